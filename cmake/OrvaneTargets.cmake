@@ -1,0 +1,18 @@
+# Small helpers so that each unit's CMakeLists names only its sources and what it links.
+
+# orvane_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <k=v...>] [XVFB])
+# Builds one GoogleTest binary and registers its cases with CTest. Every test process gets its
+# own HOME and XDG folders under the build tree, so no test touches the user's real ones.
+function(orvane_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} OrvaneTestSupport GTest::gmock GTest::gtest_main)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES
+      ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/config;ORVANE_TESTDATA=${CMAKE_SOURCE_DIR}/testdata;${ARG_ENVIRONMENT}"
+      TIMEOUT 600)
+endfunction()

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace OrvaneTest {
+
+// A fresh folder of the test's own, removed with everything in it when the object goes.
+class ScopedTempDir {
+public:
+    ScopedTempDir();
+    ~ScopedTempDir();
+    ScopedTempDir(const ScopedTempDir&) = delete;
+    ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+    const std::string& Path() const { return m_Path; }
+    std::string File(const std::string& name) const { return m_Path + "/" + name; }
+
+private:
+    std::string m_Path;
+};
+
+// Whole-file helpers for fixtures.
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
+// The folder of the shared fixtures (testdata/ of the source tree).
+std::string TestDataDir();
+
+} // namespace OrvaneTest
