@@ -42,27 +42,26 @@ struct VectorMaxFlipped {
 inline __m128i Load(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline void Store(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
 
+// Row by row, like the plain kernel, so every source row is read once from the front.
 template <class V>
 void ReduceColumnsVector(const uint8_t* src, int32_t srcPitch, int32_t y, int32_t mask, int32_t width,
                          uint8_t* out) {
-    int32_t x = 0;
-    for (; x + 16 <= width; x += 16) {
-        __m128i acc = Load(RowAt(src, srcPitch, y) + x);
-        for (int32_t r = 1; r < mask; ++r)
-            acc = V::Apply(acc, Load(RowAt(src, srcPitch, y + r) + x));
-        Store(out + x, acc);
-    }
-    for (; x < width; ++x) {
-        uint8_t acc = RowAt(src, srcPitch, y)[x];
-        for (int32_t r = 1; r < mask; ++r)
-            acc = V::Scalar::Apply(acc, RowAt(src, srcPitch, y + r)[x]);
-        out[x] = acc;
+    std::copy_n(RowAt(src, srcPitch, y), width, out);
+    const int32_t vectorEnd = width & ~15;
+    for (int32_t r = 1; r < mask; ++r) {
+        const uint8_t* row = RowAt(src, srcPitch, y + r);
+        int32_t x = 0;
+        for (; x < vectorEnd; x += 16)
+            Store(out + x, V::Apply(Load(out + x), Load(row + x)));
+        for (; x < width; ++x)
+            out[x] = V::Scalar::Apply(out[x], row[x]);
     }
 }
 
 template <class V> void ReduceRunsVector(const uint8_t* in, int32_t mask, int32_t count, uint8_t* out) {
+    const int32_t vectorEnd = count & ~15;
     int32_t x = 0;
-    for (; x + 16 <= count; x += 16) {
+    for (; x < vectorEnd; x += 16) {
         __m128i acc = Load(in + x);
         for (int32_t k = 1; k < mask; ++k)
             acc = V::Apply(acc, Load(in + x + k));

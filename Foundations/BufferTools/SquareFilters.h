@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <type_traits>
 
@@ -243,13 +244,37 @@ inline KernelBorders BordersFromAnchor(int32_t kernelWidth, int32_t kernelHeight
     return b;
 }
 
-// True convolution of the inner region: the kernel turned by half a turn. Integer samples sum in
-// 64 bits, are divided (truncating) by a divisor above 1 and saturate; floats sum in single precision.
-template <class T, class K>
-bool ConvolveInner(const T* src, T* dst, int32_t width, int32_t height, const K* kernel, int32_t kernelWidth,
-                   int32_t kernelHeight, int32_t divisor, const KernelBorders& borders, int32_t srcPitch,
-                   int32_t dstPitch) {
-    using Acc = std::conditional_t<std::is_floating_point_v<T>, float, int64_t>;
+// Stores one row of sums: divided (truncating toward zero) by a divisor above 1, then saturated.
+template <class T, class Acc> inline void StoreSums(const Acc* acc, int32_t count, int32_t divisor, T* out) {
+    if constexpr (std::is_floating_point_v<T>) {
+        std::copy_n(acc, count, out);
+    } else {
+        const Acc lo = std::numeric_limits<T>::min();
+        const Acc hi = std::numeric_limits<T>::max();
+        if (divisor > 1 && (divisor & (divisor - 1)) == 0) {
+            // A power of two: a shift, with negative sums moved up first so they truncate toward zero.
+            int32_t shift = 0;
+            while ((1 << shift) < divisor)
+                ++shift;
+            const Acc bias = divisor - 1;
+            for (int32_t x = 0; x < count; ++x) {
+                const Acc v = acc[x];
+                out[x] = static_cast<T>(std::clamp<Acc>((v < 0 ? v + bias : v) >> shift, lo, hi));
+            }
+        } else if (divisor > 1) {
+            for (int32_t x = 0; x < count; ++x)
+                out[x] = static_cast<T>(std::clamp<Acc>(acc[x] / divisor, lo, hi));
+        } else {
+            for (int32_t x = 0; x < count; ++x)
+                out[x] = static_cast<T>(std::clamp<Acc>(acc[x], lo, hi));
+        }
+    }
+}
+
+template <class T, class Acc, class K>
+bool ConvolveRows(const T* src, T* dst, int32_t width, int32_t height, const K* kernel, int32_t kernelWidth,
+                  int32_t kernelHeight, int32_t divisor, const KernelBorders& borders, int32_t srcPitch,
+                  int32_t dstPitch) {
     const int32_t count = width - kernelWidth + 1;
     auto sums = Allocate<Acc>(count);
     if (!sums)
@@ -268,22 +293,33 @@ bool ConvolveInner(const T* src, T* dst, int32_t width, int32_t height, const K*
                     acc[x] += k * static_cast<Acc>(s[x]);
             }
         }
-        T* out = RowAt(dst, dstPitch, y + borders.top) + borders.left;
-        if constexpr (std::is_floating_point_v<T>) {
-            std::copy_n(acc, count, out);
-        } else {
-            constexpr int64_t lo = std::numeric_limits<T>::min();
-            constexpr int64_t hi = std::numeric_limits<T>::max();
-            if (divisor > 1) {
-                for (int32_t x = 0; x < count; ++x)
-                    out[x] = static_cast<T>(std::clamp<int64_t>(acc[x] / divisor, lo, hi));
-            } else {
-                for (int32_t x = 0; x < count; ++x)
-                    out[x] = static_cast<T>(std::clamp<int64_t>(acc[x], lo, hi));
-            }
-        }
+        StoreSums(acc, count, divisor, RowAt(dst, dstPitch, y + borders.top) + borders.left);
     }
     return true;
+}
+
+// True convolution of the inner region: the kernel turned by half a turn. Integer sums are exact:
+// 32-bit while the kernel cannot overflow them, 64-bit otherwise. Floats sum in single precision.
+template <class T, class K>
+bool ConvolveInner(const T* src, T* dst, int32_t width, int32_t height, const K* kernel, int32_t kernelWidth,
+                   int32_t kernelHeight, int32_t divisor, const KernelBorders& borders, int32_t srcPitch,
+                   int32_t dstPitch) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return ConvolveRows<T, float>(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor,
+                                      borders, srcPitch, dstPitch);
+    } else {
+        const int64_t largest = std::max<int64_t>(std::numeric_limits<T>::max(),
+                                                  -static_cast<int64_t>(std::numeric_limits<T>::min()));
+        int64_t bound = 0;
+        const int64_t area = static_cast<int64_t>(kernelWidth) * kernelHeight;
+        for (int64_t i = 0; i < area && bound <= std::numeric_limits<int32_t>::max(); ++i)
+            bound += std::abs(static_cast<int64_t>(kernel[i])) * largest;
+        if (bound <= std::numeric_limits<int32_t>::max())
+            return ConvolveRows<T, int32_t>(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor,
+                                            borders, srcPitch, dstPitch);
+        return ConvolveRows<T, int64_t>(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor,
+                                        borders, srcPitch, dstPitch);
+    }
 }
 
 } // namespace BufferToolsKernels

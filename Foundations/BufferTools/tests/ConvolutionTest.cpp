@@ -77,9 +77,21 @@ TEST_F(Convolution, SumsSaturateToTheSampleType) {
     s16.samples = {-30000, 30000, -30000};
     ASSERT_TRUE(tools.Convolve16s(s16.data(), d16.data(), 3, 1, kernel, 3, 1, 2, -1, -1, 6, 6));
     EXPECT_EQ(d16.at(1, 0), 32767) << "150000 / 2 saturates";
-    s16.samples = {7, -1, 0};
+    // -1 * 1 + 3 * -1 + -1 * 7 = -11: divisions truncate toward zero, for powers of two as well.
+    s16.samples = {7, -1, 1};
     ASSERT_TRUE(tools.Convolve16s(s16.data(), d16.data(), 3, 1, kernel, 3, 1, 2, -1, -1, 6, 6));
-    EXPECT_EQ(d16.at(1, 0), -5) << "-10 / 2; division truncates toward zero";
+    EXPECT_EQ(d16.at(1, 0), -5);
+    ASSERT_TRUE(tools.Convolve16s(s16.data(), d16.data(), 3, 1, kernel, 3, 1, 3, -1, -1, 6, 6));
+    EXPECT_EQ(d16.at(1, 0), -3);
+
+    // Coefficients whose sums leave 32 bits still saturate instead of wrapping.
+    const int32_t huge[] = {100000, 100000};
+    TestPlane<uint16_t> s16u(2, 1), d16u(2, 1);
+    s16u.samples = {65535, 65535};
+    ASSERT_TRUE(tools.Convolve16u(s16u.data(), d16u.data(), 2, 1, huge, 2, 1, 1, -1, -1, 4, 4));
+    EXPECT_EQ(d16u.at(0, 0), 65535);
+    ASSERT_TRUE(tools.Convolve16u(s16u.data(), d16u.data(), 2, 1, huge, 2, 1, 1000000, -1, -1, 4, 4));
+    EXPECT_EQ(d16u.at(0, 0), 13107) << "13107000000 / 1000000";
 }
 
 TEST_F(Convolution, FloatKernelsNeedNoDivisor) {
