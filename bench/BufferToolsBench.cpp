@@ -66,7 +66,8 @@ void FilterMean16uMask5(benchmark::State& state) {
     auto src = Slice<uint16_t>(4095);
     std::vector<uint16_t> dst(src.size());
     for (auto _ : state)
-        benchmark::DoNotOptimize(tools.FilterMean16u(src.data(), dst.data(), Side, Side, 5, Side * 2, Side * 2));
+        benchmark::DoNotOptimize(
+            tools.FilterMean16u(src.data(), dst.data(), Side, Side, 5, Side * 2, Side * 2));
 }
 BENCHMARK(FilterMean16uMask5);
 
@@ -76,8 +77,8 @@ void Convolve16u3x3(benchmark::State& state) {
     std::vector<uint16_t> dst(src.size());
     const int32_t kernel[] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            tools.Convolve16u(src.data(), dst.data(), Side, Side, kernel, 3, 3, 16, -1, -1, Side * 2, Side * 2));
+        benchmark::DoNotOptimize(tools.Convolve16u(src.data(), dst.data(), Side, Side, kernel, 3, 3, 16, -1,
+                                                   -1, Side * 2, Side * 2));
 }
 BENCHMARK(Convolve16u3x3);
 

@@ -14,8 +14,8 @@ namespace {
 
 template <class T, class K>
 bool RunConvolution(const T* src, T* dst, int32_t width, int32_t height, const K* kernel, int32_t kernelWidth,
-                    int32_t kernelHeight, int32_t divisor, bool checkDivisor, int32_t anchorX, int32_t anchorY,
-                    int32_t srcPitch, int32_t dstPitch) {
+                    int32_t kernelHeight, int32_t divisor, bool checkDivisor, int32_t anchorX,
+                    int32_t anchorY, int32_t srcPitch, int32_t dstPitch) {
     if (!src || !dst || !kernel || static_cast<const void*>(src) == static_cast<const void*>(dst))
         return false;
     if (checkDivisor && divisor <= 0)
@@ -33,12 +33,15 @@ inline bool PlanesPresent(const uint8_t* const* planes) {
     return planes && planes[0] && planes[1] && planes[2];
 }
 
-inline uint8_t ClampByte(int32_t v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+inline uint8_t ClampByte(int32_t v) {
+    return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
 
 // A temporary plane for the two-step filters: rows of the width rounded up to 8 samples, 32-byte aligned.
 template <class T>
-bool RunTwoFilters(BufferTools& tools, bool (BufferTools::*first)(const T*, T*, const int32_t&, const int32_t&,
-                                                                  const int32_t&, const int32_t&, const int32_t&),
+bool RunTwoFilters(BufferTools& tools,
+                   bool (BufferTools::*first)(const T*, T*, const int32_t&, const int32_t&, const int32_t&,
+                                              const int32_t&, const int32_t&),
                    bool (BufferTools::*second)(const T*, T*, const int32_t&, const int32_t&, const int32_t&,
                                                const int32_t&, const int32_t&),
                    const T* src, T* dst, int32_t width, int32_t height, int32_t mask, int32_t srcPitch,
@@ -57,8 +60,9 @@ bool RunTwoFilters(BufferTools& tools, bool (BufferTools::*first)(const T*, T*, 
     return ok;
 }
 
-template <class T> bool HistogramPlane(const T* src, int32_t width, int32_t height, int32_t pitch,
-                                       int32_t* histogram, int32_t binCount) {
+template <class T>
+bool HistogramPlane(const T* src, int32_t width, int32_t height, int32_t pitch, int32_t* histogram,
+                    int32_t binCount) {
     if (!src || !histogram || binCount < 0)
         return false;
     std::fill_n(histogram, binCount, 0);
@@ -107,8 +111,9 @@ bool BufferTools::FilterMean8u(const uint8_t* src, uint8_t* dst, const int32_t& 
                            [&] { return MeanFilter(src, dst, width, height, mask, srcPitch, dstPitch); });
 }
 
-bool BufferTools::FilterMean16u(const uint16_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
-                                const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) {
+bool BufferTools::FilterMean16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                                const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                const int32_t& dstPitch) {
     return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false,
                            [&] { return MeanFilter(src, dst, width, height, mask, srcPitch, dstPitch); });
 }
@@ -120,8 +125,9 @@ bool BufferTools::FilterMin8u(const uint8_t* src, uint8_t* dst, const int32_t& w
     });
 }
 
-bool BufferTools::FilterMin16u(const uint16_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
-                               const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) {
+bool BufferTools::FilterMin16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                               const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                               const int32_t& dstPitch) {
     return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false, [&] {
         return MinMaxFilter<MinOp>(src, dst, width, height, mask, srcPitch, dstPitch);
     });
@@ -134,15 +140,17 @@ bool BufferTools::FilterMax8u(const uint8_t* src, uint8_t* dst, const int32_t& w
     });
 }
 
-bool BufferTools::FilterMax16u(const uint16_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
-                               const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) {
+bool BufferTools::FilterMax16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                               const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                               const int32_t& dstPitch) {
     return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false, [&] {
         return MinMaxFilter<MaxOp>(src, dst, width, height, mask, srcPitch, dstPitch);
     });
 }
 
-bool BufferTools::FilterMedian8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
-                                 const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) {
+bool BufferTools::FilterMedian8u(const uint8_t* src, uint8_t* dst, const int32_t& width,
+                                 const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                 const int32_t& dstPitch) {
     return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false,
                            [&] { return MedianFilter(src, dst, width, height, mask, srcPitch, dstPitch); });
 }
@@ -208,11 +216,11 @@ bool BufferTools::Filter16u(FilterType type, const uint16_t* src, uint16_t* dst,
     case FilterTypeMedian:
         return FilterMedian16u(src, dst, width, height, mask, srcPitch, dstPitch);
     case FilterTypeOpening:
-        return RunTwoFilters<uint16_t>(*this, &BufferTools::FilterMin16u, &BufferTools::FilterMax16u, src, dst,
-                                       width, height, mask, srcPitch, dstPitch);
+        return RunTwoFilters<uint16_t>(*this, &BufferTools::FilterMin16u, &BufferTools::FilterMax16u, src,
+                                       dst, width, height, mask, srcPitch, dstPitch);
     case FilterTypeClosing:
-        return RunTwoFilters<uint16_t>(*this, &BufferTools::FilterMax16u, &BufferTools::FilterMin16u, src, dst,
-                                       width, height, mask, srcPitch, dstPitch);
+        return RunTwoFilters<uint16_t>(*this, &BufferTools::FilterMax16u, &BufferTools::FilterMin16u, src,
+                                       dst, width, height, mask, srcPitch, dstPitch);
     default:
         return false;
     }
@@ -263,8 +271,8 @@ bool BufferTools::Convolve32f(const float* src, float* dst, const int32_t& width
                               const float* kernel, const int32_t& kernelWidth, const int32_t& kernelHeight,
                               const int32_t& anchorX, const int32_t& anchorY, const int32_t& srcPitch,
                               const int32_t& dstPitch) {
-    return RunConvolution(src, dst, width, height, kernel, kernelWidth, kernelHeight, 1, false, anchorX, anchorY,
-                          srcPitch, dstPitch);
+    return RunConvolution(src, dst, width, height, kernel, kernelWidth, kernelHeight, 1, false, anchorX,
+                          anchorY, srcPitch, dstPitch);
 }
 
 // ---- RGB and YUV ----
@@ -411,14 +419,15 @@ bool BufferTools::CopyBorder8u(const uint8_t* src, uint8_t* dst, const int32_t& 
     return CopyBorderBytes(src, dst, width, height, left, right, top, bottom, srcPitch, dstPitch);
 }
 
-bool BufferTools::CopyBorder16u(const uint16_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
-                                const int32_t& left, const int32_t& right, const int32_t& top,
-                                const int32_t& bottom, const int32_t& srcPitch, const int32_t& dstPitch) {
+bool BufferTools::CopyBorder16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                                const int32_t& height, const int32_t& left, const int32_t& right,
+                                const int32_t& top, const int32_t& bottom, const int32_t& srcPitch,
+                                const int32_t& dstPitch) {
     const int32_t byteWidth = width * 2;
     const int32_t byteLeft = left * 2;
     const int32_t byteRight = right * 2;
-    return CopyBorder8u(reinterpret_cast<const uint8_t*>(src), reinterpret_cast<uint8_t*>(dst), byteWidth, height,
-                        byteLeft, byteRight, top, bottom, srcPitch, dstPitch);
+    return CopyBorder8u(reinterpret_cast<const uint8_t*>(src), reinterpret_cast<uint8_t*>(dst), byteWidth,
+                        height, byteLeft, byteRight, top, bottom, srcPitch, dstPitch);
 }
 
 bool BufferTools::SetBorder8u(uint8_t* dst, const int32_t& width, const int32_t& height, const int32_t& left,
@@ -427,198 +436,475 @@ bool BufferTools::SetBorder8u(uint8_t* dst, const int32_t& width, const int32_t&
     return SetBorderPlane(dst, width, height, left, right, top, bottom, value, pitch);
 }
 
-bool BufferTools::SetBorder16u(uint16_t* dst, const int32_t& width, const int32_t& height, const int32_t& left,
-                               const int32_t& right, const int32_t& top, const int32_t& bottom,
-                               const uint16_t& value, const int32_t& pitch) {
+bool BufferTools::SetBorder16u(uint16_t* dst, const int32_t& width, const int32_t& height,
+                               const int32_t& left, const int32_t& right, const int32_t& top,
+                               const int32_t& bottom, const uint16_t& value, const int32_t& pitch) {
     return SetBorderPlane(dst, width, height, left, right, top, bottom, value, pitch);
 }
 
 // ---- Operations whose kernels are not part of the plain set yet: they fail. ----
 
-bool BufferTools::RGBToGray8u(const uint8_t* const*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::RGBToHLS8u(const uint8_t* const*, uint8_t* const*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::HLSToRGB8u(const uint8_t* const*, uint8_t* const*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-int32_t BufferTools::CountInRange8u(const uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return -1; }
-
-int32_t BufferTools::CountInRange16u(const uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return -1; }
-
-float BufferTools::Mean8u(const uint8_t*, const int32_t&, const int32_t&, const int32_t&) { return 0.0f; }
-
-float BufferTools::Mean16u(const uint16_t*, const int32_t&, const int32_t&, const int32_t&) { return 0.0f; }
-
-bool BufferTools::MeanStdDev8u(const uint8_t*, const int32_t&, const int32_t&, float*, float*, const int32_t&) { return false; }
-
-bool BufferTools::MeanStdDev16u(const uint16_t*, const int32_t&, const int32_t&, float*, float*, const int32_t&) { return false; }
-
-bool BufferTools::Min8u(const uint8_t*, const int32_t&, const int32_t&, uint8_t*, const int32_t&) { return false; }
-
-bool BufferTools::Min16u(const uint16_t*, const int32_t&, const int32_t&, uint16_t*, const int32_t&) { return false; }
-
-bool BufferTools::Min32f(const float*, const int32_t&, const int32_t&, float*, const int32_t&) { return false; }
-
-bool BufferTools::Max8u(const uint8_t*, const int32_t&, const int32_t&, uint8_t*, const int32_t&) { return false; }
-
-bool BufferTools::Max16u(const uint16_t*, const int32_t&, const int32_t&, uint16_t*, const int32_t&) { return false; }
-
-bool BufferTools::Max32f(const float*, const int32_t&, const int32_t&, float*, const int32_t&) { return false; }
-
-bool BufferTools::MinMax8u(const uint8_t*, const int32_t&, const int32_t&, uint8_t*, uint8_t*, const int32_t&) { return false; }
-
-bool BufferTools::MinMax16u(const uint16_t*, const int32_t&, const int32_t&, uint16_t*, uint16_t*, const int32_t&) { return false; }
-
-bool BufferTools::MinMax32f(const float*, const int32_t&, const int32_t&, float*, float*, const int32_t&) { return false; }
-
-bool BufferTools::BlendConstant8u(const uint8_t*, const uint8_t*, const uint8_t&, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::BlendValue8u(const uint8_t*, const uint8_t&, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::BlendOnValue8u(const uint8_t&, const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::BlendMask8u(const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::BlendConstant16u(const uint16_t*, const uint16_t*, const uint8_t&, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::BlendValue16u(const uint16_t*, const uint16_t&, const uint8_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::BlendOnValue16u(const uint16_t&, const uint16_t*, const uint8_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::BlendMask16u(const uint16_t*, const uint16_t*, const uint8_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MirrorBorder8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const bool&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MirrorBorder16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const bool&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Resize8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const uint8_t&, const uint8_t&) { return false; }
-
-bool BufferTools::Resize16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const uint16_t&, const uint16_t&) { return false; }
-
-bool BufferTools::Threshold8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Threshold16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, uint16_t, uint16_t, uint16_t, uint16_t, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Threshold32f(const float*, float*, const int32_t&, const int32_t&, float, float, float, float, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::ThresholdInPlace8u(uint8_t*, const int32_t&, const int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, const int32_t&) { return false; }
-
-bool BufferTools::ThresholdInPlace16u(uint16_t*, const int32_t&, const int32_t&, uint16_t, uint16_t, uint16_t, uint16_t, const int32_t&) { return false; }
-
-bool BufferTools::ThresholdInPlace32f(float*, const int32_t&, const int32_t&, float, float, float, float, const int32_t&) { return false; }
-
-bool BufferTools::Transform8x8Fwd16s(const int16_t*, int16_t*) { return false; }
-
-bool BufferTools::Transform8x8Fwd8u(const uint8_t*, int16_t*, const int32_t&) { return false; }
-
-bool BufferTools::Transform8x8Inv16s(const int16_t*, int16_t*) { return false; }
-
-bool BufferTools::Transform8x8Inv8u(const int16_t*, uint8_t*, const int32_t&) { return false; }
-
-bool BufferTools::Convert8u16u(const uint8_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert16u8u(const uint16_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert8s8u(const int8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert8u8s(const uint8_t*, int8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert16s16u(const int16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert16u16s(const uint16_t*, int16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert8u32f(const uint8_t*, float*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert16u32f(const uint16_t*, float*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert16s32f(const int16_t*, float*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert32f8u(const float*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert32f16u(const float*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Convert32f16s(const float*, int16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MaxOf8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MaxOf16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MinOf8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MinOf16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MinMaxOf8u(const uint8_t*, const uint8_t*, uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MinMaxOf16u(const uint16_t*, const uint16_t*, uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Rotate8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Rotate16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Mirror8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Mirror16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Add8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Add16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Add32f(const float*, const float*, float*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AddC8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AddC16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AddC8s(const int8_t*, int8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AddC16s(const int16_t*, int16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AddPlusC8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AddPlusC16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::SubPlusC8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::SubPlusC16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AddC32f(const float*, float*, const float&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Sub8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Sub16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Sub32f(const float*, const float*, float*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AbsDiff8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AbsDiff16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MulC8u(const uint8_t*, uint8_t*, uint8_t, int32_t, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MulC16u(const uint16_t*, uint16_t*, uint16_t, int32_t, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Mul8u(const uint8_t*, const uint8_t*, uint8_t*, int32_t, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Mul16u(const uint16_t*, const uint16_t*, uint16_t*, int32_t, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Mul16s(const int16_t*, const int16_t*, int16_t*, int32_t, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::MulC32f(const float*, float*, const float&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::Mul32f(const float*, const float*, float*, const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::XorC8u(const uint8_t*, uint8_t*, const uint8_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::XorC16u(const uint16_t*, uint16_t*, const uint16_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::OrC8u(const uint8_t*, uint8_t*, const uint8_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::OrC16u(const uint16_t*, uint16_t*, const uint16_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AndC8u(const uint8_t*, uint8_t*, const uint8_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::AndC16u(const uint16_t*, uint16_t*, const uint16_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::ColorTwist8u(const uint8_t**, uint8_t**, const int32_t*, int32_t, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
-
-bool BufferTools::ColorTwist16u(const uint16_t**, uint16_t**, const int32_t*, int32_t, const int32_t&, const int32_t&, const int32_t&, const int32_t&) { return false; }
+bool BufferTools::RGBToGray8u(const uint8_t* const*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::RGBToHLS8u(const uint8_t* const*, uint8_t* const*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::HLSToRGB8u(const uint8_t* const*, uint8_t* const*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&) {
+    return false;
+}
+
+int32_t BufferTools::CountInRange8u(const uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                                    const int32_t&, const int32_t&) {
+    return -1;
+}
+
+int32_t BufferTools::CountInRange16u(const uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                     const int32_t&, const int32_t&) {
+    return -1;
+}
+
+float BufferTools::Mean8u(const uint8_t*, const int32_t&, const int32_t&, const int32_t&) {
+    return 0.0f;
+}
+
+float BufferTools::Mean16u(const uint16_t*, const int32_t&, const int32_t&, const int32_t&) {
+    return 0.0f;
+}
+
+bool BufferTools::MeanStdDev8u(const uint8_t*, const int32_t&, const int32_t&, float*, float*,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MeanStdDev16u(const uint16_t*, const int32_t&, const int32_t&, float*, float*,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Min8u(const uint8_t*, const int32_t&, const int32_t&, uint8_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Min16u(const uint16_t*, const int32_t&, const int32_t&, uint16_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Min32f(const float*, const int32_t&, const int32_t&, float*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Max8u(const uint8_t*, const int32_t&, const int32_t&, uint8_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Max16u(const uint16_t*, const int32_t&, const int32_t&, uint16_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Max32f(const float*, const int32_t&, const int32_t&, float*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMax8u(const uint8_t*, const int32_t&, const int32_t&, uint8_t*, uint8_t*,
+                           const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMax16u(const uint16_t*, const int32_t&, const int32_t&, uint16_t*, uint16_t*,
+                            const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMax32f(const float*, const int32_t&, const int32_t&, float*, float*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendConstant8u(const uint8_t*, const uint8_t*, const uint8_t&, uint8_t*, const int32_t&,
+                                  const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendValue8u(const uint8_t*, const uint8_t&, const uint8_t*, uint8_t*, const int32_t&,
+                               const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendOnValue8u(const uint8_t&, const uint8_t*, const uint8_t*, uint8_t*, const int32_t&,
+                                 const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendMask8u(const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, const int32_t&,
+                              const int32_t&, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendConstant16u(const uint16_t*, const uint16_t*, const uint8_t&, uint16_t*,
+                                   const int32_t&, const int32_t&, const int32_t&, const int32_t&,
+                                   const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendValue16u(const uint16_t*, const uint16_t&, const uint8_t*, uint16_t*, const int32_t&,
+                                const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendOnValue16u(const uint16_t&, const uint16_t*, const uint8_t*, uint16_t*, const int32_t&,
+                                  const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendMask16u(const uint16_t*, const uint16_t*, const uint8_t*, uint16_t*, const int32_t&,
+                               const int32_t&, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MirrorBorder8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                                 const int32_t&, const int32_t&, const int32_t&, const bool&, const int32_t&,
+                                 const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MirrorBorder16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                  const int32_t&, const int32_t&, const int32_t&, const bool&, const int32_t&,
+                                  const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Resize8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&, const int32_t&, const int32_t&, const uint8_t&,
+                           const uint8_t&) {
+    return false;
+}
+
+bool BufferTools::Resize16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                            const int32_t&, const int32_t&, const int32_t&, const int32_t&, const uint16_t&,
+                            const uint16_t&) {
+    return false;
+}
+
+bool BufferTools::Threshold8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, uint8_t, uint8_t,
+                              uint8_t, uint8_t, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Threshold16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, uint16_t, uint16_t,
+                               uint16_t, uint16_t, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Threshold32f(const float*, float*, const int32_t&, const int32_t&, float, float, float,
+                               float, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ThresholdInPlace8u(uint8_t*, const int32_t&, const int32_t&, uint8_t, uint8_t, uint8_t,
+                                     uint8_t, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ThresholdInPlace16u(uint16_t*, const int32_t&, const int32_t&, uint16_t, uint16_t, uint16_t,
+                                      uint16_t, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ThresholdInPlace32f(float*, const int32_t&, const int32_t&, float, float, float, float,
+                                      const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Transform8x8Fwd16s(const int16_t*, int16_t*) {
+    return false;
+}
+
+bool BufferTools::Transform8x8Fwd8u(const uint8_t*, int16_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Transform8x8Inv16s(const int16_t*, int16_t*) {
+    return false;
+}
+
+bool BufferTools::Transform8x8Inv8u(const int16_t*, uint8_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert8u16u(const uint8_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16u8u(const uint16_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert8s8u(const int8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert8u8s(const uint8_t*, int8_t*, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16s16u(const int16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16u16s(const uint16_t*, int16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert8u32f(const uint8_t*, float*, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16u32f(const uint16_t*, float*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16s32f(const int16_t*, float*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert32f8u(const float*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert32f16u(const float*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert32f16s(const float*, int16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MaxOf8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MaxOf16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinOf8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinOf16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMaxOf8u(const uint8_t*, const uint8_t*, uint8_t*, uint8_t*, const int32_t&,
+                             const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMaxOf16u(const uint16_t*, const uint16_t*, uint16_t*, uint16_t*, const int32_t&,
+                              const int32_t&, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Rotate8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Rotate16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                            const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mirror8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mirror16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                            const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Add8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                        const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Add16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Add32f(const float*, const float*, float*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC8s(const int8_t*, int8_t*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC16s(const int16_t*, int16_t*, const int32_t&, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddPlusC8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddPlusC16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                              const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::SubPlusC8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::SubPlusC16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                              const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC32f(const float*, float*, const float&, const int32_t&, const int32_t&, const int32_t&,
+                          const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Sub8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                        const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Sub16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Sub32f(const float*, const float*, float*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AbsDiff8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                            const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AbsDiff16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MulC8u(const uint8_t*, uint8_t*, uint8_t, int32_t, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MulC16u(const uint16_t*, uint16_t*, uint16_t, int32_t, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mul8u(const uint8_t*, const uint8_t*, uint8_t*, int32_t, const int32_t&, const int32_t&,
+                        const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mul16u(const uint16_t*, const uint16_t*, uint16_t*, int32_t, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mul16s(const int16_t*, const int16_t*, int16_t*, int32_t, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MulC32f(const float*, float*, const float&, const int32_t&, const int32_t&, const int32_t&,
+                          const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mul32f(const float*, const float*, float*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::XorC8u(const uint8_t*, uint8_t*, const uint8_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::XorC16u(const uint16_t*, uint16_t*, const uint16_t&, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::OrC8u(const uint8_t*, uint8_t*, const uint8_t&, const int32_t&, const int32_t&,
+                        const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::OrC16u(const uint16_t*, uint16_t*, const uint16_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AndC8u(const uint8_t*, uint8_t*, const uint8_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AndC16u(const uint16_t*, uint16_t*, const uint16_t&, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ColorTwist8u(const uint8_t**, uint8_t**, const int32_t*, int32_t, const int32_t&,
+                               const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ColorTwist16u(const uint16_t**, uint16_t**, const int32_t*, int32_t, const int32_t&,
+                                const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}

@@ -36,8 +36,9 @@ public:
     // Square-mask filters: the result of an m x m window goes to its position plus m - m/2 - 1.
     virtual bool FilterMean8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
                               const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch);
-    virtual bool FilterMean16u(const uint16_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
-                               const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch);
+    virtual bool FilterMean16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                               const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                               const int32_t& dstPitch);
     virtual bool FilterMin8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
                              const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch);
     virtual bool FilterMin16u(const uint16_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
@@ -51,8 +52,9 @@ public:
     virtual bool FilterMedian16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
                                  const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
                                  const int32_t& dstPitch);
-    virtual bool FilterGradient8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
-                                  const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch);
+    virtual bool FilterGradient8u(const uint8_t* src, uint8_t* dst, const int32_t& width,
+                                  const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                  const int32_t& dstPitch);
     virtual bool FilterGradient16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
                                    const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
                                    const int32_t& dstPitch);
@@ -100,7 +102,8 @@ public:
                                    const int32_t& low, const int32_t& high, const int32_t& pitch);
     virtual float PercentInRange16u(const uint16_t* src, const int32_t& width, const int32_t& height,
                                     const int32_t& low, const int32_t& high, const int32_t& pitch);
-    virtual float Mean8u(const uint8_t* src, const int32_t& width, const int32_t& height, const int32_t& pitch);
+    virtual float Mean8u(const uint8_t* src, const int32_t& width, const int32_t& height,
+                         const int32_t& pitch);
     virtual float Mean16u(const uint16_t* src, const int32_t& width, const int32_t& height,
                           const int32_t& pitch);
     virtual bool MeanStdDev8u(const uint8_t* src, const int32_t& width, const int32_t& height, float* mean,
@@ -169,9 +172,10 @@ public:
     virtual bool CopyBorder8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
                               const int32_t& left, const int32_t& right, const int32_t& top,
                               const int32_t& bottom, const int32_t& srcPitch, const int32_t& dstPitch);
-    virtual bool CopyBorder16u(const uint16_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
-                               const int32_t& left, const int32_t& right, const int32_t& top,
-                               const int32_t& bottom, const int32_t& srcPitch, const int32_t& dstPitch);
+    virtual bool CopyBorder16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                               const int32_t& height, const int32_t& left, const int32_t& right,
+                               const int32_t& top, const int32_t& bottom, const int32_t& srcPitch,
+                               const int32_t& dstPitch);
     virtual bool SetBorder8u(uint8_t* dst, const int32_t& width, const int32_t& height, const int32_t& left,
                              const int32_t& right, const int32_t& top, const int32_t& bottom,
                              const uint8_t& value, const int32_t& pitch);
@@ -376,9 +380,11 @@ public:
     // Runs one filter type through the operations of this instance; Opening is Min then Max, Closing
     // Max then Min, through a temporary plane.
     bool Filter8u(FilterType type, const uint8_t* src, uint8_t* dst, const int32_t& width,
-                  const int32_t& height, const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch);
+                  const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                  const int32_t& dstPitch);
     bool Filter16u(FilterType type, const uint16_t* src, uint16_t* dst, const int32_t& width,
-                   const int32_t& height, const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch);
+                   const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                   const int32_t& dstPitch);
     static const char* GetFilterName(FilterType type);
 
 protected:

@@ -39,8 +39,12 @@ struct VectorMaxFlipped {
     }
 };
 
-inline __m128i Load(const uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-inline void Store(uint8_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+inline __m128i Load(const uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store(uint8_t* p, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
 
 // Row by row, like the plain kernel, so every source row is read once from the front.
 template <class V>
@@ -130,16 +134,25 @@ const char* BufferToolsMMX::GetDescription() const {
     return IsSSESupported() ? DescriptionWithSse : DescriptionWithoutSse;
 }
 
-const char* BufferToolsMMX::GetName() const { return "MMX"; }
+const char* BufferToolsMMX::GetName() const {
+    return "MMX";
+}
 
-BufferToolsKind BufferToolsMMX::GetKind() const { return 1; }
+BufferToolsKind BufferToolsMMX::GetKind() const {
+    return 1;
+}
 
-const char* BufferToolsMMX::GetLinkage() const { return "Static lib"; }
+const char* BufferToolsMMX::GetLinkage() const {
+    return "Static lib";
+}
 
-bool BufferToolsMMX::IsAvailable() const { return IsMMXSupported(); }
+bool BufferToolsMMX::IsAvailable() const {
+    return IsMMXSupported();
+}
 
-bool BufferToolsMMX::FilterMin8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
-                                 const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) {
+bool BufferToolsMMX::FilterMin8u(const uint8_t* src, uint8_t* dst, const int32_t& width,
+                                 const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                 const int32_t& dstPitch) {
     return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false, [&] {
         return IsSSESupported()
                    ? MinMaxFilterVector<VectorMinUnsigned>(src, dst, width, height, mask, srcPitch, dstPitch)
@@ -147,8 +160,9 @@ bool BufferToolsMMX::FilterMin8u(const uint8_t* src, uint8_t* dst, const int32_t
     });
 }
 
-bool BufferToolsMMX::FilterMax8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
-                                 const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) {
+bool BufferToolsMMX::FilterMax8u(const uint8_t* src, uint8_t* dst, const int32_t& width,
+                                 const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                 const int32_t& dstPitch) {
     return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false, [&] {
         return IsSSESupported()
                    ? MinMaxFilterVector<VectorMaxUnsigned>(src, dst, width, height, mask, srcPitch, dstPitch)
@@ -160,9 +174,10 @@ bool BufferToolsMMX::FilterGradient8u(const uint8_t* src, uint8_t* dst, const in
                                       const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
                                       const int32_t& dstPitch) {
     return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, true, [&] {
-        return IsSSESupported() ? GradientFilterVector<VectorMinUnsigned, VectorMaxUnsigned>(
-                                      src, dst, width, height, mask, srcPitch, dstPitch)
-                                : GradientFilterVector<VectorMinFlipped, VectorMaxFlipped>(
-                                      src, dst, width, height, mask, srcPitch, dstPitch);
+        return IsSSESupported()
+                   ? GradientFilterVector<VectorMinUnsigned, VectorMaxUnsigned>(src, dst, width, height, mask,
+                                                                                srcPitch, dstPitch)
+                   : GradientFilterVector<VectorMinFlipped, VectorMaxFlipped>(src, dst, width, height, mask,
+                                                                              srcPitch, dstPitch);
     });
 }

@@ -42,7 +42,8 @@ inline bool CopyBytes(const void* src, void* dst, int32_t rowBytes, int32_t heig
 }
 
 template <class T>
-inline bool CopyPlane(const T* src, T* dst, int32_t width, int32_t height, int32_t srcPitch, int32_t dstPitch) {
+inline bool CopyPlane(const T* src, T* dst, int32_t width, int32_t height, int32_t srcPitch,
+                      int32_t dstPitch) {
     if (width <= 0)
         return src && dst;
     return CopyBytes(src, dst, width * static_cast<int32_t>(sizeof(T)), height, srcPitch, dstPitch);

@@ -38,9 +38,13 @@ bool Answer(std::atomic<int>& flag, int (*probe)()) {
 
 } // namespace
 
-bool IsMMXSupported() { return Answer(g_Mmx, ProbeMmx); }
+bool IsMMXSupported() {
+    return Answer(g_Mmx, ProbeMmx);
+}
 
-bool IsSSESupported() { return Answer(g_Sse, ProbeSse); }
+bool IsSSESupported() {
+    return Answer(g_Sse, ProbeSse);
+}
 
 void ForceProcessorFeatures(int mmx, int sse) {
     g_Mmx.store(mmx < 0 ? -1 : (mmx ? 1 : 0), std::memory_order_release);

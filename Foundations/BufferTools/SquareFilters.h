@@ -22,7 +22,9 @@ struct MaxOp {
 };
 
 // The border frame of a filter with mask m: left and top m - m/2 - 1, right and bottom m/2.
-inline int32_t MaskLead(int32_t mask) { return mask - mask / 2 - 1; }
+inline int32_t MaskLead(int32_t mask) {
+    return mask - mask / 2 - 1;
+}
 
 // Reduces the column of m samples below row y into out[0..width).
 template <class Op, class T>
@@ -214,8 +216,8 @@ bool MedianFilter(const T* src, T* dst, int32_t width, int32_t height, int32_t m
 
 // Shared checks and fall-backs of the square-mask filters: the kernel runs only when the mask fits.
 template <class T, class Kernel>
-inline bool RunSquareFilter(const T* src, T* dst, int32_t width, int32_t height, int32_t mask, int32_t srcPitch,
-                     int32_t dstPitch, bool zeroFrame, Kernel kernel) {
+inline bool RunSquareFilter(const T* src, T* dst, int32_t width, int32_t height, int32_t mask,
+                            int32_t srcPitch, int32_t dstPitch, bool zeroFrame, Kernel kernel) {
     if (!src || !dst || static_cast<const void*>(src) == static_cast<const void*>(dst))
         return false;
     if (mask < 2 || mask > width || mask > height)
@@ -315,8 +317,8 @@ bool ConvolveInner(const T* src, T* dst, int32_t width, int32_t height, const K*
         for (int64_t i = 0; i < area && bound <= std::numeric_limits<int32_t>::max(); ++i)
             bound += std::abs(static_cast<int64_t>(kernel[i])) * largest;
         if (bound <= std::numeric_limits<int32_t>::max())
-            return ConvolveRows<T, int32_t>(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor,
-                                            borders, srcPitch, dstPitch);
+            return ConvolveRows<T, int32_t>(src, dst, width, height, kernel, kernelWidth, kernelHeight,
+                                            divisor, borders, srcPitch, dstPitch);
         return ConvolveRows<T, int64_t>(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor,
                                         borders, srcPitch, dstPitch);
     }

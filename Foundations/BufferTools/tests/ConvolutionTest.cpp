@@ -15,7 +15,8 @@ TEST_F(Convolution, SmoothingRowCopiesTheEdgeColumns) {
     src.Randomise(1, 0, 255);
     TestPlane<uint8_t> dst(6, 3);
     const int32_t kernel[] = {1, 2, 1};
-    ASSERT_TRUE(tools.Convolve8u(src.data(), dst.data(), 6, 3, kernel, 3, 1, 4, -1, -1, src.pitch, dst.pitch));
+    ASSERT_TRUE(
+        tools.Convolve8u(src.data(), dst.data(), 6, 3, kernel, 3, 1, 4, -1, -1, src.pitch, dst.pitch));
     for (int32_t y = 0; y < 3; ++y) {
         EXPECT_EQ(dst.at(0, y), src.at(0, y));
         EXPECT_EQ(dst.at(5, y), src.at(5, y));
@@ -44,17 +45,20 @@ TEST_F(Convolution, RefusesDivisorsBelowOneAndSharedPlanes) {
     TestPlane<uint8_t> src(4, 4), dst(4, 4);
     const int32_t kernel[] = {1, 2, 1};
     for (int32_t divisor : {0, -3})
-        EXPECT_FALSE(
-            tools.Convolve8u(src.data(), dst.data(), 4, 4, kernel, 3, 1, divisor, -1, -1, src.pitch, dst.pitch));
-    EXPECT_FALSE(tools.Convolve8u(src.data(), src.data(), 4, 4, kernel, 3, 1, 4, -1, -1, src.pitch, src.pitch));
-    EXPECT_FALSE(tools.Convolve8u(src.data(), dst.data(), 4, 4, nullptr, 3, 1, 4, -1, -1, src.pitch, dst.pitch));
+        EXPECT_FALSE(tools.Convolve8u(src.data(), dst.data(), 4, 4, kernel, 3, 1, divisor, -1, -1, src.pitch,
+                                      dst.pitch));
+    EXPECT_FALSE(
+        tools.Convolve8u(src.data(), src.data(), 4, 4, kernel, 3, 1, 4, -1, -1, src.pitch, src.pitch));
+    EXPECT_FALSE(
+        tools.Convolve8u(src.data(), dst.data(), 4, 4, nullptr, 3, 1, 4, -1, -1, src.pitch, dst.pitch));
 }
 
 TEST_F(Convolution, KernelLargerThanTheRegionCopies) {
     TestPlane<uint16_t> src(3, 3), dst(3, 3);
     src.Randomise(3, 0, 65535);
     const int32_t kernel[16] = {1};
-    ASSERT_TRUE(tools.Convolve16u(src.data(), dst.data(), 3, 3, kernel, 4, 4, 1, -1, -1, src.pitch, dst.pitch));
+    ASSERT_TRUE(
+        tools.Convolve16u(src.data(), dst.data(), 3, 3, kernel, 4, 4, 1, -1, -1, src.pitch, dst.pitch));
     EXPECT_EQ(dst.samples, src.samples);
 }
 

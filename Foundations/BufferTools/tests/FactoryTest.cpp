@@ -30,7 +30,9 @@ protected:
                 notes.push_back(piece);
         });
         previousHandler = Platform::Win32::SetMessageBoxHandler(
-            [this](const std::string& text, const std::string& caption) { boxes.push_back({caption, text}); });
+            [this](const std::string& text, const std::string& caption) {
+                boxes.push_back({caption, text});
+            });
     }
     void TearDown() override {
         BufferToolsSingleton::FailCreationForTesting(false);
@@ -59,7 +61,8 @@ TEST_F(Factory, WithoutSimdAnyKindGivesThePlainInstanceOnceWithItsDowngradeNote)
     EXPECT_STREQ(first->GetName(), "Generic C");
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].find("BufferTools/Implementation_Instance("), 0u);
-    EXPECT_NE(notes[0].find(") : BufferTools : Downgrade to default BufferTools instance"), std::string::npos);
+    EXPECT_NE(notes[0].find(") : BufferTools : Downgrade to default BufferTools instance"),
+              std::string::npos);
 
     EXPECT_EQ(BufferToolsSingleton::GetInstance(3), first);
     EXPECT_EQ(notes.size(), 1u);
@@ -159,8 +162,10 @@ TEST_F(Factory, ProbesAskTheProcessorOnceUnlessForced) {
 
 TEST(DebuggerMessageBox, ShowsEachPieceWithNameAndShortLocation) {
     std::vector<Box> boxes;
-    auto previous = Platform::Win32::SetMessageBoxHandler(
-        [&](const std::string& text, const std::string& caption) { boxes.push_back({caption, text}); });
+    auto previous =
+        Platform::Win32::SetMessageBoxHandler([&](const std::string& text, const std::string& caption) {
+            boxes.push_back({caption, text});
+        });
 
     NxDebuggerMessageBox("c:\\a\\b.src", 7, "N")("x=%d", 3);
     NxDebuggerMessageBox("/src/lib/c.cpp", 12, "")("plain");

@@ -201,8 +201,8 @@ TEST_P(Filters, OpeningIsMaxOfMinAndClosingMinOfMax) {
     TestPlane<uint8_t> step(23, 17), expected(23, 17), actual(23, 17);
     ASSERT_TRUE(tools->FilterMin8u(src.data(), step.data(), 23, 17, 3, src.pitch, step.pitch));
     ASSERT_TRUE(tools->FilterMax8u(step.data(), expected.data(), 23, 17, 3, step.pitch, expected.pitch));
-    ASSERT_TRUE(tools->Filter8u(BufferTools::FilterTypeOpening, src.data(), actual.data(), 23, 17, 3, src.pitch,
-                                actual.pitch));
+    ASSERT_TRUE(tools->Filter8u(BufferTools::FilterTypeOpening, src.data(), actual.data(), 23, 17, 3,
+                                src.pitch, actual.pitch));
     EXPECT_EQ(actual.samples, expected.samples);
 
     TestPlane<uint16_t> src16(23, 17);
@@ -233,8 +233,8 @@ TEST(FilterMean, LargeMaskOnFullRangeSamplesDoesNotOverflowItsSum) {
 
 TEST(FilterNames, EveryTypeHasItsTextAndOthersAreUnknown) {
     const std::pair<BufferTools::FilterType, const char*> names[] = {
-        {0, "Min"},     {1, "Max"},     {2, "Mean"},           {3, "Gradient"},      {4, "Opening"},
-        {5, "Closing"}, {6, "Median"},  {7, "Unknown filter"}, {-1, "Unknown filter"}};
+        {0, "Min"},     {1, "Max"},    {2, "Mean"},           {3, "Gradient"},       {4, "Opening"},
+        {5, "Closing"}, {6, "Median"}, {7, "Unknown filter"}, {-1, "Unknown filter"}};
     for (const auto& [type, text] : names)
         EXPECT_STREQ(BufferTools::GetFilterName(type), text) << type;
 }
