@@ -1,0 +1,910 @@
+#include "BufferTools.h"
+
+#include "PlaneKernels.h"
+#include "SquareFilters.h"
+#include "YuvTables.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+using namespace BufferToolsKernels;
+
+namespace {
+
+template <class T, class K>
+bool RunConvolution(const T* src, T* dst, int32_t width, int32_t height, const K* kernel, int32_t kernelWidth,
+                    int32_t kernelHeight, int32_t divisor, bool checkDivisor, int32_t anchorX,
+                    int32_t anchorY, int32_t srcPitch, int32_t dstPitch) {
+    if (!src || !dst || !kernel || static_cast<const void*>(src) == static_cast<const void*>(dst))
+        return false;
+    if (checkDivisor && divisor <= 0)
+        return false;
+    if (kernelWidth <= 0 || kernelHeight <= 0 || kernelWidth > width || kernelHeight > height)
+        return CopyPlane(src, dst, width, height, srcPitch, dstPitch);
+    const KernelBorders b = BordersFromAnchor(kernelWidth, kernelHeight, anchorX, anchorY);
+    if (!ConvolveInner(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor, b, srcPitch,
+                       dstPitch))
+        return false;
+    return CopyBorderPlane(src, dst, width, height, b.left, b.right, b.top, b.bottom, srcPitch, dstPitch);
+}
+
+inline bool PlanesPresent(const uint8_t* const* planes) {
+    return planes && planes[0] && planes[1] && planes[2];
+}
+
+inline uint8_t ClampByte(int32_t v) {
+    return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
+
+// A temporary plane for the two-step filters: rows of the width rounded up to 8 samples, 32-byte aligned.
+template <class T>
+bool RunTwoFilters(BufferTools& tools,
+                   bool (BufferTools::*first)(const T*, T*, const int32_t&, const int32_t&, const int32_t&,
+                                              const int32_t&, const int32_t&),
+                   bool (BufferTools::*second)(const T*, T*, const int32_t&, const int32_t&, const int32_t&,
+                                               const int32_t&, const int32_t&),
+                   const T* src, T* dst, int32_t width, int32_t height, int32_t mask, int32_t srcPitch,
+                   int32_t dstPitch) {
+    const int32_t rounded = (std::max(width, 0) + 7) / 8 * 8;
+    const int32_t tempPitch = rounded * static_cast<int32_t>(sizeof(T));
+    const size_t bytes = static_cast<size_t>(tempPitch) * static_cast<size_t>(std::max(height, 1));
+    // aligned_alloc wants a size that is a multiple of the alignment.
+    void* block = std::aligned_alloc(32, (bytes + 31) / 32 * 32);
+    if (!block)
+        return false;
+    T* temp = static_cast<T*>(block);
+    const bool ok = (tools.*first)(src, temp, width, height, mask, srcPitch, tempPitch) &&
+                    (tools.*second)(temp, dst, width, height, mask, tempPitch, dstPitch);
+    std::free(block);
+    return ok;
+}
+
+template <class T>
+bool HistogramPlane(const T* src, int32_t width, int32_t height, int32_t pitch, int32_t* histogram,
+                    int32_t binCount) {
+    if (!src || !histogram || binCount < 0)
+        return false;
+    std::fill_n(histogram, binCount, 0);
+    // Samples beyond the last bin are not counted: nothing is written outside the histogram.
+    const uint32_t bins = static_cast<uint32_t>(binCount);
+    const bool everySampleFits = bins > std::numeric_limits<T>::max();
+    for (int32_t y = 0; y < height; ++y) {
+        const T* row = RowAt(src, pitch, y);
+        if (everySampleFits) {
+            for (int32_t x = 0; x < width; ++x)
+                ++histogram[row[x]];
+        } else {
+            for (int32_t x = 0; x < width; ++x)
+                if (row[x] < bins)
+                    ++histogram[row[x]];
+        }
+    }
+    return true;
+}
+
+template <class T>
+void LookUpRows(const T* src, T* dst, const T* table, int32_t width, int32_t height, int32_t srcPitch,
+                int32_t dstPitch) {
+    for (int32_t y = 0; y < height; ++y) {
+        const T* s = RowAt(src, srcPitch, y);
+        T* d = RowAt(dst, dstPitch, y);
+        for (int32_t x = 0; x < width; ++x)
+            d[x] = table[s[x]];
+    }
+}
+
+} // namespace
+
+BufferTools::BufferTools(bool buildColourTables) {
+    if (buildColourTables) {
+        GetRgbToYuvTables();
+        GetYuvToRgbTables();
+    }
+}
+
+// ---- Square-mask filters ----
+
+bool BufferTools::FilterMean8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
+                               const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false,
+                           [&] { return MeanFilter(src, dst, width, height, mask, srcPitch, dstPitch); });
+}
+
+bool BufferTools::FilterMean16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                                const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false,
+                           [&] { return MeanFilter(src, dst, width, height, mask, srcPitch, dstPitch); });
+}
+
+bool BufferTools::FilterMin8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
+                              const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false, [&] {
+        return MinMaxFilter<MinOp>(src, dst, width, height, mask, srcPitch, dstPitch);
+    });
+}
+
+bool BufferTools::FilterMin16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                               const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                               const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false, [&] {
+        return MinMaxFilter<MinOp>(src, dst, width, height, mask, srcPitch, dstPitch);
+    });
+}
+
+bool BufferTools::FilterMax8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
+                              const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false, [&] {
+        return MinMaxFilter<MaxOp>(src, dst, width, height, mask, srcPitch, dstPitch);
+    });
+}
+
+bool BufferTools::FilterMax16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                               const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                               const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false, [&] {
+        return MinMaxFilter<MaxOp>(src, dst, width, height, mask, srcPitch, dstPitch);
+    });
+}
+
+bool BufferTools::FilterMedian8u(const uint8_t* src, uint8_t* dst, const int32_t& width,
+                                 const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                 const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false,
+                           [&] { return MedianFilter(src, dst, width, height, mask, srcPitch, dstPitch); });
+}
+
+bool BufferTools::FilterMedian16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                                  const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                  const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, false,
+                           [&] { return MedianFilter(src, dst, width, height, mask, srcPitch, dstPitch); });
+}
+
+bool BufferTools::FilterGradient8u(const uint8_t* src, uint8_t* dst, const int32_t& width,
+                                   const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                   const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, true,
+                           [&] { return GradientFilter(src, dst, width, height, mask, srcPitch, dstPitch); });
+}
+
+bool BufferTools::FilterGradient16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                                    const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                                    const int32_t& dstPitch) {
+    return RunSquareFilter(src, dst, width, height, mask, srcPitch, dstPitch, true,
+                           [&] { return GradientFilter(src, dst, width, height, mask, srcPitch, dstPitch); });
+}
+
+bool BufferTools::Filter8u(FilterType type, const uint8_t* src, uint8_t* dst, const int32_t& width,
+                           const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                           const int32_t& dstPitch) {
+    switch (type) {
+    case FilterTypeMin:
+        return FilterMin8u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeMax:
+        return FilterMax8u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeMean:
+        return FilterMean8u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeGradient:
+        return FilterGradient8u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeMedian:
+        return FilterMedian8u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeOpening:
+        return RunTwoFilters<uint8_t>(*this, &BufferTools::FilterMin8u, &BufferTools::FilterMax8u, src, dst,
+                                      width, height, mask, srcPitch, dstPitch);
+    case FilterTypeClosing:
+        return RunTwoFilters<uint8_t>(*this, &BufferTools::FilterMax8u, &BufferTools::FilterMin8u, src, dst,
+                                      width, height, mask, srcPitch, dstPitch);
+    default:
+        return false;
+    }
+}
+
+bool BufferTools::Filter16u(FilterType type, const uint16_t* src, uint16_t* dst, const int32_t& width,
+                            const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
+                            const int32_t& dstPitch) {
+    switch (type) {
+    case FilterTypeMin:
+        return FilterMin16u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeMax:
+        return FilterMax16u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeMean:
+        return FilterMean16u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeGradient:
+        return FilterGradient16u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeMedian:
+        return FilterMedian16u(src, dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeOpening:
+        return RunTwoFilters<uint16_t>(*this, &BufferTools::FilterMin16u, &BufferTools::FilterMax16u, src,
+                                       dst, width, height, mask, srcPitch, dstPitch);
+    case FilterTypeClosing:
+        return RunTwoFilters<uint16_t>(*this, &BufferTools::FilterMax16u, &BufferTools::FilterMin16u, src,
+                                       dst, width, height, mask, srcPitch, dstPitch);
+    default:
+        return false;
+    }
+}
+
+const char* BufferTools::GetFilterName(FilterType type) {
+    static const char* const names[] = {"Min", "Max", "Mean", "Gradient", "Opening", "Closing", "Median"};
+    if (type < 0 || type >= static_cast<FilterType>(sizeof names / sizeof names[0]))
+        return "Unknown filter";
+    return names[type];
+}
+
+// ---- Convolutions ----
+
+bool BufferTools::Convolve8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
+                             const int32_t* kernel, const int32_t& kernelWidth, const int32_t& kernelHeight,
+                             const int32_t& divisor, const int32_t& anchorX, const int32_t& anchorY,
+                             const int32_t& srcPitch, const int32_t& dstPitch) {
+    return RunConvolution(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor, true, anchorX,
+                          anchorY, srcPitch, dstPitch);
+}
+
+bool BufferTools::Convolve16u(const uint16_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
+                              const int32_t* kernel, const int32_t& kernelWidth, const int32_t& kernelHeight,
+                              const int32_t& divisor, const int32_t& anchorX, const int32_t& anchorY,
+                              const int32_t& srcPitch, const int32_t& dstPitch) {
+    return RunConvolution(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor, true, anchorX,
+                          anchorY, srcPitch, dstPitch);
+}
+
+bool BufferTools::Convolve8s(const int8_t* src, int8_t* dst, const int32_t& width, const int32_t& height,
+                             const int32_t* kernel, const int32_t& kernelWidth, const int32_t& kernelHeight,
+                             const int32_t& divisor, const int32_t& anchorX, const int32_t& anchorY,
+                             const int32_t& srcPitch, const int32_t& dstPitch) {
+    return RunConvolution(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor, true, anchorX,
+                          anchorY, srcPitch, dstPitch);
+}
+
+bool BufferTools::Convolve16s(const int16_t* src, int16_t* dst, const int32_t& width, const int32_t& height,
+                              const int32_t* kernel, const int32_t& kernelWidth, const int32_t& kernelHeight,
+                              const int32_t& divisor, const int32_t& anchorX, const int32_t& anchorY,
+                              const int32_t& srcPitch, const int32_t& dstPitch) {
+    return RunConvolution(src, dst, width, height, kernel, kernelWidth, kernelHeight, divisor, true, anchorX,
+                          anchorY, srcPitch, dstPitch);
+}
+
+bool BufferTools::Convolve32f(const float* src, float* dst, const int32_t& width, const int32_t& height,
+                              const float* kernel, const int32_t& kernelWidth, const int32_t& kernelHeight,
+                              const int32_t& anchorX, const int32_t& anchorY, const int32_t& srcPitch,
+                              const int32_t& dstPitch) {
+    return RunConvolution(src, dst, width, height, kernel, kernelWidth, kernelHeight, 1, false, anchorX,
+                          anchorY, srcPitch, dstPitch);
+}
+
+// ---- RGB and YUV ----
+
+bool BufferTools::RGBToYUV8u(const uint8_t* const* src, uint8_t* const* dst, const int32_t& width,
+                             const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
+    if (!src || !dst || !PlanesPresent(src) || !PlanesPresent(dst))
+        return false;
+    const RgbToYuvTables& t = GetRgbToYuvTables();
+    constexpr int32_t yLimit = 1 << 28;
+    constexpr int32_t uvLimit = 1 << 27;
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* r = RowAt(src[0], srcPitch, y);
+        const uint8_t* g = RowAt(src[1], srcPitch, y);
+        const uint8_t* b = RowAt(src[2], srcPitch, y);
+        uint8_t* oy = RowAt(dst[0], dstPitch, y);
+        uint8_t* ou = RowAt(dst[1], dstPitch, y);
+        uint8_t* ov = RowAt(dst[2], dstPitch, y);
+        for (int32_t x = 0; x < width; ++x) {
+            const int32_t sy = t.yr[r[x]] + t.yg[g[x]] + t.yb[b[x]];
+            const int32_t su = t.ur[r[x]] + t.ug[g[x]] + t.ub[b[x]];
+            const int32_t sv = t.vr[r[x]] + t.vg[g[x]] + t.vb[b[x]];
+            oy[x] = sy < 0 ? 0 : sy >= yLimit ? 255 : static_cast<uint8_t>(sy >> 20);
+            ou[x] = su < -uvLimit ? 0 : su >= uvLimit ? 255 : static_cast<uint8_t>((su >> 20) + 128);
+            ov[x] = sv < -uvLimit ? 0 : sv >= uvLimit ? 255 : static_cast<uint8_t>((sv >> 20) + 128);
+        }
+    }
+    return true;
+}
+
+bool BufferTools::YUVToRGB8u(const uint8_t* const* src, uint8_t* const* dst, const int32_t& width,
+                             const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
+    if (!src || !dst || !PlanesPresent(src) || !PlanesPresent(dst))
+        return false;
+    const YuvToRgbTables& t = GetYuvToRgbTables();
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* py = RowAt(src[0], srcPitch, y);
+        const uint8_t* pu = RowAt(src[1], srcPitch, y);
+        const uint8_t* pv = RowAt(src[2], srcPitch, y);
+        uint8_t* r = RowAt(dst[0], dstPitch, y);
+        uint8_t* g = RowAt(dst[1], dstPitch, y);
+        uint8_t* b = RowAt(dst[2], dstPitch, y);
+        for (int32_t x = 0; x < width; ++x) {
+            const int32_t luma = py[x];
+            const uint8_t u = pu[x];
+            const uint8_t v = pv[x];
+            r[x] = ClampByte(luma + ((t.rv[v] + t.ru[u]) >> 20));
+            g[x] = ClampByte(luma + ((t.gu[u] + t.gv[v]) >> 20));
+            b[x] = ClampByte(luma + ((t.bu[u] + t.bv[v]) >> 20));
+        }
+    }
+    return true;
+}
+
+// ---- Histograms, look-up tables, percentages ----
+
+bool BufferTools::Histogram8u(const uint8_t* src, const int32_t& width, const int32_t& height,
+                              const int32_t& pitch, int32_t* histogram, int32_t binCount) {
+    return HistogramPlane(src, width, height, pitch, histogram, binCount);
+}
+
+bool BufferTools::Histogram16u(const uint16_t* src, const int32_t& width, const int32_t& height,
+                               const int32_t& pitch, int32_t* histogram, int32_t binCount) {
+    return HistogramPlane(src, width, height, pitch, histogram, binCount);
+}
+
+bool BufferTools::ApplyLut8u(const uint8_t* src, uint8_t* dst, const uint8_t* table, int32_t entries,
+                             const int32_t& width, const int32_t& height, const int32_t& srcPitch,
+                             const int32_t& dstPitch) {
+    if (!src || !dst || !table || entries <= 0)
+        return false;
+    if (entries >= 256) {
+        LookUpRows(src, dst, table, width, height, srcPitch, dstPitch);
+        return true;
+    }
+    // A short table: samples beyond it read its last entry, never memory after it.
+    uint8_t full[256];
+    for (int32_t i = 0; i < 256; ++i)
+        full[i] = table[std::min(i, entries - 1)];
+    LookUpRows(src, dst, static_cast<const uint8_t*>(full), width, height, srcPitch, dstPitch);
+    return true;
+}
+
+bool BufferTools::ApplyLut16u(const uint16_t* src, uint16_t* dst, const uint16_t* table, int32_t entries,
+                              const int32_t& width, const int32_t& height, const int32_t& srcPitch,
+                              const int32_t& dstPitch) {
+    if (!src || !dst || !table || entries <= 0)
+        return false;
+    if (entries >= 65536) {
+        LookUpRows(src, dst, table, width, height, srcPitch, dstPitch);
+        return true;
+    }
+    const uint16_t last = static_cast<uint16_t>(entries - 1);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint16_t* s = RowAt(src, srcPitch, y);
+        uint16_t* d = RowAt(dst, dstPitch, y);
+        for (int32_t x = 0; x < width; ++x)
+            d[x] = table[std::min(s[x], last)];
+    }
+    return true;
+}
+
+float BufferTools::PercentInRange8u(const uint8_t* src, const int32_t& width, const int32_t& height,
+                                    const int32_t& low, const int32_t& high, const int32_t& pitch) {
+    const int32_t count = CountInRange8u(src, width, height, low, high, pitch);
+    if (count == -1)
+        return 0.0f;
+    return static_cast<float>(count * 100.0 / (static_cast<double>(width) * height));
+}
+
+float BufferTools::PercentInRange16u(const uint16_t* src, const int32_t& width, const int32_t& height,
+                                     const int32_t& low, const int32_t& high, const int32_t& pitch) {
+    const int32_t count = CountInRange16u(src, width, height, low, high, pitch);
+    if (count == -1)
+        return 0.0f;
+    return static_cast<float>(count * 100.0 / (static_cast<double>(width) * height));
+}
+
+// ---- Regions and border frames ----
+
+bool BufferTools::Set8u(uint8_t* dst, const int32_t& width, const int32_t& height, const uint8_t& value,
+                        const int32_t& pitch) {
+    return SetPlane(dst, width, height, value, pitch);
+}
+
+bool BufferTools::Set16u(uint16_t* dst, const int32_t& width, const int32_t& height, const uint16_t& value,
+                         const int32_t& pitch) {
+    return SetPlane(dst, width, height, value, pitch);
+}
+
+bool BufferTools::Copy8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
+                         const int32_t& srcPitch, const int32_t& dstPitch) {
+    return CopyPlane(src, dst, width, height, srcPitch, dstPitch);
+}
+
+bool BufferTools::Copy16u(const uint16_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
+                          const int32_t& srcPitch, const int32_t& dstPitch) {
+    return CopyPlane(src, dst, width, height, srcPitch, dstPitch);
+}
+
+bool BufferTools::CopyBorder8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
+                               const int32_t& left, const int32_t& right, const int32_t& top,
+                               const int32_t& bottom, const int32_t& srcPitch, const int32_t& dstPitch) {
+    return CopyBorderBytes(src, dst, width, height, left, right, top, bottom, srcPitch, dstPitch);
+}
+
+bool BufferTools::CopyBorder16u(const uint16_t* src, uint16_t* dst, const int32_t& width,
+                                const int32_t& height, const int32_t& left, const int32_t& right,
+                                const int32_t& top, const int32_t& bottom, const int32_t& srcPitch,
+                                const int32_t& dstPitch) {
+    const int32_t byteWidth = width * 2;
+    const int32_t byteLeft = left * 2;
+    const int32_t byteRight = right * 2;
+    return CopyBorder8u(reinterpret_cast<const uint8_t*>(src), reinterpret_cast<uint8_t*>(dst), byteWidth,
+                        height, byteLeft, byteRight, top, bottom, srcPitch, dstPitch);
+}
+
+bool BufferTools::SetBorder8u(uint8_t* dst, const int32_t& width, const int32_t& height, const int32_t& left,
+                              const int32_t& right, const int32_t& top, const int32_t& bottom,
+                              const uint8_t& value, const int32_t& pitch) {
+    return SetBorderPlane(dst, width, height, left, right, top, bottom, value, pitch);
+}
+
+bool BufferTools::SetBorder16u(uint16_t* dst, const int32_t& width, const int32_t& height,
+                               const int32_t& left, const int32_t& right, const int32_t& top,
+                               const int32_t& bottom, const uint16_t& value, const int32_t& pitch) {
+    return SetBorderPlane(dst, width, height, left, right, top, bottom, value, pitch);
+}
+
+// ---- Operations whose kernels are not part of the plain set yet: they fail. ----
+
+bool BufferTools::RGBToGray8u(const uint8_t* const*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::RGBToHLS8u(const uint8_t* const*, uint8_t* const*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::HLSToRGB8u(const uint8_t* const*, uint8_t* const*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&) {
+    return false;
+}
+
+int32_t BufferTools::CountInRange8u(const uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                                    const int32_t&, const int32_t&) {
+    return -1;
+}
+
+int32_t BufferTools::CountInRange16u(const uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                     const int32_t&, const int32_t&) {
+    return -1;
+}
+
+float BufferTools::Mean8u(const uint8_t*, const int32_t&, const int32_t&, const int32_t&) {
+    return 0.0f;
+}
+
+float BufferTools::Mean16u(const uint16_t*, const int32_t&, const int32_t&, const int32_t&) {
+    return 0.0f;
+}
+
+bool BufferTools::MeanStdDev8u(const uint8_t*, const int32_t&, const int32_t&, float*, float*,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MeanStdDev16u(const uint16_t*, const int32_t&, const int32_t&, float*, float*,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Min8u(const uint8_t*, const int32_t&, const int32_t&, uint8_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Min16u(const uint16_t*, const int32_t&, const int32_t&, uint16_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Min32f(const float*, const int32_t&, const int32_t&, float*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Max8u(const uint8_t*, const int32_t&, const int32_t&, uint8_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Max16u(const uint16_t*, const int32_t&, const int32_t&, uint16_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Max32f(const float*, const int32_t&, const int32_t&, float*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMax8u(const uint8_t*, const int32_t&, const int32_t&, uint8_t*, uint8_t*,
+                           const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMax16u(const uint16_t*, const int32_t&, const int32_t&, uint16_t*, uint16_t*,
+                            const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMax32f(const float*, const int32_t&, const int32_t&, float*, float*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendConstant8u(const uint8_t*, const uint8_t*, const uint8_t&, uint8_t*, const int32_t&,
+                                  const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendValue8u(const uint8_t*, const uint8_t&, const uint8_t*, uint8_t*, const int32_t&,
+                               const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendOnValue8u(const uint8_t&, const uint8_t*, const uint8_t*, uint8_t*, const int32_t&,
+                                 const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendMask8u(const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, const int32_t&,
+                              const int32_t&, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendConstant16u(const uint16_t*, const uint16_t*, const uint8_t&, uint16_t*,
+                                   const int32_t&, const int32_t&, const int32_t&, const int32_t&,
+                                   const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendValue16u(const uint16_t*, const uint16_t&, const uint8_t*, uint16_t*, const int32_t&,
+                                const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendOnValue16u(const uint16_t&, const uint16_t*, const uint8_t*, uint16_t*, const int32_t&,
+                                  const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::BlendMask16u(const uint16_t*, const uint16_t*, const uint8_t*, uint16_t*, const int32_t&,
+                               const int32_t&, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MirrorBorder8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                                 const int32_t&, const int32_t&, const int32_t&, const bool&, const int32_t&,
+                                 const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MirrorBorder16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                  const int32_t&, const int32_t&, const int32_t&, const bool&, const int32_t&,
+                                  const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Resize8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&, const int32_t&, const int32_t&, const uint8_t&,
+                           const uint8_t&) {
+    return false;
+}
+
+bool BufferTools::Resize16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                            const int32_t&, const int32_t&, const int32_t&, const int32_t&, const uint16_t&,
+                            const uint16_t&) {
+    return false;
+}
+
+bool BufferTools::Threshold8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, uint8_t, uint8_t,
+                              uint8_t, uint8_t, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Threshold16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, uint16_t, uint16_t,
+                               uint16_t, uint16_t, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Threshold32f(const float*, float*, const int32_t&, const int32_t&, float, float, float,
+                               float, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ThresholdInPlace8u(uint8_t*, const int32_t&, const int32_t&, uint8_t, uint8_t, uint8_t,
+                                     uint8_t, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ThresholdInPlace16u(uint16_t*, const int32_t&, const int32_t&, uint16_t, uint16_t, uint16_t,
+                                      uint16_t, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ThresholdInPlace32f(float*, const int32_t&, const int32_t&, float, float, float, float,
+                                      const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Transform8x8Fwd16s(const int16_t*, int16_t*) {
+    return false;
+}
+
+bool BufferTools::Transform8x8Fwd8u(const uint8_t*, int16_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Transform8x8Inv16s(const int16_t*, int16_t*) {
+    return false;
+}
+
+bool BufferTools::Transform8x8Inv8u(const int16_t*, uint8_t*, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert8u16u(const uint8_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16u8u(const uint16_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert8s8u(const int8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert8u8s(const uint8_t*, int8_t*, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16s16u(const int16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16u16s(const uint16_t*, int16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert8u32f(const uint8_t*, float*, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16u32f(const uint16_t*, float*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert16s32f(const int16_t*, float*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert32f8u(const float*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                               const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert32f16u(const float*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Convert32f16s(const float*, int16_t*, const int32_t&, const int32_t&, const int32_t&,
+                                const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MaxOf8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MaxOf16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinOf8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinOf16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMaxOf8u(const uint8_t*, const uint8_t*, uint8_t*, uint8_t*, const int32_t&,
+                             const int32_t&, const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MinMaxOf16u(const uint16_t*, const uint16_t*, uint16_t*, uint16_t*, const int32_t&,
+                              const int32_t&, const int32_t&, const int32_t&, const int32_t&,
+                              const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Rotate8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Rotate16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                            const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mirror8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                           const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mirror16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                            const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Add8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                        const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Add16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Add32f(const float*, const float*, float*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC8u(const uint8_t*, uint8_t*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC16u(const uint16_t*, uint16_t*, const int32_t&, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC8s(const int8_t*, int8_t*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC16s(const int16_t*, int16_t*, const int32_t&, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddPlusC8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddPlusC16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                              const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::SubPlusC8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::SubPlusC16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                              const int32_t&, const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AddC32f(const float*, float*, const float&, const int32_t&, const int32_t&, const int32_t&,
+                          const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Sub8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                        const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Sub16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Sub32f(const float*, const float*, float*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AbsDiff8u(const uint8_t*, const uint8_t*, uint8_t*, const int32_t&, const int32_t&,
+                            const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AbsDiff16u(const uint16_t*, const uint16_t*, uint16_t*, const int32_t&, const int32_t&,
+                             const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MulC8u(const uint8_t*, uint8_t*, uint8_t, int32_t, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MulC16u(const uint16_t*, uint16_t*, uint16_t, int32_t, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mul8u(const uint8_t*, const uint8_t*, uint8_t*, int32_t, const int32_t&, const int32_t&,
+                        const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mul16u(const uint16_t*, const uint16_t*, uint16_t*, int32_t, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mul16s(const int16_t*, const int16_t*, int16_t*, int32_t, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::MulC32f(const float*, float*, const float&, const int32_t&, const int32_t&, const int32_t&,
+                          const int32_t&) {
+    return false;
+}
+
+bool BufferTools::Mul32f(const float*, const float*, float*, const int32_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::XorC8u(const uint8_t*, uint8_t*, const uint8_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::XorC16u(const uint16_t*, uint16_t*, const uint16_t&, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::OrC8u(const uint8_t*, uint8_t*, const uint8_t&, const int32_t&, const int32_t&,
+                        const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::OrC16u(const uint16_t*, uint16_t*, const uint16_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AndC8u(const uint8_t*, uint8_t*, const uint8_t&, const int32_t&, const int32_t&,
+                         const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::AndC16u(const uint16_t*, uint16_t*, const uint16_t&, const int32_t&, const int32_t&,
+                          const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ColorTwist8u(const uint8_t**, uint8_t**, const int32_t*, int32_t, const int32_t&,
+                               const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}
+
+bool BufferTools::ColorTwist16u(const uint16_t**, uint16_t**, const int32_t*, int32_t, const int32_t&,
+                                const int32_t&, const int32_t&, const int32_t&) {
+    return false;
+}

@@ -1,0 +1,1 @@
+orvane_add_benchmark(BufferToolsBench SOURCES BufferToolsBench.cpp LIBS BufferTools)

@@ -1,0 +1,1 @@
+orvane_add_benchmark(DicomDictionaryBench SOURCES DicomDictionaryBench.cpp LIBS DicomDictionary)

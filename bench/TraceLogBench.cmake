@@ -1,0 +1,1 @@
+orvane_add_benchmark(TraceLogBench SOURCES TraceLogBench.cpp LIBS TraceLog)
