@@ -31,12 +31,14 @@ public:
         if ((flags & NxImageFlagThumbnailOnly) != 0)
             return LoadThumbnail(image, path);
         const NxImageCodecOperations* ops = m_Operations.load();
-        return ops != nullptr && ops->load != nullptr && ops->load(image, path, progress, progressData, flags);
+        return ops != nullptr && ops->load != nullptr &&
+               ops->load(image, path, progress, progressData, flags);
     }
     bool Save(const NxBuffer2D& buffer, const std::string& path, NxImageProgressCallback progress,
               void* progressData, unsigned flags) const override {
         const NxImageCodecOperations* ops = m_Operations.load();
-        return ops != nullptr && ops->save != nullptr && ops->save(buffer, path, progress, progressData, flags);
+        return ops != nullptr && ops->save != nullptr &&
+               ops->save(buffer, path, progress, progressData, flags);
     }
     bool ReadInfo(NxBuffer2DInfo& info, const std::string& path, unsigned flags) const override {
         const NxImageCodecOperations* ops = m_Operations.load();
@@ -100,8 +102,8 @@ constexpr const char* JpegExtensions[] = {"jpg", "jpeg", "jpe", nullptr};
 constexpr const char* TiffExtensions[] = {"tif", "tiff", nullptr};
 constexpr const char* PngExtensions[] = {"png", nullptr};
 constexpr const char* BmpExtensions[] = {"bmp", nullptr};
-constexpr const char* DicomExtensions[] = {"dcm",  "dicom", "pano",   "sensa",  "ceph", "qorn",
-                                           "sc",   "io",    "mivrel", "mivrot", "mivu", nullptr};
+constexpr const char* DicomExtensions[] = {"dcm", "dicom", "pano",   "sensa",  "ceph", "qorn",
+                                           "sc",  "io",    "mivrel", "mivrot", "mivu", nullptr};
 constexpr const char* Jpeg2000Extensions[] = {"j2k", "jp2", nullptr};
 constexpr const char* PnmExtensions[] = {"pnm", "ppm", "pgm", "pbm", "pam", nullptr};
 constexpr const char* NoExtensions[] = {nullptr};
@@ -126,12 +128,14 @@ public:
 
 class NxImageCodec_LibPNG final : public NxImageCodecEntry {
 public:
-    constexpr NxImageCodec_LibPNG() : NxImageCodecEntry("PNG", NxImageCodecId_PNG, PngExtensions, PngSignatures) {}
+    constexpr NxImageCodec_LibPNG()
+        : NxImageCodecEntry("PNG", NxImageCodecId_PNG, PngExtensions, PngSignatures) {}
 };
 
 class NxImageCodec_BMP final : public NxImageCodecEntry {
 public:
-    constexpr NxImageCodec_BMP() : NxImageCodecEntry("BMP", NxImageCodecId_BMP, BmpExtensions, BmpSignatures) {}
+    constexpr NxImageCodec_BMP()
+        : NxImageCodecEntry("BMP", NxImageCodecId_BMP, BmpExtensions, BmpSignatures) {}
 };
 
 class NxImageCodec_Dicom final : public NxImageCodecEntry {
@@ -148,7 +152,8 @@ public:
 
 class NxImageCodec_PNM final : public NxImageCodecEntry {
 public:
-    constexpr NxImageCodec_PNM() : NxImageCodecEntry("PNM", NxImageCodecId_PNM, PnmExtensions, PnmSignatures) {}
+    constexpr NxImageCodec_PNM()
+        : NxImageCodecEntry("PNM", NxImageCodecId_PNM, PnmExtensions, PnmSignatures) {}
 };
 
 // The fall-back: named "Unknown", no capability, refuses everything.
@@ -162,7 +167,8 @@ public:
     bool Load(NxImage&, const std::string&, NxImageProgressCallback, void*, unsigned) const override {
         return false;
     }
-    bool Save(const NxBuffer2D&, const std::string&, NxImageProgressCallback, void*, unsigned) const override {
+    bool Save(const NxBuffer2D&, const std::string&, NxImageProgressCallback, void*,
+              unsigned) const override {
         return false;
     }
     bool ReadInfo(NxBuffer2DInfo&, const std::string&, unsigned) const override { return false; }
@@ -297,7 +303,8 @@ bool NxImageCodecSignatureMatches(const NxImageCodecSignature* signature, FILE* 
     bool matches = false;
     if (fseeko(file, signature->offset, SEEK_CUR) == 0) {
         std::unique_ptr<unsigned char[]> bytes(new (std::nothrow) unsigned char[signature->length]);
-        matches = bytes != nullptr && std::fread(bytes.get(), 1, signature->length, file) == signature->length &&
+        matches = bytes != nullptr &&
+                  std::fread(bytes.get(), 1, signature->length, file) == signature->length &&
                   std::memcmp(bytes.get(), signature->bytes, signature->length) == 0;
     }
     fseeko(file, start, SEEK_SET);

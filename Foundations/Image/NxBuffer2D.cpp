@@ -250,7 +250,8 @@ bool NxBuffer2D::IsEqual(const NxBuffer2D& other, int tolerance) const {
             if (tolerance == 0 || (bytes != 1 && bytes != 2))
                 return false;
             for (int x = 0; x < width; ++x) {
-                const int64_t difference = ReadSample(a, x, bytes, isUnsigned) - ReadSample(b, x, bytes, isUnsigned);
+                const int64_t difference =
+                    ReadSample(a, x, bytes, isUnsigned) - ReadSample(b, x, bytes, isUnsigned);
                 if (std::llabs(difference) > tolerance)
                     return false;
             }
@@ -290,7 +291,8 @@ bool ForEachBorderStrip(const NxBuffer2D& buffer, int left, int right, int top, 
     const int h = buffer.height;
     if (left > w || right > w || top > h || bottom > h)
         return false;
-    const NxRect strips[] = {{0, 0, w, top}, {0, h - bottom, w, bottom}, {0, 0, left, h}, {w - right, 0, right, h}};
+    const NxRect strips[] = {
+        {0, 0, w, top}, {0, h - bottom, w, bottom}, {0, 0, left, h}, {w - right, 0, right, h}};
     const int counts[] = {top, bottom, left, right};
     for (int i = 0; i < 4; ++i) {
         if (counts[i] > 0 && !test(strips[i]))
@@ -318,7 +320,8 @@ bool NxBuffer2D::IsBorderEqual(const NxBuffer2D& other, int left, int right, int
     });
 }
 
-bool NxBuffer2D::IsBorderFilledWith(int64_t value, int left, int right, int top, int bottom, int tolerance) const {
+bool NxBuffer2D::IsBorderFilledWith(int64_t value, int left, int right, int top, int bottom,
+                                    int tolerance) const {
     if (width <= 0 || height <= 0)
         return false;
     return ForEachBorderStrip(*this, left, right, top, bottom, [&](const NxRect& strip) {

@@ -23,7 +23,9 @@ public:
     NxBuffer2D(const NxBuffer2D&) = default;
     NxBuffer2D& operator=(const NxBuffer2D&) = default;
 
-    unsigned char* GetPlane(int index) const { return index >= 0 && index < MaxPlanes ? m_Planes[index] : nullptr; }
+    unsigned char* GetPlane(int index) const {
+        return index >= 0 && index < MaxPlanes ? m_Planes[index] : nullptr;
+    }
     int GetPitch() const { return m_Pitch; }
     bool SetPlane(void* pointer, int index);
     void ResetPlanes(int pitch);
@@ -61,7 +63,8 @@ public:
     void Zero();
     bool IsEqual(const NxBuffer2D& other, int tolerance = 0) const;
     bool IsFilledWith(int64_t value, int tolerance = 0) const;
-    bool IsBorderEqual(const NxBuffer2D& other, int left, int right, int top, int bottom, int tolerance = 0) const;
+    bool IsBorderEqual(const NxBuffer2D& other, int left, int right, int top, int bottom,
+                       int tolerance = 0) const;
     bool IsBorderFilledWith(int64_t value, int left, int right, int top, int bottom, int tolerance = 0) const;
 
     // Saving goes through the codec of the path's extension; signed samples need flag 0x10.

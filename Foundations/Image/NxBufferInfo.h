@@ -8,7 +8,8 @@
 class NxBufferInfo : public NxPixelType {
 public:
     NxBufferInfo() = default;
-    NxBufferInfo(int width, int height, const NxPixelType& type) : NxPixelType(type), width(width), height(height) {}
+    NxBufferInfo(int width, int height, const NxPixelType& type)
+        : NxPixelType(type), width(width), height(height) {}
     NxBufferInfo(int width, int height, unsigned channels, unsigned bits, bool isUnsigned)
         : NxPixelType(channels, bits, isUnsigned), width(width), height(height) {}
     NxBufferInfo(const NxBufferInfo&) = default;

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 // One source sample of type S into one destination sample of type D.
-template <typename S, typename D>
-class ConvertorTemplate {
+template <typename S, typename D> class ConvertorTemplate {
 public:
     virtual ~ConvertorTemplate() = default;
     virtual D Convert(const S* source) const = 0;
@@ -44,29 +43,30 @@ public:
 };
 
 // Widened with zeros, or cut to the low bits of D.
-template <typename S, typename D>
-class CastTemplate : public ConvertorTemplate<S, D> {
+template <typename S, typename D> class CastTemplate : public ConvertorTemplate<S, D> {
 public:
     D Convert(const S* source) const override { return static_cast<D>(*source); }
 };
 
 // Shifted left by 0 to 31 bits, then cut to D.
-template <typename S, typename D>
-class LeftShifterTemplate : public ConvertorTemplate<S, D> {
+template <typename S, typename D> class LeftShifterTemplate : public ConvertorTemplate<S, D> {
 public:
     explicit LeftShifterTemplate(int32_t shift) : m_Shift(shift) {}
-    D Convert(const S* source) const override { return static_cast<D>(static_cast<uint32_t>(*source) << m_Shift); }
+    D Convert(const S* source) const override {
+        return static_cast<D>(static_cast<uint32_t>(*source) << m_Shift);
+    }
 
 private:
     int32_t m_Shift;
 };
 
 // Shifted right by 0 to 31 bits with zeros coming in, then cut to D.
-template <typename S, typename D>
-class RightShifterTemplate : public ConvertorTemplate<S, D> {
+template <typename S, typename D> class RightShifterTemplate : public ConvertorTemplate<S, D> {
 public:
     explicit RightShifterTemplate(int32_t shift) : m_Shift(shift) {}
-    D Convert(const S* source) const override { return static_cast<D>(static_cast<uint32_t>(*source) >> m_Shift); }
+    D Convert(const S* source) const override {
+        return static_cast<D>(static_cast<uint32_t>(*source) >> m_Shift);
+    }
 
 private:
     int32_t m_Shift;

@@ -7,8 +7,7 @@
 
 namespace NxRowDetail {
 // Left by -shift when negative, right by shift when positive, a cast at 0.
-template <typename S, typename D>
-std::unique_ptr<ConvertorTemplate<S, D>> MakeShifter(int shift) {
+template <typename S, typename D> std::unique_ptr<ConvertorTemplate<S, D>> MakeShifter(int shift) {
     if (shift < 0)
         return std::make_unique<LeftShifterTemplate<S, D>>(-shift);
     if (shift > 0)
@@ -18,16 +17,14 @@ std::unique_ptr<ConvertorTemplate<S, D>> MakeShifter(int shift) {
 } // namespace NxRowDetail
 
 // Three planes into one interleaved row: pixel k becomes samples 3k, 3k + 1, 3k + 2.
-template <typename S, typename D>
-class InterlacerTemplateBase {
+template <typename S, typename D> class InterlacerTemplateBase {
 public:
     virtual ~InterlacerTemplateBase() = default;
-    virtual bool Interlace(const S* plane0, const S* plane1, const S* plane2, D* destination, int width, int rows,
-                           int sourcePitch, int destinationPitch) const = 0;
+    virtual bool Interlace(const S* plane0, const S* plane1, const S* plane2, D* destination, int width,
+                           int rows, int sourcePitch, int destinationPitch) const = 0;
 };
 
-template <typename S, typename D>
-class InterlacerTemplateSerial : public InterlacerTemplateBase<S, D> {
+template <typename S, typename D> class InterlacerTemplateSerial : public InterlacerTemplateBase<S, D> {
 public:
     explicit InterlacerTemplateSerial(const ConvertorTemplate<S, D>* convertor) : m_Convertor(convertor) {}
     bool Interlace(const S* plane0, const S* plane1, const S* plane2, D* destination, int width, int rows,
@@ -52,8 +49,7 @@ private:
     const ConvertorTemplate<S, D>* m_Convertor;
 };
 
-template <typename T>
-class SimpleInterlacerTemplate {
+template <typename T> class SimpleInterlacerTemplate {
 public:
     virtual ~SimpleInterlacerTemplate() = default;
     bool Interlace(const T* plane0, const T* plane1, const T* plane2, T* destination, int width, int rows,
@@ -73,8 +69,7 @@ public:
     }
 };
 
-template <typename S, typename D>
-class InterlacerShifterTemplate {
+template <typename S, typename D> class InterlacerShifterTemplate {
 public:
     explicit InterlacerShifterTemplate(int shift)
         : m_Convertor(NxRowDetail::MakeShifter<S, D>(shift)), m_Interlacer(m_Convertor.get()) {}
@@ -91,8 +86,7 @@ private:
 };
 
 // One interleaved row into three planes: samples 3k, 3k + 1, 3k + 2 become pixel k.
-template <typename S, typename D>
-class DeinterlacerTemplate {
+template <typename S, typename D> class DeinterlacerTemplate {
 public:
     explicit DeinterlacerTemplate(const ConvertorTemplate<S, D>* convertor) : m_Convertor(convertor) {}
     virtual ~DeinterlacerTemplate() = default;
@@ -118,8 +112,7 @@ private:
     const ConvertorTemplate<S, D>* m_Convertor;
 };
 
-template <typename T>
-class SimpleDeinterlacerTemplate {
+template <typename T> class SimpleDeinterlacerTemplate {
 public:
     virtual ~SimpleDeinterlacerTemplate() = default;
     virtual void Begin() {}
@@ -141,8 +134,7 @@ public:
     }
 };
 
-template <typename S, typename D>
-class DeinterlacerShifterTemplate {
+template <typename S, typename D> class DeinterlacerShifterTemplate {
 public:
     explicit DeinterlacerShifterTemplate(int shift)
         : m_Convertor(NxRowDetail::MakeShifter<S, D>(shift)), m_Deinterlacer(m_Convertor.get()) {}
@@ -159,8 +151,7 @@ private:
 };
 
 // Between two interleaved rows of triplets, red and blue exchanged.
-template <typename T>
-class SimpleReinterlacerTemplate {
+template <typename T> class SimpleReinterlacerTemplate {
 public:
     virtual ~SimpleReinterlacerTemplate() = default;
     virtual void Begin() {}
@@ -182,16 +173,14 @@ public:
 };
 
 // One grey plane into interleaved triplets: each sample converted once, written three times.
-template <typename S, typename D>
-class TriplerTemplateBase {
+template <typename S, typename D> class TriplerTemplateBase {
 public:
     virtual ~TriplerTemplateBase() = default;
     virtual bool Triple(const S* plane, D* destination, int width, int rows, int sourcePitch,
                         int destinationPitch) const = 0;
 };
 
-template <typename S, typename D>
-class TriplerTemplateSerial : public TriplerTemplateBase<S, D> {
+template <typename S, typename D> class TriplerTemplateSerial : public TriplerTemplateBase<S, D> {
 public:
     explicit TriplerTemplateSerial(const ConvertorTemplate<S, D>* convertor) : m_Convertor(convertor) {}
     bool Triple(const S* plane, D* destination, int width, int rows, int sourcePitch,
@@ -211,13 +200,13 @@ private:
     const ConvertorTemplate<S, D>* m_Convertor;
 };
 
-template <typename T>
-class SimpleTriplerTemplate {
+template <typename T> class SimpleTriplerTemplate {
 public:
     virtual ~SimpleTriplerTemplate() = default;
     virtual void Begin() {}
     virtual void End() {}
-    bool Triple(const T* plane, T* destination, int width, int rows, int sourcePitch, int destinationPitch) const {
+    bool Triple(const T* plane, T* destination, int width, int rows, int sourcePitch,
+                int destinationPitch) const {
         for (int row = 0; row < rows; ++row) {
             const T* in = NxRowDetail::Row(plane, row, sourcePitch);
             T* out = NxRowDetail::Row(destination, row, destinationPitch);

@@ -96,13 +96,11 @@ template class SimpleTriplerTemplate<E>;
 
 namespace {
 
-template <typename T>
-const T* PlaneOf(const NxBuffer2D& buffer, int index) {
+template <typename T> const T* PlaneOf(const NxBuffer2D& buffer, int index) {
     return reinterpret_cast<const T*>(buffer.GetPlane(index));
 }
 
-template <typename T>
-T* WritablePlaneOf(const NxBuffer2D& buffer, int index) {
+template <typename T> T* WritablePlaneOf(const NxBuffer2D& buffer, int index) {
     return reinterpret_cast<T*>(buffer.GetPlane(index));
 }
 
@@ -135,11 +133,12 @@ bool NxBufferToRGB24(const NxBuffer2D* buffer, unsigned char* destination, const
         return false;
     if (buffer->channels == 1 || buffer->channels == 2) {
         if (storage == 8 && n == 8)
-            return SimpleTriplerTemplate<E>().Triple(PlaneOf<E>(*buffer, 0), destination, w, h, pitch, stride);
+            return SimpleTriplerTemplate<E>().Triple(PlaneOf<E>(*buffer, 0), destination, w, h, pitch,
+                                                     stride);
         if (storage == 8) {
             const LeftShifterTemplate<E, E> shifter(8 - n);
-            return TriplerTemplateSerial<E, E>(&shifter).Triple(PlaneOf<E>(*buffer, 0), destination, w, h, pitch,
-                                                                stride);
+            return TriplerTemplateSerial<E, E>(&shifter).Triple(PlaneOf<E>(*buffer, 0), destination, w, h,
+                                                                pitch, stride);
         }
         const RightShifterTemplate<G, E> shifter(n - 8);
         return TriplerTemplateSerial<G, E>(&shifter).Triple(PlaneOf<G>(*buffer, 0), destination, w, h, pitch,
@@ -151,17 +150,18 @@ bool NxBufferToRGB24(const NxBuffer2D* buffer, unsigned char* destination, const
         return false;
     if (storage == 8 && n == 8)
         return SimpleInterlacerTemplate<E>().Interlace(PlaneOf<E>(*buffer, 0), PlaneOf<E>(*buffer, 1),
-                                                       PlaneOf<E>(*buffer, 2), destination, w, h, pitch, stride);
+                                                       PlaneOf<E>(*buffer, 2), destination, w, h, pitch,
+                                                       stride);
     if (storage == 8) {
         const LeftShifterTemplate<E, E> shifter(8 - n);
-        return InterlacerTemplateSerial<E, E>(&shifter).Interlace(PlaneOf<E>(*buffer, 0), PlaneOf<E>(*buffer, 1),
-                                                                  PlaneOf<E>(*buffer, 2), destination, w, h, pitch,
-                                                                  stride);
+        return InterlacerTemplateSerial<E, E>(&shifter).Interlace(
+            PlaneOf<E>(*buffer, 0), PlaneOf<E>(*buffer, 1), PlaneOf<E>(*buffer, 2), destination, w, h, pitch,
+            stride);
     }
     const RightShifterTemplate<G, E> shifter(n - 8);
     return InterlacerTemplateSerial<G, E>(&shifter).Interlace(PlaneOf<G>(*buffer, 0), PlaneOf<G>(*buffer, 1),
-                                                              PlaneOf<G>(*buffer, 2), destination, w, h, pitch,
-                                                              stride);
+                                                              PlaneOf<G>(*buffer, 2), destination, w, h,
+                                                              pitch, stride);
 }
 
 bool NxBufferToGray8(const NxBuffer2D* buffer, unsigned char* destination, const int& destinationStride) {
@@ -193,22 +193,19 @@ bool NxRGB24ToBuffer(const unsigned char* source, int width, int height, const i
     const int stride = sourceStride;
     const int pitch = buffer->GetPitch();
     if (bits == 8)
-        return SimpleDeinterlacerTemplate<E>().Deinterlace(source, WritablePlaneOf<E>(*buffer, 0),
-                                                           WritablePlaneOf<E>(*buffer, 1),
-                                                           WritablePlaneOf<E>(*buffer, 2), width, height, stride,
-                                                           pitch);
+        return SimpleDeinterlacerTemplate<E>().Deinterlace(
+            source, WritablePlaneOf<E>(*buffer, 0), WritablePlaneOf<E>(*buffer, 1),
+            WritablePlaneOf<E>(*buffer, 2), width, height, stride, pitch);
     if (bits < 8) {
         const RightShifterTemplate<E, E> shifter(8 - bits);
-        return DeinterlacerTemplate<E, E>(&shifter).Deinterlace(source, WritablePlaneOf<E>(*buffer, 0),
-                                                                WritablePlaneOf<E>(*buffer, 1),
-                                                                WritablePlaneOf<E>(*buffer, 2), width, height,
-                                                                stride, pitch);
+        return DeinterlacerTemplate<E, E>(&shifter).Deinterlace(
+            source, WritablePlaneOf<E>(*buffer, 0), WritablePlaneOf<E>(*buffer, 1),
+            WritablePlaneOf<E>(*buffer, 2), width, height, stride, pitch);
     }
     const LeftShifterTemplate<E, G> shifter(bits - 8);
-    return DeinterlacerTemplate<E, G>(&shifter).Deinterlace(source, WritablePlaneOf<G>(*buffer, 0),
-                                                            WritablePlaneOf<G>(*buffer, 1),
-                                                            WritablePlaneOf<G>(*buffer, 2), width, height, stride,
-                                                            pitch);
+    return DeinterlacerTemplate<E, G>(&shifter).Deinterlace(
+        source, WritablePlaneOf<G>(*buffer, 0), WritablePlaneOf<G>(*buffer, 1),
+        WritablePlaneOf<G>(*buffer, 2), width, height, stride, pitch);
 }
 
 bool NxGray8ToBuffer(const unsigned char* source, int width, int height, const int& sourceStride,
@@ -218,11 +215,12 @@ bool NxGray8ToBuffer(const unsigned char* source, int width, int height, const i
     const int stride = sourceStride;
     const int pitch = buffer->GetPitch();
     if (bits == 8)
-        return SimpleCopierTemplate<E>().Copy(source, WritablePlaneOf<E>(*buffer, 0), width, height, stride, pitch);
+        return SimpleCopierTemplate<E>().Copy(source, WritablePlaneOf<E>(*buffer, 0), width, height, stride,
+                                              pitch);
     if (bits < 8) {
         const RightShifterTemplate<E, E> shifter(8 - bits);
-        return CopierTemplate<E, E>(&shifter).Copy(source, WritablePlaneOf<E>(*buffer, 0), width, height, stride,
-                                                   pitch);
+        return CopierTemplate<E, E>(&shifter).Copy(source, WritablePlaneOf<E>(*buffer, 0), width, height,
+                                                   stride, pitch);
     }
     const LeftShifterTemplate<E, G> shifter(bits - 8);
     return CopierTemplate<E, G>(&shifter).Copy(source, WritablePlaneOf<G>(*buffer, 0), width, height, stride,

@@ -55,7 +55,8 @@ int64_t NxShiftSigned(int64_t value, int shift) {
     if (shift > 0) {
         if (shift >= 63)
             return 0;
-        const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        const uint64_t magnitude =
+            value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
         const int64_t shifted = static_cast<int64_t>(magnitude >> shift);
         return value < 0 ? -shifted : shifted;
     }

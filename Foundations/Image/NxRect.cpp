@@ -48,8 +48,7 @@ int64_t AlignUp(int64_t value, int step) {
 NxRect::NxRect(int x, int y, int width, int height)
     : x(x), y(y), width(NonNegative(width)), height(NonNegative(height)) {}
 
-NxRect::NxRect(const NxBufferInfo& description)
-    : NxRect(0, 0, description.width, description.height) {}
+NxRect::NxRect(const NxBufferInfo& description) : NxRect(0, 0, description.width, description.height) {}
 
 void NxRect::Clear() {
     x = y = width = height = 0;

@@ -23,7 +23,8 @@ void Number(NxImage& image) {
     for (unsigned c = 0; c < image.channels; ++c)
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x)
-                image.GetPlane(c)[y * image.GetPitch() + x] = static_cast<unsigned char>(100 * c + 10 * y + x);
+                image.GetPlane(c)[y * image.GetPitch() + x] =
+                    static_cast<unsigned char>(100 * c + 10 * y + x);
 }
 
 TEST(Buffer2D, SetPlaneRefusesIndicesAboveThree) {

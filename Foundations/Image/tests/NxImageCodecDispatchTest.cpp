@@ -20,7 +20,8 @@ struct Calls {
 };
 Calls calls;
 
-bool FakeLoad(NxImage& image, const std::string&, NxImageProgressCallback progress, void* data, unsigned flags) {
+bool FakeLoad(NxImage& image, const std::string&, NxImageProgressCallback progress, void* data,
+              unsigned flags) {
     ++calls.load;
     calls.flags = flags;
     calls.progress = progress;

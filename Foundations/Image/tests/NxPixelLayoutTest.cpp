@@ -1,6 +1,6 @@
+#include "Image/NxPixelLayout.h"
 #include "Image/NxImage.h"
 #include "Image/NxInterlacers.h"
-#include "Image/NxPixelLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,8 @@ TEST(PixelLayout, SevenBitSamplesAreShiftedUpAndAlphaNeverReachesTheOutput) {
                 for (int k = 0; k < 3; ++k) {
                     const unsigned source = (x * 9 + y * 5 + (colours == 1 ? 0 : k) * 20) % 120;
                     const unsigned expected = c.bits == 7 ? source << 1 : source;
-                    EXPECT_EQ(rgb[y * stride + 3 * x + k], expected) << c.channels << "ch " << c.bits << " bits";
+                    EXPECT_EQ(rgb[y * stride + 3 * x + k], expected)
+                        << c.channels << "ch " << c.bits << " bits";
                 }
             }
         }
@@ -136,7 +137,7 @@ TEST(PixelLayout, TripletsSplitIntoPlanesScaledToTheBitsAsked) {
     EXPECT_FALSE(NxRGB24ToBuffer(rgb, 2, 2, stride, &deep, 17));
     EXPECT_FALSE(NxRGB24ToBuffer(rgb, 2, 2, stride, &deep, 0));
     EXPECT_FALSE(NxRGB24ToBuffer(rgb, 2, 2, stride, nullptr, 8));
-    EXPECT_FALSE(NxRGB24ToBuffer(rgb, 2, 2, stride, &deep, 8)); // 8-bit samples into 16-bit planes
+    EXPECT_FALSE(NxRGB24ToBuffer(rgb, 2, 2, stride, &deep, 8));  // 8-bit samples into 16-bit planes
     EXPECT_FALSE(NxRGB24ToBuffer(rgb, 3, 2, stride, &deep, 16)); // wider than the buffer
     NxImage grey;
     ASSERT_TRUE(grey.Create(2, 2, 1, 8));

@@ -5,8 +5,8 @@
 namespace {
 
 TEST(PixelType, StoresSignificantBitsInPowerOfTwoBytes) {
-    const std::pair<unsigned, unsigned> cases[] = {{0, 0},   {1, 8},   {8, 8},   {9, 16},  {12, 16},
-                                                   {16, 16}, {17, 32}, {24, 32}, {32, 32}, {33, 64}, {64, 64}};
+    const std::pair<unsigned, unsigned> cases[] = {{0, 0},   {1, 8},   {8, 8},   {9, 16},  {12, 16}, {16, 16},
+                                                   {17, 32}, {24, 32}, {32, 32}, {33, 64}, {64, 64}};
     for (auto [bits, storage] : cases)
         EXPECT_EQ(NxPixelType(1, bits, true).GetStorageBits(), storage) << bits;
 }

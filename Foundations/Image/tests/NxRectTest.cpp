@@ -1,5 +1,5 @@
-#include "Image/NxBuffer2D.h"
 #include "Image/NxRect.h"
+#include "Image/NxBuffer2D.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,9 @@ TEST(Rect, ClipsColumnsThenRowsAndClearsWhatFallsOutside) {
         NxRect out;
     };
     const Case cases[] = {
-        {{-10, 90, 30, 30}, true, {0, 90, 20, 10}},
-        {{100, 0, 5, 5}, false, {0, 0, 0, 0}},
-        {{-5, -5, 5, 5}, false, {0, 0, 0, 0}},
-        {{10, 10, 0, 5}, false, {0, 0, 0, 0}},
-        {{0, 0, 100, 100}, true, {0, 0, 100, 100}},
-        {{-1, -1, 200, 200}, true, {0, 0, 100, 100}},
+        {{-10, 90, 30, 30}, true, {0, 90, 20, 10}}, {{100, 0, 5, 5}, false, {0, 0, 0, 0}},
+        {{-5, -5, 5, 5}, false, {0, 0, 0, 0}},      {{10, 10, 0, 5}, false, {0, 0, 0, 0}},
+        {{0, 0, 100, 100}, true, {0, 0, 100, 100}}, {{-1, -1, 200, 200}, true, {0, 0, 100, 100}},
     };
     for (const Case& c : cases) {
         NxRect r(c.in);
@@ -84,8 +81,8 @@ TEST(Rect, CornersFlipsRotationsAndScaling) {
         int turns;
         NxRect out;
     };
-    const Case turns[] = {{0, {1, 2, 3, 4}}, {1, {2, 6, 4, 3}}, {2, {6, 14, 3, 4}}, {3, {14, 1, 4, 3}},
-                          {5, {2, 6, 4, 3}}, {-1, {14, 1, 4, 3}}};
+    const Case turns[] = {{0, {1, 2, 3, 4}},  {1, {2, 6, 4, 3}}, {2, {6, 14, 3, 4}},
+                          {3, {14, 1, 4, 3}}, {5, {2, 6, 4, 3}}, {-1, {14, 1, 4, 3}}};
     for (const Case& c : turns) {
         NxRect q(1, 2, 3, 4);
         q.Rotate(10, 20, c.turns);

@@ -34,8 +34,11 @@ TEST(AttachVtkImage, MapsIntegerScalarTypesToBitsAndSignedness) {
         unsigned bits;
         bool isUnsigned;
     };
-    const Case cases[] = {{VTK_CHAR, 8, false},  {VTK_UNSIGNED_CHAR, 8, true},   {VTK_SHORT, 16, false},
-                          {VTK_INT, 32, false},  {VTK_UNSIGNED_INT, 32, true}};
+    const Case cases[] = {{VTK_CHAR, 8, false},
+                          {VTK_UNSIGNED_CHAR, 8, true},
+                          {VTK_SHORT, 16, false},
+                          {VTK_INT, 32, false},
+                          {VTK_UNSIGNED_INT, 32, true}};
     for (const Case& c : cases) {
         vtkNew<vtkImageData> image;
         image->SetDimensions(5, 4, 1);
