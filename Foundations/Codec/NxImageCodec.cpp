@@ -1,0 +1,5 @@
+#include "Codec/NxImageCodec.h"
+
+const NxImageCodecSignature* const* NxImageCodec::GetSignatures() const {
+    return nullptr;
+}

@@ -1,0 +1,1 @@
+orvane_add_benchmark(PixelLayoutBench SOURCES PixelLayoutBench.cpp LIBS NxImage)
