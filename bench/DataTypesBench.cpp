@@ -18,7 +18,9 @@ public:
     DeferredText() { DeferDefault(); }
 
 protected:
-    std::string MakeDefault() const override { return "1.2.999.1.1.20141222101530.4242." + std::to_string(++s_Made); }
+    std::string MakeDefault() const override {
+        return "1.2.999.1.1.20141222101530.4242." + std::to_string(++s_Made);
+    }
 
 private:
     static inline unsigned s_Made = 0;

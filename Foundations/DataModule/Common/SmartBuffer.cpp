@@ -88,7 +88,9 @@ SmartBuffer::SmartBuffer(const uint32_t& size) {
     }
 }
 
-SmartBuffer::~SmartBuffer() { Reset(true); }
+SmartBuffer::~SmartBuffer() {
+    Reset(true);
+}
 
 SmartBuffer::SmartBuffer(SmartBuffer&& other) noexcept
     : m_Data(other.m_Data), m_Capacity(other.m_Capacity), m_Size(other.m_Size) {
@@ -142,11 +144,17 @@ uint8_t* SmartBuffer::Resize(const uint32_t& size) {
     return m_Data;
 }
 
-void SmartBuffer::Detach() { Reset(false); }
+void SmartBuffer::Detach() {
+    Reset(false);
+}
 
-uint32_t SmartBuffer::Size() const { return m_Size; }
+uint32_t SmartBuffer::Size() const {
+    return m_Size;
+}
 
-void SmartBuffer::Clear() { m_Size = 0; }
+void SmartBuffer::Clear() {
+    m_Size = 0;
+}
 
 bool SmartBuffer::LoadFromFile(const std::string& utf8Path) {
     Reset(true);
@@ -158,8 +166,7 @@ bool SmartBuffer::LoadFromFile(const std::string& utf8Path) {
         return false;
     }
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || info.st_size <= 0 ||
-        static_cast<uint64_t>(info.st_size) > MaxSize) {
+    if (::fstat(file.fd, &info) != 0 || info.st_size <= 0 || static_cast<uint64_t>(info.st_size) > MaxSize) {
         return false;
     }
     const auto length = static_cast<uint32_t>(info.st_size);

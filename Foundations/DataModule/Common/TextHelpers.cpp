@@ -29,7 +29,9 @@ std::string TrimRightSet(const std::string& text, const char* set, std::size_t s
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
-const char* SetOrDefault(const char* characters) { return characters ? characters : kWhiteSpace; }
+const char* SetOrDefault(const char* characters) {
+    return characters ? characters : kWhiteSpace;
+}
 
 // Digits of a 32-bit pattern, lower case, no padding.
 std::string Digits(uint32_t value, bool hexadecimal) {
@@ -47,7 +49,9 @@ std::string TrimLeft(const std::string& text, const char* characters) {
     const char* set = SetOrDefault(characters);
     return TrimLeftSet(text, set, std::strlen(set));
 }
-std::string TrimLeft(const std::string& text, char character) { return TrimLeftSet(text, &character, 1); }
+std::string TrimLeft(const std::string& text, char character) {
+    return TrimLeftSet(text, &character, 1);
+}
 
 std::string TrimRight(const std::string& text, const std::string& characters) {
     return TrimRightSet(text, characters.data(), characters.size());
@@ -56,7 +60,9 @@ std::string TrimRight(const std::string& text, const char* characters) {
     const char* set = SetOrDefault(characters);
     return TrimRightSet(text, set, std::strlen(set));
 }
-std::string TrimRight(const std::string& text, char character) { return TrimRightSet(text, &character, 1); }
+std::string TrimRight(const std::string& text, char character) {
+    return TrimRightSet(text, &character, 1);
+}
 
 std::string Trim(const std::string& text, const std::string& characters) {
     return TrimRight(TrimLeft(text, characters), characters);
@@ -68,7 +74,9 @@ std::string Trim(const std::string& text, char character) {
     return TrimRight(TrimLeft(text, character), character);
 }
 
-std::string Left(const std::string& text, std::size_t count) { return text.substr(0, count); }
+std::string Left(const std::string& text, std::size_t count) {
+    return text.substr(0, count);
+}
 
 std::string Right(const std::string& text, std::size_t count) {
     return text.size() > count ? text.substr(text.size() - count) : text;
@@ -144,10 +152,13 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 bool ContainsChar(const std::string& text, char character) {
     return text.find(character) != std::string::npos;
@@ -157,7 +168,9 @@ bool ContainsOnly(const std::string& text, const std::string& characters) {
     return text.find_first_not_of(characters) == std::string::npos;
 }
 
-bool Equals(const std::string& first, const std::string& second) { return first == second; }
+bool Equals(const std::string& first, const std::string& second) {
+    return first == second;
+}
 
 std::string RemovePrefix(const std::string& text, const std::string& prefix) {
     if (!text.empty() && !prefix.empty() && StartsWith(text, prefix)) {
@@ -274,7 +287,8 @@ std::string PaddedIntToString(int32_t value, std::size_t width, bool hexadecimal
     }
     const bool negative = value < 0;
     const std::string sign = negative ? "-" : (prefix ? "+" : "");
-    const std::string digits = Digits(negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value), false);
+    const std::string digits =
+        Digits(negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value), false);
     const std::size_t length = sign.size() + digits.size();
     return sign + std::string(length < width ? width - length : 0, '0') + digits;
 }
@@ -329,7 +343,9 @@ std::string ReplaceDecimalPoint(const std::string& text, char character) {
     return ReplaceChar(text, point, character);
 }
 
-std::string BoolToString(bool flag) { return flag ? "true" : "false"; }
+std::string BoolToString(bool flag) {
+    return flag ? "true" : "false";
+}
 
 bool StringToDouble(const std::string& text, double& result) {
     result = 0.0;

@@ -30,7 +30,8 @@ std::string DropRight(const std::string& text, std::size_t count);
 
 std::string PadRight(const std::string& text, char character, std::size_t count);
 // Exactly `width` characters: filled on the right, or cut and ended with the ellipsis.
-std::string FitToWidth(const std::string& text, char fill, std::size_t width, const std::string& ellipsis = "");
+std::string FitToWidth(const std::string& text, char fill, std::size_t width,
+                       const std::string& ellipsis = "");
 
 std::string ReplaceChar(const std::string& text, char from, char to);
 // Inserted text is never scanned again; an empty `from` changes nothing.
@@ -67,7 +68,8 @@ std::string UIntToString(uint32_t value, bool hexadecimal = false, bool prefix =
 // Zero-filled to at least `width` characters. Hexadecimal: `prefix` writes "0x" before the field.
 // Decimal: `prefix` writes "+" for non-negative values; the sign counts in the width and comes
 // before the zeros ("-005"), so the text still reads as a number.
-std::string PaddedIntToString(int32_t value, std::size_t width, bool hexadecimal = false, bool prefix = false);
+std::string PaddedIntToString(int32_t value, std::size_t width, bool hexadecimal = false,
+                              bool prefix = false);
 // One line of a hex dump: prefix, offset (line * 16) as eight digits, two blanks, up to 16 bytes.
 std::string HexDumpLine(int line, const void* data, int length, const std::string& prefix = "");
 

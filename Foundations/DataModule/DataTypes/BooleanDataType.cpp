@@ -33,7 +33,9 @@ std::string ToCode(bool value, int representation) {
     }
 }
 
-std::string ToName(bool value) { return value ? "True" : "False"; }
+std::string ToName(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string ToDisplay(bool value, int representation) {
     return "'" + ToCode(value, representation) + "' (" + ToName(value) + ")";
@@ -56,11 +58,14 @@ Enum Detect(const std::string& text) {
 
 } // namespace BooleanRepresentation
 
-BooleanDataType::BooleanDataType(const std::string& text) : m_Representation(BooleanRepresentation::Detect(text)) {
+BooleanDataType::BooleanDataType(const std::string& text)
+    : m_Representation(BooleanRepresentation::Detect(text)) {
     FromString(text);
 }
 
-std::string BooleanDataType::ToString() const { return BooleanRepresentation::ToCode(m_Value, m_Representation); }
+std::string BooleanDataType::ToString() const {
+    return BooleanRepresentation::ToCode(m_Value, m_Representation);
+}
 
 std::string BooleanDataType::ToDisplayString() const {
     return BooleanRepresentation::ToDisplay(m_Value, m_Representation);

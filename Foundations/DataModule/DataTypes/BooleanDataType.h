@@ -24,7 +24,8 @@ class BooleanDataType : public CodedStringDataType<bool> {
 public:
     explicit BooleanDataType(int representation = BooleanRepresentation::TrueFalse)
         : m_Representation(representation) {}
-    BooleanDataType(bool value, int representation) : CodedStringDataType<bool>(value), m_Representation(representation) {}
+    BooleanDataType(bool value, int representation)
+        : CodedStringDataType<bool>(value), m_Representation(representation) {}
     // Takes its representation from the text, so the value is written back with the same words.
     explicit BooleanDataType(const std::string& text);
 

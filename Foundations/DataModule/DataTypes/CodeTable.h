@@ -9,7 +9,6 @@ namespace Orvane::DataModule {
 //   static std::string ToDisplayString(E value, const Kept& kept);
 // and, for coded strings, static E FromCode(const std::string&), or, for coded numbers,
 // static E FromNumber(int). Kept is the text (or number) the value was last read from.
-template <typename E>
-struct CodeTable;
+template <typename E> struct CodeTable;
 
 } // namespace Orvane::DataModule

@@ -9,8 +9,7 @@ namespace Orvane::DataModule {
 
 // An enumerated value read from and written as a number, keeping the number it was read from
 // (-1 for none), so an unknown number is written back unchanged.
-template <typename E>
-class CodedNumberDataType : public CoreDataType<E> {
+template <typename E> class CodedNumberDataType : public CoreDataType<E> {
 public:
     CodedNumberDataType() = default;
     CodedNumberDataType(const E& value) : CoreDataType<E>(value) {}
@@ -21,7 +20,9 @@ public:
         m_Code = -1;
     }
     std::string ToString() const override { return CodeTable<E>::ToCode(this->m_Value, m_Code); }
-    std::string ToDisplayString() const override { return CodeTable<E>::ToDisplayString(this->m_Value, m_Code); }
+    std::string ToDisplayString() const override {
+        return CodeTable<E>::ToDisplayString(this->m_Value, m_Code);
+    }
     virtual CodedNumberDataType& FromNumber(const int& number) {
         this->m_Value = CodeTable<E>::FromNumber(number);
         this->m_Null = false;

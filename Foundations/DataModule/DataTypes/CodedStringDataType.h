@@ -9,8 +9,7 @@ namespace Orvane::DataModule {
 
 // An enumerated value read from and written as a DICOM code string. It keeps the text it was read
 // from, so a code its table does not know reads as the unknown value and is written back unchanged.
-template <typename E>
-class CodedStringDataType : public CoreDataType<E> {
+template <typename E> class CodedStringDataType : public CoreDataType<E> {
 public:
     CodedStringDataType() = default;
     CodedStringDataType(const E& value) : CoreDataType<E>(value) {}
@@ -21,7 +20,9 @@ public:
         m_Code.clear();
     }
     std::string ToString() const override { return CodeTable<E>::ToCode(this->m_Value, m_Code); }
-    std::string ToDisplayString() const override { return CodeTable<E>::ToDisplayString(this->m_Value, m_Code); }
+    std::string ToDisplayString() const override {
+        return CodeTable<E>::ToDisplayString(this->m_Value, m_Code);
+    }
     // Never fails: an unknown or empty text gives the table's unknown value; the modified flag
     // is left as it is.
     virtual CodedStringDataType& FromString(const std::string& text) {
@@ -38,16 +39,13 @@ protected:
 };
 
 // Used on its own, a coded bool writes nothing and reads nothing; BooleanDataType gives it words.
-template <>
-inline std::string CodedStringDataType<bool>::ToString() const {
+template <> inline std::string CodedStringDataType<bool>::ToString() const {
     return std::string();
 }
-template <>
-inline std::string CodedStringDataType<bool>::ToDisplayString() const {
+template <> inline std::string CodedStringDataType<bool>::ToDisplayString() const {
     return std::string();
 }
-template <>
-inline CodedStringDataType<bool>& CodedStringDataType<bool>::FromString(const std::string&) {
+template <> inline CodedStringDataType<bool>& CodedStringDataType<bool>::FromString(const std::string&) {
     return *this;
 }
 

@@ -22,9 +22,10 @@ Enum FromCode(const std::string& text);
 
 } // namespace CollimatorShape
 
-template <>
-struct CodeTable<CollimatorShape::Enum> {
-    static std::string ToCode(CollimatorShape::Enum v, const std::string& kept) { return CollimatorShape::ToCode(v, kept); }
+template <> struct CodeTable<CollimatorShape::Enum> {
+    static std::string ToCode(CollimatorShape::Enum v, const std::string& kept) {
+        return CollimatorShape::ToCode(v, kept);
+    }
     static std::string ToDisplayString(CollimatorShape::Enum v, const std::string& kept) {
         return CollimatorShape::ToDisplayString(v, kept);
     }

@@ -13,8 +13,7 @@ namespace Orvane::DataModule {
 //   null, not modified: absent (writers skip it)
 //   null, modified:     present without a value (written empty)
 //   not null:           has a value
-template <typename T>
-class CoreDataType {
+template <typename T> class CoreDataType {
 public:
     using ValueType = T;
 
@@ -64,7 +63,9 @@ public:
     bool operator==(const T& value) const { return !m_Null && m_Value == value; }
     bool operator!=(const T& value) const { return !(*this == value); }
     // Two values are equal only when both have one: two null values are never equal.
-    bool operator==(const CoreDataType& other) const { return !m_Null && !other.m_Null && m_Value == other.m_Value; }
+    bool operator==(const CoreDataType& other) const {
+        return !m_Null && !other.m_Null && m_Value == other.m_Value;
+    }
     bool operator!=(const CoreDataType& other) const { return !(*this == other); }
 
 protected:
@@ -106,12 +107,10 @@ protected:
     mutable bool m_DefaultDeferred = false;
 };
 
-template <typename T>
-bool operator==(const T& value, const CoreDataType<T>& attribute) {
+template <typename T> bool operator==(const T& value, const CoreDataType<T>& attribute) {
     return attribute == value;
 }
-template <typename T>
-bool operator!=(const T& value, const CoreDataType<T>& attribute) {
+template <typename T> bool operator!=(const T& value, const CoreDataType<T>& attribute) {
     return attribute != value;
 }
 

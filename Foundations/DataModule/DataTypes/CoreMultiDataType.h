@@ -14,8 +14,7 @@ namespace Orvane::DataModule {
 // T needs default construction (a null element), copy, assignment, IsNull(), a way to become null
 // (SetNull of typed values, Clear of composite elements, Reset of byte buffers) and, for the
 // display text, ToDisplayString().
-template <typename T, typename Index>
-class CoreMultiDataType {
+template <typename T, typename Index> class CoreMultiDataType {
 public:
     using Values = std::map<Index, T>;
 
@@ -127,27 +126,21 @@ protected:
 
     // Typed values are nulled with SetNull, composite elements with Clear.
     static void NullElement(T& element) { NullElementOf(element, 0); }
-    template <typename U>
-    static auto NullElementOf(U& element, int) -> decltype(element.SetNull(), void()) {
+    template <typename U> static auto NullElementOf(U& element, int) -> decltype(element.SetNull(), void()) {
         element.SetNull();
     }
-    template <typename U>
-    static auto NullElementOf(U& element, long) -> decltype(element.Clear(), void()) {
+    template <typename U> static auto NullElementOf(U& element, long) -> decltype(element.Clear(), void()) {
         element.Clear();
     }
     // Byte buffers (PointerDataType) let go of their bytes.
-    template <typename U>
-    static auto NullElementOf(U& element, ...) -> decltype(element.Reset(), void()) {
+    template <typename U> static auto NullElementOf(U& element, ...) -> decltype(element.Reset(), void()) {
         element.Reset();
     }
     template <typename U>
     static auto DisplayOf(const U& element, int) -> decltype(element.ToDisplayString()) {
         return element.ToDisplayString();
     }
-    template <typename U>
-    static std::string DisplayOf(const U&, ...) {
-        return std::string();
-    }
+    template <typename U> static std::string DisplayOf(const U&, ...) { return std::string(); }
 
     static const T& SharedNull() {
         static const T null{};

@@ -7,7 +7,9 @@ namespace Orvane::DataModule {
 date_time::date_time(int year, int month, int day, int hour, int minute, int second)
     : m_Second(second), m_Minute(minute), m_Hour(hour), m_Day(day), m_Month(month - 1), m_Year(year - 1900) {}
 
-date_time::date_time(const std::tm& time) { *this = time; }
+date_time::date_time(const std::tm& time) {
+    *this = time;
+}
 
 date_time& date_time::operator=(const std::tm& time) {
     m_Second = time.tm_sec;
@@ -28,7 +30,8 @@ bool date_time::operator==(const date_time& other) const {
     return m_Second == other.m_Second && m_Minute == other.m_Minute && m_Hour == other.m_Hour &&
            m_Day == other.m_Day && m_Month == other.m_Month && m_Year == other.m_Year &&
            m_WeekDay == other.m_WeekDay && m_YearDay == other.m_YearDay &&
-           m_DaylightSaving == other.m_DaylightSaving && m_Fraction == other.m_Fraction && m_Offset == other.m_Offset;
+           m_DaylightSaving == other.m_DaylightSaving && m_Fraction == other.m_Fraction &&
+           m_Offset == other.m_Offset;
 }
 
 std::tm date_time::ToTm() const {

@@ -67,8 +67,7 @@ private:
 };
 
 // Dates default to 1900-01-01 00:00:00.
-template <>
-struct DataTypeDefault<date_time> {
+template <> struct DataTypeDefault<date_time> {
     static date_time Value() { return date_time(1900, 1, 1); }
 };
 

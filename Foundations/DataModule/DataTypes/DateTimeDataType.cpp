@@ -17,7 +17,9 @@ int NumberAt(const std::string& text, std::size_t position, std::size_t count) {
     return number;
 }
 
-std::string Digits(int value, std::size_t width) { return PaddedIntToString(value, width); }
+std::string Digits(int value, std::size_t width) {
+    return PaddedIntToString(value, width);
+}
 
 } // namespace
 

@@ -5,16 +5,15 @@
 namespace Orvane::DataModule {
 
 namespace {
-template <typename A>
-const A& NullAttribute() {
+template <typename A> const A& NullAttribute() {
     static const A null;
     return null;
 }
 } // namespace
 
-#define ORVANE_FRAME_ATTRIBUTE(Getter, Type, Member)                                                                \
-    const Type& FrameContainerDataType::Frame::Getter() const {                                                    \
-        return m_Container ? m_Container->Member : NullAttribute<Type>();                                          \
+#define ORVANE_FRAME_ATTRIBUTE(Getter, Type, Member)                                                         \
+    const Type& FrameContainerDataType::Frame::Getter() const {                                              \
+        return m_Container ? m_Container->Member : NullAttribute<Type>();                                    \
     }
 ORVANE_FRAME_ATTRIBUTE(GetRows, NumberDataType<unsigned int>, m_Rows)
 ORVANE_FRAME_ATTRIBUTE(GetColumns, NumberDataType<unsigned int>, m_Columns)
@@ -118,9 +117,13 @@ bool FrameContainerDataType::Frame::IsIncomplete() const {
     return false;
 }
 
-void FrameContainerDataType::Frame::Clear() { m_Planes.clear(); }
+void FrameContainerDataType::Frame::Clear() {
+    m_Planes.clear();
+}
 
-FrameContainerDataType::FrameContainerDataType(const FrameContainerDataType& other) { CopyFrom(other, -1); }
+FrameContainerDataType::FrameContainerDataType(const FrameContainerDataType& other) {
+    CopyFrom(other, -1);
+}
 
 FrameContainerDataType& FrameContainerDataType::operator=(const FrameContainerDataType& other) {
     if (this != &other) {
@@ -144,7 +147,9 @@ void FrameContainerDataType::SetNull() {
     m_Signed.SetNull();
 }
 
-void FrameContainerDataType::Clear() { m_Frames.clear(); }
+void FrameContainerDataType::Clear() {
+    m_Frames.clear();
+}
 
 FrameContainerDataType::Frame* FrameContainerDataType::AddFrame(uint32_t number) {
     RemoveFrame(number);
@@ -157,7 +162,9 @@ FrameContainerDataType::Frame* FrameContainerDataType::AddFrame(uint32_t number)
     return added;
 }
 
-bool FrameContainerDataType::RemoveFrame(uint32_t number) { return m_Frames.erase(number) != 0; }
+bool FrameContainerDataType::RemoveFrame(uint32_t number) {
+    return m_Frames.erase(number) != 0;
+}
 
 const FrameContainerDataType::Frame* FrameContainerDataType::GetFrame(uint32_t number) const {
     const auto found = m_Frames.find(number);
@@ -186,8 +193,8 @@ bool FrameContainerDataType::IsIncomplete() const {
         }
         ++expected;
     }
-    return incomplete || m_Rows.IsNull() || m_Columns.IsNull() || m_RowPitch.IsNull() || m_BitsAllocated.IsNull() ||
-           m_SamplesPerPixel.IsNull() || m_Interlacing.IsNull();
+    return incomplete || m_Rows.IsNull() || m_Columns.IsNull() || m_RowPitch.IsNull() ||
+           m_BitsAllocated.IsNull() || m_SamplesPerPixel.IsNull() || m_Interlacing.IsNull();
 }
 
 void FrameContainerDataType::SetOwnership(bool owns) {

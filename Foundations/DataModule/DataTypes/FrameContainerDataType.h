@@ -48,7 +48,8 @@ public:
 
     private:
         friend class FrameContainerDataType;
-        Frame(uint32_t number, const FrameContainerDataType* container) : m_Number(number), m_Container(container) {}
+        Frame(uint32_t number, const FrameContainerDataType* container)
+            : m_Number(number), m_Container(container) {}
         const PointerDataType* FindPlane(uint32_t index) const;
 
         uint32_t m_Number;

@@ -24,7 +24,9 @@ std::string ToCode(const Enum& value, const std::string& kept) {
     return value > 0 && value < kCount ? kRows[value].code : "";
 }
 
-std::string ToDescription(const Enum& value) { return value > 0 && value < kCount ? kRows[value].description : "Unknown"; }
+std::string ToDescription(const Enum& value) {
+    return value > 0 && value < kCount ? kRows[value].description : "Unknown";
+}
 
 std::string ToDisplayString(const Enum& value, const std::string& kept) {
     return "'" + ToCode(value, kept) + "' (" + ToDescription(value) + ")";

@@ -22,13 +22,16 @@ Enum FromCode(const std::string& text);
 
 } // namespace LossyCompressionMethod
 
-template <>
-struct CodeTable<LossyCompressionMethod::Enum> {
-    static std::string ToCode(LossyCompressionMethod::Enum v, const std::string& kept) { return LossyCompressionMethod::ToCode(v, kept); }
+template <> struct CodeTable<LossyCompressionMethod::Enum> {
+    static std::string ToCode(LossyCompressionMethod::Enum v, const std::string& kept) {
+        return LossyCompressionMethod::ToCode(v, kept);
+    }
     static std::string ToDisplayString(LossyCompressionMethod::Enum v, const std::string& kept) {
         return LossyCompressionMethod::ToDisplayString(v, kept);
     }
-    static LossyCompressionMethod::Enum FromCode(const std::string& text) { return LossyCompressionMethod::FromCode(text); }
+    static LossyCompressionMethod::Enum FromCode(const std::string& text) {
+        return LossyCompressionMethod::FromCode(text);
+    }
 };
 
 } // namespace Orvane::DataModule

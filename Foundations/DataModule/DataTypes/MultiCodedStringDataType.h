@@ -52,8 +52,7 @@ inline void Read(NumberDataType<unsigned int>& element, const std::string& piece
     element.SetValue(value);
 }
 // Coded and text values read themselves.
-template <typename T>
-void Read(T& element, const std::string& piece) {
+template <typename T> void Read(T& element, const std::string& piece) {
     element.FromString(piece);
 }
 } // namespace MultiValueReading
@@ -81,8 +80,7 @@ public:
 };
 
 // A matrix of R x C doubles, kept row by row under the indices 0 .. R*C-1.
-template <typename T, int R, int C>
-class MatrixDataType : public MultiCodedStringDataType<T, unsigned int> {
+template <typename T, int R, int C> class MatrixDataType : public MultiCodedStringDataType<T, unsigned int> {
 public:
     using List = MultiCodedStringDataType<T, unsigned int>;
 

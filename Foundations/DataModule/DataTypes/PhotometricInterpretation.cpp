@@ -26,7 +26,9 @@ const Row kRows[] = {
 };
 constexpr uint32_t kCount = sizeof kRows / sizeof kRows[0];
 
-bool InTable(Enum value) { return static_cast<uint32_t>(value) < kCount; }
+bool InTable(Enum value) {
+    return static_cast<uint32_t>(value) < kCount;
+}
 } // namespace
 
 std::string ToCode(const Enum& value, const std::string& kept) {
@@ -37,7 +39,9 @@ std::string ToCode(const Enum& value, const std::string& kept) {
     return InTable(value) ? kRows[value].code : "";
 }
 
-std::string ToDescription(const Enum& value) { return InTable(value) ? kRows[value].description : "Unknown"; }
+std::string ToDescription(const Enum& value) {
+    return InTable(value) ? kRows[value].description : "Unknown";
+}
 
 std::string ToDisplayString(const Enum& value, const std::string& kept) {
     return "'" + ToCode(value, kept) + "' (" + ToDescription(value) + ")";
@@ -52,6 +56,8 @@ Enum FromCode(const std::string& text) {
     return Unknown;
 }
 
-int ToStoredSamplesPerPixel(const Enum& value) { return InTable(value) ? kRows[value].storedSamplesPerPixel : 0; }
+int ToStoredSamplesPerPixel(const Enum& value) {
+    return InTable(value) ? kRows[value].storedSamplesPerPixel : 0;
+}
 
 } // namespace Orvane::DataModule::PhotometricInterpretation

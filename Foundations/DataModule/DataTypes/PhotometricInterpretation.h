@@ -10,7 +10,22 @@ namespace Orvane::DataModule {
 // (0028,0004) Photometric Interpretation.
 namespace PhotometricInterpretation {
 
-enum Enum : int32_t { Unknown = 0, Monochrome1, Monochrome2, PaletteColor, RGB, HSV, ARGB, CMYK, YBRFull, YBRFull422, YBRPartial422, YBRPartial420, YBRICT, YBRRCT };
+enum Enum : int32_t {
+    Unknown = 0,
+    Monochrome1,
+    Monochrome2,
+    PaletteColor,
+    RGB,
+    HSV,
+    ARGB,
+    CMYK,
+    YBRFull,
+    YBRFull422,
+    YBRPartial422,
+    YBRPartial420,
+    YBRICT,
+    YBRRCT
+};
 
 // The code of a listed value. For Unknown the text it was read from, so an unlisted term survives a
 // rewrite; "??" when there is none.
@@ -25,13 +40,16 @@ int ToStoredSamplesPerPixel(const Enum& value);
 
 } // namespace PhotometricInterpretation
 
-template <>
-struct CodeTable<PhotometricInterpretation::Enum> {
-    static std::string ToCode(PhotometricInterpretation::Enum v, const std::string& kept) { return PhotometricInterpretation::ToCode(v, kept); }
+template <> struct CodeTable<PhotometricInterpretation::Enum> {
+    static std::string ToCode(PhotometricInterpretation::Enum v, const std::string& kept) {
+        return PhotometricInterpretation::ToCode(v, kept);
+    }
     static std::string ToDisplayString(PhotometricInterpretation::Enum v, const std::string& kept) {
         return PhotometricInterpretation::ToDisplayString(v, kept);
     }
-    static PhotometricInterpretation::Enum FromCode(const std::string& text) { return PhotometricInterpretation::FromCode(text); }
+    static PhotometricInterpretation::Enum FromCode(const std::string& text) {
+        return PhotometricInterpretation::FromCode(text);
+    }
 };
 
 } // namespace Orvane::DataModule

@@ -9,7 +9,9 @@ Enum FromNumber(int number) {
     return number == ColorByPixel || number == ColorByPlane ? static_cast<Enum>(number) : Unknown;
 }
 
-std::string ToCode(const Enum& value, int kept) { return IntToString(value == Unknown ? kept : value); }
+std::string ToCode(const Enum& value, int kept) {
+    return IntToString(value == Unknown ? kept : value);
+}
 
 std::string ToDescription(const Enum& value) {
     switch (value) {

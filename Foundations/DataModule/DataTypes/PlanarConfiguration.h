@@ -24,18 +24,20 @@ Enum FromCode(const std::string& text);
 
 } // namespace PlanarConfiguration
 
-template <>
-struct DataTypeDefault<PlanarConfiguration::Enum> {
+template <> struct DataTypeDefault<PlanarConfiguration::Enum> {
     static PlanarConfiguration::Enum Value() { return PlanarConfiguration::Unknown; }
 };
 
-template <>
-struct CodeTable<PlanarConfiguration::Enum> {
-    static std::string ToCode(PlanarConfiguration::Enum v, int kept) { return PlanarConfiguration::ToCode(v, kept); }
+template <> struct CodeTable<PlanarConfiguration::Enum> {
+    static std::string ToCode(PlanarConfiguration::Enum v, int kept) {
+        return PlanarConfiguration::ToCode(v, kept);
+    }
     static std::string ToDisplayString(PlanarConfiguration::Enum v, int kept) {
         return PlanarConfiguration::ToDisplayString(v, kept);
     }
-    static PlanarConfiguration::Enum FromNumber(int number) { return PlanarConfiguration::FromNumber(number); }
+    static PlanarConfiguration::Enum FromNumber(int number) {
+        return PlanarConfiguration::FromNumber(number);
+    }
 };
 
 } // namespace Orvane::DataModule

@@ -57,7 +57,9 @@ PointerDataType& PointerDataType::operator=(const PointerDataType& other) {
     return *this;
 }
 
-PointerDataType::~PointerDataType() { PointerDataType::Release(); }
+PointerDataType::~PointerDataType() {
+    PointerDataType::Release();
+}
 
 void PointerDataType::Release() {
     if (m_Shared) {

@@ -6,12 +6,10 @@
 
 namespace Orvane::DataModule {
 
-template <typename T>
-class BasicDataType;
+template <typename T> class BasicDataType;
 
 // A narrow text value.
-template <>
-class BasicDataType<std::string> : public CoreDataType<std::string> {
+template <> class BasicDataType<std::string> : public CoreDataType<std::string> {
 public:
     using CoreDataType<std::string>::CoreDataType;
 

@@ -10,8 +10,7 @@ namespace Orvane::DataModule {
 // Reads a decimal integer the way a stream extraction does: leading white space skipped, an
 // optional sign, digits up to the first byte that cannot continue the number; an out-of-range
 // number gives the type's limit. Always true; the result is 0 when the text holds no number.
-template <typename T>
-bool StringToNumber(const std::string& text, T& result) {
+template <typename T> bool StringToNumber(const std::string& text, T& result) {
     static_assert(std::is_integral_v<T>, "integers only");
     result = 0;
     std::size_t at = text.find_first_not_of(" \t\r\n\f\v");
@@ -49,7 +48,8 @@ bool StringToNumber(const std::string& text, T& result) {
             result = static_cast<T>(value);
         }
     } else {
-        result = magnitude > std::numeric_limits<T>::max() ? std::numeric_limits<T>::max() : static_cast<T>(magnitude);
+        result = magnitude > std::numeric_limits<T>::max() ? std::numeric_limits<T>::max()
+                                                           : static_cast<T>(magnitude);
     }
     return true;
 }

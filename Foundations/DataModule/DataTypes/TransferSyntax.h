@@ -75,14 +75,14 @@ bool IsImplicitVRLittleEndian(const Enum& value);
 
 } // namespace TransferSyntax
 
-template <>
-struct DataTypeDefault<TransferSyntax::Enum> {
+template <> struct DataTypeDefault<TransferSyntax::Enum> {
     static TransferSyntax::Enum Value() { return TransferSyntax::ImplicitVRLittleEndian; }
 };
 
-template <>
-struct CodeTable<TransferSyntax::Enum> {
-    static std::string ToCode(TransferSyntax::Enum v, const std::string& kept) { return TransferSyntax::ToCode(v, kept); }
+template <> struct CodeTable<TransferSyntax::Enum> {
+    static std::string ToCode(TransferSyntax::Enum v, const std::string& kept) {
+        return TransferSyntax::ToCode(v, kept);
+    }
     static std::string ToDisplayString(TransferSyntax::Enum v, const std::string& kept) {
         return TransferSyntax::ToDisplayString(v, kept);
     }

@@ -15,7 +15,9 @@ RootText& Shared() {
 }
 } // namespace
 
-const char* BuiltInRoot() { return "1.2.999.1"; }
+const char* BuiltInRoot() {
+    return "1.2.999.1";
+}
 
 std::string Get() {
     RootText& shared = Shared();

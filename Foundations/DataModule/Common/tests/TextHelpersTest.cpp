@@ -165,8 +165,8 @@ TEST(TextHelpers, ReadsDoublesWithEitherSeparator) {
         double value;
     };
     const Case cases[] = {
-        {" 2.5mm", true, 2.5}, {"1,5", true, 1.5}, {"-3e2", true, -300.0}, {"+.5", true, 0.5},
-        {"", false, 0.0},      {"abc", false, 0.0}, {"inf", false, 0.0},   {"--1", false, 0.0},
+        {" 2.5mm", true, 2.5}, {"1,5", true, 1.5},  {"-3e2", true, -300.0}, {"+.5", true, 0.5},
+        {"", false, 0.0},      {"abc", false, 0.0}, {"inf", false, 0.0},    {"--1", false, 0.0},
     };
     for (const Case& c : cases) {
         double value = 99.0;

@@ -90,7 +90,8 @@ TEST(PhotometricInterpretationTable, AnUnlistedTermSurvivesARewrite) {
     EXPECT_EQ(photometric.ToDisplayString(), "'YBR_FULL_444' (Unknown Photometric Interpretation)");
 
     CodedStringDataType<PhotometricInterpretation::Enum> unknown(PhotometricInterpretation::Unknown);
-    EXPECT_EQ(unknown.ToDisplayString(), "'?" "?' (Unknown Photometric Interpretation)");
+    EXPECT_EQ(unknown.ToDisplayString(), "'?"
+                                         "?' (Unknown Photometric Interpretation)");
     photometric.FromString("MONOCHROME2");
     EXPECT_EQ(photometric.ToString(), "MONOCHROME2");
 }
@@ -110,7 +111,8 @@ TEST(CodedTables, DisplayTextsAndOutOfRangeValues) {
     using LCM = LossyCompressionMethod::Enum;
     EXPECT_EQ(LossyCompressionMethod::ToDisplayString(LossyCompressionMethod::ISO_14495_1, ""),
               "'ISO_14495_1' (JPEG-LS Near-lossless Compression)");
-    EXPECT_EQ(LossyCompressionMethod::ToDisplayString(LossyCompressionMethod::Unknown, "kept"), "'kept' (Unknown)");
+    EXPECT_EQ(LossyCompressionMethod::ToDisplayString(LossyCompressionMethod::Unknown, "kept"),
+              "'kept' (Unknown)");
     EXPECT_EQ(LossyCompressionMethod::FromCode("??"), LossyCompressionMethod::Unknown);
     EXPECT_EQ(LossyCompressionMethod::ToDisplayString(static_cast<LCM>(9), "kept"), "'' (Unknown)");
 

@@ -7,7 +7,9 @@
 using namespace Orvane::DataModule;
 
 namespace {
-DateTimeDataType At(int y, int mo, int d, int h, int mi, int s) { return DateTimeDataType(date_time(y, mo, d, h, mi, s)); }
+DateTimeDataType At(int y, int mo, int d, int h, int mi, int s) {
+    return DateTimeDataType(date_time(y, mo, d, h, mi, s));
+}
 } // namespace
 
 TEST(DateTime, ReadsDicomTexts) {
@@ -27,7 +29,8 @@ TEST(DateTime, ReadsDicomTexts) {
         {"101530.000500", DateTimeKind::Time, true, date_time(2000, 1, 1, 10, 15, 30), 500, 100},
         {"101530.5", DateTimeKind::Time, true, date_time(2000, 1, 1, 10, 15, 30), 7, 100},
         {"1015", DateTimeKind::Time, false, date_time(2000, 1, 1, 8, 9, 10), 7, 100},
-        {"20141222101530.000500-0530", DateTimeKind::DateTime, true, date_time(2014, 12, 22, 10, 15, 30), 500, -530},
+        {"20141222101530.000500-0530", DateTimeKind::DateTime, true, date_time(2014, 12, 22, 10, 15, 30), 500,
+         -530},
         {"20141222101530", DateTimeKind::DateTime, true, date_time(2014, 12, 22, 10, 15, 30), 7, 100},
         {"20141222", DateTimeKind::DateTime, true, date_time(2014, 12, 22, 8, 9, 10), 7, 100},
         {"20141322", DateTimeKind::Date, false, date_time(2000, 1, 1, 8, 9, 10), 7, 100},
@@ -121,7 +124,8 @@ TEST(DateTime, StringToNumberReadsLikeAStream) {
         const char* text;
         int expected;
     };
-    const Case cases[] = {{" 42x", 42}, {"-7", -7}, {"+5", 5}, {"x1", 0}, {"", 0}, {"--1", 0}, {"99999999999", INT32_MAX}};
+    const Case cases[] = {
+        {" 42x", 42}, {"-7", -7}, {"+5", 5}, {"x1", 0}, {"", 0}, {"--1", 0}, {"99999999999", INT32_MAX}};
     for (const Case& c : cases) {
         int value = 13;
         EXPECT_TRUE(StringToNumber(c.text, value));
