@@ -8,8 +8,7 @@ namespace Orvane {
 // The lazily created process-wide instance of T, made on the first Instance() call and deleted at
 // program exit. Creation is serialised, so concurrent first callers get one instance and T is
 // built once. T makes its constructor private and befriends MeyersSingleton<T>.
-template <class T>
-class MeyersSingleton {
+template <class T> class MeyersSingleton {
 public:
     virtual ~MeyersSingleton() = default;
 

@@ -1,0 +1,1 @@
+orvane_add_benchmark(DataTypesBench SOURCES DataTypesBench.cpp LIBS DataTypes)
