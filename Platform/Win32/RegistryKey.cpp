@@ -19,7 +19,7 @@ namespace Platform::Win32 {
 namespace {
 
 constexpr const char* HiveHeader = "ORVANE REGISTRY HIVE 1";
-constexpr unsigned SetValueRight = 0x0002;   // KEY_SET_VALUE
+constexpr unsigned SetValueRight = 0x0002;     // KEY_SET_VALUE
 constexpr unsigned CreateSubKeyRight = 0x0004; // KEY_CREATE_SUB_KEY
 
 struct NoCaseLess {
@@ -75,7 +75,8 @@ bool SplitKeyPath(const std::u16string& wide, std::vector<std::string>& names) {
     size_t start = 0;
     while (start <= path.size()) {
         const size_t end = path.find('\\', start);
-        const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string name =
+            path.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (end == std::string::npos) {
             if (!name.empty())
                 names.push_back(name);
@@ -181,8 +182,9 @@ bool ParseHive(const std::string& text, HiveNode& root) {
             for (;;) {
                 const size_t slash = path.find('\\', start);
                 std::string name;
-                if (!Unescape(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start),
-                              name) ||
+                if (!Unescape(
+                        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start),
+                        name) ||
                     name.empty())
                     return false;
                 current = &current->subKeys[name];
@@ -200,7 +202,8 @@ bool ParseHive(const std::string& text, HiveNode& root) {
         if (!Unescape(line.substr(0, equals), name))
             return false;
         const std::string typeText = line.substr(equals + 1, colon - equals - 1);
-        if (typeText.empty() || typeText.size() > 10 || typeText.find_first_not_of("0123456789") != std::string::npos)
+        if (typeText.empty() || typeText.size() > 10 ||
+            typeText.find_first_not_of("0123456789") != std::string::npos)
             return false;
         const unsigned long long type = std::strtoull(typeText.c_str(), nullptr, 10);
         if (type > 0xFFFFFFFFull)
@@ -451,8 +454,9 @@ RegistryKey RegistryKey::Root(RegistryRoot root) {
 }
 
 bool RegistryKey::RootFromName(const std::string& name, RegistryRoot& root) {
-    for (const RegistryRoot candidate : {RegistryRoot::ClassesRoot, RegistryRoot::CurrentConfig,
-                                         RegistryRoot::CurrentUser, RegistryRoot::LocalMachine, RegistryRoot::Users}) {
+    for (const RegistryRoot candidate :
+         {RegistryRoot::ClassesRoot, RegistryRoot::CurrentConfig, RegistryRoot::CurrentUser,
+          RegistryRoot::LocalMachine, RegistryRoot::Users}) {
         if (name == RootName(candidate)) {
             root = candidate;
             return true;
@@ -669,7 +673,8 @@ RegistryStatus RegistryKey::QueryInfo(RegistryKeyInfo& info) const {
             info.maxSubKeyLength = std::max(info.maxSubKeyLength, Utf16Length(entry.first));
         for (const auto& [name, value] : node->values) {
             info.maxValueNameLength = std::max(info.maxValueNameLength, Utf16Length(name));
-            info.maxValueDataLength = std::max(info.maxValueDataLength, static_cast<uint32_t>(value.data.size()));
+            info.maxValueDataLength =
+                std::max(info.maxValueDataLength, static_cast<uint32_t>(value.data.size()));
         }
         return RegistryStatus::Success;
     });

@@ -84,7 +84,8 @@ public:
                           bool* created = nullptr);
 
     // RegQueryValueExW: the type and the whole data of a value ("" is the unnamed default value).
-    RegistryStatus QueryValue(const std::u16string& name, RegistryType& type, std::vector<uint8_t>& data) const;
+    RegistryStatus QueryValue(const std::u16string& name, RegistryType& type,
+                              std::vector<uint8_t>& data) const;
     // RegSetValueExW: stores the value with its type, replacing what was there.
     RegistryStatus SetValue(const std::u16string& name, RegistryType type, const void* data, size_t size);
     // RegDeleteValueW.

@@ -11,10 +11,10 @@ TEST(CompareText, EqualityIgnoresCaseBeyondAscii) {
         std::string a, b;
     } equal[] = {
         {"Colour", "COLOUR"},
-        {"\xC3\x84rger", "\xC3\xA4RGER"},   // Ärger / äRGER
-        {"\xCE\xA9mega", "\xCF\x89MEGA"},   // Ωmega / ωMEGA
-        {"\xD0\x96", "\xD0\xB6"},           // Ж / ж
-        {"\xE2\x84\xAA", "k"},              // Kelvin sign / k
+        {"\xC3\x84rger", "\xC3\xA4RGER"}, // Ärger / äRGER
+        {"\xCE\xA9mega", "\xCF\x89MEGA"}, // Ωmega / ωMEGA
+        {"\xD0\x96", "\xD0\xB6"},         // Ж / ж
+        {"\xE2\x84\xAA", "k"},            // Kelvin sign / k
         {"", ""},
     };
     for (const auto& c : equal)

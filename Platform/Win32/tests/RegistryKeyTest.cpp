@@ -64,7 +64,8 @@ void WriteKeys(const std::string& prefix, int count) {
 } // namespace
 
 TEST_F(RegistryKeyTest, HivesLieInTheFoldersNamedByTheEnvironment) {
-    EXPECT_EQ(RegistryKey::HiveFilePath(RegistryRoot::CurrentUser), m_Dir.Path() + "/user/HKEY_CURRENT_USER.reg");
+    EXPECT_EQ(RegistryKey::HiveFilePath(RegistryRoot::CurrentUser),
+              m_Dir.Path() + "/user/HKEY_CURRENT_USER.reg");
     EXPECT_EQ(RegistryKey::HiveFilePath(RegistryRoot::LocalMachine),
               m_Dir.Path() + "/machine/HKEY_LOCAL_MACHINE.reg");
     unsetenv("ORVANE_REGISTRY_USER_DIR");
@@ -88,7 +89,8 @@ TEST_F(RegistryKeyTest, StoresTypedValuesInNestedKeysFoundWithoutRegardToCase) {
     ASSERT_EQ(key.SetValue(W("Big"), RegistryType::Qword, &qword, 8), RegistryStatus::Success);
     ASSERT_EQ(key.SetValue(W("Name"), RegistryType::String, text, sizeof text), RegistryStatus::Success);
     ASSERT_EQ(key.SetValue(W("Blob"), RegistryType::Binary, binary, 3), RegistryStatus::Success);
-    ASSERT_EQ(key.SetValue(W("Path"), RegistryType::ExpandString, text, sizeof text), RegistryStatus::Success);
+    ASSERT_EQ(key.SetValue(W("Path"), RegistryType::ExpandString, text, sizeof text),
+              RegistryStatus::Success);
 
     RegistryKey again;
     ASSERT_EQ(again.Open(root, W("SOFTWARE\\vendor\\APP"), RegistryRead), RegistryStatus::Success);
@@ -165,8 +167,10 @@ TEST_F(RegistryKeyTest, ReadOnlyHiveReadsButRefusesWriteAccess) {
     const std::string before = ReadFile(hive);
 
     RegistryKey writer;
-    EXPECT_EQ(writer.Open(root, W("Software\\Locked"), RegistryRead | RegistryWrite), RegistryStatus::AccessDenied);
-    EXPECT_EQ(writer.Create(root, W("Software\\New"), RegistryRead | RegistryWrite), RegistryStatus::AccessDenied);
+    EXPECT_EQ(writer.Open(root, W("Software\\Locked"), RegistryRead | RegistryWrite),
+              RegistryStatus::AccessDenied);
+    EXPECT_EQ(writer.Create(root, W("Software\\New"), RegistryRead | RegistryWrite),
+              RegistryStatus::AccessDenied);
     EXPECT_EQ(key.SetValue(W("v"), RegistryType::Dword, &seven, 4), RegistryStatus::AccessDenied);
     RegistryKey reader;
     ASSERT_EQ(reader.Open(root, W("Software\\Locked"), RegistryRead), RegistryStatus::Success);
