@@ -160,3 +160,25 @@ TEST(IniStore, FilesInTheHomeFolderArePerUser) {
     EXPECT_EQ(Settings().IsSystemWide(), 0);
     setenv("HOME", savedHome.c_str(), 1);
 }
+
+TEST(IniStore, BareFileNameIsWritableOnlyOnceTheFileExists) {
+    ScopedTempDir dir;
+    const std::string previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.Path());
+    {
+        Settings missing("bare.ini");
+        EXPECT_FALSE(missing.IsWritable());
+        missing.SetValue("k", 1);
+        EXPECT_FALSE(missing.Sync());
+    }
+    EXPECT_FALSE(FileExists(dir.File("bare.ini")));
+    WriteFile(dir.File("bare.ini"), "");
+    {
+        Settings existing("bare.ini");
+        EXPECT_TRUE(existing.IsWritable());
+        existing.SetValue("k", 1);
+        EXPECT_TRUE(existing.Sync());
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(ReadFile(dir.File("bare.ini")), "k=1\n");
+}
