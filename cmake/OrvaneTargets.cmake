@@ -2,7 +2,8 @@
 
 # orvane_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <k=v...>] [XVFB])
 # Builds one GoogleTest binary and registers its cases with CTest. Every test process gets its
-# own HOME and XDG folders under the build tree, so no test touches the user's real ones.
+# own HOME, XDG, registry and application-data folders under the build tree, so no test touches
+# the user's or the machine's real ones.
 function(orvane_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -13,6 +14,6 @@ function(orvane_add_test name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 120
     PROPERTIES
-      ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/config;ORVANE_TESTDATA=${CMAKE_SOURCE_DIR}/testdata;${ARG_ENVIRONMENT}"
+      ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/config;ORVANE_REGISTRY_USER_DIR=${home}/registry-user;ORVANE_REGISTRY_MACHINE_DIR=${home}/registry-machine;ORVANE_APPDATA_DIR=${home}/appdata;ORVANE_COMMON_APPDATA_DIR=${home}/common-appdata;ORVANE_TESTDATA=${CMAKE_SOURCE_DIR}/testdata;${ARG_ENVIRONMENT}"
       TIMEOUT 600)
 endfunction()
