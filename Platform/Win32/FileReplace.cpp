@@ -18,9 +18,7 @@ int DoRename(const char* from, const char* to) {
     return function ? function(from, to) : std::rename(from, to);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    const char* data = bytes.data();
-    size_t left = bytes.size();
+bool WriteAll(int fd, const char* data, size_t left) {
     while (left > 0) {
         const ssize_t written = ::write(fd, data, left);
         if (written < 0) {
@@ -34,10 +32,37 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// The process's file creation mask, read without changing it (umask() would race other threads).
+mode_t CurrentUmask() {
+    mode_t mask = 022;
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return mask;
+}
+
+mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
+
+// A new temporary file in the folder: an unpredictable name, created exclusively.
+int OpenTemporary(const std::string& folder, const std::string& prefix, std::string& tempPath) {
+    std::string pattern = (folder.empty() ? std::string(".") : folder);
+    if (pattern.back() != '/')
+        pattern += '/';
+    pattern += prefix + "XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0)
+        tempPath = name.data();
+    return fd;
 }
 
 } // namespace
@@ -57,21 +82,18 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, std::string& tempPath) {
-    std::string pattern = (folder.empty() ? std::string(".") : folder);
-    if (pattern.back() != '/')
-        pattern += '/';
-    pattern += prefix + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    const int fd = OpenTemporary(folder, prefix, tempPath);
     if (fd < 0)
         return false;
     ::close(fd);
-    tempPath = name.data();
     return true;
 }
 
 bool ReplaceFileContents(const std::string& target, const std::string& bytes) {
+    return ReplaceFileContents(target, bytes.data(), bytes.size());
+}
+
+bool ReplaceFileContents(const std::string& target, const void* data, size_t size) {
     struct stat st;
     mode_t mode = NewFileMode();
     if (::stat(target.c_str(), &st) == 0) {
@@ -79,18 +101,12 @@ bool ReplaceFileContents(const std::string& target, const std::string& bytes) {
             return false;
         mode = st.st_mode & 07777;
     }
-    std::string pattern = FolderOf(target);
-    pattern = (pattern.empty() ? std::string(".") : pattern);
-    if (pattern.back() != '/')
-        pattern += '/';
-    pattern += ".tmp-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    std::string tempPath;
+    const int fd = OpenTemporary(FolderOf(target), ".tmp-", tempPath);
     if (fd < 0)
         return false;
-    const std::string tempPath = name.data();
-    const bool written = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool written =
+        WriteAll(fd, static_cast<const char*>(data), size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || DoRename(tempPath.c_str(), target.c_str()) != 0) {
         ::unlink(tempPath.c_str());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Platform::Win32 {
@@ -24,6 +25,7 @@ bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, s
 // leaving the target as it was and no temporary file behind, when the folder refuses a temporary
 // file, a write fails, the target is read-only or the rename fails.
 bool ReplaceFileContents(const std::string& target, const std::string& bytes);
+bool ReplaceFileContents(const std::string& target, const void* data, size_t size);
 
 // Test seam: the call that moves the temporary file into place (rename by default), so that a
 // crash between writing and renaming can be simulated. Answers the previous function; nullptr

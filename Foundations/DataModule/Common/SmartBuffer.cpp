@@ -1,5 +1,7 @@
 #include "Common/SmartBuffer.h"
 
+#include "Win32/FileReplace.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -38,46 +40,6 @@ bool ReadAll(int fd, uint8_t* data, std::size_t length) {
         length -= static_cast<std::size_t>(got);
     }
     return true;
-}
-
-bool WriteAll(int fd, const uint8_t* data, std::size_t length) {
-    while (length > 0) {
-        const ssize_t put = ::write(fd, data, length);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            return false;
-        }
-        data += put;
-        length -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
-// The process's file creation mask, read without changing it (umask() would race other threads).
-mode_t CurrentUmask() {
-    mode_t mask = 022;
-    if (FILE* status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status)) {
-            unsigned value = 0;
-            if (std::sscanf(line, "Umask: %o", &value) == 1) {
-                mask = static_cast<mode_t>(value);
-                break;
-            }
-        }
-        std::fclose(status);
-    }
-    return mask;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 } // namespace
@@ -183,22 +145,8 @@ bool SmartBuffer::SaveToFile(const std::string& utf8Path) {
     if (!m_Data || size == 0 || utf8Path.empty()) {
         return false;
     }
-    std::string temporary = FolderOf(utf8Path) + "/.smartbuffer-XXXXXX";
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.fd < 0) {
-        return false;
-    }
-    struct stat existing {};
-    const mode_t mode =
-        ::stat(utf8Path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~CurrentUmask());
-    bool ok = WriteAll(file.fd, m_Data, size) && ::fchmod(file.fd, mode) == 0 && ::fsync(file.fd) == 0;
-    ok = ::close(file.fd) == 0 && ok;
-    file.fd = -1;
-    if (ok && ::rename(temporary.c_str(), utf8Path.c_str()) == 0) {
-        return true;
-    }
-    ::unlink(temporary.c_str());
-    return false;
+    // A reader sees the old file or the new one, never a mix.
+    return Platform::Win32::ReplaceFileContents(utf8Path, m_Data, size);
 }
 
 } // namespace Orvane::DataModule
