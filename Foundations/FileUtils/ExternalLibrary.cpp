@@ -10,7 +10,9 @@ ExternalLibrary::~ExternalLibrary() {
         Win32::FreeLibrary(m_Module);
 }
 
-bool ExternalLibrary::BindFunctions() { return false; }
+bool ExternalLibrary::BindFunctions() {
+    return false;
+}
 
 bool ExternalLibrary::Load(const std::string& name) {
     Free();
@@ -42,18 +44,24 @@ bool ExternalLibrary::Free() {
     return freed;
 }
 
-bool ExternalLibrary::BeforeFree() { return true; }
+bool ExternalLibrary::BeforeFree() {
+    return true;
+}
 
 void ExternalLibrary::AfterFree() {}
 
-void* ExternalLibrary::GetFunction(const std::string& name) const { return Win32::GetProcAddress(m_Module, name); }
+void* ExternalLibrary::GetFunction(const std::string& name) const {
+    return Win32::GetProcAddress(m_Module, name);
+}
 
 bool CanLoadLibrary(const std::string& name) {
     ExternalLibrary library;
     return library.Load(name);
 }
 
-bool CanLoadDcmAcc32() { return CanLoadLibrary("dcmacc32.dll"); }
+bool CanLoadDcmAcc32() {
+    return CanLoadLibrary("dcmacc32.dll");
+}
 
 std::string GetModulePath(ExternalLibrary::Handle module, const std::string& fallback) {
     std::string path;

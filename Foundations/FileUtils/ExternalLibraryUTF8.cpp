@@ -21,7 +21,9 @@ ExternalLibraryUTF8::~ExternalLibraryUTF8() {
         Win32::FreeLibrary(m_Module);
 }
 
-bool ExternalLibraryUTF8::BindFunctions() { return false; }
+bool ExternalLibraryUTF8::BindFunctions() {
+    return false;
+}
 
 bool ExternalLibraryUTF8::Load(const std::string& name) {
     Free();
@@ -53,7 +55,9 @@ bool ExternalLibraryUTF8::Free() {
     return freed;
 }
 
-bool ExternalLibraryUTF8::BeforeFree() { return true; }
+bool ExternalLibraryUTF8::BeforeFree() {
+    return true;
+}
 
 void ExternalLibraryUTF8::AfterFree() {}
 

@@ -6,7 +6,9 @@ bool FileFilter::Accept(const std::string& folder, const std::string& name) {
     return Accept(Utf8ToPath(folder) / NativeToPath(name));
 }
 
-bool FileFilter::Accept(const Path&) { return true; }
+bool FileFilter::Accept(const Path&) {
+    return true;
+}
 
 FileFilter& FileFilter::Default() {
     static FileFilter filter;

@@ -155,8 +155,8 @@ void FileLogger::Write(const LogEntry& entry, int32_t verbosity) {
     const char* severity = SeverityName(entry.GetSeverity());
     std::string text;
     if (m_State->textForm) {
-        text = "[" + GetUtcTimestamp() + "] [" + id + "] [" + severity + "] [" + Escape(entry.GetSource()) + "] [" +
-               Escape(entry.GetContext()) + "] ";
+        text = "[" + GetUtcTimestamp() + "] [" + id + "] [" + severity + "] [" + Escape(entry.GetSource()) +
+               "] [" + Escape(entry.GetContext()) + "] ";
         const std::string message = Trim(entry.GetMessage());
         if (message.find_first_of("\r\n") != std::string::npos)
             text += "\n" + message + "\n";
@@ -206,8 +206,8 @@ bool FileLogger::PackFile(const std::string& archive, const std::string& file) {
     if (!zip)
         return false;
     zip_fileinfo info{};
-    bool packed = zipOpenNewFileInZip(zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION) == ZIP_OK;
+    bool packed = zipOpenNewFileInZip(zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                      Z_DEFLATED, Z_DEFAULT_COMPRESSION) == ZIP_OK;
     std::FILE* in = packed ? std::fopen(filePath.c_str(), "rb") : nullptr;
     packed = packed && in;
     if (in) {

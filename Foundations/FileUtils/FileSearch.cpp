@@ -11,8 +11,8 @@ namespace fs = boost::filesystem;
 
 namespace FileUtilsUTF8 {
 
-bool SearchFolder(const std::string& folder, const std::string& pattern, Callback& callback, FileFilter* filter,
-                  int regexFlags) {
+bool SearchFolder(const std::string& folder, const std::string& pattern, Callback& callback,
+                  FileFilter* filter, int regexFlags) {
     if (!filter)
         filter = &FileFilter::Default();
     boost::system::error_code error;

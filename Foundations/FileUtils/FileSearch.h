@@ -11,8 +11,8 @@
 // take everything) and handed to a callback.
 namespace FileUtilsUTF8 {
 
-bool SearchFolder(const std::string& folder, const std::string& pattern, Callback& callback, FileFilter* filter,
-                  int regexFlags);
+bool SearchFolder(const std::string& folder, const std::string& pattern, Callback& callback,
+                  FileFilter* filter, int regexFlags);
 bool SearchFolder(const std::string& folder, const std::vector<std::string>& patterns, Callback& callback,
                   FileFilter* filter);
 bool SearchFolders(const std::vector<std::string>& folders, const std::vector<std::string>& patterns,

@@ -18,9 +18,13 @@ FileXmlContentCache& Cache() {
     return cache;
 }
 
-std::string Utf8Path(const wxFileName& file) { return file.GetFullPath().utf8_string(); }
+std::string Utf8Path(const wxFileName& file) {
+    return file.GetFullPath().utf8_string();
+}
 
-bool TouchFile(const wxFileName& file) { return ::utimensat(AT_FDCWD, Utf8Path(file).c_str(), nullptr, 0) == 0; }
+bool TouchFile(const wxFileName& file) {
+    return ::utimensat(AT_FDCWD, Utf8Path(file).c_str(), nullptr, 0) == 0;
+}
 
 } // namespace
 
@@ -71,7 +75,8 @@ bool WriteFile(const wxFileName& file, const Portability::XmlStream& text) {
     if (!file.IsOk() || file.GetFullName().empty())
         return false;
     const std::string& bytes = text.GetText();
-    return FileUtilsUTF8::TemporaryFile::WriteWhole(Utf8Path(file), bytes.data(), bytes.size(), "XMLTemp.", ".part");
+    return FileUtilsUTF8::TemporaryFile::WriteWhole(Utf8Path(file), bytes.data(), bytes.size(), "XMLTemp.",
+                                                    ".part");
 }
 
 bool ReadText(const wxFileName& file, wxString& out) {

@@ -10,7 +10,9 @@
 
 namespace FileUtilsUTF8 {
 
-FileToMemory::~FileToMemory() { Clear(); }
+FileToMemory::~FileToMemory() {
+    Clear();
+}
 
 bool FileToMemory::Clear() {
     delete[] m_Data;

@@ -64,7 +64,9 @@ std::string DrawName(const std::string& pattern) {
     return candidate;
 }
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 // True when `inner` is `outer` or lies below it; both canonical or weakly canonical.
 bool IsWithin(const fs::path& inner, const fs::path& outer) {
@@ -124,22 +126,33 @@ Path Utf8ToPath(const std::string& text) {
     return Path(Slashed(text));
 }
 
-std::string PathToUtf8(const Path& path) { return path.string(); }
+std::string PathToUtf8(const Path& path) {
+    return path.string();
+}
 
 std::string PathToUtf8(const std::u16string& wide) {
     std::string text;
     if (!TraceLog::ToNarrow(wide, Platform::Win32::CodePageUtf8, text))
-        throw fs::filesystem_error("invalid UTF-16 in a path", error_code(EILSEQ, boost::system::generic_category()));
+        throw fs::filesystem_error("invalid UTF-16 in a path",
+                                   error_code(EILSEQ, boost::system::generic_category()));
     return text;
 }
 
-std::string PathToUtf8(const char16_t* wide) { return PathToUtf8(std::u16string(wide ? wide : u"")); }
+std::string PathToUtf8(const char16_t* wide) {
+    return PathToUtf8(std::u16string(wide ? wide : u""));
+}
 
-Path NativeToPath(const std::string& text) { return Path(Slashed(text)); }
+Path NativeToPath(const std::string& text) {
+    return Path(Slashed(text));
+}
 
-Path NativeToPath(const char* text) { return NativeToPath(std::string(text ? text : "")); }
+Path NativeToPath(const char* text) {
+    return NativeToPath(std::string(text ? text : ""));
+}
 
-std::string Utf8ToNative(const std::string& text) { return text; }
+std::string Utf8ToNative(const std::string& text) {
+    return text;
+}
 
 bool IsDirectory(const std::string& path) {
     error_code error;
@@ -204,9 +217,13 @@ bool SplitPath(const std::string& path, std::string* folder, std::string* name) 
     return p.has_parent_path();
 }
 
-std::string GetParentFolder(const std::string& path) { return Utf8ToPath(path).parent_path().string(); }
+std::string GetParentFolder(const std::string& path) {
+    return Utf8ToPath(path).parent_path().string();
+}
 
-bool GetFileName(const std::string& path, std::string& name) { return SplitPath(path, nullptr, &name); }
+bool GetFileName(const std::string& path, std::string& name) {
+    return SplitPath(path, nullptr, &name);
+}
 
 std::string GetExtension(const std::string& path) {
     const std::string name = Utf8ToPath(path).filename().string();
@@ -228,7 +245,9 @@ std::string JoinPath(const char* first, const char* second) {
     return JoinPath(std::string(first ? first : ""), std::string(second ? second : ""));
 }
 
-void AppendPath(std::string& path, const std::string& name) { path = JoinPath(path, name); }
+void AppendPath(std::string& path, const std::string& name) {
+    path = JoinPath(path, name);
+}
 
 bool WriteStringToFile(const std::string& path, const std::string& bytes) {
     return MemoryToFile(bytes.data(), static_cast<uint32_t>(bytes.size())).Write(path);
@@ -347,7 +366,8 @@ bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& mes
             return true;
         }
         const uint64_t missing = (static_cast<uint64_t>(needed) - available + 1048575) >> 20;
-        message = (boost::format("Not enough space on device, please free %1%MB in %2%.") % missing % folder).str();
+        message =
+            (boost::format("Not enough space on device, please free %1%MB in %2%.") % missing % folder).str();
         return false;
     } catch (const std::exception& exception) {
         message = exception.what();

@@ -18,11 +18,14 @@ bool FileXmlContent::ReadFileTimes(const wxFileName& file, wxDateTime& modificat
     return true;
 }
 
-FileXmlContent::FileXmlContent(const wxFileName& file, const wxString& content) : m_File(file), m_Content(content) {
+FileXmlContent::FileXmlContent(const wxFileName& file, const wxString& content)
+    : m_File(file), m_Content(content) {
     ReadFileTimes(m_File, m_ModificationTime, m_Size);
 }
 
-bool FileXmlContent::operator==(const wxFileName& file) const { return m_File.GetFullPath() == file.GetFullPath(); }
+bool FileXmlContent::operator==(const wxFileName& file) const {
+    return m_File.GetFullPath() == file.GetFullPath();
+}
 
 bool FileXmlContent::IsStale() const {
     wxDateTime modification;

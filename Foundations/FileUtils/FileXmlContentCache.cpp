@@ -4,7 +4,8 @@
 
 namespace FileSystemAccess {
 
-FileXmlContentCache::FileXmlContentCache(uint64_t limit) : m_Limit(std::clamp(limit, MinimumLimit, MaximumLimit)) {}
+FileXmlContentCache::FileXmlContentCache(uint64_t limit)
+    : m_Limit(std::clamp(limit, MinimumLimit, MaximumLimit)) {}
 
 void FileXmlContentCache::SetLimit(uint64_t limit) {
     m_Limit = std::clamp(limit, MinimumLimit, MaximumLimit);
@@ -31,8 +32,8 @@ void FileXmlContentCache::Store(const FileXmlContent& entry) {
 }
 
 const FileXmlContent* FileXmlContentCache::Find(const wxFileName& file) const {
-    const auto found =
-        std::find_if(m_Entries.begin(), m_Entries.end(), [&](const FileXmlContent& entry) { return entry == file; });
+    const auto found = std::find_if(m_Entries.begin(), m_Entries.end(),
+                                    [&](const FileXmlContent& entry) { return entry == file; });
     return found == m_Entries.end() ? nullptr : &*found;
 }
 

@@ -26,7 +26,8 @@ public:
     LogEntry() = default;
     LogEntry(const std::string& message, int32_t severity);
     LogEntry(const std::string& context, const std::string& message, int32_t severity);
-    LogEntry(const std::string& source, const std::string& context, const std::string& message, int32_t severity);
+    LogEntry(const std::string& source, const std::string& context, const std::string& message,
+             int32_t severity);
 
     const std::string& GetSource() const { return m_Source; }
     const std::string& GetContext() const { return m_Context; }

@@ -30,10 +30,10 @@ public:
     virtual void SetThreshold(int32_t severity, int32_t threshold) = 0;
     virtual int32_t GetThreshold(int32_t severity) = 0;
 
-#define ORVANE_LOGGER_TEXT_FORMS(Name)                                                                                \
-    void Name(const std::string& message, int32_t verbosity = DefaultVerbosity);                                     \
-    void Name(const std::string& context, const std::string& message, int32_t verbosity = DefaultVerbosity);         \
-    void Name(const std::string& source, const std::string& context, const std::string& message,                     \
+#define ORVANE_LOGGER_TEXT_FORMS(Name)                                                                       \
+    void Name(const std::string& message, int32_t verbosity = DefaultVerbosity);                             \
+    void Name(const std::string& context, const std::string& message, int32_t verbosity = DefaultVerbosity); \
+    void Name(const std::string& source, const std::string& context, const std::string& message,             \
               int32_t verbosity = DefaultVerbosity);
     ORVANE_LOGGER_TEXT_FORMS(Critical)
     ORVANE_LOGGER_TEXT_FORMS(Error)

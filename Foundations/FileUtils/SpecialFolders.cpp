@@ -24,15 +24,19 @@ constexpr const char* AppDataSubfolder = "Marlo";
 constexpr const char* CompanyFolder = "Vantel";
 
 // The machine-wide folder overrides of the suite's registry key; none are stored yet.
-bool ReadMachineString(const std::string&, const std::string&, std::string& out, const std::string& fallback, bool,
-                       bool) {
+bool ReadMachineString(const std::string&, const std::string&, std::string& out, const std::string& fallback,
+                       bool, bool) {
     out = fallback;
     return false;
 }
 
-bool ProgramPath(std::string& path) { return Win32::GetModuleFileName(nullptr, path) && TraceLog::IsUtf8(path); }
+bool ProgramPath(std::string& path) {
+    return Win32::GetModuleFileName(nullptr, path) && TraceLog::IsUtf8(path);
+}
 
-char Hex(unsigned value) { return "0123456789abcdef"[value & 0xf]; }
+char Hex(unsigned value) {
+    return "0123456789abcdef"[value & 0xf];
+}
 
 std::string TranslationKey(uint16_t language, uint16_t codePage) {
     std::string key = "\\StringFileInfo\\";
@@ -69,7 +73,9 @@ bool GetKnownFolder(int index, std::string& out) {
     return GetSpecialFolder(out, KnownFolderIds[index]);
 }
 
-bool GetCommonFilesFolder(std::string& out) { return GetKnownFolder(CommonProgramFiles, out); }
+bool GetCommonFilesFolder(std::string& out) {
+    return GetKnownFolder(CommonProgramFiles, out);
+}
 
 bool GetCompanyCommonFilesFolder(std::string& out) {
     if (!GetKnownFolder(CommonProgramFiles, out))
@@ -161,7 +167,8 @@ bool GetFileVersion(const std::string& path, std::string& version, std::string& 
     if (found)
         version = text;
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%d", written.tm_mday, written.tm_mon + 1, written.tm_year + 1900);
+    std::snprintf(buffer, sizeof buffer, "%02d/%02d/%d", written.tm_mday, written.tm_mon + 1,
+                  written.tm_year + 1900);
     const std::string dayMonthYear = buffer;
     date = dayMonthYear.substr(0, 6) + dayMonthYear.substr(8); // the year without its first two digits
     return true;

@@ -74,12 +74,11 @@ TemporaryFile::TemporaryFile(const std::string& target, const std::string& prefi
         return;
     m_Descriptor = descriptor;
     m_Path = buffer.data();
-    struct stat existing {};
-    const mode_t mode = ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
-    ::fchmod(m_Descriptor, mode);
 }
 
-TemporaryFile::~TemporaryFile() { Discard(); }
+TemporaryFile::~TemporaryFile() {
+    Discard();
+}
 
 void TemporaryFile::Discard() {
     if (m_Descriptor >= 0) {
@@ -126,8 +125,12 @@ bool TemporaryFile::Commit() {
         Discard();
         return false;
     }
+    // Private while it is written; the target's mode (or a new file's) only when it is complete.
+    struct stat existing {};
+    const mode_t mode = ::stat(m_Target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
     struct stat written {};
-    const bool whole = ::fsync(m_Descriptor) == 0 && ::fstat(m_Descriptor, &written) == 0 &&
+    const bool whole = ::fchmod(m_Descriptor, mode) == 0 && ::fsync(m_Descriptor) == 0 &&
+                       ::fstat(m_Descriptor, &written) == 0 &&
                        static_cast<size_t>(written.st_size) == m_Written;
     const bool closed = ::close(m_Descriptor) == 0;
     m_Descriptor = -1;
@@ -150,8 +153,8 @@ bool TemporaryFile::Commit() {
     return false;
 }
 
-bool TemporaryFile::WriteWhole(const std::string& target, const void* data, size_t size, const std::string& prefix,
-                               const std::string& suffix) {
+bool TemporaryFile::WriteWhole(const std::string& target, const void* data, size_t size,
+                               const std::string& prefix, const std::string& suffix) {
     TemporaryFile file(target, prefix, suffix);
     if (!file.IsOpen())
         return false;

@@ -15,7 +15,9 @@ ModuleHandle LoadLibrary(const std::string& path) {
     return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
-bool FreeLibrary(ModuleHandle module) { return module && dlclose(module) == 0; }
+bool FreeLibrary(ModuleHandle module) {
+    return module && dlclose(module) == 0;
+}
 
 void* GetProcAddress(ModuleHandle module, const std::string& name) {
     if (!module || name.empty())

@@ -10,7 +10,9 @@ std::string LastElement(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Widen(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
 
 } // namespace
 
@@ -18,7 +20,9 @@ std::vector<std::string> VersionedBinaryNames() {
     return std::vector<std::string>(std::begin(Generated::BinaryNames), std::end(Generated::BinaryNames));
 }
 
-std::string BuildFileVersion() { return Generated::FileVersion; }
+std::string BuildFileVersion() {
+    return Generated::FileVersion;
+}
 
 bool GetFileVersionInfo(const std::string& path, VersionResource& resource) {
     const std::string name = LastElement(path);

@@ -1,8 +1,8 @@
 #include "Win32/ShellFolders.h"
 
 #include <cstdlib>
-#include <system_error>
 #include <filesystem>
+#include <system_error>
 
 namespace Platform::Win32 {
 namespace {
@@ -12,7 +12,9 @@ std::string Environment(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
-std::string Home() { return Environment("HOME"); }
+std::string Home() {
+    return Environment("HOME");
+}
 
 std::string UnderHome(const char* xdgName, const char* fallback) {
     std::string path = Environment(xdgName);

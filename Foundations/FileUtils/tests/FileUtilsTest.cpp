@@ -195,8 +195,8 @@ TEST(Folders, CopyIntoItselfOrItsParentIsRefusedAndDeletesNothing) {
     ScopedTempDir dir;
     ASSERT_TRUE(CreateFolders(dir.File("p/src/inner")));
     WriteFile(dir.File("p/src/keep.txt"), "keep");
-    const std::string destinations[] = {dir.File("p"), dir.File("p/"), dir.File("p/src"), dir.File("p/src/inner"),
-                                        dir.File("p/src/inner/../..")};
+    const std::string destinations[] = {dir.File("p"), dir.File("p/"), dir.File("p/src"),
+                                        dir.File("p/src/inner"), dir.File("p/src/inner/../..")};
     for (const std::string& destination : destinations) {
         SCOPED_TRACE(destination);
         EXPECT_FALSE(CopyRecursive(dir.File("p/src"), destination));
