@@ -1,6 +1,7 @@
 #include "FileUtils/SpecialFolders.h"
 
 #include "FileUtils/FileUtilsUTF8.h"
+#include "FileUtils/RegistryValues.h"
 #include "TraceLog/TextRoutines.h"
 #include "Win32/CodePage.h"
 #include "Win32/DynamicLibrary.h"
@@ -22,13 +23,6 @@ constexpr int KnownFolderIds[] = {Win32::CSIDL_PROGRAM_FILES_COMMON, Win32::CSID
 constexpr const char* SuiteKey = "VANTEL";
 constexpr const char* AppDataSubfolder = "Marlo";
 constexpr const char* CompanyFolder = "Vantel";
-
-// The machine-wide folder overrides of the suite's registry key; none are stored yet.
-bool ReadMachineString(const std::string&, const std::string&, std::string& out, const std::string& fallback,
-                       bool, bool) {
-    out = fallback;
-    return false;
-}
 
 bool ProgramPath(std::string& path) {
     return Win32::GetModuleFileName(nullptr, path) && TraceLog::IsUtf8(path);

@@ -27,10 +27,13 @@ protected:
         setenv(Win32::EnvCommonAppData, m_Dir.File("common-appdata").c_str(), 1);
         setenv(Win32::EnvCommonDocuments, m_Dir.File("common-documents").c_str(), 1);
         setenv(Win32::EnvUserDocuments, m_Dir.File("documents").c_str(), 1);
+        setenv("ORVANE_REGISTRY_USER_DIR", m_Dir.File("registry").c_str(), 1);
+        setenv("ORVANE_REGISTRY_MACHINE_DIR", m_Dir.File("registry").c_str(), 1);
     }
     void TearDown() override {
-        for (const char* name : {Win32::EnvCommonFiles, Win32::EnvCommonAppData, Win32::EnvCommonDocuments,
-                                 Win32::EnvUserDocuments})
+        for (const char* name :
+             {Win32::EnvCommonFiles, Win32::EnvCommonAppData, Win32::EnvCommonDocuments,
+              Win32::EnvUserDocuments, "ORVANE_REGISTRY_USER_DIR", "ORVANE_REGISTRY_MACHINE_DIR"})
             unsetenv(name);
     }
     OrvaneTest::ScopedTempDir m_Dir;
