@@ -3,7 +3,7 @@
 #include "FileUtils/FileToMemory.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "FileUtils/FileXmlContentCache.h"
-#include "FileUtils/TemporaryFile.h"
+#include "Win32/TemporaryFile.h"
 #include "TraceLog/TextRoutines.h"
 
 #include <sys/stat.h>
@@ -75,7 +75,7 @@ bool WriteFile(const wxFileName& file, const Portability::XmlStream& text) {
     if (!file.IsOk() || file.GetFullName().empty())
         return false;
     const std::string& bytes = text.GetText();
-    return FileUtilsUTF8::TemporaryFile::WriteWhole(Utf8Path(file), bytes.data(), bytes.size(), "XMLTemp.",
+    return Platform::Win32::TemporaryFile::WriteWhole(Utf8Path(file), bytes.data(), bytes.size(), "XMLTemp.",
                                                     ".part");
 }
 

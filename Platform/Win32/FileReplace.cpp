@@ -1,5 +1,7 @@
 #include "Win32/FileReplace.h"
 
+#include "Win32/TemporaryFile.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -12,25 +14,6 @@ namespace Platform::Win32 {
 namespace {
 
 std::atomic<RenameFunction> g_Rename{nullptr};
-
-int DoRename(const char* from, const char* to) {
-    const RenameFunction function = g_Rename.load();
-    return function ? function(from, to) : std::rename(from, to);
-}
-
-bool WriteAll(int fd, const char* data, size_t left) {
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-    return true;
-}
 
 // The process's file creation mask, read without changing it (umask() would race other threads).
 mode_t CurrentUmask() {
@@ -48,8 +31,6 @@ mode_t CurrentUmask() {
     }
     return mask;
 }
-
-mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
 
 // A new temporary file in the folder: an unpredictable name, created exclusively.
 int OpenTemporary(const std::string& folder, const std::string& prefix, std::string& tempPath) {
@@ -94,26 +75,17 @@ bool ReplaceFileContents(const std::string& target, const std::string& bytes) {
 }
 
 bool ReplaceFileContents(const std::string& target, const void* data, size_t size) {
-    struct stat st;
-    mode_t mode = NewFileMode();
-    if (::stat(target.c_str(), &st) == 0) {
-        if (IsReadOnlyFile(target))
-            return false;
-        mode = st.st_mode & 07777;
-    }
-    std::string tempPath;
-    const int fd = OpenTemporary(FolderOf(target), ".tmp-", tempPath);
-    if (fd < 0)
+    if (::access(target.c_str(), F_OK) == 0 && IsReadOnlyFile(target))
         return false;
-    const bool written =
-        WriteAll(fd, static_cast<const char*>(data), size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || DoRename(tempPath.c_str(), target.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    return true;
+    return TemporaryFile::WriteWhole(target, data, size, ".tmp-", "");
 }
+
+int RenameIntoPlace(const char* from, const char* to) {
+    const RenameFunction function = g_Rename.load();
+    return function ? function(from, to) : std::rename(from, to);
+}
+
+unsigned NewFileMode() { return 0666 & ~CurrentUmask(); }
 
 RenameFunction SetRenameFunction(RenameFunction function) {
     return g_Rename.exchange(function);

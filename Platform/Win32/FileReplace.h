@@ -32,5 +32,11 @@ bool ReplaceFileContents(const std::string& target, const void* data, size_t siz
 // restores rename.
 using RenameFunction = int (*)(const char* from, const char* to);
 RenameFunction SetRenameFunction(RenameFunction function);
+// Moves a finished temporary file over its target through that function (0 on success).
+int RenameIntoPlace(const char* from, const char* to);
+
+// The mode a new file gets (0666 less the umask), read without changing the umask, which
+// other threads may be using.
+unsigned NewFileMode();
 
 } // namespace Platform::Win32

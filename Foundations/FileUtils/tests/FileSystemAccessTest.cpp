@@ -1,6 +1,6 @@
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileXmlContentCache.h"
-#include "FileUtils/TemporaryFile.h"
+#include "Win32/TemporaryFile.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +38,12 @@ std::vector<std::string> Entries(const std::string& folder) {
 class FullDisk {
 public:
     explicit FullDisk(size_t bytes)
-        : m_Previous(FileUtilsUTF8::TemporaryFile::SetWriteCapacity(
+        : m_Previous(Platform::Win32::TemporaryFile::SetWriteCapacity(
               [bytes](const std::string&, size_t) { return bytes; })) {}
-    ~FullDisk() { FileUtilsUTF8::TemporaryFile::SetWriteCapacity(m_Previous); }
+    ~FullDisk() { Platform::Win32::TemporaryFile::SetWriteCapacity(m_Previous); }
 
 private:
-    FileUtilsUTF8::TemporaryFile::WriteCapacity m_Previous;
+    Platform::Win32::TemporaryFile::WriteCapacity m_Previous;
 };
 
 } // namespace
@@ -101,8 +101,8 @@ TEST(SafeWrite, MissingFolderOrUnusableNameFailsAndCreatesNothing) {
 TEST(SafeWrite, TemporaryNamesAreExclusiveAndUnguessable) {
     ScopedTempDir dir;
     const std::string target = dir.File("doc.xml");
-    FileUtilsUTF8::TemporaryFile first(target, "XMLTemp.", ".part");
-    FileUtilsUTF8::TemporaryFile second(target, "XMLTemp.", ".part");
+    Platform::Win32::TemporaryFile first(target, "XMLTemp.", ".part");
+    Platform::Win32::TemporaryFile second(target, "XMLTemp.", ".part");
     ASSERT_TRUE(first.IsOpen());
     ASSERT_TRUE(second.IsOpen());
     EXPECT_NE(first.GetPath(), second.GetPath());

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace FileUtilsUTF8 {
+namespace Platform::Win32 {
 
 // A file made beside a target under a name nobody can guess (mkstemps, O_EXCL), written, flushed to
 // disk and renamed over the target, which keeps its mode. Until Commit succeeds the target is
@@ -21,7 +21,8 @@ public:
     // Writes all bytes; false when the disk took fewer.
     bool Write(const void* data, size_t size);
     // Flushes, closes, checks the size written and renames over the target (up to three tries,
-    // 100 ms apart). False leaves the target as it was and the temporary file removed.
+    // 100 ms apart, through the rename function of FileReplace.h). False leaves the target as it
+    // was and the temporary file removed.
     bool Commit();
     void Discard();
 
@@ -42,4 +43,4 @@ private:
     bool m_Failed = false;
 };
 
-} // namespace FileUtilsUTF8
+} // namespace Platform::Win32

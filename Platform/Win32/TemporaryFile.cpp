@@ -1,4 +1,6 @@
-#include "FileUtils/TemporaryFile.h"
+#include "Win32/TemporaryFile.h"
+
+#include "Win32/FileReplace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,12 +9,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-namespace FileUtilsUTF8 {
+namespace Platform::Win32 {
 namespace {
 
 std::mutex& CapacityLock() {
@@ -25,23 +26,9 @@ TemporaryFile::WriteCapacity& Capacity() {
     return capacity;
 }
 
-std::string FolderOf(const std::string& target) {
-    const size_t cut = target.find_last_of('/');
-    if (cut == std::string::npos)
-        return ".";
-    return cut == 0 ? "/" : target.substr(0, cut);
-}
-
-// The mode a new file gets from open(..., 0666): read from the process status, since umask()
-// itself would change it for other threads.
-mode_t NewFileMode() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, 6, "Umask:") == 0)
-            return static_cast<mode_t>(0666 & ~std::stoul(line.substr(6), nullptr, 8));
-    }
-    return 0644;
+std::string FolderOrDot(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    return folder.empty() ? std::string(".") : folder;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -65,7 +52,7 @@ TemporaryFile::TemporaryFile(const std::string& target, const std::string& prefi
     : m_Target(target) {
     if (target.empty() || target.back() == '/')
         return;
-    const std::string folder = FolderOf(target);
+    const std::string folder = FolderOrDot(target);
     std::string pattern = (folder == "/" ? std::string() : folder) + "/" + prefix + "XXXXXX" + suffix;
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -127,7 +114,8 @@ bool TemporaryFile::Commit() {
     }
     // Private while it is written; the target's mode (or a new file's) only when it is complete.
     struct stat existing {};
-    const mode_t mode = ::stat(m_Target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+    const mode_t mode =
+        ::stat(m_Target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : static_cast<mode_t>(NewFileMode());
     struct stat written {};
     const bool whole = ::fchmod(m_Descriptor, mode) == 0 && ::fsync(m_Descriptor) == 0 &&
                        ::fstat(m_Descriptor, &written) == 0 &&
@@ -141,9 +129,9 @@ bool TemporaryFile::Commit() {
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (std::rename(m_Path.c_str(), m_Target.c_str()) == 0) {
+        if (RenameIntoPlace(m_Path.c_str(), m_Target.c_str()) == 0) {
             m_Path.clear();
-            SyncFolder(FolderOf(m_Target));
+            SyncFolder(FolderOrDot(m_Target));
             return true;
         }
         if (errno == ENOENT || errno == ENOTDIR || errno == EISDIR || errno == EXDEV)
@@ -163,4 +151,4 @@ bool TemporaryFile::WriteWhole(const std::string& target, const void* data, size
     return file.Commit();
 }
 
-} // namespace FileUtilsUTF8
+} // namespace Platform::Win32
