@@ -119,8 +119,8 @@ OrientationMatrix3 ReferenceFrame(int planeKind, OrientationPreferences preferen
     return OrientationMatrix3::FromColumns(row, column, normal);
 }
 
-OrientationMatrix2 DisplayTransform(const OrientationVector& row, const OrientationVector& column, int imageKind,
-                                    OrientationPreferences preferences, int originFlags) {
+OrientationMatrix2 DisplayTransform(const OrientationVector& row, const OrientationVector& column,
+                                    int imageKind, OrientationPreferences preferences, int originFlags) {
     const OrientationVector r = SnapToAxis(row);
     const OrientationVector c = SnapToAxis(column);
     OrientationMatrix3 t;

@@ -49,8 +49,8 @@ OrientationMatrix3 ReferenceFrame(int planeKind, OrientationPreferences preferen
 
 // The 2 x 2 transform that brings an image with these row and column directions into the reference
 // orientation of its plane, for the screen convention of originFlags.
-OrientationMatrix2 DisplayTransform(const OrientationVector& row, const OrientationVector& column, int imageKind,
-                                    OrientationPreferences preferences, int originFlags);
+OrientationMatrix2 DisplayTransform(const OrientationVector& row, const OrientationVector& column,
+                                    int imageKind, OrientationPreferences preferences, int originFlags);
 DisplayFlips DisplayFlipsFor(const OrientationVector& row, const OrientationVector& column, int imageKind,
                              OrientationPreferences preferences, int originFlags);
 

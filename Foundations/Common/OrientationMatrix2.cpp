@@ -6,9 +6,13 @@
 
 namespace Foundations::Common {
 
-OrientationMatrix2 OrientationMatrix2::Transposed() const { return {m[0], m[2], m[1], m[3]}; }
+OrientationMatrix2 OrientationMatrix2::Transposed() const {
+    return {m[0], m[2], m[1], m[3]};
+}
 
-double OrientationMatrix2::Determinant() const { return m[0] * m[3] - m[1] * m[2]; }
+double OrientationMatrix2::Determinant() const {
+    return m[0] * m[3] - m[1] * m[2];
+}
 
 OrientationMatrix2 OrientationMatrix2::Inverse() const {
     const double det = Determinant();

@@ -4,7 +4,9 @@
 
 namespace Foundations::Common {
 
-bool NearlyEqual(double a, double b) { return std::fabs(a - b) < OrientationTolerance; }
+bool NearlyEqual(double a, double b) {
+    return std::fabs(a - b) < OrientationTolerance;
+}
 
 void OrientationVector::Set(double x_, double y_, double z_) {
     x = x_;
@@ -12,7 +14,9 @@ void OrientationVector::Set(double x_, double y_, double z_) {
     z = z_;
 }
 
-void OrientationVector::SetZero() { Set(0.0, 0.0, 0.0); }
+void OrientationVector::SetZero() {
+    Set(0.0, 0.0, 0.0);
+}
 
 double OrientationVector::Component(int index) const {
     switch (index) {
@@ -25,7 +29,9 @@ double OrientationVector::Component(int index) const {
     }
 }
 
-double OrientationVector::Length() const { return std::sqrt(x * x + y * y + z * z); }
+double OrientationVector::Length() const {
+    return std::sqrt(x * x + y * y + z * z);
+}
 
 OrientationVector OrientationVector::Normalized() const {
     const double length = Length();
@@ -38,7 +44,9 @@ bool operator==(const OrientationVector& u, const OrientationVector& v) {
     return NearlyEqual(u.x, v.x) && NearlyEqual(u.y, v.y) && NearlyEqual(u.z, v.z);
 }
 
-bool operator!=(const OrientationVector& u, const OrientationVector& v) { return !(u == v); }
+bool operator!=(const OrientationVector& u, const OrientationVector& v) {
+    return !(u == v);
+}
 
 OrientationVector operator+(const OrientationVector& u, const OrientationVector& v) {
     return {u.x + v.x, u.y + v.y, u.z + v.z};
@@ -52,9 +60,13 @@ OrientationVector operator*(const OrientationVector& u, double factor) {
     return {u.x * factor, u.y * factor, u.z * factor};
 }
 
-OrientationVector operator*(double factor, const OrientationVector& u) { return u * factor; }
+OrientationVector operator*(double factor, const OrientationVector& u) {
+    return u * factor;
+}
 
-double Dot(const OrientationVector& u, const OrientationVector& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
+double Dot(const OrientationVector& u, const OrientationVector& v) {
+    return u.x * v.x + u.y * v.y + u.z * v.z;
+}
 
 OrientationVector Cross(const OrientationVector& u, const OrientationVector& v) {
     return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};

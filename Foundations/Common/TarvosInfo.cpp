@@ -19,7 +19,9 @@ namespace {
 
 const char kDateTimeFormat[] = "%Y-%m-%dT%H:%M:%S";
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // The "+hh:mm" or "-hh:mm" that ends the text, in minutes east of UTC. The minutes count: "+05:30" is
 // five and a half hours.
@@ -47,8 +49,8 @@ bool ParseWallClock(const std::string& text, std::tm& fields) {
         std::tm check = parsed;
         const std::time_t t = timegm(&check);
         if (t != std::time_t(-1) && check.tm_year == parsed.tm_year && check.tm_mon == parsed.tm_mon &&
-            check.tm_mday == parsed.tm_mday && check.tm_hour == parsed.tm_hour && check.tm_min == parsed.tm_min &&
-            check.tm_sec == parsed.tm_sec) {
+            check.tm_mday == parsed.tm_mday && check.tm_hour == parsed.tm_hour &&
+            check.tm_min == parsed.tm_min && check.tm_sec == parsed.tm_sec) {
             fields = parsed;
             return true;
         }
@@ -78,9 +80,13 @@ Info::Info(std::unique_ptr<ParameterTextStore> store) : m_Store(std::move(store)
 
 Info::~Info() = default;
 
-std::string Info::GetText(const wxString& key) const { return m_Store->GetValue(ToUtf8(key)); }
+std::string Info::GetText(const wxString& key) const {
+    return m_Store->GetValue(ToUtf8(key));
+}
 
-bool Info::SetText(const wxString& key, const std::string& text) { return m_Store->SetValue(ToUtf8(key), text); }
+bool Info::SetText(const wxString& key, const std::string& text) {
+    return m_Store->SetValue(ToUtf8(key), text);
+}
 
 template <> bool Info::Get<bool>(const wxString& key, bool& value) const {
     const std::string text = GetText(key);

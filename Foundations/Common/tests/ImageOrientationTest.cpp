@@ -30,8 +30,8 @@ TEST(ImageOrientation, SnapsADirectionToItsMainAxis) {
         V in, out;
     };
     const Case cases[] = {
-        {{0.6, -0.8, 0}, {0, -1, 0}},   {{0.5, 0.5, 0}, {1, 0, 0}},   {{0.00005, 0, 0}, {0, 0, 0}},
-        {{0, 0.5, 0.5}, {0, 1, 0}},     {{0.1, 0.2, -0.9}, {0, 0, -1}}, {{-0.7, 0.1, 0.7}, {-1, 0, 0}},
+        {{0.6, -0.8, 0}, {0, -1, 0}}, {{0.5, 0.5, 0}, {1, 0, 0}},     {{0.00005, 0, 0}, {0, 0, 0}},
+        {{0, 0.5, 0.5}, {0, 1, 0}},   {{0.1, 0.2, -0.9}, {0, 0, -1}}, {{-0.7, 0.1, 0.7}, {-1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in);
@@ -118,13 +118,16 @@ TEST(ImageOrientation, SideCodesOfTheFourImageSides) {
     // A horizontal flip swaps left and right.
     DisplayFlips flip;
     flip.horizontalFlip = 1;
-    EXPECT_EQ(SideCodesForFlips({1, 0, 0}, {0, 1, 0}, 0, kAxialPrefs, flip, 5), (std::array<int, 4>{2, 1, 3, 4}));
+    EXPECT_EQ(SideCodesForFlips({1, 0, 0}, {0, 1, 0}, 0, kAxialPrefs, flip, 5),
+              (std::array<int, 4>{2, 1, 3, 4}));
     // Bottom-left origin: the transform is taken back to top-left first.
     EXPECT_EQ(SideCodes({1, 0, 0}, {0, 1, 0}, 0, OrientationMatrix2(1, 0, 0, -1), 6),
               (std::array<int, 4>{1, 2, 3, 4}));
     // Fixed placements with a column along z name the sides 7 and 8.
-    EXPECT_EQ(SideCodes({0.9, 0.1, 0}, {0, 0, -1}, 1, OrientationMatrix2(), 5), (std::array<int, 4>{7, 8, 6, 5}));
-    EXPECT_EQ(SideCodes({0.9, 0.1, 0}, {0, 0, -1}, 2, OrientationMatrix2(), 5), (std::array<int, 4>{8, 7, 6, 5}));
+    EXPECT_EQ(SideCodes({0.9, 0.1, 0}, {0, 0, -1}, 1, OrientationMatrix2(), 5),
+              (std::array<int, 4>{7, 8, 6, 5}));
+    EXPECT_EQ(SideCodes({0.9, 0.1, 0}, {0, 0, -1}, 2, OrientationMatrix2(), 5),
+              (std::array<int, 4>{8, 7, 6, 5}));
     EXPECT_EQ(SideCodes({0.9, 0.1, 0}, {0, 0, -1}, 1, OrientationMatrix2(-1, 0, 0, 1), 5),
               (std::array<int, 4>{8, 7, 6, 5}));
 }

@@ -40,8 +40,14 @@ struct ReadCase {
 
 // Either separator reads; reading stops at the first character that cannot continue the number.
 const ReadCase kReadCases[] = {
-    {"1,5", true, 1.5},        {"1.5", true, 1.5},   {"1,234.5", true, 1.234}, {"12abc", true, 12.0},
-    {"  -2,25e2 mm", true, -225.0}, {"abc", false, 0.0}, {"", false, 0.0},     {"   ", false, 0.0},
+    {"1,5", true, 1.5},
+    {"1.5", true, 1.5},
+    {"1,234.5", true, 1.234},
+    {"12abc", true, 12.0},
+    {"  -2,25e2 mm", true, -225.0},
+    {"abc", false, 0.0},
+    {"", false, 0.0},
+    {"   ", false, 0.0},
     {",5", true, 0.5},
 };
 
@@ -81,7 +87,7 @@ TEST(NumberText, WritesTheCallersSeparatorWhateverTheLocale) {
         const char* text;
     };
     const WriteCase cases[] = {
-        {0.1, '.', "0.1"},       {2.5, ',', "2,5"},      {1234567.0, '.', "1.23457e+06"},
+        {0.1, '.', "0.1"},       {2.5, ',', "2,5"},       {1234567.0, '.', "1.23457e+06"},
         {1234.5, '.', "1234.5"}, {0.00001, '.', "1e-05"}, {-3.0, ',', "-3"},
     };
     for (bool comma : {false, true}) {

@@ -66,7 +66,9 @@ private:
     std::optional<std::string> m_Old;
 };
 
-std::string Utc(const wxDateTime& moment) { return moment.Format("%Y-%m-%d %H:%M:%S", wxDateTime::UTC).ToStdString(); }
+std::string Utc(const wxDateTime& moment) {
+    return moment.Format("%Y-%m-%d %H:%M:%S", wxDateTime::UTC).ToStdString();
+}
 
 const wxString kKey(L"/vantel/volume/parameter[@key='value']");
 
@@ -148,8 +150,11 @@ TEST_F(TarvosInfo, AFailedNumberReadLeavesTheValueAlone) {
         bool ok;
         double value;
     };
-    const Case cases[] = {{"1,5", true, 1.5}, {"0.25", true, 0.25}, {"-3e2", true, -300.0},
-                          {"abc", false, 0.0}, {"1e999", false, 0.0}};
+    const Case cases[] = {{"1,5", true, 1.5},
+                          {"0.25", true, 0.25},
+                          {"-3e2", true, -300.0},
+                          {"abc", false, 0.0},
+                          {"1e999", false, 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Store("n", c.text);
