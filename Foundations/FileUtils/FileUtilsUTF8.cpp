@@ -1,0 +1,382 @@
+#include "FileUtils/FileUtilsUTF8.h"
+
+#include "FileUtils/FileToMemory.h"
+#include "FileUtils/MemoryToFile.h"
+#include "TraceLog/TextRoutines.h"
+#include "Win32/CodePage.h"
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/format.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <random>
+
+namespace fs = boost::filesystem;
+
+namespace FileUtilsUTF8 {
+namespace {
+
+using boost::system::error_code;
+
+std::string Slashed(std::string text) {
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+}
+
+std::mutex& SpaceLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+FreeSpaceSource& SpaceSource() {
+    static FreeSpaceSource source;
+    return source;
+}
+
+uint64_t AvailableBytes(const std::string& folder) {
+    FreeSpaceSource source;
+    {
+        std::lock_guard<std::mutex> guard(SpaceLock());
+        source = SpaceSource();
+    }
+    if (source)
+        return source(folder);
+    return fs::space(Utf8ToPath(folder)).available;
+}
+
+char RandomHexDigit() {
+    thread_local std::mt19937 generator{std::random_device{}()};
+    const unsigned r = generator() % 16;
+    return static_cast<char>(r < 10 ? '0' + r : 'a' + (r - 10));
+}
+
+std::string DrawName(const std::string& pattern) {
+    std::string candidate(pattern);
+    for (char& c : candidate) {
+        if (c == '%')
+            c = RandomHexDigit();
+    }
+    return candidate;
+}
+
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
+// True when `inner` is `outer` or lies below it; both canonical or weakly canonical.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+    auto i = inner.begin();
+    for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+        if (*o == "." && std::next(o) == outer.end())
+            break; // a trailing separator
+        if (i == inner.end() || *i != *o)
+            return false;
+    }
+    return true;
+}
+
+bool CopyFolder(const fs::path& source, const fs::path& destination);
+
+bool CopyEntry(const fs::path& source, const fs::path& destination) {
+    error_code error;
+    const fs::file_status status = fs::status(source, error);
+    if (status.type() == fs::status_error || status.type() == fs::file_not_found)
+        return false;
+    if (fs::is_directory(fs::status(source)))
+        return CopyFolder(source, destination);
+    fs::copy_file(source, destination, fs::copy_option::overwrite_if_exists, error);
+    return !error;
+}
+
+bool CopyFolder(const fs::path& source, const fs::path& destination) {
+    const fs::path target = destination / source.filename();
+    // Removing the target or copying into it must never reach the source itself.
+    error_code error;
+    const fs::path realSource = fs::canonical(source, error);
+    if (error)
+        return false;
+    const fs::path realTarget = fs::weakly_canonical(target, error);
+    if (error || IsWithin(realTarget, realSource) || IsWithin(realSource, realTarget))
+        return false;
+
+    if (fs::exists(target, error))
+        fs::remove_all(target, error);
+    if (!fs::create_directory(target))
+        return false;
+    bool copied = true;
+    for (fs::directory_iterator entry(source), end; entry != end; ++entry) {
+        const fs::path& path = entry->path();
+        const bool folder = fs::is_directory(fs::status(path, error));
+        copied = CopyEntry(path, folder ? target : target / path.filename()) && copied;
+    }
+    return copied;
+}
+
+} // namespace
+
+Path Utf8ToPath(const std::string& text) {
+    if (!TraceLog::IsUtf8(text))
+        throw fs::filesystem_error("invalid UTF-8 in a path", fs::path(text),
+                                   error_code(EILSEQ, boost::system::generic_category()));
+    return Path(Slashed(text));
+}
+
+std::string PathToUtf8(const Path& path) {
+    return path.string();
+}
+
+std::string PathToUtf8(const std::u16string& wide) {
+    std::string text;
+    if (!TraceLog::ToNarrow(wide, Platform::Win32::CodePageUtf8, text))
+        throw fs::filesystem_error("invalid UTF-16 in a path",
+                                   error_code(EILSEQ, boost::system::generic_category()));
+    return text;
+}
+
+std::string PathToUtf8(const char16_t* wide) {
+    return PathToUtf8(std::u16string(wide ? wide : u""));
+}
+
+Path NativeToPath(const std::string& text) {
+    return Path(Slashed(text));
+}
+
+Path NativeToPath(const char* text) {
+    return NativeToPath(std::string(text ? text : ""));
+}
+
+std::string Utf8ToNative(const std::string& text) {
+    return text;
+}
+
+bool IsDirectory(const std::string& path) {
+    error_code error;
+    return fs::is_directory(fs::status(Utf8ToPath(path), error));
+}
+
+bool Exists(const std::string& path) {
+    error_code error;
+    const fs::file_status status = fs::status(Utf8ToPath(path), error);
+    return status.type() != fs::status_error && status.type() != fs::file_not_found;
+}
+
+bool RemoveFile(const std::string& path) {
+    error_code error;
+    return fs::remove(Utf8ToPath(path), error) && !error;
+}
+
+bool RemoveFolder(const std::string& path) {
+    if (!IsDirectory(path))
+        return false;
+    error_code error;
+    fs::remove_all(Utf8ToPath(path), error);
+    return !error;
+}
+
+bool MoveFile(const std::string& from, const std::string& to) {
+    if (!Exists(from))
+        return false;
+    error_code error;
+    fs::rename(Utf8ToPath(from), Utf8ToPath(to), error);
+    return !error;
+}
+
+bool CreateFolder(const std::string& path) {
+    error_code error;
+    fs::create_directory(Utf8ToPath(path), error);
+    return IsDirectory(path);
+}
+
+bool CreateFolders(const std::string& path) {
+    error_code error;
+    fs::create_directories(Utf8ToPath(path), error);
+    return IsDirectory(path);
+}
+
+std::FILE* OpenFile(const std::string& path, const std::string& mode) {
+    if (path.empty() || mode.empty())
+        return nullptr;
+    if (!TraceLog::IsUtf8(path) || !TraceLog::IsUtf8(mode)) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    return std::fopen(Slashed(path).c_str(), mode.c_str());
+}
+
+bool SplitPath(const std::string& path, std::string* folder, std::string* name) {
+    const Path p = Utf8ToPath(path);
+    if (folder)
+        *folder = p.parent_path().string();
+    if (name)
+        *name = p.filename().string();
+    return p.has_parent_path();
+}
+
+std::string GetParentFolder(const std::string& path) {
+    return Utf8ToPath(path).parent_path().string();
+}
+
+bool GetFileName(const std::string& path, std::string& name) {
+    return SplitPath(path, nullptr, &name);
+}
+
+std::string GetExtension(const std::string& path) {
+    const std::string name = Utf8ToPath(path).filename().string();
+    if (name == "." || name == "..")
+        return std::string();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string JoinPath(const std::string& first, const std::string& second) {
+    if (second.empty())
+        return first;
+    if (first.empty() || IsSeparator(first.back()) || IsSeparator(second.front()))
+        return first + second;
+    return first + "/" + second;
+}
+
+std::string JoinPath(const char* first, const char* second) {
+    return JoinPath(std::string(first ? first : ""), std::string(second ? second : ""));
+}
+
+void AppendPath(std::string& path, const std::string& name) {
+    path = JoinPath(path, name);
+}
+
+bool WriteStringToFile(const std::string& path, const std::string& bytes) {
+    return MemoryToFile(bytes.data(), static_cast<uint32_t>(bytes.size())).Write(path);
+}
+
+bool ReadFileToString(const std::string& path, std::string& bytes) {
+    FileToMemory file;
+    if (!file.Read(path, false))
+        return false;
+    bytes.assign(reinterpret_cast<const char*>(file.GetData()), file.GetSize());
+    return true;
+}
+
+bool CopyRecursive(const std::string& source, const std::string& destination) {
+    std::string trimmed = Slashed(source);
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    const Path from = Utf8ToPath(trimmed);
+    const Path to = Utf8ToPath(destination);
+    error_code error;
+    const fs::file_status status = fs::status(from, error);
+    if (status.type() == fs::status_error || status.type() == fs::file_not_found)
+        return false;
+    if (fs::is_directory(fs::status(from))) {
+        const std::string name = from.filename().string();
+        if (name == "." || name == ".." || name == "/")
+            return CopyFolder(fs::canonical(from), to);
+        return CopyFolder(from, to);
+    }
+    return CopyEntry(from, to);
+}
+
+void EmptyFolder(const std::string& folder) {
+    error_code error;
+    fs::directory_iterator entry(Utf8ToPath(folder), error);
+    if (error)
+        return;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator end; entry != end; entry.increment(error)) {
+        if (error)
+            break;
+        entries.push_back(entry->path());
+    }
+    for (const fs::path& path : entries)
+        fs::remove(path, error);
+}
+
+bool ListFiles(const std::string& folder, std::vector<std::string>& files) {
+    error_code error;
+    fs::directory_iterator entry(Utf8ToPath(folder), error);
+    for (fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        if (!fs::is_directory(fs::status(entry->path(), error)))
+            files.push_back(entry->path().string());
+        error.clear();
+    }
+    return !files.empty();
+}
+
+bool ListFilesWithExtension(const std::string& folder, const std::string& extension,
+                            std::vector<std::string>& files) {
+    const std::string wanted = Slashed("." + extension);
+    error_code error;
+    fs::directory_iterator entry(Utf8ToPath(folder), error);
+    for (fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        const fs::path& path = entry->path();
+        if (!fs::is_directory(fs::status(path, error)) && Slashed(path.extension().string()) == wanted)
+            files.push_back(PathToUtf8(path));
+        error.clear();
+    }
+    return !files.empty();
+}
+
+bool CreateSubfolder(const std::string& subfolder, std::string& folder) {
+    bool created = CreateFolder(folder);
+    if (!subfolder.empty()) {
+        folder = JoinPath(folder, subfolder);
+        created = CreateFolders(folder);
+    }
+    return created;
+}
+
+std::string UniqueName(const std::string& pattern) {
+    std::string candidate = DrawName(pattern);
+    while (Exists(candidate))
+        candidate = DrawName(pattern);
+    return candidate;
+}
+
+FreeSpaceSource SetFreeSpaceSource(FreeSpaceSource source) {
+    std::lock_guard<std::mutex> guard(SpaceLock());
+    FreeSpaceSource previous = std::move(SpaceSource());
+    SpaceSource() = std::move(source);
+    return previous;
+}
+
+bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& message) {
+    std::string probe;
+    do {
+        probe = JoinPath(folder, DrawName("%%%%-%%%%-%%%%-%%%%.txt"));
+    } while (Exists(probe));
+    bool written = false;
+    try {
+        const uint64_t available = AvailableBytes(folder);
+        if (available >= needed) {
+            // Made with O_EXCL: the probe never writes through a file or link that is already there.
+            const int descriptor =
+                ::open(Slashed(probe).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            if (descriptor >= 0) {
+                written = true;
+                const ssize_t result = ::write(descriptor, probe.data(), probe.size());
+                (void)result; // only whether the file exists matters
+                ::close(descriptor);
+            }
+            if (written)
+                fs::remove(Utf8ToPath(probe));
+            return true;
+        }
+        const uint64_t missing = (static_cast<uint64_t>(needed) - available + 1048575) >> 20;
+        message =
+            (boost::format("Not enough space on device, please free %1%MB in %2%.") % missing % folder).str();
+        return false;
+    } catch (const std::exception& exception) {
+        message = exception.what();
+        if (written) {
+            error_code error;
+            fs::remove(Utf8ToPath(probe), error);
+        }
+        return false;
+    }
+}
+
+} // namespace FileUtilsUTF8

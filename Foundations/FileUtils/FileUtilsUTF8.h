@@ -1,0 +1,68 @@
+#pragma once
+
+#include <boost/filesystem/path.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The file and folder library. Every path that crosses it is UTF-8 text; the path library's form
+// is boost::filesystem::path. "/" is written; "\" is accepted as a separator wherever a path is
+// cut or joined. A path that is not valid UTF-8 raises boost::filesystem::filesystem_error.
+namespace FileUtilsUTF8 {
+
+using Path = boost::filesystem::path;
+
+// Conversions.
+Path Utf8ToPath(const std::string& text);
+std::string PathToUtf8(const Path& path);
+std::string PathToUtf8(const std::u16string& wide);
+std::string PathToUtf8(const char16_t* wide);
+Path NativeToPath(const std::string& text);
+Path NativeToPath(const char* text);
+std::string Utf8ToNative(const std::string& text);
+
+// Tests and single operations.
+bool IsDirectory(const std::string& path);
+bool Exists(const std::string& path);
+bool RemoveFile(const std::string& path);
+bool RemoveFolder(const std::string& path);
+bool MoveFile(const std::string& from, const std::string& to);
+// True when the folder is there afterwards (made now or before); false when nothing could be made.
+bool CreateFolder(const std::string& path);
+bool CreateFolders(const std::string& path);
+std::FILE* OpenFile(const std::string& path, const std::string& mode);
+
+// Path pieces.
+bool SplitPath(const std::string& path, std::string* folder, std::string* name);
+std::string GetParentFolder(const std::string& path);
+bool GetFileName(const std::string& path, std::string& name);
+std::string GetExtension(const std::string& path);
+std::string JoinPath(const std::string& first, const std::string& second);
+std::string JoinPath(const char* first, const char* second);
+void AppendPath(std::string& path, const std::string& name);
+
+// Whole files.
+bool WriteStringToFile(const std::string& path, const std::string& bytes);
+bool ReadFileToString(const std::string& path, std::string& bytes);
+
+// Folders.
+bool CopyRecursive(const std::string& source, const std::string& destination);
+void EmptyFolder(const std::string& folder);
+bool ListFiles(const std::string& folder, std::vector<std::string>& files);
+bool ListFilesWithExtension(const std::string& folder, const std::string& extension,
+                            std::vector<std::string>& files);
+bool CreateSubfolder(const std::string& subfolder, std::string& folder);
+
+// Names and space.
+std::string UniqueName(const std::string& pattern);
+bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& message);
+
+// Where CheckFreeSpace learns the bytes available to the caller in a folder; throws like
+// boost::filesystem::space. Tests install their own; an empty function restores the file system's.
+using FreeSpaceSource = std::function<uint64_t(const std::string& folder)>;
+FreeSpaceSource SetFreeSpaceSource(FreeSpaceSource source);
+
+} // namespace FileUtilsUTF8

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace FileUtilsUTF8 {
+
+// A file made beside a target under a name nobody can guess (mkstemps, O_EXCL), written, flushed to
+// disk and renamed over the target, which keeps its mode. Until Commit succeeds the target is
+// untouched; a temporary file that was not committed is removed when the object goes.
+class TemporaryFile {
+public:
+    // The name is <prefix><six random characters><suffix> in the target's folder.
+    TemporaryFile(const std::string& target, const std::string& prefix, const std::string& suffix);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool IsOpen() const { return m_Descriptor >= 0; }
+    const std::string& GetPath() const { return m_Path; }
+    // Writes all bytes; false when the disk took fewer.
+    bool Write(const void* data, size_t size);
+    // Flushes, closes, checks the size written and renames over the target (up to three tries,
+    // 100 ms apart). False leaves the target as it was and the temporary file removed.
+    bool Commit();
+    void Discard();
+
+    // How many of `size` bytes the disk takes for a write to `path`; lets tests simulate a full disk.
+    // An empty function restores the real disk.
+    using WriteCapacity = std::function<size_t(const std::string& path, size_t size)>;
+    static WriteCapacity SetWriteCapacity(WriteCapacity capacity);
+
+    // Writes a whole file through a temporary file.
+    static bool WriteWhole(const std::string& target, const void* data, size_t size,
+                           const std::string& prefix = ".tmp.", const std::string& suffix = ".part");
+
+private:
+    std::string m_Target;
+    std::string m_Path;
+    int m_Descriptor = -1;
+    size_t m_Written = 0;
+    bool m_Failed = false;
+};
+
+} // namespace FileUtilsUTF8

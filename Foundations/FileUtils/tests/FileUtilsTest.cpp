@@ -1,0 +1,274 @@
+#include "FileUtils/FileToMemory.h"
+#include "FileUtils/FileUtilsUTF8.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <regex>
+
+#include "ScopedTempDir.h"
+
+using namespace FileUtilsUTF8;
+using OrvaneTest::FileExists;
+using OrvaneTest::ReadFile;
+using OrvaneTest::ScopedTempDir;
+using OrvaneTest::WriteFile;
+
+namespace {
+
+size_t CountEntries(const std::string& folder) {
+    size_t count = 0;
+    for (boost::filesystem::directory_iterator entry(folder), end; entry != end; ++entry)
+        ++count;
+    return count;
+}
+
+// Answers a fixed number of available bytes for the life of the object.
+class FakeFreeSpace {
+public:
+    explicit FakeFreeSpace(uint64_t available)
+        : m_Previous(SetFreeSpaceSource([available](const std::string&) { return available; })) {}
+    ~FakeFreeSpace() { SetFreeSpaceSource(m_Previous); }
+
+private:
+    FreeSpaceSource m_Previous;
+};
+
+} // namespace
+
+TEST(PathPieces, ExtensionsFileNamesAndParents) {
+    const struct {
+        const char* path;
+        const char* extension;
+        const char* name;
+        const char* folder;
+        bool hasParent;
+    } cases[] = {
+        {"dir/a.tar.gz", "gz", "a.tar.gz", "dir", true},
+        {"/home/u/.profile", "profile", ".profile", "/home/u", true},
+        {"README", "", "README", "", false},
+        {"dir/sub/", "", ".", "dir/sub", true},
+        {"C:\\data\\scan.dcm", "dcm", "scan.dcm", "C:/data", true},
+        {"dir/..", "", "..", "dir", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(GetExtension(c.path), c.extension);
+        std::string folder = "stale", name;
+        EXPECT_EQ(SplitPath(c.path, &folder, &name), c.hasParent);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(folder, c.folder);
+        EXPECT_EQ(GetParentFolder(c.path), c.folder);
+    }
+}
+
+TEST(PathPieces, JoinAddsOneSeparatorOnlyWhereNeeded) {
+    EXPECT_EQ(JoinPath("a", "b"), "a/b");
+    EXPECT_EQ(JoinPath("a/", "b"), "a/b");
+    EXPECT_EQ(JoinPath("a\\", "b"), "a\\b");
+    EXPECT_EQ(JoinPath("a", "/b"), "a/b");
+    EXPECT_EQ(JoinPath("", "b"), "b");
+    EXPECT_EQ(JoinPath("a", ""), "a");
+    std::string path = "x";
+    AppendPath(path, "y");
+    EXPECT_EQ(path, "x/y");
+}
+
+TEST(PathPieces, MalformedUtf8PathRaisesTheConversionError) {
+    EXPECT_THROW(Exists("bad\xC3("), boost::filesystem::filesystem_error);
+    errno = 0;
+    EXPECT_EQ(OpenFile("bad\xC3(", "rb"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    errno = 0;
+    EXPECT_EQ(OpenFile("", "rb"), nullptr);
+    EXPECT_EQ(errno, 0);
+}
+
+TEST(WholeFiles, LineCountsWithAndWithoutFinalNewline) {
+    ScopedTempDir dir;
+    const struct {
+        const char* bytes;
+        int32_t lines;
+    } cases[] = {{"one\ntwo", 2}, {"one\ntwo\n", 2}, {"x", 1}, {"\n\n", 2}, {"a\r\nb\r\n", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteFile(dir.File("f.txt"), c.bytes);
+        FileToMemory file;
+        ASSERT_TRUE(file.Read(dir.File("f.txt"), true));
+        EXPECT_EQ(file.GetLineCount(), c.lines);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.GetData()), file.GetSize()), c.bytes);
+        ASSERT_TRUE(file.Read(dir.File("f.txt"), false));
+        EXPECT_EQ(file.GetLineCount(), 0);
+    }
+}
+
+TEST(WholeFiles, EmptyOrMissingFileReadsAsFailureAndLeavesTheOutput) {
+    ScopedTempDir dir;
+    WriteFile(dir.File("empty"), "");
+    std::string out = "before";
+    EXPECT_FALSE(ReadFileToString(dir.File("empty"), out));
+    EXPECT_FALSE(ReadFileToString(dir.File("missing"), out));
+    EXPECT_EQ(out, "before");
+    FileToMemory file;
+    EXPECT_FALSE(file.Read(dir.File("empty"), true));
+    EXPECT_EQ(file.GetData(), nullptr);
+}
+
+TEST(WholeFiles, WriteReplacesTheFileKeepingItsModeAndLeavesNothingElse) {
+    ScopedTempDir dir;
+    const std::string path = dir.File("data.bin");
+    const std::string bytes("a\0b\r\n", 5);
+    ASSERT_TRUE(WriteStringToFile(path, bytes));
+    EXPECT_EQ(ReadFile(path), bytes);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(WriteStringToFile(path, "second"));
+    std::string back;
+    ASSERT_TRUE(ReadFileToString(path, back));
+    EXPECT_EQ(back, "second");
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(CountEntries(dir.Path()), 1u);
+    EXPECT_FALSE(WriteStringToFile(dir.File("no/such/folder/f"), "x"));
+    EXPECT_FALSE(WriteStringToFile("", "x"));
+}
+
+TEST(FreeSpace, MissingAmountIsRoundedUpToWholeMebibytes) {
+    ScopedTempDir dir;
+    const uint64_t available = 5000000;
+    const struct {
+        uint64_t needed;
+        const char* megabytes;
+    } cases[] = {{available + 1, "1"}, {available + 1048576, "1"}, {available + 1048577, "2"}};
+    FakeFreeSpace space(available);
+    for (const auto& c : cases) {
+        std::string message;
+        EXPECT_FALSE(CheckFreeSpace(dir.Path(), static_cast<uint32_t>(c.needed), message));
+        EXPECT_EQ(message, std::string("Not enough space on device, please free ") + c.megabytes + "MB in " +
+                               dir.Path() + ".");
+    }
+    EXPECT_EQ(CountEntries(dir.Path()), 0u);
+}
+
+TEST(FreeSpace, EnoughSpaceAnswersTrueAndLeavesNoProbeBehind) {
+    ScopedTempDir dir;
+    FakeFreeSpace space(1000);
+    std::string message = "untouched";
+    EXPECT_TRUE(CheckFreeSpace(dir.Path(), 1000, message));
+    EXPECT_EQ(message, "untouched");
+    EXPECT_EQ(CountEntries(dir.Path()), 0u);
+}
+
+TEST(FreeSpace, MissingFolderGivesTheFileSystemError) {
+    ScopedTempDir dir;
+    std::string message;
+    EXPECT_FALSE(CheckFreeSpace(dir.File("missing"), 1, message));
+    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+}
+
+TEST(Folders, CopyRecursiveReproducesNestedTrees) {
+    ScopedTempDir dir;
+    ASSERT_TRUE(CreateFolders(dir.File("src/a/b/c")));
+    ASSERT_TRUE(CreateFolder(dir.File("src/empty")));
+    WriteFile(dir.File("src/top.txt"), "top");
+    WriteFile(dir.File("src/a/b/deep.txt"), "deep");
+    ASSERT_TRUE(CreateFolder(dir.File("dst")));
+    WriteFile(dir.File("dst/src/stale.txt"), "stale"); // an old copy is replaced whole
+
+    ASSERT_TRUE(CopyRecursive(dir.File("src"), dir.File("dst")));
+    EXPECT_EQ(ReadFile(dir.File("dst/src/top.txt")), "top");
+    EXPECT_EQ(ReadFile(dir.File("dst/src/a/b/deep.txt")), "deep");
+    EXPECT_TRUE(IsDirectory(dir.File("dst/src/a/b/c")));
+    EXPECT_TRUE(IsDirectory(dir.File("dst/src/empty")));
+    EXPECT_FALSE(FileExists(dir.File("dst/src/stale.txt")));
+
+    ASSERT_TRUE(CopyRecursive(dir.File("src/top.txt"), dir.File("copy.txt")));
+    EXPECT_EQ(ReadFile(dir.File("copy.txt")), "top");
+    EXPECT_FALSE(CopyRecursive(dir.File("missing"), dir.File("dst")));
+}
+
+TEST(Folders, CopyIntoItselfOrItsParentIsRefusedAndDeletesNothing) {
+    ScopedTempDir dir;
+    ASSERT_TRUE(CreateFolders(dir.File("p/src/inner")));
+    WriteFile(dir.File("p/src/keep.txt"), "keep");
+    const std::string destinations[] = {dir.File("p"), dir.File("p/"), dir.File("p/src"),
+                                        dir.File("p/src/inner"), dir.File("p/src/inner/../..")};
+    for (const std::string& destination : destinations) {
+        SCOPED_TRACE(destination);
+        EXPECT_FALSE(CopyRecursive(dir.File("p/src"), destination));
+        EXPECT_EQ(ReadFile(dir.File("p/src/keep.txt")), "keep");
+        EXPECT_TRUE(IsDirectory(dir.File("p/src/inner")));
+        EXPECT_FALSE(FileExists(dir.File("p/src/inner/src")));
+        EXPECT_FALSE(FileExists(dir.File("p/src/src")));
+    }
+}
+
+TEST(Folders, SourceWithTrailingSeparatorCopiesUnderItsOwnName) {
+    ScopedTempDir dir;
+    ASSERT_TRUE(CreateFolder(dir.File("src")));
+    WriteFile(dir.File("src/f"), "f");
+    ASSERT_TRUE(CreateFolder(dir.File("dst")));
+    WriteFile(dir.File("dst/other"), "other");
+    ASSERT_TRUE(CopyRecursive(dir.File("src/"), dir.File("dst")));
+    EXPECT_EQ(ReadFile(dir.File("dst/src/f")), "f");
+    EXPECT_EQ(ReadFile(dir.File("dst/other")), "other");
+}
+
+TEST(Folders, CreateFolderAnswersWhetherTheFolderIsThere) {
+    ScopedTempDir dir;
+    EXPECT_FALSE(CreateFolder(dir.File("missing/child")));
+    EXPECT_FALSE(FileExists(dir.File("missing")));
+    EXPECT_TRUE(CreateFolder(dir.File("made")));
+    EXPECT_TRUE(CreateFolder(dir.File("made")));
+    WriteFile(dir.File("file"), "x");
+    EXPECT_FALSE(CreateFolder(dir.File("file")));
+    std::string folder = dir.File("base");
+    EXPECT_TRUE(CreateSubfolder("one/two", folder));
+    EXPECT_EQ(folder, dir.File("base/one/two"));
+    EXPECT_TRUE(IsDirectory(folder));
+}
+
+TEST(Folders, MoveRemoveAndListKeepTheirLimits) {
+    ScopedTempDir dir;
+    WriteFile(dir.File("dest"), "dest");
+    EXPECT_FALSE(MoveFile(dir.File("missing"), dir.File("dest")));
+    EXPECT_EQ(ReadFile(dir.File("dest")), "dest");
+    EXPECT_FALSE(RemoveFolder(dir.File("dest")));
+    EXPECT_TRUE(FileExists(dir.File("dest")));
+    EXPECT_TRUE(MoveFile(dir.File("dest"), dir.File("moved")));
+    EXPECT_EQ(ReadFile(dir.File("moved")), "dest");
+
+    ASSERT_TRUE(CreateFolders(dir.File("list/sub")));
+    WriteFile(dir.File("list/a.dcm"), "");
+    WriteFile(dir.File("list/b.DCM"), "");
+    std::vector<std::string> files{"kept"};
+    EXPECT_TRUE(ListFiles(dir.File("empty-or-missing"), files));
+    EXPECT_EQ(files.size(), 1u);
+    ASSERT_TRUE(ListFiles(dir.File("list"), files));
+    EXPECT_EQ(files.size(), 3u); // the subfolder is not listed
+    std::vector<std::string> dicom;
+    ASSERT_TRUE(ListFilesWithExtension(dir.File("list"), "dcm", dicom));
+    ASSERT_EQ(dicom.size(), 1u);
+    EXPECT_EQ(dicom[0], dir.File("list/a.dcm"));
+
+    EmptyFolder(dir.File("list"));
+    EXPECT_EQ(CountEntries(dir.File("list")), 0u);
+    EXPECT_TRUE(RemoveFile(dir.File("moved")));
+    EXPECT_FALSE(RemoveFile(dir.File("moved")));
+}
+
+TEST(UniqueNames, EveryPercentBecomesAHexDigitAndTheNameIsFree) {
+    ScopedTempDir dir;
+    const std::regex form(".*/log-[0-9a-f]{4}\\.txt");
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = UniqueName(dir.File("log-%%%%.txt"));
+        ASSERT_TRUE(std::regex_match(name, form)) << name;
+        EXPECT_FALSE(FileExists(name));
+        WriteFile(name, "");
+    }
+    EXPECT_EQ(CountEntries(dir.Path()), 20u);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace Platform::Win32 {
+
+// Whole-file replacement in place of the temporary names and ReplaceFileW: the new content goes to
+// a fresh temporary file in the target's folder (mkstemp, O_EXCL, an unpredictable name), is
+// flushed to disk and renamed over the target, which keeps its mode (a new file gets 0666 less the
+// umask). A reader sees either the old file or the new one, never a mix.
+
+// The folder part of a path ("" for a bare file name, "/" for a file in the root).
+std::string FolderOf(const std::string& path);
+
+// Whether the file carries the read-only attribute: no write permission bit in its mode, or no
+// write access for this process. The mode counts even for the superuser, as the attribute does.
+bool IsReadOnlyFile(const std::string& path);
+
+// Creates a new, empty temporary file in the folder; false when the folder does not exist or
+// refuses it. The file is left for the caller to use or remove.
+bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, std::string& tempPath);
+
+// Writes the bytes to a new temporary file beside the target and renames it over the target. Fails,
+// leaving the target as it was and no temporary file behind, when the folder refuses a temporary
+// file, a write fails, the target is read-only or the rename fails.
+bool ReplaceFileContents(const std::string& target, const std::string& bytes);
+
+// Test seam: the call that moves the temporary file into place (rename by default), so that a
+// crash between writing and renaming can be simulated. Answers the previous function; nullptr
+// restores rename.
+using RenameFunction = int (*)(const char* from, const char* to);
+RenameFunction SetRenameFunction(RenameFunction function);
+
+} // namespace Platform::Win32

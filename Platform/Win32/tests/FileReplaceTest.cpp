@@ -1,0 +1,68 @@
+#include "Win32/FileReplace.h"
+
+#include "ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+
+using namespace Platform::Win32;
+using OrvaneTest::ReadFile;
+using OrvaneTest::ScopedTempDir;
+using OrvaneTest::WriteFile;
+
+namespace {
+
+int FailingRename(const char*, const char*) {
+    errno = EIO;
+    return -1;
+}
+
+size_t EntriesIn(const std::string& folder) {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(FileReplace, ReplacesContentAndKeepsTheTargetsMode) {
+    ScopedTempDir dir;
+    const std::string target = dir.File("a.txt");
+    WriteFile(target, "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_TRUE(ReplaceFileContents(target, "new content"));
+    EXPECT_EQ(ReadFile(target), "new content");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
+
+TEST(FileReplace, FailedRenameLeavesTheOldFileWholeAndNoTemporaryFile) {
+    ScopedTempDir dir;
+    const std::string target = dir.File("a.txt");
+    WriteFile(target, "precious");
+    const RenameFunction previous = SetRenameFunction(&FailingRename);
+    EXPECT_FALSE(ReplaceFileContents(target, "replacement"));
+    SetRenameFunction(previous);
+    EXPECT_EQ(ReadFile(target), "precious");
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
+
+TEST(FileReplace, RefusesReadOnlyTargetsAndMissingFolders) {
+    ScopedTempDir dir;
+    const std::string target = dir.File("ro.txt");
+    WriteFile(target, "keep");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    EXPECT_TRUE(IsReadOnlyFile(target));
+    EXPECT_FALSE(ReplaceFileContents(target, "changed"));
+    EXPECT_EQ(ReadFile(target), "keep");
+    EXPECT_FALSE(ReplaceFileContents(dir.File("missing/x.txt"), "x"));
+    EXPECT_EQ(FolderOf("name.ini"), "");
+    EXPECT_EQ(FolderOf("/name.ini"), "/");
+    EXPECT_EQ(FolderOf("/a/b/name.ini"), "/a/b");
+}
