@@ -9,6 +9,7 @@
 
 #include "Common/NumberText.h"
 #include "Common/WxUtf8.h"
+#include "FileUtils/XmlStream.h"
 
 using Foundations::Common::FromUtf8;
 using Foundations::Common::ToUtf8;
@@ -104,6 +105,14 @@ template <> bool Info::Get<wxString>(const wxString& key, wxString& value) const
     return !text.empty() && FromUtf8(text, value);
 }
 
+template <> bool Info::Get<Portability::XmlStream>(const wxString& key, Portability::XmlStream& value) const {
+    const std::string text = GetText(key);
+    if (text.empty())
+        return false;
+    value = Portability::XmlStream(text);
+    return true;
+}
+
 template <> bool Info::Get<wxFileName>(const wxString& key, wxFileName& value) const {
     const std::string text = GetText(key);
     wxString path;
@@ -143,6 +152,10 @@ template <> bool Info::Set<bool>(const wxString& key, const bool& value) {
 
 template <> bool Info::Set<wxString>(const wxString& key, const wxString& value) {
     return SetText(key, ToUtf8(value));
+}
+
+template <> bool Info::Set<Portability::XmlStream>(const wxString& key, const Portability::XmlStream& value) {
+    return SetText(key, value.GetText());
 }
 
 template <> bool Info::Set<wxFileName>(const wxString& key, const wxFileName& value) {

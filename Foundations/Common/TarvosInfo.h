@@ -10,10 +10,15 @@
 class wxFileName;
 class wxDateTime;
 
+namespace Portability {
+class XmlStream;
+}
+
 namespace TarvosHelper {
 
 // Typed access to the values of an archive-server parameter document. Every value travels as text:
-// booleans as "true"/"false", strings as UTF-8, file names as their full path, date-times in UTC as
+// booleans as "true"/"false", strings as UTF-8, XML streams as their bytes unconverted, file names as their
+// full path, date-times in UTC as
 // "%Y-%m-%dT%H:%M:%S+00:00", numbers with "." as separator.
 class Info {
 public:
@@ -47,12 +52,14 @@ private:
 
 template <> bool Info::Get<bool>(const wxString& key, bool& value) const;
 template <> bool Info::Get<wxString>(const wxString& key, wxString& value) const;
+template <> bool Info::Get<Portability::XmlStream>(const wxString& key, Portability::XmlStream& value) const;
 template <> bool Info::Get<wxFileName>(const wxString& key, wxFileName& value) const;
 template <> bool Info::Get<wxDateTime>(const wxString& key, wxDateTime& value) const;
 template <> bool Info::Get<double>(const wxString& key, double& value) const;
 
 template <> bool Info::Set<bool>(const wxString& key, const bool& value);
 template <> bool Info::Set<wxString>(const wxString& key, const wxString& value);
+template <> bool Info::Set<Portability::XmlStream>(const wxString& key, const Portability::XmlStream& value);
 template <> bool Info::Set<wxFileName>(const wxString& key, const wxFileName& value);
 template <> bool Info::Set<wxDateTime>(const wxString& key, const wxDateTime& value);
 template <> bool Info::Set<double>(const wxString& key, const double& value);

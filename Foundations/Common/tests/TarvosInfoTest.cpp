@@ -11,6 +11,8 @@
 #include <wx/datetime.h>
 #include <wx/filename.h>
 
+#include "FileUtils/XmlStream.h"
+
 using TarvosHelper::Info;
 
 namespace {
@@ -190,6 +192,20 @@ TEST_F(TarvosInfo, TextsAndKeysTravelAsUtf8) {
     wxString untouched(L"kept");
     EXPECT_FALSE(m_Info->Get(wxString(L"bad"), untouched));
     EXPECT_EQ(untouched, wxString(L"kept"));
+}
+
+TEST_F(TarvosInfo, XmlStreamsTravelUnconverted) {
+    const std::string document = "<analysis name=\"Z\xC3\xA4hne\"><slice n=\"1,5\"/></analysis>";
+    EXPECT_TRUE(m_Info->Set(wxString(L"x"), Portability::XmlStream(document)));
+    EXPECT_EQ(m_Store->values["x"], document);
+    Portability::XmlStream read;
+    ASSERT_TRUE(m_Info->Get(wxString(L"x"), read));
+    EXPECT_EQ(read.GetText(), document);
+
+    Store("empty", "");
+    Portability::XmlStream kept(std::string("<kept/>"));
+    EXPECT_FALSE(m_Info->Get(wxString(L"empty"), kept));
+    EXPECT_EQ(kept.GetText(), "<kept/>");
 }
 
 TEST_F(TarvosInfo, FileNamesTravelAsTheirFullPath) {
