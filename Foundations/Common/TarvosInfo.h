@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+#include <wx/string.h>
+
+#include "Common/ParameterTextStore.h"
+
+class wxFileName;
+class wxDateTime;
+
+namespace Portability {
+class XmlStream;
+}
+
+namespace TarvosHelper {
+
+// Typed access to the values of an archive-server parameter document. Every value travels as text:
+// booleans as "true"/"false", strings as UTF-8, XML streams as their bytes unconverted, file names as their
+// full path, date-times in UTC as
+// "%Y-%m-%dT%H:%M:%S+00:00", numbers with "." as separator.
+class Info {
+public:
+    explicit Info(std::unique_ptr<ParameterTextStore> store);
+    virtual ~Info();
+    Info(const Info&) = delete;
+    Info& operator=(const Info&) = delete;
+
+    // False when the parameter is missing or empty, or its text does not convert; the value is written
+    // only on success, except for file names, which take any text found.
+    template <typename T> bool Get(const wxString& key, T& value) const {
+        static_assert(!std::is_same_v<T, T>, "no parameter form for this type");
+        return false;
+    }
+    // False when the value has no text form (invalid file name or date-time), else the store's answer.
+    template <typename T> bool Set(const wxString& key, const T& value) {
+        static_assert(!std::is_same_v<T, T>, "no parameter form for this type");
+        return false;
+    }
+
+protected:
+    ParameterTextStore& Store() { return *m_Store; }
+    const ParameterTextStore& Store() const { return *m_Store; }
+
+private:
+    std::string GetText(const wxString& key) const;
+    bool SetText(const wxString& key, const std::string& text);
+
+    std::unique_ptr<ParameterTextStore> m_Store;
+};
+
+template <> bool Info::Get<bool>(const wxString& key, bool& value) const;
+template <> bool Info::Get<wxString>(const wxString& key, wxString& value) const;
+template <> bool Info::Get<Portability::XmlStream>(const wxString& key, Portability::XmlStream& value) const;
+template <> bool Info::Get<wxFileName>(const wxString& key, wxFileName& value) const;
+template <> bool Info::Get<wxDateTime>(const wxString& key, wxDateTime& value) const;
+template <> bool Info::Get<double>(const wxString& key, double& value) const;
+
+template <> bool Info::Set<bool>(const wxString& key, const bool& value);
+template <> bool Info::Set<wxString>(const wxString& key, const wxString& value);
+template <> bool Info::Set<Portability::XmlStream>(const wxString& key, const Portability::XmlStream& value);
+template <> bool Info::Set<wxFileName>(const wxString& key, const wxFileName& value);
+template <> bool Info::Set<wxDateTime>(const wxString& key, const wxDateTime& value);
+template <> bool Info::Set<double>(const wxString& key, const double& value);
+
+} // namespace TarvosHelper
