@@ -9,11 +9,27 @@ function(orvane_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} OrvaneTestSupport GTest::gmock GTest::gtest_main)
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  set(sanitizer_env "")
+  if(ORVANE_SANITIZE)
+    # Toolkit libraries (fontconfig, dbus, glib) keep caches for the life of the process.
+    set(sanitizer_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+  endif()
   file(MAKE_DIRECTORY ${home})
+  set(env
+    HOME=${home}
+    XDG_CONFIG_HOME=${home}/config
+    ORVANE_REGISTRY_USER_DIR=${home}/registry-user
+    ORVANE_REGISTRY_MACHINE_DIR=${home}/registry-machine
+    ORVANE_APPDATA_DIR=${home}/appdata
+    ORVANE_COMMON_APPDATA_DIR=${home}/common-appdata
+    ORVANE_TESTDATA=${CMAKE_SOURCE_DIR}/testdata
+    ${sanitizer_env}
+    ${ARG_ENVIRONMENT})
+  # The environment goes on the command line through env(1): a list given as the discovered tests'
+  # ENVIRONMENT property would be split into separate properties, keeping only its first entry.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES
-      ENVIRONMENT "HOME=${home};XDG_CONFIG_HOME=${home}/config;ORVANE_REGISTRY_USER_DIR=${home}/registry-user;ORVANE_REGISTRY_MACHINE_DIR=${home}/registry-machine;ORVANE_APPDATA_DIR=${home}/appdata;ORVANE_COMMON_APPDATA_DIR=${home}/common-appdata;ORVANE_TESTDATA=${CMAKE_SOURCE_DIR}/testdata;${ARG_ENVIRONMENT}"
-      TIMEOUT 600)
+    PROPERTIES TIMEOUT 600)
 endfunction()
