@@ -52,24 +52,38 @@ struct Entry {
     const char* name;
     const char* uid;
     const char* description;
+    // Data set or pixel data compressed (deflated, JPEG, JPEG-LS, JPEG 2000, MPEG2, RLE, TIFF). The
+    // writer also reads it as "encapsulated" to choose explicit little-endian for the data set.
     bool compressed;
+    // Retired syntaxes, Unknown and the private TIFF syntax.
     bool retired;
-    bool encapsulated;
     const char* uidUnderRoot;
 
     std::string Uid() const;
 };
 
+// The row of a value 0..29, null otherwise.
+const Entry* FindEntry(Enum value);
+// Value in 0..29.
+bool IsValid(Enum value);
+// Valid and not Unknown.
+bool IsKnown(Enum value);
 // The row of a value 0..29; row 0 (Unknown) for anything else.
 const Entry& GetEntry(Enum value);
 
-// The row's UID for a listed value, else the kept text.
+// The row's UID for a known value, else the kept (fallback) text.
 std::string ToCode(const Enum& value, const std::string& kept);
+// The row's description; row 0's outside the table.
+std::string ToName(const Enum& value);
 std::string ToDescription(const Enum& value);
 // "'" code "' (" description ")".
+std::string ToDisplay(const Enum& value, const std::string& kept);
 std::string ToDisplayString(const Enum& value, const std::string& kept);
 // Exact, case-sensitive and untrimmed; the empty text and unlisted UIDs give Unknown.
 Enum FromCode(const std::string& uid);
+// The compressed flag of the row (row 0's, false, outside the table). IsEncapsulated is the same
+// flag under the name the file writer uses.
+bool IsCompressed(const Enum& value);
 bool IsEncapsulated(const Enum& value);
 bool IsImplicitVRLittleEndian(const Enum& value);
 

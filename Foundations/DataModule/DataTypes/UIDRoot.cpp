@@ -1,18 +1,28 @@
 #include "DataTypes/UIDRoot.h"
 
+#include <atomic>
+#include <forward_list>
 #include <mutex>
+
+#include "DataTypes/UIDText.h"
 
 namespace Orvane::DataModule::UIDRoot {
 
 namespace {
-struct RootText {
-    std::mutex mutex;
-    std::string root = BuiltInRoot();
+
+// Every root ever set stays alive until exit, so a reader may keep using the text it loaded while
+// another thread sets a new one. Roots are set a handful of times per process at most.
+struct RootTexts {
+    std::mutex writeMutex;
+    std::forward_list<std::string> texts{std::string(BuiltInRoot())};
+    std::atomic<const std::string*> current{&texts.front()};
 };
-RootText& Shared() {
-    static RootText shared;
+
+RootTexts& Shared() {
+    static RootTexts shared;
     return shared;
 }
+
 } // namespace
 
 const char* BuiltInRoot() {
@@ -20,15 +30,20 @@ const char* BuiltInRoot() {
 }
 
 std::string Get() {
-    RootText& shared = Shared();
-    std::lock_guard<std::mutex> lock(shared.mutex);
-    return shared.root;
+    return *Shared().current.load(std::memory_order_acquire);
 }
 
-void Set(const std::string& root) {
-    RootText& shared = Shared();
-    std::lock_guard<std::mutex> lock(shared.mutex);
-    shared.root = root;
+bool Set(const std::string& root) {
+    if (root.size() > MaxLength || !UIDText::IsWellFormed(root)) {
+        return false;
+    }
+    RootTexts& shared = Shared();
+    std::lock_guard<std::mutex> lock(shared.writeMutex);
+    if (*shared.current.load(std::memory_order_relaxed) != root) {
+        shared.texts.push_front(root);
+        shared.current.store(&shared.texts.front(), std::memory_order_release);
+    }
+    return true;
 }
 
 } // namespace Orvane::DataModule::UIDRoot

@@ -1,0 +1,213 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "DataTypes/CodeTable.h"
+
+namespace Orvane::DataModule {
+
+// One value of the multi-valued Image Type and Frame Type attributes. Codes that differ only in
+// spelling ("T1 MAP", "T1_MAP") are distinct values.
+namespace ImageType {
+
+enum Enum : int32_t {
+    Unknown = 0,
+    Empty,
+    Original,
+    Derived,
+    Primary,
+    Secondary,
+    Tomo,
+    GatedTomo,
+    ReconTomo,
+    ReconGatedTomo,
+    Dynamic,
+    Static,
+    WholeBody,
+    Emission,
+    Transmission,
+    Axial,
+    Localizer,
+    Attenuation,
+    Cardiac,
+    Cardiac_Gated,
+    Reference,
+    Filtered,
+    Median,
+    Mixed,
+    Metabolite_Map,
+    Mpr,
+    ProjectionImage,
+    T1Map,
+    T2Map,
+    DiffusionMap,
+    DensityMap,
+    PhaseMap,
+    VelocityMap,
+    ImageAddition,
+    PhaseSubstract,
+    ModulusSubstract,
+    Other,
+    Angio_Time,
+    Cine,
+    Diffusion,
+    Flow_Encoded,
+    Fluid_Attenuated,
+    Fmri,
+    Max_Ip,
+    Min_Ip,
+    M_Mode,
+    Multiecho,
+    Proton_Density,
+    Realtime,
+    Stir,
+    Stress,
+    Tagging,
+    Temperature,
+    T1,
+    T2,
+    T2_Star,
+    Tof,
+    Velocity,
+    Adc,
+    Diffusion_Aniso,
+    Diffusion_Attntd,
+    Nei,
+    R_Coefficient,
+    Rho,
+    Scm,
+    Snr_Map,
+    T1_Map,
+    T2_Star_Map,
+    T2_Map,
+    Tcs,
+    Spectroscopy,
+    Addition,
+    Division,
+    Maximum,
+    Mean,
+    Minimum,
+    Multiplication,
+    Std_Deviation,
+    Substraction,
+    NoneValue,
+    Angio,
+    Fluoroscopy,
+    Motion,
+    Perfusion,
+    Pre_Contrast,
+    Post_Contrast,
+    Rest,
+    Volume,
+    Non_Parallel,
+    Parallel,
+    Masked,
+    Mtt,
+    Rcbf,
+    Rcbv,
+    Resampled,
+    T_Test,
+    Ttp,
+    Z_Score,
+    Abdominal,
+    Breast,
+    Chest,
+    Endocavitary,
+    Endorectal,
+    Endovaginal,
+    Epicardial,
+    FetalHeart,
+    Gynecology,
+    Intracardiac,
+    Intraoperative,
+    Intravascular,
+    Musculoskeletal,
+    NeonatalHead,
+    Obstetrical,
+    Ophthalmic,
+    Pediatric,
+    Pelvic,
+    Retroperitoneal,
+    Scrotal,
+    SmallParts,
+    Tee,
+    Thyroid,
+    Transcranial,
+    Tte,
+    UsBiopsy,
+    Vascular,
+    UltrasoundMode0001,
+    UltrasoundMode0002,
+    UltrasoundMode0004,
+    UltrasoundMode0008,
+    UltrasoundMode0010,
+    UltrasoundMode0020,
+    UltrasoundMode0040,
+    UltrasoundMode0100,
+    SinglePlane,
+    BiplaneA,
+    BiplaneB,
+    Drr,
+    Portal,
+    Simulator,
+    Radiograph,
+    Blank,
+    Fluence,
+    StereoL,
+    StereoR,
+    Montage,
+    Color,
+    Redfree,
+    Red,
+    Blue,
+    Fa,
+    Icg,
+    ForProcessing,
+    ForPresentation,
+    General,
+    Portrait,
+    CariesDetect,
+    Occlusal,
+    Buccal,
+    Lingual,
+    Bitewing,
+    Coronal,
+    Sagittal,
+    Curved,
+    Oblique,
+    Anteroposterior,
+    Lateral,
+    Angular,
+    Transversal,
+    Oblique1,
+    Oblique2,
+    Oblique3,
+    Implant,
+};
+
+constexpr int32_t Count = 172;
+
+// The code of values 1..171 (the empty text for Empty); the fallback for Unknown and above 171.
+std::string ToCode(const Enum& value, const std::string& fallback);
+// The description of values 0..171, "Unknown" outside.
+std::string ToName(const Enum& value);
+// "'" code "' (" name ")".
+std::string ToDisplay(const Enum& value, const std::string& fallback);
+// Exact and case-sensitive. The empty text gives Unknown, not Empty: Empty only comes from a
+// value set directly.
+Enum FromCode(const std::string& text);
+
+} // namespace ImageType
+
+template <> struct CodeTable<ImageType::Enum> {
+    static std::string ToCode(ImageType::Enum v, const std::string& kept) {
+        return ImageType::ToCode(v, kept);
+    }
+    static std::string ToDisplayString(ImageType::Enum v, const std::string& kept) {
+        return ImageType::ToDisplay(v, kept);
+    }
+    static ImageType::Enum FromCode(const std::string& text) { return ImageType::FromCode(text); }
+};
+
+} // namespace Orvane::DataModule
