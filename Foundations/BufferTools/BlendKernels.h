@@ -41,7 +41,7 @@ public:
     void End() override {}
 };
 
-class BlendMMX8u8u : public BlendBaseMMXTemplate<unsigned char, unsigned char> {
+class BlendMMX8u8u final : public BlendBaseMMXTemplate<unsigned char, unsigned char> {
 public:
     // (a - b) w + 256 b + 128 lies in 0..65408, so its 16-bit lanes hold it exactly even though
     // the product and the sum are taken modulo 2^16.
@@ -59,7 +59,7 @@ public:
 };
 
 // The 16-bit blend keeps the scalar arithmetic.
-class BlendMMX16u8u : public BlendBaseMMXTemplate<unsigned short, unsigned char> {};
+class BlendMMX16u8u final : public BlendBaseMMXTemplate<unsigned short, unsigned char> {};
 
 // One blend operand: an image row cursor, or a constant block that stays where it is.
 template <class T> struct BlendOperand {

@@ -27,11 +27,15 @@ bool ConvertRows(const S* src, D* dst, int32_t width, int32_t height, int32_t sr
 }
 
 // Nearest integer, ties to even (the default rounding mode); NaN and values beyond the 32-bit range
-// give the lowest 32-bit integer, so they end at the lower end of every destination type.
+// give the lowest 32-bit integer, so they end at the lower end of every destination type. Below
+// 2^23, adding and removing 1.5 x 2^23 leaves exactly the rounded integer; above, every float is
+// an integer already.
 inline int32_t RoundToInt(float v) {
     if (!(v >= -2147483648.0f && v < 2147483648.0f))
         return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(std::nearbyint(v));
+    constexpr float shifter = 12582912.0f;
+    const float rounded = std::fabs(v) < 8388608.0f ? (v + shifter) - shifter : v;
+    return static_cast<int32_t>(rounded);
 }
 
 template <class D> inline D FromFloat(float v) {

@@ -1,7 +1,6 @@
 #include "BufferToolsMMX.h"
 
 #include "BlendKernels.h"
-#include "LuminanceKernels.h"
 #include "ProcessorFeatures.h"
 #include "SelectionKernels.h"
 #include "SquareFilters.h"
@@ -183,12 +182,6 @@ bool BufferToolsMMX::FilterGradient8u(const uint8_t* src, uint8_t* dst, const in
                    : GradientFilterVector<VectorMinFlipped, VectorMaxFlipped>(src, dst, width, height, mask,
                                                                               srcPitch, dstPitch);
     });
-}
-
-bool BufferToolsMMX::RGBToGray8u(const uint8_t* const* src, uint8_t* dst, const int32_t& width,
-                                 const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
-    RGB2YConversionMMX8u kernel;
-    return RunLuminance(kernel, src, dst, width, height, srcPitch, dstPitch);
 }
 
 bool BufferToolsMMX::BlendConstant8u(const uint8_t* a, const uint8_t* b, const uint8_t& weight, uint8_t* dst,

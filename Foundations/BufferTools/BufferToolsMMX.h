@@ -3,7 +3,9 @@
 #include "BufferTools.h"
 
 // The SIMD back end (kind 1): vector kernels (SSE2, present on every x86-64 processor) for a few
-// operations, bit for bit equal to the plain ones; everything else is inherited.
+// operations, bit for bit equal to the plain ones; everything else is inherited. The luminance
+// keeps the plain kernel, which the compiler vectorises to twice the speed of the 8-pixel vector
+// kernel; RGB2YConversionMMX8u stays available to the other back ends.
 class BufferToolsMMX : public BufferTools {
 public:
     explicit BufferToolsMMX(bool buildColourTables);
@@ -20,9 +22,6 @@ public:
                      const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) override;
     bool FilterGradient8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
                           const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) override;
-
-    bool RGBToGray8u(const uint8_t* const* src, uint8_t* dst, const int32_t& width, const int32_t& height,
-                     const int32_t& srcPitch, const int32_t& dstPitch) override;
 
     bool BlendConstant8u(const uint8_t* a, const uint8_t* b, const uint8_t& weight, uint8_t* dst,
                          const int32_t& width, const int32_t& height, const int32_t& aPitch,

@@ -38,7 +38,7 @@ public:
     void End() override {}
 };
 
-class RGB2YConversionMMX8u : public RGB2YConversionMMXTemplate<unsigned char> {
+class RGB2YConversionMMX8u final : public RGB2YConversionMMXTemplate<unsigned char> {
 public:
     // The weighted sum is at most 65153, so it is exact in unsigned 16-bit lanes.
     void Convert8(const unsigned char* r, const unsigned char* g, const unsigned char* b,

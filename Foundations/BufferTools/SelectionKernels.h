@@ -111,7 +111,7 @@ void PairBlocks(const uint8_t* a, const uint8_t* b, uint8_t* dMin, uint8_t* dMax
 
 } // namespace SelectionVectors
 
-class Max2BuffersMMX8u : public Max2BuffersMMXTemplate<unsigned char> {
+class Max2BuffersMMX8u final : public Max2BuffersMMXTemplate<unsigned char> {
 public:
     void ApplyBlocks(const unsigned char* a, const unsigned char* b, unsigned char* d,
                      int32_t count) override {
@@ -119,7 +119,7 @@ public:
     }
 };
 
-class Min2BuffersMMX8u : public Min2BuffersMMXTemplate<unsigned char> {
+class Min2BuffersMMX8u final : public Min2BuffersMMXTemplate<unsigned char> {
 public:
     void ApplyBlocks(const unsigned char* a, const unsigned char* b, unsigned char* d,
                      int32_t count) override {
@@ -127,7 +127,7 @@ public:
     }
 };
 
-class Max2BuffersMMX28u : public Max2BuffersMMXTemplate<unsigned char> {
+class Max2BuffersMMX28u final : public Max2BuffersMMXTemplate<unsigned char> {
 public:
     void ApplyBlocks(const unsigned char* a, const unsigned char* b, unsigned char* d,
                      int32_t count) override {
@@ -135,7 +135,7 @@ public:
     }
 };
 
-class Min2BuffersMMX28u : public Min2BuffersMMXTemplate<unsigned char> {
+class Min2BuffersMMX28u final : public Min2BuffersMMXTemplate<unsigned char> {
 public:
     void ApplyBlocks(const unsigned char* a, const unsigned char* b, unsigned char* d,
                      int32_t count) override {
@@ -173,7 +173,7 @@ public:
     void End() override {}
 };
 
-class MinMax2BuffersMMX8u : public MinMax2BuffersMMXTemplate<unsigned char> {
+class MinMax2BuffersMMX8u final : public MinMax2BuffersMMXTemplate<unsigned char> {
 public:
     void MinMaxBlocks(const unsigned char* a, const unsigned char* b, unsigned char* dMin,
                       unsigned char* dMax, int32_t count) override {
@@ -181,7 +181,7 @@ public:
     }
 };
 
-class MinMax2BuffersMMX28u : public MinMax2BuffersMMXTemplate<unsigned char> {
+class MinMax2BuffersMMX28u final : public MinMax2BuffersMMXTemplate<unsigned char> {
 public:
     void MinMaxBlocks(const unsigned char* a, const unsigned char* b, unsigned char* dMin,
                       unsigned char* dMax, int32_t count) override {

@@ -1,5 +1,6 @@
 #include "BufferTools/BufferToolsGeneric.h"
 #include "BufferTools/BufferToolsMMX.h"
+#include "BufferTools/LuminanceKernels.h"
 #include "BufferTools/ProcessorFeatures.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,8 @@ const std::vector<Operation>& Operations() {
          [](BufferTools& t, Call& c) {
              return t.FilterGradient8u(P8(0), P8(1), c.width, c.height, 3, PITCH(0), PITCH(1));
          }},
-        {"RGBToGray8u",
+        // The back end keeps the plain luminance; its vector kernel object serves the others.
+        {"RGB2YConversionMMX8u",
          3,
          1,
          {1, 1, 1, 1},
@@ -84,6 +86,10 @@ const std::vector<Operation>& Operations() {
              // The three planes share one pitch; the smallest of theirs fits in every block.
              const int32_t pitch = std::min({PITCH(0), PITCH(1), PITCH(2)});
              const uint8_t* src[3] = {P8(0), P8(1), P8(2)};
+             if (t.GetKind() == 1) {
+                 RGB2YConversionMMX8u kernel;
+                 return RunLuminance(kernel, src, P8(3), c.width, c.height, pitch, PITCH(3));
+             }
              return t.RGBToGray8u(src, P8(3), c.width, c.height, pitch, PITCH(3));
          }},
         {"BlendMask8u",
@@ -206,7 +212,8 @@ Call MakeCall(const Operation& op, int32_t width, int32_t height, unsigned seed)
     return c;
 }
 
-// Sizes and alignments the vector kernels must get right: below one block, across block and
+// Every operation the SIMD back end replaces, and the vector kernel objects it offers the other
+// back ends. Sizes and alignments the vector kernels must get right: below one block, across block and
 // tail boundaries, empty images.
 TEST(SimdBackEnd, GivesThePlainResultsBitForBitOnRandomImages) {
     BufferToolsGeneric plain(false);
