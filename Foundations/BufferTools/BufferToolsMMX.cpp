@@ -1,6 +1,8 @@
 #include "BufferToolsMMX.h"
 
+#include "BlendKernels.h"
 #include "ProcessorFeatures.h"
+#include "SelectionKernels.h"
 #include "SquareFilters.h"
 
 #include <emmintrin.h>
@@ -180,4 +182,117 @@ bool BufferToolsMMX::FilterGradient8u(const uint8_t* src, uint8_t* dst, const in
                    : GradientFilterVector<VectorMinFlipped, VectorMaxFlipped>(src, dst, width, height, mask,
                                                                               srcPitch, dstPitch);
     });
+}
+
+bool BufferToolsMMX::BlendConstant8u(const uint8_t* a, const uint8_t* b, const uint8_t& weight, uint8_t* dst,
+                                     const int32_t& width, const int32_t& height, const int32_t& aPitch,
+                                     const int32_t& bPitch, const int32_t& dstPitch) {
+    return BlendOperations::Constant<BlendMMX8u8u>(a, b, weight, dst, width, height, aPitch, bPitch,
+                                                   dstPitch);
+}
+
+bool BufferToolsMMX::BlendValue8u(const uint8_t* a, const uint8_t& b, const uint8_t* weights, uint8_t* dst,
+                                  const int32_t& width, const int32_t& height, const int32_t& aPitch,
+                                  const int32_t& weightPitch, const int32_t& dstPitch) {
+    return BlendOperations::Value<BlendMMX8u8u>(a, b, weights, dst, width, height, aPitch, weightPitch,
+                                                dstPitch);
+}
+
+bool BufferToolsMMX::BlendOnValue8u(const uint8_t& a, const uint8_t* b, const uint8_t* weights, uint8_t* dst,
+                                    const int32_t& width, const int32_t& height, const int32_t& bPitch,
+                                    const int32_t& weightPitch, const int32_t& dstPitch) {
+    return BlendOperations::OnValue<BlendMMX8u8u>(a, b, weights, dst, width, height, bPitch, weightPitch,
+                                                  dstPitch);
+}
+
+bool BufferToolsMMX::BlendMask8u(const uint8_t* a, const uint8_t* b, const uint8_t* weights, uint8_t* dst,
+                                 const int32_t& width, const int32_t& height, const int32_t& aPitch,
+                                 const int32_t& bPitch, const int32_t& weightPitch, const int32_t& dstPitch) {
+    return BlendOperations::Mask<BlendMMX8u8u>(a, b, weights, dst, width, height, aPitch, bPitch, weightPitch,
+                                               dstPitch);
+}
+
+bool BufferToolsMMX::BlendConstant16u(const uint16_t* a, const uint16_t* b, const uint8_t& weight,
+                                      uint16_t* dst, const int32_t& width, const int32_t& height,
+                                      const int32_t& aPitch, const int32_t& bPitch, const int32_t& dstPitch) {
+    return BlendOperations::Constant<BlendMMX16u8u>(a, b, weight, dst, width, height, aPitch, bPitch,
+                                                    dstPitch);
+}
+
+bool BufferToolsMMX::BlendValue16u(const uint16_t* a, const uint16_t& b, const uint8_t* weights,
+                                   uint16_t* dst, const int32_t& width, const int32_t& height,
+                                   const int32_t& aPitch, const int32_t& weightPitch,
+                                   const int32_t& dstPitch) {
+    return BlendOperations::Value<BlendMMX16u8u>(a, b, weights, dst, width, height, aPitch, weightPitch,
+                                                 dstPitch);
+}
+
+bool BufferToolsMMX::BlendOnValue16u(const uint16_t& a, const uint16_t* b, const uint8_t* weights,
+                                     uint16_t* dst, const int32_t& width, const int32_t& height,
+                                     const int32_t& bPitch, const int32_t& weightPitch,
+                                     const int32_t& dstPitch) {
+    return BlendOperations::OnValue<BlendMMX16u8u>(a, b, weights, dst, width, height, bPitch, weightPitch,
+                                                   dstPitch);
+}
+
+bool BufferToolsMMX::BlendMask16u(const uint16_t* a, const uint16_t* b, const uint8_t* weights, uint16_t* dst,
+                                  const int32_t& width, const int32_t& height, const int32_t& aPitch,
+                                  const int32_t& bPitch, const int32_t& weightPitch,
+                                  const int32_t& dstPitch) {
+    return BlendOperations::Mask<BlendMMX16u8u>(a, b, weights, dst, width, height, aPitch, bPitch,
+                                                weightPitch, dstPitch);
+}
+
+// 16 samples a step, interleaved with zero into two vectors of eight 16-bit samples.
+bool BufferToolsMMX::Convert8u16u(const uint8_t* src, uint16_t* dst, const int32_t& width,
+                                  const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
+    if (!src || !dst)
+        return false;
+    const __m128i zero = _mm_setzero_si128();
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* s = RowAt(src, srcPitch, y);
+        uint16_t* d = RowAt(dst, dstPitch, y);
+        int32_t x = 0;
+        for (; x + 16 <= width; x += 16) {
+            const __m128i v = Load(s + x);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_unpacklo_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x + 8), _mm_unpackhi_epi8(v, zero));
+        }
+        for (; x < width; ++x)
+            d[x] = s[x];
+    }
+    return true;
+}
+
+// The unsigned byte maximum and minimum came with the SSE integer extension; without it the
+// kernels work on signed comparisons of bytes with their top bit flipped.
+bool BufferToolsMMX::MaxOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dst, const int32_t& width,
+                             const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,
+                             const int32_t& dstPitch) {
+    return IsSSESupported() ? SelectionOperations::Select<Max2BuffersMMX28u>(src1, src2, dst, width, height,
+                                                                             src1Pitch, src2Pitch, dstPitch)
+                            : SelectionOperations::Select<Max2BuffersMMX8u>(src1, src2, dst, width, height,
+                                                                            src1Pitch, src2Pitch, dstPitch);
+}
+
+bool BufferToolsMMX::MinOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dst, const int32_t& width,
+                             const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,
+                             const int32_t& dstPitch) {
+    return IsSSESupported() ? SelectionOperations::Select<Min2BuffersMMX28u>(src1, src2, dst, width, height,
+                                                                             src1Pitch, src2Pitch, dstPitch)
+                            : SelectionOperations::Select<Min2BuffersMMX8u>(src1, src2, dst, width, height,
+                                                                            src1Pitch, src2Pitch, dstPitch);
+}
+
+bool BufferToolsMMX::MinMaxOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dstMin, uint8_t* dstMax,
+                                const int32_t& width, const int32_t& height, const int32_t& src1Pitch,
+                                const int32_t& src2Pitch, const int32_t& dstMinPitch,
+                                const int32_t& dstMaxPitch) {
+    return IsSSESupported()
+               ? SelectionOperations::MinMax<MinMax2BuffersMMX28u>(src1, src2, dstMin, dstMax, width, height,
+                                                                   src1Pitch, src2Pitch, dstMinPitch,
+                                                                   dstMaxPitch)
+               : SelectionOperations::MinMax<MinMax2BuffersMMX8u>(src1, src2, dstMin, dstMax, width, height,
+                                                                  src1Pitch, src2Pitch, dstMinPitch,
+                                                                  dstMaxPitch);
 }

@@ -1,8 +1,10 @@
 #include "BufferTools/BufferToolsGeneric.h"
+#include "BufferTools/BufferToolsMMX.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,66 @@ TEST(YuvConversion, RefusesMissingPlanes) {
     EXPECT_FALSE(tools.RGBToYUV8u(holed, out, 1, 1, 1, 1));
     EXPECT_FALSE(tools.YUVToRGB8u(full, outHoled, 1, 1, 1, 1));
     EXPECT_FALSE(tools.YUVToRGB8u(full, nullptr, 1, 1, 1, 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Luminance, WeightsGiveTheKnownGreysOnEveryBackEnd) {
+    BufferToolsGeneric plain(false);
+    BufferToolsMMX simd(false);
+    // Nine pixels a row, so one block of eight goes through the kernel and one pixel through the
+    // scalar rest; the colour sits in both.
+    struct Case {
+        uint8_t r, g, b, y;
+    } cases[] = {{255, 255, 255, 254}, {0, 0, 0, 0}, {255, 0, 0, 76}, {0, 255, 0, 149}, {0, 0, 255, 29}};
+    for (BufferTools* tools : {static_cast<BufferTools*>(&plain), static_cast<BufferTools*>(&simd)}) {
+        for (const Case& c : cases) {
+            std::vector<uint8_t> r(9, c.r), g(9, c.g), b(9, c.b), y(9, 0);
+            const uint8_t* src[3] = {r.data(), g.data(), b.data()};
+            ASSERT_TRUE(tools->RGBToGray8u(src, y.data(), 9, 1, 9, 9));
+            EXPECT_EQ(y, std::vector<uint8_t>(9, c.y))
+                << tools->GetName() << " " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+        }
+    }
+}
+
+TEST(Luminance, RefusesAMissingPlane) {
+    BufferToolsGeneric tools(false);
+    uint8_t r = 1, y = 0;
+    const uint8_t* src[3] = {&r, nullptr, &r};
+    EXPECT_FALSE(tools.RGBToGray8u(src, &y, 1, 1, 1, 1));
+    EXPECT_FALSE(tools.RGBToGray8u(nullptr, &y, 1, 1, 1, 1));
+}
+
+std::array<uint8_t, 3> Convert(bool toHls, uint8_t p0, uint8_t p1, uint8_t p2) {
+    BufferToolsGeneric tools(false);
+    uint8_t in[3] = {p0, p1, p2};
+    uint8_t out[3] = {};
+    const uint8_t* src[3] = {&in[0], &in[1], &in[2]};
+    uint8_t* dst[3] = {&out[0], &out[1], &out[2]};
+    EXPECT_TRUE(toHls ? tools.RGBToHLS8u(src, dst, 1, 1, 1, 1) : tools.HLSToRGB8u(src, dst, 1, 1, 1, 1));
+    return {out[0], out[1], out[2]};
+}
+
+TEST(HlsConversion, GivesTheKnownHuesLightnessesAndSaturations) {
+    using A = std::array<uint8_t, 3>;
+    EXPECT_EQ(Convert(true, 255, 0, 0), (A{0, 127, 255}));
+    EXPECT_EQ(Convert(true, 0, 255, 0), (A{85, 127, 255}));
+    EXPECT_EQ(Convert(true, 0, 0, 255), (A{170, 127, 255}));
+    EXPECT_EQ(Convert(true, 90, 90, 90), (A{0, 90, 0}));
+    // Without saturation every channel is the lightness, whatever the hue.
+    EXPECT_EQ(Convert(false, 200, 77, 0), (A{77, 77, 77}));
+}
+
+TEST(HlsConversion, FullySaturatedHuesComeBackAsPrimaries) {
+    using A = std::array<uint8_t, 3>;
+    // Lightness 127 of 255 keeps the primaries just below full strength.
+    EXPECT_EQ(Convert(false, 0, 127, 255), (A{254, 0, 0}));
+    EXPECT_EQ(Convert(false, 85, 127, 255), (A{0, 254, 0}));
+    EXPECT_EQ(Convert(false, 170, 127, 255), (A{0, 0, 254}));
+    EXPECT_EQ(Convert(false, 0, 255, 255), (A{255, 255, 255}));
 }
 
 } // namespace

@@ -1,0 +1,1 @@
+orvane_add_benchmark(BufferToolsSimdBench SOURCES BufferToolsSimdBench.cpp LIBS BufferTools)
