@@ -57,7 +57,8 @@ void MoveSlab(unsigned char* slab, unsigned char* scratch, int width, int height
 
 } // namespace
 
-CVolumeBuffer::CVolumeBuffer(const VolumeDimensions& dimensions, int bytesPerSample, int bits, bool isSigned) {
+CVolumeBuffer::CVolumeBuffer(const VolumeDimensions& dimensions, int bytesPerSample, int bits,
+                             bool isSigned) {
     Initialize(dimensions, bytesPerSample, bits, isSigned, true);
     m_OwnsMemory = true;
 }
@@ -104,7 +105,8 @@ bool CVolumeBuffer::WrapData(unsigned char* block, const VolumeDimensions& dimen
     return true;
 }
 
-bool CVolumeBuffer::InitializeFrom(const VolumeDimensions& dimensions, const NxPixelType& type, bool allocate) {
+bool CVolumeBuffer::InitializeFrom(const VolumeDimensions& dimensions, const NxPixelType& type,
+                                   bool allocate) {
     return Initialize(dimensions, static_cast<int>(type.channels * type.GetStorageBytes()),
                       static_cast<int>(type.bits), !type.isUnsigned, allocate);
 }
@@ -148,8 +150,7 @@ void CVolumeBuffer::SetLayout(int target) {
     if (!HasBrickDimensions() || wanted == m_Layout)
         return;
     const int bytes = static_cast<int>(GetStorageBytes());
-    if ((bytes != 1 && bytes != 2) || !IsContiguous() || GetData() == nullptr ||
-        rowPitch != width * bytes)
+    if ((bytes != 1 && bytes != 2) || !IsContiguous() || GetData() == nullptr || rowPitch != width * bytes)
         return;
     const int slabs = depth / 32;
     const size_t slabBytes = static_cast<size_t>(GetSliceBytes()) * 32;
@@ -215,9 +216,10 @@ void CVolumeBuffer::ComputeBrickMeans(CVolumeBuffer& destination) {
                 for (int z = 0; z < 32; ++z)
                     for (int y = 0; y < 32; ++y) {
                         const unsigned char* row =
-                            bricked ? block + (brick * BrickSamples + (z * 32 + y) * 32) * bytes
-                                    : block + ((static_cast<size_t>(k) * 32 + z) * height + j * 32 + y) * pitch +
-                                          static_cast<size_t>(i) * 32 * bytes;
+                            bricked
+                                ? block + (brick * BrickSamples + (z * 32 + y) * 32) * bytes
+                                : block + ((static_cast<size_t>(k) * 32 + z) * height + j * 32 + y) * pitch +
+                                      static_cast<size_t>(i) * 32 * bytes;
                         for (int x = 0; x < 32; ++x) {
                             if (bytes == 1)
                                 sum += isSigned ? static_cast<int8_t>(row[x]) : row[x];
@@ -291,14 +293,16 @@ void CVolumeBuffer::Rescale(bool linear, const VolumeDimensions& box, int bitCou
         return;
     // The box of the given size lies at the start, or centred when the loaders centre their data. Both
     // passes read the same box, so the range is taken from the samples that are mapped.
-    const int bw = std::min(box.width, width), bh = std::min(box.height, height), bd = std::min(box.depth, depth);
+    const int bw = std::min(box.width, width), bh = std::min(box.height, height),
+              bd = std::min(box.depth, depth);
     if (bw < 1 || bh < 1 || bd < 1)
         return;
     const int ox = centreInPadding ? (width - bw) / 2 : 0;
     const int oy = centreInPadding ? (height - bh) / 2 : 0;
     const int oz = centreInPadding ? (depth - bd) / 2 : 0;
     auto row = [&](int y, int z) {
-        return reinterpret_cast<int16_t*>(GetSlicePointer(oz + z) + static_cast<size_t>(oy + y) * rowPitch) + ox;
+        return reinterpret_cast<int16_t*>(GetSlicePointer(oz + z) + static_cast<size_t>(oy + y) * rowPitch) +
+               ox;
     };
     bool cancel = false;
     int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();

@@ -35,7 +35,8 @@ bool CVolumeBuffer::ReadVolHeader(const std::string& path, VolumeDimensions& dim
     // Sizes from the file are computed in 64 bits: a header whose product overflows fits no file.
     auto fits = [fileSize](int a, int b, int c) {
         int64_t bytes = 0;
-        return a > 0 && b > 0 && c > 0 && VolumeIo::CheckedProduct(2, a, b, c, bytes) && bytes == fileSize - 12;
+        return a > 0 && b > 0 && c > 0 && VolumeIo::CheckedProduct(2, a, b, c, bytes) &&
+               bytes == fileSize - 12;
     };
     bool swap = false;
     if (!fits(w, h, d)) {
@@ -70,8 +71,8 @@ bool CVolumeBuffer::LoadVol(const std::string& path, int bytesPerSample, bool is
             if (!Initialize(padded, bytesPerSample, 8 * bytesPerSample, isSigned, true))
                 return false;
         } else if (width != padded.width || height != padded.height || depth != padded.depth ||
-                   static_cast<int>(GetStorageBytes()) != bytesPerSample || channels != 1 || !IsContiguous() ||
-                   GetData() == nullptr || rowPitch != width * bytesPerSample) {
+                   static_cast<int>(GetStorageBytes()) != bytesPerSample || channels != 1 ||
+                   !IsContiguous() || GetData() == nullptr || rowPitch != width * bytesPerSample) {
             return false;
         }
         const bool centre = GetCentreInPadding();
@@ -233,7 +234,8 @@ bool CVolumeBuffer::LoadImageStack(const std::vector<std::string>& paths) {
         const size_t rowBytes = static_cast<size_t>(imageWidth) * GetStorageBytes();
         unsigned char* slice = GetSlicePointer(oz + static_cast<int>(i));
         for (int y = 0; y < imageHeight; ++y)
-            std::memcpy(slice + static_cast<size_t>(oy + y) * rowPitch + static_cast<size_t>(ox) * GetStorageBytes(),
+            std::memcpy(slice + static_cast<size_t>(oy + y) * rowPitch +
+                            static_cast<size_t>(ox) * GetStorageBytes(),
                         image.GetPlane(0) + static_cast<size_t>(y) * image.GetPitch(), rowBytes);
     }
     return true;

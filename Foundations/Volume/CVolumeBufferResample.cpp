@@ -86,10 +86,12 @@ void MeanOfEight(const CVolumeBuffer& source, CVolumeBuffer& destination, int rw
         for (int y = 0; y < rh; ++y) {
             const T* a = reinterpret_cast<const T*>(source.GetSlicePointer(2 * z) +
                                                     static_cast<size_t>(2 * y) * source.rowPitch);
-            const T* b = reinterpret_cast<const T*>(reinterpret_cast<const unsigned char*>(a) + source.rowPitch);
+            const T* b =
+                reinterpret_cast<const T*>(reinterpret_cast<const unsigned char*>(a) + source.rowPitch);
             const T* c = reinterpret_cast<const T*>(source.GetSlicePointer(2 * z + 1) +
                                                     static_cast<size_t>(2 * y) * source.rowPitch);
-            const T* d = reinterpret_cast<const T*>(reinterpret_cast<const unsigned char*>(c) + source.rowPitch);
+            const T* d =
+                reinterpret_cast<const T*>(reinterpret_cast<const unsigned char*>(c) + source.rowPitch);
             T* out = reinterpret_cast<T*>(destination.GetSlicePointer(oz + z) +
                                           static_cast<size_t>(oy + y) * destination.rowPitch) +
                      ox;
@@ -190,7 +192,8 @@ void CVolumeBuffer::MedianDownsample3(const CVolumeBuffer& source) {
     });
 }
 
-void CVolumeBuffer::MedianResample(const CVolumeBuffer& source, double factor, const VolumeProgress& progress) {
+void CVolumeBuffer::MedianResample(const CVolumeBuffer& source, double factor,
+                                   const VolumeProgress& progress) {
     MedianResample(source, VolumeFactors{factor, factor, factor}, progress);
 }
 

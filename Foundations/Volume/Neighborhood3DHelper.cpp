@@ -14,7 +14,8 @@ int Neighborhood3DHelper::GetBrickGrid(const CVolumeBuffer& volume, int dimensio
 }
 
 uint16_t* const* Neighborhood3DHelper::GetPlanes(int record, int neighbour) const {
-    if (m_Tables == nullptr || record < 0 || record >= m_RecordCount || neighbour < 0 || neighbour >= Neighbours)
+    if (m_Tables == nullptr || record < 0 || record >= m_RecordCount || neighbour < 0 ||
+        neighbour >= Neighbours)
         return nullptr;
     return m_Tables[record].planes[neighbour];
 }
@@ -56,7 +57,7 @@ void Neighborhood3DHelper::FillRecord(BrickRecord& record, int x, int y, int z) 
             for (int dx = -1; dx <= 1; ++dx, ++n) {
                 const int64_t offset = start + 32768 * (dx + dy * bx + dz * bx * by);
                 for (int k = 0; k < 32; ++k)
-                    record.planes[n][k] = reinterpret_cast<uint16_t*>(
-                        base + static_cast<uintptr_t>((offset + k * 1024) * 2));
+                    record.planes[n][k] =
+                        reinterpret_cast<uint16_t*>(base + static_cast<uintptr_t>((offset + k * 1024) * 2));
             }
 }

@@ -2,7 +2,8 @@
 
 #include "Volume/Neighborhood3DHelper.h"
 
-// Moves one XZ plane (rows indexed by z) of a bricked volume between the volume and a table of rows, 32 samples at a time.
+// Moves one XZ plane (rows indexed by z) of a bricked volume between the volume and a table of rows, 32
+// samples at a time.
 class Neighborhood3DHelperY : public Neighborhood3DHelper {
 public:
     explicit Neighborhood3DHelperY(CVolumeBuffer& volume);

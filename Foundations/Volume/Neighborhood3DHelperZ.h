@@ -2,7 +2,8 @@
 
 #include "Volume/Neighborhood3DHelper.h"
 
-// Moves one XY plane (rows indexed by y) of a bricked volume between the volume and a table of rows, 32 samples at a time.
+// Moves one XY plane (rows indexed by y) of a bricked volume between the volume and a table of rows, 32
+// samples at a time.
 class Neighborhood3DHelperZ : public Neighborhood3DHelper {
 public:
     explicit Neighborhood3DHelperZ(CVolumeBuffer& volume);

@@ -14,7 +14,8 @@ void GaussianKernel(int size, std::vector<double>& kernel, double sigma, double 
     const double norm = std::sqrt(2 * M_PI) * sigma;
     kernel.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        kernel[static_cast<size_t>(i)] = std::exp(-double((i - m) * (i - m)) / (2 * sigma * sigma)) / norm * scale;
+        kernel[static_cast<size_t>(i)] =
+            std::exp(-double((i - m) * (i - m)) / (2 * sigma * sigma)) / norm * scale;
 }
 
 void FitGaussianKernel(std::vector<double>& kernel, double threshold, double sigma, double scale) {
@@ -100,8 +101,8 @@ void SmoothAcross(uint16_t* const* rows, int n, int width, const Kernel& k, std:
 bool SmoothVolumeGaussian(const VolumeSmoothingParameters& parameters) {
     CVolumeBuffer* volume = parameters.volume;
     if (volume == nullptr || !volume->isUnsigned || volume->GetStorageBytes() != 2 || volume->channels != 1 ||
-        !volume->HasBrickDimensions() || !volume->IsContiguous() || volume->GetData() == nullptr ||
-        volume->rowPitch != volume->width * 2)
+        volume->width < 1 || volume->height < 1 || volume->depth < 1 || !volume->IsContiguous() ||
+        volume->GetData() == nullptr || volume->rowPitch != volume->width * 2)
         return false;
     const double sigma = std::clamp(parameters.sigma, 0.01, 10.0);
     std::vector<int> taps;
@@ -117,7 +118,8 @@ bool SmoothVolumeGaussian(const VolumeSmoothingParameters& parameters) {
     volume->EnsureLinear();
     const int w = volume->width, h = volume->height, d = volume->depth;
     auto row = [volume](int y, int z) {
-        return reinterpret_cast<uint16_t*>(volume->GetSlicePointer(z) + static_cast<size_t>(y) * volume->rowPitch);
+        return reinterpret_cast<uint16_t*>(volume->GetSlicePointer(z) +
+                                           static_cast<size_t>(y) * volume->rowPitch);
     };
 
     struct Scratch {

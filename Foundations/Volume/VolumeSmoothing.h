@@ -19,8 +19,10 @@ struct VolumeSmoothingParameters {
     double sigma = 1;
 };
 
-// Smooths an unsigned 16-bit volume whose dimensions are multiples of 32 in place: each XY plane along
+// Smooths an unsigned 16-bit contiguous volume in place (any size: the planes are taken from the linear
+// layout, so the brick multiples of 32 are not needed): each XY plane along
 // x then y, then each XZ plane along z, with taps scaled by 4096 (sigma clamped to 0.01 .. 10). Each
 // pass computes positions r .. n - r - 2 of an axis of n samples (r the kernel radius) and passes the
-// other positions through. The volume ends linear. False, with nothing changed, for other volumes.
+// other positions through. The volume ends linear. False, with nothing changed, for
+// other volumes.
 bool SmoothVolumeGaussian(const VolumeSmoothingParameters& parameters);

@@ -126,7 +126,8 @@ TEST_F(VolumeFiles, BigEndianVolFileIsReadWithBytesSwappedAndSlicesReversed) {
 
     for (bool big : {false, true}) {
         const std::string longer = m_Dir.File(big ? "longer-big.vol" : "longer-little.vol");
-        OrvaneTest::WriteFile(longer, (big ? Be32(2) + Be32(2) + Be32(2) : Le32(2) + Le32(2) + Le32(2)) + body + "x");
+        OrvaneTest::WriteFile(longer,
+                              (big ? Be32(2) + Be32(2) + Be32(2) : Le32(2) + Le32(2) + Le32(2)) + body + "x");
         EXPECT_FALSE(CVolumeBuffer::ReadVolHeader(longer, size, swap)) << big;
     }
 }
@@ -192,7 +193,8 @@ struct RecordingSerializer : CVolumeSerializer {
         return true;
     }
     bool AddSlice(int index, const unsigned char* data, int64_t) override {
-        if (data != chunk + 4 * (index - (chunkStarts.empty() ? 0 : chunkStarts.back())) || chunkStarts.empty()) {
+        if (data != chunk + 4 * (index - (chunkStarts.empty() ? 0 : chunkStarts.back())) ||
+            chunkStarts.empty()) {
             chunkStarts.push_back(index);
             chunk = data;
         }
