@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Equally sized owned byte blocks: the memory behind the slices of an owning volume (one block for a
+// contiguous volume, one per slice otherwise). Sizes are 64-bit: a volume block passes 2 GiB easily.
+class NxMemoryVector {
+public:
+    NxMemoryVector() = default;
+    NxMemoryVector(const NxMemoryVector&) = delete;
+    NxMemoryVector& operator=(const NxMemoryVector&) = delete;
+    virtual ~NxMemoryVector();
+
+    // `count` blocks of `blockSize` bytes. With the present block size, surplus blocks go from the end and
+    // missing ones are appended (the first keep their bytes); another size replaces every block. A block
+    // that cannot be had (size 0 gives none) is not appended and makes the result false.
+    bool Resize(int64_t blockSize, int count);
+    unsigned char* GetBlock(int index) const;
+    int GetCount() const { return static_cast<int>(m_Blocks.size()); }
+    int64_t GetBlockSize() const { return m_BlockSize; }
+    int64_t GetTotalSize() const { return m_TotalSize; }
+    bool Clear();
+    bool CopyTo(NxMemoryVector& other) const;
+
+private:
+    std::vector<unsigned char*> m_Blocks;
+    int64_t m_BlockSize = 0;
+    int64_t m_TotalSize = 0;
+};

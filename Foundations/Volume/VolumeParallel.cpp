@@ -1,0 +1,78 @@
+#include "Volume/VolumeParallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace VolumeParallel {
+
+int WorkerCount(int items) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::max(1, std::min(items, cores));
+}
+
+void For(int items, const std::function<void(int, int)>& work) {
+    ForOrdered(items, work, [](int) { return true; });
+}
+
+int ForOrdered(int items, const std::function<void(int, int)>& work, const std::function<bool(int)>& done) {
+    if (items <= 0)
+        return 0;
+    const int workers = WorkerCount(items);
+    if (workers == 1) {
+        for (int i = 0; i < items; ++i) {
+            work(i, 0);
+            if (!done(i))
+                return i + 1;
+        }
+        return items;
+    }
+
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex lock;
+    std::condition_variable finished;
+    std::vector<char> complete(static_cast<size_t>(items), 0);
+
+    auto run = [&](int worker) {
+        for (;;) {
+            if (stop.load(std::memory_order_relaxed))
+                return;
+            const int item = next.fetch_add(1);
+            if (item >= items)
+                return;
+            work(item, worker);
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                complete[static_cast<size_t>(item)] = 1;
+            }
+            finished.notify_one();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<size_t>(workers));
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back(run, w);
+
+    int reported = 0;
+    while (reported < items) {
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            finished.wait(guard, [&] { return complete[static_cast<size_t>(reported)] != 0; });
+        }
+        const bool goOn = done(reported);
+        ++reported;
+        if (!goOn) {
+            stop = true;
+            break;
+        }
+    }
+    for (std::thread& t : threads)
+        t.join();
+    return reported;
+}
+
+} // namespace VolumeParallel

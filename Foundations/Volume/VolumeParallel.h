@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+// Runs independent per-slice work of a volume operation on the machine's cores. Every thread is joined
+// before a call returns; callbacks to the caller run on the caller's thread.
+namespace VolumeParallel {
+
+// Threads a run over `items` items uses (at least 1).
+int WorkerCount(int items);
+
+// work(item, worker) for every item, worker in 0 .. WorkerCount(items) - 1.
+void For(int items, const std::function<void(int item, int worker)>& work);
+
+// As For, but done(item) is called on the caller's thread for items in ascending order as soon as each
+// item and all before it are finished; when done answers false no further item is started. Returns the
+// number of items handed to done. Items after that may or may not have been worked on.
+int ForOrdered(int items, const std::function<void(int item, int worker)>& work,
+               const std::function<bool(int item)>& done);
+
+} // namespace VolumeParallel

@@ -1,0 +1,226 @@
+#include "Image/NxBuffer2D.h"
+#include "Volume/CVolumeBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+uint16_t& At(CVolumeBuffer& v, int x, int y, int z) {
+    return reinterpret_cast<uint16_t*>(v.GetSlicePointer(z) + static_cast<size_t>(y) * v.rowPitch)[x];
+}
+
+void FillPattern(CVolumeBuffer& v) {
+    for (int z = 0; z < v.depth; ++z)
+        for (int y = 0; y < v.height; ++y)
+            for (int x = 0; x < v.width; ++x)
+                At(v, x, y, z) = static_cast<uint16_t>((x * 7 + y * 13 + z * 29) & 0x0FFF);
+}
+
+TEST(VolumeGeometry, TwelveBitRowsAreUnpaddedAndSlicesFollowEachOther) {
+    NxVolume volume;
+    ASSERT_TRUE(volume.Create(5, 4, 3, 12, true, 0, true));
+    EXPECT_EQ(volume.rowPitch, 10);
+    EXPECT_EQ(volume.GetSlicePointer(1) - volume.GetSlicePointer(0), 40);
+    EXPECT_EQ(volume.GetSlicePointer(2) - volume.GetSlicePointer(1), 40);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(volume.GetData()) % 32, 0u);
+
+    NxVolume eightBit;
+    ASSERT_TRUE(eightBit.Create(5, 4, 3, 8, true, 0, true));
+    EXPECT_EQ(eightBit.rowPitch, 5);
+}
+
+TEST(VolumeGeometry, SliceOutsideTheVolumeOrOfSeveralChannelsIsRefusedAndLeavesTheView) {
+    NxVolume volume;
+    ASSERT_TRUE(volume.Create(5, 4, 3, 12, true, 0, true));
+    NxBuffer2D view;
+    ASSERT_TRUE(volume.GetSlice(view, 2));
+    EXPECT_EQ(view.GetPlane(0), volume.GetSlicePointer(2));
+    EXPECT_EQ(view.GetPitch(), 10);
+    EXPECT_EQ(view.bits, 12u);
+    for (int z : {3, -1}) {
+        EXPECT_FALSE(volume.GetSlice(view, z)) << z;
+        EXPECT_EQ(view.GetPlane(0), volume.GetSlicePointer(2));
+    }
+    EXPECT_EQ(volume.GetSlicePointer(3), nullptr);
+    volume.channels = 2;
+    EXPECT_FALSE(volume.GetSlice(view, 0));
+}
+
+TEST(VolumeGeometry, AllocationRefusesAnAlignmentThatIsNoPowerOfTwo) {
+    NxVolume volume(8, 8, 2, 16, true);
+    EXPECT_FALSE(volume.Allocate(3, true));
+    EXPECT_TRUE(volume.Allocate(64, false));
+    EXPECT_FALSE(volume.IsContiguous());
+    EXPECT_EQ(volume.GetData(), nullptr);
+    for (int z = 0; z < 2; ++z)
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(volume.GetSlicePointer(z)) % 64, 0u);
+}
+
+TEST(VolumeGeometry, CreateKeepsSamplesForTheSameDescriptionOnly) {
+    NxVolume volume;
+    ASSERT_TRUE(volume.Create(4, 4, 2, 16, true, 0, true));
+    reinterpret_cast<uint16_t*>(volume.GetData())[5] = 1234;
+    unsigned char* before = volume.GetData();
+    ASSERT_TRUE(volume.Create(4, 4, 2, 16, true, 0, true));
+    EXPECT_EQ(volume.GetData(), before);
+    EXPECT_EQ(reinterpret_cast<uint16_t*>(volume.GetData())[5], 1234);
+    ASSERT_TRUE(volume.Create(4, 4, 3, 16, true, 0, true));
+    EXPECT_EQ(volume.depth, 3);
+    EXPECT_EQ(volume.GetSliceTableSize(), 3);
+}
+
+TEST(VolumeGeometry, ASeparatelySetSliceEndsTheSingleBlock) {
+    NxVolume a(4, 4, 2, 16, true), b(4, 4, 2, 16, true);
+    ASSERT_TRUE(a.Allocate(0, true));
+    ASSERT_TRUE(b.Allocate(0, true));
+    std::vector<unsigned char> other(32);
+    ASSERT_TRUE(a.SetSlice(other.data(), 1));
+    EXPECT_FALSE(a.IsContiguous());
+    EXPECT_EQ(a.GetData(), nullptr);
+    EXPECT_FALSE(a.CopyTo(b));
+
+    NxBuffer3D view(4, 4, 3, 8, true, true);
+    view.SetDepth(5);
+    EXPECT_EQ(view.GetSliceTableSize(), 5);
+    EXPECT_FALSE(view.SetSlice(other.data(), 5));
+}
+
+TEST(VolumeGeometry, CopiesComparesAndCutsRegions) {
+    CVolumeBuffer source({6, 5, 4}, 2, 12, false);
+    FillPattern(source);
+    CVolumeBuffer copy(source);
+    EXPECT_TRUE(copy.IsEqual(source, 0));
+    At(copy, 1, 1, 3) ^= 1;
+    EXPECT_FALSE(copy.IsEqual(source, 0));
+    EXPECT_TRUE(copy.IsEqual(source, 1));
+
+    NxVolume region(3, 2, 2, 12, true);
+    ASSERT_TRUE(region.Allocate(0, true));
+    ASSERT_TRUE(source.CopyRegionTo(region, 2, 3, 1));
+    const auto* r = reinterpret_cast<const uint16_t*>(region.GetSlicePointer(1) + region.rowPitch);
+    EXPECT_EQ(r[2], At(source, 4, 4, 2));
+}
+
+TEST(MemoryVector, ShrinkingWithTheSameBlockSizeKeepsTheFirstBlocks) {
+    NxMemoryVector memory;
+    ASSERT_TRUE(memory.Resize(16, 3));
+    std::memset(memory.GetBlock(0), 0xAB, 16);
+    unsigned char* first = memory.GetBlock(0);
+    ASSERT_TRUE(memory.Resize(16, 1));
+    EXPECT_EQ(memory.GetBlock(0), first);
+    EXPECT_EQ(memory.GetBlock(0)[15], 0xAB);
+    EXPECT_EQ(memory.GetBlock(1), nullptr);
+    EXPECT_EQ(memory.GetTotalSize(), 16);
+    EXPECT_FALSE(memory.Resize(0, 2));
+    EXPECT_EQ(memory.GetCount(), 0);
+}
+
+TEST(VolumeBuffer, WrappedMemoryIsNeverFreedOrOverwritten) {
+    std::vector<uint16_t> block(8 * 8 * 2, 777);
+    {
+        CVolumeBuffer view;
+        ASSERT_TRUE(view.WrapData(reinterpret_cast<unsigned char*>(block.data()), {8, 8, 2}, 2, 16, false));
+        EXPECT_FALSE(view.OwnsMemory());
+        EXPECT_EQ(view.GetData(), reinterpret_cast<unsigned char*>(block.data()));
+        ASSERT_TRUE(view.Initialize({4, 4, 4}, 2, 16, false, true));
+        EXPECT_NE(view.GetData(), reinterpret_cast<unsigned char*>(block.data()));
+    }
+    for (uint16_t v : block)
+        ASSERT_EQ(v, 777);
+}
+
+TEST(VolumeBuffer, BrickedLayoutPlacesSamplesByBrickAndComesBack) {
+    CVolumeBuffer volume({64, 32, 64}, 2, 16, false);
+    FillPattern(volume);
+    CVolumeBuffer original(volume);
+    volume.EnsureBricked();
+    ASSERT_TRUE(volume.IsBricked());
+    const auto* samples = reinterpret_cast<const uint16_t*>(volume.GetData());
+    for (auto p : {VolumePosition{0, 0, 0}, VolumePosition{33, 5, 40}, VolumePosition{63, 31, 63}}) {
+        const int brick = ((p.z / 32) * 1 + p.y / 32) * 2 + p.x / 32;
+        const int index = ((brick * 32 + p.z % 32) * 32 + p.y % 32) * 32 + p.x % 32;
+        EXPECT_EQ(samples[index], At(original, p.x, p.y, p.z));
+    }
+    CVolumeBuffer brick;
+    volume.GetBrickView(brick, {40, 3, 35});
+    ASSERT_EQ(brick.width, 32);
+    EXPECT_FALSE(brick.OwnsMemory());
+    EXPECT_EQ(At(brick, 8, 3, 3), At(original, 40, 3, 35));
+
+    volume.EnsureLinear();
+    EXPECT_TRUE(volume.IsEqual(original, 0));
+
+    CVolumeBuffer untouched;
+    original.GetBrickView(untouched, {0, 0, 0});
+    EXPECT_EQ(untouched.width, 0);
+    volume.EnsureBricked();
+    volume.GetBrickView(untouched, {64, 0, 0});
+    EXPECT_EQ(untouched.width, 0);
+}
+
+TEST(VolumeBuffer, BrickMeansHaveOneSamplePerBrickInEitherLayout) {
+    CVolumeBuffer volume({64, 64, 32}, 2, 16, false);
+    for (int z = 0; z < 32; ++z)
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                At(volume, x, y, z) = static_cast<uint16_t>(100 * (x / 32) + 1000 * (y / 32) + (x % 2));
+    for (bool bricked : {false, true}) {
+        if (bricked)
+            volume.EnsureBricked();
+        CVolumeBuffer means;
+        volume.ComputeBrickMeans(means);
+        ASSERT_EQ(means.width, 2);
+        ASSERT_EQ(means.height, 2);
+        ASSERT_EQ(means.depth, 1);
+        EXPECT_EQ(At(means, 0, 0, 0), 0);
+        EXPECT_EQ(At(means, 1, 0, 0), 100);
+        EXPECT_EQ(At(means, 1, 1, 0), 1100);
+        EXPECT_EQ(volume.IsBricked(), bricked);
+    }
+}
+
+TEST(VolumeBuffer, StatisticsReadSignedSamples) {
+    CVolumeBuffer volume({4, 1, 1}, 2, 16, true);
+    const int16_t values[] = {-5, 3, 10, -1};
+    std::memcpy(volume.GetData(), values, sizeof values);
+    int lo = 0, hi = 0;
+    ASSERT_TRUE(volume.GetMinMax(lo, hi));
+    EXPECT_EQ(lo, -5);
+    EXPECT_EQ(hi, 10);
+    EXPECT_EQ(volume.GetMean(), 1); // 7 / 4 truncated
+}
+
+TEST(VolumeBuffer, RescaleMapsTheRangeOntoTheRequestedBits) {
+    CVolumeBuffer volume({8192, 1, 1}, 2, 16, false);
+    for (int x = 0; x < 8192; ++x)
+        At(volume, x, 0, 0) = static_cast<uint16_t>(x);
+    int minimum = -1;
+    double scale = 0;
+    std::vector<std::pair<int, int>> calls;
+    volume.Rescale(true, {8192, 1, 1}, 12, minimum, scale,
+                   [&](int i, int last, bool*) { calls.emplace_back(i, last); });
+    EXPECT_EQ(minimum, 0);
+    EXPECT_DOUBLE_EQ(scale, 0.5);
+    EXPECT_EQ(At(volume, 8191, 0, 0), 4094);
+    EXPECT_EQ(At(volume, 2, 0, 0), 0);
+    EXPECT_EQ(volume.bits, 12u);
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {1, 1}}));
+}
+
+TEST(VolumeBuffer, RescaleOfAnExactRangeOnlyChangesTheDescription) {
+    CVolumeBuffer volume({4096, 1, 1}, 2, 16, true);
+    for (int x = 0; x < 4096; ++x)
+        At(volume, x, 0, 0) = static_cast<uint16_t>(x - 1024);
+    int minimum = 0;
+    double scale = 0;
+    volume.Rescale(true, {4096, 1, 1}, 12, minimum, scale, nullptr);
+    EXPECT_EQ(minimum, -1024);
+    EXPECT_EQ(scale, 1.0);
+    EXPECT_EQ(static_cast<int16_t>(At(volume, 0, 0, 0)), -1024);
+    EXPECT_TRUE(volume.IsUnsigned());
+}
+
+} // namespace

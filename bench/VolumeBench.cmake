@@ -1,0 +1,1 @@
+orvane_add_benchmark(VolumeBench SOURCES VolumeBench.cpp LIBS NxVolume)
