@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Codec/NxCodecProgress.h"
 #include "Codec/NxDeinterlacer.h"
 #include "Image/NxImage.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Codec/NxCodecProgress.h"
 #include "Codec/NxInterlacer.h"
 #include "Image/NxBuffer2D.h"
 
