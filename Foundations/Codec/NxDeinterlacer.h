@@ -31,12 +31,16 @@ template <typename S, typename D> class NxDeinterlacerTemplate : public NxDeinte
 public:
     bool Deinterlace(int row, const void* source, int sourceRowSize, int rowCount) override {
         const size_t planeCount = m_Planes.size();
-        if (planeCount == 0 || source == nullptr || row < 0 || rowCount < 0 || int64_t(row) + rowCount > m_Height)
+        if (planeCount == 0 || source == nullptr || row < 0 || rowCount < 0 ||
+            int64_t(row) + rowCount > m_Height)
             return false;
-        if (rowCount > 0 && int64_t(sourceRowSize) < int64_t(m_Width) * int64_t(planeCount) * int64_t(sizeof(S)))
+        if (rowCount > 0 &&
+            int64_t(sourceRowSize) < int64_t(m_Width) * int64_t(planeCount) * int64_t(sizeof(S)))
             return false;
         const ptrdiff_t offset = ptrdiff_t(row) * m_Pitch;
-        auto plane = [&](size_t i) { return reinterpret_cast<D*>(static_cast<unsigned char*>(m_Planes[i]) + offset); };
+        auto plane = [&](size_t i) {
+            return reinterpret_cast<D*>(static_cast<unsigned char*>(m_Planes[i]) + offset);
+        };
         const S* in = static_cast<const S*>(source);
         if (planeCount == 1) {
             if (!m_Copier)
@@ -46,13 +50,13 @@ public:
         if (planeCount == 3) {
             if constexpr (std::is_same_v<S, D>) {
                 if (m_Shift == 0)
-                    return SimpleDeinterlacerTemplate<S>().Deinterlace(in, plane(0), plane(1), plane(2), m_Width,
-                                                                       rowCount, sourceRowSize, m_Pitch);
+                    return SimpleDeinterlacerTemplate<S>().Deinterlace(
+                        in, plane(0), plane(1), plane(2), m_Width, rowCount, sourceRowSize, m_Pitch);
             }
             if (!m_Deinterlacer)
                 m_Deinterlacer = std::make_unique<DeinterlacerShifterTemplate<S, D>>(m_Shift);
-            return m_Deinterlacer->Deinterlace(in, plane(0), plane(1), plane(2), m_Width, rowCount, sourceRowSize,
-                                               m_Pitch);
+            return m_Deinterlacer->Deinterlace(in, plane(0), plane(1), plane(2), m_Width, rowCount,
+                                               sourceRowSize, m_Pitch);
         }
         return false;
     }

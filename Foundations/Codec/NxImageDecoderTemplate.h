@@ -18,7 +18,8 @@ public:
 
     bool OnDecodeBegin() override {
         m_Deinterlacer.reset();
-        if (m_Image == nullptr || this->width <= 0 || this->height <= 0 || this->channels <= 0 || this->bits <= 0 ||
+        if (m_Image == nullptr || this->width <= 0 || this->height <= 0 || this->channels <= 0 ||
+            this->bits <= 0 ||
             !m_Image->Create(this->width, this->height, unsigned(this->channels), unsigned(this->bits)))
             return false;
         m_Deinterlacer.reset(CreateImageDeinterlacer(*m_Image, 0));

@@ -15,7 +15,9 @@ public:
             buffer ? int(buffer->bits) : 0, buffer ? int(buffer->GetStorageBits()) : 0, progress),
           m_Buffer(buffer) {}
 
-    bool CheckParameters() override { return m_Buffer != nullptr && m_Buffer->IsValid() && T::CheckParameters(); }
+    bool CheckParameters() override {
+        return m_Buffer != nullptr && m_Buffer->IsValid() && T::CheckParameters();
+    }
 
     bool OnEncodeBegin() override {
         m_Interlacer.reset();

@@ -34,10 +34,13 @@ public:
         if (planeCount == 0 || destination == nullptr || row < 0 || rowCount < 0 ||
             int64_t(row) + rowCount > m_Height)
             return false;
-        if (rowCount > 0 && int64_t(destinationRowSize) < int64_t(m_Width) * int64_t(planeCount) * int64_t(sizeof(D)))
+        if (rowCount > 0 &&
+            int64_t(destinationRowSize) < int64_t(m_Width) * int64_t(planeCount) * int64_t(sizeof(D)))
             return false;
         const ptrdiff_t offset = ptrdiff_t(row) * m_Pitch;
-        auto plane = [&](size_t i) { return reinterpret_cast<const S*>(static_cast<const unsigned char*>(m_Planes[i]) + offset); };
+        auto plane = [&](size_t i) {
+            return reinterpret_cast<const S*>(static_cast<const unsigned char*>(m_Planes[i]) + offset);
+        };
         D* out = static_cast<D*>(destination);
         if (planeCount == 1) {
             if (!m_Copier)

@@ -30,7 +30,8 @@ const DJCodecParameter& EncodeParameters() {
 
 } // namespace
 
-bool NxDcmtkDecodeFrame(int precision, std::vector<unsigned char>& stream, std::vector<unsigned char>& frame) {
+bool NxDcmtkDecodeFrame(int precision, std::vector<unsigned char>& stream,
+                        std::vector<unsigned char>& frame) {
     // The library asks for more data when the stream ends early; an end-of-image marker lets it finish
     // the frame with what there is, as libjpeg's own sources do.
     if (stream.size() < 2 || stream[stream.size() - 2] != 0xFF || stream[stream.size() - 1] != 0xD9) {
@@ -55,7 +56,8 @@ bool NxDcmtkDecodeFrame(int precision, std::vector<unsigned char>& stream, std::
     }
     OFCondition status = decoder->init();
     if (status.good())
-        status = decoder->decode(stream.data(), Uint32(stream.size()), frame.data(), Uint32(frame.size()), OFFalse);
+        status = decoder->decode(stream.data(), Uint32(stream.size()), frame.data(), Uint32(frame.size()),
+                                 OFFalse);
     if (status.bad()) {
         NxJpegReportMessage(true, status.text());
         return false;
@@ -94,8 +96,8 @@ bool NxDcmtkEncodeFrame(int precision, bool lossless, int quality, int width, in
     Uint32 length = 0;
     OFCondition status;
     if (precision == 8)
-        status = encoder->encode(Uint16(width), Uint16(height), interpretation, Uint16(channels), frame.data(),
-                                 output, length);
+        status = encoder->encode(Uint16(width), Uint16(height), interpretation, Uint16(channels),
+                                 frame.data(), output, length);
     else
         status = encoder->encode(Uint16(width), Uint16(height), interpretation, Uint16(channels),
                                  reinterpret_cast<Uint16*>(frame.data()), output, length);

@@ -10,7 +10,8 @@ class NxEncoderJpegBuild;
 class NxEncoderJpeg : public NxEncoder {
 public:
     explicit NxEncoderJpeg(NxCodecProgress* progress);
-    NxEncoderJpeg(int width, int height, int channels, int bits, int bitsAllocated, NxCodecProgress* progress);
+    NxEncoderJpeg(int width, int height, int channels, int bits, int bitsAllocated,
+                  NxCodecProgress* progress);
 
     bool EncodeToMemory(unsigned char*& data, int& size) override;
     bool EncodeToFile(const std::string& path) override;

@@ -6,6 +6,7 @@
 class NxEncoderJpeg12 : public NxEncoderJpegBuild {
 public:
     explicit NxEncoderJpeg12(NxCodecProgress* progress) : NxEncoderJpegBuild(12, 0, 0, 0, 0, 0, progress) {}
-    NxEncoderJpeg12(int width, int height, int channels, int bits, int bitsAllocated, NxCodecProgress* progress)
+    NxEncoderJpeg12(int width, int height, int channels, int bits, int bitsAllocated,
+                    NxCodecProgress* progress)
         : NxEncoderJpegBuild(12, width, height, channels, bits, bitsAllocated, progress) {}
 };

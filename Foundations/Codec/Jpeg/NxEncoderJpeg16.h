@@ -6,6 +6,7 @@
 class NxEncoderJpeg16 : public NxEncoderJpegBuild {
 public:
     explicit NxEncoderJpeg16(NxCodecProgress* progress) : NxEncoderJpegBuild(16, 0, 0, 0, 0, 0, progress) {}
-    NxEncoderJpeg16(int width, int height, int channels, int bits, int bitsAllocated, NxCodecProgress* progress)
+    NxEncoderJpeg16(int width, int height, int channels, int bits, int bitsAllocated,
+                    NxCodecProgress* progress)
         : NxEncoderJpegBuild(16, width, height, channels, bits, bitsAllocated, progress) {}
 };

@@ -6,6 +6,7 @@
 class NxEncoderJpeg8 : public NxEncoderJpegBuild {
 public:
     explicit NxEncoderJpeg8(NxCodecProgress* progress) : NxEncoderJpegBuild(8, 0, 0, 0, 0, 0, progress) {}
-    NxEncoderJpeg8(int width, int height, int channels, int bits, int bitsAllocated, NxCodecProgress* progress)
+    NxEncoderJpeg8(int width, int height, int channels, int bits, int bitsAllocated,
+                   NxCodecProgress* progress)
         : NxEncoderJpegBuild(8, width, height, channels, bits, bitsAllocated, progress) {}
 };

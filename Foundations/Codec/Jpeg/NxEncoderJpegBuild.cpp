@@ -165,7 +165,8 @@ bool NxEncoderJpegBuild::WriteRow(int row, const void* data, int size) {
         jpeg_compress_struct* c = &call.compressor;
         JSAMPROW rows[1] = {const_cast<JSAMPROW>(static_cast<const JSAMPLE*>(data))};
         JDIMENSION written = 0;
-        if (!NxJpegGuarded(call.errors, [&] { written = jpeg_write_scanlines(c, rows, 1); }) || written != 1) {
+        if (!NxJpegGuarded(call.errors, [&] { written = jpeg_write_scanlines(c, rows, 1); }) ||
+            written != 1) {
             call.failed = true;
             return false;
         }

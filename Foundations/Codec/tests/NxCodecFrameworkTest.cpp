@@ -68,7 +68,8 @@ private:
 
 class RecordingEncoder : public NxEncoder {
 public:
-    RecordingEncoder(int width, int height, int channels, int bits, int bitsAllocated, NxCodecProgress* progress)
+    RecordingEncoder(int width, int height, int channels, int bits, int bitsAllocated,
+                     NxCodecProgress* progress)
         : NxEncoder(width, height, channels, bits, bitsAllocated, progress) {}
     bool EncodeToMemory(unsigned char*& data, int& size) override {
         data = nullptr;

@@ -26,9 +26,7 @@ using Bytes = std::vector<unsigned char>;
 
 class JpegCodec : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(NxCodecJpegRegister());
-    }
+    void SetUp() override { ASSERT_TRUE(NxCodecJpegRegister()); }
     void TearDown() override {
         SetJpegQuality(GetDefaultJpegQuality());
         SetJpegCompressionMode(GetDefaultJpegCompressionMode());
@@ -338,8 +336,9 @@ TEST_F(JpegCodec, TwoChannelSixteenBitBufferIsNotWritten) {
 
 // Streams whose header claims more than the data can hold, or sizes past an int.
 TEST_F(JpegCodec, RefusesStreamsClaimingMoreThanTheyHold) {
-    const std::string folder = OrvaneTest::TestDataDir() + "/jpeg/";
-    for (const char* name : {"grey_claims_4000x4000.jpg", "grey_claims_16x30000.jpg", "rgb_claims_65535x65535.jpg"}) {
+    const std::string folder = JPEG_FIXTURES_DIR;
+    for (const char* name :
+         {"grey_claims_4000x4000.jpg", "grey_claims_16x30000.jpg", "rgb_claims_65535x65535.jpg"}) {
         const std::string path = folder + name;
         ASSERT_TRUE(OrvaneTest::FileExists(path)) << path;
         NxImage image;
@@ -379,10 +378,10 @@ TEST(JpegFrameSize, FitsOnlyWhatTheStreamCanHoldAndAnIntCanCount) {
         {8, 512, 512, 3, false, false, 20000, true},
         {8, 512, 512, 1, false, false, 511, false}, // 4096 blocks: one bit each at least
         {8, 512, 512, 1, false, false, 512, true},
-        {12, 512, 512, 1, true, false, 32768, true},     // one bit a sample
+        {12, 512, 512, 1, true, false, 32768, true}, // one bit a sample
         {12, 512, 512, 1, true, false, 32767, false},
         {16, 65535, 65535, 3, true, false, size_t(1) << 40, false}, // rows * height past an int
-        {8, 65535, 65535, 1, false, true, 1000, false},  // arithmetic: only the int limit applies
+        {8, 65535, 65535, 1, false, true, 1000, false},             // arithmetic: only the int limit applies
         {8, 30000, 30000, 1, false, true, 1000, true},
         {8, 0, 10, 1, false, false, 1000, false},
     };
@@ -394,7 +393,8 @@ TEST(JpegFrameSize, FitsOnlyWhatTheStreamCanHoldAndAnIntCanCount) {
         info.components = c.components;
         info.lossless = c.lossless;
         info.arithmetic = c.arithmetic;
-        EXPECT_EQ(NxJpegFrameFits(info, c.streamSize), c.fits) << c.width << "x" << c.height << " " << c.streamSize;
+        EXPECT_EQ(NxJpegFrameFits(info, c.streamSize), c.fits)
+            << c.width << "x" << c.height << " " << c.streamSize;
     }
 }
 
