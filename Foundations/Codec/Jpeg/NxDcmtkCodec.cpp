@@ -1,0 +1,116 @@
+#include "Jpeg/NxDcmtkCodec.h"
+
+#include "Jpeg/NxJpegLibrary.h"
+
+#include <dcmtk/config/osconfig.h>
+#include <dcmtk/dcmjpeg/djcparam.h>
+#include <dcmtk/dcmjpeg/djdijg12.h>
+#include <dcmtk/dcmjpeg/djdijg16.h>
+#include <dcmtk/dcmjpeg/djdijg8.h>
+#include <dcmtk/dcmjpeg/djeijg12.h>
+#include <dcmtk/dcmjpeg/djeijg16.h>
+#include <dcmtk/dcmjpeg/djeijg8.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Colour streams written lossy are YCbCr, lossless ones RGB; decoding turns lossy YCbCr into RGB, as
+// libjpeg-turbo does for 8-bit streams. The codec objects keep a pointer to these for their life.
+const DJCodecParameter& DecodeParameters() {
+    static const DJCodecParameter parameters(ECC_lossyYCbCr, EDC_lossyOnly, EUC_never, EPC_default);
+    return parameters;
+}
+
+const DJCodecParameter& EncodeParameters() {
+    static const DJCodecParameter parameters(ECC_lossyYCbCr, EDC_lossyOnly, EUC_never, EPC_default);
+    return parameters;
+}
+
+} // namespace
+
+bool NxDcmtkDecodeFrame(int precision, std::vector<unsigned char>& stream,
+                        std::vector<unsigned char>& frame) {
+    // The library asks for more data when the stream ends early; an end-of-image marker lets it finish
+    // the frame with what there is, as libjpeg's own sources do.
+    if (stream.size() < 2 || stream[stream.size() - 2] != 0xFF || stream[stream.size() - 1] != 0xD9) {
+        stream.push_back(0xFF);
+        stream.push_back(0xD9);
+    }
+    if (stream.size() > UINT32_MAX || frame.size() > UINT32_MAX)
+        return false;
+    std::unique_ptr<DJDecoder> decoder;
+    switch (precision) {
+    case 8:
+        decoder = std::make_unique<DJDecompressIJG8Bit>(DecodeParameters(), OFFalse);
+        break;
+    case 12:
+        decoder = std::make_unique<DJDecompressIJG12Bit>(DecodeParameters(), OFFalse);
+        break;
+    case 16:
+        decoder = std::make_unique<DJDecompressIJG16Bit>(DecodeParameters(), OFFalse);
+        break;
+    default:
+        return false;
+    }
+    OFCondition status = decoder->init();
+    if (status.good())
+        status = decoder->decode(stream.data(), Uint32(stream.size()), frame.data(), Uint32(frame.size()),
+                                 OFFalse);
+    if (status.bad()) {
+        NxJpegReportMessage(true, status.text());
+        return false;
+    }
+    return true;
+}
+
+bool NxDcmtkEncodeFrame(int precision, bool lossless, int quality, int width, int height, int channels,
+                        std::vector<unsigned char>& frame, std::vector<unsigned char>& stream) {
+    stream.clear();
+    if (width <= 0 || height <= 0 || width > 65535 || height > 65535 || (channels != 1 && channels != 3))
+        return false;
+    const Uint8 q = Uint8(std::clamp(quality, 0, 100));
+    std::unique_ptr<DJEncoder> encoder;
+    switch (precision) {
+    case 8:
+        if (lossless)
+            encoder = std::make_unique<DJCompressIJG8Bit>(EncodeParameters(), EJM_lossless, 1, 0);
+        else
+            encoder = std::make_unique<DJCompressIJG8Bit>(EncodeParameters(), EJM_sequential, q);
+        break;
+    case 12:
+        if (lossless)
+            encoder = std::make_unique<DJCompressIJG12Bit>(EncodeParameters(), EJM_lossless, 1, 0);
+        else
+            encoder = std::make_unique<DJCompressIJG12Bit>(EncodeParameters(), EJM_sequential, q);
+        break;
+    case 16:
+        encoder = std::make_unique<DJCompressIJG16Bit>(EncodeParameters(), EJM_lossless, 1, 0);
+        break;
+    default:
+        return false;
+    }
+    const EP_Interpretation interpretation = channels == 3 ? EPI_RGB : EPI_Monochrome2;
+    Uint8* output = nullptr;
+    Uint32 length = 0;
+    OFCondition status;
+    if (precision == 8)
+        status = encoder->encode(Uint16(width), Uint16(height), interpretation, Uint16(channels),
+                                 frame.data(), output, length);
+    else
+        status = encoder->encode(Uint16(width), Uint16(height), interpretation, Uint16(channels),
+                                 reinterpret_cast<Uint16*>(frame.data()), output, length);
+    if (status.bad() || output == nullptr) {
+        delete[] output;
+        NxJpegReportMessage(false, status.bad() ? status.text() : "no output");
+        return false;
+    }
+    stream.assign(output, output + length);
+    delete[] output;
+    // The library pads to an even length for DICOM; a file ends at its end-of-image marker.
+    if (stream.size() >= 3 && stream.back() == 0 && stream[stream.size() - 3] == 0xFF &&
+        stream[stream.size() - 2] == 0xD9)
+        stream.pop_back();
+    return true;
+}

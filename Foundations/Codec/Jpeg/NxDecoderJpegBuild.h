@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Codec/NxDecoder.h"
+
+#include <memory>
+
+// The decoder of one sample precision (8, 12 or 16 bits), whatever the process (DCT or lossless).
+// 8-bit DCT streams go through libjpeg-turbo row by row; every other stream is decoded whole by the
+// IJG build of that precision and its rows handed on from the frame.
+class NxDecoderJpegBuild : public NxDecoder {
+public:
+    ~NxDecoderJpegBuild() override;
+
+    bool OpenMemory(const void* data, int size, bool headerOnly) override;
+    bool OpenFile(const std::string& path, bool headerOnly) override;
+    bool ReadHeader() override;
+    bool StartDecode() override;
+    bool ReadRow(int row, void* buffer, int size) override;
+    bool FinishDecode() override;
+
+    int GetPrecision() const { return m_Precision; }
+
+protected:
+    NxDecoderJpegBuild(int precision, NxCodecProgress* progress);
+
+private:
+    struct Call;
+    bool Open(const unsigned char* data, size_t size, bool headerOnly);
+
+    int m_Precision;
+    // The library state of the running OpenFile or OpenMemory; null outside one.
+    std::unique_ptr<Call> m_Call;
+};

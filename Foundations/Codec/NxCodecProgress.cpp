@@ -1,0 +1,5 @@
+#include "Codec/NxCodecProgress.h"
+
+bool NxCodecProgress::OnProgress(int) {
+    return true;
+}

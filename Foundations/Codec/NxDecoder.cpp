@@ -1,0 +1,169 @@
+#include "Codec/NxDecoder.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+NxDecoder::NxDecoder(NxCodecProgress* progressSink) {
+    // Called here the base Reset runs: a subclass's members do not exist yet.
+    NxDecoder::Reset();
+    progress = progressSink;
+    frameIndex = 0;
+}
+
+NxDecoder::~NxDecoder() {
+    width = height = channels = bits = bitsAllocated = pageCount = 0;
+    text.clear();
+}
+
+bool NxDecoder::ReadHeader() {
+    Reset();
+    return true;
+}
+
+bool NxDecoder::OnRow(int, void*, int) {
+    return true;
+}
+
+int NxDecoder::GetRowSize() {
+    return ComputeRowSize();
+}
+
+bool NxDecoder::StartDecode() {
+    return true;
+}
+
+bool NxDecoder::ReadRow(int, void*, int) {
+    return true;
+}
+
+bool NxDecoder::FinishDecode() {
+    return true;
+}
+
+bool NxDecoder::OnDecodeBegin() {
+    return true;
+}
+
+bool NxDecoder::OnDecodeEnd() {
+    return true;
+}
+
+bool NxDecoder::OnDecodeFailed() {
+    return true;
+}
+
+const std::string& NxDecoder::GetText(int) {
+    return text;
+}
+
+void NxDecoder::SetText(const std::string& value, int) {
+    text = value;
+}
+
+void NxDecoder::Reset() {
+    width = height = channels = bits = 0;
+    SetBitsAllocated(0);
+    SetText("", 0);
+    SetText("", 1);
+    pageCount = 0;
+    SetPageCount(0);
+    SetPageNumber(0);
+}
+
+int NxDecoder::GetPageCount() {
+    return pageCount;
+}
+
+int NxDecoder::GetPageNumber() {
+    return frameIndex;
+}
+
+void NxDecoder::SetPageCount(int) {}
+
+void NxDecoder::SetPageNumber(int) {}
+
+bool NxDecoder::ReportProgress(int percent) {
+    if (progress == nullptr)
+        return true;
+    return progress->OnProgress(std::clamp(percent, 0, 100));
+}
+
+int NxDecoder::SetBitsAllocated(int value) {
+    bitsAllocated = value <= 0 ? 0 : (value + 7) / 8 * 8;
+    return bitsAllocated;
+}
+
+int NxDecoder::ComputeRowSize() const {
+    const int64_t size = int64_t(bitsAllocated / 8) * channels * width;
+    return size > 0 && size <= INT32_MAX ? static_cast<int>(size) : 0;
+}
+
+bool NxDecoder::DecodeRows() {
+    const int size = GetRowSize();
+    if (size <= 0 || height <= 0)
+        return false;
+    std::vector<unsigned char> buffer;
+    try {
+        buffer.resize(size_t(size));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    int lastPercent = -1;
+    for (int row = 0; row < height; ++row) {
+        const int percent = static_cast<int>(int64_t(row + 1) * 100 / height);
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            if (!ReportProgress(percent))
+                return false;
+        }
+        if (!ReadRow(row, buffer.data(), size) || !OnRow(row, buffer.data(), size))
+            return false;
+    }
+    return true;
+}
+
+bool NxDecoder::DecodeBody() {
+    if (!StartDecode())
+        return false;
+    bool ok = false;
+    if (OnDecodeBegin()) {
+        ok = DecodeRows();
+        const bool ended = OnDecodeEnd();
+        ok = ok && ended;
+    }
+    FinishDecode();
+    if (ok)
+        return true;
+    OnDecodeFailed();
+    return false;
+}
+
+bool NxDecoder::Decode(bool headerOnly) {
+    if (!headerOnly)
+        ReportProgress(0);
+    if (!ReadHeader()) {
+        if (!headerOnly)
+            ReportProgress(100);
+        return false;
+    }
+    if (headerOnly)
+        return true;
+    const bool result = DecodeBody();
+    ReportProgress(100);
+    return result;
+}
+
+void NxDecoder::CopyInfoFrom(NxDecoder& other) {
+    width = other.width;
+    height = other.height;
+    channels = other.channels;
+    bits = other.bits;
+    SetBitsAllocated(other.bitsAllocated);
+    SetText(other.GetText(0), 0);
+    SetText(other.GetText(1), 1);
+    pageCount = other.pageCount;
+    frameIndex = other.frameIndex;
+    SetPageCount(other.GetPageCount());
+    SetPageNumber(other.GetPageNumber());
+}
