@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "DataTypes/BooleanDataType.h"
+#include "DataTypes/StringDataType.h"
+#include "DataTypes/UIDDataType.h"
+
+namespace Orvane::DataModule {
+
+// One configured file repository: a transfer destination that is a storage location. The member
+// names are the names under which the configuration is stored.
+class FileRepositoryDataType {
+public:
+    // Every member null; the identity carries a newly generated default.
+    FileRepositoryDataType();
+    FileRepositoryDataType(const FileRepositoryDataType& other);
+    virtual ~FileRepositoryDataType();
+
+    // Clears first, so a null identity of the source leaves the target's identity null.
+    FileRepositoryDataType& operator=(const FileRepositoryDataType& other);
+    // Member by member; a null identity of the source is not copied.
+    void CopyFrom(const FileRepositoryDataType& other);
+    void Clear();
+
+    // Member by member: null members are equal whatever they hold.
+    bool operator==(const FileRepositoryDataType& other) const;
+    bool operator!=(const FileRepositoryDataType& other) const { return !(*this == other); }
+
+    // Without a location the repository cannot be used; with requireIdentity it also needs its
+    // identity and its name.
+    bool IsIncomplete(bool requireIdentity) const;
+    // The text naming the repository: user name ('location').
+    std::string ToString() const;
+
+    UIDDataType Guid;
+    // Plain texts: names and descriptions are stored and shown as UTF-8.
+    StringDataType UserName;
+    StringDataType Description;
+    BooleanDataType Enabled;
+    StringDataType Location;
+    BooleanDataType InDistributionList;
+    BooleanDataType XRay3DSupported;
+};
+
+} // namespace Orvane::DataModule
