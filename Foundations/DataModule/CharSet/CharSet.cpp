@@ -23,7 +23,8 @@ struct Row {
 constexpr const char* Latin = "ISO 646 (G0), ISO 8859 Supplementary Set (G1)";
 
 const Row Rows[Count] = {
-    {"??", "Unknown Character Set - N/a", false, false, "", "", Encoding::ASCII, Encoding::ASCII, Unknown, Unknown},
+    {"??", "Unknown Character Set - N/a", false, false, "", "", Encoding::ASCII, Encoding::ASCII, Unknown,
+     Unknown},
     {"", "Default Repertoire - ISO 646 (G0)", false, false, "", "", Encoding::ISO_IR_6, Encoding::ASCII,
      ISO_2022_IR_6, DefaultRepertoire},
     {"ISO_IR 13", "Japanese - JIS X 0201: Romaji (G0), JIS X 0201: Katakana (G1)", false, false, "", "",
@@ -46,8 +47,8 @@ const Row Rows[Count] = {
      ISO_IR_144},
     {"ISO_IR 148", "Latin alphabet No. 5", false, false, "", "", Encoding::ISO_IR_148, Encoding::ASCII,
      ISO_2022_IR_148, ISO_IR_148},
-    {"ISO_IR 166", "Thai - ISO 646 (G0), TIS 620-2533 (1990) (G1)", false, false, "", "", Encoding::ISO_IR_166,
-     Encoding::ASCII, ISO_2022_IR_166, ISO_IR_166},
+    {"ISO_IR 166", "Thai - ISO 646 (G0), TIS 620-2533 (1990) (G1)", false, false, "", "",
+     Encoding::ISO_IR_166, Encoding::ASCII, ISO_2022_IR_166, ISO_IR_166},
     {"ISO 2022 IR 6", "Default Repertoire - ISO 646 (G0)", true, false, "\x1B(B", "", Encoding::ISO_IR_6,
      Encoding::ASCII, ISO_2022_IR_6, DefaultRepertoire},
     {"ISO 2022 IR 13", "Japanese - JIS X 0201: Romaji (G0), JIS X 0201: Katakana (G1)", true, false, "\x1B(J",
@@ -74,13 +75,14 @@ const Row Rows[Count] = {
      Encoding::ISO_IR_6, Encoding::ISO_IR_166, ISO_2022_IR_166, ISO_IR_166},
     {"ISO 2022 IR 87", "Japanese - JIS X 0208: Kanji (G0)", true, true, "\x1B$B", "", Encoding::JIS_X0208,
      Encoding::ASCII, ISO_2022_IR_159, ISO_2022_IR_87},
-    {"ISO 2022 IR 149", "Korean - KS X 1001: Hangul and Hanja (G1)", true, true, "", "\x1B$)C", Encoding::ASCII,
-     Encoding::EUC_KR, ISO_2022_IR_149, ISO_2022_IR_149},
+    {"ISO 2022 IR 149", "Korean - KS X 1001: Hangul and Hanja (G1)", true, true, "", "\x1B$)C",
+     Encoding::ASCII, Encoding::EUC_KR, ISO_2022_IR_149, ISO_2022_IR_149},
     {"ISO 2022 IR 159", "Japanese - JIS X 0212: Kanji Supplementary Set (G0)", true, true, "\x1B$(D", "",
      Encoding::ISO_IR_159, Encoding::ASCII, ISO_2022_IR_159, ISO_2022_IR_87},
-    {"ISO_IR 192", "Unicode in UTF-8 - ISO 10646 (UTF-8)", false, true, "", "", Encoding::UTF8, Encoding::ASCII,
-     Unknown, ISO_IR_192},
-    {"GB18030", "GB18030 - GB18030", false, true, "", "", Encoding::GB18030, Encoding::ASCII, Unknown, GB18030},
+    {"ISO_IR 192", "Unicode in UTF-8 - ISO 10646 (UTF-8)", false, true, "", "", Encoding::UTF8,
+     Encoding::ASCII, Unknown, ISO_IR_192},
+    {"GB18030", "GB18030 - GB18030", false, true, "", "", Encoding::GB18030, Encoding::ASCII, Unknown,
+     GB18030},
 };
 
 bool InTable(Enum value) {

@@ -11,7 +11,8 @@ namespace Orvane::DataModule {
 class EncodedString {
 public:
     EncodedString() = default;
-    EncodedString(std::string text, StringEncoding encoding) : m_Text(std::move(text)), m_Encoding(encoding) {}
+    EncodedString(std::string text, StringEncoding encoding)
+        : m_Text(std::move(text)), m_Encoding(encoding) {}
     // The units' bytes; encoding ASCII given means UTF-16 in host order.
     EncodedString(const std::u16string& wide, StringEncoding encoding);
     EncodedString(const std::u16string& wide, bool nativeByteOrder);

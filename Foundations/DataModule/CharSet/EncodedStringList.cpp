@@ -106,7 +106,8 @@ EncodedString EncodedStringList::JoinUTF32(const EncodedString& separator, bool 
     return handler.GetResult();
 }
 
-bool EncodedStringList::JoinTo(EncodedString& out, const EncodedString& separator, StringEncoding target) const {
+bool EncodedStringList::JoinTo(EncodedString& out, const EncodedString& separator,
+                               StringEncoding target) const {
     CallbackHandlerJoinTo handler(separator, target);
     if (!ForEach(handler)) {
         return false;

@@ -245,7 +245,8 @@ bool ConvertQuietly(const std::string& text, const std::string& sourceName, std:
 }
 
 bool IsDicomCharacterSet(int32_t encoding) {
-    return encoding == Encoding::ASCII || (encoding >= Encoding::ISO_IR_6 && encoding <= Encoding::ISO_IR_159);
+    return encoding == Encoding::ASCII ||
+           (encoding >= Encoding::ISO_IR_6 && encoding <= Encoding::ISO_IR_159);
 }
 
 } // namespace
@@ -286,7 +287,8 @@ bool EncodingConverter::Convert(const std::string& text, std::string& out, bool 
     return ConvertEncoding(text, m_SourceName, out, m_TargetName, transliterate, discardInvalid);
 }
 
-std::string EncodingConverter::Convert(const std::string& text, bool transliterate, bool discardInvalid) const {
+std::string EncodingConverter::Convert(const std::string& text, bool transliterate,
+                                       bool discardInvalid) const {
     std::string out;
     Convert(text, out, transliterate, discardInvalid);
     return out;
@@ -334,7 +336,8 @@ bool IsEncodingSupported(const std::string& name) {
     }
     // Asking the C library to open the pair is the only list it offers; the answer is cached.
     const std::string upper = ToUpperCase(name);
-    return ThreadCache().Get(upper, "UTF-8") != NoDescriptor || ThreadCache().Get("UTF-8", upper) != NoDescriptor;
+    return ThreadCache().Get(upper, "UTF-8") != NoDescriptor ||
+           ThreadCache().Get("UTF-8", upper) != NoDescriptor;
 }
 
 bool AreEncodingsSupported(const std::vector<std::string>& names) {

@@ -28,7 +28,8 @@ public:
     // Without an open channel a non-empty text fails. On failure out holds the error message.
     bool Convert(const std::string& text, std::string& out, bool transliterate = false,
                  bool discardInvalid = false) const;
-    std::string Convert(const std::string& text, bool transliterate = false, bool discardInvalid = false) const;
+    std::string Convert(const std::string& text, bool transliterate = false,
+                        bool discardInvalid = false) const;
 
 private:
     bool m_Open = false;

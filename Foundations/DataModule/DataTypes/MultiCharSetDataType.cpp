@@ -3,7 +3,8 @@
 namespace Orvane::DataModule {
 
 MultiCharSetDataType::MultiCharSetDataType(CharSet::Enum value) {
-    if (value == CharSet::ISO_2022_IR_87 || value == CharSet::ISO_2022_IR_149 || value == CharSet::ISO_2022_IR_159) {
+    if (value == CharSet::ISO_2022_IR_87 || value == CharSet::ISO_2022_IR_149 ||
+        value == CharSet::ISO_2022_IR_159) {
         (*this)[0].SetValue(CharSet::ISO_2022_IR_6);
         (*this)[1].SetValue(value);
     } else {

@@ -17,7 +17,8 @@ template <> struct CodeTable<CharSet::Enum> {
 };
 
 // The values of Specific Character Set (0008,0005), by position.
-class MultiCharSetDataType : public MultiCodedStringDataType<CodedStringDataType<CharSet::Enum>, unsigned int> {
+class MultiCharSetDataType
+    : public MultiCodedStringDataType<CodedStringDataType<CharSet::Enum>, unsigned int> {
 public:
     using Base = MultiCodedStringDataType<CodedStringDataType<CharSet::Enum>, unsigned int>;
     using Base::FromString;

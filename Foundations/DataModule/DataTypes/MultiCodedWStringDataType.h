@@ -39,7 +39,8 @@ public:
 
     // Every element moves the position; each non-null one adds its text in the encoding.
     virtual std::string ToEncodedString(const std::string& separator, StringEncoding encoding) const {
-        return Write(separator, [encoding](const WStringDataType& element) { return element.GetValue(encoding); });
+        return Write(separator,
+                     [encoding](const WStringDataType& element) { return element.GetValue(encoding); });
     }
 
     std::string ToDisplayString(const std::string& separator) const override {
@@ -48,8 +49,10 @@ public:
 
     // The raw DICOM bytes for a data set with these character sets; an element that encodes to
     // nothing still keeps its position.
-    virtual std::string ToCharSetString(const MultiCharSetDataType& charSets, const std::string& separator) const {
-        return Write(separator, [&charSets](const WStringDataType& element) { return element.GetValue(charSets); });
+    virtual std::string ToCharSetString(const MultiCharSetDataType& charSets,
+                                        const std::string& separator) const {
+        return Write(separator,
+                     [&charSets](const WStringDataType& element) { return element.GetValue(charSets); });
     }
 
 protected:

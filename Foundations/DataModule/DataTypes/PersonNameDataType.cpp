@@ -8,8 +8,9 @@ std::string PersonNameDataType::PersonNameRepresentation::ToString(const std::st
     return ToCharSetString(MultiCharSetDataType(CharSet::DefaultRepertoire), separator);
 }
 
-std::string PersonNameDataType::PersonNameRepresentation::ToCharSetString(const MultiCharSetDataType& charSets,
-                                                                         const std::string& separator) const {
+std::string
+PersonNameDataType::PersonNameRepresentation::ToCharSetString(const MultiCharSetDataType& charSets,
+                                                              const std::string& separator) const {
     return Write(separator, [&charSets](const WStringDataType& component) {
         return TrimRight(component.GetValue(charSets), " \t\r\n");
     });
@@ -94,7 +95,8 @@ std::string PersonNameDataType::ToString() const {
 }
 
 std::string PersonNameDataType::ToString(const std::string& componentSeparator,
-                                         const std::string& representationSeparator, StringEncoding encoding) const {
+                                         const std::string& representationSeparator,
+                                         StringEncoding encoding) const {
     std::string text = m_Alphabetic.ToEncodedString(componentSeparator, encoding) + representationSeparator +
                        m_Ideographic.ToEncodedString(componentSeparator, encoding) + representationSeparator +
                        m_Phonetic.ToEncodedString(componentSeparator, encoding);

@@ -41,7 +41,8 @@ void WStringDataType::SetValue(const MultiCharSetDataType& charSets, const std::
         return;
     }
     if (charSets.Count() == 1) {
-        m_Segments.PushBack(EncodedString(raw, CharSet::GetG0Encoding(charSets.ValueAt(charSets.GetValues().begin()->first))));
+        m_Segments.PushBack(EncodedString(
+            raw, CharSet::GetG0Encoding(charSets.ValueAt(charSets.GetValues().begin()->first))));
         return;
     }
     TextList pieces;

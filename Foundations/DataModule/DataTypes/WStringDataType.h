@@ -58,7 +58,8 @@ private:
 };
 
 // Pieces of a plain multi-valued text are UTF-8.
-template <> inline void MultiValueReading::Read<WStringDataType>(WStringDataType& element, const std::string& piece) {
+template <>
+inline void MultiValueReading::Read<WStringDataType>(WStringDataType& element, const std::string& piece) {
     element.SetValue(piece);
 }
 

@@ -22,7 +22,8 @@ bool WStringDataTypeCallbackHandler::Handle(const EncodedString& segment) {
             continue;
         }
         if (set != m_Current) {
-            const std::string escape = inG0 ? CharSet::GetG0EscapeSequence(set) : CharSet::GetG1EscapeSequence(set);
+            const std::string escape =
+                inG0 ? CharSet::GetG0EscapeSequence(set) : CharSet::GetG1EscapeSequence(set);
             m_Output += escape;
             if (inG0 && !escape.empty()) {
                 m_CurrentG0 = escape;

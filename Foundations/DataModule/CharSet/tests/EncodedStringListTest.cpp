@@ -31,7 +31,8 @@ std::string Bytes(std::initializer_list<int> bytes) {
 } // namespace
 
 TEST(EncodedStringListJoin, Utf8JoinPutsSeparatorsOnlyAfterContent) {
-    EXPECT_EQ(ListOf({Ascii("A"), Ascii(""), Ascii("B")}).JoinUTF8(Ascii("/")), EncodedString("A//B", Encoding::UTF8));
+    EXPECT_EQ(ListOf({Ascii("A"), Ascii(""), Ascii("B")}).JoinUTF8(Ascii("/")),
+              EncodedString("A//B", Encoding::UTF8));
     EXPECT_EQ(ListOf({Ascii(""), Ascii("A")}).JoinUTF8(Ascii("/")), EncodedString("A", Encoding::UTF8));
     EXPECT_EQ(ListOf({EncodedString("\xE9", Encoding::ISO_IR_100), Ascii("x")}).JoinUTF8(Ascii("")).GetText(),
               "\xC3\xA9x");
@@ -40,16 +41,19 @@ TEST(EncodedStringListJoin, Utf8JoinPutsSeparatorsOnlyAfterContent) {
 TEST(EncodedStringListJoin, WideJoinsCarryByteOrderMarksAsGiven) {
     const auto ab = ListOf({Ascii("a"), Ascii("b")});
     // Native order: no marks from the pieces, one in front.
-    EXPECT_EQ(ab.JoinUTF16(Ascii(""), true), EncodedString(Bytes({0xFF, 0xFE, 'a', 0, 'b', 0}), Encoding::UTF16LE));
+    EXPECT_EQ(ab.JoinUTF16(Ascii(""), true),
+              EncodedString(Bytes({0xFF, 0xFE, 'a', 0, 'b', 0}), Encoding::UTF16LE));
     EXPECT_EQ(ListOf({Ascii("a")}).JoinUTF32(Ascii(""), true),
               EncodedString(Bytes({0xFF, 0xFE, 0, 0, 'a', 0, 0, 0}), Encoding::UTF32LE));
     // Marked form: exactly one mark, that of the first non-empty piece, whatever the separators.
     const auto marked = ListOf({Ascii(""), Ascii("a"), Ascii("b"), Ascii("c")});
     EXPECT_EQ(marked.JoinUTF16(Ascii("-"), false),
               EncodedString(Bytes({0xFF, 0xFE, 'a', 0, '-', 0, 'b', 0, '-', 0, 'c', 0}), Encoding::UTF16));
-    EXPECT_EQ(ab.JoinUTF32(Ascii("-"), false),
-              EncodedString(Bytes({0xFF, 0xFE, 0, 0, 'a', 0, 0, 0, '-', 0, 0, 0, 'b', 0, 0, 0}), Encoding::UTF32));
-    EXPECT_EQ(ListOf({Ascii(""), Ascii("")}).JoinUTF16(Ascii("-"), false), EncodedString("", Encoding::UTF16));
+    EXPECT_EQ(
+        ab.JoinUTF32(Ascii("-"), false),
+        EncodedString(Bytes({0xFF, 0xFE, 0, 0, 'a', 0, 0, 0, '-', 0, 0, 0, 'b', 0, 0, 0}), Encoding::UTF32));
+    EXPECT_EQ(ListOf({Ascii(""), Ascii("")}).JoinUTF16(Ascii("-"), false),
+              EncodedString("", Encoding::UTF16));
     EXPECT_EQ(ab.JoinWide(Ascii(""), true), ab.JoinUTF16(Ascii(""), true));
 }
 
@@ -65,8 +69,8 @@ TEST(EncodedStringListJoin, JoinWithAnUnconvertibleSegmentFailsAndLeavesTheOutpu
 }
 
 TEST(EncodedStringListConvert, KeepsOneSegmentPerSourceSegment) {
-    const auto converted =
-        ListOf({Ascii("A"), EncodedString("\xC3\xA9", Encoding::UTF8), Ascii("B")}).ConvertTo(Encoding::ASCII);
+    const auto converted = ListOf({Ascii("A"), EncodedString("\xC3\xA9", Encoding::UTF8), Ascii("B")})
+                               .ConvertTo(Encoding::ASCII);
     EXPECT_EQ(converted, ListOf({Ascii("A"), Ascii(""), Ascii("B")}));
     EXPECT_EQ(ListOf({EncodedString("\xE9", Encoding::ISO_IR_100)}).ConvertToUTF8(),
               ListOf({EncodedString("\xC3\xA9", Encoding::UTF8)}));

@@ -32,9 +32,15 @@ TEST(EncodedStringConversion, ConvertsBetweenTheKnownEncodings) {
         {"\xC3\xA9", Encoding::UTF8, Encoding::ISO_IR_100, "\xE9"},
         {"abc", Encoding::ASCII, Encoding::UTF32, std::string("\xFF\xFE\0\0a\0\0\0b\0\0\0c\0\0\0", 16)},
         {"abc", Encoding::ASCII, Encoding::UTF32LE, std::string("a\0\0\0b\0\0\0c\0\0\0", 12)},
-        {"abc", Encoding::ASCII, Encoding::UTF16, std::string("\xFF\xFE" "a\0b\0c\0", 8)},
+        {"abc", Encoding::ASCII, Encoding::UTF16,
+         std::string("\xFF\xFE"
+                     "a\0b\0c\0",
+                     8)},
         {"abc", Encoding::ASCII, Encoding::UTF16LE, std::string("a\0b\0c\0", 6)},
-        {std::string("\xFF\xFE" "a\0", 4), Encoding::UTF16, Encoding::UTF8, "a"},
+        {std::string("\xFF\xFE"
+                     "a\0",
+                     4),
+         Encoding::UTF16, Encoding::UTF8, "a"},
         {std::string("\xFE\xFF\0a", 4), Encoding::UTF16, Encoding::UTF8, "a"},
         {"\xC2\xA4", Encoding::UTF8, Encoding::ISO_IR_101, "\xA4"},
         {"\xD0\x96", Encoding::UTF8, Encoding::ISO_IR_144, "\xB6"},
@@ -54,7 +60,8 @@ TEST(EncodedStringConversion, ConvertsBetweenTheKnownEncodings) {
         EncodedString out;
         EXPECT_TRUE(EncodedString(c.text, c.from).ConvertTo(c.to, out))
             << GetEncodingName(c.from) << " -> " << GetEncodingName(c.to);
-        EXPECT_EQ(out, EncodedString(c.expected, c.to)) << GetEncodingName(c.from) << " -> " << GetEncodingName(c.to);
+        EXPECT_EQ(out, EncodedString(c.expected, c.to))
+            << GetEncodingName(c.from) << " -> " << GetEncodingName(c.to);
     }
 }
 
@@ -62,19 +69,20 @@ TEST(EncodedStringConversion, RefusesBytesOutsideTheSourceOrTarget) {
     const std::vector<ConversionCase> cases = {
         {"a\xFF", Encoding::UTF8, Encoding::UTF16LE, ""},
         {"\xC3\xA9", Encoding::UTF8, Encoding::ASCII, ""},
-        {";3E", Encoding::JIS_X0208, Encoding::UTF8, ""},              // half a character
-        {"\xBB\xB3", Encoding::JIS_X0208, Encoding::UTF8, ""},         // EUC bytes are no JIS X 0208 bytes
-        {"\x81\x40", Encoding::JIS_X0201, Encoding::UTF8, ""},         // a SHIFT_JIS kanji is no JIS X 0201
-        {"a", Encoding::UTF8, Encoding::JIS_X0208, ""},                // ASCII is not in the kanji set
+        {";3E", Encoding::JIS_X0208, Encoding::UTF8, ""},      // half a character
+        {"\xBB\xB3", Encoding::JIS_X0208, Encoding::UTF8, ""}, // EUC bytes are no JIS X 0208 bytes
+        {"\x81\x40", Encoding::JIS_X0201, Encoding::UTF8, ""}, // a SHIFT_JIS kanji is no JIS X 0201
+        {"a", Encoding::UTF8, Encoding::JIS_X0208, ""},        // ASCII is not in the kanji set
         {"\xE5\xB1\xB1", Encoding::UTF8, Encoding::JIS_X0201, ""},
-        {"\xE5\xB1\xB1", Encoding::UTF8, Encoding::ISO_IR_159, ""},    // in JIS X 0208, not in 0212
-        {"\x1B$A!!", Encoding::ASCII, Encoding::UTF8, ""},             // an escape nobody knew
+        {"\xE5\xB1\xB1", Encoding::UTF8, Encoding::ISO_IR_159, ""}, // in JIS X 0208, not in 0212
+        {"\x1B$A!!", Encoding::ASCII, Encoding::UTF8, ""},          // an escape nobody knew
         {"\x1B-Z\xE9", Encoding::ISO_IR_100, Encoding::UTF8, ""},
     };
     for (const auto& c : cases) {
         EncodedString out("left over", Encoding::ASCII);
         EXPECT_FALSE(EncodedString(c.text, c.from).ConvertTo(c.to, out))
-            << testing::PrintToString(c.text) << " " << GetEncodingName(c.from) << " -> " << GetEncodingName(c.to);
+            << testing::PrintToString(c.text) << " " << GetEncodingName(c.from) << " -> "
+            << GetEncodingName(c.to);
         EXPECT_EQ(out, EncodedString("", c.to));
     }
 }
@@ -96,8 +104,15 @@ TEST(EncodedStringConversion, ErrorMessageNamesTextAndEncodingsAndMarksUnknownNa
 TEST(EncodedStringConversion, ReusedDescriptorsStartEachTextAfresh) {
     // A failed conversion must not leave state behind for the next text of the same pair.
     for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(EncodedString(std::string("\xFF\xFE" "a\0", 4), Encoding::UTF16).ToUtf8String(), "a");
-        EXPECT_EQ(EncodedString("ab", Encoding::UTF8).ToUtf16(false).GetText(), std::string("\xFF\xFE" "a\0b\0", 6));
+        EXPECT_EQ(EncodedString(std::string("\xFF\xFE"
+                                            "a\0",
+                                            4),
+                                Encoding::UTF16)
+                      .ToUtf8String(),
+                  "a");
+        EXPECT_EQ(EncodedString("ab", Encoding::UTF8).ToUtf16(false).GetText(), std::string("\xFF\xFE"
+                                                                                            "a\0b\0",
+                                                                                            6));
         EXPECT_EQ(EncodedString("\xE9\xFF", Encoding::UTF8).ToUtf8String(), "");
         EXPECT_EQ(EncodedString(";3", Encoding::JIS_X0208).ToUtf8String(), "\xE5\xB1\xB1");
     }

@@ -32,13 +32,13 @@ TEST(EscapeSequences, FindsTheSequenceAtTheHeadOfATextAndNothingElse) {
         {"\x1B)I\xD4", "\x1B)I", Encoding::JIS_X0201},
         {"\x1B-A", "\x1B-A", Encoding::ISO_IR_100},
         {"\x1B-T\xA1", "\x1B-T", Encoding::ISO_IR_166},
-        {"\x1B(", "", Encoding::ASCII},          // truncated: never read past the end
+        {"\x1B(", "", Encoding::ASCII}, // truncated: never read past the end
         {"\x1B", "", Encoding::ASCII},
         {"", "", Encoding::ASCII},
         {"ABC", "", Encoding::ASCII},
-        {"\x1B$A\x21\x21", "", Encoding::ASCII},  // outside the table
+        {"\x1B$A\x21\x21", "", Encoding::ASCII}, // outside the table
         {"\x1B$)A\x21\x21", "", Encoding::ASCII},
-        {"x\x1B(B", "", Encoding::ASCII},        // not at the head
+        {"x\x1B(B", "", Encoding::ASCII}, // not at the head
     };
     for (const auto& c : cases) {
         // A copy of exactly the text's bytes, so that the sanitizer sees a read past its end.
