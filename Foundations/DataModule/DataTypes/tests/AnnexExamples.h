@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// Person names of the DICOM standard's examples (PS3.5 Annex H and I): the Specific Character
+// Set, the raw value and the text it stands for.
+namespace AnnexExamples {
+
+struct Example {
+    const char* name;
+    std::string charSets;
+    std::string raw;
+    std::string utf8;
+};
+
+inline const Example Examples[] = {
+    {"Japanese, JIS X 0208 kanji and hiragana", "\\ISO 2022 IR 87",
+     "Yamada^Tarou=\x1B$B;3ED\x1B(B^\x1B$BB@O:\x1B(B=\x1B$B$d$^$@\x1B(B^\x1B$B$?$m$&\x1B(B",
+     "Yamada^Tarou=\xE5\xB1\xB1\xE7\x94\xB0^\xE5\xA4\xAA\xE9\x83\x8E="
+     "\xE3\x82\x84\xE3\x81\xBE\xE3\x81\xA0^\xE3\x81\x9F\xE3\x82\x8D\xE3\x81\x86"},
+    {"Japanese, JIS X 0201 katakana first", "ISO 2022 IR 13\\ISO 2022 IR 87",
+     "\xD4\xCF\xC0\xDE^\xC0\xDB\xB3=\x1B$B;3ED\x1B(J^\x1B$BB@O:\x1B(J=\x1B$B$d$^$@\x1B(J^\x1B$B$?$m$&\x1B(J",
+     "\xEF\xBE\x94\xEF\xBE\x8F\xEF\xBE\x80\xEF\xBE\x9E^\xEF\xBE\x80\xEF\xBE\x9B\xEF\xBD\xB3="
+     "\xE5\xB1\xB1\xE7\x94\xB0^\xE5\xA4\xAA\xE9\x83\x8E="
+     "\xE3\x82\x84\xE3\x81\xBE\xE3\x81\xA0^\xE3\x81\x9F\xE3\x82\x8D\xE3\x81\x86"},
+    {"Korean, KS X 1001 in G1", "\\ISO 2022 IR 149",
+     "Hong^Gildong=\x1B$)C\xFB\xF3^\x1B$)C\xD1\xCE\xD4\xD7=\x1B$)C\xC8\xAB^\x1B$)C\xB1\xE6\xB5\xBF",
+     "Hong^Gildong=\xE6\xB4\xAA^\xE5\x90\x89\xE6\xB4\x9E=\xED\x99\x8D^\xEA\xB8\xB8\xEB\x8F\x99"},
+};
+
+} // namespace AnnexExamples

@@ -1,0 +1,1 @@
+orvane_add_benchmark(CharSetBench SOURCES CharSetBench.cpp LIBS DataTypes)
