@@ -1,0 +1,149 @@
+#include "Jpeg2000/NxDecoderJpeg2000.h"
+
+#include "FileUtils/FileToMemory.h"
+#include "Jpeg2000/NxOpenJpegStream.h"
+
+#include <algorithm>
+#include <cstdint>
+
+// The OpenJPEG objects of one open: the bytes, the format found and the decoded image.
+class NxDecoderJpeg2000::Handler {
+public:
+    Handler(const unsigned char* data, size_t size) : m_Data(data), m_Size(size) {}
+    ~Handler() { Release(); }
+
+    void Release() {
+        if (m_Image != nullptr)
+            opj_image_destroy(m_Image);
+        m_Image = nullptr;
+    }
+
+    // One pass of the library over the bytes: the main header only, or the whole stream.
+    bool Run(bool headerOnly) {
+        Release();
+        if (m_Format == NxJpeg2000Format_Unknown)
+            return false;
+        opj_codec_t* codec = opj_create_decompress(m_Format == NxJpeg2000Format_JP2 ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K);
+        if (codec == nullptr)
+            return false;
+        NxOpenJpegSetHandlers(codec, "Decoder");
+        opj_dparameters_t parameters;
+        opj_set_default_decoder_parameters(&parameters);
+        parameters.decod_format = m_Format;
+        bool ok = opj_setup_decoder(codec, &parameters) && opj_codec_set_threads(codec, 1);
+        opj_stream_t* stream = ok ? NxOpenJpegCreateReadStream(m_Data, m_Size) : nullptr;
+        ok = stream != nullptr && opj_read_header(stream, codec, &m_Image) && m_Image != nullptr;
+        if (ok && !headerOnly)
+            ok = opj_decode(codec, stream, m_Image) && opj_end_decompress(codec, stream);
+        if (stream != nullptr)
+            opj_stream_destroy(stream);
+        opj_destroy_codec(codec);
+        if (!ok)
+            Release();
+        return ok;
+    }
+
+    const unsigned char* m_Data;
+    size_t m_Size;
+    NxJpeg2000Format m_Format = NxJpeg2000Format_Unknown;
+    opj_image_t* m_Image = nullptr;
+};
+
+namespace {
+
+// Components that do not cover the image sample for sample would be indexed past their end.
+bool IsFullSize(const opj_image_t& image, bool decoded) {
+    const uint32_t width = image.x1 - image.x0;
+    const uint32_t height = image.y1 - image.y0;
+    if (image.comps == nullptr || image.x1 <= image.x0 || image.y1 <= image.y0 || image.x0 != 0 || image.y0 != 0)
+        return false;
+    for (uint32_t i = 0; i < image.numcomps; ++i) {
+        const opj_image_comp_t& c = image.comps[i];
+        if (c.dx != 1 || c.dy != 1 || c.x0 != 0 || c.y0 != 0 || c.prec < 1 || c.prec > 16)
+            return false;
+        if (decoded && (c.w != width || c.h != height || c.data == nullptr || c.factor != 0))
+            return false;
+    }
+    return true;
+}
+
+template <typename T> T Clamp(OPJ_INT32 value, OPJ_INT32 maximum) {
+    return static_cast<T>(std::clamp<OPJ_INT32>(value, 0, maximum));
+}
+
+template <typename T> void CopyRow(const opj_image_t& image, int64_t start, int width, T* out) {
+    const OPJ_INT32 maximum = sizeof(T) == 1 ? 0xFF : 0xFFFF;
+    const unsigned count = image.numcomps;
+    for (unsigned c = 0; c < count; ++c) {
+        const OPJ_INT32* source = image.comps[c].data + start;
+        for (int x = 0; x < width; ++x)
+            out[size_t(x) * count + c] = Clamp<T>(source[x], maximum);
+    }
+}
+
+} // namespace
+
+NxDecoderJpeg2000::NxDecoderJpeg2000(NxCodecProgress* progressSink) : NxDecoder(progressSink) {}
+
+NxDecoderJpeg2000::~NxDecoderJpeg2000() = default;
+
+bool NxDecoderJpeg2000::OpenMemory(const void* data, int size, bool headerOnly) {
+    if (data == nullptr || size <= 0)
+        return false;
+    Handler handler(static_cast<const unsigned char*>(data), size_t(size));
+    m_Handler = &handler;
+    const bool result = Decode(headerOnly);
+    m_Handler = nullptr;
+    return result;
+}
+
+bool NxDecoderJpeg2000::OpenFile(const std::string& path, bool headerOnly) {
+    FileUtilsUTF8::FileToMemory file;
+    if (!file.Read(path, false) || file.GetSize() > uint32_t(INT32_MAX))
+        return false;
+    return OpenMemory(file.GetData(), int(file.GetSize()), headerOnly);
+}
+
+bool NxDecoderJpeg2000::ReadHeader() {
+    Reset();
+    if (m_Handler == nullptr)
+        return false;
+    m_Handler->m_Format = NxJpeg2000DetectFormat(m_Handler->m_Data, m_Handler->m_Size);
+    if (!m_Handler->Run(true)) {
+        m_Handler->m_Format = NxJpeg2000Format_Unknown;
+        return false;
+    }
+    const opj_image_t& image = *m_Handler->m_Image;
+    if (!IsFullSize(image, false) || image.numcomps < 1 || image.x1 > uint32_t(INT32_MAX) ||
+        image.y1 > uint32_t(INT32_MAX))
+        return false;
+    width = int(image.x1 - image.x0);
+    height = int(image.y1 - image.y0);
+    channels = int(image.numcomps);
+    bits = int(image.comps[0].prec);
+    SetBitsAllocated(bits);
+    SetText("", 0);
+    SetText("", 1);
+    pageCount = 1;
+    // Rows are handed out whole: one must fit an int.
+    return int64_t(bitsAllocated / 8) * channels * width <= INT32_MAX;
+}
+
+bool NxDecoderJpeg2000::StartDecode() {
+    return m_Handler != nullptr && m_Handler->Run(false) && IsFullSize(*m_Handler->m_Image, true) &&
+           int(m_Handler->m_Image->numcomps) == channels;
+}
+
+bool NxDecoderJpeg2000::ReadRow(int row, void* buffer, int size) {
+    if (m_Handler == nullptr || m_Handler->m_Image == nullptr || size != GetRowSize() || row < 0 || row >= height ||
+        (channels != 1 && channels != 3))
+        return false;
+    const int64_t start = int64_t(row) * width;
+    if (bitsAllocated == 8)
+        CopyRow(*m_Handler->m_Image, start, width, static_cast<uint8_t*>(buffer));
+    else if (bitsAllocated == 16)
+        CopyRow(*m_Handler->m_Image, start, width, static_cast<uint16_t*>(buffer));
+    else
+        return false;
+    return true;
+}

@@ -1,0 +1,189 @@
+#include "Jpeg2000/NxOpenJpegStream.h"
+
+#include "TraceLog/NxDebuggerString.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <string>
+
+namespace {
+
+std::atomic<bool> g_ReportErrors{false};
+std::atomic<bool> g_ReportWarnings{false};
+std::atomic<bool> g_ReportInformation{false};
+
+void Report(const std::atomic<bool>& enabled, const char* tag, const char* message, void* context) {
+    if (!enabled || message == nullptr)
+        return;
+    std::string text(message);
+    if (text.size() > 1 && text.back() == '\n')
+        text.pop_back();
+    const std::string name = std::string("NxCodecJpeg2000 2.5 ") + static_cast<const char*>(context);
+    NxDebuggerString(__FILE__, __LINE__, name.c_str())("%s %s", tag, text.c_str());
+}
+
+void OnError(const char* message, void* context) {
+    Report(g_ReportErrors, "[ERROR]", message, context);
+}
+
+void OnWarning(const char* message, void* context) {
+    Report(g_ReportWarnings, "[WARNING]", message, context);
+}
+
+void OnInformation(const char* message, void* context) {
+    Report(g_ReportInformation, "[INFO]", message, context);
+}
+
+struct ReadSource {
+    const unsigned char* data;
+    size_t size;
+    size_t position;
+};
+
+OPJ_SIZE_T ReadProc(void* buffer, OPJ_SIZE_T count, void* user) {
+    auto* source = static_cast<ReadSource*>(user);
+    if (source->position >= source->size)
+        return OPJ_SIZE_T(-1);
+    const size_t n = std::min<size_t>(count, source->size - source->position);
+    std::memcpy(buffer, source->data + source->position, n);
+    source->position += n;
+    return n;
+}
+
+OPJ_OFF_T ReadSkipProc(OPJ_OFF_T count, void* user) {
+    auto* source = static_cast<ReadSource*>(user);
+    if (count < 0) {
+        if (size_t(-count) > source->position)
+            return -1;
+        source->position -= size_t(-count);
+        return count;
+    }
+    const size_t left = source->size - std::min(source->position, source->size);
+    const size_t n = std::min<size_t>(size_t(count), left);
+    source->position += n;
+    return OPJ_OFF_T(n);
+}
+
+OPJ_BOOL ReadSeekProc(OPJ_OFF_T offset, void* user) {
+    auto* source = static_cast<ReadSource*>(user);
+    if (offset < 0 || uint64_t(offset) > source->size)
+        return OPJ_FALSE;
+    source->position = size_t(offset);
+    return OPJ_TRUE;
+}
+
+void FreeReadSource(void* user) {
+    delete static_cast<ReadSource*>(user);
+}
+
+struct WriteTarget {
+    std::vector<unsigned char>* output;
+    size_t position;
+};
+
+bool GrowTo(WriteTarget& target, size_t end) {
+    if (end > size_t(std::numeric_limits<int32_t>::max()))
+        return false;
+    if (end > target.output->size()) {
+        try {
+            target.output->resize(end, 0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+OPJ_SIZE_T WriteProc(void* buffer, OPJ_SIZE_T count, void* user) {
+    auto* target = static_cast<WriteTarget*>(user);
+    if (count > size_t(std::numeric_limits<int32_t>::max()) || !GrowTo(*target, target->position + count))
+        return OPJ_SIZE_T(-1);
+    std::memcpy(target->output->data() + target->position, buffer, count);
+    target->position += count;
+    return count;
+}
+
+bool MoveTo(WriteTarget& target, int64_t position) {
+    // The library seeks back to patch box lengths and never far ahead: a seek that would leave a large
+    // gap of zeros is a fault, not something to allocate for.
+    if (position < 0 || uint64_t(position) > target.output->size() + NxOpenJpegMaximumGap ||
+        position > std::numeric_limits<int32_t>::max())
+        return false;
+    target.position = size_t(position);
+    return true;
+}
+
+OPJ_OFF_T WriteSkipProc(OPJ_OFF_T count, void* user) {
+    auto* target = static_cast<WriteTarget*>(user);
+    return MoveTo(*target, int64_t(target->position) + count) ? count : -1;
+}
+
+OPJ_BOOL WriteSeekProc(OPJ_OFF_T offset, void* user) {
+    return MoveTo(*static_cast<WriteTarget*>(user), offset) ? OPJ_TRUE : OPJ_FALSE;
+}
+
+void FreeWriteTarget(void* user) {
+    delete static_cast<WriteTarget*>(user);
+}
+
+} // namespace
+
+NxJpeg2000Format NxJpeg2000DetectFormat(const unsigned char* data, size_t size) {
+    static const unsigned char signature[8] = {0x00, 0x00, 0x00, 0x0C, 0x6A, 0x50, 0x20, 0x20};
+    if (data == nullptr)
+        return NxJpeg2000Format_Unknown;
+    if (size > 1 && data[0] == 0xFF && data[1] == 0x4F)
+        return NxJpeg2000Format_J2K;
+    if (size > 22 && std::memcmp(data, signature, sizeof(signature)) == 0 && std::memcmp(data + 20, "jp2", 3) == 0)
+        return NxJpeg2000Format_JP2;
+    return NxJpeg2000Format_Unknown;
+}
+
+opj_stream_t* NxOpenJpegCreateReadStream(const unsigned char* data, size_t size) {
+    auto* source = new (std::nothrow) ReadSource{data, size, 0};
+    if (source == nullptr)
+        return nullptr;
+    opj_stream_t* stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE);
+    if (stream == nullptr) {
+        delete source;
+        return nullptr;
+    }
+    opj_stream_set_read_function(stream, ReadProc);
+    opj_stream_set_skip_function(stream, ReadSkipProc);
+    opj_stream_set_seek_function(stream, ReadSeekProc);
+    opj_stream_set_user_data(stream, source, FreeReadSource);
+    opj_stream_set_user_data_length(stream, size);
+    return stream;
+}
+
+opj_stream_t* NxOpenJpegCreateWriteStream(std::vector<unsigned char>& output) {
+    auto* target = new (std::nothrow) WriteTarget{&output, 0};
+    if (target == nullptr)
+        return nullptr;
+    opj_stream_t* stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_FALSE);
+    if (stream == nullptr) {
+        delete target;
+        return nullptr;
+    }
+    opj_stream_set_write_function(stream, WriteProc);
+    opj_stream_set_skip_function(stream, WriteSkipProc);
+    opj_stream_set_seek_function(stream, WriteSeekProc);
+    opj_stream_set_user_data(stream, target, FreeWriteTarget);
+    return stream;
+}
+
+void NxOpenJpegSetHandlers(opj_codec_t* codec, const char* context) {
+    void* user = const_cast<char*>(context);
+    opj_set_error_handler(codec, OnError, user);
+    opj_set_warning_handler(codec, OnWarning, user);
+    opj_set_info_handler(codec, OnInformation, user);
+}
+
+void NxOpenJpegSetReporting(bool errors, bool warnings, bool information) {
+    g_ReportErrors = errors;
+    g_ReportWarnings = warnings;
+    g_ReportInformation = information;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <openjpeg.h>
+
+// The glue between OpenJPEG and our bytes: format detection, streams over memory and the library's
+// message handlers.
+
+// OpenJPEG's codec format numbers: -1 unknown, 0 bare codestream, 2 JP2 file.
+enum NxJpeg2000Format { NxJpeg2000Format_Unknown = -1, NxJpeg2000Format_J2K = 0, NxJpeg2000Format_JP2 = 2 };
+
+// A codestream starts with FF 4F (SOC); a JP2 file with its signature box and "jp2" as the brand of the
+// file type box, in more than 22 bytes.
+NxJpeg2000Format NxJpeg2000DetectFormat(const unsigned char* data, size_t size);
+
+// A reading stream over borrowed bytes, which must outlive it. The caller destroys it.
+opj_stream_t* NxOpenJpegCreateReadStream(const unsigned char* data, size_t size);
+
+// A writing stream into `output`, which must outlive it. The stream refuses to grow `output` past
+// INT32_MAX bytes or to leave a gap of more than NxOpenJpegMaximumGap bytes by seeking past its end.
+opj_stream_t* NxOpenJpegCreateWriteStream(std::vector<unsigned char>& output);
+constexpr size_t NxOpenJpegMaximumGap = 1 << 20;
+
+// Installs the message handlers; `context` ("Decoder" or "Encoder") must be a static text.
+void NxOpenJpegSetHandlers(opj_codec_t* codec, const char* context);
+
+// The debugging switches of the message handlers, all off at start.
+void NxOpenJpegSetReporting(bool errors, bool warnings, bool information);

@@ -1,0 +1,261 @@
+#include "Image/NxBuffer2DInfo.h"
+#include "Image/NxImage.h"
+#include "Jpeg2000/NxDecoderJpeg2000.h"
+#include "Jpeg2000/NxEncoderJpeg2000.h"
+#include "Jpeg2000/NxImageCodecJpeg2000.h"
+#include "Jpeg2000/NxImageEncoderJpeg2000.h"
+#include "ScopedTempDir.h"
+
+#include <openjpeg.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+void Fill(NxImage& image, uint32_t seed = 0) {
+    const uint32_t mask = (uint32_t(1) << image.bits) - 1;
+    for (unsigned c = 0; c < image.channels; ++c)
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const uint32_t value = uint32_t(x * 53 + y * 29 + int(c) * 777 + (x * y) % 7 + seed) & mask;
+                unsigned char* row = image.GetPlane(int(c)) + y * image.GetPitch();
+                if (image.GetStorageBits() == 8)
+                    row[x] = uint8_t(value);
+                else
+                    reinterpret_cast<uint16_t*>(row)[x] = uint16_t(value);
+            }
+}
+
+uint32_t Sample(const NxImage& image, int c, int x, int y) {
+    const unsigned char* row = image.GetPlane(c) + y * image.GetPitch();
+    return image.GetStorageBits() == 8 ? row[x] : reinterpret_cast<const uint16_t*>(row)[x];
+}
+
+void ExpectSamePixels(const NxImage& a, const NxImage& b) {
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    ASSERT_EQ(a.channels, b.channels);
+    for (unsigned c = 0; c < a.channels; ++c)
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                ASSERT_EQ(Sample(a, int(c), x, y), Sample(b, int(c), x, y)) << x << "," << y << " channel " << c;
+}
+
+struct RawComponent {
+    uint32_t dx = 1, dy = 1, precision = 8;
+    bool isSigned = false;
+};
+
+// A stream written by OpenJPEG itself, for the layouts our encoder never writes.
+bool WriteRaw(const std::string& path, OPJ_CODEC_FORMAT format, int width, int height,
+              const std::vector<RawComponent>& components, const std::function<int(int, int, int)>& value,
+              uint32_t x0 = 0) {
+    std::vector<opj_image_cmptparm_t> parameters(components.size());
+    for (size_t i = 0; i < components.size(); ++i) {
+        parameters[i] = opj_image_cmptparm_t{};
+        parameters[i].dx = components[i].dx;
+        parameters[i].dy = components[i].dy;
+        parameters[i].w = (uint32_t(width) + components[i].dx - 1) / components[i].dx;
+        parameters[i].h = (uint32_t(height) + components[i].dy - 1) / components[i].dy;
+        parameters[i].x0 = x0;
+        parameters[i].prec = components[i].precision;
+        parameters[i].sgnd = components[i].isSigned;
+    }
+    opj_image_t* image = opj_image_create(OPJ_UINT32(components.size()), parameters.data(),
+                                          components.size() == 3 ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY);
+    if (image == nullptr)
+        return false;
+    image->x0 = x0;
+    image->y0 = 0;
+    image->x1 = x0 + uint32_t(width);
+    image->y1 = uint32_t(height);
+    for (size_t i = 0; i < components.size(); ++i)
+        for (uint32_t y = 0; y < parameters[i].h; ++y)
+            for (uint32_t x = 0; x < parameters[i].w; ++x)
+                image->comps[i].data[y * parameters[i].w + x] = value(int(i), int(x), int(y));
+    opj_cparameters_t cp;
+    opj_set_default_encoder_parameters(&cp);
+    cp.tcp_numlayers = 1;
+    cp.tcp_rates[0] = 0;
+    cp.cp_disto_alloc = 1;
+    cp.numresolution = 2;
+    cp.image_offset_x0 = int(x0);
+    opj_codec_t* codec = opj_create_compress(format);
+    opj_stream_t* stream = opj_stream_create_default_file_stream(path.c_str(), OPJ_FALSE);
+    const bool ok = codec && stream && opj_setup_encoder(codec, &cp, image) &&
+                    opj_start_compress(codec, image, stream) && opj_encode(codec, stream) &&
+                    opj_end_compress(codec, stream);
+    if (stream)
+        opj_stream_destroy(stream);
+    if (codec)
+        opj_destroy_codec(codec);
+    opj_image_destroy(image);
+    return ok;
+}
+
+class Jpeg2000Codec : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(NxCodecJpeg2000Register()); }
+    OrvaneTest::ScopedTempDir dir;
+};
+
+TEST_F(Jpeg2000Codec, CodestreamAndJp2FilesBothOpenWithTheirPixels) {
+    for (unsigned channels : {1u, 3u})
+        for (const char* name : {"image.j2k", "image.jp2"}) {
+            NxImage source;
+            ASSERT_TRUE(source.Create(40, 33, channels, 8));
+            Fill(source);
+            const std::string path = dir.File(name);
+            ASSERT_TRUE(source.Save(path, 0)) << name;
+            NxImage loaded;
+            ASSERT_TRUE(loaded.Load(path, nullptr, nullptr, 0)) << name;
+            EXPECT_EQ(loaded.bits, 8u);
+            ExpectSamePixels(source, loaded);
+            NxBuffer2DInfo info;
+            ASSERT_TRUE(NxImageCodecJpeg2000ReadInfo(info, path, 0));
+            EXPECT_EQ(info.width, 40);
+            EXPECT_EQ(info.height, 33);
+            EXPECT_EQ(info.channels, channels);
+        }
+}
+
+TEST_F(Jpeg2000Codec, ExtensionChoosesJp2OrBareCodestream) {
+    NxImage source;
+    ASSERT_TRUE(source.Create(16, 16, 1, 8));
+    Fill(source);
+    const std::string jp2Signature("\x00\x00\x00\x0C\x6A\x50\x20\x20", 8);
+    const struct {
+        const char* name;
+        bool jp2;
+    } cases[] = {{"upper.JP2", true}, {"lower.jp2", true}, {"stream.j2c", false}, {"stream.j2k", false},
+                 {"noextension", false}};
+    for (const auto& c : cases) {
+        NxImageEncoderJpeg2000 encoder(&source, nullptr);
+        ASSERT_TRUE(encoder.EncodeToFile(dir.File(c.name))) << c.name;
+        const std::string bytes = OrvaneTest::ReadFile(dir.File(c.name));
+        if (c.jp2) {
+            EXPECT_EQ(bytes.substr(0, 8), jp2Signature) << c.name;
+            EXPECT_EQ(bytes.substr(20, 3), "jp2") << c.name;
+        } else {
+            EXPECT_EQ(bytes.substr(0, 4), "\xFF\x4F\xFF\x51") << c.name;
+        }
+    }
+    NxImageEncoderJpeg2000 encoder(&source, nullptr);
+    unsigned char* data = nullptr;
+    int size = 0;
+    ASSERT_TRUE(encoder.EncodeToMemory(data, size));
+    ASSERT_GT(size, 4);
+    EXPECT_EQ(data[0], 0xFF);
+    EXPECT_EQ(data[1], 0x4F);
+    delete[] data;
+}
+
+TEST_F(Jpeg2000Codec, RefusesShortJp2AndForeignBrands) {
+    NxImage source;
+    ASSERT_TRUE(source.Create(16, 16, 1, 8));
+    Fill(source);
+    const std::string path = dir.File("good.jp2");
+    ASSERT_TRUE(source.Save(path, 0));
+    const std::string good = OrvaneTest::ReadFile(path);
+    std::string foreign = good;
+    foreign.replace(20, 3, "jpx");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"22 bytes", good.substr(0, 22)}, {"brand jpx", foreign}, {"one byte", good.substr(0, 1)},
+                 {"truncated body", good.substr(0, good.size() / 2)}};
+    for (const auto& c : cases) {
+        NxDecoderJpeg2000 decoder(nullptr);
+        EXPECT_FALSE(decoder.OpenMemory(c.bytes.data(), int(c.bytes.size()), false)) << c.what;
+    }
+    NxDecoderJpeg2000 decoder(nullptr);
+    EXPECT_TRUE(decoder.OpenMemory(good.data(), int(good.size()), false));
+}
+
+TEST_F(Jpeg2000Codec, TwelveBitGreyReadsTwelveStoredSixteenAllocatedAndRoundTrips) {
+    const std::string path = dir.File("twelve.j2k");
+    ASSERT_TRUE(WriteRaw(path, OPJ_CODEC_J2K, 37, 21, {RawComponent{1, 1, 12, false}},
+                         [](int, int x, int y) { return (x * 111 + y * 57) & 0xFFF; }));
+    NxDecoderJpeg2000 header(nullptr);
+    ASSERT_TRUE(header.OpenFile(path, true));
+    EXPECT_EQ(header.bits, 12);
+    EXPECT_EQ(header.bitsAllocated, 16);
+    EXPECT_EQ(header.channels, 1);
+
+    NxImage first;
+    ASSERT_TRUE(first.Load(path, nullptr, nullptr, 0));
+    ASSERT_EQ(first.bits, 12u);
+    ASSERT_EQ(first.GetStorageBits(), 16u);
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(Sample(first, 0, x, y), uint32_t((x * 111 + y * 57) & 0xFFF));
+    const std::string again = dir.File("again.jp2");
+    ASSERT_TRUE(first.Save(again, 0));
+    NxImage second;
+    ASSERT_TRUE(second.Load(again, nullptr, nullptr, 0));
+    EXPECT_EQ(second.GetStorageBits(), 16u);
+    ExpectSamePixels(first, second);
+}
+
+TEST_F(Jpeg2000Codec, TinyImagesStillEncode) {
+    for (const auto& size : {std::pair<int, int>{3, 2}, {1, 1}, {2, 40}}) {
+        for (unsigned channels : {1u, 3u}) {
+            NxImage source;
+            ASSERT_TRUE(source.Create(size.first, size.second, channels, 16));
+            Fill(source, 40000);
+            const std::string path = dir.File("tiny.jp2");
+            ASSERT_TRUE(source.Save(path, 0)) << size.first << "x" << size.second;
+            NxImage loaded;
+            ASSERT_TRUE(loaded.Load(path, nullptr, nullptr, 0));
+            ExpectSamePixels(source, loaded);
+        }
+    }
+}
+
+TEST_F(Jpeg2000Codec, ValuesBeyondTheRowRangeAreClampedNotWrapped) {
+    const std::string path = dir.File("signed.j2k");
+    ASSERT_TRUE(WriteRaw(path, OPJ_CODEC_J2K, 8, 4, {RawComponent{1, 1, 8, true}},
+                         [](int, int x, int) { return x < 4 ? -5 - x : 100 + x; }));
+    NxImage image;
+    ASSERT_TRUE(image.Load(path, nullptr, nullptr, 0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(Sample(image, 0, x, y), x < 4 ? 0u : uint32_t(100 + x)) << x;
+}
+
+TEST_F(Jpeg2000Codec, SubsampledOffsetOrOddComponentCountsAreRefused) {
+    const auto value = [](int c, int x, int y) { return (c * 40 + x + y) & 0xFF; };
+    const struct {
+        const char* what;
+        std::vector<RawComponent> components;
+        uint32_t x0;
+        bool headerReads;
+    } cases[] = {
+        {"chroma sub-sampled", {RawComponent{}, RawComponent{2, 2, 8, false}, RawComponent{2, 2, 8, false}}, 0, false},
+        {"image offset", {RawComponent{}}, 4, false},
+        {"two components", {RawComponent{}, RawComponent{}}, 0, true},
+        {"four components", {RawComponent{}, RawComponent{}, RawComponent{}, RawComponent{}}, 0, true},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.File("odd.j2k");
+        ASSERT_TRUE(WriteRaw(path, OPJ_CODEC_J2K, 16, 12, c.components, value, c.x0)) << c.what;
+        NxDecoderJpeg2000 header(nullptr);
+        EXPECT_EQ(header.OpenFile(path, true), c.headerReads) << c.what;
+        NxImage image;
+        EXPECT_FALSE(image.Load(path, nullptr, nullptr, 0)) << c.what;
+    }
+}
+
+TEST_F(Jpeg2000Codec, MissingFileLeavesDefaultInfo) {
+    NxBuffer2DInfo info(7, 7, 3, 16, false);
+    EXPECT_FALSE(NxImageCodecJpeg2000ReadInfo(info, dir.File("missing.jp2"), 0));
+    EXPECT_EQ(info.channels, 1u);
+    EXPECT_EQ(info.bits, 8u);
+    EXPECT_EQ(info.width, 0);
+    EXPECT_FALSE(NxImageCodecJpeg2000ReadInfo(info, "", 0));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// Our JPEG-LS streams judged by DCMTK's JPEG-LS decoder, wrapped in DICOM files.
+#include "Image/NxImage.h"
+#include "JpegLs/NxImageEncoderJpegLS.h"
+#include "ScopedTempDir.h"
+
+#include <dcmtk/config/osconfig.h>
+#include <dcmtk/dcmdata/dcdeftag.h>
+#include <dcmtk/dcmdata/dcfilefo.h>
+#include <dcmtk/dcmdata/dcpixel.h>
+#include <dcmtk/dcmdata/dcpixseq.h>
+#include <dcmtk/dcmdata/dcpxitem.h>
+#include <dcmtk/dcmdata/dcuid.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+bool HaveTool(const char* name) {
+    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+bool RunTool(const std::vector<std::string>& arguments) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool WriteDicom(const std::string& path, const std::vector<unsigned char>& stream, const NxImage& image) {
+    DcmFileFormat file;
+    DcmDataset* data = file.getDataset();
+    char uid[100];
+    const Uint16 allocated = Uint16(image.GetStorageBits());
+    data->putAndInsertString(DCM_SOPClassUID, UID_SecondaryCaptureImageStorage);
+    data->putAndInsertString(DCM_SOPInstanceUID, dcmGenerateUniqueIdentifier(uid, SITE_INSTANCE_UID_ROOT));
+    data->putAndInsertUint16(DCM_Rows, Uint16(image.height));
+    data->putAndInsertUint16(DCM_Columns, Uint16(image.width));
+    data->putAndInsertUint16(DCM_SamplesPerPixel, Uint16(image.channels));
+    data->putAndInsertString(DCM_PhotometricInterpretation, image.channels == 3 ? "RGB" : "MONOCHROME2");
+    if (image.channels == 3)
+        data->putAndInsertUint16(DCM_PlanarConfiguration, 0);
+    data->putAndInsertUint16(DCM_BitsAllocated, allocated);
+    data->putAndInsertUint16(DCM_BitsStored, allocated);
+    data->putAndInsertUint16(DCM_HighBit, Uint16(allocated - 1));
+    data->putAndInsertUint16(DCM_PixelRepresentation, 0);
+    auto* sequence = new DcmPixelSequence(DCM_PixelSequenceTag);
+    sequence->insert(new DcmPixelItem(DcmTag(DCM_Item, EVR_OB)));
+    std::vector<Uint8> even(stream.begin(), stream.end());
+    if (even.size() % 2 != 0)
+        even.push_back(0);
+    auto* fragment = new DcmPixelItem(DcmTag(DCM_Item, EVR_OB));
+    fragment->putUint8Array(even.data(), Uint32(even.size()));
+    sequence->insert(fragment);
+    auto* pixels = new DcmPixelData(DCM_PixelData);
+    pixels->putOriginalRepresentation(EXS_JPEGLSLossless, nullptr, sequence);
+    data->insert(pixels);
+    return file.saveFile(path.c_str(), EXS_JPEGLSLossless).good();
+}
+
+TEST(JpegLsIndependentCheck, OurStreamsInDicomDecodeWithDcmdjplsToOurInput) {
+    if (!HaveTool("dcmdjpls"))
+        GTEST_SKIP() << "dcmdjpls (dcmtk) is not installed";
+    OrvaneTest::ScopedTempDir dir;
+    const struct {
+        unsigned channels, bits;
+    } cases[] = {{1, 8}, {1, 12}, {1, 16}, {3, 8}};
+    for (const auto& c : cases) {
+        NxImage source;
+        ASSERT_TRUE(source.Create(45, 31, c.channels, c.bits));
+        const uint32_t mask = (uint32_t(1) << c.bits) - 1;
+        for (unsigned ch = 0; ch < c.channels; ++ch)
+            for (int y = 0; y < 31; ++y)
+                for (int x = 0; x < 45; ++x) {
+                    const uint32_t v = uint32_t(x * 97 + y * 13 + ch * 50 + (x * y) % 11) & mask;
+                    unsigned char* row = source.GetPlane(int(ch)) + y * source.GetPitch();
+                    if (source.GetStorageBits() == 8)
+                        row[x] = uint8_t(v);
+                    else
+                        reinterpret_cast<uint16_t*>(row)[x] = uint16_t(v);
+                }
+        NxImageEncoderJpegLS encoder(&source, nullptr);
+        unsigned char* data = nullptr;
+        int size = 0;
+        ASSERT_TRUE(encoder.EncodeToMemory(data, size));
+        const std::vector<unsigned char> stream(data, data + size);
+        delete[] data;
+
+        const std::string compressed = dir.File("jls.dcm");
+        const std::string plain = dir.File("plain.dcm");
+        ASSERT_TRUE(WriteDicom(compressed, stream, source));
+        ASSERT_TRUE(RunTool({"dcmdjpls", compressed, plain})) << c.channels << "x" << c.bits;
+
+        DcmFileFormat decoded;
+        ASSERT_TRUE(decoded.loadFile(plain.c_str()).good());
+        const size_t count = size_t(45 * 31) * c.channels;
+        const Uint8* bytes = nullptr;
+        const Uint16* words = nullptr;
+        unsigned long found = 0;
+        if (source.GetStorageBits() == 8)
+            ASSERT_TRUE(decoded.getDataset()->findAndGetUint8Array(DCM_PixelData, bytes, &found).good());
+        else
+            ASSERT_TRUE(decoded.getDataset()->findAndGetUint16Array(DCM_PixelData, words, &found).good());
+        ASSERT_GE(size_t(found), count);
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 45; ++x)
+                for (unsigned ch = 0; ch < c.channels; ++ch) {
+                    const size_t at = (size_t(y) * 45 + size_t(x)) * c.channels + ch;
+                    const unsigned char* row = source.GetPlane(int(ch)) + y * source.GetPitch();
+                    const uint32_t ours =
+                        source.GetStorageBits() == 8 ? row[x] : reinterpret_cast<const uint16_t*>(row)[x];
+                    ASSERT_EQ(bytes ? uint32_t(bytes[at]) : uint32_t(words[at]), ours)
+                        << c.channels << "x" << c.bits << " at " << x << "," << y;
+                }
+    }
+}
+
+} // namespace
