@@ -7,7 +7,8 @@ cd "$top"
 bash scripts/install-packages.sh
 
 build=${ORVANE_TEST_BUILD_DIR:-build-tests}
-jobs=$(nproc)
+# Instrumented units with the toolkit headers take up to about 1.5 GB each to compile.
+jobs=$(bash scripts/build-jobs.sh 1500)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON
 cmake --build "$build" -j "$jobs"
 
@@ -17,7 +18,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Software GL shares the cores with the parallel tests.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 
-run=(ctest --test-dir "$build" -j "$jobs" --output-on-failure --no-tests=error)
+run=(ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --no-tests=error)
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1600x1200x24" "${run[@]}"
 fi

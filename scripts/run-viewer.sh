@@ -8,7 +8,7 @@ bash scripts/install-packages.sh
 
 build=${ORVANE_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(bash scripts/build-jobs.sh 1000)"
 
 viewer="$build/Viewer/velo2-bellmoor"
 if [ ! -x "$viewer" ]; then
