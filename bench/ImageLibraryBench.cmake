@@ -1,0 +1,1 @@
+orvane_add_benchmark(ImageLibraryBench SOURCES ImageLibraryBench.cpp LIBS NxImageTools)
