@@ -1,3 +1,4 @@
+#include "BufferTools/API_Table.h"
 #include "BufferTools/BufferToolsGeneric.h"
 #include "BufferTools/BufferToolsIPP.h"
 #include "BufferTools/BufferToolsMMX.h"
@@ -35,6 +36,7 @@ protected:
             });
     }
     void TearDown() override {
+        API_Table::ResetForTesting<API_IPPI>(false);
         BufferToolsSingleton::FailCreationForTesting(false);
         BufferToolsSingleton::SetNoteObserverForTesting(nullptr);
         BufferToolsSingleton::RetireCurrentForTesting();
@@ -53,7 +55,19 @@ bool StillWorks(BufferTools* tools) {
     return tools->Copy8u(src, dst, 4, 1, 4, 4) && dst[3] == 4 && tools->GetName()[0] != '\0';
 }
 
-TEST_F(Factory, WithoutSimdAnyKindGivesThePlainInstanceOnceWithItsDowngradeNote) {
+TEST_F(Factory, AnyKindGivesTheIppInstanceWithoutNote) {
+    ForceProcessorFeatures(1, 1);
+    BufferTools* tools = BufferToolsSingleton::GetInstance(3);
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->GetKind(), 2);
+    EXPECT_STREQ(tools->GetName(), "IPP");
+    EXPECT_EQ(BufferToolsSingleton::GetInstance(3), tools);
+    EXPECT_TRUE(notes.empty());
+    EXPECT_TRUE(StillWorks(tools));
+}
+
+TEST_F(Factory, WithoutIppOrSimdAnyKindGivesThePlainInstanceOnceWithItsDowngradeNote) {
+    API_Table::ResetForTesting<API_IPPI>(true);
     ForceProcessorFeatures(0, 0);
     BufferTools* first = BufferToolsSingleton::GetInstance(3);
     ASSERT_NE(first, nullptr);
@@ -69,7 +83,8 @@ TEST_F(Factory, WithoutSimdAnyKindGivesThePlainInstanceOnceWithItsDowngradeNote)
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Factory, WithSimdAnyKindFallsBackFromIppToTheSimdInstance) {
+TEST_F(Factory, WithoutTheImageTableAnyKindFallsBackFromIppToTheSimdInstance) {
+    API_Table::ResetForTesting<API_IPPI>(true);
     ForceProcessorFeatures(1, 1);
     BufferTools* tools = BufferToolsSingleton::GetInstance(3);
     ASSERT_NE(tools, nullptr);
@@ -113,7 +128,12 @@ TEST_F(Factory, NoBackEndShowsOneMessageBoxAndGivesNone) {
 TEST_F(Factory, OnlyAvailableBackEndsAreMade) {
     ForceProcessorFeatures(0, 0);
     EXPECT_EQ(BufferToolsSingleton::NewInstance(1, false), nullptr);
-    EXPECT_EQ(BufferToolsSingleton::NewInstance(2, false), nullptr) << "no IPP library is linked";
+    BufferTools* ipp = BufferToolsSingleton::NewInstance(2, false);
+    ASSERT_NE(ipp, nullptr);
+    EXPECT_EQ(ipp->GetKind(), 2);
+    delete ipp;
+    API_Table::ResetForTesting<API_IPPI>(true);
+    EXPECT_EQ(BufferToolsSingleton::NewInstance(2, false), nullptr) << "no image table, no IPP back end";
     EXPECT_EQ(BufferToolsSingleton::NewInstance(5, false), nullptr);
     BufferTools* plain = BufferToolsSingleton::NewInstance(0, false);
     ASSERT_NE(plain, nullptr);
@@ -133,7 +153,7 @@ TEST_F(Factory, BackEndsDescribeThemselves) {
         bool available;
     } rows[] = {{plain, 0, "Generic C", "Static Lib", true},
                 {simd, 1, "MMX", "Static lib", true},
-                {ipp, 2, "IPP", "Static Lib", false}};
+                {ipp, 2, "IPP", "Static Lib", true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.tools.GetKind(), row.kind);
