@@ -1,5 +1,6 @@
 #include "Jpeg2000/NxImageCodecJpeg2000.h"
 
+#include "Codec/NxImageCodecEntry.h"
 #include "Codec/NxImageCodecOperations.h"
 #include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxImageProgress.h"
@@ -10,39 +11,16 @@
 
 bool NxImageCodecJpeg2000Load(NxImage& image, const std::string& path, NxImageProgressCallback progress,
                               void* progressData, unsigned flags) {
-    if ((flags & NxImageFlagThumbnailOnly) != 0 || path.empty())
-        return false;
-    NxImageProgress sink(&image, progress, progressData);
-    NxImageDecoderJpeg2000 decoder(&image, &sink);
-    return decoder.OpenFile(path, false);
+    return NxImageCodecLoadWith<NxImageDecoderJpeg2000>(image, path, progress, progressData, flags);
 }
 
 bool NxImageCodecJpeg2000Save(const NxBuffer2D& buffer, const std::string& path, NxImageProgressCallback progress,
                               void* progressData, unsigned) {
-    if (path.empty())
-        return false;
-    NxImageProgress sink(&buffer, progress, progressData);
-    NxImageEncoderJpeg2000 encoder(&buffer, &sink);
-    return encoder.EncodeToFile(path);
+    return NxImageCodecSaveWith<NxImageEncoderJpeg2000>(buffer, path, progress, progressData);
 }
 
 bool NxImageCodecJpeg2000ReadInfo(NxBuffer2DInfo& info, const std::string& path, unsigned) {
-    if (path.empty())
-        return false;
-    info.channels = 1;
-    info.bits = 8;
-    info.isUnsigned = true;
-    info.width = 0;
-    info.height = 0;
-    NxDecoderJpeg2000 decoder(nullptr);
-    if (!decoder.OpenFile(path, true))
-        return false;
-    info.channels = unsigned(decoder.channels);
-    info.bits = unsigned(decoder.bits);
-    info.isUnsigned = true;
-    info.width = decoder.width;
-    info.height = decoder.height;
-    return true;
+    return NxImageCodecReadInfoWith<NxDecoderJpeg2000>(info, path);
 }
 
 bool NxCodecJpeg2000Register() {

@@ -1,5 +1,6 @@
 #include "JpegLs/NxImageCodecJpegLs.h"
 
+#include "Codec/NxImageCodecEntry.h"
 #include "Codec/NxImageCodecOperations.h"
 #include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxImageProgress.h"
@@ -9,40 +10,17 @@
 #include "JpegLs/NxImageEncoderJpegLS.h"
 
 bool NxImageCodecJpegLsLoad(NxImage& image, const std::string& path, NxImageProgressCallback progress,
-                              void* progressData, unsigned flags) {
-    if ((flags & NxImageFlagThumbnailOnly) != 0 || path.empty())
-        return false;
-    NxImageProgress sink(&image, progress, progressData);
-    NxImageDecoderJpegLS decoder(&image, &sink);
-    return decoder.OpenFile(path, false);
+                            void* progressData, unsigned flags) {
+    return NxImageCodecLoadWith<NxImageDecoderJpegLS>(image, path, progress, progressData, flags);
 }
 
 bool NxImageCodecJpegLsSave(const NxBuffer2D& buffer, const std::string& path, NxImageProgressCallback progress,
                               void* progressData, unsigned) {
-    if (path.empty())
-        return false;
-    NxImageProgress sink(&buffer, progress, progressData);
-    NxImageEncoderJpegLS encoder(&buffer, &sink);
-    return encoder.EncodeToFile(path);
+    return NxImageCodecSaveWith<NxImageEncoderJpegLS>(buffer, path, progress, progressData);
 }
 
 bool NxImageCodecJpegLsReadInfo(NxBuffer2DInfo& info, const std::string& path, unsigned) {
-    if (path.empty())
-        return false;
-    info.channels = 1;
-    info.bits = 8;
-    info.isUnsigned = true;
-    info.width = 0;
-    info.height = 0;
-    NxDecoderJpegLS decoder(nullptr);
-    if (!decoder.OpenFile(path, true))
-        return false;
-    info.channels = unsigned(decoder.channels);
-    info.bits = unsigned(decoder.bits);
-    info.isUnsigned = true;
-    info.width = decoder.width;
-    info.height = decoder.height;
-    return true;
+    return NxImageCodecReadInfoWith<NxDecoderJpegLS>(info, path);
 }
 
 bool NxCodecJpegLsRegister() {

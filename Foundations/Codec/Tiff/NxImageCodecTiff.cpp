@@ -1,5 +1,6 @@
 #include "Tiff/NxImageCodecTiff.h"
 
+#include "Codec/NxImageCodecEntry.h"
 #include "Codec/NxImageCodecOperations.h"
 #include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxImageProgress.h"
@@ -12,11 +13,7 @@
 
 bool NxImageCodecTiffLoad(NxImage& image, const std::string& path, NxImageProgressCallback progress,
                           void* progressData, unsigned flags) {
-    if ((flags & NxImageFlagThumbnailOnly) != 0 || path.empty())
-        return false;
-    NxImageProgress sink(&image, progress, progressData);
-    NxImageDecoderTiff decoder(&image, &sink);
-    return decoder.OpenFile(path, false);
+    return NxImageCodecLoadWith<NxImageDecoderTiff>(image, path, progress, progressData, flags);
 }
 
 bool NxImageCodecTiffSave(const NxBuffer2D& buffer, const std::string& path, NxImageProgressCallback progress,
@@ -36,22 +33,7 @@ bool NxImageCodecTiffSave(const NxBuffer2D& buffer, const std::string& path, NxI
 }
 
 bool NxImageCodecTiffReadInfo(NxBuffer2DInfo& info, const std::string& path, unsigned) {
-    if (path.empty())
-        return false;
-    info.channels = 1;
-    info.bits = 8;
-    info.isUnsigned = true;
-    info.width = 0;
-    info.height = 0;
-    NxDecoderTiff decoder(nullptr);
-    if (!decoder.OpenFile(path, true))
-        return false;
-    info.channels = unsigned(decoder.channels);
-    info.bits = unsigned(decoder.bits);
-    info.isUnsigned = true;
-    info.width = decoder.width;
-    info.height = decoder.height;
-    return true;
+    return NxImageCodecReadInfoWith<NxDecoderTiff>(info, path);
 }
 
 bool NxCodecTiffRegister() {
