@@ -3,12 +3,28 @@
 #include "ScopedTempDir.h"
 #include "Tiff/NxDecoderTiff.h"
 #include "Tiff/NxImageCodecTiff.h"
+#include "Tiff/NxImageDecoderTiff.h"
 #include "Tiff/NxImageEncoderTiff.h"
 #include "Tiff/NxTiffSettings.h"
 #include "Tiff/TiffWrapper.h"
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_TEST_ALLOCATION_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_TEST_ALLOCATION_HOOKS 1
+#endif
+#endif
+#ifdef ORVANE_TEST_ALLOCATION_HOOKS
+// From the AddressSanitizer runtime (its interface header is not installed with GCC here).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
+
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -321,6 +337,116 @@ TEST_F(TiffCodec, ToolsShowTheCompressionPredictorAndDescriptionWeMeant) {
     }
 }
 
+// Smooth enough for JPEG at high quality to keep every sample within a few levels.
+uint8_t JpegSource(uint32_t x, uint32_t y, size_t c) {
+    return uint8_t(c == 0 ? 40 + x * 4 + y : c == 1 ? 200 - y * 6 : 90 + (x + y) * 2);
+}
+
+// A JPEG-compressed page of one strip written by libtiff. With `sharedTables` the tables live in the
+// JPEGTables tag and the strip is an abbreviated stream (libtiff's default); without, the strip is a
+// complete JPEG stream.
+void WriteJpegTiff(const std::string& path, uint32_t width, uint32_t height, uint16_t samples, uint16_t photometric,
+                   bool sharedTables, const char* description) {
+    const auto rows = Rows(height, size_t(width) * samples,
+                           [&](size_t i, uint32_t y) { return JpegSource(uint32_t(i / samples), y, i % samples); });
+    WriteTiff(path, width, height, samples, 8, photometric, rows, [&](TIFF* t) {
+        TIFFSetField(t, TIFFTAG_COMPRESSION, uint16_t(COMPRESSION_JPEG));
+        TIFFSetField(t, TIFFTAG_JPEGQUALITY, 95);
+        if (photometric == PHOTOMETRIC_YCBCR)
+            TIFFSetField(t, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+        if (!sharedTables)
+            TIFFSetField(t, TIFFTAG_JPEGTABLESMODE, 0);
+        if (description != nullptr)
+            TIFFSetField(t, TIFFTAG_IMAGEDESCRIPTION, description);
+    });
+}
+
+// 1 when the JPEG-compressed page carries the JPEGTables tag, 0 when not, -1 for another compression.
+int JpegTablesTag(const std::string& path) {
+    TIFF* tif = TiffOpenRead(path);
+    if (tif == nullptr)
+        return -1;
+    uint32_t count = 0;
+    const void* tables = nullptr;
+    const int result = TiffGetCompression(tif) != COMPRESSION_JPEG              ? -1
+                       : TIFFGetField(tif, TIFFTAG_JPEGTABLES, &count, &tables) ? 1
+                                                                                 : 0;
+    TIFFClose(tif);
+    return result;
+}
+
+TEST_F(TiffCodec, JpegPagesWithCompleteStripsDecodeThroughOurJpegDecoder) {
+    const uint32_t width = 32, height = 16;
+    const struct {
+        const char* name;
+        uint16_t samples;
+        uint16_t photometric;
+        const char* description;
+        bool swapped; // a captured description marks red and blue as exchanged
+    } cases[] = {
+        {"grey", 1, PHOTOMETRIC_MINISBLACK, nullptr, false},
+        {"grey described", 1, PHOTOMETRIC_MINISBLACK, "device", false},
+        {"rgb", 3, PHOTOMETRIC_RGB, nullptr, false},
+        {"rgb described", 3, PHOTOMETRIC_RGB, "device", true},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.File("jpeg.tif");
+        WriteJpegTiff(path, width, height, c.samples, c.photometric, false, c.description);
+        ASSERT_EQ(JpegTablesTag(path), 0) << c.name;
+
+        const std::string bytes = OrvaneTest::ReadFile(path);
+        NxImage fromFile, fromMemory;
+        ASSERT_TRUE(fromFile.Load(path, nullptr, nullptr, 0)) << c.name;
+        NxImageDecoderTiff decoder(&fromMemory, nullptr);
+        ASSERT_TRUE(decoder.OpenMemory(bytes.data(), int(bytes.size()), false)) << c.name;
+        for (const NxImage* image : {&fromFile, &fromMemory}) {
+            ASSERT_EQ(image->width, int(width)) << c.name;
+            ASSERT_EQ(image->height, int(height)) << c.name;
+            ASSERT_EQ(image->channels, unsigned(c.samples)) << c.name;
+            ASSERT_EQ(image->bits, 8u) << c.name;
+            int worst = 0;
+            for (uint32_t y = 0; y < height; ++y)
+                for (uint32_t x = 0; x < width; ++x)
+                    for (size_t s = 0; s < c.samples; ++s) {
+                        const size_t from = c.swapped ? 2 - s : s;
+                        const int error = int(Sample(*image, int(s), int(x), int(y))) - int(JpegSource(x, y, from));
+                        worst = std::max(worst, std::abs(error));
+                    }
+            EXPECT_LE(worst, 6) << c.name;
+        }
+    }
+}
+
+TEST_F(TiffCodec, JpegPagesOurDecoderCannotReadAreRefused) {
+    // Abbreviated strips that need the JPEGTables tag, and YCbCr pages, as libtiff and the usual tools
+    // write them: refused, never decoded into wrong pixels.
+    const struct {
+        const char* name;
+        uint16_t samples;
+        uint16_t photometric;
+        bool sharedTables;
+        bool headerReadable;
+    } cases[] = {
+        {"grey with shared tables", 1, PHOTOMETRIC_MINISBLACK, true, true},
+        {"rgb with shared tables", 3, PHOTOMETRIC_RGB, true, true},
+        {"ycbcr", 3, PHOTOMETRIC_YCBCR, false, false},
+        {"ycbcr with shared tables", 3, PHOTOMETRIC_YCBCR, true, false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.File("refused.tif");
+        WriteJpegTiff(path, 32, 16, c.samples, c.photometric, c.sharedTables, nullptr);
+        ASSERT_EQ(JpegTablesTag(path), c.sharedTables ? 1 : 0) << c.name;
+        NxDecoderTiff header(nullptr);
+        EXPECT_EQ(header.OpenFile(path, true), c.headerReadable) << c.name;
+        NxImage image;
+        EXPECT_FALSE(image.Load(path, nullptr, nullptr, 0)) << c.name;
+        const std::string bytes = OrvaneTest::ReadFile(path);
+        NxImage fromMemory;
+        NxImageDecoderTiff decoder(&fromMemory, nullptr);
+        EXPECT_FALSE(decoder.OpenMemory(bytes.data(), int(bytes.size()), false)) << c.name;
+    }
+}
+
 // A little-endian classic TIFF of one directory, written byte by byte: entries of one SHORT or LONG
 // value, or an ASCII description with a count of our choosing.
 std::string CraftTiff(uint32_t width, uint32_t descriptionCount) {
@@ -348,6 +474,37 @@ std::string CraftTiff(uint32_t width, uint32_t descriptionCount) {
     return bytes;
 }
 
+// The largest single allocation made while an instance lives; known only under AddressSanitizer,
+// whose hooks cannot be removed, so they are installed once and record only while watching.
+class LargestAllocation {
+public:
+    LargestAllocation() {
+#ifdef ORVANE_TEST_ALLOCATION_HOOKS
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+        m_Available = installed;
+        s_Largest = 0;
+        s_Watching = true;
+#endif
+    }
+    ~LargestAllocation() { s_Watching = false; }
+    bool Available() const { return m_Available; }
+    size_t Largest() const { return s_Largest; }
+
+private:
+    static void OnMalloc(const volatile void*, size_t size) {
+        if (!s_Watching)
+            return;
+        size_t seen = s_Largest;
+        while (size > seen && !s_Largest.compare_exchange_weak(seen, size)) {
+        }
+    }
+    static void OnFree(const volatile void*) {}
+
+    bool m_Available = false;
+    static inline std::atomic<bool> s_Watching{false};
+    static inline std::atomic<size_t> s_Largest{0};
+};
+
 TEST_F(TiffCodec, LyingSizesAreRefusedRatherThanAllocated) {
     const std::string fine = CraftTiff(1000, 0);
     NxDecoderTiff decoder(nullptr);
@@ -358,9 +515,23 @@ TEST_F(TiffCodec, LyingSizesAreRefusedRatherThanAllocated) {
     const std::string wide = CraftTiff(0x7FFFFFFF, 0);
     EXPECT_FALSE(decoder.OpenMemory(wide.data(), int(wide.size()), true));
 
+    // A description claiming 2 GB in a file of a hundred bytes: libtiff passes the tag over and opens
+    // the page; neither it nor our capture of the exact bytes allocates for the lie.
     const std::string huge = CraftTiff(1000, 0x7FFFFFF0);
-    if (decoder.OpenMemory(huge.data(), int(huge.size()), true)) {
+    const std::string hugePath = dir.File("huge.tif");
+    OrvaneTest::WriteFile(hugePath, huge);
+    for (bool fromMemory : {true, false}) {
+        LargestAllocation watch;
+        const bool opened = fromMemory ? decoder.OpenMemory(huge.data(), int(huge.size()), true)
+                                       : decoder.OpenFile(hugePath, true);
+        const size_t largest = watch.Largest();
+        ASSERT_TRUE(opened) << (fromMemory ? "memory" : "file");
+        EXPECT_EQ(decoder.width, 1000);
+        EXPECT_EQ(decoder.GetText(0), "");
         EXPECT_EQ(decoder.GetText(1), "");
+        if (watch.Available()) {
+            EXPECT_LT(largest, size_t(16) << 20) << (fromMemory ? "memory" : "file");
+        }
     }
 
     // A writing memory stream takes small gaps and refuses a seek far past its end.
