@@ -27,6 +27,15 @@ void Put32(std::vector<unsigned char>& out, uint32_t value) {
     Put16(out, value >> 16);
 }
 
+bool IsTextVr(const char* vr) {
+    static const char* const textVrs[] = {"AE", "AS", "CS", "DA", "DS", "DT", "IS", "LO", "LT",
+                                          "PN", "SH", "ST", "TM", "UC", "UR", "UT"};
+    for (const char* candidate : textVrs)
+        if (std::strcmp(vr, candidate) == 0)
+            return true;
+    return false;
+}
+
 void AppendText(std::vector<unsigned char>& group, uint16_t g, uint16_t e, const char* vr, const std::string& text) {
     AppendDicomElement(group, g, e, vr, text.data(), uint32_t(text.size()));
 }
@@ -61,8 +70,10 @@ void AppendDicomElement(std::vector<unsigned char>& group, uint16_t groupNumber,
     }
     const unsigned char* bytes = static_cast<const unsigned char*>(value);
     group.insert(group.end(), bytes, bytes + length);
+    // Text is padded with a space, UIDs and binary values with a zero byte: a zero byte would become part
+    // of a text value for every other reader.
     if (length % 2 != 0)
-        group.push_back(0);
+        group.push_back(IsTextVr(vr) ? ' ' : 0);
 }
 
 void WriteDicomGroup(uint16_t groupNumber, std::vector<unsigned char>& group, std::vector<unsigned char>& file) {
@@ -148,6 +159,7 @@ bool WriteDicomImage(std::vector<unsigned char>& file, const NxBuffer2D& buffer,
     AppendText(group, 0x0008, 0x0023, "DA", date);
     AppendText(group, 0x0008, 0x0030, "TM", time);
     AppendText(group, 0x0008, 0x0033, "TM", time);
+    AppendText(group, 0x0008, 0x0050, "SH", "");
     AppendText(group, 0x0008, 0x0060, "CS", "OT");
     AppendText(group, 0x0008, 0x0064, "CS", "SI");
     AppendText(group, 0x0008, 0x0090, "PN", "Anonymized");
@@ -161,8 +173,12 @@ bool WriteDicomImage(std::vector<unsigned char>& file, const NxBuffer2D& buffer,
 
     AppendText(group, 0x0020, 0x000D, "UI", studyUid);
     AppendText(group, 0x0020, 0x000E, "UI", seriesUid);
+    // Type 2 elements of the secondary-capture object, present and empty.
+    AppendText(group, 0x0020, 0x0010, "SH", "");
     AppendText(group, 0x0020, 0x0011, "IS", "1");
     AppendText(group, 0x0020, 0x0013, "IS", "1");
+    AppendText(group, 0x0020, 0x0020, "CS", "");
+    AppendText(group, 0x0020, 0x0060, "CS", "");
     WriteDicomGroup(0x0020, group, file);
 
     AppendUs(group, 0x0028, 0x0002, samples);
