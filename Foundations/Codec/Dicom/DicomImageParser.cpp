@@ -200,6 +200,9 @@ private:
 
     void Describe(DicomImageDescription& description, uint16_t element, const unsigned char* value, size_t size) {
         if (element == 0x0004) {
+            // An empty value (possible inside the icon item) keeps nothing.
+            if (size == 0)
+                return;
             const size_t kept = std::min<size_t>(size, 15);
             description.photometricInterpretation.assign(reinterpret_cast<const char*>(value), kept - 1);
             return;
