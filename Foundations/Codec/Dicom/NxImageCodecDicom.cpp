@@ -1,0 +1,311 @@
+#include "Dicom/NxImageCodecDicom.h"
+
+#include "Codec/FileOpenUTF8.h"
+#include "Codec/NxImageCodecOperations.h"
+#include "Codec/NxImageCodecRegistry.h"
+#include "Dicom/DicomFileSource.h"
+#include "Dicom/DicomImageHeader.h"
+#include "Dicom/DicomImageWriter.h"
+#include "Dicom/DicomMemorySource.h"
+#include "Dicom/NxDICOMDecoderJpeg.h"
+#include "Dicom/NxDICOMDecoderTemplate.h"
+#include "Image/NxBuffer2DInfo.h"
+#include "Image/NxImage.h"
+#include "Jpeg2000/NxDecoderJpeg2000.h"
+#include "Win32/TemporaryFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// An open file that closes itself.
+struct DicomFile {
+    explicit DicomFile(const std::string& path) : file(path.empty() ? nullptr : FileOpenUTF8(path, "rb")) {}
+    ~DicomFile() {
+        if (file != nullptr)
+            std::fclose(file);
+    }
+    DicomFile(const DicomFile&) = delete;
+    DicomFile& operator=(const DicomFile&) = delete;
+    FILE* file;
+};
+
+bool IsSupported(const DicomImageHeader& header) {
+    const DicomImageDescription& d = header.image;
+    const std::string& p = d.photometricInterpretation;
+    if (StartsWith(p, "PALETTE COLOR") || !(StartsWith(p, "MONOCHROME2") || StartsWith(p, "RGB") ||
+                                            StartsWith(p, "MONOCHROME1")))
+        return false;
+    if (d.highBit + 1 != d.bitsStored)
+        return false;
+    // Pixel data is never byte-swapped: big-endian files must have single-byte samples.
+    if (StartsWith(header.transferSyntax, "1.2.840.10008.1.2.2") && d.bitsStored > 8)
+        return false;
+    // Samples of one or two bytes only.
+    if (d.bitsStored == 0 || d.bitsStored > 16)
+        return false;
+    return (d.samplesPerPixel == 1 || d.samplesPerPixel == 3) && d.hasPixelData;
+}
+
+// Replaces encapsulated pixel data by its decoded image. The value is taken to hold an empty Basic Offset
+// Table and one fragment: the stream starts at byte 16 and ends before the 8-byte sequence delimiter.
+template <typename Decoder> bool Decode(DicomImageDescription& image, Decoder& decoder, void*& output) {
+    std::vector<unsigned char>& data = image.pixelData;
+    if (data.size() < 24 || data.size() - 24 > size_t(INT32_MAX))
+        return false;
+    const bool ok = decoder.OpenMemory(data.data() + 16, int(data.size() - 24), false);
+    if (!ok || output == nullptr) {
+        delete[] static_cast<unsigned char*>(output);
+        output = nullptr;
+        return false;
+    }
+    // The decoded image must be the one the header describes, or the copy would read past it.
+    const unsigned bytes = image.bitsStored > 8 ? 2 : 1;
+    const bool fits = decoder.width == image.columns && decoder.height == image.rows &&
+                      decoder.channels == image.samplesPerPixel && decoder.bitsAllocated == int(8 * bytes);
+    const size_t length = size_t(decoder.height) * size_t(decoder.ComputeRowSize());
+    if (fits) {
+        const unsigned char* block = static_cast<const unsigned char*>(output);
+        data.assign(block, block + length);
+    }
+    delete[] static_cast<unsigned char*>(output);
+    output = nullptr;
+    return fits;
+}
+
+bool Decompress(DicomImageHeader& header) {
+    const std::string& syntax = header.transferSyntax;
+    if (StartsWith(syntax, "1.2.840.10008.1.2.5"))
+        return false;
+    if (!StartsWith(syntax, "1.2.840.10008.1.2.4"))
+        return true;
+    void* output = nullptr;
+    if (StartsWith(syntax, "1.2.840.10008.1.2.4.51") || StartsWith(syntax, "1.2.840.10008.1.2.4.57") ||
+        StartsWith(syntax, "1.2.840.10008.1.2.4.70")) {
+        NxDICOMDecoderJpeg decoder(&output, header.image.bitsStored, nullptr);
+        return Decode(header.image, decoder, output);
+    }
+    if (StartsWith(syntax, "1.2.840.10008.1.2.4.90") || StartsWith(syntax, "1.2.840.10008.1.2.4.91")) {
+        NxDICOMDecoderTemplate<NxDecoderJpeg2000> decoder(&output, nullptr);
+        return Decode(header.image, decoder, output);
+    }
+    return false;
+}
+
+template <typename T> T Load(const unsigned char* p) {
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+
+template <typename T> void Store(unsigned char* p, T value) {
+    std::memcpy(p, &value, sizeof value);
+}
+
+// The pixel data into the planes of `image`, created for it.
+bool CopyPixels(NxImage& image, DicomImageDescription& d, NxImageProgressCallback progress, void* progressData) {
+    const unsigned bytes = image.GetStorageBits() / 8;
+    if (bytes != 1 && bytes != 2)
+        return false;
+    const size_t columns = d.columns, rows = d.rows, samples = d.samplesPerPixel;
+    // Every sample the copy reads must be in the block.
+    if (d.pixelData.size() / bytes / samples / rows < columns)
+        return false;
+    unsigned char* block = d.pixelData.data();
+    const uint32_t maximum = (uint32_t(1) << d.bitsStored) - 1;
+    if (StartsWith(d.photometricInterpretation, "MONOCHROME1")) {
+        for (size_t i = 0; i < columns * rows; ++i) {
+            unsigned char* p = block + i * bytes;
+            if (bytes == 1)
+                *p = uint8_t(maximum - *p);
+            else
+                Store<uint16_t>(p, uint16_t(maximum - Load<uint16_t>(p)));
+        }
+    }
+    const int pitch = image.GetPitch();
+    if (d.planarConfiguration != 0) {
+        for (size_t plane = 0; plane < samples; ++plane)
+            for (size_t r = 0; r < rows; ++r) {
+                if (progress != nullptr && !progress(&image, int((plane * rows + r) / samples), progressData))
+                    return false;
+                std::memcpy(image.GetPlane(int(plane)) + int64_t(r) * pitch,
+                            block + ((plane * rows + r) * columns) * bytes, columns * bytes);
+            }
+        return true;
+    }
+    if (bytes == 2) {
+        const uint16_t offset = d.pixelRepresentation != 0 ? uint16_t(1u << (d.bitsStored - 1)) : 0;
+        for (size_t r = 0; r < rows; ++r) {
+            if (progress != nullptr && !progress(&image, int(r), progressData))
+                return false;
+            const unsigned char* in = block + r * columns * samples * 2;
+            for (size_t c = 0; c < columns; ++c)
+                for (size_t k = 0; k < samples; ++k) {
+                    const uint32_t value = uint32_t(Load<uint16_t>(in + (c * samples + k) * 2) ^ offset);
+                    Store<uint16_t>(image.GetPlane(int(k)) + int64_t(r) * pitch + c * 2,
+                                    uint16_t(value > maximum ? maximum : value));
+                }
+        }
+        return true;
+    }
+    for (size_t r = 0; r < rows; ++r) {
+        if (progress != nullptr && !progress(&image, int(r), progressData))
+            return false;
+        const unsigned char* in = block + r * columns * samples;
+        if (samples == 1) {
+            std::memcpy(image.GetPlane(0) + int64_t(r) * pitch, in, columns);
+            continue;
+        }
+        for (size_t c = 0; c < columns; ++c)
+            for (size_t k = 0; k < samples; ++k)
+                image.GetPlane(int(k))[int64_t(r) * pitch + c] = in[c * samples + k];
+    }
+    return true;
+}
+
+bool LoadFrom(NxImage& image, DicomByteSource& source, NxImageProgressCallback progress, void* progressData) {
+    DicomImageHeader header;
+    if (!ParseDicomImage(source, header, true, false) || !IsSupported(header) || !Decompress(header))
+        return false;
+    DicomImageDescription& d = header.image;
+    if (!image.Create(d.columns, d.rows, d.samplesPerPixel, d.bitsStored, 0))
+        return false;
+    if (!CopyPixels(image, d, progress, progressData)) {
+        image.Reset();
+        return false;
+    }
+    return true;
+}
+
+bool ReadInfoFrom(NxBuffer2DInfo& info, DicomByteSource& source) {
+    DicomImageHeader header;
+    if (!ParseDicomImage(source, header, false, false))
+        return false;
+    info.channels = header.image.samplesPerPixel;
+    info.bits = header.image.bitsStored;
+    info.isUnsigned = true;
+    info.width = header.image.columns;
+    info.height = header.image.rows;
+    return true;
+}
+
+bool IconComplete(const DicomImageHeader& header) {
+    return header.icon.IsComplete(true);
+}
+
+bool LoadThumbnailFrom(NxImage& image, DicomByteSource& source) {
+    DicomImageHeader header;
+    if (!ParseDicomImage(source, header, false, true) || !IconComplete(header) ||
+        StartsWith(header.icon.photometricInterpretation, "PALETTE COLOR"))
+        return false;
+    DicomImageDescription& icon = header.icon;
+    if (icon.bitsStored > 16 || (icon.samplesPerPixel != 1 && icon.samplesPerPixel != 3))
+        return false;
+    if (!image.Create(icon.columns, icon.rows, icon.samplesPerPixel, icon.bitsStored, 0))
+        return false;
+    if (!CopyPixels(image, icon, nullptr, nullptr)) {
+        image.Reset();
+        return false;
+    }
+    return true;
+}
+
+void DefaultInfo(NxBuffer2DInfo& info) {
+    info.channels = 1;
+    info.bits = 8;
+    info.isUnsigned = true;
+    info.width = 0;
+    info.height = 0;
+}
+
+} // namespace
+
+bool NxImageCodecDicomLoad(NxImage& image, const std::string& path, NxImageProgressCallback progress,
+                           void* progressData, unsigned flags) {
+    if ((flags & NxImageFlagThumbnailOnly) != 0)
+        return NxImageCodecDicomLoadThumbnail(image, path);
+    DicomFile file(path);
+    if (file.file == nullptr)
+        return false;
+    DicomFileSource source(file.file);
+    return LoadFrom(image, source, progress, progressData);
+}
+
+bool NxImageCodecDicomLoadMemory(NxImage& image, const void* data, size_t size, NxImageProgressCallback progress,
+                                 void* progressData) {
+    if (data == nullptr)
+        return false;
+    DicomMemorySource source(data, size);
+    return LoadFrom(image, source, progress, progressData);
+}
+
+bool NxImageCodecDicomReadInfo(NxBuffer2DInfo& info, const std::string& path, unsigned) {
+    if (path.empty())
+        return false;
+    DefaultInfo(info);
+    DicomFile file(path);
+    if (file.file == nullptr)
+        return false;
+    DicomFileSource source(file.file);
+    return ReadInfoFrom(info, source);
+}
+
+bool NxImageCodecDicomReadInfoMemory(NxBuffer2DInfo& info, const void* data, size_t size) {
+    DefaultInfo(info);
+    if (data == nullptr)
+        return false;
+    DicomMemorySource source(data, size);
+    return ReadInfoFrom(info, source);
+}
+
+bool NxImageCodecDicomHasThumbnail(const std::string& path) {
+    DicomFile file(path);
+    if (file.file == nullptr)
+        return false;
+    DicomFileSource source(file.file);
+    DicomImageHeader header;
+    return ParseDicomImage(source, header, false, true) && IconComplete(header);
+}
+
+bool NxImageCodecDicomLoadThumbnail(NxImage& image, const std::string& path) {
+    DicomFile file(path);
+    if (file.file == nullptr)
+        return false;
+    DicomFileSource source(file.file);
+    return LoadThumbnailFrom(image, source);
+}
+
+bool NxImageCodecDicomLoadThumbnailMemory(NxImage& image, const void* data, size_t size) {
+    if (data == nullptr)
+        return false;
+    DicomMemorySource source(data, size);
+    return LoadThumbnailFrom(image, source);
+}
+
+bool NxImageCodecDicomSave(const NxBuffer2D& buffer, const std::string& path, NxImageProgressCallback progress,
+                           void* progressData, unsigned) {
+    if (path.empty())
+        return false;
+    std::vector<unsigned char> bytes;
+    return WriteDicomImage(bytes, buffer, progress, progressData) &&
+           Platform::Win32::TemporaryFile::WriteWhole(path, bytes.data(), bytes.size());
+}
+
+bool NxCodecDicomRegister() {
+    static const NxImageCodecOperations operations = [] {
+        NxImageCodecOperations ops;
+        ops.load = NxImageCodecDicomLoad;
+        ops.save = NxImageCodecDicomSave;
+        ops.readInfo = NxImageCodecDicomReadInfo;
+        ops.hasThumbnail = NxImageCodecDicomHasThumbnail;
+        ops.loadThumbnail = NxImageCodecDicomLoadThumbnail;
+        return ops;
+    }();
+    return NxImageCodecSetOperations(NxImageCodecId_DICOM, &operations);
+}

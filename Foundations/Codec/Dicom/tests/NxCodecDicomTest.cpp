@@ -1,0 +1,289 @@
+#include "Dicom/NxImageCodecDicom.h"
+#include "DicomTestFiles.h"
+#include "Image/NxBuffer2DInfo.h"
+#include "Image/NxImage.h"
+#include "Jpeg/NxImageEncoderJpeg.h"
+#include "Jpeg/NxJpegSettings.h"
+#include "Jpeg2000/NxImageEncoderJpeg2000.h"
+#include "ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <dirent.h>
+
+namespace {
+
+std::string Le16(std::initializer_list<uint16_t> values) {
+    std::string out;
+    for (uint16_t v : values)
+        DicomTestFile::AppendWord(out, v, false);
+    return out;
+}
+
+uint16_t At16(const NxImage& image, int channel, int x, int y) {
+    uint16_t v;
+    std::memcpy(&v, image.GetPlane(channel) + y * image.GetPitch() + 2 * x, 2);
+    return v;
+}
+
+uint8_t At8(const NxImage& image, int channel, int x, int y) {
+    return image.GetPlane(channel)[y * image.GetPitch() + x];
+}
+
+bool LoadBytes(const std::string& bytes, NxImage& image) {
+    return NxImageCodecDicomLoadMemory(image, bytes.data(), bytes.size(), nullptr, nullptr);
+}
+
+TEST(DicomCodec, ExplicitBigEndianLoadsEightBitSamplesAndRefusesTwelve) {
+    for (uint16_t bits : {8, 12}) {
+        DicomTestFile file;
+        file.Meta("1.2.840.10008.1.2.2");
+        file.Explicit(0x0008, 0x0060, "CS", "OT", true);
+        file.Pixels(2, 1, 1, bits == 8 ? 8 : 16, bits, "MONOCHROME2 ", 0, true);
+        file.Explicit(0x7FE0, 0x0010, "OB", bits == 8 ? std::string("\x11\x22", 2) : std::string("\x00\x11\x00\x22", 4),
+                      true);
+        NxImage image;
+        if (bits == 8) {
+            ASSERT_TRUE(LoadBytes(file.bytes, image));
+            EXPECT_EQ(image.width, 2);
+            EXPECT_EQ(At8(image, 0, 1, 0), 0x22);
+        } else {
+            EXPECT_FALSE(LoadBytes(file.bytes, image));
+            NxBuffer2DInfo info;
+            ASSERT_TRUE(NxImageCodecDicomReadInfoMemory(info, file.bytes.data(), file.bytes.size()));
+            EXPECT_EQ(info.bits, 12u);
+        }
+    }
+}
+
+TEST(DicomCodec, BareDataSetMustStartWithGroup0002Or0008) {
+    const auto bare = [](uint16_t firstGroup) {
+        DicomTestFile file(false);
+        file.Implicit(firstGroup, 0x0020, std::string("X\0", 2));
+        file.Implicit(0x0028, 0x0002, Le16({1})).Implicit(0x0028, 0x0004, "MONOCHROME2 ");
+        file.Implicit(0x0028, 0x0010, Le16({1})).Implicit(0x0028, 0x0011, Le16({2}));
+        file.Implicit(0x0028, 0x0100, Le16({8})).Implicit(0x0028, 0x0101, Le16({8}));
+        file.Implicit(0x0028, 0x0102, Le16({7})).Implicit(0x7FE0, 0x0010, "\x05\x06");
+        return file.bytes;
+    };
+    NxImage image;
+    ASSERT_TRUE(LoadBytes(bare(0x0008), image));
+    EXPECT_EQ(At8(image, 0, 1, 0), 6);
+    EXPECT_FALSE(LoadBytes(bare(0x0010), image));
+}
+
+TEST(DicomCodec, MonochromeOneAndSignedSamplesBecomeUnsignedMonochromeTwo) {
+    DicomTestFile inverted;
+    inverted.Pixels(2, 1, 1, 16, 12, "MONOCHROME1 ").Explicit(0x7FE0, 0x0010, "OW", Le16({0, 4095}));
+    NxImage image;
+    ASSERT_TRUE(LoadBytes(inverted.bytes, image));
+    EXPECT_EQ(At16(image, 0, 0, 0), 4095);
+    EXPECT_EQ(At16(image, 0, 1, 0), 0);
+
+    DicomTestFile signedFile;
+    signedFile.Pixels(4, 1, 1, 16, 12, "MONOCHROME2 ", 1)
+        .Explicit(0x7FE0, 0x0010, "OW", Le16({0x0000, 0x07FF, 0x0800, 0xFFFF}));
+    ASSERT_TRUE(LoadBytes(signedFile.bytes, image));
+    EXPECT_EQ(At16(image, 0, 0, 0), 2048);
+    EXPECT_EQ(At16(image, 0, 1, 0), 4095);
+    EXPECT_EQ(At16(image, 0, 2, 0), 0);
+    EXPECT_EQ(At16(image, 0, 3, 0), 4095);
+}
+
+TEST(DicomCodec, UnsupportedTransferSyntaxesFailToLoadButStillDescribeTheImage) {
+    for (const char* syntax : {"1.2.840.10008.1.2.4.50", "1.2.840.10008.1.2.4.80", "1.2.840.10008.1.2.5"}) {
+        DicomTestFile file;
+        file.Meta(syntax).Pixels(3, 2, 1, 8, 8, "MONOCHROME2 ");
+        file.ExplicitUndefined(0x7FE0, 0x0010, "OB",
+                               DicomTestFile::Item("") + DicomTestFile::Item(std::string(8, '\x01')) +
+                                   DicomTestFile::SequenceEnd());
+        NxImage image;
+        EXPECT_FALSE(LoadBytes(file.bytes, image)) << syntax;
+        NxBuffer2DInfo info;
+        ASSERT_TRUE(NxImageCodecDicomReadInfoMemory(info, file.bytes.data(), file.bytes.size())) << syntax;
+        EXPECT_EQ(info.width, 3);
+        EXPECT_EQ(info.height, 2);
+    }
+}
+
+TEST(DicomCodec, RefusedDescriptions) {
+    const struct {
+        const char* name;
+        std::string photometric;
+        uint16_t samples;
+        std::string pixels;
+    } cases[] = {{"palette", "PALETTE COLOR ", 1, "\x01\x02"},
+                 {"unpadded RGB is read as RG", "RGB", 3, "\x01\x02\x03\x04\x05\x06"},
+                 {"short pixel data", "MONOCHROME2 ", 1, "\x01"},
+                 {"two samples", "MONOCHROME2 ", 2, "\x01\x02\x03\x04"}};
+    for (const auto& c : cases) {
+        DicomTestFile file;
+        file.Pixels(2, 1, c.samples, 8, 8, c.photometric).Explicit(0x7FE0, 0x0010, "OB", c.pixels);
+        NxImage image;
+        EXPECT_FALSE(LoadBytes(file.bytes, image)) << c.name;
+        NxBuffer2DInfo info;
+        EXPECT_TRUE(NxImageCodecDicomReadInfoMemory(info, file.bytes.data(), file.bytes.size())) << c.name;
+    }
+}
+
+TEST(DicomCodec, LengthsThatRunPastTheFileAreRefused) {
+    DicomTestFile good;
+    good.Pixels(2, 1, 1, 8, 8, "MONOCHROME2 ").Explicit(0x7FE0, 0x0010, "OB", "\x01\x02");
+    NxImage image;
+    ASSERT_TRUE(LoadBytes(good.bytes, image));
+    // The pixel data element claims 0x100 bytes of the two it has.
+    std::string lying = good.bytes;
+    lying[lying.size() - 6] = 0x00;
+    lying[lying.size() - 5] = 0x01;
+    EXPECT_FALSE(LoadBytes(lying, image));
+    // Cut anywhere, the file never loads and never reads past its end.
+    for (size_t cut = 0; cut < good.bytes.size(); ++cut)
+        EXPECT_FALSE(LoadBytes(good.bytes.substr(0, cut), image)) << cut;
+}
+
+TEST(DicomCodec, LongExplicitTextBeforeThePixelsIsSkippedWhole) {
+    DicomTestFile file;
+    file.Explicit(0x0008, 0x0060, "CS", "OT");
+    file.Explicit(0x0020, 0x4000, "UT", std::string(70000, 'a'));
+    file.Pixels(2, 1, 1, 8, 8, "MONOCHROME2 ").Explicit(0x7FE0, 0x0010, "OB", "\x01\x02");
+    NxImage image;
+    EXPECT_TRUE(LoadBytes(file.bytes, image));
+}
+
+TEST(DicomCodec, IconImageIsTheThumbnail) {
+    OrvaneTest::ScopedTempDir dir;
+    DicomTestFile plain;
+    plain.Pixels(2, 1, 1, 8, 8, "MONOCHROME2 ").Explicit(0x7FE0, 0x0010, "OB", "\x01\x02");
+    OrvaneTest::WriteFile(dir.File("plain.dcm"), plain.bytes);
+    NxImage image;
+    EXPECT_FALSE(NxImageCodecDicomHasThumbnail(dir.File("plain.dcm")));
+    EXPECT_FALSE(NxImageCodecDicomLoadThumbnail(image, dir.File("plain.dcm")));
+    EXPECT_FALSE(NxImageCodecDicomLoad(image, dir.File("plain.dcm"), nullptr, nullptr, NxImageFlagThumbnailOnly));
+
+    DicomTestFile iconItem(false);
+    iconItem.Pixels(2, 2, 1, 8, 8, "MONOCHROME2 ").Explicit(0x7FE0, 0x0010, "OB", "\x0A\x0B\x0C\x0D");
+    DicomTestFile withIcon;
+    // The image itself is incomplete: no pixel description at all.
+    withIcon.Explicit(0x0088, 0x0200, "SQ", DicomTestFile::Item(iconItem.bytes));
+    OrvaneTest::WriteFile(dir.File("icon.dcm"), withIcon.bytes);
+    EXPECT_TRUE(NxImageCodecDicomHasThumbnail(dir.File("icon.dcm")));
+    ASSERT_TRUE(NxImageCodecDicomLoad(image, dir.File("icon.dcm"), nullptr, nullptr, NxImageFlagThumbnailOnly));
+    EXPECT_EQ(image.width, 2);
+    EXPECT_EQ(At8(image, 0, 1, 1), 0x0D);
+    NxBuffer2DInfo info;
+    ASSERT_TRUE(NxImageCodecDicomReadInfo(info, dir.File("icon.dcm"), 0));
+    EXPECT_EQ(info.width, 0);
+    EXPECT_FALSE(NxImageCodecDicomLoad(image, dir.File("icon.dcm"), nullptr, nullptr, 0));
+
+    // An icon item whose pixel element claims more than the item holds is not read.
+    std::string lying = withIcon.bytes;
+    const size_t at = lying.size() - 4 - 4;
+    lying[at] = char(0xFF);
+    OrvaneTest::WriteFile(dir.File("lying.dcm"), lying);
+    EXPECT_FALSE(NxImageCodecDicomHasThumbnail(dir.File("lying.dcm")));
+}
+
+// An 8-bit grey image with a gradient, encoded by our own encoders.
+void Gradient(NxImage& image) {
+    ASSERT_TRUE(image.Create(16, 8, 1, 8));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            image.GetPlane(0)[y * image.GetPitch() + x] = uint8_t(x * 16 + y);
+}
+
+std::string Encapsulated(const std::string& syntax, const std::string& stream, bool offsetTable) {
+    DicomTestFile file;
+    file.Meta(syntax).Pixels(16, 8, 1, 8, 8, "MONOCHROME2 ");
+    std::string padded = stream;
+    if (padded.size() % 2)
+        padded += '\0';
+    const std::string table = offsetTable ? std::string("\0\0\0\0", 4) : std::string();
+    file.ExplicitUndefined(0x7FE0, 0x0010, "OB",
+                           DicomTestFile::Item(table) + DicomTestFile::Item(padded) + DicomTestFile::SequenceEnd());
+    return file.bytes;
+}
+
+TEST(DicomCodec, EncapsulatedJpeg2000AndJpegDecodeAndAnOffsetTableOnlyHurtsJpeg2000) {
+    NxImage source;
+    Gradient(source);
+    unsigned char* data = nullptr;
+    int size = 0;
+    NxImageEncoderJpeg2000 j2k(&source, nullptr);
+    ASSERT_TRUE(j2k.EncodeToMemory(data, size));
+    const std::string j2kStream(reinterpret_cast<char*>(data), size_t(size));
+    delete[] data;
+
+    NxImage image;
+    ASSERT_TRUE(LoadBytes(Encapsulated("1.2.840.10008.1.2.4.90", j2kStream, false), image));
+    EXPECT_TRUE(image.IsEqual(source));
+    EXPECT_FALSE(LoadBytes(Encapsulated("1.2.840.10008.1.2.4.91", j2kStream, true), image));
+
+    SetJpegCompressionMode(1);
+    NxImageEncoderJpeg8 jpeg(&source, nullptr);
+    ASSERT_TRUE(jpeg.EncodeToMemory(data, size));
+    SetJpegCompressionMode(GetDefaultJpegCompressionMode());
+    const std::string jpegStream(reinterpret_cast<char*>(data), size_t(size));
+    delete[] data;
+    for (bool table : {false, true}) {
+        NxImage decoded;
+        ASSERT_TRUE(LoadBytes(Encapsulated("1.2.840.10008.1.2.4.70", jpegStream, table), decoded)) << table;
+        EXPECT_TRUE(decoded.IsEqual(source, 0)) << table;
+    }
+    // Pixel data too short to hold even the item headers.
+    DicomTestFile tiny;
+    tiny.Meta("1.2.840.10008.1.2.4.70").Pixels(16, 8, 1, 8, 8, "MONOCHROME2 ");
+    tiny.ExplicitUndefined(0x7FE0, 0x0010, "OB", DicomTestFile::Item("") + DicomTestFile::SequenceEnd());
+    EXPECT_FALSE(LoadBytes(tiny.bytes, image));
+}
+
+TEST(DicomCodec, SavedFilesLoadBackUnchanged) {
+    OrvaneTest::ScopedTempDir dir;
+    for (unsigned channels : {1u, 3u})
+        for (unsigned bits : {8u, 12u, 16u}) {
+            NxImage source;
+            ASSERT_TRUE(source.Create(5, 4, channels, bits));
+            for (unsigned c = 0; c < channels; ++c)
+                for (int y = 0; y < 4; ++y)
+                    for (int x = 0; x < 5; ++x) {
+                        const uint32_t v = (x * 977 + y * 313 + c * 71) & ((1u << bits) - 1);
+                        unsigned char* row = source.GetPlane(int(c)) + y * source.GetPitch();
+                        if (bits == 8)
+                            row[x] = uint8_t(v);
+                        else
+                            std::memcpy(row + 2 * x, &v, 2);
+                    }
+            const std::string path = dir.File("saved.dcm");
+            ASSERT_TRUE(NxImageCodecDicomSave(source, path, nullptr, nullptr, 0));
+            NxImage back;
+            ASSERT_TRUE(NxImageCodecDicomLoad(back, path, nullptr, nullptr, 0)) << channels << " " << bits;
+            EXPECT_EQ(back.bits, bits);
+            EXPECT_TRUE(back.IsEqual(source)) << channels << " " << bits;
+        }
+}
+
+// The crafted files of testdata/dicom-corpus: lying lengths, short pixel data, odd encapsulation. None
+// may load, and none may make the parser read outside its buffers (this test runs under ASan).
+TEST(DicomCodec, CraftedCorpusIsRefusedWithoutReadingPastABuffer) {
+    const std::string folder = OrvaneTest::TestDataDir() + "/dicom-corpus";
+    DIR* handle = opendir(folder.c_str());
+    ASSERT_NE(handle, nullptr) << folder;
+    int files = 0;
+    for (dirent* entry; (entry = readdir(handle)) != nullptr;) {
+        const std::string name = entry->d_name;
+        if (name.size() < 5 || name.substr(name.size() - 4) != ".dcm")
+            continue;
+        ++files;
+        const std::string bytes = OrvaneTest::ReadFile(folder + "/" + name);
+        NxImage image;
+        const bool loads = LoadBytes(bytes, image);
+        EXPECT_EQ(loads, name.rfind("ok-", 0) == 0) << name;
+        NxBuffer2DInfo info;
+        NxImageCodecDicomReadInfoMemory(info, bytes.data(), bytes.size());
+        NxImageCodecDicomLoadThumbnailMemory(image, bytes.data(), bytes.size());
+    }
+    closedir(handle);
+    EXPECT_GT(files, 0);
+}
+
+} // namespace
