@@ -178,10 +178,12 @@ TEST_F(PngFiles, PngcheckAndIdentifyReadOurFiles) {
         image.Fill(40);
         const std::string path = dir.File("tool" + std::to_string(channels) + ".png");
         ASSERT_TRUE(NxImageCodecPngSave(image, path, nullptr, nullptr, 0));
-        if (pngcheck)
+        if (pngcheck) {
             EXPECT_NE(RunTool({"pngcheck", path}).find("OK"), std::string::npos);
-        if (identify)
+        }
+        if (identify) {
             EXPECT_NE(RunTool({"identify", path}).find("PNG 7x5"), std::string::npos);
+        }
     }
 }
 
