@@ -24,7 +24,9 @@ Enum FromCode(const std::string& text);
 } // namespace DetectorType
 
 template <> struct CodeTable<DetectorType::Enum> {
-    static std::string ToCode(DetectorType::Enum v, const std::string& kept) { return DetectorType::ToCode(v, kept); }
+    static std::string ToCode(DetectorType::Enum v, const std::string& kept) {
+        return DetectorType::ToCode(v, kept);
+    }
     static std::string ToDisplayString(DetectorType::Enum v, const std::string& kept) {
         return DetectorType::ToDisplay(v, kept);
     }

@@ -3,8 +3,7 @@
 namespace Orvane::DataModule {
 
 FrameAnatomyDataType::FrameAnatomyDataType(const FrameAnatomyDataType& other)
-    : m_Present(other.m_Present),
-      m_FrameLaterality(other.m_FrameLaterality),
+    : m_Present(other.m_Present), m_FrameLaterality(other.m_FrameLaterality),
       m_AnatomicRegion(other.m_AnatomicRegion),
       m_PrimaryAnatomicStructures(other.m_PrimaryAnatomicStructures) {}
 
@@ -29,8 +28,7 @@ void FrameAnatomyDataType::SetNull() {
 }
 
 bool FrameAnatomyDataType::IsNull() const {
-    return m_FrameLaterality.IsNull() &&
-           m_AnatomicRegion.IsNull();
+    return m_FrameLaterality.IsNull() && m_AnatomicRegion.IsNull();
 }
 
 } // namespace Orvane::DataModule

@@ -30,7 +30,8 @@ public:
     bool m_Present = false;
     CodedStringDataType<Laterality::Enum> m_FrameLaterality;
     AnatomicElementDataType<AnatomicRegion> m_AnatomicRegion;
-    CoreMultiDataType<AnatomicElementDataType<ToothCodeSequenceTable>, unsigned int> m_PrimaryAnatomicStructures;
+    CoreMultiDataType<AnatomicElementDataType<ToothCodeSequenceTable>, unsigned int>
+        m_PrimaryAnatomicStructures;
 };
 
 } // namespace Orvane::DataModule

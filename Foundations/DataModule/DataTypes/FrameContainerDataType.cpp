@@ -57,7 +57,8 @@ bool FrameContainerDataType::Frame::IsShort(const PointerDataType& plane) const 
     if (rows.IsNull() || pitch.IsNull()) {
         return false;
     }
-    const int64_t needed = static_cast<int64_t>(rows.GetValue()) * std::llabs(static_cast<int64_t>(pitch.GetValue()));
+    const int64_t needed =
+        static_cast<int64_t>(rows.GetValue()) * std::llabs(static_cast<int64_t>(pitch.GetValue()));
     return static_cast<int64_t>(plane.GetSize()) < needed;
 }
 

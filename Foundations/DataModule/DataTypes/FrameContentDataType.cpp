@@ -3,8 +3,7 @@
 namespace Orvane::DataModule {
 
 FrameContentDataType::FrameContentDataType(const FrameContentDataType& other)
-    : m_Present(other.m_Present),
-      m_FrameComments(other.m_FrameComments) {}
+    : m_Present(other.m_Present), m_FrameComments(other.m_FrameComments) {}
 
 FrameContentDataType& FrameContentDataType::operator=(const FrameContentDataType& other) {
     if (this != &other) {

@@ -88,7 +88,8 @@ void LUTDataType::GetDescriptor(int& entries, int& firstMapped, int& bitsAllocat
 }
 
 bool LUTDataType::IsDescriptorSigned() const {
-    return !m_PixelRepresentation.IsNull() && m_PixelRepresentation.GetValue() == PixelRepresentation::TwosComplement;
+    return !m_PixelRepresentation.IsNull() &&
+           m_PixelRepresentation.GetValue() == PixelRepresentation::TwosComplement;
 }
 
 void LUTDataType::FinishDataRead(const CodedNumberDataType<PixelRepresentation::Enum>& imageRepresentation) {

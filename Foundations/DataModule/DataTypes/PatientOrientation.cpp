@@ -9,8 +9,8 @@ struct Row {
     Enum opposite;
 };
 const Row kRows[] = {
-    {"", "Unknown", Unknown},     {"A", "Anterior", Posterior}, {"P", "Posterior", Anterior},
-    {"R", "Right", Left},         {"L", "Left", Right},         {"H", "Head", Foot},
+    {"", "Unknown", Unknown}, {"A", "Anterior", Posterior}, {"P", "Posterior", Anterior},
+    {"R", "Right", Left},     {"L", "Left", Right},         {"H", "Head", Foot},
     {"F", "Foot", Head},
 };
 constexpr int32_t kCount = sizeof kRows / sizeof kRows[0];

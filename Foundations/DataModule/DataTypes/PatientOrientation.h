@@ -42,7 +42,9 @@ template <> struct CodeTable<PatientOrientation::Enum> {
     static std::string ToDisplayString(PatientOrientation::Enum v, const std::string& kept) {
         return PatientOrientation::ToDisplay(v, kept);
     }
-    static PatientOrientation::Enum FromCode(const std::string& text) { return PatientOrientation::FromCode(text); }
+    static PatientOrientation::Enum FromCode(const std::string& text) {
+        return PatientOrientation::FromCode(text);
+    }
 };
 
 } // namespace Orvane::DataModule

@@ -2,12 +2,14 @@
 
 namespace Orvane::DataModule {
 
-PatientOrientationDataType::PatientOrientationDataType(const PatientOrientationDataType& other, int quarterTurns)
+PatientOrientationDataType::PatientOrientationDataType(const PatientOrientationDataType& other,
+                                                       int quarterTurns)
     : PatientOrientationDataType(other) {
     RotateQuarterTurns(quarterTurns);
 }
 
-PatientOrientationDataType::PatientOrientationDataType(const PatientOrientationDataType& other, bool horizontal)
+PatientOrientationDataType::PatientOrientationDataType(const PatientOrientationDataType& other,
+                                                       bool horizontal)
     : PatientOrientationDataType(other) {
     Flip(horizontal);
 }

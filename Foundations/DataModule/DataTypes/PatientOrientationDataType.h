@@ -6,7 +6,8 @@
 namespace Orvane::DataModule {
 
 // Patient Orientation: the row direction, then the column direction ("L\P").
-class PatientOrientationDataType : public MultiCodedStringDataType<PatientOrientationSetDataType, DirectionAxes::Enum> {
+class PatientOrientationDataType
+    : public MultiCodedStringDataType<PatientOrientationSetDataType, DirectionAxes::Enum> {
 public:
     PatientOrientationDataType() = default;
     PatientOrientationDataType(const PatientOrientationDataType& other) = default;

@@ -3,8 +3,8 @@
 namespace Orvane::DataModule {
 
 namespace {
-constexpr PatientOrientationRank::Enum kRanks[] = {PatientOrientationRank::Primary, PatientOrientationRank::Secondary,
-                                                   PatientOrientationRank::Tertiary};
+constexpr PatientOrientationRank::Enum kRanks[] = {
+    PatientOrientationRank::Primary, PatientOrientationRank::Secondary, PatientOrientationRank::Tertiary};
 
 bool IsRank(PatientOrientationRank::Enum rank) {
     return rank >= PatientOrientationRank::Primary && rank <= PatientOrientationRank::Tertiary;
@@ -15,7 +15,8 @@ PatientOrientationSetDataType::PatientOrientationSetDataType(const PatientOrient
     *this = other;
 }
 
-PatientOrientationSetDataType& PatientOrientationSetDataType::operator=(const PatientOrientationSetDataType& other) {
+PatientOrientationSetDataType&
+PatientOrientationSetDataType::operator=(const PatientOrientationSetDataType& other) {
     if (this != &other) {
         Clear();
         for (const auto rank : kRanks) {
@@ -53,7 +54,8 @@ void PatientOrientationSetDataType::Append(const PatientOrientation::Enum& value
     }
 }
 
-PatientOrientationSetDataType::Letter& PatientOrientationSetDataType::operator[](PatientOrientationRank::Enum rank) {
+PatientOrientationSetDataType::Letter&
+PatientOrientationSetDataType::operator[](PatientOrientationRank::Enum rank) {
     return m_Letters[IsRank(rank) ? rank : PatientOrientationRank::Primary];
 }
 

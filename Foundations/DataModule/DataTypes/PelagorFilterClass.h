@@ -30,7 +30,9 @@ template <> struct CodeTable<PelagorFilterClass::Enum> {
     static std::string ToDisplayString(PelagorFilterClass::Enum v, const std::string& kept) {
         return PelagorFilterClass::ToDisplay(v, kept);
     }
-    static PelagorFilterClass::Enum FromCode(const std::string& text) { return PelagorFilterClass::FromCode(text); }
+    static PelagorFilterClass::Enum FromCode(const std::string& text) {
+        return PelagorFilterClass::FromCode(text);
+    }
 };
 
 } // namespace Orvane::DataModule

@@ -3,8 +3,7 @@
 namespace Orvane::DataModule {
 
 PixelMeasuresDataType::PixelMeasuresDataType(const PixelMeasuresDataType& other)
-    : m_Present(other.m_Present),
-      m_PixelSpacing(other.m_PixelSpacing),
+    : m_Present(other.m_Present), m_PixelSpacing(other.m_PixelSpacing),
       m_SliceThickness(other.m_SliceThickness) {}
 
 PixelMeasuresDataType& PixelMeasuresDataType::operator=(const PixelMeasuresDataType& other) {
@@ -26,8 +25,7 @@ void PixelMeasuresDataType::SetNull() {
 }
 
 bool PixelMeasuresDataType::IsNull() const {
-    return m_PixelSpacing.IsNull() &&
-           m_SliceThickness.IsNull();
+    return m_PixelSpacing.IsNull() && m_SliceThickness.IsNull();
 }
 
 } // namespace Orvane::DataModule

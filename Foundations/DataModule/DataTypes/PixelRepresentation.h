@@ -29,7 +29,9 @@ template <> struct DataTypeDefault<PixelRepresentation::Enum> {
 };
 
 template <> struct CodeTable<PixelRepresentation::Enum> {
-    static std::string ToCode(PixelRepresentation::Enum v, int kept) { return PixelRepresentation::ToCode(v, kept); }
+    static std::string ToCode(PixelRepresentation::Enum v, int kept) {
+        return PixelRepresentation::ToCode(v, kept);
+    }
     static std::string ToDisplayString(PixelRepresentation::Enum v, int kept) {
         return PixelRepresentation::ToDisplay(v, kept);
     }

@@ -3,8 +3,7 @@
 namespace Orvane::DataModule {
 
 PlaneOrientationDataType::PlaneOrientationDataType(const PlaneOrientationDataType& other)
-    : m_Present(other.m_Present),
-      m_ImageOrientation(other.m_ImageOrientation) {}
+    : m_Present(other.m_Present), m_ImageOrientation(other.m_ImageOrientation) {}
 
 PlaneOrientationDataType& PlaneOrientationDataType::operator=(const PlaneOrientationDataType& other) {
     if (this != &other) {

@@ -3,8 +3,7 @@
 namespace Orvane::DataModule {
 
 PlanePositionDataType::PlanePositionDataType(const PlanePositionDataType& other)
-    : m_Present(other.m_Present),
-      m_ImagePosition(other.m_ImagePosition) {}
+    : m_Present(other.m_Present), m_ImagePosition(other.m_ImagePosition) {}
 
 PlanePositionDataType& PlanePositionDataType::operator=(const PlanePositionDataType& other) {
     if (this != &other) {

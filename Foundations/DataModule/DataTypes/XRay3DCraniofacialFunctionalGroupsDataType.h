@@ -20,7 +20,8 @@ class XRay3DCraniofacialFunctionalGroupsDataType {
 public:
     XRay3DCraniofacialFunctionalGroupsDataType() = default;
     XRay3DCraniofacialFunctionalGroupsDataType(const XRay3DCraniofacialFunctionalGroupsDataType& other);
-    XRay3DCraniofacialFunctionalGroupsDataType& operator=(const XRay3DCraniofacialFunctionalGroupsDataType& other);
+    XRay3DCraniofacialFunctionalGroupsDataType&
+    operator=(const XRay3DCraniofacialFunctionalGroupsDataType& other);
     virtual ~XRay3DCraniofacialFunctionalGroupsDataType();
 
     // Nulls every macro; the two flags and the sequences' present flags stay.

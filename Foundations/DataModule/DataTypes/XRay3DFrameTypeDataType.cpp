@@ -3,10 +3,8 @@
 namespace Orvane::DataModule {
 
 XRay3DFrameTypeDataType::XRay3DFrameTypeDataType(const XRay3DFrameTypeDataType& other)
-    : m_Present(other.m_Present),
-      m_FrameType(other.m_FrameType),
-      m_PixelPresentation(other.m_PixelPresentation),
-      m_VolumetricProperties(other.m_VolumetricProperties),
+    : m_Present(other.m_Present), m_FrameType(other.m_FrameType),
+      m_PixelPresentation(other.m_PixelPresentation), m_VolumetricProperties(other.m_VolumetricProperties),
       m_VolumeBasedCalculationTechnique(other.m_VolumeBasedCalculationTechnique),
       m_ReconstructionIndex(other.m_ReconstructionIndex) {}
 
@@ -35,9 +33,7 @@ void XRay3DFrameTypeDataType::SetNull() {
 }
 
 bool XRay3DFrameTypeDataType::IsNull() const {
-    return m_FrameType.IsNull() &&
-           m_PixelPresentation.IsNull() &&
-           m_VolumetricProperties.IsNull() &&
+    return m_FrameType.IsNull() && m_PixelPresentation.IsNull() && m_VolumetricProperties.IsNull() &&
            m_VolumeBasedCalculationTechnique.IsNull();
 }
 

@@ -30,7 +30,8 @@ public:
     void SetPresent(bool present) { m_Present = present; }
 
     bool m_Present = false;
-    MultiCodedStringDataType<CodedStringDataType<ImageType::Enum>, ImageTypeCharacteristics::Enum> m_FrameType;
+    MultiCodedStringDataType<CodedStringDataType<ImageType::Enum>, ImageTypeCharacteristics::Enum>
+        m_FrameType;
     CodedStringDataType<PixelPresentation::Enum> m_PixelPresentation;
     CodedStringDataType<VolumetricProperties::Enum> m_VolumetricProperties;
     CodedStringDataType<VolumeBasedCalculationTechnique::Enum> m_VolumeBasedCalculationTechnique;

@@ -3,16 +3,13 @@
 namespace Orvane::DataModule {
 
 XRay3DReconstructionDataType::XRay3DReconstructionDataType(const XRay3DReconstructionDataType& other)
-    : m_Present(other.m_Present),
-      m_ReconstructionDescription(other.m_ReconstructionDescription),
-      m_ApplicationName(other.m_ApplicationName),
-      m_ApplicationVersion(other.m_ApplicationVersion),
-      m_ApplicationManufacturer(other.m_ApplicationManufacturer),
-      m_AlgorithmType(other.m_AlgorithmType),
-      m_AlgorithmDescription(other.m_AlgorithmDescription),
-      m_AcquisitionIndex(other.m_AcquisitionIndex) {}
+    : m_Present(other.m_Present), m_ReconstructionDescription(other.m_ReconstructionDescription),
+      m_ApplicationName(other.m_ApplicationName), m_ApplicationVersion(other.m_ApplicationVersion),
+      m_ApplicationManufacturer(other.m_ApplicationManufacturer), m_AlgorithmType(other.m_AlgorithmType),
+      m_AlgorithmDescription(other.m_AlgorithmDescription), m_AcquisitionIndex(other.m_AcquisitionIndex) {}
 
-XRay3DReconstructionDataType& XRay3DReconstructionDataType::operator=(const XRay3DReconstructionDataType& other) {
+XRay3DReconstructionDataType&
+XRay3DReconstructionDataType::operator=(const XRay3DReconstructionDataType& other) {
     if (this != &other) {
         SetNull();
         m_Present = other.m_Present;
@@ -41,10 +38,8 @@ void XRay3DReconstructionDataType::SetNull() {
 }
 
 bool XRay3DReconstructionDataType::IsNull() const {
-    return m_ApplicationName.IsNull() &&
-           m_ApplicationVersion.IsNull() &&
-           m_ApplicationManufacturer.IsNull() &&
-           m_AlgorithmType.IsNull();
+    return m_ApplicationName.IsNull() && m_ApplicationVersion.IsNull() &&
+           m_ApplicationManufacturer.IsNull() && m_AlgorithmType.IsNull();
 }
 
 } // namespace Orvane::DataModule

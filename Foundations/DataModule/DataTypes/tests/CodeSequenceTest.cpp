@@ -26,14 +26,15 @@ InstanceReferenceDataType Instance(const std::string& uid) {
 } // namespace
 
 TEST(AnatomicRegions, SharedCodesReadBackAsTheLowestValue) {
-    const std::pair<int, int> shared[] = {{8, 5},   {29, 6},  {121, 12}, {36, 13}, {107, 13}, {153, 16},
+    const std::pair<int, int> shared[] = {{8, 5},    {29, 6},   {121, 12}, {36, 13}, {107, 13}, {153, 16},
                                           {193, 17}, {177, 19}, {81, 20},  {73, 30}, {76, 38},  {98, 38}};
     for (const auto& [value, readBack] : shared) {
         CodeSequenceEnumeratedDataType<AnatomicRegion> item(Region(value));
         EXPECT_EQ(item.GetEnum(), readBack) << "region " << value;
     }
     for (int value = 1; value < AnatomicRegion::RowCount; ++value) {
-        const AnatomicRegion::Enum back = AnatomicRegion::FromCodeValue(AnatomicRegion::ToCodeValue(Region(value), ""));
+        const AnatomicRegion::Enum back =
+            AnatomicRegion::FromCodeValue(AnatomicRegion::ToCodeValue(Region(value), ""));
         EXPECT_LE(back, value);
         EXPECT_EQ(AnatomicRegion::ToCodeValue(back, ""), AnatomicRegion::ToCodeValue(Region(value), ""));
         EXPECT_EQ(AnatomicRegion::ToCodingSchemeDesignator(Region(value)), "SRT");
@@ -148,7 +149,8 @@ TEST(References, PurposeCodes) {
     EXPECT_EQ(localizer.m_CodingSchemeDesignator.ToString(), "DCM");
     EXPECT_EQ(localizer.m_CodeMeaning.ToString(), "Localizer");
     for (const int value : {0, 40}) {
-        CodeSequenceEnumeratedDataType<PurposeOfReference> other(static_cast<PurposeOfReference::Enum>(value));
+        CodeSequenceEnumeratedDataType<PurposeOfReference> other(
+            static_cast<PurposeOfReference::Enum>(value));
         EXPECT_EQ(other.m_CodeValue.ToString(), "");
         EXPECT_EQ(other.m_CodingSchemeDesignator.ToString(), "");
         EXPECT_EQ(other.m_CodeMeaning.ToString(), "Unknown");

@@ -38,8 +38,8 @@ bool ReadCodes(const std::string& path, const std::string& scheme, Codes& codes)
     if (!file) {
         return false;
     }
-    const std::regex line("^#define\\s+CODE_" + scheme + "_\\w+\\s+DSRBasicCodedEntry\\(\"([^\"]+)\",\\s*\"" + scheme +
-                          "\",\\s*\"([^\"]+)\"\\)");
+    const std::regex line("^#define\\s+CODE_" + scheme + "_\\w+\\s+DSRBasicCodedEntry\\(\"([^\"]+)\",\\s*\"" +
+                          scheme + "\",\\s*\"([^\"]+)\"\\)");
     std::string text;
     while (std::getline(file, text)) {
         std::smatch match;
@@ -82,8 +82,9 @@ int Compare(const std::vector<Row>& rows, const Codes& codes, const std::set<std
             continue;
         }
         EXPECT_TRUE(agrees) << name << ": ours " << row.code << " \"" << row.meaning << "\", the toolkit's "
-                            << (byCode != codes.meaningOfCode.end() ? row.code + " \"" + byCode->second + "\""
-                                                                    : byMeaning->second + " \"" + row.meaning + "\"");
+                            << (byCode != codes.meaningOfCode.end()
+                                    ? row.code + " \"" + byCode->second + "\""
+                                    : byMeaning->second + " \"" + row.meaning + "\"");
     }
     return checked;
 }
@@ -114,7 +115,9 @@ TEST(ToolkitCodes, PurposeOfReferenceDcmCodesAgreeApartFromTheIntendedDifference
     AddRows<PurposeOfReference>("purpose", PurposeOfReference::RowCount, rows);
     for (const Row& row : rows) {
         EXPECT_TRUE(dcm.meaningOfCode.count(row.code)) << "purpose " << row.value << ": " << row.code;
-        EXPECT_EQ(PurposeOfReference::ToCodingSchemeDesignator(static_cast<PurposeOfReference::Enum>(row.value)), "DCM");
+        EXPECT_EQ(
+            PurposeOfReference::ToCodingSchemeDesignator(static_cast<PurposeOfReference::Enum>(row.value)),
+            "DCM");
     }
     // Four meanings are written in the capitalisation the files we exchange carry; the letters
     // are the toolkit's.

@@ -54,7 +54,8 @@ TEST(PatientOrientation, TurnsAndMirrors) {
     EXPECT_EQ(half.ToString("\\"), "PH\\L");
     half.RotateQuarterTurns(2);
     EXPECT_EQ(half.ToString("\\"), "AF\\R");
-    EXPECT_EQ(PatientOrientationDataType(start, -1).ToString("\\"), PatientOrientationDataType(start, 3).ToString("\\"));
+    EXPECT_EQ(PatientOrientationDataType(start, -1).ToString("\\"),
+              PatientOrientationDataType(start, 3).ToString("\\"));
 
     EXPECT_EQ(PatientOrientationDataType(start, true).ToString("\\"), "PH\\R");
     EXPECT_EQ(PatientOrientationDataType(start, false).ToString("\\"), "AF\\L");

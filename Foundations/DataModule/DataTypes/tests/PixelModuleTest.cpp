@@ -35,7 +35,8 @@ void AddFrames(FrameContainerDataType& frames, uint32_t count, int rows, int col
     frames.m_SamplesPerPixel.SetValue(1);
     frames.m_Interlacing.SetValue(Interlacing::Planar);
     for (uint32_t number = 0; number < count; ++number) {
-        frames.AddFrame(number)->SetPlane(Block(rows * columns, uint8_t(number + 1)), rows * columns, 0, true);
+        frames.AddFrame(number)->SetPlane(Block(rows * columns, uint8_t(number + 1)), rows * columns, 0,
+                                          true);
     }
 }
 } // namespace
@@ -118,7 +119,7 @@ TEST(LookUpTable, DataShorterThanItsDescriptorIsFlaggedAndCutForReaders) {
         int readable;
     };
     const Case cases[] = {
-        {256, 8, 256, false, 256}, {256, 8, 100, true, 100}, {4096, 12, 8192, false, 4096},
+        {256, 8, 256, false, 256},    {256, 8, 100, true, 100}, {4096, 12, 8192, false, 4096},
         {4096, 12, 8191, true, 4095}, {0, 16, 1000, true, 500}, // 0 stands for 65536 entries
     };
     for (const Case& c : cases) {
@@ -126,7 +127,8 @@ TEST(LookUpTable, DataShorterThanItsDescriptorIsFlaggedAndCutForReaders) {
         ASSERT_TRUE(lut.SetDescriptor(Number(c.entries), Number(0), Number(c.bitsStored)));
         lut.m_Data.AssignBytes(std::string(static_cast<std::size_t>(c.bytes), '\x01'));
         EXPECT_EQ(lut.IsDataShort(), c.shortData) << c.entries << " entries, " << c.bytes << " bytes";
-        EXPECT_EQ(lut.GetReadableEntryCount(), c.readable) << c.entries << " entries, " << c.bytes << " bytes";
+        EXPECT_EQ(lut.GetReadableEntryCount(), c.readable)
+            << c.entries << " entries, " << c.bytes << " bytes";
     }
     // Short word data is not compacted, so no reader goes past the bytes there are.
     LUTDataType words;
