@@ -7,6 +7,7 @@
 #include "DataTypes/StringDataType.h"
 #include "DataTypes/TransferSyntax.h"
 #include "DataTypes/UIDDataType.h"
+#include "DataTypes/WStringDataType.h"
 
 namespace Orvane::DataModule {
 
@@ -46,8 +47,7 @@ public:
     UIDDataType MediaStorageSOPInstanceUID;
     CodedStringDataType<TransferSyntax::Enum> TransferSyntaxUID;
     UIDDataType ImplementationClassUID;
-    // A plain text: the name is ASCII and written in the default repertoire.
-    StringDataType ImplementationVersionName;
+    WStringDataType ImplementationVersionName;
     StringDataType SourceApplicationEntityTitle;
     UIDDataType PrivateInformationCreatorUID;
     ByteList PrivateInformation;

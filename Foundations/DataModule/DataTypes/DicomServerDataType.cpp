@@ -9,6 +9,9 @@ namespace {
 std::string TextOf(const StringDataType& member) {
     return member.IsNull() ? std::string() : member.GetValue();
 }
+std::string TextOf(const WStringDataType& member) {
+    return member.IsNull() ? std::string() : member.GetValue(Encoding::UTF8);
+}
 } // namespace
 
 DicomServerDataType::DicomServerDataType()

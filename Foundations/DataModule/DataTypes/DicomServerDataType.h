@@ -6,6 +6,7 @@
 #include "DataTypes/NumberDataType.h"
 #include "DataTypes/StringDataType.h"
 #include "DataTypes/UIDDataType.h"
+#include "DataTypes/WStringDataType.h"
 
 namespace Orvane::DataModule {
 
@@ -36,13 +37,13 @@ public:
     std::string ToString() const;
 
     UIDDataType Guid;
-    // Plain texts: names, descriptions and host names are stored and shown as UTF-8.
-    StringDataType UserName;
-    StringDataType Description;
+    // Names, descriptions and host names are text the user types: any language, read as UTF-8.
+    WStringDataType UserName;
+    WStringDataType Description;
     BooleanDataType Enabled;
     StringDataType CallingAeTitle;
     StringDataType CalledAeTitle;
-    StringDataType CalledHostName;
+    WStringDataType CalledHostName;
     NumberDataType<int> CalledPortNumber;
     BooleanDataType VerificationSupported;
     BooleanDataType VerificationRequired;

@@ -5,6 +5,7 @@
 #include "DataTypes/BooleanDataType.h"
 #include "DataTypes/StringDataType.h"
 #include "DataTypes/UIDDataType.h"
+#include "DataTypes/WStringDataType.h"
 
 namespace Orvane::DataModule {
 
@@ -34,9 +35,9 @@ public:
     std::string ToString() const;
 
     UIDDataType Guid;
-    // Plain texts: names and descriptions are stored and shown as UTF-8.
-    StringDataType UserName;
-    StringDataType Description;
+    // Names and descriptions are text the user types: any language, read as UTF-8.
+    WStringDataType UserName;
+    WStringDataType Description;
     BooleanDataType Enabled;
     StringDataType Location;
     BooleanDataType InDistributionList;

@@ -1,5 +1,6 @@
 #include "DataTypes/FrameContainerDataType.h"
 
+#include <cstdlib>
 #include <new>
 
 namespace Orvane::DataModule {
@@ -46,14 +47,29 @@ const PointerDataType* FrameContainerDataType::Frame::FindPlane(uint32_t index) 
     return found != m_Planes.end() ? found->second.get() : nullptr;
 }
 
+bool FrameContainerDataType::Frame::IsShort(const PointerDataType& plane) const {
+    const CoreDataType<bool>& encapsulated = GetEncapsulated();
+    if (!encapsulated.IsNull() && encapsulated.GetValue()) {
+        return false;
+    }
+    const NumberDataType<unsigned int>& rows = GetRows();
+    const NumberDataType<int>& pitch = GetRowPitch();
+    if (rows.IsNull() || pitch.IsNull()) {
+        return false;
+    }
+    const int64_t needed =
+        static_cast<int64_t>(rows.GetValue()) * std::llabs(static_cast<int64_t>(pitch.GetValue()));
+    return static_cast<int64_t>(plane.GetSize()) < needed;
+}
+
 void* FrameContainerDataType::Frame::GetPlane(uint32_t index) {
     auto* plane = const_cast<PointerDataType*>(FindPlane(index));
-    return plane ? plane->GetData() : nullptr;
+    return plane && !IsShort(*plane) ? plane->GetData() : nullptr;
 }
 
 const void* FrameContainerDataType::Frame::GetPlane(uint32_t index) const {
     const PointerDataType* plane = FindPlane(index);
-    return plane ? plane->GetData() : nullptr;
+    return plane && !IsShort(*plane) ? plane->GetData() : nullptr;
 }
 
 const PointerDataType* FrameContainerDataType::Frame::GetPlaneEntry(uint32_t index) const {
@@ -110,7 +126,7 @@ bool FrameContainerDataType::Frame::IsIncomplete() const {
         }
     }
     for (const auto& entry : m_Planes) {
-        if (!entry.second || entry.second->IsNull()) {
+        if (!entry.second || entry.second->IsNull() || IsShort(*entry.second)) {
             return true;
         }
     }

@@ -35,7 +35,8 @@ public:
         const CoreDataType<bool>& GetSigned() const;
 
         // Planar frames answer the plane under the index; interleaved ones (interlacing null or
-        // not Planar) always plane 0, which holds every sample.
+        // not Planar) always plane 0, which holds every sample. A plane too short for the
+        // container's rows and pitch is not handed out (null): readers step rows by the pitch.
         void* GetPlane(uint32_t index);
         const void* GetPlane(uint32_t index) const;
         int32_t GetPlaneSize(uint32_t index) const;
@@ -43,10 +44,14 @@ public:
         const PointerDataType* GetPlaneEntry(uint32_t index) const;
         int64_t GetDataSize() const;
         void SetOwnership(bool owns);
+        // Also true when a plane is too short for the container's rows and pitch.
         bool IsIncomplete() const;
         void Clear();
 
     private:
+        // The bytes of an unencapsulated plane must cover rows x |pitch|; without rows or pitch
+        // nothing can be said yet.
+        bool IsShort(const PointerDataType& plane) const;
         friend class FrameContainerDataType;
         Frame(uint32_t number, const FrameContainerDataType* container)
             : m_Number(number), m_Container(container) {}

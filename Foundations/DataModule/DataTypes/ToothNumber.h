@@ -116,6 +116,23 @@ Side ToSide(const Enum& value);
 
 } // namespace ToothNumber
 
+// The teeth as a code sequence table: the scope that the code sequence value types take as their
+// argument (ToothNumber itself is a namespace).
+struct ToothCodeSequenceTable {
+    using Enum = ToothNumber::Enum;
+    // The code value of a tooth; the fallback otherwise.
+    static std::string ToCodeValue(const Enum& value, const std::string& fallback) {
+        return ToothNumber::IsValid(value) ? ToothNumber::ToCodeValue(value) : fallback;
+    }
+    // "SRT" for a tooth; the empty text otherwise.
+    static std::string ToCodingSchemeDesignator(const Enum& value) {
+        return ToothNumber::IsValid(value) ? ToothNumber::ToCodingSchemeDesignator(value) : std::string();
+    }
+    // The code meaning of a tooth; "Unknown" otherwise.
+    static std::string ToCodeMeaning(const Enum& value) { return ToothNumber::GetEntry(value).codeMeaning; }
+    static Enum FromCodeValue(const std::string& text) { return ToothNumber::FromCode(text); }
+};
+
 template <> struct CodeTable<ToothNumber::Enum> {
     static std::string ToCode(ToothNumber::Enum v, const std::string& kept) {
         return ToothNumber::ToCode(v, kept);
