@@ -6,10 +6,10 @@
 
 #include <boost/filesystem/operations.hpp>
 
-#include <cstdlib>
 #include <ctime>
 #include <regex>
 
+#include "ExternalTool.h"
 #include "ScopedTempDir.h"
 
 using namespace Foundations::TraceLog;
@@ -145,18 +145,14 @@ TEST_F(FileLoggerTest, HousekeepingPacksOlderDaysIntoArchivesThatUnzipAccepts) {
                                                  "Lumetra_2024-03-02.zip", "Lumetra_2024-03-03.log",
                                                  "Lumetra_2024-03-04.log", "Lumetra_2024-03-05.log",
                                                  "Other_2024-03-01.log"}));
-    if (std::system("command -v unzip >/dev/null 2>&1") != 0)
+    if (!OrvaneTest::HaveTool("unzip"))
         GTEST_SKIP() << "unzip is not installed; the archives are not checked";
-    for (const char* archive : {"Lumetra_2024-03-01.zip", "Lumetra_2024-03-02.zip"}) {
-        const std::string command = "unzip -tq '" + m_Dir.File(archive) + "' >/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0) << archive;
-    }
-    const std::string listing = m_Dir.File("listing");
-    ASSERT_EQ(std::system(("unzip -p '" + m_Dir.File("Lumetra_2024-03-02.zip") +
-                           "' Lumetra_2024-03-02.log > '" + listing + "'")
-                              .c_str()),
-              0);
-    EXPECT_EQ(ReadFile(listing), "day 2\n" + std::string(5000, 'c'));
+    for (const char* archive : {"Lumetra_2024-03-01.zip", "Lumetra_2024-03-02.zip"})
+        EXPECT_EQ(OrvaneTest::RunTool({"unzip", "-tq", m_Dir.File(archive)}).status, 0) << archive;
+    const OrvaneTest::ToolResult listing =
+        OrvaneTest::RunTool({"unzip", "-p", m_Dir.File("Lumetra_2024-03-02.zip"), "Lumetra_2024-03-02.log"});
+    ASSERT_EQ(listing.status, 0);
+    EXPECT_EQ(listing.output, "day 2\n" + std::string(5000, 'c'));
 }
 
 TEST_F(FileLoggerTest, HousekeepingDeletesAllButTheNewestKeptFiles) {

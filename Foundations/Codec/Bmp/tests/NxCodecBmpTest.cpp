@@ -1,4 +1,5 @@
 #include "Bmp/NxImageCodecBmp.h"
+#include "ExternalTool.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
 #include "ScopedTempDir.h"
@@ -7,41 +8,9 @@
 
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool HaveTool(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string RunTool(const std::vector<std::string>& arguments) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return "";
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], 1);
-        close(pipeEnds[0]);
-        std::vector<char*> argv;
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    std::string output;
-    char chunk[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
-        output.append(chunk, size_t(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : "";
-}
 
 void Put16(std::string& out, uint32_t v) {
     out += char(v & 0xFF);
@@ -226,7 +195,7 @@ TEST_F(BmpFiles, FilesThatLieAboutTheirSizeAreRefused) {
 }
 
 TEST_F(BmpFiles, IdentifyReadsOurFiles) {
-    if (!HaveTool("identify"))
+    if (!OrvaneTest::HaveTool("identify"))
         GTEST_SKIP() << "ImageMagick identify is not installed";
     for (unsigned channels : {1u, 3u}) {
         NxImage image;
@@ -234,7 +203,8 @@ TEST_F(BmpFiles, IdentifyReadsOurFiles) {
         image.Fill(128);
         const std::string path = dir.File("tool.bmp");
         ASSERT_TRUE(NxImageCodecBmpSave(image, path, nullptr, nullptr, 0));
-        EXPECT_NE(RunTool({"identify", path}).find("BMP3 5x3"), std::string::npos) << RunTool({"identify", path});
+        EXPECT_NE(OrvaneTest::ToolOutput({"identify", path}).find("BMP3 5x3"), std::string::npos)
+            << OrvaneTest::ToolOutput({"identify", path});
     }
 }
 

@@ -1,6 +1,7 @@
 // Our DICOM files judged by readers that are not ours: DCMTK's dcmdump and dcmj2pnm, dicom3tools'
 // dciodvfy and GDCM's gdcmconv.
 #include "Dicom/NxImageCodecDicom.h"
+#include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "ScopedTempDir.h"
 
@@ -9,46 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool HaveTool(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Standard output and error of a program run with arguments (never a shell string); the exit code in
-// `status`.
-std::string RunTool(const std::vector<std::string>& arguments, int& status) {
-    int pipeEnds[2];
-    status = -1;
-    if (pipe(pipeEnds) != 0)
-        return "";
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], 1);
-        dup2(pipeEnds[1], 2);
-        close(pipeEnds[0]);
-        std::vector<char*> argv;
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    std::string output;
-    char chunk[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
-        output.append(chunk, size_t(n));
-    close(pipeEnds[0]);
-    int raw = 0;
-    waitpid(child, &raw, 0);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return output;
-}
 
 void Fill(NxImage& image) {
     const uint32_t mask = (uint32_t(1) << image.bits) - 1;
@@ -98,7 +62,7 @@ uint32_t Sample(const NxImage& image, int c, int x, int y) {
 }
 
 TEST(DicomTools, DcmdumpShowsTheValuesWeMeant) {
-    if (!HaveTool("dcmdump"))
+    if (!OrvaneTest::HaveTool("dcmdump"))
         GTEST_SKIP() << "dcmdump (dcmtk) is not installed";
     OrvaneTest::ScopedTempDir dir;
     NxImage image;
@@ -106,9 +70,10 @@ TEST(DicomTools, DcmdumpShowsTheValuesWeMeant) {
     Fill(image);
     const std::string path = dir.File("grey.dcm");
     ASSERT_TRUE(NxImageCodecDicomSave(image, path, nullptr, nullptr, 0));
-    int status = 0;
-    const std::string dump = RunTool({"dcmdump", "+L", path}, status);
-    ASSERT_EQ(status, 0) << dump;
+    const OrvaneTest::ToolResult run =
+        OrvaneTest::RunTool({"dcmdump", "+L", path}, OrvaneTest::ToolErrors::Capture);
+    const std::string& dump = run.output;
+    ASSERT_EQ(run.status, 0) << dump;
     for (const char* expected :
          {"(0002,0010) UI =LittleEndianExplicit", "(0002,0002) UI =SecondaryCaptureImageStorage",
           "(0002,0013) SH [Experimental NxImage DICOM export]", "(0008,0060) CS [OT]", "(0010,0010) PN [Anonymized]",
@@ -120,7 +85,7 @@ TEST(DicomTools, DcmdumpShowsTheValuesWeMeant) {
 }
 
 TEST(DicomTools, DciodvfyFindsNoErrorsInOurSecondaryCaptureFiles) {
-    if (!HaveTool("dciodvfy"))
+    if (!OrvaneTest::HaveTool("dciodvfy"))
         GTEST_SKIP() << "dciodvfy (dicom3tools) is not installed";
     OrvaneTest::ScopedTempDir dir;
     for (unsigned channels : {1u, 3u}) {
@@ -129,8 +94,9 @@ TEST(DicomTools, DciodvfyFindsNoErrorsInOurSecondaryCaptureFiles) {
         Fill(image);
         const std::string path = dir.File("check.dcm");
         ASSERT_TRUE(NxImageCodecDicomSave(image, path, nullptr, nullptr, 0));
-        int status = 0;
-        const std::string report = RunTool({"dciodvfy", path}, status);
+        const OrvaneTest::ToolResult run =
+            OrvaneTest::RunTool({"dciodvfy", path}, OrvaneTest::ToolErrors::Capture);
+        const std::string& report = run.output;
         // The one finding we keep: the implementation version name is the system's fixed 33-character
         // text, longer than SH allows.
         std::istringstream lines(report);
@@ -147,7 +113,7 @@ TEST(DicomTools, DciodvfyFindsNoErrorsInOurSecondaryCaptureFiles) {
 }
 
 TEST(DicomTools, DcmtkAndGdcmDecodeOurFilesToOurPixels) {
-    const bool dcmtk = HaveTool("dcmj2pnm"), gdcm = HaveTool("gdcmconv");
+    const bool dcmtk = OrvaneTest::HaveTool("dcmj2pnm"), gdcm = OrvaneTest::HaveTool("gdcmconv");
     if (!dcmtk && !gdcm)
         GTEST_SKIP() << "neither dcmj2pnm (dcmtk) nor gdcmconv (libgdcm-tools) is installed";
     OrvaneTest::ScopedTempDir dir;
@@ -164,12 +130,12 @@ TEST(DicomTools, DcmtkAndGdcmDecodeOurFilesToOurPixels) {
             // Without windowing the stored range is the output range: 8-bit files keep their values, deeper
             // ones are scaled to 16 bits.
             const std::string out = dir.File("pixels.pnm");
-            int status = 0;
             std::vector<std::string> command = {"dcmj2pnm", "--no-windowing", path, out};
             if (c.bits > 8)
                 command.insert(command.begin() + 1, "--write-16-bit-pnm");
-            const std::string log = RunTool(command, status);
-            ASSERT_EQ(status, 0) << log;
+            const OrvaneTest::ToolResult run = OrvaneTest::RunTool(command, OrvaneTest::ToolErrors::Capture);
+            const std::string& log = run.output;
+            ASSERT_EQ(run.status, 0) << log;
             int width = 0, height = 0, maxval = 0;
             std::vector<uint32_t> samples;
             ASSERT_TRUE(ReadNetpbm(OrvaneTest::ReadFile(out), width, height, maxval, samples, int(c.channels)));
@@ -193,9 +159,10 @@ TEST(DicomTools, DcmtkAndGdcmDecodeOurFilesToOurPixels) {
         if (gdcm) {
             // GDCM rewrites the file through its own reader; ours must read the result as our pixels.
             const std::string out = dir.File("gdcm.dcm");
-            int status = 0;
-            const std::string log = RunTool({"gdcmconv", "--raw", path, out}, status);
-            ASSERT_EQ(status, 0) << log;
+            const OrvaneTest::ToolResult run =
+                OrvaneTest::RunTool({"gdcmconv", "--raw", path, out}, OrvaneTest::ToolErrors::Capture);
+            const std::string& log = run.output;
+            ASSERT_EQ(run.status, 0) << log;
             NxImage back;
             ASSERT_TRUE(NxImageCodecDicomLoad(back, out, nullptr, nullptr, 0));
             EXPECT_TRUE(back.IsEqual(image)) << c.channels << "/" << c.bits;

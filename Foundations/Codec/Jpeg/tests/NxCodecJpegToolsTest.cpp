@@ -1,4 +1,5 @@
 // Our streams judged by decoders that are not ours: libjpeg-turbo's djpeg and DCMTK's dcmdjpeg.
+#include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "Jpeg/NxImageCodecJpeg.h"
 #include "Jpeg/NxImageEncoderJpeg.h"
@@ -16,31 +17,9 @@
 
 #include <cstdlib>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool HaveTool(const char* name) {
-    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-// Runs a program with arguments, never through a shell string of our data.
-bool RunTool(const std::vector<std::string>& arguments) {
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 void Fill(NxImage& image) {
     const uint32_t mask = (uint32_t(1) << image.bits) - 1;
@@ -57,7 +36,7 @@ void Fill(NxImage& image) {
 }
 
 TEST(JpegIndependentCheck, EightBitFilesDecodeWithDjpegToOurPixels) {
-    if (!HaveTool("djpeg"))
+    if (!OrvaneTest::HaveTool("djpeg"))
         GTEST_SKIP() << "djpeg (libjpeg-turbo-progs) is not installed";
     ASSERT_TRUE(NxCodecJpegRegister());
     OrvaneTest::ScopedTempDir dir;
@@ -68,7 +47,7 @@ TEST(JpegIndependentCheck, EightBitFilesDecodeWithDjpegToOurPixels) {
         const std::string jpeg = dir.File("image.jpg");
         const std::string pnm = dir.File("image.pnm");
         ASSERT_TRUE(source.Save(jpeg, 0));
-        ASSERT_TRUE(RunTool({"djpeg", "-pnm", "-outfile", pnm, jpeg}));
+        ASSERT_TRUE(OrvaneTest::RunTool({"djpeg", "-pnm", "-outfile", pnm, jpeg}).Succeeded());
         NxImage ours;
         ASSERT_TRUE(ours.Load(jpeg, nullptr, nullptr, 0));
 
@@ -122,7 +101,7 @@ bool WriteDicom(const std::string& path, const std::vector<unsigned char>& strea
 }
 
 TEST(JpegIndependentCheck, LosslessStreamsInDicomDecodeWithDcmdjpegToOurInput) {
-    if (!HaveTool("dcmdjpeg"))
+    if (!OrvaneTest::HaveTool("dcmdjpeg"))
         GTEST_SKIP() << "dcmdjpeg (dcmtk) is not installed";
     OrvaneTest::ScopedTempDir dir;
     for (unsigned bits : {12u, 16u}) {
@@ -140,7 +119,7 @@ TEST(JpegIndependentCheck, LosslessStreamsInDicomDecodeWithDcmdjpegToOurInput) {
         const std::string compressed = dir.File("lossless.dcm");
         const std::string plain = dir.File("plain.dcm");
         ASSERT_TRUE(WriteDicom(compressed, stream, 45, 31, int(bits)));
-        ASSERT_TRUE(RunTool({"dcmdjpeg", compressed, plain})) << bits;
+        ASSERT_TRUE(OrvaneTest::RunTool({"dcmdjpeg", compressed, plain}).Succeeded()) << bits;
 
         DcmFileFormat decoded;
         ASSERT_TRUE(decoded.loadFile(plain.c_str()).good());

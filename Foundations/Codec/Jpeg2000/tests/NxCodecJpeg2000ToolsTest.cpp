@@ -1,4 +1,5 @@
 // Our JPEG 2000 files judged by OpenJPEG's own command-line tools.
+#include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "Jpeg2000/NxImageCodecJpeg2000.h"
 #include "ScopedTempDir.h"
@@ -8,33 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool HaveTool(const char* name) {
-    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-// Runs a program with arguments (never a shell string of our data), its output into `output`.
-bool RunTool(const std::vector<std::string>& arguments, const std::string& output = "/dev/null") {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (std::freopen(output.c_str(), "w", stdout) == nullptr)
-            _exit(126);
-        std::vector<char*> argv;
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 void Fill(NxImage& image) {
     const uint32_t mask = (uint32_t(1) << image.bits) - 1;
@@ -51,7 +28,7 @@ void Fill(NxImage& image) {
 }
 
 TEST(Jpeg2000IndependentCheck, OpjDecompressReadsOurFilesToTheSamePixels) {
-    if (!HaveTool("opj_decompress") || !HaveTool("opj_dump"))
+    if (!OrvaneTest::HaveTool("opj_decompress") || !OrvaneTest::HaveTool("opj_dump"))
         GTEST_SKIP() << "opj_decompress/opj_dump (libopenjp2-tools) are not installed";
     ASSERT_TRUE(NxCodecJpeg2000Register());
     OrvaneTest::ScopedTempDir dir;
@@ -66,15 +43,16 @@ TEST(Jpeg2000IndependentCheck, OpjDecompressReadsOurFilesToTheSamePixels) {
         const std::string path = dir.File(c.name);
         ASSERT_TRUE(source.Save(path, 0)) << c.name;
 
-        const std::string dump = dir.File("dump.txt");
-        ASSERT_TRUE(RunTool({"opj_dump", "-i", path}, dump)) << c.name;
-        const std::string info = OrvaneTest::ReadFile(dump);
+        const OrvaneTest::ToolResult dump = OrvaneTest::RunTool({"opj_dump", "-i", path});
+        ASSERT_TRUE(dump.Succeeded()) << c.name;
+        const std::string& info = dump.output;
         EXPECT_NE(info.find("x1=45, y1=30"), std::string::npos) << info;
         EXPECT_NE(info.find("numcomps=" + std::to_string(c.channels)), std::string::npos) << info;
         EXPECT_NE(info.find(source.GetStorageBits() == 8 ? "prec=8" : "prec=16"), std::string::npos) << info;
 
         const std::string pnm = dir.File(c.channels == 1 ? "out.pgm" : "out.ppm");
-        ASSERT_TRUE(RunTool({"opj_decompress", "-quiet", "-i", path, "-o", pnm})) << c.name;
+        ASSERT_TRUE(OrvaneTest::RunTool({"opj_decompress", "-quiet", "-i", path, "-o", pnm}).Succeeded())
+            << c.name;
         std::istringstream in(OrvaneTest::ReadFile(pnm));
         std::string magic;
         int width = 0, height = 0, maximum = 0;

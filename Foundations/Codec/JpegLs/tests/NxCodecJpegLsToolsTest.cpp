@@ -1,4 +1,5 @@
 // Our JPEG-LS streams judged by DCMTK's JPEG-LS decoder, wrapped in DICOM files.
+#include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "JpegLs/NxImageEncoderJpegLS.h"
 #include "ScopedTempDir.h"
@@ -14,30 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool HaveTool(const char* name) {
-    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-bool RunTool(const std::vector<std::string>& arguments) {
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 bool WriteDicom(const std::string& path, const std::vector<unsigned char>& stream, const NxImage& image) {
     DcmFileFormat file;
@@ -71,7 +51,7 @@ bool WriteDicom(const std::string& path, const std::vector<unsigned char>& strea
 }
 
 TEST(JpegLsIndependentCheck, OurStreamsInDicomDecodeWithDcmdjplsToOurInput) {
-    if (!HaveTool("dcmdjpls"))
+    if (!OrvaneTest::HaveTool("dcmdjpls"))
         GTEST_SKIP() << "dcmdjpls (dcmtk) is not installed";
     OrvaneTest::ScopedTempDir dir;
     const struct {
@@ -101,7 +81,8 @@ TEST(JpegLsIndependentCheck, OurStreamsInDicomDecodeWithDcmdjplsToOurInput) {
         const std::string compressed = dir.File("jls.dcm");
         const std::string plain = dir.File("plain.dcm");
         ASSERT_TRUE(WriteDicom(compressed, stream, source));
-        ASSERT_TRUE(RunTool({"dcmdjpls", compressed, plain})) << c.channels << "x" << c.bits;
+        ASSERT_TRUE(OrvaneTest::RunTool({"dcmdjpls", compressed, plain}).Succeeded())
+            << c.channels << "x" << c.bits;
 
         DcmFileFormat decoded;
         ASSERT_TRUE(decoded.loadFile(plain.c_str()).good());

@@ -1,3 +1,4 @@
+#include "ExternalTool.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
 #include "Png/NxImageCodecPng.h"
@@ -10,41 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool HaveTool(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string RunTool(const std::vector<std::string>& arguments) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return "";
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], 1);
-        close(pipeEnds[0]);
-        std::vector<char*> argv;
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    std::string output;
-    char chunk[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
-        output.append(chunk, size_t(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : "";
-}
 
 // A fixture file written with libpng itself: rows of packed samples as the format stores them.
 void WritePng(const std::string& path, int width, int height, int depth, int type,
@@ -169,7 +138,7 @@ TEST_F(PngFiles, TruncatedFilesFailAndACancelledLoadReportsFalse) {
 }
 
 TEST_F(PngFiles, PngcheckAndIdentifyReadOurFiles) {
-    const bool pngcheck = HaveTool("pngcheck"), identify = HaveTool("identify");
+    const bool pngcheck = OrvaneTest::HaveTool("pngcheck"), identify = OrvaneTest::HaveTool("identify");
     if (!pngcheck && !identify)
         GTEST_SKIP() << "neither pngcheck nor ImageMagick identify is installed";
     for (unsigned channels : {1u, 3u, 4u}) {
@@ -179,10 +148,10 @@ TEST_F(PngFiles, PngcheckAndIdentifyReadOurFiles) {
         const std::string path = dir.File("tool" + std::to_string(channels) + ".png");
         ASSERT_TRUE(NxImageCodecPngSave(image, path, nullptr, nullptr, 0));
         if (pngcheck) {
-            EXPECT_NE(RunTool({"pngcheck", path}).find("OK"), std::string::npos);
+            EXPECT_NE(OrvaneTest::ToolOutput({"pngcheck", path}).find("OK"), std::string::npos);
         }
         if (identify) {
-            EXPECT_NE(RunTool({"identify", path}).find("PNG 7x5"), std::string::npos);
+            EXPECT_NE(OrvaneTest::ToolOutput({"identify", path}).find("PNG 7x5"), std::string::npos);
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "ExternalTool.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
 #include "Pnm/NxDecoderPnm.h"
@@ -10,42 +11,9 @@
 
 #include <cstdlib>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-bool HaveTool(const char* name) {
-    return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// The program's standard output, or "" when it fails; arguments go to exec, never through a shell.
-std::string RunTool(const std::vector<std::string>& arguments) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return "";
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], 1);
-        close(pipeEnds[0]);
-        std::vector<char*> argv;
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    std::string output;
-    char chunk[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
-        output.append(chunk, size_t(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : "";
-}
 
 // The bytes of a literal, NULs included.
 template <size_t N> std::string Bytes(const char (&text)[N]) {
@@ -211,7 +179,7 @@ TEST_F(PnmFiles, TwelveBitGreySavesAsP5WithSingleSpacesAndBigEndianSamples) {
 }
 
 TEST_F(PnmFiles, PamfileReadsOurGreyAndColourFiles) {
-    if (!HaveTool("pamfile"))
+    if (!OrvaneTest::HaveTool("pamfile"))
         GTEST_SKIP() << "pamfile (netpbm) is not installed";
     const struct {
         unsigned channels, bits;
@@ -224,7 +192,7 @@ TEST_F(PnmFiles, PamfileReadsOurGreyAndColourFiles) {
         image.Fill(7);
         const std::string path = dir.File("tool.pnm");
         ASSERT_TRUE(NxImageCodecPnmSave(image, path, nullptr, nullptr, 0));
-        const std::string output = RunTool({"pamfile", path});
+        const std::string output = OrvaneTest::ToolOutput({"pamfile", path});
         EXPECT_NE(output.find(c.expected), std::string::npos) << output;
     }
 }

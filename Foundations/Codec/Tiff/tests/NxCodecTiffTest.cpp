@@ -1,3 +1,4 @@
+#include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "Image/NxImageSettings.h"
 #include "ScopedTempDir.h"
@@ -29,7 +30,6 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -84,29 +84,6 @@ void SetSample(NxImage& image, int c, int x, int y, uint32_t v) {
         row[x] = uint8_t(v);
     else
         reinterpret_cast<uint16_t*>(row)[x] = uint16_t(v);
-}
-
-bool HaveTool(const char* name) {
-    const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-// A tool's standard output, run with arguments (never a shell string of our data).
-std::string RunTool(const std::vector<std::string>& arguments, const std::string& output) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (std::freopen(output.c_str(), "w", stdout) == nullptr)
-            _exit(126);
-        std::vector<char*> argv;
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return OrvaneTest::ReadFile(output);
 }
 
 class TiffCodec : public ::testing::Test {
@@ -306,7 +283,7 @@ TEST_F(TiffCodec, TwelveBitSavesFollowTheShiftFlags) {
 }
 
 TEST_F(TiffCodec, ToolsShowTheCompressionPredictorAndDescriptionWeMeant) {
-    if (!HaveTool("tiffinfo") || !HaveTool("tiffdump"))
+    if (!OrvaneTest::HaveTool("tiffinfo") || !OrvaneTest::HaveTool("tiffdump"))
         GTEST_SKIP() << "tiffinfo/tiffdump (libtiff-tools) are not installed";
     NxSetTiffCompression(2);
     const std::string comment("abc\0def\0ghi", 11);
@@ -322,13 +299,13 @@ TEST_F(TiffCodec, ToolsShowTheCompressionPredictorAndDescriptionWeMeant) {
         SetTiffCompression(2);
         const std::string path = dir.File("lzw.tif");
         ASSERT_TRUE(encoder.EncodeToFile(path));
-        const std::string info = RunTool({"tiffinfo", path}, dir.File("info.txt"));
+        const std::string info = OrvaneTest::RunTool({"tiffinfo", path}).output;
         EXPECT_NE(info.find("Compression Scheme: LZW"), std::string::npos) << info;
         if (bits == 8)
             EXPECT_NE(info.find("Predictor: horizontal differencing 2"), std::string::npos) << info;
         else
             EXPECT_EQ(info.find("Predictor"), std::string::npos) << info;
-        const std::string dump = RunTool({"tiffdump", path}, dir.File("dump.txt"));
+        const std::string dump = OrvaneTest::RunTool({"tiffdump", path}).output;
         EXPECT_NE(dump.find("ImageDescription (270) ASCII (2) 11<"), std::string::npos) << dump;
         NxImage loaded;
         ASSERT_TRUE(loaded.Load(path, nullptr, nullptr, 0));

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <dcmtk/config/osconfig.h>
 #include <dcmtk/dcmdata/dcspchrs.h>
 #include <string>
 
 #include "AnnexExamples.h"
 #include "DataTypes/PersonNameDataType.h"
+#include "ExternalTool.h"
 #include "ScopedTempDir.h"
 
 using namespace Orvane::DataModule;
@@ -78,18 +78,12 @@ TEST(ToolkitAgreement, JapanesePersonNameDecodesAsTheIconvProgramDecodesIt) {
     OrvaneTest::ScopedTempDir folder;
     const std::string path = folder.File("name.txt");
     OrvaneTest::WriteFile(path, example.raw);
-    FILE* pipe = popen(("iconv -f ISO-2022-JP -t UTF-8 '" + path + "' 2>/dev/null").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string expected;
-    char buffer[256];
-    std::size_t read = 0;
-    while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        expected.append(buffer, read);
-    }
-    const int status = pclose(pipe);
-    if (status != 0 && expected.empty()) {
+    const OrvaneTest::ToolResult converted =
+        OrvaneTest::RunTool({"iconv", "-f", "ISO-2022-JP", "-t", "UTF-8", path});
+    if (converted.status != 0 && converted.output.empty()) {
         GTEST_SKIP() << "the iconv program is missing";
     }
+    const std::string& expected = converted.output;
     PersonNameDataType name;
     name.FromCharSetString(Sets(example.charSets), example.raw);
     EXPECT_EQ(name.ToString("^", "=", Encoding::UTF8), expected);
