@@ -1,8 +1,6 @@
 #include "Codec/NxDecoder.h"
 
-#include <algorithm>
-#include <new>
-#include <vector>
+#include <cstdint>
 
 NxDecoder::NxDecoder(NxCodecProgress* progressSink) {
     // Called here the base Reset runs: a subclass's members do not exist yet.
@@ -84,9 +82,7 @@ void NxDecoder::SetPageCount(int) {}
 void NxDecoder::SetPageNumber(int) {}
 
 bool NxDecoder::ReportProgress(int percent) {
-    if (progress == nullptr)
-        return true;
-    return progress->OnProgress(std::clamp(percent, 0, 100));
+    return NxReportProgress(progress, percent);
 }
 
 int NxDecoder::SetBitsAllocated(int value) {
@@ -101,26 +97,11 @@ int NxDecoder::ComputeRowSize() const {
 
 bool NxDecoder::DecodeRows() {
     const int size = GetRowSize();
-    if (size <= 0 || height <= 0)
-        return false;
-    std::vector<unsigned char> buffer;
-    try {
-        buffer.resize(size_t(size));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    int lastPercent = -1;
-    for (int row = 0; row < height; ++row) {
-        const int percent = static_cast<int>(int64_t(row + 1) * 100 / height);
-        if (percent != lastPercent) {
-            lastPercent = percent;
-            if (!ReportProgress(percent))
-                return false;
-        }
-        if (!ReadRow(row, buffer.data(), size) || !OnRow(row, buffer.data(), size))
-            return false;
-    }
-    return true;
+    return NxMoveRowsWithProgress(
+        size, height, [this](int percent) { return ReportProgress(percent); },
+        [this, size](int row, unsigned char* buffer) {
+            return ReadRow(row, buffer, size) && OnRow(row, buffer, size);
+        });
 }
 
 bool NxDecoder::DecodeBody() {

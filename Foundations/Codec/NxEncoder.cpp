@@ -1,9 +1,6 @@
 #include "Codec/NxEncoder.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <new>
-#include <vector>
 
 NxEncoder::NxEncoder(NxCodecProgress* progressSink) {
     Clear();
@@ -104,33 +101,16 @@ int NxEncoder::GetSampleShift() {
 }
 
 bool NxEncoder::ReportProgress(int percent) {
-    if (progress == nullptr)
-        return true;
-    return progress->OnProgress(std::clamp(percent, 0, 100));
+    return NxReportProgress(progress, percent);
 }
 
 bool NxEncoder::EncodeRows() {
     const int size = GetRowSize();
-    if (size <= 0 || height <= 0)
-        return false;
-    std::vector<unsigned char> buffer;
-    try {
-        buffer.resize(size_t(size));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    int lastPercent = -1;
-    for (int row = 0; row < height; ++row) {
-        const int percent = static_cast<int>(int64_t(row + 1) * 100 / height);
-        if (percent != lastPercent) {
-            lastPercent = percent;
-            if (!ReportProgress(percent))
-                return false;
-        }
-        if (!GetRow(row, buffer.data(), size) || !WriteRow(row, buffer.data(), size))
-            return false;
-    }
-    return true;
+    return NxMoveRowsWithProgress(
+        size, height, [this](int percent) { return ReportProgress(percent); },
+        [this, size](int row, unsigned char* buffer) {
+            return GetRow(row, buffer, size) && WriteRow(row, buffer, size);
+        });
 }
 
 bool NxEncoder::EncodeBody() {
