@@ -98,6 +98,33 @@ struct SettingsWindows::Keys {
             status = key.Create(base, wide, access);
         return status == RegistryStatus::Success;
     }
+
+    // The names of the sub-keys (or of the values) of base\path.
+    std::vector<std::string> Names(const std::string& path, bool values) const {
+        std::vector<std::string> names;
+        RegistryKey key;
+        RegistryKeyInfo info;
+        if (!OpenSubKey(path, false, false, key) || key.QueryInfo(info) != RegistryStatus::Success)
+            return names;
+        const uint32_t count = values ? info.values : info.subKeys;
+        for (uint32_t index = 0; index < count; ++index) {
+            std::u16string name;
+            if ((values ? key.EnumValue(index, name) : key.EnumKey(index, name)) == RegistryStatus::Success)
+                names.push_back(Utf8(name));
+        }
+        return names;
+    }
+
+    // The type and bytes of the value a store path names; false when there is none.
+    bool QueryValue(const std::string& path, RegistryType& type, std::vector<uint8_t>& data) const {
+        std::string keyPath;
+        std::string name;
+        SplitValuePath(path, keyPath, name);
+        RegistryKey key;
+        std::u16string wide;
+        return OpenSubKey(keyPath, false, false, key) && Wide(name, wide) &&
+               key.QueryValue(wide, type, data) == RegistryStatus::Success;
+    }
 };
 
 std::string SettingsWindows::ToKeyPath(const std::string& path) {
@@ -162,18 +189,9 @@ bool SettingsWindows::IsWritable() {
 }
 
 std::vector<std::string> SettingsWindows::ChildGroups(const std::string& group) {
-    std::vector<std::string> names;
-    RegistryKey key;
-    RegistryKeyInfo info;
-    if (!EnsureResolved() || !m_Keys->OpenSubKey(ToKeyPath(group), false, false, key) ||
-        key.QueryInfo(info) != RegistryStatus::Success)
-        return names;
-    for (uint32_t index = 0; index < info.subKeys; ++index) {
-        std::u16string name;
-        if (key.EnumKey(index, name) == RegistryStatus::Success)
-            names.push_back(Utf8(name));
-    }
-    return names;
+    if (!EnsureResolved())
+        return {};
+    return m_Keys->Names(ToKeyPath(group), false);
 }
 
 bool SettingsWindows::ContainsGroup(const std::string& path) {
@@ -194,42 +212,21 @@ void SettingsWindows::RemoveGroup(const std::string& path) {
 }
 
 std::vector<std::string> SettingsWindows::ChildKeys(const std::string& group) {
-    std::vector<std::string> names;
-    RegistryKey key;
-    RegistryKeyInfo info;
-    if (!EnsureResolved() || !m_Keys->OpenSubKey(ToKeyPath(group), false, false, key) ||
-        key.QueryInfo(info) != RegistryStatus::Success)
-        return names;
-    for (uint32_t index = 0; index < info.values; ++index) {
-        std::u16string name;
-        if (key.EnumValue(index, name) == RegistryStatus::Success)
-            names.push_back(Utf8(name));
-    }
-    return names;
+    if (!EnsureResolved())
+        return {};
+    return m_Keys->Names(ToKeyPath(group), true);
 }
 
 bool SettingsWindows::Contains(const std::string& path) {
-    std::string keyPath;
-    std::string name;
-    SplitValuePath(path, keyPath, name);
-    RegistryKey key;
-    std::u16string wide;
     RegistryType type;
     std::vector<uint8_t> data;
-    return EnsureResolved() && m_Keys->OpenSubKey(keyPath, false, false, key) && Wide(name, wide) &&
-           key.QueryValue(wide, type, data) == RegistryStatus::Success;
+    return EnsureResolved() && m_Keys->QueryValue(path, type, data);
 }
 
 SettingsValue::Kind SettingsWindows::ValueType(const std::string& path) {
-    std::string keyPath;
-    std::string name;
-    SplitValuePath(path, keyPath, name);
-    RegistryKey key;
-    std::u16string wide;
     RegistryType type;
     std::vector<uint8_t> data;
-    if (!EnsureResolved() || !m_Keys->OpenSubKey(keyPath, false, false, key) || !Wide(name, wide) ||
-        key.QueryValue(wide, type, data) != RegistryStatus::Success)
+    if (!EnsureResolved() || !m_Keys->QueryValue(path, type, data))
         return SettingsValue::None;
     switch (type) {
     case RegistryType::String:
@@ -246,15 +243,9 @@ SettingsValue::Kind SettingsWindows::ValueType(const std::string& path) {
 }
 
 SettingsValue SettingsWindows::Value(const std::string& path) {
-    std::string keyPath;
-    std::string name;
-    SplitValuePath(path, keyPath, name);
-    RegistryKey key;
-    std::u16string wide;
     RegistryType type;
     std::vector<uint8_t> data;
-    if (!EnsureResolved() || !m_Keys->OpenSubKey(keyPath, false, false, key) || !Wide(name, wide) ||
-        key.QueryValue(wide, type, data) != RegistryStatus::Success)
+    if (!EnsureResolved() || !m_Keys->QueryValue(path, type, data))
         return SettingsValue();
     switch (type) {
     case RegistryType::String:
