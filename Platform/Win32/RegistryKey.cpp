@@ -291,6 +291,21 @@ const char* RootName(RegistryRoot root) {
     return "";
 }
 
+const HiveNode* FindNode(const HiveNode& root, const std::vector<std::string>& path) {
+    const HiveNode* node = &root;
+    for (const auto& name : path) {
+        const auto it = node->subKeys.find(name);
+        if (it == node->subKeys.end())
+            return nullptr;
+        node = &it->second;
+    }
+    return node;
+}
+
+HiveNode* FindNode(HiveNode& root, const std::vector<std::string>& path) {
+    return const_cast<HiveNode*>(FindNode(static_cast<const HiveNode&>(root), path));
+}
+
 } // namespace
 
 // One hive file with its tree as last read. One lock per hive serialises this process's threads;
@@ -305,6 +320,14 @@ public:
         if (status != RegistryStatus::Success)
             return status;
         return reader(static_cast<const HiveNode&>(m_Root));
+    }
+
+    // Read of the key at `path`; NotFound when it is gone.
+    template <class Reader> RegistryStatus ReadKey(const std::vector<std::string>& path, Reader reader) {
+        return Read([&](const HiveNode& root) {
+            const HiveNode* node = FindNode(root, path);
+            return node ? reader(*node) : RegistryStatus::NotFound;
+        });
     }
 
     // The change answers its status and sets `changed` when the tree differs from the file.
@@ -335,6 +358,14 @@ public:
         }
         ::close(lock);
         return status;
+    }
+
+    // Modify of the key at `path`; NotFound when it is gone.
+    template <class Change> RegistryStatus ModifyKey(const std::vector<std::string>& path, Change change) {
+        return Modify([&](HiveNode& root, bool& changed) {
+            HiveNode* node = FindNode(root, path);
+            return node ? change(*node, changed) : RegistryStatus::NotFound;
+        });
     }
 
     bool CanWrite() {
@@ -397,21 +428,6 @@ std::shared_ptr<RegistryKey::Hive> HiveFor(const std::string& file) {
         slot = hive;
     }
     return hive;
-}
-
-const HiveNode* FindNode(const HiveNode& root, const std::vector<std::string>& path) {
-    const HiveNode* node = &root;
-    for (const auto& name : path) {
-        const auto it = node->subKeys.find(name);
-        if (it == node->subKeys.end())
-            return nullptr;
-        node = &it->second;
-    }
-    return node;
-}
-
-HiveNode* FindNode(HiveNode& root, const std::vector<std::string>& path) {
-    return const_cast<HiveNode*>(FindNode(static_cast<const HiveNode&>(root), path));
 }
 
 } // namespace
@@ -548,12 +564,9 @@ RegistryStatus RegistryKey::QueryValue(const std::u16string& name, RegistryType&
     std::string utf8;
     if (!ToUtf8Name(name, utf8))
         return RegistryStatus::InvalidName;
-    return m_Hive->Read([&](const HiveNode& root) {
-        const HiveNode* node = FindNode(root, m_Path);
-        if (!node)
-            return RegistryStatus::NotFound;
-        const auto it = node->values.find(utf8);
-        if (it == node->values.end())
+    return m_Hive->ReadKey(m_Path, [&](const HiveNode& node) {
+        const auto it = node.values.find(utf8);
+        if (it == node.values.end())
             return RegistryStatus::NotFound;
         type = static_cast<RegistryType>(it->second.type);
         data = it->second.data;
@@ -571,11 +584,8 @@ RegistryStatus RegistryKey::SetValue(const std::u16string& name, RegistryType ty
     if (!ToUtf8Name(name, utf8))
         return RegistryStatus::InvalidName;
     const auto* bytes = static_cast<const uint8_t*>(data);
-    return m_Hive->Modify([&](HiveNode& root, bool& changed) {
-        HiveNode* node = FindNode(root, m_Path);
-        if (!node)
-            return RegistryStatus::NotFound;
-        HiveValue& value = node->values[utf8];
+    return m_Hive->ModifyKey(m_Path, [&](HiveNode& node, bool& changed) {
+        HiveValue& value = node.values[utf8];
         value.type = static_cast<uint32_t>(type);
         value.data.assign(bytes, bytes + size);
         changed = true;
@@ -591,11 +601,8 @@ RegistryStatus RegistryKey::DeleteValue(const std::u16string& name) {
     std::string utf8;
     if (!ToUtf8Name(name, utf8))
         return RegistryStatus::InvalidName;
-    return m_Hive->Modify([&](HiveNode& root, bool& changed) {
-        HiveNode* node = FindNode(root, m_Path);
-        if (!node)
-            return RegistryStatus::NotFound;
-        if (node->values.erase(utf8) == 0)
+    return m_Hive->ModifyKey(m_Path, [&](HiveNode& node, bool& changed) {
+        if (node.values.erase(utf8) == 0)
             return RegistryStatus::NotFound;
         changed = true;
         return RegistryStatus::Success;
@@ -628,13 +635,10 @@ RegistryStatus RegistryKey::DeleteKey(const std::u16string& subKey) {
 RegistryStatus RegistryKey::EnumKey(uint32_t index, std::u16string& name) const {
     if (!IsOpen())
         return RegistryStatus::InvalidHandle;
-    return m_Hive->Read([&](const HiveNode& root) {
-        const HiveNode* node = FindNode(root, m_Path);
-        if (!node)
-            return RegistryStatus::NotFound;
-        if (index >= node->subKeys.size())
+    return m_Hive->ReadKey(m_Path, [&](const HiveNode& node) {
+        if (index >= node.subKeys.size())
             return RegistryStatus::NoMoreItems;
-        auto it = node->subKeys.begin();
+        auto it = node.subKeys.begin();
         std::advance(it, index);
         MultiByteToWide(CodePageUtf8, it->first, name);
         return RegistryStatus::Success;
@@ -644,13 +648,10 @@ RegistryStatus RegistryKey::EnumKey(uint32_t index, std::u16string& name) const 
 RegistryStatus RegistryKey::EnumValue(uint32_t index, std::u16string& name, RegistryType* type) const {
     if (!IsOpen())
         return RegistryStatus::InvalidHandle;
-    return m_Hive->Read([&](const HiveNode& root) {
-        const HiveNode* node = FindNode(root, m_Path);
-        if (!node)
-            return RegistryStatus::NotFound;
-        if (index >= node->values.size())
+    return m_Hive->ReadKey(m_Path, [&](const HiveNode& node) {
+        if (index >= node.values.size())
             return RegistryStatus::NoMoreItems;
-        auto it = node->values.begin();
+        auto it = node.values.begin();
         std::advance(it, index);
         MultiByteToWide(CodePageUtf8, it->first, name);
         if (type)
@@ -662,16 +663,13 @@ RegistryStatus RegistryKey::EnumValue(uint32_t index, std::u16string& name, Regi
 RegistryStatus RegistryKey::QueryInfo(RegistryKeyInfo& info) const {
     if (!IsOpen())
         return RegistryStatus::InvalidHandle;
-    return m_Hive->Read([&](const HiveNode& root) {
-        const HiveNode* node = FindNode(root, m_Path);
-        if (!node)
-            return RegistryStatus::NotFound;
+    return m_Hive->ReadKey(m_Path, [&](const HiveNode& node) {
         info = RegistryKeyInfo();
-        info.subKeys = static_cast<uint32_t>(node->subKeys.size());
-        info.values = static_cast<uint32_t>(node->values.size());
-        for (const auto& entry : node->subKeys)
+        info.subKeys = static_cast<uint32_t>(node.subKeys.size());
+        info.values = static_cast<uint32_t>(node.values.size());
+        for (const auto& entry : node.subKeys)
             info.maxSubKeyLength = std::max(info.maxSubKeyLength, Utf16Length(entry.first));
-        for (const auto& [name, value] : node->values) {
+        for (const auto& [name, value] : node.values) {
             info.maxValueNameLength = std::max(info.maxValueNameLength, Utf16Length(name));
             info.maxValueDataLength =
                 std::max(info.maxValueDataLength, static_cast<uint32_t>(value.data.size()));
@@ -683,9 +681,7 @@ RegistryStatus RegistryKey::QueryInfo(RegistryKeyInfo& info) const {
 RegistryStatus RegistryKey::Flush() {
     if (!IsOpen())
         return RegistryStatus::InvalidHandle;
-    return m_Hive->Read([&](const HiveNode& root) {
-        return FindNode(root, m_Path) ? RegistryStatus::Success : RegistryStatus::NotFound;
-    });
+    return m_Hive->ReadKey(m_Path, [](const HiveNode&) { return RegistryStatus::Success; });
 }
 
 } // namespace Platform::Win32
