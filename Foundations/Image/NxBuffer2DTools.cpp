@@ -53,6 +53,22 @@ bool TwoPlanesC(BufferTools* tools, const NxBuffer2D& a, const NxBuffer2D& b, Nx
                         a.GetPitch(), b.GetPitch(), d.GetPitch());
 }
 
+// Adds or subtracts two buffers channel by channel, with `k` added to each result when not 0.
+template <class Op8, class OpC8, class Op16, class OpC16>
+bool TwoBuffersPlusC(BufferTools* tools, const NxBuffer2D& a, const NxBuffer2D& b, NxBuffer2D& d, int32_t k,
+                     Op8 op8, OpC8 opC8, Op16 op16, OpC16 opC16) {
+    return ForEachChannel(
+        a,
+        [&](int c) {
+            return k == 0 ? TwoPlanes<uint8_t>(tools, a, b, d, c, op8)
+                          : TwoPlanesC<uint8_t>(tools, a, b, d, c, opC8, k);
+        },
+        [&](int c) {
+            return k == 0 ? TwoPlanes<uint16_t>(tools, a, b, d, c, op16)
+                          : TwoPlanesC<uint16_t>(tools, a, b, d, c, opC16, k);
+        });
+}
+
 template <class T, class Op, class V>
 bool OnePlaneC(BufferTools* tools, const NxBuffer2D& s, NxBuffer2D& d, int c, Op op, const V& value) {
     return (tools->*op)(Plane<const T>(s, c), Plane<T>(d, c), value, s.width, s.height, s.GetPitch(), d.GetPitch());
@@ -360,19 +376,8 @@ bool AddBuffer(BufferTools* tools, const NxBuffer2D* first, const NxBuffer2D* se
                int constant) {
     if (!tools || !first || !second || !destination || !TwoInputsFit(*first, *second, *destination))
         return false;
-    const NxBuffer2D &a = *first, &b = *second;
-    NxBuffer2D& d = *destination;
-    const int32_t k = constant;
-    return ForEachChannel(
-        a,
-        [&](int c) {
-            return k == 0 ? TwoPlanes<uint8_t>(tools, a, b, d, c, &BufferTools::Add8u)
-                          : TwoPlanesC<uint8_t>(tools, a, b, d, c, &BufferTools::AddPlusC8u, k);
-        },
-        [&](int c) {
-            return k == 0 ? TwoPlanes<uint16_t>(tools, a, b, d, c, &BufferTools::Add16u)
-                          : TwoPlanesC<uint16_t>(tools, a, b, d, c, &BufferTools::AddPlusC16u, k);
-        });
+    return TwoBuffersPlusC(tools, *first, *second, *destination, constant, &BufferTools::Add8u,
+                           &BufferTools::AddPlusC8u, &BufferTools::Add16u, &BufferTools::AddPlusC16u);
 }
 
 bool SubtractBuffer(BufferTools* tools, const NxBuffer2D* first, const NxBuffer2D* second, NxBuffer2D* destination,
@@ -383,19 +388,8 @@ bool SubtractBuffer(BufferTools* tools, const NxBuffer2D* first, const NxBuffer2
         return FillZero(tools, destination);
     if (!TwoInputsFit(*first, *second, *destination))
         return false;
-    const NxBuffer2D &a = *first, &b = *second;
-    NxBuffer2D& d = *destination;
-    const int32_t k = constant;
-    return ForEachChannel(
-        a,
-        [&](int c) {
-            return k == 0 ? TwoPlanes<uint8_t>(tools, a, b, d, c, &BufferTools::Sub8u)
-                          : TwoPlanesC<uint8_t>(tools, a, b, d, c, &BufferTools::SubPlusC8u, k);
-        },
-        [&](int c) {
-            return k == 0 ? TwoPlanes<uint16_t>(tools, a, b, d, c, &BufferTools::Sub16u)
-                          : TwoPlanesC<uint16_t>(tools, a, b, d, c, &BufferTools::SubPlusC16u, k);
-        });
+    return TwoBuffersPlusC(tools, *first, *second, *destination, constant, &BufferTools::Sub8u,
+                           &BufferTools::SubPlusC8u, &BufferTools::Sub16u, &BufferTools::SubPlusC16u);
 }
 
 bool MultiplyBuffer(BufferTools* tools, const NxBuffer2D* first, const NxBuffer2D* second, NxBuffer2D* destination,
