@@ -916,19 +916,24 @@ ROTATE_MIRROR(uint16_t, 16u)
 
 // ---- Arithmetic and logic ----
 
-bool BufferToolsIPP::Add32f(const float* src1, const float* src2, float* dst, const int32_t& width,
-                            const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,
-                            const int32_t& dstPitch) {
-    API_IPPI* ippi = Ippi();
-    if (!ippi)
-        return false;
-    const IppiSize size = Size(width, height);
-    if (dst && dst == src1)
-        return Ok(ippi->ippiAdd_32f_C1IR(src2, src2Pitch, dst, dstPitch, size));
-    if (dst && dst == src2)
-        return Ok(ippi->ippiAdd_32f_C1IR(src1, src1Pitch, dst, dstPitch, size));
-    return Ok(ippi->ippiAdd_32f_C1R(src1, src1Pitch, src2, src2Pitch, dst, dstPitch, size));
-}
+// A two-source operation on floats; the in-place form when the destination is one of the sources.
+#define BINARY_32F(Operation, Name)                                                                          \
+    bool BufferToolsIPP::Operation(const float* src1, const float* src2, float* dst, const int32_t& width,   \
+                                   const int32_t& height, const int32_t& src1Pitch,                          \
+                                   const int32_t& src2Pitch, const int32_t& dstPitch) {                      \
+        API_IPPI* ippi = Ippi();                                                                             \
+        if (!ippi)                                                                                           \
+            return false;                                                                                    \
+        const IppiSize size = Size(width, height);                                                           \
+        if (dst && dst == src1)                                                                              \
+            return Ok(ippi->ippi##Name##_32f_C1IR(src2, src2Pitch, dst, dstPitch, size));                    \
+        if (dst && dst == src2)                                                                              \
+            return Ok(ippi->ippi##Name##_32f_C1IR(src1, src1Pitch, dst, dstPitch, size));                    \
+        return Ok(ippi->ippi##Name##_32f_C1R(src1, src1Pitch, src2, src2Pitch, dst, dstPitch, size));        \
+    }
+BINARY_32F(Add32f, Add)
+BINARY_32F(Mul32f, Mul)
+#undef BINARY_32F
 
 #define ADD_CONSTANT(Operation, T, Bits, Top)                                                                \
     bool BufferToolsIPP::Operation(const T* src, T* dst, const int32_t& value, const int32_t& width,         \
@@ -953,47 +958,44 @@ ADD_CONSTANT(AddC8u, uint8_t, 8u, 255)
 ADD_CONSTANT(AddC16u, uint16_t, 16u, 65535)
 #undef ADD_CONSTANT
 
-bool BufferToolsIPP::AddC32f(const float* src, float* dst, const float& value, const int32_t& width,
-                             const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
-    API_IPPI* ippi = Ippi();
-    if (!ippi || !src || !dst)
-        return false;
-    const IppiSize size = Size(width, height);
-    if (value == 0.0f)
-        return src == dst || Ok(ippi->ippiCopy_32f_C1R(src, srcPitch, dst, dstPitch, size));
-    return src == dst ? Ok(ippi->ippiAddC_32f_C1IR(value, dst, dstPitch, size))
-                      : Ok(ippi->ippiAddC_32f_C1R(src, srcPitch, value, dst, dstPitch, size));
-}
+// A float constant operation; a copy when the constant changes nothing.
+#define CONSTANT_32F(Operation, Name, Identity)                                                              \
+    bool BufferToolsIPP::Operation(const float* src, float* dst, const float& value, const int32_t& width,   \
+                                   const int32_t& height, const int32_t& srcPitch,                           \
+                                   const int32_t& dstPitch) {                                                \
+        API_IPPI* ippi = Ippi();                                                                             \
+        if (!ippi || !src || !dst)                                                                           \
+            return false;                                                                                    \
+        const IppiSize size = Size(width, height);                                                           \
+        if (value == Identity)                                                                               \
+            return src == dst || Ok(ippi->ippiCopy_32f_C1R(src, srcPitch, dst, dstPitch, size));             \
+        return src == dst ? Ok(ippi->ippi##Name##_32f_C1IR(value, dst, dstPitch, size))                      \
+                          : Ok(ippi->ippi##Name##_32f_C1R(src, srcPitch, value, dst, dstPitch, size));       \
+    }
+CONSTANT_32F(AddC32f, AddC, 0.0f)
+CONSTANT_32F(MulC32f, MulC, 1.0f)
+#undef CONSTANT_32F
 
-bool BufferToolsIPP::AbsDiff8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dst, const int32_t& width,
-                               const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,
-                               const int32_t& dstPitch) {
-    API_IPPI* ippi = Ippi();
-    if (!ippi)
-        return false;
-    if (src1 && src1 == src2)
-        return Ok(ippi->ippiSet_8u_C1R(0, dst, dstPitch, Size(width, height)));
-    API_IPPCV* ippcv = API_Table::Instance<API_IPPCV>();
-    if (!ippcv)
-        return BufferTools::AbsDiff8u(src1, src2, dst, width, height, src1Pitch, src2Pitch, dstPitch);
-    return Ok(
-        ippcv->ippiAbsDiff_8u_C1R(src1, src1Pitch, src2, src2Pitch, dst, dstPitch, Size(width, height)));
-}
-
-bool BufferToolsIPP::AbsDiff16u(const uint16_t* src1, const uint16_t* src2, uint16_t* dst,
-                                const int32_t& width, const int32_t& height, const int32_t& src1Pitch,
-                                const int32_t& src2Pitch, const int32_t& dstPitch) {
-    API_IPPI* ippi = Ippi();
-    if (!ippi)
-        return false;
-    if (src1 && src1 == src2)
-        return Ok(ippi->ippiSet_16u_C1R(0, dst, dstPitch, Size(width, height)));
-    API_IPPCV* ippcv = API_Table::Instance<API_IPPCV>();
-    if (!ippcv)
-        return BufferTools::AbsDiff16u(src1, src2, dst, width, height, src1Pitch, src2Pitch, dstPitch);
-    return Ok(
-        ippcv->ippiAbsDiff_16u_C1R(src1, src1Pitch, src2, src2Pitch, dst, dstPitch, Size(width, height)));
-}
+// Of a buffer with itself all zero; the plain code where the vision table is missing.
+#define ABS_DIFF(T, Bits)                                                                                    \
+    bool BufferToolsIPP::AbsDiff##Bits(const T* src1, const T* src2, T* dst, const int32_t& width,           \
+                                       const int32_t& height, const int32_t& src1Pitch,                      \
+                                       const int32_t& src2Pitch, const int32_t& dstPitch) {                  \
+        API_IPPI* ippi = Ippi();                                                                             \
+        if (!ippi)                                                                                           \
+            return false;                                                                                    \
+        if (src1 && src1 == src2)                                                                            \
+            return Ok(ippi->ippiSet_##Bits##_C1R(0, dst, dstPitch, Size(width, height)));                    \
+        API_IPPCV* ippcv = API_Table::Instance<API_IPPCV>();                                                 \
+        if (!ippcv)                                                                                          \
+            return BufferTools::AbsDiff##Bits(src1, src2, dst, width, height, src1Pitch, src2Pitch,          \
+                                              dstPitch);                                                     \
+        return Ok(ippcv->ippiAbsDiff_##Bits##_C1R(src1, src1Pitch, src2, src2Pitch, dst, dstPitch,           \
+                                                  Size(width, height)));                                     \
+    }
+ABS_DIFF(uint8_t, 8u)
+ABS_DIFF(uint16_t, 16u)
+#undef ABS_DIFF
 
 #define MUL_CONSTANT(Operation, T, Bits)                                                                     \
     bool BufferToolsIPP::Operation(const T* src, T* dst, T value, int32_t shift, const int32_t& width,       \
@@ -1032,32 +1034,6 @@ MULTIPLY(Mul8u, uint8_t, 8u)
 MULTIPLY(Mul16u, uint16_t, 16u)
 MULTIPLY(Mul16s, int16_t, 16s)
 #undef MULTIPLY
-
-bool BufferToolsIPP::MulC32f(const float* src, float* dst, const float& value, const int32_t& width,
-                             const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
-    API_IPPI* ippi = Ippi();
-    if (!ippi || !src || !dst)
-        return false;
-    const IppiSize size = Size(width, height);
-    if (value == 1.0f)
-        return src == dst || Ok(ippi->ippiCopy_32f_C1R(src, srcPitch, dst, dstPitch, size));
-    return src == dst ? Ok(ippi->ippiMulC_32f_C1IR(value, dst, dstPitch, size))
-                      : Ok(ippi->ippiMulC_32f_C1R(src, srcPitch, value, dst, dstPitch, size));
-}
-
-bool BufferToolsIPP::Mul32f(const float* src1, const float* src2, float* dst, const int32_t& width,
-                            const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,
-                            const int32_t& dstPitch) {
-    API_IPPI* ippi = Ippi();
-    if (!ippi)
-        return false;
-    const IppiSize size = Size(width, height);
-    if (dst && dst == src1)
-        return Ok(ippi->ippiMul_32f_C1IR(src2, src2Pitch, dst, dstPitch, size));
-    if (dst && dst == src2)
-        return Ok(ippi->ippiMul_32f_C1IR(src1, src1Pitch, dst, dstPitch, size));
-    return Ok(ippi->ippiMul_32f_C1R(src1, src1Pitch, src2, src2Pitch, dst, dstPitch, size));
-}
 
 #define LOGIC(Operation, T, Bits, Name)                                                                      \
     bool BufferToolsIPP::Operation(const T* src, T* dst, const T& value, const int32_t& width,               \
