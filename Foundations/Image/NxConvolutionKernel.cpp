@@ -5,6 +5,7 @@
 #include "Image/NxCopyBuffer.h"
 #include "Image/NxPlaneAccess.h"
 #include "Image/NxTextFile.h"
+#include "Image/NxTextLineReader.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,17 +13,6 @@
 #include <new>
 
 using NxPlaneAccess::Plane;
-
-namespace {
-
-struct FileCloser {
-    void operator()(FILE* f) const {
-        if (f)
-            std::fclose(f);
-    }
-};
-
-} // namespace
 
 NxConvolutionKernel::NxConvolutionKernel(const NxConvolutionKernel& other) {
     other.CopyTo(*this);
@@ -209,26 +199,24 @@ bool NxConvolutionKernel::Save(const std::string& path) const {
 }
 
 bool NxConvolutionKernel::Load(const std::string& path) {
-    std::unique_ptr<FILE, FileCloser> file(OpenTextFile(path));
-    if (!file)
+    NxTextLineReader reader(path);
+    if (!reader.IsOpen())
         return false;
-    char line[TextLineBufferSize];
     int size[2] = {0, 0}, anchor[2] = {0, 0};
-    if (!ReadTextInts(line, sizeof line, file.get(), size, 2) || size[0] <= 0 || size[1] <= 0 ||
-        int64_t(size[0]) * size[1] > (1 << 24))
+    if (!reader.ReadInts(size, 2) || size[0] <= 0 || size[1] <= 0 || int64_t(size[0]) * size[1] > (1 << 24))
         return false;
-    if (!ReadTextInts(line, sizeof line, file.get(), anchor, 2) || anchor[0] < 0 || anchor[0] >= size[0] ||
-        anchor[1] < 0 || anchor[1] >= size[1])
+    if (!reader.ReadInts(anchor, 2) || anchor[0] < 0 || anchor[0] >= size[0] || anchor[1] < 0 ||
+        anchor[1] >= size[1])
         return false;
     if (!Create(size[0], size[1]))
         return false;
     SetAnchor(anchor[0], anchor[1]);
     for (int32_t y = 0; y < m_Height; ++y)
-        if (!ReadTextInts(line, sizeof line, file.get(), &m_Coefficients[static_cast<size_t>(y * m_Width)], m_Width)) {
+        if (!reader.ReadInts(&m_Coefficients[static_cast<size_t>(y * m_Width)], m_Width)) {
             Release();
             return false;
         }
-    const int divisor = ReadTextInt(line, sizeof line, file.get(), 0);
+    const int divisor = reader.ReadInt(0);
     if (divisor == 0 || divisor == INT32_MIN) {
         Release();
         return false;

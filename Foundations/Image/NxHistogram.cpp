@@ -4,6 +4,7 @@
 #include "Image/MedianFilterBuffer1D.h"
 #include "Image/NxPlaneAccess.h"
 #include "Image/NxTextFile.h"
+#include "Image/NxTextLineReader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,17 +12,6 @@
 
 using NxPlaneAccess::Plane;
 using NxPlaneAccess::Row;
-
-namespace {
-
-struct FileCloser {
-    void operator()(FILE* f) const {
-        if (f)
-            std::fclose(f);
-    }
-};
-
-} // namespace
 
 NxHistogram::NxHistogram(const NxHistogram& other) {
     other.m_Counts.CopyTo(m_Counts);
@@ -390,23 +380,18 @@ bool NxHistogram::Save(const std::string& path) const {
 }
 
 bool NxHistogram::Load(const std::string& path) {
-    std::unique_ptr<FILE, FileCloser> file(OpenTextFile(path));
-    if (!file)
+    NxTextLineReader reader(path);
+    if (!reader.IsOpen())
         return false;
-    char line[TextLineBufferSize];
-    const int bits = ReadTextInt(line, sizeof line, file.get(), 0);
-    const int channels = ReadTextInt(line, sizeof line, file.get(), 0);
+    const int bits = reader.ReadInt(0);
+    const int channels = reader.ReadInt(0);
     if (bits < 8 || bits > 16 || channels < 1 || channels > 4 || !Create(bits, channels))
         return false;
-    int values[4] = {0, 0, 0, 0};
-    for (uint32_t i = 0; i < GetBinCount(); ++i) {
-        bool ok = ReadTextInts(line, sizeof line, file.get(), values, channels);
-        for (int c = 0; ok && c < channels; ++c)
-            ok = SetBin(i, static_cast<uint32_t>(values[c]), c);
-        if (!ok) {
-            Reset();
-            return false;
-        }
+    if (!reader.ReadTable(GetBinCount(), channels, [this](uint32_t i, int c, int value) {
+            return SetBin(i, static_cast<uint32_t>(value), c);
+        })) {
+        Reset();
+        return false;
     }
     return IsValid();
 }

@@ -6,6 +6,7 @@
 #include "Image/NxCopyBuffer.h"
 #include "Image/NxPlaneAccess.h"
 #include "Image/NxTextFile.h"
+#include "Image/NxTextLineReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,14 +42,6 @@ int32_t TruncateToInt(long double v) {
 int64_t ShiftValue(int64_t v, int d) {
     return NxShiftSigned(v, d);
 }
-
-struct FileCloser {
-    void operator()(FILE* f) const {
-        if (f)
-            std::fclose(f);
-    }
-};
-using FileHandle = std::unique_ptr<FILE, FileCloser>;
 
 } // namespace
 
@@ -528,26 +521,20 @@ bool NxLut::Save(const std::string& path) const {
 }
 
 bool NxLut::Load(const std::string& path) {
-    FileHandle file(OpenTextFile(path));
-    if (!file)
+    NxTextLineReader reader(path);
+    if (!reader.IsOpen())
         return false;
-    char line[TextLineBufferSize];
-    const int in = ReadTextInt(line, sizeof line, file.get(), 0);
-    const int out = ReadTextInt(line, sizeof line, file.get(), 0);
-    const int channels = ReadTextInt(line, sizeof line, file.get(), 0);
+    const int in = reader.ReadInt(0);
+    const int out = reader.ReadInt(0);
+    const int channels = reader.ReadInt(0);
     if (in < 8 || in > 16 || out < 8 || out > 16 || channels < 1 || channels > 4)
         return false;
     if (!Create(in, out, channels, false))
         return false;
-    int values[4] = {0, 0, 0, 0};
-    for (uint32_t i = 0; i < GetEntryCount(); ++i) {
-        bool ok = ReadTextInts(line, sizeof line, file.get(), values, channels);
-        for (int c = 0; ok && c < channels; ++c)
-            ok = SetValue(i, values[c], c);
-        if (!ok) {
-            Reset();
-            return false;
-        }
+    if (!reader.ReadTable(GetEntryCount(), channels,
+                          [this](uint32_t i, int c, int value) { return SetValue(i, value, c); })) {
+        Reset();
+        return false;
     }
     return IsValid();
 }
