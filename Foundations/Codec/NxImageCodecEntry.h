@@ -33,16 +33,20 @@ bool NxImageCodecSaveWith(const NxBuffer2D& buffer, const std::string& path, NxI
     return encoder.EncodeToFile(path);
 }
 
-// Reads the size and pixel type from the header alone; on failure the info holds 1 x 8-bit, 0 x 0.
-template <class Decoder>
-bool NxImageCodecReadInfoWith(NxBuffer2DInfo& info, const std::string& path) {
-    if (path.empty())
-        return false;
+// What an image's info holds when its header could not be read: 1 x 8-bit, 0 x 0.
+inline void NxImageCodecDefaultInfo(NxBuffer2DInfo& info) {
     info.channels = 1;
     info.bits = 8;
     info.isUnsigned = true;
     info.width = 0;
     info.height = 0;
+}
+
+// Reads the size and pixel type from the header alone; on failure the info holds the default.
+template <class Decoder> bool NxImageCodecReadInfoWith(NxBuffer2DInfo& info, const std::string& path) {
+    NxImageCodecDefaultInfo(info);
+    if (path.empty())
+        return false;
     Decoder decoder(nullptr);
     if (!decoder.OpenFile(path, true))
         return false;

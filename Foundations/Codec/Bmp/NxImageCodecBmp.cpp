@@ -1,6 +1,7 @@
 #include "Bmp/NxImageCodecBmp.h"
 
 #include "Codec/FileOpenUTF8.h"
+#include "Codec/NxImageCodecEntry.h"
 #include "Codec/NxImageCodecOperations.h"
 #include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxSampleTo8.h"
@@ -401,11 +402,7 @@ bool NxImageCodecBmpLoad(NxImage& image, const std::string& path, NxImageProgres
 bool NxImageCodecBmpReadInfo(NxBuffer2DInfo& info, const std::string& path, unsigned) {
     if (path.empty())
         return false;
-    info.channels = 1;
-    info.bits = 8;
-    info.isUnsigned = true;
-    info.width = 0;
-    info.height = 0;
+    NxImageCodecDefaultInfo(info);
     FILE* file = FileOpenUTF8(path, "rb");
     if (file == nullptr)
         return false;

@@ -1,6 +1,7 @@
 #include "Dicom/NxImageCodecDicom.h"
 
 #include "Codec/FileOpenUTF8.h"
+#include "Codec/NxImageCodecEntry.h"
 #include "Codec/NxImageCodecOperations.h"
 #include "Codec/NxImageCodecRegistry.h"
 #include "Dicom/DicomFileSource.h"
@@ -216,14 +217,6 @@ bool LoadThumbnailFrom(NxImage& image, DicomByteSource& source) {
     return true;
 }
 
-void DefaultInfo(NxBuffer2DInfo& info) {
-    info.channels = 1;
-    info.bits = 8;
-    info.isUnsigned = true;
-    info.width = 0;
-    info.height = 0;
-}
-
 } // namespace
 
 bool NxImageCodecDicomLoad(NxImage& image, const std::string& path, NxImageProgressCallback progress,
@@ -248,7 +241,7 @@ bool NxImageCodecDicomLoadMemory(NxImage& image, const void* data, size_t size, 
 bool NxImageCodecDicomReadInfo(NxBuffer2DInfo& info, const std::string& path, unsigned) {
     if (path.empty())
         return false;
-    DefaultInfo(info);
+    NxImageCodecDefaultInfo(info);
     DicomFile file(path);
     if (file.file == nullptr)
         return false;
@@ -257,7 +250,7 @@ bool NxImageCodecDicomReadInfo(NxBuffer2DInfo& info, const std::string& path, un
 }
 
 bool NxImageCodecDicomReadInfoMemory(NxBuffer2DInfo& info, const void* data, size_t size) {
-    DefaultInfo(info);
+    NxImageCodecDefaultInfo(info);
     if (data == nullptr)
         return false;
     DicomMemorySource source(data, size);

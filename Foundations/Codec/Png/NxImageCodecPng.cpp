@@ -1,6 +1,7 @@
 #include "Png/NxImageCodecPng.h"
 
 #include "Codec/FileOpenUTF8.h"
+#include "Codec/NxImageCodecEntry.h"
 #include "Codec/NxImageCodecOperations.h"
 #include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxSampleTo8.h"
@@ -219,11 +220,7 @@ bool PngSave(const NxBuffer2D& buffer, std::vector<unsigned char>& output, NxIma
 bool PngReadInfo(NxBuffer2DInfo& info, const std::string& path) {
     if (path.empty())
         return false;
-    info.channels = 1;
-    info.bits = 8;
-    info.isUnsigned = true;
-    info.width = 0;
-    info.height = 0;
+    NxImageCodecDefaultInfo(info);
     FILE* file = FileOpenUTF8(path, "rb");
     if (file == nullptr)
         return false;

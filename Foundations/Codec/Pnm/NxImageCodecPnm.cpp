@@ -1,5 +1,6 @@
 #include "Pnm/NxImageCodecPnm.h"
 
+#include "Codec/NxImageCodecEntry.h"
 #include "Codec/NxImageCodecOperations.h"
 #include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxImageProgress.h"
@@ -10,39 +11,16 @@
 
 bool NxImageCodecPnmLoad(NxImage& image, const std::string& path, NxImageProgressCallback progress,
                          void* progressData, unsigned flags) {
-    if ((flags & NxImageFlagThumbnailOnly) != 0 || path.empty())
-        return false;
-    NxImageProgress sink(&image, progress, progressData);
-    NxImageDecoderPnm decoder(&image, &sink);
-    return decoder.OpenFile(path, false);
+    return NxImageCodecLoadWith<NxImageDecoderPnm>(image, path, progress, progressData, flags);
 }
 
 bool NxImageCodecPnmSave(const NxBuffer2D& buffer, const std::string& path, NxImageProgressCallback progress,
                          void* progressData, unsigned) {
-    if (path.empty())
-        return false;
-    NxImageProgress sink(&buffer, progress, progressData);
-    NxImageEncoderPnm encoder(&buffer, &sink);
-    return encoder.EncodeToFile(path);
+    return NxImageCodecSaveWith<NxImageEncoderPnm>(buffer, path, progress, progressData);
 }
 
 bool NxImageCodecPnmReadInfo(NxBuffer2DInfo& info, const std::string& path, unsigned) {
-    info.channels = 1;
-    info.bits = 8;
-    info.isUnsigned = true;
-    info.width = 0;
-    info.height = 0;
-    if (path.empty())
-        return false;
-    NxDecoderPnm decoder(nullptr);
-    if (!decoder.OpenFile(path, true))
-        return false;
-    info.channels = unsigned(decoder.channels);
-    info.bits = unsigned(decoder.bits);
-    info.isUnsigned = true;
-    info.width = decoder.width;
-    info.height = decoder.height;
-    return true;
+    return NxImageCodecReadInfoWith<NxDecoderPnm>(info, path);
 }
 
 bool NxCodecPnmRegister() {
