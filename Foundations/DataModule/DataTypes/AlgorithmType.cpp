@@ -1,51 +1,32 @@
 #include "DataTypes/AlgorithmType.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule::AlgorithmType {
 
 namespace {
-
-struct Row {
-    const char* code;
-    const char* name;
-};
-const Row kRows[] = {
+constexpr CodeRow kRows[] = {
     {nullptr, "Unknown"},
     {"FILTER_BACK_PROJ", "Filter Back Projection"},
     {"ITERATIVE", "Iterative"},
 };
-constexpr int32_t kCount = sizeof kRows / sizeof kRows[0];
-
-bool IsListed(const Enum& value) {
-    return value >= 0 && value < kCount;
-}
-
+constexpr auto kTable = RowCodeTable(kRows).UnlistedCode("").UnlistedName("");
 } // namespace
 
 std::string ToCode(const Enum& value, const std::string& fallback) {
-    if (value == Unknown) {
-        return fallback;
-    }
-    return IsListed(value) ? kRows[value].code : std::string();
+    return kTable.ToCode(value, fallback);
 }
 
 std::string ToName(const Enum& value) {
-    return IsListed(value) ? kRows[value].name : std::string();
+    return kTable.ToName(value);
 }
 
 std::string ToDisplay(const Enum& value, const std::string& fallback) {
-    return "'" + ToCode(value, fallback) + "' (" + ToName(value) + ")";
+    return kTable.ToDisplay(value, fallback);
 }
 
 Enum FromCode(const std::string& text) {
-    if (text == "??") {
-        return Unknown;
-    }
-    for (int32_t value = 1; value < kCount; ++value) {
-        if (text == kRows[value].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule::AlgorithmType

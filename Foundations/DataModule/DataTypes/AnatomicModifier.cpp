@@ -1,14 +1,12 @@
 #include "DataTypes/AnatomicModifier.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule {
 
 namespace {
 
-struct Row {
-    const char* codeValue;
-    const char* codeMeaning;
-};
-const Row kRows[] = {
+constexpr CodeRow kRows[] = {
     {nullptr, "Unknown"},        {"G-A100", "Right"},          {"G-A101", "Left"},
     {"G-A102", "Bilateral"},     {"G-A103", "Unilateral"},     {"G-A104", "Lateral"},
     {"G-A105", "Anterior"},      {"G-A106", "Posterior"},      {"G-A107", "Cephalic"},
@@ -29,33 +27,24 @@ const Row kRows[] = {
     {"T-5100A", "Molar 1"},      {"T-5100B", "Molar 2"},       {"T-5100C", "Molar 3"},
     {"T-5100D", "Occlusal"},
 };
-constexpr int32_t kCount = sizeof kRows / sizeof kRows[0];
-
-bool IsListed(const AnatomicModifier::Enum& value) {
-    return value > AnatomicModifier::Unknown && value < kCount;
-}
+constexpr auto kTable = RowCodeTable(kRows);
 
 } // namespace
 
 std::string AnatomicModifier::ToCodeValue(const Enum& value, const std::string& fallback) {
-    return IsListed(value) ? kRows[value].codeValue : fallback;
+    return kTable.ToCode(value, fallback);
 }
 
 std::string AnatomicModifier::ToCodingSchemeDesignator(const Enum& value) {
-    return IsListed(value) ? "SRT" : "";
+    return kTable.IsKnown(value) ? "SRT" : "";
 }
 
 std::string AnatomicModifier::ToCodeMeaning(const Enum& value) {
-    return IsListed(value) ? kRows[value].codeMeaning : "Unknown";
+    return kTable.ToName(value);
 }
 
 AnatomicModifier::Enum AnatomicModifier::FromCodeValue(const std::string& text) {
-    for (int32_t value = 1; value < kCount; ++value) {
-        if (text == kRows[value].codeValue) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule

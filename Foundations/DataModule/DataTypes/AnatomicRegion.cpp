@@ -1,16 +1,14 @@
 #include "DataTypes/AnatomicRegion.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule {
 
 namespace {
 
-struct Row {
-    const char* codeValue;
-    const char* codeMeaning;
-};
 // In value order from 1. Some codes are written as they were first published: value 35's code
 // has eight characters and value 151's meaning keeps its old spelling, in both directions.
-const Row kRows[] = {
+constexpr CodeRow kRows[] = {
     {nullptr, "Unknown"},
     {"T-32100", "Atrium"},
     {"T-D8100", "Axilla"},
@@ -220,33 +218,28 @@ const Row kRows[] = {
     {"T-D1217", "Maxilla and mandible"},
 };
 static_assert(sizeof kRows / sizeof kRows[0] == AnatomicRegion::RowCount, "one row per value");
-
-bool IsListed(const AnatomicRegion::Enum& value) {
-    return value > AnatomicRegion::Unknown && value < AnatomicRegion::RowCount;
-}
+// A value no row lists shows "???", the unknown value "Unknown" (its row's name).
+constexpr auto kTable = RowCodeTable(kRows).UnlistedName("???");
 
 } // namespace
 
 std::string AnatomicRegion::ToCodeValue(const Enum& value, const std::string& fallback) {
-    return IsListed(value) ? kRows[value].codeValue : fallback;
+    return kTable.ToCode(value, fallback);
 }
 
 std::string AnatomicRegion::ToCodingSchemeDesignator(const Enum& value) {
     if (value == Unknown) {
         return std::string();
     }
-    return IsListed(value) ? "SRT" : "???";
+    return kTable.IsKnown(value) ? "SRT" : "???";
 }
 
 std::string AnatomicRegion::ToCodeMeaning(const Enum& value) {
-    if (value == Unknown) {
-        return "Unknown";
-    }
-    return IsListed(value) ? kRows[value].codeMeaning : "???";
+    return kTable.ToName(value);
 }
 
 std::string AnatomicRegion::ToName(const Enum& value) {
-    const std::string meaning = IsListed(value) ? ToCodeMeaning(value) : std::string("Unknown");
+    const std::string meaning = kTable.IsKnown(value) ? ToCodeMeaning(value) : std::string("Unknown");
     return meaning + " [" + ToCodingSchemeDesignator(value) + "]";
 }
 
@@ -255,12 +248,7 @@ std::string AnatomicRegion::ToDisplay(const Enum& value, const std::string& fall
 }
 
 AnatomicRegion::Enum AnatomicRegion::FromCodeValue(const std::string& text) {
-    for (int32_t value = 1; value < RowCount; ++value) {
-        if (text == kRows[value].codeValue) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule

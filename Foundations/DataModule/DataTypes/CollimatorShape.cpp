@@ -1,44 +1,33 @@
 #include "DataTypes/CollimatorShape.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule::CollimatorShape {
 
 namespace {
-struct Row {
-    const char* code;
-    const char* description;
-};
-const Row kRows[] = {
+constexpr CodeRow kRows[] = {
     {"??", "Unknown"},
     {"RECTANGULAR", "Rectangular Collimator Shape"},
     {"CIRCULAR", "Circular Collimator Shape"},
     {"POLYGONAL", "Polygonal Collimator Shape"},
 };
-constexpr int32_t kCount = sizeof kRows / sizeof kRows[0];
+constexpr auto kTable = RowCodeTable(kRows).UnlistedCode("").UnlistedName("");
 } // namespace
 
-// Outside the table both texts are empty, so the display text is "'' ()".
 std::string ToCode(const Enum& value, const std::string& kept) {
-    if (value == Unknown) {
-        return kept;
-    }
-    return value > 0 && value < kCount ? kRows[value].code : "";
+    return kTable.ToCode(value, kept);
 }
 
 std::string ToDescription(const Enum& value) {
-    return value >= 0 && value < kCount ? kRows[value].description : "";
+    return kTable.ToName(value);
 }
 
 std::string ToDisplayString(const Enum& value, const std::string& kept) {
-    return "'" + ToCode(value, kept) + "' (" + ToDescription(value) + ")";
+    return kTable.ToDisplay(value, kept);
 }
 
 Enum FromCode(const std::string& text) {
-    for (int32_t value = 0; value < kCount; ++value) {
-        if (text == kRows[value].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule::CollimatorShape

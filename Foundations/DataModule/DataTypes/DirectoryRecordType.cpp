@@ -1,10 +1,12 @@
 #include "DataTypes/DirectoryRecordType.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule::DirectoryRecordType {
 
 namespace {
 // code, description, retired
-const Entry kRows[Count] = {
+constexpr Entry kRows[Count] = {
     {"??", "Unknown Directory Record Type", true},
     {"PATIENT", "", false},
     {"STUDY", "", false},
@@ -51,39 +53,37 @@ const Entry kRows[Count] = {
     {"STORED PRINT", "", true},
     {"MRDR", "", true},
 };
+constexpr auto kTable =
+    RowCodeTable<Entry, &Entry::description>(kRows).UnlistedName("Unknown Directory Record Type");
 } // namespace
 
 const Entry& GetEntry(const Enum& value) {
-    return kRows[IsInRange(value) ? value : Unknown];
+    const Entry* row = kTable.Find(value);
+    return row != nullptr ? *row : kRows[Unknown];
 }
 
 bool IsInRange(const Enum& value) {
-    return value >= 0 && value < Count;
+    return kTable.IsListed(value);
 }
 
 bool IsValid(const Enum& value) {
-    return IsInRange(value) && value != Unknown;
+    return kTable.IsKnown(value);
 }
 
 std::string ToCode(const Enum& value, const std::string& kept) {
-    return IsValid(value) ? kRows[value].code : kept;
+    return kTable.ToCode(value, kept);
 }
 
 std::string ToDescription(const Enum& value) {
-    return GetEntry(value).description;
+    return kTable.ToName(value);
 }
 
 std::string ToDisplayString(const Enum& value, const std::string& kept) {
-    return "'" + ToCode(value, kept) + "' (" + ToDescription(value) + ")";
+    return kTable.ToDisplay(value, kept);
 }
 
 Enum FromCode(const std::string& text) {
-    for (int32_t value = 0; value < Count; ++value) {
-        if (text == kRows[value].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule::DirectoryRecordType

@@ -1,49 +1,31 @@
 #include "DataTypes/EquipmentCoordinateSystemIdentification.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule::EquipmentCoordinateSystemIdentification {
 
 namespace {
-struct Row {
-    const char* code;
-    const char* description;
-};
 // Values 1 .. in order.
-const Row kRows[] = {
+constexpr CodeRow kRows[] = {
     {"ISOCENTER", "Iso Center"},
 };
-constexpr int32_t kListed = sizeof kRows / sizeof kRows[0];
-
-bool IsListed(int32_t value) {
-    return value > 0 && value <= kListed;
-}
-
+constexpr auto kTable = RowCodeTable(kRows).First(1).UnlistedCode("").UnlistedName("");
 } // namespace
 
 std::string ToCode(const Enum& value, const std::string& kept) {
-    if (value == Unknown) {
-        return kept;
-    }
-    return IsListed(value) ? std::string(kRows[value - 1].code) : std::string();
+    return kTable.ToCode(value, kept);
 }
 
 std::string ToDescription(const Enum& value) {
-    if (value == Unknown) {
-        return "Unknown";
-    }
-    return IsListed(value) ? kRows[value - 1].description : "";
+    return kTable.ToName(value);
 }
 
 std::string ToDisplayString(const Enum& value, const std::string& kept) {
-    return "'" + ToCode(value, kept) + "' (" + ToDescription(value) + ")";
+    return kTable.ToDisplay(value, kept);
 }
 
 Enum FromCode(const std::string& text) {
-    for (int32_t value = 1; value <= kListed; ++value) {
-        if (text == kRows[value - 1].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule::EquipmentCoordinateSystemIdentification

@@ -1,5 +1,7 @@
 #include "DataTypes/ImageType.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule::ImageType {
 
 namespace {
@@ -11,7 +13,7 @@ struct Row {
 
 // The texts are kept as the system has always written them, misspellings included
 // ("PHASE SUBSTRACT"), since stored data and peers compare them.
-const Row kRows[Count] = {
+constexpr Row kRows[Count] = {
     {nullptr, "Unknown ImageType"},
     {"", "Empty (but required) value"},
     {"ORIGINAL", "Original"},
@@ -185,19 +187,20 @@ const Row kRows[Count] = {
     {"OBLIQUE3", "Oblique3"},
     {"IMPLANT", "Implant"},
 };
+constexpr auto kTable = RowCodeTable<Row, &Row::description>(kRows);
 
 } // namespace
 
 std::string ToCode(const Enum& value, const std::string& fallback) {
-    return value > Unknown && value < Count ? kRows[value].code : fallback;
+    return kTable.ToCode(value, fallback);
 }
 
 std::string ToName(const Enum& value) {
-    return value >= 0 && value < Count ? kRows[value].description : "Unknown";
+    return kTable.ToName(value);
 }
 
 std::string ToDisplay(const Enum& value, const std::string& fallback) {
-    return "'" + ToCode(value, fallback) + "' (" + ToName(value) + ")";
+    return kTable.ToDisplay(value, fallback);
 }
 
 Enum FromCode(const std::string& text) {
@@ -205,12 +208,7 @@ Enum FromCode(const std::string& text) {
     if (text.empty()) {
         return Unknown;
     }
-    for (int32_t value = 2; value < Count; ++value) {
-        if (text == kRows[value].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule::ImageType

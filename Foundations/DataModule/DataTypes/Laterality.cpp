@@ -1,39 +1,30 @@
 #include "DataTypes/Laterality.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule::Laterality {
 
 namespace {
-
-struct Row {
-    const char* code;
-    const char* name;
-};
-const Row kRows[] = {
+constexpr CodeRow kRows[] = {
     {"??", "Unknown"}, {"R", "Right"}, {"L", "Left"}, {"U", "Unpaired"}, {"B", "Both left and right"},
 };
-constexpr int32_t kCount = sizeof kRows / sizeof kRows[0];
-
+constexpr auto kTable = RowCodeTable(kRows);
 } // namespace
 
 std::string ToCode(const Enum& value, const std::string& fallback) {
-    return value > Unknown && value < kCount ? kRows[value].code : fallback;
+    return kTable.ToCode(value, fallback);
 }
 
 std::string ToName(const Enum& value) {
-    return value > Unknown && value < kCount ? kRows[value].name : "Unknown";
+    return kTable.ToName(value);
 }
 
 std::string ToDisplay(const Enum& value, const std::string& fallback) {
-    return "'" + ToCode(value, fallback) + "' (" + ToName(value) + ")";
+    return kTable.ToDisplay(value, fallback);
 }
 
 Enum FromCode(const std::string& text) {
-    for (int32_t value = 1; value < kCount; ++value) {
-        if (text == kRows[value].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule::Laterality

@@ -1,5 +1,7 @@
 #include "DataTypes/PatientOrientation.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule::PatientOrientation {
 
 namespace {
@@ -8,44 +10,33 @@ struct Row {
     const char* name;
     Enum opposite;
 };
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {"", "Unknown", Unknown}, {"A", "Anterior", Posterior}, {"P", "Posterior", Anterior},
     {"R", "Right", Left},     {"L", "Left", Right},         {"H", "Head", Foot},
     {"F", "Foot", Head},
 };
-constexpr int32_t kCount = sizeof kRows / sizeof kRows[0];
-
-bool IsListed(const Enum& value) {
-    return value > Unknown && value < kCount;
-}
+constexpr auto kTable = RowCodeTable(kRows).UnlistedCode("");
 } // namespace
 
 std::string ToCode(const Enum& value, const std::string& fallback) {
-    if (value == Unknown) {
-        return fallback;
-    }
-    return IsListed(value) ? kRows[value].code : "";
+    return kTable.ToCode(value, fallback);
 }
 
 std::string ToName(const Enum& value) {
-    return IsListed(value) ? kRows[value].name : "Unknown";
+    return kTable.ToName(value);
 }
 
 std::string ToDisplay(const Enum& value, const std::string& fallback) {
-    return "'" + ToCode(value, fallback) + "' (" + ToName(value) + ")";
+    return kTable.ToDisplay(value, fallback);
 }
 
 Enum FromCode(const std::string& text) {
-    for (int32_t value = 1; value < kCount; ++value) {
-        if (text == kRows[value].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 Enum Opposite(const Enum& value) {
-    return IsListed(value) ? kRows[value].opposite : Unknown;
+    const Row* row = kTable.Find(value);
+    return row != nullptr ? row->opposite : Unknown;
 }
 
 } // namespace Orvane::DataModule::PatientOrientation

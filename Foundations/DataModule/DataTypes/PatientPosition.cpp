@@ -1,14 +1,11 @@
 #include "DataTypes/PatientPosition.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule::PatientPosition {
 
 namespace {
-
-struct Row {
-    const char* code;
-    const char* name;
-};
-const Row kRows[] = {
+constexpr CodeRow kRows[] = {
     {nullptr, "Unknown"},
     {"HFP", "Head First-Prone"},
     {"HFS", "Head First-Supine"},
@@ -19,39 +16,19 @@ const Row kRows[] = {
     {"FFP", "Feet First-Prone"},
     {"FFS", "Feet First-Supine"},
 };
-constexpr int32_t kCount = sizeof kRows / sizeof kRows[0];
-
-bool IsListed(const Enum& value) {
-    return value >= 0 && value < kCount;
-}
-
-std::string Name(const Enum& value) {
-    return IsListed(value) ? kRows[value].name : "Unknown";
-}
-
+constexpr auto kTable = RowCodeTable(kRows);
 } // namespace
 
 std::string ToCode(const Enum& value, const std::string& fallback) {
-    if (value == Unknown) {
-        return fallback;
-    }
-    return IsListed(value) ? kRows[value].code : fallback;
+    return kTable.ToCode(value, fallback);
 }
 
 std::string ToDisplay(const Enum& value, const std::string& fallback) {
-    return "'" + ToCode(value, fallback) + "' (" + Name(value) + ")";
+    return kTable.ToDisplay(value, fallback);
 }
 
 Enum FromCode(const std::string& text) {
-    if (text == "??") {
-        return Unknown;
-    }
-    for (int32_t value = 1; value < kCount; ++value) {
-        if (text == kRows[value].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule::PatientPosition

@@ -1,5 +1,7 @@
 #include "DataTypes/PhotometricInterpretation.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule::PhotometricInterpretation {
 
 namespace {
@@ -8,7 +10,7 @@ struct Row {
     const char* description;
     int storedSamplesPerPixel;
 };
-const Row kRows[] = {
+constexpr Row kRows[] = {
     {"??", "Unknown Photometric Interpretation", 0},
     {"MONOCHROME1", "Monochrome Image Plane - min White", 1},
     {"MONOCHROME2", "Monochrome Image Plane - min Black", 1},
@@ -24,11 +26,7 @@ const Row kRows[] = {
     {"YBR_ICT", "Luminance/Chrominance Irreversible Color Transformation", 3},
     {"YBR_RCT", "Luminance/Chrominance Reversible Color Transformation", 3},
 };
-constexpr uint32_t kCount = sizeof kRows / sizeof kRows[0];
-
-bool InTable(Enum value) {
-    return static_cast<uint32_t>(value) < kCount;
-}
+constexpr auto kTable = RowCodeTable<Row, &Row::description>(kRows).UnlistedCode("");
 } // namespace
 
 std::string ToCode(const Enum& value, const std::string& kept) {
@@ -36,11 +34,11 @@ std::string ToCode(const Enum& value, const std::string& kept) {
         // Writing "??" in place of a term read from a file would corrupt the rewritten file.
         return kept.empty() ? kRows[0].code : kept;
     }
-    return InTable(value) ? kRows[value].code : "";
+    return kTable.ToCode(value, kept);
 }
 
 std::string ToDescription(const Enum& value) {
-    return InTable(value) ? kRows[value].description : "Unknown";
+    return kTable.ToName(value);
 }
 
 std::string ToDisplayString(const Enum& value, const std::string& kept) {
@@ -48,16 +46,12 @@ std::string ToDisplayString(const Enum& value, const std::string& kept) {
 }
 
 Enum FromCode(const std::string& text) {
-    for (uint32_t value = 0; value < kCount; ++value) {
-        if (text == kRows[value].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 int ToStoredSamplesPerPixel(const Enum& value) {
-    return InTable(value) ? kRows[value].storedSamplesPerPixel : 0;
+    const Row* row = kTable.Find(value);
+    return row != nullptr ? row->storedSamplesPerPixel : 0;
 }
 
 } // namespace Orvane::DataModule::PhotometricInterpretation

@@ -1,45 +1,41 @@
 #include "DataTypes/ProcessingStepId.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace ProcessingStepId {
 
 namespace {
-struct Row {
-    const char* code;
-    const char* description;
-};
 // Steps 0 .. 7 in chain order.
-const Row kRows[] = {
+constexpr Orvane::DataModule::CodeRow kRows[] = {
     {"PREPROCESSING", "Pre-processing step"},     {"FILTERING", "Filtering step"},
     {"LUTJOBS", "LUT application step"},          {"COLORS", "Color application step"},
     {"POSTPROCESSING", "Post-processing step"},   {"SUBSAMPLING", "Sub-sampling step"},
     {"BITREDUCTION", "Bit-depth reduction step"}, {"LOGOOVERLAY", "Logo addition in overlay step"},
 };
-constexpr int32_t kCount = sizeof kRows / sizeof kRows[0];
+constexpr auto kTable = Orvane::DataModule::RowCodeTable(kRows)
+                            .Unknown(Unknown)
+                            .UnknownName("Invalid ProcessingStepId")
+                            .UnlistedName("Invalid ProcessingStepId");
 } // namespace
 
 bool IsValid(const Enum& value) {
-    return value >= 0 && value < kCount;
+    return kTable.IsListed(value);
 }
 
 std::string ToCode(const Enum& value, const std::string& kept) {
-    return IsValid(value) ? kRows[value].code : kept;
+    return kTable.ToCode(value, kept);
 }
 
 std::string ToDescription(const Enum& value) {
-    return IsValid(value) ? kRows[value].description : "Invalid ProcessingStepId";
+    return kTable.ToName(value);
 }
 
 std::string ToDisplayString(const Enum& value, const std::string& kept) {
-    return "'" + ToCode(value, kept) + "' (" + ToDescription(value) + ")";
+    return kTable.ToDisplay(value, kept);
 }
 
 Enum FromCode(const std::string& text) {
-    for (int32_t value = 0; value < kCount; ++value) {
-        if (text == kRows[value].code) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace ProcessingStepId

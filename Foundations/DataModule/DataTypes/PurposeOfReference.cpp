@@ -1,14 +1,12 @@
 #include "DataTypes/PurposeOfReference.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 namespace Orvane::DataModule {
 
 namespace {
 
-struct Row {
-    const char* codeValue;
-    const char* codeMeaning;
-};
-const Row kRows[] = {
+constexpr CodeRow kRows[] = {
     {nullptr, "Unknown"},
     {"122400", "Simultaneously Acquired"},
     {"122401", "Same Anatomy"},
@@ -37,32 +35,24 @@ const Row kRows[] = {
     {"121358", "For Processing predecessor"},
 };
 static_assert(sizeof kRows / sizeof kRows[0] == PurposeOfReference::RowCount, "one row per value");
-
-bool IsListed(const PurposeOfReference::Enum& value) {
-    return value > PurposeOfReference::Unknown && value < PurposeOfReference::RowCount;
-}
+constexpr auto kTable = RowCodeTable(kRows);
 
 } // namespace
 
 std::string PurposeOfReference::ToCodeValue(const Enum& value, const std::string& fallback) {
-    return IsListed(value) ? kRows[value].codeValue : fallback;
+    return kTable.ToCode(value, fallback);
 }
 
 std::string PurposeOfReference::ToCodingSchemeDesignator(const Enum& value) {
-    return IsListed(value) ? "DCM" : "";
+    return kTable.IsKnown(value) ? "DCM" : "";
 }
 
 std::string PurposeOfReference::ToCodeMeaning(const Enum& value) {
-    return IsListed(value) ? kRows[value].codeMeaning : "Unknown";
+    return kTable.ToName(value);
 }
 
 PurposeOfReference::Enum PurposeOfReference::FromCodeValue(const std::string& text) {
-    for (int32_t value = 1; value < RowCount; ++value) {
-        if (text == kRows[value].codeValue) {
-            return static_cast<Enum>(value);
-        }
-    }
-    return Unknown;
+    return kTable.FromCode<Enum>(text);
 }
 
 } // namespace Orvane::DataModule

@@ -1,5 +1,7 @@
 #include "DataTypes/TransferStatus.h"
 
+#include "DataTypes/RowCodeTable.h"
+
 #include <map>
 
 #include "Common/TextHelpers.h"
@@ -7,18 +9,15 @@
 namespace Orvane::DataModule::TransferStatus {
 
 namespace {
-struct Row {
-    const char* code;
-    const char* description;
-};
 // Values 0 .. 7; row 0's code is only read.
-const Row kRows[] = {
+constexpr CodeRow kRows[] = {
     {"Unknown", "Unknown"},           {"New", "New"},
     {"In progress", "In progress"},   {"Suspended", "Suspended"},
     {"Canceled", "Canceled"},         {"Success", "Done with success"},
     {"Warning", "Done with warning"}, {"Error", "Not done due to error"},
 };
 constexpr int32_t kCount = sizeof kRows / sizeof kRows[0];
+constexpr auto kTable = RowCodeTable(kRows).UnlistedCode("").UnlistedName("");
 
 // Lower-case codes to values, built once; concurrent first callers wait for it.
 const std::map<std::string, Enum>& LowerCaseCodes() {
@@ -34,18 +33,15 @@ const std::map<std::string, Enum>& LowerCaseCodes() {
 } // namespace
 
 std::string ToCode(const Enum& value, const std::string& kept) {
-    if (value == Unknown) {
-        return kept;
-    }
-    return value > 0 && value < kCount ? kRows[value].code : "";
+    return kTable.ToCode(value, kept);
 }
 
 std::string ToDescription(const Enum& value) {
-    return value >= 0 && value < kCount ? kRows[value].description : "";
+    return kTable.ToName(value);
 }
 
 std::string ToDisplayString(const Enum& value, const std::string& kept) {
-    return "'" + ToCode(value, kept) + "' (" + ToDescription(value) + ")";
+    return kTable.ToDisplay(value, kept);
 }
 
 Enum FromCode(const std::string& text) {
