@@ -109,6 +109,15 @@ template <typename T> void Store(unsigned char* p, T value) {
     std::memcpy(p, &value, sizeof value);
 }
 
+// Every sample the copy will read is in the pixel data block. Checked before the image is created: the
+// header alone must not make us allocate an image that the file cannot fill.
+bool HoldsPixels(const DicomImageDescription& d) {
+    const size_t bytes = d.bitsStored > 8 ? 2 : 1;
+    if (d.columns == 0 || d.rows == 0 || d.samplesPerPixel == 0)
+        return false;
+    return d.pixelData.size() / bytes / d.samplesPerPixel / d.rows >= d.columns;
+}
+
 // The pixel data into the planes of `image`, created for it.
 bool CopyPixels(NxImage& image, DicomImageDescription& d, NxImageProgressCallback progress, void* progressData) {
     const unsigned bytes = image.GetStorageBits() / 8;
@@ -175,7 +184,7 @@ bool LoadFrom(NxImage& image, DicomByteSource& source, NxImageProgressCallback p
     if (!ParseDicomImage(source, header, true, false) || !IsSupported(header) || !Decompress(header))
         return false;
     DicomImageDescription& d = header.image;
-    if (!image.Create(d.columns, d.rows, d.samplesPerPixel, d.bitsStored, 0))
+    if (!HoldsPixels(d) || !image.Create(d.columns, d.rows, d.samplesPerPixel, d.bitsStored, 0))
         return false;
     if (!CopyPixels(image, d, progress, progressData)) {
         image.Reset();
@@ -206,7 +215,7 @@ bool LoadThumbnailFrom(NxImage& image, DicomByteSource& source) {
         StartsWith(header.icon.photometricInterpretation, "PALETTE COLOR"))
         return false;
     DicomImageDescription& icon = header.icon;
-    if (icon.bitsStored > 16 || (icon.samplesPerPixel != 1 && icon.samplesPerPixel != 3))
+    if (icon.bitsStored > 16 || (icon.samplesPerPixel != 1 && icon.samplesPerPixel != 3) || !HoldsPixels(icon))
         return false;
     if (!image.Create(icon.columns, icon.rows, icon.samplesPerPixel, icon.bitsStored, 0))
         return false;

@@ -142,6 +142,27 @@ TEST(DicomCodec, LengthsThatRunPastTheFileAreRefused) {
         EXPECT_FALSE(LoadBytes(good.bytes.substr(0, cut), image)) << cut;
 }
 
+// A header that claims a 65535 x 65535 image over two bytes of pixels: refused before an image of 4 GB is
+// allocated for it, so the image loaded before is left as it was. The same holds for the icon.
+TEST(DicomCodec, HeaderClaimingMorePixelsThanTheFileHoldsAllocatesNothing) {
+    DicomTestFile good;
+    good.Pixels(2, 1, 1, 8, 8, "MONOCHROME2 ").Explicit(0x7FE0, 0x0010, "OB", "\x01\x02");
+    DicomTestFile huge;
+    huge.Pixels(65535, 65535, 1, 8, 8, "MONOCHROME2 ").Explicit(0x7FE0, 0x0010, "OB", "\x01\x02");
+    NxImage image;
+    ASSERT_TRUE(LoadBytes(good.bytes, image));
+    EXPECT_FALSE(LoadBytes(huge.bytes, image));
+    ASSERT_EQ(image.width, 2);
+    EXPECT_EQ(At8(image, 0, 1, 0), 0x02);
+
+    DicomTestFile iconItem(false);
+    iconItem.Pixels(65535, 65535, 1, 8, 8, "MONOCHROME2 ").Explicit(0x7FE0, 0x0010, "OB", "\x0A\x0B");
+    DicomTestFile withIcon;
+    withIcon.Explicit(0x0088, 0x0200, "SQ", DicomTestFile::Item(iconItem.bytes));
+    EXPECT_FALSE(NxImageCodecDicomLoadThumbnailMemory(image, withIcon.bytes.data(), withIcon.bytes.size()));
+    EXPECT_EQ(image.width, 2);
+}
+
 TEST(DicomCodec, LongExplicitTextBeforeThePixelsIsSkippedWhole) {
     DicomTestFile file;
     file.Explicit(0x0008, 0x0060, "CS", "OT");
