@@ -44,6 +44,14 @@ void Neighborhood3DHelper::ReleaseRecords() {
     m_CurrentIndex = -1;
 }
 
+bool Neighborhood3DHelper::VolumeIsBricked() const {
+    // The tables hold whole bricks only: a volume of another size or layout would be addressed past
+    // them and past its own block.
+    return m_Volume.HasBrickDimensions() && m_Volume.IsBricked() && m_Volume.IsContiguous() &&
+           m_Volume.GetData() != nullptr && m_Volume.GetStorageBytes() == 2 && m_Volume.channels == 1 &&
+           m_Volume.rowPitch == m_Volume.width * 2;
+}
+
 void Neighborhood3DHelper::FillRecord(BrickRecord& record, int x, int y, int z) {
     const int64_t bx = m_Volume.width / 32, by = m_Volume.height / 32;
     const int64_t brick = (static_cast<int64_t>(z / 32) * by + y / 32) * bx + x / 32;

@@ -36,6 +36,8 @@ protected:
 
     void AllocateRecords(int count);
     void ReleaseRecords();
+    // True when the volume is laid out as the tables expect: contiguous 16-bit samples in whole bricks.
+    bool VolumeIsBricked() const;
     // Fills `record` for the brick whose corner is (x, y, z).
     void FillRecord(BrickRecord& record, int x, int y, int z);
 

@@ -23,7 +23,7 @@ void Neighborhood3DHelperY::FreeTables() {
 }
 
 void Neighborhood3DHelperY::SelectPlane(int index) {
-    if (m_Tables == nullptr || index == m_CurrentIndex)
+    if (m_Tables == nullptr || index == m_CurrentIndex || !VolumeIsBricked())
         return;
     int r = 0;
     for (int z0 = 0; z0 < m_Volume.depth; z0 += 32)
@@ -33,7 +33,7 @@ void Neighborhood3DHelperY::SelectPlane(int index) {
 }
 
 void Neighborhood3DHelperY::CopyPlane(int index, uint16_t* const* rows, bool toRows) {
-    if (m_Tables == nullptr || index < 0 || index >= m_Volume.height)
+    if (m_Tables == nullptr || !VolumeIsBricked() || index < 0 || index >= m_Volume.height)
         return;
     SelectPlane(32 * (index / 32));
     const int bx = m_Volume.width / 32;

@@ -23,7 +23,7 @@ void Neighborhood3DHelperZ::FreeTables() {
 }
 
 void Neighborhood3DHelperZ::SelectPlane(int index) {
-    if (m_Tables == nullptr || index == m_CurrentIndex)
+    if (m_Tables == nullptr || index == m_CurrentIndex || !VolumeIsBricked())
         return;
     int r = 0;
     for (int y0 = 0; y0 < m_Volume.height; y0 += 32)
@@ -33,7 +33,7 @@ void Neighborhood3DHelperZ::SelectPlane(int index) {
 }
 
 void Neighborhood3DHelperZ::CopyPlane(int index, uint16_t* const* rows, bool toRows) {
-    if (m_Tables == nullptr || index < 0 || index >= m_Volume.depth)
+    if (m_Tables == nullptr || !VolumeIsBricked() || index < 0 || index >= m_Volume.depth)
         return;
     SelectPlane(32 * (index / 32));
     const int bx = m_Volume.width / 32;

@@ -130,6 +130,11 @@ bool NxBuffer3D::CopyRegionTo(NxBuffer3D& destination, int x, int y, int z) cons
     if (!IsSame(destination) || width < destination.width || height < destination.height ||
         depth < destination.depth)
         return false;
+    // The slice views do not check their regions: a box reaching past an edge would read outside the
+    // source's memory, and a box past the last slice would fail only after filling the first slices.
+    if (x < 0 || y < 0 || z < 0 || x > width - destination.width || y > height - destination.height ||
+        z > depth - destination.depth)
+        return false;
     for (int i = 0; i < destination.depth; ++i) {
         NxBuffer2D from, to, region;
         if (!GetSlice(from, z + i) || !destination.GetSlice(to, i) ||

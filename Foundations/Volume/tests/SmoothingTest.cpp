@@ -141,4 +141,28 @@ TEST(BrickPlanes, PlanesComeOutOfBricksInRowOrderAndGoBackUnchanged) {
     EXPECT_EQ(bricks[1], 3);
 }
 
+TEST(BrickPlanes, PlanesOfAVolumeNotCutIntoWholeBricksOrNotBrickedAreRefused) {
+    // 48 x 40 x 40 has one whole brick per plane family and a partial one on every axis: the tables
+    // cover the whole bricks only, so copying the partial ones would run past them.
+    CVolumeBuffer odd({48, 40, 40}, 2, 16, false);
+    FillRandom(odd, 3);
+    CVolumeBuffer linear({32, 32, 32}, 2, 16, false);
+    FillRandom(linear, 4);
+    for (CVolumeBuffer* volume : {&odd, &linear}) {
+        const CVolumeBuffer before(*volume);
+        std::vector<uint16_t> plane(static_cast<size_t>(volume->width) * 64, 0x5A5A);
+        std::vector<uint16_t*> rows(64);
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] = plane.data() + i * static_cast<size_t>(volume->width);
+        Neighborhood3DHelperZ z(*volume);
+        z.ReadPlane(0, rows.data());
+        z.WritePlane(rows.data(), 1);
+        Neighborhood3DHelperY y(*volume);
+        y.ReadPlane(0, rows.data());
+        y.WritePlane(rows.data(), 1);
+        EXPECT_EQ(plane[0], 0x5A5A) << volume->width << " wide: a plane was read";
+        EXPECT_TRUE(volume->IsEqual(before, 0)) << volume->width << " wide: a plane was written";
+    }
+}
+
 } // namespace

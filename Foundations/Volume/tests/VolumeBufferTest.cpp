@@ -104,6 +104,34 @@ TEST(VolumeGeometry, CopiesComparesAndCutsRegions) {
     EXPECT_EQ(r[2], At(source, 4, 4, 2));
 }
 
+TEST(VolumeGeometry, RegionReachingPastAnEdgeOfTheSourceIsRefusedAndCopiesNothing) {
+    // The source lies in memory of exactly its own size, so a read past its last sample is caught.
+    std::vector<uint16_t> samples(6 * 5 * 4);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<uint16_t>(i);
+    NxBuffer3D source(6, 5, 4, 12, true, true);
+    source.rowPitch = 12;
+    source.SetData(reinterpret_cast<unsigned char*>(samples.data()));
+
+    struct Corner {
+        int x, y, z;
+    };
+    const Corner outside[] = {{4, 3, 2}, {3, 4, 2}, {3, 3, 3}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    for (const Corner& c : outside) {
+        NxVolume region(3, 2, 2, 12, true);
+        ASSERT_TRUE(region.Allocate(0, true));
+        std::memset(region.GetData(), 0xAB, static_cast<size_t>(region.GetVolumeBytes()));
+        EXPECT_FALSE(source.CopyRegionTo(region, c.x, c.y, c.z)) << c.x << "," << c.y << "," << c.z;
+        EXPECT_EQ(region.GetData()[0], 0xAB) << "a refused region wrote its first slice";
+    }
+
+    NxVolume last(3, 2, 2, 12, true);
+    ASSERT_TRUE(last.Allocate(0, true));
+    ASSERT_TRUE(source.CopyRegionTo(last, 3, 3, 2));
+    const auto* r = reinterpret_cast<const uint16_t*>(last.GetSlicePointer(1) + last.rowPitch);
+    EXPECT_EQ(r[2], samples[(3 * 5 + 4) * 6 + 5]);
+}
+
 TEST(MemoryVector, ShrinkingWithTheSameBlockSizeKeepsTheFirstBlocks) {
     NxMemoryVector memory;
     ASSERT_TRUE(memory.Resize(16, 3));
