@@ -17,6 +17,30 @@ int NumberAt(const std::string& text, std::size_t position, std::size_t count) {
     return number;
 }
 
+// The fraction after the period at `at`: one to six digits, read as a part of a second (".5" is
+// half a second). False when no digit follows the period; `end` is the position after the digits.
+bool ReadFraction(const std::string& text, std::size_t at, uint32_t& microseconds, std::size_t& end) {
+    if (at >= text.size() || text[at] != '.') {
+        return false;
+    }
+    uint32_t value = 0;
+    std::size_t digits = 0;
+    end = at + 1;
+    while (end < text.size() && digits < 6 && text[end] >= '0' && text[end] <= '9') {
+        value = value * 10 + static_cast<uint32_t>(text[end] - '0');
+        ++digits;
+        ++end;
+    }
+    if (digits == 0) {
+        return false;
+    }
+    for (; digits < 6; ++digits) {
+        value *= 10;
+    }
+    microseconds = value;
+    return true;
+}
+
 std::string Digits(int value, std::size_t width) {
     return PaddedIntToString(value, width);
 }
@@ -59,10 +83,10 @@ bool DateTimeDataType::FromString(const std::string& text, DateTimeKind kind) {
         value.m_Minute = NumberAt(head, 2, 2);
         value.m_Second = NumberAt(head, 4, 2);
         const std::string whole = RemoveChar(text, ':');
-        if (whole.size() >= 13) {
-            unsigned long fraction = 0;
-            StringToNumber(whole.substr(7, 6), fraction);
-            value.SetFraction(static_cast<uint32_t>(fraction));
+        uint32_t fraction = 0;
+        std::size_t end = 0;
+        if (ReadFraction(whole, 6, fraction, end)) {
+            value.SetFraction(fraction);
         }
     } else {
         const std::string head = RemoveChar(Left(text, 10), '.');
@@ -76,14 +100,16 @@ bool DateTimeDataType::FromString(const std::string& text, DateTimeKind kind) {
             value.m_Hour = NumberAt(text, 8, 2);
             value.m_Minute = NumberAt(text, 10, 2);
             value.m_Second = NumberAt(text, 12, 2);
-            if (text.size() >= 21) {
-                unsigned long fraction = 0;
-                StringToNumber(text.substr(15, 6), fraction);
-                value.SetFraction(static_cast<uint32_t>(fraction));
+            // The fraction has one to six digits and the offset follows whatever it has, so
+            // neither sits at a fixed position.
+            uint32_t fraction = 0;
+            std::size_t end = 14;
+            if (ReadFraction(text, 14, fraction, end)) {
+                value.SetFraction(fraction);
             }
-            if (text.size() >= 26) {
+            if (end + 5 <= text.size() && (text[end] == '+' || text[end] == '-')) {
                 short offset = 0;
-                StringToNumber(text.substr(21, 5), offset);
+                StringToNumber(text.substr(end, 5), offset);
                 value.SetOffset(offset);
             }
         }

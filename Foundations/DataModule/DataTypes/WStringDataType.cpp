@@ -40,9 +40,11 @@ void WStringDataType::SetValue(const MultiCharSetDataType& charSets, const std::
         m_Segments.PushBack(EncodedString(raw, Encoding::ASCII));
         return;
     }
-    if (charSets.Count() == 1) {
-        m_Segments.PushBack(EncodedString(
-            raw, CharSet::GetG0Encoding(charSets.ValueAt(charSets.GetValues().begin()->first))));
+    // A lone ISO 2022 set may still switch with escape sequences and starts in its G1 set, so it
+    // is read as the several-set case is.
+    const CharSet::Enum only = charSets.ValueAt(charSets.GetValues().begin()->first);
+    if (charSets.Count() == 1 && !CharSet::UsesCodeExtensions(only)) {
+        m_Segments.PushBack(EncodedString(raw, CharSet::GetG0Encoding(only)));
         return;
     }
     TextList pieces;
@@ -85,11 +87,11 @@ std::string WStringDataType::GetValue(const MultiCharSetDataType& charSets) cons
         sets[0].SetValue(CharSet::DefaultRepertoire);
     }
     std::string output;
-    if (sets.Count() == 1) {
+    if (sets.Count() == 1 && !CharSet::UsesCodeExtensions(sets.ValueAt(0))) {
         GetValue(output, CharSet::GetG0Encoding(sets.ValueAt(0)));
         return output;
     }
-    const CharSet::Enum second = sets.ValueAt(1);
+    const CharSet::Enum second = sets.Count() > 1 ? sets.ValueAt(1) : CharSet::Unknown;
     if (CharSet::UsesCodeExtensions(second) && second != CharSet::ISO_2022_IR_149) {
         sets[0].SetValue(CharSet::ToCodeExtensionForm(sets.ValueAt(0)));
     }

@@ -27,7 +27,8 @@ TEST(DateTime, ReadsDicomTexts) {
         {"101530", DateTimeKind::Time, true, date_time(2000, 1, 1, 10, 15, 30), 7, 100},
         {"10:15:30", DateTimeKind::Time, true, date_time(2000, 1, 1, 10, 15, 30), 7, 100},
         {"101530.000500", DateTimeKind::Time, true, date_time(2000, 1, 1, 10, 15, 30), 500, 100},
-        {"101530.5", DateTimeKind::Time, true, date_time(2000, 1, 1, 10, 15, 30), 7, 100},
+        {"101530.5", DateTimeKind::Time, true, date_time(2000, 1, 1, 10, 15, 30), 500000, 100},
+        {"101530.", DateTimeKind::Time, true, date_time(2000, 1, 1, 10, 15, 30), 7, 100},
         {"1015", DateTimeKind::Time, false, date_time(2000, 1, 1, 8, 9, 10), 7, 100},
         {"20141222101530.000500-0530", DateTimeKind::DateTime, true, date_time(2014, 12, 22, 10, 15, 30), 500,
          -530},
@@ -85,6 +86,30 @@ TEST(DateTime, ADateTimeWithFractionAndOffsetRoundTrips) {
     DateTimeDataType again;
     ASSERT_TRUE(again.FromString(value.ToString()));
     EXPECT_TRUE(again.GetValue() == value.GetValue());
+}
+
+TEST(DateTime, ShortFractionsAndOffsetsWithoutFractionSurviveARoundTrip) {
+    struct Case {
+        const char* text;
+        DateTimeKind kind;
+        uint32_t fraction;
+        int16_t offset;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"101530.5", DateTimeKind::Time, 500000, 0, "101530.500000"},
+        {"10:15:30.123", DateTimeKind::Time, 123000, 0, "101530.123000"},
+        {"20141222101530.5+0100", DateTimeKind::DateTime, 500000, 100, "20141222101530.500000+0100"},
+        {"20141222101530.123-0530", DateTimeKind::DateTime, 123000, -530, "20141222101530.123000-0530"},
+        {"20141222101530-0530", DateTimeKind::DateTime, 0, -530, "20141222101530-0530"},
+    };
+    for (const Case& c : cases) {
+        DateTimeDataType value(date_time(2000, 1, 1, 0, 0, 0));
+        ASSERT_TRUE(value.FromString(c.text, c.kind)) << c.text;
+        EXPECT_EQ(value.GetValue().GetFraction(), c.fraction) << c.text;
+        EXPECT_EQ(value.GetValue().GetOffset(), c.offset) << c.text;
+        EXPECT_EQ(value.ToString(c.kind), c.written) << c.text;
+    }
 }
 
 TEST(DateTime, DaysTheCalendarDoesNotHaveAreNeverWritten) {

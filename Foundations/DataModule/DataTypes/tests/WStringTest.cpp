@@ -66,6 +66,31 @@ TEST(TextValue, SingleCharacterSetsReadAsUtf8) {
     EXPECT_EQ(unknown.GetValue(Sets("ISO_IR 999")), "abc");
 }
 
+TEST(TextValue, ALoneCodeExtensionSetKeepsItsTextThroughARoundTrip) {
+    // "ISO 2022 IR 100" alone starts with Latin-1 in G1, as "ISO_IR 100" does.
+    struct Case {
+        const char* sets;
+        std::string raw;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"ISO 2022 IR 100", "M\xFCller", "M\xC3\xBCller"},
+        {"ISO 2022 IR 100", "\x1B-AM\xFCller", "M\xC3\xBCller"},
+        {"ISO 2022 IR 144", "\xB8\xD2\xD0\xDD", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},
+    };
+    for (const Case& c : cases) {
+        WStringDataType value;
+        value.SetValue(Sets(c.sets), c.raw);
+        std::string utf8;
+        EXPECT_TRUE(value.GetValue(utf8, Encoding::UTF8)) << c.sets;
+        EXPECT_EQ(utf8, c.utf8) << c.sets;
+        WStringDataType again;
+        again.SetValue(Sets(c.sets), value.GetValue(Sets(c.sets)));
+        EXPECT_EQ(again.GetValue(Encoding::UTF8), c.utf8) << c.sets;
+    }
+    EXPECT_EQ(WStringDataType("M\xC3\xBCller").GetValue(Sets("ISO 2022 IR 100")), "M\xFCller");
+}
+
 TEST(TextValue, WritesUtf8IntoTheCharacterSetsOfADataSet) {
     const WStringDataType smith("Smith^John");
     EXPECT_EQ(smith.GetValue(Sets("\\ISO 2022 IR 87")), "Smith^John");
