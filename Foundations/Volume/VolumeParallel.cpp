@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,6 +37,8 @@ int ForOrdered(int items, const std::function<void(int, int)>& work, const std::
     std::mutex lock;
     std::condition_variable finished;
     std::vector<char> complete(static_cast<size_t>(items), 0);
+    // The first exception of any thread: the others stop, all are joined, and the caller gets it.
+    std::exception_ptr failure;
 
     auto run = [&](int worker) {
         for (;;) {
@@ -44,7 +47,18 @@ int ForOrdered(int items, const std::function<void(int, int)>& work, const std::
             const int item = next.fetch_add(1);
             if (item >= items)
                 return;
-            work(item, worker);
+            try {
+                work(item, worker);
+            } catch (...) {
+                {
+                    std::lock_guard<std::mutex> guard(lock);
+                    if (!failure)
+                        failure = std::current_exception();
+                }
+                stop = true;
+                finished.notify_one();
+                return;
+            }
             {
                 std::lock_guard<std::mutex> guard(lock);
                 complete[static_cast<size_t>(item)] = 1;
@@ -58,20 +72,29 @@ int ForOrdered(int items, const std::function<void(int, int)>& work, const std::
         threads.emplace_back(run, w);
 
     int reported = 0;
-    while (reported < items) {
-        {
-            std::unique_lock<std::mutex> guard(lock);
-            finished.wait(guard, [&] { return complete[static_cast<size_t>(reported)] != 0; });
+    try {
+        while (reported < items) {
+            {
+                std::unique_lock<std::mutex> guard(lock);
+                finished.wait(guard, [&] { return complete[static_cast<size_t>(reported)] != 0 || failure; });
+                if (failure)
+                    break;
+            }
+            const bool goOn = done(reported);
+            ++reported;
+            if (!goOn) {
+                stop = true;
+                break;
+            }
         }
-        const bool goOn = done(reported);
-        ++reported;
-        if (!goOn) {
-            stop = true;
-            break;
-        }
+    } catch (...) {
+        failure = std::current_exception();
+        stop = true;
     }
     for (std::thread& t : threads)
         t.join();
+    if (failure)
+        std::rethrow_exception(failure);
     return reported;
 }
 

@@ -3,7 +3,8 @@
 #include <functional>
 
 // Runs independent per-slice work of a volume operation on the machine's cores. Every thread is joined
-// before a call returns; callbacks to the caller run on the caller's thread.
+// before a call returns; callbacks to the caller run on the caller's thread. An exception thrown by the
+// work (out of memory, say) stops the other threads and reaches the caller after all are joined.
 namespace VolumeParallel {
 
 // Threads a run over `items` items uses (at least 1).
