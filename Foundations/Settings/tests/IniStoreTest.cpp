@@ -182,3 +182,22 @@ TEST(IniStore, BareFileNameIsWritableOnlyOnceTheFileExists) {
     std::filesystem::current_path(previous);
     EXPECT_EQ(ReadFile(dir.File("bare.ini")), "k=1\n");
 }
+
+// The reader stops at a NUL byte, so a key or text holding one must never reach the file: one such
+// value would make every other setting of the file unreadable.
+TEST(IniStore, ValueOrKeyWithANulIsRefusedAndTheFileStaysReadable) {
+    ScopedTempDir dir;
+    const std::string file = dir.File("nul-value.ini");
+    {
+        Settings settings(file);
+        settings.SetValue("keep", 1);
+        settings.SetValue("text", std::string("a\0b", 3));
+        settings.SetValue(std::string("g\0/k", 4), 2);
+        EXPECT_FALSE(settings.Contains("text"));
+        EXPECT_FALSE(settings.Sync()); // what was refused is reported
+    }
+    EXPECT_EQ(ReadFile(file).find('\0'), std::string::npos);
+    Settings reread(file);
+    EXPECT_EQ(reread.Value("keep", 0), 1);
+    EXPECT_EQ(reread.ChildKeys(), std::vector<std::string>{"keep"});
+}
