@@ -93,7 +93,9 @@ bool WriteDirectly(const std::string& file, const std::string& text) {
         data += written;
         left -= static_cast<size_t>(written);
     }
-    return ::fsync(fd) == 0 && ::close(fd) == 0;
+    // Closed whether or not the flush succeeds.
+    const bool flushed = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && flushed;
 }
 
 // The reader stops at a NUL byte: a name or text holding one would make the whole file unreadable
