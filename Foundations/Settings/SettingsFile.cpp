@@ -93,7 +93,19 @@ bool WriteDirectly(const std::string& file, const std::string& text) {
         data += written;
         left -= static_cast<size_t>(written);
     }
-    return ::fsync(fd) == 0 && ::close(fd) == 0;
+    // Closed whether or not the flush succeeds.
+    const bool flushed = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && flushed;
+}
+
+// The reader stops at a NUL byte: a name or text holding one would make the whole file unreadable
+// once written, so it is refused instead.
+bool Storable(const std::string& key, const SettingsValue& value) {
+    if (value.IsNull())
+        return true; // a removal writes nothing
+    return key.find('\0') == std::string::npos &&
+           (value.GetKind() != SettingsValue::String ||
+            value.ToString(std::string()).find('\0') == std::string::npos);
 }
 
 std::string Slashed(std::string path) {
@@ -256,7 +268,7 @@ template <class Group> SettingsValue SettingsFile<Group>::Value(const std::strin
 
 template <class Group>
 void SettingsFile<Group>::SetValue(const std::string& key, const SettingsValue& value) {
-    if (!IsWritable()) {
+    if (!IsWritable() || !Storable(key, value)) {
         m_Dropped = true;
         return;
     }

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using OrvaneTest::FileExists;
 using OrvaneTest::ReadFile;
@@ -181,4 +184,49 @@ TEST(IniStore, BareFileNameIsWritableOnlyOnceTheFileExists) {
     }
     std::filesystem::current_path(previous);
     EXPECT_EQ(ReadFile(dir.File("bare.ini")), "k=1\n");
+}
+
+// The reader stops at a NUL byte, so a key or text holding one must never reach the file: one such
+// value would make every other setting of the file unreadable.
+TEST(IniStore, ValueOrKeyWithANulIsRefusedAndTheFileStaysReadable) {
+    ScopedTempDir dir;
+    const std::string file = dir.File("nul-value.ini");
+    {
+        Settings settings(file);
+        settings.SetValue("keep", 1);
+        settings.SetValue("text", std::string("a\0b", 3));
+        settings.SetValue(std::string("g\0/k", 4), 2);
+        EXPECT_FALSE(settings.Contains("text"));
+        EXPECT_FALSE(settings.Sync()); // what was refused is reported
+    }
+    EXPECT_EQ(ReadFile(file).find('\0'), std::string::npos);
+    Settings reread(file);
+    EXPECT_EQ(reread.Value("keep", 0), 1);
+    EXPECT_EQ(reread.ChildKeys(), std::vector<std::string>{"keep"});
+}
+
+namespace {
+
+size_t OpenDescriptors() {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                             std::filesystem::directory_iterator()));
+}
+
+} // namespace
+
+// A file whose folder takes no temporary file is written in place; when flushing it fails (a full
+// disk, here a device that cannot be flushed) the write fails and its descriptor is closed.
+TEST(IniStore, FailedFlushOfADirectWriteClosesTheFile) {
+    const int device = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(device, 0);
+    const std::string file = "/proc/self/fd/" + std::to_string(device);
+    {
+        Settings settings(file, Settings::IniFormat);
+        ASSERT_TRUE(settings.IsWritable());
+        settings.SetValue("k", 1);
+        const size_t before = OpenDescriptors();
+        EXPECT_FALSE(settings.Sync());
+        EXPECT_EQ(OpenDescriptors(), before);
+    }
+    ::close(device);
 }
