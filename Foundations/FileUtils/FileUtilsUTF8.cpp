@@ -112,6 +112,16 @@ bool CopyFolder(const fs::path& source, const fs::path& destination) {
     for (fs::directory_iterator entry(source), end; entry != end; ++entry) {
         const fs::path& path = entry->path();
         const bool folder = fs::is_directory(fs::status(path, error));
+        // A link back to this folder or one above it would be copied into itself until the path
+        // grows too long: it is copied as the link it is.
+        if (folder && fs::is_symlink(fs::symlink_status(path, error))) {
+            const fs::path realLink = fs::canonical(path, error);
+            if (!error && IsWithin(realSource, realLink)) {
+                fs::copy_symlink(path, target / path.filename(), error);
+                copied = !error && copied;
+                continue;
+            }
+        }
         copied = CopyEntry(path, folder ? target : target / path.filename()) && copied;
     }
     return copied;
@@ -330,10 +340,16 @@ bool CreateSubfolder(const std::string& subfolder, std::string& folder) {
 }
 
 std::string UniqueName(const std::string& pattern) {
-    std::string candidate = DrawName(pattern);
-    while (Exists(candidate))
-        candidate = DrawName(pattern);
-    return candidate;
+    // A pattern with no "%" left to vary, or whose every name is taken, has no answer: drawing on
+    // for ever would hang the caller. The empty text says so.
+    constexpr int MaximumDraws = 65536;
+    const bool varies = pattern.find('%') != std::string::npos;
+    for (int draw = 0; draw < (varies ? MaximumDraws : 1); ++draw) {
+        const std::string candidate = DrawName(pattern);
+        if (!Exists(candidate))
+            return candidate;
+    }
+    return std::string();
 }
 
 FreeSpaceSource SetFreeSpaceSource(FreeSpaceSource source) {

@@ -57,6 +57,8 @@ bool ListFilesWithExtension(const std::string& folder, const std::string& extens
 bool CreateSubfolder(const std::string& subfolder, std::string& folder);
 
 // Names and space.
+// The pattern with every "%" replaced by a random hexadecimal digit, naming nothing that exists yet;
+// the empty text when no such name can be found.
 std::string UniqueName(const std::string& pattern);
 bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& message);
 

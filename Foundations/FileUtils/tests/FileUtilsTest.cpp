@@ -272,3 +272,26 @@ TEST(UniqueNames, EveryPercentBecomesAHexDigitAndTheNameIsFree) {
     }
     EXPECT_EQ(CountEntries(dir.Path()), 20u);
 }
+
+TEST(UniqueNames, APatternWithNoFreeNameAnswersEmptyInsteadOfHanging) {
+    ScopedTempDir dir;
+    WriteFile(dir.File("fixed.txt"), "");
+    EXPECT_EQ(UniqueName(dir.File("fixed.txt")), "");
+    EXPECT_EQ(UniqueName(dir.File("free.txt")), dir.File("free.txt"));
+    for (int digit = 0; digit < 16; ++digit)
+        WriteFile(dir.File(std::string("n") + "0123456789abcdef"[digit]), "");
+    EXPECT_EQ(UniqueName(dir.File("n%")), "");
+}
+
+TEST(Folders, ALinkBackToAnAncestorIsCopiedAsALinkNotFollowed) {
+    ScopedTempDir dir;
+    ASSERT_TRUE(CreateFolders(dir.File("src/sub")));
+    WriteFile(dir.File("src/sub/f"), "f");
+    ASSERT_EQ(::symlink("..", dir.File("src/sub/up").c_str()), 0);
+    ASSERT_TRUE(CreateFolder(dir.File("dst")));
+    EXPECT_TRUE(CopyRecursive(dir.File("src"), dir.File("dst")));
+    EXPECT_EQ(ReadFile(dir.File("dst/src/sub/f")), "f");
+    struct stat info {};
+    ASSERT_EQ(::lstat(dir.File("dst/src/sub/up").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
