@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -31,6 +32,20 @@ std::string FolderOrDot(const std::string& target) {
     return folder.empty() ? std::string(".") : folder;
 }
 
+// A target that is a symbolic link is replaced where the link points: renaming over the link itself
+// would turn it into a plain file and leave the file it named behind, no longer written.
+std::string ResolveLink(const std::string& target) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return target;
+    char* real = ::realpath(target.c_str(), nullptr);
+    if (!real)
+        return target;
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
 void SyncFolder(const std::string& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0) {
@@ -49,10 +64,10 @@ TemporaryFile::WriteCapacity TemporaryFile::SetWriteCapacity(WriteCapacity capac
 }
 
 TemporaryFile::TemporaryFile(const std::string& target, const std::string& prefix, const std::string& suffix)
-    : m_Target(target) {
+    : m_Target(ResolveLink(target)) {
     if (target.empty() || target.back() == '/')
         return;
-    const std::string folder = FolderOrDot(target);
+    const std::string folder = FolderOrDot(m_Target);
     std::string pattern = (folder == "/" ? std::string() : folder) + "/" + prefix + "XXXXXX" + suffix;
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Platform::Win32;
 using OrvaneTest::ReadFile;
@@ -65,4 +66,17 @@ TEST(FileReplace, RefusesReadOnlyTargetsAndMissingFolders) {
     EXPECT_EQ(FolderOf("name.ini"), "");
     EXPECT_EQ(FolderOf("/name.ini"), "/");
     EXPECT_EQ(FolderOf("/a/b/name.ini"), "/a/b");
+}
+
+TEST(FileReplace, ALinkedTargetIsReplacedWhereTheLinkPointsAndStaysALink) {
+    ScopedTempDir dir;
+    ASSERT_EQ(::mkdir(dir.File("real").c_str(), 0755), 0);
+    WriteFile(dir.File("real/settings.ini"), "old");
+    ASSERT_EQ(::symlink("real/settings.ini", dir.File("settings.ini").c_str()), 0);
+    ASSERT_TRUE(ReplaceFileContents(dir.File("settings.ini"), "new"));
+    struct stat info {};
+    ASSERT_EQ(::lstat(dir.File("settings.ini").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(ReadFile(dir.File("real/settings.ini")), "new");
+    EXPECT_EQ(EntriesIn(dir.File("real")), 1u);
 }
