@@ -149,8 +149,11 @@ BufferToolsIPP::BufferToolsIPP() : BufferTools(false) {
     IsMMXSupported();
 }
 
+// Any thread may ask first: the text is built under a lock and never changes once it is whole.
 const char* BufferToolsIPP::GetDescription() const {
+    static std::mutex building;
     static std::string description;
+    std::lock_guard<std::mutex> guard(building);
     if (description.empty()) {
         const std::string pieces[] = {VersionText(VersionOf(API_Table::Instance<API_IPPI>())),
                                       VersionText(VersionOf(API_Table::Instance<API_IPPJ>())),
@@ -176,11 +179,11 @@ BufferToolsKind BufferToolsIPP::GetKind() const {
     return 2;
 }
 
+// The table's text lives for the whole program; a buffer rewritten at every call would be torn
+// under callers on other threads.
 const char* BufferToolsIPP::GetLinkage() const {
-    static std::string linkage;
     API_IPPI* ippi = Ippi();
-    linkage = ippi ? ippi->GetLinkage() : std::string();
-    return linkage.c_str();
+    return ippi ? ippi->GetLinkage().c_str() : "";
 }
 
 bool BufferToolsIPP::IsAvailable() const {

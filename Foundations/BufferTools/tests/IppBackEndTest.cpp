@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -46,6 +48,34 @@ TEST_F(IppBackEnd, DescriptionJoinsTheVersionOfEveryTable) {
                               std::to_string(v->major) + "." + std::to_string(v->minor) + "." +
                               std::to_string(v->majorBuild) + "." + std::to_string(v->build);
     EXPECT_EQ(description.rfind(first + ", ", 0), 0u) << description;
+}
+
+// The instance is shared by every thread: its texts must come out whole whoever asks first.
+TEST_F(IppBackEnd, DescriptionAndLinkageStayWholeWhenManyThreadsAskAtOnce) {
+    constexpr int threads = 16;
+    std::atomic<bool> go{false};
+    std::vector<std::string> descriptions(threads), linkages(threads);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            while (!go.load())
+                std::this_thread::yield();
+            for (int i = 0; i < 200; ++i) {
+                const std::string linkage = ipp.GetLinkage();
+                if (linkage != "Static Lib")
+                    linkages[t] = linkage;
+            }
+            descriptions[t] = ipp.GetDescription();
+        });
+    go = true;
+    for (std::thread& thread : pool)
+        thread.join();
+    const std::string expected = ipp.GetDescription();
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), ','), 4) << expected;
+    for (int t = 0; t < threads; ++t) {
+        EXPECT_EQ(descriptions[t], expected);
+        EXPECT_EQ(linkages[t], "");
+    }
 }
 
 TEST_F(IppBackEnd, AFailedTableStaysMissingAndOnlyTheImageTableIsRequired) {
