@@ -142,13 +142,14 @@ bool CVolumeBuffer::SaveVol(const std::string& path) const {
 }
 
 bool CVolumeBuffer::WriteStream(std::ostream& out) const {
+    // Refused before the header: a header without its samples would read back as a volume.
+    if (!IsContiguous() || GetData() == nullptr)
+        return false;
     int minimum = 0, maximum = 0;
     GetMinMax(minimum, maximum);
     const int32_t header[8] = {width,   height,  depth,    static_cast<int32_t>(GetStorageBytes()),
                                minimum, maximum, m_Layout, 0};
     out.write(reinterpret_cast<const char*>(header), sizeof header);
-    if (!IsContiguous() || GetData() == nullptr)
-        return false;
     const int64_t sliceBytes = static_cast<int64_t>(width) * height * GetStorageBytes();
     for (int first = 0; first < depth && out; first += ChunkSlices) {
         const int count = std::min(ChunkSlices, depth - first);

@@ -231,6 +231,15 @@ TEST_F(VolumeFiles, SerializerHandsSlicesOverInChunksOfThirtyTwo) {
     EXPECT_EQ(serializer.firstSamples.back(), 0);
 }
 
+TEST_F(VolumeFiles, StreamFormOfSlicesNotInOneBlockWritesNothing) {
+    CVolumeBuffer volume({4, 4, 2}, 2, 16, false);
+    std::vector<unsigned char> other(32);
+    ASSERT_TRUE(volume.SetSlice(other.data(), 1));
+    std::stringstream stream;
+    EXPECT_FALSE(volume.WriteStream(stream));
+    EXPECT_TRUE(stream.str().empty());
+}
+
 TEST_F(VolumeFiles, StreamFormRoundTripsAndRefusesALyingHeader) {
     CVolumeBuffer volume({3, 2, 40}, 2, 12, false);
     reinterpret_cast<uint16_t*>(volume.GetData())[7] = 99;
