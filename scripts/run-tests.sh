@@ -7,6 +7,9 @@ cd "$top"
 bash scripts/install-packages.sh
 
 build=${ORVANE_TEST_BUILD_DIR:-build-tests}
+# Fresh clones in other folders (CI makes one per run) reuse the compiler cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # Instrumented units with the toolkit headers take up to about 1.5 GB each to compile.
 jobs=$(bash scripts/build-jobs.sh 1500)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON

@@ -7,6 +7,8 @@ cd "$top"
 bash scripts/install-packages.sh
 
 build=${ORVANE_BUILD_DIR:-build}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" -j "$(bash scripts/build-jobs.sh 1000)"
 
