@@ -59,10 +59,35 @@ bool IsDigit(uint8_t c) {
     return c >= '0' && c <= '9';
 }
 
-template <size_t N>
-void Move(std::array<uint8_t, N>& to, size_t at, const std::array<uint8_t, N>& from, size_t start,
-          size_t count) {
-    std::memcpy(to.data() + at, from.data() + start, count);
+// Bytes that one layout step copies: `count` bytes from `from` in the older layout to `to` in the newer.
+struct Span {
+    size_t to;
+    size_t from;
+    size_t count;
+};
+
+constexpr Span LegacyTo5401[] = {{2, 0, 4}, {6, 4, 4}, {10, 8, 32}, {42, 40, 2}, {44, 42, 2}, {46, 44, 1}};
+constexpr Span V5401To5402[] = {{2, 2, 4}, {6, 6, 4}, {10, 10, 32}, {266, 42, 2}, {274, 44, 4}};
+constexpr Span V5402To5403[] = {{2, 2, 4},     {6, 6, 4},     {10, 10, 255},
+                                {266, 266, 4}, {270, 270, 4}, {330, 274, 4}};
+// The date "dd?mm?yy" becomes "yymmdd" after the century.
+constexpr Span V5403To5406[] = {{4, 8, 2},     {6, 5, 2},     {8, 2, 2},     {10, 10, 256},
+                                {266, 266, 4}, {270, 270, 4}, {274, 274, 56}};
+// The whole 0x5406 layout; the two floats follow it.
+constexpr Span V5406To5407[] = {{2, 2, 333}};
+constexpr Span V5407To5408[] = {{2, 2, 332}, {338, 334, 1}, {340, 335, 4}, {344, 339, 4}};
+constexpr Span CameraLegacyTo5402[] = {{2, 0, 12}, {14, 12, 2}, {16, 14, 8}, {24, 22, 2}, {32, 24, 32}};
+
+// A zeroed record of the newer layout with the spans of the older one copied in.
+template <size_t Size, size_t N> std::array<uint8_t, Size> Moved(const uint8_t* old, const Span (&spans)[N]) {
+    std::array<uint8_t, Size> next{};
+    for (const Span& span : spans)
+        std::memcpy(next.data() + span.to, old + span.from, span.count);
+    return next;
+}
+
+template <size_t N> XrayRecord Moved(const XrayRecord& old, const Span (&spans)[N]) {
+    return Moved<XrayRecordSize>(old.data(), spans);
 }
 
 std::optional<XrayLayout> XrayLayoutOf(const std::string& data) {
@@ -80,51 +105,12 @@ std::optional<XrayLayout> XrayLayoutOf(const std::string& data) {
     return std::nullopt;
 }
 
-XrayRecord FromLegacy(const XrayRecord& old) {
-    XrayRecord next{};
-    Move(next, 2, old, 0, 4);
-    Move(next, 6, old, 4, 4);
-    Move(next, 10, old, 8, 32);
-    Move(next, 42, old, 40, 2);
-    Move(next, 44, old, 42, 2);
-    Move(next, 46, old, 44, 1);
-    return next;
-}
-
-XrayRecord From5401(const XrayRecord& old) {
-    XrayRecord next{};
-    Move(next, 2, old, 2, 4);
-    Move(next, 6, old, 6, 4);
-    Move(next, 10, old, 10, 32);
-    Move(next, 266, old, 42, 2);
-    Move(next, 274, old, 44, 4);
-    return next;
-}
-
-XrayRecord From5402(const XrayRecord& old) {
-    XrayRecord next{};
-    Move(next, 2, old, 2, 4);
-    Move(next, 6, old, 6, 4);
-    Move(next, 10, old, 10, 255);
-    Move(next, 266, old, 266, 4);
-    Move(next, 270, old, 270, 4);
-    Move(next, 330, old, 274, 4);
-    return next;
-}
-
-// The older date is "dd?mm?yy"; years from 80 on are taken as the 1900s.
+// Years from 80 on are taken as the 1900s.
 XrayRecord From5403(const XrayRecord& old) {
-    XrayRecord next{};
+    XrayRecord next = Moved(old, V5403To5406);
     const bool nineteenth = old[8] >= '8';
     next[2] = nineteenth ? '1' : '2';
     next[3] = nineteenth ? '9' : '0';
-    Move(next, 4, old, 8, 2);
-    Move(next, 6, old, 5, 2);
-    Move(next, 8, old, 2, 2);
-    Move(next, XrayDeviceText, old, XrayDeviceText, DeviceTextSize);
-    Move(next, 266, old, 266, 4);
-    Move(next, 270, old, 270, 4);
-    Move(next, XraySegmentTable, old, XraySegmentTable, SegmentTableSize);
     next[XrayFlags] = uint8_t(old[XrayFlags] & 7);
     return next;
 }
@@ -150,8 +136,7 @@ PixelSize PixelSizeOfImage(int width, int height) {
 }
 
 XrayRecord From5406(const XrayRecord& old, int width, int height) {
-    XrayRecord next{};
-    Move(next, 2, old, 2, 333);
+    XrayRecord next = Moved(old, V5406To5407);
     PixelSize pixel;
     if (IsPanoramicSegmentTable(next.data() + XraySegmentTable, width)) {
         // A panoramic image shows no single tooth.
@@ -167,15 +152,6 @@ XrayRecord From5406(const XrayRecord& old, int width, int height) {
     return next;
 }
 
-XrayRecord From5407(const XrayRecord& old) {
-    XrayRecord next{};
-    Move(next, 2, old, 2, 332);
-    Move(next, 338, old, 334, 1);
-    Move(next, XrayPixelWidth, old, V5407PixelWidth, 4);
-    Move(next, XrayPixelHeight, old, V5407PixelHeight, 4);
-    return next;
-}
-
 } // namespace
 
 bool DecodeXrayRecord(const std::string& tagData, int width, int height, XrayRecord& record) {
@@ -187,15 +163,15 @@ bool DecodeXrayRecord(const std::string& tagData, int width, int height, XrayRec
     std::memcpy(current.data(), tagData.data(), tagData.size());
     XrayLayout at = *layout;
     if (at == XrayLayout::Legacy) {
-        current = FromLegacy(current);
+        current = Moved(current, LegacyTo5401);
         at = XrayLayout::V5401;
     }
     if (at == XrayLayout::V5401) {
-        current = From5401(current);
+        current = Moved(current, V5401To5402);
         at = XrayLayout::V5402;
     }
     if (at == XrayLayout::V5402) {
-        current = From5402(current);
+        current = Moved(current, V5402To5403);
         at = XrayLayout::V5403;
     }
     if (at == XrayLayout::V5403) {
@@ -207,7 +183,7 @@ bool DecodeXrayRecord(const std::string& tagData, int width, int height, XrayRec
         at = XrayLayout::V5407;
     }
     if (at == XrayLayout::V5407)
-        current = From5407(current);
+        current = Moved(current, V5407To5408);
     // 0x5408 is the current layout without its last six bytes, which stay zero.
     record = current;
     return true;
@@ -233,11 +209,7 @@ bool DecodeCameraRecord(const std::string& tagData, CameraRecord& record) {
     } else {
         if (tagData.size() != CameraLegacySize)
             return false;
-        std::memcpy(current.data() + 2, bytes, 12);
-        std::memcpy(current.data() + 14, bytes + 12, 2);
-        std::memcpy(current.data() + CameraDate, bytes + 14, DateSize);
-        std::memcpy(current.data() + CameraToothCodes, bytes + 22, 2);
-        std::memcpy(current.data() + CameraDeviceText, bytes + 24, 32);
+        current = Moved<CameraRecordSize>(bytes, CameraLegacyTo5402);
     }
     // 0x5402 kept the date as "dd?mm?yy", always of the 1900s.
     current[0] = uint8_t(Camera5403 & 0xff);

@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
-#include <dirent.h>
-
 #include <vector>
 
 using namespace Orvane::DataModule;
@@ -118,20 +116,13 @@ TEST(TiffMetadataFile, TiffdumpShowsTheRecordWeWrote) {
 // runs under AddressSanitizer).
 TEST(TiffMetadataFile, CraftedRecordsAreReadOrRefusedWithoutReadingPastABuffer) {
     const std::string folder = OrvaneTest::TestDataDir() + "/tiff-metadata-corpus";
-    DIR* handle = opendir(folder.c_str());
-    ASSERT_NE(handle, nullptr) << folder;
-    int files = 0;
-    for (dirent* entry; (entry = readdir(handle)) != nullptr;) {
-        const std::string name = entry->d_name;
-        if (name[0] == '.')
-            continue;
-        ++files;
+    const std::vector<std::string> names = OrvaneTest::FileNames(folder);
+    EXPECT_FALSE(names.empty()) << folder;
+    for (const std::string& name : names) {
         const std::string bytes = OrvaneTest::ReadFile(folder + "/" + name);
         EXPECT_EQ(
             OrvaneFuzz::ReadTiffMetadataInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
             name.rfind("ok-", 0) == 0)
             << name;
     }
-    closedir(handle);
-    EXPECT_GT(files, 0);
 }
