@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace OrvaneTest {
 
@@ -23,6 +24,8 @@ private:
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The names of the files in a folder, hidden ones left out, in name order; none when it cannot be read.
+std::vector<std::string> FileNames(const std::string& folder);
 // The folder of the shared fixtures (testdata/ of the source tree).
 std::string TestDataDir();
 
