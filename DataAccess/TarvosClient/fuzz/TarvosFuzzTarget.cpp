@@ -2,6 +2,7 @@
 // document (reading, printing, reading its print again, adding to it) and the typed documents.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <list>
 #include <string>
 
@@ -27,8 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parser.GetValue("/vantel/volume/parameter[@key='internal_id']");
     parser.GetValueList("/vantel/instance/parameter[@key='internal_id']");
     parser.GetValueList("//parameter");
-    TarvosHelper::TarvosXPathParser printed(parser.ToString());
+    // An answer may be sent back as the next request: its print must read back as itself.
+    const std::string print = parser.ToString();
+    TarvosHelper::TarvosXPathParser printed(print);
     printed.GetValueList("/vantel/*/parameter");
+    if (printed.ToString() != print)
+        std::abort();
     parser.SetValue("/vantel/volume/parameter[@key='path_type']", "all");
     parser.ToString();
 
