@@ -35,19 +35,18 @@ function(orvane_add_test name)
 endfunction()
 
 # orvane_add_fuzz_target(<name> SOURCES <files...> LIBS <targets...>)
-# A fuzz target of a reader of outside input. With a compiler that supports -fsanitize=fuzzer (clang;
-# see scripts/fuzz.sh) it is a libFuzzer program; otherwise (g++) a program that replays the inputs
-# named on its command line, so the target still builds and runs its corpus.
+# A fuzz target: the sources define LLVMFuzzerTestOneInput. With a compiler that supports
+# -fsanitize=fuzzer (clang; see scripts/fuzz.sh) it is a libFuzzer program; otherwise (g++) a program that
+# replays the inputs named on its command line, so the target still builds and runs a corpus.
 function(orvane_add_fuzz_target name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  if(NOT DEFINED ORVANE_HAVE_LIBFUZZER)
-    include(CheckCXXSourceCompiles)
-    set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer")
-    check_cxx_source_compiles("
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer")
+  check_cxx_source_compiles("
 #include <cstddef>
 #include <cstdint>
 extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }" ORVANE_HAVE_LIBFUZZER)
-  endif()
+  unset(CMAKE_REQUIRED_FLAGS)
   if(ORVANE_HAVE_LIBFUZZER)
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ctime>
 #include <limits>
+#include <utility>
 
 #include <wx/datetime.h>
 #include <wx/filename.h>
@@ -75,6 +76,123 @@ bool ParseWallClock(const std::string& text, std::tm& fields) {
     return true;
 }
 
+// Text to value, one overload per value form. An empty text never reads: a missing parameter and an
+// empty one are the same.
+bool ReadText(const std::string& text, bool& value) {
+    if (text == "true")
+        value = true;
+    else if (text == "false")
+        value = false;
+    else
+        return false;
+    return true;
+}
+
+bool ReadText(const std::string& text, wxString& value) {
+    return !text.empty() && FromUtf8(text, value);
+}
+
+bool ReadText(const std::string& text, Portability::XmlStream& value) {
+    if (text.empty())
+        return false;
+    value = Portability::XmlStream(text);
+    return true;
+}
+
+bool ReadText(const std::string& text, wxFileName& value) {
+    wxString path;
+    if (text.empty() || !FromUtf8(text, path))
+        return false;
+    value.Assign(path);
+    return value.IsOk();
+}
+
+// The wall-clock time is taken at the offset of its suffix, whatever the local time zone: the moment is
+// computed from the fields, so a wall-clock time in the local daylight-saving change cannot shift.
+bool ReadText(const std::string& text, wxDateTime& value) {
+    std::tm fields{};
+    int offsetMinutes = 0;
+    if (text.empty() || !ParseWallClock(text, fields) || !ParseOffsetMinutes(text, offsetMinutes))
+        return false;
+    const std::time_t wallAsUtc = timegm(&fields);
+    value = wxDateTime(static_cast<time_t>(wallAsUtc - std::time_t(offsetMinutes) * 60));
+    return true;
+}
+
+// A text that does not read leaves the caller's value as it was.
+bool ReadText(const std::string& text, double& value) {
+    double read = 0.0;
+    if (text.empty() || !Foundations::Common::StringToDouble(text, read) ||
+        read == std::numeric_limits<double>::infinity())
+        return false;
+    value = read;
+    return true;
+}
+
+// Value to text; false when the value has no text form.
+bool WriteText(bool value, std::string& text) {
+    text = value ? "true" : "false";
+    return true;
+}
+
+bool WriteText(const wxString& value, std::string& text) {
+    text = ToUtf8(value);
+    return true;
+}
+
+bool WriteText(const Portability::XmlStream& value, std::string& text) {
+    text = value.GetText();
+    return true;
+}
+
+bool WriteText(const wxFileName& value, std::string& text) {
+    if (!value.IsOk())
+        return false;
+    text = ToUtf8(value.GetFullPath());
+    return true;
+}
+
+bool WriteText(const wxDateTime& value, std::string& text) {
+    if (!value.IsValid())
+        return false;
+    text = ToUtf8(value.Format("%Y-%m-%dT%H:%M:%S+00:00", wxDateTime::UTC));
+    return true;
+}
+
+bool WriteText(double value, std::string& text) {
+    text = Foundations::Common::DoubleToString(value, '.');
+    return true;
+}
+
+template <typename T> bool ReadTexts(const std::vector<std::string>& texts, std::list<T>& values) {
+    if (texts.empty())
+        return false;
+    for (const std::string& text : texts) {
+        T value;
+        if (!ReadText(text, value))
+            return false;
+        values.push_back(value);
+    }
+    return true;
+}
+
+// The entries before one without a text form are still written, but the list as a whole was not.
+template <typename T>
+bool WriteTexts(ParameterTextStore& store, const std::string& key, const std::list<T>& values) {
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    bool complete = true;
+    for (const T& value : values) {
+        std::string text;
+        if (!WriteText(value, text)) {
+            complete = false;
+            break;
+        }
+        texts.push_back(std::move(text));
+    }
+    return store.SetValueList(key, texts) && complete;
+}
+
 } // namespace
 
 Info::Info(std::unique_ptr<ParameterTextStore> store) : m_Store(std::move(store)) {}
@@ -89,89 +207,40 @@ bool Info::SetText(const wxString& key, const std::string& text) {
     return m_Store->SetValue(ToUtf8(key), text);
 }
 
-template <> bool Info::Get<bool>(const wxString& key, bool& value) const {
-    const std::string text = GetText(key);
-    if (text == "true")
-        value = true;
-    else if (text == "false")
-        value = false;
-    else
-        return false;
-    return true;
+std::string Info::ToString() const {
+    return m_Store->ToString();
 }
 
-template <> bool Info::Get<wxString>(const wxString& key, wxString& value) const {
-    const std::string text = GetText(key);
-    return !text.empty() && FromUtf8(text, value);
+void Info::FromString(const std::string& text) {
+    m_Store->FromString(text);
 }
 
-template <> bool Info::Get<Portability::XmlStream>(const wxString& key, Portability::XmlStream& value) const {
-    const std::string text = GetText(key);
-    if (text.empty())
-        return false;
-    value = Portability::XmlStream(text);
-    return true;
-}
+#define TARVOS_INFO_VALUE_FORM(T)                                                                            \
+    template <> bool Info::Get<T>(const wxString& key, T& value) const {                                     \
+        return ReadText(GetText(key), value);                                                                \
+    }                                                                                                        \
+    template <> bool Info::Set<T>(const wxString& key, const T& value) {                                     \
+        std::string text;                                                                                    \
+        return WriteText(value, text) && SetText(key, text);                                                 \
+    }
 
-template <> bool Info::Get<wxFileName>(const wxString& key, wxFileName& value) const {
-    const std::string text = GetText(key);
-    wxString path;
-    if (text.empty() || !FromUtf8(text, path))
-        return false;
-    value.Assign(path);
-    return value.IsOk();
-}
+TARVOS_INFO_VALUE_FORM(bool)
+TARVOS_INFO_VALUE_FORM(wxString)
+TARVOS_INFO_VALUE_FORM(Portability::XmlStream)
+TARVOS_INFO_VALUE_FORM(wxFileName)
+TARVOS_INFO_VALUE_FORM(wxDateTime)
+TARVOS_INFO_VALUE_FORM(double)
 
-// The wall-clock time is taken at the offset of its suffix, whatever the local time zone: the moment is
-// computed from the fields, so a wall-clock time in the local daylight-saving change cannot shift.
-template <> bool Info::Get<wxDateTime>(const wxString& key, wxDateTime& value) const {
-    const std::string text = GetText(key);
-    std::tm fields{};
-    int offsetMinutes = 0;
-    if (text.empty() || !ParseWallClock(text, fields) || !ParseOffsetMinutes(text, offsetMinutes))
-        return false;
-    const std::time_t wallAsUtc = timegm(&fields);
-    value = wxDateTime(static_cast<time_t>(wallAsUtc - std::time_t(offsetMinutes) * 60));
-    return true;
-}
+#define TARVOS_INFO_LIST_FORM(T)                                                                             \
+    template <> bool Info::GetValueList<T>(const wxString& key, std::list<T>& values) const {                \
+        return ReadTexts(m_Store->GetValueList(ToUtf8(key)), values);                                        \
+    }                                                                                                        \
+    template <> bool Info::SetValueList<T>(const wxString& key, const std::list<T>& values) {                \
+        return WriteTexts(*m_Store, ToUtf8(key), values);                                                    \
+    }
 
-// A text that does not read leaves the caller's value as it was.
-template <> bool Info::Get<double>(const wxString& key, double& value) const {
-    const std::string text = GetText(key);
-    double read = 0.0;
-    if (text.empty() || !Foundations::Common::StringToDouble(text, read) ||
-        read == std::numeric_limits<double>::infinity())
-        return false;
-    value = read;
-    return true;
-}
-
-template <> bool Info::Set<bool>(const wxString& key, const bool& value) {
-    return SetText(key, value ? "true" : "false");
-}
-
-template <> bool Info::Set<wxString>(const wxString& key, const wxString& value) {
-    return SetText(key, ToUtf8(value));
-}
-
-template <> bool Info::Set<Portability::XmlStream>(const wxString& key, const Portability::XmlStream& value) {
-    return SetText(key, value.GetText());
-}
-
-template <> bool Info::Set<wxFileName>(const wxString& key, const wxFileName& value) {
-    if (!value.IsOk())
-        return false;
-    return SetText(key, ToUtf8(value.GetFullPath()));
-}
-
-template <> bool Info::Set<wxDateTime>(const wxString& key, const wxDateTime& value) {
-    if (!value.IsValid())
-        return false;
-    return SetText(key, ToUtf8(value.Format("%Y-%m-%dT%H:%M:%S+00:00", wxDateTime::UTC)));
-}
-
-template <> bool Info::Set<double>(const wxString& key, const double& value) {
-    return SetText(key, Foundations::Common::DoubleToString(value, '.'));
-}
+TARVOS_INFO_LIST_FORM(wxString)
+TARVOS_INFO_LIST_FORM(wxFileName)
+TARVOS_INFO_LIST_FORM(Portability::XmlStream)
 
 } // namespace TarvosHelper

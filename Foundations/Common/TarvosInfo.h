@@ -1,6 +1,8 @@
 #pragma once
 
+#include <list>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include <wx/string.h>
@@ -19,7 +21,8 @@ namespace TarvosHelper {
 // Typed access to the values of an archive-server parameter document. Every value travels as text:
 // booleans as "true"/"false", strings as UTF-8, XML streams as their bytes unconverted, file names as their
 // full path, date-times in UTC as
-// "%Y-%m-%dT%H:%M:%S+00:00", numbers with "." as separator.
+// "%Y-%m-%dT%H:%M:%S+00:00", numbers with "." as separator. Lists are one parameter per entry, all
+// under the same key.
 class Info {
 public:
     explicit Info(std::unique_ptr<ParameterTextStore> store);
@@ -38,6 +41,24 @@ public:
         static_assert(!std::is_same_v<T, T>, "no parameter form for this type");
         return false;
     }
+
+    // Appends every value under the key, in document order, without emptying the list first. False when
+    // the key holds nothing, or at the first text that does not convert; the values before it stay.
+    template <typename T> bool GetValueList(const wxString& key, std::list<T>& values) const {
+        static_assert(!std::is_same_v<T, T>, "no list form for this type");
+        return false;
+    }
+    // Adds one parameter per entry, in list order; true for an empty list. An entry without a text form
+    // ends the list there: the entries before it are still written, and the answer is false.
+    template <typename T> bool SetValueList(const wxString& key, const std::list<T>& values) {
+        static_assert(!std::is_same_v<T, T>, "no list form for this type");
+        return false;
+    }
+
+    // The document as it travels.
+    std::string ToString() const;
+    // Replaces the whole document, root attributes included, by the one the text holds.
+    void FromString(const std::string& text);
 
 protected:
     ParameterTextStore& Store() { return *m_Store; }
@@ -63,5 +84,17 @@ template <> bool Info::Set<Portability::XmlStream>(const wxString& key, const Po
 template <> bool Info::Set<wxFileName>(const wxString& key, const wxFileName& value);
 template <> bool Info::Set<wxDateTime>(const wxString& key, const wxDateTime& value);
 template <> bool Info::Set<double>(const wxString& key, const double& value);
+
+template <> bool Info::GetValueList<wxString>(const wxString& key, std::list<wxString>& values) const;
+template <> bool Info::GetValueList<wxFileName>(const wxString& key, std::list<wxFileName>& values) const;
+template <>
+bool Info::GetValueList<Portability::XmlStream>(const wxString& key,
+                                                std::list<Portability::XmlStream>& values) const;
+
+template <> bool Info::SetValueList<wxString>(const wxString& key, const std::list<wxString>& values);
+template <> bool Info::SetValueList<wxFileName>(const wxString& key, const std::list<wxFileName>& values);
+template <>
+bool Info::SetValueList<Portability::XmlStream>(const wxString& key,
+                                                const std::list<Portability::XmlStream>& values);
 
 } // namespace TarvosHelper

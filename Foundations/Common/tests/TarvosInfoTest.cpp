@@ -7,6 +7,7 @@
 #include <locale>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <wx/datetime.h>
 #include <wx/filename.h>
@@ -17,12 +18,16 @@ using TarvosHelper::Info;
 
 namespace {
 
-// A parameter document reduced to its key-to-text map.
+// A parameter document reduced to its key-to-text map, one value a key.
 class MapStore : public TarvosHelper::ParameterTextStore {
 public:
     std::string GetValue(const std::string& key) const override {
         const auto it = values.find(key);
         return it == values.end() ? std::string() : it->second;
+    }
+    std::vector<std::string> GetValueList(const std::string& key) const override {
+        const auto it = values.find(key);
+        return it == values.end() ? std::vector<std::string>() : std::vector<std::string>{it->second};
     }
     bool SetValue(const std::string& key, const std::string& text) override {
         if (refuseWrites)
@@ -30,6 +35,19 @@ public:
         values[key] = text;
         return true;
     }
+    bool SetValueList(const std::string& key, const std::vector<std::string>& texts) override {
+        for (const std::string& text : texts)
+            if (!SetValue(key, text))
+                return false;
+        return true;
+    }
+    std::string ToString() const override {
+        std::string text;
+        for (const auto& [key, value] : values)
+            text += key + "=" + value + "\n";
+        return text;
+    }
+    void FromString(const std::string&) override { values.clear(); }
     std::map<std::string, std::string> values;
     bool refuseWrites = false;
 };

@@ -1,0 +1,219 @@
+#include "TarvosClient/TarvosXPathParser.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "XmlLint.h"
+
+using TarvosHelper::TarvosXPathParser;
+
+namespace {
+
+const char kInternalId[] = "/vantel/volume/parameter[@key='internal_id']";
+const char kPathType[] = "/vantel/volume/parameter[@key='path_type']";
+const char kValue[] = "/vantel/volume/parameter[@key='value']";
+
+} // namespace
+
+TEST(ParameterDocument, ANewRequestIsOneLine) {
+    EXPECT_EQ(TarvosXPathParser().ToString(), "<vantel type=\"request\" version=\"1.0\" />\n");
+}
+
+TEST(ParameterDocument, PrintsOneElementALineIndentedByTabs) {
+    TarvosXPathParser document;
+    ASSERT_TRUE(document.SetValue(kInternalId, "4711"));
+    ASSERT_TRUE(document.SetValue(kPathType, "thumbnail"));
+    EXPECT_EQ(document.ToString(), "<vantel type=\"request\" version=\"1.0\">\n"
+                                   "\t<volume>\n"
+                                   "\t\t<parameter key=\"internal_id\" value=\"4711\" />\n"
+                                   "\t\t<parameter key=\"path_type\" value=\"thumbnail\" />\n"
+                                   "\t</volume>\n"
+                                   "</vantel>\n");
+}
+
+// What each kind of value looks like in the document, and that it reads back unchanged from the print.
+TEST(ParameterDocument, ValuesTravelAsAttributesOrCdata) {
+    struct Case {
+        const char* value;
+        const char* line; // the parameter's line without its indent
+    };
+    const Case cases[] = {
+        {"<a x=\"1\"/>", "<parameter key=\"value\"><![CDATA[<a x=\"1\"/>]]></parameter>"},
+        {" <a/>", "<parameter key=\"value\" value=\" &lt;a/>\" />"},
+        {"one\ntwo", "<parameter key=\"value\" value=\"one&#10;two\" />"},
+        {"cr\r tab\t", "<parameter key=\"value\" value=\"cr&#13; tab&#09;\" />"},
+        {"a&b \"q\" 'p'", "<parameter key=\"value\" value=\"a&amp;b &quot;q&quot; 'p'\" />"},
+        {"<a>]]></a>", "<parameter key=\"value\"><![CDATA[<a>]]]]><![CDATA[></a>]]></parameter>"},
+        {"", "<parameter key=\"value\" value=\"\" />"},
+        {"Z\xC3\xA4hne", "<parameter key=\"value\" value=\"Z\xC3\xA4hne\" />"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        TarvosXPathParser document;
+        ASSERT_TRUE(document.SetValue(kValue, c.value));
+        EXPECT_EQ(document.GetValue(kValue), c.value);
+        const std::string text = document.ToString();
+        EXPECT_NE(text.find("\n\t\t" + std::string(c.line) + "\n"), std::string::npos) << text;
+        EXPECT_EQ(TarvosXPathParser(text).GetValue(kValue), c.value) << text;
+    }
+}
+
+TEST(ParameterDocument, SetValueTakesOnlyThreeStepPathsWithAQuotedKey) {
+    struct Case {
+        const char* path;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"/vantel/volume/parameter[@key='internal_id']", true},
+        {"vantel/volume/parameter[@key='internal_id']", true},
+        {"//vantel//volume/parameter[@key='internal_id']", true},
+        {"/vantel/volume/parameter[key='internal_id']", true},
+        {"/vantel/volume/parameter[@key='internal_id']/value", false},
+        {"/vantel/parameter[@key='internal_id']", false},
+        {"/vantel/volume/parameter", false},
+        {"/vantel/volume/[@key='internal_id']", false},
+        {"/vantel/volume/parameter[@key=internal_id]", false},
+        {"/vantel/volume/parameter[@key='']", false},
+        {"/vantel/volume/parameter[@key='it's']", false},
+        {"/vantel/volume/parameter[@key='a'][@value='b']", false},
+        {"/vantel/vol ume/parameter[@key='internal_id']", false},
+        {"/vantel/1volume/parameter[@key='internal_id']", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        TarvosXPathParser document;
+        const std::string before = document.ToString();
+        EXPECT_EQ(document.SetValue(c.path, "4711"), c.accepted);
+        if (c.accepted)
+            EXPECT_EQ(document.GetValue(kInternalId), "4711");
+        else
+            EXPECT_EQ(document.ToString(), before) << "a refused path must leave the document as it was";
+    }
+}
+
+// Such a value would be printed as a character reference that XML readers refuse, losing the whole
+// request at the server.
+TEST(ParameterDocument, RefusesValuesAnXmlDocumentCannotCarry) {
+    for (const std::string& value :
+         {std::string("a\x01"), std::string("nul\0byte", 8), std::string("<a>\x1f</a>"),
+          std::string("Latin-1 \xE4"), std::string("\xC0\xAF"), std::string("\xED\xA0\x80"),
+          std::string("\xEF\xBF\xBF")}) {
+        SCOPED_TRACE(testing::PrintToString(value));
+        TarvosXPathParser document;
+        EXPECT_FALSE(document.SetValue(kValue, value));
+        EXPECT_FALSE(document.SetValue("/vantel/volume/parameter[@key='" + value + "']", "v"));
+        EXPECT_EQ(document.ToString(), TarvosXPathParser().ToString());
+    }
+    TarvosXPathParser document;
+    EXPECT_TRUE(document.SetValue(kValue, "tab\t lf\n cr\r \xF0\x9F\xA6\xB7"));
+}
+
+TEST(ParameterDocument, AKeySetTwiceGivesTwoParametersAndReadsTheFirst) {
+    TarvosXPathParser document;
+    ASSERT_TRUE(document.SetValue(kInternalId, "first"));
+    ASSERT_TRUE(document.SetValue(kPathType, "all"));
+    ASSERT_TRUE(document.SetValue(kInternalId, "second"));
+    EXPECT_EQ(document.GetValue(kInternalId), "first");
+    EXPECT_EQ(document.GetValueList(kInternalId), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(document.ToString(), "<vantel type=\"request\" version=\"1.0\">\n"
+                                   "\t<volume>\n"
+                                   "\t\t<parameter key=\"internal_id\" value=\"first\" />\n"
+                                   "\t\t<parameter key=\"path_type\" value=\"all\" />\n"
+                                   "\t\t<parameter key=\"internal_id\" value=\"second\" />\n"
+                                   "\t</volume>\n"
+                                   "</vantel>\n");
+}
+
+TEST(ParameterDocument, ListsKeepTheirOrderAndStopAtARefusedEntry) {
+    TarvosXPathParser document;
+    EXPECT_TRUE(document.SetValueList(kValue, {}));
+    EXPECT_EQ(document.ToString(), TarvosXPathParser().ToString());
+    EXPECT_TRUE(document.SetValueList(kValue, {"c", "<b/>", "a"}));
+    EXPECT_FALSE(document.SetValueList(kValue, {"d", "bad\x02", "e"}));
+    EXPECT_EQ(document.GetValueList(kValue), (std::vector<std::string>{"c", "<b/>", "a", "d"}));
+    EXPECT_TRUE(document.GetValueList("/vantel/volume/parameter[@key='missing']").empty());
+}
+
+// Answers of the server, read as they come.
+TEST(ParameterDocument, ReadsValueAttributesAndCdataButNeverPlainText) {
+    const TarvosXPathParser answer(R"(<?xml version="1.0" encoding="utf-8"?>
+<!-- an answer -->
+<vantel type="answer" version="2.3">
+  <status code="0" message="OK"/>
+  <analysis3d>
+    <parameter key="internal_id" value="a1"/>
+    <parameter key="internal_id" value="a&#10;2&amp;"/>
+    <parameter key="internal_id"><![CDATA[<x/>]]></parameter>
+    <parameter key="internal_id">plain text</parameter>
+    <parameter key="name" value="tab	and
+line"/>
+  </analysis3d>
+</vantel>)");
+    const char kId[] = "/vantel/analysis3d/parameter[@key='internal_id']";
+    EXPECT_EQ(answer.GetValue(kId), "a1");
+    EXPECT_EQ(answer.GetValueList(kId), (std::vector<std::string>{"a1", "a\n2&", "<x/>", ""}));
+    // Literal tabs and line ends in an attribute are blanks to every XML reader.
+    EXPECT_EQ(answer.GetValue("/vantel/analysis3d/parameter[@key='name']"), "tab and line");
+    EXPECT_EQ(answer.GetValue("/vantel/analysis3d/parameter[@key='missing']"), "");
+    EXPECT_EQ(answer.GetValue("/vantel/status"), "");
+    EXPECT_EQ(answer.GetValueList("//parameter[@key='internal_id'] | /vantel/status").size(), 5u);
+    // The root attributes are the answer's; declaration and comment are gone.
+    EXPECT_EQ(answer.ToString().rfind("<vantel type=\"answer\" version=\"2.3\">\n\t<status ", 0), 0u);
+}
+
+TEST(ParameterDocument, AnXPathThatDoesNotCompileThrows) {
+    const TarvosXPathParser document;
+    EXPECT_THROW(document.GetValue("/vantel/["), std::exception);
+    EXPECT_THROW(document.GetValueList("count(/vantel)"), std::exception);
+}
+
+TEST(ParameterDocument, AMalformedTextKeepsWhatWasReadBeforeTheFault) {
+    TarvosXPathParser document(
+        "<vantel><volume><parameter key=\"internal_id\" value=\"v1\"/><parameter key=");
+    EXPECT_EQ(document.GetValue(kInternalId), "v1");
+
+    document.FromString("");
+    EXPECT_EQ(document.ToString(), "");
+    EXPECT_EQ(document.GetValue(kInternalId), "");
+    ASSERT_TRUE(document.SetValue(kInternalId, "v2"));
+    EXPECT_EQ(document.ToString(), "<vantel>\n"
+                                   "\t<volume>\n"
+                                   "\t\t<parameter key=\"internal_id\" value=\"v2\" />\n"
+                                   "\t</volume>\n"
+                                   "</vantel>\n");
+}
+
+// xmllint reads every document we print, and finds in it the values we read.
+TEST(ParameterDocument, XmllintReadsTheValuesWeWrite) {
+    if (!XmlLint::Available())
+        GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
+    const std::string values[] = {"4711",
+                                  " <a/>",
+                                  "one\ntwo",
+                                  "cr\r tab\t",
+                                  "a&b \"q\" 'p'",
+                                  "<a>\n</a>",
+                                  "<a>]]></a>",
+                                  "",
+                                  "Z\xC3\xA4hne \xE4\xB8\xAD"};
+    TarvosXPathParser document;
+    for (const std::string& value : values)
+        ASSERT_TRUE(document.SetValue(kValue, value));
+    ASSERT_TRUE(document.SetValue("/vantel/series/parameter[@key='modality']", "CT"));
+    const XmlLint lint(document.ToString());
+    ASSERT_TRUE(lint.WellFormed()) << document.ToString();
+    EXPECT_EQ(lint.String("/vantel/@type"), "request");
+    EXPECT_EQ(lint.String("count(/vantel/volume/parameter)"), std::to_string(std::size(values)));
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const std::string node = "/vantel/volume/parameter[" + std::to_string(i + 1) + "]";
+        const std::string attribute = lint.String("count(" + node + "/@value)") == "1" ? "/@value" : "";
+        EXPECT_EQ(lint.String(node + attribute), values[i]) << node;
+        EXPECT_EQ(document.GetValueList(kValue).at(i), values[i]);
+    }
+    EXPECT_EQ(lint.String("/vantel/series/parameter[@key='modality']/@value"), "CT");
+}
