@@ -42,6 +42,10 @@ public:
         return false;
     }
 
+    // The names the archive-server documents use for the same two operations.
+    template <typename T> bool GetValue(const wxString& key, T& value) const { return Get(key, value); }
+    template <typename T> bool SetValue(const wxString& key, const T& value) { return Set(key, value); }
+
     // Appends every value under the key, in document order, without emptying the list first. False when
     // the key holds nothing, or at the first text that does not convert; the values before it stay.
     template <typename T> bool GetValueList(const wxString& key, std::list<T>& values) const {
