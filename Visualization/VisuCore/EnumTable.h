@@ -64,6 +64,12 @@ struct EnumCodeTable : EnumKindTable<Table> {
 };
 
 // Each table lists its rows once, as ROW(name, code) entries of an X-macro, which gives both the enum of
-// its indices and its row array.
+// its indices (VISU_ENUM_VALUE) and, in the table's source, its row array (VISU_DEFINE_ENUM_ROWS).
 #define VISU_ENUM_VALUE(name, code) name,
 #define VISU_ENUM_ROW(name, code) {code, #name},
+#define VISU_DEFINE_ENUM_ROWS(Table, ROWS)                                                                        \
+    const EnumRows& Table::Rows() {                                                                                \
+        static constexpr EnumRow rows[] = {ROWS(VISU_ENUM_ROW)};                                                   \
+        static constexpr EnumRows table(rows);                                                                     \
+        return table;                                                                                              \
+    }

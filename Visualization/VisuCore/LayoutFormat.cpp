@@ -2,17 +2,7 @@
 
 #include <atomic>
 
-namespace {
-
-constexpr EnumRow Table[] = {VISU_LAYOUT_FORMAT_ROWS(VISU_ENUM_ROW)};
-
-constexpr EnumRows TableRows(Table);
-
-} // namespace
-
-const EnumRows& LayoutFormat::Rows() {
-    return TableRows;
-}
+VISU_DEFINE_ENUM_ROWS(LayoutFormat, VISU_LAYOUT_FORMAT_ROWS)
 
 namespace {
 

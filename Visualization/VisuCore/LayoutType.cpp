@@ -1,16 +1,6 @@
 #include "VisuCore/LayoutType.h"
 
-namespace {
-
-constexpr EnumRow Table[] = {VISU_LAYOUT_TYPE_ROWS(VISU_ENUM_ROW)};
-
-constexpr EnumRows TableRows(Table);
-
-} // namespace
-
-const EnumRows& LayoutType::Rows() {
-    return TableRows;
-}
+VISU_DEFINE_ENUM_ROWS(LayoutType, VISU_LAYOUT_TYPE_ROWS)
 
 int LayoutType::FromString(const std::string& name) {
     const int index = EnumKindTable<LayoutType>::FromString(name);

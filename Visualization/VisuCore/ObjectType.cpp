@@ -1,16 +1,6 @@
 #include "VisuCore/ObjectType.h"
 
-namespace {
-
-constexpr EnumRow Table[] = {VISU_OBJECT_TYPE_ROWS(VISU_ENUM_ROW)};
-
-constexpr EnumRows TableRows(Table);
-
-} // namespace
-
-const EnumRows& ObjectType::Rows() {
-    return TableRows;
-}
+VISU_DEFINE_ENUM_ROWS(ObjectType, VISU_OBJECT_TYPE_ROWS)
 
 bool ObjectType::ForEach(const CallbackHandler& handler) {
     for (int index = 0; index < Count(); ++index)

@@ -1,16 +1,6 @@
 #include "VisuCore/PipelineType.h"
 
-namespace {
-
-constexpr EnumRow Table[] = {VISU_PIPELINE_TYPE_ROWS(VISU_ENUM_ROW)};
-
-constexpr EnumRows TableRows(Table);
-
-} // namespace
-
-const EnumRows& PipelineType::Rows() {
-    return TableRows;
-}
+VISU_DEFINE_ENUM_ROWS(PipelineType, VISU_PIPELINE_TYPE_ROWS)
 
 int PipelineType::GetSideVariant(int index, int side) {
     if (side != 1)

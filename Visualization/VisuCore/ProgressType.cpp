@@ -1,13 +1,3 @@
 #include "VisuCore/ProgressType.h"
 
-namespace {
-
-constexpr EnumRow Table[] = {VISU_PROGRESS_TYPE_ROWS(VISU_ENUM_ROW)};
-
-constexpr EnumRows TableRows(Table);
-
-} // namespace
-
-const EnumRows& ProgressType::Rows() {
-    return TableRows;
-}
+VISU_DEFINE_ENUM_ROWS(ProgressType, VISU_PROGRESS_TYPE_ROWS)

@@ -1,13 +1,3 @@
 #include "VisuCore/SynchronizationMode.h"
 
-namespace {
-
-constexpr EnumRow Table[] = {VISU_SYNCHRONIZATION_MODE_ROWS(VISU_ENUM_ROW)};
-
-constexpr EnumRows TableRows(Table);
-
-} // namespace
-
-const EnumRows& SynchronizationMode::Rows() {
-    return TableRows;
-}
+VISU_DEFINE_ENUM_ROWS(SynchronizationMode, VISU_SYNCHRONIZATION_MODE_ROWS)
