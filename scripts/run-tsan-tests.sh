@@ -3,6 +3,7 @@
 # runs them through CTest (with the tests' own home folders). The sanitizer build of scripts/run-tests.sh
 # (AddressSanitizer) cannot see data races.
 # Usage: scripts/run-tsan-tests.sh [test binary target ...] (default: the visualization base's tests)
+# ORVANE_BUILD_JOBS caps the compile jobs (default: what the free memory allows).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -13,7 +14,7 @@ targets=("$@")
 
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-jobs=$(bash scripts/build-jobs.sh 1500)
+jobs=${ORVANE_BUILD_JOBS:-$(bash scripts/build-jobs.sh 1500)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TSAN=ON -DORVANE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
