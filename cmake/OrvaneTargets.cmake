@@ -28,31 +28,41 @@ function(orvane_add_test name)
   # The environment goes on the command line through env(1): a list given as the discovered tests'
   # ENVIRONMENT property would be split into separate properties, keeping only its first entry.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
+  # Labelled with the binary's name, so that one binary's cases can be run alone (ctest -L).
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT 600)
+    PROPERTIES TIMEOUT 600 LABELS ${name})
 endfunction()
 
-# orvane_add_fuzz_target(<name> SOURCES <files...> LIBS <targets...>)
-# A fuzz target: the sources define LLVMFuzzerTestOneInput. With a compiler that supports
-# -fsanitize=fuzzer (clang; see scripts/fuzz.sh) it is a libFuzzer program; otherwise (g++) a program that
-# replays the inputs named on its command line, so the target still builds and runs a corpus.
+# orvane_add_fuzz_target(<name> SOURCES <files...> LIBS <targets...> [CORPUS <folder>])
+# One fuzz entry (LLVMFuzzerTestOneInput). With a compiler that supports -fsanitize=fuzzer (clang; see
+# scripts/fuzz.sh) it is a libFuzzer program; otherwise (g++) a program that replays the inputs named on
+# its command line, so the target still builds and runs its corpus. Given a CORPUS folder of crafted
+# inputs, the replaying program runs them as a test.
 function(orvane_add_fuzz_target name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  include(CheckCXXSourceCompiles)
-  set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer")
-  check_cxx_source_compiles("
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT DEFINED ORVANE_HAVE_LIBFUZZER)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer")
+    check_cxx_source_compiles("
 #include <cstddef>
 #include <cstdint>
 extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }" ORVANE_HAVE_LIBFUZZER)
-  unset(CMAKE_REQUIRED_FLAGS)
+    unset(CMAKE_REQUIRED_FLAGS)
+  endif()
   if(ORVANE_HAVE_LIBFUZZER)
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
   else()
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testsupport/CorpusReplay.cpp)
+    if(ARG_CORPUS AND ORVANE_BUILD_TESTS)
+      file(GLOB corpus CONFIGURE_DEPENDS ${ARG_CORPUS}/*)
+      list(SORT corpus)
+      add_test(NAME ${name}Corpus COMMAND ${name} ${corpus})
+      set_tests_properties(${name}Corpus PROPERTIES LABELS ${name} TIMEOUT 600)
+    endif()
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()

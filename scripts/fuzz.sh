@@ -1,9 +1,11 @@
 #!/bin/sh
 # Fuzzes the readers of outside input for a bounded time each with libFuzzer (clang only), each target
 # starting from its crafted corpus in testdata/ (the table below).
-# Usage: scripts/fuzz.sh [seconds per target, default 60]; FUZZ_JOBS (default 4) sets the build's jobs.
+# Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...] (default: every target of the table);
+# FUZZ_JOBS (default 4) sets the build's jobs.
 set -eu
 seconds=${1:-60}
+[ $# -gt 0 ] && shift
 jobs=${FUZZ_JOBS:-4}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
@@ -15,18 +17,24 @@ fi
 
 # Target and seed folder, one a line. The codec target's seeds are made below: each crafted file behind
 # the byte that picks its reader (0 DICOM, 1 BMP, 2 PNM).
-targets="
+table="
 CodecFuzzTarget $work/codec-seeds
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
+VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
 "
+wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
+for name in $wanted; do
+  echo "$table" | awk -v n="$name" '$1 == n {found = 1} END {exit !found}' ||
+    { echo "unknown fuzz target '$name'" >&2; exit 2; }
+done
 
 # Every library is instrumented for coverage and AddressSanitizer, not only the targets.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address" \
   >/dev/null
-# shellcheck disable=SC2046
-cmake --build "$build" -j "$jobs" --target $(echo "$targets" | awk 'NF {print $1}')
+# shellcheck disable=SC2086
+cmake --build "$build" -j "$jobs" --target $wanted
 
 rm -rf "$work" && mkdir -p "$work/codec-seeds"
 # The metadata record reads the user's tooth numbering preference: the run has a registry of its own.
@@ -40,8 +48,8 @@ for pair in "0:dicom" "1:bmp" "2:pnm"; do
   done
 done
 
-echo "$targets" | while read -r name seeds; do
-  [ -n "$name" ] || continue
+for name in $wanted; do
+  seeds=$(echo "$table" | awk -v n="$name" '$1 == n {print $2}')
   target=$(find "$build" -name "$name" -type f -perm -u+x | head -n 1)
   mkdir -p "$work/$name/corpus" "$work/$name/crashes"
   "$target" "$work/$name/corpus" "$seeds" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=1024 \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test (GUI and OpenGL tests need an X server: under xvfb-run when there is none).
+# and runs every test (GUI and OpenGL tests need an X server: under xvfb-run when there is none); then
+# the tests of threaded code under ThreadSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -23,6 +24,14 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 
 run=(ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --no-tests=error)
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1600x1200x24" "${run[@]}"
+  run=(xvfb-run -a -s "-screen 0 1600x1200x24" "${run[@]}")
 fi
-exec "${run[@]}"
+status=0
+"${run[@]}" || status=$?
+
+# The tests of threaded code once more under ThreadSanitizer, in a small build of their own (about a
+# quarter of a minute cold); ORVANE_SKIP_TSAN=1 leaves them out.
+if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
+  bash scripts/run-tsan-tests.sh || status=1
+fi
+exit "$status"

@@ -1,0 +1,3 @@
+#include "VisuCore/ViewZoomPan.h"
+
+ViewZoomPan::~ViewZoomPan() = default;

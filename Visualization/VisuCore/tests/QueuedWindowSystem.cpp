@@ -1,0 +1,64 @@
+#include "QueuedWindowSystem.h"
+
+#include "VisuCore/WindowMessageHandler.h"
+
+QueuedWindowSystem::QueuedWindowSystem() : m_Previous(VisuUtils::SetWindowSystem(this)) {}
+
+QueuedWindowSystem::~QueuedWindowSystem() {
+    VisuUtils::SetWindowSystem(m_Previous);
+}
+
+void QueuedWindowSystem::SetClientRect(VisuUtils::WindowHandle window, int left, int top, int width, int height) {
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    m_Windows[window] = Rect{left, top, width, height};
+}
+
+void QueuedWindowSystem::CloseWindow(VisuUtils::WindowHandle window) {
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    m_Windows.erase(window);
+}
+
+bool QueuedWindowSystem::GetClientRect(VisuUtils::WindowHandle window, int& left, int& top, int& width,
+                                       int& height) {
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    const auto found = m_Windows.find(window);
+    if (found == m_Windows.end())
+        return false;
+    left = found->second.left;
+    top = found->second.top;
+    width = found->second.width;
+    height = found->second.height;
+    return true;
+}
+
+bool QueuedWindowSystem::Post(const VisuUtils::WindowMessage& message) {
+    {
+        const std::lock_guard<std::mutex> guard(m_Lock);
+        if (m_Windows.count(message.window) == 0)
+            return false;
+        m_Queue.push_back(message);
+    }
+    m_Posted.notify_all();
+    return true;
+}
+
+std::size_t QueuedWindowSystem::PendingCount() const {
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    return m_Queue.size();
+}
+
+std::size_t QueuedWindowSystem::DeliverPending() {
+    std::deque<VisuUtils::WindowMessage> batch;
+    {
+        const std::lock_guard<std::mutex> guard(m_Lock);
+        batch.swap(m_Queue);
+    }
+    for (const VisuUtils::WindowMessage& message : batch)
+        VisuUtils::DeliverWindowMessage(message);
+    return batch.size();
+}
+
+bool QueuedWindowSystem::WaitForPending(std::size_t count, std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> guard(m_Lock);
+    return m_Posted.wait_for(guard, timeout, [&] { return m_Queue.size() >= count; });
+}

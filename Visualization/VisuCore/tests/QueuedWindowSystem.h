@@ -1,0 +1,42 @@
+#pragma once
+
+#include "VisuCore/WindowSystem.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+
+// The window system of tests: posted messages wait in a queue until the test delivers them on its own
+// thread, in posting order, as a toolkit's event loop would. Installs itself for its lifetime.
+class QueuedWindowSystem : public VisuUtils::WindowSystem {
+public:
+    QueuedWindowSystem();
+    ~QueuedWindowSystem() override;
+
+    // Makes the window known with that client rectangle; unknown windows have none and refuse posts.
+    void SetClientRect(VisuUtils::WindowHandle window, int left, int top, int width, int height);
+    void CloseWindow(VisuUtils::WindowHandle window);
+
+    bool GetClientRect(VisuUtils::WindowHandle window, int& left, int& top, int& width, int& height) override;
+    bool Post(const VisuUtils::WindowMessage& message) override;
+
+    std::size_t PendingCount() const;
+    // Delivers the messages queued before the call; those posted meanwhile wait for the next call.
+    // Answers how many were delivered.
+    std::size_t DeliverPending();
+    // Waits until at least `count` messages are queued; false on time-out.
+    bool WaitForPending(std::size_t count, std::chrono::milliseconds timeout);
+
+private:
+    struct Rect {
+        int left, top, width, height;
+    };
+
+    mutable std::mutex m_Lock;
+    std::condition_variable m_Posted;
+    std::deque<VisuUtils::WindowMessage> m_Queue;
+    std::map<VisuUtils::WindowHandle, Rect> m_Windows;
+    VisuUtils::WindowSystem* m_Previous;
+};

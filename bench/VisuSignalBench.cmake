@@ -1,0 +1,1 @@
+orvane_add_benchmark(VisuSignalBench SOURCES VisuSignalBench.cpp LIBS VisuCore)

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the tests of the code that runs threads with ThreadSanitizer, in a build folder of its own, and
+# runs them through CTest (with the tests' own home folders). The sanitizer build of scripts/run-tests.sh
+# (AddressSanitizer) cannot see data races.
+# Usage: scripts/run-tsan-tests.sh [test binary target ...] (default: the visualization base's tests)
+# ORVANE_BUILD_JOBS caps the compile jobs (default: what the free memory allows).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+build=${ORVANE_TSAN_BUILD_DIR:-build-tsan}
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(VisuCoreTests)
+
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+jobs=${ORVANE_BUILD_JOBS:-$(bash scripts/build-jobs.sh 1500)}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TSAN=ON -DORVANE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
+# Where the kernel randomises the address space in full, ThreadSanitizer finds no room for its shadow
+# memory: run without that randomisation when the machine lets us.
+run=()
+if setarch "$(uname -m)" -R true >/dev/null 2>&1; then
+  run=(setarch "$(uname -m)" -R)
+fi
+labels=$(IFS='|'; echo "${targets[*]}")
+exec "${run[@]}" ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --no-tests=error -L "^($labels)\$"
