@@ -98,7 +98,8 @@ bool DataSet::ForEachRelation(const std::function<bool(DataSet*, DataRelation*)>
 }
 
 bool DataSet::RemoveRowCascade(DataRow* row) {
-    if (row == nullptr || row->GetTable() == nullptr) {
+    // A row of another data set is refused: its own relations would keep links to it.
+    if (row == nullptr || row->GetTable() == nullptr || row->GetDataSet() != this) {
         return false;
     }
     DataTable* table = row->GetTable();

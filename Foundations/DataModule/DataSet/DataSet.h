@@ -57,8 +57,9 @@ public:
 
     // Takes a row out of its table together with everything under it: each child is removed the
     // same way first, and the row is unlinked in every relation. The rows become Detached and
-    // stay allocated until DeleteNewRows. False for a null row, a row without table, or when a
-    // step fails (what was removed before stays removed; the row itself stays in its table).
+    // stay allocated until DeleteNewRows. False for a null row, a row outside this data set's
+    // tables, or when a step fails (what was removed before stays removed; the row itself stays in its
+    // table).
     bool RemoveRowCascade(DataRow* row);
 
 private:

@@ -1,33 +1,33 @@
 #pragma once
 
-#include <cstddef>
 #include <map>
+
+#include "DataSet/RelationLinks.h"
 
 namespace Orvane {
 
 // The links of a one-to-many relation: any number of children per parent, one parent per child.
-template <typename ParentT, typename ChildT> class onetonmap {
+template <typename ParentT, typename ChildT>
+class onetonmap : public RelationLinks<ParentT, ChildT, std::multimap<ParentT, ChildT>> {
 public:
-    virtual ~onetonmap() = default;
-
     // False, nothing changed, when the child already has a parent.
     bool Add(ParentT parent, ChildT child) {
-        if (!m_Parents.emplace(child, parent).second) {
+        if (!this->m_Parents.emplace(child, parent).second) {
             return false;
         }
-        m_Children.emplace(parent, child);
+        this->m_Children.emplace(parent, child);
         return true;
     }
     bool RemoveChild(ChildT child) {
-        const auto parent = m_Parents.find(child);
-        if (parent == m_Parents.end()) {
+        const auto parent = this->m_Parents.find(child);
+        if (parent == this->m_Parents.end()) {
             return false;
         }
-        const auto range = m_Children.equal_range(parent->second);
-        m_Parents.erase(parent);
+        const auto range = this->m_Children.equal_range(parent->second);
+        this->m_Parents.erase(parent);
         for (auto link = range.first; link != range.second; ++link) {
             if (link->second == child) {
-                m_Children.erase(link);
+                this->m_Children.erase(link);
                 return true;
             }
         }
@@ -35,40 +35,17 @@ public:
     }
     // False for a parent without children.
     bool RemoveParent(ParentT parent) {
-        const auto range = m_Children.equal_range(parent);
+        const auto range = this->m_Children.equal_range(parent);
         if (range.first == range.second) {
             return false;
         }
         bool linked = true;
         for (auto link = range.first; link != range.second; ++link) {
-            linked = m_Parents.erase(link->second) == 1 && linked;
+            linked = this->m_Parents.erase(link->second) == 1 && linked;
         }
-        m_Children.erase(range.first, range.second);
+        this->m_Children.erase(range.first, range.second);
         return linked;
     }
-    template <typename Visit> void ForEachChild(ParentT parent, Visit visit) const {
-        const auto range = m_Children.equal_range(parent);
-        for (auto link = range.first; link != range.second; ++link) {
-            visit(link->second);
-        }
-    }
-    bool FindParent(ChildT child, ParentT& parent) const {
-        const auto found = m_Parents.find(child);
-        if (found == m_Parents.end()) {
-            return false;
-        }
-        parent = found->second;
-        return true;
-    }
-    std::size_t Size() const { return m_Parents.size(); }
-    void Clear() {
-        m_Children.clear();
-        m_Parents.clear();
-    }
-
-private:
-    std::multimap<ParentT, ChildT> m_Children;
-    std::map<ChildT, ParentT> m_Parents;
 };
 
 } // namespace Orvane

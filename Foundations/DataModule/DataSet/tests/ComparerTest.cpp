@@ -5,9 +5,11 @@
 #include "DataSet/BasicPatientDataSetComparer.h"
 #include "DataSet/CtSeriesDataRow.h"
 #include "DataSet/DxSeriesDataRow.h"
+#include "DataSet/ImageDataRow.h"
 #include "DataSet/InstanceDataRow.h"
 #include "DataSet/LoosyPatientDataSetComparer.h"
 #include "DataSet/PatientDataRow.h"
+#include "DataSet/PresentationStateDataRow.h"
 #include "DataSet/StudyDataRow.h"
 #include "RowFixtures.h"
 
@@ -135,4 +137,24 @@ TEST(PatientComparers, OtherFamiliesAndMixedFamiliesAreNeverTheSame) {
     EXPECT_FALSE(comparer.Equals(&patient, &study));
     EXPECT_FALSE(comparer.Equals(&patient, nullptr));
     EXPECT_FALSE(comparer.Equals(nullptr, &patient));
+}
+
+TEST(PatientComparers, ImagesCompareLikeInstancesAndPresentationStatesNever) {
+    ImageDataRow imageA;
+    ImageDataRow imageB;
+    InstanceDataRow instance;
+    PresentationStateDataRow stateA;
+    PresentationStateDataRow stateB;
+    for (InstanceDataRow* row :
+         {static_cast<InstanceDataRow*>(&imageA), static_cast<InstanceDataRow*>(&imageB), &instance,
+          static_cast<InstanceDataRow*>(&stateA), static_cast<InstanceDataRow*>(&stateB)}) {
+        row->m_SOPInstanceUID.SetValue("1.2.3.4.5");
+    }
+    for (bool distinct : {true, false}) {
+        SCOPED_TRACE(distinct);
+        const LoosyPatientDataSetComparer comparer(distinct);
+        EXPECT_EQ(comparer.Equals(&imageA, &imageB), !distinct);
+        EXPECT_FALSE(comparer.Equals(&imageA, &instance)) << "an image is no general instance";
+        EXPECT_FALSE(comparer.Equals(&stateA, &stateB));
+    }
 }

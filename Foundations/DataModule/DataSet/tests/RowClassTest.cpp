@@ -7,17 +7,26 @@
 #include "DataSet/CrSeriesDataRow.h"
 #include "DataSet/CtSeriesDataRow.h"
 #include "DataSet/DataTableInterface.h"
+#include "DataSet/DxEquipmentDataRow.h"
 #include "DataSet/DxSeriesDataRow.h"
+#include "DataSet/EncapsulatedDocumentDataRow.h"
+#include "DataSet/EncapsulatedPDFEquipmentDataRow.h"
 #include "DataSet/EncapsulatedPDFSeriesDataRow.h"
+#include "DataSet/EquipmentDataRow.h"
+#include "DataSet/ImageDataRow.h"
 #include "DataSet/InstanceDataRow.h"
 #include "DataSet/IoSeriesDataRow.h"
 #include "DataSet/PatientDataRow.h"
+#include "DataSet/PresentationStateDataRow.h"
 #include "DataSet/PresentationStateSeriesDataRow.h"
+#include "DataSet/ReportDataRow.h"
+#include "DataSet/ScEquipmentDataRow.h"
 #include "DataSet/ScSeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialSeriesDataRow.h"
 #include "DataTypes/UIDGenerator.h"
 #include "RowFixtures.h"
+#include "ScopedTempDir.h"
 
 using namespace Orvane::DataModule;
 
@@ -214,10 +223,178 @@ const Level kInstance = {
     },
 };
 
+const Level kEquipment = {
+    "equipment",
+    [](DataRow& row) {
+        auto& e = As<EquipmentDataRow>(row);
+        e.m_Manufacturer.SetValue("maker");
+        e.m_StationName.SetValue("station");
+        e.m_SoftwareVersions.FromString("a##1\\b##2");
+        e.m_PixelPaddingValue.SetValue(-2000);
+    },
+    [](const DataRow& row) {
+        const auto& e = As<EquipmentDataRow>(row);
+        return e.m_Manufacturer.ToString() == "maker" && e.m_StationName.ToString() == "station" &&
+               e.m_SoftwareVersions.Count() == 2 && e.m_SoftwareVersions.GetValue(1).ToString() == "b##2" &&
+               e.m_PixelPaddingValue == -2000;
+    },
+    [](const DataRow& row) {
+        const auto& e = As<EquipmentDataRow>(row);
+        return e.m_Manufacturer.IsNull() && e.m_StationName.IsNull() && e.m_SoftwareVersions.Count() == 0 &&
+               e.m_PixelPaddingValue.IsNull() && e.m_PixelPaddingValue.GetValue() == 0;
+    },
+};
+
+const Level kDxEquipment = {
+    "DX equipment",
+    [](DataRow& row) {
+        auto& e = As<DxEquipmentDataRow>(row);
+        e.m_ImagerPixelSpacing[PixelAxes::Column].SetValue(0.02);
+        e.m_FieldOfViewHorizontalFlip.SetValue(true);
+        e.m_DetectorTemperatures[0].SetValue(30.5);
+        e.m_DetectorTemperatures[2].SetValue(32.0);
+        e.m_DetectorVoltages[0].SetValue(3.3);
+        e.m_DetectorTemperature.SetValue(31.0);
+        e.m_PixelSpacingCalibrationDescription.SetValue("ruler");
+    },
+    [](const DataRow& row) {
+        const auto& e = As<DxEquipmentDataRow>(row);
+        return e.m_ImagerPixelSpacing.GetValue(PixelAxes::Column) == 0.02 &&
+               e.m_FieldOfViewHorizontalFlip == true && e.m_DetectorTemperatures.Count() == 2 &&
+               e.m_DetectorTemperatures.GetValue(2) == 32.0 && e.m_DetectorVoltages.GetValue(0) == 3.3 &&
+               e.m_DetectorTemperature == 31.0 &&
+               e.m_PixelSpacingCalibrationDescription.ToString() == "ruler";
+    },
+    [](const DataRow& row) {
+        const auto& e = As<DxEquipmentDataRow>(row);
+        return e.m_ImagerPixelSpacing.Count() == 0 && e.m_FieldOfViewHorizontalFlip.IsNull() &&
+               e.m_DetectorTemperatures.Count() == 0 && e.m_DetectorVoltages.Count() == 0 &&
+               e.m_DetectorTemperature.IsNull() && e.m_PixelSpacingCalibrationDescription.IsNull();
+    },
+};
+
+const Level kScEquipment = {
+    "SC equipment",
+    [](DataRow& row) {
+        auto& e = As<ScEquipmentDataRow>(row);
+        e.m_ConversionType.SetValue(ConversionType::DI);
+        e.m_SecondaryCaptureDeviceID.SetValue("capture");
+        e.m_SecondaryCaptureDeviceSoftwareVersions[0].SetValue("v1");
+    },
+    [](const DataRow& row) {
+        const auto& e = As<ScEquipmentDataRow>(row);
+        return e.m_ConversionType == ConversionType::DI &&
+               e.m_SecondaryCaptureDeviceID.ToString() == "capture" &&
+               e.m_SecondaryCaptureDeviceSoftwareVersions.Count() == 1;
+    },
+    [](const DataRow& row) {
+        const auto& e = As<ScEquipmentDataRow>(row);
+        return e.m_ConversionType.IsNull() && e.m_ConversionType.GetValue() == ConversionType::Unknown &&
+               e.m_SecondaryCaptureDeviceID.IsNull() &&
+               e.m_SecondaryCaptureDeviceSoftwareVersions.Count() == 0;
+    },
+    // The encapsulated PDF equipment presets its conversion type.
+    [](const DataRow& row) {
+        const auto& e = As<ScEquipmentDataRow>(row);
+        const bool preset = row.GetRowType() == DataRowType::EncapsulatedPDFEquipment;
+        return e.m_ConversionType.IsNull() != preset &&
+               e.m_ConversionType.GetValue() == (preset ? ConversionType::WSD : ConversionType::Unknown) &&
+               e.m_SecondaryCaptureDeviceID.IsNull() &&
+               e.m_SecondaryCaptureDeviceSoftwareVersions.Count() == 0;
+    },
+};
+
+const Level kImage = {
+    "image",
+    [](DataRow& row) {
+        auto& i = As<ImageDataRow>(row);
+        i.m_PatientOrientation.FromString("L\\P");
+        i.m_ImageType.FromString("ORIGINAL\\PRIMARY");
+        i.m_ImageComments.SetValue("tooth 36");
+        i.m_QualityControlImage.SetValue(true);
+        i.m_LossyImageCompression.SetValue(true);
+        i.m_NumberOfFrames.SetValue(12);
+        i.m_ImagePixel.m_Rows.SetValue(512);
+        i.m_ImagePixel.m_PixelData = PointerDataType(std::string(16, 'p'));
+        i.m_IconImage.m_Rows.SetValue(64);
+        i.m_ReferencedImageSequence[0].m_SOPInstanceUID.SetValue("1.2.3");
+        i.m_Brightness.SetValue(7);
+        i.m_InverseVideo.SetValue(true);
+        i.m_PelagorFilters[0].m_Strength.SetValue(3);
+        i.m_NewLUT.SetValue(2);
+    },
+    [](const DataRow& row) {
+        const auto& i = As<ImageDataRow>(row);
+        return i.m_PatientOrientation.Count() == 2 && i.m_ImageType.Count() == 2 &&
+               i.m_ImageComments.ToString() == "tooth 36" && i.m_QualityControlImage == true &&
+               i.m_LossyImageCompression == true && i.m_NumberOfFrames == 12 &&
+               i.m_ImagePixel.m_Rows == 512 &&
+               i.m_ImagePixel.m_PixelData.GetBytes() == std::string(16, 'p') && i.m_IconImage.m_Rows == 64 &&
+               i.m_IconImage.m_Icon && i.m_ReferencedImageSequence.Count() == 1 && i.m_Brightness == 7 &&
+               i.m_InverseVideo == true && i.m_PelagorFilters.Count() == 1 && i.m_NewLUT == 2;
+    },
+    [](const DataRow& row) {
+        const auto& i = As<ImageDataRow>(row);
+        return i.m_PatientOrientation.Count() == 0 && i.m_ImageType.Count() == 0 &&
+               i.m_ImageComments.IsNull() && i.m_QualityControlImage.IsNull() &&
+               i.m_LossyImageCompression.IsNull() && i.m_NumberOfFrames.IsNull() &&
+               i.m_ImagePixel.m_Rows.IsNull() && i.m_ImagePixel.m_PixelData.IsNull() &&
+               i.m_IconImage.m_Rows.IsNull() && i.m_IconImage.m_Icon &&
+               i.m_ReferencedImageSequence.Count() == 0 && i.m_Brightness.IsNull() &&
+               i.m_InverseVideo.IsNull() && i.m_PelagorFilters.Count() == 0 && i.m_NewLUT.IsNull();
+    },
+};
+
+const Level kDocument = {
+    "encapsulated document",
+    [](DataRow& row) {
+        auto& d = As<EncapsulatedDocumentDataRow>(row);
+        d.m_DocumentTitle.SetValue("report");
+        d.m_MIMETypeOfEncapsulatedDocument.SetValue("application/pdf");
+        d.m_BurnedInAnnotation.SetValue(false);
+        d.m_EncapsulatedDocument = PointerDataType(std::string("%PDF-1.4"));
+    },
+    [](const DataRow& row) {
+        const auto& d = As<EncapsulatedDocumentDataRow>(row);
+        return d.m_DocumentTitle.ToString() == "report" &&
+               d.m_MIMETypeOfEncapsulatedDocument.ToString() == "application/pdf" &&
+               d.m_BurnedInAnnotation == false && d.m_EncapsulatedDocument.GetBytes() == "%PDF-1.4";
+    },
+    [](const DataRow& row) {
+        const auto& d = As<EncapsulatedDocumentDataRow>(row);
+        return d.m_DocumentTitle.IsNull() && d.m_MIMETypeOfEncapsulatedDocument.IsNull() &&
+               d.m_BurnedInAnnotation.IsNull() && d.m_EncapsulatedDocument.IsNull() &&
+               d.m_EncapsulatedDocument.GetSize() == 0;
+    },
+};
+
+const Level kPresentationState = {
+    "presentation state",
+    [](DataRow& row) {
+        auto& p = As<PresentationStateDataRow>(row);
+        p.m_ContentLabel.SetValue("LABEL");
+        p.m_ContentDescription.SetValue("view");
+        p.m_ContentCreatorName.GetRepresentation(0)[PersonNameComponent::FamilyName].SetValue("Smith");
+    },
+    [](const DataRow& row) {
+        const auto& p = As<PresentationStateDataRow>(row);
+        return p.m_ContentLabel.ToString() == "LABEL" && p.m_ContentDescription.ToString() == "view" &&
+               !p.m_ContentCreatorName.IsNull();
+    },
+    [](const DataRow& row) {
+        const auto& p = As<PresentationStateDataRow>(row);
+        return p.m_ContentLabel.IsNull() && p.m_ContentDescription.IsNull() &&
+               p.m_ContentCreatorName.IsNull();
+    },
+};
+
 // The SOP class a table stamps on series, equipment and instance rows, or null for other rows.
 CodedStringDataType<SOPClass::Enum>* StampOf(DataRow& row) {
     if (auto* series = dynamic_cast<SeriesDataRow*>(&row)) {
         return &series->m_SOPClassUID;
+    }
+    if (auto* equipment = dynamic_cast<EquipmentDataRow*>(&row)) {
+        return &equipment->m_SOPClassUID;
     }
     if (auto* instance = dynamic_cast<InstanceDataRow*>(&row)) {
         return &instance->m_SOPClassUID;
@@ -250,7 +427,18 @@ ORVANE_ROW_TRAITS(XRay3DCraniofacialSeriesDataRow, 9, DataRowCategory::Series, 1
                   FrameOfReferenceLevel<XRay3DCraniofacialSeriesDataRow>());
 ORVANE_ROW_TRAITS(PresentationStateSeriesDataRow, 10, DataRowCategory::Series, 0, kSeries);
 ORVANE_ROW_TRAITS(EncapsulatedPDFSeriesDataRow, 11, DataRowCategory::Series, 0, kSeries);
+ORVANE_ROW_TRAITS(EquipmentDataRow, 12, DataRowCategory::Equipment, 1, kEquipment);
+ORVANE_ROW_TRAITS(DxEquipmentDataRow, 13, DataRowCategory::Equipment, 1, kEquipment, kDxEquipment);
+ORVANE_ROW_TRAITS(ScEquipmentDataRow, 14, DataRowCategory::Equipment, 1, kEquipment, kScEquipment);
+ORVANE_ROW_TRAITS(EncapsulatedPDFEquipmentDataRow, 15, DataRowCategory::Equipment, 0, kEquipment,
+                  kScEquipment);
 ORVANE_ROW_TRAITS(InstanceDataRow, 16, DataRowCategory::Instance, 1, kInstance);
+ORVANE_ROW_TRAITS(ImageDataRow, 17, DataRowCategory::Image, 1, kInstance, kImage);
+ORVANE_ROW_TRAITS(PresentationStateDataRow, 25, DataRowCategory::PresentationState, 1, kInstance,
+                  kPresentationState);
+ORVANE_ROW_TRAITS(EncapsulatedDocumentDataRow, 28, DataRowCategory::EncapsulatedDocument, 1, kInstance,
+                  kDocument);
+ORVANE_ROW_TRAITS(ReportDataRow, 33, DataRowCategory::Report, 0, kInstance);
 
 template <typename RowT> class RowClass : public ::testing::Test {
 protected:
@@ -264,7 +452,9 @@ protected:
 using RowClasses =
     ::testing::Types<PatientDataRow, StudyDataRow, SeriesDataRow, DxSeriesDataRow, IoSeriesDataRow,
                      CtSeriesDataRow, CrSeriesDataRow, ScSeriesDataRow, XRay3DCraniofacialSeriesDataRow,
-                     PresentationStateSeriesDataRow, EncapsulatedPDFSeriesDataRow, InstanceDataRow>;
+                     PresentationStateSeriesDataRow, EncapsulatedPDFSeriesDataRow, EquipmentDataRow,
+                     DxEquipmentDataRow, ScEquipmentDataRow, EncapsulatedPDFEquipmentDataRow, InstanceDataRow,
+                     ImageDataRow, PresentationStateDataRow, EncapsulatedDocumentDataRow, ReportDataRow>;
 TYPED_TEST_SUITE(RowClass, RowClasses);
 
 } // namespace
@@ -463,4 +653,101 @@ TEST(InstanceCustomData, LookupWithoutInsertAndDisplayText) {
     const std::string text = row.m_CustomData.ToString("; ");
     EXPECT_EQ(text.rfind("[A] [3 bytes @ 0x", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.size() - 9), "]; [B] []") << text;
+}
+
+TEST(ImageRow, ClearAndAssignmentKeepTheAnnotationDrawing) {
+    ImageDataRow row;
+    row.m_DrawDataBuffer = PointerDataType(std::string("drawing"));
+    row.m_DrawDataBufferLength.SetValue(7);
+    row.m_ImageFileVersion.SetValue("6.0");
+    row.m_ImageComments.SetValue("comment");
+    row.Clear();
+    EXPECT_EQ(row.m_DrawDataBuffer.GetBytes(), "drawing");
+    EXPECT_EQ(row.m_DrawDataBufferLength.GetValue(), 7);
+    EXPECT_EQ(row.m_ImageFileVersion.ToString(), "6.0");
+    EXPECT_TRUE(row.m_ImageComments.IsNull());
+
+    ImageDataRow source;
+    source.m_DrawDataBuffer = PointerDataType(std::string("other"));
+    source.m_ImageComments.SetValue("from source");
+    row = source;
+    EXPECT_EQ(row.m_DrawDataBuffer.GetBytes(), "drawing");
+    EXPECT_EQ(row.m_ImageFileVersion.ToString(), "6.0");
+    EXPECT_EQ(row.m_ImageComments.ToString(), "from source");
+}
+
+TEST(ImageRow, IconStaysFlaggedAsIconAfterClear) {
+    ImageDataRow row;
+    ASSERT_TRUE(row.m_IconImage.m_Icon);
+    EXPECT_FALSE(row.m_ImagePixel.m_Icon);
+    row.m_IconImage.m_Rows.SetValue(64);
+    row.Clear();
+    EXPECT_TRUE(row.m_IconImage.m_Rows.IsNull());
+    EXPECT_TRUE(row.m_IconImage.m_Icon)
+        << "a row filled again must write its icon inside the Icon Image Sequence";
+    EXPECT_FALSE(row.m_ImagePixel.m_Icon);
+}
+
+TEST(RowDefaults, BooleanValuesWriteTheirOwnCodeWords) {
+    ImageDataRow image;
+    DxEquipmentDataRow equipment;
+    struct Case {
+        BooleanDataType& value;
+        const char* yes;
+    };
+    Case cases[] = {
+        {image.m_QualityControlImage, "YES"},  {image.m_BurnedInAnnotation, "YES"},
+        {image.m_LossyImageCompression, "01"}, {image.m_MirrorEffect, "YES"},
+        {image.m_InverseVideo, "01"},          {equipment.m_FieldOfViewHorizontalFlip, "YES"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.yes);
+        EXPECT_TRUE(c.value.IsNull());
+        c.value.SetValue(true);
+        EXPECT_EQ(c.value.ToString(), c.yes);
+    }
+}
+
+TEST(RowDefaults, APlainPresentationStateReferencesNothing) {
+    PresentationStateDataRow state;
+    InstanceDataRow image;
+    UIDDataType series("1.2.3");
+    UIDDataType instance("1.2.3.4");
+    PresentationStateDataRow::FrameNumbers frames;
+    frames[0].SetValue(1);
+    EXPECT_FALSE(state.AddReferencedImage(series, instance, SOPClass::CTImageStorage, frames));
+    EXPECT_FALSE(state.AddReferencedImage(series, instance, SOPClass::CTImageStorage, 1u));
+    EXPECT_FALSE(state.AddReferencedImage(series, instance, SOPClass::CTImageStorage));
+    EXPECT_FALSE(state.AddReferencedImage(image, frames));
+    EXPECT_FALSE(state.AddReferencedImage(image, 1u));
+    EXPECT_FALSE(state.AddReferencedImage(image));
+    EXPECT_FALSE(state.IsImageReferenced(instance, 1u));
+    EXPECT_FALSE(state.IsImageReferenced(instance));
+    EXPECT_FALSE(state.IsImageReferenced(image, 1u));
+    EXPECT_FALSE(state.IsImageReferenced(image));
+    EXPECT_EQ(DataRowTypeToString(ReportDataRow().GetRowType()), "Generam Report");
+}
+
+TEST(EncapsulatedDocument, BytesAreSharedByAssignmentAndGoThroughFiles) {
+    OrvaneTest::ScopedTempDir folder;
+    const std::string path = folder.File("document.pdf");
+    const std::string copyPath = folder.File("copy.pdf");
+    EncapsulatedDocumentDataRow row;
+    EXPECT_FALSE(row.LoadDocument(folder.File("missing.pdf")));
+    EXPECT_TRUE(row.m_EncapsulatedDocument.IsNull());
+    EXPECT_FALSE(row.SaveDocument(path)) << "nothing to save";
+
+    row.m_EncapsulatedDocument = PointerDataType(std::string("%PDF-1.4 body"));
+    ASSERT_TRUE(row.SaveDocument(path));
+    EncapsulatedDocumentDataRow loaded;
+    ASSERT_TRUE(loaded.LoadDocument(path));
+    EXPECT_EQ(loaded.m_EncapsulatedDocument.GetBytes(), "%PDF-1.4 body");
+
+    EncapsulatedDocumentDataRow copy;
+    copy = loaded;
+    EXPECT_EQ(copy.m_EncapsulatedDocument.GetData(), loaded.m_EncapsulatedDocument.GetData());
+    ASSERT_TRUE(copy.SaveDocument(copyPath));
+    EncapsulatedDocumentDataRow reread;
+    ASSERT_TRUE(reread.LoadDocument(copyPath));
+    EXPECT_EQ(reread.m_EncapsulatedDocument.GetBytes(), "%PDF-1.4 body");
 }
