@@ -1,0 +1,15 @@
+#include "DataSet/ReportDataRow.h"
+
+namespace Orvane::DataModule {
+
+ReportDataRow::ReportDataRow() {
+    SetRowType(DataRowType::Report);
+}
+
+void ReportDataRow::Clear(bool releaseCustomData) {
+    if (releaseCustomData) {
+        InstanceDataRow::Clear(true);
+    }
+}
+
+} // namespace Orvane::DataModule
