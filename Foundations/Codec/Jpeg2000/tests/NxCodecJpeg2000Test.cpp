@@ -215,15 +215,34 @@ TEST_F(Jpeg2000Codec, TinyImagesStillEncode) {
     }
 }
 
-TEST_F(Jpeg2000Codec, ValuesBeyondTheRowRangeAreClampedNotWrapped) {
-    const std::string path = dir.File("signed.j2k");
-    ASSERT_TRUE(WriteRaw(path, OPJ_CODEC_J2K, 8, 4, {RawComponent{1, 1, 8, true}},
-                         [](int, int x, int) { return x < 4 ? -5 - x : 100 + x; }));
-    NxImage image;
-    ASSERT_TRUE(image.Load(path, nullptr, nullptr, 0));
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x)
-            EXPECT_EQ(Sample(image, 0, x, y), x < 4 ? 0u : uint32_t(100 + x)) << x;
+// Rows keep the low bits of each sample: a signed CT's air at -1024 arrives as 0xFC00, the stored sample
+// a signed reader expects, never clamped to 0.
+TEST_F(Jpeg2000Codec, SignedAndUnsignedSamplesArriveAsEncoded) {
+    const struct {
+        const char* what;
+        RawComponent component;
+        int lowest, count;
+        uint32_t mask;
+    } cases[] = {
+        {"signed 16-bit CT range", RawComponent{1, 1, 16, true}, -1024, 4096, 0xFFFF},
+        {"unsigned 12-bit", RawComponent{1, 1, 12, false}, 0, 4096, 0xFFFF},
+        {"signed 8-bit", RawComponent{1, 1, 8, true}, -128, 256, 0xFF},
+    };
+    for (const auto& c : cases) {
+        const auto value = [&c](int, int x, int y) { return c.lowest + (y * 64 + x * 7) % c.count; };
+        const std::string path = dir.File("samples.j2k");
+        ASSERT_TRUE(WriteRaw(path, OPJ_CODEC_J2K, 64, 64, {c.component}, value)) << c.what;
+        NxImage image;
+        ASSERT_TRUE(image.Load(path, nullptr, nullptr, 0)) << c.what;
+        ASSERT_EQ(image.bits, c.component.precision) << c.what;
+        int mismatches = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                mismatches += Sample(image, 0, x, y) != (uint32_t(value(0, x, y)) & c.mask);
+        EXPECT_EQ(mismatches, 0) << c.what;
+        // Both ends of the range are there.
+        EXPECT_EQ(Sample(image, 0, 0, 0), uint32_t(c.lowest) & c.mask) << c.what;
+    }
 }
 
 TEST_F(Jpeg2000Codec, SubsampledOffsetOrOddComponentCountsAreRefused) {
