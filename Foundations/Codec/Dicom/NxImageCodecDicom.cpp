@@ -119,15 +119,30 @@ struct SampleRule {
     }
 };
 
-template <typename T, bool Invert>
+// The rule's steps are template arguments so that the loop carries no test and vectorises where the
+// samples are contiguous.
+template <typename T, bool Invert, bool Clamp, bool Contiguous>
 void ConvertRun(const unsigned char* in, size_t stride, T* out, size_t count, const SampleRule& rule) {
+    const T maximum = T(rule.maximum), offset = T(rule.offset), limit = T(rule.limit);
+    const size_t step = (Contiguous ? 1 : stride) * sizeof(T);
     for (size_t i = 0; i < count; ++i) {
         T value;
-        std::memcpy(&value, in + i * stride * sizeof(T), sizeof(T));
+        std::memcpy(&value, in + i * step, sizeof(T));
         if (Invert)
-            value = T(rule.maximum - value);
-        out[i] = T(std::min<uint32_t>(uint32_t(value) ^ rule.offset, rule.limit));
+            value = T(maximum - value);
+        value = T(value ^ offset);
+        if (Clamp)
+            value = value > limit ? limit : value;
+        out[i] = value;
     }
+}
+
+template <typename T, bool Invert, bool Clamp>
+void ConvertRun(const unsigned char* in, size_t stride, T* out, size_t count, const SampleRule& rule) {
+    if (stride == 1)
+        ConvertRun<T, Invert, Clamp, true>(in, stride, out, count, rule);
+    else
+        ConvertRun<T, Invert, Clamp, false>(in, stride, out, count, rule);
 }
 
 // One image row of one plane from `count` stored samples `stride` samples apart. Whole rows are copied
@@ -135,12 +150,15 @@ void ConvertRun(const unsigned char* in, size_t stride, T* out, size_t count, co
 template <typename T>
 void PutRow(const unsigned char* in, size_t stride, unsigned char* out, size_t count, const SampleRule& rule) {
     T* samples = reinterpret_cast<T*>(out);
+    const bool clamp = rule.limit < std::numeric_limits<T>::max();
     if (stride == 1 && rule.IsIdentity<T>())
         SimpleCopierTemplate<T>().Copy(reinterpret_cast<const T*>(in), samples, int(count), 1, 0, 0);
     else if (rule.invert)
-        ConvertRun<T, true>(in, stride, samples, count, rule);
+        clamp ? ConvertRun<T, true, true>(in, stride, samples, count, rule)
+              : ConvertRun<T, true, false>(in, stride, samples, count, rule);
     else
-        ConvertRun<T, false>(in, stride, samples, count, rule);
+        clamp ? ConvertRun<T, false, true>(in, stride, samples, count, rule)
+              : ConvertRun<T, false, false>(in, stride, samples, count, rule);
 }
 
 // MONOCHROME1 over the first columns x rows samples, in place.
