@@ -133,6 +133,8 @@ def bmps():
     write("bmp-corpus", "bad-width-negative.bmp", bmp(-2, 2, 24, 0, b"", b"\0" * 16))
     write("bmp-corpus", "bad-compression-unknown.bmp", bmp(2, 2, 24, 9, b"", b"\0" * 16))
     write("bmp-corpus", "bad-headers-cut.bmp", bmp(2, 2, 24, 0, b"", b"\0" * 16)[:30])
+    write("bmp-corpus", "bad-rle8-claims-60000-square.bmp",
+          bmp(60000, 60000, 8, 1, grey(2, 255), b"\xff\x01" * 100 + b"\x00\x01", colours=2))
 
 
 def pnms():
