@@ -155,6 +155,8 @@ def pnms():
     write("pnm-corpus", "bad-empty.pnm", b"")
     write("pnm-corpus", "bad-comment-to-eof.pgm", b"P2 # never ends")
     write("pnm-corpus", "bad-plain-rows-missing.ppm", b"P3 2 3 255\n1 2 3")
+    write("pnm-corpus", "bad-plain-bitmap-claims-3255155-wide.pbm", b"P1\n3255155 1\n01\n")
+    write("pnm-corpus", "bad-plain-samples-end-in-a-row.pgm", b"P2 4 1 255\n1 2    # padding\n")
 
 
 dicom()
