@@ -79,9 +79,11 @@ bool Describe(DcmDataset& data, bool isSigned) {
            data.putAndInsertString(DCM_Modality, "CT").good() &&
            data.putAndInsertUint16(DCM_SamplesPerPixel, 1).good() &&
            data.putAndInsertString(DCM_PhotometricInterpretation, "MONOCHROME2").good() &&
-           data.putAndInsertUint16(DCM_Rows, Size).good() && data.putAndInsertUint16(DCM_Columns, Size).good() &&
+           data.putAndInsertUint16(DCM_Rows, Size).good() &&
+           data.putAndInsertUint16(DCM_Columns, Size).good() &&
            data.putAndInsertUint16(DCM_BitsAllocated, 16).good() &&
-           data.putAndInsertUint16(DCM_BitsStored, 16).good() && data.putAndInsertUint16(DCM_HighBit, 15).good() &&
+           data.putAndInsertUint16(DCM_BitsStored, 16).good() &&
+           data.putAndInsertUint16(DCM_HighBit, 15).good() &&
            data.putAndInsertUint16(DCM_PixelRepresentation, isSigned ? 1 : 0).good() &&
            data.putAndInsertString(DCM_RescaleIntercept, isSigned ? "0" : "-1024").good() &&
            data.putAndInsertString(DCM_RescaleSlope, "1").good();
@@ -146,11 +148,13 @@ public:
         DJEncoderRegistration::registerCodecs();
         DJDecoderRegistration::registerCodecs();
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/dicombench.XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/dicombench.XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr)
             return;
         m_Folder = pattern;
-        const char* names[] = {"native-unsigned.dcm", "native-signed.dcm", "jpeg-lossless.dcm", "jpeg2000.dcm"};
+        const char* names[] = {"native-unsigned.dcm", "native-signed.dcm", "jpeg-lossless.dcm",
+                               "jpeg2000.dcm"};
         for (int k = 0; k < 4; ++k) {
             m_Paths[k] = m_Folder + "/" + names[k];
             if (!WriteFile(Kind(k), m_Paths[k]))

@@ -148,7 +148,8 @@ void ConvertRun(const unsigned char* in, size_t stride, T* out, size_t count, co
 // One image row of one plane from `count` stored samples `stride` samples apart. Whole rows are copied
 // where the rule changes nothing.
 template <typename T>
-void PutRow(const unsigned char* in, size_t stride, unsigned char* out, size_t count, const SampleRule& rule) {
+void PutRow(const unsigned char* in, size_t stride, unsigned char* out, size_t count,
+            const SampleRule& rule) {
     T* samples = reinterpret_cast<T*>(out);
     const bool clamp = rule.limit < std::numeric_limits<T>::max();
     if (stride == 1 && rule.IsIdentity<T>())
@@ -209,8 +210,8 @@ bool CopyPixels(NxImage& image, DicomImageDescription& d, NxImageProgressCallbac
             for (size_t r = 0; r < rows; ++r) {
                 if (progress != nullptr && !progress(&image, int((plane * rows + r) / samples), progressData))
                     return false;
-                put(block + (plane * rows + r) * columns * bytes, 1, image.GetPlane(int(plane)) + int64_t(r) * pitch,
-                    columns, rule);
+                put(block + (plane * rows + r) * columns * bytes, 1,
+                    image.GetPlane(int(plane)) + int64_t(r) * pitch, columns, rule);
             }
         return true;
     }

@@ -69,7 +69,8 @@ bool NxDcmtkDecodeFrame(int precision, const unsigned char* stream, size_t strea
     OFCondition status = decoder->init();
     if (status.good())
         // The library's signature is not const, but it only reads the stream.
-        status = decoder->decode(const_cast<Uint8*>(stream), Uint32(streamSize), frame, Uint32(frameSize), OFFalse);
+        status = decoder->decode(const_cast<Uint8*>(stream), Uint32(streamSize), frame, Uint32(frameSize),
+                                 OFFalse);
     if (status.bad()) {
         NxJpegReportMessage(true, status.text());
         return false;

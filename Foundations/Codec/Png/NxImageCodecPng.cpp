@@ -70,7 +70,8 @@ struct PngReadState {
     int colourType = 0;
     int passes = 1;
 };
-static_assert(std::is_trivially_destructible_v<PngIoContext> && std::is_trivially_destructible_v<PngReadState>,
+static_assert(std::is_trivially_destructible_v<PngIoContext> &&
+                  std::is_trivially_destructible_v<PngReadState>,
               "libpng's errors jump over whatever lives beside them");
 
 void PngRelease(PngReadState& state) {
@@ -91,7 +92,8 @@ bool PngReadHeader(PngIoContext& context, PngReadState& state) {
     png_set_read_fn(state.png, &context, PngReadData);
     png_read_info(state.png, state.info);
     int bitDepth = 0, type = 0;
-    png_get_IHDR(state.png, state.info, &state.width, &state.height, &bitDepth, &type, nullptr, nullptr, nullptr);
+    png_get_IHDR(state.png, state.info, &state.width, &state.height, &bitDepth, &type, nullptr, nullptr,
+                 nullptr);
     state.colourType = type;
     if (bitDepth > 16 || uint64_t(state.width) * 4 * state.height > 0xFFFFFFFFull)
         png_error(state.png, "Unsupported size");
@@ -144,7 +146,7 @@ bool PngReadRows(PngIoContext& context, PngReadState& state, const NxBuffer2D* d
 // The rows into a new 8-bit image, by the file's colour type.
 bool PngFillImage(NxImage& image, const PngReadState& state) {
     const int t = state.colourType;
-    const unsigned channels = t == PNG_COLOR_TYPE_GRAY                                           ? 1
+    const unsigned channels = t == PNG_COLOR_TYPE_GRAY                                            ? 1
                               : (t == PNG_COLOR_TYPE_RGB_ALPHA || t == PNG_COLOR_TYPE_GRAY_ALPHA) ? 4
                                                                                                   : 3;
     const unsigned stride = (t == PNG_COLOR_TYPE_GRAY || t == PNG_COLOR_TYPE_GRAY_ALPHA) ? 2 : 4;

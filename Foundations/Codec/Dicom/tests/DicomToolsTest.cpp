@@ -109,7 +109,8 @@ TEST(DicomTools, DciodvfyFindsNoErrorsInOurSecondaryCaptureFiles) {
             if (line.find("(0x0002,0x0013)") != std::string::npos &&
                 line.find("Length invalid for this VR = 33, expected <= 16") != std::string::npos) {
                 versionNameTooLong = true;
-            } else if (line == "Error - Dicom dataset contains invalid data values for Value Representations") {
+            } else if (line ==
+                       "Error - Dicom dataset contains invalid data values for Value Representations") {
                 summary = true;
             } else {
                 ADD_FAILURE() << line;

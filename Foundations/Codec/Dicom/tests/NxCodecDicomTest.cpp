@@ -133,8 +133,8 @@ TEST(DicomCodec, NativeLayoutsReachThePlanesSampleForSample) {
                 pixels += char(stored[i]);
         }
         DicomTestFile file;
-        file.Pixels(uint16_t(columns), uint16_t(rows), c.samples, uint16_t(8 * c.bytes), c.bitsStored, c.photometric,
-                    c.representation);
+        file.Pixels(uint16_t(columns), uint16_t(rows), c.samples, uint16_t(8 * c.bytes), c.bitsStored,
+                    c.photometric, c.representation);
         file.Us(0x0006, c.planar ? 1 : 0).Explicit(0x7FE0, 0x0010, c.bytes == 2 ? "OW" : "OB", pixels);
         NxImage image;
         ASSERT_TRUE(LoadBytes(file.bytes, image)) << c.what;

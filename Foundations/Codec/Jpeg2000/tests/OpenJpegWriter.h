@@ -16,8 +16,8 @@ struct RawComponent {
 
 // A lossless stream of `components`, sample values from value(component, x, y), into the file `path`.
 inline bool WriteRaw(const std::string& path, OPJ_CODEC_FORMAT format, int width, int height,
-              const std::vector<RawComponent>& components, const std::function<int(int, int, int)>& value,
-              uint32_t x0 = 0) {
+                     const std::vector<RawComponent>& components,
+                     const std::function<int(int, int, int)>& value, uint32_t x0 = 0) {
     std::vector<opj_image_cmptparm_t> parameters(components.size());
     for (size_t i = 0; i < components.size(); ++i) {
         parameters[i] = opj_image_cmptparm_t{};
