@@ -1,6 +1,6 @@
 #!/bin/sh
 # Fuzzes the DICOM, BMP and PNM readers for a bounded time with libFuzzer (clang only), starting from the
-# crafted corpus in testdata/. Usage: scripts/fuzz.sh [seconds per run, default 60]
+# crafted corpus in testdata/. Usage: [JOBS=n] scripts/fuzz.sh [seconds per run, default 60]
 set -eu
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +14,8 @@ fi
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address" \
   >/dev/null
-cmake --build "$build" -j 16 --target CodecFuzzTarget
+# JOBS caps the compile jobs (a shared machine); by default as many as the machine's memory allows.
+cmake --build "$build" -j "${JOBS:-$(bash "$root/scripts/build-jobs.sh" 1000)}" --target CodecFuzzTarget
 target=$(find "$build" -name CodecFuzzTarget -type f -perm -u+x | head -n 1)
 
 # The seed corpus: each crafted file behind the byte that picks its reader (0 DICOM, 1 BMP, 2 PNM).
