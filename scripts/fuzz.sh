@@ -2,11 +2,11 @@
 # Fuzzes the readers of outside input for a bounded time each with libFuzzer (clang only), each target
 # starting from its crafted corpus in testdata/ (the table below).
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...] (default: every target of the table);
-# FUZZ_JOBS (default 4) sets the build's jobs.
+# FUZZ_JOBS caps the build's jobs (default: what the free memory allows).
 set -eu
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-jobs=${FUZZ_JOBS:-4}
+jobs=${FUZZ_JOBS:-$(bash "$(dirname "$0")/build-jobs.sh" 1000)}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 work="$build/fuzz-work"

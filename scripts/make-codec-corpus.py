@@ -133,6 +133,8 @@ def bmps():
     write("bmp-corpus", "bad-width-negative.bmp", bmp(-2, 2, 24, 0, b"", b"\0" * 16))
     write("bmp-corpus", "bad-compression-unknown.bmp", bmp(2, 2, 24, 9, b"", b"\0" * 16))
     write("bmp-corpus", "bad-headers-cut.bmp", bmp(2, 2, 24, 0, b"", b"\0" * 16)[:30])
+    write("bmp-corpus", "bad-rle8-claims-60000-square.bmp",
+          bmp(60000, 60000, 8, 1, grey(2, 255), b"\xff\x01" * 100 + b"\x00\x01", colours=2))
 
 
 def pnms():
@@ -153,6 +155,8 @@ def pnms():
     write("pnm-corpus", "bad-empty.pnm", b"")
     write("pnm-corpus", "bad-comment-to-eof.pgm", b"P2 # never ends")
     write("pnm-corpus", "bad-plain-rows-missing.ppm", b"P3 2 3 255\n1 2 3")
+    write("pnm-corpus", "bad-plain-bitmap-claims-3255155-wide.pbm", b"P1\n3255155 1\n01\n")
+    write("pnm-corpus", "bad-plain-samples-end-in-a-row.pgm", b"P2 4 1 255\n1 2    # padding\n")
 
 
 dicom()

@@ -149,6 +149,16 @@ public:
             if (needed - m_Padding > m_Bytes.Size())
                 return false;
         }
+        // Compressed rows: a code of two bytes writes at most 255 pixels and a delta of four moves at most
+        // 255 columns or rows, so the bytes after the data offset bound the size they can describe. A header
+        // that claims more is refused before the image and its index buffer are allocated.
+        if (c == 1 || c == 2) {
+            if (h.dataOffset >= m_Bytes.Size())
+                return false;
+            const uint64_t data = m_Bytes.Size() - h.dataOffset;
+            if (uint64_t(h.width) > data * 255 / 2 + 1 || uint64_t(h.height) > data * 255 / 4 + 1)
+                return false;
+        }
         if (!image.Create(h.width, h.height, m_Grey ? 1 : 3, 8))
             return false;
         const bool ok = (c == 1 || c == 2) ? LoadRle(image) : LoadRows(image);

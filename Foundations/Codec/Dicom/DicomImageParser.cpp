@@ -1,7 +1,9 @@
 #include "Dicom/DicomByteSource.h"
 #include "Dicom/DicomImageHeader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -164,15 +166,11 @@ private:
                     return;
                 continue;
             }
-            std::vector<unsigned char> value;
-            try {
-                value.resize(size_t(size));
-            } catch (const std::bad_alloc&) {
+            // Not cleared: the read fills it whole or the value is dropped.
+            std::unique_ptr<unsigned char[]> value(new (std::nothrow) unsigned char[size_t(size)]);
+            if (!value || !m_Source.Read(value.get(), size_t(size)))
                 return;
-            }
-            if (!m_Source.Read(value.data(), value.size()))
-                return;
-            Take(group, element, value);
+            Take(group, element, value, size_t(size));
         }
     }
 
@@ -181,20 +179,18 @@ private:
                (group == 0x7FE0 && element == 0x0010 && m_KeepPixels) || (group == 0x0088 && element == 0x0200);
     }
 
-    void Take(uint16_t group, uint16_t element, std::vector<unsigned char>& value) {
+    void Take(uint16_t group, uint16_t element, std::unique_ptr<unsigned char[]>& value, size_t size) {
         if (group == 0x0002) {
-            const size_t length = std::min<size_t>(value.size(), 63);
-            m_Header.transferSyntax.assign(reinterpret_cast<const char*>(value.data()),
-                                           strnlen(reinterpret_cast<const char*>(value.data()), length));
+            const char* text = reinterpret_cast<const char*>(value.get());
+            m_Header.transferSyntax.assign(text, strnlen(text, std::min<size_t>(size, 63)));
             if (m_Header.transferSyntax.compare(0, sizeof BigEndianSyntax - 1, BigEndianSyntax) == 0)
                 m_BigEndianPending = true;
         } else if (group == 0x0028) {
-            Describe(m_Header.image, element, value.data(), value.size());
+            Describe(m_Header.image, element, value.get(), size);
         } else if (group == 0x7FE0) {
-            m_Header.image.pixelData.swap(value);
-            m_Header.image.hasPixelData = true;
+            m_Header.image.TakePixelData(std::move(value), size);
         } else if (group == 0x0088) {
-            ReadIcon(value);
+            ReadIcon(value.get(), size);
         }
     }
 
@@ -241,14 +237,13 @@ private:
     }
 
     // The first item of the Icon Image Sequence. Elements that run past the item end the walk.
-    void ReadIcon(const std::vector<unsigned char>& value) {
-        const unsigned char* p = value.data();
-        if (value.size() < 8 || Word(p) != 0xFFFE || Word(p + 2) != 0xE000)
+    void ReadIcon(const unsigned char* p, size_t size) {
+        if (size < 8 || Word(p) != 0xFFFE || Word(p + 2) != 0xE000)
             return;
         const uint32_t itemLength = Long(p + 4);
         if (itemLength == UndefinedLength)
             return;
-        const size_t end = 8 + std::min<size_t>(itemLength, value.size() - 8);
+        const size_t end = 8 + std::min<size_t>(itemLength, size - 8);
         size_t at = 8;
         while (end - at >= 8) {
             const unsigned char* e = p + at;
@@ -274,8 +269,11 @@ private:
             if (group == 0x0028)
                 Describe(m_Header.icon, element, data, length);
             else if (group == 0x7FE0 && element == 0x0010 && m_KeepIconPixels) {
-                m_Header.icon.pixelData.assign(data, data + length);
-                m_Header.icon.hasPixelData = true;
+                std::unique_ptr<unsigned char[]> copy(new (std::nothrow) unsigned char[length]);
+                if (!copy)
+                    return;
+                std::memcpy(copy.get(), data, length);
+                m_Header.icon.TakePixelData(std::move(copy), length);
             }
             at += header + length;
         }

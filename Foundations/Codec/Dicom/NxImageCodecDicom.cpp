@@ -12,11 +12,14 @@
 #include "Dicom/NxDICOMDecoderTemplate.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
+#include "Image/NxRowCopiers.h"
 #include "Jpeg2000/NxDecoderJpeg2000.h"
 #include "Win32/TemporaryFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -55,29 +58,24 @@ bool IsSupported(const DicomImageHeader& header) {
 }
 
 // Replaces encapsulated pixel data by its decoded image. The value is taken to hold an empty Basic Offset
-// Table and one fragment: the stream starts at byte 16 and ends before the 8-byte sequence delimiter.
+// Table and one fragment: the stream starts at byte 16 and ends before the 8-byte sequence delimiter. The
+// decoder's block becomes the pixel data as it is, and the encapsulated block goes.
 template <typename Decoder> bool Decode(DicomImageDescription& image, Decoder& decoder, void*& output) {
-    std::vector<unsigned char>& data = image.pixelData;
-    if (data.size() < 24 || data.size() - 24 > size_t(INT32_MAX))
+    const size_t length = image.pixelDataLength;
+    if (length < 24 || length - 24 > size_t(INT32_MAX))
         return false;
-    const bool ok = decoder.OpenMemory(data.data() + 16, int(data.size() - 24), false);
-    if (!ok || output == nullptr) {
-        delete[] static_cast<unsigned char*>(output);
-        output = nullptr;
+    const bool ok = decoder.OpenMemory(image.pixelData.get() + 16, int(length - 24), false);
+    std::unique_ptr<unsigned char[]> block(static_cast<unsigned char*>(output));
+    output = nullptr;
+    if (!ok || !block)
         return false;
-    }
     // The decoded image must be the one the header describes, or the copy would read past it.
     const unsigned bytes = image.bitsStored > 8 ? 2 : 1;
-    const bool fits = decoder.width == image.columns && decoder.height == image.rows &&
-                      decoder.channels == image.samplesPerPixel && decoder.bitsAllocated == int(8 * bytes);
-    const size_t length = size_t(decoder.height) * size_t(decoder.ComputeRowSize());
-    if (fits) {
-        const unsigned char* block = static_cast<const unsigned char*>(output);
-        data.assign(block, block + length);
-    }
-    delete[] static_cast<unsigned char*>(output);
-    output = nullptr;
-    return fits;
+    if (decoder.width != image.columns || decoder.height != image.rows ||
+        decoder.channels != image.samplesPerPixel || decoder.bitsAllocated != int(8 * bytes))
+        return false;
+    image.TakePixelData(std::move(block), size_t(decoder.height) * size_t(decoder.ComputeRowSize()));
+    return true;
 }
 
 bool Decompress(DicomImageHeader& header) {
@@ -99,82 +97,130 @@ bool Decompress(DicomImageHeader& header) {
     return false;
 }
 
-template <typename T> T Load(const unsigned char* p) {
-    T value;
-    std::memcpy(&value, p, sizeof value);
-    return value;
-}
-
-template <typename T> void Store(unsigned char* p, T value) {
-    std::memcpy(p, &value, sizeof value);
-}
-
 // Every sample the copy will read is in the pixel data block. Checked before the image is created: the
 // header alone must not make us allocate an image that the file cannot fill.
 bool HoldsPixels(const DicomImageDescription& d) {
     const size_t bytes = d.bitsStored > 8 ? 2 : 1;
     if (d.columns == 0 || d.rows == 0 || d.samplesPerPixel == 0)
         return false;
-    return d.pixelData.size() / bytes / d.samplesPerPixel / d.rows >= d.columns;
+    return d.pixelDataLength / bytes / d.samplesPerPixel / d.rows >= d.columns;
 }
 
-// The pixel data into the planes of `image`, created for it.
+// What a stored sample becomes in the image: MONOCHROME1 turned over to read like MONOCHROME2, two's
+// complement turned into offset binary, and clamped to the image's range.
+struct SampleRule {
+    bool invert = false;
+    uint32_t maximum = 0; // 2^bits stored - 1
+    uint32_t offset = 0;  // XOR
+    uint32_t limit = 0;   // clamp
+
+    template <typename T> bool IsIdentity() const {
+        return !invert && offset == 0 && limit >= std::numeric_limits<T>::max();
+    }
+};
+
+// The rule's steps are template arguments so that the loop carries no test and vectorises where the
+// samples are contiguous.
+template <typename T, bool Invert, bool Clamp, bool Contiguous>
+void ConvertRun(const unsigned char* in, size_t stride, T* out, size_t count, const SampleRule& rule) {
+    const T maximum = T(rule.maximum), offset = T(rule.offset), limit = T(rule.limit);
+    const size_t step = (Contiguous ? 1 : stride) * sizeof(T);
+    for (size_t i = 0; i < count; ++i) {
+        T value;
+        std::memcpy(&value, in + i * step, sizeof(T));
+        if (Invert)
+            value = T(maximum - value);
+        value = T(value ^ offset);
+        if (Clamp)
+            value = value > limit ? limit : value;
+        out[i] = value;
+    }
+}
+
+template <typename T, bool Invert, bool Clamp>
+void ConvertRun(const unsigned char* in, size_t stride, T* out, size_t count, const SampleRule& rule) {
+    if (stride == 1)
+        ConvertRun<T, Invert, Clamp, true>(in, stride, out, count, rule);
+    else
+        ConvertRun<T, Invert, Clamp, false>(in, stride, out, count, rule);
+}
+
+// One image row of one plane from `count` stored samples `stride` samples apart. Whole rows are copied
+// where the rule changes nothing.
+template <typename T>
+void PutRow(const unsigned char* in, size_t stride, unsigned char* out, size_t count,
+            const SampleRule& rule) {
+    T* samples = reinterpret_cast<T*>(out);
+    const bool clamp = rule.limit < std::numeric_limits<T>::max();
+    if (stride == 1 && rule.IsIdentity<T>())
+        SimpleCopierTemplate<T>().Copy(reinterpret_cast<const T*>(in), samples, int(count), 1, 0, 0);
+    else if (rule.invert)
+        clamp ? ConvertRun<T, true, true>(in, stride, samples, count, rule)
+              : ConvertRun<T, true, false>(in, stride, samples, count, rule);
+    else
+        clamp ? ConvertRun<T, false, true>(in, stride, samples, count, rule)
+              : ConvertRun<T, false, false>(in, stride, samples, count, rule);
+}
+
+// MONOCHROME1 over the first columns x rows samples, in place.
+void InvertInPlace(unsigned char* block, size_t count, unsigned bytes, uint32_t maximum) {
+    for (size_t i = 0; i < count; ++i) {
+        unsigned char* p = block + i * bytes;
+        if (bytes == 1) {
+            *p = uint8_t(maximum - *p);
+        } else {
+            uint16_t v;
+            std::memcpy(&v, p, 2);
+            v = uint16_t(maximum - v);
+            std::memcpy(p, &v, 2);
+        }
+    }
+}
+
+// The pixel data into the planes of `image`, created for it, in one pass: rows are copied whole where no
+// sample changes, and converted on the way where one does.
 bool CopyPixels(NxImage& image, DicomImageDescription& d, NxImageProgressCallback progress, void* progressData) {
     const unsigned bytes = image.GetStorageBits() / 8;
     if (bytes != 1 && bytes != 2)
         return false;
     const size_t columns = d.columns, rows = d.rows, samples = d.samplesPerPixel;
     // Every sample the copy reads must be in the block.
-    if (d.pixelData.size() / bytes / samples / rows < columns)
+    if (d.pixelDataLength / bytes / samples / rows < columns)
         return false;
-    unsigned char* block = d.pixelData.data();
-    const uint32_t maximum = (uint32_t(1) << d.bitsStored) - 1;
-    if (StartsWith(d.photometricInterpretation, "MONOCHROME1")) {
-        for (size_t i = 0; i < columns * rows; ++i) {
-            unsigned char* p = block + i * bytes;
-            if (bytes == 1)
-                *p = uint8_t(maximum - *p);
-            else
-                Store<uint16_t>(p, uint16_t(maximum - Load<uint16_t>(p)));
-        }
+    unsigned char* block = d.pixelData.get();
+    const bool planar = d.planarConfiguration != 0;
+    SampleRule rule;
+    rule.maximum = (uint32_t(1) << d.bitsStored) - 1;
+    rule.limit = bytes == 1 ? 0xFF : 0xFFFF;
+    rule.invert = StartsWith(d.photometricInterpretation, "MONOCHROME1");
+    if (rule.invert && samples != 1) {
+        // Only the first plane's worth of samples is turned over.
+        InvertInPlace(block, columns * rows, bytes, rule.maximum);
+        rule.invert = false;
     }
-    const int pitch = image.GetPitch();
-    if (d.planarConfiguration != 0) {
+    if (!planar && bytes == 2) {
+        rule.offset = d.pixelRepresentation != 0 ? uint32_t(1) << (d.bitsStored - 1) : 0;
+        rule.limit = rule.maximum;
+    }
+    const auto put = bytes == 1 ? PutRow<uint8_t> : PutRow<uint16_t>;
+    const int64_t pitch = image.GetPitch();
+    if (planar) {
+        // The block holds the planes one after another.
         for (size_t plane = 0; plane < samples; ++plane)
             for (size_t r = 0; r < rows; ++r) {
                 if (progress != nullptr && !progress(&image, int((plane * rows + r) / samples), progressData))
                     return false;
-                std::memcpy(image.GetPlane(int(plane)) + int64_t(r) * pitch,
-                            block + ((plane * rows + r) * columns) * bytes, columns * bytes);
+                put(block + (plane * rows + r) * columns * bytes, 1,
+                    image.GetPlane(int(plane)) + int64_t(r) * pitch, columns, rule);
             }
-        return true;
-    }
-    if (bytes == 2) {
-        const uint16_t offset = d.pixelRepresentation != 0 ? uint16_t(1u << (d.bitsStored - 1)) : 0;
-        for (size_t r = 0; r < rows; ++r) {
-            if (progress != nullptr && !progress(&image, int(r), progressData))
-                return false;
-            const unsigned char* in = block + r * columns * samples * 2;
-            for (size_t c = 0; c < columns; ++c)
-                for (size_t k = 0; k < samples; ++k) {
-                    const uint32_t value = uint32_t(Load<uint16_t>(in + (c * samples + k) * 2) ^ offset);
-                    Store<uint16_t>(image.GetPlane(int(k)) + int64_t(r) * pitch + c * 2,
-                                    uint16_t(value > maximum ? maximum : value));
-                }
-        }
         return true;
     }
     for (size_t r = 0; r < rows; ++r) {
         if (progress != nullptr && !progress(&image, int(r), progressData))
             return false;
-        const unsigned char* in = block + r * columns * samples;
-        if (samples == 1) {
-            std::memcpy(image.GetPlane(0) + int64_t(r) * pitch, in, columns);
-            continue;
-        }
-        for (size_t c = 0; c < columns; ++c)
-            for (size_t k = 0; k < samples; ++k)
-                image.GetPlane(int(k))[int64_t(r) * pitch + c] = in[c * samples + k];
+        const unsigned char* in = block + r * columns * samples * bytes;
+        for (size_t k = 0; k < samples; ++k)
+            put(in + k * bytes, samples, image.GetPlane(int(k)) + int64_t(r) * pitch, columns, rule);
     }
     return true;
 }

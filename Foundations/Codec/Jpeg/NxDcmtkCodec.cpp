@@ -28,18 +28,30 @@ const DJCodecParameter& EncodeParameters() {
     return parameters;
 }
 
+// Whether the stream ends with the end-of-image marker, allowing for the pad byte of a DICOM fragment.
+bool EndsWithEndOfImage(const unsigned char* stream, size_t size) {
+    if (size >= 3 && stream[size - 1] == 0)
+        --size;
+    return size >= 2 && stream[size - 2] == 0xFF && stream[size - 1] == 0xD9;
+}
+
 } // namespace
 
-bool NxDcmtkDecodeFrame(int precision, std::vector<unsigned char>& stream,
-                        std::vector<unsigned char>& frame) {
-    // The library asks for more data when the stream ends early; an end-of-image marker lets it finish
-    // the frame with what there is, as libjpeg's own sources do.
-    if (stream.size() < 2 || stream[stream.size() - 2] != 0xFF || stream[stream.size() - 1] != 0xD9) {
-        stream.push_back(0xFF);
-        stream.push_back(0xD9);
-    }
-    if (stream.size() > UINT32_MAX || frame.size() > UINT32_MAX)
+bool NxDcmtkDecodeFrame(int precision, const unsigned char* stream, size_t streamSize, unsigned char* frame,
+                        size_t frameSize) {
+    if (stream == nullptr || frame == nullptr || streamSize > UINT32_MAX - 2 || frameSize > UINT32_MAX)
         return false;
+    // The library asks for more data when the stream ends early; an end-of-image marker lets it finish
+    // the frame with what there is. Only such a stream is copied to get one.
+    std::vector<unsigned char> completed;
+    if (!EndsWithEndOfImage(stream, streamSize)) {
+        completed.reserve(streamSize + 2);
+        completed.assign(stream, stream + streamSize);
+        completed.push_back(0xFF);
+        completed.push_back(0xD9);
+        stream = completed.data();
+        streamSize = completed.size();
+    }
     std::unique_ptr<DJDecoder> decoder;
     switch (precision) {
     case 8:
@@ -56,7 +68,8 @@ bool NxDcmtkDecodeFrame(int precision, std::vector<unsigned char>& stream,
     }
     OFCondition status = decoder->init();
     if (status.good())
-        status = decoder->decode(stream.data(), Uint32(stream.size()), frame.data(), Uint32(frame.size()),
+        // The library's signature is not const, but it only reads the stream.
+        status = decoder->decode(const_cast<Uint8*>(stream), Uint32(streamSize), frame, Uint32(frameSize),
                                  OFFalse);
     if (status.bad()) {
         NxJpegReportMessage(true, status.text());

@@ -6,6 +6,7 @@
 #include "Jpeg/NxJpegStream.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -21,8 +22,8 @@ struct NxDecoderJpegBuild::Call {
     bool failed = false;
     jpeg_decompress_struct decompressor{};
     NxJpegErrorManager errors{};
-    // The whole decoded frame, for every other stream.
-    std::vector<unsigned char> frame;
+    // The whole decoded frame, for every other stream; not cleared, the decoder writes all of it.
+    std::unique_ptr<unsigned char[]> frame;
 
     ~Call() {
         if (created)
@@ -117,13 +118,9 @@ bool NxDecoderJpegBuild::StartDecode() {
         }
         return true;
     }
-    try {
-        std::vector<unsigned char> stream(call.data, call.data + call.size);
-        call.frame.assign(size_t(call.rowBytes) * size_t(height), 0);
-        return NxDcmtkDecodeFrame(m_Precision, stream, call.frame);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    const size_t frameSize = size_t(call.rowBytes) * size_t(height);
+    call.frame.reset(new (std::nothrow) unsigned char[frameSize]);
+    return call.frame && NxDcmtkDecodeFrame(m_Precision, call.data, call.size, call.frame.get(), frameSize);
 }
 
 bool NxDecoderJpegBuild::ReadRow(int row, void* buffer, int size) {
@@ -141,7 +138,7 @@ bool NxDecoderJpegBuild::ReadRow(int row, void* buffer, int size) {
             return false;
         }
     } else {
-        std::memcpy(buffer, call.frame.data() + size_t(row) * size_t(size), size_t(size));
+        std::memcpy(buffer, call.frame.get() + size_t(row) * size_t(size), size_t(size));
         if (m_Precision > 8 && m_Precision % 8 != 0) {
             auto* samples = static_cast<uint16_t*>(buffer);
             const uint16_t mask = uint16_t((1u << m_Precision) - 1);
@@ -157,8 +154,7 @@ bool NxDecoderJpegBuild::FinishDecode() {
     if (!m_Call)
         return false;
     Call& call = *m_Call;
-    call.frame.clear();
-    call.frame.shrink_to_fit();
+    call.frame.reset();
     if (!call.turbo || call.failed)
         return !call.failed;
     jpeg_decompress_struct* d = &call.decompressor;

@@ -3,7 +3,6 @@
 #include "FileUtils/FileToMemory.h"
 #include "Jpeg2000/NxOpenJpegStream.h"
 
-#include <algorithm>
 #include <cstdint>
 
 // The OpenJPEG objects of one open: the bytes, the format found and the decoded image.
@@ -67,17 +66,15 @@ bool IsFullSize(const opj_image_t& image, bool decoded) {
     return true;
 }
 
-template <typename T> T Clamp(OPJ_INT32 value, OPJ_INT32 maximum) {
-    return static_cast<T>(std::clamp<OPJ_INT32>(value, 0, maximum));
-}
-
+// Narrowing keeps the low bits: a signed component's negative sample becomes its two's complement in the
+// row's width (the low 16 bits of -1024 are the stored sample a signed reader expects), and a sample wider
+// than the row keeps what fits.
 template <typename T> void CopyRow(const opj_image_t& image, int64_t start, int width, T* out) {
-    const OPJ_INT32 maximum = sizeof(T) == 1 ? 0xFF : 0xFFFF;
     const unsigned count = image.numcomps;
     for (unsigned c = 0; c < count; ++c) {
         const OPJ_INT32* source = image.comps[c].data + start;
         for (int x = 0; x < width; ++x)
-            out[size_t(x) * count + c] = Clamp<T>(source[x], maximum);
+            out[size_t(x) * count + c] = static_cast<T>(static_cast<uint32_t>(source[x]));
     }
 }
 

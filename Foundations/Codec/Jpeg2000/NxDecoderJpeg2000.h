@@ -4,9 +4,10 @@
 
 #include <memory>
 
-// Reads JPEG 2000 codestreams and JP2 files of one or three unsigned components of up to 16 bits,
-// every component at the image's full size. The header pass reads the main header only; the body is
-// decoded at once and handed out row by row. Samples beyond the row's range are clamped.
+// Reads JPEG 2000 codestreams and JP2 files of one or three components of up to 16 bits, every component
+// at the image's full size. The header pass reads the main header only; the body is decoded at once and
+// handed out row by row. Rows keep the low 8 or 16 bits of each sample, so signed components arrive as
+// their two's complement.
 class NxDecoderJpeg2000 : public NxDecoder {
 public:
     explicit NxDecoderJpeg2000(NxCodecProgress* progress);

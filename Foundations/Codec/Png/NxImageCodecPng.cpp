@@ -15,12 +15,13 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 // What libpng's callbacks of one operation share. A libpng error jumps back to `jump`, which ends the
-// operation with false; nothing with a destructor may live between setjmp and the jump.
+// operation with false; nothing with a destructor may live in the frames the jump leaves.
 struct PngIoContext {
     std::jmp_buf jump;
     bool failed = false;
@@ -44,120 +45,141 @@ void PngReadData(png_structp png, png_bytep data, png_size_t length) {
 
 void PngWriteData(png_structp png, png_bytep data, png_size_t length) {
     PngIoContext* context = static_cast<PngIoContext*>(png_get_io_ptr(png));
+    bool written = true;
     try {
         context->output->insert(context->output->end(), data, data + length);
     } catch (const std::bad_alloc&) {
-        png_error(png, "Write Error");
+        written = false;
     }
+    // Outside the handler: a jump out of it would leave the exception alive.
+    if (!written)
+        png_error(png, "Write Error");
 }
 
 void PngFlush(png_structp) {}
 
-// The rows of one load; freed whatever way the load ends.
-struct PngRows {
-    ~PngRows() {
-        if (rows != nullptr)
-            for (png_uint_32 r = 0; r < count; ++r)
-                delete[] rows[r];
-        delete[] rows;
-    }
+// What one load keeps while libpng may jump back: plain values only, so that a jump skips no
+// destructor. Released by PngRelease whatever way the load ends.
+struct PngReadState {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
     png_bytep* rows = nullptr;
-    png_uint_32 count = 0;
+    png_uint_32 rowCount = 0;
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int colourType = 0;
+    int passes = 1;
 };
+static_assert(std::is_trivially_destructible_v<PngIoContext> &&
+                  std::is_trivially_destructible_v<PngReadState>,
+              "libpng's errors jump over whatever lives beside them");
 
+void PngRelease(PngReadState& state) {
+    if (state.png != nullptr)
+        png_destroy_read_struct(&state.png, state.info != nullptr ? &state.info : nullptr, nullptr);
+    if (state.rows != nullptr)
+        for (png_uint_32 r = 0; r < state.rowCount; ++r)
+            delete[] state.rows[r];
+    delete[] state.rows;
+    state = PngReadState();
+}
+
+// The header, the transforms to 8-bit rows of 2 or 4 bytes per pixel, and the row buffers. False after a
+// libpng error.
+bool PngReadHeader(PngIoContext& context, PngReadState& state) {
+    if (setjmp(context.jump) != 0)
+        return false;
+    png_set_read_fn(state.png, &context, PngReadData);
+    png_read_info(state.png, state.info);
+    int bitDepth = 0, type = 0;
+    png_get_IHDR(state.png, state.info, &state.width, &state.height, &bitDepth, &type, nullptr, nullptr,
+                 nullptr);
+    state.colourType = type;
+    if (bitDepth > 16 || uint64_t(state.width) * 4 * state.height > 0xFFFFFFFFull)
+        png_error(state.png, "Unsupported size");
+    if (type == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(state.png);
+    if (type == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
+        png_set_expand_gray_1_2_4_to_8(state.png);
+    png_set_strip_16(state.png);
+    png_set_packing(state.png);
+    const bool hasTransparency = png_get_valid(state.png, state.info, PNG_INFO_tRNS) != 0;
+    if (hasTransparency)
+        png_set_tRNS_to_alpha(state.png);
+    if ((type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_PALETTE) &&
+        !hasTransparency)
+        png_set_filler(state.png, 0xFF, PNG_FILLER_AFTER);
+    state.passes = png_set_interlace_handling(state.png);
+    png_read_update_info(state.png, state.info);
+
+    state.rows = new (std::nothrow) png_bytep[state.height];
+    if (state.rows == nullptr)
+        png_error(state.png, "Out of memory");
+    for (png_uint_32 r = 0; r < state.height; ++r)
+        state.rows[r] = nullptr;
+    state.rowCount = state.height;
+    for (png_uint_32 r = 0; r < state.height; ++r) {
+        state.rows[r] = new (std::nothrow) png_byte[size_t(state.width) * 4];
+        if (state.rows[r] == nullptr)
+            png_error(state.png, "Out of memory");
+    }
+    return true;
+}
+
+// Every pass over the rows, asking `progress` before each row. False after a libpng error or a cancel.
+bool PngReadRows(PngIoContext& context, PngReadState& state, const NxBuffer2D* description,
+                 NxImageProgressCallback progress, void* progressData) {
+    if (setjmp(context.jump) != 0)
+        return false;
+    for (int pass = 0; pass < state.passes; ++pass)
+        for (png_uint_32 r = 0; r < state.height; ++r) {
+            if (progress != nullptr &&
+                !progress(description, int((uint64_t(pass) * state.height + r) / unsigned(state.passes)),
+                          progressData))
+                return false;
+            png_read_row(state.png, state.rows[r], nullptr);
+        }
+    png_read_end(state.png, nullptr);
+    return true;
+}
+
+// The rows into a new 8-bit image, by the file's colour type.
+bool PngFillImage(NxImage& image, const PngReadState& state) {
+    const int t = state.colourType;
+    const unsigned channels = t == PNG_COLOR_TYPE_GRAY                                            ? 1
+                              : (t == PNG_COLOR_TYPE_RGB_ALPHA || t == PNG_COLOR_TYPE_GRAY_ALPHA) ? 4
+                                                                                                  : 3;
+    const unsigned stride = (t == PNG_COLOR_TYPE_GRAY || t == PNG_COLOR_TYPE_GRAY_ALPHA) ? 2 : 4;
+    if (!image.Create(int(state.width), int(state.height), channels, 8))
+        return false;
+    for (png_uint_32 y = 0; y < state.height; ++y) {
+        const png_bytep in = state.rows[y];
+        for (unsigned c = 0; c < channels; ++c) {
+            const unsigned source = t == PNG_COLOR_TYPE_GRAY_ALPHA ? (c == 3 ? 1 : 0) : c;
+            unsigned char* out = image.GetPlane(int(c)) + int64_t(y) * image.GetPitch();
+            for (png_uint_32 x = 0; x < state.width; ++x)
+                out[x] = in[x * stride + source];
+        }
+    }
+    return true;
+}
+
+// libpng's errors jump back into PngReadHeader or PngReadRows, whose frames hold only plain values; what
+// has a destructor lives here, outside the jumps.
 bool PngLoad(NxImage& image, FILE* file, NxImageProgressCallback progress, void* progressData) {
     PngIoContext context;
     context.file = file;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, PngErrorHandler, PngWarningHandler);
-    if (png == nullptr)
+    PngReadState state;
+    state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, PngErrorHandler, PngWarningHandler);
+    if (state.png == nullptr)
         return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return false;
-    }
-    PngRows* rows = new (std::nothrow) PngRows;
-    if (rows == nullptr) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    // Volatile: read after a jump back.
-    volatile bool ok = true;
-    volatile int colourType = 0;
-    png_uint_32 width = 0, height = 0;
-    if (setjmp(context.jump) != 0) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        delete rows;
-        return false;
-    }
-    png_set_read_fn(png, &context, PngReadData);
-    png_read_info(png, info);
-    int bitDepth = 0, type = 0;
-    png_get_IHDR(png, info, &width, &height, &bitDepth, &type, nullptr, nullptr, nullptr);
-    colourType = type;
-    if (bitDepth > 16 || uint64_t(width) * 4 * height > 0xFFFFFFFFull)
-        png_error(png, "Unsupported size");
-    if (type == PNG_COLOR_TYPE_PALETTE)
-        png_set_palette_to_rgb(png);
-    if (type == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
-        png_set_expand_gray_1_2_4_to_8(png);
-    png_set_strip_16(png);
-    png_set_packing(png);
-    const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    if (hasTransparency)
-        png_set_tRNS_to_alpha(png);
-    if ((type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_PALETTE) &&
-        !hasTransparency)
-        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-
-    rows->rows = new (std::nothrow) png_bytep[height];
-    if (rows->rows == nullptr)
-        png_error(png, "Out of memory");
-    for (png_uint_32 r = 0; r < height; ++r)
-        rows->rows[r] = nullptr;
-    rows->count = height;
-    for (png_uint_32 r = 0; r < height; ++r) {
-        rows->rows[r] = new (std::nothrow) png_byte[size_t(width) * 4];
-        if (rows->rows[r] == nullptr)
-            png_error(png, "Out of memory");
-    }
-    const NxBuffer2D description(int(width), int(height), 1, 8, 0, true);
-    for (int pass = 0; pass < passes && ok; ++pass)
-        for (png_uint_32 r = 0; r < height; ++r) {
-            if (progress != nullptr &&
-                !progress(&description, int((uint64_t(pass) * height + r) / unsigned(passes)), progressData)) {
-                ok = false;
-                break;
-            }
-            png_read_row(png, rows->rows[r], nullptr);
-        }
-    if (ok)
-        png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-
+    state.info = png_create_info_struct(state.png);
+    bool ok = state.info != nullptr && PngReadHeader(context, state);
     if (ok) {
-        const int t = colourType;
-        const unsigned channels = (t == PNG_COLOR_TYPE_GRAY) ? 1 : (t == PNG_COLOR_TYPE_RGB_ALPHA ||
-                                                                    t == PNG_COLOR_TYPE_GRAY_ALPHA)
-                                                                       ? 4
-                                                                       : 3;
-        const unsigned stride = (t == PNG_COLOR_TYPE_GRAY || t == PNG_COLOR_TYPE_GRAY_ALPHA) ? 2 : 4;
-        ok = image.Create(int(width), int(height), channels, 8);
-        for (png_uint_32 y = 0; ok && y < height; ++y) {
-            const png_bytep in = rows->rows[y];
-            for (unsigned c = 0; c < channels; ++c) {
-                unsigned source = c;
-                if (t == PNG_COLOR_TYPE_GRAY_ALPHA)
-                    source = c == 3 ? 1 : 0;
-                unsigned char* out = image.GetPlane(int(c)) + int64_t(y) * image.GetPitch();
-                for (png_uint_32 x = 0; x < width; ++x)
-                    out[x] = in[x * stride + source];
-            }
-        }
+        const NxBuffer2D description(int(state.width), int(state.height), 1, 8, 0, true);
+        ok = PngReadRows(context, state, &description, progress, progressData) && PngFillImage(image, state);
     }
-    delete rows;
+    PngRelease(state);
     return ok;
 }
 

@@ -124,6 +124,19 @@ bool NxDecoderPnm::ReadHeader() {
     return true;
 }
 
+bool NxDecoderPnm::StartDecode() {
+    if (m_Stream == nullptr)
+        return false;
+    if (m_Raw)
+        return true;
+    // A plain sample takes at least one character, and in PGM and PPM a separator too: an image that the
+    // rest of the stream cannot spell out is refused before its rows are allocated.
+    const int64_t samples = int64_t(width) * height * channels;
+    const int64_t needed = m_Kind == PnmFormatP1 ? samples : 2 * samples - 1;
+    const int64_t remaining = RemainingBytes(*m_Stream);
+    return remaining < 0 || remaining >= needed;
+}
+
 bool NxDecoderPnm::ReadRow(int, void* buffer, int size) {
     if (m_Stream == nullptr || size != m_RowBytes || !m_Stream->good())
         return false;
@@ -154,12 +167,18 @@ bool NxDecoderPnm::ReadRow(int, void* buffer, int size) {
         }
         return true;
     }
+    // The data ends where the file does: the first missing sample fails the row.
     if (m_Kind == PnmFormatP1) {
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
+            if (!PnmSkipToSample(*m_Stream))
+                return false;
             out[x] = PnmGetBit(*m_Stream) ? 0 : 255;
+        }
         return true;
     }
     for (int i = 0; i < samples; ++i) {
+        if (!PnmSkipToSample(*m_Stream))
+            return false;
         const unsigned value = PnmGetUnsigned(*m_Stream);
         if (bitsAllocated <= 8)
             out[i] = static_cast<unsigned char>(value);

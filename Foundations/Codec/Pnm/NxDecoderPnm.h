@@ -5,7 +5,8 @@
 #include <istream>
 
 // Reads PBM, PGM and PPM in plain and raw form ("P1" to "P6") and PAM ("P7") of depth 1 or 3. Bitmaps
-// become 8-bit grey rows (a set bit is black, 0), deeper files 8- to 16-bit samples.
+// become 8-bit grey rows (a set bit is black, 0), deeper files 8- to 16-bit samples. A file whose data
+// ends before its last sample fails.
 class NxDecoderPnm : public NxDecoder {
 public:
     explicit NxDecoderPnm(NxCodecProgress* progress);
@@ -14,6 +15,7 @@ public:
     bool OpenMemory(const void* data, int size, bool headerOnly) override;
     bool OpenFile(const std::string& path, bool headerOnly) override;
     bool ReadHeader() override;
+    bool StartDecode() override;
     bool ReadRow(int row, void* buffer, int size) override;
     void Reset() override;
 
@@ -28,6 +30,4 @@ private:
     int m_Kind = -1;
     bool m_Raw = false;
     int32_t m_RowBytes = 0;
-    // Bytes the stream holds after the header; -1 when unknown.
-    int64_t m_Remaining = -1;
 };

@@ -120,6 +120,23 @@ unsigned PnmGetUnsigned(std::istream& stream) {
     return value;
 }
 
+bool PnmSkipToSample(std::istream& stream) {
+    const int end = std::char_traits<char>::eof();
+    for (int c = stream.peek(); c != end; c = stream.peek()) {
+        if (c == '#') {
+            do
+                c = stream.get();
+            while (c != end && c != '\n' && c != '\r');
+            continue;
+        }
+        if (!IsSpace(char(c)))
+            return true;
+        stream.get();
+    }
+    PNM_LOG("EOF / read error reading a byte");
+    return false;
+}
+
 void PnmReadPbmHeader(std::istream& stream, unsigned& width, unsigned& height) {
     width = PnmGetUnsigned(stream);
     height = PnmGetUnsigned(stream);

@@ -27,6 +27,9 @@ char PnmGetChar(std::istream& stream);
 bool PnmGetBit(std::istream& stream);
 // A decimal number after white space; 0 (logged) for junk or a number too large.
 unsigned PnmGetUnsigned(std::istream& stream);
+// Skips the white space and comments before a sample of a plain image. False, with one message, when the
+// data ends first.
+bool PnmSkipToSample(std::istream& stream);
 void PnmReadPbmHeader(std::istream& stream, unsigned& width, unsigned& height);
 void PnmReadPgmHeader(std::istream& stream, unsigned& width, unsigned& height, unsigned& maxval);
 void PnmReadPpmHeader(std::istream& stream, unsigned& width, unsigned& height, unsigned& maxval);

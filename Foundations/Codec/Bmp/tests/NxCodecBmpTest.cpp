@@ -6,9 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The allocation hooks of AddressSanitizer's runtime (GCC ships no header for them).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
 
 namespace {
 
@@ -192,6 +201,69 @@ TEST_F(BmpFiles, FilesThatLieAboutTheirSizeAreRefused) {
     EXPECT_FALSE(Load(Bitmap(2, 2, 7, 0, "", std::string(16, '\0')), image));
     EXPECT_FALSE(Load(Bitmap(2, INT32_MIN, 24, 0, "", std::string(16, '\0')), image));
     EXPECT_FALSE(Load("BM", image));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> g_Watching{false};
+std::atomic<size_t> g_Largest{0};
+
+void OnMalloc(const volatile void*, size_t size) {
+    if (!g_Watching)
+        return;
+    size_t largest = g_Largest;
+    while (size > largest && !g_Largest.compare_exchange_weak(largest, size)) {
+    }
+}
+
+void OnFree(const volatile void*) {}
+#endif
+
+// The largest block asked of the allocator while `run` runs, as AddressSanitizer's hooks see every
+// allocation; nothing to tell without it.
+std::optional<size_t> LargestAllocation(const std::function<void()>& run) {
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+    if (installed) {
+        g_Largest = 0;
+        g_Watching = true;
+        run();
+        g_Watching = false;
+        return g_Largest.load();
+    }
+#endif
+    run();
+    return std::nullopt;
+}
+
+// An RLE header that claims far more than its few hundred bytes of codes can describe is refused before
+// anything of that size is allocated; an image as large as its codes can reach still loads.
+TEST_F(BmpFiles, RleHeaderClaimingMoreThanItsCodesDescribeAllocatesNothingLarge) {
+    std::string runs;
+    for (int i = 0; i < 100; ++i)
+        runs += "\xff\x01";
+    runs += std::string("\x00\x01", 2);
+    const std::string path = dir.File("huge.bmp");
+    OrvaneTest::WriteFile(path, Bitmap(60000, 60000, 8, 1, GreyTable(2, 255), runs, 0, 2));
+    NxImage image;
+    bool loaded = true;
+    const std::optional<size_t> largest =
+        LargestAllocation([&] { loaded = NxImageCodecBmpLoad(image, path, nullptr, nullptr, 0); });
+    EXPECT_FALSE(loaded);
+    if (largest) {
+        // The file itself was read into memory, so the hooks saw something.
+        EXPECT_GT(*largest, 200u);
+        EXPECT_LT(*largest, size_t(1) << 20);
+    }
+
+    // 400 rows of 600 pixels, each row one run and an end of line: 1600 bytes of codes.
+    std::string sparse;
+    for (int row = 0; row < 400; ++row)
+        sparse += std::string("\x02\x01\x00\x00", 4);
+    sparse += std::string("\x00\x01", 2);
+    ASSERT_TRUE(Load(Bitmap(600, 400, 8, 1, GreyTable(2, 255), sparse, 0, 2), image));
+    EXPECT_EQ(image.width, 600);
+    EXPECT_EQ(At(image, 0, 1, 0), 255);
+    EXPECT_EQ(At(image, 0, 2, 399), 0);
 }
 
 TEST_F(BmpFiles, IdentifyReadsOurFiles) {

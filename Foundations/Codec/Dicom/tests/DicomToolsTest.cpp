@@ -98,16 +98,27 @@ TEST(DicomTools, DciodvfyFindsNoErrorsInOurSecondaryCaptureFiles) {
             OrvaneTest::RunTool({"dciodvfy", path}, OrvaneTest::ToolErrors::Capture);
         const std::string& report = run.output;
         // The one finding we keep: the implementation version name is the system's fixed 33-character
-        // text, longer than SH allows.
+        // text, longer than SH allows. The closing summary of invalid values is accepted only beside it;
+        // any other invalid value has an error line of its own, which fails the test.
         std::istringstream lines(report);
         int errors = 0;
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("Error", 0) == 0 && line.find("(0x0002,0x0013)") == std::string::npos &&
-                line.find("invalid data values for Value Representations") == std::string::npos) {
+        bool versionNameTooLong = false, summary = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Error", 0) != 0)
+                continue;
+            if (line.find("(0x0002,0x0013)") != std::string::npos &&
+                line.find("Length invalid for this VR = 33, expected <= 16") != std::string::npos) {
+                versionNameTooLong = true;
+            } else if (line ==
+                       "Error - Dicom dataset contains invalid data values for Value Representations") {
+                summary = true;
+            } else {
                 ADD_FAILURE() << line;
                 ++errors;
             }
+        }
         EXPECT_EQ(errors, 0) << report;
+        EXPECT_TRUE(versionNameTooLong || !summary) << report;
         EXPECT_NE(report.find("SC"), std::string::npos) << report;
     }
 }

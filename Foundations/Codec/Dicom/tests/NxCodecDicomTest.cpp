@@ -5,11 +5,14 @@
 #include "Jpeg/NxImageEncoderJpeg.h"
 #include "Jpeg/NxJpegSettings.h"
 #include "Jpeg2000/NxImageEncoderJpeg2000.h"
+#include "OpenJpegWriter.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,99 @@ TEST(DicomCodec, MonochromeOneAndSignedSamplesBecomeUnsignedMonochromeTwo) {
     EXPECT_EQ(At16(image, 0, 1, 0), 4095);
     EXPECT_EQ(At16(image, 0, 2, 0), 0);
     EXPECT_EQ(At16(image, 0, 3, 0), 4095);
+}
+
+// Every native layout against the rules written out sample by sample: MONOCHROME1 turned over on the first
+// plane's worth of samples, planes one after another copied unchanged, interleaved two-byte samples made
+// offset binary and clamped to the stored bits, interleaved bytes copied. Five columns leave each image
+// row shorter than its pitch.
+TEST(DicomCodec, NativeLayoutsReachThePlanesSampleForSample) {
+    const struct {
+        const char* what;
+        uint16_t samples, bytes, bitsStored, representation;
+        bool planar;
+        const char* photometric;
+    } cases[] = {
+        {"16 stored", 1, 2, 16, 0, false, "MONOCHROME2 "},
+        {"12 stored with high bits set", 1, 2, 12, 0, false, "MONOCHROME2 "},
+        {"signed 16", 1, 2, 16, 1, false, "MONOCHROME2 "},
+        {"signed 12", 1, 2, 12, 1, false, "MONOCHROME2 "},
+        {"MONOCHROME1 16", 1, 2, 16, 0, false, "MONOCHROME1 "},
+        {"MONOCHROME1 signed 12", 1, 2, 12, 1, false, "MONOCHROME1 "},
+        {"MONOCHROME1 8", 1, 1, 8, 0, false, "MONOCHROME1 "},
+        {"grey planes of 16", 1, 2, 12, 1, true, "MONOCHROME2 "},
+        {"RGB 8", 3, 1, 8, 0, false, "RGB "},
+        {"RGB 8 planes", 3, 1, 8, 0, true, "RGB "},
+        {"RGB 16 planes", 3, 2, 16, 0, true, "RGB "},
+        {"RGB signed 12", 3, 2, 12, 1, false, "RGB "},
+        {"RGB 8 read as MONOCHROME1", 3, 1, 8, 0, false, "MONOCHROME1 "},
+    };
+    const size_t columns = 5, rows = 3;
+    for (const auto& c : cases) {
+        const size_t count = columns * rows * c.samples;
+        const uint32_t mask = c.bytes == 2 ? 0xFFFF : 0xFF;
+        std::vector<uint32_t> stored(count);
+        std::string pixels;
+        for (size_t i = 0; i < count; ++i) {
+            stored[i] = uint32_t(i * 40503 + 77) & mask;
+            if (c.bytes == 2)
+                DicomTestFile::AppendWord(pixels, uint16_t(stored[i]), false);
+            else
+                pixels += char(stored[i]);
+        }
+        DicomTestFile file;
+        file.Pixels(uint16_t(columns), uint16_t(rows), c.samples, uint16_t(8 * c.bytes), c.bitsStored,
+                    c.photometric, c.representation);
+        file.Us(0x0006, c.planar ? 1 : 0).Explicit(0x7FE0, 0x0010, c.bytes == 2 ? "OW" : "OB", pixels);
+        NxImage image;
+        ASSERT_TRUE(LoadBytes(file.bytes, image)) << c.what;
+        ASSERT_EQ(image.channels, c.samples) << c.what;
+
+        const uint32_t maximum = (1u << c.bitsStored) - 1;
+        if (std::string(c.photometric) == "MONOCHROME1 ")
+            for (size_t i = 0; i < columns * rows; ++i)
+                stored[i] = (maximum - stored[i]) & mask;
+        const uint32_t offset = c.representation != 0 ? 1u << (c.bitsStored - 1) : 0;
+        int mismatches = 0;
+        for (size_t k = 0; k < c.samples; ++k)
+            for (size_t y = 0; y < rows; ++y)
+                for (size_t x = 0; x < columns; ++x) {
+                    uint32_t expected;
+                    if (c.planar)
+                        expected = stored[(k * rows + y) * columns + x];
+                    else if (c.bytes == 2)
+                        expected = std::min(stored[(y * columns + x) * c.samples + k] ^ offset, maximum);
+                    else
+                        expected = stored[(y * columns + x) * c.samples + k];
+                    const uint32_t got = c.bytes == 2 ? At16(image, int(k), int(x), int(y))
+                                                      : At8(image, int(k), int(x), int(y));
+                    mismatches += got != expected;
+                }
+        EXPECT_EQ(mismatches, 0) << c.what;
+    }
+}
+
+// The copy asks the caller's callback before each row and stops when it answers false, leaving no pixels.
+TEST(DicomCodec, ProgressCallbackSeesEveryRowAndMayCancel) {
+    DicomTestFile file;
+    file.Pixels(2, 3, 1, 16, 16, "MONOCHROME2 ").Explicit(0x7FE0, 0x0010, "OW", Le16({1, 2, 3, 4, 5, 6}));
+    struct Calls {
+        std::vector<int> rows;
+        int cancelAt = -1;
+    } calls;
+    const auto callback = [](const NxBuffer2D*, int row, void* data) {
+        Calls& c = *static_cast<Calls*>(data);
+        c.rows.push_back(row);
+        return row != c.cancelAt;
+    };
+    NxImage image;
+    ASSERT_TRUE(NxImageCodecDicomLoadMemory(image, file.bytes.data(), file.bytes.size(), callback, &calls));
+    EXPECT_EQ(calls.rows, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(At16(image, 0, 1, 2), 6);
+    calls = Calls{{}, 1};
+    EXPECT_FALSE(NxImageCodecDicomLoadMemory(image, file.bytes.data(), file.bytes.size(), callback, &calls));
+    EXPECT_EQ(calls.rows, (std::vector<int>{0, 1}));
+    EXPECT_EQ(image.GetPlane(0), nullptr);
 }
 
 TEST(DicomCodec, UnsupportedTransferSyntaxesFailToLoadButStillDescribeTheImage) {
@@ -212,9 +308,8 @@ void Gradient(NxImage& image) {
             image.GetPlane(0)[y * image.GetPitch() + x] = uint8_t(x * 16 + y);
 }
 
-std::string Encapsulated(const std::string& syntax, const std::string& stream, bool offsetTable) {
-    DicomTestFile file;
-    file.Meta(syntax).Pixels(16, 8, 1, 8, 8, "MONOCHROME2 ");
+// `file` with one fragment of encapsulated pixel data after its image description.
+std::string Encapsulate(DicomTestFile file, const std::string& stream, bool offsetTable) {
     std::string padded = stream;
     if (padded.size() % 2)
         padded += '\0';
@@ -222,6 +317,12 @@ std::string Encapsulated(const std::string& syntax, const std::string& stream, b
     file.ExplicitUndefined(0x7FE0, 0x0010, "OB",
                            DicomTestFile::Item(table) + DicomTestFile::Item(padded) + DicomTestFile::SequenceEnd());
     return file.bytes;
+}
+
+std::string Encapsulated(const std::string& syntax, const std::string& stream, bool offsetTable) {
+    DicomTestFile file;
+    file.Meta(syntax).Pixels(16, 8, 1, 8, 8, "MONOCHROME2 ");
+    return Encapsulate(file, stream, offsetTable);
 }
 
 TEST(DicomCodec, EncapsulatedJpeg2000AndJpegDecodeAndAnOffsetTableOnlyHurtsJpeg2000) {
@@ -255,6 +356,39 @@ TEST(DicomCodec, EncapsulatedJpeg2000AndJpegDecodeAndAnOffsetTableOnlyHurtsJpeg2
     tiny.Meta("1.2.840.10008.1.2.4.70").Pixels(16, 8, 1, 8, 8, "MONOCHROME2 ");
     tiny.ExplicitUndefined(0x7FE0, 0x0010, "OB", DicomTestFile::Item("") + DicomTestFile::SequenceEnd());
     EXPECT_FALSE(LoadBytes(tiny.bytes, image));
+}
+
+// Frames written by OpenJPEG reach the image with the values that were encoded; then the codec's own
+// display rule applies: signed samples of 16 bits stored become offset binary (-1024 is 0x7C00).
+TEST(DicomCodec, Jpeg2000FramesOfSignedAndTwelveBitSamplesKeepTheirValues) {
+    OrvaneTest::ScopedTempDir dir;
+    const struct {
+        const char* what;
+        RawComponent component;
+        uint16_t representation;
+        int lowest;
+    } cases[] = {
+        {"signed 16-bit CT range", RawComponent{1, 1, 16, true}, 1, -1024},
+        {"unsigned 12-bit", RawComponent{1, 1, 12, false}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto value = [&c](int, int x, int y) { return c.lowest + (y * 64 + x * 7) % 4096; };
+        const std::string path = dir.File("frame.j2k");
+        ASSERT_TRUE(WriteRaw(path, OPJ_CODEC_J2K, 64, 64, {c.component}, value)) << c.what;
+        const uint16_t bits = uint16_t(c.component.precision);
+        DicomTestFile file;
+        file.Meta("1.2.840.10008.1.2.4.90").Pixels(64, 64, 1, 16, bits, "MONOCHROME2 ", c.representation);
+        NxImage image;
+        ASSERT_TRUE(LoadBytes(Encapsulate(file, OrvaneTest::ReadFile(path), false), image)) << c.what;
+        ASSERT_EQ(image.bits, bits);
+        const uint16_t offset = c.representation != 0 ? uint16_t(1u << (bits - 1)) : 0;
+        int mismatches = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                mismatches += At16(image, 0, x, y) != (uint16_t(value(0, x, y)) ^ offset);
+        EXPECT_EQ(mismatches, 0) << c.what;
+        EXPECT_EQ(At16(image, 0, 0, 0), uint16_t(uint16_t(c.lowest) ^ offset)) << c.what;
+    }
 }
 
 TEST(DicomCodec, SavedFilesLoadBackUnchanged) {

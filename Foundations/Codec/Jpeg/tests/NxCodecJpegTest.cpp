@@ -245,30 +245,60 @@ TEST_F(JpegCodec, TheLastCommentWinsAndAnEmptyOneChangesNothing) {
     }
 }
 
-TEST_F(JpegCodec, TruncatedStreamDecodesEveryRowAndLeavesTheBlockAlone) {
-    NxImage source;
-    ASSERT_TRUE(source.Create(64, 64, 3, 8));
-    FillPattern(source);
-    NxImageEncoderJpeg encoder(&source, nullptr);
-    Bytes stream = Encode(encoder);
-    stream.resize(stream.size() * 2 / 3);
-    const Bytes copy = stream;
-    NxImage decoded;
-    NxImageDecoderJpeg decoder(&decoded, nullptr);
-    EXPECT_TRUE(decoder.OpenMemory(stream.data(), int(stream.size()), false));
-    EXPECT_EQ(decoded.width, 64);
-    EXPECT_EQ(decoded.height, 64);
-    EXPECT_EQ(stream, copy);
+uint32_t At(const NxImage& image, int x, int y) {
+    const unsigned char* row = image.GetPlane(0) + y * image.GetPitch();
+    return image.GetStorageBits() == 8 ? row[x] : reinterpret_cast<const uint16_t*>(row)[x];
+}
 
-    // A lossless 12-bit stream cut the same way decodes to its end as well.
-    NxImage grey;
-    ASSERT_TRUE(grey.Create(64, 64, 1, 12));
-    FillPattern(grey);
-    Bytes lossless = LosslessStream(grey);
-    lossless.resize(lossless.size() * 2 / 3);
-    NxImageDecoderJpeg losslessDecoder(&decoded, nullptr);
-    EXPECT_TRUE(losslessDecoder.OpenMemory(lossless.data(), int(lossless.size()), false));
-    EXPECT_EQ(decoded.bits, 12u);
+// A stream cut short decodes to its end: the rows before the cut are the full stream's, one band of rows
+// (an MCU row of the lossy stream, one row of the lossless one) is decoded in part, and every row after it
+// holds what the decoder makes of no data: mid-grey for lossy samples, the first predictor 2^(P - 1) for
+// lossless ones. The caller's block is not written.
+TEST_F(JpegCodec, TruncatedStreamKeepsTheRowsBeforeTheCut) {
+    const struct {
+        const char* what;
+        unsigned bits;
+        bool lossless;
+        int band;
+        uint32_t fill;
+    } cases[] = {{"8-bit lossy", 8, false, 8, 128}, {"12-bit lossless", 12, true, 1, 2048}};
+    for (const auto& c : cases) {
+        NxImage source;
+        ASSERT_TRUE(source.Create(64, 64, 1, c.bits));
+        FillPattern(source);
+        Bytes stream;
+        if (c.lossless) {
+            stream = LosslessStream(source);
+        } else {
+            NxImageEncoderJpeg encoder(&source, nullptr);
+            stream = Encode(encoder);
+        }
+        NxImage full;
+        NxImageDecoderJpeg fullDecoder(&full, nullptr);
+        ASSERT_TRUE(fullDecoder.OpenMemory(stream.data(), int(stream.size()), false)) << c.what;
+        stream.resize(stream.size() * 2 / 3);
+        const Bytes copy = stream;
+        NxImage cut;
+        NxImageDecoderJpeg decoder(&cut, nullptr);
+        ASSERT_TRUE(decoder.OpenMemory(stream.data(), int(stream.size()), false)) << c.what;
+        EXPECT_EQ(stream, copy) << c.what;
+        ASSERT_EQ(cut.width, 64);
+        ASSERT_EQ(cut.height, 64);
+        const size_t rowBytes = 64 * cut.GetStorageBits() / 8;
+        int intact = 0;
+        while (intact < 64 && std::memcmp(cut.GetPlane(0) + intact * cut.GetPitch(),
+                                          full.GetPlane(0) + intact * full.GetPitch(), rowBytes) == 0)
+            ++intact;
+        // Two thirds of the bytes keep well over a third of the rows, and lose some.
+        EXPECT_GE(intact, 24) << c.what;
+        EXPECT_LT(intact, 64) << c.what;
+        const int rest = (intact / c.band + 1) * c.band;
+        int others = 0;
+        for (int y = rest; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                others += At(cut, x, y) != c.fill;
+        EXPECT_EQ(others, 0) << c.what << ": rows from " << rest;
+    }
 }
 
 TEST_F(JpegCodec, MemoryDecoderGivesOneBlockAndNothingWhenItFails) {

@@ -4,9 +4,8 @@
 #include "Jpeg2000/NxEncoderJpeg2000.h"
 #include "Jpeg2000/NxImageCodecJpeg2000.h"
 #include "Jpeg2000/NxImageEncoderJpeg2000.h"
+#include "OpenJpegWriter.h"
 #include "ScopedTempDir.h"
-
-#include <openjpeg.h>
 
 #include <gtest/gtest.h>
 
@@ -42,58 +41,6 @@ void ExpectSamePixels(const NxImage& a, const NxImage& b) {
         for (int y = 0; y < a.height; ++y)
             for (int x = 0; x < a.width; ++x)
                 ASSERT_EQ(Sample(a, int(c), x, y), Sample(b, int(c), x, y)) << x << "," << y << " channel " << c;
-}
-
-struct RawComponent {
-    uint32_t dx = 1, dy = 1, precision = 8;
-    bool isSigned = false;
-};
-
-// A stream written by OpenJPEG itself, for the layouts our encoder never writes.
-bool WriteRaw(const std::string& path, OPJ_CODEC_FORMAT format, int width, int height,
-              const std::vector<RawComponent>& components, const std::function<int(int, int, int)>& value,
-              uint32_t x0 = 0) {
-    std::vector<opj_image_cmptparm_t> parameters(components.size());
-    for (size_t i = 0; i < components.size(); ++i) {
-        parameters[i] = opj_image_cmptparm_t{};
-        parameters[i].dx = components[i].dx;
-        parameters[i].dy = components[i].dy;
-        parameters[i].w = (uint32_t(width) + components[i].dx - 1) / components[i].dx;
-        parameters[i].h = (uint32_t(height) + components[i].dy - 1) / components[i].dy;
-        parameters[i].x0 = x0;
-        parameters[i].prec = components[i].precision;
-        parameters[i].sgnd = components[i].isSigned;
-    }
-    opj_image_t* image = opj_image_create(OPJ_UINT32(components.size()), parameters.data(),
-                                          components.size() == 3 ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY);
-    if (image == nullptr)
-        return false;
-    image->x0 = x0;
-    image->y0 = 0;
-    image->x1 = x0 + uint32_t(width);
-    image->y1 = uint32_t(height);
-    for (size_t i = 0; i < components.size(); ++i)
-        for (uint32_t y = 0; y < parameters[i].h; ++y)
-            for (uint32_t x = 0; x < parameters[i].w; ++x)
-                image->comps[i].data[y * parameters[i].w + x] = value(int(i), int(x), int(y));
-    opj_cparameters_t cp;
-    opj_set_default_encoder_parameters(&cp);
-    cp.tcp_numlayers = 1;
-    cp.tcp_rates[0] = 0;
-    cp.cp_disto_alloc = 1;
-    cp.numresolution = 2;
-    cp.image_offset_x0 = int(x0);
-    opj_codec_t* codec = opj_create_compress(format);
-    opj_stream_t* stream = opj_stream_create_default_file_stream(path.c_str(), OPJ_FALSE);
-    const bool ok = codec && stream && opj_setup_encoder(codec, &cp, image) &&
-                    opj_start_compress(codec, image, stream) && opj_encode(codec, stream) &&
-                    opj_end_compress(codec, stream);
-    if (stream)
-        opj_stream_destroy(stream);
-    if (codec)
-        opj_destroy_codec(codec);
-    opj_image_destroy(image);
-    return ok;
 }
 
 class Jpeg2000Codec : public ::testing::Test {
@@ -215,15 +162,34 @@ TEST_F(Jpeg2000Codec, TinyImagesStillEncode) {
     }
 }
 
-TEST_F(Jpeg2000Codec, ValuesBeyondTheRowRangeAreClampedNotWrapped) {
-    const std::string path = dir.File("signed.j2k");
-    ASSERT_TRUE(WriteRaw(path, OPJ_CODEC_J2K, 8, 4, {RawComponent{1, 1, 8, true}},
-                         [](int, int x, int) { return x < 4 ? -5 - x : 100 + x; }));
-    NxImage image;
-    ASSERT_TRUE(image.Load(path, nullptr, nullptr, 0));
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x)
-            EXPECT_EQ(Sample(image, 0, x, y), x < 4 ? 0u : uint32_t(100 + x)) << x;
+// Rows keep the low bits of each sample: a signed CT's air at -1024 arrives as 0xFC00, the stored sample
+// a signed reader expects, never clamped to 0.
+TEST_F(Jpeg2000Codec, SignedAndUnsignedSamplesArriveAsEncoded) {
+    const struct {
+        const char* what;
+        RawComponent component;
+        int lowest, count;
+        uint32_t mask;
+    } cases[] = {
+        {"signed 16-bit CT range", RawComponent{1, 1, 16, true}, -1024, 4096, 0xFFFF},
+        {"unsigned 12-bit", RawComponent{1, 1, 12, false}, 0, 4096, 0xFFFF},
+        {"signed 8-bit", RawComponent{1, 1, 8, true}, -128, 256, 0xFF},
+    };
+    for (const auto& c : cases) {
+        const auto value = [&c](int, int x, int y) { return c.lowest + (y * 64 + x * 7) % c.count; };
+        const std::string path = dir.File("samples.j2k");
+        ASSERT_TRUE(WriteRaw(path, OPJ_CODEC_J2K, 64, 64, {c.component}, value)) << c.what;
+        NxImage image;
+        ASSERT_TRUE(image.Load(path, nullptr, nullptr, 0)) << c.what;
+        ASSERT_EQ(image.bits, c.component.precision) << c.what;
+        int mismatches = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                mismatches += Sample(image, 0, x, y) != (uint32_t(value(0, x, y)) & c.mask);
+        EXPECT_EQ(mismatches, 0) << c.what;
+        // Both ends of the range are there.
+        EXPECT_EQ(Sample(image, 0, 0, 0), uint32_t(c.lowest) & c.mask) << c.what;
+    }
 }
 
 TEST_F(Jpeg2000Codec, SubsampledOffsetOrOddComponentCountsAreRefused) {

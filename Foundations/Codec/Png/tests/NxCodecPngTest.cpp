@@ -128,10 +128,19 @@ TEST_F(PngFiles, TruncatedFilesFailAndACancelledLoadReportsFalse) {
     const std::string path = dir.File("whole.png");
     ASSERT_TRUE(NxImageCodecPngSave(image, path, nullptr, nullptr, 0));
     const std::string bytes = OrvaneTest::ReadFile(path);
-    OrvaneTest::WriteFile(dir.File("cut.png"), bytes.substr(0, bytes.size() / 2));
     NxImage back;
-    EXPECT_FALSE(NxImageCodecPngLoad(back, dir.File("cut.png"), nullptr, nullptr, 0));
-    auto cancel = [](const NxBuffer2D*, int rows, void*) { return rows < 3; };
+    // Cut anywhere, in the header or in the rows, the load fails and releases what it held (this runs
+    // under the leak checker).
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        OrvaneTest::WriteFile(dir.File("cut.png"), bytes.substr(0, cut));
+        EXPECT_FALSE(NxImageCodecPngLoad(back, dir.File("cut.png"), nullptr, nullptr, 0)) << cut;
+    }
+    auto cancel = [](const NxBuffer2D* rows, int done, void*) {
+        // The rows being read are described, without pixels of their own.
+        EXPECT_EQ(rows->width, 16);
+        EXPECT_EQ(rows->GetPlane(0), nullptr);
+        return done < 3;
+    };
     EXPECT_FALSE(NxImageCodecPngLoad(back, path, cancel, nullptr, 0));
     ASSERT_TRUE(NxImageCodecPngLoad(back, path, nullptr, nullptr, 0));
     EXPECT_TRUE(back.IsEqual(image));

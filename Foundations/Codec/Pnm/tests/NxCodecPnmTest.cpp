@@ -145,13 +145,31 @@ TEST_F(PnmFiles, RawFilesThatLieAboutTheirSizeAreRefusedBeforeAllocating) {
     OrvaneTest::WriteFile(dir.File("short.pgm"), "P2 4 1 255\n1 2");
     EXPECT_TRUE(NxImageCodecPnmReadInfo(info, dir.File("short.pgm"), 0));
     EXPECT_EQ(info.width, 4);
-    // A plain file that ends within its last row reads the missing samples as 0; one that ends a
-    // whole row early fails at that row.
-    ASSERT_TRUE(NxImageCodecPnmLoad(image, dir.File("short.pgm"), nullptr, nullptr, 0));
+}
+
+// A plain image is read to the end of its data and no further: one that ends early fails, whether the
+// header claims more than the rest of the file can spell out (refused before its rows are allocated) or
+// the samples run out within a row.
+TEST_F(PnmFiles, PlainFilesEndWhereTheirDataEnds) {
+    const struct {
+        const char* bytes;
+        bool loads;
+    } cases[] = {
+        {"P2 4 1 255\n1 2", false},
+        {"P2 4 1 255\n1 2    # padding\n", false},
+        {"P1\n3255155 1\n01\n", false},
+        {"P1 4 1\n1     ", false},
+        {"P3 1 2 255\n1 2 3\n4 5      ", false},
+        {"P1 4 1\n1001", true},
+        {"P2 2 1 255\n1 2", true},
+    };
+    for (const auto& c : cases) {
+        NxImage image;
+        EXPECT_EQ(Load(c.bytes, image), c.loads) << c.bytes;
+    }
+    NxImage image;
+    ASSERT_TRUE(Load("P2 2 1 255\n1 # last\n 2", image));
     EXPECT_EQ(Sample8(image, 0, 1, 0), 2);
-    EXPECT_EQ(Sample8(image, 0, 3, 0), 0);
-    OrvaneTest::WriteFile(dir.File("short.pgm"), "P2 4 2 255\n1 2");
-    EXPECT_FALSE(NxImageCodecPnmLoad(image, dir.File("short.pgm"), nullptr, nullptr, 0));
 }
 
 TEST_F(PnmFiles, TwelveBitGreySavesAsP5WithSingleSpacesAndBigEndianSamples) {
