@@ -152,13 +152,15 @@ std::string DicomDataElement::GetDisplayText(StringEncoding encoding) const {
         return Described(codec.DecodeImageLayerPosition());
     case DicomAttributeId::SpecificCharacterSet: {
         TextList names;
-        for (const auto& entry : codec.DecodeCharSets().GetValues())
+        const MultiCharSetDataType sets = codec.DecodeCharSets();
+        for (const auto& entry : sets.GetValues())
             names.push_back(CharSet::ToName(entry.second.GetValue()));
         return Join(names, " \\ ");
     }
     case DicomAttributeId::PatientOrientation: {
         TextList directions;
-        for (const auto& entry : codec.DecodePatientOrientation().GetValues()) {
+        const CodecValue::PatientOrientationList orientation = codec.DecodePatientOrientation();
+        for (const auto& entry : orientation.GetValues()) {
             const std::string letters = entry.second.ToString();
             TextList spaced;
             for (char letter : letters)

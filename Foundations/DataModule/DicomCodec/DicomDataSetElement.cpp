@@ -92,7 +92,8 @@ std::uint8_t* DicomDataSetElement::GetBuffer(std::uint32_t size) {
 }
 
 std::uint64_t DicomDataSetElement::GetEncodedLength(bool implicit) const {
-    const std::uint64_t header = (!implicit && ValueRepresentation::HasLongLength(VR)) ? 12 : 8;
+    const std::uint64_t header =
+        (!implicit && ValueRepresentation::HasLongLength(ValueRepresentation::ToFileCode(VR))) ? 12 : 8;
     return Length + header;
 }
 

@@ -30,6 +30,7 @@ void VantelDataElement::Attach(DicomDataSetElement* element, bool copyHeader) {
     m_Element = element;
     m_InputStream = nullptr;
     m_ItemReaders = nullptr;
+    m_InputBigEndian = false;
     if (copyHeader && element) {
         Kind = element->Kind;
         Group = element->Group;
@@ -48,9 +49,10 @@ void VantelDataElement::Attach(DicomDataSetElement* element, bool copyHeader) {
     m_Codec.SetElement(this);
 }
 
-void VantelDataElement::SetInputStream(IDataStream* stream, DicomItemReaderFactory itemReaders) {
+void VantelDataElement::SetInputStream(IDataStream* stream, DicomItemReaderFactory itemReaders, bool bigEndian) {
     m_InputStream = stream;
     m_ItemReaders = itemReaders;
+    m_InputBigEndian = bigEndian;
 }
 
 } // namespace DicomCodecModule

@@ -40,18 +40,20 @@ public:
     const DicomDataElementCodec& GetCodec() const override { return m_Codec; }
     VantelDataElementCodec& GetVantelCodec() { return m_Codec; }
 
-    // The stream the data set was read from, through which pixel frames are read later, and how
-    // the items of encapsulated pixel data are walked on it. Both borrowed; null for elements
-    // built in memory.
-    void SetInputStream(IDataStream* stream, DicomItemReaderFactory itemReaders);
+    // The stream the data set was read from, through which pixel frames are read later, how the
+    // items of encapsulated pixel data are walked on it, and whether its words are big endian.
+    // Borrowed; null for elements built in memory.
+    void SetInputStream(IDataStream* stream, DicomItemReaderFactory itemReaders, bool bigEndian = false);
     IDataStream* GetInputStream() const { return m_InputStream; }
     DicomItemReaderFactory GetItemReaderFactory() const { return m_ItemReaders; }
+    bool IsInputBigEndian() const { return m_InputBigEndian; }
 
     std::int32_t Kind = 0;
 
 private:
     IDataStream* m_InputStream = nullptr;
     DicomItemReaderFactory m_ItemReaders = nullptr;
+    bool m_InputBigEndian = false;
     DicomDataSetElement* m_Element = nullptr;
     VantelDataElementCodec m_Codec;
 };

@@ -71,6 +71,8 @@ private:
     std::string TrimmedText() const;
     // The number lists act only on a numeric VR whose multiplicity allows several values.
     bool NumberListApplies() const;
+    // The IS text, or the 16-bit binary form, of a list of integers.
+    template <typename List> VantelDataElementCodec& EncodeIntegerList(const List& value);
     PointerDataType WholeCopy(bool wordFlagFromVR) const;
     PointerDataType ReadFrame() const;
 

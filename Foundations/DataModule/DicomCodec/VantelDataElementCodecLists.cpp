@@ -126,34 +126,9 @@ CodecValue::IntList VantelDataElementCodec::DecodeIntList() const {
     return list;
 }
 
-namespace {
-// The 16-bit forms of an integer list: each item's low 16 bits, not clamped.
-template <typename List> std::string ShortItems(const List& list) {
-    std::string bytes;
-    for (const auto& entry : list.GetValues())
-        Store(bytes, static_cast<std::uint16_t>(entry.second.GetValue()), 2);
-    return bytes;
-}
-} // namespace
 
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::IntList& value) {
-    if (!NumberListApplies())
-        return *this;
-    switch (GetVR()) {
-    case VR::IS:
-        WriteText(value.ToString(Separator()));
-        break;
-    case VR::SS:
-    case VR::US:
-    case VR::XS: {
-        const std::string bytes = ShortItems(value);
-        WriteValue(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0);
-        break;
-    }
-    default:
-        break;
-    }
-    return *this;
+    return EncodeIntegerList(value);
 }
 
 CodecValue::UIntList VantelDataElementCodec::DecodeUIntList() const {
@@ -191,6 +166,10 @@ CodecValue::UIntList VantelDataElementCodec::DecodeUIntList() const {
 }
 
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::UIntList& value) {
+    return EncodeIntegerList(value);
+}
+
+template <typename List> VantelDataElementCodec& VantelDataElementCodec::EncodeIntegerList(const List& value) {
     if (!NumberListApplies())
         return *this;
     switch (GetVR()) {
@@ -200,7 +179,10 @@ VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::UIntLis
     case VR::SS:
     case VR::US:
     case VR::XS: {
-        const std::string bytes = ShortItems(value);
+        // Each item's low 16 bits, not clamped.
+        std::string bytes;
+        for (const auto& entry : value.GetValues())
+            Store(bytes, static_cast<std::uint16_t>(entry.second.GetValue()), 2);
         WriteValue(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0);
         break;
     }

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace Orvane {
 namespace DataModule {
@@ -102,6 +103,12 @@ PointerDataType VantelDataElementCodec::ReadFrame() const {
             m_LastFrameShortfall = count - got;
     } else {
         m_LastFrameShortfall = count;
+    }
+    // Values are held little endian; the words of a big-endian file are turned here, as the
+    // stream turns every value it loads.
+    if (m_Vantel->IsInputBigEndian() && GetVR() == VR::OW) {
+        for (std::int64_t at = 0; at + 1 < count; at += 2)
+            std::swap(block[at], block[at + 1]);
     }
     return TakeBlock(block, count, false, GetVR() == VR::OW);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Dictionary/CodeTableVisit.h"
+
 namespace Orvane {
 namespace DataModule {
 namespace DataAdapterModule {
@@ -53,11 +55,7 @@ std::int32_t FromString(const std::string& text);
 
 // Hands the codes 0 to 17 in order to the visitor until it answers false; false when it did.
 template <typename Visitor> bool ForEach(Visitor visitor) {
-    for (std::int32_t code = 0; code < Count; ++code) {
-        if (!visitor(code))
-            return false;
-    }
-    return true;
+    return VisitCodes(Count, visitor);
 }
 
 } // namespace ValueMultiplicity

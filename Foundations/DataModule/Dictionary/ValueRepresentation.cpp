@@ -88,6 +88,18 @@ bool HasLongLength(std::int32_t code) {
     return code == OB || code == OF || code == OW || code == SQ || code == UN || code == UT;
 }
 
+std::int32_t ToFileCode(std::int32_t code) {
+    switch (code) {
+    case XS:
+        return US;
+    case OX:
+    case SW:
+        return OW;
+    default:
+        return IsKnown(code) ? code : UN;
+    }
+}
+
 std::int32_t FromString(const std::string& text) {
     const auto& codes = CodesByText();
     auto found = codes.find(text);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Dictionary/CodeTableVisit.h"
+
 namespace Orvane {
 namespace DataModule {
 namespace DataAdapterModule {
@@ -89,17 +91,17 @@ bool IsKnown(std::int32_t code);
 // OB, OF, OW, SQ, UN and UT: explicit VR headers of these carry two reserved bytes and a 32-bit length.
 bool HasLongLength(std::int32_t code);
 
+// The VR a file states for a code: the stand-ins for data-dependent VRs become the VR whose bytes
+// they always fit (XS: US; OX and SW: OW), and code 0 becomes UN.
+std::int32_t ToFileCode(std::int32_t code);
+
 // The code of a two-letter text: an exact match first, then the text trimmed of blanks, tabs and
 // line ends and upper-cased; 0 when neither matches.
 std::int32_t FromString(const std::string& text);
 
 // Hands the codes 0 to 30 in order to the visitor until it answers false; false when it did.
 template <typename Visitor> bool ForEach(Visitor visitor) {
-    for (std::int32_t code = 0; code < Count; ++code) {
-        if (!visitor(code))
-            return false;
-    }
-    return true;
+    return VisitCodes(Count, visitor);
 }
 
 } // namespace ValueRepresentation
