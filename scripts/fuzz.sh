@@ -1,6 +1,7 @@
 #!/bin/sh
 # Fuzzes the readers of outside input for a bounded time each with libFuzzer (clang only), each target
-# starting from its crafted corpus in testdata/ (the table below).
+# starting from its crafted corpus in testdata/ (the table below). Every target runs even when an earlier
+# one finds a fault; the script fails when any did.
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target ...] (default: every target of the table);
 # FUZZ_JOBS caps the build's jobs (default: what the free memory allows).
 set -eu
@@ -15,10 +16,10 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 1
 fi
 
-# Target and seed folder, one a line. The codec target's seeds are made below: each crafted file behind
-# the byte that picks its reader (0 DICOM, 1 BMP, 2 PNM).
+# Target and seed folder, one a line. The seeds of the first two are made below.
 table="
 CodecFuzzTarget $work/codec-seeds
+DicomStreamFuzzTarget $work/stream-seeds
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
@@ -36,9 +37,10 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $wanted
 
-rm -rf "$work" && mkdir -p "$work/codec-seeds"
+rm -rf "$work" && mkdir -p "$work/codec-seeds" "$work/stream-seeds"
 # The metadata record reads the user's tooth numbering preference: the run has a registry of its own.
 export ORVANE_REGISTRY_USER_DIR="$work/registry"
+# The image codecs' seeds: each crafted file behind the byte that picks its reader (0 DICOM, 1 BMP, 2 PNM).
 i=0
 for pair in "0:dicom" "1:bmp" "2:pnm"; do
   selector=${pair%%:*}
@@ -47,11 +49,20 @@ for pair in "0:dicom" "1:bmp" "2:pnm"; do
     { printf "\\00$selector"; cat "$file"; } > "$work/codec-seeds/seed-$i"
   done
 done
+# The data module's DICOM reader takes the bytes as they are: its own crafted files and the image codec's
+# DICOM files are its seeds.
+for corpus in dicom-stream-corpus dicom-corpus; do
+  for file in "$root/testdata/$corpus"/*; do
+    cp "$file" "$work/stream-seeds/$corpus-$(basename "$file")"
+  done
+done
 
+status=0
 for name in $wanted; do
   seeds=$(echo "$table" | awk -v n="$name" '$1 == n {print $2}')
   target=$(find "$build" -name "$name" -type f -perm -u+x | head -n 1)
   mkdir -p "$work/$name/corpus" "$work/$name/crashes"
   "$target" "$work/$name/corpus" "$seeds" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=1024 \
-    -timeout=10 -artifact_prefix="$work/$name/crashes/" -print_final_stats=1
+    -timeout=10 -artifact_prefix="$work/$name/crashes/" -print_final_stats=1 || status=$?
 done
+exit "$status"

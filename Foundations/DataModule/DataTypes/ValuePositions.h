@@ -38,4 +38,9 @@ enum Enum : int32_t {
 };
 } // namespace ImageTypeCharacteristics
 
+// The six positioning values of the private sensor positioning attribute of intra-oral images.
+namespace SensaAimlokInformation {
+enum Enum : int32_t { Value1 = 0, Value2 = 1, Value3 = 2, Value4 = 3, Value5 = 4, Value6 = 5 };
+} // namespace SensaAimlokInformation
+
 } // namespace Orvane::DataModule

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "Dictionary/CodeTableVisit.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -37,7 +40,23 @@ constexpr std::int32_t Count = 18;
 // Each reads a code outside 0 to 17 as code 0.
 std::int32_t Minimum(std::int32_t code);
 std::int32_t Maximum(std::int32_t code);
+// The display text ("1-n").
 const char* ToString(std::int32_t code);
+// The enumerator's name ("_1_n").
+const char* ToName(std::int32_t code);
+// Every code but "1" counts as multi-valued, "1-2" included.
+bool IsMultiValued(std::int32_t code);
+// A code of the table (0 to 17).
+bool IsKnown(std::int32_t code);
+
+// The code of a display text: an exact match first, then the text trimmed of blanks, tabs and
+// line ends and upper-cased; 0 when neither matches.
+std::int32_t FromString(const std::string& text);
+
+// Hands the codes 0 to 17 in order to the visitor until it answers false; false when it did.
+template <typename Visitor> bool ForEach(Visitor visitor) {
+    return VisitCodes(Count, visitor);
+}
 
 } // namespace ValueMultiplicity
 

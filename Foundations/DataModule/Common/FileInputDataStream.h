@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "Common/IDataStream.h"
+
+namespace Orvane::DataModule {
+
+// Reads a file whose path is UTF-8 text. Not opened by the constructor; closed by the destructor.
+class FileInputDataStream : public IDataStream {
+public:
+    explicit FileInputDataStream(const std::string& path);
+    ~FileInputDataStream() override;
+    FileInputDataStream(const FileInputDataStream&) = delete;
+    FileInputDataStream& operator=(const FileInputDataStream&) = delete;
+
+    bool Open() override;
+    bool Close() override;
+    bool Skip(const int64_t& offset) override;
+    int64_t Tell() override;
+    bool Seek(const int64_t& offset) override;
+    // Looks at the next byte without taking it; at the end the stream stays usable and its
+    // position stays at the end.
+    bool IsEof() override;
+    bool Read(void* buffer, int64_t& length) override;
+    int64_t Size() override;
+
+    const std::string& GetPath() const { return m_Path; }
+
+private:
+    std::string m_Path;
+    std::FILE* m_File = nullptr;
+};
+
+} // namespace Orvane::DataModule

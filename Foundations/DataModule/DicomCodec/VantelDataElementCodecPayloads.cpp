@@ -1,0 +1,193 @@
+// Byte payloads of the own element codec: pixel frames read one at a time from the file an element
+// was read from, look-up table data, documents and the private byte blocks.
+#include "DicomCodec/VantelDataElementCodec.h"
+
+#include "DicomCodec/DicomDataSetElement.h"
+#include "DicomCodec/DicomItemReader.h"
+#include "DicomCodec/VantelDataElement.h"
+#include "Dictionary/DicomAttributeId.h"
+#include "Dictionary/ValueRepresentation.h"
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace Orvane {
+namespace DataModule {
+namespace DataAdapterModule {
+namespace DicomCodecModule {
+
+namespace VR = ValueRepresentation;
+
+namespace {
+
+// Planes of one frame: one per sample, and a pixel has at most four samples.
+constexpr std::uint32_t MaxPlanes = 4;
+
+bool IsLookupTableData(std::int32_t id) {
+    return id == DicomAttributeId::RedPaletteColorLookupTableData ||
+           id == DicomAttributeId::GreenPaletteColorLookupTableData ||
+           id == DicomAttributeId::BluePaletteColorLookupTableData || id == DicomAttributeId::LUTData;
+}
+
+// A zeroed block, so that whatever a short read leaves unfilled reads as zero.
+std::uint8_t* NewZeroedBlock(std::int64_t size) {
+    if (size <= 0 || size > INT32_MAX)
+        return nullptr;
+    auto* block = new (std::nothrow) std::uint8_t[static_cast<std::size_t>(size)];
+    if (block)
+        std::memset(block, 0, static_cast<std::size_t>(size));
+    return block;
+}
+
+PointerDataType TakeBlock(std::uint8_t* block, std::int64_t size, bool whole, bool words) {
+    PointerDataType value;
+    value.Set(block, static_cast<std::int32_t>(size));
+    value.SetPresent(whole);
+    value.SetFromOW(words);
+    return value;
+}
+
+} // namespace
+
+PointerDataType VantelDataElementCodec::WholeCopy(bool wordFlagFromVR) const {
+    const std::uint8_t* bytes;
+    std::uint32_t count;
+    if (!ReadValue(bytes, count))
+        return PointerDataType();
+    std::uint8_t* block = NewZeroedBlock(count);
+    if (!block)
+        return PointerDataType();
+    std::memcpy(block, bytes, count);
+    return TakeBlock(block, count, true, wordFlagFromVR && GetVR() == VR::OW);
+}
+
+PointerDataType VantelDataElementCodec::ReadFrame() const {
+    m_LastFrameShortfall = 0;
+    const DicomDataSetElement* holder = GetHolder();
+    IDataStream* stream = m_Vantel ? m_Vantel->GetInputStream() : nullptr;
+    if (!holder || !stream || holder->ValuePosition < 0 || m_Vantel->FrameIndex < 0)
+        return PointerDataType();
+    std::int64_t position = holder->ValuePosition;
+    std::int64_t count = m_Vantel->FrameLength;
+    if (!stream->Seek(position))
+        return PointerDataType();
+
+    if (holder->IsUndefinedLength()) {
+        // Item 0 is the basic offset table, item k + 1 holds frame k: one fragment per frame.
+        DicomItemReaderFactory makeReader = m_Vantel->GetItemReaderFactory();
+        std::unique_ptr<DicomItemReader> items = makeReader ? makeReader(*stream) : nullptr;
+        if (!items)
+            return PointerDataType();
+        for (std::int64_t item = 0; item <= std::int64_t(m_Vantel->FrameIndex) + 1; ++item) {
+            std::uint32_t length = 0;
+            if (items->ReadItem(position, length) != DicomItemReader::ItemRead)
+                return PointerDataType();
+            count = length;
+        }
+    } else {
+        // The value's length was checked against the file when it was read; a frame larger than the
+        // whole value, or one starting past its end, is a caller's lie and allocates nothing.
+        const std::int64_t start = std::int64_t(m_Vantel->FrameIndex) * count;
+        if (count > std::int64_t(holder->Length) || start >= std::int64_t(holder->Length))
+            return PointerDataType();
+        position += start;
+    }
+
+    std::uint8_t* block = NewZeroedBlock(count);
+    if (!block)
+        return PointerDataType();
+    if (stream->Seek(position)) {
+        std::int64_t got = count;
+        if (!stream->Read(block, got))
+            m_LastFrameShortfall = count - got;
+    } else {
+        m_LastFrameShortfall = count;
+    }
+    // Values are held little endian; the words of a big-endian file are turned here, as the
+    // stream turns every value it loads.
+    if (m_Vantel->IsInputBigEndian() && GetVR() == VR::OW) {
+        for (std::int64_t at = 0; at + 1 < count; at += 2)
+            std::swap(block[at], block[at + 1]);
+    }
+    return TakeBlock(block, count, false, GetVR() == VR::OW);
+}
+
+PointerDataType VantelDataElementCodec::DecodePointer() const {
+    const std::int32_t id = GetId();
+    if (IsLookupTableData(id))
+        return WholeCopy(true);
+    if (id == DicomAttributeId::PixelData)
+        return ReadFrame();
+    if (id == DicomAttributeId::EncapsulatedDocument || id == DicomAttributeId::Pelagor6ImageDrawDataBuffer ||
+        id == DicomAttributeId::VantelCustomDataValue)
+        return WholeCopy(false);
+    return PointerDataType();
+}
+
+VantelDataElementCodec& VantelDataElementCodec::Encode(const PointerDataType& value) {
+    const std::int32_t id = GetId();
+    const std::int32_t size = value.IsNull() ? 0 : value.GetSize();
+    if (size < 0)
+        return *this;
+    const auto count = static_cast<std::uint32_t>(size);
+    if (IsLookupTableData(id) || id == DicomAttributeId::PixelData)
+        WriteValueWithVR(value.GetData(), count, value.IsFromOW() ? VR::OW : VR::OB);
+    else if (id == DicomAttributeId::EncapsulatedDocument)
+        WriteValue(value.GetData(), count, GetVR());
+    else if (id == DicomAttributeId::VantelCustomDataValue)
+        WriteValueWithVR(value.GetData(), count, VR::UN);
+    return *this;
+}
+
+VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::Frame& frame) {
+    DicomDataSetElement* holder = GetHolder();
+    FrameContainerDataType* frames = holder ? holder->GetFrameContainer() : nullptr;
+    if (GetId() != DicomAttributeId::PixelData || !frames)
+        return *this;
+    const std::int64_t size = frame.GetDataSize();
+    const std::int64_t even = size + (size & 1);
+    const CoreDataType<bool>& encapsulated = frame.GetEncapsulated();
+    if (!encapsulated.IsNull() && encapsulated.GetValue()) {
+        holder->Fragment = true;
+        holder->Length = DicomDataSetElement::UndefinedLength;
+        SetVR(VR::OB);
+    } else {
+        const std::uint64_t length = std::uint64_t(holder->Length) + std::uint64_t(size);
+        // A native value must stay below the undefined length; a frame that would pass it is left out.
+        if (length + (length & 1) >= DicomDataSetElement::UndefinedLength)
+            return *this;
+        holder->Fragment = false;
+        holder->Length = static_cast<std::uint32_t>(length + (length & 1));
+        const NumberDataType<unsigned int>& bits = frame.GetBitsAllocated();
+        SetVR(!bits.IsNull() && bits.GetValue() < 9 ? VR::OB : VR::OW);
+    }
+    m_Vantel->ValueLength = holder->Length;
+
+    FrameContainerDataType::Frame* copy = frames->AddFrame(frame.GetNumber());
+    if (!copy || size == 0)
+        return *this;
+    std::uint8_t* block = NewZeroedBlock(even);
+    if (!block) {
+        frames->RemoveFrame(frame.GetNumber());
+        return *this;
+    }
+    // The planes in order, one after the other.
+    std::int64_t at = 0;
+    for (std::uint32_t plane = 0; at < size && plane < MaxPlanes; ++plane) {
+        const PointerDataType* bytes = frame.GetPlaneEntry(plane);
+        if (!bytes)
+            continue;
+        const std::int64_t part = bytes->IsNull() ? 0 : std::min<std::int64_t>(bytes->GetSize(), size - at);
+        if (part > 0)
+            std::memcpy(block + at, bytes->GetData(), static_cast<std::size_t>(part));
+        at += part;
+    }
+    copy->SetPlane(block, static_cast<std::int32_t>(even), 0, true);
+    return *this;
+}
+
+} // namespace DicomCodecModule
+} // namespace DataAdapterModule
+} // namespace DataModule
+} // namespace Orvane
