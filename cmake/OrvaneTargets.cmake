@@ -33,3 +33,27 @@ function(orvane_add_test name)
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT 600)
 endfunction()
+
+# orvane_add_fuzz_target(<name> SOURCES <files...> LIBS <targets...>)
+# A fuzz target: with a compiler that supports -fsanitize=fuzzer (clang; see scripts/fuzz.sh) a libFuzzer
+# program; otherwise (g++) a program that replays the inputs named on its command line, so that the target
+# still builds and runs its corpus.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS "-fsanitize=fuzzer")
+check_cxx_source_compiles("
+#include <cstddef>
+#include <cstdint>
+extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }" ORVANE_HAVE_LIBFUZZER)
+unset(CMAKE_REQUIRED_FLAGS)
+
+function(orvane_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(ORVANE_HAVE_LIBFUZZER)
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+  else()
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/testsupport/CorpusReplay.cpp)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
