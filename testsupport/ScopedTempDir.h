@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace OrvaneTest {
 
@@ -25,5 +26,7 @@ void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 // The folder of the shared fixtures (testdata/ of the source tree).
 std::string TestDataDir();
+// The names of the files in a folder, hidden ones left out, in name order; none when it cannot be read.
+std::vector<std::string> FileNames(const std::string& folder);
 
 } // namespace OrvaneTest

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <dirent.h>
 
 namespace {
 
@@ -287,11 +286,8 @@ TEST(DicomCodec, SavedFilesLoadBackUnchanged) {
 // may load, and none may make the parser read outside its buffers (this test runs under ASan).
 TEST(DicomCodec, CraftedCorpusIsRefusedWithoutReadingPastABuffer) {
     const std::string folder = OrvaneTest::TestDataDir() + "/dicom-corpus";
-    DIR* handle = opendir(folder.c_str());
-    ASSERT_NE(handle, nullptr) << folder;
     int files = 0;
-    for (dirent* entry; (entry = readdir(handle)) != nullptr;) {
-        const std::string name = entry->d_name;
+    for (const std::string& name : OrvaneTest::FileNames(folder)) {
         if (name.size() < 5 || name.substr(name.size() - 4) != ".dcm")
             continue;
         ++files;
@@ -303,8 +299,7 @@ TEST(DicomCodec, CraftedCorpusIsRefusedWithoutReadingPastABuffer) {
         NxImageCodecDicomReadInfoMemory(info, bytes.data(), bytes.size());
         NxImageCodecDicomLoadThumbnailMemory(image, bytes.data(), bytes.size());
     }
-    closedir(handle);
-    EXPECT_GT(files, 0);
+    EXPECT_GT(files, 0) << folder;
 }
 
 } // namespace

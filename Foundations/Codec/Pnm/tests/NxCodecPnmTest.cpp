@@ -197,30 +197,17 @@ TEST_F(PnmFiles, PamfileReadsOurGreyAndColourFiles) {
     }
 }
 
-} // namespace
-
-#include <dirent.h>
-
-namespace {
-
 // The crafted files of testdata/pnm-corpus; "ok-*" load, the rest are refused, none reads outside a
 // buffer (this test runs under ASan).
 TEST(PnmCorpus, CraftedFilesAreRefusedWithoutReadingPastABuffer) {
     const std::string folder = OrvaneTest::TestDataDir() + "/pnm-corpus";
-    DIR* handle = opendir(folder.c_str());
-    ASSERT_NE(handle, nullptr) << folder;
-    int files = 0;
-    for (dirent* entry; (entry = readdir(handle)) != nullptr;) {
-        const std::string name = entry->d_name;
-        if (name[0] == '.')
-            continue;
-        ++files;
+    const std::vector<std::string> files = OrvaneTest::FileNames(folder);
+    ASSERT_FALSE(files.empty()) << folder;
+    for (const std::string& name : files) {
         NxImage image;
         EXPECT_EQ(NxImageCodecPnmLoad(image, folder + "/" + name, nullptr, nullptr, 0), name.rfind("ok-", 0) == 0)
             << name;
     }
-    closedir(handle);
-    EXPECT_GT(files, 0);
 }
 
 } // namespace
