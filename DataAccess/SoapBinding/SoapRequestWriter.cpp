@@ -29,7 +29,9 @@ int SoapRequestWriter::WriteMessage(const void* calls, void (*mark)(soap*, const
         return SOAP_ERR;
     soap* context = m_Context.Get();
     soap_begin(context);
-    // Literal messages: no encoding style attribute, and the run time writes no object by reference.
+    // SOAP 1.1 whatever an earlier answer spoke; literal: no encoding style attribute, and the run time
+    // writes no object by reference.
+    soap_set_version(context, 1);
     context->encodingStyle = nullptr;
     soap_serializeheader(context);
     mark(context, calls);

@@ -68,6 +68,11 @@ const struct AnswerCase {
     {"a namespace that differs in letter case only",
      BODY11("<getVolumeInfoResponse xmlns=\"{NS1}\"><return>x</return></getVolumeInfoResponse>"),
      SOAP_TAG_MISMATCH, nullptr},
+    {"an RPC result announcement before the return",
+     BODY12("<r:getVolumeInfoResponse env:encodingStyle=\"http://www.w3.org/2003/05/soap-encoding\">"
+            "<rpc:result xmlns:rpc=\"http://www.w3.org/2003/05/soap-rpc\">r:return</rpc:result>"
+            "<r:return>announced</r:return></r:getVolumeInfoResponse>"),
+     SOAP_OK, "announced"},
     {"a child in the envelope namespace", BODY11(ANSWER("<SOAP-ENV:Extra/><r:return>x</r:return>")),
      SOAP_TAG_MISMATCH, nullptr},
     {"the answer of another operation",
