@@ -11,18 +11,20 @@ jobs=${FUZZ_JOBS:-$(bash "$(dirname "$0")/build-jobs.sh" 1000)}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 work="$build/fuzz-work"
+jobs=${ORVANE_BUILD_JOBS:-16}
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "clang++ is not installed: libFuzzer needs it (g++ builds the targets as corpus replayers only)" >&2
   exit 1
 fi
 
-# Target and seed folder, one a line. The seeds of the first two are made below.
+# Target and seed folder, one a line. The seeds in the work folder are made below.
 table="
 CodecFuzzTarget $work/codec-seeds
 DicomStreamFuzzTarget $work/stream-seeds
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
+SoapAnswerFuzzTarget $work/soap-seeds
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
@@ -37,7 +39,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $wanted
 
-rm -rf "$work" && mkdir -p "$work/codec-seeds" "$work/stream-seeds"
+rm -rf "$work" && mkdir -p "$work/codec-seeds" "$work/stream-seeds" "$work/soap-seeds"
 # The metadata record reads the user's tooth numbering preference: the run has a registry of its own.
 export ORVANE_REGISTRY_USER_DIR="$work/registry"
 # The image codecs' seeds: each crafted file behind the byte that picks its reader (0 DICOM, 1 BMP, 2 PNM).
@@ -56,6 +58,14 @@ for corpus in dicom-stream-corpus dicom-corpus; do
     cp "$file" "$work/stream-seeds/$corpus-$(basename "$file")"
   done
 done
+
+# The answer seeds carry "{ns1}" where the remote services' namespace of the build stands.
+namespace=$(sed -n 's/^ORVANE_TARVOS_REMOTE_SERVICES_NAMESPACE:STRING=//p' "$build/CMakeCache.txt")
+for file in "$root/testdata/soap-answer-corpus"/*; do
+  sed "s|{ns1}|$namespace|g" "$file" > "$work/soap-seeds/$(basename "$file")"
+done
+# The SOAP run time copies an element id onto itself when it reports a duplicate (scripts/asan.supp).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$root/scripts/asan.supp"
 
 status=0
 for name in $wanted; do
