@@ -51,6 +51,30 @@ DataCommandKind::Enum KindForState(DataRowState::Enum state) {
     }
 }
 
+// Opens the connection for reading or writing. On failure the error says why: the code given for
+// a connection that does not know its target, else the connection's own error.
+bool OpenConnection(DataConnection* connection, bool forReading, int32_t invalidCode,
+                    DataAdapterError& error) {
+    if (connection == nullptr || !connection->IsValid()) {
+        error.Set(invalidCode, 0, std::string());
+        return false;
+    }
+    if (!connection->Open(forReading)) {
+        error.CopyFrom(connection->GetError());
+        return false;
+    }
+    return true;
+}
+
+// Runs the command on its input; on failure the adapter's error becomes the command's.
+bool RunCommand(DataCommand& command, DataConnection* connection, DataAdapterError& error) {
+    if (!command.Execute(connection)) {
+        error.CopyFrom(command.GetError());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 struct DataAdapter::Impl {
@@ -109,18 +133,12 @@ bool DataAdapter::Fill(DataSet& dataSet) {
     error.Reset();
 
     bool result = false;
-    if (connection == nullptr || !connection->IsValid()) {
-        error.Set(DataAdapterErrorCode::FillConnectionNotInitialized, 0, std::string());
-    } else if (!connection->Open(true)) {
-        error.CopyFrom(connection->GetError());
-    } else if (command != nullptr) {
+    if (OpenConnection(connection, true, DataAdapterErrorCode::FillConnectionNotInitialized, error) &&
+        command != nullptr) {
         if (!IsSharedCommand(command)) {
             command->SetDataSet(&dataSet);
         }
-        result = command->Execute(connection);
-        if (!result) {
-            error.CopyFrom(command->GetError());
-        }
+        result = RunCommand(*command, connection, error);
     }
 
     dataSet.SetFilling(false);
@@ -174,35 +192,28 @@ bool DataAdapter::Update(DataSet& dataSet) {
     DataAdapterError& error = m_Impl->error;
     error.Reset();
 
-    bool result = false;
-    if (connection == nullptr || !connection->IsValid()) {
-        error.Set(DataAdapterErrorCode::UpdateConnectionNotInitialized, 0, std::string());
-    } else if (!connection->Open(false)) {
-        error.CopyFrom(connection->GetError());
-    } else if (!GetChanges(dataSet, rows)) {
+    bool result =
+        OpenConnection(connection, false, DataAdapterErrorCode::UpdateConnectionNotInitialized, error);
+    if (result && !GetChanges(dataSet, rows)) {
         error.Set(DataAdapterErrorCode::UpdateNoAffectedRows, 0, std::string());
-    } else {
-        result = true;
-        for (DataRow* row = rows.GetFirst(); row != nullptr; row = rows.GetNext()) {
-            const DataCommandKind::Enum kind = KindForState(row->GetState());
-            if (kind == DataCommandKind::None) {
-                error.Set(DataAdapterErrorCode::UpdateWrongRowState, 0, std::string());
-                result = false;
-                break;
-            }
-            DataCommand* command = GetCommand(kind);
-            if (command != nullptr && !IsSharedCommand(command)) {
-                command->SetDataRow(row);
-            }
-            if (command == nullptr || !command->Execute(connection)) {
-                if (command != nullptr) {
-                    error.CopyFrom(command->GetError());
-                }
-                result = false;
-                break;
-            }
-            row->AcceptChanges();
+        result = false;
+    }
+    for (DataRow* row = result ? rows.GetFirst() : nullptr; row != nullptr; row = rows.GetNext()) {
+        const DataCommandKind::Enum kind = KindForState(row->GetState());
+        DataCommand* command = kind != DataCommandKind::None ? GetCommand(kind) : nullptr;
+        if (command == nullptr) {
+            error.Set(DataAdapterErrorCode::UpdateWrongRowState, 0, std::string());
+            result = false;
+            break;
         }
+        if (!IsSharedCommand(command)) {
+            command->SetDataRow(row);
+        }
+        result = RunCommand(*command, connection, error);
+        if (!result) {
+            break;
+        }
+        row->AcceptChanges();
     }
 
     if (connection != nullptr) {

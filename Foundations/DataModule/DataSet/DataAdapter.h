@@ -34,15 +34,15 @@ class DataElementVisitor;
 // override Fill and write through their own write operations or Update. Every operation answers
 // success and never throws; a Fill or Update leaves the reason of a failure in the error.
 //
-// Several operations are known under two names, because the stores' own descriptions name them
-// differently. Each such operation is one virtual function, the one a store overrides; the other
+// Several operations are known under two names, the stores and their callers having grown up with
+// different ones. Each such operation is one virtual function, the one a store overrides; the other
 // name is a plain function of this class that forwards to it:
 //   LoadCustomData  <- FillCustomData
 //   WriteInstance (row, path, transfer syntax, attributes to remove)  <- RewriteInstance
 //   WriteImage (row, transfer syntax, flag)  <- WriteInstance (row, transfer syntax, unused)
 //   WriteImages (rows)  <- WriteImages (instance rows)
-// A store that overrides one of the two WriteInstance forms hides the other in its own scope; it
-// brings it back with `using DataAdapter::WriteInstance;`.
+// A store that overrides a WriteInstance or WriteImages form hides the other form of that name in
+// its own scope; `using DataAdapter::WriteInstance;` (or WriteImages) brings it back.
 class DataAdapter {
 public:
     DataAdapter();

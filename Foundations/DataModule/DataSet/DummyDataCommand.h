@@ -9,13 +9,6 @@ namespace Orvane::DataModule::DataAdapterModule {
 class DummyDataCommand : public DataCommand {
 public:
     DummyDataCommand();
-
-protected:
-    bool ExecuteSelect(DataConnection* connection, const std::string& first,
-                       const std::string& second) override;
-    bool ExecuteInsert(DataConnection* connection) override;
-    bool ExecuteUpdate(DataConnection* connection) override;
-    bool ExecuteDelete(DataConnection* connection) override;
 };
 
 } // namespace Orvane::DataModule::DataAdapterModule
