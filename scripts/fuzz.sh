@@ -25,6 +25,7 @@ TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
 SoapAnswerFuzzTarget $work/soap-seeds
+DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
