@@ -22,6 +22,7 @@ CodecFuzzTarget $work/codec-seeds
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
+FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
