@@ -9,9 +9,7 @@ VolumeMedianResampleFilter::VolumeMedianResampleFilter(const CVolumeBuffer& sour
 VolumeMedianResampleFilter::~VolumeMedianResampleFilter() = default;
 
 bool VolumeMedianResampleFilter::PrepareDestination(CVolumeBuffer& destination) const {
-    return destination.Initialize({ScaledDimension(m_Source.width, m_Factor), ScaledDimension(m_Source.height, m_Factor),
-                                   ScaledDimension(m_Source.depth, m_Factor)},
-                                  2, 16, m_Source.IsSigned(), false);
+    return PrepareResampledVolume(m_Source, m_Factor, destination, false);
 }
 
 int VolumeMedianResampleFilter::GetStepCount(const CVolumeBuffer& volume) const {

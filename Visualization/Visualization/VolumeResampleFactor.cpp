@@ -15,6 +15,12 @@ int ScaledDimension(int n, double factor) {
     return static_cast<int>(std::floor(n * factor));
 }
 
+bool PrepareResampledVolume(const CVolumeBuffer& source, double factor, CVolumeBuffer& destination, bool allocate) {
+    return destination.Initialize({ScaledDimension(source.width, factor), ScaledDimension(source.height, factor),
+                                   ScaledDimension(source.depth, factor)},
+                                  2, 16, source.IsSigned(), allocate);
+}
+
 double ComputeResampleFactor(const VolumeDimensions& volume, int64_t& budget) {
     const int64_t bytes = static_cast<int64_t>(volume.width) * volume.height * volume.depth * 2;
     if (bytes <= budget) {

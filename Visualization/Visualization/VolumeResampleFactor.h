@@ -13,3 +13,6 @@ double ComputeResampleFactor(const VolumeDimensions& volume, int64_t& budget);
 double ComputeMedianResampleFactor(const VolumeDimensions& volume, int64_t& budget, double threshold);
 // Size of an axis of n voxels scaled by the factor, rounded down.
 int ScaledDimension(int n, double factor);
+// The destination of a resampler: the source's size scaled by the factor, one channel of 16 bits with
+// the source's signedness; the samples too (zeroed) with `allocate`.
+bool PrepareResampledVolume(const CVolumeBuffer& source, double factor, CVolumeBuffer& destination, bool allocate);

@@ -82,9 +82,7 @@ VolumeTrilinearResampleFilter::VolumeTrilinearResampleFilter(const CVolumeBuffer
 VolumeTrilinearResampleFilter::~VolumeTrilinearResampleFilter() = default;
 
 bool VolumeTrilinearResampleFilter::PrepareDestination(CVolumeBuffer& destination, bool allocate) const {
-    return destination.Initialize({ScaledDimension(m_Source.width, m_Factor), ScaledDimension(m_Source.height, m_Factor),
-                                   ScaledDimension(m_Source.depth, m_Factor)},
-                                  2, 16, m_Source.IsSigned(), allocate);
+    return PrepareResampledVolume(m_Source, m_Factor, destination, allocate);
 }
 
 int VolumeTrilinearResampleFilter::GetStepCount(const CVolumeBuffer& volume) const {

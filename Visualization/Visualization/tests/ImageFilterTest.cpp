@@ -1,5 +1,6 @@
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
+#include "TestRecorders.h"
 
 #include "VisuCore/FilterType.h"
 #include "VisuCore/VisuObject.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+using TestRecorders::SignalCounter;
 using Visualization::Processing::GaussianFilter;
 using Visualization::Processing::GaussianFilterParameters;
 
@@ -32,12 +34,6 @@ vtkSmartPointer<vtkImageData> MakeSlice(int width, int height, int scalarType) {
     image->GetPointData()->GetScalars()->Fill(0);
     return image;
 }
-
-class SignalCounter : public VisuObject {
-public:
-    void OnSignal() { ++count; }
-    int count = 0;
-};
 
 TEST(GaussianParameters, DefaultsWrittenAsOneElementThatXmlToolsAccept) {
     const std::string text = ImageFilter::GetDefaultParameters(FilterType::FILTER_ANTIGAUSSIAN);

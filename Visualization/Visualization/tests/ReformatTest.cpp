@@ -1,4 +1,5 @@
 #include "TestVolumes.h"
+#include "TestRecorders.h"
 
 #include "VisuCore/FilterProgress.h"
 #include "VisuCore/VisuExceptions.h"
@@ -25,6 +26,8 @@
 
 namespace {
 
+using TestRecorders::SignalCounter;
+using TestRecorders::RecordingProgress;
 using TestVolumes::At;
 using TestVolumes::Checksum;
 
@@ -42,18 +45,6 @@ ReformatPlanes PlanesWithNormals(const Vector3d& a, const Vector3d& b, const Vec
 ReformatPlanes Unturned() {
     return PlanesWithNormals({1, 0, 0}, {0, -1, 0}, {0, 0, 1});
 }
-
-class RecordingProgress : public FilterProgress {
-public:
-    void OnProgress(double fraction, bool*) override { fractions.push_back(fraction); }
-    std::vector<double> fractions;
-};
-
-class SignalCounter : public VisuObject {
-public:
-    void OnSignal() { ++count; }
-    int count = 0;
-};
 
 class Reformatting : public ::testing::Test {
 protected:

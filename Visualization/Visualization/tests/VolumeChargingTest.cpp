@@ -1,4 +1,5 @@
 #include "TestVolumes.h"
+#include "TestRecorders.h"
 
 #include "VisuCore/FilterProgress.h"
 #include "VisuCore/VisuObject.h"
@@ -24,6 +25,8 @@
 
 namespace {
 
+using TestRecorders::SignalCounter;
+using TestRecorders::RecordingProgress;
 using TestVolumes::At;
 using TestVolumes::PatternValue;
 
@@ -48,18 +51,6 @@ private:
     int m_Steps;
     bool m_Result;
     bool m_Throws;
-};
-
-class RecordingProgress : public FilterProgress {
-public:
-    void OnProgress(double fraction, bool*) override { fractions.push_back(fraction); }
-    std::vector<double> fractions;
-};
-
-class SignalCounter : public VisuObject {
-public:
-    void OnSignal() { ++count; }
-    int count = 0;
 };
 
 TEST(VolumeReduction, BudgetAndFactorOfTheVolumeSizes) {

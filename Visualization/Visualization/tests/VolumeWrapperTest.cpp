@@ -1,4 +1,5 @@
 #include "TestVolumes.h"
+#include "TestRecorders.h"
 
 #include "VisuCore/VisuObject.h"
 #include "Visualization/CVisuVolume.h"
@@ -25,6 +26,7 @@
 
 namespace {
 
+using TestRecorders::SignalCounter;
 // Volumes made here charge on the calling thread unless a test says otherwise.
 class VolumeWrapper : public ::testing::Test {
 protected:
@@ -42,12 +44,6 @@ protected:
         EXPECT_TRUE(volume.PublishBuffer(buffer));
         return buffer;
     }
-};
-
-class SignalCounter : public VisuObject {
-public:
-    void OnSignal() { ++count; }
-    int count = 0;
 };
 
 TEST_F(VolumeWrapper, ASingleSliceIsAllocatedWithTwoAndImportedWithoutACopy) {
