@@ -26,6 +26,7 @@ TarvosFuzzTarget $root/testdata/tarvos-corpus
 VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
 SoapAnswerFuzzTarget $work/soap-seeds
 DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus
+FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

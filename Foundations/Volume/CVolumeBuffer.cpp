@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,6 +124,21 @@ bool CVolumeBuffer::CopyInto(CVolumeBuffer& destination) const {
         return false;
     destination.m_Layout = m_Layout;
     return true;
+}
+
+void CVolumeBuffer::Swap(CVolumeBuffer& other) noexcept {
+    if (&other == this)
+        return;
+    const NxBuffer3DInfo description(*this);
+    CopyInfo(other);
+    other.CopyInfo(description);
+    m_Memory.Swap(other.m_Memory);
+    std::swap(m_Data, other.m_Data);
+    std::swap(m_Slices, other.m_Slices);
+    std::swap(rowPitch, other.rowPitch);
+    std::swap(m_Contiguous, other.m_Contiguous);
+    std::swap(m_Layout, other.m_Layout);
+    std::swap(m_OwnsMemory, other.m_OwnsMemory);
 }
 
 void CVolumeBuffer::SetPadToBricks(bool on) {

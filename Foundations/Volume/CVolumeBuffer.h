@@ -61,6 +61,10 @@ public:
                   bool isSigned);
     bool InitializeFrom(const VolumeDimensions& dimensions, const NxPixelType& type, bool allocate);
     bool CopyInto(CVolumeBuffer& destination) const;
+    // Exchanges description, layout and memory with `other` without copying a sample: a result built
+    // beside a volume replaces it with no second full-size allocation, and the old samples go with
+    // `other`.
+    void Swap(CVolumeBuffer& other) noexcept;
 
     bool IsLinear() const { return m_Layout == 0; }
     bool IsBricked() const { return m_Layout == 1; }

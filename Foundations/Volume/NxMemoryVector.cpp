@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 NxMemoryVector::~NxMemoryVector() {
     Clear();
@@ -54,4 +55,10 @@ bool NxMemoryVector::CopyTo(NxMemoryVector& other) const {
         std::memcpy(other.m_Blocks[static_cast<size_t>(i)], m_Blocks[static_cast<size_t>(i)],
                     static_cast<size_t>(m_BlockSize));
     return true;
+}
+
+void NxMemoryVector::Swap(NxMemoryVector& other) noexcept {
+    std::swap(m_Blocks, other.m_Blocks);
+    std::swap(m_BlockSize, other.m_BlockSize);
+    std::swap(m_TotalSize, other.m_TotalSize);
 }

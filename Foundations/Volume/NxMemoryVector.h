@@ -22,6 +22,8 @@ public:
     int64_t GetTotalSize() const { return m_TotalSize; }
     bool Clear();
     bool CopyTo(NxMemoryVector& other) const;
+    // Exchanges the blocks of the two vectors; nothing is copied or allocated.
+    void Swap(NxMemoryVector& other) noexcept;
 
 private:
     std::vector<unsigned char*> m_Blocks;

@@ -1,6 +1,7 @@
 #include "VisuCore/WindowSystem.h"
 
 #include <atomic>
+#include <utility>
 
 namespace VisuUtils {
 namespace {
@@ -43,6 +44,13 @@ bool PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wPa
     if (window == nullptr || system == nullptr)
         return false;
     return system->Post(WindowMessage{window, message, wParam, lParam});
+}
+
+bool PostToGuiThread(std::function<void()> call) {
+    WindowSystem* system = GetWindowSystem();
+    if (!call || system == nullptr)
+        return false;
+    return system->PostCall(std::move(call));
 }
 
 } // namespace VisuUtils

@@ -2,6 +2,8 @@
 
 #include "VisuCore/WindowMessage.h"
 
+#include <functional>
+
 namespace VisuUtils {
 
 // What the library needs of the program's window toolkit for its view windows. The application
@@ -17,6 +19,10 @@ public:
     // Queues the message for the GUI thread and returns at once; may be called from any thread. The
     // toolkit later hands it to DeliverWindowMessage on the GUI thread. False when it cannot be queued.
     virtual bool Post(const WindowMessage& message) = 0;
+    // Queues a call for the GUI thread and returns at once; may be called from any thread. The toolkit
+    // runs it there later, in posting order with the messages. False when it cannot be queued. Work
+    // done on a library thread hands its results to the GUI thread's objects this way.
+    virtual bool PostCall(std::function<void()> call) = 0;
 };
 
 // Installs the toolkit's implementation (null removes it) and answers the previous one.
@@ -29,5 +35,8 @@ bool GetWindowClientRect(WindowHandle window, int& left, int& top, int& width, i
 // Posts the message to the window's GUI thread; false without a window, without an installed window
 // system or when queuing fails. Any thread.
 bool PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+// Queues the call for the GUI thread; false without a call, without an installed window system or when
+// queuing fails. Any thread.
+bool PostToGuiThread(std::function<void()> call);
 
 } // namespace VisuUtils

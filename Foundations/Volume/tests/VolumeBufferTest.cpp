@@ -160,6 +160,27 @@ TEST(VolumeBuffer, WrappedMemoryIsNeverFreedOrOverwritten) {
         ASSERT_EQ(v, 777);
 }
 
+TEST(VolumeBuffer, SwapExchangesSamplesAndDescriptionsWithoutCopying) {
+    CVolumeBuffer big({6, 5, 4}, 2, 12, false);
+    FillPattern(big);
+    const unsigned char* bigSamples = big.GetData();
+    unsigned char outside[8] = {};
+    CVolumeBuffer wrapped;
+    ASSERT_TRUE(wrapped.WrapData(outside, {2, 2, 2}, 1, 8, true));
+    big.Swap(wrapped);
+    EXPECT_EQ(wrapped.GetData(), bigSamples);
+    EXPECT_EQ(wrapped.GetSize().depth, 4);
+    EXPECT_EQ(wrapped.bits, 12u);
+    EXPECT_TRUE(wrapped.OwnsMemory());
+    EXPECT_EQ(At(wrapped, 5, 4, 3), (5 * 7 + 4 * 13 + 3 * 29) & 0x0FFF);
+    EXPECT_EQ(wrapped.GetSlicePointer(3) - wrapped.GetSlicePointer(0), 3 * 60);
+    EXPECT_EQ(big.GetData(), outside);
+    EXPECT_FALSE(big.OwnsMemory());
+    EXPECT_TRUE(big.IsSigned());
+    EXPECT_EQ(big.rowPitch, 2);
+    // Each frees only what it owns now: the borrowed block stays the caller's.
+}
+
 TEST(VolumeBuffer, BrickedLayoutPlacesSamplesByBrickAndComesBack) {
     CVolumeBuffer volume({64, 32, 64}, 2, 16, false);
     FillPattern(volume);

@@ -2,6 +2,8 @@
 
 #include "VisuCore/WindowMessageHandler.h"
 
+#include <utility>
+
 QueuedWindowSystem::QueuedWindowSystem() : m_Previous(VisuUtils::SetWindowSystem(this)) {}
 
 QueuedWindowSystem::~QueuedWindowSystem() {
@@ -36,7 +38,18 @@ bool QueuedWindowSystem::Post(const VisuUtils::WindowMessage& message) {
         const std::lock_guard<std::mutex> guard(m_Lock);
         if (m_Windows.count(message.window) == 0)
             return false;
-        m_Queue.push_back(message);
+        m_Queue.push_back(Entry{message, nullptr});
+    }
+    m_Posted.notify_all();
+    return true;
+}
+
+bool QueuedWindowSystem::PostCall(std::function<void()> call) {
+    if (!call)
+        return false;
+    {
+        const std::lock_guard<std::mutex> guard(m_Lock);
+        m_Queue.push_back(Entry{{}, std::move(call)});
     }
     m_Posted.notify_all();
     return true;
@@ -48,13 +61,17 @@ std::size_t QueuedWindowSystem::PendingCount() const {
 }
 
 std::size_t QueuedWindowSystem::DeliverPending() {
-    std::deque<VisuUtils::WindowMessage> batch;
+    std::deque<Entry> batch;
     {
         const std::lock_guard<std::mutex> guard(m_Lock);
         batch.swap(m_Queue);
     }
-    for (const VisuUtils::WindowMessage& message : batch)
-        VisuUtils::DeliverWindowMessage(message);
+    for (const Entry& entry : batch) {
+        if (entry.call)
+            entry.call();
+        else
+            VisuUtils::DeliverWindowMessage(entry.message);
+    }
     return batch.size();
 }
 

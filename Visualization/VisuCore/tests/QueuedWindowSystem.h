@@ -5,11 +5,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 
-// The window system of tests: posted messages wait in a queue until the test delivers them on its own
-// thread, in posting order, as a toolkit's event loop would. Installs itself for its lifetime.
+// The window system of tests: posted messages and calls wait in one queue until the test delivers them on
+// its own thread, in posting order, as a toolkit's event loop would. Installs itself for its lifetime.
 class QueuedWindowSystem : public VisuUtils::WindowSystem {
 public:
     QueuedWindowSystem();
@@ -21,12 +22,13 @@ public:
 
     bool GetClientRect(VisuUtils::WindowHandle window, int& left, int& top, int& width, int& height) override;
     bool Post(const VisuUtils::WindowMessage& message) override;
+    bool PostCall(std::function<void()> call) override;
 
     std::size_t PendingCount() const;
-    // Delivers the messages queued before the call; those posted meanwhile wait for the next call.
-    // Answers how many were delivered.
+    // Delivers the messages and runs the calls queued before this call; those posted meanwhile wait for
+    // the next one. Answers how many were delivered.
     std::size_t DeliverPending();
-    // Waits until at least `count` messages are queued; false on time-out.
+    // Waits until at least `count` messages or calls are queued; false on time-out.
     bool WaitForPending(std::size_t count, std::chrono::milliseconds timeout);
 
 private:
@@ -34,9 +36,15 @@ private:
         int left, top, width, height;
     };
 
+    // A message, or a call when `call` is set.
+    struct Entry {
+        VisuUtils::WindowMessage message;
+        std::function<void()> call;
+    };
+
     mutable std::mutex m_Lock;
     std::condition_variable m_Posted;
-    std::deque<VisuUtils::WindowMessage> m_Queue;
+    std::deque<Entry> m_Queue;
     std::map<VisuUtils::WindowHandle, Rect> m_Windows;
     VisuUtils::WindowSystem* m_Previous;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -95,6 +96,32 @@ TEST(WindowSystem, AMessageForAViewThatWentReachesNobody) {
     EXPECT_EQ(stays.received.size(), 1u);
     EXPECT_FALSE(VisuUtils::DeliverWindowMessage({A, VisuUtils::MessageDeferredUpdate, 0, 0}));
     VisuUtils::UnregisterWindowHandler(B);
+}
+
+TEST(WindowSystem, CallsPostedFromAnotherThreadRunOnTheDeliveringThreadInOrderWithMessages) {
+    EXPECT_FALSE(VisuUtils::PostToGuiThread([] {}));
+    QueuedWindowSystem windows;
+    windows.SetClientRect(A, 0, 0, 10, 10);
+    ViewWindow view;
+    VisuUtils::RegisterWindowHandler(A, &view);
+    EXPECT_FALSE(VisuUtils::PostToGuiThread(nullptr));
+    std::vector<std::thread::id> ranOn;
+    std::vector<std::size_t> messagesSeen;
+    const auto record = [&] {
+        ranOn.push_back(std::this_thread::get_id());
+        messagesSeen.push_back(view.received.size());
+    };
+    std::thread poster([&] {
+        VisuUtils::PostToGuiThread(record);
+        VisuUtils::PostWindowMessage(A, VisuUtils::MessageVolumeCharged, 1, 0);
+        VisuUtils::PostToGuiThread(record);
+    });
+    poster.join();
+    EXPECT_TRUE(ranOn.empty());
+    EXPECT_EQ(windows.DeliverPending(), 3u);
+    EXPECT_EQ(ranOn, std::vector<std::thread::id>(2, std::this_thread::get_id()));
+    EXPECT_EQ(messagesSeen, (std::vector<std::size_t>{0, 1}));
+    VisuUtils::UnregisterWindowHandler(A);
 }
 
 // A background job that announces its result to a view window, as the volume charger does.

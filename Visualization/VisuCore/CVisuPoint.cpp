@@ -1,0 +1,3 @@
+#include "VisuCore/CVisuPoint.h"
+
+CVisuPoint::~CVisuPoint() = default;

@@ -1,0 +1,3 @@
+#include "VisuCore/FilterProgress.h"
+
+FilterProgress::~FilterProgress() = default;

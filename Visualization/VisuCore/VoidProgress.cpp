@@ -1,0 +1,5 @@
+#include "VisuCore/VoidProgress.h"
+
+VoidProgress::~VoidProgress() = default;
+
+void VoidProgress::OnProgress(double, bool*) {}

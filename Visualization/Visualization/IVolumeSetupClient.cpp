@@ -1,0 +1,3 @@
+#include "Visualization/IVolumeSetupClient.h"
+
+IVolumeSetupClient::~IVolumeSetupClient() = default;

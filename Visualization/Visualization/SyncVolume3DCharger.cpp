@@ -1,0 +1,37 @@
+#include "Visualization/SyncVolume3DCharger.h"
+
+#include "VisuCore/VoidProgress.h"
+#include "Visualization/Volume3DReduction.h"
+#include "Visualization/VolumeChargingSettings.h"
+#include "Visualization/VolumeImport.h"
+#include "Volume/CVolumeBuffer.h"
+
+#include <vtkImageImport.h>
+
+SyncVolume3DCharger::SyncVolume3DCharger(FilterProgress* progress) : m_Progress(progress) {}
+
+SyncVolume3DCharger::~SyncVolume3DCharger() = default;
+
+void SyncVolume3DCharger::SetProgress(FilterProgress* progress) {
+    m_Progress = progress;
+}
+
+bool SyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, CVolumeBuffer* source) {
+    if (source == nullptr)
+        return false;
+    VoidProgress silent;
+    FilterProgress& progress = m_Progress != nullptr ? *m_Progress : silent;
+    const Volume3DReduction plan = Volume3DReduction::Plan(source->GetSize(), Visualization::IsFastCharging());
+    auto samples = std::make_unique<CVolumeBuffer>();
+    vtkSmartPointer<vtkImageImport> import;
+    if (plan.Reduce(filterA, filterB, *source, *samples, progress))
+        import = plan.Import(*samples);
+    if (import == nullptr) {
+        samples.reset();
+        import = Visualization::MakeVolumeImport(*source);
+    }
+    if (import != nullptr)
+        MakeCurrent(import, std::move(samples));
+    EmitLoaded();
+    return true;
+}
