@@ -164,6 +164,10 @@ bool CorePatientDataSet::IsInitialized() const {
     return m_Impl->initialized;
 }
 
+void CorePatientDataSet::SetInitialized(bool initialized) {
+    m_Impl->initialized = initialized;
+}
+
 PatientDataRow* CorePatientDataSet::NewPatientRow() {
     return IsInitialized() ? m_Impl->patients->NewRow() : nullptr;
 }

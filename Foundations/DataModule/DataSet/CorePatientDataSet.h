@@ -142,6 +142,9 @@ public:
 protected:
     // Makes and adds the tables and relations; false leaves the data set uninitialised.
     bool Init();
+    // A data set that builds more on the patient part stores the outcome of the whole here, so that
+    // a failure of its own part disables the patient operations too.
+    void SetInitialized(bool initialized);
 
 private:
     void Initialize();

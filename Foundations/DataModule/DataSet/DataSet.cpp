@@ -121,7 +121,11 @@ bool DataSet::RemoveRowCascade(DataRow* row) {
             return true;
         }
         if (table == relation->GetChildTable()) {
-            return relation->RemoveChild(row);
+            // A row may lack a parent in a relation of its table (a transfer hangs under either an
+            // instance or a series): there is no link to drop then.
+            DataCollection<DataRow*> parents;
+            relation->GetParents(row, parents);
+            return parents.IsEmpty() || relation->RemoveChild(row);
         }
         return true;
     });

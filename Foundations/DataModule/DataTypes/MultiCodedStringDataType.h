@@ -5,6 +5,7 @@
 #include "Common/TextHelpers.h"
 #include "DataTypes/CoreMultiDataType.h"
 #include "DataTypes/NumberDataType.h"
+#include "DataTypes/StringDataType.h"
 #include "DataTypes/StringToNumber.h"
 
 namespace Orvane::DataModule {
@@ -50,6 +51,10 @@ inline void Read(NumberDataType<unsigned int>& element, const std::string& piece
     unsigned int value = 0;
     StringToNumber(piece, value);
     element.SetValue(value);
+}
+// Plain narrow text (AE titles and the like): the piece as it is.
+inline void Read(StringDataType& element, const std::string& piece) {
+    element.SetValue(piece);
 }
 // Coded and text values read themselves.
 template <typename T> void Read(T& element, const std::string& piece) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DataTypes/CodeTable.h"
+#include "DataTypes/DataTypeDefault.h"
 
 namespace Orvane::DataModule {
 
@@ -26,6 +27,11 @@ std::string ToDisplayString(const Enum& value, const std::string& kept);
 Enum FromCode(const std::string& text);
 
 } // namespace Sex
+
+// A new or nulled sex is Other.
+template <> struct DataTypeDefault<Sex::Enum> {
+    static Sex::Enum Value() { return Sex::Other; }
+};
 
 template <> struct CodeTable<Sex::Enum> {
     static std::string ToCode(Sex::Enum v, const std::string& kept) { return Sex::ToCode(v, kept); }

@@ -172,6 +172,19 @@ TEST(CascadingRemoval, ParentWithoutChildrenGoesAlone) {
     EXPECT_EQ(set.m_Patients->GetRowCount(), 0u);
 }
 
+TEST(CascadingRemoval, RowWithoutParentInARelationOfItsTableGoesToo) {
+    TreeDataSet set;
+    PatientDataRow* patient = set.Add<PatientDataRow>(set.m_Patients, nullptr, nullptr);
+    StudyDataRow* orphan = set.Add<StudyDataRow>(set.m_Studies, nullptr, nullptr);
+    SeriesDataRow* series = set.Add(set.m_Series, set.m_StudySeries, orphan);
+    EXPECT_TRUE(set.RemoveRowCascade(orphan));
+    EXPECT_EQ(series->GetState(), DataRowState::Detached);
+    EXPECT_EQ(set.m_Studies->GetRowCount(), 0u);
+    EXPECT_EQ(set.Links(), 0u);
+    EXPECT_EQ(set.m_Patients->GetRowCount(), 1u);
+    EXPECT_EQ(patient->GetState(), DataRowState::Added);
+}
+
 TEST(DataSetContents, ClearDeletesRowsAndLinksButKeepsTables) {
     TreeDataSet set;
     set.SetFilling(true);

@@ -293,6 +293,13 @@ TEST(CodedTableDefaults, NewAndNulledValuesHoldEachTablesOwnUnknownOrDefault) {
     EXPECT_EQ(step.GetValue(), ProcessingStepId::Unknown);
     EXPECT_EQ(step.GetCode(), "");
 
+    CodedStringDataType<Sex::Enum> sex;
+    EXPECT_EQ(sex.GetValue(), Sex::Other);
+    sex.FromString("M");
+    sex.SetNull();
+    EXPECT_EQ(sex.GetValue(), Sex::Other);
+    EXPECT_EQ(sex.GetCode(), "");
+
     CodedStringDataType<DentalArchType::Enum> arch;
     EXPECT_EQ(arch.ToString(), "");
     EXPECT_EQ(CodedNumberDataType<PregnancyStatus::Enum>().GetValue(), PregnancyStatus::Unknown);

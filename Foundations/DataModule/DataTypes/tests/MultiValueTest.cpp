@@ -77,6 +77,15 @@ TEST(MultiValue, CodedValuesKeepTheirTexts) {
     EXPECT_EQ(shapes.ToString("\\"), "RECTANGULAR\\oval");
 }
 
+TEST(MultiValue, PlainTextPiecesAreKeptAsTheyAre) {
+    MultiCodedStringDataType<StringDataType, unsigned int> titles;
+    EXPECT_EQ(titles.FromString("STORE_1\\\\ Pacs "), 3u);
+    EXPECT_EQ(titles.GetValue(0).GetValue(), "STORE_1");
+    EXPECT_FALSE(titles.Contains(1));
+    EXPECT_EQ(titles.GetValue(2).GetValue(), " Pacs ");
+    EXPECT_EQ(titles.ToString("\\"), "STORE_1\\\\ Pacs ");
+}
+
 TEST(MultiValue, LookupWithoutAndWithInsertion) {
     Doubles values;
     EXPECT_TRUE(values.GetValue(4).IsNull());
