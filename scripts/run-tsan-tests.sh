@@ -2,7 +2,8 @@
 # Builds the tests of the code that runs threads with ThreadSanitizer, in a build folder of its own, and
 # runs them through CTest (with the tests' own home folders). The sanitizer build of scripts/run-tests.sh
 # (AddressSanitizer) cannot see data races.
-# Usage: scripts/run-tsan-tests.sh [test binary target ...] (default: the visualization base's tests)
+# Usage: scripts/run-tsan-tests.sh [test binary target ...] (default: the visualization base's tests and the
+# loopback archive server's)
 # ORVANE_BUILD_JOBS caps the compile jobs (default: what the free memory allows).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,7 +11,7 @@ cd "$top"
 
 build=${ORVANE_TSAN_BUILD_DIR:-build-tsan}
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(VisuCoreTests)
+[ ${#targets[@]} -eq 0 ] && targets=(VisuCoreTests TarvosServerTests)
 
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
