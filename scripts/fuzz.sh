@@ -23,6 +23,7 @@ CodecFuzzTarget $work/codec-seeds
 DicomStreamFuzzTarget $work/stream-seeds
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
+ArchiveServerPortFuzzTarget $root/testdata/tarvos-config-corpus
 VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
 SoapAnswerFuzzTarget $work/soap-seeds
 DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus

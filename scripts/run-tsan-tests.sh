@@ -2,8 +2,7 @@
 # Builds the tests of the code that runs threads with ThreadSanitizer, in a build folder of its own, and
 # runs them through CTest (with the tests' own home folders). The sanitizer build of scripts/run-tests.sh
 # (AddressSanitizer) cannot see data races.
-# Usage: scripts/run-tsan-tests.sh [test binary target ...] (default: the visualization base's tests and
-# its threaded charging tests)
+# Usage: scripts/run-tsan-tests.sh [test binary target ...] (default: the list below)
 # ORVANE_BUILD_JOBS caps the compile jobs (default: what the free memory allows).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +10,13 @@ cd "$top"
 
 build=${ORVANE_TSAN_BUILD_DIR:-build-tsan}
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(VisuCoreTests VisualizationThreadTests)
+# The test binaries of code that runs threads of its own, one a line.
+default_targets=(
+  VisuCoreTests
+  VisualizationThreadTests
+  TarvosServerTests
+)
+[ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}

@@ -18,6 +18,12 @@ int Close(soap* context, int error) {
     return soap_closesock(context);
 }
 
+// The run time reports a successful HTTP status as the error when no XML follows it; when the header
+// announced a body, the connection ended before it.
+bool EndedEarly(const soap* context) {
+    return context->error >= 200 && context->error < 300 && context->length > 0;
+}
+
 // Whether the element that the context met last is an envelope, of whatever namespace.
 bool IsEnvelope(const soap* context) {
     const char* colon = std::strchr(context->tag, ':');
@@ -46,14 +52,20 @@ int FaultResult(soap* context) {
 
 } // namespace
 
-SoapAnswerReader::SoapAnswerReader(SoapContext& context) : m_Context(context) {}
+SoapAnswerReader::SoapAnswerReader(SoapContext& context) : m_Soap(context.Get()), m_Owner(&context) {}
+
+SoapAnswerReader::SoapAnswerReader(soap& context) : m_Soap(&context) {}
+
+bool SoapAnswerReader::MayUse() const {
+    return m_Owner == nullptr || m_Owner->IsOwnThread();
+}
 
 int SoapAnswerReader::ReadText(std::string_view message, const char* element, void* answer, Reset reset,
                                Get get) {
-    if (!m_Context.IsOwnThread())
+    if (!MayUse())
         return SOAP_ERR;
     std::istringstream input{std::string(message)};
-    soap* context = m_Context.Get();
+    soap* context = m_Soap;
     context->is = &input;
     const int result = ReadMessage(element, answer, reset, get);
     context->is = nullptr;
@@ -61,12 +73,12 @@ int SoapAnswerReader::ReadText(std::string_view message, const char* element, vo
 }
 
 int SoapAnswerReader::ReadMessage(const char* element, void* answer, Reset reset, Get get) {
-    if (!m_Context.IsOwnThread())
+    if (!MayUse())
         return SOAP_ERR;
-    soap* context = m_Context.Get();
+    soap* context = m_Soap;
     reset(context, answer);
     if (soap_begin_recv(context) || soap_envelope_begin_in(context))
-        return soap_closesock(context);
+        return Close(context, EndedEarly(context) ? SOAP_EOF : context->error);
     // The run time takes an answer without SOAP envelope for plain XML; the server only ever answers in SOAP.
     // An envelope of a third namespace is a peer of another SOAP version.
     if (context->version == 0)

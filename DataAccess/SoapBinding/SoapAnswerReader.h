@@ -15,12 +15,16 @@ class SoapContext;
 // The result is SOAP_OK only when the answer element was read. Otherwise it is gSOAP's code of what went
 // wrong, with these readings of its own: a fault gives SOAP_SVR_FAULT (code Server or Receiver),
 // SOAP_CLI_FAULT (Client or Sender), SOAP_MUSTUNDERSTAND, SOAP_VERSIONMISMATCH or else SOAP_FAULT; an empty
-// Body gives SOAP_NO_TAG; an envelope in neither SOAP namespace gives SOAP_VERSIONMISMATCH; a header entry
-// that must be understood gives SOAP_MUSTUNDERSTAND; nesting deeper than the context allows and answers
-// longer than it allows fail. SOAP_ERR stands for a context used from another thread than its own.
+// Body gives SOAP_NO_TAG; an HTTP answer that ends before the XML of the body it announced gives SOAP_EOF;
+// an envelope in neither SOAP namespace gives SOAP_VERSIONMISMATCH; a header entry that must be understood
+// gives SOAP_MUSTUNDERSTAND; nesting deeper than the context allows and answers longer than it allows fail.
+// SOAP_ERR stands for a context used from another thread than its own.
 class SoapAnswerReader {
 public:
     explicit SoapAnswerReader(SoapContext& context);
+    // Reads through a context that its owner sets up and keeps to one thread itself (SoapContext::Configure),
+    // as a binding proxy, which is its own context.
+    explicit SoapAnswerReader(soap& context);
 
     // Reads `message`, an answer's XML without HTTP header, into `answer`, an object of a message class,
     // expecting the element `element` ("ns1:getVolumeInfoResponse"). The answer's members are reset first.
@@ -47,7 +51,12 @@ private:
     int ReadText(std::string_view message, const char* element, void* answer, Reset reset, Get get);
     int ReadMessage(const char* element, void* answer, Reset reset, Get get);
 
-    SoapContext& m_Context;
+    // Whether the calling thread may use the context.
+    bool MayUse() const;
+
+    soap* m_Soap;
+    // The SoapContext that made the context, if one did: only its thread may read.
+    const SoapContext* m_Owner = nullptr;
 };
 
 } // namespace TarvosInterfaces

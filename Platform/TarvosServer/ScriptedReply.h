@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TarvosServer/RecordedRequest.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Platform::TarvosServer {
+
+// What the loopback archive server does with one connection once it has read the request: send an HTTP
+// answer (whole or cut off) and close, or stay silent until the client gives up.
+class ScriptedReply {
+public:
+    enum class SoapVersion { Soap11, Soap12 };
+
+    // The operation's answer: in the Body, the request element's name with "Response" appended, in the
+    // request element's namespace, holding `return` with the text (escaped as XML needs). HTTP status 200.
+    static ScriptedReply Answer(const std::string& returnText, SoapVersion version = SoapVersion::Soap11);
+    // The same answer element without a `return` child.
+    static ScriptedReply AnswerWithoutReturn(SoapVersion version = SoapVersion::Soap11);
+    // A SOAP fault with the code's local name ("Server", "Client", "Receiver", "Sender", ...) and the fault
+    // string, with HTTP status 500 as servers send it.
+    static ScriptedReply Fault(const std::string& code, const std::string& faultString,
+                               SoapVersion version = SoapVersion::Soap11);
+    // A canned answer: the status, the content type and the body as given, except that "{ns}" becomes the
+    // request element's namespace and "{operation}" its local name.
+    static ScriptedReply Canned(int status, const std::string& contentType, const std::string& body);
+    // An HTTP error status with a short plain-text body.
+    static ScriptedReply HttpError(int status);
+    // `reply`'s headers announcing its whole body, and only the first `sentBytes` bytes of that body before
+    // the connection closes.
+    static ScriptedReply CutOff(ScriptedReply reply, std::size_t sentBytes);
+    // Reads the request and never answers: the connection stays open until the client closes it or the
+    // server stops.
+    static ScriptedReply Silence();
+
+    bool IsSilent() const { return m_Silent; }
+    // The HTTP answer to `request`, headers and body, cut where the script says.
+    std::string Render(const RecordedRequest& request) const;
+
+private:
+    ScriptedReply() = default;
+
+    bool m_Silent = false;
+    int m_Status = 200;
+    std::string m_ContentType;
+    std::function<std::string(const RecordedRequest&)> m_Body;
+    std::optional<std::size_t> m_SentBytes;
+};
+
+} // namespace Platform::TarvosServer
