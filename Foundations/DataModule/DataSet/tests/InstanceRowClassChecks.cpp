@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DataSet/ImageDataRow.h"
-#include "DataSet/InstanceDataTable.h"
 #include "RowFixtures.h"
 
 namespace Orvane::DataModule::Testing {
@@ -56,19 +55,26 @@ void FillAll(const InstanceRowClass& rowClass, InstanceDataRow& row) {
     }
 }
 
-// A row of the class, made by the instance table for its SOP class.
-InstanceDataRow* NewRow(InstanceDataTable& table, const InstanceRowClass& rowClass) {
-    InstanceDataRow* row = table.NewRow(rowClass.sopClass);
+} // namespace
+
+InstanceDataRow* InstanceRowClasses::NewRow() {
+    InstanceDataRow* row = m_Table.NewRow(GetParam().sopClass);
     EXPECT_NE(row, nullptr);
     return row;
 }
 
-} // namespace
+InstanceDataRow* InstanceRowClasses::FilledRow() {
+    InstanceDataRow* row = NewRow();
+    if (row != nullptr) {
+        row->SetCustomData(std::make_unique<CountedData>(m_Deletions));
+        FillAll(GetParam(), *row);
+    }
+    return row;
+}
 
 TEST_P(InstanceRowClasses, TableMakesTheClassWithItsTypeCategoryAndNewValues) {
     const InstanceRowClass& rowClass = GetParam();
-    InstanceDataTable table("Instances");
-    InstanceDataRow* row = NewRow(table, rowClass);
+    InstanceDataRow* row = NewRow();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetRowType(), rowClass.type);
     EXPECT_EQ(row->GetCategory(), rowClass.category);
@@ -81,12 +87,8 @@ TEST_P(InstanceRowClasses, TableMakesTheClassWithItsTypeCategoryAndNewValues) {
 
 TEST_P(InstanceRowClasses, ClearFalseNullsOnlyTheClassesOwnValues) {
     const InstanceRowClass& rowClass = GetParam();
-    InstanceDataTable table("Instances");
-    InstanceDataRow* row = NewRow(table, rowClass);
+    InstanceDataRow* row = FilledRow();
     ASSERT_NE(row, nullptr);
-    int deletions = 0;
-    row->SetCustomData(std::make_unique<CountedData>(deletions));
-    FillAll(rowClass, *row);
     row->Clear(false);
 
     const std::size_t firstOwn = rowClass.values.size() - rowClass.own;
@@ -104,33 +106,27 @@ TEST_P(InstanceRowClasses, ClearFalseNullsOnlyTheClassesOwnValues) {
 
 TEST_P(InstanceRowClasses, ClearTrueNullsEverythingAndReleasesCustomData) {
     const InstanceRowClass& rowClass = GetParam();
-    InstanceDataTable table("Instances");
-    InstanceDataRow* row = NewRow(table, rowClass);
+    InstanceDataRow* row = FilledRow();
     ASSERT_NE(row, nullptr);
-    int deletions = 0;
-    row->SetCustomData(std::make_unique<CountedData>(deletions));
-    FillAll(rowClass, *row);
     row->Clear();
     for (const ClassValues& values : rowClass.values) {
         EXPECT_TRUE(values.isNull(*row)) << values.name;
     }
     EXPECT_EQ(row->GetCustomData(), nullptr);
-    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(m_Deletions, 1);
     EXPECT_TRUE(row->IsSOPClass(rowClass.sopClass)) << "a row keeps the SOP class it was made for";
 }
 
 TEST_P(InstanceRowClasses, AssignmentCopiesValuesButNotTheRowsBookkeeping) {
     const InstanceRowClass& rowClass = GetParam();
-    InstanceDataTable table("Instances");
-    InstanceDataRow* target = NewRow(table, rowClass);
-    InstanceDataRow* source = NewRow(table, rowClass);
+    InstanceDataRow* target = NewRow();
+    InstanceDataRow* source = FilledRow();
     ASSERT_TRUE(target != nullptr && source != nullptr);
-    ASSERT_TRUE(table.AddRow(target, false));
+    ASSERT_TRUE(m_Table.AddRow(target, false));
     const DataRowState::Enum state = target->GetState();
     int deletions = 0;
     target->SetCustomData(std::make_unique<CountedData>(deletions));
     const DataRow::CustomData* customData = target->GetCustomData();
-    FillAll(rowClass, *source);
     source->m_SOPClassUID.SetValue(SOPClass::VerificationSOPClass);
 
     ASSERT_TRUE(rowClass.assign(*target, *source));
@@ -138,7 +134,7 @@ TEST_P(InstanceRowClasses, AssignmentCopiesValuesButNotTheRowsBookkeeping) {
         EXPECT_TRUE(values.holdsFill(*target)) << values.name;
     }
     EXPECT_EQ(target->GetRowType(), rowClass.type);
-    EXPECT_EQ(target->GetTable(), &table);
+    EXPECT_EQ(target->GetTable(), &m_Table);
     EXPECT_EQ(target->GetState(), state);
     EXPECT_EQ(target->GetCustomData(), customData);
     EXPECT_EQ(deletions, 0);
@@ -146,7 +142,7 @@ TEST_P(InstanceRowClasses, AssignmentCopiesValuesButNotTheRowsBookkeeping) {
 
     // A copy made by the table for the source's SOP class goes through the same assignment.
     source->m_SOPClassUID.SetValue(rowClass.sopClass);
-    InstanceDataRow* copy = table.NewRow(*source);
+    InstanceDataRow* copy = m_Table.NewRow(*source);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetRowType(), rowClass.type);
     for (const ClassValues& values : rowClass.values) {

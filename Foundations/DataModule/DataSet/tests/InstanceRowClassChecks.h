@@ -9,6 +9,7 @@
 
 #include "DataSet/DataRowCategory.h"
 #include "DataSet/InstanceDataRow.h"
+#include "DataSet/InstanceDataTable.h"
 
 namespace Orvane::DataModule::Testing {
 
@@ -51,6 +52,15 @@ template <typename RowT> RowT& As(InstanceDataRow& row) {
 }
 
 // Runs the checks of every row class of the table given to INSTANTIATE_TEST_SUITE_P.
-class InstanceRowClasses : public ::testing::TestWithParam<InstanceRowClass> {};
+class InstanceRowClasses : public ::testing::TestWithParam<InstanceRowClass> {
+protected:
+    // A row of the class, made by the instance table for its SOP class.
+    InstanceDataRow* NewRow();
+    // A new row with every class's values set and a custom-data object that counts its deletion.
+    InstanceDataRow* FilledRow();
+
+    InstanceDataTable m_Table{"Instances"};
+    int m_Deletions = 0;
+};
 
 } // namespace Orvane::DataModule::Testing

@@ -324,7 +324,7 @@ const InstanceRowClass kImageClasses[] = {
 INSTANTIATE_TEST_SUITE_P(ModalityImages, InstanceRowClasses, ::testing::ValuesIn(kImageClasses),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ModalityImageRows, NewRowsReadGeneratedUIDsOfTheirKindWhileNull) {
+TEST(GeneratedRowUIDs, NewRowsReadOnesOfTheirKindWhileNull) {
     DxImageDataRow dx;
     DxImageDataRow otherDx;
     CtImageDataRow ct;
@@ -357,22 +357,7 @@ TEST(ModalityImageRows, NewRowsReadGeneratedUIDsOfTheirKindWhileNull) {
     }
 }
 
-TEST(ModalityImageRows, ClearAndANullSourceLeaveTheGeneratedUID) {
-    RawDataDataRow row;
-    const std::string generated = row.m_CreatorVersionUID.GetValue();
-    row.m_CreatorVersionUID.SetValue("1.2.826.0.1.50");
-    row.Clear(false);
-    EXPECT_TRUE(row.m_CreatorVersionUID.IsNull());
-    EXPECT_EQ(row.m_CreatorVersionUID.GetValue(), generated);
-
-    RawDataDataRow source;
-    source.m_KVP.SetValue(80.0);
-    row = source;
-    EXPECT_EQ(row.m_CreatorVersionUID.GetValue(), generated) << "a null source UID leaves the target's";
-    EXPECT_EQ(row.m_KVP.GetValue(), 80.0);
-}
-
-TEST(ModalityImageRows, EveryFrameReadsAFunctionalGroupOfItsOwnKind) {
+TEST(XRay3DCraniofacialImageRow, EveryFrameReadsAFunctionalGroupOfItsOwnKind) {
     XRay3DCraniofacialImageDataRow row;
     const auto& missing = row.GetPerFrameFunctionalGroups(7);
     EXPECT_FALSE(missing.IsShared());
@@ -389,7 +374,7 @@ TEST(ModalityImageRows, EveryFrameReadsAFunctionalGroupOfItsOwnKind) {
     EXPECT_FALSE(shared.IsNull());
 }
 
-TEST(ModalityImageRows, AssignedVolumeKeepsItsFrameKeysAndAnEmptySharedSequence) {
+TEST(XRay3DCraniofacialImageRow, AssignedVolumeKeepsItsFrameKeysAndAnEmptySharedSequence) {
     XRay3DCraniofacialImageDataRow source;
     for (unsigned int frame : {0u, 1u, 5u}) {
         source.m_PerFrameFunctionalGroupsSequence[frame].m_PlanePosition.Item().m_ImagePosition.FromString(

@@ -157,6 +157,21 @@ const InstanceRowClass kNonImageClasses[] = {
 INSTANTIATE_TEST_SUITE_P(NonImageInstances, InstanceRowClasses, ::testing::ValuesIn(kNonImageClasses),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RawDataRow, ClearAndANullSourceUIDLeaveTheGeneratedOne) {
+    RawDataDataRow row;
+    const std::string generated = row.m_CreatorVersionUID.GetValue();
+    row.m_CreatorVersionUID.SetValue("1.2.826.0.1.50");
+    row.Clear(false);
+    EXPECT_TRUE(row.m_CreatorVersionUID.IsNull());
+    EXPECT_EQ(row.m_CreatorVersionUID.GetValue(), generated);
+
+    RawDataDataRow source;
+    source.m_KVP.SetValue(80.0);
+    row = source;
+    EXPECT_EQ(row.m_CreatorVersionUID.GetValue(), generated) << "a null source UID leaves the target's";
+    EXPECT_EQ(row.m_KVP.GetValue(), 80.0);
+}
+
 TEST(EncapsulatedPDFRow, KeepsItsMIMETypeUntilItsBaseValuesAreCleared) {
     EncapsulatedPDFDataRow row;
     EXPECT_EQ(row.m_MIMETypeOfEncapsulatedDocument.GetDefault(), "") << "only the value is preset";
