@@ -295,6 +295,14 @@ TEST_F(PresentationStateReferences, RefusesAnImageTwiceInASeriesAndChangesNothin
     EXPECT_EQ(Keys(), "0:0 1:0 ");
 }
 
+TEST_F(PresentationStateReferences, ANewSeriesNeverTakesTheKeyOfOneAlreadyHeld) {
+    // As a reader may leave them: one series reference, under a key past a gap.
+    m_State->m_ReferencedSeriesSequence[2].m_SeriesInstanceUID.SetValue("1.2.9");
+    ASSERT_TRUE(m_State->AddReferencedImage(*Image("1.2.3.1")));
+    EXPECT_EQ(Keys(), "2: 3:0 ");
+    EXPECT_EQ(m_State->m_ReferencedSeriesSequence.GetValue(2).m_SeriesInstanceUID.GetValue(), "1.2.9");
+}
+
 TEST_F(PresentationStateReferences, AnImageWithoutFrameNumbersAppliesToEveryFrame) {
     InstanceDataRow* whole = Image("1.2.3.1");
     InstanceDataRow* single = Image("1.2.3.2");
