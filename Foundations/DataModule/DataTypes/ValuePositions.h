@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Orvane::DataModule {
@@ -22,6 +23,14 @@ namespace DirectionCosines {
 enum Enum : int32_t { RowX = 0, RowY = 1, RowZ = 2, ColumnX = 3, ColumnY = 4, ColumnZ = 5 };
 } // namespace DirectionCosines
 
+// The private sensor positioning values of intra-oral images: six decimals whose meaning belongs
+// to the sensor software that writes them.
+namespace SensaAimlokInformation {
+enum Enum : int32_t { Value1 = 0, Value2 = 1, Value3 = 2, Value4 = 3, Value5 = 4, Value6 = 5 };
+// A complete set; a writer leaves out any other count.
+constexpr std::size_t ValueCount = 6;
+} // namespace SensaAimlokInformation
+
 // The palette colour look-up tables of a palette image.
 namespace PaletteColor {
 enum Enum : int32_t { Red = 0, Green = 1, Blue = 2 };
@@ -37,10 +46,5 @@ enum Enum : int32_t {
     ImplementationSpecific2 = 4,
 };
 } // namespace ImageTypeCharacteristics
-
-// The six positioning values of the private sensor positioning attribute of intra-oral images.
-namespace SensaAimlokInformation {
-enum Enum : int32_t { Value1 = 0, Value2 = 1, Value3 = 2, Value4 = 3, Value5 = 4, Value6 = 5 };
-} // namespace SensaAimlokInformation
 
 } // namespace Orvane::DataModule

@@ -346,7 +346,7 @@ TEST_F(PatientData, PresentationStatesOfAnImage) {
     image->m_SOPInstanceUID.SetValue("1.2.3.9");
     rows.Add(image);
     EXPECT_TRUE(m_Set.GetPresentationStates(image, rows));
-    EXPECT_EQ(rows.GetCount(), 0u) << "a presentation state of no known kind references nothing";
+    EXPECT_EQ(rows.GetCount(), 0u) << "the state references no image yet";
     EXPECT_TRUE(m_Set.GetPresentationStates(image, 2, rows));
     EXPECT_EQ(rows.GetCount(), 0u);
 }

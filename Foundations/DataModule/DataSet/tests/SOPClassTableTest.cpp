@@ -16,8 +16,7 @@ using namespace Orvane::DataModule;
 
 namespace {
 
-// The row class each table makes for a SOP class. An instance type of 0 is not checked here:
-// those SOP classes get row classes of their own with the modality rows.
+// The row class each table makes for a SOP class.
 struct SOPClassCase {
     SOPClass::Enum sopClass;
     int32_t series;
@@ -29,32 +28,37 @@ const SOPClassCase kSOPClasses[] = {
     {SOPClass::Unknown, DataRowType::Series, DataRowType::Equipment, DataRowType::GeneralInstance},
     {SOPClass::VerificationSOPClass, DataRowType::Series, DataRowType::Equipment,
      DataRowType::GeneralInstance},
-    {SOPClass::ComputedRadiographyImageStorage, DataRowType::CrSeries, DataRowType::Equipment, 0},
-    {SOPClass::DigitalXRayImageStorage_ForPresentation, DataRowType::DxSeries, DataRowType::DxEquipment, 0},
-    {SOPClass::DigitalXRayImageStorage_ForProcessing, DataRowType::DxSeries, DataRowType::DxEquipment, 0},
+    {SOPClass::ComputedRadiographyImageStorage, DataRowType::CrSeries, DataRowType::Equipment,
+     DataRowType::CrImage},
+    {SOPClass::DigitalXRayImageStorage_ForPresentation, DataRowType::DxSeries, DataRowType::DxEquipment,
+     DataRowType::DxImage},
+    {SOPClass::DigitalXRayImageStorage_ForProcessing, DataRowType::DxSeries, DataRowType::DxEquipment,
+     DataRowType::DxImage},
     {SOPClass::DigitalMammographyXRayImageStorage_ForProcessing, DataRowType::Series, DataRowType::Equipment,
      DataRowType::GeneralImage},
     {SOPClass::DigitalIntraoralXRayImageStorage_ForPresentation, DataRowType::IoSeries,
-     DataRowType::DxEquipment, 0},
+     DataRowType::DxEquipment, DataRowType::IoImage},
     {SOPClass::DigitalIntraoralXRayImageStorage_ForProcessing, DataRowType::IoSeries,
-     DataRowType::DxEquipment, 0},
-    {SOPClass::CTImageStorage, DataRowType::CtSeries, DataRowType::Equipment, 0},
+     DataRowType::DxEquipment, DataRowType::IoImage},
+    {SOPClass::CTImageStorage, DataRowType::CtSeries, DataRowType::Equipment, DataRowType::CtImage},
     {SOPClass::EnhancedCTImageStorage, DataRowType::Series, DataRowType::Equipment,
      DataRowType::GeneralImage},
-    {SOPClass::SecondaryCaptureImageStorage, DataRowType::ScSeries, DataRowType::ScEquipment, 0},
+    {SOPClass::SecondaryCaptureImageStorage, DataRowType::ScSeries, DataRowType::ScEquipment,
+     DataRowType::ScImage},
     {SOPClass::GrayscaleSoftcopyPresentationStateStorageSOPClass, DataRowType::PresentationStateSeries,
-     DataRowType::Equipment, 0},
+     DataRowType::Equipment, DataRowType::GrayscalePresentationState},
     {SOPClass::ColorSoftcopyPresentationStateStorageSOPClass, DataRowType::PresentationStateSeries,
      DataRowType::Equipment, DataRowType::GeneralInstance},
     {SOPClass::PseudoColorSoftcopyPresentationStateStorageSOPClass, DataRowType::Series,
      DataRowType::Equipment, DataRowType::GeneralInstance},
     {SOPClass::XRay3DCraniofacialImageStorage, DataRowType::XRay3DCraniofacialSeries, DataRowType::Equipment,
-     0},
-    {SOPClass::RawDataStorage, DataRowType::Series, DataRowType::Equipment, 0},
-    {SOPClass::VLPhotographicImageStorage, DataRowType::Series, DataRowType::Equipment, 0},
+     DataRowType::XRay3DCraniofacialImage},
+    {SOPClass::RawDataStorage, DataRowType::Series, DataRowType::Equipment, DataRowType::RawData},
+    {SOPClass::VLEndoscopicImageStorage, DataRowType::Series, DataRowType::Equipment, DataRowType::VlImage},
+    {SOPClass::VLPhotographicImageStorage, DataRowType::Series, DataRowType::Equipment, DataRowType::VlImage},
     {SOPClass::EncapsulatedPDFStorage, DataRowType::EncapsulatedPDFSeries,
-     DataRowType::EncapsulatedPDFEquipment, 0},
-    {SOPClass::VantelReportSOPClass, DataRowType::Series, DataRowType::Equipment, 0},
+     DataRowType::EncapsulatedPDFEquipment, DataRowType::EncapsulatedPDFDocument},
+    {SOPClass::VantelReportSOPClass, DataRowType::Series, DataRowType::Equipment, DataRowType::VantelReport},
 };
 
 } // namespace
@@ -73,13 +77,12 @@ TEST(SOPClassTables, MakeTheRowClassOfEachSOPClassAndStampIt) {
         ASSERT_NE(instanceRow, nullptr);
         EXPECT_EQ(seriesRow->GetRowType(), c.series);
         EXPECT_EQ(equipmentRow->GetRowType(), c.equipment);
-        if (c.instance != 0) {
-            EXPECT_EQ(instanceRow->GetRowType(), c.instance);
-        }
+        EXPECT_EQ(instanceRow->GetRowType(), c.instance);
         EXPECT_TRUE(seriesRow->IsSOPClass(c.sopClass));
         EXPECT_TRUE(equipmentRow->IsSOPClass(c.sopClass));
         EXPECT_TRUE(instanceRow->IsSOPClass(c.sopClass));
         EXPECT_EQ(instanceRow->GetState(), DataRowState::New);
+        EXPECT_EQ(instances.NewRow(*instanceRow)->GetRowType(), c.instance) << "a copy is of the same class";
     }
     EXPECT_EQ(series.GetRowCount(true), std::size(kSOPClasses));
     EXPECT_TRUE(instances.NewRow(SOPClass::GrayscaleSoftcopyPresentationStateStorageSOPClass)
