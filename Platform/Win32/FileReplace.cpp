@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace Platform::Win32 {
 namespace {
@@ -32,20 +31,6 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-// A new temporary file in the folder: an unpredictable name, created exclusively.
-int OpenTemporary(const std::string& folder, const std::string& prefix, std::string& tempPath) {
-    std::string pattern = (folder.empty() ? std::string(".") : folder);
-    if (pattern.back() != '/')
-        pattern += '/';
-    pattern += prefix + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd >= 0)
-        tempPath = name.data();
-    return fd;
-}
-
 } // namespace
 
 std::string FolderOf(const std::string& path) {
@@ -63,7 +48,7 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, std::string& tempPath) {
-    const int fd = OpenTemporary(folder, prefix, tempPath);
+    const int fd = TemporaryFile::Create(folder, prefix, "", tempPath);
     if (fd < 0)
         return false;
     ::close(fd);

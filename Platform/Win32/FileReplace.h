@@ -5,10 +5,10 @@
 
 namespace Platform::Win32 {
 
-// Whole-file replacement in place of the temporary names and ReplaceFileW: the new content goes to
-// a fresh temporary file in the target's folder (mkstemp, O_EXCL, an unpredictable name), is
-// flushed to disk and renamed over the target, which keeps its mode (a new file gets 0666 less the
-// umask). A reader sees either the old file or the new one, never a mix.
+// Whole-file replacement in place of the temporary names and ReplaceFileW, through the one writer
+// (TemporaryFile): the new content goes to a fresh temporary file in the target's folder (O_EXCL, an
+// unpredictable name), is flushed to disk and renamed over the target, which keeps its mode (a new
+// file gets 0666 less the umask). A reader sees either the old file or the new one, never a mix.
 
 // The folder part of a path ("" for a bare file name, "/" for a file in the root).
 std::string FolderOf(const std::string& path);
@@ -17,8 +17,8 @@ std::string FolderOf(const std::string& path);
 // write access for this process. The mode counts even for the superuser, as the attribute does.
 bool IsReadOnlyFile(const std::string& path);
 
-// Creates a new, empty temporary file in the folder; false when the folder does not exist or
-// refuses it. The file is left for the caller to use or remove.
+// Creates a new, empty temporary file in the folder (TemporaryFile::Create); false when the folder
+// does not exist or refuses it. The file is left for the caller to use or remove.
 bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, std::string& tempPath);
 
 // Writes the bytes to a new temporary file beside the target and renames it over the target. Fails,
