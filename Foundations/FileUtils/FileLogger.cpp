@@ -4,6 +4,7 @@
 #include "FileUtils/LoggerFileOutputter.h"
 #include "TraceLog/Mutex.h"
 #include "TraceLog/TextRoutines.h"
+#include "Win32/FileReplace.h"
 
 #include <minizip/zip.h>
 
@@ -239,7 +240,6 @@ int32_t FileLogger::GetThreshold(int32_t severity) {
 }
 
 bool FileLogger::PackFile(const std::string& archive, const std::string& file) {
-    const std::string filePath = Utf8ToAnsiOrInput(file);
     std::string name;
     FileUtilsUTF8::GetFileName(file, name);
     const std::string entryName = Utf8ToOemOrInput(name);
@@ -258,23 +258,9 @@ bool FileLogger::PackFile(const std::string& archive, const std::string& file) {
     zip_fileinfo info{};
     bool packed = zipOpenNewFileInZip(zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
                                       Z_DEFLATED, Z_DEFAULT_COMPRESSION) == ZIP_OK;
-    std::FILE* in = packed ? std::fopen(filePath.c_str(), "rb") : nullptr;
-    packed = packed && in;
-    if (in) {
-        char block[1024];
-        for (;;) {
-            const size_t got = std::fread(block, 1, sizeof block, in);
-            if (got > 0 && zipWriteInFileInZip(zip, block, static_cast<unsigned>(got)) != ZIP_OK) {
-                packed = false;
-                break;
-            }
-            if (got < sizeof block) {
-                packed = packed && !std::ferror(in);
-                break;
-            }
-        }
-        std::fclose(in);
-    }
+    std::string content;
+    packed = packed && Platform::Win32::ReadFileContents(file, content, UINT32_MAX) &&
+             zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK;
     packed = zipCloseFileInZip(zip) == ZIP_OK && packed;
     packed = zipClose(zip, nullptr) == ZIP_OK && packed;
     return packed && FileUtilsUTF8::WriteStringToFile(archive, memory.bytes);

@@ -1,9 +1,9 @@
 #include "FileUtils/FileUtilsUTF8.h"
 
-#include "FileUtils/FileToMemory.h"
 #include "FileUtils/MemoryToFile.h"
 #include "TraceLog/TextRoutines.h"
 #include "Win32/CodePage.h"
+#include "Win32/FileReplace.h"
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/format.hpp>
@@ -264,10 +264,11 @@ bool WriteStringToFile(const std::string& path, const std::string& bytes) {
 }
 
 bool ReadFileToString(const std::string& path, std::string& bytes) {
-    FileToMemory file;
-    if (!file.Read(path, false))
+    // As FileToMemory reads: an empty file, or one of 4 GiB or more, is refused.
+    std::string read;
+    if (path.empty() || !Platform::Win32::ReadFileContents(Slashed(path), read, UINT32_MAX) || read.empty())
         return false;
-    bytes.assign(reinterpret_cast<const char*>(file.GetData()), file.GetSize());
+    bytes.swap(read);
     return true;
 }
 

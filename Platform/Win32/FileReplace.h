@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Platform::Win32 {
 
@@ -26,6 +29,15 @@ bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, s
 // file, a write fails, the target is read-only or the rename fails.
 bool ReplaceFileContents(const std::string& target, const std::string& bytes);
 bool ReplaceFileContents(const std::string& target, const void* data, size_t size);
+
+// The one reader of whole files: the bytes of a regular file of at most `maximum` bytes, by a UTF-8
+// path. False when the path is not valid UTF-8 (errno ENOENT), the file cannot be opened or read whole,
+// is no regular file or is larger; the text or vector is then empty.
+bool ReadFileContents(const std::string& path, std::string& bytes, uint64_t maximum = UINT64_MAX);
+bool ReadFileContents(const std::string& path, std::vector<unsigned char>& bytes, uint64_t maximum = UINT64_MAX);
+// The same into memory of the caller's: `place(size)` answers where the file's `size` bytes go, or null
+// to refuse the file; it is called once, before any byte is read.
+bool ReadFileContents(const std::string& path, uint64_t maximum, const std::function<void*(size_t size)>& place);
 
 // Test seam: the call that moves the temporary file into place (rename by default), so that a
 // crash between writing and renaming can be simulated. Answers the previous function; nullptr

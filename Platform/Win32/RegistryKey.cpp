@@ -225,28 +225,6 @@ bool ParseHive(const std::string& text, HiveNode& root) {
     return !first;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    text.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (got == 0)
-            break;
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return true;
-}
-
 bool MakeFolders(const std::string& folder) {
     if (folder.empty())
         return false;
@@ -396,7 +374,7 @@ private:
             return RegistryStatus::Success;
         std::string text;
         HiveNode root;
-        if (!ReadWholeFile(m_File, text) || !ParseHive(text, root)) {
+        if (!ReadFileContents(m_File, text) || !ParseHive(text, root)) {
             m_Loaded = false;
             return RegistryStatus::Corrupt;
         }
