@@ -33,3 +33,16 @@ function(orvane_add_test name)
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT 600)
 endfunction()
+
+# orvane_link_wx(<target> <components...>)
+# Gives the target the toolkit's flags and libraries for those components (CMake 3.25's FindwxWidgets
+# has no imported target); toolkit headers are system headers. The target is marked as a toolkit
+# library: the link test lets only such libraries of the foundations link the toolkit.
+function(orvane_link_wx target)
+  find_package(wxWidgets 3.2 REQUIRED COMPONENTS ${ARGN})
+  target_include_directories(${target} SYSTEM PUBLIC ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(${target} PUBLIC ${wxWidgets_DEFINITIONS})
+  target_compile_options(${target} PUBLIC ${wxWidgets_CXX_FLAGS})
+  target_link_libraries(${target} PUBLIC ${wxWidgets_LIBRARIES})
+  set_property(TARGET ${target} PROPERTY ORVANE_TOOLKIT_LIBRARY TRUE)
+endfunction()

@@ -1,6 +1,6 @@
 #include "Codec/NxImageCodecRegistry.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Codec/NxImageCodecOperations.h"
 
 #include <atomic>

@@ -1,5 +1,6 @@
 #include "Image/NxTextFile.h"
 
+#include "FileUtils/FileOpenUTF8.h"
 #include "Win32/FileReplace.h"
 
 #include <cerrno>
@@ -89,7 +90,7 @@ bool ReadTextInts(char* buffer, size_t size, FILE* file, int* values, int count)
 }
 
 FILE* OpenTextFile(const std::string& path) {
-    return std::fopen(path.c_str(), "r");
+    return FileOpenUTF8(path, "r");
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text) {

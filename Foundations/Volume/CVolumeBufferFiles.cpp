@@ -1,7 +1,7 @@
 // The file forms of CVolumeBuffer: ".vol" files, the stream form and image stacks.
 #include "Volume/CVolumeBuffer.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Image/NxImage.h"
 #include "Volume/VolumeFileIo.h"
 #include "Win32/TemporaryFile.h"

@@ -1,6 +1,6 @@
 #include "Volume/VolumeFileIo.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 
 #include <sys/stat.h>
 

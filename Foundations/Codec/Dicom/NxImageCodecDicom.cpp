@@ -1,6 +1,6 @@
 #include "Dicom/NxImageCodecDicom.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Codec/NxImageCodecEntry.h"
 #include "Codec/NxImageCodecOperations.h"
 #include "Codec/NxImageCodecRegistry.h"
