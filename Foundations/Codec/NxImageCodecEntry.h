@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Codec/NxImageCodec.h"
+#include "CodecRegistry/NxImageCodec.h"
 #include "Codec/NxImageProgress.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"

@@ -2,7 +2,7 @@
 // target that is a symbolic link is written where it points and stays a link, the target keeps its
 // mode, and a write that fails on the way leaves the old content whole and no temporary file behind.
 #include "Bmp/NxImageCodecBmp.h"
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 #include "Dicom/NxImageCodecDicom.h"
 #include "FileUtils/FileLogger.h"
 #include "Image/NxConvolutionKernel.h"

@@ -2,8 +2,8 @@
 
 #include "FileUtils/FileOpenUTF8.h"
 #include "Codec/NxImageCodecEntry.h"
-#include "Codec/NxImageCodecOperations.h"
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 #include "Codec/NxSampleTo8.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"

@@ -2,8 +2,8 @@
 
 #include "FileUtils/FileOpenUTF8.h"
 #include "Codec/NxImageCodecEntry.h"
-#include "Codec/NxImageCodecOperations.h"
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 #include "Dicom/DicomFileSource.h"
 #include "Dicom/DicomImageHeader.h"
 #include "Dicom/DicomImageWriter.h"

@@ -1,8 +1,8 @@
 #include "Jpeg/NxImageCodecJpeg.h"
 
 #include "Codec/NxImageCodecEntry.h"
-#include "Codec/NxImageCodecOperations.h"
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 #include "Codec/NxImageProgress.h"
 #include "Image/NxImage.h"
 #include "Image/NxImageSettings.h"

@@ -1,8 +1,8 @@
 #include "JpegLs/NxImageCodecJpegLs.h"
 
 #include "Codec/NxImageCodecEntry.h"
-#include "Codec/NxImageCodecOperations.h"
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 #include "Codec/NxImageProgress.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
