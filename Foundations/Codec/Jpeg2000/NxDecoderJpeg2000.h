@@ -1,25 +1,22 @@
 #pragma once
 
-#include "Codec/NxDecoder.h"
+#include "Codec/NxMemoryStreamDecoder.h"
 
 #include <memory>
+
+// The state of one open, in the source file.
+class NxDecoderJpeg2000Stream;
+extern template class NxMemoryStreamDecoder<NxDecoderJpeg2000Stream>;
 
 // Reads JPEG 2000 codestreams and JP2 files of one or three unsigned components of up to 16 bits,
 // every component at the image's full size. The header pass reads the main header only; the body is
 // decoded at once and handed out row by row. Samples beyond the row's range are clamped.
-class NxDecoderJpeg2000 : public NxDecoder {
+class NxDecoderJpeg2000 : public NxMemoryStreamDecoder<NxDecoderJpeg2000Stream> {
 public:
     explicit NxDecoderJpeg2000(NxCodecProgress* progress);
     ~NxDecoderJpeg2000() override;
 
-    bool OpenMemory(const void* data, int size, bool headerOnly) override;
-    bool OpenFile(const std::string& path, bool headerOnly) override;
     bool ReadHeader() override;
     bool StartDecode() override;
     bool ReadRow(int row, void* buffer, int size) override;
-
-    class Handler;
-
-private:
-    Handler* m_Handler = nullptr;
 };
