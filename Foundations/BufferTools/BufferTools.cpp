@@ -1,8 +1,8 @@
 #include "BufferTools.h"
 
+#include "PixelKernels/ColourKernels.h"
 #include "PlaneKernels.h"
 #include "SquareFilters.h"
-#include "PixelKernels/ColourKernels.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -276,9 +276,9 @@ bool BufferTools::RGBToYUV8u(const uint8_t* const* src, uint8_t* const* dst, con
     if (!src || !dst || !PlanesPresent(src) || !PlanesPresent(dst))
         return false;
     for (int32_t y = 0; y < height; ++y)
-        PixelKernels::RgbToYuvRow(RowAt(src[0], srcPitch, y), RowAt(src[1], srcPitch, y), RowAt(src[2], srcPitch, y),
-                                  RowAt(dst[0], dstPitch, y), RowAt(dst[1], dstPitch, y), RowAt(dst[2], dstPitch, y),
-                                  width);
+        PixelKernels::RgbToYuvRow(RowAt(src[0], srcPitch, y), RowAt(src[1], srcPitch, y),
+                                  RowAt(src[2], srcPitch, y), RowAt(dst[0], dstPitch, y),
+                                  RowAt(dst[1], dstPitch, y), RowAt(dst[2], dstPitch, y), width);
     return true;
 }
 
@@ -287,9 +287,9 @@ bool BufferTools::YUVToRGB8u(const uint8_t* const* src, uint8_t* const* dst, con
     if (!src || !dst || !PlanesPresent(src) || !PlanesPresent(dst))
         return false;
     for (int32_t y = 0; y < height; ++y)
-        PixelKernels::YuvToRgbRow(RowAt(src[0], srcPitch, y), RowAt(src[1], srcPitch, y), RowAt(src[2], srcPitch, y),
-                                  RowAt(dst[0], dstPitch, y), RowAt(dst[1], dstPitch, y), RowAt(dst[2], dstPitch, y),
-                                  width);
+        PixelKernels::YuvToRgbRow(RowAt(src[0], srcPitch, y), RowAt(src[1], srcPitch, y),
+                                  RowAt(src[2], srcPitch, y), RowAt(dst[0], dstPitch, y),
+                                  RowAt(dst[1], dstPitch, y), RowAt(dst[2], dstPitch, y), width);
     return true;
 }
 

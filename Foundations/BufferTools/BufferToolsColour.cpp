@@ -2,8 +2,8 @@
 #include "BufferTools.h"
 
 #include "LuminanceKernels.h"
-#include "PlaneKernels.h"
 #include "PixelKernels/ColourKernels.h"
+#include "PlaneKernels.h"
 
 #include <algorithm>
 

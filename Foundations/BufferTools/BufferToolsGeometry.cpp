@@ -1,8 +1,8 @@
 // Resizing, border reflection, quarter turns and mirroring of 8- and 16-bit planes, in fixed point.
 #include "BufferTools.h"
 
-#include "PlaneKernels.h"
 #include "PixelKernels/ResizeKernels.h"
+#include "PlaneKernels.h"
 
 #include <algorithm>
 #include <limits>

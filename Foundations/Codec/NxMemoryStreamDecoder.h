@@ -24,7 +24,8 @@ protected:
     Stream* m_Stream = nullptr;
 };
 
-template <class Stream> bool NxMemoryStreamDecoder<Stream>::OpenMemory(const void* data, int size, bool headerOnly) {
+template <class Stream>
+bool NxMemoryStreamDecoder<Stream>::OpenMemory(const void* data, int size, bool headerOnly) {
     if (data == nullptr || size <= 0)
         return false;
     Stream stream(static_cast<const unsigned char*>(data), size_t(size));
@@ -34,7 +35,8 @@ template <class Stream> bool NxMemoryStreamDecoder<Stream>::OpenMemory(const voi
     return result;
 }
 
-template <class Stream> bool NxMemoryStreamDecoder<Stream>::OpenFile(const std::string& path, bool headerOnly) {
+template <class Stream>
+bool NxMemoryStreamDecoder<Stream>::OpenFile(const std::string& path, bool headerOnly) {
     FileUtilsUTF8::FileToMemory file;
     if (!file.Read(path, false) || file.GetSize() > uint32_t(INT32_MAX))
         return false;

@@ -1,7 +1,7 @@
 #include "CodecRegistry/NxImageCodecRegistry.h"
 
-#include "FileUtils/FileOpenUTF8.h"
 #include "CodecRegistry/NxImageCodecOperations.h"
+#include "FileUtils/FileOpenUTF8.h"
 
 #include <atomic>
 #include <cstring>

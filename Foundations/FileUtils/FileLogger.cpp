@@ -251,8 +251,8 @@ bool FileLogger::PackFile(const std::string& archive, const std::string& file) {
     if (existing && !FileUtilsUTF8::ReadFileToString(archive, memory.bytes))
         return false;
     zlib_filefunc64_def functions = MemoryArchive::Functions(memory);
-    zipFile zip = zipOpen2_64(archive.c_str(), existing ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE, nullptr,
-                              &functions);
+    zipFile zip = zipOpen2_64(archive.c_str(), existing ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE,
+                              nullptr, &functions);
     if (!zip)
         return false;
     zip_fileinfo info{};

@@ -28,12 +28,12 @@ bool FileToMemory::Read(const std::string& path, bool countLines) {
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
     uint8_t* data = nullptr;
     size_t size = 0;
-    const bool read = Platform::Win32::ReadFileContents(slashed, std::numeric_limits<uint32_t>::max(),
-                                                        [&data, &size](size_t bytes) -> void* {
-                                                            size = bytes;
-                                                            data = bytes == 0 ? nullptr : new (std::nothrow) uint8_t[bytes];
-                                                            return data;
-                                                        });
+    const bool read = Platform::Win32::ReadFileContents(
+        slashed, std::numeric_limits<uint32_t>::max(), [&data, &size](size_t bytes) -> void* {
+            size = bytes;
+            data = bytes == 0 ? nullptr : new (std::nothrow) uint8_t[bytes];
+            return data;
+        });
     if (!read) {
         delete[] data;
         return false;

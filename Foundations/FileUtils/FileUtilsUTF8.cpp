@@ -155,8 +155,7 @@ std::string PathToUtf8(const Path& path) {
 std::string PathToUtf8(const std::u16string& wide) {
     std::string text;
     if (!TraceLog::ToNarrow(wide, Platform::Win32::CodePageUtf8, text))
-        throw fs::filesystem_error("invalid UTF-16 in a path",
-                                   error_code(EILSEQ, std::generic_category()));
+        throw fs::filesystem_error("invalid UTF-16 in a path", error_code(EILSEQ, std::generic_category()));
     return text;
 }
 
@@ -384,7 +383,8 @@ bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& mes
             return true;
         }
         const uint64_t missing = (static_cast<uint64_t>(needed) - available + 1048575) >> 20;
-        message = "Not enough space on device, please free " + std::to_string(missing) + "MB in " + folder + ".";
+        message =
+            "Not enough space on device, please free " + std::to_string(missing) + "MB in " + folder + ".";
         return false;
     } catch (const std::exception& exception) {
         message = exception.what();

@@ -362,8 +362,9 @@ bool NxHistogram::ToText(std::string& text) const {
     text.clear();
     if (!IsValid())
         return false;
-    text = TableFileText({{"bitcount", GetBitCount()}, {"nb channels", GetChannelCount()}}, "histogram",
-                         GetBinCount(), GetChannelCount(), [this](uint32_t i, int c) { return GetBins(c)[i]; });
+    text =
+        TableFileText({{"bitcount", GetBitCount()}, {"nb channels", GetChannelCount()}}, "histogram",
+                      GetBinCount(), GetChannelCount(), [this](uint32_t i, int c) { return GetBins(c)[i]; });
     return true;
 }
 
@@ -380,7 +381,9 @@ bool NxHistogram::Load(const std::string& path) {
         rows = GetBinCount();
         return true;
     };
-    const auto set = [this](uint32_t i, int c, int value) { return SetBin(i, static_cast<uint32_t>(value), c); };
+    const auto set = [this](uint32_t i, int c, int value) {
+        return SetBin(i, static_cast<uint32_t>(value), c);
+    };
     return NxTextLineReader::ReadTableFile(path, 2, make, set, [this] { Reset(); }) && IsValid();
 }
 

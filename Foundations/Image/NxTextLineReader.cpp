@@ -30,10 +30,11 @@ bool NxTextLineReader::ReadTable(uint32_t rows, int channels,
     return true;
 }
 
-bool NxTextLineReader::ReadTableFile(const std::string& path, int count,
-                                     const std::function<bool(const int* header, uint32_t& rows, int& channels)>& make,
-                                     const std::function<bool(uint32_t row, int channel, int value)>& set,
-                                     const std::function<void()>& clear) {
+bool NxTextLineReader::ReadTableFile(
+    const std::string& path, int count,
+    const std::function<bool(const int* header, uint32_t& rows, int& channels)>& make,
+    const std::function<bool(uint32_t row, int channel, int value)>& set,
+    const std::function<void()>& clear) {
     NxTextLineReader reader(path);
     if (!reader.IsOpen() || count < 0 || count > 4)
         return false;

@@ -46,7 +46,8 @@ std::map<std::string, std::string> LinkLines(const std::vector<Probe>& probes) {
         while (std::getline(ninja, line)) {
             const size_t rule = line.find(": CXX_EXECUTABLE_LINKER__");
             if (line.rfind("build ", 0) == 0 && rule != std::string::npos)
-                program = line.substr(line.find_last_of('/', rule) + 1, rule - line.find_last_of('/', rule) - 1);
+                program =
+                    line.substr(line.find_last_of('/', rule) + 1, rule - line.find_last_of('/', rule) - 1);
             else if (line.rfind("build ", 0) == 0 || line.empty())
                 program.clear();
             else if (!program.empty() && line.rfind("  LINK_LIBRARIES = ", 0) == 0)
@@ -88,7 +89,8 @@ TEST(LibraryLinks, EveryLibraryOfTheLowerLayersHasALinkLineToJudge) {
         EXPECT_TRUE(line != lines.end() && !line->second.empty()) << probe.library;
     }
     // The lists name what they must: the layers' libraries, the toolkit ones marked.
-    for (const char* library : {"PlatformWin32", "PlatformIpp", "FileUtils", "NxCodec", "NxImage", "DataTypes"})
+    for (const char* library :
+         {"PlatformWin32", "PlatformIpp", "FileUtils", "NxCodec", "NxImage", "DataTypes"})
         EXPECT_EQ(toolkit.count(library), 1u) << library;
     EXPECT_TRUE(toolkit["FileUtilsWx"]);
     EXPECT_FALSE(toolkit["FileUtils"]);

@@ -106,8 +106,8 @@ bool SaveRegistry(const std::string& path, int variant) {
     Platform::Win32::RegistryKey key;
     const uint32_t value = static_cast<uint32_t>(variant + 1);
     const bool stored =
-        key.Create(Platform::Win32::RegistryKey::Root(Platform::Win32::RegistryRoot::CurrentUser), u"Software\\Test",
-                   Platform::Win32::RegistryRead | Platform::Win32::RegistryWrite) ==
+        key.Create(Platform::Win32::RegistryKey::Root(Platform::Win32::RegistryRoot::CurrentUser),
+                   u"Software\\Test", Platform::Win32::RegistryRead | Platform::Win32::RegistryWrite) ==
             Platform::Win32::RegistryStatus::Success &&
         key.SetValue(u"n", Platform::Win32::RegistryType::Dword, &value, 4) ==
             Platform::Win32::RegistryStatus::Success;
@@ -234,7 +234,8 @@ TEST_P(WholeFileWriter, FailureOnTheWayLeavesTheOldFileWholeAndNoTemporaryFile) 
     const std::vector<std::string> folder = Entries(m_Dir.Path());
 
     const Platform::Win32::TemporaryFile::WriteCapacity previousCapacity =
-        Platform::Win32::TemporaryFile::SetWriteCapacity([](const std::string&, size_t) { return size_t(0); });
+        Platform::Win32::TemporaryFile::SetWriteCapacity(
+            [](const std::string&, size_t) { return size_t(0); });
     EXPECT_FALSE(GetParam().write(Target(), 1)) << "full disk";
     Platform::Win32::TemporaryFile::SetWriteCapacity(previousCapacity);
     EXPECT_EQ(ReadFile(Target()), old) << "full disk";

@@ -19,7 +19,8 @@ template <class Planes> bool Present(const Planes* planes) {
 
 // A row kernel of three planes in and three out, run on every row; `in` and `out` say which plane
 // goes to which of the kernel's arguments.
-using RowKernel = void (*)(const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, uint8_t*, uint8_t*, int32_t);
+using RowKernel = void (*)(const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, uint8_t*, uint8_t*,
+                           int32_t);
 struct PlaneOrder {
     int first, second, third;
 };
@@ -31,9 +32,9 @@ IppStatus ThreePlanes(const Ipp8u* const src[3], int srcStep, Ipp8u* const dst[3
     if (Empty(size))
         return ippStsSizeErr;
     for (int y = 0; y < size.height; ++y)
-        kernel(Row(src[in.first], srcStep, y), Row(src[in.second], srcStep, y), Row(src[in.third], srcStep, y),
-               Row(dst[out.first], dstStep, y), Row(dst[out.second], dstStep, y), Row(dst[out.third], dstStep, y),
-               size.width);
+        kernel(Row(src[in.first], srcStep, y), Row(src[in.second], srcStep, y),
+               Row(src[in.third], srcStep, y), Row(dst[out.first], dstStep, y),
+               Row(dst[out.second], dstStep, y), Row(dst[out.third], dstStep, y), size.width);
     return ippStsNoErr;
 }
 
@@ -78,7 +79,8 @@ IppStatus ippiBGRToHLS_8u_P3R(const Ipp8u* const pSrc[3], int srcStep, Ipp8u* co
 
 IppStatus ippiHLSToBGR_8u_P3R(const Ipp8u* const pSrc[3], int srcStep, Ipp8u* const pDst[3], int dstStep,
                               IppiSize roiSize) {
-    return ThreePlanes(pSrc, srcStep, pDst, dstStep, roiSize, PixelKernels::HlsToRgbRow, {0, 1, 2}, {2, 1, 0});
+    return ThreePlanes(pSrc, srcStep, pDst, dstStep, roiSize, PixelKernels::HlsToRgbRow, {0, 1, 2},
+                       {2, 1, 0});
 }
 
 IppStatus ippiRGBToY_JPEG_8u_P3C1R(const Ipp8u* const pSrcRGB[3], int srcStep, Ipp8u* pDstY, int dstStep,

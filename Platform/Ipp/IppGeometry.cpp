@@ -44,7 +44,8 @@ IppStatus Resize(const T* src, IppiSize srcSize, int srcStep, IppiRect srcRoi, T
     case IPPI_INTER_CUBIC:
         if (sw >= PixelKernels::ResizeCubicLimit || sh >= PixelKernels::ResizeCubicLimit)
             return ippStsSizeErr;
-        PixelKernels::ResizeCubic(src, dst, sw, sh, dw, dh, srcStep, dstStep, T(0), std::numeric_limits<T>::max());
+        PixelKernels::ResizeCubic(src, dst, sw, sh, dw, dh, srcStep, dstStep, T(0),
+                                  std::numeric_limits<T>::max());
         return ippStsNoErr;
     default:
         return ippStsInterpolationErr;

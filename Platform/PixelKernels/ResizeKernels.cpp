@@ -130,8 +130,8 @@ template void ResizeNearest(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t,
 template void ResizeNearest(const uint16_t*, uint16_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
 template void ResizeLinear(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
 template void ResizeLinear(const uint16_t*, uint16_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
-template void ResizeCubic(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint8_t,
-                          uint8_t);
+template void ResizeCubic(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                          uint8_t, uint8_t);
 template void ResizeCubic(const uint16_t*, uint16_t*, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
                           uint16_t, uint16_t);
 

@@ -86,7 +86,8 @@ bool ReplaceFileContents(const std::string& target, const void* data, size_t siz
     return TemporaryFile::WriteWhole(target, data, size, ".tmp-", "");
 }
 
-bool ReadFileContents(const std::string& path, uint64_t maximum, const std::function<void*(size_t size)>& place) {
+bool ReadFileContents(const std::string& path, uint64_t maximum,
+                      const std::function<void*(size_t size)>& place) {
     std::u16string wide;
     if (path.empty() || !MultiByteToWide(CodePageUtf8, path, wide)) {
         errno = ENOENT;
@@ -97,8 +98,8 @@ bool ReadFileContents(const std::string& path, uint64_t maximum, const std::func
         return false;
     struct stat info {};
     bool whole = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
-                static_cast<uint64_t>(info.st_size) <= maximum &&
-                static_cast<uint64_t>(info.st_size) <= std::numeric_limits<size_t>::max();
+                 static_cast<uint64_t>(info.st_size) <= maximum &&
+                 static_cast<uint64_t>(info.st_size) <= std::numeric_limits<size_t>::max();
     const size_t size = whole ? static_cast<size_t>(info.st_size) : 0;
     char* memory = whole ? static_cast<char*>(place(size)) : nullptr;
     whole = memory != nullptr;

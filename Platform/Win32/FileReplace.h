@@ -34,10 +34,12 @@ bool ReplaceFileContents(const std::string& target, const void* data, size_t siz
 // path. False when the path is not valid UTF-8 (errno ENOENT), the file cannot be opened or read whole,
 // is no regular file or is larger; the text or vector is then empty.
 bool ReadFileContents(const std::string& path, std::string& bytes, uint64_t maximum = UINT64_MAX);
-bool ReadFileContents(const std::string& path, std::vector<unsigned char>& bytes, uint64_t maximum = UINT64_MAX);
+bool ReadFileContents(const std::string& path, std::vector<unsigned char>& bytes,
+                      uint64_t maximum = UINT64_MAX);
 // The same into memory of the caller's: `place(size)` answers where the file's `size` bytes go, or null
 // to refuse the file; it is called once, before any byte is read.
-bool ReadFileContents(const std::string& path, uint64_t maximum, const std::function<void*(size_t size)>& place);
+bool ReadFileContents(const std::string& path, uint64_t maximum,
+                      const std::function<void*(size_t size)>& place);
 
 // Test seam: the call that moves the temporary file into place (rename by default), so that a
 // crash between writing and renaming can be simulated. Answers the previous function; nullptr

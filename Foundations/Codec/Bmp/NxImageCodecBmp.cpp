@@ -1,10 +1,10 @@
 #include "Bmp/NxImageCodecBmp.h"
 
-#include "FileUtils/FileOpenUTF8.h"
 #include "Codec/NxImageCodecEntry.h"
+#include "Codec/NxSampleTo8.h"
 #include "CodecRegistry/NxImageCodecOperations.h"
 #include "CodecRegistry/NxImageCodecRegistry.h"
-#include "Codec/NxSampleTo8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
 #include "Win32/FileReplace.h"

@@ -1,6 +1,5 @@
 #include "Dicom/NxImageCodecDicom.h"
 
-#include "FileUtils/FileOpenUTF8.h"
 #include "Codec/NxImageCodecEntry.h"
 #include "CodecRegistry/NxImageCodecOperations.h"
 #include "CodecRegistry/NxImageCodecRegistry.h"
@@ -10,6 +9,7 @@
 #include "Dicom/DicomMemorySource.h"
 #include "Dicom/NxDICOMDecoderJpeg.h"
 #include "Dicom/NxDICOMDecoderTemplate.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
 #include "Jpeg2000/NxDecoderJpeg2000.h"

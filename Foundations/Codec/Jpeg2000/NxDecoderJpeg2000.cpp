@@ -119,8 +119,8 @@ bool NxDecoderJpeg2000::StartDecode() {
 }
 
 bool NxDecoderJpeg2000::ReadRow(int row, void* buffer, int size) {
-    if (m_Stream == nullptr || m_Stream->m_Image == nullptr || size != GetRowSize() || row < 0 || row >= height ||
-        (channels != 1 && channels != 3))
+    if (m_Stream == nullptr || m_Stream->m_Image == nullptr || size != GetRowSize() || row < 0 ||
+        row >= height || (channels != 1 && channels != 3))
         return false;
     const int64_t start = int64_t(row) * width;
     if (bitsAllocated == 8)
