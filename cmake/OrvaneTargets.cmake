@@ -1,9 +1,10 @@
 # Small helpers so that each unit's CMakeLists names only its sources and what it links.
 
-# orvane_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <k=v...>] [XVFB])
+# orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>])
 # Builds one GoogleTest binary and registers its cases with CTest. Every test process gets its
 # own HOME, XDG, registry and application-data folders under the build tree, so no test touches
-# the user's or the machine's real ones.
+# the user's or the machine's real ones. Tests that draw need an X display: the test command runs
+# the whole of CTest under xvfb-run when there is none.
 function(orvane_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
