@@ -3,8 +3,10 @@
 // mode, and a write that fails on the way leaves the old content whole and no temporary file behind.
 #include "Bmp/NxImageCodecBmp.h"
 #include "CodecRegistry/NxImageCodecRegistry.h"
+#include "Common/SmartBuffer.h"
 #include "Dicom/NxImageCodecDicom.h"
 #include "FileUtils/FileLogger.h"
+#include "FileUtils/FileSystemAccess.h"
 #include "Image/NxConvolutionKernel.h"
 #include "Image/NxHistogram.h"
 #include "Image/NxImage.h"
@@ -141,6 +143,21 @@ bool SaveLogArchive(const std::string& path, int variant) {
     return packed;
 }
 
+bool SaveDataBuffer(const std::string& path, int variant) {
+    Orvane::DataModule::SmartBuffer buffer;
+    uint8_t* bytes = buffer.Resize(64);
+    if (bytes == nullptr)
+        return false;
+    for (uint32_t i = 0; i < 64; ++i)
+        bytes[i] = static_cast<uint8_t>(i + variant);
+    return buffer.SaveToFile(path);
+}
+
+bool SaveXmlDocument(const std::string& path, int variant) {
+    return FileSystemAccess::Write(wxFileName(wxString::FromUTF8(path)),
+                                   Portability::XmlStream("<a n=\"" + std::to_string(variant) + "\"/>"));
+}
+
 const WriterCase kWriters[] = {
     {"Jpeg", "image.jpg", ImageWriter(NxImageCodecId_JPEG)},
     {"Jpeg2000", "image.jp2", ImageWriter(NxImageCodecId_JPEG2000)},
@@ -158,6 +175,8 @@ const WriterCase kWriters[] = {
     {"Histogram", "counts.his", SaveHistogram},
     {"Kernel", "filter.ker", SaveKernel},
     {"LogArchive", "day.zip", SaveLogArchive},
+    {"DataBuffer", "data.dcm", SaveDataBuffer},
+    {"XmlDocument", "document.xml", SaveXmlDocument},
 };
 
 std::vector<std::string> Entries(const std::string& folder) {
