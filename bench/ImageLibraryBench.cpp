@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -95,9 +97,12 @@ void Resize2x(benchmark::State& state) {
 }
 BENCHMARK(Resize2x)->Arg(0)->Arg(1)->Arg(2);
 
-// Keeps the time of every run so that the ratios can be printed after the table.
+// Keeps the time of every run so that the ratios can be printed after the table. Colours only on a
+// terminal: escapes would land in a file the output goes to.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)

@@ -5,9 +5,10 @@
 #include "Jpeg/NxImageDecoderJpeg.h"
 #include "Jpeg/NxImageEncoderJpeg.h"
 
+#include "BaselineRatio.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <jpeglib.h>
@@ -87,20 +88,6 @@ bool DcmtkDecode(const Bytes& stream) {
     decoder.init();
     return decoder.decode(copy.data(), Uint32(copy.size()), frame.data(), Uint32(frame.size()), OFFalse)
         .good();
-}
-
-double SecondsFor(const std::function<bool()>& run, int times) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < times; ++i)
-        run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void ReportRatio(benchmark::State& state, const std::function<bool()>& ours,
-                 const std::function<bool()>& direct) {
-    const double a = SecondsFor(ours, 20);
-    const double b = SecondsFor(direct, 20);
-    state.counters["ratio"] = b > 0 ? a / b : 0;
 }
 
 void BM_Ours8BitLossy(benchmark::State& state) {

@@ -1,9 +1,10 @@
 # Small helpers so that each unit's CMakeLists names only its sources and what it links.
 
-# orvane_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <k=v...>] [XVFB])
+# orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>])
 # Builds one GoogleTest binary and registers its cases with CTest. Every test process gets its
 # own HOME, XDG, registry and application-data folders under the build tree, so no test touches
-# the user's or the machine's real ones.
+# the user's or the machine's real ones. Tests that draw need an X display: the test command runs
+# the whole of CTest under xvfb-run when there is none.
 function(orvane_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -65,4 +66,17 @@ extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }" O
     endif()
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# orvane_link_wx(<target> <components...>)
+# Gives the target the toolkit's flags and libraries for those components (CMake 3.25's FindwxWidgets
+# has no imported target); toolkit headers are system headers. The target is marked as a toolkit
+# library: the link test lets only such libraries of the foundations link the toolkit.
+function(orvane_link_wx target)
+  find_package(wxWidgets 3.2 REQUIRED COMPONENTS ${ARGN})
+  target_include_directories(${target} SYSTEM PUBLIC ${wxWidgets_INCLUDE_DIRS})
+  target_compile_definitions(${target} PUBLIC ${wxWidgets_DEFINITIONS})
+  target_compile_options(${target} PUBLIC ${wxWidgets_CXX_FLAGS})
+  target_link_libraries(${target} PUBLIC ${wxWidgets_LIBRARIES})
+  set_property(TARGET ${target} PROPERTY ORVANE_TOOLKIT_LIBRARY TRUE)
 endfunction()

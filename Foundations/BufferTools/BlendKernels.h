@@ -7,7 +7,11 @@
 #include "PlaneKernels.h"
 
 #include <cstdint>
+// Where the compiler has no SSE2 (other processors) the vector kernel classes keep the plain kernels
+// of their bases.
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 template <class T, class W> class BlendBaseTemplate {
 public:
@@ -42,6 +46,7 @@ public:
 };
 
 class BlendMMX8u8u final : public BlendBaseMMXTemplate<unsigned char, unsigned char> {
+#if defined(__SSE2__)
 public:
     // (a - b) w + 256 b + 128 lies in 0..65408, so its 16-bit lanes hold it exactly even though
     // the product and the sum are taken modulo 2^16.
@@ -56,6 +61,7 @@ public:
         sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(sum, zero));
     }
+#endif
 };
 
 // The 16-bit blend keeps the scalar arithmetic.

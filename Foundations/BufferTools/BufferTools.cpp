@@ -1,8 +1,8 @@
 #include "BufferTools.h"
 
+#include "PixelKernels/ColourKernels.h"
 #include "PlaneKernels.h"
 #include "SquareFilters.h"
-#include "YuvTables.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,10 +31,6 @@ bool RunConvolution(const T* src, T* dst, int32_t width, int32_t height, const K
 
 inline bool PlanesPresent(const uint8_t* const* planes) {
     return planes && planes[0] && planes[1] && planes[2];
-}
-
-inline uint8_t ClampByte(int32_t v) {
-    return static_cast<uint8_t>(std::clamp(v, 0, 255));
 }
 
 // A temporary plane for the two-step filters: rows of the width rounded up to 8 samples, 32-byte aligned.
@@ -97,10 +93,8 @@ void LookUpRows(const T* src, T* dst, const T* table, int32_t width, int32_t hei
 } // namespace
 
 BufferTools::BufferTools(bool buildColourTables) {
-    if (buildColourTables) {
-        GetRgbToYuvTables();
-        GetYuvToRgbTables();
-    }
+    if (buildColourTables)
+        PixelKernels::PrepareYuvTables();
 }
 
 // ---- Square-mask filters ----
@@ -281,25 +275,10 @@ bool BufferTools::RGBToYUV8u(const uint8_t* const* src, uint8_t* const* dst, con
                              const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
     if (!src || !dst || !PlanesPresent(src) || !PlanesPresent(dst))
         return false;
-    const RgbToYuvTables& t = GetRgbToYuvTables();
-    constexpr int32_t yLimit = 1 << 28;
-    constexpr int32_t uvLimit = 1 << 27;
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* r = RowAt(src[0], srcPitch, y);
-        const uint8_t* g = RowAt(src[1], srcPitch, y);
-        const uint8_t* b = RowAt(src[2], srcPitch, y);
-        uint8_t* oy = RowAt(dst[0], dstPitch, y);
-        uint8_t* ou = RowAt(dst[1], dstPitch, y);
-        uint8_t* ov = RowAt(dst[2], dstPitch, y);
-        for (int32_t x = 0; x < width; ++x) {
-            const int32_t sy = t.yr[r[x]] + t.yg[g[x]] + t.yb[b[x]];
-            const int32_t su = t.ur[r[x]] + t.ug[g[x]] + t.ub[b[x]];
-            const int32_t sv = t.vr[r[x]] + t.vg[g[x]] + t.vb[b[x]];
-            oy[x] = sy < 0 ? 0 : sy >= yLimit ? 255 : static_cast<uint8_t>(sy >> 20);
-            ou[x] = su < -uvLimit ? 0 : su >= uvLimit ? 255 : static_cast<uint8_t>((su >> 20) + 128);
-            ov[x] = sv < -uvLimit ? 0 : sv >= uvLimit ? 255 : static_cast<uint8_t>((sv >> 20) + 128);
-        }
-    }
+    for (int32_t y = 0; y < height; ++y)
+        PixelKernels::RgbToYuvRow(RowAt(src[0], srcPitch, y), RowAt(src[1], srcPitch, y),
+                                  RowAt(src[2], srcPitch, y), RowAt(dst[0], dstPitch, y),
+                                  RowAt(dst[1], dstPitch, y), RowAt(dst[2], dstPitch, y), width);
     return true;
 }
 
@@ -307,23 +286,10 @@ bool BufferTools::YUVToRGB8u(const uint8_t* const* src, uint8_t* const* dst, con
                              const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
     if (!src || !dst || !PlanesPresent(src) || !PlanesPresent(dst))
         return false;
-    const YuvToRgbTables& t = GetYuvToRgbTables();
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* py = RowAt(src[0], srcPitch, y);
-        const uint8_t* pu = RowAt(src[1], srcPitch, y);
-        const uint8_t* pv = RowAt(src[2], srcPitch, y);
-        uint8_t* r = RowAt(dst[0], dstPitch, y);
-        uint8_t* g = RowAt(dst[1], dstPitch, y);
-        uint8_t* b = RowAt(dst[2], dstPitch, y);
-        for (int32_t x = 0; x < width; ++x) {
-            const int32_t luma = py[x];
-            const uint8_t u = pu[x];
-            const uint8_t v = pv[x];
-            r[x] = ClampByte(luma + ((t.rv[v] + t.ru[u]) >> 20));
-            g[x] = ClampByte(luma + ((t.gu[u] + t.gv[v]) >> 20));
-            b[x] = ClampByte(luma + ((t.bu[u] + t.bv[v]) >> 20));
-        }
-    }
+    for (int32_t y = 0; y < height; ++y)
+        PixelKernels::YuvToRgbRow(RowAt(src[0], srcPitch, y), RowAt(src[1], srcPitch, y),
+                                  RowAt(src[2], srcPitch, y), RowAt(dst[0], dstPitch, y),
+                                  RowAt(dst[1], dstPitch, y), RowAt(dst[2], dstPitch, y), width);
     return true;
 }
 

@@ -5,12 +5,15 @@
 #include "SelectionKernels.h"
 #include "SquareFilters.h"
 
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 using namespace BufferToolsKernels;
 
 namespace {
 
+#if defined(__SSE2__)
 // 16 unsigned bytes at a time. With the SSE integer extension the unsigned minimum and maximum
 // exist as such; without it the same result comes from signed comparisons of the bytes with their
 // top bit flipped.
@@ -122,6 +125,8 @@ bool GradientFilterVector(const uint8_t* src, uint8_t* dst, int32_t width, int32
     return true;
 }
 
+#endif
+
 const char DescriptionWithSse[] = "MMX (with SSE extension) BufferTools library 0.1";
 const char DescriptionWithoutSse[] = "MMX BufferTools library 0.1";
 
@@ -152,6 +157,7 @@ bool BufferToolsMMX::IsAvailable() const {
     return IsMMXSupported();
 }
 
+#if defined(__SSE2__)
 bool BufferToolsMMX::FilterMin8u(const uint8_t* src, uint8_t* dst, const int32_t& width,
                                  const int32_t& height, const int32_t& mask, const int32_t& srcPitch,
                                  const int32_t& dstPitch) {
@@ -183,6 +189,7 @@ bool BufferToolsMMX::FilterGradient8u(const uint8_t* src, uint8_t* dst, const in
                                                                               srcPitch, dstPitch);
     });
 }
+#endif
 
 bool BufferToolsMMX::BlendConstant8u(const uint8_t* a, const uint8_t* b, const uint8_t& weight, uint8_t* dst,
                                      const int32_t& width, const int32_t& height, const int32_t& aPitch,
@@ -243,6 +250,7 @@ bool BufferToolsMMX::BlendMask16u(const uint16_t* a, const uint16_t* b, const ui
                                                 weightPitch, dstPitch);
 }
 
+#if defined(__SSE2__)
 // 16 samples a step, interleaved with zero into two vectors of eight 16-bit samples.
 bool BufferToolsMMX::Convert8u16u(const uint8_t* src, uint16_t* dst, const int32_t& width,
                                   const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
@@ -263,6 +271,7 @@ bool BufferToolsMMX::Convert8u16u(const uint8_t* src, uint16_t* dst, const int32
     }
     return true;
 }
+#endif
 
 // The unsigned byte maximum and minimum came with the SSE integer extension; without it the
 // kernels work on signed comparisons of bytes with their top bit flipped.

@@ -3,7 +3,8 @@
 #include "BufferTools.h"
 
 // The SIMD back end (kind 1): vector kernels (SSE2, present on every x86-64 processor) for a few
-// operations, bit for bit equal to the plain ones; everything else is inherited. The luminance
+// operations, bit for bit equal to the plain ones; everything else is inherited. Where the compiler
+// has no SSE2 the back end keeps the plain kernels. The luminance
 // keeps the plain kernel, which the compiler vectorises to twice the speed of the 8-pixel vector
 // kernel; RGB2YConversionMMX8u stays available to the other back ends.
 class BufferToolsMMX : public BufferTools {
@@ -16,12 +17,14 @@ public:
     const char* GetLinkage() const override;
     bool IsAvailable() const override;
 
+#if defined(__SSE2__)
     bool FilterMin8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
                      const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) override;
     bool FilterMax8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
                      const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) override;
     bool FilterGradient8u(const uint8_t* src, uint8_t* dst, const int32_t& width, const int32_t& height,
                           const int32_t& mask, const int32_t& srcPitch, const int32_t& dstPitch) override;
+#endif
 
     bool BlendConstant8u(const uint8_t* a, const uint8_t* b, const uint8_t& weight, uint8_t* dst,
                          const int32_t& width, const int32_t& height, const int32_t& aPitch,
@@ -48,8 +51,10 @@ public:
                       const int32_t& width, const int32_t& height, const int32_t& aPitch,
                       const int32_t& bPitch, const int32_t& weightPitch, const int32_t& dstPitch) override;
 
+#if defined(__SSE2__)
     bool Convert8u16u(const uint8_t* src, uint16_t* dst, const int32_t& width, const int32_t& height,
                       const int32_t& srcPitch, const int32_t& dstPitch) override;
+#endif
 
     bool MaxOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dst, const int32_t& width,
                  const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,

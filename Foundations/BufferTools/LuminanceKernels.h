@@ -7,7 +7,11 @@
 #include "PlaneKernels.h"
 
 #include <cstdint>
+// Where the compiler has no SSE2 (other processors) the vector kernel classes keep the plain kernels
+// of their bases.
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 template <class T> class RGB2YConversionBaseTemplate;
 
@@ -39,6 +43,7 @@ public:
 };
 
 class RGB2YConversionMMX8u final : public RGB2YConversionMMXTemplate<unsigned char> {
+#if defined(__SSE2__)
 public:
     // The weighted sum is at most 65153, so it is exact in unsigned 16-bit lanes.
     void Convert8(const unsigned char* r, const unsigned char* g, const unsigned char* b,
@@ -53,6 +58,7 @@ public:
         sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(y), _mm_packus_epi16(sum, zero));
     }
+#endif
 };
 
 // Blocks of eight pixels through the kernel, the rest of each row one by one. The three source

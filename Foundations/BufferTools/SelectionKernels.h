@@ -7,7 +7,11 @@
 #include "PlaneKernels.h"
 
 #include <cstdint>
+// Where the compiler has no SSE2 (other processors) the vector kernel classes keep the plain kernels
+// of their bases.
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 template <class T> class OperationTemplate {
 public:
@@ -47,6 +51,7 @@ public:
     void End() override {}
 };
 
+#if defined(__SSE2__)
 namespace SelectionVectors {
 
 inline __m128i Load16(const uint8_t* p) {
@@ -110,37 +115,46 @@ void PairBlocks(const uint8_t* a, const uint8_t* b, uint8_t* dMin, uint8_t* dMax
 }
 
 } // namespace SelectionVectors
+#endif
 
 class Max2BuffersMMX8u final : public Max2BuffersMMXTemplate<unsigned char> {
+#if defined(__SSE2__)
 public:
     void ApplyBlocks(const unsigned char* a, const unsigned char* b, unsigned char* d,
                      int32_t count) override {
         SelectionVectors::Blocks<SelectionVectors::Flipped, true>(a, b, d, count);
     }
+#endif
 };
 
 class Min2BuffersMMX8u final : public Min2BuffersMMXTemplate<unsigned char> {
+#if defined(__SSE2__)
 public:
     void ApplyBlocks(const unsigned char* a, const unsigned char* b, unsigned char* d,
                      int32_t count) override {
         SelectionVectors::Blocks<SelectionVectors::Flipped, false>(a, b, d, count);
     }
+#endif
 };
 
 class Max2BuffersMMX28u final : public Max2BuffersMMXTemplate<unsigned char> {
+#if defined(__SSE2__)
 public:
     void ApplyBlocks(const unsigned char* a, const unsigned char* b, unsigned char* d,
                      int32_t count) override {
         SelectionVectors::Blocks<SelectionVectors::Unsigned, true>(a, b, d, count);
     }
+#endif
 };
 
 class Min2BuffersMMX28u final : public Min2BuffersMMXTemplate<unsigned char> {
+#if defined(__SSE2__)
 public:
     void ApplyBlocks(const unsigned char* a, const unsigned char* b, unsigned char* d,
                      int32_t count) override {
         SelectionVectors::Blocks<SelectionVectors::Unsigned, false>(a, b, d, count);
     }
+#endif
 };
 
 template <class T> class MinMax2BuffersTemplate {
@@ -174,19 +188,23 @@ public:
 };
 
 class MinMax2BuffersMMX8u final : public MinMax2BuffersMMXTemplate<unsigned char> {
+#if defined(__SSE2__)
 public:
     void MinMaxBlocks(const unsigned char* a, const unsigned char* b, unsigned char* dMin,
                       unsigned char* dMax, int32_t count) override {
         SelectionVectors::PairBlocks<SelectionVectors::Flipped>(a, b, dMin, dMax, count);
     }
+#endif
 };
 
 class MinMax2BuffersMMX28u final : public MinMax2BuffersMMXTemplate<unsigned char> {
+#if defined(__SSE2__)
 public:
     void MinMaxBlocks(const unsigned char* a, const unsigned char* b, unsigned char* dMin,
                       unsigned char* dMax, int32_t count) override {
         SelectionVectors::PairBlocks<SelectionVectors::Unsigned>(a, b, dMin, dMax, count);
     }
+#endif
 };
 
 // The caller has checked the pointers and taken the copy shortcut.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Codec/NxImageCodec.h"
 #include "Codec/NxImageProgress.h"
+#include "CodecRegistry/NxImageCodec.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
 

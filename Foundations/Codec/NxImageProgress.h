@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Codec/NxCodecProgress.h"
-#include "Codec/NxImageCodec.h"
+#include "CodecRegistry/NxImageCodec.h"
 
 // Hands the percent of a load or save to the image operation's callback as rows of the buffer done.
 class NxImageProgress : public NxCodecProgress {

@@ -1,12 +1,12 @@
 #include "FileUtils/DirectoryFilter.h"
 
-#include <boost/filesystem/operations.hpp>
+#include <filesystem>
 
 namespace FileUtilsUTF8 {
 
 bool DirectoryFilter::Accept(const Path& path) {
-    boost::system::error_code error;
-    return boost::filesystem::is_directory(boost::filesystem::status(path, error));
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::status(path, error));
 }
 
 } // namespace FileUtilsUTF8

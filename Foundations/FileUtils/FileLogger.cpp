@@ -4,11 +4,13 @@
 #include "FileUtils/LoggerFileOutputter.h"
 #include "TraceLog/Mutex.h"
 #include "TraceLog/TextRoutines.h"
+#include "Win32/FileReplace.h"
 
 #include <minizip/zip.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace Foundations::TraceLog {
@@ -43,6 +45,49 @@ std::string WithExtension(const std::string& path, const std::string& extension)
 }
 
 // Drops the newest `keep - 1` of the sorted files and answers the rest.
+// A zip archive held in memory, as minizip's file functions see it.
+struct MemoryArchive {
+    std::string bytes;
+    size_t position = 0;
+
+    static zlib_filefunc64_def Functions(MemoryArchive& archive) {
+        zlib_filefunc64_def functions{};
+        functions.zopen64_file = [](voidpf opaque, const void*, int) -> voidpf { return opaque; };
+        functions.zread_file = [](voidpf, voidpf stream, void* buffer, uLong size) -> uLong {
+            MemoryArchive& self = *static_cast<MemoryArchive*>(stream);
+            if (self.position >= self.bytes.size())
+                return 0;
+            const size_t count = std::min<size_t>(size, self.bytes.size() - self.position);
+            std::memcpy(buffer, self.bytes.data() + self.position, count);
+            self.position += count;
+            return static_cast<uLong>(count);
+        };
+        functions.zwrite_file = [](voidpf, voidpf stream, const void* buffer, uLong size) -> uLong {
+            MemoryArchive& self = *static_cast<MemoryArchive*>(stream);
+            if (self.bytes.size() < self.position + size)
+                self.bytes.resize(self.position + size);
+            std::memcpy(&self.bytes[self.position], buffer, size);
+            self.position += size;
+            return size;
+        };
+        functions.ztell64_file = [](voidpf, voidpf stream) -> ZPOS64_T {
+            return static_cast<MemoryArchive*>(stream)->position;
+        };
+        functions.zseek64_file = [](voidpf, voidpf stream, ZPOS64_T offset, int origin) -> long {
+            MemoryArchive& self = *static_cast<MemoryArchive*>(stream);
+            const ZPOS64_T base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? self.position
+                                  : origin == ZLIB_FILEFUNC_SEEK_END ? self.bytes.size()
+                                                                     : 0;
+            self.position = static_cast<size_t>(base + offset);
+            return 0;
+        };
+        functions.zclose_file = [](voidpf, voidpf) -> int { return 0; };
+        functions.zerror_file = [](voidpf, voidpf) -> int { return 0; };
+        functions.opaque = &archive;
+        return functions;
+    }
+};
+
 std::vector<std::string> OlderThanKept(std::vector<std::string> files, int32_t keep) {
     std::sort(files.begin(), files.end());
     const size_t kept = keep > 1 ? static_cast<size_t>(keep - 1) : 0;
@@ -195,39 +240,30 @@ int32_t FileLogger::GetThreshold(int32_t severity) {
 }
 
 bool FileLogger::PackFile(const std::string& archive, const std::string& file) {
-    const std::string archivePath = Utf8ToAnsiOrInput(archive);
-    const std::string filePath = Utf8ToAnsiOrInput(file);
     std::string name;
     FileUtilsUTF8::GetFileName(file, name);
     const std::string entryName = Utf8ToOemOrInput(name);
 
-    zipFile zip = zipOpen(archivePath.c_str(),
-                          FileUtilsUTF8::Exists(archive) ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE);
+    // The archive is put together in memory and replaces the file whole: a failure on the way leaves
+    // the archive that was there as it was.
+    MemoryArchive memory;
+    const bool existing = FileUtilsUTF8::Exists(archive);
+    if (existing && !FileUtilsUTF8::ReadFileToString(archive, memory.bytes))
+        return false;
+    zlib_filefunc64_def functions = MemoryArchive::Functions(memory);
+    zipFile zip = zipOpen2_64(archive.c_str(), existing ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE,
+                              nullptr, &functions);
     if (!zip)
         return false;
     zip_fileinfo info{};
     bool packed = zipOpenNewFileInZip(zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
                                       Z_DEFLATED, Z_DEFAULT_COMPRESSION) == ZIP_OK;
-    std::FILE* in = packed ? std::fopen(filePath.c_str(), "rb") : nullptr;
-    packed = packed && in;
-    if (in) {
-        char block[1024];
-        for (;;) {
-            const size_t got = std::fread(block, 1, sizeof block, in);
-            if (got > 0 && zipWriteInFileInZip(zip, block, static_cast<unsigned>(got)) != ZIP_OK) {
-                packed = false;
-                break;
-            }
-            if (got < sizeof block) {
-                packed = packed && !std::ferror(in);
-                break;
-            }
-        }
-        std::fclose(in);
-    }
+    std::string content;
+    packed = packed && Platform::Win32::ReadFileContents(file, content, UINT32_MAX) &&
+             zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK;
     packed = zipCloseFileInZip(zip) == ZIP_OK && packed;
     packed = zipClose(zip, nullptr) == ZIP_OK && packed;
-    return packed;
+    return packed && FileUtilsUTF8::WriteStringToFile(archive, memory.bytes);
 }
 
 } // namespace Foundations::TraceLog

@@ -3,11 +3,10 @@
 #include "FileUtils/DirectoryFilter.h"
 #include "FileUtils/QueueFilesCallback.h"
 
-#include <boost/filesystem/operations.hpp>
-
+#include <filesystem>
 #include <regex.h>
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 namespace FileUtilsUTF8 {
 
@@ -15,7 +14,7 @@ bool SearchFolder(const std::string& folder, const std::string& pattern, Callbac
                   FileFilter* filter, int regexFlags) {
     if (!filter)
         filter = &FileFilter::Default();
-    boost::system::error_code error;
+    std::error_code error;
     fs::directory_iterator entry(Utf8ToPath(folder), error);
     if (error)
         return false;
@@ -68,7 +67,7 @@ bool ListSubfolders(const std::string& folder, std::vector<std::string>& folders
     SearchFolder(folder, ".*", callback, &directories, REG_ICASE);
     for (const std::string& subfolder : callback.GetFiles()) {
         // A linked folder is listed but not entered: a link to an ancestor would never end.
-        boost::system::error_code error;
+        std::error_code error;
         if (!fs::is_symlink(fs::symlink_status(Utf8ToPath(subfolder), error)))
             ListSubfolders(subfolder, folders);
         folders.push_back(subfolder);

@@ -1,8 +1,6 @@
 #include "FileUtils/FileToMemory.h"
 
-#include "FileUtils/FileUtilsUTF8.h"
-
-#include <boost/filesystem/fstream.hpp>
+#include "Win32/FileReplace.h"
 
 #include <algorithm>
 #include <limits>
@@ -26,26 +24,22 @@ bool FileToMemory::Read(const std::string& path, bool countLines) {
     Clear();
     if (path.empty())
         return false;
-    boost::filesystem::ifstream in(Utf8ToPath(path), std::ios::in | std::ios::binary | std::ios::ate);
-    if (!in.is_open())
-        return false;
-    const std::streamoff end = in.tellg();
-    if (end <= 0 || static_cast<uint64_t>(end) > std::numeric_limits<uint32_t>::max())
-        return false;
-    in.seekg(0, std::ios::beg);
-    if (in.fail())
-        return false;
-    const uint32_t size = static_cast<uint32_t>(end);
-    uint8_t* data = new (std::nothrow) uint8_t[size];
-    if (!data)
-        return false;
-    in.read(reinterpret_cast<char*>(data), size);
-    if (in.gcount() != static_cast<std::streamsize>(size)) {
+    std::string slashed(path);
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    uint8_t* data = nullptr;
+    size_t size = 0;
+    const bool read = Platform::Win32::ReadFileContents(
+        slashed, std::numeric_limits<uint32_t>::max(), [&data, &size](size_t bytes) -> void* {
+            size = bytes;
+            data = bytes == 0 ? nullptr : new (std::nothrow) uint8_t[bytes];
+            return data;
+        });
+    if (!read) {
         delete[] data;
         return false;
     }
     m_Data = data;
-    m_Size = size;
+    m_Size = static_cast<uint32_t>(size);
     if (countLines) {
         // Every line end closes a line; a last line without one counts as well.
         const auto ends = std::count(data, data + size, static_cast<uint8_t>('\n'));

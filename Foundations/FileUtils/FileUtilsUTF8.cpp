@@ -1,12 +1,10 @@
 #include "FileUtils/FileUtilsUTF8.h"
 
-#include "FileUtils/FileToMemory.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "FileUtils/MemoryToFile.h"
 #include "TraceLog/TextRoutines.h"
 #include "Win32/CodePage.h"
-
-#include <boost/filesystem/operations.hpp>
-#include <boost/format.hpp>
+#include "Win32/FileReplace.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,12 +14,12 @@
 #include <mutex>
 #include <random>
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 namespace FileUtilsUTF8 {
 namespace {
 
-using boost::system::error_code;
+using std::error_code;
 
 std::string Slashed(std::string text) {
     std::replace(text.begin(), text.end(), '\\', '/');
@@ -64,6 +62,21 @@ std::string DrawName(const std::string& pattern) {
     return candidate;
 }
 
+// The last element of a path: "." after a trailing separator, the root for the root alone.
+std::string LastElement(const fs::path& path) {
+    if (path.has_filename() || path.empty())
+        return path.filename().string();
+    return path.relative_path().empty() ? path.root_path().string() : std::string(".");
+}
+
+// The extension of a last element from its last dot, with the dot; "." and ".." have none.
+std::string ExtensionOf(const std::string& name) {
+    if (name == "." || name == "..")
+        return std::string();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
 bool IsSeparator(char c) {
     return c == '/' || c == '\\';
 }
@@ -72,7 +85,7 @@ bool IsSeparator(char c) {
 bool IsWithin(const fs::path& inner, const fs::path& outer) {
     auto i = inner.begin();
     for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
-        if (*o == "." && std::next(o) == outer.end())
+        if (o->empty() && std::next(o) == outer.end())
             break; // a trailing separator
         if (i == inner.end() || *i != *o)
             return false;
@@ -84,12 +97,11 @@ bool CopyFolder(const fs::path& source, const fs::path& destination);
 
 bool CopyEntry(const fs::path& source, const fs::path& destination) {
     error_code error;
-    const fs::file_status status = fs::status(source, error);
-    if (status.type() == fs::status_error || status.type() == fs::file_not_found)
+    if (!fs::exists(fs::status(source, error)))
         return false;
     if (fs::is_directory(fs::status(source)))
         return CopyFolder(source, destination);
-    fs::copy_file(source, destination, fs::copy_option::overwrite_if_exists, error);
+    fs::copy_file(source, destination, fs::copy_options::overwrite_existing, error);
     return !error;
 }
 
@@ -132,7 +144,7 @@ bool CopyFolder(const fs::path& source, const fs::path& destination) {
 Path Utf8ToPath(const std::string& text) {
     if (!TraceLog::IsUtf8(text))
         throw fs::filesystem_error("invalid UTF-8 in a path", fs::path(text),
-                                   error_code(EILSEQ, boost::system::generic_category()));
+                                   error_code(EILSEQ, std::generic_category()));
     return Path(Slashed(text));
 }
 
@@ -143,8 +155,7 @@ std::string PathToUtf8(const Path& path) {
 std::string PathToUtf8(const std::u16string& wide) {
     std::string text;
     if (!TraceLog::ToNarrow(wide, Platform::Win32::CodePageUtf8, text))
-        throw fs::filesystem_error("invalid UTF-16 in a path",
-                                   error_code(EILSEQ, boost::system::generic_category()));
+        throw fs::filesystem_error("invalid UTF-16 in a path", error_code(EILSEQ, std::generic_category()));
     return text;
 }
 
@@ -171,8 +182,7 @@ bool IsDirectory(const std::string& path) {
 
 bool Exists(const std::string& path) {
     error_code error;
-    const fs::file_status status = fs::status(Utf8ToPath(path), error);
-    return status.type() != fs::status_error && status.type() != fs::file_not_found;
+    return fs::exists(fs::status(Utf8ToPath(path), error));
 }
 
 bool RemoveFile(const std::string& path) {
@@ -209,13 +219,7 @@ bool CreateFolders(const std::string& path) {
 }
 
 std::FILE* OpenFile(const std::string& path, const std::string& mode) {
-    if (path.empty() || mode.empty())
-        return nullptr;
-    if (!TraceLog::IsUtf8(path) || !TraceLog::IsUtf8(mode)) {
-        errno = ENOENT;
-        return nullptr;
-    }
-    return std::fopen(Slashed(path).c_str(), mode.c_str());
+    return FileOpenUTF8(Slashed(path), mode);
 }
 
 bool SplitPath(const std::string& path, std::string* folder, std::string* name) {
@@ -223,7 +227,7 @@ bool SplitPath(const std::string& path, std::string* folder, std::string* name) 
     if (folder)
         *folder = p.parent_path().string();
     if (name)
-        *name = p.filename().string();
+        *name = LastElement(p);
     return p.has_parent_path();
 }
 
@@ -236,11 +240,8 @@ bool GetFileName(const std::string& path, std::string& name) {
 }
 
 std::string GetExtension(const std::string& path) {
-    const std::string name = Utf8ToPath(path).filename().string();
-    if (name == "." || name == "..")
-        return std::string();
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+    const std::string extension = ExtensionOf(LastElement(Utf8ToPath(path)));
+    return extension.empty() ? extension : extension.substr(1);
 }
 
 std::string JoinPath(const std::string& first, const std::string& second) {
@@ -264,10 +265,11 @@ bool WriteStringToFile(const std::string& path, const std::string& bytes) {
 }
 
 bool ReadFileToString(const std::string& path, std::string& bytes) {
-    FileToMemory file;
-    if (!file.Read(path, false))
+    // As FileToMemory reads: an empty file, or one of 4 GiB or more, is refused.
+    std::string read;
+    if (path.empty() || !Platform::Win32::ReadFileContents(Slashed(path), read, UINT32_MAX) || read.empty())
         return false;
-    bytes.assign(reinterpret_cast<const char*>(file.GetData()), file.GetSize());
+    bytes.swap(read);
     return true;
 }
 
@@ -278,12 +280,11 @@ bool CopyRecursive(const std::string& source, const std::string& destination) {
     const Path from = Utf8ToPath(trimmed);
     const Path to = Utf8ToPath(destination);
     error_code error;
-    const fs::file_status status = fs::status(from, error);
-    if (status.type() == fs::status_error || status.type() == fs::file_not_found)
+    if (!fs::exists(fs::status(from, error)))
         return false;
     if (fs::is_directory(fs::status(from))) {
         const std::string name = from.filename().string();
-        if (name == "." || name == ".." || name == "/")
+        if (name.empty() || name == "." || name == "..")
             return CopyFolder(fs::canonical(from), to);
         return CopyFolder(from, to);
     }
@@ -323,7 +324,7 @@ bool ListFilesWithExtension(const std::string& folder, const std::string& extens
     fs::directory_iterator entry(Utf8ToPath(folder), error);
     for (fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
         const fs::path& path = entry->path();
-        if (!fs::is_directory(fs::status(path, error)) && Slashed(path.extension().string()) == wanted)
+        if (!fs::is_directory(fs::status(path, error)) && Slashed(ExtensionOf(LastElement(path))) == wanted)
             files.push_back(PathToUtf8(path));
         error.clear();
     }
@@ -383,7 +384,7 @@ bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& mes
         }
         const uint64_t missing = (static_cast<uint64_t>(needed) - available + 1048575) >> 20;
         message =
-            (boost::format("Not enough space on device, please free %1%MB in %2%.") % missing % folder).str();
+            "Not enough space on device, please free " + std::to_string(missing) + "MB in " + folder + ".";
         return false;
     } catch (const std::exception& exception) {
         message = exception.what();

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <boost/filesystem/path.hpp>
-
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 // The file and folder library. Every path that crosses it is UTF-8 text; the path library's form
-// is boost::filesystem::path. "/" is written; "\" is accepted as a separator wherever a path is
-// cut or joined. A path that is not valid UTF-8 raises boost::filesystem::filesystem_error.
+// is std::filesystem::path. "/" is written; "\" is accepted as a separator wherever a path is
+// cut or joined. A path that is not valid UTF-8 raises std::filesystem::filesystem_error.
 namespace FileUtilsUTF8 {
 
-using Path = boost::filesystem::path;
+using Path = std::filesystem::path;
 
 // Conversions.
 Path Utf8ToPath(const std::string& text);
@@ -33,6 +32,7 @@ bool MoveFile(const std::string& from, const std::string& to);
 // True when the folder is there afterwards (made now or before); false when nothing could be made.
 bool CreateFolder(const std::string& path);
 bool CreateFolders(const std::string& path);
+// FileOpenUTF8 of the path with "\" read as "/".
 std::FILE* OpenFile(const std::string& path, const std::string& mode);
 
 // Path pieces.
@@ -63,7 +63,7 @@ std::string UniqueName(const std::string& pattern);
 bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& message);
 
 // Where CheckFreeSpace learns the bytes available to the caller in a folder; throws like
-// boost::filesystem::space. Tests install their own; an empty function restores the file system's.
+// std::filesystem::space. Tests install their own; an empty function restores the file system's.
 using FreeSpaceSource = std::function<uint64_t(const std::string& folder)>;
 FreeSpaceSource SetFreeSpaceSource(FreeSpaceSource source);
 

@@ -2,7 +2,7 @@
 
 #include "FileUtils/FileFilter.h"
 
-#include <boost/filesystem/operations.hpp>
+#include <filesystem>
 
 namespace FileUtilsUTF8 {
 
@@ -10,11 +10,11 @@ bool QueueFilesCallback::Execute(const Path& path, FileFilter* filter) {
     if (!(filter ? filter : &FileFilter::Default())->Accept(path))
         return true;
     if (m_SortBySize) {
-        boost::system::error_code error;
-        const uintmax_t size = boost::filesystem::file_size(path, error);
+        std::error_code error;
+        const uintmax_t size = std::filesystem::file_size(path, error);
         if (!error) {
             for (auto stored = m_Files.begin(); stored != m_Files.end(); ++stored) {
-                const uintmax_t storedSize = boost::filesystem::file_size(Utf8ToPath(*stored), error);
+                const uintmax_t storedSize = std::filesystem::file_size(Utf8ToPath(*stored), error);
                 if (!error && storedSize < size) {
                     m_Files.insert(stored, PathToUtf8(path));
                     return true;

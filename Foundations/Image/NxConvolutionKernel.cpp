@@ -194,8 +194,7 @@ bool NxConvolutionKernel::ToText(std::string& text) const {
 }
 
 bool NxConvolutionKernel::Save(const std::string& path) const {
-    std::string text;
-    return ToText(text) && WriteTextFile(path, text);
+    return WriteTableFile(*this, path);
 }
 
 bool NxConvolutionKernel::Load(const std::string& path) {

@@ -362,38 +362,29 @@ bool NxHistogram::ToText(std::string& text) const {
     text.clear();
     if (!IsValid())
         return false;
-    text += "# bitcount\n" + std::to_string(GetBitCount()) + "\n";
-    text += "# nb channels\n" + std::to_string(GetChannelCount()) + "\n";
-    text += "# histogram coefficients start\n";
-    for (uint32_t i = 0; i < GetBinCount(); ++i) {
-        for (int c = 0; c < GetChannelCount(); ++c)
-            text += std::to_string(GetBins(c)[i]) + " ";
-        text += "# index " + std::to_string(i) + "\n";
-    }
-    text += "# histogram coefficients end\n";
+    text =
+        TableFileText({{"bitcount", GetBitCount()}, {"nb channels", GetChannelCount()}}, "histogram",
+                      GetBinCount(), GetChannelCount(), [this](uint32_t i, int c) { return GetBins(c)[i]; });
     return true;
 }
 
 bool NxHistogram::Save(const std::string& path) const {
-    std::string text;
-    return ToText(text) && WriteTextFile(path, text);
+    return WriteTableFile(*this, path);
 }
 
 bool NxHistogram::Load(const std::string& path) {
-    NxTextLineReader reader(path);
-    if (!reader.IsOpen())
-        return false;
-    const int bits = reader.ReadInt(0);
-    const int channels = reader.ReadInt(0);
-    if (bits < 8 || bits > 16 || channels < 1 || channels > 4 || !Create(bits, channels))
-        return false;
-    if (!reader.ReadTable(GetBinCount(), channels, [this](uint32_t i, int c, int value) {
-            return SetBin(i, static_cast<uint32_t>(value), c);
-        })) {
-        Reset();
-        return false;
-    }
-    return IsValid();
+    const auto make = [this](const int* header, uint32_t& rows, int& channels) {
+        const int bits = header[0];
+        channels = header[1];
+        if (bits < 8 || bits > 16 || channels < 1 || channels > 4 || !Create(bits, channels))
+            return false;
+        rows = GetBinCount();
+        return true;
+    };
+    const auto set = [this](uint32_t i, int c, int value) {
+        return SetBin(i, static_cast<uint32_t>(value), c);
+    };
+    return NxTextLineReader::ReadTableFile(path, 2, make, set, [this] { Reset(); }) && IsValid();
 }
 
 namespace {

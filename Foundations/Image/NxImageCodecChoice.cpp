@@ -1,6 +1,6 @@
 #include "Image/NxImageCodecChoice.h"
 
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 
 const NxImageCodec* NxImageCodecForLoading(const std::string& path, unsigned flags) {
     const NxImageCodec* codec = (flags & NxImageFlagByContent) != 0

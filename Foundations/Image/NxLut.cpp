@@ -495,48 +495,33 @@ bool NxLut::ToText(std::string& text) const {
     text.clear();
     if (!IsValid())
         return false;
-    const uint32_t n = GetEntryCount();
-    const int channels = GetChannelCount();
-    text += "# input bitcount\n" + std::to_string(GetInputBits()) + "\n";
-    text += "# output bitcount\n" + std::to_string(GetOutputBits()) + "\n";
-    text += "# nb channels\n" + std::to_string(channels) + "\n";
-    text += "# lut coefficients start\n";
-    std::vector<uint32_t> row(static_cast<size_t>(channels));
-    for (uint32_t i = 0; i < n; ++i) {
-        for (int c = 0; c < channels; ++c) {
-            uint32_t v = 0;
-            GetValue(i, v, c, false);
-            text += std::to_string(v);
-            text += ' ';
-        }
-        text += "# index " + std::to_string(i) + "\n";
-    }
-    text += "# lut coefficients end\n";
+    text = TableFileText({{"input bitcount", GetInputBits()},
+                          {"output bitcount", GetOutputBits()},
+                          {"nb channels", GetChannelCount()}},
+                         "lut", GetEntryCount(), GetChannelCount(), [this](uint32_t i, int c) {
+                             uint32_t v = 0;
+                             GetValue(i, v, c, false);
+                             return v;
+                         });
     return true;
 }
 
 bool NxLut::Save(const std::string& path) const {
-    std::string text;
-    return ToText(text) && WriteTextFile(path, text);
+    return WriteTableFile(*this, path);
 }
 
 bool NxLut::Load(const std::string& path) {
-    NxTextLineReader reader(path);
-    if (!reader.IsOpen())
-        return false;
-    const int in = reader.ReadInt(0);
-    const int out = reader.ReadInt(0);
-    const int channels = reader.ReadInt(0);
-    if (in < 8 || in > 16 || out < 8 || out > 16 || channels < 1 || channels > 4)
-        return false;
-    if (!Create(in, out, channels, false))
-        return false;
-    if (!reader.ReadTable(GetEntryCount(), channels,
-                          [this](uint32_t i, int c, int value) { return SetValue(i, value, c); })) {
-        Reset();
-        return false;
-    }
-    return IsValid();
+    const auto make = [this](const int* header, uint32_t& rows, int& channels) {
+        const int in = header[0], out = header[1];
+        channels = header[2];
+        if (in < 8 || in > 16 || out < 8 || out > 16 || channels < 1 || channels > 4 ||
+            !Create(in, out, channels, false))
+            return false;
+        rows = GetEntryCount();
+        return true;
+    };
+    const auto set = [this](uint32_t i, int c, int value) { return SetValue(i, value, c); };
+    return NxTextLineReader::ReadTableFile(path, 3, make, set, [this] { Reset(); }) && IsValid();
 }
 
 // ---- Applying a table to a buffer ----

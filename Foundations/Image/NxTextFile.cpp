@@ -1,5 +1,6 @@
 #include "Image/NxTextFile.h"
 
+#include "FileUtils/FileOpenUTF8.h"
 #include "Win32/FileReplace.h"
 
 #include <cerrno>
@@ -89,7 +90,23 @@ bool ReadTextInts(char* buffer, size_t size, FILE* file, int* values, int count)
 }
 
 FILE* OpenTextFile(const std::string& path) {
-    return std::fopen(path.c_str(), "r");
+    return FileOpenUTF8(path, "r");
+}
+
+std::string TableFileText(const std::vector<std::pair<std::string, int>>& headers, const std::string& name,
+                          uint32_t entries, int columns,
+                          const std::function<uint32_t(uint32_t entry, int column)>& value) {
+    std::string text;
+    for (const auto& [label, number] : headers)
+        text += "# " + label + "\n" + std::to_string(number) + "\n";
+    text += "# " + name + " coefficients start\n";
+    for (uint32_t i = 0; i < entries; ++i) {
+        for (int c = 0; c < columns; ++c)
+            text += std::to_string(value(i, c)) + " ";
+        text += "# index " + std::to_string(i) + "\n";
+    }
+    text += "# " + name + " coefficients end\n";
+    return text;
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text) {

@@ -29,3 +29,25 @@ bool NxTextLineReader::ReadTable(uint32_t rows, int channels,
     }
     return true;
 }
+
+bool NxTextLineReader::ReadTableFile(
+    const std::string& path, int count,
+    const std::function<bool(const int* header, uint32_t& rows, int& channels)>& make,
+    const std::function<bool(uint32_t row, int channel, int value)>& set,
+    const std::function<void()>& clear) {
+    NxTextLineReader reader(path);
+    if (!reader.IsOpen() || count < 0 || count > 4)
+        return false;
+    int header[4] = {0, 0, 0, 0};
+    for (int i = 0; i < count; ++i)
+        header[i] = reader.ReadInt(0);
+    uint32_t rows = 0;
+    int channels = 0;
+    if (!make(header, rows, channels))
+        return false;
+    if (!reader.ReadTable(rows, channels, set)) {
+        clear();
+        return false;
+    }
+    return true;
+}

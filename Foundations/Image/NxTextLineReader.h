@@ -26,6 +26,16 @@ public:
     bool ReadTable(uint32_t rows, int channels,
                    const std::function<bool(uint32_t row, int channel, int value)>& set);
 
+    // A whole look-up table or histogram file: `count` (at most 4) header integers, one a line, go to
+    // `make`, which checks them, makes the table and gives its row and channel counts (false refuses
+    // the file); then the rows go to `set`. A missing or refused row calls `clear` before the false
+    // answer.
+    static bool
+    ReadTableFile(const std::string& path, int count,
+                  const std::function<bool(const int* header, uint32_t& rows, int& channels)>& make,
+                  const std::function<bool(uint32_t row, int channel, int value)>& set,
+                  const std::function<void()>& clear);
+
 private:
     FILE* m_File = nullptr;
     char m_Line[TextLineBufferSize];

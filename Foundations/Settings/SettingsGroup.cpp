@@ -1,10 +1,9 @@
 #include "Settings/SettingsGroup.h"
 
 #include "Settings/NoCaseCompare.h"
+#include "Win32/FileReplace.h"
 
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <utility>
 
 namespace Vantel {
@@ -391,14 +390,10 @@ bool SettingsGroup<Compare, Variant>::Parse(const std::string& text, SettingsGro
 
 template <class Compare, int Variant>
 bool SettingsGroup<Compare, Variant>::Load(const std::string& filePath, SettingsGroup& group) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    if (!Platform::Win32::ReadFileContents(filePath, bytes))
         return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return false;
-    return Parse(bytes.str(), group);
+    return Parse(bytes, group);
 }
 
 template <class Compare, int Variant>

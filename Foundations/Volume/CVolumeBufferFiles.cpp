@@ -1,9 +1,10 @@
 // The file forms of CVolumeBuffer: ".vol" files, the stream form and image stacks.
 #include "Volume/CVolumeBuffer.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Image/NxImage.h"
 #include "Volume/VolumeFileIo.h"
+#include "Win32/TemporaryFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -127,7 +128,7 @@ bool CVolumeBuffer::SaveVol(const std::string& path) const {
     const int bytes = static_cast<int>(GetStorageBytes());
     if (!IsContiguous() || GetData() == nullptr || bytes == 0 || rowPitch != width * bytes || depth < 1)
         return false;
-    VolumeIo::SafeFileWriter writer(path);
+    Platform::Win32::TemporaryFile writer(path, ".", ".part");
     unsigned char header[12];
     VolumeIo::WriteLe32(header, width);
     VolumeIo::WriteLe32(header + 4, height);

@@ -1,6 +1,6 @@
 #include "Volume/CVolumeSerializer.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Volume/CVolumeBuffer.h"
 #include "Volume/VolumeFileIo.h"
 

@@ -3,6 +3,7 @@
 #include "Image/NxBuffer2D.h"
 #include "Image/NxImage.h"
 #include "Volume/VolumeFileIo.h"
+#include "Win32/TemporaryFile.h"
 
 #include <cstring>
 #include <vector>
@@ -152,8 +153,8 @@ bool NxBuffer3D::Save(const std::string& path, unsigned /*flags*/) {
     const int64_t words = GetVolumeBytes() / 2;
     if (words <= 0)
         return false;
-    VolumeIo::SafeFileWriter writer(path);
-    if (writer.File() == nullptr)
+    Platform::Win32::TemporaryFile writer(path, ".", ".part");
+    if (!writer.IsOpen())
         return false;
     unsigned char header[12];
     VolumeIo::WriteLe32(header, width);

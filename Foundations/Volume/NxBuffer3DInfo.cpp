@@ -1,6 +1,6 @@
 #include "Volume/NxBuffer3DInfo.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Volume/VolumeFileIo.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "Volume/NxVolume.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Volume/VolumeFileIo.h"
 
 #include <cstdio>

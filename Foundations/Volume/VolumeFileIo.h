@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 // Byte-level helpers of the volume files. Not part of the library's surface.
@@ -28,25 +27,5 @@ bool CheckedProduct(int64_t a, int64_t b, int64_t c, int64_t d, int64_t& product
 
 // Size of the file in bytes, -1 when it cannot be had.
 int64_t FileSize(const std::string& path);
-
-// Writes a whole file through a temporary file of unpredictable name in the target's folder; the target
-// is replaced only by Commit, keeping its mode. Without Commit the temporary file goes.
-class SafeFileWriter {
-public:
-    explicit SafeFileWriter(const std::string& path);
-    ~SafeFileWriter();
-    SafeFileWriter(const SafeFileWriter&) = delete;
-    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
-
-    FILE* File() const { return m_File; }
-    bool Write(const void* bytes, size_t count);
-    bool Commit();
-
-private:
-    std::string m_Path;
-    std::string m_TempPath;
-    FILE* m_File = nullptr;
-    bool m_Failed = false;
-};
 
 } // namespace VolumeIo

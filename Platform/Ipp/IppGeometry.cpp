@@ -1,7 +1,7 @@
-// Resizing, mirroring and rotation. The resize works in fixed point so that its results are exactly
-// reproducible: nearest neighbour and linear map the first and last samples onto each other, the
-// cubic (Catmull-Rom) spreads the source over the destination.
+// Resizing, mirroring and rotation. The resize runs the kernels the plain operation set runs, so the
+// two agree bit for bit.
 #include "Ipp/IppImage.h"
+#include "PixelKernels/ResizeKernels.h"
 
 #include "IppRows.h"
 
@@ -12,114 +12,6 @@
 using namespace IppRows;
 
 namespace {
-
-constexpr int32_t NearestLimit = 65536;
-constexpr int32_t LinearLimit = 262144;
-constexpr int32_t CubicLimit = 262144;
-
-template <class T>
-void Nearest(const T* src, T* dst, int32_t sw, int32_t sh, int32_t dw, int32_t dh, int ss, int ds) {
-    const uint32_t sx = dw > 1 ? (static_cast<uint32_t>(sw - 1) << 16) / static_cast<uint32_t>(dw - 1) : 0;
-    const uint32_t sy = dh > 1 ? (static_cast<uint32_t>(sh - 1) << 16) / static_cast<uint32_t>(dh - 1) : 0;
-    for (int32_t i = 0; i < dh; ++i) {
-        const uint32_t py = 32768u + static_cast<uint32_t>(i) * sy;
-        const T* s = Row(src, ss, static_cast<int32_t>(py >> 16));
-        T* d = Row(dst, ds, i);
-        uint32_t px = 32768u;
-        for (int32_t j = 0; j < dw; ++j, px += sx)
-            d[j] = s[px >> 16];
-    }
-}
-
-inline int32_t Lerp14(int32_t a, int32_t b, int32_t f) {
-    return ((b - a) * f + (a << 14) + 8192) >> 14;
-}
-
-template <class T>
-void Linear(const T* src, T* dst, int32_t sw, int32_t sh, int32_t dw, int32_t dh, int ss, int ds) {
-    const uint32_t fx = dw > 1 ? (static_cast<uint32_t>(sw - 1) << 14) / static_cast<uint32_t>(dw - 1) : 0;
-    const uint32_t fy = dh > 1 ? (static_cast<uint32_t>(sh - 1) << 14) / static_cast<uint32_t>(dh - 1) : 0;
-    const int32_t nextColumn = sw > 1 ? 1 : 0;
-    for (int32_t i = 0; i < dh; ++i) {
-        const uint32_t posY = static_cast<uint32_t>(i) * fy;
-        const int32_t y = static_cast<int32_t>(posY >> 14);
-        const int32_t wy = static_cast<int32_t>(posY & 0x3FFF);
-        const T* top = Row(src, ss, y);
-        T* d = Row(dst, ds, i);
-        uint32_t posX = 0;
-        if (i == dh - 1) {
-            for (int32_t j = 0; j < dw; ++j, posX += fx)
-                d[j] = top[posX >> 14];
-            continue;
-        }
-        const T* bottom = sh > 1 ? Row(src, ss, y + 1) : top;
-        for (int32_t j = 0; j < dw - 1; ++j, posX += fx) {
-            const int32_t x = static_cast<int32_t>(posX >> 14);
-            const int32_t wx = static_cast<int32_t>(posX & 0x3FFF);
-            const int32_t upper = Lerp14(top[x], top[x + nextColumn], wx);
-            const int32_t lower = Lerp14(bottom[x], bottom[x + nextColumn], wx);
-            d[j] = static_cast<T>(Lerp14(upper, lower, wy));
-        }
-        d[dw - 1] = top[posX >> 14];
-    }
-}
-
-// Twice the Catmull-Rom weights as polynomials in t: coefficients of 1, t, t^2, t^3.
-constexpr int32_t CubicCoefficients[4][4] = {{0, -1, 2, -1}, {2, 0, -5, 3}, {0, 1, 4, -3}, {0, 0, -1, 1}};
-
-// The 16 weights (13 fraction bits) of one position, multiplied out into monomials of the two
-// fractions, each monomial in fixed point.
-inline void CubicWeights(int32_t tx, int32_t ty, int32_t weights[4][4]) {
-    const int32_t xs[4] = {8192, tx, (tx * tx) >> 13, (tx * ((tx * tx) >> 13)) >> 13};
-    const int32_t ys[4] = {8192, ty, (ty * ty) >> 13, (ty * ((ty * ty) >> 13)) >> 13};
-    int32_t monomial[4][4];
-    for (int m = 0; m < 4; ++m)
-        for (int n = 0; n < 4; ++n)
-            monomial[m][n] = m == 0 ? ys[n] : n == 0 ? xs[m] : (xs[m] * ys[n]) >> 13;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) {
-            int32_t sum = 0;
-            for (int m = 0; m < 4; ++m)
-                for (int n = 0; n < 4; ++n)
-                    sum += CubicCoefficients[c][m] * CubicCoefficients[r][n] * monomial[m][n];
-            weights[r][c] = sum >> 2;
-        }
-}
-
-template <class T>
-void Cubic(const T* src, T* dst, int32_t sw, int32_t sh, int32_t dw, int32_t dh, int ss, int ds) {
-    const int64_t spanX = static_cast<int64_t>(sw) << 13;
-    const int64_t spanY = static_cast<int64_t>(sh) << 13;
-    const int64_t fx = spanX / dw - spanX / (static_cast<int64_t>(dw) * dw);
-    const int64_t fy = spanY / dh - spanY / (static_cast<int64_t>(dh) * dh);
-    const int64_t highSum = static_cast<int64_t>(std::numeric_limits<T>::max()) << 13;
-    for (int32_t i = 0; i < dh; ++i) {
-        const int64_t posY = i * fy;
-        const int32_t y = static_cast<int32_t>(posY >> 13);
-        const int32_t ty = static_cast<int32_t>(posY & 8191);
-        const T* rows[4];
-        for (int r = 0; r < 4; ++r)
-            rows[r] = Row(src, ss, std::clamp(y - 1 + r, 0, sh - 1));
-        T* d = Row(dst, ds, i);
-        for (int32_t j = 0; j < dw; ++j) {
-            const int64_t posX = j * fx;
-            const int32_t x = static_cast<int32_t>(posX >> 13);
-            const int32_t tx = static_cast<int32_t>(posX & 8191);
-            int32_t columns[4];
-            for (int c = 0; c < 4; ++c)
-                columns[c] = std::clamp(x - 1 + c, 0, sw - 1);
-            int32_t weights[4][4];
-            CubicWeights(tx, ty, weights);
-            int64_t sum = 0;
-            for (int r = 0; r < 4; ++r)
-                for (int c = 0; c < 4; ++c)
-                    sum += static_cast<int64_t>(rows[r][columns[c]]) * weights[r][c];
-            d[j] = sum <= 0        ? T(0)
-                   : sum < highSum ? static_cast<T>((sum + 4096) >> 13)
-                                   : std::numeric_limits<T>::max();
-        }
-    }
-}
 
 template <class T>
 IppStatus Resize(const T* src, IppiSize srcSize, int srcStep, IppiRect srcRoi, T* dst, int dstStep,
@@ -140,19 +32,20 @@ IppStatus Resize(const T* src, IppiSize srcSize, int srcStep, IppiRect srcRoi, T
     const int32_t sw = srcRoi.width, sh = srcRoi.height, dw = dstRoi.width, dh = dstRoi.height;
     switch (interpolation) {
     case IPPI_INTER_NN:
-        if (sw >= NearestLimit || sh >= NearestLimit)
+        if (sw >= PixelKernels::ResizeNearestLimit || sh >= PixelKernels::ResizeNearestLimit)
             return ippStsSizeErr;
-        Nearest(src, dst, sw, sh, dw, dh, srcStep, dstStep);
+        PixelKernels::ResizeNearest(src, dst, sw, sh, dw, dh, srcStep, dstStep);
         return ippStsNoErr;
     case IPPI_INTER_LINEAR:
-        if (sw >= LinearLimit || sh >= LinearLimit)
+        if (sw >= PixelKernels::ResizeLinearLimit || sh >= PixelKernels::ResizeLinearLimit)
             return ippStsSizeErr;
-        Linear(src, dst, sw, sh, dw, dh, srcStep, dstStep);
+        PixelKernels::ResizeLinear(src, dst, sw, sh, dw, dh, srcStep, dstStep);
         return ippStsNoErr;
     case IPPI_INTER_CUBIC:
-        if (sw >= CubicLimit || sh >= CubicLimit)
+        if (sw >= PixelKernels::ResizeCubicLimit || sh >= PixelKernels::ResizeCubicLimit)
             return ippStsSizeErr;
-        Cubic(src, dst, sw, sh, dw, dh, srcStep, dstStep);
+        PixelKernels::ResizeCubic(src, dst, sw, sh, dw, dh, srcStep, dstStep, T(0),
+                                  std::numeric_limits<T>::max());
         return ippStsNoErr;
     default:
         return ippStsInterpolationErr;

@@ -1,14 +1,16 @@
 #include "Win32/FileReplace.h"
 
+#include "Win32/CodePage.h"
 #include "Win32/TemporaryFile.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace Platform::Win32 {
 namespace {
@@ -32,18 +34,22 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-// A new temporary file in the folder: an unpredictable name, created exclusively.
-int OpenTemporary(const std::string& folder, const std::string& prefix, std::string& tempPath) {
-    std::string pattern = (folder.empty() ? std::string(".") : folder);
-    if (pattern.back() != '/')
-        pattern += '/';
-    pattern += prefix + "XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd >= 0)
-        tempPath = name.data();
-    return fd;
+// A placeholder for the bytes of an empty file: any pointer but null takes them.
+char g_NoBytes;
+
+template <class Bytes> bool ReadInto(const std::string& path, Bytes& bytes, uint64_t maximum) {
+    bytes.clear();
+    const bool read = ReadFileContents(path, maximum, [&bytes](size_t size) -> void* {
+        try {
+            bytes.resize(size);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+        return size == 0 ? static_cast<void*>(&g_NoBytes) : static_cast<void*>(&bytes[0]);
+    });
+    if (!read)
+        bytes.clear();
+    return read;
 }
 
 } // namespace
@@ -63,7 +69,7 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, std::string& tempPath) {
-    const int fd = OpenTemporary(folder, prefix, tempPath);
+    const int fd = TemporaryFile::Create(folder, prefix, "", tempPath);
     if (fd < 0)
         return false;
     ::close(fd);
@@ -78,6 +84,43 @@ bool ReplaceFileContents(const std::string& target, const void* data, size_t siz
     if (::access(target.c_str(), F_OK) == 0 && IsReadOnlyFile(target))
         return false;
     return TemporaryFile::WriteWhole(target, data, size, ".tmp-", "");
+}
+
+bool ReadFileContents(const std::string& path, uint64_t maximum,
+                      const std::function<void*(size_t size)>& place) {
+    std::u16string wide;
+    if (path.empty() || !MultiByteToWide(CodePageUtf8, path, wide)) {
+        errno = ENOENT;
+        return false;
+    }
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat info {};
+    bool whole = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
+                 static_cast<uint64_t>(info.st_size) <= maximum &&
+                 static_cast<uint64_t>(info.st_size) <= std::numeric_limits<size_t>::max();
+    const size_t size = whole ? static_cast<size_t>(info.st_size) : 0;
+    char* memory = whole ? static_cast<char*>(place(size)) : nullptr;
+    whole = memory != nullptr;
+    for (size_t done = 0; whole && done < size;) {
+        const ssize_t got = ::read(descriptor, memory + done, size - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        whole = got > 0;
+        if (whole)
+            done += static_cast<size_t>(got);
+    }
+    ::close(descriptor);
+    return whole;
+}
+
+bool ReadFileContents(const std::string& path, std::string& bytes, uint64_t maximum) {
+    return ReadInto(path, bytes, maximum);
+}
+
+bool ReadFileContents(const std::string& path, std::vector<unsigned char>& bytes, uint64_t maximum) {
+    return ReadInto(path, bytes, maximum);
 }
 
 int RenameIntoPlace(const char* from, const char* to) {

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Platform::Win32 {
 
-// Whole-file replacement in place of the temporary names and ReplaceFileW: the new content goes to
-// a fresh temporary file in the target's folder (mkstemp, O_EXCL, an unpredictable name), is
-// flushed to disk and renamed over the target, which keeps its mode (a new file gets 0666 less the
-// umask). A reader sees either the old file or the new one, never a mix.
+// Whole-file replacement in place of the temporary names and ReplaceFileW, through the one writer
+// (TemporaryFile): the new content goes to a fresh temporary file in the target's folder (O_EXCL, an
+// unpredictable name), is flushed to disk and renamed over the target, which keeps its mode (a new
+// file gets 0666 less the umask). A reader sees either the old file or the new one, never a mix.
 
 // The folder part of a path ("" for a bare file name, "/" for a file in the root).
 std::string FolderOf(const std::string& path);
@@ -17,8 +20,8 @@ std::string FolderOf(const std::string& path);
 // write access for this process. The mode counts even for the superuser, as the attribute does.
 bool IsReadOnlyFile(const std::string& path);
 
-// Creates a new, empty temporary file in the folder; false when the folder does not exist or
-// refuses it. The file is left for the caller to use or remove.
+// Creates a new, empty temporary file in the folder (TemporaryFile::Create); false when the folder
+// does not exist or refuses it. The file is left for the caller to use or remove.
 bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, std::string& tempPath);
 
 // Writes the bytes to a new temporary file beside the target and renames it over the target. Fails,
@@ -26,6 +29,17 @@ bool CreateTemporaryFile(const std::string& folder, const std::string& prefix, s
 // file, a write fails, the target is read-only or the rename fails.
 bool ReplaceFileContents(const std::string& target, const std::string& bytes);
 bool ReplaceFileContents(const std::string& target, const void* data, size_t size);
+
+// The one reader of whole files: the bytes of a regular file of at most `maximum` bytes, by a UTF-8
+// path. False when the path is not valid UTF-8 (errno ENOENT), the file cannot be opened or read whole,
+// is no regular file or is larger; the text or vector is then empty.
+bool ReadFileContents(const std::string& path, std::string& bytes, uint64_t maximum = UINT64_MAX);
+bool ReadFileContents(const std::string& path, std::vector<unsigned char>& bytes,
+                      uint64_t maximum = UINT64_MAX);
+// The same into memory of the caller's: `place(size)` answers where the file's `size` bytes go, or null
+// to refuse the file; it is called once, before any byte is read.
+bool ReadFileContents(const std::string& path, uint64_t maximum,
+                      const std::function<void*(size_t size)>& place);
 
 // Test seam: the call that moves the temporary file into place (rename by default), so that a
 // crash between writing and renaming can be simulated. Answers the previous function; nullptr

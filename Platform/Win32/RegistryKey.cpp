@@ -5,6 +5,7 @@
 #include "Win32/FileReplace.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -225,26 +226,11 @@ bool ParseHive(const std::string& text, HiveNode& root) {
     return !first;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    text.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (got == 0)
-            break;
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return true;
+std::atomic<RegistryKey::LockFunction> g_Lock{nullptr};
+
+int LockFile(int descriptor) {
+    const RegistryKey::LockFunction function = g_Lock.load();
+    return function ? function(descriptor, LOCK_EX) : ::flock(descriptor, LOCK_EX);
 }
 
 bool MakeFolders(const std::string& folder) {
@@ -338,7 +324,13 @@ public:
         const int lock = ::open((m_File + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (lock < 0)
             return RegistryStatus::AccessDenied;
-        while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+        // Without the lock another process could write the hive at the same time: the write fails.
+        int locked;
+        while ((locked = LockFile(lock)) != 0 && errno == EINTR) {
+        }
+        if (locked != 0) {
+            ::close(lock);
+            return RegistryStatus::IoError;
         }
         RegistryStatus status = Refresh(true);
         if (status == RegistryStatus::Success) {
@@ -396,7 +388,7 @@ private:
             return RegistryStatus::Success;
         std::string text;
         HiveNode root;
-        if (!ReadWholeFile(m_File, text) || !ParseHive(text, root)) {
+        if (!ReadFileContents(m_File, text) || !ParseHive(text, root)) {
             m_Loaded = false;
             return RegistryStatus::Corrupt;
         }
@@ -436,6 +428,10 @@ RegistryKey::RegistryKey() = default;
 RegistryKey::~RegistryKey() = default;
 RegistryKey::RegistryKey(RegistryKey&& other) noexcept = default;
 RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept = default;
+
+RegistryKey::LockFunction RegistryKey::SetLockFunction(LockFunction function) {
+    return g_Lock.exchange(function);
+}
 
 std::string RegistryKey::HiveFilePath(RegistryRoot root) {
     std::string folder;

@@ -108,6 +108,12 @@ public:
     // /var/lib/orvane/registry. Empty when no folder can be told.
     static std::string HiveFilePath(RegistryRoot root);
 
+    // Test seam: the call that takes the lock of a hive's lock file before a write (flock by default),
+    // so that a lock the system refuses can be simulated. Answers the previous function; nullptr
+    // restores flock.
+    using LockFunction = int (*)(int descriptor, int operation);
+    static LockFunction SetLockFunction(LockFunction function);
+
     class Hive;
 
 private:

@@ -1,5 +1,6 @@
 #include "Win32/TemporaryFile.h"
 
+#include "Win32/CodePage.h"
 #include "Win32/FileReplace.h"
 
 #include <fcntl.h>
@@ -65,17 +66,22 @@ TemporaryFile::WriteCapacity TemporaryFile::SetWriteCapacity(WriteCapacity capac
 
 TemporaryFile::TemporaryFile(const std::string& target, const std::string& prefix, const std::string& suffix)
     : m_Target(ResolveLink(target)) {
-    if (target.empty() || target.back() == '/')
+    std::u16string wide;
+    if (target.empty() || target.back() == '/' || !MultiByteToWide(CodePageUtf8, target, wide))
         return;
-    const std::string folder = FolderOrDot(m_Target);
-    std::string pattern = (folder == "/" ? std::string() : folder) + "/" + prefix + "XXXXXX" + suffix;
+    m_Descriptor = Create(FolderOf(m_Target), prefix, suffix, m_Path);
+}
+
+int TemporaryFile::Create(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                          std::string& path) {
+    const std::string base = folder.empty() ? std::string(".") : folder;
+    std::string pattern = (base == "/" ? std::string() : base) + "/" + prefix + "XXXXXX" + suffix;
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     const int descriptor = ::mkostemps(buffer.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    m_Descriptor = descriptor;
-    m_Path = buffer.data();
+    if (descriptor >= 0)
+        path = buffer.data();
+    return descriptor;
 }
 
 TemporaryFile::~TemporaryFile() {

@@ -5,9 +5,11 @@
 
 namespace Platform::Win32 {
 
-// A file made beside a target under a name nobody can guess (mkstemps, O_EXCL), written, flushed to
-// disk and renamed over the target, which keeps its mode. Until Commit succeeds the target is
-// untouched; a temporary file that was not committed is removed when the object goes.
+// The one writer of whole files: a file made beside a target under a name nobody can guess (mkstemps,
+// O_EXCL), written, flushed to disk and renamed over the target, which keeps its mode. A target that is
+// a symbolic link is written where the link points and stays a link. Until Commit succeeds the target
+// is untouched; a temporary file that was not committed is removed when the object goes. A target
+// whose path is not valid UTF-8 opens nothing.
 class TemporaryFile {
 public:
     // The name is <prefix><six random characters><suffix> in the target's folder.
@@ -34,6 +36,12 @@ public:
     // Writes a whole file through a temporary file.
     static bool WriteWhole(const std::string& target, const void* data, size_t size,
                            const std::string& prefix = ".tmp.", const std::string& suffix = ".part");
+
+    // The one maker of temporary files: a new, empty file <prefix><six random characters><suffix> in
+    // the folder ("" is the current folder), open for writing. Answers its descriptor, -1 when the
+    // folder refuses it.
+    static int Create(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                      std::string& path);
 
 private:
     std::string m_Target;

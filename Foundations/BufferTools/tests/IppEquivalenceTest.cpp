@@ -106,6 +106,8 @@ const std::vector<Operation>& Operations() {
         {"Convolve16u", {2, 2}, [](BufferTools& t, Call& c) { return t.Convolve16u(P16(0), P16(1), WH, Kernel5x2, 5, 2, 7, -1, -1, PITCH(0), PITCH(1)); }},
         {"Convolve16s", {2, 2}, [](BufferTools& t, Call& c) { return t.Convolve16s(S16(0), S16(1), WH, Kernel3, 3, 3, 3, 0, 2, PITCH(0), PITCH(1)); }},
         {"Convolve32f", {4, 4}, [](BufferTools& t, Call& c) { return t.Convolve32f(F(0), F(1), WH, KernelF, 3, 2, 2, 1, PITCH(0), PITCH(1)); }},
+        // The colour conversions and the resizes run one kernel in both back ends: these rows judge what
+        // each back end adds around it (the order of the planes, the window, the status).
         {"RGBToYUV8u", {1, 1, 1, 1, 1, 1}, [](BufferTools& t, Call& c) {
              const uint8_t* s[3] = {P8(0), P8(1), P8(2)};
              uint8_t* d[3] = {P8(3), P8(4), P8(5)};

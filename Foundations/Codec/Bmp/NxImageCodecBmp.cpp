@@ -1,12 +1,13 @@
 #include "Bmp/NxImageCodecBmp.h"
 
-#include "Codec/FileOpenUTF8.h"
 #include "Codec/NxImageCodecEntry.h"
-#include "Codec/NxImageCodecOperations.h"
-#include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxSampleTo8.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
+#include "Win32/FileReplace.h"
 #include "Win32/TemporaryFile.h"
 
 #include <algorithm>
@@ -360,25 +361,6 @@ private:
     uint64_t m_Padding = 0;
 };
 
-bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    FILE* file = FileOpenUTF8(path, "rb");
-    if (file == nullptr)
-        return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(file) : -1;
-    ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        try {
-            bytes.resize(size_t(size));
-        } catch (const std::bad_alloc&) {
-            ok = false;
-        }
-    }
-    ok = ok && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    std::fclose(file);
-    return ok;
-}
-
 void Put16(std::vector<unsigned char>& out, uint32_t value) {
     out.push_back(uint8_t(value));
     out.push_back(uint8_t(value >> 8));
@@ -404,7 +386,7 @@ bool NxImageCodecBmpLoad(NxImage& image, const std::string& path, NxImageProgres
     if ((flags & NxImageFlagThumbnailOnly) != 0)
         return NxImageCodecBmpLoadThumbnail(image, path);
     std::vector<unsigned char> bytes;
-    if (path.empty() || !ReadWholeFile(path, bytes))
+    if (path.empty() || !Platform::Win32::ReadFileContents(path, bytes))
         return false;
     return NxImageCodecBmpLoadMemory(image, bytes.data(), bytes.size(), progress, progressData);
 }

@@ -1,6 +1,6 @@
 #include "Jpeg/NxDecoderJpeg.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Jpeg/NxDecoderJpeg12.h"
 #include "Jpeg/NxDecoderJpeg16.h"
 #include "Jpeg/NxDecoderJpeg8.h"

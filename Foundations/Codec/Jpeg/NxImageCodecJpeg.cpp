@@ -1,9 +1,9 @@
 #include "Jpeg/NxImageCodecJpeg.h"
 
 #include "Codec/NxImageCodecEntry.h"
-#include "Codec/NxImageCodecOperations.h"
-#include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxImageProgress.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 #include "Image/NxImage.h"
 #include "Image/NxImageSettings.h"
 #include "Jpeg/NxDecoderJpeg.h"

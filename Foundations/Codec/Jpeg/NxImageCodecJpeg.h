@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Codec/NxImageCodec.h"
+#include "CodecRegistry/NxImageCodec.h"
 
 #include <string>
 

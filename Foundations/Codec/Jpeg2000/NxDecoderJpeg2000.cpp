@@ -1,15 +1,14 @@
 #include "Jpeg2000/NxDecoderJpeg2000.h"
 
-#include "FileUtils/FileToMemory.h"
 #include "Jpeg2000/NxOpenJpegStream.h"
 
 #include <cstdint>
 
 // The OpenJPEG objects of one open: the bytes, the format found and the decoded image.
-class NxDecoderJpeg2000::Handler {
+class NxDecoderJpeg2000Stream {
 public:
-    Handler(const unsigned char* data, size_t size) : m_Data(data), m_Size(size) {}
-    ~Handler() { Release(); }
+    NxDecoderJpeg2000Stream(const unsigned char* data, size_t size) : m_Data(data), m_Size(size) {}
+    ~NxDecoderJpeg2000Stream() { Release(); }
 
     void Release() {
         if (m_Image != nullptr)
@@ -80,37 +79,22 @@ template <typename T> void CopyRow(const opj_image_t& image, int64_t start, int 
 
 } // namespace
 
-NxDecoderJpeg2000::NxDecoderJpeg2000(NxCodecProgress* progressSink) : NxDecoder(progressSink) {}
+template class NxMemoryStreamDecoder<NxDecoderJpeg2000Stream>;
+
+NxDecoderJpeg2000::NxDecoderJpeg2000(NxCodecProgress* progressSink) : NxMemoryStreamDecoder(progressSink) {}
 
 NxDecoderJpeg2000::~NxDecoderJpeg2000() = default;
 
-bool NxDecoderJpeg2000::OpenMemory(const void* data, int size, bool headerOnly) {
-    if (data == nullptr || size <= 0)
-        return false;
-    Handler handler(static_cast<const unsigned char*>(data), size_t(size));
-    m_Handler = &handler;
-    const bool result = Decode(headerOnly);
-    m_Handler = nullptr;
-    return result;
-}
-
-bool NxDecoderJpeg2000::OpenFile(const std::string& path, bool headerOnly) {
-    FileUtilsUTF8::FileToMemory file;
-    if (!file.Read(path, false) || file.GetSize() > uint32_t(INT32_MAX))
-        return false;
-    return OpenMemory(file.GetData(), int(file.GetSize()), headerOnly);
-}
-
 bool NxDecoderJpeg2000::ReadHeader() {
     Reset();
-    if (m_Handler == nullptr)
+    if (m_Stream == nullptr)
         return false;
-    m_Handler->m_Format = NxJpeg2000DetectFormat(m_Handler->m_Data, m_Handler->m_Size);
-    if (!m_Handler->Run(true)) {
-        m_Handler->m_Format = NxJpeg2000Format_Unknown;
+    m_Stream->m_Format = NxJpeg2000DetectFormat(m_Stream->m_Data, m_Stream->m_Size);
+    if (!m_Stream->Run(true)) {
+        m_Stream->m_Format = NxJpeg2000Format_Unknown;
         return false;
     }
-    const opj_image_t& image = *m_Handler->m_Image;
+    const opj_image_t& image = *m_Stream->m_Image;
     if (!IsFullSize(image, false) || image.numcomps < 1 || image.x1 > uint32_t(INT32_MAX) ||
         image.y1 > uint32_t(INT32_MAX))
         return false;
@@ -127,19 +111,19 @@ bool NxDecoderJpeg2000::ReadHeader() {
 }
 
 bool NxDecoderJpeg2000::StartDecode() {
-    return m_Handler != nullptr && m_Handler->Run(false) && IsFullSize(*m_Handler->m_Image, true) &&
-           int(m_Handler->m_Image->numcomps) == channels;
+    return m_Stream != nullptr && m_Stream->Run(false) && IsFullSize(*m_Stream->m_Image, true) &&
+           int(m_Stream->m_Image->numcomps) == channels;
 }
 
 bool NxDecoderJpeg2000::ReadRow(int row, void* buffer, int size) {
-    if (m_Handler == nullptr || m_Handler->m_Image == nullptr || size != GetRowSize() || row < 0 || row >= height ||
-        (channels != 1 && channels != 3))
+    if (m_Stream == nullptr || m_Stream->m_Image == nullptr || size != GetRowSize() || row < 0 ||
+        row >= height || (channels != 1 && channels != 3))
         return false;
     const int64_t start = int64_t(row) * width;
     if (bitsAllocated == 8)
-        CopyRow(*m_Handler->m_Image, start, width, static_cast<uint8_t*>(buffer));
+        CopyRow(*m_Stream->m_Image, start, width, static_cast<uint8_t*>(buffer));
     else if (bitsAllocated == 16)
-        CopyRow(*m_Handler->m_Image, start, width, static_cast<uint16_t*>(buffer));
+        CopyRow(*m_Stream->m_Image, start, width, static_cast<uint16_t*>(buffer));
     else
         return false;
     return true;

@@ -1,6 +1,5 @@
 #include "JpegLs/NxDecoderJpegLS.h"
 
-#include "FileUtils/FileToMemory.h"
 #include "JpegLs/InterleaveThreePlanes.h"
 
 #include <charls/charls.h>
@@ -11,9 +10,9 @@
 #include <vector>
 
 // The bytes of one open, what their header says and the decoded image.
-class NxDecoderJpegLS::Handler {
+class NxDecoderJpegLSStream {
 public:
-    Handler(const unsigned char* data, size_t size) : m_Data(data), m_Size(size) {}
+    NxDecoderJpegLSStream(const unsigned char* data, size_t size) : m_Data(data), m_Size(size) {}
 
     const unsigned char* m_Data;
     size_t m_Size;
@@ -35,43 +34,28 @@ void Gather(const unsigned char* image, int64_t planeBytes, int components, int 
 
 } // namespace
 
-NxDecoderJpegLS::NxDecoderJpegLS(NxCodecProgress* progressSink) : NxDecoder(progressSink) {}
+template class NxMemoryStreamDecoder<NxDecoderJpegLSStream>;
+
+NxDecoderJpegLS::NxDecoderJpegLS(NxCodecProgress* progressSink) : NxMemoryStreamDecoder(progressSink) {}
 
 NxDecoderJpegLS::~NxDecoderJpegLS() = default;
 
-bool NxDecoderJpegLS::OpenMemory(const void* data, int size, bool headerOnly) {
-    if (data == nullptr || size <= 0)
-        return false;
-    Handler handler(static_cast<const unsigned char*>(data), size_t(size));
-    m_Handler = &handler;
-    const bool result = Decode(headerOnly);
-    m_Handler = nullptr;
-    return result;
-}
-
-bool NxDecoderJpegLS::OpenFile(const std::string& path, bool headerOnly) {
-    FileUtilsUTF8::FileToMemory file;
-    if (!file.Read(path, false) || file.GetSize() > uint32_t(INT32_MAX))
-        return false;
-    return OpenMemory(file.GetData(), int(file.GetSize()), headerOnly);
-}
-
 bool NxDecoderJpegLS::ReadHeader() {
     Reset();
-    if (m_Handler == nullptr)
+    if (m_Stream == nullptr)
         return false;
-    m_Handler->m_Frame = charls::frame_info{};
+    m_Stream->m_Frame = charls::frame_info{};
     try {
         charls::jpegls_decoder decoder;
-        decoder.source(m_Handler->m_Data, m_Handler->m_Size);
+        decoder.source(m_Stream->m_Data, m_Stream->m_Size);
         decoder.read_header();
-        m_Handler->m_Frame = decoder.frame_info();
-        m_Handler->m_Interleave = decoder.interleave_mode();
+        m_Stream->m_Frame = decoder.frame_info();
+        m_Stream->m_Interleave = decoder.interleave_mode();
     } catch (const std::exception&) {
-        m_Handler->m_Frame = charls::frame_info{};
+        m_Stream->m_Frame = charls::frame_info{};
         return false;
     }
-    const charls::frame_info& frame = m_Handler->m_Frame;
+    const charls::frame_info& frame = m_Stream->m_Frame;
     // Pixels of more than four components are not gathered; such streams are refused whole.
     if (frame.width < 1 || frame.height < 1 || frame.width > uint32_t(INT32_MAX) || frame.height > uint32_t(INT32_MAX) ||
         frame.component_count < 1 || frame.component_count > 4 || frame.bits_per_sample < 2 ||
@@ -89,35 +73,35 @@ bool NxDecoderJpegLS::ReadHeader() {
 }
 
 bool NxDecoderJpegLS::StartDecode() {
-    if (m_Handler == nullptr || width <= 0)
+    if (m_Stream == nullptr || width <= 0)
         return false;
-    m_Handler->m_Image.clear();
+    m_Stream->m_Image.clear();
     try {
         charls::jpegls_decoder decoder;
-        decoder.source(m_Handler->m_Data, m_Handler->m_Size);
+        decoder.source(m_Stream->m_Data, m_Stream->m_Size);
         decoder.read_header();
         const size_t expected = size_t((bits + 7) / 8) * size_t(channels) * size_t(width) * size_t(height);
         if (decoder.destination_size() != expected)
             return false;
-        m_Handler->m_Image.resize(expected);
-        decoder.decode(m_Handler->m_Image.data(), m_Handler->m_Image.size());
+        m_Stream->m_Image.resize(expected);
+        decoder.decode(m_Stream->m_Image.data(), m_Stream->m_Image.size());
     } catch (const std::exception&) {
-        m_Handler->m_Image.clear();
+        m_Stream->m_Image.clear();
         return false;
     }
     return true;
 }
 
 bool NxDecoderJpegLS::ReadRow(int row, void* buffer, int size) {
-    if (m_Handler == nullptr || m_Handler->m_Image.empty() || buffer == nullptr || row < 0 || row >= height)
+    if (m_Stream == nullptr || m_Stream->m_Image.empty() || buffer == nullptr || row < 0 || row >= height)
         return false;
     const int bytes = (bits + 7) / 8;
     const int64_t componentRow = int64_t(width) * bytes;
     const int64_t pixelRow = componentRow * channels;
     if (size < pixelRow || bits > 16)
         return false;
-    const unsigned char* image = m_Handler->m_Image.data();
-    if (channels == 1 || m_Handler->m_Interleave != charls::interleave_mode::none) {
+    const unsigned char* image = m_Stream->m_Image.data();
+    if (channels == 1 || m_Stream->m_Interleave != charls::interleave_mode::none) {
         std::memcpy(buffer, image + pixelRow * row, size_t(pixelRow));
         return true;
     }

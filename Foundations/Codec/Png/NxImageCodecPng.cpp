@@ -1,10 +1,10 @@
 #include "Png/NxImageCodecPng.h"
 
-#include "Codec/FileOpenUTF8.h"
 #include "Codec/NxImageCodecEntry.h"
-#include "Codec/NxImageCodecOperations.h"
-#include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxSampleTo8.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
 #include "Win32/TemporaryFile.h"

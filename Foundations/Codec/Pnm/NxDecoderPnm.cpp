@@ -1,6 +1,6 @@
 #include "Pnm/NxDecoderPnm.h"
 
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 #include "Pnm/PnmWrapper.h"
 
 #include <fstream>

@@ -1,9 +1,9 @@
 #include "Pnm/NxImageCodecPnm.h"
 
 #include "Codec/NxImageCodecEntry.h"
-#include "Codec/NxImageCodecOperations.h"
-#include "Codec/NxImageCodecRegistry.h"
 #include "Codec/NxImageProgress.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
 #include "Pnm/NxImageDecoderPnm.h"

@@ -1,5 +1,6 @@
 // Test entry of the GUI tests: the toolkit needs an application object and an X display. Without a
-// display every test skips with a message instead of failing.
+// display every test skips with a message instead of failing. Listing the tests (as the build does to
+// register them) needs neither, and says nothing of a display.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,8 @@ bool g_GuiAvailable = false;
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     std::unique_ptr<wxInitializer> toolkit;
     const char* display = std::getenv("DISPLAY");
     if (display != nullptr && *display != '\0') {

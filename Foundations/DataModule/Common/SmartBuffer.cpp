@@ -2,47 +2,11 @@
 
 #include "Win32/FileReplace.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Orvane::DataModule {
-
-namespace {
-
-struct FileDescriptor {
-    int fd = -1;
-    explicit FileDescriptor(int f) : fd(f) {}
-    ~FileDescriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-};
-
-bool ReadAll(int fd, uint8_t* data, std::size_t length) {
-    while (length > 0) {
-        const ssize_t got = ::read(fd, data, length);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return false;
-        }
-        data += got;
-        length -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-} // namespace
 
 SmartBuffer::SmartBuffer(const uint32_t& size) {
     if (size > 0) {
@@ -123,21 +87,13 @@ bool SmartBuffer::LoadFromFile(const std::string& utf8Path) {
     if (utf8Path.empty()) {
         return false;
     }
-    FileDescriptor file(::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0) {
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0 || info.st_size <= 0 || static_cast<uint64_t>(info.st_size) > MaxSize) {
-        return false;
-    }
-    const auto length = static_cast<uint32_t>(info.st_size);
-    uint8_t* data = Resize(length);
-    if (!data || !ReadAll(file.fd, data, length)) {
+    const bool read = Platform::Win32::ReadFileContents(utf8Path, MaxSize, [this](size_t size) -> void* {
+        return size == 0 ? nullptr : Resize(static_cast<uint32_t>(size));
+    });
+    if (!read) {
         Reset(true);
-        return false;
     }
-    return true;
+    return read;
 }
 
 bool SmartBuffer::SaveToFile(const std::string& utf8Path) {

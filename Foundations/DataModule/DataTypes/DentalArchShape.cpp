@@ -1,11 +1,9 @@
 #include "DataTypes/DentalArchShape.h"
 
-#include "DataTypes/MappedCodeTable.h"
-
-namespace Orvane::DataModule::DentalArchShape {
+namespace Orvane::DataModule {
 
 // Rows in value order: the codes (the first is written) and the description.
-const MappedCodeTable& GetTable() {
+const MappedCodeTable& DentalArchShape::GetTable() {
     static const MappedCodeTable table({
         {{"??"}, "Unknown"},
         {{"ELLIPTICAL", "E"}, "Elliptical Dental Arch"},
@@ -15,20 +13,4 @@ const MappedCodeTable& GetTable() {
     return table;
 }
 
-std::string ToCode(const Enum& value, const std::string& kept) {
-    return GetTable().ToCode(value, kept);
-}
-
-std::string ToDescription(const Enum& value) {
-    return GetTable().ToDescription(value);
-}
-
-std::string ToDisplayString(const Enum& value, const std::string& kept) {
-    return GetTable().ToDisplayString(value, kept);
-}
-
-Enum FromCode(const std::string& text) {
-    return static_cast<Enum>(GetTable().FromCode(text));
-}
-
-} // namespace Orvane::DataModule::DentalArchShape
+} // namespace Orvane::DataModule

@@ -1,48 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "DataTypes/CodeTable.h"
+#include "DataTypes/MappedCodeTable.h"
 
 namespace Orvane::DataModule {
 
-class MappedCodeTable;
-
 // Private (0009,1195) "Image Layer Position".
-namespace ImageLayerPosition {
+struct ImageLayerPosition : MappedCodes<ImageLayerPosition> {
+    enum Enum : int32_t {
+        Unknown = 0,
+        Lingual,
+        Axial,
+        Vestibular,
+    };
 
-enum Enum : int32_t {
-    Unknown = 0,
-    Lingual,
-    Axial,
-    Vestibular,
+    // The table's rows and lookups.
+    static const MappedCodeTable& GetTable();
 };
 
-// Unknown and values outside the table give the kept text; a listed value its full code, also
-// when it was read from its short one.
-std::string ToCode(const Enum& value, const std::string& kept);
-// "Unknown" for Unknown; the empty text outside the table.
-std::string ToDescription(const Enum& value);
-// "'" code "' (" description ")".
-std::string ToDisplayString(const Enum& value, const std::string& kept);
-// Full and short codes, exact and case-sensitive; every other text gives Unknown.
-Enum FromCode(const std::string& text);
-// The table's rows and lookups.
-const MappedCodeTable& GetTable();
-
-} // namespace ImageLayerPosition
-
-template <> struct CodeTable<ImageLayerPosition::Enum> {
-    static std::string ToCode(ImageLayerPosition::Enum v, const std::string& kept) {
-        return ImageLayerPosition::ToCode(v, kept);
-    }
-    static std::string ToDisplayString(ImageLayerPosition::Enum v, const std::string& kept) {
-        return ImageLayerPosition::ToDisplayString(v, kept);
-    }
-    static ImageLayerPosition::Enum FromCode(const std::string& text) {
-        return ImageLayerPosition::FromCode(text);
-    }
-};
+template <> struct CodeTable<ImageLayerPosition::Enum> : ImageLayerPosition {};
 
 } // namespace Orvane::DataModule

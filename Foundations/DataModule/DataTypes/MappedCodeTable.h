@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Orvane::DataModule {
@@ -54,6 +55,31 @@ private:
     mutable std::map<std::string, int32_t> m_Map;
     mutable std::atomic<int> m_ArrayBuilds{0};
     mutable std::atomic<int> m_MapBuilds{0};
+};
+
+// The four lookups of a mapped table in the table's own scope, one definition for every table: a table
+// derives from MappedCodes<itself> and gives its enumeration Enum and its rows by a static GetTable().
+template <class Table> struct MappedCodes {
+    // Unknown and values outside the table give the kept text; a listed value its first code, also
+    // when it was read from another one of its row.
+    template <class E> static std::string ToCode(const E& value, const std::string& kept) {
+        static_assert(std::is_same_v<E, typename Table::Enum>);
+        return Table::GetTable().ToCode(value, kept);
+    }
+    // "Unknown" for Unknown; the empty text outside the table.
+    template <class E> static std::string ToDescription(const E& value) {
+        static_assert(std::is_same_v<E, typename Table::Enum>);
+        return Table::GetTable().ToDescription(value);
+    }
+    // "'" code "' (" description ")".
+    template <class E> static std::string ToDisplayString(const E& value, const std::string& kept) {
+        static_assert(std::is_same_v<E, typename Table::Enum>);
+        return Table::GetTable().ToDisplayString(value, kept);
+    }
+    // Every code of a row, exact and case-sensitive; every other text gives Unknown.
+    static auto FromCode(const std::string& text) {
+        return static_cast<typename Table::Enum>(Table::GetTable().FromCode(text));
+    }
 };
 
 } // namespace Orvane::DataModule

@@ -1,11 +1,9 @@
 #include "DataTypes/PanoramicAcquisitionMode.h"
 
-#include "DataTypes/MappedCodeTable.h"
-
-namespace Orvane::DataModule::PanoramicAcquisitionMode {
+namespace Orvane::DataModule {
 
 // Rows in value order: the codes (the first is written) and the description.
-const MappedCodeTable& GetTable() {
+const MappedCodeTable& PanoramicAcquisitionMode::GetTable() {
     static const MappedCodeTable table({
         {{"??"}, "Unknown"},
         {{"OPTIMIZED", "OA"}, "Optimized Contiguous Surface Angulation"},
@@ -17,20 +15,4 @@ const MappedCodeTable& GetTable() {
     return table;
 }
 
-std::string ToCode(const Enum& value, const std::string& kept) {
-    return GetTable().ToCode(value, kept);
-}
-
-std::string ToDescription(const Enum& value) {
-    return GetTable().ToDescription(value);
-}
-
-std::string ToDisplayString(const Enum& value, const std::string& kept) {
-    return GetTable().ToDisplayString(value, kept);
-}
-
-Enum FromCode(const std::string& text) {
-    return static_cast<Enum>(GetTable().FromCode(text));
-}
-
-} // namespace Orvane::DataModule::PanoramicAcquisitionMode
+} // namespace Orvane::DataModule

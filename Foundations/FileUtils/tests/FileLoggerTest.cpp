@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/filesystem/operations.hpp>
+#include <filesystem>
 
 #include <ctime>
 #include <regex>
@@ -39,7 +39,7 @@ protected:
     }
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
-        for (boost::filesystem::directory_iterator entry(m_Dir.Path()), end; entry != end; ++entry)
+        for (std::filesystem::directory_iterator entry(m_Dir.Path()), end; entry != end; ++entry)
             names.push_back(entry->path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -128,8 +128,8 @@ TEST_F(FileLoggerTest, DayFileOverTenMebibytesMovesToOld) {
     WriteFile(path, std::string(10485761, 'x'));
     FileLogger logger(m_Dir.Path(), "Lumetra", true, {7, 100});
     logger.Error("fresh");
-    EXPECT_EQ(boost::filesystem::file_size(path + ".old"), 10485761u);
-    EXPECT_LT(boost::filesystem::file_size(path), 200u);
+    EXPECT_EQ(std::filesystem::file_size(path + ".old"), 10485761u);
+    EXPECT_LT(std::filesystem::file_size(path), 200u);
 }
 
 TEST_F(FileLoggerTest, HousekeepingPacksOlderDaysIntoArchivesThatUnzipAccepts) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/filesystem/operations.hpp>
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -28,7 +28,7 @@ wxFileName Name(const std::string& path) {
 
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
-    for (boost::filesystem::directory_iterator entry(folder), end; entry != end; ++entry)
+    for (std::filesystem::directory_iterator entry(folder), end; entry != end; ++entry)
         names.push_back(entry->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -191,7 +191,7 @@ TEST(ContentCache, ChangedOrRemovedFilesAreNotServedFromTheCache) {
     WriteFile(path, "<changed text/>");
     ASSERT_TRUE(ReadCached(Name(path), text));
     EXPECT_EQ(text, "<changed text/>");
-    boost::filesystem::remove(path);
+    std::filesystem::remove(path);
     EXPECT_FALSE(ReadCached(Name(path), text));
     SetCacheSize(0);
 }

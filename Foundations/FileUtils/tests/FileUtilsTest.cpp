@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/filesystem/operations.hpp>
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -22,7 +22,7 @@ namespace {
 
 size_t CountEntries(const std::string& folder) {
     size_t count = 0;
-    for (boost::filesystem::directory_iterator entry(folder), end; entry != end; ++entry)
+    for (std::filesystem::directory_iterator entry(folder), end; entry != end; ++entry)
         ++count;
     return count;
 }
@@ -79,7 +79,7 @@ TEST(PathPieces, JoinAddsOneSeparatorOnlyWhereNeeded) {
 }
 
 TEST(PathPieces, MalformedUtf8PathRaisesTheConversionError) {
-    EXPECT_THROW(Exists("bad\xC3("), boost::filesystem::filesystem_error);
+    EXPECT_THROW(Exists("bad\xC3("), std::filesystem::filesystem_error);
     errno = 0;
     EXPECT_EQ(OpenFile("bad\xC3(", "rb"), nullptr);
     EXPECT_EQ(errno, ENOENT);

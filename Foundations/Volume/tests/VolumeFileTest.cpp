@@ -1,5 +1,5 @@
-#include "Codec/NxImageCodecOperations.h"
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 #include "Image/NxImage.h"
 #include "Volume/CVolumeBuffer.h"
 #include "Volume/CVolumeSerializer.h"

@@ -80,3 +80,48 @@ TEST(FileReplace, ALinkedTargetIsReplacedWhereTheLinkPointsAndStaysALink) {
     EXPECT_EQ(ReadFile(dir.File("real/settings.ini")), "new");
     EXPECT_EQ(EntriesIn(dir.File("real")), 1u);
 }
+
+TEST(FileRead, ReadsAWholeRegularFileAndRefusesWhatIsNotOne) {
+    ScopedTempDir dir;
+    WriteFile(dir.File("data.bin"), std::string("a\0b\xFF", 4));
+    WriteFile(dir.File("empty.bin"), "");
+    ASSERT_EQ(::mkdir(dir.File("folder").c_str(), 0755), 0);
+    const struct {
+        const char* what;
+        std::string path;
+        uint64_t maximum;
+        bool read;
+        std::string bytes;
+    } cases[] = {
+        {"whole file", dir.File("data.bin"), UINT64_MAX, true, std::string("a\0b\xFF", 4)},
+        {"file of the largest size taken", dir.File("data.bin"), 4, true, std::string("a\0b\xFF", 4)},
+        {"file past the largest size", dir.File("data.bin"), 3, false, ""},
+        {"empty file", dir.File("empty.bin"), UINT64_MAX, true, ""},
+        {"missing file", dir.File("missing.bin"), UINT64_MAX, false, ""},
+        {"folder", dir.File("folder"), UINT64_MAX, false, ""},
+        {"path not UTF-8", dir.File("bad\xC3("), UINT64_MAX, false, ""},
+        {"empty path", "", UINT64_MAX, false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = "stale";
+        EXPECT_EQ(ReadFileContents(c.path, text, c.maximum), c.read) << c.what;
+        EXPECT_EQ(text, c.bytes) << c.what;
+        std::vector<unsigned char> bytes{1, 2};
+        EXPECT_EQ(ReadFileContents(c.path, bytes, c.maximum), c.read) << c.what;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes) << c.what;
+    }
+}
+
+TEST(FileRead, ReadsIntoTheCallersMemoryOrNotAtAllWhenItIsRefused) {
+    ScopedTempDir dir;
+    WriteFile(dir.File("data.bin"), "0123456789");
+    char memory[16] = {};
+    size_t asked = 0;
+    EXPECT_TRUE(ReadFileContents(dir.File("data.bin"), UINT64_MAX, [&](size_t size) -> void* {
+        asked = size;
+        return memory;
+    }));
+    EXPECT_EQ(asked, 10u);
+    EXPECT_EQ(std::string(memory), "0123456789");
+    EXPECT_FALSE(ReadFileContents(dir.File("data.bin"), UINT64_MAX, [](size_t) -> void* { return nullptr; }));
+}

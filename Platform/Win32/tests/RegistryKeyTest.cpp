@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -191,6 +193,41 @@ TEST_F(RegistryKeyTest, MalformedHiveIsReportedAndLeftUntouched) {
         EXPECT_EQ(key.Create(root, W("b"), RegistryRead | RegistryWrite), RegistryStatus::Corrupt) << text;
         EXPECT_EQ(ReadFile(hive), text);
     }
+}
+
+// A lock that is interrupted is asked for again; a lock the system refuses fails the write, which would
+// otherwise race another process's write of the same hive.
+TEST_F(RegistryKeyTest, WritesOnlyUnderTheHiveLock) {
+    RegistryKey root = RegistryKey::Root(RegistryRoot::CurrentUser);
+    RegistryKey key;
+    ASSERT_EQ(key.Create(root, W("Software"), RegistryRead | RegistryWrite), RegistryStatus::Success);
+    const uint32_t one = 1, two = 2;
+    ASSERT_EQ(key.SetValue(W("n"), RegistryType::Dword, &one, 4), RegistryStatus::Success);
+    const std::string hive = RegistryKey::HiveFilePath(RegistryRoot::CurrentUser);
+    const std::string before = ReadFile(hive);
+
+    static int interruptions;
+    interruptions = 2;
+    RegistryKey::LockFunction previous = RegistryKey::SetLockFunction([](int descriptor, int operation) {
+        if (interruptions-- > 0) {
+            errno = EINTR;
+            return -1;
+        }
+        return ::flock(descriptor, operation);
+    });
+    EXPECT_EQ(key.SetValue(W("n"), RegistryType::Dword, &two, 4), RegistryStatus::Success);
+    EXPECT_EQ(ReadDword(key, "n"), 2u);
+
+    RegistryKey::SetLockFunction([](int, int) {
+        errno = ENOLCK;
+        return -1;
+    });
+    const std::string locked = ReadFile(hive);
+    EXPECT_EQ(key.SetValue(W("n"), RegistryType::Dword, &one, 4), RegistryStatus::IoError);
+    EXPECT_EQ(ReadFile(hive), locked);
+    RegistryKey::SetLockFunction(previous);
+    EXPECT_EQ(ReadDword(key, "n"), 2u);
+    EXPECT_NE(locked, before);
 }
 
 TEST_F(RegistryKeyTest, ConcurrentWritersInThreadsAndProcessesKeepEveryKey) {

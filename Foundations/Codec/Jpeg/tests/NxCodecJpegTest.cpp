@@ -1,4 +1,4 @@
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 #include "Image/NxImage.h"
 #include "Jpeg/NxDecoderJpeg.h"
 #include "Jpeg/NxDecoderJpeg12.h"

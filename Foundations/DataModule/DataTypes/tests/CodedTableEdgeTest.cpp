@@ -2,8 +2,10 @@
 // blanks, values outside the table, and what is written back and shown.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "DataTypes/AlgorithmId.h"
 #include "DataTypes/CodedNumberDataType.h"
@@ -43,31 +45,53 @@ namespace {
 
 // Read: a typed value reads `text` (or `number`) and must hold `value`, write `code` and show
 // `display`. Write: the table turns `value` with the kept `text` (or `number`) into `code` and
-// `display`.
+// `display`. Rows are plain constants: they cost the compiler next to nothing.
 enum class Way { Read, Write };
 struct Row {
     Way way;
-    std::string text;
+    const char* text;
     int value;
-    std::string code;
-    std::string display;
+    const char* code;
+    const char* display;
     int number = -1;
 };
 std::ostream& operator<<(std::ostream& out, const Row& row) {
     return out << (row.way == Way::Read ? "read '" : "write ") << row.text << "' " << row.value << " #"
                << row.number;
 }
-Row R(const std::string& text, int value, const std::string& code, const std::string& display) {
+constexpr Row R(const char* text, int value, const char* code, const char* display) {
     return {Way::Read, text, value, code, display};
 }
-Row W(int value, const std::string& kept, const std::string& code, const std::string& display) {
+constexpr Row W(int value, const char* kept, const char* code, const char* display) {
     return {Way::Write, kept, value, code, display};
 }
-Row RN(int number, int value, const std::string& code, const std::string& display) {
+constexpr Row RN(int number, int value, const char* code, const char* display) {
     return {Way::Read, "", value, code, display, number};
 }
-Row WN(int value, int kept, const std::string& code, const std::string& display) {
+constexpr Row WN(int value, int kept, const char* code, const char* display) {
     return {Way::Write, "", value, code, display, kept};
+}
+
+// What a typed value or a table gave for a row. The checks are made once, outside the per-table
+// templates, which only gather these.
+struct Seen {
+    int value;
+    bool null;
+    bool modified; // reads of coded strings only
+    std::string code;
+    std::string display;
+};
+
+void Compare(const Row& row, const Seen& seen, bool checksModified) {
+    if (row.way == Way::Read) {
+        EXPECT_EQ(seen.value, row.value);
+        EXPECT_FALSE(seen.null);
+        if (checksModified) {
+            EXPECT_TRUE(seen.modified);
+        }
+    }
+    EXPECT_EQ(seen.code, row.code);
+    EXPECT_EQ(seen.display, row.display);
 }
 
 template <typename E> void CheckString(const Row& row) {
@@ -75,14 +99,15 @@ template <typename E> void CheckString(const Row& row) {
         CodedStringDataType<E> attribute;
         attribute.SetModified(true);
         attribute.FromString(row.text);
-        EXPECT_EQ(static_cast<int>(attribute.GetValue()), row.value);
-        EXPECT_FALSE(attribute.IsNull());
-        EXPECT_TRUE(attribute.IsModified());
-        EXPECT_EQ(attribute.ToString(), row.code);
-        EXPECT_EQ(attribute.ToDisplayString(), row.display);
+        Compare(row,
+                {static_cast<int>(attribute.GetValue()), attribute.IsNull(), attribute.IsModified(),
+                 attribute.ToString(), attribute.ToDisplayString()},
+                true);
     } else {
-        EXPECT_EQ(CodeTable<E>::ToCode(static_cast<E>(row.value), row.text), row.code);
-        EXPECT_EQ(CodeTable<E>::ToDisplayString(static_cast<E>(row.value), row.text), row.display);
+        Compare(row,
+                {row.value, false, false, CodeTable<E>::ToCode(static_cast<E>(row.value), row.text),
+                 CodeTable<E>::ToDisplayString(static_cast<E>(row.value), row.text)},
+                true);
     }
 }
 
@@ -90,24 +115,47 @@ template <typename E> void CheckNumber(const Row& row) {
     if (row.way == Way::Read) {
         CodedNumberDataType<E> attribute;
         attribute.FromNumber(row.number);
-        EXPECT_EQ(static_cast<int>(attribute.GetValue()), row.value);
-        EXPECT_FALSE(attribute.IsNull());
-        EXPECT_EQ(attribute.ToString(), row.code);
-        EXPECT_EQ(attribute.ToDisplayString(), row.display);
+        Compare(row,
+                {static_cast<int>(attribute.GetValue()), attribute.IsNull(), false, attribute.ToString(),
+                 attribute.ToDisplayString()},
+                false);
     } else {
-        EXPECT_EQ(CodeTable<E>::ToCode(static_cast<E>(row.value), row.number), row.code);
-        EXPECT_EQ(CodeTable<E>::ToDisplayString(static_cast<E>(row.value), row.number), row.display);
+        Compare(row,
+                {row.value, false, false, CodeTable<E>::ToCode(static_cast<E>(row.value), row.number),
+                 CodeTable<E>::ToDisplayString(static_cast<E>(row.value), row.number)},
+                false);
     }
+}
+
+// One row of one table, with the table's check. Every table's rows go into one list, run as one
+// parameterised test: a test class of its own for each table would cost the compiler far more than
+// the rows themselves.
+struct TableRow {
+    const char* table;
+    int index;
+    void (*check)(const Row&);
+    Row row;
+};
+std::ostream& operator<<(std::ostream& out, const TableRow& row) {
+    return out << row.table << " " << row.row;
+}
+
+std::vector<TableRow>& AllRows() {
+    static std::vector<TableRow> rows;
+    return rows;
+}
+
+template <void (*Check)(const Row&), size_t N> bool AddRows(const char* table, const Row (&rows)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        AllRows().push_back({table, static_cast<int>(i), Check, rows[i]});
+    return true;
 }
 
 } // namespace
 
-#define CODED_TABLE_TEST(Suite, Check, Enum, ...)                                                            \
-    class Suite : public ::testing::TestWithParam<Row> {};                                                   \
-    TEST_P(Suite, ReadsWritesAndShowsItsEdgeCases) {                                                         \
-        Check<Enum>(GetParam());                                                                             \
-    }                                                                                                        \
-    INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::Values(__VA_ARGS__))
+#define CODED_TABLE_TEST(Table, Check, Enum, ...)                                                            \
+    constexpr Row Table##Rows[] = {__VA_ARGS__};                                                             \
+    const bool Table##Added = AddRows<&Check<Enum>>(#Table, Table##Rows)
 
 CODED_TABLE_TEST(SexCodes, CheckString, Sex::Enum, R("F", 2, "F", "'F' (Female)"),
                  R("m", 0, "m", "'m' (Unknown)"), R("??", 0, "??", "'?\?' (Unknown)"),
@@ -275,6 +323,17 @@ CODED_TABLE_TEST(PixelIntensityRelationshipSignCodes, CheckNumber, PixelIntensit
                  RN(2, 0, "2", "'2' (Unknown)"), WN(0, 7, "7", "'7' (Unknown)"),
                  WN(-1, 7, "-1", "'-1' (Reverse (higher value <-> less intensity))"));
 
+class CodedTables : public ::testing::TestWithParam<TableRow> {};
+
+TEST_P(CodedTables, ReadsWritesAndShowsItsEdgeCases) {
+    GetParam().check(GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CodedTables, ::testing::ValuesIn(AllRows()),
+                         [](const ::testing::TestParamInfo<TableRow>& info) {
+                             return std::string(info.param.table) + "_" + std::to_string(info.param.index);
+                         });
+
 TEST(CodedTableDefaults, NewAndNulledValuesHoldEachTablesOwnUnknownOrDefault) {
     CodedStringDataType<TransferStatus::Enum> status;
     EXPECT_TRUE(status.IsNull());
@@ -376,7 +435,7 @@ namespace {
 enum class ToothLookup { Iso, Us };
 struct ToothRow {
     ToothLookup lookup;
-    std::string text;
+    const char* text;
     int value;
 };
 std::ostream& operator<<(std::ostream& out, const ToothRow& row) {
@@ -392,18 +451,25 @@ TEST_P(ToothNumberLookups, FindsTheToothOfAnIsoOrUsText) {
     EXPECT_EQ(static_cast<int>(found), row.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ToothNumberLookups,
-    ::testing::Values(ToothRow{ToothLookup::Iso, "36", 19}, ToothRow{ToothLookup::Iso, " 36", 19},
-                      ToothRow{ToothLookup::Iso, "36abc", 19}, ToothRow{ToothLookup::Iso, "5", 0},
-                      ToothRow{ToothLookup::Iso, "", 0}, ToothRow{ToothLookup::Iso, "85", 52},
-                      // Too large for an int: refused, never wrapped onto a tooth number.
-                      ToothRow{ToothLookup::Iso, "4294967332", 0},
-                      ToothRow{ToothLookup::Iso, "99999999999999999999999", 0},
-                      ToothRow{ToothLookup::Iso, "-4294967260", 0}, ToothRow{ToothLookup::Us, "a", 33},
-                      ToothRow{ToothLookup::Us, "A", 33}, ToothRow{ToothLookup::Us, " a\t", 33},
-                      ToothRow{ToothLookup::Us, "32", 32}, ToothRow{ToothLookup::Us, " 32\r\n", 32},
-                      ToothRow{ToothLookup::Us, "U", 0}, ToothRow{ToothLookup::Us, "", 0}));
+constexpr ToothRow ToothRows[] = {{ToothLookup::Iso, "36", 19},
+                                  {ToothLookup::Iso, " 36", 19},
+                                  {ToothLookup::Iso, "36abc", 19},
+                                  {ToothLookup::Iso, "5", 0},
+                                  {ToothLookup::Iso, "", 0},
+                                  {ToothLookup::Iso, "85", 52},
+                                  // Too large for an int: refused, never wrapped onto a tooth number.
+                                  {ToothLookup::Iso, "4294967332", 0},
+                                  {ToothLookup::Iso, "99999999999999999999999", 0},
+                                  {ToothLookup::Iso, "-4294967260", 0},
+                                  {ToothLookup::Us, "a", 33},
+                                  {ToothLookup::Us, "A", 33},
+                                  {ToothLookup::Us, " a\t", 33},
+                                  {ToothLookup::Us, "32", 32},
+                                  {ToothLookup::Us, " 32\r\n", 32},
+                                  {ToothLookup::Us, "U", 0},
+                                  {ToothLookup::Us, "", 0}};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ToothNumberLookups, ::testing::ValuesIn(ToothRows));
 
 TEST(ToothNumberSides, TeethLieOnThePatientsRightOrLeft) {
     EXPECT_EQ(ToothNumber::ToSide(ToothNumber::FromIsoNumber(18)), ToothNumber::Right);

@@ -1,7 +1,7 @@
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 
-#include "Codec/FileOpenUTF8.h"
-#include "Codec/NxImageCodecOperations.h"
+#include "CodecRegistry/NxImageCodecOperations.h"
+#include "FileUtils/FileOpenUTF8.h"
 
 #include <atomic>
 #include <cstring>

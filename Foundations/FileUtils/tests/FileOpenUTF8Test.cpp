@@ -1,4 +1,4 @@
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 
 #include "ScopedTempDir.h"
 
@@ -41,6 +41,12 @@ TEST(FileOpenUtf8, MalformedUtf8PathOpensNothingAndReportsNoSuchFile) {
         EXPECT_FALSE(FileIsReadableUTF8(path)) << name;
         EXPECT_TRUE(Utf8ToWide(path).empty()) << name;
     }
+    // A mode that is not UTF-8 is refused the same way, on a file that exists.
+    const std::string path = dir.File("plain.jpg");
+    OrvaneTest::WriteFile(path, "data");
+    errno = 0;
+    EXPECT_EQ(FileOpenUTF8(path, "r\xFF"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
 }
 
 TEST(FileOpenUtf8, OpensCyrillicAndCjkPathsForWritingAndReading) {

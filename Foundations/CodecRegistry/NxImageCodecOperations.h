@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Codec/NxImageCodec.h"
+#include "CodecRegistry/NxImageCodec.h"
 
 // The reading and writing of one format, registered into the registry's entry for it by the library
 // that implements the format (NxImageCodecSetOperations). An entry without operations, or a null

@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <string>
 
-// Files named by UTF-8 paths. A path that is not strictly valid UTF-8 opens nothing (errno ENOENT).
+// The one way the system opens a file by a UTF-8 path. A path (or mode) that is not strictly valid
+// UTF-8 opens nothing (errno ENOENT).
 
 // Null when the path or the mode is empty, else the open of the two texts below.
 FILE* FileOpenUTF8(const std::string& path, const std::string& mode);
-// Null (errno untouched) for a null or empty path or mode; null with errno ENOENT for a path that is not
-// valid UTF-8; else fopen's result and errno. The caller closes the file.
+// Null (errno untouched) for a null or empty path or mode; null with errno ENOENT for a path or mode
+// that is not valid UTF-8; else fopen's result and errno. The caller closes the file.
 FILE* FileOpenUTF8(const char* path, const char* mode);
 // Whether the file opens for binary reading; it is closed again at once.
 bool FileIsReadableUTF8(const std::string& path);

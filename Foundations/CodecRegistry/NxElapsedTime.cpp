@@ -1,4 +1,4 @@
-#include "Codec/NxElapsedTime.h"
+#include "CodecRegistry/NxElapsedTime.h"
 
 #include <atomic>
 #include <time.h>

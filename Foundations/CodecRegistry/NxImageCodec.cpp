@@ -1,4 +1,4 @@
-#include "Codec/NxImageCodec.h"
+#include "CodecRegistry/NxImageCodec.h"
 
 const NxImageCodecSignature* const* NxImageCodec::GetSignatures() const {
     return nullptr;

@@ -1,4 +1,4 @@
-#include "Codec/NxImageCodecRegistry.h"
+#include "CodecRegistry/NxImageCodecRegistry.h"
 
 #include "ScopedTempDir.h"
 

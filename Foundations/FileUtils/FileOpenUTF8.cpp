@@ -1,4 +1,4 @@
-#include "Codec/FileOpenUTF8.h"
+#include "FileUtils/FileOpenUTF8.h"
 
 #include "Win32/CodePage.h"
 
@@ -16,7 +16,8 @@ FILE* FileOpenUTF8(const char* path, const char* mode) {
     // The strict conversion is the validation: a malformed name must not reach the file system as
     // some other name.
     std::u16string wide;
-    if (!Platform::Win32::MultiByteToWide(Platform::Win32::CodePageUtf8, path, wide)) {
+    if (!Platform::Win32::MultiByteToWide(Platform::Win32::CodePageUtf8, path, wide) ||
+        !Platform::Win32::MultiByteToWide(Platform::Win32::CodePageAnsi, mode, wide)) {
         errno = ENOENT;
         return nullptr;
     }

@@ -1,0 +1,113 @@
+// What the libraries of the foundation and platform layers link, read from the link lines the build
+// system holds for one probe program per library (see this folder's CMakeLists.txt). Only the
+// toolkit's own libraries may bring in the GUI toolkit; none brings in Boost.Filesystem.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Probe {
+    std::string library;
+    std::string program;
+    bool toolkit;
+};
+
+std::vector<Probe> Probes() {
+    std::vector<Probe> probes;
+    std::ifstream in(ORVANE_LINK_PROBES);
+    Probe probe;
+    int toolkit = 0;
+    while (in >> probe.library >> probe.program >> toolkit) {
+        probe.toolkit = toolkit != 0;
+        probes.push_back(probe);
+    }
+    return probes;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The libraries each program links, by program name: the LINK_LIBRARIES of its link statement in
+// build.ninja, or its link command where the build uses makefiles.
+std::map<std::string, std::string> LinkLines(const std::vector<Probe>& probes) {
+    std::map<std::string, std::string> lines;
+    std::ifstream ninja(std::string(ORVANE_BUILD_DIR) + "/build.ninja");
+    if (ninja) {
+        std::string line, program;
+        while (std::getline(ninja, line)) {
+            const size_t rule = line.find(": CXX_EXECUTABLE_LINKER__");
+            if (line.rfind("build ", 0) == 0 && rule != std::string::npos)
+                program =
+                    line.substr(line.find_last_of('/', rule) + 1, rule - line.find_last_of('/', rule) - 1);
+            else if (line.rfind("build ", 0) == 0 || line.empty())
+                program.clear();
+            else if (!program.empty() && line.rfind("  LINK_LIBRARIES = ", 0) == 0)
+                lines[program] = line;
+        }
+        return lines;
+    }
+    for (const Probe& probe : probes)
+        lines[probe.program] = ReadText(std::string(ORVANE_BUILD_DIR) + "/Foundations/tests/CMakeFiles/" +
+                                        probe.program + ".dir/link.txt");
+    return lines;
+}
+
+// Whether a word of the link line names the library: "-l<name>" or a path to "lib<name>".
+bool LinksLibrary(const std::string& line, const std::string& name) {
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word)
+        if (word.rfind("-l" + name, 0) == 0 || word.find("/lib" + name) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool LinksToolkit(const std::string& line) {
+    return LinksLibrary(line, "wx_");
+}
+
+bool LinksBoostFilesystem(const std::string& line) {
+    return LinksLibrary(line, "boost_filesystem");
+}
+
+TEST(LibraryLinks, EveryLibraryOfTheLowerLayersHasALinkLineToJudge) {
+    const std::vector<Probe> probes = Probes();
+    const std::map<std::string, std::string> lines = LinkLines(probes);
+    std::map<std::string, bool> toolkit;
+    for (const Probe& probe : probes) {
+        toolkit[probe.library] = probe.toolkit;
+        const auto line = lines.find(probe.program);
+        EXPECT_TRUE(line != lines.end() && !line->second.empty()) << probe.library;
+    }
+    // The lists name what they must: the layers' libraries, the toolkit ones marked.
+    for (const char* library :
+         {"PlatformWin32", "PlatformIpp", "FileUtils", "NxCodec", "NxImage", "DataTypes"})
+        EXPECT_EQ(toolkit.count(library), 1u) << library;
+    EXPECT_TRUE(toolkit["FileUtilsWx"]);
+    EXPECT_FALSE(toolkit["FileUtils"]);
+}
+
+TEST(LibraryLinks, OnlyTheToolkitLibrariesLinkTheToolkitAndNoneLinksBoostFilesystem) {
+    const std::vector<Probe> probes = Probes();
+    std::map<std::string, std::string> lines = LinkLines(probes);
+    ASSERT_FALSE(probes.empty());
+    for (const Probe& probe : probes) {
+        const std::string& line = lines[probe.program];
+        if (probe.toolkit)
+            EXPECT_TRUE(LinksToolkit(line)) << probe.library << " is marked a toolkit library:\n" << line;
+        else
+            EXPECT_FALSE(LinksToolkit(line)) << probe.library << " links the GUI toolkit:\n" << line;
+        EXPECT_FALSE(LinksBoostFilesystem(line)) << probe.library << " links Boost.Filesystem:\n" << line;
+    }
+}
+
+} // namespace

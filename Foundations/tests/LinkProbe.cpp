@@ -1,0 +1,4 @@
+// A program that links one library and nothing else: only its link line is of interest.
+int main() {
+    return 0;
+}
