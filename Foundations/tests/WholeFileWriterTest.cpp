@@ -3,7 +3,10 @@
 // mode, and a write that fails on the way leaves the old content whole and no temporary file behind.
 #include "Bmp/NxImageCodecBmp.h"
 #include "CodecRegistry/NxImageCodecRegistry.h"
+#include "Common/FileOutputDataStream.h"
 #include "Common/SmartBuffer.h"
+#include "DataSet/DataError.h"
+#include "DataSet/DataErrors.h"
 #include "Dicom/NxImageCodecDicom.h"
 #include "FileUtils/FileLogger.h"
 #include "FileUtils/FileSystemAccess.h"
@@ -158,6 +161,23 @@ bool SaveXmlDocument(const std::string& path, int variant) {
                                    Portability::XmlStream("<a n=\"" + std::to_string(variant) + "\"/>"));
 }
 
+// The data module's DICOM file stream puts a whole file in place when it is closed.
+bool SaveDicomStream(const std::string& path, int variant) {
+    Orvane::DataModule::FileOutputDataStream stream(path);
+    const std::string bytes = "DICM stream " + std::to_string(variant);
+    return stream.Open() && stream.Write(bytes.data(), static_cast<int64_t>(bytes.size())) && stream.Close();
+}
+
+// The data-error report beside a file read; reports are written only while the environment asks.
+bool SaveDataErrorReport(const std::string& path, int variant) {
+    Orvane::DataModule::DataErrors errors;
+    errors.Add(std::make_unique<Orvane::DataModule::DataError>(1, 1 + variant));
+    setenv("DataModuleLogError", "1", 1);
+    const bool written = errors.WriteReportFile(path, "\n", ";");
+    unsetenv("DataModuleLogError");
+    return written;
+}
+
 const WriterCase kWriters[] = {
     {"Jpeg", "image.jpg", ImageWriter(NxImageCodecId_JPEG)},
     {"Jpeg2000", "image.jp2", ImageWriter(NxImageCodecId_JPEG2000)},
@@ -177,6 +197,8 @@ const WriterCase kWriters[] = {
     {"LogArchive", "day.zip", SaveLogArchive},
     {"DataBuffer", "data.dcm", SaveDataBuffer},
     {"XmlDocument", "document.xml", SaveXmlDocument},
+    {"DicomStream", "stream.dcm", SaveDicomStream},
+    {"DataErrorReport", "image.dcm.log", SaveDataErrorReport},
 };
 
 std::vector<std::string> Entries(const std::string& folder) {
