@@ -12,6 +12,10 @@
 // section, and the parameters read back from an answer.
 namespace TarvosHelper::RequestText {
 
+// The base address every service object is made with: empty, so that each request calls the local machine at
+// the port that the server's configuration gives now.
+inline const std::string LocalServer;
+
 std::string Utf8(const wxString& text);
 // Empty for bytes that are not UTF-8, as for a missing parameter.
 wxString Wide(const std::string& utf8);

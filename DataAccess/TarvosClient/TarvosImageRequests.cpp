@@ -22,8 +22,6 @@ using namespace TarvosInterfaces;
 
 namespace {
 
-const std::string LocalServer;
-
 // The answer listing the cross sections linked to this one as siblings.
 std::string SiblingCrossSections(const wxString& crossSectionUID) {
     return GenericInstanceService(LocalServer)

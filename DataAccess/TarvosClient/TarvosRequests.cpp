@@ -18,10 +18,6 @@ using namespace TarvosInterfaces;
 
 namespace {
 
-// Every service object is made with an empty base address: the local machine at the port that the
-// server's configuration gives now.
-const std::string LocalServer;
-
 // The instances linked below a parent, of the volume kind.
 std::string VolumeChildren(const wxString& parentUID) {
     return GenericInstanceService(LocalServer)
