@@ -77,10 +77,16 @@ const char* Reason(int status) {
 } // namespace
 
 ScriptedReply ScriptedReply::Answer(const std::string& returnText, SoapVersion version) {
+    return Computed([returnText](const RecordedRequest&) { return returnText; }, version);
+}
+
+ScriptedReply ScriptedReply::Computed(std::function<std::string(const RecordedRequest&)> returnText,
+                                      SoapVersion version) {
     ScriptedReply reply;
     reply.m_ContentType = ContentType(version);
-    reply.m_Body = [version, returnText](const RecordedRequest& request) {
-        return Envelope(version, AnswerElement(request, "<a:return>" + Escaped(returnText) + "</a:return>"));
+    reply.m_Body = [version, returnText = std::move(returnText)](const RecordedRequest& request) {
+        return Envelope(version,
+                        AnswerElement(request, "<a:return>" + Escaped(returnText(request)) + "</a:return>"));
     };
     return reply;
 }

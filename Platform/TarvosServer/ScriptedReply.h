@@ -18,6 +18,10 @@ public:
     // The operation's answer: in the Body, the request element's name with "Response" appended, in the
     // request element's namespace, holding `return` with the text (escaped as XML needs). HTTP status 200.
     static ScriptedReply Answer(const std::string& returnText, SoapVersion version = SoapVersion::Soap11);
+    // An answer as above whose `return` text is made from the request when it comes: the reply of a server
+    // that keeps state. The function runs on the server's thread.
+    static ScriptedReply Computed(std::function<std::string(const RecordedRequest&)> returnText,
+                                  SoapVersion version = SoapVersion::Soap11);
     // The same answer element without a `return` child.
     static ScriptedReply AnswerWithoutReturn(SoapVersion version = SoapVersion::Soap11);
     // A SOAP fault with the code's local name ("Server", "Client", "Receiver", "Sender", ...) and the fault

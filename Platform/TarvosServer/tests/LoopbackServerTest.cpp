@@ -1,12 +1,8 @@
+#include "RawConnection.h"
+
 #include "TarvosServer/LoopbackServer.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -15,45 +11,6 @@ namespace {
 using Platform::TarvosServer::LoopbackServer;
 using Platform::TarvosServer::RecordedRequest;
 using Platform::TarvosServer::ScriptedReply;
-
-// A raw HTTP client: the server is judged by bytes on the wire, not by the SOAP client it stands in for.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        m_Connected = connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        const timeval wait{1, 0};
-        setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    }
-    ~RawConnection() { close(m_Socket); }
-
-    bool Connected() const { return m_Connected; }
-    void Send(const std::string& data) const {
-        ASSERT_EQ(send(m_Socket, data.data(), data.size(), MSG_NOSIGNAL), static_cast<ssize_t>(data.size()));
-    }
-    // Everything until the server closes; `timedOut` tells whether a second passed in silence first.
-    std::string ReadAll(bool* timedOut = nullptr) const {
-        std::string data;
-        char buffer[4096];
-        for (;;) {
-            const ssize_t read = recv(m_Socket, buffer, sizeof buffer, 0);
-            if (read > 0) {
-                data.append(buffer, static_cast<std::size_t>(read));
-                continue;
-            }
-            if (timedOut)
-                *timedOut = read < 0;
-            return data;
-        }
-    }
-
-private:
-    int m_Socket;
-    bool m_Connected = false;
-};
 
 std::string Request(const std::string& body) {
     return "POST /tarvos/services/VolumeService.VolumeServiceHttpSoap12Endpoint/ HTTP/1.1\r\n"
@@ -117,7 +74,8 @@ TEST(LoopbackServer, FollowsItsScriptThenTheDefaultReply) {
     const char* expected[] = {"HTTP/1.1 404 Not Found", "HTTP/1.1 500", "HTTP/1.1 202", "HTTP/1.1 500",
                               "HTTP/1.1 200"};
     const std::string parts[] = {"404 Not Found", "<SOAP-ENV:Value>SOAP-ENV:Client</SOAP-ENV:Value>",
-                                 "<getVolumeInfo xmlns=\"urn:remote\"/>", "No reply scripted", "<a:return></a:return>"};
+                                 "<getVolumeInfo xmlns=\"urn:remote\"/>", "No reply scripted",
+                                 "<a:return></a:return>"};
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         if (round == 4)
