@@ -66,3 +66,25 @@ extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }" O
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
+
+# orvane_list_programs(<file>)
+# Writes the path of every executable of the build, one a line, into <file> at generate time, for
+# the tests that judge all our programs at once (such as their linkage). Called once, after every
+# folder was added.
+function(orvane_list_programs file)
+  set(programs "")
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        string(APPEND programs "$<TARGET_FILE:${target}>\n")
+      endif()
+    endforeach()
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+  endwhile()
+  file(GENERATE OUTPUT ${file} CONTENT "${programs}")
+endfunction()
