@@ -34,6 +34,17 @@ bool CompleteImage(InstanceDataRow* existing, const InstanceDataRow* incoming, i
     return true;
 }
 
+// The row the data set holds equal to the new one, else the new one once added; null when the add
+// is refused.
+template <typename RowT, typename Find, typename Add> RowT* Reused(RowT* row, Find find, Add add) {
+    RowT* found = nullptr;
+    find(found);
+    if (found != nullptr) {
+        return found;
+    }
+    return add() ? row : nullptr;
+}
+
 } // namespace
 
 bool MergeInstanceHierarchy(CorePatientDataSet& dataSet, DataCollection<InstanceDataRow*>& instances,
@@ -43,29 +54,18 @@ bool MergeInstanceHierarchy(CorePatientDataSet& dataSet, DataCollection<Instance
         instance == nullptr) {
         return false;
     }
-    PatientDataRow* usedPatient = nullptr;
-    dataSet.FindPatient(patient, usedPatient);
-    if (usedPatient == nullptr) {
-        if (!dataSet.AddPatient(patient)) {
-            return false;
-        }
-        usedPatient = patient;
-    }
-    StudyDataRow* usedStudy = nullptr;
-    dataSet.FindStudy(usedPatient, study, usedStudy);
-    if (usedStudy == nullptr) {
-        if (!dataSet.AddStudy(usedPatient, study)) {
-            return false;
-        }
-        usedStudy = study;
-    }
-    SeriesDataRow* usedSeries = nullptr;
-    dataSet.FindSeries(usedStudy, series, usedSeries);
+    PatientDataRow* usedPatient = Reused(patient, [&](PatientDataRow*& found) { dataSet.FindPatient(patient, found); },
+                                         [&] { return dataSet.AddPatient(patient); });
+    StudyDataRow* usedStudy =
+        usedPatient == nullptr ? nullptr
+                               : Reused(study, [&](StudyDataRow*& found) { dataSet.FindStudy(usedPatient, study, found); },
+                                        [&] { return dataSet.AddStudy(usedPatient, study); });
+    SeriesDataRow* usedSeries =
+        usedStudy == nullptr ? nullptr
+                             : Reused(series, [&](SeriesDataRow*& found) { dataSet.FindSeries(usedStudy, series, found); },
+                                      [&] { return dataSet.AddSeries(usedStudy, series); });
     if (usedSeries == nullptr) {
-        if (!dataSet.AddSeries(usedStudy, series)) {
-            return false;
-        }
-        usedSeries = series;
+        return false;
     }
     EquipmentDataRow* heldEquipment = nullptr;
     dataSet.GetEquipment(usedSeries, heldEquipment);

@@ -131,25 +131,29 @@ void Database::set_error_handler(IError* handler) {
 }
 
 void Database::report(const char* format, ...) {
-    if (m_Impl->handler == nullptr) {
-        return;
-    }
     va_list arguments;
     va_start(arguments, format);
-    const std::string text = Format(format, arguments);
+    Report(nullptr, format, arguments);
     va_end(arguments);
-    m_Impl->handler->error(*this, text);
 }
 
 void Database::report(Query& query, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    Report(&query, format, arguments);
+    va_end(arguments);
+}
+
+void Database::Report(Query* query, const char* format, va_list arguments) {
     if (m_Impl->handler == nullptr) {
         return;
     }
-    va_list arguments;
-    va_start(arguments, format);
     const std::string text = Format(format, arguments);
-    va_end(arguments);
-    m_Impl->handler->error(*this, query, text);
+    if (query != nullptr) {
+        m_Impl->handler->error(*this, *query, text);
+    } else {
+        m_Impl->handler->error(*this, text);
+    }
 }
 
 void Database::SetKey(const std::string& key) {

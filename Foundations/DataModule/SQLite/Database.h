@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,8 @@ private:
     // Connections made from now on use the new key (after the file was re-enciphered with it).
     void SetKey(const std::string& key);
     bool HasKey() const;
+    // The formatted text to the handler's query form (with a query) or database form.
+    void Report(Query* query, const char* format, va_list arguments);
     void Attach(Query* query);
     void Detach(Query* query);
 

@@ -117,6 +117,20 @@ struct SQLiteDataAdapter::Impl {
         return true;
     }
 
+    // Runs a fill on the opened file with the data set's filling flag held up, then closes the file.
+    template <typename Fill> bool Filling(DataSet& dataSet, Fill fill) {
+        if (!Open()) {
+            return false;
+        }
+        bool filled = false;
+        {
+            FillingScope filling(dataSet);
+            filled = fill();
+        }
+        database.close();
+        return filled;
+    }
+
     bool FillFirst(int countQuery, int keyQuery, const std::vector<std::string>& texts, CorePatientDataSet& dataSet,
                    DataCollection<InstanceDataRow*>& instances, int32_t loadOptions) {
         int32_t key = 0;
@@ -222,56 +236,34 @@ bool SQLiteDataAdapter::Fill(DataSet& dataSet, DataCollection<InstanceDataRow*>&
     }
     const int32_t loadOptions = readFlags != nullptr ? *readFlags : 0;
     const DataFilter& filter = GetFilter();
-    if (!m_Impl->Open()) {
-        return false;
-    }
-    bool filled = false;
-    {
-        FillingScope filling(dataSet);
+    return m_Impl->Filling(dataSet, [&] {
         switch (mode) {
-        case AllPatients:
-            filled = m_Impl->FillAll(*patients, instances, loadOptions);
-            break;
         case ByLastName:
-            filled = m_Impl->FillFirst(SQLiteQueryString::CountByLastName, SQLiteQueryString::SelectByLastName,
-                                       {filter.GetLastName()}, *patients, instances, loadOptions);
-            break;
+            return m_Impl->FillFirst(SQLiteQueryString::CountByLastName, SQLiteQueryString::SelectByLastName,
+                                     {filter.GetLastName()}, *patients, instances, loadOptions);
         case ByFirstAndLastName:
-            filled = m_Impl->FillFirst(SQLiteQueryString::CountByFirstAndLastName,
-                                       SQLiteQueryString::SelectByFirstAndLastName,
-                                       {filter.GetFirstName(), filter.GetLastName()}, *patients, instances,
-                                       loadOptions);
-            break;
+            return m_Impl->FillFirst(SQLiteQueryString::CountByFirstAndLastName,
+                                     SQLiteQueryString::SelectByFirstAndLastName,
+                                     {filter.GetFirstName(), filter.GetLastName()}, *patients, instances, loadOptions);
         case ByBirthDate:
-            filled = m_Impl->FillFirst(SQLiteQueryString::CountByBirthDate, SQLiteQueryString::SelectByBirthDate,
-                                       {filter.GetBirthDate()}, *patients, instances, loadOptions);
-            break;
+            return m_Impl->FillFirst(SQLiteQueryString::CountByBirthDate, SQLiteQueryString::SelectByBirthDate,
+                                     {filter.GetBirthDate()}, *patients, instances, loadOptions);
         case ByStudyID:
-            filled = m_Impl->FillFirst(SQLiteQueryString::CountByStudyID, SQLiteQueryString::SelectByStudyID,
-                                       {filter.GetStudyId()}, *patients, instances, loadOptions);
-            break;
+            return m_Impl->FillFirst(SQLiteQueryString::CountByStudyID, SQLiteQueryString::SelectByStudyID,
+                                     {filter.GetStudyId()}, *patients, instances, loadOptions);
         default:
-            break;
+            return m_Impl->FillAll(*patients, instances, loadOptions);
         }
-    }
-    m_Impl->database.close();
-    return filled;
+    });
 }
 
 bool SQLiteDataAdapter::FillByPatientID(DataSet& dataSet, DataCollection<InstanceDataRow*>& instances,
                                         const std::string& patientID, int32_t loadOptions) {
     auto* patients = dynamic_cast<CorePatientDataSet*>(&dataSet);
-    if (patients == nullptr || !m_Impl->Open()) {
-        return false;
-    }
-    bool filled = false;
-    {
-        FillingScope filling(dataSet);
-        filled = m_Impl->FillFirst(SQLiteQueryString::CountByPatientID, SQLiteQueryString::SelectByPatientID,
-                                   {patientID}, *patients, instances, loadOptions);
-    }
-    m_Impl->database.close();
-    return filled;
+    return patients != nullptr && m_Impl->Filling(dataSet, [&] {
+               return m_Impl->FillFirst(SQLiteQueryString::CountByPatientID, SQLiteQueryString::SelectByPatientID,
+                                        {patientID}, *patients, instances, loadOptions);
+           });
 }
 
 bool SQLiteDataAdapter::WriteInstance(InstanceDataRow* row, const std::string& path, const TransferSyntax::Enum*,
