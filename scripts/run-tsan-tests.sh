@@ -3,7 +3,7 @@
 # runs them through CTest (with the tests' own home folders). The sanitizer build of scripts/run-tests.sh
 # (AddressSanitizer) cannot see data races.
 # Usage: scripts/run-tsan-tests.sh [test binary target ...] (default: the visualization base's tests and
-# its threaded charging tests)
+# its threaded charging tests, the pooled database connections)
 # ORVANE_BUILD_JOBS caps the compile jobs (default: what the free memory allows).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +11,7 @@ cd "$top"
 
 build=${ORVANE_TSAN_BUILD_DIR:-build-tsan}
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(VisuCoreTests VisualizationThreadTests)
+[ ${#targets[@]} -eq 0 ] && targets=(VisuCoreTests VisualizationThreadTests PooledDatabaseTests)
 
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
