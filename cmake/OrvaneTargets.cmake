@@ -80,3 +80,27 @@ function(orvane_link_wx target)
   target_link_libraries(${target} PUBLIC ${wxWidgets_LIBRARIES})
   set_property(TARGET ${target} PROPERTY ORVANE_TOOLKIT_LIBRARY TRUE)
 endfunction()
+
+# orvane_list_programs(<file>)
+# Writes the path of every executable of the build, one a line, into <file> at generate time, for
+# the tests that judge all our programs at once (such as their linkage). Called once, after every
+# folder was added.
+function(orvane_list_programs file)
+  set(programs "")
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      # Programs left out of the default build (the link probes) are never built.
+      get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+      if(type STREQUAL "EXECUTABLE" AND NOT excluded)
+        string(APPEND programs "$<TARGET_FILE:${target}>\n")
+      endif()
+    endforeach()
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+  endwhile()
+  file(GENERATE OUTPUT ${file} CONTENT "${programs}")
+endfunction()

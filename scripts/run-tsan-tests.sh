@@ -15,6 +15,7 @@ default_targets=(
   VisuCoreTests
   VisualizationThreadTests
   TarvosServerTests
+  PooledDatabaseTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

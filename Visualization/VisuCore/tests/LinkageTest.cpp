@@ -1,9 +1,8 @@
 #include "VisuCore/GeometryUtils.h"
 
-#include <gtest/gtest.h>
+#include "LoadedLibraries.h"
 
-#include <fstream>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,15 +11,9 @@ namespace {
 TEST(Linkage, TheVisualizationBaseLoadsNoSqliteLibrary) {
     double matrix[3][3];
     Visualization::RotationBetween({1, 0, 0}, {0, 1, 0}, matrix);
-    std::ifstream maps("/proc/self/maps");
-    ASSERT_TRUE(maps.good());
-    bool toolkitLoaded = false;
-    std::string line;
-    while (std::getline(maps, line)) {
-        EXPECT_EQ(line.find("libsqlite3"), std::string::npos) << line;
-        toolkitLoaded = toolkitLoaded || line.find("libvtkCommonCore") != std::string::npos;
-    }
-    EXPECT_TRUE(toolkitLoaded);
+    const auto libraries = OrvaneTest::LoadedLibraries();
+    EXPECT_FALSE(OrvaneTest::HasLibrary(libraries, "libsqlite3"));
+    EXPECT_TRUE(OrvaneTest::HasLibrary(libraries, "libvtkCommonCore"));
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #include "Visualization/ImageExport.h"
 
 #include "Image/NxImage.h"
+#include "LoadedLibraries.h"
 
 #include <vtkImageData.h>
 #include <vtkSmartPointer.h>
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <string>
 
 namespace {
 
@@ -20,15 +18,9 @@ TEST(Linkage, TheVolumeImportAndExportLoadNoSqliteLibrary) {
     image->AllocateScalars(VTK_UNSIGNED_SHORT, 1);
     NxImage out;
     ASSERT_TRUE(Visualization::ExportGrayImage(image, 16, out));
-    std::ifstream maps("/proc/self/maps");
-    ASSERT_TRUE(maps.good());
-    bool imageIoLoaded = false;
-    std::string line;
-    while (std::getline(maps, line)) {
-        EXPECT_EQ(line.find("libsqlite3"), std::string::npos) << line;
-        imageIoLoaded = imageIoLoaded || line.find("libvtkIOImage") != std::string::npos;
-    }
-    EXPECT_TRUE(imageIoLoaded);
+    const auto libraries = OrvaneTest::LoadedLibraries();
+    EXPECT_FALSE(OrvaneTest::HasLibrary(libraries, "libsqlite3"));
+    EXPECT_TRUE(OrvaneTest::HasLibrary(libraries, "libvtkIOImage"));
 }
 
 } // namespace
