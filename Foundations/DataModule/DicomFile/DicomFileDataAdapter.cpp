@@ -39,7 +39,8 @@ bool HasNoPixelData(const ImagePixelDataType& pixels) {
 
 // An instance equal to one already in the series may only bring what the existing one lacks: the
 // raw pixel block, or the icon.
-bool CompleteExistingInstance(InstanceDataRow& existing, const InstanceDataRow& read, std::int32_t readFlags) {
+bool CompleteExistingInstance(InstanceDataRow& existing, const InstanceDataRow& read,
+                              std::int32_t readFlags) {
     auto* target = dynamic_cast<ImageDataRow*>(&existing);
     const auto* source = dynamic_cast<const ImageDataRow*>(&read);
     if (target == nullptr || source == nullptr) {
@@ -117,8 +118,8 @@ bool DicomFileDataAdapter::Fill(DataSet& dataSet, DataCollection<InstanceDataRow
     }
     FilledRows rows;
     const bool read = Open(OpenForReading, std::string()) &&
-                      ReadRows(*patientData, rows, options.readFlags, options.firstFrame, options.decoderOption1,
-                               options.decoderOption2, options.sopClass);
+                      ReadRows(*patientData, rows, options.readFlags, options.firstFrame,
+                               options.decoderOption1, options.decoderOption2, options.sopClass);
     // Closed on every path, so that no file stays open between calls.
     const bool closed = Close(nullptr);
     if (!read || !closed) {
@@ -165,9 +166,10 @@ bool DicomFileDataAdapter::ReadCharacterSet() {
     return true;
 }
 
-bool DicomFileDataAdapter::ReadRows(CorePatientDataSet& dataSet, FilledRows& rows, const std::int32_t& readFlags,
-                                    const std::int32_t& firstFrame, const std::int32_t& decoderOption1,
-                                    const std::int32_t& decoderOption2, const SOPClass::Enum& sopClass) {
+bool DicomFileDataAdapter::ReadRows(CorePatientDataSet& dataSet, FilledRows& rows,
+                                    const std::int32_t& readFlags, const std::int32_t& firstFrame,
+                                    const std::int32_t& decoderOption1, const std::int32_t& decoderOption2,
+                                    const SOPClass::Enum& sopClass) {
     const SOPClass::Enum instanceClass = sopClass != SOPClass::Unknown ? sopClass : ReadSOPClass();
     if (!ReadCharacterSet()) {
         return false;
@@ -185,8 +187,8 @@ bool DicomFileDataAdapter::ReadRows(CorePatientDataSet& dataSet, FilledRows& row
            DecodeRowPixelData(*rows.instance, readFlags, decoderOption1, decoderOption2);
 }
 
-bool DicomFileDataAdapter::MergeRows(CorePatientDataSet& dataSet, FilledRows& rows, const std::int32_t& readFlags,
-                                     InstanceDataRow*& kept) {
+bool DicomFileDataAdapter::MergeRows(CorePatientDataSet& dataSet, FilledRows& rows,
+                                     const std::int32_t& readFlags, InstanceDataRow*& kept) {
     PatientDataRow* patient = nullptr;
     dataSet.FindPatient(rows.patient, patient);
     if (patient == nullptr) {
@@ -265,8 +267,9 @@ bool DicomFileDataAdapter::OpenWithCharacterSet() {
     return Open(OpenForReading, std::string()) && ReadCharacterSet();
 }
 
-bool DicomFileDataAdapter::ReadFrames(ImageDataRow& row, const std::int32_t& part, const std::uint32_t& frameIndex,
-                                      const std::int32_t& decoderOption1, const std::int32_t& decoderOption2) {
+bool DicomFileDataAdapter::ReadFrames(ImageDataRow& row, const std::int32_t& part,
+                                      const std::uint32_t& frameIndex, const std::int32_t& decoderOption1,
+                                      const std::int32_t& decoderOption2) {
     if ((part != ReadOneFrame && part != ReadIconFrame) || frameIndex > std::uint32_t(INT32_MAX)) {
         return false;
     }
@@ -292,7 +295,8 @@ bool DicomFileDataAdapter::ReadFrames(ImageDataRow& row, const std::int32_t& par
     // which leaves the caller's row their only owner.
     const FrameContainerDataType& decoded =
         part == ReadOneFrame ? image->m_ImagePixel.m_Frames : image->m_IconImage.m_Frames;
-    FrameContainerDataType& target = part == ReadOneFrame ? row.m_ImagePixel.m_Frames : row.m_IconImage.m_Frames;
+    FrameContainerDataType& target =
+        part == ReadOneFrame ? row.m_ImagePixel.m_Frames : row.m_IconImage.m_Frames;
     target.m_Rows = decoded.m_Rows;
     target.m_Columns = decoded.m_Columns;
     target.m_RowPitch = decoded.m_RowPitch;
@@ -322,7 +326,8 @@ std::unique_ptr<DicomDataElement> DicomFileDataAdapter::FindRootElement(const st
     return FindElement(id, nullptr, 0);
 }
 
-std::unique_ptr<DicomDataElement> DicomFileDataAdapter::FindItem(const std::int32_t& id, DicomDataElement* parent,
+std::unique_ptr<DicomDataElement> DicomFileDataAdapter::FindItem(const std::int32_t& id,
+                                                                 DicomDataElement* parent,
                                                                  const std::uint32_t& itemIndex) {
     std::unique_ptr<DicomDataElement> sequence = FindElement(id, parent, 0);
     return sequence ? GetItem(sequence.get(), itemIndex) : nullptr;
@@ -344,7 +349,8 @@ bool DicomFileDataAdapter::IsEncapsulated(DicomDataElement*) {
     return false;
 }
 
-void DicomFileDataAdapter::GiveCharacterSet(DicomDataElement& element, const MultiCharSetDataType& characterSet) {
+void DicomFileDataAdapter::GiveCharacterSet(DicomDataElement& element,
+                                            const MultiCharSetDataType& characterSet) {
     element.SpecificCharacterSet = characterSet;
     // The codec keeps its own copy for encoding: bind it again so that it takes the new one.
     element.GetCodec().SetElement(&element);

@@ -45,11 +45,11 @@ namespace DicomCodecModule {
 class DicomFileDataAdapter : public DicomDataAdapter {
 public:
     // What a read asks for beyond the header (the read flags of Fill and ReadFrames).
-    static constexpr std::int32_t ReadIconBlock = 0x0001;      // the icon's pixel data as one raw block
-    static constexpr std::int32_t ReadPixelBlock = 0x0002;     // the pixel data as one raw block
-    static constexpr std::int32_t ReadIconFrame = 0x0010;      // the icon's frame (and the main frame)
-    static constexpr std::int32_t ReadOneFrame = 0x0100;       // the main frame at the first-frame index
-    static constexpr std::int32_t ReadAllFrames = 0x0200;      // every frame of the main image
+    static constexpr std::int32_t ReadIconBlock = 0x0001;        // the icon's pixel data as one raw block
+    static constexpr std::int32_t ReadPixelBlock = 0x0002;       // the pixel data as one raw block
+    static constexpr std::int32_t ReadIconFrame = 0x0010;        // the icon's frame (and the main frame)
+    static constexpr std::int32_t ReadOneFrame = 0x0100;         // the main frame at the first-frame index
+    static constexpr std::int32_t ReadAllFrames = 0x0200;        // every frame of the main image
     static constexpr std::int32_t ReadCustomDataValues = 0x1000; // the values of the custom data
 
     // Open modes: read the adapter's file, or build a data set to be written to it.
@@ -101,7 +101,8 @@ public:
     virtual std::unique_ptr<DicomDataElement> FindItem(const std::int32_t& id, DicomDataElement* parent,
                                                        const std::uint32_t& itemIndex);
     // Item number itemIndex (from 0) of a sequence handle.
-    virtual std::unique_ptr<DicomDataElement> GetItem(DicomDataElement* sequence, const std::uint32_t& itemIndex) = 0;
+    virtual std::unique_ptr<DicomDataElement> GetItem(DicomDataElement* sequence,
+                                                      const std::uint32_t& itemIndex) = 0;
     // Whether the attribute is present in the root data set, or in the item given as parent.
     virtual bool HasElement(const std::int32_t& id, DicomDataElement* parent) = 0;
     // Mode OpenForReading: reads the adapter's own file (which must pass IsDicomFile(true)).
@@ -117,13 +118,15 @@ public:
     virtual bool RemoveElement(const std::int32_t& id);
     virtual bool RemoveTag(const std::uint32_t& tag);
     // The Pixel Data element to receive encapsulated frames, made when absent.
-    virtual std::unique_ptr<DicomDataElement> AddPixelDataElement(const std::int32_t& id, DicomDataElement* parent,
+    virtual std::unique_ptr<DicomDataElement> AddPixelDataElement(const std::int32_t& id,
+                                                                  DicomDataElement* parent,
                                                                   const std::uint32_t& frameCount) = 0;
     // Finds or makes the element (in the root, or in the item given as parent); a VR code other
     // than 0 replaces the dictionary's. For a sequence attribute without asElement one more item is
     // appended and answered; otherwise the element.
     virtual std::unique_ptr<DicomDataElement> AddElement(const std::int32_t& id, DicomDataElement* parent,
-                                                         bool asElement, const std::int32_t& valueRepresentation) = 0;
+                                                         bool asElement,
+                                                         const std::int32_t& valueRepresentation) = 0;
     // AddElement in the root data set, asElement false, the dictionary's VR.
     virtual std::unique_ptr<DicomDataElement> AddRootElement(const std::int32_t& id);
     // The walk over every element, depth first; the handles stay the back end's.
@@ -148,14 +151,15 @@ public:
     template <typename T>
     bool WriteElementValue(const std::int32_t& id, const T& value, const std::int32_t& valueRepresentation,
                            DicomDataElement* parent);
-    template <typename T> bool WriteElementValue(const std::int32_t& id, const T& value, DicomDataElement* parent);
+    template <typename T>
+    bool WriteElementValue(const std::int32_t& id, const T& value, DicomDataElement* parent);
     // A DA element and a TM element into one value: nothing without the date element; the time
     // only when it is there too.
     bool ReadDateTimePair(const std::int32_t& dateId, const std::int32_t& timeId, DateTimeDataType& value,
                           DicomDataElement* parent);
     // The bytes of one frame of an element (frame number, frame length in bytes for native data).
-    bool ReadFrameBytes(const std::int32_t& id, const std::uint32_t& frameNumber, const std::uint32_t& frameLength,
-                        PointerDataType& value, DicomDataElement* parent);
+    bool ReadFrameBytes(const std::int32_t& id, const std::uint32_t& frameNumber,
+                        const std::uint32_t& frameLength, PointerDataType& value, DicomDataElement* parent);
 
     const std::string& GetFileName() const;
     // The mode of the last Open; OpenForReading after construction.

@@ -16,9 +16,9 @@ namespace {
 
 // The codec's decode operation of each value type.
 template <typename T> struct CodecDecode;
-#define ORVANE_DEFINE_CODEC_DECODE(type, name)                                                                    \
-    template <> struct CodecDecode<CodecValue::type> {                                                            \
-        static CodecValue::type Run(const DicomDataElementCodec& codec) { return codec.Decode##name(); }         \
+#define ORVANE_DEFINE_CODEC_DECODE(type, name)                                                               \
+    template <> struct CodecDecode<CodecValue::type> {                                                       \
+        static CodecValue::type Run(const DicomDataElementCodec& codec) { return codec.Decode##name(); }     \
     };
 ORVANE_DICOM_CODEC_VALUE_TYPES(ORVANE_DEFINE_CODEC_DECODE)
 #undef ORVANE_DEFINE_CODEC_DECODE
@@ -36,10 +36,12 @@ template <typename T> auto MakeNull(T& value, ...) -> decltype(value.Reset(), vo
     value.Reset();
 }
 
-template <typename T> auto MarkModified(T& value, bool modified, int) -> decltype(value.SetModified(modified), void()) {
+template <typename T>
+auto MarkModified(T& value, bool modified, int) -> decltype(value.SetModified(modified), void()) {
     value.SetModified(modified);
 }
-template <typename T> auto MarkModified(T& value, bool modified, long) -> decltype(value.SetPresent(modified), void()) {
+template <typename T>
+auto MarkModified(T& value, bool modified, long) -> decltype(value.SetPresent(modified), void()) {
     value.SetPresent(modified);
 }
 
@@ -74,7 +76,8 @@ bool DicomFileDataAdapter::ReadElementValue(const std::int32_t& id, T& value, Di
 
 template <typename T>
 bool DicomFileDataAdapter::WriteElementValue(const std::int32_t& id, const T& value,
-                                             const std::int32_t& valueRepresentation, DicomDataElement* parent) {
+                                             const std::int32_t& valueRepresentation,
+                                             DicomDataElement* parent) {
     const bool null = value.IsNull();
     if (null && !IsMarkedModified(value, 0)) {
         return true;
@@ -96,7 +99,8 @@ bool DicomFileDataAdapter::WriteElementValue(const std::int32_t& id, const T& va
 }
 
 template <typename T>
-bool DicomFileDataAdapter::WriteElementValue(const std::int32_t& id, const T& value, DicomDataElement* parent) {
+bool DicomFileDataAdapter::WriteElementValue(const std::int32_t& id, const T& value,
+                                             DicomDataElement* parent) {
     return WriteElementValue(id, value, 0, parent);
 }
 
@@ -131,13 +135,13 @@ bool DicomFileDataAdapter::ReadFrameBytes(const std::int32_t& id, const std::uin
     return true;
 }
 
-#define ORVANE_INSTANTIATE_ELEMENT_VALUE(type, name)                                                              \
-    template bool DicomFileDataAdapter::ReadElementValue<CodecValue::type>(const std::int32_t&, CodecValue::type&, \
-                                                                           DicomDataElement*);                      \
-    template bool DicomFileDataAdapter::WriteElementValue<CodecValue::type>(                                       \
-        const std::int32_t&, const CodecValue::type&, const std::int32_t&, DicomDataElement*);                     \
-    template bool DicomFileDataAdapter::WriteElementValue<CodecValue::type>(const std::int32_t&,                   \
-                                                                            const CodecValue::type&, DicomDataElement*);
+#define ORVANE_INSTANTIATE_ELEMENT_VALUE(type, name)                                                         \
+    template bool DicomFileDataAdapter::ReadElementValue<CodecValue::type>(                                  \
+        const std::int32_t&, CodecValue::type&, DicomDataElement*);                                          \
+    template bool DicomFileDataAdapter::WriteElementValue<CodecValue::type>(                                 \
+        const std::int32_t&, const CodecValue::type&, const std::int32_t&, DicomDataElement*);               \
+    template bool DicomFileDataAdapter::WriteElementValue<CodecValue::type>(                                 \
+        const std::int32_t&, const CodecValue::type&, DicomDataElement*);
 ORVANE_DICOM_CODEC_VALUE_TYPES(ORVANE_INSTANTIATE_ELEMENT_VALUE)
 #undef ORVANE_INSTANTIATE_ELEMENT_VALUE
 

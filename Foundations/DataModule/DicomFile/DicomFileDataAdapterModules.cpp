@@ -37,8 +37,8 @@ bool DicomFileDataAdapter::ReadInstanceRow(InstanceDataRow&, const std::int32_t&
     return true;
 }
 
-bool DicomFileDataAdapter::DecodeRowPixelData(DataRow& row, const std::int32_t& readFlags, const std::int32_t&,
-                                              const std::int32_t&) {
+bool DicomFileDataAdapter::DecodeRowPixelData(DataRow& row, const std::int32_t& readFlags,
+                                              const std::int32_t&, const std::int32_t&) {
     const bool image = row.IsOfCategory(DataRowCategory::Image);
     if (!image && !row.IsOfCategory(DataRowCategory::RawData)) {
         return true;

@@ -88,8 +88,10 @@ TransferSyntax::Enum NativeSyntaxOf(int mode) {
 }
 
 bool IsNativeSyntax(TransferSyntax::Enum syntax) {
-    return syntax == TransferSyntax::ImplicitVRLittleEndian || syntax == TransferSyntax::ExplicitVRLittleEndian ||
-           syntax == TransferSyntax::DeflatedExplicitVRLittleEndian || syntax == TransferSyntax::ExplicitVRBigEndian;
+    return syntax == TransferSyntax::ImplicitVRLittleEndian ||
+           syntax == TransferSyntax::ExplicitVRLittleEndian ||
+           syntax == TransferSyntax::DeflatedExplicitVRLittleEndian ||
+           syntax == TransferSyntax::ExplicitVRBigEndian;
 }
 
 // A Transfer Syntax UID that names a native syntax must name the one the data set is written in,
@@ -98,17 +100,20 @@ bool LabelWrittenSyntax(DicomDataSet& dataSet, int mode) {
     if (dataSet.Find(DicomAttributeId::TransferSyntaxUID) == nullptr) {
         return true;
     }
-    const TransferSyntax::Enum labelled = TransferSyntax::FromCode(dataSet.GetText(DicomAttributeId::TransferSyntaxUID));
+    const TransferSyntax::Enum labelled =
+        TransferSyntax::FromCode(dataSet.GetText(DicomAttributeId::TransferSyntaxUID));
     const TransferSyntax::Enum written = NativeSyntaxOf(mode);
     if (!IsNativeSyntax(labelled) || labelled == written) {
         return true;
     }
-    return dataSet.Set(DicomAttributeId::TransferSyntaxUID, CodedStringDataType<TransferSyntax::Enum>(written));
+    return dataSet.Set(DicomAttributeId::TransferSyntaxUID,
+                       CodedStringDataType<TransferSyntax::Enum>(written));
 }
 
 // Encapsulated pixel data kept by position, read from the source as frames of an element that
 // writes them back one fragment each (the basic offset table is written empty).
-std::unique_ptr<DicomDataSetElement> LoadFragments(const DicomDataSetElement& element, DicomFileDataStream& source) {
+std::unique_ptr<DicomDataSetElement> LoadFragments(const DicomDataSetElement& element,
+                                                   DicomFileDataStream& source) {
     if (!source.SeekTo(element.ValuePosition)) {
         return nullptr;
     }
@@ -282,7 +287,8 @@ DicomDataSet* SequenceItem(DicomDataElement* handle, const std::uint32_t& index)
 
 } // namespace
 
-std::unique_ptr<DicomDataElement> VantelFileDataAdapter::FindElement(const std::int32_t& id, DicomDataElement* parent,
+std::unique_ptr<DicomDataElement> VantelFileDataAdapter::FindElement(const std::int32_t& id,
+                                                                     DicomDataElement* parent,
                                                                      const std::uint32_t& itemIndex) {
     DicomDataSet* root = m_Impl->dataSet.get();
     if (root == nullptr) {
@@ -400,8 +406,8 @@ std::unique_ptr<DicomDataElement> VantelFileDataAdapter::AddPixelDataElement(con
     return AddElement(id, parent, false, 0);
 }
 
-std::unique_ptr<DicomDataElement> VantelFileDataAdapter::AddElement(const std::int32_t& id, DicomDataElement* parent,
-                                                                    bool asElement,
+std::unique_ptr<DicomDataElement> VantelFileDataAdapter::AddElement(const std::int32_t& id,
+                                                                    DicomDataElement* parent, bool asElement,
                                                                     const std::int32_t& valueRepresentation) {
     const DicomAttribute& entry = DicomDictionary::Find(id);
     if (entry.Id == DicomAttributeId::Unknown || m_Impl->dataSet == nullptr) {
@@ -452,7 +458,8 @@ namespace {
 
 std::unique_ptr<VantelDataElement> MakeWalkHandle(DicomDataSetElement* element) {
     auto handle = std::make_unique<VantelDataElement>(element, DefaultCharacterSet());
-    SetKind(*handle, element->Kind == DataElementKind::Sequence ? DataElementKind::Sequence : DataElementKind::Element);
+    SetKind(*handle, element->Kind == DataElementKind::Sequence ? DataElementKind::Sequence
+                                                                : DataElementKind::Element);
     return handle;
 }
 
@@ -532,18 +539,17 @@ DicomDataElement* VantelFileDataAdapter::NextElement() {
 
 bool VantelFileDataAdapter::IsEncapsulated(DicomDataElement* element) {
     VantelDataElement* vantel = AsVantel(element);
-    return vantel != nullptr && vantel->Id == DicomAttributeId::PixelData && vantel->GetElement() != nullptr &&
-           vantel->GetElement()->IsUndefinedLength();
+    return vantel != nullptr && vantel->Id == DicomAttributeId::PixelData &&
+           vantel->GetElement() != nullptr && vantel->GetElement()->IsUndefinedLength();
 }
 
 // ---- Registration ----
 
 bool RegisterVantelFileDataAdapter() {
-    return DataAdapterFactory::RegisterPathMaker(
-        DataAdapterType::VantelFile,
-        [](const std::string& path) -> std::unique_ptr<DataAdapter> {
-            return std::make_unique<VantelFileDataAdapter>(path);
-        });
+    return DataAdapterFactory::RegisterPathMaker(DataAdapterType::VantelFile,
+                                                 [](const std::string& path) -> std::unique_ptr<DataAdapter> {
+                                                     return std::make_unique<VantelFileDataAdapter>(path);
+                                                 });
 }
 
 } // namespace DicomCodecModule

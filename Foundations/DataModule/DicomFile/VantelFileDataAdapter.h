@@ -27,7 +27,8 @@ public:
     bool IsDicomFile(bool allowRaw) override;
     std::unique_ptr<DicomDataElement> FindElement(const std::int32_t& id, DicomDataElement* parent,
                                                   const std::uint32_t& itemIndex) override;
-    std::unique_ptr<DicomDataElement> GetItem(DicomDataElement* sequence, const std::uint32_t& itemIndex) override;
+    std::unique_ptr<DicomDataElement> GetItem(DicomDataElement* sequence,
+                                              const std::uint32_t& itemIndex) override;
     bool HasElement(const std::int32_t& id, DicomDataElement* parent) override;
     // A file damaged after the start of its pixel data still opens for reading, with every element
     // up to Pixel Data; as the source of a rewrite it does not.
@@ -43,7 +44,8 @@ public:
     // The frame container element grows frame by frame as the codec encodes: the count is not used.
     std::unique_ptr<DicomDataElement> AddPixelDataElement(const std::int32_t& id, DicomDataElement* parent,
                                                           const std::uint32_t& frameCount) override;
-    std::unique_ptr<DicomDataElement> AddElement(const std::int32_t& id, DicomDataElement* parent, bool asElement,
+    std::unique_ptr<DicomDataElement> AddElement(const std::int32_t& id, DicomDataElement* parent,
+                                                 bool asElement,
                                                  const std::int32_t& valueRepresentation) override;
     DicomDataElement* FirstElement() override;
     DicomDataElement* NextElement() override;

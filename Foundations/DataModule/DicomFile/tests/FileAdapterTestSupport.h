@@ -32,7 +32,8 @@ inline void AddMeta(DicomFileDataAdapter& adapter, TransferSyntax::Enum syntax) 
     adapter.WriteElementValue(Id::FileMetaInformationVersion, version, nullptr);
     adapter.WriteElementValue(Id::MediaStorageSOPClassUID, UIDDataType(CtImage), nullptr);
     adapter.WriteElementValue(Id::MediaStorageSOPInstanceUID, UIDDataType(InstanceUid), nullptr);
-    adapter.WriteElementValue(Id::TransferSyntaxUID, CodedStringDataType<TransferSyntax::Enum>(syntax), nullptr);
+    adapter.WriteElementValue(Id::TransferSyntaxUID, CodedStringDataType<TransferSyntax::Enum>(syntax),
+                              nullptr);
 }
 
 // A new file written through the own back end: the meta information, then what `add` puts in.
@@ -47,7 +48,8 @@ inline bool WriteNewFile(const std::string& path, TransferSyntax::Enum syntax,
 }
 
 // The explicit little-endian header of a short-VR element with its value, padded to even length.
-inline Bytes& Element(Bytes& bytes, std::uint32_t group, std::uint32_t element, const char* vr, std::string value) {
+inline Bytes& Element(Bytes& bytes, std::uint32_t group, std::uint32_t element, const char* vr,
+                      std::string value) {
     if (value.size() & 1)
         value.push_back(std::string(vr) == "UI" ? '\0' : ' ');
     return bytes.Short(group, element, vr, std::uint32_t(value.size())).Text(value);

@@ -34,7 +34,8 @@ TEST(OwnFileBackEnd, OpensForReadingOnlyWhatLooksLikeDicom) {
     const Case cases[] = {
         {"an empty file", std::string(), false},
         {"a file shorter than preamble and prefix", std::string(131, '\0'), false},
-        {"no DICM and a first tag that starts no data set", MetaLessFile(std::string("\x08\x00\x10\x00", 4)), false},
+        {"no DICM and a first tag that starts no data set", MetaLessFile(std::string("\x08\x00\x10\x00", 4)),
+         false},
         {"text", std::string(400, 'a'), false},
         {"a Part 10 file", Part10(Header().str()), true},
         {"a data set without preamble starting at (0008,0005)",
@@ -113,9 +114,11 @@ std::uint32_t MeasureMetaGroup(const std::string& file) {
     std::size_t at = 132 + 12;
     while (at + 8 <= file.size() && file[at] == 0x02 && file[at + 1] == 0x00) {
         const std::string vr = file.substr(at + 4, 2);
-        const bool longLength = vr == "OB" || vr == "OW" || vr == "OF" || vr == "SQ" || vr == "UT" || vr == "UN";
-        const std::uint32_t length = longLength ? U32At(file, at + 8)
-                                                : std::uint32_t(std::uint8_t(file[at + 6]) | (std::uint8_t(file[at + 7]) << 8));
+        const bool longLength =
+            vr == "OB" || vr == "OW" || vr == "OF" || vr == "SQ" || vr == "UT" || vr == "UN";
+        const std::uint32_t length =
+            longLength ? U32At(file, at + 8)
+                       : std::uint32_t(std::uint8_t(file[at + 6]) | (std::uint8_t(file[at + 7]) << 8));
         at += (longLength ? 12 : 8) + length;
     }
     return std::uint32_t(at - (132 + 12));
@@ -141,7 +144,8 @@ TEST(OwnFileBackEnd, BigEndianWritesTheMetaInLittleEndianWithItsGroupLength) {
     const std::string dump = ToolOutput({"dcmdump", "+L", path});
     EXPECT_NE(dump.find("Big Endian Explicit"), std::string::npos) << dump;
     EXPECT_NE(dump.find("(0028,0010) US 515"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("(0002,0000) UL " + std::to_string(MeasureMetaGroup(file))), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(0002,0000) UL " + std::to_string(MeasureMetaGroup(file))), std::string::npos)
+        << dump;
 }
 
 TEST(OwnFileBackEnd, GroupLengthCountsTheHeadersOfTheMetaElements) {
@@ -155,9 +159,10 @@ TEST(OwnFileBackEnd, GroupLengthCountsTheHeadersOfTheMetaElements) {
 TEST(OwnFileBackEnd, ADeflatedSyntaxIsWrittenPlainAndLabelledAsWritten) {
     ScopedTempDir folder;
     const std::string path = folder.File("deflated.dcm");
-    ASSERT_TRUE(WriteNewFile(path, TransferSyntax::DeflatedExplicitVRLittleEndian, [](DicomFileDataAdapter& adapter) {
-        adapter.WriteElementValue(Id::PatientID, WStringDataType(std::string("ID-7")), nullptr);
-    }));
+    ASSERT_TRUE(
+        WriteNewFile(path, TransferSyntax::DeflatedExplicitVRLittleEndian, [](DicomFileDataAdapter& adapter) {
+            adapter.WriteElementValue(Id::PatientID, WStringDataType(std::string("ID-7")), nullptr);
+        }));
     VantelFileDataAdapter reader(path);
     ASSERT_TRUE(reader.Open(ForReading, std::string()));
     CodedStringDataType<TransferSyntax::Enum> label;
@@ -209,7 +214,15 @@ std::string NativePixels() {
 }
 
 std::string EncapsulatedPixels() {
-    return Bytes().Long(0x7FE0, 0x0010, "OB", 0xFFFFFFFF).Item(0).Item(4).Text("JPG1").Item(6).Text("JPEG-2").SequenceEnd().str();
+    return Bytes()
+        .Long(0x7FE0, 0x0010, "OB", 0xFFFFFFFF)
+        .Item(0)
+        .Item(4)
+        .Text("JPG1")
+        .Item(6)
+        .Text("JPEG-2")
+        .SequenceEnd()
+        .str();
 }
 
 TEST(OwnFileBackEnd, TheWalkYieldsElementsAndTheMarksOfSequencesAndItems) {
@@ -219,9 +232,9 @@ TEST(OwnFileBackEnd, TheWalkYieldsElementsAndTheMarksOfSequencesAndItems) {
     VantelFileDataAdapter adapter(path);
     ASSERT_TRUE(adapter.Open(ForReading, std::string()));
     const Kinds expected = {Kind::Element, // (0002,0010)
-                            Kind::Element, Kind::Sequence, Kind::Item, Kind::Element, Kind::ItemEnd,
-                            Kind::Item, Kind::Element, Kind::ItemEnd, Kind::SequenceEnd,
-                            Kind::Element, Kind::Element};
+                            Kind::Element,     Kind::Sequence, Kind::Item,    Kind::Element,
+                            Kind::ItemEnd,     Kind::Item,     Kind::Element, Kind::ItemEnd,
+                            Kind::SequenceEnd, Kind::Element,  Kind::Element};
     EXPECT_EQ(WalkKinds(adapter), expected);
     EXPECT_EQ(adapter.NextElement(), nullptr);
     EXPECT_EQ(adapter.NextElement(), nullptr);
@@ -244,8 +257,8 @@ TEST(OwnFileBackEnd, EmptySequencesAndItemsWalkAsTheirMarksAlone) {
     WriteFile(path, Part10(body.str()));
     VantelFileDataAdapter adapter(path);
     ASSERT_TRUE(adapter.Open(ForReading, std::string()));
-    const Kinds expected = {Kind::Element, Kind::Sequence, Kind::SequenceEnd, Kind::Sequence, Kind::Item,
-                            Kind::ItemEnd, Kind::SequenceEnd};
+    const Kinds expected = {Kind::Element, Kind::Sequence, Kind::SequenceEnd, Kind::Sequence,
+                            Kind::Item,    Kind::ItemEnd,  Kind::SequenceEnd};
     EXPECT_EQ(WalkKinds(adapter), expected);
 
     VantelFileDataAdapter fresh(folder.File("new.dcm"));
@@ -264,7 +277,8 @@ TEST(OwnFileBackEnd, AddingASequenceAppendsOneItemEachTime) {
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(item->ElementKind, Kind::Element);
             // The new item is a parent for adds and presence, not for finds.
-            adapter.WriteElementValue(Id::ReferencedSOPInstanceUID, UIDDataType(std::string(uid)), item.get());
+            adapter.WriteElementValue(Id::ReferencedSOPInstanceUID, UIDDataType(std::string(uid)),
+                                      item.get());
             EXPECT_TRUE(adapter.HasElement(Id::ReferencedSOPInstanceUID, item.get()));
             EXPECT_EQ(adapter.FindElement(Id::ReferencedSOPInstanceUID, item.get(), 0), nullptr);
         }
@@ -283,7 +297,8 @@ TEST(OwnFileBackEnd, AddingASequenceAppendsOneItemEachTime) {
     UIDDataType second;
     reader.ReadElementValue(Id::ReferencedSOPInstanceUID, second, reader.GetItem(sequence.get(), 1).get());
     EXPECT_EQ(second.GetValue(), "1.2.3.5");
-    std::unique_ptr<DicomDataElement> viaFind = reader.FindElement(Id::ReferencedSOPInstanceUID, sequence.get(), 1);
+    std::unique_ptr<DicomDataElement> viaFind =
+        reader.FindElement(Id::ReferencedSOPInstanceUID, sequence.get(), 1);
     ASSERT_NE(viaFind, nullptr);
     EXPECT_EQ(viaFind->GetCodec().DecodeUID().GetValue(), "1.2.3.5");
     std::unique_ptr<DicomDataElement> item = reader.FindItem(Id::ReferencedImageSequence, nullptr, 0);
@@ -335,7 +350,8 @@ TEST(OwnFileBackEnd, OnlyPixelDataOfUndefinedLengthIsEncapsulated) {
         WriteFile(path, ImageWithSequence(c.pixelData));
         VantelFileDataAdapter adapter(path);
         ASSERT_TRUE(adapter.Open(ForReading, std::string())) << c.what;
-        EXPECT_EQ(adapter.IsEncapsulated(adapter.FindRootElement(Id::PixelData).get()), c.encapsulated) << c.what;
+        EXPECT_EQ(adapter.IsEncapsulated(adapter.FindRootElement(Id::PixelData).get()), c.encapsulated)
+            << c.what;
         EXPECT_FALSE(adapter.IsEncapsulated(adapter.FindRootElement(Id::Modality).get())) << c.what;
         EXPECT_FALSE(adapter.IsEncapsulated(nullptr)) << c.what;
     }

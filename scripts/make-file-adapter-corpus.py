@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes the crafted files that the own DICOM file adapter must fill (or refuse) safely into
+testdata/dicom-file-adapter-corpus: sequences with icons, empty sequences and items, pixel data cut off
+at the end of the file, big-endian signed values, a data set without preamble. Files named "ok-*" fill;
+every other one is refused. The files are kept in the repository; run this again only to change them."""
+import os
+import struct
+
+folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testdata", "dicom-file-adapter-corpus")
+LONG_VRS = (b"OB", b"OW", b"SQ", b"UN", b"UT")
+
+
+def write(name, data):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def el(g, e, vr, v, length=None, big=False):
+    order = ">" if big else "<"
+    if length is None:
+        if len(v) % 2:
+            v += b"\0" if vr in (b"UI", b"OB") else b" "
+        length = len(v)
+    if vr in LONG_VRS:
+        return struct.pack(order + "HH", g, e) + vr + b"\0\0" + struct.pack(order + "I", length) + v
+    return struct.pack(order + "HH", g, e) + vr + struct.pack(order + "H", length & 0xFFFF) + v
+
+
+def us(g, e, value, big=False):
+    return el(g, e, b"US", struct.pack((">" if big else "<") + "H", value), big=big)
+
+
+def item(value, length=None):
+    return struct.pack("<HHI", 0xFFFE, 0xE000, len(value) if length is None else length) + value
+
+
+def sequence(g, e, items):
+    return struct.pack("<HH", g, e) + b"SQ\0\0" + struct.pack("<I", 0xFFFFFFFF) + items + SEQUENCE_END
+
+
+SEQUENCE_END = struct.pack("<HHI", 0xFFFE, 0xE0DD, 0)
+ITEM_END = struct.pack("<HHI", 0xFFFE, 0xE00D, 0)
+EXPLICIT = b"1.2.840.10008.1.2.1"
+BIG = b"1.2.840.10008.1.2.2"
+JPEG = b"1.2.840.10008.1.2.4.70"
+CT = b"1.2.840.10008.5.1.4.1.1.2"
+
+
+def part10(ts, data, big=False):
+    meta = el(2, 0x02, b"UI", CT) + el(2, 0x03, b"UI", b"1.2.3.4.5") + el(2, 0x10, b"UI", ts)
+    return b"\0" * 128 + b"DICM" + el(2, 0, b"UL", struct.pack("<I", len(meta))) + meta + data
+
+
+def header(big=False):
+    return (el(8, 5, b"CS", b"ISO_IR 100", big=big) + el(8, 0x16, b"UI", CT, big=big) +
+            el(8, 0x18, b"UI", b"1.2.3.4.5", big=big) + el(8, 0x60, b"CS", b"CT", big=big))
+
+
+def patient(big=False):
+    return el(0x10, 0x10, b"PN", b"M\xfcller^J\xf6rg", big=big)
+
+
+def pixels(rows, columns, big=False):
+    return (us(0x28, 2, 1, big) + el(0x28, 4, b"CS", b"MONOCHROME2", big=big) + us(0x28, 0x10, rows, big) +
+            us(0x28, 0x11, columns, big) + us(0x28, 0x100, 16, big) + us(0x28, 0x101, 12, big) +
+            us(0x28, 0x102, 11, big) + us(0x28, 0x103, 1, big))
+
+
+icon = pixels(2, 2) + el(0x7FE0, 0x10, b"OW", bytes(range(8)))
+references = sequence(8, 0x1140, item(el(8, 0x1155, b"UI", b"1.2.3.4.6")) + item(el(8, 0x1155, b"UI", b"1.2.3.4.7")))
+write("ok-sequences-and-icon.dcm", part10(EXPLICIT, header() + references + patient() + pixels(3, 4) +
+                                            sequence(0x88, 0x200, item(icon)) +
+                                            el(0x7FE0, 0x10, b"OW", bytes(range(24)))))
+write("ok-empty-sequence-and-item.dcm", part10(EXPLICIT, header() + sequence(8, 0x1140, b"") +
+                                                sequence(8, 0x2112, item(b"")) + patient()))
+write("ok-cut-native-pixel-data.dcm", part10(EXPLICIT, header() + patient() + pixels(3, 4) +
+                                              el(0x7FE0, 0x10, b"OW", bytes(10), length=24)))
+fragments = item(b"") + item(b"\xff\xd8\xff\xc3", length=400)
+write("ok-cut-fragments.dcm", part10(JPEG, header() + patient() + pixels(3, 4) +
+                                      el(0x7FE0, 0x10, b"OB", fragments, length=0xFFFFFFFF)))
+write("ok-big-endian-signed.dcm", part10(BIG, header(True) + patient(True) + pixels(1, 2, True) +
+                                          el(0x28, 0x106, b"SS", struct.pack(">h", -1000), big=True) +
+                                          el(0x7FE0, 0x10, b"OW", struct.pack(">hh", -1000, 7), big=True)))
+bare = (struct.pack("<HHI", 8, 5, 10) + b"ISO_IR 100" + struct.pack("<HHI", 8, 0x60, 2) + b"CT" +
+        struct.pack("<HHI", 0x10, 0x4000, 120) + b" " * 120)
+write("ok-bare-data-set.dcm", bare)
+cut_icon = pixels(2, 2) + el(0x7FE0, 0x10, b"OW", bytes(4), length=8)
+write("bad-icon-pixel-data-cut.dcm", part10(EXPLICIT, header() + patient() + struct.pack("<HH", 0x88, 0x200) + b"SQ\0\0" +
+                                             struct.pack("<I", 0xFFFFFFFF) + item(cut_icon, length=0xFFFFFFFF)))
+write("bad-text.dcm", b"This is no DICOM file at all. " * 10)
+write("bad-shorter-than-a-preamble.dcm", b"\0" * 100)
