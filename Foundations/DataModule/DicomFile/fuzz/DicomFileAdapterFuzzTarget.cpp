@@ -11,28 +11,33 @@
 
 namespace {
 
-const std::string& Folder() {
-    static const std::string folder = [] {
+class WorkFolder {
+public:
+    WorkFolder() {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/orvane-fuzz-XXXXXX";
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
-        const std::string made = mkdtemp(buffer.data()) ? buffer.data() : std::string();
-        if (!made.empty())
-            std::atexit([] {
-                std::error_code ignored;
-                std::filesystem::remove_all(Folder(), ignored);
-            });
-        return made;
-    }();
-    return folder;
-}
+        if (mkdtemp(buffer.data()))
+            path = buffer.data();
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    std::string path;
+};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!Folder().empty())
+    static const WorkFolder folder;
+    if (!folder.path.empty())
         Orvane::DataModule::DataAdapterModule::DicomCodecModule::FuzzDicomFileAdapterInput(data, size,
-                                                                                           Folder());
+                                                                                           folder.path);
     return 0;
 }
