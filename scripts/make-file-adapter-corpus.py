@@ -3,11 +3,17 @@
 testdata/dicom-file-adapter-corpus: sequences with icons, empty sequences and items, pixel data cut off
 at the end of the file, big-endian signed values, a data set without preamble. Files named "ok-*" fill;
 every other one is refused. The files are kept in the repository; run this again only to change them."""
+import importlib.util
 import os
 import struct
 
-folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testdata", "dicom-file-adapter-corpus")
-LONG_VRS = (b"OB", b"OW", b"SQ", b"UN", b"UT")
+scripts = os.path.dirname(os.path.abspath(__file__))
+folder = os.path.join(scripts, "..", "testdata", "dicom-file-adapter-corpus")
+# The element builders of the stream's corpus.
+spec = importlib.util.spec_from_file_location("stream_corpus", os.path.join(scripts, "make-stream-corpus.py"))
+stream_corpus = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(stream_corpus)
+el, item, SEQUENCE_END = stream_corpus.el, stream_corpus.item, stream_corpus.SEQUENCE_END
 
 
 def write(name, data):
@@ -16,38 +22,20 @@ def write(name, data):
         f.write(data)
 
 
-def el(g, e, vr, v, length=None, big=False):
-    order = ">" if big else "<"
-    if length is None:
-        if len(v) % 2:
-            v += b"\0" if vr in (b"UI", b"OB") else b" "
-        length = len(v)
-    if vr in LONG_VRS:
-        return struct.pack(order + "HH", g, e) + vr + b"\0\0" + struct.pack(order + "I", length) + v
-    return struct.pack(order + "HH", g, e) + vr + struct.pack(order + "H", length & 0xFFFF) + v
-
-
 def us(g, e, value, big=False):
     return el(g, e, b"US", struct.pack((">" if big else "<") + "H", value), big=big)
 
 
-def item(value, length=None):
-    return struct.pack("<HHI", 0xFFFE, 0xE000, len(value) if length is None else length) + value
-
-
 def sequence(g, e, items):
-    return struct.pack("<HH", g, e) + b"SQ\0\0" + struct.pack("<I", 0xFFFFFFFF) + items + SEQUENCE_END
+    return stream_corpus.undefined_sequence(g, e, items) + SEQUENCE_END
 
 
-SEQUENCE_END = struct.pack("<HHI", 0xFFFE, 0xE0DD, 0)
-ITEM_END = struct.pack("<HHI", 0xFFFE, 0xE00D, 0)
-EXPLICIT = b"1.2.840.10008.1.2.1"
-BIG = b"1.2.840.10008.1.2.2"
+EXPLICIT, BIG = stream_corpus.EXPLICIT, stream_corpus.BIG
 JPEG = b"1.2.840.10008.1.2.4.70"
 CT = b"1.2.840.10008.5.1.4.1.1.2"
 
 
-def part10(ts, data, big=False):
+def part10(ts, data):
     meta = el(2, 0x02, b"UI", CT) + el(2, 0x03, b"UI", b"1.2.3.4.5") + el(2, 0x10, b"UI", ts)
     return b"\0" * 128 + b"DICM" + el(2, 0, b"UL", struct.pack("<I", len(meta))) + meta + data
 

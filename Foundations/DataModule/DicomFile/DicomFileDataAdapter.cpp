@@ -64,6 +64,17 @@ bool CompleteExistingInstance(InstanceDataRow& existing, const InstanceDataRow& 
     return completed;
 }
 
+// The row of the data set equal to the one read, or else the one read once it is added; null when
+// the add is refused.
+template <typename RowT, typename FindT, typename AddT> RowT* ReuseOrAdd(RowT* read, FindT find, AddT add) {
+    RowT* equal = nullptr;
+    find(equal);
+    if (equal != nullptr) {
+        return equal;
+    }
+    return add() ? read : nullptr;
+}
+
 } // namespace
 
 // The five rows one file gives, made by the data set but in no relation yet.
@@ -189,49 +200,38 @@ bool DicomFileDataAdapter::ReadRows(CorePatientDataSet& dataSet, FilledRows& row
 
 bool DicomFileDataAdapter::MergeRows(CorePatientDataSet& dataSet, FilledRows& rows,
                                      const std::int32_t& readFlags, InstanceDataRow*& kept) {
-    PatientDataRow* patient = nullptr;
-    dataSet.FindPatient(rows.patient, patient);
-    if (patient == nullptr) {
-        if (!dataSet.AddPatient(rows.patient)) {
-            return false;
-        }
-        patient = rows.patient;
-    }
-    StudyDataRow* study = nullptr;
-    dataSet.FindStudy(patient, rows.study, study);
-    if (study == nullptr) {
-        if (!dataSet.AddStudy(patient, rows.study)) {
-            return false;
-        }
-        study = rows.study;
-    }
-    SeriesDataRow* series = nullptr;
-    dataSet.FindSeries(study, rows.series, series);
+    PatientDataRow* patient = ReuseOrAdd(
+        rows.patient, [&](PatientDataRow*& equal) { dataSet.FindPatient(rows.patient, equal); },
+        [&] { return dataSet.AddPatient(rows.patient); });
+    StudyDataRow* study =
+        patient
+            ? ReuseOrAdd(
+                  rows.study, [&](StudyDataRow*& equal) { dataSet.FindStudy(patient, rows.study, equal); },
+                  [&] { return dataSet.AddStudy(patient, rows.study); })
+            : nullptr;
+    SeriesDataRow* series =
+        study
+            ? ReuseOrAdd(
+                  rows.series, [&](SeriesDataRow*& equal) { dataSet.FindSeries(study, rows.series, equal); },
+                  [&] { return dataSet.AddSeries(study, rows.series); })
+            : nullptr;
     if (series == nullptr) {
-        if (!dataSet.AddSeries(study, rows.series)) {
-            return false;
-        }
-        series = rows.series;
+        return false;
     }
     // The series' equipment stands as it is; the one read is used only when the series has none.
     EquipmentDataRow* equipment = nullptr;
-    if (!dataSet.GetEquipment(series, equipment) || equipment == nullptr) {
-        if (!dataSet.AddEquipment(series, rows.equipment)) {
-            return false;
-        }
-    }
-    InstanceDataRow* instance = nullptr;
-    dataSet.FindInstance(series, rows.instance, instance);
-    if (instance == nullptr) {
-        if (!dataSet.AddInstance(series, rows.instance)) {
-            return false;
-        }
-        instance = rows.instance;
-    } else if (!CompleteExistingInstance(*instance, *rows.instance, readFlags)) {
+    if ((!dataSet.GetEquipment(series, equipment) || equipment == nullptr) &&
+        !dataSet.AddEquipment(series, rows.equipment)) {
         return false;
     }
-    kept = instance;
-    return true;
+    InstanceDataRow* equal = nullptr;
+    dataSet.FindInstance(series, rows.instance, equal);
+    if (equal != nullptr) {
+        kept = equal;
+        return CompleteExistingInstance(*equal, *rows.instance, readFlags);
+    }
+    kept = rows.instance;
+    return dataSet.AddInstance(series, rows.instance);
 }
 
 bool DicomFileDataAdapter::LoadCustomData(InstanceDataRow* row, const std::string& key) {
@@ -273,6 +273,10 @@ bool DicomFileDataAdapter::ReadFrames(ImageDataRow& row, const std::int32_t& par
     if ((part != ReadOneFrame && part != ReadIconFrame) || frameIndex > std::uint32_t(INT32_MAX)) {
         return false;
     }
+    // The main image's frames, or the icon's.
+    auto framesOf = [&part](ImageDataRow& image) -> FrameContainerDataType& {
+        return part == ReadOneFrame ? image.m_ImagePixel.m_Frames : image.m_IconImage.m_Frames;
+    };
     PatientDataSet scratch;
     ImageDataRow* image = nullptr;
     bool read = Open(OpenForReading, std::string()) && ReadCharacterSet();
@@ -281,9 +285,7 @@ bool DicomFileDataAdapter::ReadFrames(ImageDataRow& row, const std::int32_t& par
         read = image != nullptr && ReadInstanceRow(*image, part, static_cast<std::int32_t>(frameIndex));
     }
     if (read) {
-        const FrameContainerDataType& frames =
-            part == ReadOneFrame ? image->m_ImagePixel.m_Frames : image->m_IconImage.m_Frames;
-        const FrameContainerDataType::Frame* frame = frames.GetFrame(frameIndex);
+        const FrameContainerDataType::Frame* frame = framesOf(*image).GetFrame(frameIndex);
         read = frame != nullptr && !frame->IsIncomplete() &&
                DecodeRowPixelData(*image, part, decoderOption1, decoderOption2);
     }
@@ -291,32 +293,10 @@ bool DicomFileDataAdapter::ReadFrames(ImageDataRow& row, const std::int32_t& par
     if (!read || !closed) {
         return false;
     }
-    // The caller's frames share the decoded buffers; the scratch row lets go of them when it goes,
-    // which leaves the caller's row their only owner.
-    const FrameContainerDataType& decoded =
-        part == ReadOneFrame ? image->m_ImagePixel.m_Frames : image->m_IconImage.m_Frames;
-    FrameContainerDataType& target =
-        part == ReadOneFrame ? row.m_ImagePixel.m_Frames : row.m_IconImage.m_Frames;
-    target.m_Rows = decoded.m_Rows;
-    target.m_Columns = decoded.m_Columns;
-    target.m_RowPitch = decoded.m_RowPitch;
-    target.m_BitsAllocated = decoded.m_BitsAllocated;
-    target.m_BitsStored = decoded.m_BitsStored;
-    target.m_SamplesPerPixel = decoded.m_SamplesPerPixel;
-    target.m_Interlacing = decoded.m_Interlacing;
-    target.m_Encapsulated = decoded.m_Encapsulated;
-    target.m_Signed = decoded.m_Signed;
-    for (std::uint32_t number = 0; number < decoded.GetFrameBound(); ++number) {
-        const FrameContainerDataType::Frame* source = decoded.GetFrame(number);
-        if (source == nullptr) {
-            continue;
-        }
-        FrameContainerDataType::Frame* copy = target.AddFrame(number);
-        if (copy == nullptr) {
-            return false;
-        }
-        *copy = *source;
-    }
+    // The caller's frames share the decoded buffers (replacing frames of the same numbers, the
+    // others staying); the scratch row lets go of them when it goes, which leaves the caller's row
+    // their only owner.
+    framesOf(row).CopyFrom(framesOf(*image), -1);
     return true;
 }
 

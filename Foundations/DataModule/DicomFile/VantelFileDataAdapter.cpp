@@ -463,6 +463,15 @@ std::unique_ptr<VantelDataElement> MakeWalkHandle(DicomDataSetElement* element) 
     return handle;
 }
 
+// The start of the item the walk enters, or the end of the sequence when there is none.
+std::unique_ptr<VantelDataElement> EnterItem(std::deque<DicomDataSet*>& walk, DicomDataSet* item) {
+    if (item == nullptr) {
+        return MakeMark(DataElementKind::SequenceEnd);
+    }
+    walk.push_back(item);
+    return MakeMark(DataElementKind::Item);
+}
+
 } // namespace
 
 DicomDataElement* VantelFileDataAdapter::FirstElement() {
@@ -500,12 +509,7 @@ DicomDataElement* VantelFileDataAdapter::NextElement() {
         break;
     case DataElementKind::Sequence: {
         DicomDataSetSequenceElement* sequence = walk.empty() ? nullptr : AsSequence(walk.back()->Current());
-        if (DicomDataSet* item = sequence ? sequence->FirstItem() : nullptr) {
-            walk.push_back(item);
-            next = MakeMark(DataElementKind::Item);
-        } else {
-            next = MakeMark(DataElementKind::SequenceEnd);
-        }
+        next = EnterItem(walk, sequence ? sequence->FirstItem() : nullptr);
         break;
     }
     case DataElementKind::Item:
@@ -524,12 +528,7 @@ DicomDataElement* VantelFileDataAdapter::NextElement() {
         }
         walk.pop_back();
         DicomDataSetSequenceElement* sequence = AsSequence(walk.back()->Current());
-        if (DicomDataSet* item = sequence ? sequence->NextItem() : nullptr) {
-            walk.push_back(item);
-            next = MakeMark(DataElementKind::Item);
-        } else {
-            next = MakeMark(DataElementKind::SequenceEnd);
-        }
+        next = EnterItem(walk, sequence ? sequence->NextItem() : nullptr);
         break;
     }
     }
