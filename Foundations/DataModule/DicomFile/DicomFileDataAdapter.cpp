@@ -4,7 +4,6 @@
 
 #include "DataSet/DataCollection.h"
 #include "DataSet/DataElementVisitor.h"
-#include "DataSet/DataRowCategory.h"
 #include "DataSet/EquipmentDataRow.h"
 #include "DataSet/ImageDataRow.h"
 #include "DataSet/InstanceDataRow.h"
