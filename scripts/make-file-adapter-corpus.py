@@ -10,9 +10,9 @@ import struct
 scripts = os.path.dirname(os.path.abspath(__file__))
 folder = os.path.join(scripts, "..", "testdata", "dicom-file-adapter-corpus")
 # The element builders of the stream's corpus.
-spec = importlib.util.spec_from_file_location("stream_corpus", os.path.join(scripts, "make-stream-corpus.py"))
-stream_corpus = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(stream_corpus)
+source = importlib.util.spec_from_file_location("stream_corpus", os.path.join(scripts, "make-stream-corpus.py"))
+stream_corpus = importlib.util.module_from_spec(source)
+source.loader.exec_module(stream_corpus)
 el, item, SEQUENCE_END = stream_corpus.el, stream_corpus.item, stream_corpus.SEQUENCE_END
 
 
