@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Orvane {
+namespace DataModule {
+namespace DataTransformerModule {
+
+// The root of the pixel-data transformers: the decoders that turn the frames read from a file into
+// plain sample buffers and the encoders that turn plain frames into what a transfer syntax stores.
+// The one thing every transformer tells is whether it belongs to the JPEG family (JPEG, JPEG-LS,
+// JPEG 2000), whose frames are kept encapsulated, one fragment per frame, and are never converted
+// from YBR to RGB a second time.
+class DataTransformer {
+public:
+    explicit DataTransformer(bool jpegFamily) : m_JpegFamily(jpegFamily) {}
+    virtual ~DataTransformer();
+    DataTransformer(const DataTransformer&) = delete;
+    DataTransformer& operator=(const DataTransformer&) = delete;
+
+    bool IsJpegFamily() const { return m_JpegFamily; }
+
+private:
+    const bool m_JpegFamily;
+};
+
+} // namespace DataTransformerModule
+} // namespace DataModule
+} // namespace Orvane
