@@ -28,6 +28,7 @@ VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
 SoapAnswerFuzzTarget $work/soap-seeds
 DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus
 FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
+XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

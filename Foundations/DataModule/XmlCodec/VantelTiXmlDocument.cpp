@@ -100,11 +100,11 @@ bool VantelTiXmlDocument::ParseWhole(const std::string& text) {
 }
 
 bool VantelTiXmlDocument::SaveFile(const std::string& path) const {
-    const std::string text = Print();
+    const std::string text = PrintedText();
     return Platform::Win32::TemporaryFile::WriteWhole(path, text.data(), text.size());
 }
 
-std::string VantelTiXmlDocument::Print() const {
+std::string VantelTiXmlDocument::PrintedText() const {
     return PrintIndented(*this);
 }
 

@@ -23,11 +23,12 @@ public:
     // state says why there is none. A text nested too deeply to be read safely is refused.
     explicit VantelTiXmlDocument(const std::string& source);
 
-    // The printed document (four blanks a level, "\n" after each line) written as a whole through
-    // a temporary file beside the target, which keeps its mode: the target is replaced only by a
-    // complete document. Hides TinyXML's own SaveFile, which writes in place.
+    // The printed document written as a whole through a temporary file beside the target, which
+    // keeps its mode: the target is replaced only by a complete document. Hides TinyXML's own
+    // SaveFile, which writes in place.
     bool SaveFile(const std::string& path) const;
-    std::string Print() const;
+    // The document as TinyXML prints it: four blanks a level, "\n" after each line.
+    std::string PrintedText() const;
 
 private:
     bool LoadWhole(const std::string& path);

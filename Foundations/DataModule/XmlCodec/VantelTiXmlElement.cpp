@@ -129,9 +129,12 @@ bool VantelTiXmlElement::AddXml(const std::string& xml) {
     if (child == nullptr) {
         return false;
     }
+    // The text ends at its first zero byte, as for every TinyXML reader: TinyXML's stream input
+    // never gets past a zero byte inside an element and would read on for ever.
+    const std::string text = xml.substr(0, xml.find('\0'));
     // Read before linking: a text TinyXML cannot read then marks nothing in the document.
-    if (XmlCodecModule::IsNestingAcceptable(xml)) {
-        std::istringstream in(xml);
+    if (XmlCodecModule::IsNestingAcceptable(text)) {
+        std::istringstream in(text);
         in >> *child;
     }
     m_Impl->node->LinkEndChild(child);

@@ -1,6 +1,7 @@
 #include "XmlCodec/XmlImageCodec.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -238,6 +239,18 @@ bool WriteFlagsAndType(const ImageDataRow& row, IXmlElement& element) {
            WriteXmlValueElement(E::String, K::ImageDicomType, row.m_ImageType.ToString("\\"), element);
 }
 
+// The nearest integer, held to the range of int (0 for a text that is not a number).
+int WholeNumber(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double rounded = std::round(value);
+    if (rounded <= std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return rounded >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(rounded);
+}
+
 // CT and CR images keep a whole exposure time. The written dose of a CT image may be the total of
 // its series: it is not read back as the image's own.
 template <typename Row> void ReadWholeTimeExposure(int32_t key, const NumberDataType<double>& value, Row& image) {
@@ -246,7 +259,7 @@ template <typename Row> void ReadWholeTimeExposure(int32_t key, const NumberData
     } else if (key == K::ImageXRayTubeCurrent) {
         image.m_XRayTubeCurrentInuA = value;
     } else if (key == K::ImageExposureTime) {
-        image.m_ExposureTime.SetValue(static_cast<int>(std::lround(value.GetValue())));
+        image.m_ExposureTime.SetValue(WholeNumber(value.GetValue()));
     }
 }
 
@@ -341,7 +354,10 @@ void ReadImageValue(int32_t key, IXmlElement& child, ImageDataRow& row) {
         if (row.GetRowType() == T::XRay3DCraniofacialImage) {
             NumberDataType<int> index;
             ReadField(child, index);
-            RowAs<XRay3DCraniofacialImageDataRow>(row).m_RepresentativeFrameNumber.SetValue(index.GetValue() + 1);
+            // Frame numbers count from 1; an index with no frame number is no frame.
+            if (index.GetValue() >= 0 && index.GetValue() < std::numeric_limits<int>::max()) {
+                RowAs<XRay3DCraniofacialImageDataRow>(row).m_RepresentativeFrameNumber.SetValue(index.GetValue() + 1);
+            }
         }
         break;
     case K::ImageKVP:

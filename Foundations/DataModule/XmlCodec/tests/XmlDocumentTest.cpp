@@ -153,6 +153,12 @@ TEST(XmlElement, PrintsIndentedAndCompact) {
     EXPECT_EQ(e.ToString(), "<e a=\"1\"><c>t</c><d /></e>");
 }
 
+TEST(XmlElement, ReadsXmlTextUpToItsFirstZeroByte) {
+    VantelTiXmlElement parent("p");
+    EXPECT_TRUE(parent.AddXml(std::string("<a>text\0<b/></a>", 17)));
+    EXPECT_EQ(parent.ToString(), "<p><a>text</a></p>");
+}
+
 TEST(XmlElement, LeavesTooDeeplyNestedTextUnread) {
     VantelTiXmlElement parent("p");
     EXPECT_TRUE(parent.AddXml(Nested(100000)));
@@ -162,15 +168,15 @@ TEST(XmlElement, LeavesTooDeeplyNestedTextUnread) {
 }
 
 TEST(XmlDocument, StartsWithTheHeaderOfItsType) {
-    EXPECT_EQ(VantelTiXmlDocument(XmlDocumentType::DicomServers).Print(),
+    EXPECT_EQ(VantelTiXmlDocument(XmlDocumentType::DicomServers).PrintedText(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
               "<!--DICOM Server database-->\n"
               "<vantel type=\"dicomservers\" version=\"1.0\" />\n");
-    const std::string repositories = VantelTiXmlDocument(XmlDocumentType::FileRepositories).Print();
+    const std::string repositories = VantelTiXmlDocument(XmlDocumentType::FileRepositories).PrintedText();
     EXPECT_NE(repositories.find("<!--File Repository database-->"), std::string::npos);
     EXPECT_NE(repositories.find("<vantel type=\"filerepositories\" version=\"1.0\" />"), std::string::npos);
-    EXPECT_EQ(VantelTiXmlDocument(42).Print(), VantelTiXmlDocument(XmlDocumentType::Unknown).Print());
-    EXPECT_NE(VantelTiXmlDocument(-1).Print().find("<vantel type=\"unknown\" version=\"0.0\" />"), std::string::npos);
+    EXPECT_EQ(VantelTiXmlDocument(42).PrintedText(), VantelTiXmlDocument(XmlDocumentType::Unknown).PrintedText());
+    EXPECT_NE(VantelTiXmlDocument(-1).PrintedText().find("<vantel type=\"unknown\" version=\"0.0\" />"), std::string::npos);
 }
 
 TEST(XmlDocument, TellsItsTypeFromTheRootElement) {
@@ -232,7 +238,7 @@ TEST(XmlDocument, SavesWholeThroughATemporaryFileKeepingTheMode) {
     VantelTiXmlElement root(document.RootElement());
     root.AddElement(root.CreateElement("filerepositories"));
     ASSERT_TRUE(document.SaveFile(path));
-    EXPECT_EQ(ReadFile(path), document.Print());
+    EXPECT_EQ(ReadFile(path), document.PrintedText());
     struct stat status {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);

@@ -136,7 +136,7 @@ TEST(XmlRowDispatch, EveryDocumentWrittenIsWellFormedXml) {
             ASSERT_TRUE(WriteRowToXml(*row, root));
         }
         ASSERT_TRUE(WriteInstanceListToXml(dx, root));
-        const std::string text = document.Print();
+        const std::string text = document.PrintedText();
         const LintVerdict verdict = LintDocument(text);
         if (verdict == LintVerdict::ToolMissing) {
             GTEST_SKIP() << "xmllint is not installed";
@@ -146,7 +146,7 @@ TEST(XmlRowDispatch, EveryDocumentWrittenIsWellFormedXml) {
         // What was written reads back the same.
         VantelTiXmlDocument again(text);
         ASSERT_NE(again.RootElement(), nullptr);
-        EXPECT_EQ(again.Print(), text);
+        EXPECT_EQ(again.PrintedText(), text);
         VantelTiXmlElement readRoot(again.RootElement());
         PatientDataRow& readPatient = *maker.DataSet().NewPatientRow();
         ASSERT_TRUE(ReadRowFromXml(*readRoot.FirstChild("patient"), readPatient));
