@@ -1,7 +1,5 @@
 #pragma once
 
-#include <type_traits>
-
 #include "DataSet/CrImageDataRow.h"
 #include "DataSet/CtImageDataRow.h"
 #include "DataSet/DxImageDataRow.h"
@@ -9,19 +7,13 @@
 #include "DataSet/ScImageDataRow.h"
 #include "DataSet/VlImageDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
-#include "XmlCodec/XmlValueElements.h"
+#include "XmlCodec/XmlFieldCodec.h"
 
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 
 // Where each instance row class keeps the values the documents carry under shared keys (anatomy,
 // teeth), for reading (const rows) and for filling. An X-ray 3D craniofacial image keeps its
 // anatomy in the frame anatomy of its shared functional group.
-template <typename Row, typename T> using LikeRow = std::conditional_t<std::is_const_v<Row>, const T, T>;
-
-template <typename T, typename Row> LikeRow<Row, T>& RowAs(Row& row) {
-    return static_cast<LikeRow<Row, T>&>(row);
-}
-
 template <typename Row> LikeRow<Row, FrameAnatomyDataType>& SharedFrameAnatomy(Row& row) {
     return RowAs<XRay3DCraniofacialImageDataRow>(row).m_SharedFunctionalGroupsSequence[0].m_FrameAnatomy[0];
 }

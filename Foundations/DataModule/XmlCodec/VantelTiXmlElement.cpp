@@ -1,8 +1,8 @@
 #include "XmlCodec/VantelTiXmlElement.h"
 
+#include <cctype>
 #include <deque>
 #include <new>
-#include <sstream>
 
 #include <tinyxml.h>
 
@@ -23,6 +23,18 @@ namespace {
 TiXmlNode* NodeOf(const XmlCodecModule::IXmlElement* element) {
     const auto* wrapper = dynamic_cast<const VantelTiXmlElement*>(element);
     return wrapper != nullptr ? wrapper->GetNode() : nullptr;
+}
+
+// The element parser takes an element's start for granted: "<" and the first letter of a name as
+// TinyXML knows them (a byte above 126 counts as a letter); given "<" alone it stops the process on
+// an assertion.
+bool StartsWithElement(const std::string& text) {
+    const std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
+    if (at == std::string::npos || text[at] != '<' || at + 1 >= text.size()) {
+        return false;
+    }
+    const auto first = static_cast<unsigned char>(text[at + 1]);
+    return first == '_' || first >= 127 || std::isalpha(first) != 0;
 }
 
 // The node is `ancestor` or lies below it.
@@ -129,13 +141,14 @@ bool VantelTiXmlElement::AddXml(const std::string& xml) {
     if (child == nullptr) {
         return false;
     }
-    // The text ends at its first zero byte, as for every TinyXML reader: TinyXML's stream input
-    // never gets past a zero byte inside an element and would read on for ever.
+    // TinyXML's element parser, not its stream input: on outside text the stream input stops the
+    // process on an assertion (a closing tag that turns into character data) or reads on for ever
+    // (a zero byte inside an element). Both give the first element of a well-formed text. The text
+    // ends at its first zero byte, as for every TinyXML reader.
     const std::string text = xml.substr(0, xml.find('\0'));
     // Read before linking: a text TinyXML cannot read then marks nothing in the document.
-    if (XmlCodecModule::IsNestingAcceptable(text)) {
-        std::istringstream in(text);
-        in >> *child;
+    if (StartsWithElement(text) && XmlCodecModule::IsNestingAcceptable(text)) {
+        child->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     }
     m_Impl->node->LinkEndChild(child);
     return true;

@@ -35,8 +35,8 @@ public:
     // node is linked once, and a tree never contains itself.
     void AddElement(IXmlElement* element) override;
     bool AddText(const std::string& text) override;
-    // The text ends at its first zero byte; a text nested too deeply to be read safely leaves the
-    // appended element empty.
+    // Read by TinyXML's element parser up to the text's first zero byte; a text nested too deeply
+    // to be read safely leaves the appended element empty.
     bool AddXml(const std::string& xml) override;
     bool HasChildren() const override;
     IXmlElement* IterateChildren(IXmlElement* previous) override;

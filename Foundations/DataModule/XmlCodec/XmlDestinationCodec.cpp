@@ -1,6 +1,5 @@
 #include "XmlCodec/XmlDestinationCodec.h"
 
-#include "Common/TextHelpers.h"
 #include "XmlCodec/XmlFieldCodec.h"
 #include "XmlCodec/XmlKey.h"
 
@@ -10,107 +9,72 @@ using K = XmlKey::Enum;
 using E = XmlElementId::Enum;
 
 namespace {
-// The fields of each destination in the order they are written; Record may be const.
-template <typename Record, typename Visit> void VisitFields(Record& server, Visit visit, const DicomServerDataType*) {
-    visit(K::DicomServerGuid, server.Guid);
-    visit(K::DicomServerUserName, server.UserName);
-    visit(K::DicomServerDescription, server.Description);
-    visit(K::DicomServerEnabled, server.Enabled);
-    visit(K::DicomServerCallingAeTitle, server.CallingAeTitle);
-    visit(K::DicomServerCalledAeTitle, server.CalledAeTitle);
-    visit(K::DicomServerCalledHostName, server.CalledHostName);
-    visit(K::DicomServerCalledPortNumber, server.CalledPortNumber);
-    visit(K::DicomServerVerificationSupported, server.VerificationSupported);
-    visit(K::DicomServerVerificationRequired, server.VerificationRequired);
-    visit(K::DicomServerModalityWorklistSupported, server.ModalityWorklistSupported);
-    visit(K::DicomServerQueryRetrieveSupported, server.QueryRetrieveSupported);
-    visit(K::DicomServerStorageSupported, server.StorageSupported);
-    visit(K::DicomServerInDistributionList, server.InDistributionList);
-    visit(K::DicomServerXRay3DSupported, server.XRay3DSupported);
-    visit(K::DicomServerVerboseTracing, server.VerboseTracing);
-    visit(K::DicomServerDebugTracing, server.DebugTracing);
-    visit(K::DicomServerConnectionTimeout, server.ConnectionTimeout);
-    visit(K::DicomServerResponseTimeout, server.ResponseTimeout);
-}
+// The fields of each destination, in the order they are written. The run-time flag of a DICOM
+// server is no part of it.
+const auto kDicomServerFields = [](auto& server, auto&& field) {
+    field(K::DicomServerGuid, server.Guid, FieldForm());
+    field(K::DicomServerUserName, server.UserName, FieldForm());
+    field(K::DicomServerDescription, server.Description, FieldForm());
+    field(K::DicomServerEnabled, server.Enabled, FieldForm());
+    field(K::DicomServerCallingAeTitle, server.CallingAeTitle, FieldForm());
+    field(K::DicomServerCalledAeTitle, server.CalledAeTitle, FieldForm());
+    field(K::DicomServerCalledHostName, server.CalledHostName, FieldForm());
+    field(K::DicomServerCalledPortNumber, server.CalledPortNumber, FieldForm());
+    field(K::DicomServerVerificationSupported, server.VerificationSupported, FieldForm());
+    field(K::DicomServerVerificationRequired, server.VerificationRequired, FieldForm());
+    field(K::DicomServerModalityWorklistSupported, server.ModalityWorklistSupported, FieldForm());
+    field(K::DicomServerQueryRetrieveSupported, server.QueryRetrieveSupported, FieldForm());
+    field(K::DicomServerStorageSupported, server.StorageSupported, FieldForm());
+    field(K::DicomServerInDistributionList, server.InDistributionList, FieldForm());
+    field(K::DicomServerXRay3DSupported, server.XRay3DSupported, FieldForm());
+    field(K::DicomServerVerboseTracing, server.VerboseTracing, FieldForm());
+    field(K::DicomServerDebugTracing, server.DebugTracing, FieldForm());
+    field(K::DicomServerConnectionTimeout, server.ConnectionTimeout, FieldForm());
+    field(K::DicomServerResponseTimeout, server.ResponseTimeout, FieldForm());
+};
 
-template <typename Record, typename Visit>
-void VisitFields(Record& repository, Visit visit, const FileRepositoryDataType*) {
-    visit(K::FileRepositoryGuid, repository.Guid);
-    visit(K::FileRepositoryUserName, repository.UserName);
-    visit(K::FileRepositoryDescription, repository.Description);
-    visit(K::FileRepositoryEnabled, repository.Enabled);
-    visit(K::FileRepositoryLocation, repository.Location);
-    visit(K::FileRepositoryInDistributionList, repository.InDistributionList);
-    visit(K::FileRepositoryXRay3DSupported, repository.XRay3DSupported);
-}
+const auto kFileRepositoryFields = [](auto& repository, auto&& field) {
+    field(K::FileRepositoryGuid, repository.Guid, FieldForm());
+    field(K::FileRepositoryUserName, repository.UserName, FieldForm());
+    field(K::FileRepositoryDescription, repository.Description, FieldForm());
+    field(K::FileRepositoryEnabled, repository.Enabled, FieldForm());
+    field(K::FileRepositoryLocation, repository.Location, FieldForm());
+    field(K::FileRepositoryInDistributionList, repository.InDistributionList, FieldForm());
+    field(K::FileRepositoryXRay3DSupported, repository.XRay3DSupported, FieldForm());
+};
 
-bool WriteSetting(int32_t key, const StringDataType& field, IXmlElement& parent) {
-    return WritePlainField(key, field, parent);
-}
-bool WriteSetting(int32_t key, const WStringDataType& field, IXmlElement& parent) {
-    return WriteField(key, field, parent);
-}
-bool WriteSetting(int32_t key, const NumberDataType<int>& field, IXmlElement& parent) {
-    return WriteField(key, field, parent);
-}
-bool WriteSetting(int32_t key, const BooleanDataType& field, IXmlElement& parent) {
-    return field.IsNull() || WriteXmlValueElement(E::Boolean, key, ToLower(field.ToString()), parent);
-}
-
-void ReadSetting(const IXmlElement& child, StringDataType& field) {
-    ReadPlainField(child, field);
-}
-void ReadSetting(const IXmlElement& child, WStringDataType& field) {
-    ReadField(child, field);
-}
-void ReadSetting(const IXmlElement& child, NumberDataType<int>& field) {
-    ReadField(child, field);
-}
-void ReadSetting(const IXmlElement& child, BooleanDataType& field) {
-    field.FromString(ReadValue(child));
-}
-
-template <typename Record> bool WriteDestination(const Record& record, int32_t elementId, IXmlElement& parent) {
+template <typename Record, typename Fields>
+bool WriteDestination(const Record& record, int32_t elementId, IXmlElement& parent, Fields fields) {
     IXmlElement* element = parent.CreateElement(GetXmlElementName(elementId));
     if (element == nullptr) {
         return false;
     }
     element->SetAttribute(GetXmlAttributeName(XmlAttributeId::Version), "1.0");
     parent.AddElement(element);
-    bool written = true;
-    VisitFields(record, [&written, element](int32_t key, const auto& field) {
-        written = written && WriteSetting(key, field, *element);
-    }, &record);
-    return written;
+    return WriteFields(record, *element, fields);
 }
 
-template <typename Record> bool ReadDestination(IXmlElement& element, int32_t elementId, Record& record) {
+template <typename Record, typename Fields>
+bool ReadDestination(IXmlElement& element, int32_t elementId, Record& record, Fields fields) {
     record.Clear();
-    return ForEachKeyedChild(element, elementId, [&record](int32_t key, IXmlElement& child) {
-        VisitFields(record, [key, &child](int32_t fieldKey, auto& field) {
-            if (fieldKey == key) {
-                ReadSetting(child, field);
-            }
-        }, &record);
-        return true;
-    });
+    return ReadFields(element, elementId, record, fields);
 }
 } // namespace
 
 bool WriteDicomServerToXml(const DicomServerDataType& server, IXmlElement& parent) {
-    return WriteDestination(server, E::DicomServer, parent);
+    return WriteDestination(server, E::DicomServer, parent, kDicomServerFields);
 }
 
 bool WriteFileRepositoryToXml(const FileRepositoryDataType& repository, IXmlElement& parent) {
-    return WriteDestination(repository, E::FileRepository, parent);
+    return WriteDestination(repository, E::FileRepository, parent, kFileRepositoryFields);
 }
 
 bool ReadDicomServerFromXml(IXmlElement& element, DicomServerDataType& server) {
-    return ReadDestination(element, E::DicomServer, server);
+    return ReadDestination(element, E::DicomServer, server, kDicomServerFields);
 }
 
 bool ReadFileRepositoryFromXml(IXmlElement& element, FileRepositoryDataType& repository) {
-    return ReadDestination(element, E::FileRepository, repository);
+    return ReadDestination(element, E::FileRepository, repository, kFileRepositoryFields);
 }
 
 } // namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule

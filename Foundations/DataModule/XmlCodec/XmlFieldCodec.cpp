@@ -5,6 +5,13 @@
 
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 
+namespace {
+bool WriteText(int32_t key, const std::string& text, IXmlElement& parent, const FieldForm& form, int32_t ownKind) {
+    const int32_t kind = form.kind != XmlElementId::Unknown ? form.kind : ownKind;
+    return WriteXmlValueElement(kind, key, text, parent, form.meaning);
+}
+} // namespace
+
 IXmlElement* AddRowElement(IXmlElement& parent, int32_t element) {
     IXmlElement* row = parent.CreateElement(GetXmlElementName(element));
     if (row != nullptr) {
@@ -13,35 +20,49 @@ IXmlElement* AddRowElement(IXmlElement& parent, int32_t element) {
     return row;
 }
 
-bool WriteField(int32_t key, const WStringDataType& field, IXmlElement& parent, const std::string& meaning) {
+bool WriteField(int32_t key, const StringDataType& field, IXmlElement& parent, const FieldForm& form) {
+    return field.IsNull() || WriteText(key, field.GetValue(), parent, form, XmlElementId::String);
+}
+
+bool WriteField(int32_t key, const WStringDataType& field, IXmlElement& parent, const FieldForm& form) {
+    return field.IsNull() || WriteText(key, field.ToDisplayString(), parent, form, XmlElementId::String);
+}
+
+bool WriteField(int32_t key, const NumberDataType<int>& field, IXmlElement& parent, const FieldForm& form) {
+    return field.IsNull() || WriteText(key, IntToString(field.GetValue()), parent, form, XmlElementId::Number);
+}
+
+bool WriteField(int32_t key, const NumberDataType<double>& field, IXmlElement& parent, const FieldForm& form) {
+    return field.IsNull() || WriteText(key, field.ToString(), parent, form, XmlElementId::Number);
+}
+
+bool WriteField(int32_t key, const DateTimeDataType& field, IXmlElement& parent, const FieldForm& form) {
+    return field.IsNull() || WriteXmlDateTimeElement(form.kind, key, field, parent, form.meaning);
+}
+
+bool WriteField(int32_t key, const PersonNameDataType& field, IXmlElement& parent, const FieldForm& form) {
+    return field.IsNull() || WriteXmlPersonNameElement(XmlElementId::Name, key, field, parent, form.meaning);
+}
+
+bool WriteField(int32_t key, const BooleanDataType& field, IXmlElement& parent, const FieldForm& form) {
+    return field.IsNull() || WriteText(key, ToLower(field.ToString()), parent, form, XmlElementId::Boolean);
+}
+
+bool WriteField(int32_t key, const MultiCodedWStringDataType<unsigned int>& field, IXmlElement& parent,
+                const FieldForm& form) {
     return field.IsNull() ||
-           WriteXmlValueElement(XmlElementId::String, key, field.ToDisplayString(), parent, meaning);
+           WriteText(key, field.ToDisplayString(ValueListSeparator), parent, form, XmlElementId::String);
 }
 
-bool WritePlainField(int32_t key, const StringDataType& field, IXmlElement& parent) {
-    return field.IsNull() || WriteXmlValueElement(XmlElementId::String, key, field.GetValue(), parent);
-}
-
-bool WriteField(int32_t key, const NumberDataType<int>& field, IXmlElement& parent, const std::string& meaning,
-                int32_t kind) {
-    return field.IsNull() || WriteXmlValueElement(kind, key, IntToString(field.GetValue()), parent, meaning);
-}
-
-bool WriteField(int32_t key, const NumberDataType<double>& field, IXmlElement& parent, const std::string& meaning) {
-    return field.IsNull() || WriteXmlValueElement(XmlElementId::Number, key, field.ToString(), parent, meaning);
-}
-
-bool WriteField(int32_t kind, int32_t key, const DateTimeDataType& field, IXmlElement& parent) {
-    return field.IsNull() || WriteXmlDateTimeElement(kind, key, field, parent);
-}
-
-bool WriteField(int32_t key, const PersonNameDataType& field, IXmlElement& parent) {
-    return field.IsNull() || WriteXmlPersonNameElement(XmlElementId::Name, key, field, parent);
-}
-
-bool WriteField(int32_t key, const MultiCodedWStringDataType<unsigned int>& field, IXmlElement& parent) {
-    return field.IsNull() ||
-           WriteXmlValueElement(XmlElementId::String, key, field.ToDisplayString(ValueListSeparator), parent);
+bool WriteField(int32_t key, const CoreMultiDataType<WStringDataType, unsigned int>& field, IXmlElement& parent,
+                const FieldForm& form) {
+    // Index by index up to the count of stored entries: an entry past a gap is left out.
+    for (unsigned int index = 0; index < field.Count(); ++index) {
+        if (!WriteField(key, field.GetValue(index), parent, form)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string ReadValue(const IXmlElement& element) {
@@ -50,11 +71,11 @@ std::string ReadValue(const IXmlElement& element) {
     return value;
 }
 
-void ReadField(const IXmlElement& element, WStringDataType& field) {
+void ReadField(const IXmlElement& element, StringDataType& field) {
     field.SetValue(ReadValue(element));
 }
 
-void ReadPlainField(const IXmlElement& element, StringDataType& field) {
+void ReadField(const IXmlElement& element, WStringDataType& field) {
     field.SetValue(ReadValue(element));
 }
 
@@ -70,16 +91,28 @@ void ReadField(const IXmlElement& element, NumberDataType<double>& field) {
     field.SetValue(value);
 }
 
-void ReadField(IXmlElement& element, DateTimeDataType& field) {
+void ReadField(const IXmlElement& element, DateTimeDataType& field) {
     ReadXmlDateTimeElement(element, field);
 }
 
-void ReadField(IXmlElement& element, PersonNameDataType& field) {
+void ReadField(const IXmlElement& element, PersonNameDataType& field) {
     ReadXmlPersonNameElement(element, field);
+}
+
+void ReadField(const IXmlElement& element, BooleanDataType& field) {
+    field.FromString(ReadValue(element));
 }
 
 void ReadField(const IXmlElement& element, MultiCodedWStringDataType<unsigned int>& field) {
     field.FromString(ReadValue(element), ValueListSeparator);
+}
+
+void ReadField(const IXmlElement& element, CoreMultiDataType<WStringDataType, unsigned int>& field) {
+    unsigned int index = 0;
+    while (!field.GetValue(index).IsNull()) {
+        ++index;
+    }
+    ReadField(element, field[index]);
 }
 
 } // namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule

@@ -428,7 +428,7 @@ bool WriteImageToXml(const ImageDataRow& row, IXmlElement& instanceElement) {
         !WriteXmlValueElement(E::String, K::ImagePatientOrientation, row.m_PatientOrientation.ToString("\\"), *element)) {
         return false;
     }
-    if (!WriteField(E::DateTime, K::ImageDate, ImageDate(row), *element) || !WriteAnatomyToXml(row, *element)) {
+    if (!WriteField(K::ImageDate, ImageDate(row), *element) || !WriteAnatomyToXml(row, *element)) {
         return false;
     }
     const TeethDataType* teeth = TeethOf(row);

@@ -73,19 +73,19 @@ bool WriteInstanceToXml(const InstanceDataRow& row, IXmlElement& parent, bool sh
         element->SetAttribute(GetXmlAttributeName(XmlAttributeId::Status), row.m_TransferStatus.ToString());
     }
     parent.AddElement(element);
-    if (!WritePlainField(K::InstanceUid, row.m_SOPInstanceUID, *element)) {
+    if (!WriteField(K::InstanceUid, row.m_SOPInstanceUID, *element)) {
         return false;
     }
     const auto& transferSyntax = row.m_FileMetaInformation.TransferSyntaxUID;
     if (shortForm) {
         return WriteField(K::InstanceClass, row.m_SOPClassUID, *element) &&
                WriteField(K::InstanceSyntax, transferSyntax, *element) &&
-               WritePlainField(K::InstanceFile, row.m_SourceFile, *element);
+               WriteField(K::InstanceFile, row.m_SourceFile, *element);
     }
     if (!WriteField(K::InstanceClass, row.m_SOPClassUID, *element, SOPClass::ToName(row.m_SOPClassUID.GetValue())) ||
         !WriteField(K::InstanceTransferSyntax, transferSyntax, *element,
                     TransferSyntax::ToDescription(transferSyntax.GetValue())) ||
-        !WriteField(E::DateTime, K::InstanceDate, row.m_InstanceCreationDateTime, *element) ||
+        !WriteField(K::InstanceDate, row.m_InstanceCreationDateTime, *element) ||
         !WriteField(K::InstanceNumber, row.m_InstanceNumber, *element)) {
         return false;
     }
@@ -124,7 +124,7 @@ bool ReadInstanceFromXml(IXmlElement& element, InstanceDataRow& row) {
             ReadField(child, row.m_SOPClassUID);
             break;
         case K::InstanceUid:
-            ReadPlainField(child, row.m_SOPInstanceUID);
+            ReadField(child, row.m_SOPInstanceUID);
             break;
         case K::InstanceDate:
             ReadField(child, row.m_InstanceCreationDateTime);
@@ -137,7 +137,7 @@ bool ReadInstanceFromXml(IXmlElement& element, InstanceDataRow& row) {
             ReadField(child, row.m_FileMetaInformation.TransferSyntaxUID);
             break;
         case K::InstanceFile:
-            ReadPlainField(child, row.m_SourceFile);
+            ReadField(child, row.m_SourceFile);
             break;
         default:
             break;
@@ -198,7 +198,7 @@ SOPClass::Enum ReadInstanceSopClassFromXml(IXmlElement& element) {
 bool WriteRawDataToXml(const RawDataDataRow& row, IXmlElement& instanceElement) {
     IXmlElement* element = AddRowElement(instanceElement, E::RawData);
     const DateTimeDataType& date = row.m_AcquisitionDateTime.IsNull() ? row.m_ContentDateTime : row.m_AcquisitionDateTime;
-    return element != nullptr && WriteField(E::DateTime, K::ImageDate, date, *element) &&
+    return element != nullptr && WriteField(K::ImageDate, date, *element) &&
            WriteAnatomyToXml(row, *element);
 }
 

@@ -126,7 +126,7 @@ bool WriteXmlTeethElement(int32_t kind, int32_t, const TeethDataType& value, IXm
     return true;
 }
 
-bool ReadXmlDateTimeElement(IXmlElement& element, DateTimeDataType& value) {
+bool ReadXmlDateTimeElement(const IXmlElement& element, DateTimeDataType& value) {
     value.SetNull();
     const XmlElementId::Enum kind = GetXmlElementId(element.GetName());
     if (kind == XmlElementId::Time) {
@@ -147,7 +147,7 @@ bool ReadXmlDateTimeElement(IXmlElement& element, DateTimeDataType& value) {
     return true;
 }
 
-bool ReadXmlPersonNameElement(IXmlElement& element, PersonNameDataType& value) {
+bool ReadXmlPersonNameElement(const IXmlElement& element, PersonNameDataType& value) {
     value.SetNull();
     for (int32_t component = 0; component < 5; ++component) {
         const std::string text = Attribute(element, kNameAttributes[component]);

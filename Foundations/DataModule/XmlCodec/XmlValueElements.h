@@ -37,9 +37,9 @@ bool WriteXmlTeethElement(int32_t kind, int32_t key, const TeethDataType& value,
 
 // The value becomes null, then takes the date (and time) the element gives; it stays null when
 // the element does not give a whole date. A "time" element gives the time of day alone.
-bool ReadXmlDateTimeElement(IXmlElement& element, DateTimeDataType& value);
+bool ReadXmlDateTimeElement(const IXmlElement& element, DateTimeDataType& value);
 // Every non-empty component goes into all three representations.
-bool ReadXmlPersonNameElement(IXmlElement& element, PersonNameDataType& value);
+bool ReadXmlPersonNameElement(const IXmlElement& element, PersonNameDataType& value);
 // The teeth of a teeth element, in document order from index 0; a "tooth" whose key the table
 // does not know is left out.
 bool ReadXmlTeethElement(IXmlElement& element, TeethDataType& value);

@@ -153,10 +153,16 @@ TEST(XmlElement, PrintsIndentedAndCompact) {
     EXPECT_EQ(e.ToString(), "<e a=\"1\"><c>t</c><d /></e>");
 }
 
-TEST(XmlElement, ReadsXmlTextUpToItsFirstZeroByte) {
+TEST(XmlElement, ReadsOutsideXmlTextWithoutHangingOrStopping) {
     VantelTiXmlElement parent("p");
+    // A zero byte ends the text; a closing tag that turns into character data is a fault of the text.
     EXPECT_TRUE(parent.AddXml(std::string("<a>text\0<b/></a>", 17)));
-    EXPECT_EQ(parent.ToString(), "<p><a>text</a></p>");
+    EXPECT_TRUE(parent.AddXml("<c x=\"1\"></<![CDATA[d]]></c>"));
+    EXPECT_TRUE(parent.AddXml("  <e/><f/>"));
+    // Text that does not start with an element leaves the element without name.
+    EXPECT_TRUE(parent.AddXml(std::string("<\0<g/>", 5)));
+    EXPECT_TRUE(parent.AddXml("< h/>"));
+    EXPECT_EQ(parent.ToString(), "<p><a>text</a><c x=\"1\" /><e />< />< /></p>");
 }
 
 TEST(XmlElement, LeavesTooDeeplyNestedTextUnread) {
