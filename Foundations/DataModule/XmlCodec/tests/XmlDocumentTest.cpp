@@ -15,9 +15,7 @@ namespace {
 using OrvaneTest::ReadFile;
 using OrvaneTest::ScopedTempDir;
 using OrvaneTest::WriteFile;
-using Testing::LintDocument;
-using Testing::LintVerdict;
-using Testing::Scratch;
+using namespace Testing;
 
 std::string Nested(std::size_t depth) {
     std::string text;

@@ -13,10 +13,7 @@
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 namespace {
 
-using Testing::RoundTrip;
-using Testing::RowMaker;
-using Testing::Scratch;
-using Testing::WriteReadWrite;
+using namespace Testing;
 
 // The "image" element the row writes.
 std::string WrittenImage(const ImageDataRow& row) {
@@ -30,6 +27,54 @@ std::string WrittenImage(const ImageDataRow& row) {
 bool Holds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
+
+// The values every image class keeps alike.
+void FillCommonValues(ImageDataRow& image) {
+    image.m_ImageComments.SetValue("Kommentar ü");
+    image.m_ImagePixel.m_Columns.SetValue(640);
+    image.m_ImagePixel.m_Rows.SetValue(480);
+    image.m_ImagePixel.m_BitsStored.SetValue(12);
+    image.m_ImagePixel.m_BitsAllocated.SetValue(16);
+    image.m_ImagePixel.m_SamplesPerPixel.SetValue(1);
+    image.m_ImagePixel.m_PhotometricInterpretation.FromString("MONOCHROME2");
+    image.m_NumberOfFrames.SetValue(300);
+    image.m_PatientOrientation.FromString("A\\F", "\\");
+    image.m_AcquisitionDateTime.SetValue(date_time(2012, 12, 12, 12, 12, 12));
+    image.m_ImageType.FromString("DERIVED\\SECONDARY\\AXIAL", "\\");
+}
+
+// Every value a DX (and intra-oral) image writes of its own.
+void FillDxValues(DxImageDataRow& dx) {
+    dx.m_AnatomicRegionSequence.SetValue(AnatomicRegion::Maxilla);
+    dx.m_ImageLaterality.FromString("B");
+    dx.m_PrimaryAnatomicStructureSequence[0].SetValue(ToothNumber::T_36);
+    dx.m_PrimaryAnatomicStructureSequence[1].SetValue(ToothNumber::T_37);
+    dx.m_KVP.SetValue(66);
+    dx.m_XRayTubeCurrentInuA.SetValue(7000);
+    dx.m_ExposureTimeInMs.SetValue(12.5);
+    dx.m_RelativeXRayExposure.SetValue(9);
+    dx.m_ImageAndFluoroscopyAreaDoseProduct.SetValue(3.25);
+    dx.m_DoseWidthProduct.SetValue(40);
+    dx.m_AcquisitionProgramNumber.SetValue(300);
+}
+
+// An image of the class in a series of its own, with the series' equipment.
+struct SeriesOfOne {
+    explicit SeriesOfOne(SOPClass::Enum sopClass) {
+        PatientDataRow* patient = set.NewPatientRow();
+        StudyDataRow* study = set.NewStudyRow();
+        SeriesDataRow* series = set.NewSeriesRow(sopClass);
+        equipment = set.NewEquipmentRow(sopClass);
+        image = set.NewInstanceRow(sopClass);
+        added = set.AddPatient(patient) && set.AddStudy(patient, study) && set.AddSeries(study, series) &&
+                set.AddEquipment(series, equipment) && set.AddInstance(series, image);
+    }
+
+    PatientDataSet set;
+    EquipmentDataRow* equipment = nullptr;
+    InstanceDataRow* image = nullptr;
+    bool added = false;
+};
 
 TEST(XmlImageCodec, OnlyACrImageWritesItsHolder) {
     RowMaker maker;
@@ -153,27 +198,8 @@ TEST(XmlImageCodec, AGeneralImageWritesNeitherAnatomyNorAcquisition) {
 TEST(XmlImageCodec, ADxImageWritesEveryChildInItsPlace) {
     RowMaker maker;
     auto& dx = maker.Instance<DxImageDataRow>(SOPClass::DigitalXRayImageStorage_ForPresentation);
-    dx.m_ImageComments.SetValue("c");
-    dx.m_ImagePixel.m_Columns.SetValue(2);
-    dx.m_ImagePixel.m_Rows.SetValue(3);
-    dx.m_ImagePixel.m_BitsStored.SetValue(12);
-    dx.m_ImagePixel.m_BitsAllocated.SetValue(16);
-    dx.m_ImagePixel.m_SamplesPerPixel.SetValue(1);
-    dx.m_ImagePixel.m_PhotometricInterpretation.FromString("MONOCHROME2");
-    dx.m_NumberOfFrames.SetValue(1);
-    dx.m_PatientOrientation.FromString("A\\F", "\\");
-    dx.m_AcquisitionDateTime.SetValue(date_time(2010, 10, 10, 10, 10, 10));
-    dx.m_AnatomicRegionSequence.SetValue(AnatomicRegion::Mandible);
-    dx.m_ImageLaterality.FromString("R");
-    dx.m_PrimaryAnatomicStructureSequence[0].SetValue(ToothNumber::T_11);
-    dx.m_KVP.SetValue(70);
-    dx.m_XRayTubeCurrentInuA.SetValue(8000);
-    dx.m_ExposureTimeInMs.SetValue(120);
-    dx.m_RelativeXRayExposure.SetValue(5);
-    dx.m_ImageAndFluoroscopyAreaDoseProduct.SetValue(1.5);
-    dx.m_DoseWidthProduct.SetValue(2.5);
-    dx.m_AcquisitionProgramNumber.SetValue(1);
-    dx.m_ImageType.FromString("ORIGINAL\\PRIMARY", "\\");
+    FillCommonValues(dx);
+    FillDxValues(dx);
     Scratch scratch;
     ASSERT_TRUE(WriteImageToXml(dx, scratch.Parent()));
     std::vector<std::string> keys;
@@ -194,20 +220,14 @@ TEST(XmlImageCodec, ADxImageWritesEveryChildInItsPlace) {
                                 "\" />"))
         << text;
     EXPECT_TRUE(Holds(text, "<string key=\"patientorientation\" value=\"A\\F\" />"));
-    EXPECT_TRUE(Holds(text, "<string key=\"dicomtype\" value=\"ORIGINAL\\PRIMARY\" />"));
+    EXPECT_TRUE(Holds(text, "<string key=\"dicomtype\" value=\"DERIVED\\SECONDARY\\AXIAL\" />"));
 }
 
 TEST(XmlImageCodec, ImagerPixelSpacingComesFromTheDxEquipmentOfTheSeries) {
-    RowMaker maker;
-    PatientDataSet& set = maker.DataSet();
-    const SOPClass::Enum sopClass = SOPClass::DigitalXRayImageStorage_ForPresentation;
-    PatientDataRow* patient = set.NewPatientRow();
-    StudyDataRow* study = set.NewStudyRow();
-    SeriesDataRow* series = set.NewSeriesRow(sopClass);
-    auto* equipment = static_cast<DxEquipmentDataRow*>(set.NewEquipmentRow(sopClass));
-    auto* dx = static_cast<DxImageDataRow*>(set.NewInstanceRow(sopClass));
-    ASSERT_TRUE(set.AddPatient(patient) && set.AddStudy(patient, study) && set.AddSeries(study, series) &&
-                set.AddEquipment(series, equipment) && set.AddInstance(series, dx));
+    SeriesOfOne series(SOPClass::DigitalXRayImageStorage_ForPresentation);
+    ASSERT_TRUE(series.added);
+    auto* equipment = static_cast<DxEquipmentDataRow*>(series.equipment);
+    auto* dx = static_cast<DxImageDataRow*>(series.image);
     EXPECT_FALSE(Holds(WrittenImage(*dx), "imagerpixelspacing"));
     equipment->m_ImagerPixelSpacing[PixelAxes::Row].SetValue(0.1);
     equipment->m_ImagerPixelSpacing[PixelAxes::Column].SetValue(0.125);
@@ -216,16 +236,10 @@ TEST(XmlImageCodec, ImagerPixelSpacingComesFromTheDxEquipmentOfTheSeries) {
 }
 
 TEST(XmlImageCodec, ACtDoseIsTheTotalOfItsSeriesWhereItsProgramsSaySo) {
-    RowMaker maker;
-    PatientDataSet& set = maker.DataSet();
-    const SOPClass::Enum sopClass = SOPClass::CTImageStorage;
-    PatientDataRow* patient = set.NewPatientRow();
-    StudyDataRow* study = set.NewStudyRow();
-    SeriesDataRow* series = set.NewSeriesRow(sopClass);
-    EquipmentDataRow* equipment = set.NewEquipmentRow(sopClass);
-    auto* ct = static_cast<CtImageDataRow*>(set.NewInstanceRow(sopClass));
-    ASSERT_TRUE(set.AddPatient(patient) && set.AddStudy(patient, study) && set.AddSeries(study, series) &&
-                set.AddEquipment(series, equipment) && set.AddInstance(series, ct));
+    SeriesOfOne series(SOPClass::CTImageStorage);
+    ASSERT_TRUE(series.added);
+    EquipmentDataRow* equipment = series.equipment;
+    auto* ct = static_cast<CtImageDataRow*>(series.image);
     ct->m_ImageAndFluoroscopyAreaDoseProduct.SetValue(12.5);
     ct->m_ImagesInAcquisition.SetValue(100);
     equipment->m_SoftwareVersions[0].SetValue("TaskStackform.dll##2.5##stack##W32");
@@ -242,34 +256,12 @@ TEST_P(ImageRowCodec, ComesBackEqualAsFarAsTheDocumentCarriesIt) {
     RowMaker maker;
     auto& image = maker.Instance<ImageDataRow>(GetParam());
     image.m_SOPInstanceUID.SetValue("1.2.3");
-    image.m_ImageComments.SetValue("Kommentar ü");
-    image.m_ImagePixel.m_Columns.SetValue(640);
-    image.m_ImagePixel.m_Rows.SetValue(480);
-    image.m_ImagePixel.m_BitsStored.SetValue(12);
-    image.m_ImagePixel.m_BitsAllocated.SetValue(16);
-    image.m_ImagePixel.m_SamplesPerPixel.SetValue(1);
-    image.m_ImagePixel.m_PhotometricInterpretation.FromString("MONOCHROME1");
-    image.m_NumberOfFrames.SetValue(300);
-    image.m_PatientOrientation.FromString("L\\P", "\\");
-    image.m_AcquisitionDateTime.SetValue(date_time(2012, 12, 12, 12, 12, 12));
-    image.m_ImageType.FromString("DERIVED\\SECONDARY\\AXIAL", "\\");
+    FillCommonValues(image);
     switch (image.GetRowType()) {
     case DataRowType::DxImage:
-    case DataRowType::IoImage: {
-        auto& dx = static_cast<DxImageDataRow&>(image);
-        dx.m_AnatomicRegionSequence.SetValue(AnatomicRegion::Maxilla);
-        dx.m_ImageLaterality.FromString("B");
-        dx.m_PrimaryAnatomicStructureSequence[0].SetValue(ToothNumber::T_36);
-        dx.m_PrimaryAnatomicStructureSequence[1].SetValue(ToothNumber::T_37);
-        dx.m_KVP.SetValue(66);
-        dx.m_XRayTubeCurrentInuA.SetValue(7000);
-        dx.m_ExposureTimeInMs.SetValue(12.5);
-        dx.m_RelativeXRayExposure.SetValue(9);
-        dx.m_ImageAndFluoroscopyAreaDoseProduct.SetValue(3.25);
-        dx.m_DoseWidthProduct.SetValue(40);
-        dx.m_AcquisitionProgramNumber.SetValue(300);
+    case DataRowType::IoImage:
+        FillDxValues(static_cast<DxImageDataRow&>(image));
         break;
-    }
     case DataRowType::CtImage: {
         auto& ct = static_cast<CtImageDataRow&>(image);
         ct.m_AnatomicRegionSequence.SetValue(AnatomicRegion::Mandible);
@@ -318,7 +310,7 @@ TEST_P(ImageRowCodec, ComesBackEqualAsFarAsTheDocumentCarriesIt) {
     EXPECT_TRUE(read.m_ImagePixel.m_BitsStored == image.m_ImagePixel.m_BitsStored);
     EXPECT_TRUE(read.m_ImagePixel.m_PhotometricInterpretation == image.m_ImagePixel.m_PhotometricInterpretation);
     EXPECT_TRUE(read.m_NumberOfFrames == image.m_NumberOfFrames);
-    EXPECT_EQ(read.m_PatientOrientation.ToString("\\"), "L\\P");
+    EXPECT_EQ(read.m_PatientOrientation.ToString("\\"), "A\\F");
     EXPECT_TRUE(read.m_AcquisitionDateTime == image.m_AcquisitionDateTime);
     EXPECT_EQ(read.m_ImageType.ToString("\\"), "DERIVED\\SECONDARY\\AXIAL");
 }

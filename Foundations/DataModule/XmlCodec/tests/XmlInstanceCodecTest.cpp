@@ -13,11 +13,7 @@
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 namespace {
 
-using Testing::RoundTrip;
-using Testing::RowMaker;
-using Testing::Scratch;
-using Testing::WriteReadWrite;
-using Testing::WrittenRow;
+using namespace Testing;
 
 // The element names of the children, each followed by its key when it has one.
 std::vector<std::string> Children(IXmlElement& element) {

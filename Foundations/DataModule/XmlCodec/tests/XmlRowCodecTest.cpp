@@ -8,11 +8,7 @@
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 namespace {
 
-using Testing::RoundTrip;
-using Testing::RowMaker;
-using Testing::Scratch;
-using Testing::WriteReadWrite;
-using Testing::WrittenRow;
+using namespace Testing;
 
 void SetName(PersonNameDataType& name, const std::string& family, const std::string& given) {
     name.GetRepresentation(PersonNameDataType::Alphabetic)[PersonNameComponent::FamilyName].SetValue(family);

@@ -15,13 +15,7 @@
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 namespace {
 
-using Testing::LintDocument;
-using Testing::LintVerdict;
-using Testing::RoundTrip;
-using Testing::RowMaker;
-using Testing::Scratch;
-using Testing::WriteReadWrite;
-using Testing::WrittenRow;
+using namespace Testing;
 
 class RowWithoutType : public DataRow {};
 

@@ -8,7 +8,7 @@
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 namespace {
 
-using Testing::Scratch;
+using namespace Testing;
 
 std::string Attribute(const IXmlElement& element, const std::string& name) {
     std::string value;
