@@ -1,0 +1,34 @@
+#include "VisuCore/vtkXmlObject3DReader.h"
+
+#include <vtkObjectFactory.h>
+#include <vtkXMLDataElement.h>
+
+vtkObjectFactoryNewMacro(vtkXmlObject3DReader);
+
+vtkXmlObject3DReader::vtkXmlObject3DReader() = default;
+
+vtkXmlObject3DReader::~vtkXmlObject3DReader() = default;
+
+void vtkXmlObject3DReader::PrintSelf(ostream& os, vtkIndent indent) {
+    Superclass::PrintSelf(os, indent);
+    os << indent << "Input text: " << InputString.size() << " bytes\n";
+}
+
+bool vtkXmlObject3DReader::ReadFromString(const std::string& text) {
+    SetReadFromInputString(1);
+    SetInputString(text);
+    Modified();
+    return true;
+}
+
+int vtkXmlObject3DReader::ReadPiece(vtkXMLDataElement* piece) {
+    // The toolkit sizes its arrays from these counts before it reads any data.
+    for (const char* name : {"NumberOfPoints", "NumberOfVerts", "NumberOfLines", "NumberOfStrips", "NumberOfPolys"}) {
+        long long count = 0;
+        if (piece->GetScalarAttribute(name, count) && (count < 0 || count > MaximumPieceCount)) {
+            vtkErrorMacro("The piece announces " << count << " for " << name << ": refused.");
+            return 0;
+        }
+    }
+    return Superclass::ReadPiece(piece);
+}

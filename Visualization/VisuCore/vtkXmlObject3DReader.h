@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vtkXMLPolyDataReader.h>
+
+#include <string>
+
+// The toolkit's XML poly-data reader, reading a text held in memory (written by
+// vtkXmlObject3DWriter). A document that announces more points or cells than a surface of the
+// system can have is refused before anything is allocated for it.
+class vtkXmlObject3DReader : public vtkXMLPolyDataReader {
+public:
+    static vtkXmlObject3DReader* New();
+    vtkTypeMacro(vtkXmlObject3DReader, vtkXMLPolyDataReader);
+    void PrintSelf(ostream& os, vtkIndent indent) override;
+
+    // The reader's input becomes a copy of the text (replacing an earlier one); the next Update parses
+    // it. The output is the reader's usual poly-data output: reference it before releasing the reader.
+    bool ReadFromString(const std::string& text);
+
+    // The largest count of points, and of cells of each kind, a piece may announce.
+    static constexpr long long MaximumPieceCount = 1LL << 24;
+
+protected:
+    vtkXmlObject3DReader();
+    ~vtkXmlObject3DReader() override;
+
+    int ReadPiece(vtkXMLDataElement* piece) override;
+
+private:
+    vtkXmlObject3DReader(const vtkXmlObject3DReader&) = delete;
+    void operator=(const vtkXmlObject3DReader&) = delete;
+};
