@@ -27,6 +27,8 @@ VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
 SoapAnswerFuzzTarget $work/soap-seeds
 DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus
 FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
+VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
+Object3DFuzzTarget $root/testdata/object3d-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

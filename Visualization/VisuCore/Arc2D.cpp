@@ -114,12 +114,15 @@ void Arc2D::Sample(Line& out, double density) const {
     const double sweep = ArcSweep(a.x, a.y, b.x, b.y, start, end);
     if (std::fabs(sweep) < Tolerance)
         return;
-    // A short arc at a low density still has both its ends.
-    const int count = std::max(int(std::fabs(std::floor(sweep * radius * density + 0.5))) + 1, 2);
+    // A short arc at a low density still has both its ends; an arc of a stored document can be
+    // absurdly long, and gets no more points than a screen could show.
+    const double wanted = std::fabs(std::floor(sweep * radius * density + 0.5)) + 1.0;
+    const int count = wanted > 2.0 ? int(std::min(wanted, double(MaximumSampleCount))) : 2;
     const double step = std::copysign(std::min(std::fabs(sweep / (count - 1)), std::fabs(sweep)), sweep);
     for (int i = 0; i < count; ++i) {
         const double angle = i * step + start;
-        out.AddPoint({m_Body->origin.x + radius * std::cos(angle), m_Body->origin.y + radius * std::sin(angle), 0.0});
+        out.AddPoint(
+            {m_Body->origin.x + radius * std::cos(angle), m_Body->origin.y + radius * std::sin(angle), 0.0});
     }
 }
 
@@ -130,7 +133,8 @@ void Arc2D::Sample(Line& out) const {
 bool Arc2D::operator==(const Arc2D& other) const {
     return m_Body == other.m_Body ||
            (Near(m_Body->origin, other.m_Body->origin) && Near(m_Body->axes[0], other.m_Body->axes[0]) &&
-            Near(m_Body->axes[1], other.m_Body->axes[1]) && std::fabs(m_Body->radius - other.m_Body->radius) < Tolerance);
+            Near(m_Body->axes[1], other.m_Body->axes[1]) &&
+            std::fabs(m_Body->radius - other.m_Body->radius) < Tolerance);
 }
 
 bool Arc2D::operator!=(const Arc2D& other) const {

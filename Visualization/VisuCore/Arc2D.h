@@ -40,12 +40,14 @@ public:
     double GetAngle() const;
 
     // The arc from arm 1 towards arm 2 the shorter way, with about `density` points per unit of arc
-    // length (density limited to [0.01, 100]) and at least two points; an empty line without radius
-    // or sweep.
+    // length (density limited to [0.01, 100]), at least two points and at most MaximumSampleCount; an
+    // empty line without radius or sweep.
     void Sample(Line& out, double density) const;
     void Sample(Line& out) const;
 
     // One body, or centre, arms and radius within 0.0001.
+    static constexpr int MaximumSampleCount = 100000;
+
     bool operator==(const Arc2D& other) const;
     bool operator!=(const Arc2D& other) const;
 

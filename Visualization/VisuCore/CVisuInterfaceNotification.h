@@ -40,7 +40,8 @@ public:
     // Not called by the library.
     virtual void OnReserved11(int first, int second);
     // owner 0 the volume's window, 1 the review's; relative and absolute point at (level, width).
-    virtual void OnLut2D(int owner, const double* relative, const double* absolute, int cause, std::string text);
+    virtual void OnLut2D(int owner, const double* relative, const double* absolute, int cause,
+                         std::string text);
     // Not called by the library.
     virtual void On2DPlanesVisibility(bool visible);
     virtual void On3DPlanesVisibility(bool visible);

@@ -25,7 +25,8 @@ struct Color::Body {
 
 Color::Color() : Color(0.0, 0.0, 0.0) {}
 
-Color::Color(double red, double green, double blue) : m_Body(std::make_shared<Body>(Body{red, green, blue})) {}
+Color::Color(double red, double green, double blue)
+    : m_Body(std::make_shared<Body>(Body{red, green, blue})) {}
 
 Color::Color(const Color& other) = default;
 

@@ -16,7 +16,8 @@ std::string WriteUnderRoot(const char* name, const std::function<void(pugi::xml_
     return VisuUtils::NodeToString(root);
 }
 
-void ReadSelected(const std::string& text, const char* query, const std::function<void(pugi::xml_node node)>& read) {
+void ReadSelected(const std::string& text, const char* query,
+                  const std::function<void(pugi::xml_node node)>& read) {
     VisuUtils::XmlHandler handler(text);
     read(VisuUtils::XmlHandlerAccessor(handler).SelectNode(query));
 }

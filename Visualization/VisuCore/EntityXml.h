@@ -15,7 +15,8 @@ namespace Visualization::Entities::Xml {
 // "Root" node as text.
 std::string WriteUnderRoot(const char* name, const std::function<void(pugi::xml_node element)>& fill);
 // Parses the text and hands `read` the first node the query selects (a null node when none).
-void ReadSelected(const std::string& text, const char* query, const std::function<void(pugi::xml_node node)>& read);
+void ReadSelected(const std::string& text, const char* query,
+                  const std::function<void(pugi::xml_node node)>& read);
 
 // Numbers of the entities: written with six significant digits and "." whatever the locale; read with
 // "." or ","; an absent or unreadable value leaves `value` as it was.

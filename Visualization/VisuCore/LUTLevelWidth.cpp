@@ -146,8 +146,8 @@ void LUTLevelWidth::SetRelativeLevelWidth(double relativeLevel, double relativeW
 
 void LUTLevelWidth::EmitChanged() const {
     ClassSignals* signals = m_Pimpl->signals.get();
-    signals->LevelWidthChanged.Emit(signals, m_Pimpl->ownerId, GetRelativeLevel(), GetRelativeWidth(), GetLevel(),
-                                    GetWidth());
+    signals->LevelWidthChanged.Emit(signals, m_Pimpl->ownerId, GetRelativeLevel(), GetRelativeWidth(),
+                                    GetLevel(), GetWidth());
 }
 
 void LUTLevelWidth::SetLevel(double level) {

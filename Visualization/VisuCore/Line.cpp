@@ -15,7 +15,8 @@ namespace {
 constexpr double Tolerance = 0.0001;
 
 bool Near(const Vector3d& a, const Vector3d& b) {
-    return std::fabs(a.x - b.x) < Tolerance && std::fabs(a.y - b.y) < Tolerance && std::fabs(a.z - b.z) < Tolerance;
+    return std::fabs(a.x - b.x) < Tolerance && std::fabs(a.y - b.y) < Tolerance &&
+           std::fabs(a.z - b.z) < Tolerance;
 }
 
 } // namespace
@@ -138,7 +139,8 @@ void Line::Read(const std::string& text) {
 std::string Line::Write() const {
     std::string text;
     Xml::ConvertFailures([&] {
-        text = Xml::WriteUnderRoot("Line", [&](pugi::xml_node line) { Xml::WritePoints(line, m_Body->points); });
+        text =
+            Xml::WriteUnderRoot("Line", [&](pugi::xml_node line) { Xml::WritePoints(line, m_Body->points); });
     });
     return text;
 }

@@ -49,7 +49,8 @@ std::string WithExtension(std::string path, const std::string& extension) {
 }
 
 // The toolkit writes to a temporary file beside the target, which then replaces the target whole.
-void WriteThroughTemporaryFile(const std::string& path, const std::function<void(const std::string&)>& write) {
+void WriteThroughTemporaryFile(const std::string& path,
+                               const std::function<void(const std::string&)>& write) {
     std::string temporary;
     if (!Platform::Win32::CreateTemporaryFile(Platform::Win32::FolderOf(path), ".dump-", temporary))
         return;
@@ -60,6 +61,18 @@ void WriteThroughTemporaryFile(const std::string& path, const std::function<void
                     Platform::Win32::RenameIntoPlace(temporary.c_str(), path.c_str()) == 0;
     if (!ok)
         ::unlink(temporary.c_str());
+}
+
+// One toolkit writer, set up by `configure`, writes the surface to the path with its extension.
+template <class Writer, class Configure>
+void WriteDump(const std::string& path, const char* extension, vtkPolyData* polyData, Configure configure) {
+    WriteThroughTemporaryFile(WithExtension(path, extension), [&](const std::string& file) {
+        auto writer = vtkSmartPointer<Writer>::New();
+        writer->SetFileName(file.c_str());
+        writer->SetInputData(polyData);
+        configure(writer);
+        writer->Write();
+    });
 }
 
 template <class Value>
@@ -86,7 +99,8 @@ Foundations::TraceLog::ILogger* Log::GetLogger() const {
 
 void Log::WriteText(const std::string& text) {
     if (m_Logger != nullptr) {
-        m_Logger->Information(LogEntry(Source, "", text, Foundations::TraceLog::SeverityInformation), Verbosity);
+        m_Logger->Information(LogEntry(Source, "", text, Foundations::TraceLog::SeverityInformation),
+                              Verbosity);
         return;
     }
     TraceLog::Formatter(std::string(), -1, 0, 0)("%s", text.c_str());
@@ -129,7 +143,8 @@ void Log::WritePoint(double x, double y, double z, const std::string& title) {
     WriteText(text.str());
 }
 
-void Log::WritePointPair(double ax, double ay, double az, double bx, double by, double bz, const std::string& title) {
+void Log::WritePointPair(double ax, double ay, double az, double bx, double by, double bz,
+                         const std::string& title) {
     std::ostringstream text = Stream();
     text << title << " " << ax << ", " << ay << ", " << az << " " << bx << ", " << by << ", " << bz;
     WriteText(text.str());
@@ -209,33 +224,19 @@ void Log::PrefixDumpFolder(std::string& text) const {
 }
 
 int Log::SaveSTL(vtkPolyData* polyData, const char* name) {
-    WriteThroughTemporaryFile(WithExtension(m_DumpFolder + name, ".stl"), [&](const std::string& file) {
-        auto writer = vtkSmartPointer<vtkSTLWriter>::New();
-        writer->SetFileName(file.c_str());
-        writer->SetInputData(polyData);
-        writer->Write();
-    });
+    WriteDump<vtkSTLWriter>(m_DumpFolder + name, ".stl", polyData, [](vtkSTLWriter*) {});
     return 0;
 }
 
 int Log::SaveVTK(vtkPolyData* polyData, const char* name, bool binary) {
-    WriteThroughTemporaryFile(WithExtension(m_DumpFolder + name, ".vtk"), [&](const std::string& file) {
-        auto writer = vtkSmartPointer<vtkPolyDataWriter>::New();
-        writer->SetFileName(file.c_str());
-        writer->SetInputData(polyData);
+    WriteDump<vtkPolyDataWriter>(m_DumpFolder + name, ".vtk", polyData, [binary](vtkPolyDataWriter* writer) {
         writer->SetFileType(binary ? VTK_BINARY : VTK_ASCII);
-        writer->Write();
     });
     return 0;
 }
 
 int Log::SaveVTP(vtkPolyData* polyData, const char* name) {
-    WriteThroughTemporaryFile(WithExtension(m_DumpFolder + name, ".vtp"), [&](const std::string& file) {
-        auto writer = vtkSmartPointer<vtkXMLPolyDataWriter>::New();
-        writer->SetFileName(file.c_str());
-        writer->SetInputData(polyData);
-        writer->Write();
-    });
+    WriteDump<vtkXMLPolyDataWriter>(m_DumpFolder + name, ".vtp", polyData, [](vtkXMLPolyDataWriter*) {});
     return 0;
 }
 

@@ -44,15 +44,19 @@ public:
     // Four rows indented by 24 blanks, values separated by ",\t", the title on a line before them.
     void WriteMatrix(const double matrix[16], const std::string& title = std::string());
     void WriteMatrix(const double (&matrix)[4][4], const std::string& title = std::string());
-    void WriteValue(int value, const std::string& title = std::string(), const std::string& suffix = std::string());
-    void WriteValue(float value, const std::string& title = std::string(), const std::string& suffix = std::string());
-    void WriteValue(double value, const std::string& title = std::string(), const std::string& suffix = std::string());
+    void WriteValue(int value, const std::string& title = std::string(),
+                    const std::string& suffix = std::string());
+    void WriteValue(float value, const std::string& title = std::string(),
+                    const std::string& suffix = std::string());
+    void WriteValue(double value, const std::string& title = std::string(),
+                    const std::string& suffix = std::string());
     void WriteBool(bool value, const std::string& title = std::string());
     // "<title><v0>, <v1>, ..." (no blank after the title). VisuOutOfBoundException for no values.
     void WriteList(const std::vector<double>& values, const std::string& title = std::string());
     // The title as a record of its own, then every inner list as a record titled "\t".
     // VisuOutOfBoundException for no lists or an empty inner list.
-    void WriteListOfLists(const std::vector<std::vector<double>>& lists, const std::string& title = std::string());
+    void WriteListOfLists(const std::vector<std::vector<double>>& lists,
+                          const std::string& title = std::string());
 
     // Makes the file (empty path: "../Application.log") the trace log's only output, then writes the
     // start line.

@@ -18,8 +18,9 @@ struct Glyph {
 };
 
 constexpr Glyph Glyphs[] = {
-    {1, VTK_CIRCLE_GLYPH, true, 0.0},    {2, VTK_CIRCLE_GLYPH, false, 0.0},  {3, VTK_CROSS_GLYPH, false, 0.0},
-    {4, VTK_CROSS_GLYPH, false, 45.0},   {5, VTK_TRIANGLE_GLYPH, true, 0.0}, {6, VTK_TRIANGLE_GLYPH, true, -90.0},
+    {1, VTK_CIRCLE_GLYPH, true, 0.0},   {2, VTK_CIRCLE_GLYPH, false, 0.0},
+    {3, VTK_CROSS_GLYPH, false, 0.0},   {4, VTK_CROSS_GLYPH, false, 45.0},
+    {5, VTK_TRIANGLE_GLYPH, true, 0.0}, {6, VTK_TRIANGLE_GLYPH, true, -90.0},
     {9, VTK_DIAMOND_GLYPH, true, 0.0},
 };
 

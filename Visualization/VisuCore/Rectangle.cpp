@@ -102,8 +102,9 @@ bool Rectangle::operator==(const Rectangle& other) const {
     const Body& a = *m_Body;
     const Body& b = *other.m_Body;
     return m_Body == other.m_Body ||
-           (std::fabs(a.location.x - b.location.x) < Tolerance && std::fabs(a.location.y - b.location.y) < Tolerance &&
-            std::fabs(a.width - b.width) < Tolerance && std::fabs(a.height - b.height) < Tolerance);
+           (std::fabs(a.location.x - b.location.x) < Tolerance &&
+            std::fabs(a.location.y - b.location.y) < Tolerance && std::fabs(a.width - b.width) < Tolerance &&
+            std::fabs(a.height - b.height) < Tolerance);
 }
 
 bool Rectangle::operator!=(const Rectangle& other) const {

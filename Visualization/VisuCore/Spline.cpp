@@ -144,7 +144,8 @@ public:
             const size_t n = KnotCount();
             if (n < 2)
                 return;
-            const double perInterval = m_PointsPerInterval >= 1.0 ? std::floor(m_PointsPerInterval + 0.5) : 30.0;
+            const double perInterval =
+                m_PointsPerInterval >= 1.0 ? std::floor(m_PointsPerInterval + 0.5) : 30.0;
             const long count = long(perInterval) * long(n - 1) + 1;
             const double step = double(n - 1) / double(count - 1);
             for (long k = 0; k < count; ++k)
@@ -270,7 +271,8 @@ void Spline::Read(const std::string& text) {
 std::string Spline::Write() const {
     std::string text;
     Xml::ConvertFailures([&] {
-        text = Xml::WriteUnderRoot("Spline", [&](pugi::xml_node spline) { Xml::WritePoints(spline, m_Control.GetPoints()); });
+        text = Xml::WriteUnderRoot(
+            "Spline", [&](pugi::xml_node spline) { Xml::WritePoints(spline, m_Control.GetPoints()); });
     });
     return text;
 }

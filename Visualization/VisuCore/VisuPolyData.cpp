@@ -192,7 +192,8 @@ std::string VisuPolyData::Write() const {
     std::string text;
     Xml::ConvertFailures([&] {
         VisuUtils::XmlHandler handler;
-        pugi::xml_node root = VisuUtils::XmlHandlerAccessor(handler).GetDocument().append_child("VisuPolyData");
+        pugi::xml_node root =
+            VisuUtils::XmlHandlerAccessor(handler).GetDocument().append_child("VisuPolyData");
         pugi::xml_node color = root.append_child("Color");
         Xml::SetNumber(color, "R", m_Body->color.GetRed());
         Xml::SetNumber(color, "G", m_Body->color.GetGreen());
@@ -218,7 +219,8 @@ void VisuPolyData::Read(const std::string& text) {
         VisuUtils::XmlHandler handler(text);
         VisuUtils::XmlHandlerAccessor accessor(handler);
         const pugi::xml_node color = accessor.SelectNode("//VisuPolyData/Color");
-        read->color = Color(ReadNumber(color, "R", 0.0), ReadNumber(color, "G", 0.0), ReadNumber(color, "B", 0.0));
+        read->color =
+            Color(ReadNumber(color, "R", 0.0), ReadNumber(color, "G", 0.0), ReadNumber(color, "B", 0.0));
         int slot = 0;
         for (const pugi::xml_node& orientation : accessor.GetRootNode().children("Orientation")) {
             if (slot == SlotCount)

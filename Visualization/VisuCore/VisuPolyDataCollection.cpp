@@ -38,7 +38,8 @@ void VisuPolyDataCollection::Read(const std::string& text) {
     Xml::ConvertFailures([&] {
         std::vector<VisuPolyData> read;
         VisuUtils::XmlHandler handler(text);
-        for (const pugi::xml_node& child : VisuUtils::XmlHandlerAccessor(handler).GetRootNode().children("VisuPolyData")) {
+        for (const pugi::xml_node& child :
+             VisuUtils::XmlHandlerAccessor(handler).GetRootNode().children("VisuPolyData")) {
             VisuPolyData item;
             try {
                 item.Read(VisuUtils::NodeToString(child));
@@ -55,7 +56,8 @@ std::string VisuPolyDataCollection::Write() const {
     std::string text;
     Xml::ConvertFailures([&] {
         VisuUtils::XmlHandler handler;
-        pugi::xml_node root = VisuUtils::XmlHandlerAccessor(handler).GetDocument().append_child("VisuPolyDatas");
+        pugi::xml_node root =
+            VisuUtils::XmlHandlerAccessor(handler).GetDocument().append_child("VisuPolyDatas");
         for (const VisuPolyData& item : m_Items)
             VisuUtils::AppendXmlText(root, item.Write());
         text = VisuUtils::NodeToString(root);

@@ -9,86 +9,63 @@ using Visualization::Entities::Color;
 namespace {
 
 constexpr double Defaults[VisuPreferencesColor::ItemCount][3] = {
-    {0, 0, 0},          {0, 0, 0},       {0, 0.5, 1},      {1, 0, 0},    {1, 1, 0},       {1, 0.3, 0.3}, {0.3, 0.3, 1},
-    {1, 0.65, 0.3},     {1, 0.25, 0},    {0.45, 0.85, 0.43}, {0, 0.5, 0}, {1, 0, 0},       {0, 1, 0},     {0, 0, 1},
-    {0.5, 0, 0.5},      {0, 1, 0},       {0, 1, 0},        {1, 0.62, 0.25}, {1, 0, 0},    {1, 1, 0},     {0, 1, 0},
-    {1, 0.5, 0},        {1, 1, 0},       {0, 1, 0},        {1, 0, 0},
+    {0, 0, 0},     {0, 0, 0},     {0, 0.5, 1},     {1, 0, 0},    {1, 1, 0},
+    {1, 0.3, 0.3}, {0.3, 0.3, 1}, {1, 0.65, 0.3},  {1, 0.25, 0}, {0.45, 0.85, 0.43},
+    {0, 0.5, 0},   {1, 0, 0},     {0, 1, 0},       {0, 0, 1},    {0.5, 0, 0.5},
+    {0, 1, 0},     {0, 1, 0},     {1, 0.62, 0.25}, {1, 0, 0},    {1, 1, 0},
+    {0, 1, 0},     {1, 0.5, 0},   {1, 1, 0},       {0, 1, 0},    {1, 0, 0},
 };
 
 bool IsItem(int item) {
     return item >= 0 && item < VisuPreferencesColor::ItemCount;
 }
 
+struct RowItem {
+    int row;
+    VisuPreferencesColor::Item item;
+};
+
+// The rows of the three tables that have a colour; the left and right rows share the numbered ones'.
+constexpr RowItem PipelineItems[] = {
+    {PipelineType::PL_X, VisuPreferencesColor::PlaneX},
+    {PipelineType::PL_Y, VisuPreferencesColor::PlaneY},
+    {PipelineType::PL_Z, VisuPreferencesColor::PlaneZ},
+    {PipelineType::PL_PANO, VisuPreferencesColor::Panoramic},
+    {PipelineType::PL_PATH, VisuPreferencesColor::Path},
+    {PipelineType::PL_PATH1, VisuPreferencesColor::Path1},
+    {PipelineType::PL_PATH2, VisuPreferencesColor::Path2},
+    {PipelineType::PL_PATH_LEFT, VisuPreferencesColor::Path1},
+    {PipelineType::PL_PATH_RIGHT, VisuPreferencesColor::Path2},
+    {PipelineType::PL_O1, VisuPreferencesColor::Oblique1},
+    {PipelineType::PL_O2, VisuPreferencesColor::Oblique2},
+    {PipelineType::PL_O3, VisuPreferencesColor::Oblique3},
+    {PipelineType::PL_SEG1, VisuPreferencesColor::Segment1},
+    {PipelineType::PL_SEG2, VisuPreferencesColor::Segment2},
+    {PipelineType::PL_SEG_LEFT, VisuPreferencesColor::Segment1},
+    {PipelineType::PL_SEG_RIGHT, VisuPreferencesColor::Segment2},
+};
+constexpr RowItem ObjectItems[] = {
+    {ObjectType::e_Measure2D, VisuPreferencesColor::Measure2DObject},
+    {ObjectType::e_RootCanal, VisuPreferencesColor::RootCanalObject},
+    {ObjectType::e_Guide, VisuPreferencesColor::GuideObject},
+    {ObjectType::e_Note, VisuPreferencesColor::NoteObject},
+};
+constexpr RowItem CutToolItems[] = {
+    {CutToolType::e_None, VisuPreferencesColor::NoneCutTool},
+    {CutToolType::e_Resample, VisuPreferencesColor::ResampleCutTool},
+    {CutToolType::e_Arch, VisuPreferencesColor::ArchCutTool},
+    {CutToolType::e_TemporalBone, VisuPreferencesColor::TemporalBoneCutTool},
+    {CutToolType::e_Segment, VisuPreferencesColor::SegmentCutTool},
+    {CutToolType::e_Tmj, VisuPreferencesColor::TmjCutTool},
+    {CutToolType::e_Ear, VisuPreferencesColor::EarCutTool},
+};
+
 // The item of a row, or ItemCount for a row without colour.
-VisuPreferencesColor::Item PipelineItem(int pipelineType) {
-    switch (pipelineType) {
-    case PipelineType::PL_X:
-        return VisuPreferencesColor::PlaneX;
-    case PipelineType::PL_Y:
-        return VisuPreferencesColor::PlaneY;
-    case PipelineType::PL_Z:
-        return VisuPreferencesColor::PlaneZ;
-    case PipelineType::PL_PANO:
-        return VisuPreferencesColor::Panoramic;
-    case PipelineType::PL_PATH:
-        return VisuPreferencesColor::Path;
-    case PipelineType::PL_PATH1:
-    case PipelineType::PL_PATH_LEFT:
-        return VisuPreferencesColor::Path1;
-    case PipelineType::PL_PATH2:
-    case PipelineType::PL_PATH_RIGHT:
-        return VisuPreferencesColor::Path2;
-    case PipelineType::PL_O1:
-        return VisuPreferencesColor::Oblique1;
-    case PipelineType::PL_O2:
-        return VisuPreferencesColor::Oblique2;
-    case PipelineType::PL_O3:
-        return VisuPreferencesColor::Oblique3;
-    case PipelineType::PL_SEG1:
-    case PipelineType::PL_SEG_LEFT:
-        return VisuPreferencesColor::Segment1;
-    case PipelineType::PL_SEG2:
-    case PipelineType::PL_SEG_RIGHT:
-        return VisuPreferencesColor::Segment2;
-    default:
-        return VisuPreferencesColor::ItemCount;
-    }
-}
-
-VisuPreferencesColor::Item ObjectItem(int objectType) {
-    switch (objectType & 0xFF) {
-    case ObjectType::e_Measure2D:
-        return VisuPreferencesColor::Measure2DObject;
-    case ObjectType::e_RootCanal:
-        return VisuPreferencesColor::RootCanalObject;
-    case ObjectType::e_Guide:
-        return VisuPreferencesColor::GuideObject;
-    case ObjectType::e_Note:
-        return VisuPreferencesColor::NoteObject;
-    default:
-        return VisuPreferencesColor::ItemCount;
-    }
-}
-
-VisuPreferencesColor::Item CutToolItem(int cutToolType) {
-    switch (cutToolType) {
-    case CutToolType::e_None:
-        return VisuPreferencesColor::NoneCutTool;
-    case CutToolType::e_Resample:
-        return VisuPreferencesColor::ResampleCutTool;
-    case CutToolType::e_Arch:
-        return VisuPreferencesColor::ArchCutTool;
-    case CutToolType::e_TemporalBone:
-        return VisuPreferencesColor::TemporalBoneCutTool;
-    case CutToolType::e_Segment:
-        return VisuPreferencesColor::SegmentCutTool;
-    case CutToolType::e_Tmj:
-        return VisuPreferencesColor::TmjCutTool;
-    case CutToolType::e_Ear:
-        return VisuPreferencesColor::EarCutTool;
-    default:
-        return VisuPreferencesColor::ItemCount;
-    }
+template <size_t N> VisuPreferencesColor::Item ItemOf(const RowItem (&table)[N], int row) {
+    for (const RowItem& entry : table)
+        if (entry.row == row)
+            return entry.item;
+    return VisuPreferencesColor::ItemCount;
 }
 
 } // namespace
@@ -130,27 +107,27 @@ void VisuPreferencesColor::SetColor(Item item, const Color& color) {
 }
 
 Color VisuPreferencesColor::GetColorByPipelineType(int pipelineType) const {
-    return GetColor(PipelineItem(pipelineType));
+    return GetColor(ItemOf(PipelineItems, pipelineType));
 }
 
 void VisuPreferencesColor::SetColorByPipelineType(int pipelineType, const Color& color) {
-    SetColor(PipelineItem(pipelineType), color);
+    SetColor(ItemOf(PipelineItems, pipelineType), color);
 }
 
 Color VisuPreferencesColor::GetColorByObjectType(int objectType) const {
-    return GetColor(ObjectItem(objectType));
+    return GetColor(ItemOf(ObjectItems, objectType & 0xFF));
 }
 
 void VisuPreferencesColor::SetColorByObjectType(int objectType, const Color& color) {
-    SetColor(ObjectItem(objectType), color);
+    SetColor(ItemOf(ObjectItems, objectType & 0xFF), color);
 }
 
 Color VisuPreferencesColor::GetColorByCutToolType(int cutToolType) const {
-    return GetColor(CutToolItem(cutToolType));
+    return GetColor(ItemOf(CutToolItems, cutToolType));
 }
 
 void VisuPreferencesColor::SetColorByCutToolType(int cutToolType, const Color& color) {
-    SetColor(CutToolItem(cutToolType), color);
+    SetColor(ItemOf(CutToolItems, cutToolType), color);
 }
 
 VisuPreferencesColor::ClassSignals* VisuPreferencesColor::GetClassSignals() const {

@@ -20,7 +20,8 @@ constexpr const char* DataTypeWords[] = {"", "vtk", "obj"};
 const double Identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 // The document's tree; null when it cannot be made.
-std::unique_ptr<TiXmlDocument> BuildDocument(const double matrix[16], int dataType, const std::string& surface) {
+std::unique_ptr<TiXmlDocument> BuildDocument(const double matrix[16], int dataType,
+                                             const std::string& surface) {
     if (dataType < 0 || dataType > 2 || surface.find("]]>") != std::string::npos)
         return nullptr;
     try {
@@ -54,6 +55,12 @@ std::unique_ptr<TiXmlDocument> BuildDocument(const double matrix[16], int dataTy
 bool Parse(const std::string& text, TiXmlDocument& document) {
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
+}
+
+// The first child element of that name of the document's root, whatever the root's name.
+const TiXmlElement* RootChild(const TiXmlDocument& document, const char* name) {
+    const TiXmlElement* root = document.FirstChildElement();
+    return root != nullptr ? root->FirstChildElement(name) : nullptr;
 }
 
 bool ReadFile(const std::string& path, std::string& text) {
@@ -96,7 +103,8 @@ std::string XMLObject3D::ToXmlString(const double matrix[16], int dataType, cons
     return text;
 }
 
-bool XMLObject3D::SaveFile(const std::string& path, const double matrix[16], int dataType, const std::string& surface) {
+bool XMLObject3D::SaveFile(const std::string& path, const double matrix[16], int dataType,
+                           const std::string& surface) {
     const std::unique_ptr<TiXmlDocument> document = BuildDocument(matrix, dataType, surface);
     if (document == nullptr)
         return false;
@@ -117,8 +125,7 @@ bool XMLObject3D::GetData3D(const std::string& document, std::string& surface) {
     TiXmlDocument parsed;
     if (!Parse(document, parsed))
         return false;
-    const TiXmlElement* root = parsed.FirstChildElement();
-    const TiXmlElement* data3D = root != nullptr ? root->FirstChildElement("data3D") : nullptr;
+    const TiXmlElement* data3D = RootChild(parsed, "data3D");
     const TiXmlNode* child = data3D != nullptr ? data3D->FirstChild() : nullptr;
     const TiXmlText* text = child != nullptr ? child->ToText() : nullptr;
     if (text == nullptr)
@@ -136,8 +143,7 @@ bool XMLObject3D::ReadMatrix(const std::string& document, double matrix[16]) {
     TiXmlDocument parsed;
     if (!Parse(document, parsed))
         return false;
-    const TiXmlElement* root = parsed.FirstChildElement();
-    const TiXmlElement* cells = root != nullptr ? root->FirstChildElement("matrix") : nullptr;
+    const TiXmlElement* cells = RootChild(parsed, "matrix");
     const TiXmlElement* cell = cells != nullptr ? cells->FirstChildElement("cell") : nullptr;
     for (int k = 0; k < 16 && cell != nullptr; ++k, cell = cell->NextSiblingElement("cell")) {
         if (const char* value = cell->Attribute("v"))
@@ -160,8 +166,7 @@ int XMLObject3D::GetDataTypeOfText(const std::string& document) {
     TiXmlDocument parsed;
     if (!Parse(document, parsed))
         return NoDataType;
-    const TiXmlElement* root = parsed.FirstChildElement();
-    const TiXmlElement* data = root != nullptr ? root->FirstChildElement("data") : nullptr;
+    const TiXmlElement* data = RootChild(parsed, "data");
     const char* type = data != nullptr ? data->Attribute("type") : nullptr;
     if (type == nullptr)
         return NoDataType;

@@ -28,7 +28,8 @@ public:
     static std::string ToXmlString(const double matrix[16], int dataType, const std::string& surface);
     // The same document written to the file in TinyXML's indented form (through a temporary file);
     // false when it cannot be made or written.
-    static bool SaveFile(const std::string& path, const double matrix[16], int dataType, const std::string& surface);
+    static bool SaveFile(const std::string& path, const double matrix[16], int dataType,
+                         const std::string& surface);
 
     // The text of the first "data3D" element of the root; false, `surface` untouched, when the
     // document does not parse or has no such text. The root's name is not checked.

@@ -1,6 +1,9 @@
 #include "VisuCore/vtkXmlObject3DReader.h"
 
+#include "VisuCore/PolyDataTextCheck.h"
+
 #include <vtkObjectFactory.h>
+#include <vtkXMLDataParser.h>
 #include <vtkXMLDataElement.h>
 
 vtkObjectFactoryNewMacro(vtkXmlObject3DReader);
@@ -23,12 +26,20 @@ bool vtkXmlObject3DReader::ReadFromString(const std::string& text) {
 
 int vtkXmlObject3DReader::ReadPiece(vtkXMLDataElement* piece) {
     // The toolkit sizes its arrays from these counts before it reads any data.
-    for (const char* name : {"NumberOfPoints", "NumberOfVerts", "NumberOfLines", "NumberOfStrips", "NumberOfPolys"}) {
+    for (const char* name :
+         {"NumberOfPoints", "NumberOfVerts", "NumberOfLines", "NumberOfStrips", "NumberOfPolys"}) {
         long long count = 0;
         if (piece->GetScalarAttribute(name, count) && (count < 0 || count > MaximumPieceCount)) {
             vtkErrorMacro("The piece announces " << count << " for " << name << ": refused.");
             return 0;
         }
+    }
+    std::string problem;
+    if (ReadFromInputString &&
+        !Visualization::PolyDataTextCheck::HoldsDeclaredData(InputString, XMLParser->GetRootElement(), piece,
+                                                           XMLParser->GetAppendedDataPosition(), problem)) {
+        vtkErrorMacro("The surface is refused: " << problem << ".");
+        return 0;
     }
     return Superclass::ReadPiece(piece);
 }

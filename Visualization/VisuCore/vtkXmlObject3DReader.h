@@ -6,7 +6,7 @@
 
 // The toolkit's XML poly-data reader, reading a text held in memory (written by
 // vtkXmlObject3DWriter). A document that announces more points or cells than a surface of the
-// system can have is refused before anything is allocated for it.
+// system can have, or more data than it holds, is refused before anything is allocated for it.
 class vtkXmlObject3DReader : public vtkXMLPolyDataReader {
 public:
     static vtkXmlObject3DReader* New();

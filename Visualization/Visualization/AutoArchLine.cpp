@@ -71,7 +71,8 @@ bool ComputeArchLine(const ArchAlgorithm& algorithm, const CVolumeBuffer& volume
     line.curve.clear();
     for (const Vector2d& p : points) {
         if (rowColumn != nullptr)
-            line.curve.emplace_back(p.x * rowColumn[0] + p.y * rowColumn[3], p.x * rowColumn[1] + p.y * rowColumn[4], z);
+            line.curve.emplace_back(p.x * rowColumn[0] + p.y * rowColumn[3],
+                                    p.x * rowColumn[1] + p.y * rowColumn[4], z);
         else
             line.curve.emplace_back(p.x, p.y, z);
     }

@@ -1,8 +1,8 @@
 #include "Visualization/CVisuVolume.h"
 
 #include "VisuCore/ProgressType.h"
-#include "VisuCore/VisuExceptions.h"
 #include "VisuCore/Vector3d.h"
+#include "VisuCore/VisuExceptions.h"
 #include "Visualization/AsyncVolume3DCharger.h"
 #include "Visualization/CVtkExtensionsRef.h"
 #include "Visualization/IVolumeSetupClient.h"

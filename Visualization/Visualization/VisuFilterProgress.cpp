@@ -7,7 +7,8 @@ VisuFilterProgress::VisuFilterProgress(int progressType) : m_ProgressType(progre
 VisuFilterProgress::~VisuFilterProgress() = default;
 
 void VisuFilterProgress::OnProgress(double fraction, bool*) {
-    VisuObserver::Instance().NotifyProgress(m_ProgressType, m_Scaled ? fraction * m_Scale + m_Offset : fraction);
+    VisuObserver::Instance().NotifyProgress(m_ProgressType,
+                                            m_Scaled ? fraction * m_Scale + m_Offset : fraction);
 }
 
 int VisuFilterProgress::GetProgressType() const {

@@ -14,8 +14,7 @@
 namespace {
 
 // Calls the report on the installed notifier; nothing without one.
-template <class Report>
-void Forward(Report&& report) {
+template <class Report> void Forward(Report&& report) {
     if (CVisuInterfaceNotification* notification = Visualization::GetNotification())
         report(*notification);
 }
@@ -83,8 +82,10 @@ void VisuObserver::NotifyPipelineViewStep(const VisuViewInfo& view) {
     Forward([&](CVisuInterfaceNotification& n) { n.OnPipelineViewStep(view, view.GetSplitSpacing()); });
 }
 
-void VisuObserver::NotifyMeasureValue(int setTag, int objectType, int id, double value, const std::string& valueText) {
-    Forward([&](CVisuInterfaceNotification& n) { n.OnMeasureValue(setTag, objectType, id, value, valueText); });
+void VisuObserver::NotifyMeasureValue(int setTag, int objectType, int id, double value,
+                                      const std::string& valueText) {
+    Forward(
+        [&](CVisuInterfaceNotification& n) { n.OnMeasureValue(setTag, objectType, id, value, valueText); });
 }
 
 void VisuObserver::NotifyLut2D(int owner, const double* relative, const double* absolute, int cause,
@@ -109,7 +110,8 @@ void VisuObserver::NotifyPosition3D(int layoutType, int pipelineType, const std:
 }
 
 void VisuObserver::NotifyGraphicObjectsVisibility(int setTag, int objectType, bool visible) {
-    Forward([&](CVisuInterfaceNotification& n) { n.OnGraphicObjectsVisibility(setTag, objectType, visible); });
+    Forward(
+        [&](CVisuInterfaceNotification& n) { n.OnGraphicObjectsVisibility(setTag, objectType, visible); });
 }
 
 void VisuObserver::Notify3DAdjustment(const R3D::Container::Rendering& rendering, int flag) {
@@ -125,7 +127,9 @@ void VisuObserver::NotifyPlanePosition(const int& pipelineType, const double& po
 }
 
 void VisuObserver::NotifyNumberOfSlicesChanged(int pipelineType, int first, int second, int third) {
-    Forward([&](CVisuInterfaceNotification& n) { n.OnNumberOfSlicesChanged(pipelineType, first, third, second); });
+    Forward([&](CVisuInterfaceNotification& n) {
+        n.OnNumberOfSlicesChanged(pipelineType, first, third, second);
+    });
 }
 
 void VisuObserver::NotifyMPRFilter(const float& blend, int filterType, const std::string& parameters) {

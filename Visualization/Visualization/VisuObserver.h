@@ -38,7 +38,8 @@ public:
     void NotifyThickness(const VisuViewInfo& view);
     void NotifyPipelineViewStep(const VisuViewInfo& view);
     void NotifyMeasureValue(int setTag, int objectType, int id, double value, const std::string& valueText);
-    void NotifyLut2D(int owner, const double* relative, const double* absolute, int cause, const std::string& text);
+    void NotifyLut2D(int owner, const double* relative, const double* absolute, int cause,
+                     const std::string& text);
     void Notify3DPlanesVisibility(bool visible);
     void NotifyCropToolVisibility(bool visible);
     void Notify3DPlanesMode(int mode);

@@ -27,20 +27,27 @@ TEST(VisuPreferencesColor, RowsOfTheThreeTablesReachTheirDefaults) {
     const struct {
         int row;
         Color color;
-    } pipelines[] = {{PipelineType::PL_X, {0, 0.5, 1}},         {PipelineType::PL_Y, {1, 0, 0}},
-                     {PipelineType::PL_Z, {1, 1, 0}},           {PipelineType::PL_PANO, {1, 0.3, 0.3}},
-                     {PipelineType::PL_PATH, {0.3, 0.3, 1}},    {PipelineType::PL_PATH1, {0.45, 0.85, 0.43}},
-                     {PipelineType::PL_PATH_RIGHT, {0, 0.5, 0}}, {PipelineType::PL_O2, {0, 1, 0}},
-                     {PipelineType::PL_SEG_LEFT, {1, 0.65, 0.3}}, {PipelineType::PL_SEG2, {1, 0.25, 0}},
-                     {PipelineType::PL_NONE, {0, 0, 0}},        {PipelineType::PL_3D, {0, 0, 0}},
-                     {PipelineType::PL_REVIEW, {0, 0, 0}},      {-1, {0, 0, 0}}};
+    } pipelines[] = {{PipelineType::PL_X, {0, 0.5, 1}},
+                     {PipelineType::PL_Y, {1, 0, 0}},
+                     {PipelineType::PL_Z, {1, 1, 0}},
+                     {PipelineType::PL_PANO, {1, 0.3, 0.3}},
+                     {PipelineType::PL_PATH, {0.3, 0.3, 1}},
+                     {PipelineType::PL_PATH1, {0.45, 0.85, 0.43}},
+                     {PipelineType::PL_PATH_RIGHT, {0, 0.5, 0}},
+                     {PipelineType::PL_O2, {0, 1, 0}},
+                     {PipelineType::PL_SEG_LEFT, {1, 0.65, 0.3}},
+                     {PipelineType::PL_SEG2, {1, 0.25, 0}},
+                     {PipelineType::PL_NONE, {0, 0, 0}},
+                     {PipelineType::PL_3D, {0, 0, 0}},
+                     {PipelineType::PL_REVIEW, {0, 0, 0}},
+                     {-1, {0, 0, 0}}};
     for (const auto& row : pipelines)
         EXPECT_EQ(preferences.GetColorByPipelineType(row.row), row.color) << row.row;
 
     const struct {
         int row;
         Color color;
-    } objects[] = {{ObjectType::e_Measure2D, {0, 1, 0}}, {ObjectType::e_RootCanal, {1, 0.5, 0}},
+    } objects[] = {{ObjectType::e_Measure2D, {0, 1, 0}},  {ObjectType::e_RootCanal, {1, 0.5, 0}},
                    {ObjectType::e_Guide, {0.5, 0, 0.5}},  {ObjectType::e_Note, {1, 1, 0}},
                    {ObjectType::e_Note + 256, {1, 1, 0}}, {ObjectType::e_Implant, {0, 0, 0}}};
     for (const auto& row : objects)
@@ -49,10 +56,10 @@ TEST(VisuPreferencesColor, RowsOfTheThreeTablesReachTheirDefaults) {
     const struct {
         int row;
         Color color;
-    } tools[] = {{CutToolType::e_None, {1, 0, 0}},        {CutToolType::e_Resample, {0, 1, 0}},
-                 {CutToolType::e_Arch, {0, 1, 0}},        {CutToolType::e_TemporalBone, {1, 0.62, 0.25}},
-                 {CutToolType::e_Segment, {1, 1, 0}},     {CutToolType::e_Tmj, {0, 1, 0}},
-                 {CutToolType::e_Ear, {1, 0, 0}},         {7, {0, 0, 0}}};
+    } tools[] = {{CutToolType::e_None, {1, 0, 0}},    {CutToolType::e_Resample, {0, 1, 0}},
+                 {CutToolType::e_Arch, {0, 1, 0}},    {CutToolType::e_TemporalBone, {1, 0.62, 0.25}},
+                 {CutToolType::e_Segment, {1, 1, 0}}, {CutToolType::e_Tmj, {0, 1, 0}},
+                 {CutToolType::e_Ear, {1, 0, 0}},     {7, {0, 0, 0}}};
     for (const auto& row : tools)
         EXPECT_EQ(preferences.GetColorByCutToolType(row.row), row.color) << row.row;
 }
@@ -61,8 +68,12 @@ TEST(VisuPreferencesColor, EachColourAnnouncesOnlyItsOwnRealChanges) {
     VisuPreferencesColor preferences;
     ColorRecorder segment;
     ColorRecorder other;
-    preferences.GetClassSignals()->ColorChanged(VisuPreferencesColor::Segment1).Connect(&segment, &ColorRecorder::OnColor);
-    preferences.GetClassSignals()->ColorChanged(VisuPreferencesColor::Segment2).Connect(&other, &ColorRecorder::OnColor);
+    preferences.GetClassSignals()
+        ->ColorChanged(VisuPreferencesColor::Segment1)
+        .Connect(&segment, &ColorRecorder::OnColor);
+    preferences.GetClassSignals()
+        ->ColorChanged(VisuPreferencesColor::Segment2)
+        .Connect(&other, &ColorRecorder::OnColor);
 
     preferences.SetColorByPipelineType(PipelineType::PL_SEG1, Color(1, 0.65, 0.3));
     EXPECT_TRUE(segment.colors.empty());
@@ -84,7 +95,9 @@ TEST(VisuPreferencesColor, CopiesSeeEachOtherAndTheColoursGoWithTheLastHandle) {
     auto first = std::make_unique<VisuPreferencesColor>();
     VisuPreferencesColor second = *first;
     ColorRecorder recorder;
-    second.GetClassSignals()->ColorChanged(VisuPreferencesColor::Background3D).Connect(&recorder, &ColorRecorder::OnColor);
+    second.GetClassSignals()
+        ->ColorChanged(VisuPreferencesColor::Background3D)
+        .Connect(&recorder, &ColorRecorder::OnColor);
     first->SetColor(VisuPreferencesColor::Background3D, Color(0.1, 0.1, 0.2));
     EXPECT_EQ(second.GetColor(VisuPreferencesColor::Background3D), Color(0.1, 0.1, 0.2));
     EXPECT_EQ(recorder.colors.size(), 1u);

@@ -116,10 +116,21 @@ TEST_F(DebugLogTest, RecordsAreWrittenInTheirTextFormsToTheTraceLog) {
     log.WriteBool(true);
     log.WriteList({1, 2.5}, "L:");
     log.WriteEmptyLine();
-    const std::vector<std::string> expected = {
-        "ERROR in loc at msg", "ERROR msg", "WARNING slow", "SAVING file", "TRANSLATION text",
-        "##################################\t Start log", "P 1, 2.5, -3", " 1, 2, 3 4, 5, 6", "n 3 mm", " 3 ",
-        "f 0.1 ", "d 1.23457e+06 px", " true", "L:1, 2.5", "\n"};
+    const std::vector<std::string> expected = {"ERROR in loc at msg",
+                                               "ERROR msg",
+                                               "WARNING slow",
+                                               "SAVING file",
+                                               "TRANSLATION text",
+                                               "##################################\t Start log",
+                                               "P 1, 2.5, -3",
+                                               " 1, 2, 3 4, 5, 6",
+                                               "n 3 mm",
+                                               " 3 ",
+                                               "f 0.1 ",
+                                               "d 1.23457e+06 px",
+                                               " true",
+                                               "L:1, 2.5",
+                                               "\n"};
     EXPECT_EQ(Messages(), expected);
     ASSERT_FALSE(m_Records.empty());
     EXPECT_EQ(m_Records[0].GetFile(), "");
@@ -134,8 +145,8 @@ TEST_F(DebugLogTest, MatricesAndListsOfListsSpanSeveralLines) {
     log.WriteMatrix(matrix, "M");
     const std::string row(24, ' ');
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "M\n" + row + "1,\t0,\t0,\t10\n" + row + "0,\t1,\t0,\t20\n" + row + "0,\t0,\t1,\t30\n" + row +
-                                 "0,\t0,\t0,\t1");
+    EXPECT_EQ(Messages()[0], "M\n" + row + "1,\t0,\t0,\t10\n" + row + "0,\t1,\t0,\t20\n" + row +
+                                 "0,\t0,\t1,\t30\n" + row + "0,\t0,\t0,\t1");
     m_Records.clear();
     // Every inner list is written, the last one too.
     log.WriteListOfLists({{1, 2}, {3}, {4.5}}, "lists");
@@ -207,7 +218,8 @@ TEST_F(DebugLogTest, TheLogFileReplacesEveryEarlierOutputAndStartsWithTheStartLi
     EXPECT_EQ(TraceLog::GetOutputterCount(), 1u);
     TraceLog::RemoveOutputters();
     const std::string text = OrvaneTest::ReadFile(path);
-    EXPECT_NE(text.find(";-1;Level(0,None);Id(0,None);##################################\t Start log"), std::string::npos)
+    EXPECT_NE(text.find(";-1;Level(0,None);Id(0,None);##################################\t Start log"),
+              std::string::npos)
         << text;
     EXPECT_LT(text.find("Start log"), text.find("after"));
 }
@@ -248,8 +260,9 @@ TEST_F(DebugLogTest, GeometryDumpsGetTheirExtensionAndAreReadableByIndependentTo
     EXPECT_EQ(log.SaveVTK(Triangle(), "ascii.vtk", false), 0);
     EXPECT_EQ(log.SaveVTK(Triangle(), "binary", true), 0);
     EXPECT_EQ(log.SaveVTP(Triangle(), "surface"), 0);
-    EXPECT_EQ(OrvaneTest::FileNames(folder.Path()),
-              (std::vector<std::string>{"ascii.vtk", "binary.vtk", "surface.stl", "surface.vtp", "upper.STL.stl"}));
+    EXPECT_EQ(
+        OrvaneTest::FileNames(folder.Path()),
+        (std::vector<std::string>{"ascii.vtk", "binary.vtk", "surface.stl", "surface.vtp", "upper.STL.stl"}));
     EXPECT_EQ(OrvaneTest::ReadFile(folder.File("surface.stl")).rfind("solid", 0), 0u);
     EXPECT_NE(OrvaneTest::ReadFile(folder.File("ascii.vtk")).find("\nASCII\n"), std::string::npos);
     EXPECT_NE(OrvaneTest::ReadFile(folder.File("binary.vtk")).find("\nBINARY\n"), std::string::npos);
@@ -279,7 +292,8 @@ TEST_F(DebugLogTest, PointListsAreWrittenLineByLineOrNotAtAll) {
     log.SetDumpFolder(folder.Path());
     log.SavePointsText({{1, 2, 3, 99}, {0.5, -1, 1e-7}}, "points.txt");
     EXPECT_EQ(OrvaneTest::ReadFile(folder.File("points.txt")), "1\t2\t3\n0.5\t-1\t1e-07\n");
-    EXPECT_THROW(log.SavePointsText({{1, 2, 3}, {4, 5}}, "points.txt"), Visualization::VisuOutOfBoundException);
+    EXPECT_THROW(log.SavePointsText({{1, 2, 3}, {4, 5}}, "points.txt"),
+                 Visualization::VisuOutOfBoundException);
     EXPECT_EQ(OrvaneTest::ReadFile(folder.File("points.txt")), "1\t2\t3\n0.5\t-1\t1e-07\n");
     log.SavePointsText({}, "points.txt");
     EXPECT_TRUE(OrvaneTest::FileExists(folder.File("points.txt")));

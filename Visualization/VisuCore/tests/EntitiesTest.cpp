@@ -199,7 +199,8 @@ TEST(VisuPolyData, OnlySlotsWithPointsAreWrittenAndAThirdOrientationIsIgnored) {
     EXPECT_EQ(text.find("<Orientation"), text.rfind("<Orientation"));
     EXPECT_FALSE(single.HasData());
 
-    const std::string orientation = text.substr(text.find("<Orientation"), text.find("</VisuPolyData>") - text.find("<Orientation"));
+    const std::string orientation =
+        text.substr(text.find("<Orientation"), text.find("</VisuPolyData>") - text.find("<Orientation"));
     const std::string three = "<VisuPolyData><Color R=\"1\" G=\"0\" B=\"0\"/>" + orientation + orientation +
                               "<Orientation x=\"9\"/></VisuPolyData>";
     VisuPolyData read;
@@ -272,9 +273,9 @@ TEST(Primitives, SymbolKindsGiveTheirShapesAndOtherKindsLeaveTheTargetUnchanged)
         int kind;
         bool made;
         bool filled;
-    } cases[] = {{1, true, true},  {2, true, false}, {3, true, false}, {4, true, false}, {5, true, true},
-                 {6, true, true},  {9, true, true},  {7, false, false}, {8, false, false}, {0, false, false},
-                 {10, false, false}};
+    } cases[] = {{1, true, true},   {2, true, false},  {3, true, false},  {4, true, false},
+                 {5, true, true},   {6, true, true},   {9, true, true},   {7, false, false},
+                 {8, false, false}, {0, false, false}, {10, false, false}};
     for (const auto& c : cases) {
         auto target = SmallSurface();
         EXPECT_EQ(Visualization::Entities::CreatePrimitive(target, c.kind, 4.0), c.made) << c.kind;

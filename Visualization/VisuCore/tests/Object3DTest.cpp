@@ -1,3 +1,4 @@
+#include "VisuCore/CrashGuard.h"
 #include "VisuCore/XMLObject3D.h"
 #include "VisuCore/vtkXmlObject3DReader.h"
 #include "VisuCore/vtkXmlObject3DWriter.h"
@@ -133,15 +134,68 @@ TEST(PolyDataText, APieceAnnouncingAnAbsurdSizeIsRefusedBeforeAllocation) {
     EXPECT_EQ(read->GetNumberOfPoints(), 0);
 }
 
+// The error the reader reports while it reads the text; empty when it reads it.
+std::string ReadingError(const std::string& text, vtkIdType& points) {
+    auto reader = vtkSmartPointer<vtkXmlObject3DReader>::New();
+    Visualization::CrashGuard guard("reading");
+    guard.Watch(reader);
+    reader->ReadFromString(text);
+    reader->Update();
+    points = reader->GetOutput()->GetNumberOfPoints();
+    return guard.GetToolkitError();
+}
+
+TEST(PolyDataText, ACompressionHeaderAnnouncingMoreThanItsBlocksHoldIsRefused) {
+    const std::string text = SurfaceText(Surface());
+    vtkIdType points = 0;
+    EXPECT_EQ(ReadingError(text, points), "");
+    EXPECT_EQ(points, 6);
+    // The first array's header: one block of 32768 bytes holding 144, stored in 18 bytes.
+    const std::string header = "_AQAAAACAAACQAAAAEgAAAA==";
+    ASSERT_NE(text.find(header), std::string::npos);
+    const struct {
+        const char* replacement;
+        const char* why;
+    } cases[] = {{"_AQAAAAAAAID///9/EgAAAA==", "two gigabytes from 18 bytes"},
+                 {"_/////wCAAACQAAAAEgAAAA==", "more blocks than the document holds"},
+                 {"_AQAAAACAAACQAAAA", "a header cut short"},
+                 {"_AQAAAACAAAAIAAAAEgAAAA==", "fewer bytes than the array declares"}};
+    for (const auto& c : cases) {
+        std::string crafted = text;
+        crafted.replace(crafted.find(header), header.size(), c.replacement);
+        EXPECT_NE(ReadingError(crafted, points).find("The surface is refused"), std::string::npos) << c.why;
+        EXPECT_EQ(points, 0) << c.why;
+    }
+}
+
+TEST(PolyDataText, TextArraysMustHoldTheValuesTheyDeclare) {
+    const std::string text =
+        "<VTKFile type=\"PolyData\" version=\"0.1\" byte_order=\"LittleEndian\"><PolyData>"
+        "<Piece NumberOfPoints=\"3\" NumberOfPolys=\"1\"><Points><DataArray type=\"Float32\" "
+        "NumberOfComponents=\"3\" format=\"ascii\">0 0 0 1 0 0 0 1 0</DataArray></Points><Polys>"
+        "<DataArray type=\"Int64\" Name=\"connectivity\" format=\"ascii\">0 1 2</DataArray>"
+        "<DataArray type=\"Int64\" Name=\"offsets\" format=\"ascii\">3</DataArray></Polys></Piece>"
+        "</PolyData></VTKFile>";
+    vtkIdType points = 0;
+    EXPECT_EQ(ReadingError(text, points), "");
+    EXPECT_EQ(points, 3);
+    std::string wide = text;
+    wide.replace(wide.find("NumberOfComponents=\"3\""), 22, "NumberOfComponents=\"3000000\"");
+    EXPECT_NE(ReadingError(wide, points).find("The surface is refused"), std::string::npos);
+}
+
 TEST(Object3D, TheDocumentKeepsTheMatrixRowAfterRowAndTheSurface) {
     const double matrix[16] = {2, 0, 0, 10.5, 0, 2, 0, -4, 0, 0, 2, 0.1234567, 0, 0, 0, 1};
     const std::string surface = SurfaceText(Surface());
     const std::string document = XMLObject3D::ToXmlString(matrix, XMLObject3D::VtkDataType, surface);
     ASSERT_FALSE(document.empty());
     EXPECT_EQ(document.substr(0, document.find("<![CDATA[")).find('\n'), std::string::npos);
-    EXPECT_EQ(document.rfind("<?xml version=\"1.0\" ?><object3D><!-- matrix projection --><matrix><cell v=\"2\" />", 0), 0u)
+    EXPECT_EQ(document.rfind(
+                  "<?xml version=\"1.0\" ?><object3D><!-- matrix projection --><matrix><cell v=\"2\" />", 0),
+              0u)
         << document.substr(0, 120);
-    EXPECT_NE(document.find("<data type=\"vtk\" /><!-- 3D Data file --><data3D><![CDATA[<?xml"), std::string::npos);
+    EXPECT_NE(document.find("<data type=\"vtk\" /><!-- 3D Data file --><data3D><![CDATA[<?xml"),
+              std::string::npos);
 
     double read[16] = {};
     ASSERT_TRUE(XMLObject3D::ReadMatrix(document, read));
@@ -158,7 +212,8 @@ TEST(Object3D, TheDocumentKeepsTheMatrixRowAfterRowAndTheSurface) {
 TEST(Object3D, ReadingIsLenientAboutNamesCellsAndSeparators) {
     const std::string document =
         "<?xml version=\"1.0\"?><shape><matrix><cell v=\"0,5\"/><cell/><cell v=\"x\"/><cell v=\"3\"/>"
-        "<cell v=\"4\"/><cell v=\"5\"/><cell v=\"6\"/><cell v=\"7\"/><cell v=\"8\"/><cell v=\"9\"/><cell v=\"10\"/>"
+        "<cell v=\"4\"/><cell v=\"5\"/><cell v=\"6\"/><cell v=\"7\"/><cell v=\"8\"/><cell v=\"9\"/><cell "
+        "v=\"10\"/>"
         "<cell v=\"11\"/></matrix><data type=\"VTK\"/><data3D>plain text</data3D></shape>";
     double matrix[16];
     for (int k = 0; k < 16; ++k)
@@ -186,7 +241,8 @@ TEST(Object3D, DataTypeCodesAndWords) {
     const struct {
         int code;
         const char* word;
-    } cases[] = {{XMLObject3D::NoDataType, "type=\"\""}, {XMLObject3D::VtkDataType, "type=\"vtk\""},
+    } cases[] = {{XMLObject3D::NoDataType, "type=\"\""},
+                 {XMLObject3D::VtkDataType, "type=\"vtk\""},
                  {XMLObject3D::ObjDataType, "type=\"obj\""}};
     for (const auto& c : cases) {
         const std::string document = XMLObject3D::ToXmlString(Identity, c.code, "v 0 0 0");
@@ -214,7 +270,8 @@ TEST(Object3D, FilesAreWrittenInTheIndentedFormAndReadBack) {
     const std::string surface = SurfaceText(Surface());
     ASSERT_TRUE(XMLObject3D::SaveFile(path, matrix, XMLObject3D::VtkDataType, surface));
     const std::string text = OrvaneTest::ReadFile(path);
-    EXPECT_NE(text.find("\n    <matrix>\n        <cell v=\"1\" />"), std::string::npos) << text.substr(0, 200);
+    EXPECT_NE(text.find("\n    <matrix>\n        <cell v=\"1\" />"), std::string::npos)
+        << text.substr(0, 200);
     EXPECT_EQ(XMLObject3D::GetDataType(path), XMLObject3D::VtkDataType);
     double read[16] = {};
     ASSERT_TRUE(XMLObject3D::ReadMatrixFromFile(path, read));

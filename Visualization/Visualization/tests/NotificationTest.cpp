@@ -53,7 +53,8 @@ TEST(VisuObserver, CreationStatesReachTheirSlotsAndGuidesAreNeverReported) {
         RecordingNotification notification;
         const CGraphicObjectContainer description = Description(c.objectType);
         VisuObserver::Instance().NotifyCreation(c.state, &description);
-        EXPECT_EQ(notification.calls, c.call[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.call})
+        EXPECT_EQ(notification.calls,
+                  c.call[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.call})
             << c.state << " " << c.objectType;
     }
     RecordingNotification notification;
@@ -73,7 +74,7 @@ TEST(VisuObserver, DeletionsOfGuidesAndOfIdMinusOneAreDropped) {
     observer.NotifyNoteClicked(0, ObjectType::e_Guide, 2);
     observer.NotifyNoteClicked(1, ObjectType::e_Note_WithCaption, 2);
     EXPECT_EQ(notification.calls, (std::vector<std::string>{"OnDeletion(14,4)", "OnObjectLoaded(0,-99)",
-                                                             "OnNoteClicked(1,30,2)"}));
+                                                            "OnNoteClicked(1,30,2)"}));
 }
 
 TEST(VisuObserver, ArgumentsAreShapedForTheirSlots) {
@@ -98,10 +99,10 @@ TEST(VisuObserver, ArgumentsAreShapedForTheirSlots) {
     observer.NotifyManipulation(1234.5, true);
     observer.NotifyPlanePosition(PipelineType::PL_SEG1, 0.5);
     EXPECT_EQ(notification.calls,
-              (std::vector<std::string>{"OnZoom(1.5,22)", "OnNumberOfSlicesChanged(8,1,3,2)", "OnMPRFilter(0.25,sigma=1,16)",
-                                        "OnVirtualSize(22)", "OnSplitView(7,6)", "OnThickness(7,5,1)",
-                                        "OnPipelineViewStep(7,3)", "OnLut2D(1,0.25,400,2,)", "OnManipulation(1234.5,1)",
-                                        "OnPlanePosition(17,0.5)"}));
+              (std::vector<std::string>{
+                  "OnZoom(1.5,22)", "OnNumberOfSlicesChanged(8,1,3,2)", "OnMPRFilter(0.25,sigma=1,16)",
+                  "OnVirtualSize(22)", "OnSplitView(7,6)", "OnThickness(7,5,1)", "OnPipelineViewStep(7,3)",
+                  "OnLut2D(1,0.25,400,2,)", "OnManipulation(1234.5,1)", "OnPlanePosition(17,0.5)"}));
 }
 
 // A view's signal reaches the observer's fixed-kind progress slots.
@@ -118,8 +119,9 @@ TEST(VisuObserver, ProgressSlotsTakeTheirKindAndNothingIsReportedWithoutANotifie
         RecordingNotification notification;
         slicer.Progress.Emit(&slicer, 0.75);
         VisuObserver::Instance().NotifyProgressVolumeClipping(0.125);
-        EXPECT_EQ(notification.progress, (std::vector<std::pair<double, int>>{{0.75, ProgressType::PROGRESS_2DRENDERING},
-                                                                           {0.125, ProgressType::PROGRESS_VOLUMECLIPPING}}));
+        EXPECT_EQ(notification.progress,
+                  (std::vector<std::pair<double, int>>{{0.75, ProgressType::PROGRESS_2DRENDERING},
+                                                       {0.125, ProgressType::PROGRESS_VOLUMECLIPPING}}));
     }
     slicer.Progress.Disconnect(&VisuObserver::Instance(), &VisuObserver::NotifyProgress2DRendering);
 }
@@ -146,11 +148,13 @@ TEST(VisuObserver, VolumeMapperEventsBecomeRenderingAndGradientProgress) {
     VisuObserver& observer = VisuObserver::Instance();
     auto mapper = vtkSmartPointer<vtkObject>::New();
     auto thick = vtkSmartPointer<CRayCastMapperOrtho>::New();
-    const unsigned long events[] = {
-        vtkCommand::VolumeMapperRenderStartEvent,  vtkCommand::VolumeMapperRenderProgressEvent,
-        vtkCommand::VolumeMapperRenderEndEvent,    vtkCommand::VolumeMapperComputeGradientsStartEvent,
-        vtkCommand::VolumeMapperComputeGradientsProgressEvent, vtkCommand::VolumeMapperComputeGradientsEndEvent,
-        vtkCommand::ProgressEvent};
+    const unsigned long events[] = {vtkCommand::VolumeMapperRenderStartEvent,
+                                    vtkCommand::VolumeMapperRenderProgressEvent,
+                                    vtkCommand::VolumeMapperRenderEndEvent,
+                                    vtkCommand::VolumeMapperComputeGradientsStartEvent,
+                                    vtkCommand::VolumeMapperComputeGradientsProgressEvent,
+                                    vtkCommand::VolumeMapperComputeGradientsEndEvent,
+                                    vtkCommand::ProgressEvent};
     for (vtkObject* object : {static_cast<vtkObject*>(mapper), static_cast<vtkObject*>(thick)})
         for (unsigned long event : events)
             observer.Observe(object, event);
@@ -167,10 +171,16 @@ TEST(VisuObserver, VolumeMapperEventsBecomeRenderingAndGradientProgress) {
     const int rendering = ProgressType::PROGRESS_RENDERING;
     const int gradients = ProgressType::PROGRESS_GRADIENTDIR;
     const int thin = ProgressType::PROGRESS_2DRENDERING;
-    EXPECT_EQ(notification.progress,
-              (std::vector<std::pair<double, int>>{{0.0, rendering}, {0.4, rendering}, {1.0, rendering}, {0.0, gradients},
-                                                   {0.4, gradients}, {1.0, gradients}, {0.0, rendering}, {0.4, thin},
-                                                   {0.0, thin}, {1.0, rendering}}));
+    EXPECT_EQ(notification.progress, (std::vector<std::pair<double, int>>{{0.0, rendering},
+                                                                          {0.4, rendering},
+                                                                          {1.0, rendering},
+                                                                          {0.0, gradients},
+                                                                          {0.4, gradients},
+                                                                          {1.0, gradients},
+                                                                          {0.0, rendering},
+                                                                          {0.4, thin},
+                                                                          {0.0, thin},
+                                                                          {1.0, rendering}}));
 }
 
 TEST(VisuObserver, ARenderWindowWithPendingEventsAbortsItsRendering) {
@@ -222,9 +232,11 @@ TEST(AutoArchLine, FailuresAndCrashesAreReportedAsArchCreationsWithTheirReasons)
         Visualization::ArchAlgorithm algorithm;
         std::vector<std::string> calls;
     } cases[] = {
-        {"fails", [](const CVolumeBuffer&, std::vector<Vector2d>&, FilterProgress&) { return false; },
+        {"fails",
+         [](const CVolumeBuffer&, std::vector<Vector2d>&, FilterProgress&) { return false; },
          {"OnCreation(2,12,0,5)"}},
-        {"throws", [](const CVolumeBuffer&, std::vector<Vector2d>&, FilterProgress&) -> bool {
+        {"throws",
+         [](const CVolumeBuffer&, std::vector<Vector2d>&, FilterProgress&) -> bool {
              throw std::runtime_error("crashed");
          },
          {"OnCreation(2,12,0,6)"}},

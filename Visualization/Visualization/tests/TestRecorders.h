@@ -49,7 +49,9 @@ public:
         Record("OnReplacement", state, Type(description), Set(description), reason);
     }
     void OnDeletion(int objectType, int id) override { Record("OnDeletion", objectType, id); }
-    void OnSplitView(const VisuViewInfo& view, int format) override { Record("OnSplitView", view.GetPipelineType(), format); }
+    void OnSplitView(const VisuViewInfo& view, int format) override {
+        Record("OnSplitView", view.GetPipelineType(), format);
+    }
     void OnVirtualSize(const VisuViewInfo& view) override { Record("OnVirtualSize", view.GetPipelineType()); }
     void OnThickness(const VisuViewInfo& view, int thickness, int mode) override {
         Record("OnThickness", view.GetPipelineType(), thickness, mode);
@@ -67,12 +69,17 @@ public:
     void OnObjectLoaded(int setTag, const CGraphicObjectContainer* description) override {
         Record("OnObjectLoaded", setTag, Type(description));
     }
-    void OnNoteClicked(int setTag, int objectType, int id) override { Record("OnNoteClicked", setTag, objectType, id); }
-    void OnManipulation(const double& value, const bool& grabbed) override { Record("OnManipulation", value, grabbed); }
+    void OnNoteClicked(int setTag, int objectType, int id) override {
+        Record("OnNoteClicked", setTag, objectType, id);
+    }
+    void OnManipulation(const double& value, const bool& grabbed) override {
+        Record("OnManipulation", value, grabbed);
+    }
     void OnPlanePosition(const int& pipelineType, const double& position) override {
         Record("OnPlanePosition", pipelineType, position);
     }
-    void OnLut2D(int owner, const double* relative, const double* absolute, int cause, std::string text) override {
+    void OnLut2D(int owner, const double* relative, const double* absolute, int cause,
+                 std::string text) override {
         Record("OnLut2D", owner, relative[0], absolute[1], cause, text);
     }
     void OnIncompatibleVolumeMapper(int mapper) override { Record("OnIncompatibleVolumeMapper", mapper); }
@@ -87,8 +94,7 @@ private:
     static int Set(const CGraphicObjectContainer* description) {
         return description != nullptr ? description->objectSet : -99;
     }
-    template <class... Values>
-    void Record(const char* slot, const Values&... values) {
+    template <class... Values> void Record(const char* slot, const Values&... values) {
         std::ostringstream text;
         text << slot << "(";
         const char* separator = "";

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+class vtkXMLDataElement;
+
+// Whether a piece of a toolkit XML poly-data text holds the data it declares: the toolkit's reader sizes
+// its buffers from the declared counts and the compression headers before it reads any data, so a
+// crafted document could make it allocate without limit. A valid document holds its data; compressed
+// blocks expand at most CompressionRatio times.
+namespace Visualization::PolyDataTextCheck {
+
+constexpr unsigned long long CompressionRatio = 16384;
+
+// `text` is the whole document, `root` and `piece` its parsed elements, `appendedPosition` where the
+// appended data starts in the text (after "_"). False with the reason in `problem` when an array
+// declares more than the document holds.
+bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLDataElement* piece,
+                       long long appendedPosition, std::string& problem);
+
+} // namespace Visualization::PolyDataTextCheck
