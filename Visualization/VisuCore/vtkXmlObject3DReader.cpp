@@ -1,8 +1,9 @@
 #include "VisuCore/vtkXmlObject3DReader.h"
 
-#include "VisuCore/PolyDataTextCheck.h"
+#include "VisuCore/PolyDataChecks.h"
 
 #include <vtkObjectFactory.h>
+#include <vtkPolyData.h>
 #include <vtkXMLDataParser.h>
 #include <vtkXMLDataElement.h>
 
@@ -36,10 +37,23 @@ int vtkXmlObject3DReader::ReadPiece(vtkXMLDataElement* piece) {
     }
     std::string problem;
     if (ReadFromInputString &&
-        !Visualization::PolyDataTextCheck::HoldsDeclaredData(InputString, XMLParser->GetRootElement(), piece,
+        !Visualization::PolyDataChecks::HoldsDeclaredData(InputString, XMLParser->GetRootElement(), piece,
                                                            XMLParser->GetAppendedDataPosition(), problem)) {
         vtkErrorMacro("The surface is refused: " << problem << ".");
         return 0;
     }
     return Superclass::ReadPiece(piece);
+}
+
+int vtkXmlObject3DReader::RequestData(vtkInformation* request, vtkInformationVector** inputs,
+                                      vtkInformationVector* outputs) {
+    const int result = Superclass::RequestData(request, inputs, outputs);
+    vtkPolyData* surface = vtkPolyData::GetData(outputs);
+    std::string problem;
+    if (surface != nullptr && !Visualization::PolyDataChecks::IsConsistent(surface, problem)) {
+        vtkErrorMacro("The surface is refused: " << problem << ".");
+        surface->Initialize();
+        return 0;
+    }
+    return result;
 }

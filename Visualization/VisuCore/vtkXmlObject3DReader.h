@@ -6,7 +6,9 @@
 
 // The toolkit's XML poly-data reader, reading a text held in memory (written by
 // vtkXmlObject3DWriter). A document that announces more points or cells than a surface of the
-// system can have, or more data than it holds, is refused before anything is allocated for it.
+// system can have, or more data than it holds, is refused before anything is allocated for it; a
+// surface whose cells or attributes do not fit its points is refused after reading (the output is
+// then empty).
 class vtkXmlObject3DReader : public vtkXMLPolyDataReader {
 public:
     static vtkXmlObject3DReader* New();
@@ -25,6 +27,7 @@ protected:
     ~vtkXmlObject3DReader() override;
 
     int ReadPiece(vtkXMLDataElement* piece) override;
+    int RequestData(vtkInformation* request, vtkInformationVector** inputs, vtkInformationVector* outputs) override;
 
 private:
     vtkXmlObject3DReader(const vtkXmlObject3DReader&) = delete;

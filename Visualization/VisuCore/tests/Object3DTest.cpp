@@ -182,6 +182,28 @@ TEST(PolyDataText, TextArraysMustHoldTheValuesTheyDeclare) {
     std::string wide = text;
     wide.replace(wide.find("NumberOfComponents=\"3\""), 22, "NumberOfComponents=\"3000000\"");
     EXPECT_NE(ReadingError(wide, points).find("The surface is refused"), std::string::npos);
+    std::string flat = text;
+    flat.replace(flat.find("NumberOfComponents=\"3\""), 22, "NumberOfComponents=\"2\"");
+    EXPECT_NE(ReadingError(flat, points).find("three components"), std::string::npos);
+    EXPECT_EQ(points, 0);
+}
+
+TEST(PolyDataText, ASurfaceWhoseCellsNameMissingPointsIsReadEmpty) {
+    const std::string text =
+        "<VTKFile type=\"PolyData\" version=\"0.1\" byte_order=\"LittleEndian\"><PolyData>"
+        "<Piece NumberOfPoints=\"3\" NumberOfPolys=\"1\"><Points><DataArray type=\"Float32\" "
+        "NumberOfComponents=\"3\" format=\"ascii\">0 0 0 1 0 0 0 1 0</DataArray></Points><Polys>"
+        "<DataArray type=\"Int64\" Name=\"connectivity\" format=\"ascii\">0 1 7</DataArray>"
+        "<DataArray type=\"Int64\" Name=\"offsets\" format=\"ascii\">3</DataArray></Polys></Piece>"
+        "</PolyData></VTKFile>";
+    vtkIdType points = 0;
+    EXPECT_NE(ReadingError(text, points).find("names a point the surface does not have"), std::string::npos);
+    EXPECT_EQ(points, 0);
+    std::string empty = text;
+    empty.replace(empty.find(">0 1 7<"), 7, "><");
+    empty.replace(empty.find(">3<"), 3, ">0<");
+    EXPECT_NE(ReadingError(empty, points).find("a cell has no points"), std::string::npos);
+    EXPECT_EQ(points, 0);
 }
 
 TEST(Object3D, TheDocumentKeepsTheMatrixRowAfterRowAndTheSurface) {

@@ -1,11 +1,17 @@
-#include "VisuCore/PolyDataTextCheck.h"
+#include "VisuCore/PolyDataChecks.h"
 
+#include <vtkCellArray.h>
+#include <vtkCellData.h>
+#include <vtkDataArray.h>
+#include <vtkIdTypeArray.h>
+#include <vtkPointData.h>
+#include <vtkPolyData.h>
 #include <vtkXMLDataElement.h>
 
 #include <cstring>
 #include <vector>
 
-namespace Visualization::PolyDataTextCheck {
+namespace Visualization::PolyDataChecks {
 
 namespace {
 
@@ -217,11 +223,18 @@ bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLD
             tuples = points;
         else if (std::strcmp(parent, "CellData") == 0)
             tuples = cells;
-        const Size values = Multiply(tuples, Attribute(array, "NumberOfComponents", 1));
+        const Size components = Attribute(array, "NumberOfComponents", 1);
+        // The toolkit refuses such points itself, but only after it made (and lost) their array.
+        if (std::strcmp(parent, "Points") == 0 && components != 3) {
+            problem = "the points need three components";
+            return false;
+        }
+        const Size values = Multiply(tuples, components);
         const Size declared = Multiply(values, WordSize(array->GetAttribute("type")));
+        // As the toolkit tells them: an offset makes appended data, whatever the format says.
         const char* format = array->GetAttribute("format");
         Size present = 0;
-        if (format != nullptr && std::strcmp(format, "appended") == 0) {
+        if (array->GetAttribute("offset") != nullptr) {
             if (appendedPosition < 0)
                 continue;
             const Size offset = Attribute(array, "offset", 0);
@@ -254,4 +267,44 @@ bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLD
     return true;
 }
 
-} // namespace Visualization::PolyDataTextCheck
+bool IsConsistent(vtkPolyData* surface, std::string& problem) {
+    const vtkIdType points = surface->GetNumberOfPoints();
+    for (vtkCellArray* cells : {surface->GetVerts(), surface->GetLines(), surface->GetStrips(), surface->GetPolys()}) {
+        if (cells == nullptr)
+            continue;
+        if (!cells->IsValid()) {
+            problem = "a cell list does not match its offsets";
+            return false;
+        }
+        // A cell without points is valid to the cell list, but the surface's cell map crashes on it.
+        vtkDataArray* offsets = cells->GetOffsetsArray();
+        for (vtkIdType i = 1; i < offsets->GetNumberOfTuples(); ++i)
+            if (offsets->GetTuple1(i) <= offsets->GetTuple1(i - 1)) {
+                problem = "a cell has no points";
+                return false;
+            }
+        vtkDataArray* connectivity = cells->GetConnectivityArray();
+        for (vtkIdType i = 0; i < connectivity->GetNumberOfTuples(); ++i) {
+            const double id = connectivity->GetTuple1(i);
+            if (id < 0 || id >= double(points)) {
+                problem = "a cell names a point the surface does not have";
+                return false;
+            }
+        }
+    }
+    const struct {
+        vtkFieldData* data;
+        vtkIdType tuples;
+    } attributes[] = {{surface->GetPointData(), points}, {surface->GetCellData(), surface->GetNumberOfCells()}};
+    for (const auto& attribute : attributes)
+        for (int i = 0; i < attribute.data->GetNumberOfArrays(); ++i) {
+            vtkAbstractArray* array = attribute.data->GetAbstractArray(i);
+            if (array != nullptr && array->GetNumberOfTuples() != attribute.tuples) {
+                problem = "an attribute array does not have a value for each point or cell";
+                return false;
+            }
+        }
+    return true;
+}
+
+} // namespace Visualization::PolyDataChecks

@@ -4,11 +4,16 @@
 
 class vtkXMLDataElement;
 
+class vtkPolyData;
+
+// What the in-memory surface reader checks of a text before the toolkit reads it, and of the surface
+// the toolkit made of it: the toolkit's reader trusts both more than outside text allows.
+namespace Visualization::PolyDataChecks {
+
 // Whether a piece of a toolkit XML poly-data text holds the data it declares: the toolkit's reader sizes
 // its buffers from the declared counts and the compression headers before it reads any data, so a
 // crafted document could make it allocate without limit. A valid document holds its data; compressed
 // blocks expand at most CompressionRatio times.
-namespace Visualization::PolyDataTextCheck {
 
 constexpr unsigned long long CompressionRatio = 16384;
 
@@ -18,4 +23,9 @@ constexpr unsigned long long CompressionRatio = 16384;
 bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLDataElement* piece,
                        long long appendedPosition, std::string& problem);
 
-} // namespace Visualization::PolyDataTextCheck
+// Whether a surface read from outside text can be used: valid cell arrays of cells with points whose ids
+// all name points of the surface, and attribute arrays with a value per point or cell. The toolkit's filters and
+// writers crash on less.
+bool IsConsistent(vtkPolyData* surface, std::string& problem);
+
+} // namespace Visualization::PolyDataChecks
