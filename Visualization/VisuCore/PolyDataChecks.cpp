@@ -151,6 +151,9 @@ Size AnnouncedBytes(DataStream& stream, const Header& header) {
     const Size blocks = words[0];
     const Size blockSize = words[1];
     const Size lastSize = words[2];
+    // The toolkit divides by the block size, even for an array without blocks.
+    if (blockSize == 0)
+        return Unlimited;
     if (blocks == 0)
         return 0;
     std::vector<Size> compressed;

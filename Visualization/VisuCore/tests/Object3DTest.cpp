@@ -159,6 +159,7 @@ TEST(PolyDataText, ACompressionHeaderAnnouncingMoreThanItsBlocksHoldIsRefused) {
     } cases[] = {{"_AQAAAAAAAID///9/EgAAAA==", "two gigabytes from 18 bytes"},
                  {"_/////wCAAACQAAAAEgAAAA==", "more blocks than the document holds"},
                  {"_AQAAAACAAACQAAAA", "a header cut short"},
+                 {"_AQAAAAAAAAAAAAAAEgAAAA==", "blocks of no size"},
                  {"_AQAAAACAAAAIAAAAEgAAAA==", "fewer bytes than the array declares"}};
     for (const auto& c : cases) {
         std::string crafted = text;
