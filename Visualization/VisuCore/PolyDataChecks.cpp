@@ -8,6 +8,7 @@
 #include <vtkPolyData.h>
 #include <vtkXMLDataElement.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -200,7 +201,7 @@ void CollectArrays(vtkXMLDataElement* element, std::vector<vtkXMLDataElement*>& 
 } // namespace
 
 bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLDataElement* piece,
-                       long long appendedPosition, std::string& problem) {
+                       long long appendedPosition, std::string& problem, HeldValues* held) {
     Header header;
     const char* headerType = root->GetAttribute("header_type");
     header.wordSize = headerType != nullptr && std::strcmp(headerType, "UInt64") == 0 ? 8 : 4;
@@ -233,7 +234,8 @@ bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLD
             return false;
         }
         const Size values = Multiply(tuples, components);
-        const Size declared = Multiply(values, WordSize(array->GetAttribute("type")));
+        const Size wordSize = WordSize(array->GetAttribute("type"));
+        const Size declared = Multiply(values, wordSize);
         // As the toolkit tells them: an offset makes appended data, whatever the format says.
         const char* format = array->GetAttribute("format");
         Size present = 0;
@@ -256,6 +258,8 @@ bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLD
                 problem = "a text array declares more values than it holds";
                 return false;
             }
+            if (held != nullptr)
+                (*held)[array] = characters / 2 + 1;
             continue;
         }
         if (present == Unlimited) {
@@ -266,6 +270,8 @@ bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLD
             problem = "an array declares more data than it holds";
             return false;
         }
+        if (held != nullptr && wordSize != 0)
+            (*held)[array] = present / wordSize;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 class vtkXMLDataElement;
@@ -17,11 +18,14 @@ namespace Visualization::PolyDataChecks {
 
 constexpr unsigned long long CompressionRatio = 16384;
 
+// The most values each array of a piece can hold, as far as its text tells.
+using HeldValues = std::map<vtkXMLDataElement*, unsigned long long>;
+
 // `text` is the whole document, `root` and `piece` its parsed elements, `appendedPosition` where the
 // appended data starts in the text (after "_"). False with the reason in `problem` when an array
-// declares more than the document holds.
+// declares more than the document holds. Fills `held` (when given) for the arrays it could size.
 bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLDataElement* piece,
-                       long long appendedPosition, std::string& problem);
+                       long long appendedPosition, std::string& problem, HeldValues* held = nullptr);
 
 // Whether a surface read from outside text can be used: valid cell arrays of cells with points whose ids
 // all name points of the surface, and attribute arrays with a value per point or cell. The toolkit's filters and

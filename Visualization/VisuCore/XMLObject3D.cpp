@@ -53,7 +53,11 @@ std::unique_ptr<TiXmlDocument> BuildDocument(const double matrix[16], int dataTy
 }
 
 bool Parse(const std::string& text, TiXmlDocument& document) {
-    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    // TinyXML steps over a whole UTF-8 sequence from its first byte: one cut short at the end of the
+    // text would take it past the terminator. A few more terminators stop it.
+    std::string padded = text;
+    padded.append(8, '\0');
+    document.Parse(padded.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     return !document.Error();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VisuCore/PolyDataChecks.h"
+
 #include <vtkXMLPolyDataReader.h>
 
 #include <string>
@@ -30,6 +32,11 @@ protected:
     int RequestData(vtkInformation* request, vtkInformationVector** inputs, vtkInformationVector* outputs) override;
 
 private:
+    // The toolkit sizes each cell list's point ids from the last of its offsets, a value of the data.
+    bool ConnectivityIsHeld(vtkXMLDataElement* piece, const Visualization::PolyDataChecks::HeldValues& held,
+                            std::string& problem);
+    bool ReadLastOffset(vtkXMLDataElement* offsets, long long cells, long long& last);
+
     vtkXmlObject3DReader(const vtkXmlObject3DReader&) = delete;
     void operator=(const vtkXmlObject3DReader&) = delete;
 };

@@ -205,6 +205,10 @@ TEST(PolyDataText, ASurfaceWhoseCellsNameMissingPointsIsReadEmpty) {
     empty.replace(empty.find(">3<"), 3, ">0<");
     EXPECT_NE(ReadingError(empty, points).find("a cell has no points"), std::string::npos);
     EXPECT_EQ(points, 0);
+    // The toolkit would size the point ids from the offsets before reading them.
+    std::string far = text;
+    far.replace(far.find(">3<"), 3, ">3000000000<");
+    EXPECT_NE(ReadingError(far, points).find("offsets reach beyond its point ids"), std::string::npos);
 }
 
 TEST(Object3D, TheDocumentKeepsTheMatrixRowAfterRowAndTheSurface) {
