@@ -188,6 +188,39 @@ size_t ContentStart(const std::string& text, long long tagStart) {
     return text.size();
 }
 
+} // namespace
+
+Size CellsOfList(vtkXMLDataElement* piece, const char* list) {
+    static const struct {
+        const char* list;
+        const char* count;
+    } kinds[] = {{"Verts", "NumberOfVerts"}, {"Lines", "NumberOfLines"}, {"Strips", "NumberOfStrips"},
+                 {"Polys", "NumberOfPolys"}};
+    for (const auto& kind : kinds)
+        if (std::strcmp(list, kind.list) == 0)
+            return Attribute(piece, kind.count, 0);
+    return 0;
+}
+
+bool IsOffsets(vtkXMLDataElement* array) {
+    const char* name = array->GetAttribute("Name");
+    return name != nullptr && std::strcmp(name, "offsets") == 0;
+}
+
+namespace {
+
+// The values of a text array: words between white space.
+Size CountWords(const std::string& text, size_t start, size_t end) {
+    Size words = 0;
+    bool inWord = false;
+    for (size_t i = start; i < end; ++i) {
+        const bool space = text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t';
+        words += !space && !inWord ? 1 : 0;
+        inWord = !space;
+    }
+    return words;
+}
+
 void CollectArrays(vtkXMLDataElement* element, std::vector<vtkXMLDataElement*>& arrays) {
     for (int i = 0; i < element->GetNumberOfNestedElements(); ++i) {
         vtkXMLDataElement* nested = element->GetNestedElement(i);
@@ -227,6 +260,8 @@ bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLD
             tuples = points;
         else if (std::strcmp(parent, "CellData") == 0)
             tuples = cells;
+        else if (IsOffsets(array))
+            tuples = CellsOfList(piece, parent);
         const Size components = Attribute(array, "NumberOfComponents", 1);
         // The toolkit refuses such points itself, but only after it made (and lost) their array.
         if (std::strcmp(parent, "Points") == 0 && components != 3) {
@@ -250,16 +285,15 @@ bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLD
             DataStream stream(text, ContentStart(text, array->GetXMLByteIndex()), true);
             present = AnnouncedBytes(stream, header);
         } else {
-            // Text values take at least two characters each (a digit and a separator).
             const size_t start = ContentStart(text, array->GetXMLByteIndex());
-            const size_t end = text.find('<', start);
-            const Size characters = (end == std::string::npos ? text.size() : end) - start;
-            if (values > characters / 2 + 1) {
+            const size_t end = std::min(text.find('<', start), text.size());
+            const Size words = CountWords(text, start, end);
+            if (values > words) {
                 problem = "a text array declares more values than it holds";
                 return false;
             }
             if (held != nullptr)
-                (*held)[array] = characters / 2 + 1;
+                (*held)[array] = words;
             continue;
         }
         if (present == Unlimited) {

@@ -23,9 +23,15 @@ using HeldValues = std::map<vtkXMLDataElement*, unsigned long long>;
 
 // `text` is the whole document, `root` and `piece` its parsed elements, `appendedPosition` where the
 // appended data starts in the text (after "_"). False with the reason in `problem` when an array
-// declares more than the document holds. Fills `held` (when given) for the arrays it could size.
+// declares more than the document holds. Fills `held` (when given) with the values of each array whose
+// data it could size.
 bool HoldsDeclaredData(const std::string& text, vtkXMLDataElement* root, vtkXMLDataElement* piece,
                        long long appendedPosition, std::string& problem, HeldValues* held = nullptr);
+
+// The cells of a cell list ("Verts", "Lines", "Strips", "Polys") of the piece; whether an array is a
+// list's offsets (an entry per cell at least, the last one the count of the list's point ids).
+unsigned long long CellsOfList(vtkXMLDataElement* piece, const char* list);
+bool IsOffsets(vtkXMLDataElement* array);
 
 // Whether a surface read from outside text can be used: valid cell arrays of cells with points whose ids
 // all name points of the surface, and attribute arrays with a value per point or cell. The toolkit's filters and

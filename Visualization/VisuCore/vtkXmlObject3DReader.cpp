@@ -50,62 +50,106 @@ int vtkXmlObject3DReader::ReadPiece(vtkXMLDataElement* piece) {
     return Superclass::ReadPiece(piece);
 }
 
-bool vtkXmlObject3DReader::ReadLastOffset(vtkXMLDataElement* offsets, long long cells, long long& last) {
+bool vtkXmlObject3DReader::ReadOffsetEntry(vtkXMLDataElement* offsets, long long index, double& value) {
+    static const struct {
+        const char* name;
+        int wordType;
+    } types[] = {{"Int8", VTK_SIGNED_CHAR}, {"UInt8", VTK_UNSIGNED_CHAR}, {"Int16", VTK_SHORT},
+                 {"UInt16", VTK_UNSIGNED_SHORT}, {"Int32", VTK_INT}, {"UInt32", VTK_UNSIGNED_INT},
+                 {"Int64", VTK_LONG_LONG}, {"UInt64", VTK_UNSIGNED_LONG_LONG}, {"Float32", VTK_FLOAT},
+                 {"Float64", VTK_DOUBLE}};
     const char* type = offsets->GetAttribute("type");
     int wordType = 0;
-    if (type != nullptr && std::strcmp(type, "Int32") == 0)
-        wordType = VTK_INT;
-    else if (type != nullptr && std::strcmp(type, "Int64") == 0)
-        wordType = VTK_LONG_LONG;
-    else
-        return true;
-    // The toolkit's files end each cell's offsets list at the cell's end: the last entry is the total.
-    long long value = 0;
-    int value32 = 0;
-    void* word = wordType == VTK_INT ? static_cast<void*>(&value32) : static_cast<void*>(&value);
+    for (const auto& entry : types)
+        if (type != nullptr && std::strcmp(type, entry.name) == 0)
+            wordType = entry.wordType;
+    if (wordType == 0)
+        return false;
+    union {
+        signed char int8;
+        unsigned char uint8;
+        short int16;
+        unsigned short uint16;
+        int int32;
+        unsigned int uint32;
+        long long int64;
+        unsigned long long uint64;
+        float float32;
+        double float64;
+    } word{};
     size_t read = 0;
     if (offsets->GetAttribute("offset") != nullptr) {
         long long offset = 0;
         offsets->GetScalarAttribute("offset", offset);
-        read = XMLParser->ReadAppendedData(offset, word, vtkTypeUInt64(cells - 1), 1, wordType);
+        read = XMLParser->ReadAppendedData(offset, &word, vtkTypeUInt64(index), 1, wordType);
     } else {
         const char* format = offsets->GetAttribute("format");
         const int ascii = format == nullptr || std::strcmp(format, "binary") != 0;
-        read = XMLParser->ReadInlineData(offsets, ascii, word, vtkTypeUInt64(cells - 1), 1, wordType);
+        read = XMLParser->ReadInlineData(offsets, ascii, &word, vtkTypeUInt64(index), 1, wordType);
     }
-    if (read != 1)
-        return false;
-    last = wordType == VTK_INT ? value32 : value;
-    return true;
+    switch (wordType) {
+    case VTK_SIGNED_CHAR:
+        value = word.int8;
+        break;
+    case VTK_UNSIGNED_CHAR:
+        value = word.uint8;
+        break;
+    case VTK_SHORT:
+        value = word.int16;
+        break;
+    case VTK_UNSIGNED_SHORT:
+        value = word.uint16;
+        break;
+    case VTK_INT:
+        value = word.int32;
+        break;
+    case VTK_UNSIGNED_INT:
+        value = word.uint32;
+        break;
+    case VTK_LONG_LONG:
+        value = double(word.int64);
+        break;
+    case VTK_UNSIGNED_LONG_LONG:
+        value = double(word.uint64);
+        break;
+    case VTK_FLOAT:
+        value = word.float32;
+        break;
+    default:
+        value = word.float64;
+    }
+    return read == 1;
 }
 
 bool vtkXmlObject3DReader::ConnectivityIsHeld(vtkXMLDataElement* piece,
                                               const Visualization::PolyDataChecks::HeldValues& held,
                                               std::string& problem) {
-    static const struct {
-        const char* list;
-        const char* count;
-    } kinds[] = {{"Verts", "NumberOfVerts"}, {"Lines", "NumberOfLines"}, {"Strips", "NumberOfStrips"},
-                 {"Polys", "NumberOfPolys"}};
-    for (const auto& kind : kinds) {
-        long long cells = 0;
-        vtkXMLDataElement* list = piece->FindNestedElementWithName(kind.list);
-        if (!piece->GetScalarAttribute(kind.count, cells) || cells <= 0 || list == nullptr)
+    for (const char* name : {"Verts", "Lines", "Strips", "Polys"}) {
+        const auto cells = static_cast<long long>(Visualization::PolyDataChecks::CellsOfList(piece, name));
+        vtkXMLDataElement* list = piece->FindNestedElementWithName(name);
+        if (cells <= 0 || list == nullptr)
             continue;
         vtkXMLDataElement* offsets = list->FindNestedElementWithNameAndAttribute("DataArray", "Name", "offsets");
         vtkXMLDataElement* connectivity =
             list->FindNestedElementWithNameAndAttribute("DataArray", "Name", "connectivity");
-        if (offsets == nullptr || connectivity == nullptr)
+        const auto entries = held.find(offsets);
+        const auto ids = held.find(connectivity);
+        if (offsets == nullptr || connectivity == nullptr || entries == held.end() || ids == held.end())
             continue;
-        long long last = 0;
-        if (!ReadLastOffset(offsets, cells, last)) {
-            problem = "a cell list's offsets cannot be read";
-            return false;
-        }
-        const auto found = held.find(connectivity);
-        if (last < 0 || (found != held.end() && static_cast<unsigned long long>(last) > found->second)) {
-            problem = "a cell list's offsets reach beyond its point ids";
-            return false;
+        // A list's last cell ends at entry cells - 1, or at entry cells when the list starts with a 0
+        // entry: neither may reach beyond the point ids the text holds.
+        for (long long index : {cells - 1, cells}) {
+            if (static_cast<unsigned long long>(index) >= entries->second)
+                continue;
+            double end = 0.0;
+            if (!ReadOffsetEntry(offsets, index, end)) {
+                problem = "a cell list's offsets cannot be read";
+                return false;
+            }
+            if (!(end >= 0.0 && end <= double(ids->second))) {
+                problem = "a cell list's offsets reach beyond its point ids";
+                return false;
+            }
         }
     }
     return true;

@@ -35,7 +35,7 @@ private:
     // The toolkit sizes each cell list's point ids from the last of its offsets, a value of the data.
     bool ConnectivityIsHeld(vtkXMLDataElement* piece, const Visualization::PolyDataChecks::HeldValues& held,
                             std::string& problem);
-    bool ReadLastOffset(vtkXMLDataElement* offsets, long long cells, long long& last);
+    bool ReadOffsetEntry(vtkXMLDataElement* offsets, long long index, double& value);
 
     vtkXmlObject3DReader(const vtkXmlObject3DReader&) = delete;
     void operator=(const vtkXmlObject3DReader&) = delete;
