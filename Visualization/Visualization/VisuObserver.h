@@ -1,18 +1,11 @@
 #pragma once
 
+#include "VisuCore/CVisuInterfaceNotification.h"
 #include "VisuCore/Singleton.h"
 #include "VisuCore/VisuObject.h"
 #include "Visualization/VisuCallback.h"
 
 #include <string>
-
-class CGraphicObjectContainer;
-class VisuImageContainer;
-class VisuViewInfo;
-
-namespace R3D::Container {
-class Rendering;
-}
 
 // The one caller of the application's notifier (Visualization::SetNotification): one method per
 // report, each dropping the report while no notifier is installed, filtering what the application
