@@ -31,6 +31,8 @@ DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus
 FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
 PatientIndexFuzzTarget $root/testdata/patient-index-corpus
 XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
+VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
+Object3DFuzzTarget $root/testdata/object3d-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
