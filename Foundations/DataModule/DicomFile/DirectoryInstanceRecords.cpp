@@ -1,0 +1,81 @@
+#include "DicomFile/DirectoryInstanceRecords.h"
+
+#include "DataSet/EncapsulatedDocumentDataRow.h"
+#include "DataSet/ImageDataRow.h"
+#include "DataSet/RawDataDataRow.h"
+#include "DicomFile/TypedElementValues.h"
+#include "DicomFile/VantelDirectoryRecord.h"
+
+namespace Orvane {
+namespace DataModule {
+namespace DataAdapterModule {
+namespace DicomCodecModule {
+
+using Id = DicomAttributeId;
+
+namespace {
+
+// Each key is read with a character set of its own: the default repertoire.
+MultiCharSetDataType Fresh() {
+    return MultiCharSetDataType(CharSet::DefaultRepertoire);
+}
+
+} // namespace
+
+bool HasInstanceRowReader(DirectoryRecordType::Enum type) {
+    return type == DirectoryRecordType::Image || type == DirectoryRecordType::RawData ||
+           type == DirectoryRecordType::EncapDoc;
+}
+
+bool ReadImageRecord(const VantelDirectoryRecord& record, InstanceDataRow& row) {
+    auto* image = dynamic_cast<ImageDataRow*>(&row);
+    if (record.Item == nullptr || image == nullptr) {
+        return false;
+    }
+    const DicomDataSet& item = *record.Item;
+    ImagePixelDataType& pixels = image->m_ImagePixel;
+    ReadDateAndTime(Id::ContentDate, Id::ContentTime, Fresh(), item, image->m_ContentDateTime);
+    ReadDateTime(Id::AcquisitionDateTime, Fresh(), item, image->m_AcquisitionDateTime);
+    ReadInt(Id::NumberOfFrames, Fresh(), item, image->m_NumberOfFrames);
+    ReadImageType(Id::ImageType, Fresh(), item, image->m_ImageType);
+    ReadText(Id::ImageComments, Fresh(), item, image->m_ImageComments);
+    ReadInt(Id::Rows, Fresh(), item, pixels.m_Rows);
+    ReadInt(Id::Columns, Fresh(), item, pixels.m_Columns);
+    ReadInt(Id::BitsAllocated, Fresh(), item, pixels.m_BitsAllocated);
+    ReadInt(Id::BitsStored, Fresh(), item, pixels.m_BitsStored);
+    ReadPhotometricInterpretation(Id::PhotometricInterpretation, Fresh(), item, pixels.m_PhotometricInterpretation);
+    if (image->m_NumberOfFrames.IsNull()) {
+        image->m_NumberOfFrames.SetValue(1);
+    }
+    return true;
+}
+
+bool ReadRawDataRecord(const VantelDirectoryRecord& record, InstanceDataRow& row) {
+    auto* raw = dynamic_cast<RawDataDataRow*>(&row);
+    if (record.Item == nullptr || raw == nullptr) {
+        return false;
+    }
+    const DicomDataSet& item = *record.Item;
+    ReadDateAndTime(Id::ContentDate, Id::ContentTime, Fresh(), item, raw->m_ContentDateTime);
+    ReadDateTime(Id::AcquisitionDateTime, Fresh(), item, raw->m_AcquisitionDateTime);
+    ReadUID(Id::CreatorVersionUID, Fresh(), item, raw->m_CreatorVersionUID);
+    return true;
+}
+
+bool ReadEncapsulatedDocumentRecord(const VantelDirectoryRecord& record, InstanceDataRow& row) {
+    auto* document = dynamic_cast<EncapsulatedDocumentDataRow*>(&row);
+    if (record.Item == nullptr || document == nullptr) {
+        return false;
+    }
+    const DicomDataSet& item = *record.Item;
+    ReadDateAndTime(Id::ContentDate, Id::ContentTime, Fresh(), item, document->m_ContentDateTime);
+    ReadText(Id::DocumentTitle, row.m_SpecificCharacterSet, item, document->m_DocumentTitle);
+    ReadText(Id::MIMETypeOfEncapsulatedDocument, row.m_SpecificCharacterSet, item,
+             document->m_MIMETypeOfEncapsulatedDocument);
+    return true;
+}
+
+} // namespace DicomCodecModule
+} // namespace DataAdapterModule
+} // namespace DataModule
+} // namespace Orvane
