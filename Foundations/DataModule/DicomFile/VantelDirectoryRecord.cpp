@@ -93,6 +93,9 @@ bool VantelDirectoryRecord::SetLowerOffset(std::uint32_t offset) {
 void VantelDirectoryRecord::WriteCharacterSet(const MultiCharSetDataType& charSets) {
     if (charSets.IsSpecific(true)) {
         WriteCharacterSets(Id::SpecificCharacterSet, true, DefaultSet(), charSets, *Item);
+    } else {
+        // A record written again in the default repertoire must not keep the set of its last texts.
+        Item->Remove(Id::SpecificCharacterSet);
     }
 }
 

@@ -71,7 +71,7 @@ public:
     DicomDataSet* Item = nullptr;
 
 private:
-    // (0008,0005) with the set, unless it is the default repertoire alone.
+    // (0008,0005) with the set, none for the default repertoire alone.
     void WriteCharacterSet(const MultiCharSetDataType& charSets);
 };
 

@@ -16,6 +16,7 @@
 namespace DicomDirTest {
 
 using namespace StreamTest;
+using namespace Orvane::DataModule::DataAdapterModule;
 using namespace Orvane::DataModule::DataAdapterModule::DicomCodecModule;
 using Id = DicomAttributeId;
 
