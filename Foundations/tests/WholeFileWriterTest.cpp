@@ -182,8 +182,8 @@ bool SaveDataErrorReport(const std::string& path, int variant) {
 // A DICOMDIR listing nothing; each carries a new SOP instance UID of its own.
 bool SaveDicomDir(const std::string& path, int) {
     Orvane::DataModule::DataCollection<Orvane::DataModule::InstanceDataRow*> none;
-    return Orvane::DataModule::DataAdapterModule::DicomCodecModule::VantelDirDataAdapter(path).WriteDicomDirFromRows(
-        none);
+    return Orvane::DataModule::DataAdapterModule::DicomCodecModule::VantelDirDataAdapter(path)
+        .WriteDicomDirFromRows(none);
 }
 
 const WriterCase kWriters[] = {

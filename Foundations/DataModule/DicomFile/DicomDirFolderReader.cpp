@@ -40,7 +40,8 @@ bool SameFile(const fs::path& a, const std::string& b) {
 
 // The files under the folder by their path in it ("/" between components), hidden ones and those of
 // hidden folders left out.
-bool ListFiles(const std::string& folder, const std::string& skip, std::vector<std::pair<std::string, std::string>>& files) {
+bool ListFiles(const std::string& folder, const std::string& skip,
+               std::vector<std::pair<std::string, std::string>>& files) {
     std::error_code error;
     fs::recursive_directory_iterator walk(fs::path(folder), fs::directory_options::none, error);
     if (error) {
@@ -91,9 +92,10 @@ public:
         Read(Id::TransferSyntaxUID, meta.TransferSyntaxUID);
         CodedStringDataType<SOPClass::Enum> sopClass;
         Read(Id::SOPClassUID, sopClass);
-        const SOPClass::Enum kind = !sopClass.IsNull()                      ? sopClass.GetValue()
-                                    : !meta.MediaStorageSOPClassUID.IsNull() ? meta.MediaStorageSOPClassUID.GetValue()
-                                                                             : SOPClass::Unknown;
+        const SOPClass::Enum kind = !sopClass.IsNull() ? sopClass.GetValue()
+                                    : !meta.MediaStorageSOPClassUID.IsNull()
+                                        ? meta.MediaStorageSOPClassUID.GetValue()
+                                        : SOPClass::Unknown;
         if (kind == SOPClass::MediaStorageDirectoryStorage) {
             return true;
         }
@@ -163,7 +165,8 @@ private:
         Read(Id::StudyInstanceUID, study->m_StudyInstanceUID);
         Read(Id::StudyID, study->m_StudyID);
         Read(Id::AccessionNumber, study->m_AccessionNumber);
-        key += '\n' + (study->m_StudyInstanceUID.IsNull() ? std::string() : study->m_StudyInstanceUID.GetValue());
+        key += '\n' +
+               (study->m_StudyInstanceUID.IsNull() ? std::string() : study->m_StudyInstanceUID.GetValue());
         return Shared(m_Shared.studies, key, study, [&] { return m_DataSet.AddStudy(patient, study); });
     }
 
@@ -187,10 +190,13 @@ private:
         Read(Id::StationName, equipment->m_StationName);
         Read(Id::ManufacturersModelName, equipment->m_ManufacturerModelName);
         // Rows of a series take instances of its SOP class only.
-        key += '\n' + (series->m_SeriesInstanceUID.IsNull() ? std::string() : series->m_SeriesInstanceUID.GetValue()) +
-               '\n' + std::to_string(kind);
-        return Shared(m_Shared.series, key, series,
-                      [&] { return m_DataSet.AddSeries(study, series) && m_DataSet.AddEquipment(series, equipment); });
+        key +=
+            '\n' +
+            (series->m_SeriesInstanceUID.IsNull() ? std::string() : series->m_SeriesInstanceUID.GetValue()) +
+            '\n' + std::to_string(kind);
+        return Shared(m_Shared.series, key, series, [&] {
+            return m_DataSet.AddSeries(study, series) && m_DataSet.AddEquipment(series, equipment);
+        });
     }
 
     // The row made earlier under the key, or else the new one once it is added.
@@ -214,8 +220,8 @@ private:
 
 } // namespace
 
-bool DicomDirFolderReader::Read(const std::string& folder, const std::string& skip, CorePatientDataSet& dataSet,
-                                std::vector<InstanceDataRow*>& instances) {
+bool DicomDirFolderReader::Read(const std::string& folder, const std::string& skip,
+                                CorePatientDataSet& dataSet, std::vector<InstanceDataRow*>& instances) {
     instances.clear();
     std::vector<std::pair<std::string, std::string>> files;
     if (!ListFiles(folder, skip, files)) {

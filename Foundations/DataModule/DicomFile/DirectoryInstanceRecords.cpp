@@ -43,7 +43,8 @@ bool ReadImageRecord(const VantelDirectoryRecord& record, InstanceDataRow& row) 
     ReadInt(Id::Columns, Fresh(), item, pixels.m_Columns);
     ReadInt(Id::BitsAllocated, Fresh(), item, pixels.m_BitsAllocated);
     ReadInt(Id::BitsStored, Fresh(), item, pixels.m_BitsStored);
-    ReadPhotometricInterpretation(Id::PhotometricInterpretation, Fresh(), item, pixels.m_PhotometricInterpretation);
+    ReadPhotometricInterpretation(Id::PhotometricInterpretation, Fresh(), item,
+                                  pixels.m_PhotometricInterpretation);
     if (image->m_NumberOfFrames.IsNull()) {
         image->m_NumberOfFrames.SetValue(1);
     }

@@ -15,8 +15,8 @@ namespace DicomCodecModule {
 namespace {
 
 template <typename T>
-void ReadValue(DicomAttributeId id, const MultiCharSetDataType& charSets, const DicomDataSet& dataSet, T& value,
-               T (DicomDataElementCodec::*decode)() const) {
+void ReadValue(DicomAttributeId id, const MultiCharSetDataType& charSets, const DicomDataSet& dataSet,
+               T& value, T (DicomDataElementCodec::*decode)() const) {
     DicomDataSetElement* element = dataSet.Find(id);
     if (element == nullptr || !element->HasValue()) {
         return;
@@ -63,14 +63,14 @@ std::string NameThrough(const PersonNameDataType& name, const MultiCharSetDataTy
 
 } // namespace
 
-#define ORVANE_TYPED_ELEMENT_VALUE(type, name, decoder)                                                     \
-    void Read##name(DicomAttributeId id, const MultiCharSetDataType& charSets, const DicomDataSet& dataSet, \
-                    type& value) {                                                                          \
-        ReadValue<type>(id, charSets, dataSet, value, &DicomDataElementCodec::Decode##decoder);             \
-    }                                                                                                       \
-    void Write##name(DicomAttributeId id, bool always, const MultiCharSetDataType& charSets,                \
-                     const type& value, DicomDataSet& dataSet) {                                            \
-        WriteValue(id, always, charSets, value, dataSet);                                                   \
+#define ORVANE_TYPED_ELEMENT_VALUE(type, name, decoder)                                                      \
+    void Read##name(DicomAttributeId id, const MultiCharSetDataType& charSets, const DicomDataSet& dataSet,  \
+                    type& value) {                                                                           \
+        ReadValue<type>(id, charSets, dataSet, value, &DicomDataElementCodec::Decode##decoder);              \
+    }                                                                                                        \
+    void Write##name(DicomAttributeId id, bool always, const MultiCharSetDataType& charSets,                 \
+                     const type& value, DicomDataSet& dataSet) {                                             \
+        WriteValue(id, always, charSets, value, dataSet);                                                    \
     }
 ORVANE_TYPED_ELEMENT_VALUE(PersonNameDataType, PersonName, PersonName)
 ORVANE_TYPED_ELEMENT_VALUE(CodecValue::PersonNameList, PersonNames, PersonNames)

@@ -43,8 +43,8 @@ void ReadModality(DicomAttributeId id, const MultiCharSetDataType& charSets, con
                   CodedStringDataType<Modality::Enum>& value);
 void ReadSOPClass(DicomAttributeId id, const MultiCharSetDataType& charSets, const DicomDataSet& dataSet,
                   CodedStringDataType<SOPClass::Enum>& value);
-void ReadTransferSyntax(DicomAttributeId id, const MultiCharSetDataType& charSets, const DicomDataSet& dataSet,
-                        CodedStringDataType<TransferSyntax::Enum>& value);
+void ReadTransferSyntax(DicomAttributeId id, const MultiCharSetDataType& charSets,
+                        const DicomDataSet& dataSet, CodedStringDataType<TransferSyntax::Enum>& value);
 void ReadPhotometricInterpretation(DicomAttributeId id, const MultiCharSetDataType& charSets,
                                    const DicomDataSet& dataSet,
                                    CodedStringDataType<PhotometricInterpretation::Enum>& value);
@@ -61,8 +61,8 @@ void WriteText(DicomAttributeId id, bool always, const MultiCharSetDataType& cha
                const WStringDataType& value, DicomDataSet& dataSet);
 void WriteString(DicomAttributeId id, bool always, const MultiCharSetDataType& charSets,
                  const StringDataType& value, DicomDataSet& dataSet);
-void WriteUID(DicomAttributeId id, bool always, const MultiCharSetDataType& charSets, const UIDDataType& value,
-              DicomDataSet& dataSet);
+void WriteUID(DicomAttributeId id, bool always, const MultiCharSetDataType& charSets,
+              const UIDDataType& value, DicomDataSet& dataSet);
 // The date of the value for a DA attribute, its time for a TM attribute, both otherwise.
 void WriteDateTime(DicomAttributeId id, bool always, const MultiCharSetDataType& charSets,
                    const DateTimeDataType& value, DicomDataSet& dataSet);

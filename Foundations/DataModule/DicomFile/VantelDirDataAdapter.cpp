@@ -128,17 +128,20 @@ struct VantelDirDataAdapter::Impl {
     bool BuildRecordMap();
     bool ResolveOffsets();
     DicomDataSet* AddRecordItem();
-    VantelDirectoryRecord* AddRecord(const DataRow& row, DirectoryRecordType::Enum type, VantelDirectoryRecord* last,
-                                     VantelDirectoryRecord* parent);
-    VantelDirectoryRecord* GetOrAddPatientRecord(const PatientDataRow& row, const MultiCharSetDataType& charSets);
+    VantelDirectoryRecord* AddRecord(const DataRow& row, DirectoryRecordType::Enum type,
+                                     VantelDirectoryRecord* last, VantelDirectoryRecord* parent);
+    VantelDirectoryRecord* GetOrAddPatientRecord(const PatientDataRow& row,
+                                                 const MultiCharSetDataType& charSets);
     VantelDirectoryRecord* GetOrAddStudyRecord(const StudyDataRow& row, VantelDirectoryRecord& patient,
                                                const MultiCharSetDataType& charSets);
     VantelDirectoryRecord* GetOrAddSeriesRecord(const SeriesDataRow& row, const EquipmentDataRow& equipment,
-                                                VantelDirectoryRecord& study, const MultiCharSetDataType& charSets);
+                                                VantelDirectoryRecord& study,
+                                                const MultiCharSetDataType& charSets);
     VantelDirectoryRecord* GetOrAddInstanceRecord(const InstanceDataRow& row, VantelDirectoryRecord& series,
                                                   const MultiCharSetDataType& charSets);
     bool AddFile(InstanceDataRow* row);
-    bool ReadPatientRecord(VantelDirectoryRecord* record, CorePatientDataSet& dataSet, const std::string& folder);
+    bool ReadPatientRecord(VantelDirectoryRecord* record, CorePatientDataSet& dataSet,
+                           const std::string& folder);
     bool ReadStudyRecord(VantelDirectoryRecord* record, PatientDataRow* patient, CorePatientDataSet& dataSet,
                          const std::string& folder);
     bool ReadSeriesRecord(VantelDirectoryRecord* record, StudyDataRow* study, CorePatientDataSet& dataSet,
@@ -241,8 +244,8 @@ bool VantelDirDataAdapter::Impl::InitDirectory() {
     WriteUInt(Id::OffsetOfTheLastDirectoryRecordOfTheRootDirectoryEntity, true, DefaultSet(),
               NumberDataType<unsigned int>(0), root);
     WriteInt(Id::FileSetConsistencyFlag, true, DefaultSet(), NumberDataType<int>(0), root);
-    std::unique_ptr<DicomDataSetElement> sequence(new (std::nothrow) DicomDataSetSequenceElement(
-        DicomDictionary::Find(Id::DirectoryRecordSequence)));
+    std::unique_ptr<DicomDataSetElement> sequence(
+        new (std::nothrow) DicomDataSetSequenceElement(DicomDictionary::Find(Id::DirectoryRecordSequence)));
     auto* placed = static_cast<DicomDataSetSequenceElement*>(sequence.get());
     if (!sequence || !root.Insert(sequence)) {
         return false;
@@ -318,8 +321,8 @@ bool VantelDirDataAdapter::CreateDicomDir(const std::int32_t*) {
     const std::string parent = PathParent(dicomDir);
     m_Impl->folderRows = std::make_unique<PatientDataSet>();
     std::vector<InstanceDataRow*> rows;
-    return DicomDirFolderReader::Read(parent.empty() ? std::string(".") : parent, dicomDir, *m_Impl->folderRows,
-                                      rows) &&
+    return DicomDirFolderReader::Read(parent.empty() ? std::string(".") : parent, dicomDir,
+                                      *m_Impl->folderRows, rows) &&
            AddFiles(rows);
 }
 
@@ -338,7 +341,8 @@ bool VantelDirDataAdapter::Impl::AddFile(InstanceDataRow* row) {
         return false;
     }
     VantelDirectoryRecord* patientRecord = GetOrAddPatientRecord(*patient, charSets);
-    VantelDirectoryRecord* studyRecord = patientRecord ? GetOrAddStudyRecord(*study, *patientRecord, charSets) : nullptr;
+    VantelDirectoryRecord* studyRecord =
+        patientRecord ? GetOrAddStudyRecord(*study, *patientRecord, charSets) : nullptr;
     VantelDirectoryRecord* seriesRecord =
         studyRecord ? GetOrAddSeriesRecord(*series, *equipment, *studyRecord, charSets) : nullptr;
     return seriesRecord != nullptr && GetOrAddInstanceRecord(*row, *seriesRecord, charSets) != nullptr;
@@ -363,7 +367,8 @@ DicomDataSet* VantelDirDataAdapter::Impl::AddRecordItem() {
 
 // A new record for the row, linked after the last record of its level or, as the first of its
 // level, under its parent; null when the item cannot be made.
-VantelDirectoryRecord* VantelDirDataAdapter::Impl::AddRecord(const DataRow& row, DirectoryRecordType::Enum type,
+VantelDirectoryRecord* VantelDirDataAdapter::Impl::AddRecord(const DataRow& row,
+                                                             DirectoryRecordType::Enum type,
                                                              VantelDirectoryRecord* last,
                                                              VantelDirectoryRecord* parent) {
     DicomDataSet* item = AddRecordItem();
@@ -379,8 +384,9 @@ VantelDirectoryRecord* VantelDirDataAdapter::Impl::AddRecord(const DataRow& row,
     return record;
 }
 
-VantelDirectoryRecord* VantelDirDataAdapter::Impl::GetOrAddPatientRecord(const PatientDataRow& row,
-                                                                         const MultiCharSetDataType& charSets) {
+VantelDirectoryRecord*
+VantelDirDataAdapter::Impl::GetOrAddPatientRecord(const PatientDataRow& row,
+                                                  const MultiCharSetDataType& charSets) {
     if (VantelDirectoryRecord* record = records.Find(KeyOf(row))) {
         return record;
     }
@@ -394,26 +400,29 @@ VantelDirectoryRecord* VantelDirDataAdapter::Impl::GetOrAddStudyRecord(const Stu
     if (VantelDirectoryRecord* record = records.Find(KeyOf(row))) {
         return record;
     }
-    VantelDirectoryRecord* record = AddRecord(row, DirectoryRecordType::Study, records.LastStudy(&patient), &patient);
+    VantelDirectoryRecord* record =
+        AddRecord(row, DirectoryRecordType::Study, records.LastStudy(&patient), &patient);
     return record != nullptr && record->WriteStudy(row, charSets) ? record : nullptr;
 }
 
-VantelDirectoryRecord* VantelDirDataAdapter::Impl::GetOrAddSeriesRecord(const SeriesDataRow& row,
-                                                                        const EquipmentDataRow& equipment,
-                                                                        VantelDirectoryRecord& study,
-                                                                        const MultiCharSetDataType& charSets) {
+VantelDirectoryRecord*
+VantelDirDataAdapter::Impl::GetOrAddSeriesRecord(const SeriesDataRow& row, const EquipmentDataRow& equipment,
+                                                 VantelDirectoryRecord& study,
+                                                 const MultiCharSetDataType& charSets) {
     if (VantelDirectoryRecord* record = records.Find(KeyOf(row))) {
         return record;
     }
-    VantelDirectoryRecord* record = AddRecord(row, DirectoryRecordType::Series, records.LastSeries(&study), &study);
-    return record != nullptr && record->WriteSeries(row, charSets) && record->WriteEquipment(equipment, charSets)
+    VantelDirectoryRecord* record =
+        AddRecord(row, DirectoryRecordType::Series, records.LastSeries(&study), &study);
+    return record != nullptr && record->WriteSeries(row, charSets) &&
+                   record->WriteEquipment(equipment, charSets)
                ? record
                : nullptr;
 }
 
-VantelDirectoryRecord* VantelDirDataAdapter::Impl::GetOrAddInstanceRecord(const InstanceDataRow& row,
-                                                                          VantelDirectoryRecord& series,
-                                                                          const MultiCharSetDataType& charSets) {
+VantelDirectoryRecord*
+VantelDirDataAdapter::Impl::GetOrAddInstanceRecord(const InstanceDataRow& row, VantelDirectoryRecord& series,
+                                                   const MultiCharSetDataType& charSets) {
     if (VantelDirectoryRecord* record = records.Find(KeyOf(row))) {
         return record;
     }
@@ -507,7 +516,8 @@ bool VantelDirDataAdapter::Impl::ReadSeriesRecord(VantelDirectoryRecord* record,
         return false;
     }
     EquipmentDataRow* equipment = dataSet.NewEquipmentRow(seriesClass);
-    if (equipment == nullptr || !record->ReadEquipment(*equipment) || !dataSet.AddEquipment(series, equipment)) {
+    if (equipment == nullptr || !record->ReadEquipment(*equipment) ||
+        !dataSet.AddEquipment(series, equipment)) {
         return false;
     }
     bool result = true;
@@ -532,8 +542,9 @@ bool VantelDirDataAdapter::Impl::ReadInstanceRecord(VantelDirectoryRecord* recor
         return false;
     }
     std::string file;
-    if (!FileOfReference(folder, instance->m_ReferencedFileID.IsNull() ? std::string()
-                                                                       : instance->m_ReferencedFileID.GetValue(),
+    if (!FileOfReference(folder,
+                         instance->m_ReferencedFileID.IsNull() ? std::string()
+                                                               : instance->m_ReferencedFileID.GetValue(),
                          file)) {
         return false;
     }

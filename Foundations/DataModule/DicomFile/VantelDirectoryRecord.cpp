@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Common/TextHelpers.h"
 #include "DataSet/DataRowCategory.h"
 #include "DataSet/EncapsulatedDocumentDataRow.h"
 #include "DataSet/EquipmentDataRow.h"
@@ -12,7 +13,6 @@
 #include "DataSet/RawDataDataRow.h"
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
-#include "Common/TextHelpers.h"
 #include "DataTypes/UIDGenerator.h"
 #include "DicomFile/DicomDataSet.h"
 #include "DicomFile/DirectoryInstanceRecords.h"
@@ -77,7 +77,8 @@ bool VantelDirectoryRecord::SetNextOffset(std::uint32_t offset) {
     if (Item == nullptr) {
         return false;
     }
-    WriteUInt(Id::OffsetOfTheNextDirectoryRecord, true, DefaultSet(), NumberDataType<unsigned int>(offset), *Item);
+    WriteUInt(Id::OffsetOfTheNextDirectoryRecord, true, DefaultSet(), NumberDataType<unsigned int>(offset),
+              *Item);
     return true;
 }
 
@@ -196,8 +197,8 @@ bool VantelDirectoryRecord::WritePatient(const PatientDataRow& row, const MultiC
         return false;
     }
     const MultiCharSetDataType start = StartingSet(charSets);
-    const MultiCharSetDataType sets = ChooseSet(
-        start, IsPersonNameRepresentable(row.m_PatientName, start) && IsTextRepresentable(row.m_PatientID, start));
+    const MultiCharSetDataType sets = ChooseSet(start, IsPersonNameRepresentable(row.m_PatientName, start) &&
+                                                           IsTextRepresentable(row.m_PatientID, start));
     WriteCharacterSet(sets);
     WritePersonName(Id::PatientsName, true, sets, row.m_PatientName, *Item);
     WriteText(Id::PatientID, true, sets, row.m_PatientID, *Item);
@@ -211,10 +212,9 @@ bool VantelDirectoryRecord::WriteStudy(const StudyDataRow& row, const MultiCharS
         return false;
     }
     const MultiCharSetDataType start = StartingSet(charSets);
-    const MultiCharSetDataType sets =
-        ChooseSet(start, IsTextRepresentable(row.m_StudyDescription, start) &&
-                             IsTextRepresentable(row.m_StudyID, start) &&
-                             IsTextRepresentable(row.m_AccessionNumber, start));
+    const MultiCharSetDataType sets = ChooseSet(start, IsTextRepresentable(row.m_StudyDescription, start) &&
+                                                           IsTextRepresentable(row.m_StudyID, start) &&
+                                                           IsTextRepresentable(row.m_AccessionNumber, start));
     WriteCharacterSet(sets);
     WriteDateTime(Id::StudyDate, true, DefaultSet(), row.m_StudyDateTime, *Item);
     WriteDateTime(Id::StudyTime, true, DefaultSet(), row.m_StudyDateTime, *Item);
@@ -232,8 +232,8 @@ bool VantelDirectoryRecord::WriteSeries(const SeriesDataRow& row, const MultiCha
     const MultiCharSetDataType start = StartingSet(charSets);
     // The walk over the names moves the list's cursor, nothing else.
     auto names = row.m_PerformingPhysicianName;
-    const MultiCharSetDataType sets = ChooseSet(
-        start, IsTextRepresentable(row.m_SeriesDescription, start) && ArePersonNamesRepresentable(start, names));
+    const MultiCharSetDataType sets = ChooseSet(start, IsTextRepresentable(row.m_SeriesDescription, start) &&
+                                                           ArePersonNamesRepresentable(start, names));
     WriteCharacterSet(sets);
     WriteModality(Id::Modality, true, DefaultSet(), row.m_Modality, *Item);
     WriteUID(Id::SeriesInstanceUID, true, DefaultSet(), row.m_SeriesInstanceUID, *Item);
@@ -243,21 +243,22 @@ bool VantelDirectoryRecord::WriteSeries(const SeriesDataRow& row, const MultiCha
     return true;
 }
 
-bool VantelDirectoryRecord::WriteEquipment(const EquipmentDataRow& row, const MultiCharSetDataType& charSets) {
+bool VantelDirectoryRecord::WriteEquipment(const EquipmentDataRow& row,
+                                           const MultiCharSetDataType& charSets) {
     if (Item == nullptr) {
         return false;
     }
-    const WStringDataType* texts[] = {&row.m_Manufacturer,    &row.m_InstitutionName,
+    const WStringDataType* texts[] = {&row.m_Manufacturer,       &row.m_InstitutionName,
                                       &row.m_InstitutionAddress, &row.m_InstitutionalDepartmentName,
-                                      &row.m_StationName,     &row.m_ManufacturerModelName};
+                                      &row.m_StationName,        &row.m_ManufacturerModelName};
     // One record holds its texts in one character set: the equipment's start from the set the
     // series keys were written in, and when they need UTF-8 the series keys move to it too.
     const bool seriesChose = Item->Find(Id::SpecificCharacterSet) != nullptr;
     const MultiCharSetDataType written = ReadSet(*Item);
     const MultiCharSetDataType start = seriesChose ? written : StartingSet(charSets);
-    const bool representable = std::all_of(std::begin(texts), std::end(texts), [&start](const WStringDataType* text) {
-        return IsTextRepresentable(*text, start);
-    });
+    const bool representable =
+        std::all_of(std::begin(texts), std::end(texts),
+                    [&start](const WStringDataType* text) { return IsTextRepresentable(*text, start); });
     const MultiCharSetDataType sets = ChooseSet(start, representable);
     if (!representable) {
         WStringDataType description;
@@ -297,9 +298,11 @@ bool VantelDirectoryRecord::WriteInstance(const InstanceDataRow& row, const Mult
                   meta.MediaStorageSOPClassUID.IsNull() ? row.m_SOPClassUID : meta.MediaStorageSOPClassUID,
                   *Item);
     WriteUID(Id::ReferencedSOPInstanceUIDInFile, true, DefaultSet(),
-             meta.MediaStorageSOPInstanceUID.IsNull() ? row.m_SOPInstanceUID : meta.MediaStorageSOPInstanceUID,
+             meta.MediaStorageSOPInstanceUID.IsNull() ? row.m_SOPInstanceUID
+                                                      : meta.MediaStorageSOPInstanceUID,
              *Item);
-    WriteTransferSyntax(Id::ReferencedTransferSyntaxUIDInFile, true, DefaultSet(), meta.TransferSyntaxUID, *Item);
+    WriteTransferSyntax(Id::ReferencedTransferSyntaxUIDInFile, true, DefaultSet(), meta.TransferSyntaxUID,
+                        *Item);
     if (row.IsOfCategory(DataRowCategory::Image)) {
         return WriteImageRecord(row, sets);
     }
@@ -367,7 +370,8 @@ bool VantelDirectoryRecord::WriteEncapsulatedDocumentRecord(const InstanceDataRo
     WriteDateTime(Id::ContentDate, true, DefaultSet(), document->m_ContentDateTime, *Item);
     WriteDateTime(Id::ContentTime, true, DefaultSet(), document->m_ContentDateTime, *Item);
     WriteText(Id::DocumentTitle, true, sets, document->m_DocumentTitle, *Item);
-    WriteText(Id::MIMETypeOfEncapsulatedDocument, true, sets, document->m_MIMETypeOfEncapsulatedDocument, *Item);
+    WriteText(Id::MIMETypeOfEncapsulatedDocument, true, sets, document->m_MIMETypeOfEncapsulatedDocument,
+              *Item);
     return true;
 }
 

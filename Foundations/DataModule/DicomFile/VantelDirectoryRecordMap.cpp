@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
+#include "Common/TextHelpers.h"
 #include "DicomFile/DicomDataSet.h"
 #include "DicomFile/DirectoryInstanceRecords.h"
 #include "DicomFile/TypedElementValues.h"
-#include "Common/TextHelpers.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -46,7 +46,8 @@ VantelDirectoryRecord* VantelDirectoryRecordMap::Find(Key key) const {
     return found == m_Records.end() ? nullptr : found->second.get();
 }
 
-VantelDirectoryRecord* VantelDirectoryRecordMap::Add(DirectoryRecordType::Enum type, Key key, DicomDataSet* item) {
+VantelDirectoryRecord* VantelDirectoryRecordMap::Add(DirectoryRecordType::Enum type, Key key,
+                                                     DicomDataSet* item) {
     auto made = std::make_unique<VantelDirectoryRecord>(type, key, item);
     VantelDirectoryRecord* record = made.get();
     return m_Records.emplace(key, std::move(made)).second ? record : nullptr;
@@ -72,7 +73,8 @@ VantelDirectoryRecord* VantelDirectoryRecordMap::AddFromItem(DicomDataSet* item)
 }
 
 std::unique_ptr<VantelDirectoryRecordMap::RecordList>
-VantelDirectoryRecordMap::ChainFrom(DirectoryRecordType::Enum type, const VantelDirectoryRecord* start) const {
+VantelDirectoryRecordMap::ChainFrom(DirectoryRecordType::Enum type,
+                                    const VantelDirectoryRecord* start) const {
     auto list = std::make_unique<RecordList>();
     std::set<const VantelDirectoryRecord*> met;
     for (const VantelDirectoryRecord* record = start; record != nullptr && met.insert(record).second;
@@ -88,15 +90,19 @@ VantelDirectoryRecordMap::ChainFrom(DirectoryRecordType::Enum type, const Vantel
 }
 
 std::unique_ptr<VantelDirectoryRecordMap::RecordList>
-VantelDirectoryRecordMap::ChildrenOf(DirectoryRecordType::Enum type, const VantelDirectoryRecord* parent) const {
-    const VantelDirectoryRecord* first = parent != nullptr && parent->LowerKey != 0 ? Find(parent->LowerKey) : nullptr;
+VantelDirectoryRecordMap::ChildrenOf(DirectoryRecordType::Enum type,
+                                     const VantelDirectoryRecord* parent) const {
+    const VantelDirectoryRecord* first =
+        parent != nullptr && parent->LowerKey != 0 ? Find(parent->LowerKey) : nullptr;
     return first != nullptr ? ChainFrom(type, first) : nullptr;
 }
 
-std::unique_ptr<VantelDirectoryRecordMap::RecordList> VantelDirectoryRecordMap::PatientRoots(Key offset) const {
+std::unique_ptr<VantelDirectoryRecordMap::RecordList>
+VantelDirectoryRecordMap::PatientRoots(Key offset) const {
     if (offset != 0) {
         const VantelDirectoryRecord* start = Find(offset);
-        return start != nullptr ? ChainFrom(DirectoryRecordType::Patient, start) : std::make_unique<RecordList>();
+        return start != nullptr ? ChainFrom(DirectoryRecordType::Patient, start)
+                                : std::make_unique<RecordList>();
     }
     auto list = std::make_unique<RecordList>();
     for (const auto& [key, record] : m_Records) {
@@ -187,7 +193,8 @@ bool VantelDirectoryRecordMap::ResolveLinks() {
         if (record->NextKey != 0 && (!offsetOf(record->NextKey, offset) || !record->SetNextOffset(offset))) {
             return false;
         }
-        if (record->LowerKey != 0 && (!offsetOf(record->LowerKey, offset) || !record->SetLowerOffset(offset))) {
+        if (record->LowerKey != 0 &&
+            (!offsetOf(record->LowerKey, offset) || !record->SetLowerOffset(offset))) {
             return false;
         }
     }

@@ -34,9 +34,11 @@ public:
 
     // The records of the type along the chain of next keys that starts at the record (the start
     // itself included when it is of the type); records of other types are passed through.
-    std::unique_ptr<RecordList> ChainFrom(DirectoryRecordType::Enum type, const VantelDirectoryRecord* start) const;
+    std::unique_ptr<RecordList> ChainFrom(DirectoryRecordType::Enum type,
+                                          const VantelDirectoryRecord* start) const;
     // ChainFrom the record under the lower key; none when no record has that key.
-    std::unique_ptr<RecordList> ChildrenOf(DirectoryRecordType::Enum type, const VantelDirectoryRecord* parent) const;
+    std::unique_ptr<RecordList> ChildrenOf(DirectoryRecordType::Enum type,
+                                           const VantelDirectoryRecord* parent) const;
     // The chain of PATIENT records from the record at the offset; for offset 0 every PATIENT record
     // in ascending key order.
     std::unique_ptr<RecordList> PatientRoots(Key offset) const;

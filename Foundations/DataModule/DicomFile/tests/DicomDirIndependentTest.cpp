@@ -69,7 +69,8 @@ std::vector<std::string> DumpedRecords(const std::string& dicomDir) {
     std::size_t start = 0;
     while (start < dump.size()) {
         const std::size_t end = dump.find('\n', start);
-        const std::string line = dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string line =
+            dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const std::size_t open = line.find('[');
         const std::size_t close = line.find(']', open);
         if (open != std::string::npos && close != std::string::npos)

@@ -34,7 +34,9 @@ std::string ImageKeys(const std::string& fileId, const std::string& uid) {
 
 class DicomDirRead : public testing::Test {
 protected:
-    DicomDirRead() { m_Rows.SetComparer(std::make_unique<Orvane::DataModule::BasicPatientDataSetComparer>(false)); }
+    DicomDirRead() {
+        m_Rows.SetComparer(std::make_unique<Orvane::DataModule::BasicPatientDataSetComparer>(false));
+    }
 
     bool Fill(const std::string& bytes) {
         WriteFile(m_Folder.File("DICOMDIR"), bytes);
@@ -42,13 +44,14 @@ protected:
     }
 
     // One patient, study and series over instance records of the given types and keys, in order.
-    static std::vector<CraftedRecord> OneSeries(const std::vector<std::pair<std::string, std::string>>& instances) {
+    static std::vector<CraftedRecord>
+    OneSeries(const std::vector<std::pair<std::string, std::string>>& instances) {
         std::vector<CraftedRecord> records = {{"PATIENT", -1, 1, PatientKeys("P1")},
                                               {"STUDY", -1, 2, StudyKeys(UidRoot + "1")},
                                               {"SERIES", -1, instances.empty() ? -1 : 3, ""}};
         for (std::size_t i = 0; i < instances.size(); ++i)
-            records.push_back({instances[i].first, i + 1 < instances.size() ? int(records.size()) + 1 : -1, -1,
-                               instances[i].second});
+            records.push_back({instances[i].first, i + 1 < instances.size() ? int(records.size()) + 1 : -1,
+                               -1, instances[i].second});
         return records;
     }
 
@@ -63,43 +66,42 @@ TEST_F(DicomDirRead, RootOffsetZeroReadsEveryPatient) {
     ASSERT_TRUE(Fill(CraftDicomDir(records, -1)));
     EXPECT_EQ(m_Rows.GetPatientCount(), 3u);
     ASSERT_TRUE(Fill(CraftDicomDir(records, 1)));
-    EXPECT_EQ(m_Rows.GetPatientCount(), 1u) << "a root chain of one record, the rows of the last fill cleared";
+    EXPECT_EQ(m_Rows.GetPatientCount(), 1u)
+        << "a root chain of one record, the rows of the last fill cleared";
     EXPECT_FALSE(Fill(CraftDicomDir(records, -1, 4))) << "a root offset that names no record";
 }
 
 TEST_F(DicomDirRead, RefusedImageBeforeAnAcceptedOneStillSucceeds) {
     const std::string same = UidRoot + "10";
-    ASSERT_TRUE(Fill(CraftDicomDir(
-        OneSeries({{"IMAGE", ImageKeys("IM1", same)}, {"IMAGE", ImageKeys("IM2", same)},
-                   {"IMAGE", ImageKeys("IM3", UidRoot + "11")}}),
-        0)));
+    ASSERT_TRUE(Fill(CraftDicomDir(OneSeries({{"IMAGE", ImageKeys("IM1", same)},
+                                              {"IMAGE", ImageKeys("IM2", same)},
+                                              {"IMAGE", ImageKeys("IM3", UidRoot + "11")}}),
+                                   0)));
     EXPECT_EQ(m_Rows.GetInstanceCount(), 2u);
 
-    EXPECT_FALSE(Fill(CraftDicomDir(
-        OneSeries({{"IMAGE", ImageKeys("IM1", same)}, {"IMAGE", ImageKeys("IM3", UidRoot + "11")},
-                   {"IMAGE", ImageKeys("IM2", same)}}),
-        0)))
+    EXPECT_FALSE(Fill(CraftDicomDir(OneSeries({{"IMAGE", ImageKeys("IM1", same)},
+                                               {"IMAGE", ImageKeys("IM3", UidRoot + "11")},
+                                               {"IMAGE", ImageKeys("IM2", same)}}),
+                                    0)))
         << "the series answers for its last instance";
     EXPECT_EQ(m_Rows.GetInstanceCount(), 2u) << "the accepted instances stay";
 }
 
 struct ReferencedFile {
     const char* fileId;
-    const char* expected;  // under the DICOMDIR's folder; null when the record is refused
+    const char* expected; // under the DICOMDIR's folder; null when the record is refused
 };
 
 const ReferencedFile kReferencedFiles[] = {
-    {"IMAGES\\IM1", "/IMAGES/IM1"},
-    {"IM1", "/IM1"},
-    {"\\IMAGES\\IM2", "/IMAGES/IM2"},
-    {"/IMAGES/IM3", "/IMAGES/IM3"},
-    {"..\\..\\ETC\\PASSWD", nullptr},
-    {"IMAGES\\..\\..\\X", nullptr},
+    {"IMAGES\\IM1", "/IMAGES/IM1"},   {"IM1", "/IM1"},
+    {"\\IMAGES\\IM2", "/IMAGES/IM2"}, {"/IMAGES/IM3", "/IMAGES/IM3"},
+    {"..\\..\\ETC\\PASSWD", nullptr}, {"IMAGES\\..\\..\\X", nullptr},
 };
 
 TEST_F(DicomDirRead, ImageRecordNamesAFileInTheDicomDirsFolder) {
     for (const ReferencedFile& file : kReferencedFiles) {
-        const bool filled = Fill(CraftDicomDir(OneSeries({{"IMAGE", ImageKeys(file.fileId, UidRoot + "1")}}), 0));
+        const bool filled =
+            Fill(CraftDicomDir(OneSeries({{"IMAGE", ImageKeys(file.fileId, UidRoot + "1")}}), 0));
         ASSERT_EQ(filled, file.expected != nullptr) << file.fileId;
         if (!filled)
             continue;
@@ -114,7 +116,8 @@ TEST_F(DicomDirRead, ImageRecordNamesAFileInTheDicomDirsFolder) {
 }
 
 TEST_F(DicomDirRead, SeriesOfRawDataOrDocumentsKeepTheirInstances) {
-    const std::string raw = Element(0x0004, 0x1500, "CS", "RAW1") + Element(0x0008, 0x0023, "DA", "20240102") +
+    const std::string raw = Element(0x0004, 0x1500, "CS", "RAW1") +
+                            Element(0x0008, 0x0023, "DA", "20240102") +
                             Element(0x0008, 0x0033, "TM", "101500");
     ASSERT_TRUE(Fill(CraftDicomDir(OneSeries({{"RAW DATA", raw}}), 0)));
     DataCollection<InstanceDataRow*> instances;
@@ -122,7 +125,8 @@ TEST_F(DicomDirRead, SeriesOfRawDataOrDocumentsKeepTheirInstances) {
     ASSERT_EQ(instances.GetCount(), 1u);
     EXPECT_TRUE(instances.GetFirst()->IsOfCategory(Orvane::DataModule::DataRowCategory::RawData));
 
-    const std::string document = Element(0x0004, 0x1500, "CS", "DOC1") + Element(0x0042, 0x0010, "ST", "Report") +
+    const std::string document = Element(0x0004, 0x1500, "CS", "DOC1") +
+                                 Element(0x0042, 0x0010, "ST", "Report") +
                                  Element(0x0042, 0x0012, "LO", "application/pdf");
     ASSERT_TRUE(Fill(CraftDicomDir(OneSeries({{"ENCAP DOC", document}}), 0)));
     m_Rows.GetInstanceRows(instances);
@@ -166,9 +170,9 @@ TEST_F(DicomDirRead, RefusesWhatIsNoDirectoryOfPatients) {
 
 TEST_F(DicomDirRead, FactoryMakesTheAdapterForAFolderAndFillListsItsInstances) {
     ASSERT_TRUE(RegisterVantelDirDataAdapter());
-    const std::string bytes = CraftDicomDir(OneSeries({{"IMAGE", ImageKeys("IM1", UidRoot + "1")},
-                                                       {"IMAGE", ImageKeys("IM2", UidRoot + "2")}}),
-                                            0);
+    const std::string bytes = CraftDicomDir(
+        OneSeries({{"IMAGE", ImageKeys("IM1", UidRoot + "1")}, {"IMAGE", ImageKeys("IM2", UidRoot + "2")}}),
+        0);
     WriteFile(m_Folder.File("DICOMDIR"), bytes);
     std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelDir, m_Folder.Path());
     ASSERT_NE(adapter, nullptr);

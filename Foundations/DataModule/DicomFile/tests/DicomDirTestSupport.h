@@ -93,11 +93,11 @@ inline bool WriteInstanceFile(const std::string& path, const InstanceFile& keys)
         dataSet.Set(Id::Columns, NumberDataType<int>(2));
         dataSet.Set(Id::BitsAllocated, NumberDataType<int>(16));
         dataSet.Set(Id::BitsStored, NumberDataType<int>(12));
-        dataSet.Set(Id::PhotometricInterpretation,
-                    CodedStringDataType<PhotometricInterpretation::Enum>(PhotometricInterpretation::Monochrome2));
+        dataSet.Set(Id::PhotometricInterpretation, CodedStringDataType<PhotometricInterpretation::Enum>(
+                                                       PhotometricInterpretation::Monochrome2));
     }
-    dataSet.Set(Id::GroupLength_0002,
-                NumberDataType<unsigned int>(static_cast<unsigned int>(dataSet.GetGroupLength(false, 0x0002))));
+    dataSet.Set(Id::GroupLength_0002, NumberDataType<unsigned int>(
+                                          static_cast<unsigned int>(dataSet.GetGroupLength(false, 0x0002))));
     DicomFileDataStream file(path, false);
     bool written = file.Open() && file.Write(dataSet, DicomDataStream::ExplicitLittleEndian);
     return file.Close() && written;
@@ -127,7 +127,8 @@ inline std::string Element(std::uint32_t group, std::uint32_t element, const cha
 
 // A Part 10 DICOMDIR of the records with their offsets filled in; the root offset names a record by
 // index (-1: 0, no root given) or, when rawRoot is set, an offset as it is.
-inline std::string CraftDicomDir(const std::vector<CraftedRecord>& records, int root, std::int64_t rawRoot = -1) {
+inline std::string CraftDicomDir(const std::vector<CraftedRecord>& records, int root,
+                                 std::int64_t rawRoot = -1) {
     const std::string header = Part10("");
     // The root offset element, then the sequence's header, then the items.
     std::vector<std::uint32_t> offsets;
@@ -136,7 +137,8 @@ inline std::string CraftDicomDir(const std::vector<CraftedRecord>& records, int 
     for (std::size_t i = 0; i < records.size(); ++i) {
         offsets.push_back(offset);
         std::string type = records[i].type;
-        const std::size_t length = 12 + 10 + 12 + 8 + type.size() + (type.size() & 1) + records[i].elements.size();
+        const std::size_t length =
+            12 + 10 + 12 + 8 + type.size() + (type.size() & 1) + records[i].elements.size();
         offset += std::uint32_t(8 + length);
     }
     const auto link = [&](int index, std::int64_t raw) {
@@ -170,15 +172,17 @@ inline std::vector<std::string> RowLines(CorePatientDataSet& dataSet, bool withF
         dataSet.GetSeries(instance, series);
         std::string line;
         if (patient)
-            line += patient->m_PatientID.GetValue(Encoding::UTF8) + "|" + patient->m_PatientName.ToDisplayString();
+            line += patient->m_PatientID.GetValue(Encoding::UTF8) + "|" +
+                    patient->m_PatientName.ToDisplayString();
         if (study)
-            line += "|" + study->m_StudyInstanceUID.ToString() + "|" + study->m_StudyDateTime.ToString() + "|" +
-                    study->m_StudyID.GetValue(Encoding::UTF8);
+            line += "|" + study->m_StudyInstanceUID.ToString() + "|" + study->m_StudyDateTime.ToString() +
+                    "|" + study->m_StudyID.GetValue(Encoding::UTF8);
         if (series)
             line += "|" + series->m_SeriesInstanceUID.ToString() + "|" + series->m_Modality.ToString() + "|" +
                     series->m_SeriesNumber.ToString();
         const DicomFileMetaInformationDataType& meta = instance->m_FileMetaInformation;
-        line += "|" + std::to_string(instance->GetCategory()) + "|" + instance->m_InstanceNumber.ToString() + "|" + meta.MediaStorageSOPClassUID.ToString() + "|" +
+        line += "|" + std::to_string(instance->GetCategory()) + "|" + instance->m_InstanceNumber.ToString() +
+                "|" + meta.MediaStorageSOPClassUID.ToString() + "|" +
                 meta.MediaStorageSOPInstanceUID.ToString() + "|" + meta.TransferSyntaxUID.ToString();
         if (withFiles)
             line += "|" + instance->m_ReferencedFileID.GetValue() + "|" + instance->m_SourceFile.GetValue();

@@ -24,7 +24,8 @@ const MultiCharSetDataType Utf8(CharSet::ISO_IR_192);
 // Items as a read DICOMDIR has them: at an offset, with their type text and links.
 class RecordItems : public testing::Test {
 protected:
-    DicomDataSet* Item(std::int64_t offset, const std::string& type, std::uint32_t next = 0, std::uint32_t lower = 0) {
+    DicomDataSet* Item(std::int64_t offset, const std::string& type, std::uint32_t next = 0,
+                       std::uint32_t lower = 0) {
         m_Items.push_back(std::make_unique<DicomDataSet>());
         DicomDataSet* item = m_Items.back().get();
         item->ItemOffset = offset;
@@ -32,7 +33,8 @@ protected:
         text.SetValue(type);
         WriteString(Id::DirectoryRecordType, true, Default, text, *item);
         if (next != 0)
-            WriteUInt(Id::OffsetOfTheNextDirectoryRecord, true, Default, NumberDataType<unsigned int>(next), *item);
+            WriteUInt(Id::OffsetOfTheNextDirectoryRecord, true, Default, NumberDataType<unsigned int>(next),
+                      *item);
         if (lower != 0)
             WriteUInt(Id::OffsetOfReferencedLowerLevelDirectoryEntity, true, Default,
                       NumberDataType<unsigned int>(lower), *item);
@@ -166,7 +168,8 @@ TEST_F(RecordKeys, StudyWithoutDateStillHasEmptyDateAndTime) {
     StudyDataRow* study = m_Rows.NewStudyRow();
     study->m_StudyInstanceUID = UIDDataType(UidRoot + "5");
     ASSERT_TRUE(m_Record.WriteStudy(*study, Default));
-    for (const Id id : {Id::StudyDate, Id::StudyTime, Id::StudyDescription, Id::StudyID, Id::AccessionNumber}) {
+    for (const Id id :
+         {Id::StudyDate, Id::StudyTime, Id::StudyDescription, Id::StudyID, Id::AccessionNumber}) {
         ASSERT_NE(m_Item.Find(id), nullptr) << id;
         EXPECT_EQ(m_Item.Find(id)->Length, 0u) << id;
     }
@@ -213,7 +216,8 @@ TEST_F(RecordKeys, InstanceRecordsCarryTheFileAndItsMetaInformation) {
     EXPECT_EQ(read->m_ReferencedFileID.GetValue(), "DATA/P1/IM1");
     EXPECT_EQ(read->m_SOPInstanceUID.GetValue(), UidRoot + "7") << "the UID of the file, not one made up";
     EXPECT_EQ(read->m_InstanceNumber.GetValue(), 4);
-    EXPECT_EQ(dynamic_cast<ImageDataRow*>(read)->m_NumberOfFrames.GetValue(), 1) << "no Number of Frames: one";
+    EXPECT_EQ(dynamic_cast<ImageDataRow*>(read)->m_NumberOfFrames.GetValue(), 1)
+        << "no Number of Frames: one";
 }
 
 TEST_F(RecordKeys, OtherInstancesBecomePrivateRecordsOfNoKnownType) {
