@@ -13,15 +13,6 @@ namespace DicomCodecModule {
 
 using Id = DicomAttributeId;
 
-namespace {
-
-// Each key is read with a character set of its own: the default repertoire.
-MultiCharSetDataType Fresh() {
-    return MultiCharSetDataType(CharSet::DefaultRepertoire);
-}
-
-} // namespace
-
 bool HasInstanceRowReader(DirectoryRecordType::Enum type) {
     return type == DirectoryRecordType::Image || type == DirectoryRecordType::RawData ||
            type == DirectoryRecordType::EncapDoc;
@@ -34,16 +25,16 @@ bool ReadImageRecord(const VantelDirectoryRecord& record, InstanceDataRow& row) 
     }
     const DicomDataSet& item = *record.Item;
     ImagePixelDataType& pixels = image->m_ImagePixel;
-    ReadDateAndTime(Id::ContentDate, Id::ContentTime, Fresh(), item, image->m_ContentDateTime);
-    ReadDateTime(Id::AcquisitionDateTime, Fresh(), item, image->m_AcquisitionDateTime);
-    ReadInt(Id::NumberOfFrames, Fresh(), item, image->m_NumberOfFrames);
-    ReadImageType(Id::ImageType, Fresh(), item, image->m_ImageType);
-    ReadText(Id::ImageComments, Fresh(), item, image->m_ImageComments);
-    ReadInt(Id::Rows, Fresh(), item, pixels.m_Rows);
-    ReadInt(Id::Columns, Fresh(), item, pixels.m_Columns);
-    ReadInt(Id::BitsAllocated, Fresh(), item, pixels.m_BitsAllocated);
-    ReadInt(Id::BitsStored, Fresh(), item, pixels.m_BitsStored);
-    ReadPhotometricInterpretation(Id::PhotometricInterpretation, Fresh(), item,
+    ReadDateAndTime(Id::ContentDate, Id::ContentTime, DefaultCharacterSets(), item, image->m_ContentDateTime);
+    ReadDateTime(Id::AcquisitionDateTime, DefaultCharacterSets(), item, image->m_AcquisitionDateTime);
+    ReadInt(Id::NumberOfFrames, DefaultCharacterSets(), item, image->m_NumberOfFrames);
+    ReadImageType(Id::ImageType, DefaultCharacterSets(), item, image->m_ImageType);
+    ReadText(Id::ImageComments, DefaultCharacterSets(), item, image->m_ImageComments);
+    ReadInt(Id::Rows, DefaultCharacterSets(), item, pixels.m_Rows);
+    ReadInt(Id::Columns, DefaultCharacterSets(), item, pixels.m_Columns);
+    ReadInt(Id::BitsAllocated, DefaultCharacterSets(), item, pixels.m_BitsAllocated);
+    ReadInt(Id::BitsStored, DefaultCharacterSets(), item, pixels.m_BitsStored);
+    ReadPhotometricInterpretation(Id::PhotometricInterpretation, DefaultCharacterSets(), item,
                                   pixels.m_PhotometricInterpretation);
     if (image->m_NumberOfFrames.IsNull()) {
         image->m_NumberOfFrames.SetValue(1);
@@ -57,9 +48,9 @@ bool ReadRawDataRecord(const VantelDirectoryRecord& record, InstanceDataRow& row
         return false;
     }
     const DicomDataSet& item = *record.Item;
-    ReadDateAndTime(Id::ContentDate, Id::ContentTime, Fresh(), item, raw->m_ContentDateTime);
-    ReadDateTime(Id::AcquisitionDateTime, Fresh(), item, raw->m_AcquisitionDateTime);
-    ReadUID(Id::CreatorVersionUID, Fresh(), item, raw->m_CreatorVersionUID);
+    ReadDateAndTime(Id::ContentDate, Id::ContentTime, DefaultCharacterSets(), item, raw->m_ContentDateTime);
+    ReadDateTime(Id::AcquisitionDateTime, DefaultCharacterSets(), item, raw->m_AcquisitionDateTime);
+    ReadUID(Id::CreatorVersionUID, DefaultCharacterSets(), item, raw->m_CreatorVersionUID);
     return true;
 }
 
@@ -69,7 +60,8 @@ bool ReadEncapsulatedDocumentRecord(const VantelDirectoryRecord& record, Instanc
         return false;
     }
     const DicomDataSet& item = *record.Item;
-    ReadDateAndTime(Id::ContentDate, Id::ContentTime, Fresh(), item, document->m_ContentDateTime);
+    ReadDateAndTime(Id::ContentDate, Id::ContentTime, DefaultCharacterSets(), item,
+                    document->m_ContentDateTime);
     ReadText(Id::DocumentTitle, row.m_SpecificCharacterSet, item, document->m_DocumentTitle);
     ReadText(Id::MIMETypeOfEncapsulatedDocument, row.m_SpecificCharacterSet, item,
              document->m_MIMETypeOfEncapsulatedDocument);

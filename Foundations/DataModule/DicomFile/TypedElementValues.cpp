@@ -63,6 +63,11 @@ std::string NameThrough(const PersonNameDataType& name, const MultiCharSetDataTy
 
 } // namespace
 
+const MultiCharSetDataType& DefaultCharacterSets() {
+    static const MultiCharSetDataType sets(CharSet::DefaultRepertoire);
+    return sets;
+}
+
 #define ORVANE_TYPED_ELEMENT_VALUE(type, name, decoder)                                                      \
     void Read##name(DicomAttributeId id, const MultiCharSetDataType& charSets, const DicomDataSet& dataSet,  \
                     type& value) {                                                                           \

@@ -10,6 +10,9 @@ namespace DicomCodecModule {
 
 class DicomDataSet;
 
+// The default repertoire alone: the character set of the keys that hold no text of a set of their own.
+const MultiCharSetDataType& DefaultCharacterSets();
+
 // Single attributes moved between an own data set (a DICOMDIR record, the DICOMDIR's root) and
 // typed values, each through a view of the element and the own element codec, texts in the
 // character set given.

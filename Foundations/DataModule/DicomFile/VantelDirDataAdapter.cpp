@@ -35,11 +35,6 @@ const char* const FileSetID = "SOME_LABEL";
 // The Part 10 preamble and "DICM" before the first element.
 constexpr std::int64_t FileHeaderLength = 132;
 
-const MultiCharSetDataType& DefaultSet() {
-    static const MultiCharSetDataType sets(CharSet::DefaultRepertoire);
-    return sets;
-}
-
 VantelDirectoryRecord::Key KeyOf(const DataRow& row) {
     return static_cast<VantelDirectoryRecord::Key>(reinterpret_cast<std::uintptr_t>(&row));
 }
@@ -225,25 +220,29 @@ bool VantelDirDataAdapter::Impl::InitDirectory() {
         CodedStringDataType<SOPClass::Enum>(SOPClass::MediaStorageDirectoryStorage),
         UIDDataType(UIDGenerator::NewUID(UIDGenerator::SOPInstance)), TransferSyntax::ExplicitVRLittleEndian);
     DicomDataSet& root = *dataSet;
-    WriteBytes(Id::FileMetaInformationVersion, true, DefaultSet(), meta.FileMetaInformationVersion, root);
-    WriteSOPClass(Id::MediaStorageSOPClassUID, true, DefaultSet(), meta.MediaStorageSOPClassUID, root);
-    WriteUID(Id::MediaStorageSOPInstanceUID, true, DefaultSet(), meta.MediaStorageSOPInstanceUID, root);
-    WriteTransferSyntax(Id::TransferSyntaxUID, true, DefaultSet(), meta.TransferSyntaxUID, root);
-    WriteUID(Id::ImplementationClassUID, true, DefaultSet(), meta.ImplementationClassUID, root);
-    WriteText(Id::ImplementationVersionName, true, DefaultSet(), meta.ImplementationVersionName, root);
+    WriteBytes(Id::FileMetaInformationVersion, true, DefaultCharacterSets(), meta.FileMetaInformationVersion,
+               root);
+    WriteSOPClass(Id::MediaStorageSOPClassUID, true, DefaultCharacterSets(), meta.MediaStorageSOPClassUID,
+                  root);
+    WriteUID(Id::MediaStorageSOPInstanceUID, true, DefaultCharacterSets(), meta.MediaStorageSOPInstanceUID,
+             root);
+    WriteTransferSyntax(Id::TransferSyntaxUID, true, DefaultCharacterSets(), meta.TransferSyntaxUID, root);
+    WriteUID(Id::ImplementationClassUID, true, DefaultCharacterSets(), meta.ImplementationClassUID, root);
+    WriteText(Id::ImplementationVersionName, true, DefaultCharacterSets(), meta.ImplementationVersionName,
+              root);
     const std::uint64_t metaLength = root.GetGroupLength(false, 0x0002);
-    WriteUInt(Id::GroupLength_0002, true, DefaultSet(),
+    WriteUInt(Id::GroupLength_0002, true, DefaultCharacterSets(),
               NumberDataType<unsigned int>(static_cast<unsigned int>(metaLength)), root);
     StringDataType text;
     text.SetValue(FileSetID);
-    WriteString(Id::FileSetID, true, DefaultSet(), text, root);
+    WriteString(Id::FileSetID, true, DefaultCharacterSets(), text, root);
     // No File-set Descriptor File ID, nor its character set: no descriptor file is written, and a
     // name such as "README.XML" is no valid file ID (CS holds no '.').
-    WriteUInt(Id::OffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity, true, DefaultSet(),
+    WriteUInt(Id::OffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity, true, DefaultCharacterSets(),
               NumberDataType<unsigned int>(0), root);
-    WriteUInt(Id::OffsetOfTheLastDirectoryRecordOfTheRootDirectoryEntity, true, DefaultSet(),
+    WriteUInt(Id::OffsetOfTheLastDirectoryRecordOfTheRootDirectoryEntity, true, DefaultCharacterSets(),
               NumberDataType<unsigned int>(0), root);
-    WriteInt(Id::FileSetConsistencyFlag, true, DefaultSet(), NumberDataType<int>(0), root);
+    WriteInt(Id::FileSetConsistencyFlag, true, DefaultCharacterSets(), NumberDataType<int>(0), root);
     std::unique_ptr<DicomDataSetElement> sequence(
         new (std::nothrow) DicomDataSetSequenceElement(DicomDictionary::Find(Id::DirectoryRecordSequence)));
     auto* placed = static_cast<DicomDataSetSequenceElement*>(sequence.get());
@@ -287,11 +286,11 @@ bool VantelDirDataAdapter::Impl::ResolveOffsets() {
         return false;
     }
     records.ResolveLinks();
-    WriteUInt(Id::OffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity, true, DefaultSet(),
+    WriteUInt(Id::OffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity, true, DefaultCharacterSets(),
               NumberDataType<unsigned int>(static_cast<unsigned int>(firstItemOffset)), *dataSet);
     const VantelDirectoryRecord* last = records.LastRoot();
     if (last != nullptr && last->Item != nullptr) {
-        WriteUInt(Id::OffsetOfTheLastDirectoryRecordOfTheRootDirectoryEntity, true, DefaultSet(),
+        WriteUInt(Id::OffsetOfTheLastDirectoryRecordOfTheRootDirectoryEntity, true, DefaultCharacterSets(),
                   NumberDataType<unsigned int>(static_cast<unsigned int>(last->Item->ItemOffset)), *dataSet);
     }
     return true;
@@ -440,8 +439,8 @@ bool VantelDirDataAdapter::ReadDirectory(CorePatientDataSet& dataSet) {
         return false;
     }
     NumberDataType<unsigned int> rootOffset(0);
-    ReadUInt(Id::OffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity, DefaultSet(), *m_Impl->dataSet,
-             rootOffset);
+    ReadUInt(Id::OffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity, DefaultCharacterSets(),
+             *m_Impl->dataSet, rootOffset);
     const std::unique_ptr<RecordList> roots =
         m_Impl->records.PatientRoots(rootOffset.IsNull() ? 0 : rootOffset.GetValue());
     if (!roots || roots->empty()) {

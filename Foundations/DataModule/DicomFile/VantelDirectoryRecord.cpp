@@ -27,14 +27,9 @@ using Id = DicomAttributeId;
 
 namespace {
 
-const MultiCharSetDataType& DefaultSet() {
-    static const MultiCharSetDataType sets(CharSet::DefaultRepertoire);
-    return sets;
-}
-
 // The set a record starts from: no value at all means the default repertoire.
 MultiCharSetDataType StartingSet(const MultiCharSetDataType& charSets) {
-    return charSets.IsNull() ? DefaultSet() : charSets;
+    return charSets.IsNull() ? DefaultCharacterSets() : charSets;
 }
 
 // UTF-8 when one of the record's texts cannot be written in the set.
@@ -44,7 +39,7 @@ MultiCharSetDataType ChooseSet(const MultiCharSetDataType& charSets, bool repres
 
 MultiCharSetDataType ReadSet(const DicomDataSet& item) {
     MultiCharSetDataType sets(CharSet::DefaultRepertoire);
-    ReadCharacterSets(Id::SpecificCharacterSet, DefaultSet(), item, sets);
+    ReadCharacterSets(Id::SpecificCharacterSet, DefaultCharacterSets(), item, sets);
     return sets;
 }
 
@@ -59,15 +54,16 @@ bool VantelDirectoryRecord::InitItem(DirectoryRecordType::Enum type) {
     if (Item == nullptr) {
         return false;
     }
-    WriteUInt(Id::OffsetOfTheNextDirectoryRecord, true, DefaultSet(), NumberDataType<unsigned int>(0), *Item);
-    WriteInt(Id::RecordInUseFlag, true, DefaultSet(), NumberDataType<int>(0xFFFF), *Item);
-    WriteUInt(Id::OffsetOfReferencedLowerLevelDirectoryEntity, true, DefaultSet(),
+    WriteUInt(Id::OffsetOfTheNextDirectoryRecord, true, DefaultCharacterSets(),
+              NumberDataType<unsigned int>(0), *Item);
+    WriteInt(Id::RecordInUseFlag, true, DefaultCharacterSets(), NumberDataType<int>(0xFFFF), *Item);
+    WriteUInt(Id::OffsetOfReferencedLowerLevelDirectoryEntity, true, DefaultCharacterSets(),
               NumberDataType<unsigned int>(0), *Item);
     StringDataType term;
     term.SetValue(DirectoryRecordType::ToCode(type, std::string()));
-    WriteString(Id::DirectoryRecordType, true, DefaultSet(), term, *Item);
+    WriteString(Id::DirectoryRecordType, true, DefaultCharacterSets(), term, *Item);
     if (type == DirectoryRecordType::Private) {
-        WriteUID(Id::PrivateRecordUID, true, DefaultSet(),
+        WriteUID(Id::PrivateRecordUID, true, DefaultCharacterSets(),
                  UIDDataType(UIDGenerator::NewUID(UIDGenerator::FileMetaInformation)), *Item);
     }
     return true;
@@ -77,8 +73,8 @@ bool VantelDirectoryRecord::SetNextOffset(std::uint32_t offset) {
     if (Item == nullptr) {
         return false;
     }
-    WriteUInt(Id::OffsetOfTheNextDirectoryRecord, true, DefaultSet(), NumberDataType<unsigned int>(offset),
-              *Item);
+    WriteUInt(Id::OffsetOfTheNextDirectoryRecord, true, DefaultCharacterSets(),
+              NumberDataType<unsigned int>(offset), *Item);
     return true;
 }
 
@@ -86,14 +82,14 @@ bool VantelDirectoryRecord::SetLowerOffset(std::uint32_t offset) {
     if (Item == nullptr) {
         return false;
     }
-    WriteUInt(Id::OffsetOfReferencedLowerLevelDirectoryEntity, true, DefaultSet(),
+    WriteUInt(Id::OffsetOfReferencedLowerLevelDirectoryEntity, true, DefaultCharacterSets(),
               NumberDataType<unsigned int>(offset), *Item);
     return true;
 }
 
 void VantelDirectoryRecord::WriteCharacterSet(const MultiCharSetDataType& charSets) {
     if (charSets.IsSpecific(true)) {
-        WriteCharacterSets(Id::SpecificCharacterSet, true, DefaultSet(), charSets, *Item);
+        WriteCharacterSets(Id::SpecificCharacterSet, true, DefaultCharacterSets(), charSets, *Item);
     } else {
         // A record written again in the default repertoire must not keep the set of its last texts.
         Item->Remove(Id::SpecificCharacterSet);
@@ -109,8 +105,8 @@ bool VantelDirectoryRecord::ReadPatient(PatientDataRow& row) const {
     const MultiCharSetDataType sets = ReadSet(*Item);
     ReadPersonName(Id::PatientsName, sets, *Item, row.m_PatientName);
     ReadText(Id::PatientID, sets, *Item, row.m_PatientID);
-    ReadDateTime(Id::PatientsBirthDate, DefaultSet(), *Item, row.m_PatientBirthDate);
-    ReadSex(Id::PatientsSex, DefaultSet(), *Item, row.m_PatientSex);
+    ReadDateTime(Id::PatientsBirthDate, DefaultCharacterSets(), *Item, row.m_PatientBirthDate);
+    ReadSex(Id::PatientsSex, DefaultCharacterSets(), *Item, row.m_PatientSex);
     return true;
 }
 
@@ -119,9 +115,9 @@ bool VantelDirectoryRecord::ReadStudy(StudyDataRow& row) const {
         return false;
     }
     const MultiCharSetDataType sets = ReadSet(*Item);
-    ReadDateAndTime(Id::StudyDate, Id::StudyTime, DefaultSet(), *Item, row.m_StudyDateTime);
+    ReadDateAndTime(Id::StudyDate, Id::StudyTime, DefaultCharacterSets(), *Item, row.m_StudyDateTime);
     ReadText(Id::StudyDescription, sets, *Item, row.m_StudyDescription);
-    ReadUID(Id::StudyInstanceUID, DefaultSet(), *Item, row.m_StudyInstanceUID);
+    ReadUID(Id::StudyInstanceUID, DefaultCharacterSets(), *Item, row.m_StudyInstanceUID);
     ReadText(Id::StudyID, sets, *Item, row.m_StudyID);
     ReadText(Id::AccessionNumber, sets, *Item, row.m_AccessionNumber);
     return true;
@@ -132,9 +128,9 @@ bool VantelDirectoryRecord::ReadSeries(SeriesDataRow& row) const {
         return false;
     }
     const MultiCharSetDataType sets = ReadSet(*Item);
-    ReadModality(Id::Modality, DefaultSet(), *Item, row.m_Modality);
-    ReadUID(Id::SeriesInstanceUID, DefaultSet(), *Item, row.m_SeriesInstanceUID);
-    ReadInt(Id::SeriesNumber, DefaultSet(), *Item, row.m_SeriesNumber);
+    ReadModality(Id::Modality, DefaultCharacterSets(), *Item, row.m_Modality);
+    ReadUID(Id::SeriesInstanceUID, DefaultCharacterSets(), *Item, row.m_SeriesInstanceUID);
+    ReadInt(Id::SeriesNumber, DefaultCharacterSets(), *Item, row.m_SeriesNumber);
     ReadText(Id::SeriesDescription, sets, *Item, row.m_SeriesDescription);
     ReadPersonNames(Id::PerformingPhysiciansName, sets, *Item, row.m_PerformingPhysicianName);
     return true;
@@ -158,21 +154,24 @@ bool VantelDirectoryRecord::ReadInstance(InstanceDataRow& row) const {
     if (Item == nullptr) {
         return false;
     }
-    ReadCharacterSets(Id::SpecificCharacterSet, DefaultSet(), *Item, row.m_SpecificCharacterSet);
-    ReadSOPClass(Id::SOPClassUID, DefaultSet(), *Item, row.m_SOPClassUID);
-    ReadUID(Id::SOPInstanceUID, DefaultSet(), *Item, row.m_SOPInstanceUID);
-    ReadDateAndTime(Id::InstanceCreationDate, Id::InstanceCreationTime, DefaultSet(), *Item,
+    ReadCharacterSets(Id::SpecificCharacterSet, DefaultCharacterSets(), *Item, row.m_SpecificCharacterSet);
+    ReadSOPClass(Id::SOPClassUID, DefaultCharacterSets(), *Item, row.m_SOPClassUID);
+    ReadUID(Id::SOPInstanceUID, DefaultCharacterSets(), *Item, row.m_SOPInstanceUID);
+    ReadDateAndTime(Id::InstanceCreationDate, Id::InstanceCreationTime, DefaultCharacterSets(), *Item,
                     row.m_InstanceCreationDateTime);
-    ReadInt(Id::InstanceNumber, DefaultSet(), *Item, row.m_InstanceNumber);
+    ReadInt(Id::InstanceNumber, DefaultCharacterSets(), *Item, row.m_InstanceNumber);
     // Referenced File IDs separate their components with backslashes in the file; paths here use "/".
-    ReadString(Id::ReferencedFileID, DefaultSet(), *Item, row.m_ReferencedFileID);
+    ReadString(Id::ReferencedFileID, DefaultCharacterSets(), *Item, row.m_ReferencedFileID);
     if (!row.m_ReferencedFileID.IsNull()) {
         row.m_ReferencedFileID.SetValue(ReplaceChar(row.m_ReferencedFileID.GetValue(), '\\', '/'));
     }
     DicomFileMetaInformationDataType& meta = row.m_FileMetaInformation;
-    ReadSOPClass(Id::ReferencedSOPClassUIDInFile, DefaultSet(), *Item, meta.MediaStorageSOPClassUID);
-    ReadUID(Id::ReferencedSOPInstanceUIDInFile, DefaultSet(), *Item, meta.MediaStorageSOPInstanceUID);
-    ReadTransferSyntax(Id::ReferencedTransferSyntaxUIDInFile, DefaultSet(), *Item, meta.TransferSyntaxUID);
+    ReadSOPClass(Id::ReferencedSOPClassUIDInFile, DefaultCharacterSets(), *Item,
+                 meta.MediaStorageSOPClassUID);
+    ReadUID(Id::ReferencedSOPInstanceUIDInFile, DefaultCharacterSets(), *Item,
+            meta.MediaStorageSOPInstanceUID);
+    ReadTransferSyntax(Id::ReferencedTransferSyntaxUIDInFile, DefaultCharacterSets(), *Item,
+                       meta.TransferSyntaxUID);
     // A record names its instance by the UID in the file; without it the row would read as a UID of
     // its own making that no file carries.
     if (row.m_SOPInstanceUID.IsNull() && !meta.MediaStorageSOPInstanceUID.IsNull()) {
@@ -202,8 +201,8 @@ bool VantelDirectoryRecord::WritePatient(const PatientDataRow& row, const MultiC
     WriteCharacterSet(sets);
     WritePersonName(Id::PatientsName, true, sets, row.m_PatientName, *Item);
     WriteText(Id::PatientID, true, sets, row.m_PatientID, *Item);
-    WriteDateTime(Id::PatientsBirthDate, false, DefaultSet(), row.m_PatientBirthDate, *Item);
-    WriteSex(Id::PatientsSex, false, DefaultSet(), row.m_PatientSex, *Item);
+    WriteDateTime(Id::PatientsBirthDate, false, DefaultCharacterSets(), row.m_PatientBirthDate, *Item);
+    WriteSex(Id::PatientsSex, false, DefaultCharacterSets(), row.m_PatientSex, *Item);
     return true;
 }
 
@@ -216,10 +215,10 @@ bool VantelDirectoryRecord::WriteStudy(const StudyDataRow& row, const MultiCharS
                                                            IsTextRepresentable(row.m_StudyID, start) &&
                                                            IsTextRepresentable(row.m_AccessionNumber, start));
     WriteCharacterSet(sets);
-    WriteDateTime(Id::StudyDate, true, DefaultSet(), row.m_StudyDateTime, *Item);
-    WriteDateTime(Id::StudyTime, true, DefaultSet(), row.m_StudyDateTime, *Item);
+    WriteDateTime(Id::StudyDate, true, DefaultCharacterSets(), row.m_StudyDateTime, *Item);
+    WriteDateTime(Id::StudyTime, true, DefaultCharacterSets(), row.m_StudyDateTime, *Item);
     WriteText(Id::StudyDescription, true, sets, row.m_StudyDescription, *Item);
-    WriteUID(Id::StudyInstanceUID, true, DefaultSet(), row.m_StudyInstanceUID, *Item);
+    WriteUID(Id::StudyInstanceUID, true, DefaultCharacterSets(), row.m_StudyInstanceUID, *Item);
     WriteText(Id::StudyID, true, sets, row.m_StudyID, *Item);
     WriteText(Id::AccessionNumber, true, sets, row.m_AccessionNumber, *Item);
     return true;
@@ -235,9 +234,9 @@ bool VantelDirectoryRecord::WriteSeries(const SeriesDataRow& row, const MultiCha
     const MultiCharSetDataType sets = ChooseSet(start, IsTextRepresentable(row.m_SeriesDescription, start) &&
                                                            ArePersonNamesRepresentable(start, names));
     WriteCharacterSet(sets);
-    WriteModality(Id::Modality, true, DefaultSet(), row.m_Modality, *Item);
-    WriteUID(Id::SeriesInstanceUID, true, DefaultSet(), row.m_SeriesInstanceUID, *Item);
-    WriteInt(Id::SeriesNumber, true, DefaultSet(), row.m_SeriesNumber, *Item);
+    WriteModality(Id::Modality, true, DefaultCharacterSets(), row.m_Modality, *Item);
+    WriteUID(Id::SeriesInstanceUID, true, DefaultCharacterSets(), row.m_SeriesInstanceUID, *Item);
+    WriteInt(Id::SeriesNumber, true, DefaultCharacterSets(), row.m_SeriesNumber, *Item);
     WriteText(Id::SeriesDescription, false, sets, row.m_SeriesDescription, *Item);
     WritePersonNames(Id::PerformingPhysiciansName, false, sets, row.m_PerformingPhysicianName, *Item);
     return true;
@@ -284,25 +283,27 @@ bool VantelDirectoryRecord::WriteInstance(const InstanceDataRow& row, const Mult
     }
     const MultiCharSetDataType sets = StartingSet(charSets);
     WriteCharacterSet(sets);
-    WriteDateTime(Id::InstanceCreationDate, false, DefaultSet(), row.m_InstanceCreationDateTime, *Item);
-    WriteDateTime(Id::InstanceCreationTime, false, DefaultSet(), row.m_InstanceCreationDateTime, *Item);
-    WriteInt(Id::InstanceNumber, true, DefaultSet(), row.m_InstanceNumber, *Item);
+    WriteDateTime(Id::InstanceCreationDate, false, DefaultCharacterSets(), row.m_InstanceCreationDateTime,
+                  *Item);
+    WriteDateTime(Id::InstanceCreationTime, false, DefaultCharacterSets(), row.m_InstanceCreationDateTime,
+                  *Item);
+    WriteInt(Id::InstanceNumber, true, DefaultCharacterSets(), row.m_InstanceNumber, *Item);
     StringDataType fileId;
     if (!row.m_ReferencedFileID.IsNull()) {
         fileId.SetValue(ReplaceChar(row.m_ReferencedFileID.GetValue(), '/', '\\'));
     }
-    WriteString(Id::ReferencedFileID, true, DefaultSet(), fileId, *Item);
+    WriteString(Id::ReferencedFileID, true, DefaultCharacterSets(), fileId, *Item);
     // What the file's meta information says, or, for a row that has none, the instance's own.
     const DicomFileMetaInformationDataType& meta = row.m_FileMetaInformation;
-    WriteSOPClass(Id::ReferencedSOPClassUIDInFile, true, DefaultSet(),
+    WriteSOPClass(Id::ReferencedSOPClassUIDInFile, true, DefaultCharacterSets(),
                   meta.MediaStorageSOPClassUID.IsNull() ? row.m_SOPClassUID : meta.MediaStorageSOPClassUID,
                   *Item);
-    WriteUID(Id::ReferencedSOPInstanceUIDInFile, true, DefaultSet(),
+    WriteUID(Id::ReferencedSOPInstanceUIDInFile, true, DefaultCharacterSets(),
              meta.MediaStorageSOPInstanceUID.IsNull() ? row.m_SOPInstanceUID
                                                       : meta.MediaStorageSOPInstanceUID,
              *Item);
-    WriteTransferSyntax(Id::ReferencedTransferSyntaxUIDInFile, true, DefaultSet(), meta.TransferSyntaxUID,
-                        *Item);
+    WriteTransferSyntax(Id::ReferencedTransferSyntaxUIDInFile, true, DefaultCharacterSets(),
+                        meta.TransferSyntaxUID, *Item);
     if (row.IsOfCategory(DataRowCategory::Image)) {
         return WriteImageRecord(row, sets);
     }
@@ -325,17 +326,18 @@ bool VantelDirectoryRecord::WriteImageRecord(const InstanceDataRow& row, const M
         return false;
     }
     const ImagePixelDataType& pixels = image->m_ImagePixel;
-    WriteDateTime(Id::ContentDate, false, DefaultSet(), image->m_ContentDateTime, *Item);
-    WriteDateTime(Id::ContentTime, false, DefaultSet(), image->m_ContentDateTime, *Item);
-    WriteDateTime(Id::AcquisitionDateTime, false, DefaultSet(), image->m_AcquisitionDateTime, *Item);
-    WriteInt(Id::NumberOfFrames, false, DefaultSet(), image->m_NumberOfFrames, *Item);
-    WriteImageType(Id::ImageType, false, DefaultSet(), image->m_ImageType, *Item);
-    WriteText(Id::ImageComments, false, DefaultSet(), image->m_ImageComments, *Item);
-    WriteInt(Id::Rows, false, DefaultSet(), pixels.m_Rows, *Item);
-    WriteInt(Id::Columns, false, DefaultSet(), pixels.m_Columns, *Item);
-    WriteInt(Id::BitsAllocated, false, DefaultSet(), pixels.m_BitsAllocated, *Item);
-    WriteInt(Id::BitsStored, false, DefaultSet(), pixels.m_BitsStored, *Item);
-    WritePhotometricInterpretation(Id::PhotometricInterpretation, false, DefaultSet(),
+    WriteDateTime(Id::ContentDate, false, DefaultCharacterSets(), image->m_ContentDateTime, *Item);
+    WriteDateTime(Id::ContentTime, false, DefaultCharacterSets(), image->m_ContentDateTime, *Item);
+    WriteDateTime(Id::AcquisitionDateTime, false, DefaultCharacterSets(), image->m_AcquisitionDateTime,
+                  *Item);
+    WriteInt(Id::NumberOfFrames, false, DefaultCharacterSets(), image->m_NumberOfFrames, *Item);
+    WriteImageType(Id::ImageType, false, DefaultCharacterSets(), image->m_ImageType, *Item);
+    WriteText(Id::ImageComments, false, DefaultCharacterSets(), image->m_ImageComments, *Item);
+    WriteInt(Id::Rows, false, DefaultCharacterSets(), pixels.m_Rows, *Item);
+    WriteInt(Id::Columns, false, DefaultCharacterSets(), pixels.m_Columns, *Item);
+    WriteInt(Id::BitsAllocated, false, DefaultCharacterSets(), pixels.m_BitsAllocated, *Item);
+    WriteInt(Id::BitsStored, false, DefaultCharacterSets(), pixels.m_BitsStored, *Item);
+    WritePhotometricInterpretation(Id::PhotometricInterpretation, false, DefaultCharacterSets(),
                                    pixels.m_PhotometricInterpretation, *Item);
     return true;
 }
@@ -349,10 +351,10 @@ bool VantelDirectoryRecord::WriteRawDataRecord(const InstanceDataRow& row, const
     if (!InitItem(Type)) {
         return false;
     }
-    WriteDateTime(Id::ContentDate, true, DefaultSet(), raw->m_ContentDateTime, *Item);
-    WriteDateTime(Id::ContentTime, true, DefaultSet(), raw->m_ContentDateTime, *Item);
-    WriteDateTime(Id::AcquisitionDateTime, false, DefaultSet(), raw->m_AcquisitionDateTime, *Item);
-    WriteUID(Id::CreatorVersionUID, false, DefaultSet(), raw->m_CreatorVersionUID, *Item);
+    WriteDateTime(Id::ContentDate, true, DefaultCharacterSets(), raw->m_ContentDateTime, *Item);
+    WriteDateTime(Id::ContentTime, true, DefaultCharacterSets(), raw->m_ContentDateTime, *Item);
+    WriteDateTime(Id::AcquisitionDateTime, false, DefaultCharacterSets(), raw->m_AcquisitionDateTime, *Item);
+    WriteUID(Id::CreatorVersionUID, false, DefaultCharacterSets(), raw->m_CreatorVersionUID, *Item);
     return true;
 }
 
@@ -367,8 +369,8 @@ bool VantelDirectoryRecord::WriteEncapsulatedDocumentRecord(const InstanceDataRo
         return false;
     }
     const MultiCharSetDataType sets = StartingSet(charSets);
-    WriteDateTime(Id::ContentDate, true, DefaultSet(), document->m_ContentDateTime, *Item);
-    WriteDateTime(Id::ContentTime, true, DefaultSet(), document->m_ContentDateTime, *Item);
+    WriteDateTime(Id::ContentDate, true, DefaultCharacterSets(), document->m_ContentDateTime, *Item);
+    WriteDateTime(Id::ContentTime, true, DefaultCharacterSets(), document->m_ContentDateTime, *Item);
     WriteText(Id::DocumentTitle, true, sets, document->m_DocumentTitle, *Item);
     WriteText(Id::MIMETypeOfEncapsulatedDocument, true, sets, document->m_MIMETypeOfEncapsulatedDocument,
               *Item);

@@ -17,15 +17,10 @@ using Id = DicomAttributeId;
 
 namespace {
 
-const MultiCharSetDataType& DefaultSet() {
-    static const MultiCharSetDataType sets(CharSet::DefaultRepertoire);
-    return sets;
-}
-
 // An offset as the file holds it (UL): 0 when absent or empty.
 VantelDirectoryRecord::Key ReadOffset(Id id, const DicomDataSet& item) {
     NumberDataType<unsigned int> offset(0);
-    ReadUInt(id, DefaultSet(), item, offset);
+    ReadUInt(id, DefaultCharacterSets(), item, offset);
     return offset.IsNull() ? 0 : offset.GetValue();
 }
 
@@ -63,7 +58,7 @@ VantelDirectoryRecord* VantelDirectoryRecordMap::AddFromItem(DicomDataSet* item)
         return nullptr;
     }
     StringDataType term;
-    ReadString(Id::DirectoryRecordType, DefaultSet(), *item, term);
+    ReadString(Id::DirectoryRecordType, DefaultCharacterSets(), *item, term);
     if (!term.IsNull()) {
         record->Type = DirectoryRecordType::FromCode(Trim(term.GetValue(), " \t\r\n"));
     }

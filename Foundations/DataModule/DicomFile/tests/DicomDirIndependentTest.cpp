@@ -82,48 +82,55 @@ std::vector<std::string> DumpedRecords(const std::string& dicomDir) {
     return lines;
 }
 
-TEST(DicomDirIndependentChecks, OursPassesTheBasicDirectoryCheckAndDcmdump) {
+// A folder of files with our DICOMDIR; and DCMTK's made for the same files beside it.
+class DicomDirIndependentChecks : public testing::Test {
+protected:
+    void SetUp() override {
+        MakeFolder(m_Folder.Path());
+        ASSERT_TRUE(WriteOurs(m_Folder.Path()));
+    }
+    std::string Ours() const { return m_Folder.File("DICOMDIR"); }
+    // dcmmkdir's DICOMDIR of the folder's files, which it names from the same folder; "" when it fails.
+    std::string Theirs() const {
+        const std::string theirs = m_Folder.File("DCMTKDIR");
+        const ToolResult made =
+            RunTool({"dcmmkdir", "+r", "+id", m_Folder.Path(), "+D", theirs, "DATA"}, ToolErrors::Capture);
+        EXPECT_TRUE(made.Succeeded()) << made.output;
+        return made.Succeeded() ? theirs : std::string();
+    }
+
+    ScopedTempDir m_Folder;
+};
+
+TEST_F(DicomDirIndependentChecks, OursPassesTheBasicDirectoryCheckAndDcmdump) {
     if (!HaveTool("dciodvfy") || !HaveTool("dcmdump"))
         GTEST_SKIP() << "dciodvfy or dcmdump is not installed";
-    ScopedTempDir folder;
-    MakeFolder(folder.Path());
-    ASSERT_TRUE(WriteOurs(folder.Path()));
-    const ToolResult dump = RunTool({"dcmdump", "-dc", "+E", folder.File("DICOMDIR")}, ToolErrors::Capture);
+    const ToolResult dump = RunTool({"dcmdump", "-dc", "+E", Ours()}, ToolErrors::Capture);
     EXPECT_TRUE(dump.Succeeded()) << dump.output;
     EXPECT_EQ(dump.output.find("E:"), std::string::npos) << dump.output;
-    const ToolResult check = RunTool({"dciodvfy", folder.File("DICOMDIR")}, ToolErrors::Capture);
+    const ToolResult check = RunTool({"dciodvfy", Ours()}, ToolErrors::Capture);
     EXPECT_NE(check.output.find("BasicDirectory"), std::string::npos) << check.output;
     EXPECT_EQ(check.output.find("Error"), std::string::npos) << check.output;
 }
 
-TEST(DicomDirIndependentChecks, DcmmkdirsDirectoryReadsIntoTheRowsOfOurs) {
+TEST_F(DicomDirIndependentChecks, DcmmkdirsDirectoryReadsIntoTheRowsOfOurs) {
     if (!HaveTool("dcmmkdir"))
         GTEST_SKIP() << "dcmmkdir is not installed";
-    ScopedTempDir folder;
-    MakeFolder(folder.Path());
-    ASSERT_TRUE(WriteOurs(folder.Path()));
-    const std::vector<std::string> ours = ReadRows(folder.File("DICOMDIR"));
+    const std::vector<std::string> ours = ReadRows(Ours());
     ASSERT_EQ(ours.size(), 5u);
-    const std::string theirs = folder.File("DCMTKDIR");
-    const ToolResult made =
-        RunTool({"dcmmkdir", "+r", "+id", folder.Path(), "+D", theirs, "DATA"}, ToolErrors::Capture);
-    ASSERT_TRUE(made.Succeeded()) << made.output;
+    const std::string theirs = Theirs();
+    ASSERT_FALSE(theirs.empty());
     EXPECT_EQ(ReadRows(theirs), ours);
 }
 
-TEST(DicomDirIndependentChecks, DcmmkdirRebuiltOverTheFolderListsTheSameRecords) {
+TEST_F(DicomDirIndependentChecks, DcmmkdirRebuiltOverTheFolderListsTheSameRecords) {
     if (!HaveTool("dcmmkdir") || !HaveTool("dcmdump"))
         GTEST_SKIP() << "dcmmkdir or dcmdump is not installed";
-    ScopedTempDir folder;
-    MakeFolder(folder.Path());
-    ASSERT_TRUE(WriteOurs(folder.Path()));
-    std::vector<std::string> ours = DumpedRecords(folder.File("DICOMDIR"));
+    std::vector<std::string> ours = DumpedRecords(Ours());
     // Thirteen records, five of them with a Referenced File ID.
     ASSERT_EQ(ours.size(), 18u);
-    const std::string theirs = folder.File("DCMTKDIR");
-    const ToolResult made =
-        RunTool({"dcmmkdir", "+r", "+id", folder.Path(), "+D", theirs, "DATA"}, ToolErrors::Capture);
-    ASSERT_TRUE(made.Succeeded()) << made.output;
+    const std::string theirs = Theirs();
+    ASSERT_FALSE(theirs.empty());
     std::vector<std::string> rebuilt = DumpedRecords(theirs);
     std::sort(ours.begin(), ours.end());
     std::sort(rebuilt.begin(), rebuilt.end());

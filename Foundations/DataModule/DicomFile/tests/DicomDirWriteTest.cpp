@@ -5,6 +5,7 @@
 #include "ScopedTempDir.h"
 
 #include "DataSet/DataAdapterFactory.h"
+#include "DataSet/DataAdapterSignature.h"
 #include "DataSet/PatientDataSet.h"
 #include "DicomFile/DicomDataSetFillCallback.h"
 #include "DicomFile/DicomDataSetSequenceElement.h"
@@ -121,6 +122,12 @@ TEST_F(DicomDirWrite, TwoInstancesOfOneSeriesGiveFiveLinkedRecords) {
               rows.instances[0] < rows.instances[1] ? "D\\IM1 D\\IM2" : "D\\IM2 D\\IM1");
     EXPECT_EQ(written.root.GetText(Id::MediaStorageSOPClassUID), "1.2.840.10008.1.3.10");
     EXPECT_EQ(written.root.GetText(Id::FileSetID), "SOME_LABEL");
+
+    // The file probe takes it for a DICOMDIR, which the loaders read through this adapter.
+    const std::string bytes = ReadFile(DicomDir());
+    EXPECT_EQ(MatchFileSignature(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                 std::min<std::size_t>(bytes.size(), GetSignatureProbeLength())),
+              DataAdapterType::EtiamDir);
 }
 
 TEST_F(DicomDirWrite, EmptyCollectionGivesAnEmptyRecordSequence) {
