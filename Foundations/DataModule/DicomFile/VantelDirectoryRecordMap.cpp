@@ -5,7 +5,6 @@
 
 #include "Common/TextHelpers.h"
 #include "DicomFile/DicomDataSet.h"
-#include "DicomFile/DirectoryInstanceRecords.h"
 #include "DicomFile/TypedElementValues.h"
 
 namespace Orvane {
