@@ -22,6 +22,7 @@ table="
 CodecFuzzTarget $work/codec-seeds
 DicomStreamFuzzTarget $work/stream-seeds
 DicomFileAdapterFuzzTarget $work/file-adapter-seeds
+DicomDirFuzzTarget $root/testdata/dicomdir-corpus
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 ArchiveServerPortFuzzTarget $root/testdata/tarvos-config-corpus

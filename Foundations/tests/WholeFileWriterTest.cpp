@@ -8,6 +8,7 @@
 #include "DataSet/DataError.h"
 #include "DataSet/DataErrors.h"
 #include "Dicom/NxImageCodecDicom.h"
+#include "DicomFile/VantelDirDataAdapter.h"
 #include "FileUtils/FileLogger.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "Image/NxConvolutionKernel.h"
@@ -178,6 +179,13 @@ bool SaveDataErrorReport(const std::string& path, int variant) {
     return written;
 }
 
+// A DICOMDIR listing nothing; each carries a new SOP instance UID of its own.
+bool SaveDicomDir(const std::string& path, int) {
+    Orvane::DataModule::DataCollection<Orvane::DataModule::InstanceDataRow*> none;
+    return Orvane::DataModule::DataAdapterModule::DicomCodecModule::VantelDirDataAdapter(path)
+        .WriteDicomDirFromRows(none);
+}
+
 const WriterCase kWriters[] = {
     {"Jpeg", "image.jpg", ImageWriter(NxImageCodecId_JPEG)},
     {"Jpeg2000", "image.jp2", ImageWriter(NxImageCodecId_JPEG2000)},
@@ -199,6 +207,7 @@ const WriterCase kWriters[] = {
     {"XmlDocument", "document.xml", SaveXmlDocument},
     {"DicomStream", "stream.dcm", SaveDicomStream},
     {"DataErrorReport", "image.dcm.log", SaveDataErrorReport},
+    {"DicomDir", "DICOMDIR", SaveDicomDir},
 };
 
 std::vector<std::string> Entries(const std::string& folder) {
