@@ -7,8 +7,7 @@
 namespace Visualization {
 namespace {
 
-template <class Tool>
-bool CopyAs(const CCutPlaneTool& from, CCutPlaneTool& to) {
+template <class Tool> bool CopyAs(const CCutPlaneTool& from, CCutPlaneTool& to) {
     const Tool* source = dynamic_cast<const Tool*>(&from);
     Tool* target = dynamic_cast<Tool*>(&to);
     if (source == nullptr || target == nullptr)

@@ -61,7 +61,8 @@ void ForEachCut(const pugi::xml_node& root, const char* listName, const char* to
 }
 
 // The values of the tool and cut elements every record starts with.
-void ReadToolValues(const pugi::xml_node& toolElement, const pugi::xml_node& cutElement, CCutPlaneTool& tool) {
+void ReadToolValues(const pugi::xml_node& toolElement, const pugi::xml_node& cutElement,
+                    CCutPlaneTool& tool) {
     tool.type = CutToolType::FromString(toolElement.attribute("type").value());
     tool.toolId = VisuUtils::ReadIntAttribute(toolElement.attribute("idTool"), tool.toolId);
     tool.active = VisuUtils::ReadBoolAttribute(toolElement.attribute("active"), false);
@@ -163,7 +164,8 @@ void CutPlaneToolList::WriteResamplesTools(pugi::xml_node root) const {
         const auto* tool = dynamic_cast<const CCutPlaneResamplesTool*>(record.get());
         if (tool == nullptr || !tool->active)
             continue;
-        pugi::xml_node resample = AppendCutElement(AppendToolElement(list, "ResamplesTool", *tool), "Resample", *tool);
+        pugi::xml_node resample =
+            AppendCutElement(AppendToolElement(list, "ResamplesTool", *tool), "Resample", *tool);
         pugi::xml_node surface = resample.append_child("CurveSurface");
         VisuUtils::SetDoubleAttribute(surface, "height", tool->curvePlane.height);
         VisuUtils::SetDoubleAttribute(surface, "bottom", tool->curvePlane.bottom);
@@ -260,7 +262,8 @@ bool CutPlaneToolList::ReadSegmentsTools(const pugi::xml_node& root) {
                        }
                        const pugi::xml_node path = cutElement.child("Path");
                        if (path) {
-                           tool->pathPlane.position = VisuUtils::ReadIntAttribute(path.attribute("position"), 0);
+                           tool->pathPlane.position =
+                               VisuUtils::ReadIntAttribute(path.attribute("position"), 0);
                            tool->pathPlane.width = ReadDouble(path, "width", -1.0);
                        }
                        tool->pathPlane.height = plane.height;

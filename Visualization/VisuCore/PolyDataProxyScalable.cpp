@@ -36,7 +36,8 @@ void PolyDataProxyScalable::Evict() {
         for (const auto& entry : object.second)
             records.push_back({object.first, entry.first, entry.second->GetMTime()});
     }
-    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.time < b.time; });
+    std::sort(records.begin(), records.end(),
+              [](const Record& a, const Record& b) { return a.time < b.time; });
     const std::uint32_t limit = GetEvictionLimit();
     for (const Record& record : records) {
         if (static_cast<std::uint32_t>(GetTotalSize()) < limit)

@@ -2,7 +2,8 @@
 
 #include "VisuCore/PolyDataProxy.h"
 
-ProxyDisable::ProxyDisable(PolyDataProxy& proxy, bool enabled) : m_Proxy(proxy), m_Previous(proxy.IsEnabled()) {
+ProxyDisable::ProxyDisable(PolyDataProxy& proxy, bool enabled)
+    : m_Proxy(proxy), m_Previous(proxy.IsEnabled()) {
     m_Proxy.SetEnabled(enabled);
 }
 

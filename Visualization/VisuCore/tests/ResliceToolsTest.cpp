@@ -108,8 +108,9 @@ TEST(ResliceTools, CallersGetCopiesOfTheHeldRecords) {
     EXPECT_FALSE(list.GetSegmentTool(1, 3, segment));
 
     EXPECT_EQ(Visualization::CreateTool(CutToolType::e_Arch), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<CCutPlaneSegmentsTool>(Visualization::CreateTool(CutToolType::e_Segment)),
-              nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<CCutPlaneSegmentsTool>(Visualization::CreateTool(CutToolType::e_Segment)),
+        nullptr);
 }
 
 TEST(ResliceTools, OnlyActiveResampleToolsAreWrittenEachInAnElementOfItsOwn) {
@@ -305,7 +306,8 @@ TEST(ResliceTools, DisplayFlagsOfGraphicObjectsRoundTrip) {
     std::vector<std::string> names;
     for (const pugi::xml_attribute& attribute : node.attributes())
         names.push_back(attribute.name());
-    EXPECT_EQ(names, (std::vector<std::string>{"objecttype", "pipelinetype", "active", "visibility", "R", "G", "B"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"objecttype", "pipelinetype", "active", "visibility", "R", "G",
+                                               "B"}));
     EXPECT_STREQ(node.attribute("objecttype").value(), "e_Implant_Cylinder");
 
     VisuGOFlags back;
