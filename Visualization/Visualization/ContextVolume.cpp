@@ -1,7 +1,5 @@
 #include "Visualization/ContextVolume.h"
 
-#include "VisuCore/CCutPlaneResamplesTool.h"
-#include "VisuCore/CCutPlaneSegmentsTool.h"
 #include "VisuCore/CutPlaneToolList.h"
 #include "VisuCore/FilterType.h"
 #include "VisuCore/LUTLevelWidth.h"
@@ -277,40 +275,12 @@ void ContextVolume::SetModelsText(const std::string& text) {
     m_Pimpl->models = std::make_unique<VisuUtils::XmlHandler>(text);
 }
 
-bool ContextVolume::AddTool(const CCutPlaneTool& tool) {
-    return m_Pimpl->tools.AddTool(tool);
+CutPlaneToolList& ContextVolume::GetToolList() {
+    return m_Pimpl->tools;
 }
 
-bool ContextVolume::AddOrReplaceTool(const CCutPlaneTool& tool) {
-    return m_Pimpl->tools.AddOrReplaceTool(tool);
-}
-
-void ContextVolume::RemoveTools(int toolId, int kind) {
-    m_Pimpl->tools.RemoveTools(toolId, kind);
-}
-
-void ContextVolume::RemoveToolsOfKind(int kind) {
-    m_Pimpl->tools.RemoveToolsOfKind(kind);
-}
-
-CutPlaneToolVector ContextVolume::GetToolsOfKind(int kind) const {
-    return m_Pimpl->tools.GetToolsOfKind(kind);
-}
-
-CutPlaneToolVector ContextVolume::GetTools(int toolId, int kind) const {
-    return m_Pimpl->tools.GetTools(toolId, kind);
-}
-
-bool ContextVolume::GetSegmentTool(int toolId, int id, CCutPlaneSegmentsTool& output) const {
-    return m_Pimpl->tools.GetSegmentTool(toolId, id, output);
-}
-
-bool ContextVolume::GetResampleTool(int toolId, int id, CCutPlaneResamplesTool& output) const {
-    return m_Pimpl->tools.GetResampleTool(toolId, id, output);
-}
-
-void ContextVolume::ClearTools() {
-    m_Pimpl->tools.Clear();
+const CutPlaneToolList& ContextVolume::GetToolList() const {
+    return m_Pimpl->tools;
 }
 
 ContextVolume& GetCurrentContextVolume() {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "VisuCore/CCutPlaneTool.h"
 #include "VisuCore/NotCopyable.h"
 
 #include <array>
 #include <memory>
 #include <string>
 
-class CCutPlaneResamplesTool;
-class CCutPlaneSegmentsTool;
 class CVisuVolume;
+class CutPlaneToolList;
 
 // What the library keeps about one patient volume apart from its views: the 2D window and level, the
 // state of the cut planes, the reslice tools, the 3D camera, the 2D image filter and the realistic-
@@ -94,16 +92,9 @@ public:
     std::string GetModelsText() const;
     void SetModelsText(const std::string& text);
 
-    // The reslice tools (see CutPlaneToolList).
-    bool AddTool(const CCutPlaneTool& tool);
-    bool AddOrReplaceTool(const CCutPlaneTool& tool);
-    void RemoveTools(int toolId, int kind);
-    void RemoveToolsOfKind(int kind);
-    CutPlaneToolVector GetToolsOfKind(int kind) const;
-    CutPlaneToolVector GetTools(int toolId, int kind) const;
-    bool GetSegmentTool(int toolId, int id, CCutPlaneSegmentsTool& output) const;
-    bool GetResampleTool(int toolId, int id, CCutPlaneResamplesTool& output) const;
-    void ClearTools();
+    // The reslice tools the cut-plane managers keep here; reading appends to them.
+    CutPlaneToolList& GetToolList();
+    const CutPlaneToolList& GetToolList() const;
 
     Filter filter;
     Lut2D lut2D;

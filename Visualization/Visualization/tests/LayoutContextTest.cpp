@@ -1,4 +1,5 @@
 #include "CommaLocale.h"
+#include "ContextTestSupport.h"
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 
@@ -8,8 +9,6 @@
 #include "VisuCore/SynchronizationMode.h"
 #include "VisuCore/VisuViewInfo.h"
 #include "VisuCore/XmlAttributeText.h"
-#include "VisuCore/XmlHandler.h"
-#include "VisuCore/XmlHandlerAccessor.h"
 #include "Visualization/CContextLayout.h"
 #include "Visualization/CVisuPreferences.h"
 
@@ -21,24 +20,13 @@
 
 namespace {
 
-using VisuUtils::XmlHandler;
-using VisuUtils::XmlHandlerAccessor;
+using ContextTestSupport::Attribute;
+using ContextTestSupport::Count;
 
 std::string Written(const CContextLayout& context) {
     std::string text;
     EXPECT_TRUE(context.Write(text));
     return text;
-}
-
-// The value of the attribute at the XPath query of the text.
-std::string Attribute(const std::string& text, const char* query, const char* name) {
-    XmlHandler handler(text);
-    return XmlHandlerAccessor(handler).GetDocument().select_node(query).node().attribute(name).value();
-}
-
-size_t Count(const std::string& text, const char* query) {
-    XmlHandler handler(text);
-    return XmlHandlerAccessor(handler).GetDocument().select_nodes(query).size();
 }
 
 std::string Document(const std::string& version, const std::string& body) {

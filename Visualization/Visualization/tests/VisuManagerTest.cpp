@@ -1,3 +1,4 @@
+#include "ContextTestSupport.h"
 #include "TestVolumes.h"
 
 #include "Common/NumberText.h"
@@ -86,12 +87,9 @@ public:
 
 // A published 4 x 4 x 4 volume of 12-bit samples, its context as the current one, its window (owner 0)
 // and the recording cut planes; the manager is created by the tests.
-class VisuManagerTest : public ::testing::Test {
+class VisuManagerTest : public ContextTestSupport::ContextOverVolume {
 protected:
     VisuManagerTest() {
-        Visualization::SetVolumeChargingOff(true);
-        volume = std::make_unique<CVisuVolume>();
-        context = std::make_unique<ContextVolume>(*volume);
         SetCurrentContextVolume(context.get());
         window.SetOwnerId(0);
         IVolumeCutPlanes::Install(&cutPlanes);
@@ -99,14 +97,6 @@ protected:
     ~VisuManagerTest() override {
         CVisuManager::Release();
         IVolumeCutPlanes::Install(nullptr);
-        CVisuPreferences& preferences = CVisuPreferences::Instance();
-        preferences.SetCurrentFilterType(2);
-        preferences.SetCurrentFilterParameters(ImageFilter::GetDefaultParameters(2));
-        preferences.SetCurrentFilterBlend(0.0f);
-        preferences.SetVoxelSpacing(-1, -1, -1);
-        context.reset();
-        volume.reset();
-        Visualization::SetVolumeChargingOff(false);
     }
 
     void Publish() {
@@ -130,8 +120,6 @@ protected:
         return volume->Setup(setup);
     }
 
-    std::unique_ptr<CVisuVolume> volume;
-    std::unique_ptr<ContextVolume> context;
     LUTLevelWidth window;
     RecordingCutPlanes cutPlanes;
     WindowNotification notification;

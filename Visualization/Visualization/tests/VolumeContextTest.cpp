@@ -1,15 +1,15 @@
 #include "CommaLocale.h"
+#include "ContextTestSupport.h"
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 
 #include "Common/NumberText.h"
 #include "VisuCore/CCutPlaneResamplesTool.h"
+#include "VisuCore/CutPlaneToolList.h"
 #include "VisuCore/CutToolType.h"
 #include "VisuCore/FilterType.h"
 #include "VisuCore/VisuExceptions.h"
 #include "VisuCore/XmlAttributeText.h"
-#include "VisuCore/XmlHandler.h"
-#include "VisuCore/XmlHandlerAccessor.h"
 #include "Visualization/CVisuPreferences.h"
 #include "Visualization/CVisuVolume.h"
 #include "Visualization/ContextVolume.h"
@@ -24,46 +24,16 @@
 
 namespace {
 
-using VisuUtils::XmlHandler;
-using VisuUtils::XmlHandlerAccessor;
+using ContextTestSupport::Attribute;
+using ContextTestSupport::Count;
 
-std::string Attribute(const std::string& text, const char* query, const char* name) {
-    XmlHandler handler(text);
-    return XmlHandlerAccessor(handler).GetDocument().select_node(query).node().attribute(name).value();
-}
-
-size_t Count(const std::string& text, const char* query) {
-    XmlHandler handler(text);
-    return XmlHandlerAccessor(handler).GetDocument().select_nodes(query).size();
-}
-
-// A context over a volume of its own; the library's current filter is given back at the end.
-class VolumeContextTest : public ::testing::Test {
+class VolumeContextTest : public ContextTestSupport::ContextOverVolume {
 protected:
-    VolumeContextTest() {
-        Visualization::SetVolumeChargingOff(true);
-        volume = std::make_unique<CVisuVolume>();
-        context = std::make_unique<ContextVolume>(*volume);
-    }
-    ~VolumeContextTest() override {
-        CVisuPreferences& preferences = CVisuPreferences::Instance();
-        preferences.SetCurrentFilterType(FilterType::FILTER_ANTIGAUSSIAN);
-        preferences.SetCurrentFilterParameters(
-            ImageFilter::GetDefaultParameters(FilterType::FILTER_ANTIGAUSSIAN));
-        preferences.SetCurrentFilterBlend(0.0f);
-        context.reset();
-        volume.reset();
-        Visualization::SetVolumeChargingOff(false);
-    }
-
     std::string Written() {
         std::string text;
         EXPECT_TRUE(context->Write(text));
         return text;
     }
-
-    std::unique_ptr<CVisuVolume> volume;
-    std::unique_ptr<ContextVolume> context;
 };
 
 TEST_F(VolumeContextTest, ADocumentWithoutVersionRestoresTheLegacyWindow) {
@@ -260,14 +230,14 @@ TEST_F(VolumeContextTest, ReadingAppendsTheDocumentsToolsToThoseHeld) {
     tool.active = true;
     tool.type = CutToolType::e_Arch;
     tool.curvePlane.points = {{1, 2, 3}};
-    ASSERT_TRUE(context->AddTool(tool));
+    ASSERT_TRUE(context->GetToolList().AddTool(tool));
     const std::string text = Written();
     EXPECT_EQ(Count(text, "/VolumeContext/ResamplesTools/ResamplesTool/Resample/CurveSurface/Point"), 1u);
     EXPECT_EQ(Count(text, "/VolumeContext/SegmentsTools"), 1u);
     ASSERT_TRUE(context->Read(text));
-    EXPECT_EQ(context->GetToolsOfKind(CutToolType::e_Resample).size(), 2u);
-    context->ClearTools();
-    EXPECT_TRUE(context->GetToolsOfKind(CutToolType::e_Resample).empty());
+    EXPECT_EQ(context->GetToolList().GetToolsOfKind(CutToolType::e_Resample).size(), 2u);
+    context->GetToolList().Clear();
+    EXPECT_TRUE(context->GetToolList().GetToolsOfKind(CutToolType::e_Resample).empty());
 }
 
 TEST_F(VolumeContextTest, TheSavedDocumentHasNoTrailingNulAndIsWellFormed) {
