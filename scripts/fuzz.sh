@@ -33,6 +33,7 @@ PatientIndexFuzzTarget $root/testdata/patient-index-corpus
 XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
 VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
 Object3DFuzzTarget $root/testdata/object3d-corpus
+GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

@@ -72,6 +72,11 @@ TEST(ClipContours, AFourPointContourExtrudesToAPrismAroundItsPlane) {
     }
     // Three segments of the polyline, two triangles' worth each.
     EXPECT_EQ(sides, 6);
+
+    // An empty contour extrudes to nothing.
+    auto nothing = ExtrudeContour(Line(), {0, 0, 1}, 2);
+    ASSERT_NE(nothing, nullptr);
+    EXPECT_EQ(nothing->GetNumberOfPoints(), 0);
 }
 
 TEST(ClipContours, AnEmptyStencilTakesTheImageGeometryAndCountsNothing) {
