@@ -16,6 +16,7 @@
 
 #include <array>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,13 +67,20 @@ void ExpectColour(const std::array<double, 4>& actual, const std::array<double, 
     }
 }
 
-std::vector<float> CellScalars(vtkPolyData* polyData) {
+std::vector<float> Values(vtkDataArray* scalars) {
     std::vector<float> values;
-    vtkDataArray* scalars = polyData->GetCellData()->GetScalars();
     for (vtkIdType i = 0; scalars && i < scalars->GetNumberOfTuples(); ++i) {
         values.push_back(static_cast<float>(scalars->GetComponent(i, 0)));
     }
     return values;
+}
+
+std::vector<float> CellScalars(vtkPolyData* polyData) {
+    return Values(polyData->GetCellData()->GetScalars());
+}
+
+std::vector<float> PointScalars(vtkPolyData* polyData) {
+    return Values(polyData->GetPointData()->GetScalars());
 }
 
 std::array<double, 4> ColourOf(vtkLookupTable* table, double value) {
@@ -190,13 +198,21 @@ TEST(VisuAppend, TheFilterNamesItselfAndItsRevision) {
     EXPECT_EQ(revisions.str(), "VisuAppendPolyData $Revision: 1.104 $\n");
 }
 
-std::vector<float> PointScalars(vtkPolyData* polyData) {
-    std::vector<float> values;
-    vtkDataArray* scalars = polyData->GetPointData()->GetScalars();
-    for (vtkIdType i = 0; scalars && i < scalars->GetNumberOfTuples(); ++i) {
-        values.push_back(static_cast<float>(scalars->GetComponent(i, 0)));
+// The pieces, each with its colour, merged into a new surface and table.
+struct Merged {
+    vtkSmartPointer<vtkPolyData> output = vtkSmartPointer<vtkPolyData>::New();
+    vtkSmartPointer<vtkLookupTable> table = vtkSmartPointer<vtkLookupTable>::New();
+    bool appended = false;
+};
+
+Merged Merge(const std::vector<std::pair<vtkPolyData*, Color>>& pieces, bool separate) {
+    AppendPolyData merge;
+    for (const auto& piece : pieces) {
+        merge.AddPolyData(piece.first, piece.second);
     }
-    return values;
+    Merged merged;
+    merged.appended = merge.Append(merged.output, merged.table, separate);
+    return merged;
 }
 
 TEST(ColouredPieces, AnEmptyListMergesNothing) {
@@ -211,25 +227,22 @@ TEST(ColouredPieces, AnEmptyListMergesNothing) {
 
 TEST(ColouredPieces, EachPieceFallsIntoItsOwnTableEntry) {
     auto first = Vertices({{0, 0, 0}, {1, 0, 0}});
+    auto empty = vtkSmartPointer<vtkPolyData>::New();
     auto third = Vertices({{2, 0, 0}});
-    AppendPolyData pieces;
-    pieces.AddPolyData(first, Color(1, 0, 0));
-    pieces.AddPolyData(vtkSmartPointer<vtkPolyData>::New(), Color(0, 1, 0));
-    pieces.AddPolyData(third, Color(0, 0, 1));
-    auto output = vtkSmartPointer<vtkPolyData>::New();
-    auto table = vtkSmartPointer<vtkLookupTable>::New();
-    ASSERT_TRUE(pieces.Append(output, table, false));
-    EXPECT_EQ(output->GetNumberOfPoints(), 3);
-    ASSERT_EQ(table->GetNumberOfTableValues(), 3);
-    const std::vector<float> points = PointScalars(output);
+    const Merged merged =
+        Merge({{first, Color(1, 0, 0)}, {empty, Color(0, 1, 0)}, {third, Color(0, 0, 1)}}, false);
+    ASSERT_TRUE(merged.appended);
+    EXPECT_EQ(merged.output->GetNumberOfPoints(), 3);
+    ASSERT_EQ(merged.table->GetNumberOfTableValues(), 3);
+    const std::vector<float> points = PointScalars(merged.output);
     ASSERT_EQ(points.size(), 3u);
     EXPECT_EQ(points[0], 0.0f);
     EXPECT_EQ(points[1], 0.0f);
     EXPECT_FLOAT_EQ(points[2], 2.0f / 3.0f);
-    EXPECT_EQ(Entry(table, 0), (std::array<double, 4>{1, 0, 0, 1}));
-    EXPECT_EQ(Entry(table, 2), (std::array<double, 4>{0, 0, 1, 1}));
+    EXPECT_EQ(Entry(merged.table, 0), (std::array<double, 4>{1, 0, 0, 1}));
+    EXPECT_EQ(Entry(merged.table, 2), (std::array<double, 4>{0, 0, 1, 1}));
     for (float value : points) {
-        EXPECT_EQ(table->GetIndex(value), value == 0.0f ? 0 : 2);
+        EXPECT_EQ(merged.table->GetIndex(value), value == 0.0f ? 0 : 2);
     }
 }
 
@@ -237,28 +250,19 @@ TEST(ColouredPieces, DistinctCellValuesStayApartWithinTheirPiecesBand) {
     auto first = Vertices({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     SetCellScalars(first, {5, 7, 5});
     auto second = Vertices({{0, 1, 0}, {0, 2, 0}});
-    AppendPolyData pieces;
-    pieces.AddPolyData(first, Color(1, 0, 0));
-    pieces.AddPolyData(second, Color(0, 1, 0));
-    auto output = vtkSmartPointer<vtkPolyData>::New();
-    auto table = vtkSmartPointer<vtkLookupTable>::New();
-    ASSERT_TRUE(pieces.Append(output, table, false));
-    const std::vector<float> cells = CellScalars(output);
-    EXPECT_EQ(cells, (std::vector<float>{0.0f, 0.25f, 0.0f, 0.5f, 0.5f}));
-    EXPECT_EQ(table->GetIndex(0.25), 0);
-    EXPECT_EQ(table->GetIndex(0.5), 1);
+    const Merged merged = Merge({{first, Color(1, 0, 0)}, {second, Color(0, 1, 0)}}, false);
+    ASSERT_TRUE(merged.appended);
+    EXPECT_EQ(CellScalars(merged.output), (std::vector<float>{0.0f, 0.25f, 0.0f, 0.5f, 0.5f}));
+    EXPECT_EQ(merged.table->GetIndex(0.25), 0);
+    EXPECT_EQ(merged.table->GetIndex(0.5), 1);
 }
 
 TEST(ColouredPieces, SeparatingModeLiftsPointsThatAnEarlierPieceHas) {
     for (bool separate : {true, false}) {
         auto first = Vertices({{1, 2, 3}, {4, 5, 6}});
         auto second = Vertices({{1, 2, 3}, {1, 2, 3}, {7, 8, 9}});
-        AppendPolyData pieces;
-        pieces.AddPolyData(first, Color(1, 0, 0));
-        pieces.AddPolyData(second, Color(0, 1, 0));
-        auto output = vtkSmartPointer<vtkPolyData>::New();
-        auto table = vtkSmartPointer<vtkLookupTable>::New();
-        ASSERT_TRUE(pieces.Append(output, table, separate));
+        const Merged merged = Merge({{first, Color(1, 0, 0)}, {second, Color(0, 1, 0)}}, separate);
+        vtkPolyData* output = merged.output;
         ASSERT_EQ(output->GetNumberOfPoints(), 5);
         const double expectedZ = separate ? 3.001 : 3.0;
         // Both copies move, as they lie on the earlier piece's point; a piece's own coincident points
@@ -275,38 +279,24 @@ TEST(ColouredPieces, SeparatingModeLiftsPointsThatAnEarlierPieceHas) {
 TEST(ColouredPieces, APointRaisedOntoAnotherEarlierPointIsRaisedAgain) {
     auto first = Vertices({{0, 0, 0}, {0, 0, 0.001}});
     auto second = Vertices({{0, 0, 0}});
-    AppendPolyData pieces;
-    pieces.AddPolyData(first, Color());
-    pieces.AddPolyData(second, Color());
-    auto output = vtkSmartPointer<vtkPolyData>::New();
-    auto table = vtkSmartPointer<vtkLookupTable>::New();
-    ASSERT_TRUE(pieces.Append(output, table, true));
-    EXPECT_NEAR(output->GetPoint(2)[2], 0.002, 1e-6);
+    const Merged merged = Merge({{first, Color()}, {second, Color()}}, true);
+    EXPECT_NEAR(merged.output->GetPoint(2)[2], 0.002, 1e-6);
 }
 
 TEST(ColouredPieces, AddingASurfaceAgainOnlyChangesItsColour) {
     auto piece = Vertices({{0, 0, 0}});
-    AppendPolyData pieces;
-    pieces.AddPolyData(piece, Color(1, 0, 0));
-    pieces.AddPolyData(piece, Color(0, 0.5, 1));
-    auto output = vtkSmartPointer<vtkPolyData>::New();
-    auto table = vtkSmartPointer<vtkLookupTable>::New();
-    ASSERT_TRUE(pieces.Append(output, table, false));
-    ASSERT_EQ(table->GetNumberOfTableValues(), 1);
-    ExpectColour(Entry(table, 0), {0, 0.5, 1, 1});
-    EXPECT_EQ(output->GetNumberOfPoints(), 1);
+    const Merged merged = Merge({{piece, Color(1, 0, 0)}, {piece, Color(0, 0.5, 1)}}, false);
+    ASSERT_EQ(merged.table->GetNumberOfTableValues(), 1);
+    ExpectColour(Entry(merged.table, 0), {0, 0.5, 1, 1});
+    EXPECT_EQ(merged.output->GetNumberOfPoints(), 1);
 }
 
 TEST(ColouredPieces, FarAwayPointsAreSeparatedWithoutOverflow) {
     auto first = Vertices({{1e12, -1e12, 5e9}});
     auto second = Vertices({{1e12, -1e12, 5e9}});
-    AppendPolyData pieces;
-    pieces.AddPolyData(first, Color());
-    pieces.AddPolyData(second, Color());
-    auto output = vtkSmartPointer<vtkPolyData>::New();
-    auto table = vtkSmartPointer<vtkLookupTable>::New();
-    ASSERT_TRUE(pieces.Append(output, table, true));
-    EXPECT_EQ(output->GetNumberOfPoints(), 2);
+    const Merged merged = Merge({{first, Color()}, {second, Color()}}, true);
+    ASSERT_TRUE(merged.appended);
+    EXPECT_EQ(merged.output->GetNumberOfPoints(), 2);
 }
 
 } // namespace

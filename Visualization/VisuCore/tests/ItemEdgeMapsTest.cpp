@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,20 @@ private:
 using Map = Quib::EdgeMap<Item>;
 using Edge = Quib::ItemEdge<Item>;
 
+// Both maps of an arrangement, the items entered in order.
+struct Maps {
+    Map horizontal;
+    Map vertical;
+};
+
+Maps Enter(std::initializer_list<Item*> items) {
+    Maps maps;
+    for (Item* item : items) {
+        Quib::AddItemEdges(item, maps.horizontal, maps.vertical);
+    }
+    return maps;
+}
+
 std::vector<std::int32_t> Keys(const Map& map) {
     std::vector<std::int32_t> keys;
     for (const auto& line : map) {
@@ -53,9 +68,7 @@ std::vector<std::int32_t> Starts(const std::list<Edge>& edges, bool row) {
 
 TEST(ItemEdgeMaps, AnItemFilesItsFourSidesUnderItsFirstAndLastRowsAndColumns) {
     Item item(10, 20, 30, 40);
-    Map horizontal;
-    Map vertical;
-    Quib::AddItemEdges(&item, horizontal, vertical);
+    const auto [horizontal, vertical] = Enter({&item});
     EXPECT_EQ(item.asked, 1);
     EXPECT_EQ(Keys(vertical), (std::vector<std::int32_t>{10, 39}));
     EXPECT_EQ(Keys(horizontal), (std::vector<std::int32_t>{20, 59}));
@@ -81,11 +94,7 @@ TEST(ItemEdgeMaps, NeighboursShareTheirBorderSegmentUnderConsecutiveKeys) {
     Item left(0, 0, 10, 10);
     Item right(10, 0, 10, 10);
     Item below(0, 10, 10, 5);
-    Map horizontal;
-    Map vertical;
-    for (Item* item : {&left, &right, &below}) {
-        Quib::AddItemEdges(item, horizontal, vertical);
-    }
+    const auto [horizontal, vertical] = Enter({&left, &right, &below});
     EXPECT_EQ(vertical.at(9).front().segment, EdgeSegment(10, 0, 10, 10));
     EXPECT_EQ(vertical.at(9).front().side, Quib::RightSide);
     EXPECT_EQ(vertical.at(10).front().segment, EdgeSegment(10, 0, 10, 10));
@@ -96,9 +105,7 @@ TEST(ItemEdgeMaps, NeighboursShareTheirBorderSegmentUnderConsecutiveKeys) {
 
 TEST(ItemEdgeMaps, AOneColumnItemKeepsItsLeftEdgeFirst) {
     Item thin(5, 0, 1, 8);
-    Map horizontal;
-    Map vertical;
-    Quib::AddItemEdges(&thin, horizontal, vertical);
+    auto [horizontal, vertical] = Enter({&thin});
     ASSERT_EQ(vertical.at(5).size(), 2u);
     Quib::SortEdgeLines(vertical);
     EXPECT_EQ(vertical.at(5).front().side, Quib::LeftSide);
@@ -110,11 +117,7 @@ TEST(ItemEdgeMaps, LinesAreSortedAlongThemselvesKeepingEqualStartsInOrder) {
     Item b(10, 0, 5, 10);
     Item c(20, 0, 5, 10);
     Item d(20, 0, 3, 4);
-    Map horizontal;
-    Map vertical;
-    for (Item* item : {&a, &b, &c, &d}) {
-        Quib::AddItemEdges(item, horizontal, vertical);
-    }
+    Map horizontal = Enter({&a, &b, &c, &d}).horizontal;
     Quib::SortEdgeLines(horizontal);
     EXPECT_EQ(Starts(horizontal.at(0), true), (std::vector<std::int32_t>{10, 20, 20, 30}));
     std::vector<Item*> owners;
@@ -127,11 +130,7 @@ TEST(ItemEdgeMaps, LinesAreSortedAlongThemselvesKeepingEqualStartsInOrder) {
     Item upper(0, 50, 10, 10);
     Item lower(0, 5, 10, 10);
     Item middle(0, 30, 10, 10);
-    Map rows;
-    Map columns;
-    for (Item* item : {&upper, &lower, &middle}) {
-        Quib::AddItemEdges(item, rows, columns);
-    }
+    Map columns = Enter({&upper, &lower, &middle}).vertical;
     Quib::SortEdgeLines(columns);
     EXPECT_EQ(Starts(columns.at(0), false), (std::vector<std::int32_t>{5, 30, 50}));
 }
@@ -139,9 +138,7 @@ TEST(ItemEdgeMaps, LinesAreSortedAlongThemselvesKeepingEqualStartsInOrder) {
 TEST(ItemEdgeMaps, ComparingAZeroLengthEdgeFails) {
     Item flat(10, 0, 0, 10);
     Item other(0, 0, 5, 5);
-    Map horizontal;
-    Map vertical;
-    Quib::AddItemEdges(&flat, horizontal, vertical);
+    auto [horizontal, vertical] = Enter({&flat});
     // Alone on their rows, the zero-length top and bottom edges sort without a comparison.
     EXPECT_NO_THROW(Quib::SortEdgeLines(horizontal));
     Quib::AddItemEdges(&other, horizontal, vertical);
@@ -155,9 +152,7 @@ TEST(ItemEdgeMaps, ComparingAZeroLengthEdgeFails) {
 
 TEST(ItemEdgeMaps, ANegativeWidthIsStoredNormalisedAndKeyedFromTheRectangle) {
     Item inverted(10, 3, -4, 2);
-    Map horizontal;
-    Map vertical;
-    Quib::AddItemEdges(&inverted, horizontal, vertical);
+    const auto [horizontal, vertical] = Enter({&inverted});
     EXPECT_EQ(horizontal.at(3).front().segment, EdgeSegment(6, 3, 10, 3));
     EXPECT_EQ(Keys(vertical), (std::vector<std::int32_t>{5, 10}));
     EXPECT_EQ(vertical.at(5).front().side, Quib::RightSide);
@@ -169,10 +164,7 @@ TEST(ItemEdgeMaps, SortingAnEmptyMapDoesNothingAndDuplicatesAreKept) {
     EXPECT_TRUE(empty.empty());
 
     Item item(0, 0, 4, 4);
-    Map horizontal;
-    Map vertical;
-    Quib::AddItemEdges(&item, horizontal, vertical);
-    Quib::AddItemEdges(&item, horizontal, vertical);
+    const auto [horizontal, vertical] = Enter({&item, &item});
     for (const Map* map : {&horizontal, &vertical}) {
         for (const auto& line : *map) {
             ASSERT_EQ(line.second.size(), 2u);
