@@ -14,6 +14,10 @@ namespace Visualization {
 
 vtkSmartPointer<vtkPolyData> ExtrudeContour(const Entities::Line& contour, const Vector3d& vector,
                                             double length) {
+    if (contour.IsEmpty()) {
+        // Nothing to extrude; the toolkit's filter would report it as an error.
+        return vtkSmartPointer<vtkPolyData>::New();
+    }
     const Vector3d back = 0.5 * length * vector;
     auto points = vtkSmartPointer<vtkPoints>::New();
     auto polyline = vtkSmartPointer<vtkCellArray>::New();

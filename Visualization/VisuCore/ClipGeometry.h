@@ -21,7 +21,7 @@ class Line;
 // voxel masks.
 
 // The contour as a polyline moved back by half the length along the vector, extruded (capped) along
-// the vector by the length: a band centred on the contour's plane.
+// the vector by the length: a band centred on the contour's plane, empty for a contour without points.
 vtkSmartPointer<vtkPolyData> ExtrudeContour(const Entities::Line& contour, const Vector3d& vector,
                                             double length);
 // A stencil with the image's spacing, origin and extent whose runs are allocated and empty; none

@@ -21,7 +21,7 @@ using namespace Visualization;
 using Visualization::Entities::Line;
 
 Line Square(double z) {
-    return Line({{0, 0, z}, {2, 0, z}, {2, 2, z}, {0, 2, z}});
+    return Line({{0, 0, z}, {2, 0, z}, {2, 2, z}, {0, 2, z}, {0, 0, z}});
 }
 
 TEST(ClipContours, RecordsCompareByFlagPointAndContour) {
@@ -29,7 +29,7 @@ TEST(ClipContours, RecordsCompareByFlagPointAndContour) {
     const ClipContour record = MakeClipContour(outline, {1, 1, 5}, true);
     // The record keeps its own copy of the outline.
     outline.AddPoint({9, 9, 9});
-    EXPECT_EQ(record.contour.GetNumberOfPoints(), 4);
+    EXPECT_EQ(record.contour.GetNumberOfPoints(), 5);
 
     EXPECT_EQ(record, MakeClipContour(Square(5), {1, 1, 5.00005}, true));
     EXPECT_NE(record, MakeClipContour(Square(5), {1, 1, 5.0002}, true));
@@ -38,18 +38,14 @@ TEST(ClipContours, RecordsCompareByFlagPointAndContour) {
 }
 
 TEST(ClipContours, AFourPointContourExtrudesToAPrismAroundItsPlane) {
-    const Line outline = Square(5);
+    // A closed outline: a triangle whose last point is its first.
+    const Line outline({{0, 0, 5}, {2, 0, 5}, {0, 2, 5}, {0, 0, 5}});
     auto prism = ExtrudeContour(outline, {0, 0, 1}, 2);
     ASSERT_NE(prism, nullptr);
     double bounds[6];
     prism->GetBounds(bounds);
-    EXPECT_EQ(bounds[0], 0.0);
-    EXPECT_EQ(bounds[1], 2.0);
-    EXPECT_EQ(bounds[2], 0.0);
-    EXPECT_EQ(bounds[3], 2.0);
-    EXPECT_EQ(bounds[4], 4.0);
-    EXPECT_EQ(bounds[5], 6.0);
-    // Every corner of the contour is there at both ends, and the band has a side for each segment.
+    EXPECT_EQ(std::vector<double>(bounds, bounds + 6), (std::vector<double>{0, 2, 0, 2, 4, 6}));
+    // Every corner of the outline is there at both ends, one point per contour point and end.
     std::set<std::pair<double, double>> bottom;
     std::set<std::pair<double, double>> top;
     for (vtkIdType i = 0; i < prism->GetNumberOfPoints(); ++i) {
@@ -57,9 +53,11 @@ TEST(ClipContours, AFourPointContourExtrudesToAPrismAroundItsPlane) {
         ASSERT_TRUE(p[2] == 4.0 || p[2] == 6.0);
         (p[2] == 4.0 ? bottom : top).insert({p[0], p[1]});
     }
-    const std::set<std::pair<double, double>> corners{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    EXPECT_EQ(prism->GetNumberOfPoints(), 8);
+    const std::set<std::pair<double, double>> corners{{0, 0}, {2, 0}, {0, 2}};
     EXPECT_EQ(bottom, corners);
     EXPECT_EQ(top, corners);
+    // A side for each segment of the outline, closing round it: two triangles' worth each.
     vtkIdType sides = 0;
     for (vtkCellArray* cells : {prism->GetPolys(), prism->GetStrips()}) {
         auto iterator = vtk::TakeSmartPointer(cells->NewIterator());
@@ -70,7 +68,6 @@ TEST(ClipContours, AFourPointContourExtrudesToAPrismAroundItsPlane) {
             sides += count - 2;
         }
     }
-    // Three segments of the polyline, two triangles' worth each.
     EXPECT_EQ(sides, 6);
 
     // An empty contour extrudes to nothing.

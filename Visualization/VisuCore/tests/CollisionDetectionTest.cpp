@@ -388,16 +388,14 @@ TEST(CollisionDetection, SettingsKeepTheirLimitsAndMarkChangesOnly) {
 }
 
 TEST(CollisionDetection, CellsWithFewerThanThreePointsAreNotCompared) {
-    auto lines = vtkSmartPointer<vtkPolyData>::New();
-    auto points = vtkSmartPointer<vtkPoints>::New();
-    points->InsertNextPoint(-1, 0.5, -1);
-    points->InsertNextPoint(1, 0.5, 1);
-    auto cells = vtkSmartPointer<vtkCellArray>::New();
-    const vtkIdType ends[2] = {0, 1};
-    cells->InsertNextCell(2, ends);
-    lines->SetPoints(points);
-    lines->SetLines(cells);
-    auto filter = Collide(Square({-1, -1, 0}, {2, 0, 0}, {0, 2, 0}), lines);
+    // A line through the square beside a triangle far away from it.
+    auto mixed = Triangles({{{{5, 5, 5}, {6, 5, 5}, {5, 6, 5}}}});
+    const vtkIdType ends[2] = {mixed->GetPoints()->InsertNextPoint(-1, 0.5, -1),
+                               mixed->GetPoints()->InsertNextPoint(1, 0.5, 1)};
+    auto lines = vtkSmartPointer<vtkCellArray>::New();
+    lines->InsertNextCell(2, ends);
+    mixed->SetLines(lines);
+    auto filter = Collide(Square({-1, -1, 0}, {2, 0, 0}, {0, 2, 0}), mixed);
     EXPECT_EQ(filter->GetNumberOfContacts(), 0);
 }
 
