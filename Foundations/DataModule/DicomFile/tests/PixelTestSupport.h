@@ -102,8 +102,9 @@ inline std::string Rows(const FrameContainerDataType& frames, std::uint32_t numb
     std::string out;
     for (unsigned k = 0; k < (planar ? samples : 1u); ++k) {
         const auto* plane = static_cast<const char*>(frame->GetPlane(k));
-        if (plane == nullptr)
-            return "<missing plane>";
+        const PointerDataType* entry = frame->GetPlaneEntry(planar ? k : 0);
+        if (plane == nullptr || entry == nullptr || entry->GetSize() < (rows - 1) * std::llabs(pitch) + rowBytes)
+            return "<missing or short plane>";
         const char* top = pitch < 0 ? plane + (rows - 1) * -pitch : plane;
         for (std::int64_t row = 0; row < rows; ++row)
             out.append(top + row * pitch, std::size_t(rowBytes));
