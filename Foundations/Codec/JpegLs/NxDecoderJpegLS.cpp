@@ -32,6 +32,13 @@ void Gather(const unsigned char* image, int64_t planeBytes, int components, int 
     }
 }
 
+// Whether the stream ends with the end-of-image marker, allowing for the pad byte of a DICOM fragment.
+bool EndsWithEndOfImage(const unsigned char* stream, size_t size) {
+    if (size >= 3 && stream[size - 1] == 0)
+        --size;
+    return size >= 2 && stream[size - 2] == 0xFF && stream[size - 1] == 0xD9;
+}
+
 } // namespace
 
 template class NxMemoryStreamDecoder<NxDecoderJpegLSStream>;
@@ -77,8 +84,21 @@ bool NxDecoderJpegLS::StartDecode() {
         return false;
     m_Stream->m_Image.clear();
     try {
+        // CharLS spins for seconds on a scan that runs out of data before an end-of-image marker; a
+        // cut stream gets one, which ends the scan at once.
+        const unsigned char* data = m_Stream->m_Data;
+        size_t size = m_Stream->m_Size;
+        std::vector<unsigned char> completed;
+        if (!EndsWithEndOfImage(data, size)) {
+            completed.reserve(size + 2);
+            completed.assign(data, data + size);
+            completed.push_back(0xFF);
+            completed.push_back(0xD9);
+            data = completed.data();
+            size = completed.size();
+        }
         charls::jpegls_decoder decoder;
-        decoder.source(m_Stream->m_Data, m_Stream->m_Size);
+        decoder.source(data, size);
         decoder.read_header();
         const size_t expected = size_t((bits + 7) / 8) * size_t(channels) * size_t(width) * size_t(height);
         if (decoder.destination_size() != expected)

@@ -29,11 +29,12 @@ public:
           m_Samples(frame.GetSamplesPerPixel().GetValue()),
           m_SampleBytes(frame.GetBitsAllocated().GetValue() <= 8 ? 1 : 2) {}
 
+    // A stream of another size is refused as soon as its header is read, before it is decoded.
+    bool ReadHeader() override { return D::ReadHeader() && FitsTheFrame(); }
+
     bool OnDecodeBegin() override {
         m_Output->Reset();
-        if (this->width <= 0 || this->height <= 0 || std::int64_t(this->width) != m_Columns ||
-            std::int64_t(this->height) != m_Rows || std::uint32_t(this->channels) != m_Samples ||
-            (m_Samples != 1 && m_Samples != 3) || this->bitsAllocated <= 0 || this->bitsAllocated > 16) {
+        if (!FitsTheFrame()) {
             return false;
         }
         const std::int64_t step = std::llabs(static_cast<std::int64_t>(m_RowPitch));
@@ -106,6 +107,12 @@ public:
     }
 
 private:
+    bool FitsTheFrame() const {
+        return this->width > 0 && this->height > 0 && std::int64_t(this->width) == m_Columns &&
+               std::int64_t(this->height) == m_Rows && std::uint32_t(this->channels) == m_Samples &&
+               (m_Samples == 1 || m_Samples == 3) && this->bitsAllocated > 0 && this->bitsAllocated <= 16;
+    }
+
     const std::int32_t m_RowPitch;
     const Interlacing::Enum m_Interlacing;
     PointerDataType* m_Output;
