@@ -1,4 +1,5 @@
 #include "JpegLs/NxDecoderJpegLS.h"
+#include "Codec/NxEndOfImage.h"
 
 #include "JpegLs/InterleaveThreePlanes.h"
 
@@ -32,12 +33,6 @@ void Gather(const unsigned char* image, int64_t planeBytes, int components, int 
     }
 }
 
-// Whether the stream ends with the end-of-image marker, allowing for the pad byte of a DICOM fragment.
-bool EndsWithEndOfImage(const unsigned char* stream, size_t size) {
-    if (size >= 3 && stream[size - 1] == 0)
-        --size;
-    return size >= 2 && stream[size - 2] == 0xFF && stream[size - 1] == 0xD9;
-}
 
 } // namespace
 
@@ -89,7 +84,7 @@ bool NxDecoderJpegLS::StartDecode() {
         const unsigned char* data = m_Stream->m_Data;
         size_t size = m_Stream->m_Size;
         std::vector<unsigned char> completed;
-        if (!EndsWithEndOfImage(data, size)) {
+        if (!NxEndsWithEndOfImage(data, size)) {
             completed.reserve(size + 2);
             completed.assign(data, data + size);
             completed.push_back(0xFF);

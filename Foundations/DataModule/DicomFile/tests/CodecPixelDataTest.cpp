@@ -22,22 +22,6 @@ namespace {
 
 using namespace PixelTest;
 
-Geometry Grey(unsigned rows, unsigned columns, unsigned allocated, unsigned stored) {
-    Geometry g;
-    g.rows = rows;
-    g.columns = columns;
-    g.bitsAllocated = allocated;
-    g.bitsStored = stored;
-    return g;
-}
-
-Geometry Rgb(unsigned rows, unsigned columns) {
-    Geometry g = Grey(rows, columns, 8, 8);
-    g.samples = 3;
-    g.photometric = PhotometricInterpretation::RGB;
-    return g;
-}
-
 // A pixel module of one frame of plain samples, interleaved when in colour.
 struct Plain {
     explicit Plain(const Geometry& geometry, const std::string& bytes) {
@@ -49,10 +33,9 @@ struct Plain {
 };
 
 std::string Encode(const DataTransformerEncoder& encoder, const Geometry& g, const std::string& bytes) {
-    Plain plain(g, bytes);
-    PointerDataType stream;
-    EXPECT_TRUE(encoder.EncodeFrame(plain.frame(), stream));
-    return Bytes(stream);
+    const std::string stream = Encoded(encoder, g, Interlacing::Interlaced, bytes);
+    EXPECT_FALSE(stream.empty());
+    return stream;
 }
 
 std::string EncodeJpeg(TransferSyntax::Enum syntax, const Geometry& g, const std::string& bytes) {
@@ -232,26 +215,23 @@ TEST(JpegDecoder, LaysColourOutAsAskedAndNeverConvertsItAgain) {
     const std::string planar = Pattern(g.FrameBytes(), 1, 8, 9);
     const std::string interleaved = Interleave(planar, 3, 1);
     // Stored planar, flattened to pixels before the codec sees it.
-    ImagePixelDataType source;
-    Describe(source, g, Interlacing::Planar);
-    AddFrame(source.m_Frames, 0, planar);
-    PointerDataType stream;
-    ASSERT_TRUE(DataTransformerEncoderJpeg(TransferSyntax::JPEGLosslessNonHierarchical_Process14)
-                    .EncodeFrame(*source.m_Frames.GetFrame(0), stream));
+    const std::string stream =
+        Encoded(DataTransformerEncoderJpeg(TransferSyntax::JPEGLosslessNonHierarchical_Process14), g, Interlacing::Planar, planar);
+    ASSERT_FALSE(stream.empty());
 
     // Marked YBR_FULL: a JPEG-family decoder leaves what the codec gives.
     g.photometric = PhotometricInterpretation::YBRFull;
-    const Decoded planes = DecodeJpeg(g, Bytes(stream), 1, Interlacing::Planar);
+    const Decoded planes = DecodeJpeg(g, stream, 1, Interlacing::Planar);
     ASSERT_TRUE(planes.ok);
     EXPECT_EQ(planes.pixels.m_Frames.GetFrame(0)->GetPlaneSize(0), 3 * 4);
     EXPECT_EQ(planes.rows, planar);
-    const Decoded reversed = DecodeJpeg(g, Bytes(stream), 1, Interlacing::InterlacedReversed);
+    const Decoded reversed = DecodeJpeg(g, stream, 1, Interlacing::InterlacedReversed);
     ASSERT_TRUE(reversed.ok);
     std::string expected = interleaved;
     for (std::size_t at = 0; at < expected.size(); at += 3)
         std::swap(expected[at], expected[at + 2]);
     EXPECT_EQ(reversed.rows, expected);
-    const Decoded bottomUp = DecodeJpeg(g, Bytes(stream), -4, Interlacing::Interlaced);
+    const Decoded bottomUp = DecodeJpeg(g, stream, -4, Interlacing::Interlaced);
     ASSERT_TRUE(bottomUp.ok);
     EXPECT_EQ(bottomUp.pitch, -12);
     // Line 0 of the stream is the last row in memory.

@@ -231,13 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         ToolCase{"grey 12 JPEG 2000 lossy", Kind::Grey12, {"gdcmconv", "--j2k", "--lossy", "-q", "30"}, GdcmRaw,
                  TransferSyntax::JPEG2000ImageCompression, false}),
-    [](const ::testing::TestParamInfo<ToolCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    CaseName<ToolCase>);
 
 // A file written here and the tool that must give its pixels back (within a tolerance when lossy).
 struct OurCase {
@@ -299,13 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         OurCase{"grey 8 JPEG 2000", Kind::Grey8, TransferSyntax::JPEG2000ImageCompressionLosslessOnly, GdcmRaw, 0},
         OurCase{"signed 16 JPEG 2000", Kind::Signed16, TransferSyntax::JPEG2000ImageCompression, GdcmRaw, 0},
         OurCase{"colour JPEG 2000", Kind::Rgb8, TransferSyntax::JPEG2000ImageCompressionLosslessOnly, GdcmRaw, 0}),
-    [](const ::testing::TestParamInfo<OurCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    CaseName<OurCase>);
 
 TEST_F(IndependentPixelCodecs, SixBitSamplesWrittenLosslessComeBackUnscaledFromDcmtk) {
     if (!HaveTool("dcmdjpeg") || !HaveTool("dcmdump"))

@@ -11,15 +11,6 @@ namespace {
 
 using namespace PixelTest;
 
-Geometry Rgb8(unsigned rows, unsigned columns) {
-    Geometry g;
-    g.rows = rows;
-    g.columns = columns;
-    g.samples = 3;
-    g.photometric = PhotometricInterpretation::RGB;
-    return g;
-}
-
 TEST(NativeDecoder, A16BitSliceIsCopiedOrTurnedBottomUp) {
     Geometry g;
     g.rows = 512;
@@ -64,7 +55,7 @@ std::string InLayout(const std::string& planar, Interlacing::Enum layout, unsign
 
 TEST_P(NativeLayouts, DecodesAndEncodesEveryLayoutOfThreeSamples) {
     const LayoutCase& c = GetParam();
-    Geometry g = Rgb8(5, 7);
+    Geometry g = Rgb(5, 7);
     g.bitsAllocated = c.bitsAllocated;
     g.bitsStored = c.bitsAllocated;
     const unsigned bytes = g.SampleBytes();
@@ -102,7 +93,7 @@ TEST(NativeDecoder, RefusesWhatItCannotLayOutAndLeavesThePixelsAlone) {
         Geometry geometry;
         Interlacing::Enum asked;
     };
-    Geometry ybr = Rgb8(2, 2);
+    Geometry ybr = Rgb(2, 2);
     ybr.photometric = PhotometricInterpretation::YBRFull;
     Geometry mono;
     mono.rows = 2;
@@ -143,7 +134,7 @@ TEST(NativeDecoder, ALoneFrameFromTheMiddleOfAFileIsDecodedToo) {
 }
 
 TEST(NativeDecoder, DecodesFramesItDecodedBeforeFromTheirBottomUpRows) {
-    Geometry g = Rgb8(3, 2);
+    Geometry g = Rgb(3, 2);
     ImagePixelDataType pixels;
     Describe(pixels, g, Interlacing::Interlaced);
     const std::string interleaved = Pattern(g.FrameBytes(), 1, 8);
@@ -178,7 +169,7 @@ TEST(NativeEncoder, CopiesPackedRowsAndRepacksPaddedOrBottomUpOnes) {
 }
 
 TEST(NativeEncoder, RefusesAnIncompleteFrameAndFindsFramesOfARow) {
-    Geometry g = Rgb8(2, 2);
+    Geometry g = Rgb(2, 2);
     ImageDataRow row;
     Describe(row.m_ImagePixel, g, Interlacing::Planar);
     FrameContainerDataType& frames = row.m_ImagePixel.m_Frames;

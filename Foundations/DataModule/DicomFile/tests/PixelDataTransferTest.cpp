@@ -15,17 +15,6 @@ namespace {
 using namespace PixelTest;
 using OrvaneTest::ScopedTempDir;
 
-Geometry Shape(unsigned rows, unsigned columns, unsigned samples, unsigned allocated, unsigned stored) {
-    Geometry g;
-    g.rows = rows;
-    g.columns = columns;
-    g.samples = samples;
-    g.bitsAllocated = allocated;
-    g.bitsStored = stored;
-    g.photometric = samples == 3 ? PhotometricInterpretation::RGB : PhotometricInterpretation::Monochrome2;
-    return g;
-}
-
 // A module of `frames` frames of a pattern each, stored in `layout`.
 ImagePixelDataType Module(const Geometry& g, std::uint32_t frames, Interlacing::Enum layout = Interlacing::Interlaced) {
     ImagePixelDataType pixels;
@@ -231,16 +220,13 @@ TEST(PixelRowDecoding, ImagesAreDecodedOnlyWhenFramesWereAskedForAndRawDataAlway
 TEST(PixelRowDecoding, AnIconStoredNativeGoesThroughTheNativeDecoderBesideACompressedImage) {
     const Geometry g = Shape(4, 4, 1, 8, 8);
     const std::string samples = Pattern(16, 1, 8);
-    ImagePixelDataType source;
-    Describe(source, g, Interlacing::Planar);
-    AddFrame(source.m_Frames, 0, samples);
-    PointerDataType stream;
-    ASSERT_TRUE(DataTransformerEncoderJpeg(TransferSyntax::JPEGLosslessNonHierarchical_Process14)
-                    .EncodeFrame(*source.m_Frames.GetFrame(0), stream));
+    const std::string stream =
+        Encoded(DataTransformerEncoderJpeg(TransferSyntax::JPEGLosslessNonHierarchical_Process14), g, Interlacing::Planar, samples);
+    ASSERT_FALSE(stream.empty());
     ImageDataRow row;
     Describe(row.m_ImagePixel, g, Interlacing::Planar);
     row.m_ImagePixel.m_Frames.m_Encapsulated.SetValue(true);
-    AddFrame(row.m_ImagePixel.m_Frames, 0, Bytes(stream));
+    AddFrame(row.m_ImagePixel.m_Frames, 0, stream);
     Describe(row.m_IconImage, g, Interlacing::Planar);
     row.m_IconImage.m_Frames.m_Encapsulated.SetValue(false);
     AddFrame(row.m_IconImage.m_Frames, 0, samples);

@@ -1,12 +1,15 @@
 #pragma once
 
 // Frames, pixel modules and files for the pixel-data transformer tests.
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "DataSet/ImageDataRow.h"
 #include "DataSet/PatientDataSet.h"
@@ -38,6 +41,24 @@ struct Geometry {
     unsigned SampleBytes() const { return bitsAllocated / 8; }
     std::size_t FrameBytes() const { return std::size_t(rows) * columns * samples * SampleBytes(); }
 };
+
+// Grey (MONOCHROME2) or RGB frames.
+inline Geometry Shape(unsigned rows, unsigned columns, unsigned samples, unsigned allocated, unsigned stored) {
+    Geometry g;
+    g.rows = rows;
+    g.columns = columns;
+    g.samples = samples;
+    g.bitsAllocated = allocated;
+    g.bitsStored = stored;
+    g.photometric = samples == 3 ? PhotometricInterpretation::RGB : PhotometricInterpretation::Monochrome2;
+    return g;
+}
+inline Geometry Grey(unsigned rows, unsigned columns, unsigned allocated = 8, unsigned stored = 8) {
+    return Shape(rows, columns, 1, allocated, stored);
+}
+inline Geometry Rgb(unsigned rows, unsigned columns) {
+    return Shape(rows, columns, 3, 8, 8);
+}
 
 // The pixel module and its container described for frames stored packed in `layout` (planar frames
 // of several samples hold one plane per sample), with no frames yet.
@@ -86,6 +107,20 @@ inline Frame& AddFrame(FrameContainerDataType& frames, std::uint32_t number, con
     for (unsigned k = 1; planar && k < samples; ++k)
         frame.SetPlane(block + k * size, size, k, false);
     return frame;
+}
+
+inline std::string Bytes(const PointerDataType& value) {
+    return value.IsNull() ? std::string() : value.GetBytes();
+}
+
+// One frame of the bytes, stored in `layout`, through the encoder; empty when it fails.
+inline std::string Encoded(const DataTransformerEncoder& encoder, const Geometry& g, Interlacing::Enum layout,
+                           const std::string& bytes) {
+    ImagePixelDataType pixels;
+    Describe(pixels, g, layout);
+    AddFrame(pixels.m_Frames, 0, bytes);
+    PointerDataType stream;
+    return encoder.EncodeFrame(*pixels.m_Frames.GetFrame(0), stream) ? Bytes(stream) : std::string();
 }
 
 // The frame's samples row by row from the top, without padding, plane after plane when planar.
@@ -154,10 +189,6 @@ inline std::string Planarize(const std::string& interleaved, unsigned samples, u
     return out;
 }
 
-inline std::string Bytes(const PointerDataType& value) {
-    return value.IsNull() ? std::string() : value.GetBytes();
-}
-
 // The file adapter with its pixel-data members open to the tests.
 class PixelAdapter : public VantelFileDataAdapter {
 public:
@@ -186,6 +217,15 @@ inline std::string AllRows(const FrameContainerDataType& frames) {
     for (const std::uint32_t number : frames.GetFrameNumbers())
         out += Rows(frames, number);
     return out;
+}
+
+// A test name from a case's description: its letters and digits, the rest as underscores.
+template <typename Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }
 
 } // namespace PixelTest

@@ -46,17 +46,8 @@ ImagePixelDataType RleModule(const Geometry& g) {
     return pixels;
 }
 
-Geometry Mono(unsigned rows, unsigned columns, unsigned bits = 8) {
-    Geometry g;
-    g.rows = rows;
-    g.columns = columns;
-    g.bitsAllocated = bits;
-    g.bitsStored = bits;
-    return g;
-}
-
 TEST(RleDecoder, AGreyFrameOfOneSegmentFillsPaddedRows) {
-    ImagePixelDataType pixels = RleModule(Mono(2, 3));
+    ImagePixelDataType pixels = RleModule(Grey(2, 3));
     // A literal run, a replicate run of three.
     AddFrame(pixels.m_Frames, 0, RleFrame({std::string("\x02" "abc") + "\xFE" "d"}));
     ASSERT_TRUE(DataTransformerDecoderRLE(4, Interlacing::Planar).Decode(pixels));
@@ -78,7 +69,7 @@ TEST(RleDecoder, SkipsControlByte80AndStopsBeforeARunThatCrossesTheSegmentEnd) {
         {"a run past the frame", std::string("\x04" "abcde\xFD" "x", 8), std::string("abcde\0", 6)},
     };
     for (const Case& c : cases) {
-        ImagePixelDataType pixels = RleModule(Mono(2, 3));
+        ImagePixelDataType pixels = RleModule(Grey(2, 3));
         AddFrame(pixels.m_Frames, 0, RleFrame({c.segment}));
         ASSERT_TRUE(DataTransformerDecoderRLE(1, Interlacing::Planar).Decode(pixels)) << c.what;
         EXPECT_EQ(Rows(pixels.m_Frames, 0), c.rows) << c.what;
@@ -86,7 +77,7 @@ TEST(RleDecoder, SkipsControlByte80AndStopsBeforeARunThatCrossesTheSegmentEnd) {
 }
 
 TEST(RleDecoder, YbrFullPlanesBecomeRgbOnlyWhenDecodedPlanar) {
-    Geometry g = Mono(1, 2);
+    Geometry g = Grey(1, 2);
     g.samples = 3;
     g.photometric = PhotometricInterpretation::YBRFull;
     // Y, Cb, Cr segments of two pixels: grey, and Y 90 Cb 54 Cr 200.
@@ -103,14 +94,14 @@ TEST(RleDecoder, YbrFullPlanesBecomeRgbOnlyWhenDecodedPlanar) {
 }
 
 TEST(RleDecoder, Decodes16BitSamplesFromTheirHighAndLowByteSegments) {
-    ImagePixelDataType pixels = RleModule(Mono(2, 2, 16));
+    ImagePixelDataType pixels = RleModule(Grey(2, 2, 16, 16));
     // Samples 0x0102, 0xFC18 (-1000), 0x8000, 0x00FF: the high bytes, then the low bytes.
     AddFrame(pixels.m_Frames, 0, RleFrame({Literal(std::string("\x01\xFC\x80\x00", 4)), Literal(std::string("\x02\x18\x00\xFF", 4))}));
     ASSERT_TRUE(DataTransformerDecoderRLE(-1, Interlacing::Planar).Decode(pixels));
     EXPECT_EQ(pixels.m_Frames.m_RowPitch.GetValue(), -4);
     EXPECT_EQ(Rows(pixels.m_Frames, 0), Samples({0x0102, 0xFC18, 0x8000, 0x00FF}, 2));
 
-    Geometry rgb = Mono(1, 2, 16);
+    Geometry rgb = Grey(1, 2, 16, 16);
     rgb.samples = 3;
     rgb.photometric = PhotometricInterpretation::RGB;
     ImagePixelDataType colour = RleModule(rgb);
@@ -122,7 +113,7 @@ TEST(RleDecoder, Decodes16BitSamplesFromTheirHighAndLowByteSegments) {
 }
 
 TEST(RleDecoder, ThreePlanesBottomUpEachInTheirOwnThird) {
-    Geometry g = Mono(2, 2);
+    Geometry g = Grey(2, 2);
     g.samples = 3;
     g.photometric = PhotometricInterpretation::RGB;
     ImagePixelDataType pixels = RleModule(g);
@@ -137,17 +128,17 @@ TEST(RleDecoder, RefusesFramesItCannotDecodeAndSamplesItDoesNotKnow) {
         Geometry geometry;
         std::string frame;
     };
-    Geometry twoSamples = Mono(1, 4);
+    Geometry twoSamples = Grey(1, 4);
     twoSamples.samples = 2;
     std::string sixteen = RleFrame({Literal("ab")});
     sixteen[0] = 16;
     std::string outside = RleFrame({Literal("ab")});
     outside[4] = char(0xF0);
     const Case cases[] = {
-        {"only a header", Mono(1, 4), std::string(64, '\0')},
-        {"a segment past the data", Mono(1, 4), outside},
-        {"more segments than the header holds", Mono(1, 4), sixteen},
-        {"32-bit samples", Mono(1, 1, 32), RleFrame({Literal("a"), Literal("b"), Literal("c"), Literal("d")})},
+        {"only a header", Grey(1, 4), std::string(64, '\0')},
+        {"a segment past the data", Grey(1, 4), outside},
+        {"more segments than the header holds", Grey(1, 4), sixteen},
+        {"32-bit samples", Grey(1, 1, 32, 32), RleFrame({Literal("a"), Literal("b"), Literal("c"), Literal("d")})},
         {"two samples a pixel", twoSamples, RleFrame({Literal("abcd"), Literal("efgh")})},
     };
     for (const Case& c : cases) {
@@ -156,14 +147,14 @@ TEST(RleDecoder, RefusesFramesItCannotDecodeAndSamplesItDoesNotKnow) {
         EXPECT_FALSE(DataTransformerDecoderRLE(1, Interlacing::Planar).Decode(pixels)) << c.what;
     }
     // No segment at all decodes to zeros.
-    ImagePixelDataType empty = RleModule(Mono(1, 4));
+    ImagePixelDataType empty = RleModule(Grey(1, 4));
     AddFrame(empty.m_Frames, 0, std::string(65, '\0'));
     ASSERT_TRUE(DataTransformerDecoderRLE(1, Interlacing::Planar).Decode(empty));
     EXPECT_EQ(Rows(empty.m_Frames, 0), std::string(4, '\0'));
 }
 
 TEST(RleDecoder, ReadsAFrameSplitIntoPlanesOnReadingAsOneStream) {
-    Geometry g = Mono(1, 2);
+    Geometry g = Grey(1, 2);
     g.samples = 3;
     g.photometric = PhotometricInterpretation::RGB;
     ImagePixelDataType pixels;
