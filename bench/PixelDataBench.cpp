@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -37,6 +38,12 @@
 namespace {
 
 using namespace Orvane::DataModule;
+
+// Setting up or checking the measured work failed: nothing measured means anything.
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "PixelDataBench: %s\n", what.c_str());
+    std::abort();
+}
 using Orvane::DataModule::DataAdapterModule::DicomCodecModule::DicomFileDataAdapter;
 using Orvane::DataModule::DataAdapterModule::DicomCodecModule::VantelFileDataAdapter;
 
@@ -87,7 +94,7 @@ public:
     Volume() {
         std::string pattern = (std::filesystem::temp_directory_path() / "pixel-data-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
-            std::abort();
+            Fail("no temporary folder");
         m_Folder = pattern;
         DJEncoderRegistration::registerCodecs();
         DJDecoderRegistration::registerCodecs();
@@ -100,21 +107,21 @@ public:
             Describe(dataSet, "1.2.826.0.1.3680043.10.543.33.1." + std::to_string(z), 1);
             const std::vector<Uint16> pixels = Slice(z);
             dataSet.putAndInsertUint16Array(DCM_PixelData, pixels.data(), unsigned(pixels.size()));
-            if (dataSet.chooseRepresentation(EXS_JPEGProcess14SV1, &lossless).bad())
-                std::abort();
+            const OFCondition encoded = dataSet.chooseRepresentation(EXS_JPEGProcess14SV1, &lossless);
+            if (encoded.bad())
+                Fail(std::string("DCMTK encodes no slice: ") + encoded.text());
             m_Series.push_back(m_Folder + "/slice-" + std::to_string(z) + ".dcm");
             if (file.saveFile(m_Series.back().c_str(), EXS_JPEGProcess14SV1).bad())
-                std::abort();
+                Fail("DCMTK saves no slice");
             // The slice's one fragment joins the multi-frame file.
             DcmElement* element = nullptr;
             DcmPixelSequence* sequence = nullptr;
             DcmPixelItem* item = nullptr;
             Uint8* bytes = nullptr;
-            const DcmRepresentationParameter* used = nullptr;
             if (dataSet.findAndGetElement(DCM_PixelData, element).bad() ||
-                static_cast<DcmPixelData*>(element)->getEncapsulatedRepresentation(EXS_JPEGProcess14SV1, used, sequence).bad() ||
+                static_cast<DcmPixelData*>(element)->getEncapsulatedRepresentation(EXS_JPEGProcess14SV1, &lossless, sequence).bad() ||
                 sequence->getItem(item, 1).bad() || item->getUint8Array(bytes).bad())
-                std::abort();
+                Fail("no fragment in a slice");
             auto* copy = new DcmPixelItem(DCM_PixelItemTag);
             copy->putUint8Array(bytes, item->getLength());
             fragments->insert(copy);
@@ -127,7 +134,7 @@ public:
         dataSet.insert(pixelData);
         m_MultiFrame = m_Folder + "/volume.dcm";
         if (multiFrame.saveFile(m_MultiFrame.c_str(), EXS_JPEGProcess14SV1).bad())
-            std::abort();
+            Fail("DCMTK saves no multi-frame file");
     }
     ~Volume() {
         std::error_code ignored;
@@ -158,7 +165,7 @@ std::uint32_t OursRead(const std::string& path) {
     const std::int32_t interlacing = 0;
     const SOPClass::Enum sopClass = SOPClass::Unknown;
     if (!adapter.Fill(dataSet, instances, &flags, &frame, &alignment, &interlacing, &sopClass))
-        std::abort();
+        Fail("Fill failed on " + path);
     const auto* image = dynamic_cast<ImageDataRow*>(instances.GetFirst());
     return image != nullptr ? image->m_ImagePixel.m_Frames.GetFrameCount() : 0;
 }
@@ -167,7 +174,7 @@ std::uint32_t DcmtkRead(const std::string& path) {
     DcmFileFormat file;
     if (file.loadFile(path.c_str()).bad() ||
         file.getDataset()->chooseRepresentation(EXS_LittleEndianExplicit, nullptr).bad())
-        std::abort();
+        Fail("DCMTK decodes no " + path);
     return 1;
 }
 
@@ -179,7 +186,7 @@ void ReadSeries(int workers, std::uint32_t (*read)(const std::string&)) {
     VolumeParallel::For(int(files.size()), [&](int item, int) { frames += read(files[std::size_t(item)]); });
     VolumeParallel::SetWorkerLimit(0);
     if (frames != files.size())
-        std::abort();
+        Fail("frames missing from the series");
 }
 
 // Argument: the most threads (0: one per core).
@@ -208,7 +215,7 @@ void ReadMultiFrame(int workers) {
     const std::uint32_t frames = OursRead(TheVolume().MultiFrame());
     VolumeParallel::SetWorkerLimit(0);
     if (frames != Slices)
-        std::abort();
+        Fail("frames missing from the multi-frame file");
 }
 
 void BM_MultiFrameFill(benchmark::State& state) {
