@@ -143,6 +143,25 @@ TEST_F(PixelTransfer, EncapsulatedFramesAreWrittenOneFragmentEachAndReadBackWhol
     }
 }
 
+TEST_F(PixelTransfer, FragmentsReadInAnyOrderFromOneOpenFileAreTheFramesTheyHold) {
+    const Geometry g = Shape(3, 4, 1, 16, 12);
+    const std::string path = Written("fragments.dcm", Module(g, 5), TransferSyntax::JPEGLosslessNonHierarchical_Process14);
+    PixelAdapter adapter(path);
+    ASSERT_TRUE(adapter.Open(DicomFileDataAdapter::OpenForReading, std::string()));
+    FrameContainerDataType all;
+    ASSERT_TRUE(adapter.ReadPixelDataFrames(Id::PixelData, 0, 5, 24, all, nullptr));
+    for (const auto& range : {std::pair{3u, 5u}, {0u, 2u}, {4u, 5u}, {1u, 4u}}) {
+        FrameContainerDataType some;
+        ASSERT_TRUE(adapter.ReadPixelDataFrames(Id::PixelData, range.first, range.second, 24, some, nullptr));
+        for (std::uint32_t number = range.first; number < range.second; ++number)
+            EXPECT_EQ(Bytes(*some.GetFrame(number)->GetPlaneEntry(0)), Bytes(*all.GetFrame(number)->GetPlaneEntry(0)))
+                << number;
+    }
+    FrameContainerDataType beyond;
+    EXPECT_FALSE(adapter.ReadPixelDataFrames(Id::PixelData, 5, 6, 24, beyond, nullptr));
+    EXPECT_TRUE(adapter.Close(nullptr));
+}
+
 TEST_F(PixelTransfer, WritingNeedsAnEncoderUnlessThereIsNothingToWrite) {
     PixelAdapter adapter(folder.File("none.dcm"));
     ASSERT_TRUE(adapter.Open(DicomFileDataAdapter::OpenForWriting, std::string()));
