@@ -39,14 +39,7 @@ bool NxDcmtkDecodeFrame(int precision, const unsigned char* stream, size_t strea
     // The library asks for more data when the stream ends early; an end-of-image marker lets it finish
     // the frame with what there is. Only such a stream is copied to get one.
     std::vector<unsigned char> completed;
-    if (!NxEndsWithEndOfImage(stream, streamSize)) {
-        completed.reserve(streamSize + 2);
-        completed.assign(stream, stream + streamSize);
-        completed.push_back(0xFF);
-        completed.push_back(0xD9);
-        stream = completed.data();
-        streamSize = completed.size();
-    }
+    NxCompleteEndOfImage(stream, streamSize, completed);
     std::unique_ptr<DJDecoder> decoder;
     switch (precision) {
     case 8:

@@ -84,14 +84,7 @@ bool NxDecoderJpegLS::StartDecode() {
         const unsigned char* data = m_Stream->m_Data;
         size_t size = m_Stream->m_Size;
         std::vector<unsigned char> completed;
-        if (!NxEndsWithEndOfImage(data, size)) {
-            completed.reserve(size + 2);
-            completed.assign(data, data + size);
-            completed.push_back(0xFF);
-            completed.push_back(0xD9);
-            data = completed.data();
-            size = completed.size();
-        }
+        NxCompleteEndOfImage(data, size, completed);
         charls::jpegls_decoder decoder;
         decoder.source(data, size);
         decoder.read_header();

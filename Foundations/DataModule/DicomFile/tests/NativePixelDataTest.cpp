@@ -12,11 +12,7 @@ namespace {
 using namespace PixelTest;
 
 TEST(NativeDecoder, A16BitSliceIsCopiedOrTurnedBottomUp) {
-    Geometry g;
-    g.rows = 512;
-    g.columns = 512;
-    g.bitsAllocated = 16;
-    g.bitsStored = 12;
+    const Geometry g = Grey(512, 512, 16, 12);
     const std::string slice = Pattern(std::size_t(g.rows) * g.columns, 2, 12);
     for (const std::int32_t alignment : {1, -4}) {
         ImagePixelDataType pixels;
@@ -95,9 +91,7 @@ TEST(NativeDecoder, RefusesWhatItCannotLayOutAndLeavesThePixelsAlone) {
     };
     Geometry ybr = Rgb(2, 2);
     ybr.photometric = PhotometricInterpretation::YBRFull;
-    Geometry mono;
-    mono.rows = 2;
-    mono.columns = 2;
+    const Geometry mono = Grey(2, 2);
     Geometry two = mono;
     two.samples = 2;
     two.photometric = PhotometricInterpretation::Unknown;
@@ -121,9 +115,7 @@ TEST(NativeDecoder, RefusesWhatItCannotLayOutAndLeavesThePixelsAlone) {
 }
 
 TEST(NativeDecoder, ALoneFrameFromTheMiddleOfAFileIsDecodedToo) {
-    Geometry g;
-    g.rows = 2;
-    g.columns = 3;
+    const Geometry g = Grey(2, 3);
     ImagePixelDataType pixels;
     Describe(pixels, g, Interlacing::Planar);
     AddFrame(pixels.m_Frames, 7, "abcdef");
@@ -146,11 +138,7 @@ TEST(NativeDecoder, DecodesFramesItDecodedBeforeFromTheirBottomUpRows) {
 }
 
 TEST(NativeEncoder, CopiesPackedRowsAndRepacksPaddedOrBottomUpOnes) {
-    Geometry g;
-    g.rows = 3;
-    g.columns = 4;
-    g.bitsAllocated = 16;
-    g.bitsStored = 16;
+    const Geometry g = Grey(3, 4, 16, 16);
     const std::string packed = Pattern(12, 2, 16);
     const DataTransformerEncoderFlat encoder(TransferSyntax::ExplicitVRLittleEndian, PlanarConfiguration::ColorByPlane);
     for (const std::int32_t pitch : {8, 0, 16, -8, -16}) {
