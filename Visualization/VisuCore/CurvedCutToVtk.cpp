@@ -18,6 +18,17 @@ vtkSmartPointer<vtkPoints> BuildPoints(const std::vector<Vector2d>& points, doub
     return result;
 }
 
+// The cached object, first taking over the arrays of a new build when stale: holders of the cached
+// object see the rebuild.
+template <class Cached, class Builder>
+Cached* Refreshed(const vtkSmartPointer<Cached>& cached, bool& stale, Builder build) {
+    if (stale) {
+        cached->ShallowCopy(build());
+        stale = false;
+    }
+    return cached;
+}
+
 } // namespace
 
 struct CurvedCutToVtk::Body {
@@ -61,29 +72,17 @@ const CurvedCut& CurvedCutToVtk::GetCurvedCut() const {
 
 vtkPoints* CurvedCutToVtk::GetSamplePoints(double z) {
     Body& body = *m_Body;
-    if (body.samplePointsStale) {
-        body.samplePoints->ShallowCopy(BuildSamplePoints(body.curve, z));
-        body.samplePointsStale = false;
-    }
-    return body.samplePoints;
+    return Refreshed(body.samplePoints, body.samplePointsStale, [&] { return BuildSamplePoints(body.curve, z); });
 }
 
 vtkPoints* CurvedCutToVtk::GetControlPoints(double z) {
     Body& body = *m_Body;
-    if (body.controlPointsStale) {
-        body.controlPoints->ShallowCopy(BuildControlPoints(body.curve, z));
-        body.controlPointsStale = false;
-    }
-    return body.controlPoints;
+    return Refreshed(body.controlPoints, body.controlPointsStale, [&] { return BuildControlPoints(body.curve, z); });
 }
 
 vtkDoubleArray* CurvedCutToVtk::GetSampleNormals() {
     Body& body = *m_Body;
-    if (body.sampleNormalsStale) {
-        body.sampleNormals->ShallowCopy(BuildSampleNormals(body.curve));
-        body.sampleNormalsStale = false;
-    }
-    return body.sampleNormals;
+    return Refreshed(body.sampleNormals, body.sampleNormalsStale, [&] { return BuildSampleNormals(body.curve); });
 }
 
 vtkSmartPointer<vtkPoints> CurvedCutToVtk::BuildSamplePoints(const CurvedCut& curve, double z) {

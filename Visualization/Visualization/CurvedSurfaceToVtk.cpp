@@ -108,13 +108,11 @@ vtkPolyData* CurvedSurfaceToVtk::GetBaseBand() {
 }
 
 vtkPoints* CurvedSurfaceToVtk::GetOffsetPoints() {
-    const CurvedSurface& surface = m_Surface.Get();
-    return surface.IsValid() ? m_OffsetBuilder.GetSamplePoints(surface.GetElevation()) : nullptr;
+    return Points(m_OffsetBuilder, false);
 }
 
 vtkPoints* CurvedSurfaceToVtk::GetOffsetSecondOutput() {
-    const CurvedSurface& surface = m_Surface.Get();
-    return surface.IsValid() ? m_OffsetBuilder.GetControlPoints(surface.GetElevation()) : nullptr;
+    return Points(m_OffsetBuilder, true);
 }
 
 vtkDoubleArray* CurvedSurfaceToVtk::GetOffsetNormals() {
@@ -122,17 +120,23 @@ vtkDoubleArray* CurvedSurfaceToVtk::GetOffsetNormals() {
 }
 
 vtkPoints* CurvedSurfaceToVtk::GetBasePoints() {
-    const CurvedSurface& surface = m_Surface.Get();
-    return surface.IsValid() ? m_BaseBuilder.GetSamplePoints(surface.GetElevation()) : nullptr;
+    return Points(m_BaseBuilder, false);
 }
 
 vtkPoints* CurvedSurfaceToVtk::GetBaseSecondOutput() {
-    const CurvedSurface& surface = m_Surface.Get();
-    return surface.IsValid() ? m_BaseBuilder.GetControlPoints(surface.GetElevation()) : nullptr;
+    return Points(m_BaseBuilder, true);
 }
 
 vtkDoubleArray* CurvedSurfaceToVtk::GetBaseNormals() {
     return m_Surface.Get().IsValid() ? m_BaseBuilder.GetSampleNormals() : nullptr;
+}
+
+vtkPoints* CurvedSurfaceToVtk::Points(CurvedCutToVtk& builder, bool controlPoints) const {
+    const CurvedSurface& surface = m_Surface.Get();
+    if (!surface.IsValid())
+        return nullptr;
+    const double elevation = surface.GetElevation();
+    return controlPoints ? builder.GetControlPoints(elevation) : builder.GetSamplePoints(elevation);
 }
 
 CurvedSurfaceRef CurvedSurfaceToVtk::GetSurface() const {

@@ -53,6 +53,8 @@ private:
     void TakeOffsetCurve();
     void TakeBaseCurve();
     vtkPolyData* Band(vtkPolyData* band, bool& stale, const CurvedCut& stacked, CurvedCutToVtk& stackedBuilder);
+    // The builder's samples or control points at the elevation; null while the surface is not valid.
+    vtkPoints* Points(CurvedCutToVtk& builder, bool controlPoints) const;
 
     void EmitOffsetSignals();
     void EmitBaseSignals();

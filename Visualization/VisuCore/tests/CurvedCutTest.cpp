@@ -2,6 +2,8 @@
 #include "VisuCore/CurvedCutToVtk.h"
 #include "VisuCore/VisuExceptions.h"
 
+#include "SignalRecorder.h"
+
 #include <vtkDoubleArray.h>
 #include <vtkPoints.h>
 
@@ -15,12 +17,6 @@ namespace {
 
 using Visualization::Core::CurvedCut;
 using Visualization::Core::CurvedCutToVtk;
-
-CurvedCut Curve(const std::vector<Vector2d>& points) {
-    CurvedCut curve;
-    curve.SetPoints(points);
-    return curve;
-}
 
 // A quarter circle about the origin, drawn counter-clockwise through `count` control points.
 std::vector<Vector2d> Arc(double radius, int count) {
@@ -43,7 +39,7 @@ std::string ErrorOf(Call call) {
 }
 
 TEST(CurvedCut, AStraightCurveIsSampledAtUnitSpacingFromEndToEnd) {
-    const CurvedCut curve = Curve({{0, 0}, {10, 0}});
+    const CurvedCut curve = MakeCurve({{0, 0}, {10, 0}});
     ASSERT_EQ(curve.GetNumberOfSamples(), 11);
     // The splines' spacing is unit up to a few thousandths.
     for (int i = 0; i <= 10; ++i) {
@@ -70,7 +66,7 @@ TEST(CurvedCut, ACurveOfHalfAUnitOrLessHasNoSamples) {
         {{{0, 0}, {0, 2.4}}, 3},
     };
     for (const auto& c : cases) {
-        const CurvedCut curve = Curve(c.points);
+        const CurvedCut curve = MakeCurve(c.points);
         EXPECT_EQ(curve.GetNumberOfSamples(), c.samples) << c.points.size() << " points";
         if (c.samples == 0) {
             for (int i = 0; i < curve.GetNumberOfPoints(); ++i)
@@ -80,7 +76,7 @@ TEST(CurvedCut, ACurveOfHalfAUnitOrLessHasNoSamples) {
 }
 
 TEST(CurvedCut, ResampledArcKeepsUnitSpacingAndItsControlIndices) {
-    const CurvedCut curve = Curve(Arc(20, 5));
+    const CurvedCut curve = MakeCurve(Arc(20, 5));
     const int samples = curve.GetNumberOfSamples();
     // A quarter circle of radius 20 is 31.4 long.
     EXPECT_NEAR(samples, 32, 1);
@@ -130,7 +126,7 @@ TEST(CurvedCut, ProjectionOnAPolylineGivesTheNearestVertexAndASignedFraction) {
               "Can not project on a curve that have less than 2 points");
     EXPECT_EQ(Visualization::Core::ProjectOnCurve(line, {3.6, 2}, abscissa), 4);
 
-    const CurvedCut curve = Curve({{0, 0}, {10, 0}});
+    const CurvedCut curve = MakeCurve({{0, 0}, {10, 0}});
     EXPECT_EQ(curve.ProjectPoint({3.6, 2}, abscissa), 4);
     EXPECT_NEAR(abscissa, -0.4, 0.01);
     EXPECT_EQ(curve.ProjectOnControlPoints({3.6, 2}, abscissa), 0);
@@ -139,7 +135,7 @@ TEST(CurvedCut, ProjectionOnAPolylineGivesTheNearestVertexAndASignedFraction) {
 }
 
 TEST(CurvedCut, PointsAtFractionalPositionsFollowTheCurveBeyondItsStart) {
-    const CurvedCut curve = Curve({{0, 0}, {10, 0}});
+    const CurvedCut curve = MakeCurve({{0, 0}, {10, 0}});
     const struct {
         double position;
         double x;
@@ -153,7 +149,7 @@ TEST(CurvedCut, PointsAtFractionalPositionsFollowTheCurveBeyondItsStart) {
 }
 
 TEST(CurvedCut, TangentsAndNormalsPointAlongAndRightOfTheDrawingDirection) {
-    const CurvedCut curve = Curve({{0, 0}, {10, 0}});
+    const CurvedCut curve = MakeCurve({{0, 0}, {10, 0}});
     for (int i : {0, 5, 10}) {
         EXPECT_TRUE(IsEqual(curve.GetTangent(i), Vector2d(1, 0))) << i;
         EXPECT_TRUE(IsEqual(curve.GetNormal(i), Vector2d(0, -1))) << i;
@@ -165,12 +161,12 @@ TEST(CurvedCut, TangentsAndNormalsPointAlongAndRightOfTheDrawingDirection) {
     EXPECT_NE(message.find("CurvedCut.cpp"), std::string::npos) << message;
     EXPECT_EQ(ErrorOf([&] { curve.GetNormal(-1); }), message);
     // A curve without two samples has no direction.
-    EXPECT_EQ(ErrorOf([] { Curve({{0, 0}, {0.3, 0}}).GetTangent(0); }), message);
-    EXPECT_EQ(ErrorOf([] { Curve({{0, 0}, {0.3, 0}}).GetNormalAt(0.5); }), message);
+    EXPECT_EQ(ErrorOf([] { MakeCurve({{0, 0}, {0.3, 0}}).GetTangent(0); }), message);
+    EXPECT_EQ(ErrorOf([] { MakeCurve({{0, 0}, {0.3, 0}}).GetNormalAt(0.5); }), message);
 }
 
 TEST(CurvedCut, NormalsBetweenSamplesAreInterpolatedAndUnit) {
-    const CurvedCut curve = Curve(Arc(20, 5));
+    const CurvedCut curve = MakeCurve(Arc(20, 5));
     const int last = curve.GetNumberOfSamples() - 1;
     for (double position : {0.0, 3.5, 10.25, 20.75, static_cast<double>(last), last + 5.0}) {
         const Vector2d normal = curve.GetNormalAt(position);
@@ -189,7 +185,7 @@ TEST(CurvedCut, NormalsBetweenSamplesAreInterpolatedAndUnit) {
 }
 
 TEST(CurvedCut, OffsetShiftsTheSamplesAlongTheirNormalsAndKeepsTheControlPoints) {
-    CurvedCut curve = Curve({{0, 0}, {10, 0}});
+    CurvedCut curve = MakeCurve({{0, 0}, {10, 0}});
     curve.Offset(2);
     ASSERT_EQ(curve.GetNumberOfSamples(), 11);
     for (int i = 0; i <= 10; ++i) {
@@ -200,7 +196,7 @@ TEST(CurvedCut, OffsetShiftsTheSamplesAlongTheirNormalsAndKeepsTheControlPoints)
     EXPECT_EQ(curve.GetControlIndex(1), 10);
 
     // Outwards an arc grows: radius 20 to 30.
-    CurvedCut arc = Curve(Arc(20, 5));
+    CurvedCut arc = MakeCurve(Arc(20, 5));
     const int before = arc.GetNumberOfSamples();
     arc.Offset(10);
     EXPECT_NEAR(arc.GetNumberOfSamples(), before * 1.5, 4);
@@ -212,7 +208,7 @@ TEST(CurvedCut, OffsetShiftsTheSamplesAlongTheirNormalsAndKeepsTheControlPoints)
 }
 
 TEST(CurvedCut, CopiesShareTheCurveAndClonesAreIndependent) {
-    CurvedCut curve = Curve({{0, 0}, {10, 0}});
+    CurvedCut curve = MakeCurve({{0, 0}, {10, 0}});
     CurvedCut shared = curve;
     const CurvedCut clone = curve.Clone();
     EXPECT_TRUE(shared == curve);
@@ -225,13 +221,13 @@ TEST(CurvedCut, CopiesShareTheCurveAndClonesAreIndependent) {
     EXPECT_THROW(curve.SetPoint(2, {0, 0}), Visualization::VisuOutOfBoundException);
     EXPECT_THROW(curve.GetSample(5), Visualization::VisuOutOfBoundException);
     // Same control points and samples, control indices compared too.
-    EXPECT_TRUE(Curve({{0, 0}, {4, 0}}).Equals(curve));
+    EXPECT_TRUE(MakeCurve({{0, 0}, {4, 0}}).Equals(curve));
 }
 
 TEST(CurvedCutToVtk, KeepsItsPointsUntilTheNextCurveWhateverHeightIsAsked) {
     CurvedCutToVtk converter;
     EXPECT_EQ(converter.GetSamplePoints(1)->GetNumberOfPoints(), 0);
-    converter.SetCurvedCut(Curve({{0, 0}, {4, 0}}));
+    converter.SetCurvedCut(MakeCurve({{0, 0}, {4, 0}}));
     vtkPoints* points = converter.GetSamplePoints(5);
     ASSERT_EQ(points->GetNumberOfPoints(), 5);
     EXPECT_EQ(points->GetPoint(3)[2], 5.0);
@@ -242,7 +238,7 @@ TEST(CurvedCutToVtk, KeepsItsPointsUntilTheNextCurveWhateverHeightIsAsked) {
 
     // A copy shares the caches; the same objects are refilled.
     CurvedCutToVtk copy = converter;
-    copy.SetCurvedCut(Curve({{0, 0}, {0, 2}}));
+    copy.SetCurvedCut(MakeCurve({{0, 0}, {0, 2}}));
     EXPECT_EQ(converter.GetSamplePoints(7), points);
     ASSERT_EQ(points->GetNumberOfPoints(), 3);
     EXPECT_EQ(points->GetPoint(2)[2], 7.0);
@@ -255,7 +251,7 @@ TEST(CurvedCutToVtk, NormalsAreOneTupleOfThreePerSample) {
     EXPECT_EQ(empty->GetNumberOfComponents(), 3);
     EXPECT_EQ(empty->GetNumberOfTuples(), 0);
 
-    CurvedCutToVtk converter(Curve({{0, 0}, {0, 3}}));
+    CurvedCutToVtk converter(MakeCurve({{0, 0}, {0, 3}}));
     vtkDoubleArray* normals = converter.GetSampleNormals();
     ASSERT_EQ(normals->GetNumberOfTuples(), 4);
     for (vtkIdType i = 0; i < 4; ++i) {

@@ -2,6 +2,8 @@
 #include "VisuCore/CurvedSurfaceRef.h"
 #include "VisuCore/VisuExceptions.h"
 
+#include "SignalRecorder.h"
+
 #include <vtkTransform.h>
 
 #include <gtest/gtest.h>
@@ -17,13 +19,7 @@ using Visualization::Core::CurvedSurface;
 using Visualization::Core::CurvedSurfaceRef;
 using Visualization::Entities::Color;
 
-CurvedCut Curve(const std::vector<Vector2d>& points) {
-    CurvedCut curve;
-    curve.SetPoints(points);
-    return curve;
-}
-
-class SurfaceRecorder : public VisuObject {
+class SurfaceRecorder : public SignalRecorder<std::string> {
 public:
     explicit SurfaceRecorder(CurvedSurface& surface) {
         surface.OffsetChanged.Connect(this, &SurfaceRecorder::OnOffset);
@@ -32,21 +28,15 @@ public:
         surface.ElevationChanged.Connect(this, &SurfaceRecorder::OnElevation);
         surface.CurveChanged.Connect(this, &SurfaceRecorder::OnCurve);
     }
-    void OnOffset() { events.push_back("offset"); }
+    void OnOffset() { Record("offset"); }
     void OnColor(Color color) {
-        events.push_back("color");
+        Record("color");
         colors.push_back(color);
     }
-    void OnExtent() { events.push_back("extent"); }
-    void OnElevation() { events.push_back("elevation"); }
-    void OnCurve() { events.push_back("curve"); }
-    std::vector<std::string> TakeEvents() {
-        std::vector<std::string> taken;
-        taken.swap(events);
-        return taken;
-    }
+    void OnExtent() { Record("extent"); }
+    void OnElevation() { Record("elevation"); }
+    void OnCurve() { Record("curve"); }
 
-    std::vector<std::string> events;
     std::vector<Color> colors;
 };
 
@@ -71,7 +61,7 @@ TEST(CurvedSurface, ValidWithTwoControlPointsEvenWithoutSamples) {
     };
     for (const auto& c : cases) {
         CurvedSurface surface;
-        surface.SetCurvedCut(Curve(c.points));
+        surface.SetCurvedCut(MakeCurve(c.points));
         EXPECT_EQ(surface.IsValid(), c.valid) << c.points.size();
         EXPECT_EQ(surface.IsLeftToRight(), c.leftToRight) << c.points.size();
     }
@@ -79,10 +69,10 @@ TEST(CurvedSurface, ValidWithTwoControlPointsEvenWithoutSamples) {
 
 TEST(CurvedSurface, OffsetCurveLiesRightOfTheBaseCurve) {
     CurvedSurface surface;
-    surface.SetCurvedCut(Curve({{0, 0}, {10, 0}}));
+    surface.SetCurvedCut(MakeCurve({{0, 0}, {10, 0}}));
     SurfaceRecorder recorder(surface);
     surface.SetOffset(2);
-    EXPECT_EQ(recorder.TakeEvents(), std::vector<std::string>{"offset"});
+    EXPECT_EQ(recorder.Take(), std::vector<std::string>{"offset"});
     EXPECT_EQ(surface.GetOffset(), 2.0);
     const CurvedCut& offset = surface.GetOffsetCurve();
     ASSERT_EQ(offset.GetNumberOfSamples(), 11);
@@ -107,7 +97,7 @@ TEST(CurvedSurface, ExtentAndColourAnnounceOnlyChangesAndElevationEveryCall) {
     surface.SetElevation(0);
     surface.SetColor(Color(0, 0, 0.00005));
     surface.SetColor(Color(0, 0, 1));
-    EXPECT_EQ(recorder.TakeEvents(), (std::vector<std::string>{"extent", "elevation", "elevation", "color"}));
+    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"extent", "elevation", "elevation", "color"}));
     ASSERT_EQ(recorder.colors.size(), 1u);
     EXPECT_EQ(recorder.colors[0], Color(0, 0, 1));
     EXPECT_EQ(surface.GetExtent(), 40);
@@ -117,9 +107,9 @@ TEST(CurvedSurface, TakesItsOwnCopyOfACurveAndRebuildsTheOffsetCurve) {
     CurvedSurface surface;
     surface.SetOffset(-1);
     SurfaceRecorder recorder(surface);
-    CurvedCut curve = Curve({{0, 0}, {0, 6}});
+    CurvedCut curve = MakeCurve({{0, 0}, {0, 6}});
     surface.SetCurvedCut(curve);
-    EXPECT_EQ(recorder.TakeEvents(), (std::vector<std::string>{"offset", "curve"}));
+    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"offset", "curve"}));
     curve.SetPoint(1, {0, 20});
     EXPECT_EQ(surface.GetBaseCurve().GetNumberOfSamples(), 7);
     EXPECT_FALSE(surface.GetCurvedCut() == curve);
@@ -131,11 +121,11 @@ TEST(CurvedSurface, TakesItsOwnCopyOfACurveAndRebuildsTheOffsetCurve) {
 
 TEST(CurvedSurface, TranslationMovesCurvesAndElevationTogether) {
     CurvedSurface surface;
-    surface.SetCurvedCut(Curve({{0, 0}, {10, 0}}));
+    surface.SetCurvedCut(MakeCurve({{0, 0}, {10, 0}}));
     surface.SetOffset(2);
     SurfaceRecorder recorder(surface);
     surface.Translate(Vector3d(1, 3, 5));
-    EXPECT_EQ(recorder.TakeEvents(), (std::vector<std::string>{"offset", "curve"}));
+    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"offset", "curve"}));
     EXPECT_TRUE(IsEqual(surface.GetBaseCurve().GetPoint(0), Vector2d(1, 3)));
     EXPECT_TRUE(IsEqual(surface.GetBaseCurve().GetPoint(1), Vector2d(11, 3)));
     EXPECT_NEAR(surface.GetOffsetCurve().GetSample(0).y, 1.0, 1e-9);
@@ -144,7 +134,7 @@ TEST(CurvedSurface, TranslationMovesCurvesAndElevationTogether) {
 
 TEST(CurvedSurface, CopyAndResetGoThroughTheSetters) {
     CurvedSurface source;
-    source.SetCurvedCut(Curve({{0, 0}, {10, 0}}));
+    source.SetCurvedCut(MakeCurve({{0, 0}, {10, 0}}));
     source.SetOffset(1.5);
     source.SetColor(Color(1, 0, 0));
     source.SetExtent(30);
@@ -154,7 +144,7 @@ TEST(CurvedSurface, CopyAndResetGoThroughTheSetters) {
     target.Copy(target);
     EXPECT_TRUE(recorder.events.empty());
     target.Copy(source);
-    EXPECT_EQ(recorder.TakeEvents(),
+    EXPECT_EQ(recorder.Take(),
               (std::vector<std::string>{"offset", "curve", "offset", "color", "extent", "elevation"}));
     EXPECT_TRUE(target.GetBaseCurve().Equals(source.GetBaseCurve()));
     EXPECT_FALSE(target.GetBaseCurve() == source.GetBaseCurve());
@@ -162,7 +152,7 @@ TEST(CurvedSurface, CopyAndResetGoThroughTheSetters) {
     EXPECT_EQ(target.GetOffset(), 1.5);
     EXPECT_EQ(target.GetElevation(), -4.0);
     target.Reset();
-    EXPECT_EQ(recorder.TakeEvents(),
+    EXPECT_EQ(recorder.Take(),
               (std::vector<std::string>{"offset", "curve", "offset", "color", "extent", "elevation"}));
     EXPECT_FALSE(target.IsValid());
     EXPECT_EQ(target.GetOffset(), 0.0);
@@ -180,7 +170,7 @@ TEST(CurvedSurface, IndicesMapBetweenCurvesByProportion) {
         const double angle = 1.5707963267948966 * i / 6;
         points.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
     }
-    arc.SetCurvedCut(Curve(points));
+    arc.SetCurvedCut(MakeCurve(points));
     arc.SetOffset(1.15 * radius);
     ASSERT_EQ(arc.GetBaseCurve().GetNumberOfSamples(), 11);
     ASSERT_EQ(arc.GetOffsetCurve().GetNumberOfSamples(), 21);
@@ -202,7 +192,7 @@ TEST(CurvedSurface, IndicesMapBetweenCurvesByProportion) {
 
 TEST(CurvedSurface, OffsetThroughAPointIsSignedByTheSideOfTheNormal) {
     CurvedSurface surface;
-    surface.SetCurvedCut(Curve({{0, 0}, {10, 0}}));
+    surface.SetCurvedCut(MakeCurve({{0, 0}, {10, 0}}));
     // Beyond the end the distance is taken from the last sample; before the start the first interval
     // extends the curve.
     const struct {
@@ -218,7 +208,7 @@ TEST(CurvedSurface, OffsetThroughAPointIsSignedByTheSideOfTheNormal) {
 
 TEST(CurvedSurface, FlatteningTakesCurvePointsToTheirColumnAndHeight) {
     CurvedSurface surface;
-    surface.SetCurvedCut(Curve({{0, 0}, {0, 10}}));
+    surface.SetCurvedCut(MakeCurve({{0, 0}, {0, 10}}));
     surface.SetOffset(1);
     surface.SetElevation(2);
     const CurvedCut& offset = surface.GetOffsetCurve();

@@ -3,6 +3,8 @@
 #include "VisuCore/CutPlaneRef.h"
 #include "VisuCore/VisuExceptions.h"
 
+#include "SignalRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +20,7 @@ using Visualization::Entities::Color;
 constexpr double HalfPi = 1.5707963267948966;
 
 // Writes down every signal of a plane, in order, with its argument.
-class PlaneRecorder : public VisuObject {
+class PlaneRecorder : public SignalRecorder<std::string> {
 public:
     explicit PlaneRecorder(CutPlane& plane) {
         plane.Changed.Connect(this, &PlaneRecorder::OnChanged);
@@ -35,21 +37,8 @@ public:
         Record("color");
         colors.push_back(color);
     }
-    std::vector<std::string> TakeEvents() {
-        std::vector<std::string> taken;
-        taken.swap(events);
-        return taken;
-    }
 
-    std::vector<std::string> events;
     std::vector<Color> colors;
-    std::vector<VisuObject*> senders;
-
-private:
-    void Record(const std::string& event) {
-        events.push_back(event);
-        senders.push_back(GetSender());
-    }
 };
 
 std::string CenterError(const CutPlane& plane) {
@@ -93,7 +82,7 @@ TEST(CutPlane, EverySetterEmitsItsSignalThenChangedWhateverTheValue) {
     plane.SetWidth(4);
     plane.SetHeight(5);
     plane.SetColor(Color(1, 0, 0));
-    EXPECT_EQ(recorder.TakeEvents(),
+    EXPECT_EQ(recorder.Take(),
               (std::vector<std::string>{"axes", "changed", "origin 1", "changed", "origin 1", "changed", "origin 2",
                                         "changed", "origin 0", "changed", "size", "changed", "size", "changed", "size",
                                         "changed", "color"}));
@@ -116,7 +105,7 @@ TEST(CutPlane, CopyTakesTheOtherPlaneThroughEverySetterInOrder) {
     target.Copy(target);
     EXPECT_TRUE(recorder.events.empty());
     target.Copy(source);
-    EXPECT_EQ(recorder.TakeEvents(), (std::vector<std::string>{"origin 0", "changed", "axes", "changed", "color",
+    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"origin 0", "changed", "axes", "changed", "color",
                                                                "size", "changed"}));
     EXPECT_TRUE(IsEqual(target.GetOrigin(), Vector3d(1, 2, 3)));
     EXPECT_TRUE(IsEqual(target.GetAxis3(), Vector3d(5, 0, 0)));

@@ -6,6 +6,8 @@
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 
+#include "SignalRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,15 +21,9 @@ using Visualization::Core::CurvedSurfaceRef;
 using Visualization::Core::CurvedSurfaceToVtk;
 using Visualization::Core::CurvedSurfaceToVtkRef;
 
-CurvedCut Curve(const std::vector<Vector2d>& points) {
-    CurvedCut curve;
-    curve.SetPoints(points);
-    return curve;
-}
-
 // Numbers the eight signals 0 to 7 in the order of the outputs: offset band, points, second output,
 // normals, then the same for the base curve.
-class GeometryRecorder : public VisuObject {
+class GeometryRecorder : public SignalRecorder<int> {
 public:
     explicit GeometryRecorder(CurvedSurfaceToVtk& geometry) {
         geometry.OffsetBandChanged.Connect(this, &GeometryRecorder::On0);
@@ -47,20 +43,6 @@ public:
     void On5() { Record(5); }
     void On6() { Record(6); }
     void On7() { Record(7); }
-    std::vector<int> Take() {
-        std::vector<int> taken;
-        taken.swap(signals);
-        return taken;
-    }
-
-    std::vector<int> signals;
-    std::vector<VisuObject*> senders;
-
-private:
-    void Record(int signal) {
-        signals.push_back(signal);
-        senders.push_back(GetSender());
-    }
 };
 
 class CurvedSurfaceGeometry : public testing::Test {
@@ -71,7 +53,7 @@ protected:
 
 TEST_F(CurvedSurfaceGeometry, AnInvalidSurfaceHasNoGeometry) {
     CurvedSurfaceRef surface;
-    surface->SetCurvedCut(Curve({{0, 0}}));
+    surface->SetCurvedCut(MakeCurve({{0, 0}}));
     surface->SetExtent(10);
     CurvedSurfaceToVtk geometry(surface);
     EXPECT_EQ(geometry.GetOffsetBand(), nullptr);
@@ -87,7 +69,7 @@ TEST_F(CurvedSurfaceGeometry, AnInvalidSurfaceHasNoGeometry) {
 
 TEST_F(CurvedSurfaceGeometry, BandsStandOnTheirCurvesOverTheExtent) {
     CurvedSurfaceRef surface;
-    surface->SetCurvedCut(Curve({{0, 0}, {10, 0}}));
+    surface->SetCurvedCut(MakeCurve({{0, 0}, {10, 0}}));
     surface->SetOffset(2);
     surface->SetElevation(3);
     CurvedSurfaceToVtk geometry(surface);
@@ -129,7 +111,7 @@ TEST_F(CurvedSurfaceGeometry, BandsStandOnTheirCurvesOverTheExtent) {
 
 TEST_F(CurvedSurfaceGeometry, AnOffsetTouchesOnlyTheOffsetOutputs) {
     CurvedSurfaceRef surface;
-    surface->SetCurvedCut(Curve({{0, 0}, {10, 0}}));
+    surface->SetCurvedCut(MakeCurve({{0, 0}, {10, 0}}));
     surface->SetExtent(2);
     CurvedSurfaceToVtk geometry(surface);
     vtkPolyData* baseBand = geometry.GetBaseBand();
@@ -151,7 +133,7 @@ TEST_F(CurvedSurfaceGeometry, SignalsFollowTheSurfacesChanges) {
     CurvedSurfaceRef surface;
     CurvedSurfaceToVtk geometry(surface);
     GeometryRecorder recorder(geometry);
-    surface->SetCurvedCut(Curve({{0, 0}, {5, 0}}));
+    surface->SetCurvedCut(MakeCurve({{0, 0}, {5, 0}}));
     EXPECT_EQ(recorder.Take(), (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7}));
     surface->SetElevation(surface->GetElevation());
     EXPECT_EQ(recorder.Take(), (std::vector<int>{0, 4}));
@@ -174,7 +156,7 @@ TEST(CurvedSurfaceToVtkRef, SharesOneGeometryAndKeepsItsSurface) {
     std::unique_ptr<CurvedSurfaceToVtkRef> onSurface;
     {
         CurvedSurfaceRef surface;
-        surface->SetCurvedCut(Curve({{0, 0}, {0, 3}}));
+        surface->SetCurvedCut(MakeCurve({{0, 0}, {0, 3}}));
         onSurface = std::make_unique<CurvedSurfaceToVtkRef>(surface);
     }
     // The surface lives on with its geometry.
