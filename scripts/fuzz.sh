@@ -31,6 +31,7 @@ DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus
 FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
 PatientIndexFuzzTarget $root/testdata/patient-index-corpus
 XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
+ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

@@ -38,6 +38,8 @@ std::string NormaliseLineEnds(const std::string& text) {
 }
 } // namespace
 
+VantelTiXmlDocument::VantelTiXmlDocument() = default;
+
 VantelTiXmlDocument::VantelTiXmlDocument(int32_t type) {
     const int32_t known = static_cast<uint32_t>(type) < static_cast<uint32_t>(XmlDocumentType::Count)
                               ? type
@@ -97,6 +99,10 @@ bool VantelTiXmlDocument::ParseWhole(const std::string& text) {
         return false;
     }
     return true;
+}
+
+bool VantelTiXmlDocument::ParseText(const std::string& text) {
+    return ParseWhole(text);
 }
 
 bool VantelTiXmlDocument::SaveFile(const std::string& path) const {

@@ -176,6 +176,10 @@ XmlCodecModule::IXmlElement* VantelTiXmlElement::FirstChild(const std::string& n
     return found != nullptr ? Keep(std::make_unique<VantelTiXmlElement>(found)) : nullptr;
 }
 
+bool VantelTiXmlElement::IsElement() const {
+    return m_Impl->node != nullptr && m_Impl->node->ToElement() != nullptr;
+}
+
 std::string VantelTiXmlElement::GetName() const {
     return m_Impl->node != nullptr ? m_Impl->node->ValueStr() : std::string();
 }
