@@ -32,6 +32,7 @@ FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
 PatientIndexFuzzTarget $root/testdata/patient-index-corpus
 XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
+XmlListFuzzTarget $root/testdata/xml-list-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
