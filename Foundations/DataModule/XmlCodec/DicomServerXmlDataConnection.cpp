@@ -1,6 +1,6 @@
 #include "XmlCodec/DicomServerXmlDataConnection.h"
 
-#include "XmlCodec/XmlListFileErrors.h"
+#include "XmlCodec/XmlListKind.h"
 
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 

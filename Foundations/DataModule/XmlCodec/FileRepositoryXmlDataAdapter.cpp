@@ -4,37 +4,24 @@
 #include "DataSet/FileRepositoryDataSet.h"
 #include "XmlCodec/FileRepositoryXmlDataConnection.h"
 #include "XmlCodec/FileRepositoryXmlSelectDataCommand.h"
-#include "XmlCodec/XmlDocumentType.h"
-#include "XmlCodec/XmlElementId.h"
 #include "XmlCodec/XmlRowDispatch.h"
 
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 
 FileRepositoryXmlDataAdapter::FileRepositoryXmlDataAdapter(const std::string& path)
     : XmlListDataAdapter(std::make_unique<FileRepositoryXmlDataConnection>(path),
-                         std::make_unique<FileRepositoryXmlSelectDataCommand>(), DataSetType::FileRepository,
-                         XmlDocumentType::FileRepositories, XmlElementId::FileRepositories) {}
+                         std::make_unique<FileRepositoryXmlSelectDataCommand>(), kFileRepositoryList) {}
 
 FileRepositoryXmlDataAdapter::~FileRepositoryXmlDataAdapter() = default;
 
 bool FileRepositoryXmlDataAdapter::WriteRows(DataSet& dataSet, IXmlElement& list) {
-    DataCollection<FileRepositoryDataRow*> rows;
-    if (!static_cast<FileRepositoryDataSet&>(dataSet).GetFileRepositories(rows)) {
-        return false;
-    }
-    for (const FileRepositoryDataRow* row : rows) {
-        if (!WriteFileRepositoryRowToXml(*row, list)) {
-            return false;
-        }
-    }
-    return true;
+    return WriteEachRow(dataSet, list, &FileRepositoryDataSet::GetFileRepositories,
+                        WriteFileRepositoryRowToXml);
 }
 
 bool RegisterFileRepositoryXmlDataAdapter() {
-    return DataAdapterFactory::RegisterPathMaker(
-        DataAdapterType::FileRepositoryXml, [](const std::string& path) -> std::unique_ptr<DataAdapter> {
-            return std::make_unique<FileRepositoryXmlDataAdapter>(path);
-        });
+    return DataAdapterFactory::RegisterPathMaker(DataAdapterType::FileRepositoryXml,
+                                                 MakeDataAdapterWithPath<FileRepositoryXmlDataAdapter>);
 }
 
 } // namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule

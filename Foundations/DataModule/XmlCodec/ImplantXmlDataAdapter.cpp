@@ -70,10 +70,13 @@ void ReadText(const TiXmlElement& element, const char* name, WStringDataType& fi
     }
 }
 
-void ReadIdentifier(const TiXmlElement& element, UIDDataType& field) {
-    if (const std::string* text = element.Attribute(std::string(kId))) {
-        field.SetValue(*text);
+// Every kind of row is cleared, then takes its "id" and "name".
+template <typename Row> void ReadRowStart(const TiXmlElement& element, Row& row) {
+    row.Clear();
+    if (const std::string* identifier = element.Attribute(std::string(kId))) {
+        row.m_Identifier.SetValue(*identifier);
     }
+    ReadText(element, kName, row.m_Name);
 }
 
 // Only the low byte of the number counts.
@@ -113,6 +116,17 @@ TiXmlElement* AppendElement(TiXmlNode* parent, const char* name) {
     }
     auto* element = new (std::nothrow) TiXmlElement(name);
     return element != nullptr ? static_cast<TiXmlElement*>(parent->LinkEndChild(element)) : nullptr;
+}
+
+// The element of a row, linked as the parent's last child, with the row's "id" and "name", the first
+// attributes of every kind of row; null when it cannot be made.
+template <typename Row> TiXmlElement* AppendRowElement(TiXmlNode* parent, const char* name, const Row& row) {
+    TiXmlElement* element = AppendElement(parent, name);
+    if (element != nullptr) {
+        element->SetAttribute(std::string(kId), row.m_Identifier.GetValue());
+        WriteText(*element, kName, row.m_Name);
+    }
+    return element;
 }
 } // namespace
 
@@ -186,24 +200,18 @@ struct ImplantXmlDataAdapter::Impl {
     }
 
     static void ReadManufacturer(const TiXmlElement& element, ImplantManufacturerDataRow& row) {
-        row.Clear();
-        ReadIdentifier(element, row.m_Identifier);
-        ReadText(element, kName, row.m_Name);
+        ReadRowStart(element, row);
         ReadText(element, kVersion, row.m_Version);
     }
 
     static void ReadBrand(const TiXmlElement& element, ImplantBrandDataRow& row) {
-        row.Clear();
-        ReadIdentifier(element, row.m_Identifier);
-        ReadText(element, kName, row.m_Name);
+        ReadRowStart(element, row);
         ReadColours(element, row.m_Red, row.m_Green, row.m_Blue);
         ReadText(element, kModel, row.m_Model);
     }
 
     void ReadModel(const TiXmlElement& element, ImplantModelDataRow& row) const {
-        row.Clear();
-        ReadIdentifier(element, row.m_Identifier);
-        ReadText(element, kName, row.m_Name);
+        ReadRowStart(element, row);
         // -1 stands for a measure the catalogue does not give.
         for (auto [name, field] :
              {std::pair{kUpperDiameter, &row.m_UpperDiameter},
@@ -226,23 +234,19 @@ struct ImplantXmlDataAdapter::Impl {
     }
 
     bool WriteManufacturer(const ImplantManufacturerDataRow& row) {
-        manufacturer = AppendElement(root, kManufacturer);
+        manufacturer = AppendRowElement(root, kManufacturer, row);
         if (manufacturer == nullptr) {
             return false;
         }
-        manufacturer->SetAttribute(std::string(kId), row.m_Identifier.GetValue());
-        WriteText(*manufacturer, kName, row.m_Name);
         WriteText(*manufacturer, kVersion, row.m_Version);
         return true;
     }
 
     bool WriteBrand(const ImplantBrandDataRow& row) {
-        brand = AppendElement(manufacturer, kBrand);
+        brand = AppendRowElement(manufacturer, kBrand, row);
         if (brand == nullptr) {
             return false;
         }
-        brand->SetAttribute(std::string(kId), row.m_Identifier.GetValue());
-        WriteText(*brand, kName, row.m_Name);
         WriteColours(*brand, row.m_Red, row.m_Green, row.m_Blue);
         WriteText(*brand, kModel, row.m_Model);
         return true;
@@ -252,12 +256,10 @@ struct ImplantXmlDataAdapter::Impl {
         if (row.m_SystemModel.GetValue()) {
             return true;
         }
-        implant = AppendElement(brand, kImplant);
+        implant = AppendRowElement(brand, kImplant, row);
         if (implant == nullptr) {
             return false;
         }
-        implant->SetAttribute(std::string(kId), row.m_Identifier.GetValue());
-        WriteText(*implant, kName, row.m_Name);
         WriteReal(*implant, kUpperDiameter, row.m_UpperDiameter);
         WriteReal(*implant, kLowerDiameter, row.m_LowerDiameter);
         WriteReal(*implant, kLength, row.m_Length);
@@ -429,10 +431,8 @@ void ImplantXmlDataAdapter::ReleaseDocument() {
 }
 
 bool RegisterImplantXmlDataAdapter() {
-    return DataAdapterFactory::RegisterPathMaker(
-        DataAdapterType::ImplantXml, [](const std::string& connection) -> std::unique_ptr<DataAdapter> {
-            return std::make_unique<ImplantXmlDataAdapter>(connection);
-        });
+    return DataAdapterFactory::RegisterPathMaker(DataAdapterType::ImplantXml,
+                                                 MakeDataAdapterWithPath<ImplantXmlDataAdapter>);
 }
 
 } // namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule

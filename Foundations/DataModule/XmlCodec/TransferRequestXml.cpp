@@ -31,12 +31,11 @@ bool WriteWholeRequest(TransferDataRow& transfer, DestinationDataRow* destinatio
         instance = GetTransferInstance(&transfer);
         series = GetInstanceSeries(instance);
     }
-    EquipmentDataRow* equipment = GetSeriesEquipment(series);
-    StudyDataRow* study = GetSeriesStudy(series);
-    PatientDataRow* patient = GetStudyPatient(study);
+    EquipmentDataRow* equipment = nullptr;
+    StudyDataRow* study = nullptr;
+    PatientDataRow* patient = nullptr;
     DataCollection<InstanceDataRow*> instances;
-    if (destination == nullptr || series == nullptr || equipment == nullptr || study == nullptr ||
-        patient == nullptr) {
+    if (destination == nullptr || !GetSeriesHierarchy(series, equipment, study, patient)) {
         return false;
     }
     if (seriesTransfer ? !GetSeriesInstances(series, instances) || instances.GetCount() == 0

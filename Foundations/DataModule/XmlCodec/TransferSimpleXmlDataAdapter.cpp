@@ -10,21 +10,6 @@
 
 namespace Orvane::DataModule::DataAdapterModule::XmlServicesModule {
 
-namespace {
-DataCommandKind::Enum KindForState(DataRowState::Enum state) {
-    switch (state) {
-    case DataRowState::Added:
-        return DataCommandKind::Insert;
-    case DataRowState::Modified:
-        return DataCommandKind::Update;
-    case DataRowState::Deleted:
-        return DataCommandKind::Delete;
-    default:
-        return DataCommandKind::None;
-    }
-}
-} // namespace
-
 TransferSimpleXmlDataAdapter::TransferSimpleXmlDataAdapter(const std::string& path) {
     auto connection = std::make_unique<TransferSimpleXmlDataConnection>(path);
     connection->GetError().Reset();
@@ -52,7 +37,7 @@ bool TransferSimpleXmlDataAdapter::GetChanges(DataSet& dataSet, DataCollection<D
         return false;
     }
     for (TransferDataRow* transfer : all) {
-        if (KindForState(transfer->GetState()) != DataCommandKind::None) {
+        if (GetUpdateCommandKind(transfer->GetState()) != DataCommandKind::None) {
             rows.Add(transfer);
         }
     }
@@ -82,7 +67,7 @@ bool TransferSimpleXmlDataAdapter::Update(DataSet& dataSet) {
             result = false;
             break;
         }
-        const DataCommandKind::Enum kind = KindForState(transfer->GetState());
+        const DataCommandKind::Enum kind = GetUpdateCommandKind(transfer->GetState());
         DataCommand* command = kind != DataCommandKind::None ? GetOwnedCommand(kind) : nullptr;
         if (command == nullptr) {
             error.Set(DataAdapterErrorCode::UpdateWrongRowState, 0, std::string());
@@ -103,12 +88,9 @@ bool TransferSimpleXmlDataAdapter::Update(DataSet& dataSet) {
 
 bool RegisterTransferSimpleXmlDataAdapter() {
     const bool withPath = DataAdapterFactory::RegisterPathMaker(
-        DataAdapterType::TransferSimpleXml, [](const std::string& path) -> std::unique_ptr<DataAdapter> {
-            return std::make_unique<TransferSimpleXmlDataAdapter>(path);
-        });
-    const bool bare = DataAdapterFactory::RegisterBareMaker(
-        DataAdapterType::TransferSimpleXml,
-        []() -> std::unique_ptr<DataAdapter> { return std::make_unique<TransferSimpleXmlDataAdapter>(); });
+        DataAdapterType::TransferSimpleXml, MakeDataAdapterWithPath<TransferSimpleXmlDataAdapter>);
+    const bool bare = DataAdapterFactory::RegisterBareMaker(DataAdapterType::TransferSimpleXml,
+                                                            MakeDataAdapter<TransferSimpleXmlDataAdapter>);
     return withPath && bare;
 }
 

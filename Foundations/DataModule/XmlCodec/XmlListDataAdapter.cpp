@@ -11,9 +11,8 @@ namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 
 XmlListDataAdapter::XmlListDataAdapter(std::unique_ptr<XmlFileDataConnection> connection,
                                        std::unique_ptr<XmlListSelectDataCommand> command,
-                                       DataSetType::Enum dataSetType, int32_t documentType,
-                                       int32_t listElement)
-    : m_DataSetType(dataSetType), m_DocumentType(documentType), m_ListElement(listElement) {
+                                       const XmlListKind& list)
+    : m_List(list) {
     if (connection) {
         connection->GetError().Reset();
     }
@@ -28,11 +27,11 @@ bool XmlListDataAdapter::Initialize() {
 }
 
 bool XmlListDataAdapter::Update(DataSet& dataSet) {
-    VantelTiXmlDocument document(m_DocumentType);
+    VantelTiXmlDocument document(m_List.documentType);
     DataAdapterError& error = GetError();
     error.Reset();
     auto* connection = dynamic_cast<XmlFileDataConnection*>(GetOwnedConnection());
-    if (dataSet.GetDataSetType() != m_DataSetType || connection == nullptr || !Initialize()) {
+    if (dataSet.GetDataSetType() != m_List.dataSetType || connection == nullptr || !Initialize()) {
         return false;
     }
     if (!connection->IsValid()) {
@@ -44,7 +43,7 @@ bool XmlListDataAdapter::Update(DataSet& dataSet) {
         return false;
     }
     VantelTiXmlElement root(document.RootElement());
-    IXmlElement* list = root.CreateElement(GetXmlElementName(m_ListElement));
+    IXmlElement* list = root.CreateElement(GetXmlElementName(m_List.listElement));
     if (root.GetNode() == nullptr || list == nullptr || !WriteRows(dataSet, *list)) {
         return false;
     }

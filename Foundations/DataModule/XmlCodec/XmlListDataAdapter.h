@@ -5,8 +5,8 @@
 #include <string>
 
 #include "DataSet/DataAdapter.h"
-#include "DataSet/DataSetType.h"
 #include "XmlCodec/IXmlElement.h"
+#include "XmlCodec/XmlListKind.h"
 
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 
@@ -31,16 +31,30 @@ public:
 
 protected:
     XmlListDataAdapter(std::unique_ptr<XmlFileDataConnection> connection,
-                       std::unique_ptr<XmlListSelectDataCommand> command, DataSetType::Enum dataSetType,
-                       int32_t documentType, int32_t listElement);
+                       std::unique_ptr<XmlListSelectDataCommand> command, const XmlListKind& list);
 
     // Every row of the data set written into the list element.
     virtual bool WriteRows(DataSet& dataSet, IXmlElement& list) = 0;
 
+    // WriteRows through the data set's list of rows and the row writer of its class.
+    template <typename SetT, typename RowT>
+    static bool WriteEachRow(DataSet& dataSet, IXmlElement& list,
+                             bool (SetT::*rows)(DataCollection<RowT*>&) const,
+                             bool (*write)(const RowT&, IXmlElement&)) {
+        DataCollection<RowT*> collection;
+        if (!(static_cast<SetT&>(dataSet).*rows)(collection)) {
+            return false;
+        }
+        for (const RowT* row : collection) {
+            if (!write(*row, list)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
 private:
-    DataSetType::Enum m_DataSetType;
-    int32_t m_DocumentType;
-    int32_t m_ListElement;
+    XmlListKind m_List;
 };
 
 } // namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule

@@ -8,16 +8,13 @@
 
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 
-XmlListSelectDataCommand::XmlListSelectDataCommand(DataAdapterType::Enum adapterType,
-                                                   DataSetType::Enum dataSetType, int32_t documentType,
-                                                   int32_t listElement)
-    : DataCommand(adapterType, DataCommandKind::Select), m_DataSetType(dataSetType),
-      m_DocumentType(documentType), m_ListElement(listElement) {}
+XmlListSelectDataCommand::XmlListSelectDataCommand(DataAdapterType::Enum adapterType, const XmlListKind& list)
+    : DataCommand(adapterType, DataCommandKind::Select), m_List(list) {}
 
 XmlListSelectDataCommand::~XmlListSelectDataCommand() = default;
 
 bool XmlListSelectDataCommand::IsValid() const {
-    return GetDataSet() != nullptr && GetDataSet()->GetDataSetType() == m_DataSetType;
+    return GetDataSet() != nullptr && GetDataSet()->GetDataSetType() == m_List.dataSetType;
 }
 
 bool XmlListSelectDataCommand::ExecuteSelect(DataConnection* connection, const std::string&,
@@ -32,11 +29,11 @@ bool XmlListSelectDataCommand::ExecuteSelect(DataConnection* connection, const s
         return false;
     }
     VantelTiXmlDocument document(file->GetPath());
-    if (document.RootElement() == nullptr || ReadXmlDocumentType(document) != m_DocumentType) {
+    if (document.RootElement() == nullptr || ReadXmlDocumentType(document) != m_List.documentType) {
         return false;
     }
     TiXmlElement* listNode = document.RootElement()->FirstChildElement();
-    if (listNode == nullptr || listNode->ValueStr() != GetXmlElementName(m_ListElement)) {
+    if (listNode == nullptr || listNode->ValueStr() != GetXmlElementName(m_List.listElement)) {
         return false;
     }
     VantelTiXmlElement list(listNode);

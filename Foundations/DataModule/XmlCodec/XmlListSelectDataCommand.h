@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "DataSet/DataCommand.h"
-#include "DataSet/DataSetType.h"
 #include "XmlCodec/IXmlElement.h"
+#include "XmlCodec/XmlListKind.h"
 
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 
@@ -15,8 +15,7 @@ namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 // and comments make none). The command sets no error of its own.
 class XmlListSelectDataCommand : public DataCommand {
 public:
-    XmlListSelectDataCommand(DataAdapterType::Enum adapterType, DataSetType::Enum dataSetType,
-                             int32_t documentType, int32_t listElement);
+    XmlListSelectDataCommand(DataAdapterType::Enum adapterType, const XmlListKind& list);
     ~XmlListSelectDataCommand() override;
 
     // A data set of the list's kind is set.
@@ -29,10 +28,17 @@ protected:
     // One row of the data set's kind made, read from the element and added; false when it cannot be.
     virtual bool ReadRow(DataSet& dataSet, IXmlElement& element) = 0;
 
+    // ReadRow through the data set's maker and adder of rows and the row reader of its class.
+    template <typename SetT, typename RowT>
+    static bool ReadRowInto(DataSet& dataSet, IXmlElement& element, RowT* (SetT::*newRow)(),
+                            bool (*read)(IXmlElement&, RowT&), bool (SetT::*add)(RowT*)) {
+        auto& list = static_cast<SetT&>(dataSet);
+        RowT* row = (list.*newRow)();
+        return row != nullptr && read(element, *row) && (list.*add)(row);
+    }
+
 private:
-    DataSetType::Enum m_DataSetType;
-    int32_t m_DocumentType;
-    int32_t m_ListElement;
+    XmlListKind m_List;
 };
 
 } // namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule

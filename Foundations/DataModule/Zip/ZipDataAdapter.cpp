@@ -197,12 +197,11 @@ bool ZipDataAdapter::WriteInstance(InstanceDataRow* row, const std::string& path
     if (row == nullptr || GetOwningPatientDataSet(row) == nullptr) {
         return false;
     }
+    EquipmentDataRow* equipment = nullptr;
+    StudyDataRow* study = nullptr;
+    PatientDataRow* patient = nullptr;
     SeriesDataRow* series = GetInstanceSeries(row);
-    EquipmentDataRow* equipment = GetSeriesEquipment(series);
-    StudyDataRow* study = GetSeriesStudy(series);
-    PatientDataRow* patient = GetStudyPatient(study);
-    if (series == nullptr || equipment == nullptr || study == nullptr || patient == nullptr ||
-        !m_Impl->OpenPackage(PackageMode::Write)) {
+    if (!GetSeriesHierarchy(series, equipment, study, patient) || !m_Impl->OpenPackage(PackageMode::Write)) {
         return false;
     }
     return m_Impl->WriteDocument(kPatientDocument, *patient, WritePatientToXml) &&
@@ -213,14 +212,10 @@ bool ZipDataAdapter::WriteInstance(InstanceDataRow* row, const std::string& path
 }
 
 bool RegisterZipDataAdapter() {
-    const bool withPath = DataAdapterFactory::RegisterPathMaker(
-        DataAdapterType::Zip, [](const std::string& path) -> std::unique_ptr<DataAdapter> {
-            return std::make_unique<ZipDataAdapter>(path);
-        });
+    const bool withPath =
+        DataAdapterFactory::RegisterPathMaker(DataAdapterType::Zip, MakeDataAdapterWithPath<ZipDataAdapter>);
     const bool bare =
-        DataAdapterFactory::RegisterBareMaker(DataAdapterType::Zip, []() -> std::unique_ptr<DataAdapter> {
-            return std::make_unique<ZipDataAdapter>();
-        });
+        DataAdapterFactory::RegisterBareMaker(DataAdapterType::Zip, MakeDataAdapter<ZipDataAdapter>);
     return withPath && bare;
 }
 

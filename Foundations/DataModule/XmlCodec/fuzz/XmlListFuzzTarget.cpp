@@ -3,16 +3,13 @@
 // and written back into a work folder of its own; and the bytes as a catalogue given as text.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <dirent.h>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 #include "DataSet/DicomServerDataSet.h"
 #include "DataSet/FileRepositoryDataSet.h"
 #include "DataSet/ImplantDataSet.h"
 #include "DataSet/TransferDataSet.h"
+#include "FuzzWorkFolder.h"
 #include "Win32/FileReplace.h"
 #include "XmlCodec/DicomServerXmlDataAdapter.h"
 #include "XmlCodec/FileRepositoryXmlDataAdapter.h"
@@ -27,38 +24,8 @@ using namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule;
 using namespace Orvane::DataModule::DataAdapterModule::XmlServicesModule;
 
 namespace {
-// A work folder made once under a name nobody can guess, emptied after each input, removed at exit.
-std::string g_Work;
-
-void EmptyFolder(const std::string& path, bool removeFolder) {
-    if (DIR* folder = opendir(path.c_str())) {
-        while (const dirent* entry = readdir(folder)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") {
-                unlink((path + "/" + name).c_str());
-            }
-        }
-        closedir(folder);
-    }
-    if (removeFolder) {
-        rmdir(path.c_str());
-    }
-}
-
-const std::string& Work() {
-    if (g_Work.empty()) {
-        const char* base = getenv("TMPDIR");
-        std::string pattern =
-            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/xmllistfuzz-XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (mkdtemp(name.data()) == nullptr) {
-            __builtin_trap();
-        }
-        g_Work = name.data();
-        std::atexit([] { EmptyFolder(g_Work, true); });
-    }
-    return g_Work;
+const OrvaneTest::FuzzWorkFolder& Work() {
+    return OrvaneTest::FuzzWorkFolder::Process();
 }
 
 // Every transfer read is written back, whole and as its transfer alone, to a file of the work folder.
@@ -74,7 +41,7 @@ void ReadTransfers(const std::string& input, bool firstInstanceOnly) {
     set.GetTransfers(transfers, TransferStatus::Unknown);
     for (bool transferOnly : {false, true}) {
         for (TransferDataRow* transfer : transfers) {
-            transfer->DocumentPath.SetValue(Work() + "/request.xml");
+            transfer->DocumentPath.SetValue(Work().File("request.xml"));
             transfer->SetModified();
         }
         TransferSimpleXmlDataAdapter writer;
@@ -87,7 +54,7 @@ void ReadTransfers(const std::string& input, bool firstInstanceOnly) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string input = Work() + "/input.xml";
+    const std::string input = Work().File("input.xml");
     if (!Platform::Win32::ReplaceFileContents(input, bytes)) {
         __builtin_trap();
     }
@@ -96,18 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         DicomServerDataSet servers;
         if (DicomServerXmlDataAdapter(input).Fill(servers)) {
-            DicomServerXmlDataAdapter(Work() + "/servers.xml").Update(servers);
+            DicomServerXmlDataAdapter(Work().File("servers.xml")).Update(servers);
         }
         FileRepositoryDataSet repositories;
         if (FileRepositoryXmlDataAdapter(input).Fill(repositories)) {
-            FileRepositoryXmlDataAdapter(Work() + "/repositories.xml").Update(repositories);
+            FileRepositoryXmlDataAdapter(Work().File("repositories.xml")).Update(repositories);
         }
     }
     {
         ImplantDataSet implants;
         ImplantXmlDataAdapter catalogue(input);
         if (catalogue.Fill(implants)) {
-            ImplantXmlDataAdapter(Work() + "/catalogue.xml").Update(implants);
+            ImplantXmlDataAdapter(Work().File("catalogue.xml")).Update(implants);
         }
         catalogue.FillManufacturers(implants);
         // A text that opens as XML is read as the catalogue itself; other texts would name files.
@@ -116,6 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ImplantXmlDataAdapter(bytes.substr(0, bytes.find('\0'))).Fill(fromText);
         }
     }
-    EmptyFolder(Work(), false);
+    Work().Empty();
     return 0;
 }
