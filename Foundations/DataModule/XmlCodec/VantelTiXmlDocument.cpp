@@ -92,7 +92,8 @@ bool VantelTiXmlDocument::ParseWhole(const std::string& text) {
         SetError(TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    const std::string terminated = TerminatedForTinyXml(text);
+    Parse(terminated.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
     if (Error()) {
         // TinyXML keeps what it read before the fault: a cut document would pass for a whole one.
         Clear();

@@ -119,9 +119,9 @@ TEST_F(ImplantCatalogue, RefusedCataloguesLeaveTheDataSetEmpty) {
           Catalogue("type=\"ImplantLibrary\" version=\"1.0\"", Implant("name=\"a\"")),
           Catalogue("version=\"1.0\"", Implant("name=\"a\"")),
           "<Vantel " + kLibrary + ">" + Implant("name=\"a\"") + "</Vantel>",
-          Catalogue(kLibrary, Implant("id=\"same\"") + Implant("id=\"same\"").substr(0, 0) +
-                                  "<manufacturer><brand><implant id=\"twin\"/><implant id=\"twin\"/></brand>"
-                                  "</manufacturer>"),
+          // Two models of one identifier under one brand.
+          Catalogue(kLibrary, "<manufacturer><brand><implant id=\"twin\"/><implant id=\"twin\"/></brand>"
+                              "</manufacturer>"),
           std::string("<vantel ") + kLibrary, m_Dir.File("missing.xml")}) {
         ImplantDataSet set;
         ASSERT_TRUE(Fill(Catalogue(kLibrary, Implant("name=\"before\"")), set));
