@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Orvane::ObjectsIO {
@@ -32,17 +33,46 @@ public:
         if (this != &other) {
             Clear();
             if (other.m_Root) {
-                CopyBelow(*other.m_Root, InsertRoot(other.m_Root->m_Value));
+                // Without recursion: trees read from outside documents may be deep.
+                std::vector<std::pair<const Position*, Position*>> pending{
+                    {other.m_Root.get(), InsertRoot(other.m_Root->m_Value)}};
+                while (!pending.empty()) {
+                    const auto [from, to] = pending.back();
+                    pending.pop_back();
+                    for (const auto& child : from->m_Children) {
+                        pending.emplace_back(child.get(), AppendChild(to, child->m_Value));
+                    }
+                }
             }
         }
         return *this;
     }
     NTree(NTree&&) noexcept = default;
-    NTree& operator=(NTree&&) noexcept = default;
+    NTree& operator=(NTree&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            m_Root = std::move(other.m_Root);
+        }
+        return *this;
+    }
+    ~NTree() { Clear(); }
 
     bool Empty() const { return !m_Root; }
     Position* Root() const { return m_Root.get(); }
-    void Clear() { m_Root.reset(); }
+    // Takes the positions apart bottom up, so that a deep tree does not unwind recursively.
+    void Clear() {
+        std::vector<std::unique_ptr<Position>> pending;
+        if (m_Root) {
+            pending.push_back(std::move(m_Root));
+        }
+        while (!pending.empty()) {
+            std::unique_ptr<Position> position = std::move(pending.back());
+            pending.pop_back();
+            for (auto& child : position->m_Children) {
+                pending.push_back(std::move(child));
+            }
+        }
+    }
 
     // Replaces the whole tree by one root position.
     Position* InsertRoot(const T& value) {
@@ -74,12 +104,6 @@ public:
     std::size_t Size() const { return PrefixOrder().size(); }
 
 private:
-    void CopyBelow(const Position& from, Position* to) {
-        for (const auto& child : from.m_Children) {
-            CopyBelow(*child, AppendChild(to, child->m_Value));
-        }
-    }
-
     std::unique_ptr<Position> m_Root;
 };
 
