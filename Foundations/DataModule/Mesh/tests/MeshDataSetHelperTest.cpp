@@ -1,4 +1,5 @@
 #include "DataSet/CtImageDataRow.h"
+#include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DataSet/EquipmentDataRow.h"
 #include "DataSet/PatientDataRow.h"
 #include "DataSet/RawDataDataRow.h"
@@ -395,6 +396,48 @@ TEST_F(MeshDataSetHelperTest, ANewMeshForAVolumeTakesItsPatientAndAcquisition) {
     ASSERT_TRUE(volume.AddInstance(series, second));
     EXPECT_FALSE(MeshDataSetHelper(volume, "").IsValid());
     EXPECT_FALSE(MeshDataSetHelper(PatientDataSet(), "").IsValid());
+}
+
+TEST_F(MeshDataSetHelperTest, AnXRay3DVolumeGivesItsAcquisitionItemAndSharedMeasures) {
+    PatientDataSet volume;
+    PatientDataRow* patient = volume.NewPatientRow();
+    StudyDataRow* study = volume.NewStudyRow();
+    SeriesDataRow* series = volume.NewSeriesRow(SOPClass::XRay3DCraniofacialImageStorage);
+    EquipmentDataRow* equipment = volume.NewEquipmentRow(SOPClass::XRay3DCraniofacialImageStorage);
+    auto* image =
+        dynamic_cast<XRay3DCraniofacialImageDataRow*>(volume.NewInstanceRow(SOPClass::XRay3DCraniofacialImageStorage));
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(volume.AddPatient(patient) && volume.AddStudy(patient, study) && volume.AddSeries(study, series) &&
+                volume.AddEquipment(series, equipment) && volume.AddInstance(series, image));
+    XRay3DCraniofacialAcquisitionDataType& item = image->m_XRay3DAcquisitionSequence[0];
+    item.m_KVP.SetValue(85);
+    item.m_ExposureTimeInMs.SetValue(9000);
+    item.m_XRayTubeCurrentInMA.SetValue(8);
+    item.m_AcquisitionProgramNumber.SetValue(3);
+    image->m_EquipmentCoordinateSystemIdentification.SetValue(EquipmentCoordinateSystemIdentification::Isocenter);
+    auto& shared = image->m_SharedFunctionalGroupsSequence.Item();
+    shared.m_PixelMeasures.Item().m_PixelSpacing[PixelAxes::Row].SetValue(0.1);
+    shared.m_PixelMeasures.Item().m_PixelSpacing[PixelAxes::Column].SetValue(0.2);
+    shared.m_PixelMeasures.Item().m_SliceThickness.SetValue(0.3);
+    shared.m_FrameAnatomy.Item().m_AnatomicRegion = AnatomicRegionDataType(AnatomicRegion::Mandible);
+
+    const MeshDataSetHelper helper(volume, "");
+    ASSERT_TRUE(helper.IsValid());
+    AcquisitionInformation* record = nullptr;
+    helper.GetAcquisitionInformation(record);
+    EXPECT_EQ(record->m_ProgramNumber.GetValue(), 3);
+    EXPECT_EQ(record->m_EquipmentCoordinateSystemIdentification.GetValue(), EquipmentCoordinateSystemIdentification::Isocenter);
+    const RawDataDataRow& instance = Instance(helper);
+    EXPECT_EQ(instance.m_KVP.GetValue(), 85);
+    EXPECT_EQ(instance.m_ExposureTimeInMs.GetValue(), 9000);
+    // The item's milliamperes become the attribute's microamperes.
+    EXPECT_EQ(instance.m_XRayTubeCurrentInuA.GetValue(), 8000);
+    EXPECT_EQ(instance.m_PixelSpacing.GetValue(PixelAxes::Column).GetValue(), 0.2);
+    EXPECT_EQ(instance.m_SliceThickness.GetValue(), 0.3);
+    EXPECT_EQ(instance.m_AnatomicRegionSequence.GetEnum(), AnatomicRegion::Mandible);
+    EquipmentDataRow* meshEquipment = nullptr;
+    helper.GetEquipmentRow(meshEquipment);
+    EXPECT_EQ(meshEquipment->m_SoftwareVersions.Count(), 0u);
 }
 
 } // namespace
