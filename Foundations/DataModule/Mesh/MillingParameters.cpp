@@ -28,40 +28,44 @@ bool Parameters::operator==(const Parameters& other) const {
            Near(m_SurfaceToExtract, other.m_SurfaceToExtract);
 }
 
+namespace {
+
+void Get3(const double (&values)[3], double& x, double& y, double& z) {
+    x = values[0];
+    y = values[1];
+    z = values[2];
+}
+
+void Set3(double (&values)[3], double x, double y, double z) {
+    values[0] = x;
+    values[1] = y;
+    values[2] = z;
+}
+
+} // namespace
+
 void Parameters::GetCommercialDimension(double& x, double& y, double& z) const {
-    x = m_CommercialDimension[0];
-    y = m_CommercialDimension[1];
-    z = m_CommercialDimension[2];
+    Get3(m_CommercialDimension, x, y, z);
 }
 
 void Parameters::SetCommercialDimension(double x, double y, double z) {
-    m_CommercialDimension[0] = x;
-    m_CommercialDimension[1] = y;
-    m_CommercialDimension[2] = z;
+    Set3(m_CommercialDimension, x, y, z);
 }
 
 void Parameters::GetRealDimension(double& x, double& y, double& z) const {
-    x = m_RealDimension[0];
-    y = m_RealDimension[1];
-    z = m_RealDimension[2];
+    Get3(m_RealDimension, x, y, z);
 }
 
 void Parameters::SetRealDimension(double x, double y, double z) {
-    m_RealDimension[0] = x;
-    m_RealDimension[1] = y;
-    m_RealDimension[2] = z;
+    Set3(m_RealDimension, x, y, z);
 }
 
 void Parameters::GetWorkDimension(double& x, double& y, double& z) const {
-    x = m_WorkDimension[0];
-    y = m_WorkDimension[1];
-    z = m_WorkDimension[2];
+    Get3(m_WorkDimension, x, y, z);
 }
 
 void Parameters::SetWorkDimension(double x, double y, double z) {
-    m_WorkDimension[0] = x;
-    m_WorkDimension[1] = y;
-    m_WorkDimension[2] = z;
+    Set3(m_WorkDimension, x, y, z);
 }
 
 void Parameters::GetBlockShift(double& y, double& z) const {

@@ -6,6 +6,8 @@
 #include "Mesh/CustomDataText.h"
 #include "Mesh/ImplantModelDescription.h"
 #include "Mesh/MeshAcquisitionInformation.h"
+#include "MeshTestSupport.h"
+#include "DataSet/OwningPatientDataSet.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +24,9 @@ struct LinkedInstance {
     InstanceDataRow* instance = nullptr;
 
     LinkedInstance() {
-        PatientDataRow* patient = dataSet.NewPatientRow();
-        StudyDataRow* study = dataSet.NewStudyRow();
-        series = dataSet.NewSeriesRow(SOPClass::RawDataStorage);
-        instance = dataSet.NewInstanceRow(SOPClass::RawDataStorage);
-        EXPECT_TRUE(dataSet.AddPatient(patient) && dataSet.AddStudy(patient, study) &&
-                    dataSet.AddSeries(study, series) && dataSet.AddInstance(series, instance));
+        instance = MeshTest::AddLinkedInstance(dataSet, SOPClass::RawDataStorage);
+        EXPECT_NE(instance, nullptr);
+        series = GetInstanceSeries(instance);
         series->m_SeriesInstanceUID.SetValue("1.2.3.4.5");
     }
 };

@@ -1,6 +1,7 @@
 #include "DataSet/CtImageDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DataSet/EquipmentDataRow.h"
+#include "DataSet/OwningPatientDataSet.h"
 #include "DataSet/PatientDataRow.h"
 #include "DataSet/RawDataDataRow.h"
 #include "DataSet/SeriesDataRow.h"
@@ -245,13 +246,8 @@ TEST_F(MeshDataSetHelperTest, ACopyOfAnOpenedMeshTakesThePayloadsItHadNotLoaded)
 TEST_F(MeshDataSetHelperTest, FilesThatAreNoMeshGiveAnInvalidHelper) {
     // A CT image, and a raw-data object without a mesh description.
     PatientDataSet dataSet;
-    PatientDataRow* patient = dataSet.NewPatientRow();
-    StudyDataRow* study = dataSet.NewStudyRow();
-    SeriesDataRow* series = dataSet.NewSeriesRow(SOPClass::CTImageStorage);
-    EquipmentDataRow* equipment = dataSet.NewEquipmentRow(SOPClass::CTImageStorage);
-    InstanceDataRow* image = dataSet.NewInstanceRow(SOPClass::CTImageStorage);
-    ASSERT_TRUE(dataSet.AddPatient(patient) && dataSet.AddStudy(patient, study) && dataSet.AddSeries(study, series) &&
-                dataSet.AddEquipment(series, equipment) && dataSet.AddInstance(series, image));
+    InstanceDataRow* image = MeshTest::AddLinkedInstance(dataSet, SOPClass::CTImageStorage);
+    ASSERT_NE(image, nullptr);
     ASSERT_TRUE(InMemoryMeshFiles::Put("/volume/ct.dcm", *image));
     MeshDataSetHelper withoutTree;
     ASSERT_TRUE(withoutTree.Save("/meshes/empty.dcm"));
@@ -341,14 +337,12 @@ TEST_F(MeshDataSetHelperTest, TheIconBecomesAnRgbFrame) {
 
 TEST_F(MeshDataSetHelperTest, ANewMeshForAVolumeTakesItsPatientAndAcquisition) {
     PatientDataSet volume;
-    PatientDataRow* patient = volume.NewPatientRow();
-    StudyDataRow* study = volume.NewStudyRow();
-    SeriesDataRow* series = volume.NewSeriesRow(SOPClass::CTImageStorage);
-    EquipmentDataRow* equipment = volume.NewEquipmentRow(SOPClass::CTImageStorage);
-    auto* image = dynamic_cast<CtImageDataRow*>(volume.NewInstanceRow(SOPClass::CTImageStorage));
+    auto* image = dynamic_cast<CtImageDataRow*>(MeshTest::AddLinkedInstance(volume, SOPClass::CTImageStorage));
     ASSERT_NE(image, nullptr);
-    ASSERT_TRUE(volume.AddPatient(patient) && volume.AddStudy(patient, study) && volume.AddSeries(study, series) &&
-                volume.AddEquipment(series, equipment) && volume.AddInstance(series, image));
+    PatientDataRow* patient = GetInstancePatient(image);
+    StudyDataRow* study = GetInstanceStudy(image);
+    SeriesDataRow* series = GetInstanceSeries(image);
+    EquipmentDataRow* equipment = GetSeriesEquipment(series);
     patient->m_PatientID.SetValue("PID-7");
     study->m_StudyInstanceUID.SetValue("1.2.3.9");
     series->m_SeriesDescription.SetValue("CBCT 8x8");
@@ -392,7 +386,7 @@ TEST_F(MeshDataSetHelperTest, ANewMeshForAVolumeTakesItsPatientAndAcquisition) {
     EXPECT_TRUE(instance.m_SpecificCharacterSet.ToString("\\").empty());
 
     // A second frame instance makes it no single volume.
-    auto* second = volume.NewInstanceRow(SOPClass::CTImageStorage);
+    InstanceDataRow* second = volume.NewInstanceRow(SOPClass::CTImageStorage);
     ASSERT_TRUE(volume.AddInstance(series, second));
     EXPECT_FALSE(MeshDataSetHelper(volume, "").IsValid());
     EXPECT_FALSE(MeshDataSetHelper(PatientDataSet(), "").IsValid());
@@ -400,15 +394,9 @@ TEST_F(MeshDataSetHelperTest, ANewMeshForAVolumeTakesItsPatientAndAcquisition) {
 
 TEST_F(MeshDataSetHelperTest, AnXRay3DVolumeGivesItsAcquisitionItemAndSharedMeasures) {
     PatientDataSet volume;
-    PatientDataRow* patient = volume.NewPatientRow();
-    StudyDataRow* study = volume.NewStudyRow();
-    SeriesDataRow* series = volume.NewSeriesRow(SOPClass::XRay3DCraniofacialImageStorage);
-    EquipmentDataRow* equipment = volume.NewEquipmentRow(SOPClass::XRay3DCraniofacialImageStorage);
-    auto* image =
-        dynamic_cast<XRay3DCraniofacialImageDataRow*>(volume.NewInstanceRow(SOPClass::XRay3DCraniofacialImageStorage));
+    auto* image = dynamic_cast<XRay3DCraniofacialImageDataRow*>(
+        MeshTest::AddLinkedInstance(volume, SOPClass::XRay3DCraniofacialImageStorage));
     ASSERT_NE(image, nullptr);
-    ASSERT_TRUE(volume.AddPatient(patient) && volume.AddStudy(patient, study) && volume.AddSeries(study, series) &&
-                volume.AddEquipment(series, equipment) && volume.AddInstance(series, image));
     XRay3DCraniofacialAcquisitionDataType& item = image->m_XRay3DAcquisitionSequence[0];
     item.m_KVP.SetValue(85);
     item.m_ExposureTimeInMs.SetValue(9000);

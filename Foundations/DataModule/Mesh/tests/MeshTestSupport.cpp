@@ -1,5 +1,10 @@
 #include "MeshTestSupport.h"
 
+#include "DataSet/EquipmentDataRow.h"
+#include "DataSet/InstanceDataRow.h"
+#include "DataSet/PatientDataRow.h"
+#include "DataSet/SeriesDataRow.h"
+#include "DataSet/StudyDataRow.h"
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 
@@ -39,6 +44,20 @@ ProcessingElementPtr Processing(MeshPartType part, const std::string& payload, c
 
 std::string PlainData(const MeshBufferPtr& buffer) {
     return buffer ? std::string(buffer->GetData(), buffer->GetSize()) : std::string("<no buffer>");
+}
+
+Orvane::DataModule::InstanceDataRow* AddLinkedInstance(Orvane::DataModule::PatientDataSet& dataSet,
+                                                       Orvane::DataModule::SOPClass::Enum sopClass) {
+    using namespace Orvane::DataModule;
+    PatientDataRow* patient = dataSet.NewPatientRow();
+    StudyDataRow* study = dataSet.NewStudyRow();
+    SeriesDataRow* series = dataSet.NewSeriesRow(sopClass);
+    EquipmentDataRow* equipment = dataSet.NewEquipmentRow(sopClass);
+    InstanceDataRow* instance = dataSet.NewInstanceRow(sopClass);
+    const bool linked = patient && study && series && equipment && instance && dataSet.AddPatient(patient) &&
+                        dataSet.AddStudy(patient, study) && dataSet.AddSeries(study, series) &&
+                        dataSet.AddEquipment(series, equipment) && dataSet.AddInstance(series, instance);
+    return linked ? instance : nullptr;
 }
 
 } // namespace MeshTest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataSet/PatientDataSet.h"
 #include "Mesh/MeshNode.h"
 
 #include <string>
@@ -16,5 +17,10 @@ Orvane::ObjectsIO::MeshNodePtr Node(Orvane::ObjectsIO::MeshPartType part, const 
 Orvane::ObjectsIO::ProcessingElementPtr Processing(Orvane::ObjectsIO::MeshPartType part, const std::string& payload,
                                                    const std::string& version = "1.0");
 std::string PlainData(const Orvane::ObjectsIO::MeshBufferPtr& buffer);
+
+// A new instance of the class under a new patient, study, series and equipment of the data set; null
+// when a row cannot be made or linked.
+Orvane::DataModule::InstanceDataRow* AddLinkedInstance(Orvane::DataModule::PatientDataSet& dataSet,
+                                                       Orvane::DataModule::SOPClass::Enum sopClass);
 
 } // namespace MeshTest
