@@ -77,6 +77,7 @@ TEST_F(MeshDataSetHelperTest, ANewMeshIsValidWithFreshIdentityAndNoTree) {
     SeriesDataRow* series = nullptr;
     ASSERT_TRUE(a.GetSeriesRow(series));
     EXPECT_EQ(series->m_SeriesNumber.GetValue(), 1);
+    EXPECT_TRUE(series->m_Laterality.IsNull() && series->m_Laterality.IsModified()); // written empty
     EXPECT_EQ(instance.m_SpecificCharacterSet.ToString("\\"), "ISO_IR 192");
     EXPECT_FALSE(a.GetSeriesInstanceUID().empty());
     EXPECT_NE(a.GetSeriesInstanceUID(), b.GetSeriesInstanceUID());
