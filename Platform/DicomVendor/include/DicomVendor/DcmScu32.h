@@ -29,14 +29,6 @@ typedef int (*EtDcmStoreCallback)(EtDcmStoreStatus* status);
 /* Result codes of a send of several files: some of them failed. */
 enum { ETDCM_SOME_FILES_FAILED_FIRST = 5, ETDCM_SOME_FILES_FAILED_LAST = 7 };
 
-/* Every look-up of the library's export table, in order: X(name). Two exports are looked up twice. */
-#define DCMSCU32_LOOKUPS(X)                                                                        \
-    X(etDcmGetSvcErrorString) X(etDcmGetErrorString) X(etDcmSetTimeout) X(etDcmSetConnectionTimeout) \
-    X(etDcmSetLogPath) X(etDcmCleanupLogFiles) X(etDcmStoreSetAuditFilename) X(etDcmSetVerbose)    \
-    X(etDcmSetDebug) X(etDcmEchoEx) X(etDcmSetVerbose) X(etDcmSetDebug) X(etDcmStoreFilesEx)       \
-    X(etDcmEnhancedStoreFiles) X(etDcmBwlmSetVerbose) X(etDcmBwlmSetDebug) X(etDcmBwlmGetWorklistEx) \
-    X(etDcmBwlmFreeRspList)
-
 const char* etDcmGetSvcErrorString(int code);
 const char* etDcmGetErrorString(int code);
 int etDcmSetTimeout(int seconds);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include "DicomVendor/DcmScu32.h"
+#include "FileUtils/ExternalLibrary.h"
+
+namespace Orvane {
+namespace DataModule {
+namespace DataAdapterModule {
+namespace DicomServicesModule {
+
+// The entry points of the DICOM network library, null until bound. The verbose and debug switches
+// are bound twice, to the same exports: the store connection sets both pairs.
+struct DcmScu32Functions {
+    decltype(&::etDcmGetSvcErrorString) etDcmGetSvcErrorString = nullptr;
+    decltype(&::etDcmGetErrorString) etDcmGetErrorString = nullptr;
+    decltype(&::etDcmSetTimeout) etDcmSetTimeout = nullptr;
+    decltype(&::etDcmSetConnectionTimeout) etDcmSetConnectionTimeout = nullptr;
+    decltype(&::etDcmSetLogPath) etDcmSetLogPath = nullptr;
+    decltype(&::etDcmCleanupLogFiles) etDcmCleanupLogFiles = nullptr;
+    decltype(&::etDcmStoreSetAuditFilename) etDcmStoreSetAuditFilename = nullptr;
+    decltype(&::etDcmSetVerbose) etDcmSetVerbose = nullptr;
+    decltype(&::etDcmSetDebug) etDcmSetDebug = nullptr;
+    decltype(&::etDcmEchoEx) etDcmEchoEx = nullptr;
+    decltype(&::etDcmSetVerbose) etDcmSetVerbose2 = nullptr;
+    decltype(&::etDcmSetDebug) etDcmSetDebug2 = nullptr;
+    decltype(&::etDcmStoreFilesEx) etDcmStoreFilesEx = nullptr;
+    decltype(&::etDcmEnhancedStoreFiles) etDcmEnhancedStoreFiles = nullptr;
+    decltype(&::etDcmBwlmSetVerbose) etDcmBwlmSetVerbose = nullptr;
+    decltype(&::etDcmBwlmSetDebug) etDcmBwlmSetDebug = nullptr;
+    decltype(&::etDcmBwlmGetWorklistEx) etDcmBwlmGetWorklistEx = nullptr;
+    decltype(&::etDcmBwlmFreeRspList) etDcmBwlmFreeRspList = nullptr;
+};
+
+// The process-wide binding of the DICOM network library "dcmscu32.dll", as the access library's
+// (EtiamDcmAcc32Wrapper): all entry points or none, kept until the program ends.
+class EtiamDcmScu32Wrapper : public ExternalLibrary {
+public:
+    static constexpr const char* LibraryName = "dcmscu32.dll";
+
+    static EtiamDcmScu32Wrapper& Instance();
+
+    bool Ensure();
+    bool IsBound() const { return GetHandle() != nullptr; }
+    bool BindFunctions() override;
+    std::uint64_t GetLookupCount() const { return m_Lookups; }
+
+private:
+    EtiamDcmScu32Wrapper() = default;
+    ~EtiamDcmScu32Wrapper() override;
+
+    std::uint64_t m_Lookups = 0;
+};
+
+// The entry points; only valid after an Ensure that answered true.
+const DcmScu32Functions& DcmScu32();
+
+// EtiamDcmScu32Wrapper::Instance().Ensure().
+bool EnsureDcmScu32Loaded();
+
+} // namespace DicomServicesModule
+} // namespace DataAdapterModule
+} // namespace DataModule
+} // namespace Orvane
