@@ -53,17 +53,25 @@ bool ReadFragments(DcmElement& element, DcAccNodeTag& node) {
     return true;
 }
 
-bool AddElements(DcAccNodeTag& parent, DcmItem& item, int depth);
+bool AddElements(DcAccNodeTag& parent, DcmItem& item, int depth, bool stated);
 
-std::unique_ptr<DcAccNodeTag> MakeNode(DcmElement& element, int depth) {
-    auto node = std::make_unique<DcAccNodeTag>(element.getGTag(), element.getETag(), ToLibraryVR(element.getVR()));
+// A file in implicit VR states no VR: an element's VR is then the dictionary's for its tag, which
+// leaves open what the data decide (US or SS, OB or OW), rather than what the toolkit made of it.
+int VROf(DcmElement& element, bool stated) {
+    if (stated || element.ident() == EVR_SQ)
+        return ToLibraryVR(element.getVR());
+    return ToLibraryVR(DcmTag(element.getTag().getXTag()).getEVR());
+}
+
+std::unique_ptr<DcAccNodeTag> MakeNode(DcmElement& element, int depth, bool stated) {
+    auto node = std::make_unique<DcAccNodeTag>(element.getGTag(), element.getETag(), VROf(element, stated));
     if (element.ident() == EVR_SQ) {
         node->vr = DCMACC32_VR_SQ;
         auto& sequence = static_cast<DcmSequenceOfItems&>(element);
         for (unsigned long i = 0; i < sequence.card(); ++i) {
             DcmItem* item = sequence.getItem(i);
             auto itemNode = std::make_unique<DcAccNodeTag>(DcAccNodeTag::Kind::DataSet);
-            if (item == nullptr || !AddElements(*itemNode, *item, depth + 1) ||
+            if (item == nullptr || !AddElements(*itemNode, *item, depth + 1, stated) ||
                 !node->AppendItem(std::move(itemNode), false))
                 return nullptr;
         }
@@ -74,12 +82,12 @@ std::unique_ptr<DcAccNodeTag> MakeNode(DcmElement& element, int depth) {
     return node;
 }
 
-bool AddElements(DcAccNodeTag& parent, DcmItem& item, int depth) {
+bool AddElements(DcAccNodeTag& parent, DcmItem& item, int depth, bool stated) {
     if (depth > MaximumDepth)
         return false;
     for (unsigned long i = 0; i < item.card(); ++i) {
         DcmElement* element = item.getElement(i);
-        std::unique_ptr<DcAccNodeTag> node = element ? MakeNode(*element, depth) : nullptr;
+        std::unique_ptr<DcAccNodeTag> node = element ? MakeNode(*element, depth, stated) : nullptr;
         if (!node)
             return false;
         // A tag met twice keeps its first element, as a reader of the file in order would.
@@ -230,17 +238,18 @@ E_TransferSyntax NamedSyntax(DcAccNodeTag& root) {
 
 std::unique_ptr<DcAccNodeTag> ReadTree(DcmFileFormat& format) {
     auto root = std::make_unique<DcAccNodeTag>(DcAccNodeTag::Kind::DataSet);
-    DcmItem* parts[] = {format.getMetaInfo(), format.getDataset()};
-    for (DcmItem* part : parts) {
-        if (part != nullptr && !AddElements(*root, *part, 0))
-            return nullptr;
-    }
+    // The meta information is always in explicit VR.
+    if (format.getMetaInfo() != nullptr && !AddElements(*root, *format.getMetaInfo(), 0, true))
+        return nullptr;
+    DcmDataset* dataSet = format.getDataset();
+    if (dataSet != nullptr && !AddElements(*root, *dataSet, 0, !DcmXfer(dataSet->getOriginalXfer()).isImplicitVR()))
+        return nullptr;
     return root;
 }
 
 std::unique_ptr<DcAccNodeTag> ReadItemTree(DcmItem& item) {
     auto node = std::make_unique<DcAccNodeTag>(DcAccNodeTag::Kind::Item);
-    return AddElements(*node, item, 0) ? std::move(node) : nullptr;
+    return AddElements(*node, item, 0, true) ? std::move(node) : nullptr;
 }
 
 bool WriteTree(DcAccNodeTag& root, DcmFileFormat& format, E_TransferSyntax& syntax) {
