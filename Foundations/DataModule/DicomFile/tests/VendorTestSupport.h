@@ -19,13 +19,13 @@ using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
 using namespace Orvane::DataModule::DataAdapterModule::DicomCodecModule;
 
-// The DICOM file of a dump of the shared fixtures, written by DCMTK's dump2dcm with undefined lengths
-// in sequences and items; "" when it could not be made (the caller checks for the tool first).
+// The DICOM file of a dump of the shared fixtures, written by DCMTK's dump2dcm; "" when it could not
+// be made (the caller checks for the tool first).
 inline std::string MakeFixture(const std::string& dump, const std::string& folder) {
     const std::string name = dump.substr(dump.find_last_of('/') + 1);
     const std::string file = folder + "/" + name.substr(0, name.find('.')) + ".dcm";
     const OrvaneTest::ToolResult made =
-        OrvaneTest::RunTool({"dump2dcm", "-e", OrvaneTest::TestDataDir() + "/" + dump, file},
+        OrvaneTest::RunTool({"dump2dcm", OrvaneTest::TestDataDir() + "/" + dump, file},
                             OrvaneTest::ToolErrors::Capture);
     return made.Succeeded() ? file : std::string();
 }
