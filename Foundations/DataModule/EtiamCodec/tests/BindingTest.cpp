@@ -4,6 +4,7 @@
 #include "EtiamCodec/EtiamDcmScu32Wrapper.h"
 
 #include "Dictionary/ValueRepresentation.h"
+#include "Win32/DynamicLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ using namespace Orvane::DataModule::DataAdapterModule::DicomServicesModule;
 namespace VR = ValueRepresentation;
 
 TEST(LibraryBinding, AccessLibraryIsBoundOnceWithEveryEntryPoint) {
+    // Only beside the program, not on the loader's search path: the second try finds it.
+    EXPECT_EQ(Platform::Win32::LoadLibrary(EtiamDcmAcc32Wrapper::LibraryName), nullptr);
     ASSERT_TRUE(EnsureDcmAcc32Loaded());
     const std::uint64_t lookups = EtiamDcmAcc32Wrapper::Instance().GetLookupCount();
     EXPECT_GE(lookups, 120u);
