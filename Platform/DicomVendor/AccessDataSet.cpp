@@ -4,9 +4,7 @@
 #include <dcmtk/dcmdata/dcistrmf.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <locale>
 #include <new>
 #include <sstream>
@@ -14,6 +12,7 @@
 
 #include "AccessNode.h"
 #include "Export.h"
+#include "FileChecks.h"
 #include "FileWriter.h"
 #include "QuietToolkit.h"
 #include "ToolkitTree.h"
@@ -65,15 +64,7 @@ int AddItem(DcAccNode sequence, DcAccNode item, bool atHead) {
 // ---- Files ----
 
 DICOM_VENDOR_EXPORT int dcIsDicomFile(const char* path) {
-    if (path == nullptr)
-        return 0;
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return 0;
-    char header[132];
-    const bool read = std::fread(header, 1, sizeof header, file) == sizeof header;
-    std::fclose(file);
-    return read && std::memcmp(header + 128, "DICM", 4) == 0 ? 1 : 0;
+    return path != nullptr && IsPart10File(path) ? 1 : 0;
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccOpenDataSetFile(const char* path, int options) {

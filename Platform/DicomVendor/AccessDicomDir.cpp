@@ -4,17 +4,13 @@
 #include <dcmtk/dcmdata/dcdeftag.h>
 #include <dcmtk/dcmdata/dcdicdir.h>
 #include <dcmtk/dcmdata/dcdirrec.h>
-#include <dcmtk/dcmdata/dcfilefo.h>
-#include <dcmtk/dcmdata/dcmetinf.h>
-#include <dcmtk/dcmdata/dcuid.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "Export.h"
+#include "FileChecks.h"
 #include "QuietToolkit.h"
 #include "ToolkitTree.h"
 #include "Win32/FileReplace.h"
@@ -23,16 +19,6 @@
 using namespace DicomVendor;
 
 namespace {
-
-bool IsFolder(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-bool IsRegularFile(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
 
 // The system's folder for temporary files.
 std::string TemporaryFolder() {
@@ -45,18 +31,6 @@ std::string FolderOf(const std::string& path) {
     if (cut == std::string::npos)
         return ".";
     return cut == 0 ? "/" : path.substr(0, cut);
-}
-
-// Whether the file's meta information names the directory storage class.
-bool IsDicomDirFile(const std::string& path) {
-    DcmFileFormat format;
-    if (format.loadFileUntilTag(path.c_str(), EXS_Unknown, EGL_noChange, DCM_MaxReadLength, ERM_fileOnly,
-                                DCM_SpecificCharacterSet)
-            .bad())
-        return false;
-    OFString sopClass;
-    return format.getMetaInfo()->findAndGetOFString(DCM_MediaStorageSOPClassUID, sopClass).good() &&
-           sopClass == UID_MediaStorageDirectoryStorage;
 }
 
 const char* Text(DcAccRecord record, const DcmTagKey& key) {

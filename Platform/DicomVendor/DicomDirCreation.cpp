@@ -1,21 +1,16 @@
 // The export that writes a DICOMDIR for the DICOM files under a folder, through the toolkit's
 // DICOMDIR interface.
 #include <dcmtk/dcmdata/dcddirif.h>
-#include <dcmtk/dcmdata/dcdeftag.h>
-#include <dcmtk/dcmdata/dcfilefo.h>
-#include <dcmtk/dcmdata/dcmetinf.h>
-#include <dcmtk/dcmdata/dcuid.h>
 
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Export.h"
+#include "FileChecks.h"
 #include "QuietToolkit.h"
 #include "Win32/FileReplace.h"
 
@@ -26,11 +21,6 @@ namespace {
 constexpr int Failure = 0;
 // Sub-folders followed at most this deep; a file ID has no more components.
 constexpr int MaximumFolderDepth = 8;
-
-bool IsFolder(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 // The application profile of a name; false for a name the library does not know.
 bool ProfileOf(const char* name, DicomDirInterface::E_ApplicationProfile& profile) {
@@ -48,27 +38,6 @@ bool ProfileOf(const char* name, DicomDirInterface::E_ApplicationProfile& profil
         return true;
     }
     return false;
-}
-
-bool IsDicomDirInstance(const std::string& path) {
-    DcmFileFormat format;
-    if (format.loadFileUntilTag(path.c_str(), EXS_Unknown, EGL_noChange, DCM_MaxReadLength, ERM_fileOnly,
-                                DCM_SpecificCharacterSet)
-            .bad())
-        return true;
-    OFString sopClass;
-    format.getMetaInfo()->findAndGetOFString(DCM_MediaStorageSOPClassUID, sopClass);
-    return sopClass == UID_MediaStorageDirectoryStorage;
-}
-
-bool IsPart10File(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return false;
-    char header[132];
-    const bool read = std::fread(header, 1, sizeof header, file) == sizeof header;
-    std::fclose(file);
-    return read && std::memcmp(header + 128, "DICM", 4) == 0;
 }
 
 // The DICOM files under the folder that a DICOMDIR can name (their relative paths as file IDs, the
@@ -92,7 +61,7 @@ void CollectFiles(const std::string& folder, const std::string& relative, int de
         const std::string full = folder + "/" + path;
         if (IsFolder(full)) {
             CollectFiles(folder, path, depth + 1, directory, files);
-        } else if (directory.isFilenameValid(path.c_str()) && IsPart10File(full) && !IsDicomDirInstance(full)) {
+        } else if (directory.isFilenameValid(path.c_str()) && IsPart10File(full) && !IsDicomDirFile(full)) {
             files.push_back(path);
         }
     }

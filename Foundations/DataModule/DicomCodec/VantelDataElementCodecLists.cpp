@@ -2,7 +2,7 @@
 // values one after the other, little endian.
 #include "DicomCodec/VantelDataElementCodec.h"
 
-#include "CharSet/Iso2022Split.h"
+#include "DicomCodec/CodecListRules.h"
 #include "Common/TextHelpers.h"
 #include "DicomCodec/DicomDataSetElement.h"
 #include "DicomCodec/VantelCodecBytes.h"
@@ -20,10 +20,7 @@ using namespace VantelCodecBytes;
 
 namespace {
 
-const std::string& Separator() {
-    static const std::string separator(1, VR::Separator);
-    return separator;
-}
+using CodecListRules::Separator;
 
 // Calls read(offset) for the items at 0, width, 2 * width ... below the stored length; the last
 // item, cut short by the length, reads its missing bytes as zero.
@@ -241,31 +238,13 @@ VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::ImageZo
 // ---- Names and texts ----
 
 CodecValue::PersonNameList VantelDataElementCodec::DecodePersonNames() const {
-    CodecValue::PersonNameList list;
     if (GetVR() != VR::PN)
-        return list;
-    TextList pieces;
-    // A backslash inside a two-byte character of an ISO 2022 text does not separate values.
-    const std::size_t count = SplitIso2022(ValueText(), Separator(), pieces);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!pieces[i].empty())
-            list[static_cast<unsigned int>(i)].FromCharSetString(m_Vantel->SpecificCharacterSet, pieces[i]);
-    }
-    return list;
+        return CodecValue::PersonNameList();
+    return CodecListRules::PersonNamesOfText(ValueText(), m_Vantel->SpecificCharacterSet);
 }
 
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::PersonNameList& value) {
-    std::string text;
-    if (!value.GetValues().empty()) {
-        const unsigned int highest = value.GetValues().rbegin()->first;
-        for (unsigned int i = 0; i <= highest; ++i) {
-            if (value.Contains(i))
-                text += value.GetValue(i).ToCharSetString(m_CharSets);
-            text += Separator();
-        }
-        text = TrimRight(text, VR::Separator);
-    }
-    WriteText(text);
+    WriteText(CodecListRules::TextOfPersonNames(value, m_CharSets));
     return *this;
 }
 
@@ -289,29 +268,12 @@ VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::WString
 
 // ---- Coded-string lists bound to their attributes ----
 
-namespace {
-// The list from the element's text when the element is the attribute the list belongs to; a text
-// of a count the attribute does not allow leaves the list empty.
-template <typename List>
-List CodedList(std::int32_t id, std::initializer_list<std::int32_t> ids, const std::string& text,
-               std::size_t minimum, std::size_t maximum) {
-    List list;
-    bool bound = false;
-    for (std::int32_t wanted : ids)
-        bound = bound || id == wanted;
-    if (!bound)
-        return list;
-    const std::size_t pieces = list.FromString(text, Separator());
-    if (pieces < minimum || pieces > maximum)
-        list.Clear();
-    return list;
-}
-constexpr std::size_t Any = static_cast<std::size_t>(-1);
-} // namespace
+using CodecListRules::AnyCount;
+using CodecListRules::CodedList;
 
 CodecValue::ImageTypeList VantelDataElementCodec::DecodeImageType() const {
     return CodedList<CodecValue::ImageTypeList>(GetId(), {DicomAttributeId::ImageType, DicomAttributeId::FrameType},
-                                                TrimmedText(), 2, Any);
+                                                TrimmedText(), 2, AnyCount);
 }
 
 CodecValue::PatientOrientationList VantelDataElementCodec::DecodePatientOrientation() const {
@@ -321,12 +283,12 @@ CodecValue::PatientOrientationList VantelDataElementCodec::DecodePatientOrientat
 
 CodecValue::CollimatorShapeList VantelDataElementCodec::DecodeCollimatorShapes() const {
     return CodedList<CodecValue::CollimatorShapeList>(GetId(), {DicomAttributeId::CollimatorShape}, TrimmedText(),
-                                                      0, Any);
+                                                      0, AnyCount);
 }
 
 CodecValue::LossyCompressionMethodList VantelDataElementCodec::DecodeLossyCompressionMethods() const {
     return CodedList<CodecValue::LossyCompressionMethodList>(
-        GetId(), {DicomAttributeId::LossyImageCompressionMethod}, TrimmedText(), 0, Any);
+        GetId(), {DicomAttributeId::LossyImageCompressionMethod}, TrimmedText(), 0, AnyCount);
 }
 
 // Written with backslashes whatever the element: these lists and the enumerator-indexed ones below

@@ -2,8 +2,8 @@
 // binary values one after the other in the machine's byte order.
 #include "EtiamCodec/EtiamDataElementCodec.h"
 
-#include "CharSet/Iso2022Split.h"
 #include "Common/TextHelpers.h"
+#include "DicomCodec/CodecListRules.h"
 #include "Dictionary/DicomAttributeId.h"
 #include "Dictionary/ValueRepresentation.h"
 #include "EtiamCodec/EtiamDataElement.h"
@@ -18,13 +18,11 @@ namespace VR = ValueRepresentation;
 using MachineBytes::ForEachUnit;
 using MachineBytes::Load;
 using MachineBytes::Store;
+using CodecListRules::AnyCount;
+using CodecListRules::CodedList;
+using CodecListRules::Separator;
 
 namespace {
-
-const std::string& Separator() {
-    static const std::string separator(1, VR::Separator);
-    return separator;
-}
 
 // Item i of the plain list, a hole as a null item, under enumerator i; items from 0 to the plain
 // list's count only.
@@ -193,32 +191,9 @@ CodecValue::IntPixelPair EtiamDataElementCodec::DecodeIntPixelPair() const {
 
 // ---- Coded-string lists bound to their attributes ----
 
-namespace {
-
-// The list from the trimmed text when the element is one of the attributes it belongs to; a count
-// outside the attribute's range makes it null. Empty for any other element.
-template <typename List>
-List CodedList(std::int32_t id, std::initializer_list<std::int32_t> ids, const std::string& text,
-               std::size_t minimum, std::size_t maximum) {
-    List list;
-    bool bound = false;
-    for (std::int32_t wanted : ids)
-        bound = bound || id == wanted;
-    if (!bound)
-        return list;
-    const std::size_t pieces = list.FromString(text, Separator());
-    if (pieces < minimum || pieces > maximum)
-        list.Clear();
-    return list;
-}
-
-constexpr std::size_t Any = static_cast<std::size_t>(-1);
-
-} // namespace
-
 CodecValue::ImageTypeList EtiamDataElementCodec::DecodeImageType() const {
     return CodedList<CodecValue::ImageTypeList>(GetId(), {DicomAttributeId::ImageType, DicomAttributeId::FrameType},
-                                                TrimmedText(), 2, Any);
+                                                TrimmedText(), 2, AnyCount);
 }
 
 CodecValue::PatientOrientationList EtiamDataElementCodec::DecodePatientOrientation() const {
@@ -228,12 +203,12 @@ CodecValue::PatientOrientationList EtiamDataElementCodec::DecodePatientOrientati
 
 CodecValue::CollimatorShapeList EtiamDataElementCodec::DecodeCollimatorShapes() const {
     return CodedList<CodecValue::CollimatorShapeList>(GetId(), {DicomAttributeId::CollimatorShape}, TrimmedText(),
-                                                      0, Any);
+                                                      0, AnyCount);
 }
 
 CodecValue::LossyCompressionMethodList EtiamDataElementCodec::DecodeLossyCompressionMethods() const {
     return CodedList<CodecValue::LossyCompressionMethodList>(
-        GetId(), {DicomAttributeId::LossyImageCompressionMethod}, TrimmedText(), 0, Any);
+        GetId(), {DicomAttributeId::LossyImageCompressionMethod}, TrimmedText(), 0, AnyCount);
 }
 
 // Written with backslashes whatever the element.
@@ -276,31 +251,13 @@ EtiamDataElementCodec& EtiamDataElementCodec::Encode(const MultiCharSetDataType&
 // ---- Names and texts ----
 
 CodecValue::PersonNameList EtiamDataElementCodec::DecodePersonNames() const {
-    CodecValue::PersonNameList list;
     if (GetVR() != VR::PN)
-        return list;
-    TextList pieces;
-    // A backslash inside a two-byte character of an ISO 2022 text does not separate values.
-    const std::size_t count = SplitIso2022(ValueText(), Separator(), pieces);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!pieces[i].empty())
-            list[static_cast<unsigned int>(i)].FromCharSetString(m_Etiam->SpecificCharacterSet, pieces[i]);
-    }
-    return list;
+        return CodecValue::PersonNameList();
+    return CodecListRules::PersonNamesOfText(ValueText(), m_Etiam->SpecificCharacterSet);
 }
 
 EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::PersonNameList& value) {
-    std::string text;
-    if (!value.IsNull()) {
-        const unsigned int highest = value.GetValues().rbegin()->first;
-        for (unsigned int i = 0; i <= highest; ++i) {
-            if (value.Contains(i))
-                text += value.GetValue(i).ToCharSetString(m_CharSets);
-            text += Separator();
-        }
-        text = TrimRight(text, VR::Separator);
-    }
-    WriteText(text);
+    WriteText(CodecListRules::TextOfPersonNames(value, m_CharSets));
     return *this;
 }
 

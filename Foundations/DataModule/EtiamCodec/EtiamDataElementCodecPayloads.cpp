@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "DicomCodec/CodecListRules.h"
 #include "Dictionary/DicomAttributeId.h"
 #include "Dictionary/ValueRepresentation.h"
 #include "EtiamCodec/EtiamDataElement.h"
@@ -19,17 +20,12 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 namespace VR = ValueRepresentation;
+using CodecListRules::IsLookupTableData;
 
 namespace {
 
 // Planes of one frame: one per sample, and a pixel has at most four samples.
 constexpr std::uint32_t MaxPlanes = 4;
-
-bool IsLookupTableData(std::int32_t id) {
-    return id == DicomAttributeId::RedPaletteColorLookupTableData ||
-           id == DicomAttributeId::GreenPaletteColorLookupTableData ||
-           id == DicomAttributeId::BluePaletteColorLookupTableData || id == DicomAttributeId::LUTData;
-}
 
 PointerDataType HandOver(std::unique_ptr<std::uint8_t[]> block, std::uint32_t size, bool present, bool words) {
     PointerDataType value;

@@ -1,10 +1,8 @@
 #include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
 
 #include <iterator>
-#include <mutex>
 
 #include "DataSet/ExternalVRCode.h"
-#include "EtiamCodec/ExportTable.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -18,25 +16,11 @@ DcmAcc32Functions& Table() {
     return table;
 }
 
-std::mutex& BindingLock() {
-    static std::mutex lock;
-    return lock;
-}
-
 } // namespace
 
 EtiamDcmAcc32Wrapper& EtiamDcmAcc32Wrapper::Instance() {
     static EtiamDcmAcc32Wrapper wrapper;
     return wrapper;
-}
-
-EtiamDcmAcc32Wrapper::~EtiamDcmAcc32Wrapper() {
-    Free();
-}
-
-bool EtiamDcmAcc32Wrapper::Ensure() {
-    std::lock_guard<std::mutex> guard(BindingLock());
-    return IsBound() || LoadAndBind(*this, LibraryName);
 }
 
 bool EtiamDcmAcc32Wrapper::BindFunctions() {
@@ -46,7 +30,7 @@ bool EtiamDcmAcc32Wrapper::BindFunctions() {
         DCMACC32_EXPORTS(ORVANE_DCMACC32_SLOT)
 #undef ORVANE_DCMACC32_SLOT
     };
-    return ResolveExportsInOrder(*this, slots, std::size(slots), m_Lookups);
+    return ResolveInOrder(slots, std::size(slots));
 }
 
 const DcmAcc32Functions& DcmAcc32() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "DicomVendor/DcmAcc32.h"
-#include "FileUtils/ExternalLibrary.h"
+#include "EtiamCodec/BoundLibrary.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -18,29 +18,20 @@ struct DcmAcc32Functions {
 #undef ORVANE_DCMACC32_POINTER
 };
 
-// The process-wide binding of the DICOM access library "dcmacc32.dll": loaded on the first Ensure
-// that finds it, with all its entry points, and kept until the program ends. A library that cannot
-// be loaded, or lacks an entry point, leaves the binding unloaded; every later Ensure tries again.
-class EtiamDcmAcc32Wrapper : public ExternalLibrary {
+// The process-wide binding of the DICOM access library "dcmacc32.dll", with all its entry points
+// (BoundLibrary), kept until the program ends.
+class EtiamDcmAcc32Wrapper : public BoundLibrary {
 public:
     static constexpr const char* LibraryName = "dcmacc32.dll";
 
     static EtiamDcmAcc32Wrapper& Instance();
 
-    // True when the library is loaded and bound, binding it first when it is not. Serialised: two
-    // threads never bind at the same time.
-    bool Ensure();
-    bool IsBound() const { return GetHandle() != nullptr; }
     // Binds the entry points of the loaded library, in the order of its export table.
     bool BindFunctions() override;
-    // How many entry points were looked up so far.
-    std::uint64_t GetLookupCount() const { return m_Lookups; }
 
 private:
-    EtiamDcmAcc32Wrapper() = default;
-    ~EtiamDcmAcc32Wrapper() override;
-
-    std::uint64_t m_Lookups = 0;
+    EtiamDcmAcc32Wrapper() : BoundLibrary(LibraryName) {}
+    ~EtiamDcmAcc32Wrapper() override = default;
 };
 
 // The entry points; only valid after an Ensure that answered true.

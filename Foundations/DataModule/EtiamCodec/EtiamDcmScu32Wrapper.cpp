@@ -1,9 +1,6 @@
 #include "EtiamCodec/EtiamDcmScu32Wrapper.h"
 
 #include <iterator>
-#include <mutex>
-
-#include "EtiamCodec/ExportTable.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -17,25 +14,11 @@ DcmScu32Functions& Table() {
     return table;
 }
 
-std::mutex& BindingLock() {
-    static std::mutex lock;
-    return lock;
-}
-
 } // namespace
 
 EtiamDcmScu32Wrapper& EtiamDcmScu32Wrapper::Instance() {
     static EtiamDcmScu32Wrapper wrapper;
     return wrapper;
-}
-
-EtiamDcmScu32Wrapper::~EtiamDcmScu32Wrapper() {
-    Free();
-}
-
-bool EtiamDcmScu32Wrapper::Ensure() {
-    std::lock_guard<std::mutex> guard(BindingLock());
-    return IsBound() || LoadAndBind(*this, LibraryName);
 }
 
 bool EtiamDcmScu32Wrapper::BindFunctions() {
@@ -60,7 +43,7 @@ bool EtiamDcmScu32Wrapper::BindFunctions() {
         {"etDcmBwlmGetWorklistEx", &table.etDcmBwlmGetWorklistEx},
         {"etDcmBwlmFreeRspList", &table.etDcmBwlmFreeRspList},
     };
-    return ResolveExportsInOrder(*this, slots, std::size(slots), m_Lookups);
+    return ResolveInOrder(slots, std::size(slots));
 }
 
 const DcmScu32Functions& DcmScu32() {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "DicomVendor/DcmScu32.h"
-#include "FileUtils/ExternalLibrary.h"
+#include "EtiamCodec/BoundLibrary.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -33,24 +33,19 @@ struct DcmScu32Functions {
     decltype(&::etDcmBwlmFreeRspList) etDcmBwlmFreeRspList = nullptr;
 };
 
-// The process-wide binding of the DICOM network library "dcmscu32.dll", as the access library's
-// (EtiamDcmAcc32Wrapper): all entry points or none, kept until the program ends.
-class EtiamDcmScu32Wrapper : public ExternalLibrary {
+// The process-wide binding of the DICOM network library "dcmscu32.dll", with all its entry points
+// (BoundLibrary), kept until the program ends.
+class EtiamDcmScu32Wrapper : public BoundLibrary {
 public:
     static constexpr const char* LibraryName = "dcmscu32.dll";
 
     static EtiamDcmScu32Wrapper& Instance();
 
-    bool Ensure();
-    bool IsBound() const { return GetHandle() != nullptr; }
     bool BindFunctions() override;
-    std::uint64_t GetLookupCount() const { return m_Lookups; }
 
 private:
-    EtiamDcmScu32Wrapper() = default;
-    ~EtiamDcmScu32Wrapper() override;
-
-    std::uint64_t m_Lookups = 0;
+    EtiamDcmScu32Wrapper() : BoundLibrary(LibraryName) {}
+    ~EtiamDcmScu32Wrapper() override = default;
 };
 
 // The entry points; only valid after an Ensure that answered true.

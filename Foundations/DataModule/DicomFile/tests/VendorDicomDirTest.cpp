@@ -22,44 +22,10 @@ using namespace OrvaneTest;
 constexpr std::int32_t NoProfile = 4;
 const std::string DigitalXRay = "1.2.840.10008.5.1.4.1.1.1.1";
 
-// What both adapters read into an instance row and its parents, one line per instance, sorted. The
-// row classes are each adapter's own choice and are left out.
-std::vector<std::string> InstanceLines(CorePatientDataSet& dataSet) {
-    std::vector<std::string> lines;
-    DataCollection<InstanceDataRow*> instances;
-    dataSet.GetInstanceRows(instances);
-    for (InstanceDataRow* instance : instances) {
-        PatientDataRow* patient = nullptr;
-        StudyDataRow* study = nullptr;
-        SeriesDataRow* series = nullptr;
-        dataSet.GetPatient(instance, patient);
-        dataSet.GetStudy(instance, study);
-        dataSet.GetSeries(instance, series);
-        if (!patient || !study || !series) {
-            lines.push_back("instance without its parents");
-            continue;
-        }
-        const DicomFileMetaInformationDataType& meta = instance->m_FileMetaInformation;
-        lines.push_back(patient->m_PatientID.GetValue(Encoding::UTF8) + "|" +
-                        patient->m_PatientName.ToString("^", "=", Encoding::UTF8) + "|" +
-                        patient->m_PatientSex.ToString() + "|" + study->m_StudyInstanceUID.GetValue() + "|" +
-                        study->m_StudyDateTime.ToString() + "|" + study->m_StudyID.GetValue(Encoding::UTF8) + "|" +
-                        study->m_AccessionNumber.GetValue(Encoding::UTF8) + "|" +
-                        study->m_StudyDescription.GetValue(Encoding::UTF8) + "|" +
-                        series->m_SeriesInstanceUID.GetValue() + "|" + series->m_Modality.ToString() + "|" +
-                        series->m_SeriesNumber.ToString() + "|" + series->m_SeriesDescription.GetValue(Encoding::UTF8) +
-                        "|" + instance->m_InstanceNumber.ToString() + "|" + meta.MediaStorageSOPClassUID.ToString() +
-                        "|" + meta.MediaStorageSOPInstanceUID.GetValue() + "|" + meta.TransferSyntaxUID.ToString() +
-                        "|" + instance->m_ReferencedFileID.GetValue() + "|" + instance->m_SourceFile.GetValue());
-    }
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
 std::vector<std::string> ReadThrough(DicomDirDataAdapter&& adapter, bool expectFilled = true) {
     PatientDataSet dataSet;
     EXPECT_EQ(adapter.Fill(dataSet), expectFilled) << adapter.GetPath();
-    return InstanceLines(dataSet);
+    return RowLines(dataSet, true, false);
 }
 
 // The records dcmdump lists in a DICOMDIR: their types and referenced files, sorted.
@@ -82,33 +48,21 @@ class VendorDicomDir : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests"; }
 
-    // Two patients, two studies, three series and four CT images in sub-folders.
+    // The shared folder of instances, a third patient whose name needs a character set, a file that is
+    // not DICOM and one no file ID can name: neither of these two is listed.
     void MakeFolder() {
-        std::filesystem::create_directories(m_Folder.File("DATA/P1"));
-        std::filesystem::create_directories(m_Folder.File("DATA/P2"));
-        InstanceFile a;
-        a.characterSet = "ISO_IR 100";
-        a.patientName = "M\xFCller^J\xF6rg";
-        InstanceFile b = a;
-        b.instanceUid = UidRoot + "1.1.2";
-        b.instanceNumber = 2;
-        InstanceFile c = a;
-        c.seriesUid = UidRoot + "1.2";
-        c.seriesNumber = 2;
-        c.instanceUid = UidRoot + "1.2.1";
-        InstanceFile d;
-        d.patientId = "P2";
-        d.patientName = "Roe^Richard";
-        d.studyUid = UidRoot + "2";
-        d.seriesUid = UidRoot + "2.1";
-        d.instanceUid = UidRoot + "2.1.1";
-        ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/P1/IM1"), a));
-        ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/P1/IM2"), b));
-        ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/P1/IM3"), c));
-        ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/P2/IM1"), d));
-        // Not a DICOM file, and a file no file ID can name: neither is listed.
+        ASSERT_TRUE(MakeInstanceFolder(m_Folder.Path()));
+        std::filesystem::create_directories(m_Folder.File("DATA/P3"));
+        InstanceFile latin;
+        latin.characterSet = "ISO_IR 100";
+        latin.patientId = "P3";
+        latin.patientName = "M\xFCller^J\xF6rg";
+        latin.studyUid = UidRoot + "3";
+        latin.seriesUid = UidRoot + "3.1";
+        latin.instanceUid = UidRoot + "3.1.1";
+        ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/P3/IM1"), latin));
         WriteFile(m_Folder.File("DATA/README"), "notes");
-        ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/p2-copy.dcm"), d));
+        ASSERT_TRUE(WriteInstanceFile(m_Folder.File("DATA/p3-copy.dcm"), latin));
     }
 
     std::string DicomDir() const { return m_Folder.File("DICOMDIR"); }
@@ -131,8 +85,9 @@ TEST_F(VendorDicomDir, ReadsWhatTheOwnAdapterReads) {
     MakeFolder();
     const std::int32_t profile = NoProfile;
     ASSERT_TRUE(VantelDirDataAdapter(m_Folder.Path()).WriteDirectory(&profile));
+    // The own adapter lists every DICOM file, whatever its name.
     const std::vector<std::string> own = ReadThrough(VantelDirDataAdapter(DicomDir()));
-    ASSERT_EQ(own.size(), 5u);
+    ASSERT_EQ(own.size(), 7u);
     EXPECT_EQ(ReadThrough(EtiamDirDataAdapter(DicomDir())), own);
     EXPECT_EQ(ReadThrough(EtiamDirDataAdapter(m_Folder.Path())), own);
 }
@@ -144,7 +99,7 @@ TEST_F(VendorDicomDir, WritesUnderTheApplicationProfiles) {
         EtiamDirDataAdapter adapter(m_Folder.Path());
         ASSERT_TRUE(adapter.WriteDirectory(&profile)) << profile;
         const std::vector<std::string> read = ReadThrough(EtiamDirDataAdapter(DicomDir()));
-        EXPECT_EQ(read.size(), 4u) << profile;
+        EXPECT_EQ(read.size(), 6u) << profile;
         // What the library wrote the own adapter reads alike.
         EXPECT_EQ(ReadThrough(VantelDirDataAdapter(DicomDir())), read) << profile;
     }
@@ -170,7 +125,7 @@ TEST_F(VendorDicomDir, WritesTheDentalProfileForDentalImages) {
     ASSERT_TRUE(EtiamDirDataAdapter(m_Folder.Path()).WriteDirectory(&dental));
     const std::vector<std::string> read = ReadThrough(EtiamDirDataAdapter(DicomDir()));
     ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].rfind("DX-7|Roe^Jane|", 0), 0u) << read[0];
+    EXPECT_EQ(read[0].rfind("DX-7|Roe Jane|", 0), 0u) << read[0];
     EXPECT_NE(read[0].find("|DX/IM1|" + m_Folder.File("DX/IM1")), std::string::npos) << read[0];
     // A CT image has no place on a dental medium: the whole directory is refused.
     InstanceFile ct;
@@ -184,7 +139,7 @@ TEST_F(VendorDicomDir, ListsTheRecordsDcmmkdirLists) {
     if (!HaveTool("dcmmkdir") || !HaveTool("dcmdump"))
         GTEST_SKIP() << "dcmmkdir or dcmdump is not installed";
     MakeFolder();
-    std::filesystem::remove(m_Folder.File("DATA/p2-copy.dcm"));
+    std::filesystem::remove(m_Folder.File("DATA/p3-copy.dcm"));
     std::filesystem::remove(m_Folder.File("DATA/README"));
     const std::int32_t profile = 1;
     ASSERT_TRUE(EtiamDirDataAdapter(m_Folder.Path()).WriteDirectory(&profile));
@@ -193,8 +148,8 @@ TEST_F(VendorDicomDir, ListsTheRecordsDcmmkdirLists) {
         RunTool({"dcmmkdir", "+r", "+I", "+id", m_Folder.Path(), "+D", theirs, "DATA"}, ToolErrors::Capture);
     ASSERT_TRUE(made.Succeeded()) << made.output;
     const std::vector<std::string> ours = Records(DicomDir());
-    // Eleven records, four of them with a Referenced File ID.
-    EXPECT_EQ(ours.size(), 15u);
+    // Seventeen records, six of them with a Referenced File ID.
+    EXPECT_EQ(ours.size(), 23u);
     EXPECT_EQ(ours, Records(theirs));
 }
 
@@ -208,7 +163,7 @@ TEST_F(VendorDicomDir, AFileIdLeavingTheFolderNamesNoFile) {
     bytes.replace(at, 12, "..\\..\\P2\\IM1");
     WriteFile(DicomDir(), bytes);
     const std::vector<std::string> read = ReadThrough(EtiamDirDataAdapter(DicomDir()));
-    ASSERT_EQ(read.size(), 4u);
+    ASSERT_EQ(read.size(), 6u);
     const auto outside = std::find_if(read.begin(), read.end(), [](const std::string& line) {
         return line.find("../../P2/IM1") != std::string::npos;
     });

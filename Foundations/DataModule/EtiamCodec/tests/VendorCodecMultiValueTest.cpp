@@ -13,10 +13,7 @@ using namespace VendorCodecTest;
 namespace VR = ValueRepresentation;
 using Id = DicomAttributeId;
 
-class VendorCodecLists : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests"; }
-};
+using VendorCodecLists = BoundLibraryTest;
 
 template <typename T> std::string BytesOf(std::initializer_list<T> values) {
     std::string bytes;

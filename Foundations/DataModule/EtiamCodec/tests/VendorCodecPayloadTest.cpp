@@ -13,10 +13,7 @@ using namespace VendorCodecTest;
 namespace VR = ValueRepresentation;
 using Id = DicomAttributeId;
 
-class VendorCodecPayloads : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests"; }
-};
+using VendorCodecPayloads = BoundLibraryTest;
 
 PointerDataType Block(const std::string& bytes, bool words) {
     PointerDataType value(bytes);

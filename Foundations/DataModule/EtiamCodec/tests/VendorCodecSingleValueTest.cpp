@@ -13,10 +13,7 @@ using namespace VendorCodecTest;
 namespace VR = ValueRepresentation;
 using Id = DicomAttributeId;
 
-class VendorCodec : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests"; }
-};
+using VendorCodec = BoundLibraryTest;
 
 std::string U16(std::uint16_t value) {
     return std::string(reinterpret_cast<const char*>(&value), 2);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "Dictionary/DicomDictionary.h"
 #include "EtiamCodec/EtiamDataElement.h"
 #include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
@@ -11,6 +13,12 @@ namespace VendorCodecTest {
 
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule::DicomCodecModule;
+
+// Cases that need the access library bound (it lies beside the tests).
+class BoundLibraryTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests"; }
+};
 
 // VM codes of the dictionary used by the cases.
 constexpr std::int32_t Single = 0;

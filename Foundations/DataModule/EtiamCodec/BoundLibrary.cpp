@@ -1,21 +1,38 @@
-#include "EtiamCodec/ExportTable.h"
+#include "EtiamCodec/BoundLibrary.h"
 
 #include <cstring>
-
-#include "FileUtils/ExternalLibrary.h"
 
 namespace Orvane {
 namespace DataModule {
 namespace DataAdapterModule {
 
-bool ResolveExportsInOrder(const ExternalLibrary& library, const ExportSlot* slots, std::size_t count,
-                           std::uint64_t& lookups) {
+BoundLibrary::~BoundLibrary() {
+    Free();
+}
+
+bool BoundLibrary::Ensure() {
+    std::lock_guard<std::mutex> guard(m_Binding);
+    if (IsBound()) {
+        return true;
+    }
+    if (!Load(m_Name)) {
+        return false;
+    }
+    if (!BindFunctions()) {
+        // A library without every entry point counts as absent.
+        Free();
+        return false;
+    }
+    return true;
+}
+
+bool BoundLibrary::ResolveInOrder(const ExportSlot* slots, std::size_t count) {
     bool found = true;
     for (std::size_t i = 0; i < count; ++i) {
         void* address = nullptr;
         if (found) {
-            ++lookups;
-            address = library.GetFunction(slots[i].name);
+            ++m_Lookups;
+            address = GetFunction(slots[i].name);
             found = address != nullptr;
         }
         // The loader hands functions out as object addresses; the slots hold function pointers of
@@ -24,17 +41,6 @@ bool ResolveExportsInOrder(const ExternalLibrary& library, const ExportSlot* slo
         std::memcpy(slots[i].slot, &address, sizeof address);
     }
     return found;
-}
-
-bool LoadAndBind(ExternalLibrary& library, const char* name) {
-    if (!library.Load(name)) {
-        return false;
-    }
-    if (!library.BindFunctions()) {
-        library.Free();
-        return false;
-    }
-    return true;
 }
 
 } // namespace DataAdapterModule
