@@ -1,5 +1,7 @@
 #include "DicomCodec/CodecListRules.h"
 
+#include <initializer_list>
+
 #include "CharSet/Iso2022Split.h"
 #include "Common/TextHelpers.h"
 #include "Dictionary/DicomAttributeId.h"
@@ -14,6 +16,45 @@ namespace CodecListRules {
 const std::string& Separator() {
     static const std::string separator(1, ValueRepresentation::Separator);
     return separator;
+}
+
+namespace {
+
+constexpr std::size_t AnyCount = static_cast<std::size_t>(-1);
+
+template <typename List>
+List CodedList(std::int32_t id, std::initializer_list<std::int32_t> ids, const std::string& text,
+               std::size_t minimum, std::size_t maximum) {
+    List list;
+    bool bound = false;
+    for (std::int32_t wanted : ids)
+        bound = bound || id == wanted;
+    if (!bound)
+        return list;
+    const std::size_t pieces = list.FromString(text, Separator());
+    if (pieces < minimum || pieces > maximum)
+        list.Clear();
+    return list;
+}
+
+} // namespace
+
+CodecValue::ImageTypeList ImageTypeOf(std::int32_t id, const std::string& text) {
+    return CodedList<CodecValue::ImageTypeList>(id, {DicomAttributeId::ImageType, DicomAttributeId::FrameType}, text,
+                                                2, AnyCount);
+}
+
+CodecValue::PatientOrientationList PatientOrientationOf(std::int32_t id, const std::string& text) {
+    return CodedList<CodecValue::PatientOrientationList>(id, {DicomAttributeId::PatientOrientation}, text, 2, 2);
+}
+
+CodecValue::CollimatorShapeList CollimatorShapesOf(std::int32_t id, const std::string& text) {
+    return CodedList<CodecValue::CollimatorShapeList>(id, {DicomAttributeId::CollimatorShape}, text, 0, AnyCount);
+}
+
+CodecValue::LossyCompressionMethodList LossyCompressionMethodsOf(std::int32_t id, const std::string& text) {
+    return CodedList<CodecValue::LossyCompressionMethodList>(id, {DicomAttributeId::LossyImageCompressionMethod},
+                                                             text, 0, AnyCount);
 }
 
 CodecValue::PersonNameList PersonNamesOfText(const std::string& text, const MultiCharSetDataType& charSets) {

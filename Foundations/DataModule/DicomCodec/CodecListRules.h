@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "DicomCodec/DicomCodecValueTypes.h"
@@ -18,25 +17,13 @@ namespace CodecListRules {
 // The DICOM value separator as text.
 const std::string& Separator();
 
-// Any number of values.
-constexpr std::size_t AnyCount = static_cast<std::size_t>(-1);
-
-// A coded list of the text when the element's attribute is one of those the list belongs to; a
-// number of values outside the range leaves it empty (null). Empty for any other attribute.
-template <typename List>
-List CodedList(std::int32_t id, std::initializer_list<std::int32_t> ids, const std::string& text,
-               std::size_t minimum, std::size_t maximum) {
-    List list;
-    bool bound = false;
-    for (std::int32_t wanted : ids)
-        bound = bound || id == wanted;
-    if (!bound)
-        return list;
-    const std::size_t pieces = list.FromString(text, Separator());
-    if (pieces < minimum || pieces > maximum)
-        list.Clear();
-    return list;
-}
+// The coded lists bound to their attributes, from an element's text without its padding: a list for
+// any other attribute is empty, and a number of values the attribute does not allow leaves it empty
+// (null). Image Type and Frame Type take two values or more, Patient Orientation exactly two.
+CodecValue::ImageTypeList ImageTypeOf(std::int32_t id, const std::string& text);
+CodecValue::PatientOrientationList PatientOrientationOf(std::int32_t id, const std::string& text);
+CodecValue::CollimatorShapeList CollimatorShapesOf(std::int32_t id, const std::string& text);
+CodecValue::LossyCompressionMethodList LossyCompressionMethodsOf(std::int32_t id, const std::string& text);
 
 // The person names of a PN value, item i from the i-th value; empty values leave holes. A backslash
 // inside a two-byte character of an ISO 2022 text separates nothing.

@@ -268,27 +268,21 @@ VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::WString
 
 // ---- Coded-string lists bound to their attributes ----
 
-using CodecListRules::AnyCount;
-using CodecListRules::CodedList;
 
 CodecValue::ImageTypeList VantelDataElementCodec::DecodeImageType() const {
-    return CodedList<CodecValue::ImageTypeList>(GetId(), {DicomAttributeId::ImageType, DicomAttributeId::FrameType},
-                                                TrimmedText(), 2, AnyCount);
+    return CodecListRules::ImageTypeOf(GetId(), TrimmedText());
 }
 
 CodecValue::PatientOrientationList VantelDataElementCodec::DecodePatientOrientation() const {
-    return CodedList<CodecValue::PatientOrientationList>(GetId(), {DicomAttributeId::PatientOrientation},
-                                                         TrimmedText(), 2, 2);
+    return CodecListRules::PatientOrientationOf(GetId(), TrimmedText());
 }
 
 CodecValue::CollimatorShapeList VantelDataElementCodec::DecodeCollimatorShapes() const {
-    return CodedList<CodecValue::CollimatorShapeList>(GetId(), {DicomAttributeId::CollimatorShape}, TrimmedText(),
-                                                      0, AnyCount);
+    return CodecListRules::CollimatorShapesOf(GetId(), TrimmedText());
 }
 
 CodecValue::LossyCompressionMethodList VantelDataElementCodec::DecodeLossyCompressionMethods() const {
-    return CodedList<CodecValue::LossyCompressionMethodList>(
-        GetId(), {DicomAttributeId::LossyImageCompressionMethod}, TrimmedText(), 0, AnyCount);
+    return CodecListRules::LossyCompressionMethodsOf(GetId(), TrimmedText());
 }
 
 // Written with backslashes whatever the element: these lists and the enumerator-indexed ones below

@@ -18,8 +18,6 @@ namespace VR = ValueRepresentation;
 using MachineBytes::ForEachUnit;
 using MachineBytes::Load;
 using MachineBytes::Store;
-using CodecListRules::AnyCount;
-using CodecListRules::CodedList;
 using CodecListRules::Separator;
 
 namespace {
@@ -192,23 +190,19 @@ CodecValue::IntPixelPair EtiamDataElementCodec::DecodeIntPixelPair() const {
 // ---- Coded-string lists bound to their attributes ----
 
 CodecValue::ImageTypeList EtiamDataElementCodec::DecodeImageType() const {
-    return CodedList<CodecValue::ImageTypeList>(GetId(), {DicomAttributeId::ImageType, DicomAttributeId::FrameType},
-                                                TrimmedText(), 2, AnyCount);
+    return CodecListRules::ImageTypeOf(GetId(), TrimmedText());
 }
 
 CodecValue::PatientOrientationList EtiamDataElementCodec::DecodePatientOrientation() const {
-    return CodedList<CodecValue::PatientOrientationList>(GetId(), {DicomAttributeId::PatientOrientation},
-                                                         TrimmedText(), 2, 2);
+    return CodecListRules::PatientOrientationOf(GetId(), TrimmedText());
 }
 
 CodecValue::CollimatorShapeList EtiamDataElementCodec::DecodeCollimatorShapes() const {
-    return CodedList<CodecValue::CollimatorShapeList>(GetId(), {DicomAttributeId::CollimatorShape}, TrimmedText(),
-                                                      0, AnyCount);
+    return CodecListRules::CollimatorShapesOf(GetId(), TrimmedText());
 }
 
 CodecValue::LossyCompressionMethodList EtiamDataElementCodec::DecodeLossyCompressionMethods() const {
-    return CodedList<CodecValue::LossyCompressionMethodList>(
-        GetId(), {DicomAttributeId::LossyImageCompressionMethod}, TrimmedText(), 0, AnyCount);
+    return CodecListRules::LossyCompressionMethodsOf(GetId(), TrimmedText());
 }
 
 // Written with backslashes whatever the element.
