@@ -53,8 +53,9 @@ bool ReadNumberText(DcAccNode node, std::string& text) {
 // A data set of its own (not a file's, not in a sequence, not the sequence's own root) into a sequence,
 // which owns it from then on.
 int AddItem(DcAccNode sequence, DcAccNode item, bool atHead) {
-    if (sequence == nullptr || item == nullptr || !sequence->IsSequence() || item->kind != Node::Kind::DataSet ||
-        item->parent != nullptr || item->file || item == sequence->Root())
+    if (sequence == nullptr || item == nullptr || !sequence->IsSequence() ||
+        item->kind != Node::Kind::DataSet || item->parent != nullptr || item->file ||
+        item == sequence->Root())
         return 0;
     return sequence->AppendItem(std::unique_ptr<Node>(item), atHead) ? 1 : 0;
 }
@@ -75,7 +76,8 @@ DICOM_VENDOR_EXPORT DcAccNode dcAccOpenDataSetFile(const char* path, int options
     source->path = path;
     source->format = std::make_unique<DcmFileFormat>();
     const Uint32 loaded = (options & DCMACC32_OPEN_DEFERRED) != 0 ? DeferAll : DCM_MaxReadLength;
-    const OFCondition read = source->format->loadFile(path, EXS_Unknown, EGL_noChange, loaded, ERM_autoDetect);
+    const OFCondition read =
+        source->format->loadFile(path, EXS_Unknown, EGL_noChange, loaded, ERM_autoDetect);
     DcmDataset* dataSet = source->format->getDataset();
     // A file cut inside its pixel data still gives its header, as far as it goes.
     if (read.bad() && (dataSet == nullptr || !dataSet->tagExists(DCM_PixelData)))
@@ -201,7 +203,8 @@ DICOM_VENDOR_EXPORT int dcAccSetNext(DcAccNode, DcAccNode) {
     return 0;
 }
 
-DICOM_VENDOR_EXPORT DcAccNode dcAccFindNodeWithGroupElement(DcAccNode parent, uint16_t group, uint16_t element) {
+DICOM_VENDOR_EXPORT DcAccNode dcAccFindNodeWithGroupElement(DcAccNode parent, uint16_t group,
+                                                            uint16_t element) {
     return parent != nullptr ? parent->Find(group, element) : nullptr;
 }
 
@@ -209,8 +212,8 @@ DICOM_VENDOR_EXPORT DcAccNode dcAccFindNodeWithElementId(DcAccNode, int) {
     return nullptr;
 }
 
-DICOM_VENDOR_EXPORT DcAccNode dcAccInsertNodeWithGroupElement(DcAccNode parent, uint16_t group, uint16_t element,
-                                                              int, int) {
+DICOM_VENDOR_EXPORT DcAccNode dcAccInsertNodeWithGroupElement(DcAccNode parent, uint16_t group,
+                                                              uint16_t element, int, int) {
     if (parent == nullptr || !parent->HoldsElements())
         return nullptr;
     return parent->InsertElement(std::make_unique<Node>(group, element, DCMACC32_VR_UN));
@@ -338,7 +341,8 @@ DICOM_VENDOR_EXPORT int dcAccIsEncodedPixelData(DcAccNode node) {
     return IsElement(node) && node->encapsulated ? 1 : 0;
 }
 
-DICOM_VENDOR_EXPORT int dcAccGetEncodedPixelInfo(DcAccNode node, int32_t frame, uint32_t* size, int64_t* offset) {
+DICOM_VENDOR_EXPORT int dcAccGetEncodedPixelInfo(DcAccNode node, int32_t frame, uint32_t* size,
+                                                 int64_t* offset) {
     if (!IsElement(node) || !node->encapsulated || frame < 0 || size == nullptr || offset == nullptr)
         return 0;
     const std::size_t index = std::size_t(frame) + 1;
@@ -361,7 +365,8 @@ DICOM_VENDOR_EXPORT int dcAccGetPixelData(DcAccNode node, int32_t frame, uint32_
     return node->ReadValue(buffer, static_cast<uint32_t>(start), size) ? 1 : 0;
 }
 
-DICOM_VENDOR_EXPORT int dcAccSetEncodedPixelData(DcAccNode node, int32_t frame, uint32_t size, const void* bytes) {
+DICOM_VENDOR_EXPORT int dcAccSetEncodedPixelData(DcAccNode node, int32_t frame, uint32_t size,
+                                                 const void* bytes) {
     if (!node || !node->IsPixelData() || !node->encapsulated || frame < 0 || (bytes == nullptr && size != 0))
         return 0;
     const std::size_t index = std::size_t(frame) + 1;

@@ -108,7 +108,8 @@ bool DcAccDicomDirTag::Read() {
     std::string bytes;
     if (!Platform::Win32::ReadFileContents(path, bytes))
         return false;
-    const int descriptor = Platform::Win32::TemporaryFile::Create(TemporaryFolder(), ".dicomdir.", ".copy", copy);
+    const int descriptor =
+        Platform::Win32::TemporaryFile::Create(TemporaryFolder(), ".dicomdir.", ".copy", copy);
     if (descriptor < 0)
         return false;
     std::size_t written = 0;
@@ -345,8 +346,10 @@ DICOM_VENDOR_EXPORT const char* dcAccDirGetLeafFullPath(DcAccRecord leaf) {
     std::size_t start = 0;
     while (start <= id.size()) {
         const std::size_t end = id.find('\\', start);
-        const std::string component = id.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (component.empty() || component == "." || component == ".." || component.find('/') != std::string::npos)
+        const std::string component =
+            id.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (component.empty() || component == "." || component == ".." ||
+            component.find('/') != std::string::npos)
             return nullptr;
         path += "/" + component;
         if (end == std::string::npos)

@@ -57,10 +57,11 @@ DcAccNodeTag* DcAccNodeTag::Find(std::uint16_t findGroup, std::uint16_t findElem
     if (!HoldsElements())
         return nullptr;
     const std::uint32_t tag = (std::uint32_t(findGroup) << 16) | findElement;
-    const auto found = std::lower_bound(children.begin(), children.end(), tag,
-                                        [](const std::unique_ptr<DcAccNodeTag>& child, std::uint32_t wanted) {
-                                            return ((std::uint32_t(child->group) << 16) | child->element) < wanted;
-                                        });
+    const auto found =
+        std::lower_bound(children.begin(), children.end(), tag,
+                         [](const std::unique_ptr<DcAccNodeTag>& child, std::uint32_t wanted) {
+                             return ((std::uint32_t(child->group) << 16) | child->element) < wanted;
+                         });
     if (found == children.end() || (*found)->group != findGroup || (*found)->element != findElement)
         return nullptr;
     return found->get();

@@ -76,7 +76,8 @@ DICOM_VENDOR_EXPORT int dcCreateDicomdir(const char* path, const char* profileNa
     QuietToolkit();
     const std::string given(path);
     const std::string target = IsFolder(given) ? given + "/DICOMDIR" : given;
-    const std::string folder = Platform::Win32::FolderOf(target).empty() ? "." : Platform::Win32::FolderOf(target);
+    const std::string folder =
+        Platform::Win32::FolderOf(target).empty() ? "." : Platform::Win32::FolderOf(target);
 
     DicomDirInterface directory;
     directory.disableBackupMode();

@@ -35,8 +35,9 @@ bool IsPart10File(const std::string& path) {
 bool IsDicomDirFile(const std::string& path) {
     DcmFileFormat format;
     // The meta information is all that is needed.
-    if (format.loadFileUntilTag(path.c_str(), EXS_Unknown, EGL_noChange, DCM_MaxReadLength, ERM_fileOnly,
-                                DCM_SpecificCharacterSet)
+    if (format
+            .loadFileUntilTag(path.c_str(), EXS_Unknown, EGL_noChange, DCM_MaxReadLength, ERM_fileOnly,
+                              DCM_SpecificCharacterSet)
             .bad())
         return false;
     OFString sopClass;

@@ -59,8 +59,8 @@ bool WriteFile(DcmFileFormat& format, E_TransferSyntax syntax, bool part10, cons
     OFCondition written = EC_Normal;
     if (part10) {
         format.transferInit();
-        written = format.write(stream, syntax, EET_ExplicitLength, &cache, EGL_recalcGL, EPD_noChange, 0, 0, 0,
-                               EWM_dontUpdateMeta);
+        written = format.write(stream, syntax, EET_ExplicitLength, &cache, EGL_recalcGL, EPD_noChange, 0, 0,
+                               0, EWM_dontUpdateMeta);
         format.transferEnd();
     } else if (DcmDataset* dataSet = format.getDataset()) {
         dataSet->transferInit();

@@ -101,13 +101,13 @@ DICOM_VENDOR_EXPORT int etDcmStoreFilesEx(const char*, const char*, const char*,
     return NoAssociation;
 }
 
-DICOM_VENDOR_EXPORT int etDcmEnhancedStoreFiles(const char*, const char*, const char*, int, EtDcmStoreFile*, int,
-                                                int, int, EtDcmStoreCallback, void*) {
+DICOM_VENDOR_EXPORT int etDcmEnhancedStoreFiles(const char*, const char*, const char*, int, EtDcmStoreFile*,
+                                                int, int, int, EtDcmStoreCallback, void*) {
     return NoAssociation;
 }
 
-DICOM_VENDOR_EXPORT int etDcmBwlmGetWorklistEx(const char*, const void*, EtDcmWorklistAnswer** answers, const void*,
-                                               int, int) {
+DICOM_VENDOR_EXPORT int etDcmBwlmGetWorklistEx(const char*, const void*, EtDcmWorklistAnswer** answers,
+                                               const void*, int, int) {
     if (answers != nullptr)
         *answers = nullptr;
     return NoAssociation;

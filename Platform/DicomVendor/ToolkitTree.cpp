@@ -160,7 +160,8 @@ DcmElement* MakeEncapsulated(DcAccNodeTag& node, E_TransferSyntax syntax) {
         std::vector<std::uint8_t> bytes = fragment.bytes;
         if (fragment.source != nullptr) {
             bytes.resize(fragment.length);
-            if (fragment.length > 0 && fragment.source->getPartialValue(bytes.data(), 0, fragment.length).bad()) {
+            if (fragment.length > 0 &&
+                fragment.source->getPartialValue(bytes.data(), 0, fragment.length).bad()) {
                 delete sequence;
                 delete pixels;
                 return nullptr;
@@ -242,7 +243,8 @@ std::unique_ptr<DcAccNodeTag> ReadTree(DcmFileFormat& format) {
     if (format.getMetaInfo() != nullptr && !AddElements(*root, *format.getMetaInfo(), 0, true))
         return nullptr;
     DcmDataset* dataSet = format.getDataset();
-    if (dataSet != nullptr && !AddElements(*root, *dataSet, 0, !DcmXfer(dataSet->getOriginalXfer()).isImplicitVR()))
+    if (dataSet != nullptr &&
+        !AddElements(*root, *dataSet, 0, !DcmXfer(dataSet->getOriginalXfer()).isImplicitVR()))
         return nullptr;
     return root;
 }

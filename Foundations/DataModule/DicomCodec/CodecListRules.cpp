@@ -40,21 +40,23 @@ List CodedList(std::int32_t id, std::initializer_list<std::int32_t> ids, const s
 } // namespace
 
 CodecValue::ImageTypeList ImageTypeOf(std::int32_t id, const std::string& text) {
-    return CodedList<CodecValue::ImageTypeList>(id, {DicomAttributeId::ImageType, DicomAttributeId::FrameType}, text,
-                                                2, AnyCount);
+    return CodedList<CodecValue::ImageTypeList>(
+        id, {DicomAttributeId::ImageType, DicomAttributeId::FrameType}, text, 2, AnyCount);
 }
 
 CodecValue::PatientOrientationList PatientOrientationOf(std::int32_t id, const std::string& text) {
-    return CodedList<CodecValue::PatientOrientationList>(id, {DicomAttributeId::PatientOrientation}, text, 2, 2);
+    return CodedList<CodecValue::PatientOrientationList>(id, {DicomAttributeId::PatientOrientation}, text, 2,
+                                                         2);
 }
 
 CodecValue::CollimatorShapeList CollimatorShapesOf(std::int32_t id, const std::string& text) {
-    return CodedList<CodecValue::CollimatorShapeList>(id, {DicomAttributeId::CollimatorShape}, text, 0, AnyCount);
+    return CodedList<CodecValue::CollimatorShapeList>(id, {DicomAttributeId::CollimatorShape}, text, 0,
+                                                      AnyCount);
 }
 
 CodecValue::LossyCompressionMethodList LossyCompressionMethodsOf(std::int32_t id, const std::string& text) {
-    return CodedList<CodecValue::LossyCompressionMethodList>(id, {DicomAttributeId::LossyImageCompressionMethod},
-                                                             text, 0, AnyCount);
+    return CodedList<CodecValue::LossyCompressionMethodList>(
+        id, {DicomAttributeId::LossyImageCompressionMethod}, text, 0, AnyCount);
 }
 
 CodecValue::PersonNameList PersonNamesOfText(const std::string& text, const MultiCharSetDataType& charSets) {

@@ -98,8 +98,9 @@ struct EtiamDirDataAdapter::Impl {
 
 bool EtiamDirDataAdapter::Impl::TakeCharacterSet(DcAccNode node) {
     const DicomAttribute& record = DicomDictionary::Find(Id::SpecificCharacterSet);
-    DcAccNode element = node != nullptr ? DcmAcc32().dcAccFindNodeWithGroupElement(node, record.Group, record.Element)
-                                        : nullptr;
+    DcAccNode element = node != nullptr
+                            ? DcmAcc32().dcAccFindNodeWithGroupElement(node, record.Group, record.Element)
+                            : nullptr;
     std::string text;
     if (element != nullptr) {
         EtiamDataElement value(record, element, MultiCharSetDataType(CharSet::DefaultRepertoire));
@@ -118,7 +119,8 @@ bool EtiamDirDataAdapter::Impl::TakeCharacterSet(const char* raw) {
     return true;
 }
 
-bool EtiamDirDataAdapter::Impl::SetPersonName(const char* raw, std::int32_t id, PersonNameDataType& value) const {
+bool EtiamDirDataAdapter::Impl::SetPersonName(const char* raw, std::int32_t id,
+                                              PersonNameDataType& value) const {
     if (!HasVR(id, {VR::PN})) {
         return false;
     }
@@ -174,7 +176,8 @@ bool EtiamDirDataAdapter::Impl::SetUID(const char* raw, std::int32_t id, UIDData
     return true;
 }
 
-bool EtiamDirDataAdapter::Impl::SetInteger(const char* raw, std::int32_t id, NumberDataType<int>& value) const {
+bool EtiamDirDataAdapter::Impl::SetInteger(const char* raw, std::int32_t id,
+                                           NumberDataType<int>& value) const {
     std::string text;
     if (RecordText(raw, id, text)) {
         value.SetValue(std::atoi(text.c_str()));
@@ -185,8 +188,9 @@ bool EtiamDirDataAdapter::Impl::SetInteger(const char* raw, std::int32_t id, Num
 template <typename Decode>
 void EtiamDirDataAdapter::Impl::DecodeRecordElement(DcAccNode node, std::int32_t id, Decode decode) const {
     const DicomAttribute& record = DicomDictionary::Find(id);
-    DcAccNode element = node != nullptr ? DcmAcc32().dcAccFindNodeWithGroupElement(node, record.Group, record.Element)
-                                        : nullptr;
+    DcAccNode element = node != nullptr
+                            ? DcmAcc32().dcAccFindNodeWithGroupElement(node, record.Group, record.Element)
+                            : nullptr;
     if (element != nullptr) {
         EtiamDataElement value(record, element, adapter.GetCharacterSet());
         decode(value.GetCodec());
@@ -212,8 +216,8 @@ bool EtiamDirDataAdapter::Impl::ReadPatient(CorePatientDataSet& dataSet, DcAccRe
     if (patient == nullptr || !TakeCharacterSet(library.dcAccDirGetPatientNode(record)) ||
         !SetPersonName(library.dcAccDirGetPatientsName(record), Id::PatientsName, patient->m_PatientName) ||
         !SetText(library.dcAccDirGetPatientID(record), Id::PatientID, patient->m_PatientID) ||
-        !SetDateTime(library.dcAccDirGetPatientBirthDate(record), Id::PatientsBirthDate, patient->m_PatientBirthDate,
-                     DateTimeKind::DateTime) ||
+        !SetDateTime(library.dcAccDirGetPatientBirthDate(record), Id::PatientsBirthDate,
+                     patient->m_PatientBirthDate, DateTimeKind::DateTime) ||
         !SetCoded(library.dcAccDirGetPatientSex(record), Id::PatientsSex, patient->m_PatientSex) ||
         !dataSet.AddPatient(patient)) {
         return false;
@@ -222,7 +226,8 @@ bool EtiamDirDataAdapter::Impl::ReadPatient(CorePatientDataSet& dataSet, DcAccRe
                          [&](DcAccRecord study) { return ReadStudy(dataSet, patient, study); });
 }
 
-bool EtiamDirDataAdapter::Impl::ReadStudy(CorePatientDataSet& dataSet, PatientDataRow* patient, DcAccRecord record) {
+bool EtiamDirDataAdapter::Impl::ReadStudy(CorePatientDataSet& dataSet, PatientDataRow* patient,
+                                          DcAccRecord record) {
     const DcmAcc32Functions& library = DcmAcc32();
     StudyDataRow* study = dataSet.NewStudyRow();
     // The date and the time of two fields make one value.
@@ -233,7 +238,8 @@ bool EtiamDirDataAdapter::Impl::ReadStudy(CorePatientDataSet& dataSet, PatientDa
         !SetDateTime(library.dcAccDirGetStudyTime(record), Id::StudyTime, study->m_StudyDateTime,
                      DateTimeKind::Time) ||
         !SetText(library.dcAccDirGetStudyID(record), Id::StudyID, study->m_StudyID) ||
-        !SetText(library.dcAccDirGetStudyAccessionNumber(record), Id::AccessionNumber, study->m_AccessionNumber) ||
+        !SetText(library.dcAccDirGetStudyAccessionNumber(record), Id::AccessionNumber,
+                 study->m_AccessionNumber) ||
         !SetText(library.dcAccDirGetStudyDesc(record), Id::StudyDescription, study->m_StudyDescription) ||
         !dataSet.AddStudy(patient, study, true)) {
         return false;
@@ -242,7 +248,8 @@ bool EtiamDirDataAdapter::Impl::ReadStudy(CorePatientDataSet& dataSet, PatientDa
                          [&](DcAccRecord series) { return ReadSeries(dataSet, study, series); });
 }
 
-bool EtiamDirDataAdapter::Impl::ReadSeries(CorePatientDataSet& dataSet, StudyDataRow* study, DcAccRecord record) {
+bool EtiamDirDataAdapter::Impl::ReadSeries(CorePatientDataSet& dataSet, StudyDataRow* study,
+                                           DcAccRecord record) {
     const DcmAcc32Functions& library = DcmAcc32();
     SeriesDataRow* series = dataSet.NewSeriesRow(SOPClass::Unknown);
     if (series == nullptr || !TakeCharacterSet(library.dcAccDirGetSeriesNode(record)) ||
@@ -257,7 +264,8 @@ bool EtiamDirDataAdapter::Impl::ReadSeries(CorePatientDataSet& dataSet, StudyDat
                          [&](DcAccRecord leaf) { return ReadLeaf(dataSet, series, leaf); });
 }
 
-bool EtiamDirDataAdapter::Impl::ReadLeaf(CorePatientDataSet& dataSet, SeriesDataRow* series, DcAccRecord record) {
+bool EtiamDirDataAdapter::Impl::ReadLeaf(CorePatientDataSet& dataSet, SeriesDataRow* series,
+                                         DcAccRecord record) {
     const DcmAcc32Functions& library = DcmAcc32();
     InstanceDataRow* instance = dataSet.NewInstanceRow(SOPClass::Unknown);
     if (instance == nullptr || !TakeCharacterSet(library.dcAccDirGetLeafSpecificCharacterSet(record)) ||
@@ -275,12 +283,15 @@ bool EtiamDirDataAdapter::Impl::ReadLeaf(CorePatientDataSet& dataSet, SeriesData
         // The rows hold file IDs with "/" between their components.
         instance->m_ReferencedFileID.SetValue(ReplaceChar(codec.DecodeString().GetValue(), '\\', '/'));
     });
-    DecodeRecordElement(node, Id::ReferencedTransferSyntaxUIDInFile,
-                        [&](const DicomDataElementCodec& codec) { meta.TransferSyntaxUID = codec.DecodeTransferSyntax(); });
-    DecodeRecordElement(node, Id::ReferencedSOPClassUIDInFile,
-                        [&](const DicomDataElementCodec& codec) { meta.MediaStorageSOPClassUID = codec.DecodeSOPClass(); });
-    DecodeRecordElement(node, Id::ReferencedSOPInstanceUIDInFile,
-                        [&](const DicomDataElementCodec& codec) { meta.MediaStorageSOPInstanceUID = codec.DecodeUID(); });
+    DecodeRecordElement(node, Id::ReferencedTransferSyntaxUIDInFile, [&](const DicomDataElementCodec& codec) {
+        meta.TransferSyntaxUID = codec.DecodeTransferSyntax();
+    });
+    DecodeRecordElement(node, Id::ReferencedSOPClassUIDInFile, [&](const DicomDataElementCodec& codec) {
+        meta.MediaStorageSOPClassUID = codec.DecodeSOPClass();
+    });
+    DecodeRecordElement(node, Id::ReferencedSOPInstanceUIDInFile, [&](const DicomDataElementCodec& codec) {
+        meta.MediaStorageSOPInstanceUID = codec.DecodeUID();
+    });
     instance->m_InstanceNumber.SetValue(library.dcAccDirGetLeafInstanceNumber(record));
     return dataSet.AddInstance(series, instance, true);
 }
@@ -335,7 +346,8 @@ bool EtiamDirDataAdapter::Open(const std::int32_t& mode) {
     if (m_Impl->dicomDir == nullptr) {
         return false;
     }
-    if (library.dcAccIsDicomDir(m_Impl->dicomDir) == 0 || library.dcAccDirBrowse(m_Impl->dicomDir, 0, 0) == 0) {
+    if (library.dcAccIsDicomDir(m_Impl->dicomDir) == 0 ||
+        library.dcAccDirBrowse(m_Impl->dicomDir, 0, 0) == 0) {
         Close();
         return false;
     }
@@ -357,7 +369,8 @@ bool EtiamDirDataAdapter::ReadDirectory(CorePatientDataSet& dataSet) {
     if (patients == nullptr) {
         return false;
     }
-    return m_Impl->ForEachRecord(patients, [&](DcAccRecord patient) { return m_Impl->ReadPatient(dataSet, patient); });
+    return m_Impl->ForEachRecord(patients,
+                                 [&](DcAccRecord patient) { return m_Impl->ReadPatient(dataSet, patient); });
 }
 
 bool EtiamDirDataAdapter::AddRows(DataCollection<InstanceDataRow*>&) {

@@ -100,8 +100,9 @@ struct EtiamFileDataAdapter::Impl {
     std::unique_ptr<EtiamDataElement> MakeWalkElement(DcAccNode node) const;
 };
 
-std::unique_ptr<DicomDataElement> EtiamFileDataAdapter::Impl::LookUp(const std::int32_t& id, DcAccNode node,
-                                                                      const MultiCharSetDataType& characterSet) const {
+std::unique_ptr<DicomDataElement>
+EtiamFileDataAdapter::Impl::LookUp(const std::int32_t& id, DcAccNode node,
+                                   const MultiCharSetDataType& characterSet) const {
     const DicomAttribute& record = DicomDictionary::Find(id);
     if (record.Id == DicomAttributeId::Unknown || node == nullptr) {
         return nullptr;
@@ -122,7 +123,8 @@ std::unique_ptr<DicomDataElement> EtiamFileDataAdapter::Impl::LookUp(const std::
     if (element->VR == VR::SQ) {
         element->ElementKind = DataElementKind::Sequence;
         std::int32_t count = 0;
-        for (DcAccNode item = library.dcAccGetFirst(found); item != nullptr; item = library.dcAccGetNext(item)) {
+        for (DcAccNode item = library.dcAccGetFirst(found); item != nullptr;
+             item = library.dcAccGetNext(item)) {
             ++count;
         }
         element->ItemCount = count;
@@ -204,7 +206,8 @@ std::unique_ptr<DicomDataElement> EtiamFileDataAdapter::FindElement(const std::i
 
 std::unique_ptr<DicomDataElement> EtiamFileDataAdapter::GetItem(DicomDataElement* sequence,
                                                                 const std::uint32_t& itemIndex) {
-    if (!EnsureDcmAcc32Loaded() || sequence == nullptr || sequence->VR != VR::SQ || NodeOf(sequence) == nullptr) {
+    if (!EnsureDcmAcc32Loaded() || sequence == nullptr || sequence->VR != VR::SQ ||
+        NodeOf(sequence) == nullptr) {
         return nullptr;
     }
     DcAccNode item = ItemOf(NodeOf(sequence), itemIndex);
@@ -255,9 +258,9 @@ bool EtiamFileDataAdapter::Close(const TransferSyntax::Enum*) {
         return true;
     }
     // A save that fails is reported: the file the caller asked for is not there.
-    const bool saved = m_Impl->dataSet != nullptr && m_Impl->root != nullptr && EnsureDcmAcc32Loaded() &&
-                       DcmAcc32().dcAccSaveDataSetAs(m_Impl->dataSet, GetFileName().c_str(),
-                                                     DCMACC32_SAVE_PART10) == 1;
+    const bool saved =
+        m_Impl->dataSet != nullptr && m_Impl->root != nullptr && EnsureDcmAcc32Loaded() &&
+        DcmAcc32().dcAccSaveDataSetAs(m_Impl->dataSet, GetFileName().c_str(), DCMACC32_SAVE_PART10) == 1;
     ResetInstanceState();
     return saved;
 }
@@ -274,8 +277,8 @@ bool EtiamFileDataAdapter::RemoveTag(const std::uint32_t& tag) {
         return false;
     }
     const DcmAcc32Functions& library = DcmAcc32();
-    DcAccNode node = library.dcAccFindNodeWithGroupElement(m_Impl->dataSet, static_cast<std::uint16_t>(tag >> 16),
-                                                           static_cast<std::uint16_t>(tag & 0xFFFFu));
+    DcAccNode node = library.dcAccFindNodeWithGroupElement(
+        m_Impl->dataSet, static_cast<std::uint16_t>(tag >> 16), static_cast<std::uint16_t>(tag & 0xFFFFu));
     return node != nullptr && library.dcAccRemoveNode(m_Impl->dataSet, node) == 1;
 }
 
@@ -303,8 +306,8 @@ std::unique_ptr<DicomDataElement> EtiamFileDataAdapter::AddPixelDataElement(cons
     return element;
 }
 
-std::unique_ptr<DicomDataElement> EtiamFileDataAdapter::AddElement(const std::int32_t& id, DicomDataElement* parent,
-                                                                   bool asElement,
+std::unique_ptr<DicomDataElement> EtiamFileDataAdapter::AddElement(const std::int32_t& id,
+                                                                   DicomDataElement* parent, bool asElement,
                                                                    const std::int32_t& valueRepresentation) {
     const DicomAttribute& record = DicomDictionary::Find(id);
     if (!EnsureDcmAcc32Loaded() || record.Id == DicomAttributeId::Unknown) {
@@ -381,7 +384,8 @@ DicomDataElement* EtiamFileDataAdapter::NextElement() {
     case DataElementKind::Sequence: {
         parents.push_back(current.GetNode());
         DcAccNode item = library.dcAccGetFirst(current.GetNode());
-        next = item != nullptr ? MakeItem(item, DefaultCharacterSet()) : MakeMark(DataElementKind::SequenceEnd);
+        next =
+            item != nullptr ? MakeItem(item, DefaultCharacterSet()) : MakeMark(DataElementKind::SequenceEnd);
         break;
     }
     case DataElementKind::Item: {

@@ -13,7 +13,8 @@ EtiamDataElement::EtiamDataElement() : m_Codec(this) {}
 
 EtiamDataElement::EtiamDataElement(DcAccNode node) : m_Codec(this) {
     const DcmAcc32Functions& library = DcmAcc32();
-    const std::uint32_t tag = (std::uint32_t(library.dcAccGetGroup(node)) << 16) | library.dcAccGetElement(node);
+    const std::uint32_t tag =
+        (std::uint32_t(library.dcAccGetGroup(node)) << 16) | library.dcAccGetElement(node);
     const DicomAttribute& entry = DicomDictionary::FindByTag(tag);
     DicomAttribute::operator=(entry);
     Group = static_cast<std::uint16_t>(tag >> 16);
@@ -30,7 +31,8 @@ EtiamDataElement::EtiamDataElement(const DicomAttribute& attribute, DcAccNode no
     : DicomDataElement(attribute), m_Codec(this) {
     SpecificCharacterSet = charSets;
     // What the value holds now, for the codec's rules that depend on it.
-    ValueLength = node != nullptr && EtiamDcmAcc32Wrapper::Instance().IsBound() ? DcmAcc32().dcAccGetLength(node) : 0;
+    ValueLength =
+        node != nullptr && EtiamDcmAcc32Wrapper::Instance().IsBound() ? DcmAcc32().dcAccGetLength(node) : 0;
     SetNode(node);
 }
 

@@ -154,7 +154,8 @@ std::int32_t EtiamDataElementCodec::ReadInteger() const {
     switch (GetVR()) {
     case VR::IS: {
         int value = 0;
-        StringToNumber(Trim(bytes.substr(0, bytes.find('\0')), std::string(1, VR::PadCharacter(VR::IS))), value);
+        StringToNumber(Trim(bytes.substr(0, bytes.find('\0')), std::string(1, VR::PadCharacter(VR::IS))),
+                       value);
         return value;
     }
     case VR::SL:
@@ -207,7 +208,8 @@ double EtiamDataElementCodec::ReadDouble() const {
     case VR::DS:
     case VR::IS: {
         double value = 0.0;
-        StringToDouble(Trim(bytes.substr(0, bytes.find('\0')), std::string(1, VR::PadCharacter(GetVR()))), value);
+        StringToDouble(Trim(bytes.substr(0, bytes.find('\0')), std::string(1, VR::PadCharacter(GetVR()))),
+                       value);
         return value;
     }
     case VR::FL:
@@ -300,13 +302,13 @@ std::string EtiamDataElementCodec::DecodeText() const {
 
 // ---- Coded strings, strings, UIDs and booleans: built from the element's text ----
 
-#define ORVANE_ETIAM_FROM_TEXT(type, name)                                                         \
-    CodecValue::type EtiamDataElementCodec::Decode##name() const {                                 \
-        return CodecValue::type(DecodeText());                                                     \
-    }                                                                                              \
-    EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::type& value) {          \
-        WriteText(value.ToString());                                                               \
-        return *this;                                                                              \
+#define ORVANE_ETIAM_FROM_TEXT(type, name)                                                                   \
+    CodecValue::type EtiamDataElementCodec::Decode##name() const {                                           \
+        return CodecValue::type(DecodeText());                                                               \
+    }                                                                                                        \
+    EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::type& value) {                    \
+        WriteText(value.ToString());                                                                         \
+        return *this;                                                                                        \
     }
 ORVANE_ETIAM_FROM_TEXT(Coded<AlgorithmType::Enum>, AlgorithmType)
 ORVANE_ETIAM_FROM_TEXT(Coded<BodyPart::Enum>, BodyPart)
@@ -318,7 +320,8 @@ ORVANE_ETIAM_FROM_TEXT(Coded<DentalArchType::Enum>, DentalArchType)
 ORVANE_ETIAM_FROM_TEXT(Coded<DetectorActiveShape::Enum>, DetectorActiveShape)
 ORVANE_ETIAM_FROM_TEXT(Coded<DetectorType::Enum>, DetectorType)
 ORVANE_ETIAM_FROM_TEXT(Coded<PelagorFilterClass::Enum>, PelagorFilterClass)
-ORVANE_ETIAM_FROM_TEXT(Coded<EquipmentCoordinateSystemIdentification::Enum>, EquipmentCoordinateSystemIdentification)
+ORVANE_ETIAM_FROM_TEXT(Coded<EquipmentCoordinateSystemIdentification::Enum>,
+                       EquipmentCoordinateSystemIdentification)
 ORVANE_ETIAM_FROM_TEXT(Coded<ImageLayerPosition::Enum>, ImageLayerPosition)
 ORVANE_ETIAM_FROM_TEXT(Coded<Laterality::Enum>, Laterality)
 ORVANE_ETIAM_FROM_TEXT(Coded<Modality::Enum>, Modality)
@@ -348,13 +351,13 @@ ORVANE_ETIAM_FROM_TEXT(Coded<VolumetricProperties::Enum>, VolumetricProperties)
 
 // ---- Coded numbers: built from the element's number ----
 
-#define ORVANE_ETIAM_CODED_NUMBER(type, name)                                                      \
-    CodecValue::type EtiamDataElementCodec::Decode##name() const {                                 \
-        return CodecValue::type(ReadInteger());                                                    \
-    }                                                                                              \
-    EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::type& value) {          \
-        WriteInteger(value.GetCode() >= 0 ? value.GetCode() : static_cast<int>(value.GetValue())); \
-        return *this;                                                                              \
+#define ORVANE_ETIAM_CODED_NUMBER(type, name)                                                                \
+    CodecValue::type EtiamDataElementCodec::Decode##name() const {                                           \
+        return CodecValue::type(ReadInteger());                                                              \
+    }                                                                                                        \
+    EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::type& value) {                    \
+        WriteInteger(value.GetCode() >= 0 ? value.GetCode() : static_cast<int>(value.GetValue()));           \
+        return *this;                                                                                        \
     }
 ORVANE_ETIAM_CODED_NUMBER(CodedNumber<PixelIntensityRelationshipSign::Enum>, PixelIntensityRelationshipSign)
 ORVANE_ETIAM_CODED_NUMBER(CodedNumber<PixelRepresentation::Enum>, PixelRepresentation)

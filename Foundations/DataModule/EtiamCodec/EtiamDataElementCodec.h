@@ -34,8 +34,8 @@ public:
 
     void SetElement(EtiamDataElement* element);
 
-#define ORVANE_DECLARE_ETIAM_CODEC_OVERRIDES(type, name)                                           \
-    CodecValue::type Decode##name() const override;                                                \
+#define ORVANE_DECLARE_ETIAM_CODEC_OVERRIDES(type, name)                                                     \
+    CodecValue::type Decode##name() const override;                                                          \
     EtiamDataElementCodec& Encode(const CodecValue::type& value) override;
     ORVANE_DICOM_CODEC_VALUE_TYPES(ORVANE_DECLARE_ETIAM_CODEC_OVERRIDES)
 #undef ORVANE_DECLARE_ETIAM_CODEC_OVERRIDES

@@ -15,10 +15,10 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 namespace VR = ValueRepresentation;
+using CodecListRules::Separator;
 using MachineBytes::ForEachUnit;
 using MachineBytes::Load;
 using MachineBytes::Store;
-using CodecListRules::Separator;
 
 namespace {
 
@@ -45,10 +45,12 @@ CodecValue::DoubleList EtiamDataElementCodec::DecodeDoubleList() const {
         list.FromString(Trim(bytes.substr(0, bytes.find('\0')), ' '), Separator());
         break;
     case VR::FL:
-        ForEachUnit(bytes.size(), 4, [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<float>(bytes, at)); });
+        ForEachUnit(bytes.size(), 4,
+                    [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<float>(bytes, at)); });
         break;
     case VR::FD:
-        ForEachUnit(bytes.size(), 8, [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<double>(bytes, at)); });
+        ForEachUnit(bytes.size(), 8,
+                    [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<double>(bytes, at)); });
         break;
     default:
         break;
@@ -89,14 +91,18 @@ CodecValue::IntList EtiamDataElementCodec::DecodeIntList() const {
         list.FromString(Trim(bytes.substr(0, bytes.find('\0')), ' '), Separator());
         break;
     case VR::SL:
-        ForEachUnit(bytes.size(), 4, [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<std::int32_t>(bytes, at)); });
+        ForEachUnit(bytes.size(), 4,
+                    [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<std::int32_t>(bytes, at)); });
         break;
     case VR::SS:
-        ForEachUnit(bytes.size(), 2, [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<std::int16_t>(bytes, at)); });
+        ForEachUnit(bytes.size(), 2,
+                    [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<std::int16_t>(bytes, at)); });
         break;
     case VR::US:
     case VR::XS:
-        ForEachUnit(bytes.size(), 2, [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<std::uint16_t>(bytes, at)); });
+        ForEachUnit(bytes.size(), 2, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(Load<std::uint16_t>(bytes, at));
+        });
         break;
     default:
         break;
@@ -119,17 +125,22 @@ CodecValue::UIntList EtiamDataElementCodec::DecodeUIntList() const {
         list.FromString(Trim(bytes.substr(0, bytes.find('\0')), ' '), Separator());
         break;
     case VR::UL:
-        ForEachUnit(bytes.size(), 4, [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<std::uint32_t>(bytes, at)); });
+        ForEachUnit(bytes.size(), 4, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(Load<std::uint32_t>(bytes, at));
+        });
         break;
     case VR::SS:
     case VR::US:
     case VR::XS:
-        ForEachUnit(bytes.size(), 2, [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<std::uint16_t>(bytes, at)); });
+        ForEachUnit(bytes.size(), 2, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(Load<std::uint16_t>(bytes, at));
+        });
         break;
     case VR::AT:
         // Each tag group first, as the own codec reads them.
         ForEachUnit(bytes.size(), 4, [&](unsigned int i, std::size_t at) {
-            list[i].SetValue((unsigned(Load<std::uint16_t>(bytes, at)) << 16) | Load<std::uint16_t>(bytes, at + 2));
+            list[i].SetValue((unsigned(Load<std::uint16_t>(bytes, at)) << 16) |
+                             Load<std::uint16_t>(bytes, at + 2));
         });
         break;
     default:
@@ -206,10 +217,10 @@ CodecValue::LossyCompressionMethodList EtiamDataElementCodec::DecodeLossyCompres
 }
 
 // Written with backslashes whatever the element.
-#define ORVANE_ETIAM_TEXT_LIST_ENCODE(type)                                                        \
-    EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::type& value) {          \
-        WriteText(value.ToString(Separator()));                                                    \
-        return *this;                                                                              \
+#define ORVANE_ETIAM_TEXT_LIST_ENCODE(type)                                                                  \
+    EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::type& value) {                    \
+        WriteText(value.ToString(Separator()));                                                              \
+        return *this;                                                                                        \
     }
 ORVANE_ETIAM_TEXT_LIST_ENCODE(ImageTypeList)
 ORVANE_ETIAM_TEXT_LIST_ENCODE(PatientOrientationList)

@@ -27,7 +27,8 @@ namespace {
 // Planes of one frame: one per sample, and a pixel has at most four samples.
 constexpr std::uint32_t MaxPlanes = 4;
 
-PointerDataType HandOver(std::unique_ptr<std::uint8_t[]> block, std::uint32_t size, bool present, bool words) {
+PointerDataType HandOver(std::unique_ptr<std::uint8_t[]> block, std::uint32_t size, bool present,
+                         bool words) {
     PointerDataType value;
     value.Set(block.release(), static_cast<std::int32_t>(size));
     value.SetPresent(present);
@@ -131,7 +132,8 @@ EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::Frame& fr
             continue;
         const std::int64_t part = entry->IsNull() ? 0 : std::min<std::int64_t>(entry->GetSize(), size - at);
         if (part > 0)
-            std::memcpy(&bytes[static_cast<std::size_t>(at)], entry->GetData(), static_cast<std::size_t>(part));
+            std::memcpy(&bytes[static_cast<std::size_t>(at)], entry->GetData(),
+                        static_cast<std::size_t>(part));
         at += part;
     }
     const DcmAcc32Functions& library = DcmAcc32();

@@ -8,12 +8,12 @@
 #include <fstream>
 
 #include "DataSet/DataElementVisitor.h"
-#include "DicomCodec/DicomDataElementCodec.h"
 #include "DataSet/PatientDataSet.h"
+#include "DicomCodec/DicomDataElementCodec.h"
 #include "DicomFile/EtiamDirDataAdapter.h"
 #include "DicomFile/EtiamFileDataAdapter.h"
-#include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
 #include "Dictionary/DicomAttributeId.h"
+#include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
 
 namespace {
 

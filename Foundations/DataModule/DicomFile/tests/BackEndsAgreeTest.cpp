@@ -39,7 +39,8 @@ std::vector<std::string> ValueLines(DicomFileDataAdapter& adapter) {
     auto name = [&](std::int32_t id) {
         PersonNameDataType value;
         adapter.ReadElementValue(id, value, nullptr);
-        lines.push_back(std::string(value.IsNull() ? "null " : "") + value.ToString("^", "=", Encoding::UTF8));
+        lines.push_back(std::string(value.IsNull() ? "null " : "") +
+                        value.ToString("^", "=", Encoding::UTF8));
     };
     auto number = [&](std::int32_t id) {
         NumberDataType<int> value;
@@ -80,7 +81,8 @@ std::vector<std::string> ValueLines(DicomFileDataAdapter& adapter) {
     single(Id::ImageLaterality, CodedStringDataType<Laterality::Enum>());
     single(Id::ViewPosition, CodedStringDataType<Orvane::DataModule::ViewPosition::Enum>());
     single(Id::DetectorType, CodedStringDataType<Orvane::DataModule::DetectorType::Enum>());
-    single(Id::PresentationIntentType, CodedStringDataType<Orvane::DataModule::PresentationIntentType::Enum>());
+    single(Id::PresentationIntentType,
+           CodedStringDataType<Orvane::DataModule::PresentationIntentType::Enum>());
     single(Id::ConversionType, CodedStringDataType<Orvane::DataModule::ConversionType::Enum>());
     single(Id::PhotometricInterpretation, CodedStringDataType<PhotometricInterpretation::Enum>());
     single(Id::PixelRepresentation, CodedNumberDataType<PixelRepresentation::Enum>());
@@ -111,7 +113,8 @@ std::vector<std::string> ValueLines(DicomFileDataAdapter& adapter) {
     adapter.ReadElementValue(Id::ReferencedSOPInstanceUID, referenced, second.get());
     lines.push_back(std::to_string(references ? references->ItemCount : -1) + " " +
                     Described(referenced, referenced.ToString()));
-    std::unique_ptr<DicomDataElement> shared = adapter.FindItem(Id::SharedFunctionalGroupsSequence, nullptr, 0);
+    std::unique_ptr<DicomDataElement> shared =
+        adapter.FindItem(Id::SharedFunctionalGroupsSequence, nullptr, 0);
     std::unique_ptr<DicomDataElement> measures =
         shared ? adapter.FindItem(Id::PixelMeasuresSequence, shared.get(), 0) : nullptr;
     list(Id::PixelSpacing, CodecValue::DoublePixelPair(), measures.get());
@@ -195,7 +198,8 @@ TEST_P(BackEndsAgree, FillGivesTheSameRows) {
     DataCollection<InstanceDataRow*> ownInstances;
     const bool ownFilled = own.Fill(ownRows, ownInstances, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_TRUE(ownFilled);
-    EXPECT_EQ(vendor.Fill(vendorRows, vendorInstances, nullptr, nullptr, nullptr, nullptr, nullptr), ownFilled);
+    EXPECT_EQ(vendor.Fill(vendorRows, vendorInstances, nullptr, nullptr, nullptr, nullptr, nullptr),
+              ownFilled);
     ExpectSameLines(RowTexts(vendorRows), RowTexts(ownRows), "rows");
 }
 
@@ -218,7 +222,8 @@ TEST_P(BackEndsAgree, FramesReadTheSameBytes) {
     // Decoded frames, as far as decoders exist: both back ends succeed or fail alike.
     for (std::uint32_t frame = 0; frame < GetParam().frames; ++frame) {
         PatientDataSet scratch;
-        auto* vendorImage = dynamic_cast<ImageDataRow*>(scratch.NewInstanceRow(SOPClass::UnknownImageStorage));
+        auto* vendorImage =
+            dynamic_cast<ImageDataRow*>(scratch.NewInstanceRow(SOPClass::UnknownImageStorage));
         auto* ownImage = dynamic_cast<ImageDataRow*>(scratch.NewInstanceRow(SOPClass::UnknownImageStorage));
         ASSERT_TRUE(vendorImage && ownImage);
         const bool ownRead = own.ReadFrames(*ownImage, DicomFileDataAdapter::ReadOneFrame, frame, 1, 0);
@@ -226,8 +231,10 @@ TEST_P(BackEndsAgree, FramesReadTheSameBytes) {
         const FrameContainerDataType::Frame* vendorFrame = vendorImage->m_ImagePixel.m_Frames.GetFrame(frame);
         const FrameContainerDataType::Frame* ownFrame = ownImage->m_ImagePixel.m_Frames.GetFrame(frame);
         ASSERT_EQ(vendorFrame != nullptr, ownFrame != nullptr) << frame;
-        if (ownFrame != nullptr && ownFrame->GetPlaneEntry(0) != nullptr && vendorFrame->GetPlaneEntry(0) != nullptr) {
-            EXPECT_EQ(vendorFrame->GetPlaneEntry(0)->GetBytes(), ownFrame->GetPlaneEntry(0)->GetBytes()) << frame;
+        if (ownFrame != nullptr && ownFrame->GetPlaneEntry(0) != nullptr &&
+            vendorFrame->GetPlaneEntry(0) != nullptr) {
+            EXPECT_EQ(vendorFrame->GetPlaneEntry(0)->GetBytes(), ownFrame->GetPlaneEntry(0)->GetBytes())
+                << frame;
         }
     }
 }

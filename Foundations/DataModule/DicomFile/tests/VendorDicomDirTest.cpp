@@ -46,7 +46,9 @@ std::vector<std::string> Records(const std::string& dicomDir) {
 
 class VendorDicomDir : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests"; }
+    void SetUp() override {
+        ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests";
+    }
 
     // The shared folder of instances, a third patient whose name needs a character set, a file that is
     // not DICOM and one no file ID can name: neither of these two is listed.
@@ -102,6 +104,12 @@ TEST_F(VendorDicomDir, WritesUnderTheApplicationProfiles) {
         EXPECT_EQ(read.size(), 6u) << profile;
         // What the library wrote the own adapter reads alike.
         EXPECT_EQ(ReadThrough(VantelDirDataAdapter(DicomDir())), read) << profile;
+        // Nothing is left beside it, hidden or not.
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"DATA", "DICOMDIR"})) << profile;
     }
     // An unknown profile writes nothing.
     std::filesystem::remove(DicomDir());

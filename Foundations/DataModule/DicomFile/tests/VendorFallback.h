@@ -51,7 +51,8 @@ inline bool FillThrough(DataAdapterType::Enum type, const std::string& path) {
         return false;
     PatientDataSet dataSet;
     DataCollection<InstanceDataRow*> instances;
-    return adapter->Fill(dataSet, instances, nullptr, nullptr, nullptr, nullptr, nullptr) && instances.GetCount() == 1;
+    return adapter->Fill(dataSet, instances, nullptr, nullptr, nullptr, nullptr, nullptr) &&
+           instances.GetCount() == 1;
 }
 
 } // namespace VendorFallback

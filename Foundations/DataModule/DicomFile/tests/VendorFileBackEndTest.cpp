@@ -17,7 +17,9 @@ using VendorTest::Walk;
 
 class VendorBackEnd : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests"; }
+    void SetUp() override {
+        ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests";
+    }
     ScopedTempDir m_Folder;
 };
 
@@ -69,11 +71,11 @@ TEST_F(VendorBackEnd, WalkMarksTheItemsAndEndsOfSequences) {
     kinds.erase(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(meta.size()));
     // In tag order: Modality, the empty sequence, the sequence of an empty item, the two images.
     const Kinds expected = {
-        DataElementKind::Element,
-        DataElementKind::Sequence, DataElementKind::SequenceEnd,
-        DataElementKind::Sequence, DataElementKind::Item, DataElementKind::ItemEnd, DataElementKind::SequenceEnd,
-        DataElementKind::Sequence, DataElementKind::Item, DataElementKind::Element, DataElementKind::ItemEnd,
-        DataElementKind::Item, DataElementKind::Element, DataElementKind::ItemEnd, DataElementKind::SequenceEnd,
+        DataElementKind::Element,     DataElementKind::Sequence, DataElementKind::SequenceEnd,
+        DataElementKind::Sequence,    DataElementKind::Item,     DataElementKind::ItemEnd,
+        DataElementKind::SequenceEnd, DataElementKind::Sequence, DataElementKind::Item,
+        DataElementKind::Element,     DataElementKind::ItemEnd,  DataElementKind::Item,
+        DataElementKind::Element,     DataElementKind::ItemEnd,  DataElementKind::SequenceEnd,
     };
     EXPECT_EQ(kinds, expected);
     std::unique_ptr<DicomDataElement> images = vendor.FindRootElement(Id::ReferencedImageSequence);
@@ -163,7 +165,8 @@ TEST_F(VendorBackEnd, ValuesWrittenThroughEitherBackEndMakeTheSameFile) {
         ASSERT_TRUE(adapter.Open(ForWriting, std::string()));
         AddMeta(adapter, TransferSyntax::ExplicitVRLittleEndian);
         adapter.SetCharacterSet(MultiCharSetDataType(CharSet::ISO_IR_100));
-        adapter.WriteElementValue(Id::SpecificCharacterSet, MultiCharSetDataType(CharSet::ISO_IR_100), nullptr);
+        adapter.WriteElementValue(Id::SpecificCharacterSet, MultiCharSetDataType(CharSet::ISO_IR_100),
+                                  nullptr);
         PersonNameDataType name;
         name.FromCharSetString(MultiCharSetDataType(CharSet::DefaultRepertoire), "Doe^Jo");
         adapter.WriteElementValue(Id::PatientsName, name, nullptr);
@@ -177,8 +180,8 @@ TEST_F(VendorBackEnd, ValuesWrittenThroughEitherBackEndMakeTheSameFile) {
         adapter.WriteElementValue(Id::SliceThickness, NumberDataType<double>(0.625), nullptr);
         adapter.WriteElementValue(Id::InstanceNumber, NumberDataType<int>(12), nullptr);
         adapter.WriteElementValue(Id::Rows, NumberDataType<int>(512), nullptr);
-        adapter.WriteElementValue(Id::SmallestImagePixelValue, NumberDataType<int>(-12), ValueRepresentation::SS,
-                                  nullptr);
+        adapter.WriteElementValue(Id::SmallestImagePixelValue, NumberDataType<int>(-12),
+                                  ValueRepresentation::SS, nullptr);
         CodecValue::PositionCoordinatesList position;
         position[PositionCoordinates::X].SetValue(-10.5);
         position[PositionCoordinates::Y].SetValue(0.25);
@@ -217,18 +220,20 @@ TEST_F(VendorBackEnd, EncapsulatedFramesGoOneFragmentEach) {
     EXPECT_EQ(writer.AddPixelDataElement(Id::Modality, nullptr, 2), nullptr);
     FrameContainerDataType frames;
     frames.m_Encapsulated.SetValue(true);
-    const std::string fragments[] = {std::string("\xFF\xD8\xFF\xD9", 4), std::string("\xFF\xD8\x01\x02\xFF\xD9", 6)};
+    const std::string fragments[] = {std::string("\xFF\xD8\xFF\xD9", 4),
+                                     std::string("\xFF\xD8\x01\x02\xFF\xD9", 6)};
     for (std::uint32_t number = 0; number < 2; ++number) {
         FrameContainerDataType::Frame* frame = frames.AddFrame(number);
         ASSERT_NE(frame, nullptr);
-        frame->SetPlane(const_cast<char*>(fragments[number].data()), std::int32_t(fragments[number].size()), 0, false);
+        frame->SetPlane(const_cast<char*>(fragments[number].data()), std::int32_t(fragments[number].size()),
+                        0, false);
         pixels->GetCodec().Encode(*frame);
     }
     EXPECT_TRUE(writer.IsEncapsulated(pixels.get()));
     pixels.reset();
     ASSERT_TRUE(writer.Close(nullptr));
-    for (DicomFileDataAdapter* reader :
-         std::initializer_list<DicomFileDataAdapter*>{new EtiamFileDataAdapter(path), new VantelFileDataAdapter(path)}) {
+    for (DicomFileDataAdapter* reader : std::initializer_list<DicomFileDataAdapter*>{
+             new EtiamFileDataAdapter(path), new VantelFileDataAdapter(path)}) {
         std::unique_ptr<DicomFileDataAdapter> owned(reader);
         ASSERT_TRUE(reader->Open(ForReading, std::string()));
         for (std::uint32_t number = 0; number < 2; ++number) {

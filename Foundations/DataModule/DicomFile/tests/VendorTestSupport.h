@@ -24,9 +24,8 @@ using namespace Orvane::DataModule::DataAdapterModule::DicomCodecModule;
 inline std::string MakeFixture(const std::string& dump, const std::string& folder) {
     const std::string name = dump.substr(dump.find_last_of('/') + 1);
     const std::string file = folder + "/" + name.substr(0, name.find('.')) + ".dcm";
-    const OrvaneTest::ToolResult made =
-        OrvaneTest::RunTool({"dump2dcm", OrvaneTest::TestDataDir() + "/" + dump, file},
-                            OrvaneTest::ToolErrors::Capture);
+    const OrvaneTest::ToolResult made = OrvaneTest::RunTool(
+        {"dump2dcm", OrvaneTest::TestDataDir() + "/" + dump, file}, OrvaneTest::ToolErrors::Capture);
     return made.Succeeded() ? file : std::string();
 }
 
@@ -37,8 +36,9 @@ class WalkLines : public DataAdapterModule::DataElementVisitor {
 public:
     bool Visit(DicomDataElement& element) override {
         const bool structure = element.ElementKind != DataElementKind::Element;
-        lines.push_back(Format("%d (%04X,%04X) %d %u ", int(element.ElementKind), element.Group, element.Element,
-                               int(element.VR), structure ? 0u : unsigned(element.ValueLength)) +
+        lines.push_back(Format("%d (%04X,%04X) %d %u ", int(element.ElementKind), element.Group,
+                               element.Element, int(element.VR),
+                               structure ? 0u : unsigned(element.ValueLength)) +
                         element.GetValueText() + " | " + element.GetDisplayText(Encoding::UTF8));
         return true;
     }

@@ -55,7 +55,7 @@ TEST(LibraryBinding, ValueRepresentationsTravelAsTheLibrarysNumbers) {
         std::int32_t number;
         std::int32_t back;
     } cases[] = {
-        {VR::UL, 0, VR::UL}, {VR::UI, 1, VR::UI}, {VR::SQ, 10, VR::SQ}, {VR::OF, 29, VR::UN},
+        {VR::UL, 0, VR::UL},  {VR::UI, 1, VR::UI},       {VR::SQ, 10, VR::SQ}, {VR::OF, 29, VR::UN},
         {VR::SW, 28, VR::XS}, {VR::Unknown, 29, VR::UN}, {VR::OX, 20, VR::OX}, {VR::DT, 25, VR::DT},
     };
     for (const auto& one : cases) {
@@ -71,7 +71,8 @@ TEST(LibraryBinding, TheLibraryKeepsTheVRItIsGiven) {
     const DcmAcc32Functions& library = DcmAcc32();
     DcAccNode dataSet = library.dcAccAllocateDataSetNode();
     for (std::int32_t code = VR::AE; code < VR::Count; ++code) {
-        DcAccNode node = library.dcAccInsertNodeWithGroupElement(dataSet, 0x0009, static_cast<uint16_t>(code), 0, 0);
+        DcAccNode node =
+            library.dcAccInsertNodeWithGroupElement(dataSet, 0x0009, static_cast<uint16_t>(code), 0, 0);
         ASSERT_NE(node, nullptr);
         ASSERT_EQ(library.dcAccSetValueRep(node, ToEtiamValueRepresentation(code)), 1);
         EXPECT_EQ(library.dcAccGetValueRep(node), ToEtiamValueRepresentation(code)) << code;

@@ -99,10 +99,12 @@ TEST_F(VendorCodec, LongTextsLoseSpacesAtBothEndsAsTextButOnlyAtTheEndAsTexts) {
 
 TEST_F(VendorCodec, BinaryNumbersReadAsText) {
     double tenth = 0.1;
-    VendorTestElement single(Id::SliceThickness, VR::FD, Single, std::string(reinterpret_cast<char*>(&tenth), 8));
+    VendorTestElement single(Id::SliceThickness, VR::FD, Single,
+                             std::string(reinterpret_cast<char*>(&tenth), 8));
     EXPECT_EQ(single.Codec().DecodeText(), "0.1");
     float values[] = {1.5f, 2.0f};
-    VendorTestElement list(Id::ImagePositionPatient, VR::FL, Many, std::string(reinterpret_cast<char*>(values), 8));
+    VendorTestElement list(Id::ImagePositionPatient, VR::FL, Many,
+                           std::string(reinterpret_cast<char*>(values), 8));
     EXPECT_EQ(list.Codec().DecodeText(), "1.5\\2");
     std::uint32_t longs[] = {7, 4000000000u};
     VendorTestElement unsignedList(Id::ImagePositionPatient, VR::UL, Many,
@@ -146,7 +148,8 @@ TEST_F(VendorCodec, CodedValuesTravelAsTheirCodes) {
     modality.Codec().Encode(CodedStringDataType<Modality::Enum>(Modality::CT));
     EXPECT_EQ(modality.Bytes(), "CT");
     VendorTestElement representation(Id::Rows, VR::US, Single, U16(1));
-    EXPECT_EQ(representation.Codec().DecodePixelRepresentation().GetValue(), PixelRepresentation::TwosComplement);
+    EXPECT_EQ(representation.Codec().DecodePixelRepresentation().GetValue(),
+              PixelRepresentation::TwosComplement);
 }
 
 } // namespace

@@ -17,7 +17,9 @@ using namespace Orvane::DataModule::DataAdapterModule::DicomCodecModule;
 // Cases that need the access library bound (it lies beside the tests).
 class BoundLibraryTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests"; }
+    void SetUp() override {
+        ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests";
+    }
 };
 
 // VM codes of the dictionary used by the cases.
@@ -29,13 +31,15 @@ constexpr std::int32_t Many = 6;
 // its value bytes, and the element over it. The library must be bound.
 class VendorTestElement {
 public:
-    VendorTestElement(std::int32_t id, std::int32_t vr, std::int32_t vm, const std::string& bytes = std::string(),
+    VendorTestElement(std::int32_t id, std::int32_t vr, std::int32_t vm,
+                      const std::string& bytes = std::string(),
                       const MultiCharSetDataType& charSets = MultiCharSetDataType(CharSet::DefaultRepertoire))
         : m_DataSet(DcmAcc32().dcAccAllocateDataSetNode()) {
         DicomAttribute attribute = DicomDictionary::Find(id);
         attribute.VR = vr;
         attribute.VM = vm;
-        DcAccNode node = DcmAcc32().dcAccInsertNodeWithGroupElement(m_DataSet, attribute.Group, attribute.Element, 0, 0);
+        DcAccNode node =
+            DcmAcc32().dcAccInsertNodeWithGroupElement(m_DataSet, attribute.Group, attribute.Element, 0, 0);
         DcmAcc32().dcAccSetValueRep(node, ToEtiamValueRepresentation(vr));
         DcmAcc32().dcAccSetValue(node, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
         m_Element = std::make_unique<EtiamDataElement>(attribute, node, charSets);
@@ -59,7 +63,9 @@ public:
         return bytes;
     }
     // The VR the library holds now, as a dictionary code.
-    std::int32_t LibraryVR() const { return FromEtiamValueRepresentation(DcmAcc32().dcAccGetValueRep(Node())); }
+    std::int32_t LibraryVR() const {
+        return FromEtiamValueRepresentation(DcmAcc32().dcAccGetValueRep(Node()));
+    }
 
 private:
     DcAccNode m_DataSet;
