@@ -24,6 +24,7 @@ DicomStreamFuzzTarget $work/stream-seeds
 DicomFileAdapterFuzzTarget $work/file-adapter-seeds
 DicomDirFuzzTarget $root/testdata/dicomdir-corpus
 VendorDicomFuzzTarget $root/testdata/dicom-file-adapter-corpus
+PixelFrameFuzzTarget $root/testdata/pixel-frame-corpus
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 ArchiveServerPortFuzzTarget $root/testdata/tarvos-config-corpus
@@ -35,6 +36,10 @@ PatientIndexFuzzTarget $root/testdata/patient-index-corpus
 XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
 VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
 Object3DFuzzTarget $root/testdata/object3d-corpus
+ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
+GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
+ZipPackageFuzzTarget $root/testdata/zip-package-corpus
+XmlListFuzzTarget $root/testdata/xml-list-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

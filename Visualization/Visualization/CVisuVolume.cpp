@@ -4,6 +4,7 @@
 #include "VisuCore/Vector3d.h"
 #include "VisuCore/VisuExceptions.h"
 #include "Visualization/AsyncVolume3DCharger.h"
+#include "Visualization/CVisuPreferences.h"
 #include "Visualization/CVtkExtensionsRef.h"
 #include "Visualization/IVolumeSetupClient.h"
 #include "Visualization/Reformat.h"
@@ -271,6 +272,8 @@ bool CVisuVolume::SetSpacing(double x, double y, double z) {
     m_Pimpl->spacing[0] = x;
     m_Pimpl->spacing[1] = y;
     m_Pimpl->spacing[2] = z;
+    // Every conversion between millimetres and voxels reads the spacing from the preferences.
+    CVisuPreferences::Instance().SetVoxelSpacing(x, y, z);
     m_Pimpl->spacingValid = true;
     return true;
 }
