@@ -53,17 +53,17 @@ void ReadAsFile(const std::string& path, const std::string& folder) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const FuzzWorkFolder folder;
-    if (folder.path.empty() || !EnsureDcmAcc32Loaded())
+    const OrvaneTest::FuzzWorkFolder& folder = OrvaneTest::FuzzWorkFolder::Process();
+    if (!EnsureDcmAcc32Loaded())
         return 0;
-    const std::string path = folder.path + "/DICOMDIR";
+    const std::string path = folder.File("DICOMDIR");
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         if (!out)
             return 0;
     }
-    ReadAsFile(path, folder.path);
+    ReadAsFile(path, folder.Path());
     PatientDataSet rows;
     EtiamDirDataAdapter(path).Fill(rows);
     return 0;
