@@ -67,6 +67,22 @@ TEST_F(VendorCodecPayloads, NativeFramesReadOneAtATime) {
     EXPECT_TRUE(pixels.Codec().DecodePointer().IsNull());
 }
 
+// A frame's data size counts all its planes: they go one after the other, none read past its end.
+TEST_F(VendorCodecPayloads, NativeFrameStoresEveryPlaneWithItsWordSize) {
+    VendorTestElement pixels(Id::PixelData, VR::OB, Single);
+    FrameContainerDataType frames;
+    frames.m_BitsAllocated.SetValue(16);
+    FrameContainerDataType::Frame* frame = frames.AddFrame(0);
+    ASSERT_NE(frame, nullptr);
+    static char first[] = "ab";
+    static char second[] = "cd";
+    frame->SetPlane(first, 2, 0, false);
+    frame->SetPlane(second, 2, 1, false);
+    pixels.Codec().Encode(*frame);
+    EXPECT_EQ(pixels.Bytes(), "abcd");
+    EXPECT_EQ(pixels.LibraryVR(), VR::OW);
+}
+
 TEST_F(VendorCodecPayloads, EncapsulatedFrameOfAMissingFileIsEmpty) {
     DcAccNode dataSet = DcmAcc32().dcAccAllocateDataSetNode();
     DcAccNode node = DcmAcc32().dcAccInsertEncodedPixelDataNode(dataSet, 1);
