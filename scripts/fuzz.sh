@@ -35,6 +35,7 @@ XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
 VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
 Object3DFuzzTarget $root/testdata/object3d-corpus
 ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
+LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
