@@ -21,6 +21,8 @@ public:
     // The scout tool's value and range.
     virtual void SetScoutValue(double value) = 0;
     virtual void SetScoutRange(double lower, double upper, double value) = 0;
+    virtual double GetScoutLower() const = 0;
+    virtual double GetScoutUpper() const = 0;
     // Stores the lower and upper bound of the manager of the type's main kind as the scout range when
     // that manager reports one; false otherwise.
     virtual bool TakeScoutRange(int layoutType) = 0;

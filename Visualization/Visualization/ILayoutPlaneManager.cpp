@@ -10,6 +10,10 @@ double ILayoutPlaneManager::GetScoutValue() const {
     return -1.0;
 }
 
+bool ILayoutPlaneManager::SetRange(double, double) {
+    return false;
+}
+
 bool ILayoutPlaneManager::HasCurve() const {
     return false;
 }

@@ -25,6 +25,9 @@ public:
     virtual VisuSignal<int>* GetPositionChanged();
     // The value of the scout tool; -1 for a manager without one.
     virtual double GetScoutValue() const;
+    // Takes the range (lower, upper) of the scout tool as the axial range; false when refused or when
+    // the manager has no such range.
+    virtual bool SetRange(double lower, double upper);
     // Panoramic manager: the curve has more than one point.
     virtual bool HasCurve() const;
     // Segment manager: whether segment 0 or 1 is active (false for any other index), and the signals of

@@ -1,6 +1,7 @@
 #include "Visualization/VisuContext.h"
 
 #include "VisuCore/CGraphicObjectContainer.h"
+#include "VisuCore/GlobalFunctions.h"
 #include "VisuCore/Color.h"
 #include "VisuCore/CutPlaneToolList.h"
 #include "VisuCore/LayoutDescription.h"
@@ -13,6 +14,7 @@
 #include "VisuCore/XmlHandlerAccessor.h"
 #include "Visualization/CVisuManager.h"
 #include "Visualization/CVisuPreferences.h"
+#include "Visualization/GlobalManagerFunctions.h"
 #include "Visualization/IGraphicObjectSet.h"
 #include "Visualization/ILayoutCutPlanes.h"
 #include "Visualization/ILayoutPlaneManager.h"
@@ -234,6 +236,19 @@ bool VisuContext::ResetScoutTool(int layoutType) {
     try {
         m_Pimpl->ResetScout(layoutType);
         return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool VisuContext::ApplyScoutTool(int layoutType) {
+    try {
+        ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
+        if (!CVisuManager::Exists() || !Visualization::HasScoutTool(layoutType))
+            return false;
+        if (cutPlanes != nullptr)
+            cutPlanes->GetManager(layoutType).SetRange(cutPlanes->GetScoutLower(), cutPlanes->GetScoutUpper());
+        return Visualization::ResetZoom2D();
     } catch (...) {
         return false;
     }

@@ -62,6 +62,9 @@ public:
     bool RefreshImplants(bool rebuild, bool reload, Visualization::IDataImporter* importer);
     // Resets the scout tool of a type that has one, then relays the reset to every 2D view.
     bool ResetScoutTool(int layoutType);
+    // Gives the scout range to the cut-plane manager of a type that has a scout tool and resets the 2D
+    // zoom; false without a visualization manager or for another type.
+    bool ApplyScoutTool(int layoutType);
 
 private:
     VisuContext();

@@ -25,6 +25,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the tests of layouts, their synchronisation and the facade share: layout descriptions, native
@@ -130,6 +131,10 @@ public:
     VisuSignal<int>& GetAxialPositionChanged() override { return axialChanged; }
     VisuSignal<int>* GetPositionChanged() override { return &positionChanged; }
     double GetScoutValue() const override { return scout; }
+    bool SetRange(double rangeLower, double rangeUpper) override {
+        rangesGiven.emplace_back(rangeLower, rangeUpper);
+        return true;
+    }
     bool HasCurve() const override { return curve; }
     bool IsSegmentActive(int index) const override { return index >= 0 && index < 2 && segments[index]; }
     VisuSignal<>* GetSegmentReset() override { return &segmentReset; }
@@ -148,6 +153,7 @@ public:
     double scout = -1.0;
     bool curve = false;
     bool segments[2] = {false, false};
+    std::vector<std::pair<double, double>> rangesGiven;
     VisuSignal<int> axialChanged;
     VisuSignal<int> positionChanged;
     VisuSignal<> segmentReset;
@@ -184,6 +190,8 @@ public:
         scoutUpper = upper;
         scoutValue = value;
     }
+    double GetScoutLower() const override { return scoutLower; }
+    double GetScoutUpper() const override { return scoutUpper; }
     bool TakeScoutRange(int) override { return takesScoutRange; }
     void GetOrientedState(OrientedPlanesState& state) override { state = orientedState; }
     void SetOrientedState(const OrientedPlanesState& state) override { orientedState = state; }

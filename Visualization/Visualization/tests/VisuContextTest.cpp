@@ -313,6 +313,25 @@ TEST_F(VisuContextTest, LayoutMadeFromAnotherCarriesItsScoutOver) {
     EXPECT_EQ(cutPlanes.scoutValue, -1.0) << "a type without a scout tool";
 }
 
+TEST_F(VisuContextTest, ScoutToolAppliesItsRangeOnlyToTypesThatHaveOne) {
+    FakeCutPlanes cutPlanes;
+    cutPlanes.SetScoutRange(20.0, 60.0, 30.0);
+    ASSERT_TRUE(Create(1, FourViews()));
+    FakeView2D& x = *factory.views2D[0];
+    x.SetScale(x.GetDisplayScale() * 2.0);
+    EXPECT_FALSE(VisuContext::Instance().ApplyScoutTool(LayoutType::LYT_3DACS));
+    EXPECT_TRUE(cutPlanes.ortho.rangesGiven.empty());
+    EXPECT_NE(x.GetScale(), x.GetDisplayScale());
+
+    EXPECT_TRUE(VisuContext::Instance().ApplyScoutTool(LayoutType::LYT_PANORAMIC));
+    EXPECT_EQ(cutPlanes.pano.rangesGiven, (std::vector<std::pair<double, double>>{{20.0, 60.0}}));
+    EXPECT_DOUBLE_EQ(x.GetScale(), x.GetDisplayScale()) << "the 2D zoom is reset";
+
+    CVisuManager::Release();
+    EXPECT_FALSE(VisuContext::Instance().ApplyScoutTool(LayoutType::LYT_SEGMENT));
+    EXPECT_TRUE(cutPlanes.segment.rangesGiven.empty());
+}
+
 TEST_F(VisuContextTest, PanoramicAndSegmentPositionsAreReportedRelativeToTheirRange) {
     FakeCutPlanes cutPlanes;
     cutPlanes.pano.lower = 10.0;
