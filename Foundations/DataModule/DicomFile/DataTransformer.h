@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Orvane {
 namespace DataModule {
+class PointerDataType;
 namespace DataTransformerModule {
 
 // The root of the pixel-data transformers: the decoders that turn the frames read from a file into
@@ -17,6 +20,11 @@ public:
     DataTransformer& operator=(const DataTransformer&) = delete;
 
     bool IsJpegFamily() const { return m_JpegFamily; }
+
+    // A new block of `size` bytes (zeroed when asked) that `out` owns from now on, with the four zero
+    // bytes behind it every buffer of the data module has; null, and `out` empty, when the size does
+    // not fit a buffer or the memory is not there.
+    static std::uint8_t* NewBuffer(std::int64_t size, PointerDataType& out, bool zeroed);
 
 private:
     const bool m_JpegFamily;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DataTypes/DateTimeDataType.h"
 #include "DataTypes/PointerDataType.h"
@@ -16,7 +17,9 @@ namespace DataModule {
 class CorePatientDataSet;
 class DataRow;
 class EquipmentDataRow;
+class FrameContainerDataType;
 class ImageDataRow;
+class ImagePixelDataType;
 class InstanceCustomDataType;
 class PatientDataRow;
 class SeriesDataRow;
@@ -181,10 +184,34 @@ protected:
     // The instance and, by its category, the modules that follow it; with the read flags and the
     // first-frame index of Fill.
     bool ReadInstanceRow(InstanceDataRow& row, const std::int32_t& readFlags, const std::int32_t& firstFrame);
+    // The image pixel module of an image or of its icon (in the item given as parent): the pixel
+    // description, then the pixel data the read flags ask for, as one raw block and as the frames
+    // from firstFrame up to, not including, frameEnd (one frame unless ReadAllFrames). The LUTs and
+    // windows are not read here. False when frames are asked for and the description cannot hold
+    // them, or a frame cannot be read.
+    bool ReadImagePixelModule(ImagePixelDataType& pixels, const std::int32_t& readFlags,
+                              const std::uint32_t& firstFrame, const std::uint32_t& frameEnd,
+                              const TransferSyntax::Enum& transferSyntax, DicomDataElement* parent);
+
+    // ---- Pixel data element transfer ----
+    // The frames from firstFrame up to, not including, endFrame of the element into the container,
+    // each frameLength bytes in a native element (one fragment each when encapsulated); a native
+    // frame of several samples is split into one plane per sample when the container says planar.
+    // The container takes the element's encapsulation. On failure the container is left null.
+    bool ReadPixelDataFrames(const std::int32_t& id, const std::uint32_t& firstFrame, const std::uint32_t& endFrame,
+                             const std::uint32_t& frameLength, FrameContainerDataType& frames,
+                             DicomDataElement* parent);
+    // Every frame of the container into the element through the adapter's pixel-data encoder: one
+    // fragment per frame for the JPEG family, else one native value (every frame encoding to the
+    // same size). Nothing is written for a null container never modified.
+    bool WritePixelDataFrames(const std::int32_t& id, const FrameContainerDataType& frames, DicomDataElement* parent);
     // Decodes the frames read into an image or raw-data row through the decoder of the row's
     // transfer syntax; an image only when the read flags asked for frames.
     bool DecodeRowPixelData(DataRow& row, const std::int32_t& readFlags, const std::int32_t& rowAlignment,
                             const std::int32_t& interlacing);
+    // Before a rewrite: the file's Pixel Data goes when the image brings frames of its own, and so
+    // does every attribute listed.
+    bool RemoveReplacedElements(const InstanceDataRow& row, const std::vector<std::int32_t>* ids);
     // The custom data of the open file stored under the key (every entry for an empty key).
     bool LoadCustomData(const std::int32_t& id, const std::string& key, InstanceCustomDataType& customData,
                         DicomDataElement* parent);

@@ -253,6 +253,8 @@ std::unique_ptr<DicomDataElement> MakeHandle(DicomDataSet* dataSet, const std::i
     auto handle = std::make_unique<VantelDataElement>(
         entry, element, VR::IsText(entry.VR) ? characterSet : DefaultCharacterSet());
     TakeStoredVR(*handle, *element);
+    // A found element tells its length as the walk's do (the whole value of a private TIFF frame).
+    handle->ValueLength = element->Length;
     if (id == DicomAttributeId::PixelData && fileStream != nullptr) {
         handle->SetInputStream(fileStream->GetStream(), OpenPixelItemReader,
                                fileStream->GetSyntax() == DicomDataStream::ExplicitBigEndian);

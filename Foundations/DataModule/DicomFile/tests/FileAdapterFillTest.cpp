@@ -18,7 +18,8 @@ using namespace OrvaneTest;
 
 // A data set with (0008,0005) ISO_IR 100, the UIDs given (empty: absent), Modality and a name in
 // ISO 8859-1.
-std::string Slice(const std::string& sopClass, const std::string& modality, bool characterSet = true) {
+std::string Slice(const std::string& sopClass, const std::string& modality, bool characterSet = true,
+                  bool pixels = false) {
     Bytes body;
     if (characterSet)
         Element(body, 0x0008, 0x0005, "CS", "ISO_IR 100");
@@ -28,6 +29,16 @@ std::string Slice(const std::string& sopClass, const std::string& modality, bool
     if (!modality.empty())
         Element(body, 0x0008, 0x0060, "CS", modality);
     Element(body, 0x0010, 0x0010, "PN", "M\xFCller^J\xF6rg");
+    if (pixels) {
+        // One row of two 8-bit grey pixels.
+        body.Short(0x0028, 0x0002, "US", 2).U16(1);
+        Element(body, 0x0028, 0x0004, "CS", "MONOCHROME2");
+        body.Short(0x0028, 0x0010, "US", 2).U16(1);
+        body.Short(0x0028, 0x0011, "US", 2).U16(2);
+        body.Short(0x0028, 0x0100, "US", 2).U16(8);
+        body.Short(0x0028, 0x0101, "US", 2).U16(8);
+        body.Long(0x7FE0, 0x0010, "OB", 2).Text("\x07\x09");
+    }
     return Part10(body.str());
 }
 
@@ -141,7 +152,7 @@ public:
 TEST(FileAdapterFill, AnInstanceReadAgainOnlyCompletesWhatTheOneHeldLacks) {
     ScopedTempDir folder;
     const std::string path = folder.File("slice.dcm");
-    WriteFile(path, Slice(CtImage, "CT"));
+    WriteFile(path, Slice(CtImage, "CT", true, true));
     VantelFileDataAdapter adapter(path);
     PatientDataSet dataSet;
     ASSERT_TRUE(dataSet.SetComparer(std::make_unique<SameEntities>()));
@@ -157,6 +168,7 @@ TEST(FileAdapterFill, AnInstanceReadAgainOnlyCompletesWhatTheOneHeldLacks) {
         EXPECT_TRUE(again.filled) << flags;
         EXPECT_EQ(again.instance, first.instance) << flags;
     }
+    EXPECT_EQ(dynamic_cast<ImageDataRow&>(*first.instance).m_ImagePixel.m_PixelData.GetBytes(), "\x07\x09");
     // An icon that the row already holds is not replaced.
     auto* image = dynamic_cast<ImageDataRow*>(first.instance);
     ASSERT_NE(image, nullptr);
