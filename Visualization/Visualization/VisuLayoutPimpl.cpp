@@ -652,6 +652,10 @@ View2D* VisuLayoutPimpl::Sender2D() const {
     return dynamic_cast<View2D*>(GetSender());
 }
 
+View2D* VisuLayoutPimpl::ZoomPanRecordingSender() const {
+    return options.sliceMakerFlag || options.layoutFlag ? nullptr : Sender2D();
+}
+
 void VisuLayoutPimpl::OnViewCreated(View* created) {
     auto* created2D = dynamic_cast<View2D*>(created);
     auto* created3D = dynamic_cast<View3D*>(created);
@@ -753,29 +757,29 @@ void VisuLayoutPimpl::OnSlicerManipulationEnded() {
 // set; split, step and slab whatever the flags.
 
 void VisuLayoutPimpl::RecordZoom() {
-    View2D* view = Sender2D();
-    if (view == nullptr || options.sliceMakerFlag || options.layoutFlag)
+    View2D* view = ZoomPanRecordingSender();
+    if (view == nullptr)
         return;
     context->SetZoom(view->GetPipelineType(), view->GetViewInfo().GetZoom());
 }
 
 void VisuLayoutPimpl::RecordPanX() {
-    View2D* view = Sender2D();
-    if (view == nullptr || options.sliceMakerFlag || options.layoutFlag)
+    View2D* view = ZoomPanRecordingSender();
+    if (view == nullptr)
         return;
     context->SetPanX(view->GetPipelineType(), view->GetViewInfo().GetPanX());
 }
 
 void VisuLayoutPimpl::RecordPanY() {
-    View2D* view = Sender2D();
-    if (view == nullptr || options.sliceMakerFlag || options.layoutFlag)
+    View2D* view = ZoomPanRecordingSender();
+    if (view == nullptr)
         return;
     context->SetPanY(view->GetPipelineType(), view->GetViewInfo().GetPanY());
 }
 
 void VisuLayoutPimpl::RecordPan() {
-    View2D* view = Sender2D();
-    if (view == nullptr || options.sliceMakerFlag || options.layoutFlag)
+    View2D* view = ZoomPanRecordingSender();
+    if (view == nullptr)
         return;
     const VisuViewInfo info = view->GetViewInfo();
     context->SetPan(view->GetPipelineType(), info.GetPanX(), info.GetPanY());

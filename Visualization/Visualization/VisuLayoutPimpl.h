@@ -109,6 +109,9 @@ private:
     void ReportMapper(int mapper);
 
     View2D* Sender2D() const;
+    // The sending 2D view when its zoom and pan are recorded (neither the slice-maker nor the layout
+    // flag is set), else none.
+    View2D* ZoomPanRecordingSender() const;
     bool IsSegmentWithFixedSide() const;
     bool SliceExists(int pipelineType) const;
     void ResetContextZoomPan(int pipelineType);
