@@ -91,6 +91,16 @@ bool IsLookupTableData(std::int32_t id) {
 }
 
 
+bool IsCharacterSetText(std::int32_t vr) {
+    namespace VR = ValueRepresentation;
+    return vr == VR::LO || vr == VR::LT || vr == VR::SH || vr == VR::ST || vr == VR::UT;
+}
+
+std::string WithoutTextPadding(std::int32_t vr, const std::string& text) {
+    namespace VR = ValueRepresentation;
+    return vr == VR::SH || vr == VR::LO ? Trim(text, " ") : TrimRight(text, " ");
+}
+
 namespace VR = ValueRepresentation;
 
 namespace {

@@ -32,6 +32,12 @@ CodecValue::PersonNameList PersonNamesOfText(const std::string& text, const Mult
 // no separator after the last; empty for a list without a name.
 std::string TextOfPersonNames(const CodecValue::PersonNameList& names, const MultiCharSetDataType& charSets);
 
+// Whether the VR holds text in the specific character sets: LO, LT, SH, ST and UT.
+bool IsCharacterSetText(std::int32_t vr);
+// Such a text without its padding: SH and LO lose their spaces at both ends, LT, ST and UT at the
+// end only (leading spaces of a free text are part of it).
+std::string WithoutTextPadding(std::int32_t vr, const std::string& text);
+
 // The look-up table data attributes: the three palette colour tables and LUT Data.
 bool IsLookupTableData(std::int32_t id);
 

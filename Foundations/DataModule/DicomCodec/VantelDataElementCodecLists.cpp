@@ -135,14 +135,10 @@ VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::PersonN
 
 CodecValue::WStringList VantelDataElementCodec::DecodeWStringList() const {
     CodecValue::WStringList list;
-    const std::int32_t vr = GetVR();
-    if (!IsMultiValued() || (vr != VR::LO && vr != VR::LT && vr != VR::SH && vr != VR::ST && vr != VR::UT))
+    if (!IsMultiValued() || !CodecListRules::IsCharacterSetText(GetVR()))
         return list;
-    std::string raw = ValueText();
-    if (vr == VR::SH || vr == VR::LO)
-        raw = TrimLeft(raw, ' ');
-    raw = TrimRight(raw, ' ');
-    list.FromCharSetString(m_Vantel->SpecificCharacterSet, raw, Separator());
+    list.FromCharSetString(m_Vantel->SpecificCharacterSet,
+                           CodecListRules::WithoutTextPadding(GetVR(), ValueText()), Separator());
     return list;
 }
 

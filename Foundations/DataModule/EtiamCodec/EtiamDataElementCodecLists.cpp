@@ -184,13 +184,10 @@ EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::PersonNam
 
 CodecValue::WStringList EtiamDataElementCodec::DecodeWStringList() const {
     CodecValue::WStringList list;
-    const std::int32_t vr = GetVR();
-    if (!IsMultiValued() || (vr != VR::LO && vr != VR::LT && vr != VR::SH && vr != VR::ST && vr != VR::UT))
+    if (!IsMultiValued() || !CodecListRules::IsCharacterSetText(GetVR()))
         return list;
-    std::string raw = ValueText();
-    const std::string pad(1, VR::PadCharacter(vr));
-    raw = vr == VR::SH || vr == VR::LO ? Trim(raw, pad) : TrimRight(raw, pad);
-    list.FromCharSetString(m_Etiam->SpecificCharacterSet, raw, Separator());
+    list.FromCharSetString(m_Etiam->SpecificCharacterSet,
+                           CodecListRules::WithoutTextPadding(GetVR(), ValueText()), Separator());
     return list;
 }
 
