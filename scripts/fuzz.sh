@@ -23,6 +23,7 @@ CodecFuzzTarget $work/codec-seeds
 DicomStreamFuzzTarget $work/stream-seeds
 DicomFileAdapterFuzzTarget $work/file-adapter-seeds
 DicomDirFuzzTarget $root/testdata/dicomdir-corpus
+VendorDicomFuzzTarget $root/testdata/dicom-file-adapter-corpus
 PixelFrameFuzzTarget $root/testdata/pixel-frame-corpus
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
