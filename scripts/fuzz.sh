@@ -37,6 +37,7 @@ XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
 VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
 Object3DFuzzTarget $root/testdata/object3d-corpus
 ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
+LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus

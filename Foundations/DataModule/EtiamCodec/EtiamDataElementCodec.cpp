@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "DicomCodec/CodecListRules.h"
 #include "Common/TextHelpers.h"
 #include "DataTypes/StringToNumber.h"
 #include "Dictionary/DicomAttributeId.h"
@@ -431,12 +432,9 @@ EtiamDataElementCodec& EtiamDataElementCodec::Encode(const PersonNameDataType& v
 
 WStringDataType EtiamDataElementCodec::DecodeWString() const {
     WStringDataType text;
-    const std::int32_t vr = GetVR();
-    if (vr != VR::LO && vr != VR::LT && vr != VR::SH && vr != VR::ST && vr != VR::UT)
+    if (!CodecListRules::IsCharacterSetText(GetVR()))
         return text;
-    std::string raw = ValueText();
-    const std::string pad(1, VR::PadCharacter(vr));
-    raw = vr == VR::SH || vr == VR::LO ? Trim(raw, pad) : TrimRight(raw, pad);
+    const std::string raw = CodecListRules::WithoutTextPadding(GetVR(), ValueText());
     if (!raw.empty())
         text.SetValue(m_Etiam->SpecificCharacterSet, raw);
     return text;

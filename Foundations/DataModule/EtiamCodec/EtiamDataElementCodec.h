@@ -69,7 +69,8 @@ private:
     bool IsMultiValued() const;
     // The number lists act only on a numeric VR whose multiplicity allows several values.
     bool NumberListApplies() const;
-    template <typename List> EtiamDataElementCodec& EncodeIntegerList(const List& value);
+    // A number list as the text or the binary units its VR keeps.
+    template <typename List> EtiamDataElementCodec& EncodeNumberList(const List& value);
     // The whole value handed over as a byte buffer, with its flags.
     PointerDataType ReadBlock(bool present, bool wordFlagFromVR) const;
     PointerDataType ReadPixelFrame() const;

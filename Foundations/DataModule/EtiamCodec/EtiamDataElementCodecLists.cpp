@@ -7,7 +7,6 @@
 #include "Dictionary/DicomAttributeId.h"
 #include "Dictionary/ValueRepresentation.h"
 #include "EtiamCodec/EtiamDataElement.h"
-#include "EtiamCodec/MachineBytes.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -15,10 +14,8 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 namespace VR = ValueRepresentation;
+using CodecListRules::ByteOrder;
 using CodecListRules::Separator;
-using MachineBytes::ForEachUnit;
-using MachineBytes::Load;
-using MachineBytes::Store;
 
 namespace {
 
@@ -35,142 +32,61 @@ template <typename Indexed, typename Plain> Indexed ByEnumerator(const Plain& pl
 
 // ---- Plain number lists ----
 
+namespace {
+
+const std::uint8_t* BytesOf(const std::string& bytes) {
+    return reinterpret_cast<const std::uint8_t*>(bytes.data());
+}
+
+} // namespace
+
 CodecValue::DoubleList EtiamDataElementCodec::DecodeDoubleList() const {
-    CodecValue::DoubleList list;
     std::string bytes;
     if (!NumberListApplies() || !ReadRawValue(bytes))
-        return list;
-    switch (GetVR()) {
-    case VR::DS:
-        list.FromString(Trim(bytes.substr(0, bytes.find('\0')), ' '), Separator());
-        break;
-    case VR::FL:
-        ForEachUnit(bytes.size(), 4,
-                    [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<float>(bytes, at)); });
-        break;
-    case VR::FD:
-        ForEachUnit(bytes.size(), 8,
-                    [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<double>(bytes, at)); });
-        break;
-    default:
-        break;
-    }
-    return list;
+        return CodecValue::DoubleList();
+    return CodecListRules::DoubleListOfValue(GetVR(), BytesOf(bytes), bytes.size(), ByteOrder::Machine);
 }
 
 EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::DoubleList& value) {
-    if (!NumberListApplies())
-        return *this;
-    std::string bytes;
-    switch (GetVR()) {
-    case VR::DS:
-        WriteText(value.ToString(Separator()));
-        return *this;
-    case VR::FL:
-        for (const auto& entry : value.GetValues())
-            Store(bytes, static_cast<float>(entry.second.GetValue()));
-        break;
-    case VR::FD:
-        for (const auto& entry : value.GetValues())
-            Store(bytes, entry.second.GetValue());
-        break;
-    default:
-        return *this;
-    }
-    WriteRawValue(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    return *this;
+    return EncodeNumberList(value);
 }
 
 CodecValue::IntList EtiamDataElementCodec::DecodeIntList() const {
-    CodecValue::IntList list;
     std::string bytes;
     if (!NumberListApplies() || !ReadRawValue(bytes))
-        return list;
-    switch (GetVR()) {
-    case VR::IS:
-        list.FromString(Trim(bytes.substr(0, bytes.find('\0')), ' '), Separator());
-        break;
-    case VR::SL:
-        ForEachUnit(bytes.size(), 4,
-                    [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<std::int32_t>(bytes, at)); });
-        break;
-    case VR::SS:
-        ForEachUnit(bytes.size(), 2,
-                    [&](unsigned int i, std::size_t at) { list[i].SetValue(Load<std::int16_t>(bytes, at)); });
-        break;
-    case VR::US:
-    case VR::XS:
-        ForEachUnit(bytes.size(), 2, [&](unsigned int i, std::size_t at) {
-            list[i].SetValue(Load<std::uint16_t>(bytes, at));
-        });
-        break;
-    default:
-        break;
-    }
-    return list;
+        return CodecValue::IntList();
+    return CodecListRules::IntListOfValue(GetVR(), BytesOf(bytes), bytes.size(), ByteOrder::Machine);
 }
 
 EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::IntList& value) {
-    return EncodeIntegerList(value);
+    return EncodeNumberList(value);
 }
 
 CodecValue::UIntList EtiamDataElementCodec::DecodeUIntList() const {
-    CodecValue::UIntList list;
     std::string bytes;
     const bool tags = GetVR() == VR::AT && IsMultiValued();
     if ((!NumberListApplies() && !tags) || !ReadRawValue(bytes))
-        return list;
-    switch (GetVR()) {
-    case VR::IS:
-        list.FromString(Trim(bytes.substr(0, bytes.find('\0')), ' '), Separator());
-        break;
-    case VR::UL:
-        ForEachUnit(bytes.size(), 4, [&](unsigned int i, std::size_t at) {
-            list[i].SetValue(Load<std::uint32_t>(bytes, at));
-        });
-        break;
-    case VR::SS:
-    case VR::US:
-    case VR::XS:
-        ForEachUnit(bytes.size(), 2, [&](unsigned int i, std::size_t at) {
-            list[i].SetValue(Load<std::uint16_t>(bytes, at));
-        });
-        break;
-    case VR::AT:
-        // Each tag group first, as the own codec reads them.
-        ForEachUnit(bytes.size(), 4, [&](unsigned int i, std::size_t at) {
-            list[i].SetValue((unsigned(Load<std::uint16_t>(bytes, at)) << 16) |
-                             Load<std::uint16_t>(bytes, at + 2));
-        });
-        break;
-    default:
-        break;
-    }
-    return list;
+        return CodecValue::UIntList();
+    // AT items each with their group first, as the own codec reads them.
+    return CodecListRules::UIntListOfValue(GetVR(), BytesOf(bytes), bytes.size(), ByteOrder::Machine);
 }
 
 EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::UIntList& value) {
-    return EncodeIntegerList(value);
+    return EncodeNumberList(value);
 }
 
-template <typename List> EtiamDataElementCodec& EtiamDataElementCodec::EncodeIntegerList(const List& value) {
+template <typename List> EtiamDataElementCodec& EtiamDataElementCodec::EncodeNumberList(const List& value) {
     if (!NumberListApplies())
         return *this;
-    switch (GetVR()) {
-    case VR::IS:
-        WriteText(value.ToString(Separator()));
+    std::string bytes;
+    switch (CodecListRules::ValueOfList(GetVR(), value, ByteOrder::Machine, bytes)) {
+    case CodecListRules::ListValue::Text:
+        WriteText(bytes);
         break;
-    case VR::SS:
-    case VR::US:
-    case VR::XS: {
-        // Each item's low 16 bits, holes closed up.
-        std::string bytes;
-        for (const auto& entry : value.GetValues())
-            Store(bytes, static_cast<std::uint16_t>(entry.second.GetValue()));
+    case CodecListRules::ListValue::Binary:
         WriteRawValue(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
         break;
-    }
-    default:
+    case CodecListRules::ListValue::None:
         break;
     }
     return *this;
@@ -268,13 +184,10 @@ EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::PersonNam
 
 CodecValue::WStringList EtiamDataElementCodec::DecodeWStringList() const {
     CodecValue::WStringList list;
-    const std::int32_t vr = GetVR();
-    if (!IsMultiValued() || (vr != VR::LO && vr != VR::LT && vr != VR::SH && vr != VR::ST && vr != VR::UT))
+    if (!IsMultiValued() || !CodecListRules::IsCharacterSetText(GetVR()))
         return list;
-    std::string raw = ValueText();
-    const std::string pad(1, VR::PadCharacter(vr));
-    raw = vr == VR::SH || vr == VR::LO ? Trim(raw, pad) : TrimRight(raw, pad);
-    list.FromCharSetString(m_Etiam->SpecificCharacterSet, raw, Separator());
+    list.FromCharSetString(m_Etiam->SpecificCharacterSet,
+                           CodecListRules::WithoutTextPadding(GetVR(), ValueText()), Separator());
     return list;
 }
 
@@ -286,43 +199,26 @@ EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::WStringLi
 // ---- Bytes and zones ----
 
 CodecValue::ByteList EtiamDataElementCodec::DecodeByteList() const {
-    CodecValue::ByteList list;
     std::string bytes;
     if (GetVR() != VR::OB || !ReadRawValue(bytes))
-        return list;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        list[static_cast<unsigned int>(i)].SetValue(static_cast<unsigned char>(bytes[i]));
-    return list;
+        return CodecValue::ByteList();
+    return CodecListRules::ByteListOfValue(GetVR(), BytesOf(bytes), bytes.size());
 }
 
 EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::ByteList& value) {
-    std::string text;
-    for (const auto& entry : value.GetValues()) {
-        if (!entry.second.IsNull())
-            text.push_back(static_cast<char>(entry.second.GetValue()));
-    }
-    WriteText(text);
+    WriteText(CodecListRules::ValueOfByteList(value));
     return *this;
 }
 
 CodecValue::ImageZoneList EtiamDataElementCodec::DecodeImageZones() const {
-    CodecValue::ImageZoneList list;
     std::string bytes;
     if (!ReadRawValue(bytes))
-        return list;
-    ForEachUnit(bytes.size(), 4, [&](unsigned int i, std::size_t at) {
-        list[i].m_Position.SetValue(Load<std::int16_t>(bytes, at));
-        list[i].m_Width.SetValue(Load<std::int16_t>(bytes, at + 2));
-    });
-    return list;
+        return CodecValue::ImageZoneList();
+    return CodecListRules::ImageZonesOfValue(BytesOf(bytes), bytes.size(), ByteOrder::Machine);
 }
 
 EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::ImageZoneList& value) {
-    std::string bytes;
-    for (const auto& entry : value.GetValues()) {
-        Store(bytes, static_cast<std::uint16_t>(entry.second.m_Position.GetValue()));
-        Store(bytes, static_cast<std::uint16_t>(entry.second.m_Width.GetValue()));
-    }
+    const std::string bytes = CodecListRules::ValueOfImageZones(value, ByteOrder::Machine);
     WriteRawValue(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     return *this;
 }

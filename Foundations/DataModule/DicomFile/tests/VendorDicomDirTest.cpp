@@ -4,6 +4,7 @@
 #include "DicomDirTestSupport.h"
 #include "VendorTestSupport.h"
 
+#include "DataSet/DataAdapterFactory.h"
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/TransferDataSet.h"
 #include "DicomFile/EtiamDirDataAdapter.h"
@@ -81,6 +82,33 @@ TEST_F(VendorDicomDir, AnEmptyDirectoryFillsNothingAndSucceeds) {
     // A data set of another kind is refused before the file is opened.
     TransferDataSet transfers;
     EXPECT_FALSE(adapter.Fill(transfers));
+}
+
+// The road of the gallery: the factory's adapter of type 3, driven through the adapter interface
+// alone, writes the DICOMDIR of a folder without a profile, and reads it and an empty one.
+TEST_F(VendorDicomDir, TheFactorysAdapterOfTypeThreeWritesAndReads) {
+    ASSERT_TRUE(RegisterEtiamDirDataAdapter());
+    std::unique_ptr<DataAdapter> empty = CreateDataAdapter(DataAdapterType::EtiamDir, DicomDir());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetAdapterType(), DataAdapterType::EtiamDir);
+    DataCollection<InstanceDataRow*> none;
+    ASSERT_TRUE(VantelDirDataAdapter(DicomDir()).WriteDicomDirFromRows(none));
+    PatientDataSet nothing;
+    EXPECT_TRUE(empty->Fill(nothing));
+    std::filesystem::remove(DicomDir());
+
+    MakeFolder();
+    const std::int32_t profile = NoProfile;
+    std::unique_ptr<DataAdapter> writer = CreateDataAdapter(DataAdapterType::EtiamDir, m_Folder.Path());
+    ASSERT_NE(writer, nullptr);
+    ASSERT_TRUE(writer->WriteDirectory(&profile));
+    std::unique_ptr<DataAdapter> reader = CreateDataAdapter(DataAdapterType::EtiamDir, DicomDir());
+    ASSERT_NE(reader, nullptr);
+    PatientDataSet dataSet;
+    DataCollection<InstanceDataRow*> instances;
+    ASSERT_TRUE(reader->Fill(dataSet, instances, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(instances.GetCount(), 6u);
+    EXPECT_EQ(RowLines(dataSet, true, false), ReadThrough(VantelDirDataAdapter(DicomDir())));
 }
 
 TEST_F(VendorDicomDir, ReadsWhatTheOwnAdapterReads) {
