@@ -44,8 +44,7 @@ bool EtiamStoreDataConnection::Configure() {
     library.etDcmSetVerbose2(verbose);
     library.etDcmSetDebug(debug);
     library.etDcmSetDebug2(debug);
-    library.etDcmSetConnectionTimeout(GetConnectionTimeout() < 1 ? 1 : GetConnectionTimeout());
-    library.etDcmSetTimeout(GetTimeout() < 1 ? 10 : GetTimeout());
+    SetLibraryTimeouts(GetConnectionTimeout(), GetTimeout());
     if (!GetLogPath().empty()) {
         const std::string folder = Utf8ToAnsi(GetLogPath());
         library.etDcmSetLogPath(folder.c_str());

@@ -36,10 +36,7 @@ void EtiamWorkListDataAdapter::SetUpLibrary() const {
     library.etDcmSetDebug(debug);
     // The library's waits are bounded for this peer too: the server record's time-outs, or the
     // defaults of a connection.
-    const int connectionTimeout = GetServer().ConnectionTimeout.GetValue();
-    const int responseTimeout = GetServer().ResponseTimeout.GetValue();
-    library.etDcmSetConnectionTimeout(connectionTimeout < 1 ? 1 : connectionTimeout);
-    library.etDcmSetTimeout(responseTimeout < 1 ? 10 : responseTimeout);
+    SetLibraryTimeouts(GetServer().ConnectionTimeout.GetValue(), GetServer().ResponseTimeout.GetValue());
 }
 
 bool EtiamWorkListDataAdapter::Verify() const {

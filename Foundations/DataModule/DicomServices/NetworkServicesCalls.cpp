@@ -20,6 +20,11 @@ int CallEcho(const DicomServerDataType& server) {
                                   peer.port);
 }
 
+void SetLibraryTimeouts(int connectionTimeout, int responseTimeout) {
+    DcmScu32().etDcmSetConnectionTimeout(connectionTimeout < 1 ? 1 : connectionTimeout);
+    DcmScu32().etDcmSetTimeout(responseTimeout < 1 ? 10 : responseTimeout);
+}
+
 std::string GetLibraryErrorText(int result) {
     const char* text = DcmScu32().etDcmGetErrorString(result);
     return text != nullptr ? std::string(text) : std::string();

@@ -20,6 +20,10 @@ PeerTexts GetPeerTexts(const DicomServerDataType& server);
 // The library's C-ECHO to the peer: 0 on success, else the library's result.
 int CallEcho(const DicomServerDataType& server);
 
+// The library's time-outs, in seconds: a connection time-out below 1 as 1, a response time-out
+// below 1 as 10, so that the library never waits for ever.
+void SetLibraryTimeouts(int connectionTimeout, int responseTimeout);
+
 // The library's text for a result.
 std::string GetLibraryErrorText(int result);
 

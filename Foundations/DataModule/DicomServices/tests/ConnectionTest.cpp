@@ -55,12 +55,7 @@ TEST_F(ConnectionTest, EchoReachesAStorageServerAndReportsWhyItFails) {
     }
     // The invalid title never reached the peer: one association only, the good echo's.
     storage->Stop();
-    const std::string output = storage->Output();
-    std::size_t associations = 0;
-    for (std::size_t at = output.find("Association Received"); at != std::string::npos;
-         at = output.find("Association Received", at + 1))
-        ++associations;
-    EXPECT_EQ(associations, 1u) << output;
+    EXPECT_EQ(CountOf(storage->Output(), "Association Received"), 1u) << storage->Output();
 }
 
 TEST_F(ConnectionTest, TimeOutsBelowOneAreSentAsTheirDefaults) {

@@ -69,6 +69,9 @@ protected:
     std::string m_Received;
 };
 
+// How often the text holds the piece.
+std::size_t CountOf(const std::string& text, const std::string& piece);
+
 // Seconds since `start`.
 double SecondsSince(std::chrono::steady_clock::time_point start);
 

@@ -8,7 +8,10 @@
 #include "DataSet/FileRepositoryDataRow.h"
 #include "DataSet/OwningPatientDataSet.h"
 #include "DataSet/TransferDataSet.h"
+#include "DataSet/DataAdapterFactory.h"
+#include "DicomServices/DicomServicesRegistration.h"
 #include "DicomServices/EtiamStoreDataAdapter.h"
+#include "DicomServices/EtiamWorkListDataAdapter.h"
 #include "DicomServices/EtiamStoreDataConnection.h"
 #include "DicomServices/EtiamStoreInsertDataCommand.h"
 #include "EtiamCodec/EtiamDcmScu32Wrapper.h"
@@ -141,7 +144,6 @@ TEST_F(StoreTest, FilesOfAnAbortedAssociationAreSentOnePlusRetriesTimes) {
     } cases[] = {{0, 1}, {2, 3}, {25, 11}};
     for (const auto& c : cases) {
         SCOPED_TRACE("retry count " + std::to_string(c.retries));
-        TransferDataSet transfers;
         m_Transfers.Clear();
         TransferDataRow* transfer = AddTransfer(paths, AddServer(MakeServer(server->Port(), "STORESCP")));
         EtiamStoreDataAdapter adapter;
@@ -158,11 +160,7 @@ TEST_F(StoreTest, FilesOfAnAbortedAssociationAreSentOnePlusRetriesTimes) {
         }
         // Each pass reached the peer, which aborted on its first file.
         const std::string output = server->Output().substr(before.size());
-        std::size_t requests = 0;
-        for (std::size_t at = output.find("Received Store Request"); at != std::string::npos;
-             at = output.find("Received Store Request", at + 1))
-            ++requests;
-        EXPECT_EQ(requests, std::size_t(c.attempts)) << output;
+        EXPECT_EQ(CountOf(output, "Received Store Request"), std::size_t(c.attempts)) << output;
     }
 }
 
@@ -277,6 +275,33 @@ TEST_F(StoreTest, InvalidCommandsAndConnectionsAreRefused) {
     EXPECT_TRUE(command.IsValid());
     instance->m_SourceFile.SetNull();
     EXPECT_FALSE(command.IsValid()) << "an instance without its file";
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetworkAdapterFactory, MakesTheWorklistAndStorageAdaptersOnceRegistered) {
+    RegisterEtiamNetworkDataAdapters();
+    const DicomServerDataType server = MakeServer(104, "PEER");
+    auto worklist = CreateDataAdapter(DataAdapterType::EtiamWorkList, server);
+    ASSERT_TRUE(worklist);
+    auto* query = dynamic_cast<EtiamWorkListDataAdapter*>(worklist.get());
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->GetServer(), server);
+    EXPECT_EQ(worklist->GetAdapterType(), DataAdapterType::EtiamWorkList);
+
+    auto store = CreateDataAdapter(DataAdapterType::EtiamStore, server);
+    ASSERT_TRUE(store);
+    auto* sender = dynamic_cast<EtiamStoreDataAdapter*>(store.get());
+    ASSERT_NE(sender, nullptr);
+    EXPECT_EQ(sender->GetStoreConnection().GetServer(), server);
+    EXPECT_EQ(store->GetCommand(DataCommandKind::Insert)->GetKind(), DataCommandKind::Insert);
+    EXPECT_NE(dynamic_cast<EtiamStoreInsertDataCommand*>(store->GetCommand(DataCommandKind::Insert)), nullptr);
+
+    auto bare = CreateDataAdapter(DataAdapterType::EtiamStore);
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->GetConnection()->IsValid()) << "no server yet";
 }
 
 } // namespace
