@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -77,6 +80,51 @@ TEST_F(Tables, SixteenBitLookUpStaysInsideItsTable) {
         full[i] = static_cast<uint16_t>(65535 - i);
     ASSERT_TRUE(tools.ApplyLut16u(src.data(), src.data(), full.data(), 65536, 4, 1, src.pitch, src.pitch));
     EXPECT_EQ(src.samples, (std::vector<uint16_t>{65535, 64536, 64535, 0}));
+}
+
+// Rows of every width around the vector blocks, in place and not, with short tables that some rows
+// overrun: each sample must read table[min(sample, last)].
+template <class T>
+void ExpectEntryOfEverySample(BufferTools& tools, const std::vector<uint32_t>& entryCounts) {
+    std::mt19937 random(5);
+    for (const uint32_t entries : entryCounts) {
+        std::vector<T> table(entries);
+        for (T& v : table)
+            v = static_cast<T>(random());
+        for (int32_t width = 0; width <= 70; width += 7)
+            for (const bool inPlace : {false, true}) {
+                TestPlane<T> src(width, 4, 3);
+                // Rows 0 and 2 stay inside the table; rows 1 and 3 have a sample beyond it.
+                src.Randomise(unsigned(width), 0, int32_t(std::min<uint32_t>(entries, 65536) - 1));
+                for (int32_t y = 1; y < 4 && width > 0; y += 2)
+                    src.at(width / 2, y) = std::numeric_limits<T>::max();
+                TestPlane<T> expected = src;
+                for (int32_t y = 0; y < 4; ++y)
+                    for (int32_t x = 0; x < width; ++x)
+                        expected.at(x, y) = table[std::min<uint32_t>(src.at(x, y), entries - 1)];
+                TestPlane<T> dst(width, 4, 3, 9);
+                TestPlane<T>& out = inPlace ? src : dst;
+                if (!inPlace)
+                    for (int32_t y = 0; y < 4; ++y)
+                        for (int32_t x = width; x < width + 3; ++x)
+                            expected.at(x, y) = 9;
+                bool ok;
+                if constexpr (sizeof(T) == 1)
+                    ok = tools.ApplyLut8u(src.data(), out.data(), table.data(), int32_t(entries), width, 4,
+                                          src.pitch, out.pitch);
+                else
+                    ok = tools.ApplyLut16u(src.data(), out.data(), table.data(), int32_t(entries), width, 4,
+                                           src.pitch, out.pitch);
+                ASSERT_TRUE(ok);
+                EXPECT_EQ(out.samples, expected.samples)
+                    << entries << " entries, width " << width << (inPlace ? " in place" : "");
+            }
+    }
+}
+
+TEST_F(Tables, WideRowsReadTheEntryOfEverySampleAndTheLastEntryBeyondTheTable) {
+    ExpectEntryOfEverySample<uint8_t>(tools, {1, 16, 200, 256});
+    ExpectEntryOfEverySample<uint16_t>(tools, {1, 4096, 60000, 65536});
 }
 
 TEST_F(Tables, LookUpRefusesMissingOrEmptyTables) {
