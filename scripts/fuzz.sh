@@ -21,6 +21,9 @@ fi
 table="
 CodecFuzzTarget $work/codec-seeds
 DicomStreamFuzzTarget $work/stream-seeds
+DicomFileAdapterFuzzTarget $work/file-adapter-seeds
+DicomDirFuzzTarget $root/testdata/dicomdir-corpus
+PixelFrameFuzzTarget $root/testdata/pixel-frame-corpus
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 ArchiveServerPortFuzzTarget $root/testdata/tarvos-config-corpus
@@ -29,6 +32,13 @@ SoapAnswerFuzzTarget $work/soap-seeds
 DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus
 FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
 PatientIndexFuzzTarget $root/testdata/patient-index-corpus
+XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
+VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
+Object3DFuzzTarget $root/testdata/object3d-corpus
+ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
+GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
+ZipPackageFuzzTarget $root/testdata/zip-package-corpus
+XmlListFuzzTarget $root/testdata/xml-list-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
@@ -44,6 +54,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build "$build" -j "$jobs" --target $wanted
 
 rm -rf "$work" && mkdir -p "$work/codec-seeds" "$work/stream-seeds" "$work/soap-seeds"
+mkdir -p "$work/file-adapter-seeds"
 # The metadata record reads the user's tooth numbering preference: the run has a registry of its own.
 export ORVANE_REGISTRY_USER_DIR="$work/registry"
 # The image codecs' seeds: each crafted file behind the byte that picks its reader (0 DICOM, 1 BMP, 2 PNM).
@@ -60,6 +71,12 @@ done
 for corpus in dicom-stream-corpus dicom-corpus; do
   for file in "$root/testdata/$corpus"/*; do
     cp "$file" "$work/stream-seeds/$corpus-$(basename "$file")"
+  done
+done
+# The file adapter reads the same files, and its own crafted ones besides.
+for corpus in dicom-file-adapter-corpus dicom-stream-corpus dicom-corpus; do
+  for file in "$root/testdata/$corpus"/*; do
+    cp "$file" "$work/file-adapter-seeds/$corpus-$(basename "$file")"
   done
 done
 

@@ -108,4 +108,5 @@ def main():
                                                   struct.pack("<I", 0xFFFFFFFF) + item(b"") + SEQUENCE_END))
 
 
-main()
+if __name__ == "__main__":
+    main()

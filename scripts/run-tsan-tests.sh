@@ -16,6 +16,7 @@ default_targets=(
   VisualizationThreadTests
   TarvosServerTests
   PooledDatabaseTests
+  DicomFilePixelDataTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

@@ -10,9 +10,24 @@
 
 namespace VolumeParallel {
 
+namespace {
+std::atomic<int> g_WorkerLimit{0};
+} // namespace
+
 int WorkerCount(int items) {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int limit = g_WorkerLimit.load(std::memory_order_relaxed);
+    if (limit > 0)
+        cores = std::min(cores, limit);
     return std::max(1, std::min(items, cores));
+}
+
+void SetWorkerLimit(int limit) {
+    g_WorkerLimit.store(std::max(0, limit), std::memory_order_relaxed);
+}
+
+int GetWorkerLimit() {
+    return g_WorkerLimit.load(std::memory_order_relaxed);
 }
 
 void For(int items, const std::function<void(int, int)>& work) {

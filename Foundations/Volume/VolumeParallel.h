@@ -7,8 +7,13 @@
 // work (out of memory, say) stops the other threads and reaches the caller after all are joined.
 namespace VolumeParallel {
 
-// Threads a run over `items` items uses (at least 1).
+// Threads a run over `items` items uses (at least 1, at most one per core and the limit below).
 int WorkerCount(int items);
+
+// The most threads a run started from now on uses, process-wide; 0 (the start value) for one per
+// core. For measurements, and for a program that leaves cores to others.
+void SetWorkerLimit(int limit);
+int GetWorkerLimit();
 
 // work(item, worker) for every item, worker in 0 .. WorkerCount(items) - 1.
 void For(int items, const std::function<void(int item, int worker)>& work);

@@ -1,12 +1,15 @@
 #include "Visualization/CVisuVolume.h"
 
-#include "VisuCore/VisuExceptions.h"
+#include "VisuCore/ProgressType.h"
 #include "VisuCore/Vector3d.h"
+#include "VisuCore/VisuExceptions.h"
 #include "Visualization/AsyncVolume3DCharger.h"
+#include "Visualization/CVisuPreferences.h"
 #include "Visualization/CVtkExtensionsRef.h"
 #include "Visualization/IVolumeSetupClient.h"
 #include "Visualization/Reformat.h"
 #include "Visualization/SyncVolume3DCharger.h"
+#include "Visualization/VisuFilterProgress.h"
 #include "Visualization/VolumeChargingSettings.h"
 #include "Visualization/VolumeEvent.h"
 #include "Visualization/VolumeImport.h"
@@ -269,6 +272,8 @@ bool CVisuVolume::SetSpacing(double x, double y, double z) {
     m_Pimpl->spacing[0] = x;
     m_Pimpl->spacing[1] = y;
     m_Pimpl->spacing[2] = z;
+    // Every conversion between millimetres and voxels reads the spacing from the preferences.
+    CVisuPreferences::Instance().SetVoxelSpacing(x, y, z);
     m_Pimpl->spacingValid = true;
     return true;
 }
@@ -361,7 +366,8 @@ bool CVisuVolume::ApplyReformat(double spacing, const ReformatPlanes& planes, do
         return false;
     // A charge in progress reads the samples the reformat replaces.
     m_Pimpl->ClearCharger();
-    Reformat reformat(*this, planes, progress);
+    VisuFilterProgress reported(ProgressType::PROGRESS_REFORMAT);
+    Reformat reformat(*this, planes, progress != nullptr ? progress : &reported);
     if (!reformat.Run(m_Pimpl->buffer, spacing, matrix, positions, orientations))
         return false;
     m_Pimpl->DropImport();

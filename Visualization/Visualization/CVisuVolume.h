@@ -91,7 +91,8 @@ public:
     // Re-samples the whole volume along the planes at an isotropic slice spacing (millimetres), replacing
     // the voxels; the matrix accumulates the reformat. On success the geometry is cleared, the changing
     // signal emitted and the new voxels published. False, the volume untouched, for a spacing not above
-    // 0 or an output that would exceed the volume. Progress goes to `progress` when given.
+    // 0 or an output that would exceed the volume. Progress goes to `progress` when given, else to the
+    // application as PROGRESS_REFORMAT.
     bool ApplyReformat(double spacing, const ReformatPlanes& planes, double matrix[16],
                        std::vector<CVisuPoint>& positions, std::vector<std::array<double, 6>>& orientations,
                        FilterProgress* progress = nullptr);

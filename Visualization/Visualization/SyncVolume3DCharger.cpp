@@ -1,6 +1,7 @@
 #include "Visualization/SyncVolume3DCharger.h"
 
-#include "VisuCore/VoidProgress.h"
+#include "VisuCore/ProgressType.h"
+#include "Visualization/VisuFilterProgress.h"
 #include "Visualization/Volume3DReduction.h"
 #include "Visualization/VolumeChargingSettings.h"
 #include "Visualization/VolumeImport.h"
@@ -19,8 +20,8 @@ void SyncVolume3DCharger::SetProgress(FilterProgress* progress) {
 bool SyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, CVolumeBuffer* source) {
     if (source == nullptr)
         return false;
-    VoidProgress silent;
-    FilterProgress& progress = m_Progress != nullptr ? *m_Progress : silent;
+    VisuFilterProgress reported(ProgressType::PROGRESS_FILTER);
+    FilterProgress& progress = m_Progress != nullptr ? *m_Progress : reported;
     const Volume3DReduction plan = Volume3DReduction::Plan(source->GetSize(), Visualization::IsFastCharging());
     auto samples = std::make_unique<CVolumeBuffer>();
     vtkSmartPointer<vtkImageImport> import;

@@ -7,7 +7,7 @@ class FilterProgress;
 // Charges on the calling thread, reporting the reduction's progress.
 class SyncVolume3DCharger : public Volume3DCharger {
 public:
-    // Reports go to `progress` (not owned; none: nothing is reported).
+    // Reports go to `progress` (not owned); without one, to the application as PROGRESS_FILTER.
     explicit SyncVolume3DCharger(FilterProgress* progress = nullptr);
     ~SyncVolume3DCharger() override;
 

@@ -52,6 +52,10 @@ void* VisuCallback::GetCallData() const {
     return m_Pimpl->callData;
 }
 
+void VisuCallback::AbortEvent() {
+    m_Pimpl->command->SetAbortFlag(1);
+}
+
 void VisuCallback::Dispatch(vtkObject* caller, unsigned long eventId, void* callData) {
     m_Pimpl->caller = caller;
     m_Pimpl->callData = callData;

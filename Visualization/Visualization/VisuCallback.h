@@ -29,6 +29,8 @@ protected:
     virtual void Dispatch(vtkObject* caller, unsigned long eventId, void* callData);
     // The event's data (for a progress event a double), null outside an event.
     void* GetCallData() const;
+    // Tells the toolkit to stop passing the current event to further observers.
+    void AbortEvent();
 
 private:
     static void Callback(vtkObject* caller, unsigned long eventId, void* clientData, void* callData);

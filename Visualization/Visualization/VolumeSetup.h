@@ -6,6 +6,9 @@
 // values the visualization manager's volume set-up takes (passed on unchanged).
 struct VolumeSetup {
     struct Rendering {
+        // The manager initialises the volume's window with the four values in this order, as the window's
+        // rescale slope and intercept and then its level and width: the application passes the volume's
+        // rescale values in the first pair and the window to show in the second.
         double level = 0.0;
         double width = 0.0;
         double presetLevel = 0.0;

@@ -1,4 +1,5 @@
 #include "Jpeg/NxDcmtkCodec.h"
+#include "Codec/NxEndOfImage.h"
 
 #include "Jpeg/NxJpegLibrary.h"
 
@@ -28,12 +29,6 @@ const DJCodecParameter& EncodeParameters() {
     return parameters;
 }
 
-// Whether the stream ends with the end-of-image marker, allowing for the pad byte of a DICOM fragment.
-bool EndsWithEndOfImage(const unsigned char* stream, size_t size) {
-    if (size >= 3 && stream[size - 1] == 0)
-        --size;
-    return size >= 2 && stream[size - 2] == 0xFF && stream[size - 1] == 0xD9;
-}
 
 } // namespace
 
@@ -44,14 +39,7 @@ bool NxDcmtkDecodeFrame(int precision, const unsigned char* stream, size_t strea
     // The library asks for more data when the stream ends early; an end-of-image marker lets it finish
     // the frame with what there is. Only such a stream is copied to get one.
     std::vector<unsigned char> completed;
-    if (!EndsWithEndOfImage(stream, streamSize)) {
-        completed.reserve(streamSize + 2);
-        completed.assign(stream, stream + streamSize);
-        completed.push_back(0xFF);
-        completed.push_back(0xD9);
-        stream = completed.data();
-        streamSize = completed.size();
-    }
+    NxCompleteEndOfImage(stream, streamSize, completed);
     std::unique_ptr<DJDecoder> decoder;
     switch (precision) {
     case 8:

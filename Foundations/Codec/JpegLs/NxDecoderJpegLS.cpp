@@ -1,4 +1,5 @@
 #include "JpegLs/NxDecoderJpegLS.h"
+#include "Codec/NxEndOfImage.h"
 
 #include "JpegLs/InterleaveThreePlanes.h"
 
@@ -31,6 +32,7 @@ void Gather(const unsigned char* image, int64_t planeBytes, int components, int 
             out[size_t(x) * size_t(components) + size_t(c)] = plane[x];
     }
 }
+
 
 } // namespace
 
@@ -77,8 +79,14 @@ bool NxDecoderJpegLS::StartDecode() {
         return false;
     m_Stream->m_Image.clear();
     try {
+        // CharLS spins for seconds on a scan that runs out of data before an end-of-image marker; a
+        // cut stream gets one, which ends the scan at once.
+        const unsigned char* data = m_Stream->m_Data;
+        size_t size = m_Stream->m_Size;
+        std::vector<unsigned char> completed;
+        NxCompleteEndOfImage(data, size, completed);
         charls::jpegls_decoder decoder;
-        decoder.source(m_Stream->m_Data, m_Stream->m_Size);
+        decoder.source(data, size);
         decoder.read_header();
         const size_t expected = size_t((bits + 7) / 8) * size_t(channels) * size_t(width) * size_t(height);
         if (decoder.destination_size() != expected)

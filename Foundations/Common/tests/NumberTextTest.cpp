@@ -1,36 +1,17 @@
 #include "Common/NumberText.h"
 
+#include "CommaLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <locale>
 #include <string>
 
 using namespace Foundations::Common;
+using OrvaneTest::CommaLocale;
+using OrvaneTest::GlobalLocale;
 
 namespace {
-
-// A locale like the German one: "," as the decimal separator and "." between groups of three digits.
-// Built from a facet, so the test needs no system locale.
-struct CommaNumpunct : std::numpunct<char> {
-    explicit CommaNumpunct(bool grouping) : m_Grouping(grouping) {}
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return m_Grouping ? "\3" : ""; }
-    bool m_Grouping;
-};
-
-class GlobalLocale {
-public:
-    explicit GlobalLocale(const std::locale& locale) : m_Previous(std::locale::global(locale)) {}
-    ~GlobalLocale() { std::locale::global(m_Previous); }
-
-private:
-    std::locale m_Previous;
-};
-
-std::locale CommaLocale(bool grouping) {
-    return std::locale(std::locale::classic(), new CommaNumpunct(grouping));
-}
 
 struct ReadCase {
     const char* text;

@@ -196,6 +196,15 @@ uint32_t FrameContainerDataType::GetFrameBound() const {
     return m_Frames.empty() ? 0 : m_Frames.rbegin()->first + 1;
 }
 
+std::vector<uint32_t> FrameContainerDataType::GetFrameNumbers() const {
+    std::vector<uint32_t> numbers;
+    numbers.reserve(m_Frames.size());
+    for (const auto& entry : m_Frames) {
+        numbers.push_back(entry.first);
+    }
+    return numbers;
+}
+
 bool FrameContainerDataType::IsIncomplete() const {
     bool incomplete = m_Frames.empty();
     // Walks the stored frames in order: a gap in the numbers or an incomplete frame is enough.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "DataTypes/CoreDataType.h"
 #include "DataTypes/Interlacing.h"
@@ -79,6 +80,8 @@ public:
     // Highest frame number + 1: what users take as the number of frames.
     uint32_t GetFrameBound() const;
     uint32_t GetFrameCount() const { return static_cast<uint32_t>(m_Frames.size()); }
+    // The numbers of the frames held, ascending: a walk that costs the frames, not the bound.
+    std::vector<uint32_t> GetFrameNumbers() const;
     // True when a frame below the bound is missing or incomplete, or a needed attribute is null.
     bool IsIncomplete() const;
     void SetOwnership(bool owns);

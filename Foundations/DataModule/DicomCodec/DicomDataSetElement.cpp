@@ -73,6 +73,8 @@ void DicomDataSetElement::TakeFrom(DicomDataSetElement& other) {
     Length = other.Length;
     Fragment = other.Fragment;
     m_Value = std::move(other.m_Value);
+    m_ItemPlaces = std::move(other.m_ItemPlaces);
+    other.m_ItemPlaces.clear();
 }
 
 void DicomDataSetElement::Clear() {
@@ -85,6 +87,7 @@ void DicomDataSetElement::Clear() {
     Length = 0;
     Fragment = false;
     m_Value.Clear();
+    m_ItemPlaces.clear();
 }
 
 std::uint8_t* DicomDataSetElement::GetBuffer(std::uint32_t size) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Common/SmartBuffer.h"
 #include "Dictionary/DicomAttribute.h"
@@ -70,8 +71,17 @@ public:
     // data, or a Pixel Data element whose frames are written as fragments.
     bool Fragment = false;
 
+    // Where the items of encapsulated pixel data read from the source so far lie (the basic offset
+    // table first), so that frame after frame is found without walking the items from the start.
+    struct ItemPlace {
+        std::int64_t valueOffset;
+        std::uint32_t length;
+    };
+    std::vector<ItemPlace>& ItemPlaces() const { return m_ItemPlaces; }
+
 private:
     mutable SmartBuffer m_Value;
+    mutable std::vector<ItemPlace> m_ItemPlaces;
 };
 
 } // namespace DicomCodecModule

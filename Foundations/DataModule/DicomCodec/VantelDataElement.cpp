@@ -28,6 +28,7 @@ VantelDataElement::~VantelDataElement() = default;
 
 void VantelDataElement::Attach(DicomDataSetElement* element, bool copyHeader) {
     m_Element = element;
+    m_Item = nullptr;
     m_InputStream = nullptr;
     m_ItemReaders = nullptr;
     m_InputBigEndian = false;
@@ -47,6 +48,11 @@ void VantelDataElement::Attach(DicomDataSetElement* element, bool copyHeader) {
             VR = entry.VR;
     }
     m_Codec.SetElement(this);
+}
+
+void VantelDataElement::AttachItem(DicomDataSet* item) {
+    Attach(nullptr, false);
+    m_Item = item;
 }
 
 void VantelDataElement::SetInputStream(IDataStream* stream, DicomItemReaderFactory itemReaders, bool bigEndian) {

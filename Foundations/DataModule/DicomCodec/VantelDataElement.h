@@ -10,6 +10,7 @@ namespace DataModule {
 namespace DataAdapterModule {
 namespace DicomCodecModule {
 
+class DicomDataSet;
 class DicomDataSetElement;
 
 // The own back end's view of one stored element of the own data set: the attribute of its tag,
@@ -35,6 +36,10 @@ public:
     // unknown or UN.
     void Attach(DicomDataSetElement* element, bool copyHeader);
     DicomDataSetElement* GetElement() const { return m_Element; }
+    // Binds the view to an item of a sequence instead of an element, so that it can stand as the
+    // parent of the item's elements; the element binding and the input stream are dropped.
+    void AttachItem(DicomDataSet* item);
+    DicomDataSet* GetItem() const { return m_Item; }
 
     DicomDataElementCodec& GetCodec() override { return m_Codec; }
     const DicomDataElementCodec& GetCodec() const override { return m_Codec; }
@@ -55,6 +60,7 @@ private:
     DicomItemReaderFactory m_ItemReaders = nullptr;
     bool m_InputBigEndian = false;
     DicomDataSetElement* m_Element = nullptr;
+    DicomDataSet* m_Item = nullptr;
     VantelDataElementCodec m_Codec;
 };
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace Orvane {
 namespace DataModule {
@@ -74,17 +75,27 @@ PointerDataType VantelDataElementCodec::ReadFrame() const {
         return PointerDataType();
 
     if (holder->IsUndefinedLength()) {
-        // Item 0 is the basic offset table, item k + 1 holds frame k: one fragment per frame.
-        DicomItemReaderFactory makeReader = m_Vantel->GetItemReaderFactory();
-        std::unique_ptr<DicomItemReader> items = makeReader ? makeReader(*stream) : nullptr;
-        if (!items)
-            return PointerDataType();
-        for (std::int64_t item = 0; item <= std::int64_t(m_Vantel->FrameIndex) + 1; ++item) {
-            std::uint32_t length = 0;
-            if (items->ReadItem(position, length) != DicomItemReader::ItemRead)
+        // Item 0 is the basic offset table, item k + 1 holds frame k: one fragment per frame. The
+        // items are walked once, on from the last one found, and their places kept.
+        std::vector<DicomDataSetElement::ItemPlace>& places = holder->ItemPlaces();
+        const std::size_t wanted = std::size_t(m_Vantel->FrameIndex) + 2;
+        if (places.size() < wanted) {
+            const std::int64_t next = places.empty() ? position : places.back().valueOffset + places.back().length;
+            DicomItemReaderFactory makeReader = m_Vantel->GetItemReaderFactory();
+            std::unique_ptr<DicomItemReader> items =
+                makeReader && stream->Seek(next) ? makeReader(*stream) : nullptr;
+            if (!items)
                 return PointerDataType();
-            count = length;
+            while (places.size() < wanted) {
+                std::int64_t offset = 0;
+                std::uint32_t length = 0;
+                if (items->ReadItem(offset, length) != DicomItemReader::ItemRead)
+                    return PointerDataType();
+                places.push_back({offset, length});
+            }
         }
+        position = places[wanted - 1].valueOffset;
+        count = places[wanted - 1].length;
     } else {
         // The value's length was checked against the file when it was read; a frame larger than the
         // whole value, or one starting past its end, is a caller's lie and allocates nothing.

@@ -214,7 +214,12 @@ int DicomDataStream::ReadElement(bool implicit, DicomDataSetElement& element) {
     const std::int64_t remaining = Remaining();
     if (length != Undefined && remaining >= 0 && std::int64_t(length) > remaining) {
         const std::string where = Format("(%04X,%04X)", group, number);
-        element.Clear();
+        // Pixel data cut off keep where they start, so that the reading can end with them: the
+        // header before them is whole, and frames read from the cut value lack only their end.
+        if (element.Kind == 0 && tag == PixelDataTag)
+            element.ValuePosition = Tell();
+        else
+            element.Clear();
         Fail("the length " + std::to_string(length) + " of " + where + " at offset " +
              Offset(Tell()) + " runs past the end of the data (" + std::to_string(remaining) +
              " bytes remain)");
@@ -290,6 +295,8 @@ bool DicomDataStream::ReadDataSet(CallbackHandler& handler) {
                             Offset(element.Position));
             break;
         case ReadError:
+            if (element.Tag() == PixelDataTag && element.ValuePosition >= 0)
+                handler.OnElement(element, *this);
             return false;
         default:
             return true;

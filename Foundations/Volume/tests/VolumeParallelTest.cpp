@@ -46,3 +46,17 @@ TEST(VolumeParallel, ReportsEverySliceInOrderUntilToldToStop) {
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(reported[static_cast<size_t>(i)], i);
 }
+
+TEST(VolumeParallel, ALimitOfOneRunsEveryItemOnOneWorkerAndZeroLiftsIt) {
+    VolumeParallel::SetWorkerLimit(1);
+    std::atomic<int> otherWorkers{0};
+    VolumeParallel::For(64, [&](int, int worker) {
+        if (worker != 0)
+            ++otherWorkers;
+    });
+    EXPECT_EQ(VolumeParallel::WorkerCount(64), 1);
+    EXPECT_EQ(otherWorkers.load(), 0);
+    VolumeParallel::SetWorkerLimit(0);
+    EXPECT_EQ(VolumeParallel::GetWorkerLimit(), 0);
+    EXPECT_GE(VolumeParallel::WorkerCount(64), 1);
+}

@@ -2,6 +2,7 @@
 #include "TestRecorders.h"
 
 #include "VisuCore/FilterProgress.h"
+#include "VisuCore/ProgressType.h"
 #include "VisuCore/VisuExceptions.h"
 #include "VisuCore/VisuObject.h"
 #include "VisuCore/VoidProgress.h"
@@ -154,6 +155,15 @@ TEST_F(Reformatting, ACoarserSpacingSamplesEveryOtherVoxelAndReports) {
     EXPECT_EQ(progress.fractions.back(), 1.0);
     for (size_t i = 1; i < progress.fractions.size(); ++i)
         EXPECT_GE(progress.fractions[i], progress.fractions[i - 1]);
+}
+
+TEST_F(Reformatting, WithoutASinkTheReformatReportsToTheApplication) {
+    Load(13, 11, 9);
+    TestRecorders::RecordingNotification notification;
+    ASSERT_TRUE(volume.ApplyReformat(1.0, Unturned(), matrix, positions, orientations));
+    ASSERT_GE(notification.progress.size(), 2u);
+    EXPECT_EQ(notification.progress.front(), std::make_pair(0.0, int(ProgressType::PROGRESS_REFORMAT)));
+    EXPECT_EQ(notification.progress.back(), std::make_pair(1.0, int(ProgressType::PROGRESS_REFORMAT)));
 }
 
 TEST_F(Reformatting, AnObliqueCropBoxKeepsItsRegionWithTheLowestValueOutside) {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "VisuCore/CGraphicObjectContainer.h"
+#include "VisuCore/CVisuInterfaceNotification.h"
 #include "VisuCore/FilterProgress.h"
+#include "VisuCore/GlobalFunctions.h"
 #include "VisuCore/VisuObject.h"
+#include "VisuCore/VisuViewInfo.h"
 
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Receivers the tests of the visualization base listen with.
@@ -20,6 +27,81 @@ class RecordingProgress : public FilterProgress {
 public:
     void OnProgress(double fraction, bool*) override { fractions.push_back(fraction); }
     std::vector<double> fractions;
+};
+
+// The application's notifier as the tests see it: each report as one line "Slot(arguments)", progress
+// also as (fraction, kind) pairs. Installed for its lifetime.
+class RecordingNotification : public CVisuInterfaceNotification {
+public:
+    RecordingNotification() { Visualization::SetNotification(this); }
+    ~RecordingNotification() { Visualization::ResetNotification(); }
+    RecordingNotification(const RecordingNotification&) = delete;
+    RecordingNotification& operator=(const RecordingNotification&) = delete;
+
+    void OnProgress(double fraction, int progressType) override {
+        progress.emplace_back(fraction, progressType);
+        Record("OnProgress", fraction, progressType);
+    }
+    void OnCreation(int state, const CGraphicObjectContainer* description, int reason) override {
+        Record("OnCreation", state, Type(description), Set(description), reason);
+    }
+    void OnReplacement(int state, const CGraphicObjectContainer* description, int reason) override {
+        Record("OnReplacement", state, Type(description), Set(description), reason);
+    }
+    void OnDeletion(int objectType, int id) override { Record("OnDeletion", objectType, id); }
+    void OnSplitView(const VisuViewInfo& view, int format) override {
+        Record("OnSplitView", view.GetPipelineType(), format);
+    }
+    void OnVirtualSize(const VisuViewInfo& view) override { Record("OnVirtualSize", view.GetPipelineType()); }
+    void OnThickness(const VisuViewInfo& view, int thickness, int mode) override {
+        Record("OnThickness", view.GetPipelineType(), thickness, mode);
+    }
+    void OnPipelineViewStep(const VisuViewInfo& view, int spacing) override {
+        Record("OnPipelineViewStep", view.GetPipelineType(), spacing);
+    }
+    void OnNumberOfSlicesChanged(int pipelineType, int first, int second, int third) override {
+        Record("OnNumberOfSlicesChanged", pipelineType, first, second, third);
+    }
+    void OnMPRFilter(const float& blend, const std::string& parameters, int filterType) override {
+        Record("OnMPRFilter", blend, parameters, filterType);
+    }
+    void OnZoom(double factor, int pipelineType) override { Record("OnZoom", factor, pipelineType); }
+    void OnObjectLoaded(int setTag, const CGraphicObjectContainer* description) override {
+        Record("OnObjectLoaded", setTag, Type(description));
+    }
+    void OnNoteClicked(int setTag, int objectType, int id) override {
+        Record("OnNoteClicked", setTag, objectType, id);
+    }
+    void OnManipulation(const double& value, const bool& grabbed) override {
+        Record("OnManipulation", value, grabbed);
+    }
+    void OnPlanePosition(const int& pipelineType, const double& position) override {
+        Record("OnPlanePosition", pipelineType, position);
+    }
+    void OnLut2D(int owner, const double* relative, const double* absolute, int cause,
+                 std::string text) override {
+        Record("OnLut2D", owner, relative[0], absolute[1], cause, text);
+    }
+    void OnIncompatibleVolumeMapper(int mapper) override { Record("OnIncompatibleVolumeMapper", mapper); }
+
+    std::vector<std::string> calls;
+    std::vector<std::pair<double, int>> progress;
+
+private:
+    static int Type(const CGraphicObjectContainer* description) {
+        return description != nullptr ? description->objectType : -99;
+    }
+    static int Set(const CGraphicObjectContainer* description) {
+        return description != nullptr ? description->objectSet : -99;
+    }
+    template <class... Values> void Record(const char* slot, const Values&... values) {
+        std::ostringstream text;
+        text << slot << "(";
+        const char* separator = "";
+        ((text << separator << values, separator = ","), ...);
+        text << ")";
+        calls.push_back(text.str());
+    }
 };
 
 } // namespace TestRecorders

@@ -2,6 +2,7 @@
 #include "TestRecorders.h"
 
 #include "VisuCore/FilterProgress.h"
+#include "VisuCore/ProgressType.h"
 #include "VisuCore/VisuObject.h"
 #include "VisuCore/VoidProgress.h"
 #include "Visualization/NxBuffer3DToolsException.h"
@@ -269,6 +270,18 @@ TEST_F(SyncCharging, EarlierImagesStayValidWhenANewChargeReplacesThem) {
     EXPECT_TRUE(charger.CopyTo(charger.GetImageData()));
     EXPECT_FALSE(charger.CopyTo(nullptr));
     EXPECT_FALSE(charger.Load(nullptr, nullptr, nullptr));
+}
+
+TEST_F(SyncCharging, WithoutASinkTheChargeReportsFilterProgressToTheApplication) {
+    CVolumeBuffer source({256, 256, 256}, 2, 12, false);
+    TestVolumes::Fill(source);
+    TestRecorders::RecordingNotification notification;
+    SyncVolume3DCharger charger;
+    ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
+    ASSERT_FALSE(notification.progress.empty());
+    for (const auto& [fraction, kind] : notification.progress)
+        EXPECT_EQ(kind, ProgressType::PROGRESS_FILTER) << fraction;
+    EXPECT_DOUBLE_EQ(notification.progress.back().first, 1.0);
 }
 
 TEST_F(SyncCharging, AVolumeTheReductionCannotTakeShowsAtFullResolution) {

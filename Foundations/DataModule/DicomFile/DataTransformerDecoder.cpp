@@ -1,0 +1,268 @@
+#include "DicomFile/DataTransformerDecoder.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <vector>
+
+#include "DataSet/DataRow.h"
+#include "DataSet/DataRowCategory.h"
+#include "DataSet/ImageDataRow.h"
+#include "DataSet/InstanceDataRow.h"
+#include "DataSet/RawDataDataRow.h"
+#include "DataTypes/ImagePixelDataType.h"
+#include "DicomFile/DataTransformerDecoderFlat.h"
+#include "DicomFile/DataTransformerDecoderJpeg.h"
+#include "DicomFile/DataTransformerDecoderJpeg2000.h"
+#include "DicomFile/DataTransformerDecoderJpegLS.h"
+#include "DicomFile/DataTransformerDecoderRLE.h"
+#include "DicomFile/DataTransformerDecoderTiff.h"
+#include "Volume/VolumeParallel.h"
+
+namespace Orvane {
+namespace DataModule {
+namespace DataTransformerModule {
+
+namespace {
+
+bool IsPowerOfTwo(std::int64_t value) {
+    return value > 0 && (value & (value - 1)) == 0;
+}
+
+std::uint8_t ClampToByte(float value) {
+    // Rounded half up and truncated toward zero, as the conversion has always done.
+    const int rounded = static_cast<int>(value + 0.5f);
+    return static_cast<std::uint8_t>(std::clamp(rounded, 0, 255));
+}
+
+} // namespace
+
+DataTransformerDecoder::DataTransformerDecoder(bool jpegFamily, std::int32_t rowAlignment,
+                                               Interlacing::Enum interlacing)
+    : DataTransformer(jpegFamily), m_RowAlignment(rowAlignment), m_Interlacing(interlacing) {}
+
+DataTransformerDecoder::~DataTransformerDecoder() = default;
+
+std::unique_ptr<DataTransformerDecoder> DataTransformerDecoder::Create(const TransferSyntax::Enum& syntax,
+                                                                       const std::int32_t& rowAlignment,
+                                                                       const Interlacing::Enum& interlacing) {
+    // The alignment is used as a mask.
+    if (!IsPowerOfTwo(std::llabs(static_cast<std::int64_t>(rowAlignment))) || interlacing < Interlacing::Planar ||
+        interlacing > Interlacing::InterlacedReversed) {
+        return nullptr;
+    }
+    switch (syntax) {
+    case TransferSyntax::ImplicitVRLittleEndian:
+    case TransferSyntax::ExplicitVRLittleEndian:
+    case TransferSyntax::ExplicitVRBigEndian:
+        return std::make_unique<DataTransformerDecoderFlat>(rowAlignment, interlacing);
+    case TransferSyntax::JPEGBaseline_Process1:
+    case TransferSyntax::JPEGExtended_Process2_4:
+    case TransferSyntax::JPEGLosslessNonHierarchical_Process14:
+    case TransferSyntax::JPEGLosslessNonHierarchicalFirstOrderPrediction_Process14:
+        return std::make_unique<DataTransformerDecoderJpeg>(rowAlignment, interlacing);
+    case TransferSyntax::JPEGLSLosslessImageCompression:
+    case TransferSyntax::JPEGLSLossyNearLosslessImageCompression:
+        return std::make_unique<DataTransformerDecoderJpegLS>(rowAlignment, interlacing);
+    case TransferSyntax::JPEG2000ImageCompressionLosslessOnly:
+    case TransferSyntax::JPEG2000ImageCompression:
+        return std::make_unique<DataTransformerDecoderJpeg2000>(rowAlignment, interlacing);
+    case TransferSyntax::RLELossless:
+        return std::make_unique<DataTransformerDecoderRLE>(rowAlignment, interlacing);
+    case TransferSyntax::Tiff:
+        return std::make_unique<DataTransformerDecoderTiff>(rowAlignment, interlacing);
+    default:
+        return nullptr;
+    }
+}
+
+bool DataTransformerDecoder::CanDecode(const TransferSyntax::Enum& syntax) {
+    return Create(syntax, 1, Interlacing::Planar) != nullptr;
+}
+
+std::unique_ptr<DataTransformerDecoder> DataTransformerDecoder::CreateForRow(const DataRow& row,
+                                                                             const std::int32_t& rowAlignment,
+                                                                             const Interlacing::Enum& interlacing) {
+    const auto* instance = dynamic_cast<const InstanceDataRow*>(&row);
+    if (instance == nullptr || instance->m_FileMetaInformation.TransferSyntaxUID.IsNull()) {
+        return nullptr;
+    }
+    return Create(instance->m_FileMetaInformation.TransferSyntaxUID.GetValue(), rowAlignment, interlacing);
+}
+
+bool DataTransformerDecoder::ComputeRowPitch(const FrameContainerDataType& frames, std::int32_t& rowPitch) const {
+    const std::int64_t samples = frames.m_SamplesPerPixel.GetValue();
+    const std::int64_t factor = samples >= 2 && m_Interlacing != Interlacing::Planar ? samples : 1;
+    const std::int64_t bytes =
+        std::int64_t(frames.m_Columns.GetValue()) * (frames.m_BitsAllocated.GetValue() / 8) * factor;
+    const std::int64_t alignment = std::llabs(static_cast<std::int64_t>(m_RowAlignment));
+    if (!IsPowerOfTwo(alignment)) {
+        return false;
+    }
+    const std::int64_t padded = (bytes + alignment - 1) & ~(alignment - 1);
+    if (padded > INT32_MAX) {
+        return false;
+    }
+    rowPitch = static_cast<std::int32_t>(m_RowAlignment < 0 ? -padded : padded);
+    return true;
+}
+
+void DataTransformerDecoder::ConvertYbrFullToRgb(const ImagePixelDataType& pixels, std::uint8_t* frame,
+                                                 std::int32_t rowPitch) {
+    const FrameContainerDataType& frames = pixels.m_Frames;
+    if (frame == nullptr || pixels.m_PhotometricInterpretation.IsNull() ||
+        pixels.m_PhotometricInterpretation.GetValue() != PhotometricInterpretation::YBRFull ||
+        frames.m_SamplesPerPixel.GetValue() != 3 || frames.m_BitsAllocated.GetValue() != 8) {
+        return;
+    }
+    const std::int64_t pitch = std::llabs(static_cast<std::int64_t>(rowPitch));
+    const std::int64_t rows = frames.m_Rows.GetValue();
+    const std::int64_t columns = std::min<std::int64_t>(frames.m_Columns.GetValue(), pitch);
+    const std::int64_t planeSize = rows * pitch;
+    for (std::int64_t row = 0; row < rows; ++row) {
+        std::uint8_t* y = frame + row * pitch;
+        std::uint8_t* cb = y + planeSize;
+        std::uint8_t* cr = cb + planeSize;
+        for (std::int64_t column = 0; column < columns; ++column) {
+            const float luma = y[column];
+            const float blue = cb[column] - 128.0f;
+            const float red = cr[column] - 128.0f;
+            y[column] = ClampToByte(luma + 1.402f * red);
+            cb[column] = ClampToByte(luma - 0.34414f * blue - 0.71414f * red);
+            cr[column] = ClampToByte(luma + 1.772f * blue);
+        }
+    }
+}
+
+bool DataTransformerDecoder::PlaceFrame(const ImagePixelDataType& pixels, FrameContainerDataType::Frame& frame,
+                                        PointerDataType& decoded, std::int32_t rowPitch) const {
+    const FrameContainerDataType& frames = pixels.m_Frames;
+    const std::uint32_t samples = frames.m_SamplesPerPixel.GetValue();
+    const bool planar = samples >= 2 && m_Interlacing == Interlacing::Planar;
+    const std::int64_t planeSize =
+        std::int64_t(frames.m_Rows.GetValue()) * std::llabs(static_cast<std::int64_t>(rowPitch));
+    if (decoded.IsNull() || planeSize * (planar ? samples : 1) > decoded.GetSize()) {
+        return false;
+    }
+    // The planes read from the file go: the old block is released and no plane may point into it.
+    frame.Clear();
+    bool placed = true;
+    if (!planar) {
+        placed = frame.SetPlane(decoded.GetData(), decoded.GetSize(), 0, true);
+    } else {
+        auto* start = static_cast<std::uint8_t*>(decoded.GetData());
+        if (!IsJpegFamily()) {
+            ConvertYbrFullToRgb(pixels, start, rowPitch);
+        }
+        for (std::uint32_t k = 0; k < samples && placed; ++k) {
+            placed = frame.SetPlane(start + k * planeSize, static_cast<std::int32_t>(planeSize), k, k == 0);
+        }
+    }
+    if (!placed) {
+        frame.Clear();
+        return false;
+    }
+    // The frame's plane 0 frees the block now.
+    decoded.SetOwnership(false);
+    return true;
+}
+
+bool DataTransformerDecoder::Decode(ImagePixelDataType& pixels) const {
+    FrameContainerDataType& frames = pixels.m_Frames;
+    std::int32_t rowPitch = 0;
+    if (!ComputeRowPitch(frames, rowPitch)) {
+        return false;
+    }
+    std::vector<FrameContainerDataType::Frame*> work;
+    for (const std::uint32_t number : frames.GetFrameNumbers()) {
+        FrameContainerDataType::Frame* frame = frames.FindFrame(number);
+        if (frame != nullptr && !frame->IsIncomplete()) {
+            work.push_back(frame);
+        }
+    }
+    std::atomic<bool> failed{false};
+    // Each frame is decoded by a codec object of its own and touches only its own planes.
+    const auto decodeOne = [&](int item, int) {
+        if (failed.load(std::memory_order_relaxed)) {
+            return;
+        }
+        bool decoded = false;
+        try {
+            PointerDataType buffer;
+            decoded = DecodeFrame(*work[std::size_t(item)], buffer, rowPitch) &&
+                      PlaceFrame(pixels, *work[std::size_t(item)], buffer, rowPitch);
+        } catch (...) {
+            decoded = false;
+        }
+        if (!decoded) {
+            failed = true;
+        }
+    };
+    const int count = static_cast<int>(work.size());
+    if (count == 1) {
+        decodeOne(0, 0);
+    } else if (count > 1) {
+        try {
+            VolumeParallel::For(count, decodeOne);
+        } catch (...) {
+            failed = true;
+        }
+    }
+    if (failed) {
+        return false;
+    }
+    frames.m_RowPitch.SetValue(rowPitch);
+    frames.m_Interlacing.SetValue(m_Interlacing);
+    return true;
+}
+
+bool DataTransformerDecoder::EncapsulatedBytes(const FrameContainerDataType::Frame& frame, const std::uint8_t*& data,
+                                               std::size_t& length) {
+    const PointerDataType* first = frame.GetPlaneEntry(0);
+    if (first == nullptr || first->IsNull() || first->GetSize() <= 0) {
+        return false;
+    }
+    data = static_cast<const std::uint8_t*>(first->GetData());
+    length = std::size_t(first->GetSize());
+    for (std::uint32_t index = 1;; ++index) {
+        const PointerDataType* next = frame.GetPlaneEntry(index);
+        if (next == nullptr || next->IsNull() || static_cast<const std::uint8_t*>(next->GetData()) != data + length) {
+            return true;
+        }
+        length += std::size_t(next->GetSize());
+    }
+}
+
+bool DataTransformerDecoder::DecodeRowPixels(DataRow& row, bool iconsToo, bool ownOnly) const {
+    ImagePixelDataType* own = nullptr;
+    ImagePixelDataType* icon = nullptr;
+    if (row.IsOfCategory(DataRowCategory::Image)) {
+        if (auto* image = dynamic_cast<ImageDataRow*>(&row)) {
+            own = &image->m_ImagePixel;
+            icon = &image->m_IconImage;
+        }
+    } else if (row.IsOfCategory(DataRowCategory::RawData)) {
+        if (auto* raw = dynamic_cast<RawDataDataRow*>(&row)) {
+            icon = &raw->m_IconImage;
+        }
+    }
+    if (own != nullptr && !Decode(*own)) {
+        return false;
+    }
+    if (icon == nullptr || ownOnly) {
+        return true;
+    }
+    const CoreDataType<bool>& encapsulated = icon->m_Frames.m_Encapsulated;
+    if (iconsToo || (!encapsulated.IsNull() && encapsulated.GetValue())) {
+        return Decode(*icon);
+    }
+    return DataTransformerDecoderFlat(m_RowAlignment, m_Interlacing).Decode(*icon);
+}
+
+bool DataTransformerDecoder::DecodeRow(DataRow& row) const {
+    return DecodeRowPixels(row, false, false);
+}
+
+} // namespace DataTransformerModule
+} // namespace DataModule
+} // namespace Orvane

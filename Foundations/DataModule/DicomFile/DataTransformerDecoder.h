@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "DataTypes/FrameContainerDataType.h"
+#include "DataTypes/Interlacing.h"
+#include "DataTypes/TransferSyntax.h"
+#include "DicomFile/DataTransformer.h"
+
+namespace Orvane {
+namespace DataModule {
+class DataRow;
+class ImagePixelDataType;
+class PointerDataType;
+namespace DataTransformerModule {
+
+// Turns the frames of a pixel module, as they were read from a file, into plain sample buffers laid
+// out the way the caller asked: every row padded to a multiple of the row alignment's magnitude
+// (rows stored bottom-up, with a negative row pitch, when the alignment is negative) and the
+// samples of a colour pixel planar (one plane per sample) or interleaved in stored or reversed
+// order. Decoding replaces each frame's planes in place; afterwards the container's row pitch and
+// interlacing describe the new layout.
+//
+// Decoders hold nothing but their two settings: one object may decode any number of frames, on any
+// number of threads at once.
+class DataTransformerDecoder : public DataTransformer {
+public:
+    DataTransformerDecoder(bool jpegFamily, std::int32_t rowAlignment, Interlacing::Enum interlacing);
+    ~DataTransformerDecoder() override;
+
+    // The decoder of a transfer syntax; null for a syntax without one, and for settings that cannot
+    // be honoured (an alignment that is not a power of two in magnitude, an unknown interlacing).
+    static std::unique_ptr<DataTransformerDecoder> Create(const TransferSyntax::Enum& syntax,
+                                                          const std::int32_t& rowAlignment,
+                                                          const Interlacing::Enum& interlacing);
+    static bool CanDecode(const TransferSyntax::Enum& syntax);
+    // Create for the transfer syntax an instance row was read with; null without one.
+    static std::unique_ptr<DataTransformerDecoder> CreateForRow(const DataRow& row,
+                                                                const std::int32_t& rowAlignment,
+                                                                const Interlacing::Enum& interlacing);
+
+    // Every complete frame of the pixel module, in place; missing and incomplete frames are passed
+    // over. Several frames are decoded in parallel. A failed frame fails the whole (frames decoded
+    // already keep their new planes, and the container's pitch and interlacing stay as they were).
+    virtual bool Decode(ImagePixelDataType& pixels) const;
+    // One frame into a new buffer in `out` whose rows lie `rowPitch` bytes apart (negative:
+    // bottom-up), planes of several samples one after the other when the output is planar.
+    virtual bool DecodeFrame(const FrameContainerDataType::Frame& frame, PointerDataType& out,
+                             std::int32_t rowPitch) const = 0;
+    // The pixel modules a row carries: an image's own and its icon, a raw-data row's icon. An icon
+    // not stored encapsulated goes through the native decoder with this one's settings.
+    virtual bool DecodeRow(DataRow& row) const;
+
+    std::int32_t GetRowAlignment() const { return m_RowAlignment; }
+    Interlacing::Enum GetInterlacing() const { return m_Interlacing; }
+    // The row pitch of this decoder's output for the container's frames; false when it does not fit.
+    bool ComputeRowPitch(const FrameContainerDataType& frames, std::int32_t& rowPitch) const;
+
+    // YBR_FULL into RGB, in place, on one decoded planar frame of three 8-bit samples; nothing for
+    // any other pixel module.
+    static void ConvertYbrFullToRgb(const ImagePixelDataType& pixels, std::uint8_t* frame,
+                                    std::int32_t rowPitch);
+
+    // The compressed bytes of a frame: plane 0, with the planes stored right behind it when the frame
+    // was split on reading. False for a frame without them.
+    static bool EncapsulatedBytes(const FrameContainerDataType::Frame& frame, const std::uint8_t*& data,
+                                  std::size_t& length);
+
+protected:
+    // The shared decoding of an image's own pixels, then its icon, or a raw-data row's icon; the
+    // icon through this decoder when it is encapsulated or when `iconsToo` says so, else through a
+    // native one. `ownOnly` leaves the icons alone.
+    bool DecodeRowPixels(DataRow& row, bool iconsToo, bool ownOnly) const;
+
+private:
+    // A decoded frame's buffer as the frame's planes.
+    bool PlaceFrame(const ImagePixelDataType& pixels, FrameContainerDataType::Frame& frame,
+                    PointerDataType& decoded, std::int32_t rowPitch) const;
+
+    const std::int32_t m_RowAlignment;
+    const Interlacing::Enum m_Interlacing;
+};
+
+} // namespace DataTransformerModule
+} // namespace DataModule
+} // namespace Orvane

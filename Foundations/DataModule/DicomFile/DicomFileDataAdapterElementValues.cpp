@@ -1,0 +1,151 @@
+// The element value readers and writers of the file adapter: one typed value at a time between an
+// element of the open file and a field of a row, through the codec of the element's back end.
+#include "DicomFile/DicomFileDataAdapter.h"
+
+#include <type_traits>
+
+#include "DicomCodec/DicomCodecValueTypes.h"
+#include "DicomCodec/DicomDataElementCodec.h"
+
+namespace Orvane {
+namespace DataModule {
+namespace DataAdapterModule {
+namespace DicomCodecModule {
+
+namespace {
+
+// The codec's decode operation of each value type.
+template <typename T> struct CodecDecode;
+#define ORVANE_DEFINE_CODEC_DECODE(type, name)                                                               \
+    template <> struct CodecDecode<CodecValue::type> {                                                       \
+        static CodecValue::type Run(const DicomDataElementCodec& codec) { return codec.Decode##name(); }     \
+    };
+ORVANE_DICOM_CODEC_VALUE_TYPES(ORVANE_DEFINE_CODEC_DECODE)
+#undef ORVANE_DEFINE_CODEC_DECODE
+
+// The value types keep their state under different names: typed values have SetNull and a
+// modified flag, lists are emptied with Clear, person names and byte buffers call their modified
+// flag "present", and a byte buffer becomes null through Reset.
+template <typename T> auto MakeNull(T& value, int) -> decltype(value.SetNull(), void()) {
+    value.SetNull();
+}
+template <typename T> auto MakeNull(T& value, long) -> decltype(value.Clear(), void()) {
+    value.Clear();
+}
+template <typename T> auto MakeNull(T& value, ...) -> decltype(value.Reset(), void()) {
+    value.Reset();
+}
+
+template <typename T>
+auto MarkModified(T& value, bool modified, int) -> decltype(value.SetModified(modified), void()) {
+    value.SetModified(modified);
+}
+template <typename T>
+auto MarkModified(T& value, bool modified, long) -> decltype(value.SetPresent(modified), void()) {
+    value.SetPresent(modified);
+}
+
+template <typename T> auto IsMarkedModified(const T& value, int) -> decltype(value.IsModified()) {
+    return value.IsModified();
+}
+template <typename T> auto IsMarkedModified(const T& value, long) -> decltype(value.IsPresent()) {
+    return value.IsPresent();
+}
+
+// Empty and not modified: what a value read from a file without the element is.
+template <typename T> void MakeAbsent(T& value) {
+    if (!value.IsNull()) {
+        MakeNull(value, 0);
+    }
+    MarkModified(value, false, 0);
+}
+
+} // namespace
+
+template <typename T>
+bool DicomFileDataAdapter::ReadElementValue(const std::int32_t& id, T& value, DicomDataElement* parent) {
+    MakeAbsent(value);
+    std::unique_ptr<DicomDataElement> element = FindElement(id, parent, 0);
+    if (!element) {
+        return true;
+    }
+    value = CodecDecode<T>::Run(element->GetCodec());
+    MarkModified(value, true, 0);
+    return true;
+}
+
+template <typename T>
+bool DicomFileDataAdapter::WriteElementValue(const std::int32_t& id, const T& value,
+                                             const std::int32_t& valueRepresentation,
+                                             DicomDataElement* parent) {
+    const bool null = value.IsNull();
+    if (null && !IsMarkedModified(value, 0)) {
+        return true;
+    }
+    std::unique_ptr<DicomDataElement> element = AddElement(id, parent, false, valueRepresentation);
+    if (!element) {
+        return true;
+    }
+    if (null) {
+        return true;
+    }
+    // Single texts and names go out in the character set the write runs in; lists carry the one
+    // their element was made with.
+    if constexpr (std::is_same_v<T, WStringDataType> || std::is_same_v<T, PersonNameDataType>) {
+        GiveCharacterSet(*element, GetCharacterSet());
+    }
+    element->GetCodec().Encode(value);
+    return true;
+}
+
+template <typename T>
+bool DicomFileDataAdapter::WriteElementValue(const std::int32_t& id, const T& value,
+                                             DicomDataElement* parent) {
+    return WriteElementValue(id, value, 0, parent);
+}
+
+bool DicomFileDataAdapter::ReadDateTimePair(const std::int32_t& dateId, const std::int32_t& timeId,
+                                            DateTimeDataType& value, DicomDataElement* parent) {
+    MakeAbsent(value);
+    std::unique_ptr<DicomDataElement> date = FindElement(dateId, parent, 0);
+    if (!date) {
+        return true;
+    }
+    value.FromString(date->GetCodec().DecodeText(), DateTimeKind::Date);
+    value.SetModified(true);
+    date.reset();
+    if (std::unique_ptr<DicomDataElement> time = FindElement(timeId, parent, 0)) {
+        value.FromString(time->GetCodec().DecodeText(), DateTimeKind::Time);
+    }
+    return true;
+}
+
+bool DicomFileDataAdapter::ReadFrameBytes(const std::int32_t& id, const std::uint32_t& frameNumber,
+                                          const std::uint32_t& frameLength, PointerDataType& value,
+                                          DicomDataElement* parent) {
+    MakeAbsent(value);
+    std::unique_ptr<DicomDataElement> element = FindElement(id, parent, 0);
+    if (!element) {
+        return true;
+    }
+    element->FrameIndex = static_cast<std::int32_t>(frameNumber);
+    element->FrameLength = static_cast<std::int32_t>(frameLength);
+    value = element->GetCodec().DecodePointer();
+    value.SetPresent(true);
+    return true;
+}
+
+#define ORVANE_INSTANTIATE_ELEMENT_VALUE(type, name)                                                         \
+    template bool DicomFileDataAdapter::ReadElementValue<CodecValue::type>(                                  \
+        const std::int32_t&, CodecValue::type&, DicomDataElement*);                                          \
+    template bool DicomFileDataAdapter::WriteElementValue<CodecValue::type>(                                 \
+        const std::int32_t&, const CodecValue::type&, const std::int32_t&, DicomDataElement*);               \
+    template bool DicomFileDataAdapter::WriteElementValue<CodecValue::type>(                                 \
+        const std::int32_t&, const CodecValue::type&, DicomDataElement*);
+ORVANE_DICOM_CODEC_VALUE_TYPES(ORVANE_INSTANTIATE_ELEMENT_VALUE)
+#undef ORVANE_INSTANTIATE_ELEMENT_VALUE
+
+} // namespace DicomCodecModule
+} // namespace DataAdapterModule
+} // namespace DataModule
+} // namespace Orvane

@@ -1,0 +1,112 @@
+#include "DicomFileAdapterFuzzInput.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "DataSet/PatientDataSet.h"
+#include "DicomCodec/DicomDataElementCodec.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "Dictionary/DicomAttributeId.h"
+
+namespace Orvane {
+namespace DataModule {
+namespace DataAdapterModule {
+namespace DicomCodecModule {
+
+namespace {
+
+// Frames above this many bytes are not asked for: the fuzzer hunts for bad reads, not for the large
+// allocations a real image may legitimately need.
+constexpr std::int64_t MaxFrameBytes = 1 << 22;
+
+bool WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return bool(out);
+}
+
+std::int64_t FrameLength(VantelFileDataAdapter& adapter) {
+    NumberDataType<int> rows;
+    NumberDataType<int> columns;
+    NumberDataType<int> bits;
+    NumberDataType<int> samples;
+    adapter.ReadElementValue(DicomAttributeId::Rows, rows, nullptr);
+    adapter.ReadElementValue(DicomAttributeId::Columns, columns, nullptr);
+    adapter.ReadElementValue(DicomAttributeId::BitsAllocated, bits, nullptr);
+    adapter.ReadElementValue(DicomAttributeId::SamplesPerPixel, samples, nullptr);
+    return std::int64_t(rows.GetValue()) * columns.GetValue() * std::max(1, samples.GetValue()) *
+           ((bits.GetValue() + 7) / 8);
+}
+
+// The walk with every element decoded, and each root element and item found again by lookup.
+void Walk(VantelFileDataAdapter& adapter) {
+    int depth = 0;
+    for (DicomDataElement* element = adapter.FirstElement(); element; element = adapter.NextElement()) {
+        element->GetDisplayText(Encoding::UTF8);
+        const DicomDataElementCodec& codec = element->GetCodec();
+        codec.DecodeText();
+        codec.DecodeWStringList();
+        codec.DecodePersonName();
+        codec.DecodeDoubleList();
+        switch (element->ElementKind) {
+        case DataElementKind::Item:
+            ++depth;
+            break;
+        case DataElementKind::ItemEnd:
+            --depth;
+            break;
+        case DataElementKind::Sequence:
+            if (depth == 0) {
+                std::unique_ptr<DicomDataElement> sequence = adapter.FindRootElement(element->Id);
+                for (std::uint32_t index = 0; sequence && index < 3; ++index) {
+                    std::unique_ptr<DicomDataElement> item = adapter.GetItem(sequence.get(), index);
+                    adapter.HasElement(DicomAttributeId::PixelData, item.get());
+                    adapter.FindElement(DicomAttributeId::PixelData, sequence.get(), index);
+                }
+            }
+            break;
+        default:
+            if (depth == 0 && element->Id != DicomAttributeId::Unknown)
+                adapter.FindRootElement(element->Id);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+bool FuzzDicomFileAdapterInput(const std::uint8_t* data, std::size_t size, const std::string& folder) {
+    const std::string path = folder + "/input.dcm";
+    if (!WriteBytes(path, data, size))
+        return false;
+
+    VantelFileDataAdapter adapter(path);
+    PatientDataSet dataSet;
+    const bool filled = adapter.Fill(dataSet);
+
+    if (adapter.OpenWithCharacterSet()) {
+        Walk(adapter);
+        const std::int64_t length = FrameLength(adapter);
+        std::unique_ptr<DicomDataElement> pixels = adapter.FindRootElement(DicomAttributeId::PixelData);
+        adapter.IsEncapsulated(pixels.get());
+        for (std::uint32_t frame = 0; length > 0 && length <= MaxFrameBytes && frame < 3; ++frame) {
+            PointerDataType bytes;
+            adapter.ReadFrameBytes(DicomAttributeId::PixelData, frame, std::uint32_t(length), bytes, nullptr);
+        }
+        adapter.Close(nullptr);
+    }
+
+    VantelFileDataAdapter rewriter(folder + "/rewritten.dcm");
+    if (rewriter.Open(DicomFileDataAdapter::OpenForWriting, path)) {
+        rewriter.WriteElementValue(DicomAttributeId::PatientID, WStringDataType(std::string("FUZZ")),
+                                   nullptr);
+        const TransferSyntax::Enum syntax = TransferSyntax::ExplicitVRBigEndian;
+        rewriter.Close(&syntax);
+    }
+    return filled;
+}
+
+} // namespace DicomCodecModule
+} // namespace DataAdapterModule
+} // namespace DataModule
+} // namespace Orvane

@@ -1,0 +1,140 @@
+// DICOMDIRs judged by DCMTK and dicom3tools: ours pass dciodvfy (Basic Directory IOD) and dcmdump;
+// those dcmmkdir makes read into the same rows as ours for the same folder; and dcmmkdir rebuilt over
+// a folder lists the records ours lists.
+#include "DicomDirTestSupport.h"
+
+#include "ExternalTool.h"
+#include "ScopedTempDir.h"
+
+#include "DataSet/PatientDataSet.h"
+#include "DicomFile/VantelDirDataAdapter.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DicomDirTest;
+using namespace OrvaneTest;
+
+// Two patients, two studies, three series, four CT images and one raw data object, in sub-folders.
+void MakeFolder(const std::string& folder) {
+    std::filesystem::create_directories(folder + "/DATA/P1");
+    std::filesystem::create_directories(folder + "/DATA/P2");
+    InstanceFile a;
+    InstanceFile b = a;
+    b.instanceUid = UidRoot + "1.1.2";
+    b.instanceNumber = 2;
+    InstanceFile c = a;
+    c.seriesUid = UidRoot + "1.2";
+    c.seriesNumber = 2;
+    c.instanceUid = UidRoot + "1.2.1";
+    InstanceFile d;
+    d.patientId = "P2";
+    d.patientName = "Roe^Richard";
+    d.studyUid = UidRoot + "2";
+    d.seriesUid = UidRoot + "2.1";
+    d.instanceUid = UidRoot + "2.1.1";
+    InstanceFile raw = d;
+    raw.sopClass = RawData;
+    raw.modality = "OT";
+    raw.seriesUid = UidRoot + "2.2";
+    raw.seriesNumber = 2;
+    raw.instanceUid = UidRoot + "2.2.1";
+    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P1/IM1", a));
+    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P1/IM2", b));
+    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P1/IM3", c));
+    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P2/IM1", d));
+    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P2/RAW1", raw));
+}
+
+bool WriteOurs(const std::string& folder) {
+    VantelDirDataAdapter adapter(folder);
+    const std::int32_t noProfile = 4;
+    return adapter.WriteDirectory(&noProfile);
+}
+
+std::vector<std::string> ReadRows(const std::string& dicomDir) {
+    PatientDataSet dataSet;
+    VantelDirDataAdapter adapter(dicomDir);
+    EXPECT_TRUE(adapter.Fill(dataSet)) << dicomDir;
+    return RowLines(dataSet);
+}
+
+// The records dcmdump lists: one line per record type and referenced file, in file order.
+std::vector<std::string> DumpedRecords(const std::string& dicomDir) {
+    const std::string dump = ToolOutput({"dcmdump", "+P", "0004,1430", "+P", "0004,1500", dicomDir});
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < dump.size()) {
+        const std::size_t end = dump.find('\n', start);
+        const std::string line =
+            dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::size_t open = line.find('[');
+        const std::size_t close = line.find(']', open);
+        if (open != std::string::npos && close != std::string::npos)
+            lines.push_back(line.substr(open + 1, close - open - 1));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A folder of files with our DICOMDIR; and DCMTK's made for the same files beside it.
+class DicomDirIndependentChecks : public testing::Test {
+protected:
+    void SetUp() override {
+        MakeFolder(m_Folder.Path());
+        ASSERT_TRUE(WriteOurs(m_Folder.Path()));
+    }
+    std::string Ours() const { return m_Folder.File("DICOMDIR"); }
+    // dcmmkdir's DICOMDIR of the folder's files, which it names from the same folder; "" when it fails.
+    std::string Theirs() const {
+        const std::string theirs = m_Folder.File("DCMTKDIR");
+        const ToolResult made =
+            RunTool({"dcmmkdir", "+r", "+id", m_Folder.Path(), "+D", theirs, "DATA"}, ToolErrors::Capture);
+        EXPECT_TRUE(made.Succeeded()) << made.output;
+        return made.Succeeded() ? theirs : std::string();
+    }
+
+    ScopedTempDir m_Folder;
+};
+
+TEST_F(DicomDirIndependentChecks, OursPassesTheBasicDirectoryCheckAndDcmdump) {
+    if (!HaveTool("dciodvfy") || !HaveTool("dcmdump"))
+        GTEST_SKIP() << "dciodvfy or dcmdump is not installed";
+    const ToolResult dump = RunTool({"dcmdump", "-dc", "+E", Ours()}, ToolErrors::Capture);
+    EXPECT_TRUE(dump.Succeeded()) << dump.output;
+    EXPECT_EQ(dump.output.find("E:"), std::string::npos) << dump.output;
+    const ToolResult check = RunTool({"dciodvfy", Ours()}, ToolErrors::Capture);
+    EXPECT_NE(check.output.find("BasicDirectory"), std::string::npos) << check.output;
+    EXPECT_EQ(check.output.find("Error"), std::string::npos) << check.output;
+}
+
+TEST_F(DicomDirIndependentChecks, DcmmkdirsDirectoryReadsIntoTheRowsOfOurs) {
+    if (!HaveTool("dcmmkdir"))
+        GTEST_SKIP() << "dcmmkdir is not installed";
+    const std::vector<std::string> ours = ReadRows(Ours());
+    ASSERT_EQ(ours.size(), 5u);
+    const std::string theirs = Theirs();
+    ASSERT_FALSE(theirs.empty());
+    EXPECT_EQ(ReadRows(theirs), ours);
+}
+
+TEST_F(DicomDirIndependentChecks, DcmmkdirRebuiltOverTheFolderListsTheSameRecords) {
+    if (!HaveTool("dcmmkdir") || !HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmmkdir or dcmdump is not installed";
+    std::vector<std::string> ours = DumpedRecords(Ours());
+    // Thirteen records, five of them with a Referenced File ID.
+    ASSERT_EQ(ours.size(), 18u);
+    const std::string theirs = Theirs();
+    ASSERT_FALSE(theirs.empty());
+    std::vector<std::string> rebuilt = DumpedRecords(theirs);
+    std::sort(ours.begin(), ours.end());
+    std::sort(rebuilt.begin(), rebuilt.end());
+    EXPECT_EQ(rebuilt, ours);
+}
+
+} // namespace

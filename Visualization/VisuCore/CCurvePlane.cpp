@@ -1,0 +1,3 @@
+#include "VisuCore/CCurvePlane.h"
+
+CCurvePlane::~CCurvePlane() = default;

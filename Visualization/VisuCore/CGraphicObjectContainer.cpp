@@ -1,0 +1,3 @@
+#include "VisuCore/CGraphicObjectContainer.h"
+
+CGraphicObjectContainer::~CGraphicObjectContainer() = default;

@@ -1,0 +1,3 @@
+#include "VisuCore/COrthoPlane.h"
+
+COrthoPlane::~COrthoPlane() = default;

@@ -1,0 +1,3 @@
+#include "VisuCore/CPathPlane.h"
+
+CPathPlane::~CPathPlane() = default;

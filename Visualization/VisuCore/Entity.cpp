@@ -1,0 +1,3 @@
+#include "VisuCore/Entity.h"
+
+Visualization::Entities::Entity::~Entity() = default;

@@ -1,0 +1,3 @@
+#include "VisuCore/ISerializable.h"
+
+Visualization::ISerializable::~ISerializable() = default;

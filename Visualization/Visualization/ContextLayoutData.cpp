@@ -1,0 +1,3 @@
+#include "Visualization/ContextLayoutData.h"
+
+ContextLayoutData::~ContextLayoutData() = default;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The application's library-wide requests that travel through the visualization manager's signals
+// to every view, and the reset of a layout type's cut planes.
+namespace Visualization {
+
+// Every 2D view of every layout resets its zoom; false when there is no manager.
+bool ResetZoom2D();
+// The blend and the parameter text of every 2D view's filter. Both throw VisuNullPointerException
+// when there is no manager.
+void SetMPRFilterBlend(const float& blend);
+void SetMPRFilterParameters(const std::string& parameters);
+// Resets the cut-plane manager of the layout type's main kind, unless the type is of the review kind.
+void ResetCutPlanes(int layoutType);
+
+} // namespace Visualization

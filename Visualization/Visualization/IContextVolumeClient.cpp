@@ -1,0 +1,3 @@
+#include "Visualization/IContextVolumeClient.h"
+
+IContextVolumeClient::~IContextVolumeClient() = default;
