@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,73 +18,185 @@ template <class T> inline T* RowAt(T* plane, int32_t pitch, int32_t y) {
     return reinterpret_cast<T*>(reinterpret_cast<Byte*>(plane) + static_cast<ptrdiff_t>(y) * pitch);
 }
 
-// Whether no sample of the row lies beyond the table: the bitwise or of the row is at least its
-// largest sample, and it vectorises where a maximum of unsigned words would not.
-template <class TS> inline bool RowWithinTable(const TS* s, int32_t width, uint32_t entries) {
-    if (entries > std::numeric_limits<TS>::max())
-        return true;
-    uint32_t any = 0;
-    int32_t x = 0;
+struct FlatEnds {
+    uint32_t low = 0, high = 0;
+};
+
+// How many entries from `from` on, stepping by `step` (1 or -1) and at most `reach`, equal `value`;
+// whole vectors are compared where the compiler has SSE2.
+template <class TD> uint32_t RunLength(const TD* t, uint32_t from, int step, uint32_t reach, TD value) {
+    uint32_t n = 0;
 #if defined(__SSE2__)
-    // Four independent chains: one would wait on itself for every vector.
-    constexpr int32_t step = 64 / static_cast<int32_t>(sizeof(TS));
-    if (width >= step) {
-        const auto load = [](const TS* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
-        __m128i a = _mm_setzero_si128(), b = a, c = a, e = a;
-        for (; x + step <= width; x += step) {
-            a = _mm_or_si128(a, load(s + x));
-            b = _mm_or_si128(b, load(s + x + step / 4));
-            c = _mm_or_si128(c, load(s + x + step / 2));
-            e = _mm_or_si128(e, load(s + x + 3 * step / 4));
-        }
-        a = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, e));
-        a = _mm_or_si128(a, _mm_srli_si128(a, 8));
-        a = _mm_or_si128(a, _mm_srli_si128(a, 4));
-        a = _mm_or_si128(a, _mm_srli_si128(a, 2));
-        if constexpr (sizeof(TS) == 1)
-            a = _mm_or_si128(a, _mm_srli_si128(a, 1));
-        any = static_cast<uint32_t>(_mm_cvtsi128_si32(a)) & std::numeric_limits<TS>::max();
+    constexpr uint32_t lanes = 16 / sizeof(TD);
+    const __m128i splat =
+        sizeof(TD) == 1 ? _mm_set1_epi8(static_cast<char>(value)) : _mm_set1_epi16(static_cast<short>(value));
+    while (n + lanes <= reach) {
+        // The vector starts at the entry n steps away, or ends there when stepping down.
+        const TD* p = step > 0 ? t + from + n : t + from - n - (lanes - 1);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, splat)) != 0xFFFF)
+            break;
+        n += lanes;
     }
 #endif
-    for (; x < width; ++x)
-        any |= s[x];
-    return any < entries;
+    while (n < reach && t[step > 0 ? from + n : from - n] == value)
+        ++n;
+    return n;
 }
 
-// The look-ups are independent loads; what bounds them is the number of loads and stores per sample,
-// so the entries are gathered into whole vectors and each vector is stored once.
-template <class TS, class TD> void LookUpRow(const TS* s, TD* d, const TD* t, int32_t width) {
-    int32_t x = 0;
+// The longest runs of equal entries at the two ends of the table: every index up to `low` reads the
+// first entry, every index from `high` on (and beyond the table) the last. Windowing tables are flat
+// outside their window, and most samples of a slice (air, bone) fall there. The scan looks at no more
+// entries than the plane has samples, so that a small plane never pays for a long table; a shorter run
+// than the true one is still a run.
+template <class TD> FlatEnds FindFlatEnds(const TD* t, uint32_t entries, uint64_t samples) {
+    const uint32_t last = entries - 1;
+    const uint32_t reach = static_cast<uint32_t>(std::min<uint64_t>(last, samples));
+    FlatEnds ends;
+    ends.low = last == 0 ? 0 : RunLength(t, 1, 1, reach, t[0]);
+    ends.high = last == 0 ? 0 : last - RunLength(t, last - 1, -1, reach, t[last]);
+    return ends;
+}
+
+template <class TS, class TD>
+inline void LookUpClamped(const TS* s, TD* d, const TD* t, uint32_t last, int32_t n) {
+    for (int32_t x = 0; x < n; ++x)
+        d[x] = t[std::min<uint32_t>(s[x], last)];
+}
+
 #if defined(__SSE2__)
+// Sixteen samples as vectors: one of 8-bit samples, two of 16-bit ones.
+template <class TS> struct Block;
+
+template <> struct Block<uint8_t> {
+    __m128i v;
+    explicit Block(const uint8_t* s) : v(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))) {}
+    static __m128i Splat(uint32_t value) { return _mm_set1_epi8(static_cast<char>(value)); }
+    // Whether every sample is at most `bound` (splatted), or at least it.
+    bool AllAtMost(__m128i bound) const { return IsZero(_mm_subs_epu8(v, bound)); }
+    bool AllAtLeast(__m128i bound) const { return IsZero(_mm_subs_epu8(bound, v)); }
+    static bool IsZero(__m128i x) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_setzero_si128())) == 0xFFFF;
+    }
+};
+
+template <> struct Block<uint16_t> {
+    __m128i a, b;
+    explicit Block(const uint16_t* s)
+        : a(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))),
+          b(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8))) {}
+    static __m128i Splat(uint32_t value) { return _mm_set1_epi16(static_cast<short>(value)); }
+    bool AllAtMost(__m128i bound) const {
+        return IsZero(_mm_or_si128(_mm_subs_epu16(a, bound), _mm_subs_epu16(b, bound)));
+    }
+    bool AllAtLeast(__m128i bound) const {
+        return IsZero(_mm_or_si128(_mm_subs_epu16(bound, a), _mm_subs_epu16(bound, b)));
+    }
+    static bool IsZero(__m128i x) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(x, _mm_setzero_si128())) == 0xFFFF;
+    }
+};
+
+template <class TD> inline void StoreSplat(TD* d, TD value) {
+    if constexpr (sizeof(TD) == 1) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_set1_epi8(static_cast<char>(value)));
+    } else {
+        const __m128i v = _mm_set1_epi16(static_cast<short>(value));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), v);
+    }
+}
+
+// Sixteen look-ups of samples inside the table. They are independent loads; what bounds them is the
+// number of loads and stores per sample, so the entries are gathered into whole vectors and each
+// vector is stored once.
+template <class TS, class TD> inline void Gather16(const TS* s, TD* d, const TD* t) {
     if constexpr (sizeof(TD) == 1) {
         const auto pair = [&](int32_t i) { return static_cast<int>(t[s[i]] | (t[s[i + 1]] << 8)); };
-        for (; x + 16 <= width; x += 16) {
-            __m128i v = _mm_cvtsi32_si128(pair(x));
-            v = _mm_insert_epi16(v, pair(x + 2), 1);
-            v = _mm_insert_epi16(v, pair(x + 4), 2);
-            v = _mm_insert_epi16(v, pair(x + 6), 3);
-            v = _mm_insert_epi16(v, pair(x + 8), 4);
-            v = _mm_insert_epi16(v, pair(x + 10), 5);
-            v = _mm_insert_epi16(v, pair(x + 12), 6);
-            v = _mm_insert_epi16(v, pair(x + 14), 7);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), v);
-        }
+        __m128i v = _mm_cvtsi32_si128(pair(0));
+        v = _mm_insert_epi16(v, pair(2), 1);
+        v = _mm_insert_epi16(v, pair(4), 2);
+        v = _mm_insert_epi16(v, pair(6), 3);
+        v = _mm_insert_epi16(v, pair(8), 4);
+        v = _mm_insert_epi16(v, pair(10), 5);
+        v = _mm_insert_epi16(v, pair(12), 6);
+        v = _mm_insert_epi16(v, pair(14), 7);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
     } else {
-        for (; x + 8 <= width; x += 8) {
-            __m128i v = _mm_cvtsi32_si128(t[s[x]]);
-            v = _mm_insert_epi16(v, t[s[x + 1]], 1);
-            v = _mm_insert_epi16(v, t[s[x + 2]], 2);
-            v = _mm_insert_epi16(v, t[s[x + 3]], 3);
-            v = _mm_insert_epi16(v, t[s[x + 4]], 4);
-            v = _mm_insert_epi16(v, t[s[x + 5]], 5);
-            v = _mm_insert_epi16(v, t[s[x + 6]], 6);
-            v = _mm_insert_epi16(v, t[s[x + 7]], 7);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), v);
+        for (int32_t h = 0; h < 16; h += 8) {
+            __m128i v = _mm_cvtsi32_si128(t[s[h]]);
+            v = _mm_insert_epi16(v, t[s[h + 1]], 1);
+            v = _mm_insert_epi16(v, t[s[h + 2]], 2);
+            v = _mm_insert_epi16(v, t[s[h + 3]], 3);
+            v = _mm_insert_epi16(v, t[s[h + 4]], 4);
+            v = _mm_insert_epi16(v, t[s[h + 5]], 5);
+            v = _mm_insert_epi16(v, t[s[h + 6]], 6);
+            v = _mm_insert_epi16(v, t[s[h + 7]], 7);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + h), v);
         }
     }
+}
 #endif
-    for (; x < width; ++x)
-        d[x] = t[s[x]];
+
+#if defined(__SSE2__)
+// The bounds of the flat ends as vectors. A bound beyond the sample range never holds: the low run then
+// takes every sample, the high one none.
+template <class TS> class FlatBlocks {
+public:
+    explicit FlatBlocks(const FlatEnds& ends)
+        : m_LowAll(ends.low >= Top), m_HighNone(ends.high > Top),
+          m_Low(Block<TS>::Splat(std::min(ends.low, Top))),
+          m_High(Block<TS>::Splat(std::min(ends.high, Top))) {}
+
+    // Which entry every sample of the block reads: 0 the first, 1 the last, -1 not one for all.
+    int Entry(const TS* s) const {
+        const Block<TS> block(s);
+        if (m_LowAll || block.AllAtMost(m_Low))
+            return 0;
+        if (!m_HighNone && block.AllAtLeast(m_High))
+            return 1;
+        return -1;
+    }
+
+private:
+    static constexpr uint32_t Top = std::numeric_limits<TS>::max();
+    bool m_LowAll, m_HighNone;
+    __m128i m_Low, m_High;
+};
+#endif
+
+// One row in blocks of sixteen samples. Rows of a slice start and end in air or beyond the window, so
+// the blocks wholly inside a flat end are looked for from both ends of the row and stored as runs; the
+// blocks between are gathered, or clamped sample by sample where one has a sample beyond the table.
+// Blocks are written from left to right after the ones to their right are read, so that a destination
+// laid over its source of wider samples reads every sample before it is overwritten.
+template <class TS, class TD>
+void LookUpRow(const TS* s, TD* d, const TD* t, uint32_t last, const FlatEnds& ends, int32_t width) {
+    int32_t x = 0;
+#if defined(__SSE2__)
+    const FlatBlocks<TS> flat(ends);
+    const TD runs[2] = {t[0], t[last]};
+    int entry;
+    for (; x + 16 <= width && (entry = flat.Entry(s + x)) >= 0; x += 16)
+        StoreSplat(d + x, runs[entry]);
+    const int32_t tail = x + (width - x) / 16 * 16;
+    int32_t end = tail;
+    while (end - 16 >= x && flat.Entry(s + end - 16) >= 0)
+        end -= 16;
+    const bool clampNone = last >= std::numeric_limits<TS>::max();
+    const __m128i inside = Block<TS>::Splat(std::min<uint32_t>(last, std::numeric_limits<TS>::max()));
+    for (; x < end; x += 16) {
+        if (clampNone || Block<TS>(s + x).AllAtMost(inside))
+            Gather16(s + x, d + x, t);
+        else
+            LookUpClamped(s + x, d + x, t, last, 16);
+    }
+    for (; x < tail; x += 16)
+        StoreSplat(d + x, runs[flat.Entry(s + x)]);
+#else
+    (void)ends;
+#endif
+    LookUpClamped(s + x, d + x, t, last, width - x);
 }
 
 } // namespace
@@ -91,17 +204,24 @@ template <class TS, class TD> void LookUpRow(const TS* s, TD* d, const TD* t, in
 template <class TS, class TD>
 void LookUp(const TS* src, TD* dst, const TD* table, uint32_t entries, int32_t width, int32_t height,
             int32_t srcPitch, int32_t dstPitch) {
-    const uint32_t last = entries - 1;
-    for (int32_t y = 0; y < height; ++y) {
-        const TS* s = RowAt(src, srcPitch, y);
-        TD* d = RowAt(dst, dstPitch, y);
-        if (RowWithinTable(s, width, entries)) {
-            LookUpRow(s, d, table, width);
-        } else {
-            for (int32_t x = 0; x < width; ++x)
-                d[x] = table[std::min<uint32_t>(s[x], last)];
-        }
+    if (width <= 0 || height <= 0)
+        return;
+    const uint64_t samples = uint64_t(width) * uint64_t(height);
+    const FlatEnds ends = FindFlatEnds(table, entries, samples);
+    // A table shorter than the sample range is extended with copies of its last entry, so that no
+    // sample needs its own check; it pays where the plane has more samples than the extended table.
+    constexpr uint64_t span = uint64_t(std::numeric_limits<TS>::max()) + 1;
+    thread_local std::vector<TD> extended;
+    if (entries < span && samples >= span) {
+        extended.resize(span);
+        std::copy(table, table + entries, extended.begin());
+        std::fill(extended.begin() + entries, extended.end(), table[entries - 1]);
+        table = extended.data();
+        entries = static_cast<uint32_t>(span);
     }
+    const uint32_t last = entries - 1;
+    for (int32_t y = 0; y < height; ++y)
+        LookUpRow(RowAt(src, srcPitch, y), RowAt(dst, dstPitch, y), table, last, ends, width);
 }
 
 template void LookUp(const uint8_t*, uint8_t*, const uint8_t*, uint32_t, int32_t, int32_t, int32_t, int32_t);
