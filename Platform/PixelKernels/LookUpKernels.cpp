@@ -1,4 +1,5 @@
 #include "PixelKernels/LookUpKernels.h"
+#include "PixelKernels/VectorAssembly.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -107,34 +108,11 @@ template <class TD> inline void StoreSplat(TD* d, TD value) {
     }
 }
 
-// Sixteen look-ups of samples inside the table. They are independent loads; what bounds them is the
-// number of loads and stores per sample, so the entries are gathered into whole vectors and each
-// vector is stored once.
+// Sixteen look-ups of samples inside the table.
 template <class TS, class TD> inline void Gather16(const TS* s, TD* d, const TD* t) {
-    if constexpr (sizeof(TD) == 1) {
-        const auto pair = [&](int32_t i) { return static_cast<int>(t[s[i]] | (t[s[i + 1]] << 8)); };
-        __m128i v = _mm_cvtsi32_si128(pair(0));
-        v = _mm_insert_epi16(v, pair(2), 1);
-        v = _mm_insert_epi16(v, pair(4), 2);
-        v = _mm_insert_epi16(v, pair(6), 3);
-        v = _mm_insert_epi16(v, pair(8), 4);
-        v = _mm_insert_epi16(v, pair(10), 5);
-        v = _mm_insert_epi16(v, pair(12), 6);
-        v = _mm_insert_epi16(v, pair(14), 7);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
-    } else {
-        for (int32_t h = 0; h < 16; h += 8) {
-            __m128i v = _mm_cvtsi32_si128(t[s[h]]);
-            v = _mm_insert_epi16(v, t[s[h + 1]], 1);
-            v = _mm_insert_epi16(v, t[s[h + 2]], 2);
-            v = _mm_insert_epi16(v, t[s[h + 3]], 3);
-            v = _mm_insert_epi16(v, t[s[h + 4]], 4);
-            v = _mm_insert_epi16(v, t[s[h + 5]], 5);
-            v = _mm_insert_epi16(v, t[s[h + 6]], 6);
-            v = _mm_insert_epi16(v, t[s[h + 7]], 7);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + h), v);
-        }
-    }
+    for (int32_t h = 0; h < 16; h += 16 / int32_t(sizeof(TD)))
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + h),
+                         AssembleVector<TD>([&](int k) -> int { return t[s[h + k]]; }));
 }
 #endif
 

@@ -1,4 +1,5 @@
 #include "PixelKernels/ResizeKernels.h"
+#include "PixelKernels/VectorAssembly.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -37,26 +38,7 @@ inline void Store(void* p, __m128i v) {
 
 // 16 bytes of samples picked from a row: 16 8-bit or 8 16-bit samples.
 template <class T> inline __m128i Gather16Bytes(const T* s, const int32_t* columns) {
-    if constexpr (sizeof(T) == 1) {
-        const auto pair = [&](int k) { return static_cast<int>(s[columns[k]] | (s[columns[k + 1]] << 8)); };
-        __m128i v = _mm_cvtsi32_si128(pair(0));
-        v = _mm_insert_epi16(v, pair(2), 1);
-        v = _mm_insert_epi16(v, pair(4), 2);
-        v = _mm_insert_epi16(v, pair(6), 3);
-        v = _mm_insert_epi16(v, pair(8), 4);
-        v = _mm_insert_epi16(v, pair(10), 5);
-        v = _mm_insert_epi16(v, pair(12), 6);
-        return _mm_insert_epi16(v, pair(14), 7);
-    } else {
-        __m128i v = _mm_cvtsi32_si128(s[columns[0]]);
-        v = _mm_insert_epi16(v, s[columns[1]], 1);
-        v = _mm_insert_epi16(v, s[columns[2]], 2);
-        v = _mm_insert_epi16(v, s[columns[3]], 3);
-        v = _mm_insert_epi16(v, s[columns[4]], 4);
-        v = _mm_insert_epi16(v, s[columns[5]], 5);
-        v = _mm_insert_epi16(v, s[columns[6]], 6);
-        return _mm_insert_epi16(v, s[columns[7]], 7);
-    }
+    return AssembleVector<T>([&](int k) -> int { return s[columns[k]]; });
 }
 #endif
 
