@@ -25,6 +25,7 @@ DicomFileAdapterFuzzTarget $work/file-adapter-seeds
 DicomDirFuzzTarget $root/testdata/dicomdir-corpus
 VendorDicomFuzzTarget $root/testdata/dicom-file-adapter-corpus
 PixelFrameFuzzTarget $root/testdata/pixel-frame-corpus
+WorkListAnswerFuzzTarget $root/testdata/worklist-answer-corpus
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 ArchiveServerPortFuzzTarget $root/testdata/tarvos-config-corpus
