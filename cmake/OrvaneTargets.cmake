@@ -66,6 +66,8 @@ extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }" O
     endif()
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  # The work folder of a target's own (FuzzWorkFolder.h).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport)
 endfunction()
 
 # orvane_link_wx(<target> <components...>)

@@ -37,6 +37,8 @@ VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
 Object3DFuzzTarget $root/testdata/object3d-corpus
 ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
+ZipPackageFuzzTarget $root/testdata/zip-package-corpus
+XmlListFuzzTarget $root/testdata/xml-list-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

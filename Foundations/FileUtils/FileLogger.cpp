@@ -2,6 +2,7 @@
 
 #include "FileUtils/FileUtilsUTF8.h"
 #include "FileUtils/LoggerFileOutputter.h"
+#include "FileUtils/ZipMemoryFile.h"
 #include "TraceLog/Mutex.h"
 #include "TraceLog/TextRoutines.h"
 #include "Win32/FileReplace.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 namespace Foundations::TraceLog {
@@ -45,49 +45,6 @@ std::string WithExtension(const std::string& path, const std::string& extension)
 }
 
 // Drops the newest `keep - 1` of the sorted files and answers the rest.
-// A zip archive held in memory, as minizip's file functions see it.
-struct MemoryArchive {
-    std::string bytes;
-    size_t position = 0;
-
-    static zlib_filefunc64_def Functions(MemoryArchive& archive) {
-        zlib_filefunc64_def functions{};
-        functions.zopen64_file = [](voidpf opaque, const void*, int) -> voidpf { return opaque; };
-        functions.zread_file = [](voidpf, voidpf stream, void* buffer, uLong size) -> uLong {
-            MemoryArchive& self = *static_cast<MemoryArchive*>(stream);
-            if (self.position >= self.bytes.size())
-                return 0;
-            const size_t count = std::min<size_t>(size, self.bytes.size() - self.position);
-            std::memcpy(buffer, self.bytes.data() + self.position, count);
-            self.position += count;
-            return static_cast<uLong>(count);
-        };
-        functions.zwrite_file = [](voidpf, voidpf stream, const void* buffer, uLong size) -> uLong {
-            MemoryArchive& self = *static_cast<MemoryArchive*>(stream);
-            if (self.bytes.size() < self.position + size)
-                self.bytes.resize(self.position + size);
-            std::memcpy(&self.bytes[self.position], buffer, size);
-            self.position += size;
-            return size;
-        };
-        functions.ztell64_file = [](voidpf, voidpf stream) -> ZPOS64_T {
-            return static_cast<MemoryArchive*>(stream)->position;
-        };
-        functions.zseek64_file = [](voidpf, voidpf stream, ZPOS64_T offset, int origin) -> long {
-            MemoryArchive& self = *static_cast<MemoryArchive*>(stream);
-            const ZPOS64_T base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? self.position
-                                  : origin == ZLIB_FILEFUNC_SEEK_END ? self.bytes.size()
-                                                                     : 0;
-            self.position = static_cast<size_t>(base + offset);
-            return 0;
-        };
-        functions.zclose_file = [](voidpf, voidpf) -> int { return 0; };
-        functions.zerror_file = [](voidpf, voidpf) -> int { return 0; };
-        functions.opaque = &archive;
-        return functions;
-    }
-};
-
 std::vector<std::string> OlderThanKept(std::vector<std::string> files, int32_t keep) {
     std::sort(files.begin(), files.end());
     const size_t kept = keep > 1 ? static_cast<size_t>(keep - 1) : 0;
@@ -246,13 +203,11 @@ bool FileLogger::PackFile(const std::string& archive, const std::string& file) {
 
     // The archive is put together in memory and replaces the file whole: a failure on the way leaves
     // the archive that was there as it was.
-    MemoryArchive memory;
+    FileUtilsUTF8::ZipMemoryFile memory;
     const bool existing = FileUtilsUTF8::Exists(archive);
-    if (existing && !FileUtilsUTF8::ReadFileToString(archive, memory.bytes))
+    if (existing && !FileUtilsUTF8::ReadFileToString(archive, memory.Bytes()))
         return false;
-    zlib_filefunc64_def functions = MemoryArchive::Functions(memory);
-    zipFile zip = zipOpen2_64(archive.c_str(), existing ? APPEND_STATUS_ADDINZIP : APPEND_STATUS_CREATE,
-                              nullptr, &functions);
+    zipFile zip = memory.OpenZip(existing);
     if (!zip)
         return false;
     zip_fileinfo info{};
@@ -263,7 +218,7 @@ bool FileLogger::PackFile(const std::string& archive, const std::string& file) {
              zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK;
     packed = zipCloseFileInZip(zip) == ZIP_OK && packed;
     packed = zipClose(zip, nullptr) == ZIP_OK && packed;
-    return packed && FileUtilsUTF8::WriteStringToFile(archive, memory.bytes);
+    return packed && FileUtilsUTF8::WriteStringToFile(archive, memory.Bytes());
 }
 
 } // namespace Foundations::TraceLog

@@ -7,6 +7,11 @@
 #include "Common/SmartBuffer.h"
 #include "DataSet/DataError.h"
 #include "DataSet/DataErrors.h"
+#include "DataSet/DicomServerDataSet.h"
+#include "DataSet/ImplantDataSet.h"
+#include "DataSet/MergeInstanceHierarchy.h"
+#include "DataSet/PatientDataSet.h"
+#include "DataSet/TransferDataSet.h"
 #include "Dicom/NxImageCodecDicom.h"
 #include "DicomFile/VantelDirDataAdapter.h"
 #include "FileUtils/FileLogger.h"
@@ -27,6 +32,11 @@
 #include "Win32/FileReplace.h"
 #include "Win32/RegistryKey.h"
 #include "Win32/TemporaryFile.h"
+#include "XmlCodec/DicomServerXmlDataAdapter.h"
+#include "XmlCodec/ImplantXmlDataAdapter.h"
+#include "XmlCodec/TransferSimpleXmlDataAdapter.h"
+#include "Zip/ZipDataAdapter.h"
+#include "Zip/ZipFunctions.h"
 
 #include "ScopedTempDir.h"
 
@@ -186,6 +196,66 @@ bool SaveDicomDir(const std::string& path, int) {
         .WriteDicomDirFromRows(none);
 }
 
+// An instance package of a presentation state whose custom data differs by variant.
+bool SaveInstancePackage(const std::string& path, int variant) {
+    using namespace Orvane::DataModule;
+    const SOPClass::Enum sopClass = SOPClass::GrayscaleSoftcopyPresentationStateStorageSOPClass;
+    PatientDataSet dataSet;
+    InstanceDataRow* instance = dataSet.NewInstanceRow(sopClass);
+    instance->m_CustomData["item"].AssignBytes("variant " + std::to_string(variant));
+    DataCollection<InstanceDataRow*> instances;
+    return DataAdapterModule::MergeInstanceHierarchy(dataSet, instances, dataSet.NewPatientRow(),
+                                                     dataSet.NewStudyRow(), dataSet.NewSeriesRow(sopClass),
+                                                     dataSet.NewEquipmentRow(sopClass), instance, 0) &&
+           DataAdapterModule::ZipModule::ZipDataAdapter().WriteInstance(instances.GetFirst(), path, nullptr,
+                                                                        nullptr);
+}
+
+// Each entry added to an archive rewrites it whole.
+bool SaveZipEntry(const std::string& path, int variant) {
+    const std::string bytes = "entry " + std::to_string(variant);
+    return Orvane::DataModule::DataAdapterModule::ZipModule::AddZipEntry(path, bytes.data(), bytes.size(),
+                                                                         "entry" + std::to_string(variant));
+}
+
+bool SaveDicomServerList(const std::string& path, int variant) {
+    Orvane::DataModule::DicomServerDataSet servers;
+    Orvane::DataModule::DicomServerDataRow* server = servers.NewDicomServerRow();
+    server->GetDicomServer().CalledPortNumber.SetValue(104 + variant);
+    return servers.AddDicomServer(server) &&
+           Orvane::DataModule::DataAdapterModule::XmlCodecModule::DicomServerXmlDataAdapter(path).Update(
+               servers);
+}
+
+// A new transfer of the queue is written to the request file its document path names.
+bool SaveTransferRequest(const std::string& path, int variant) {
+    using namespace Orvane::DataModule;
+    TransferDataSet set;
+    InstanceDataRow* instance = set.NewInstanceRow(SOPClass::CTImageStorage);
+    DataCollection<InstanceDataRow*> instances;
+    instances.Add(instance);
+    TransferDataRow* transfer = set.NewTransferRow();
+    transfer->Description.SetValue("variant " + std::to_string(variant));
+    transfer->DocumentPath.SetValue(path);
+    return set.AddTransfer(set.NewPatientRow(), set.NewStudyRow(), set.NewSeriesRow(SOPClass::CTImageStorage),
+                           set.NewEquipmentRow(SOPClass::CTImageStorage), instances, transfer,
+                           set.NewDestinationRow(DestinationType::FileRepository)) &&
+           DataAdapterModule::XmlServicesModule::TransferSimpleXmlDataAdapter().Update(set);
+}
+
+bool SaveImplantCatalogue(const std::string& path, int variant) {
+    Orvane::DataModule::ImplantDataSet implants;
+    Orvane::DataModule::WStringDataType name;
+    name.SetValue("model " + std::to_string(variant));
+    Orvane::DataModule::NumberDataType<double> measure;
+    measure.SetValue(10.0 + variant);
+    Orvane::DataModule::NumberDataType<unsigned char> colour;
+    Orvane::DataModule::WStringDataType status;
+    return implants.AddImplant(name, name, name, measure, measure, measure, status, colour, colour, colour) &&
+           Orvane::DataModule::DataAdapterModule::XmlCodecModule::ImplantXmlDataAdapter(path).Update(
+               implants);
+}
+
 const WriterCase kWriters[] = {
     {"Jpeg", "image.jpg", ImageWriter(NxImageCodecId_JPEG)},
     {"Jpeg2000", "image.jp2", ImageWriter(NxImageCodecId_JPEG2000)},
@@ -208,6 +278,11 @@ const WriterCase kWriters[] = {
     {"DicomStream", "stream.dcm", SaveDicomStream},
     {"DataErrorReport", "image.dcm.log", SaveDataErrorReport},
     {"DicomDir", "DICOMDIR", SaveDicomDir},
+    {"InstancePackage", "instance.zip", SaveInstancePackage},
+    {"ZipEntry", "entries.zip", SaveZipEntry},
+    {"DicomServerList", "servers.xml", SaveDicomServerList},
+    {"TransferRequest", "request.xml", SaveTransferRequest},
+    {"ImplantCatalogue", "implants.xml", SaveImplantCatalogue},
 };
 
 std::vector<std::string> Entries(const std::string& folder) {
@@ -264,7 +339,9 @@ TEST_P(WholeFileWriter, WritesWhereALinkPointsAndKeepsTheLink) {
     EXPECT_EQ(Entries(m_Dir.File("real")), realFolder);
 }
 
+// A second write makes what a writer keeps beside its file (the backup of the file it replaced).
 TEST_P(WholeFileWriter, KeepsTheModeOfTheFileItReplaces) {
+    ASSERT_TRUE(GetParam().write(Target(), 0));
     ASSERT_TRUE(GetParam().write(Target(), 0));
     ASSERT_EQ(::chmod(Target().c_str(), 0640), 0);
     const std::string old = ReadFile(Target());
@@ -279,6 +356,7 @@ TEST_P(WholeFileWriter, KeepsTheModeOfTheFileItReplaces) {
 // The failure comes in turn while the bytes go to disk (a full disk) and when the finished file is
 // moved over the target.
 TEST_P(WholeFileWriter, FailureOnTheWayLeavesTheOldFileWholeAndNoTemporaryFile) {
+    ASSERT_TRUE(GetParam().write(Target(), 0));
     ASSERT_TRUE(GetParam().write(Target(), 0));
     const std::string old = ReadFile(Target());
     const std::vector<std::string> folder = Entries(m_Dir.Path());

@@ -37,20 +37,6 @@ bool IsSharedCommand(const DataCommand* command) {
     return command == &SharedCommand(true) || command == &SharedCommand(false);
 }
 
-// The command an update runs for a row in that state; None for any other state.
-DataCommandKind::Enum KindForState(DataRowState::Enum state) {
-    switch (state) {
-    case DataRowState::Added:
-        return DataCommandKind::Insert;
-    case DataRowState::Modified:
-        return DataCommandKind::Update;
-    case DataRowState::Deleted:
-        return DataCommandKind::Delete;
-    default:
-        return DataCommandKind::None;
-    }
-}
-
 // Opens the connection for reading or writing. On failure the error says why: the code given for
 // a connection that does not know its target, else the connection's own error.
 bool OpenConnection(DataConnection* connection, bool forReading, int32_t invalidCode,
@@ -199,7 +185,7 @@ bool DataAdapter::Update(DataSet& dataSet) {
         result = false;
     }
     for (DataRow* row = result ? rows.GetFirst() : nullptr; row != nullptr; row = rows.GetNext()) {
-        const DataCommandKind::Enum kind = KindForState(row->GetState());
+        const DataCommandKind::Enum kind = GetUpdateCommandKind(row->GetState());
         DataCommand* command = kind != DataCommandKind::None ? GetCommand(kind) : nullptr;
         if (command == nullptr) {
             error.Set(DataAdapterErrorCode::UpdateWrongRowState, 0, std::string());
@@ -280,6 +266,19 @@ DataCommand* DataAdapter::GetOwnedCommand(DataCommandKind::Enum kind) const {
 
 void DataAdapter::SetAdapterType(DataAdapterType::Enum type) {
     m_Impl->type = type;
+}
+
+DataCommandKind::Enum GetUpdateCommandKind(DataRowState::Enum state) {
+    switch (state) {
+    case DataRowState::Added:
+        return DataCommandKind::Insert;
+    case DataRowState::Modified:
+        return DataCommandKind::Update;
+    case DataRowState::Deleted:
+        return DataCommandKind::Delete;
+    default:
+        return DataCommandKind::None;
+    }
 }
 
 } // namespace Orvane::DataModule::DataAdapterModule

@@ -10,6 +10,7 @@
 #include "DataSet/DataCollection.h"
 #include "DataSet/DataCommandKind.h"
 #include "DataSet/DataFilter.h"
+#include "DataSet/DataRowState.h"
 #include "DataTypes/SOPClass.h"
 #include "DataTypes/TransferSyntax.h"
 
@@ -139,5 +140,9 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_Impl;
 };
+
+// The command an update runs for a row in that state: insert for Added, update for Modified, delete for
+// Deleted; None for any other state.
+DataCommandKind::Enum GetUpdateCommandKind(DataRowState::Enum state);
 
 } // namespace Orvane::DataModule::DataAdapterModule

@@ -49,6 +49,15 @@ private:
                                                DataAdapterType::Enum type);
 };
 
+// The makers of an adapter class built from the path, or from nothing, for RegisterPathMaker and
+// RegisterBareMaker.
+template <typename AdapterT> std::unique_ptr<DataAdapter> MakeDataAdapterWithPath(const std::string& path) {
+    return std::make_unique<AdapterT>(path);
+}
+template <typename AdapterT> std::unique_ptr<DataAdapter> MakeDataAdapter() {
+    return std::make_unique<AdapterT>();
+}
+
 // The factory under the names its callers use.
 std::unique_ptr<DataAdapter> CreateDataAdapter(const DataAdapterType::Enum& type, const std::string& path);
 std::unique_ptr<DataAdapter> CreateDataAdapter(const DataAdapterType::Enum& type);

@@ -55,6 +55,20 @@ EquipmentDataRow* GetInstanceEquipment(InstanceDataRow* instance) {
     return Lookup<InstanceDataRow, EquipmentDataRow>(instance, &CorePatientDataSet::GetEquipment);
 }
 
+bool GetSeriesHierarchy(SeriesDataRow* series, EquipmentDataRow*& equipment, StudyDataRow*& study,
+                        PatientDataRow*& patient) {
+    equipment = GetSeriesEquipment(series);
+    study = GetSeriesStudy(series);
+    patient = GetStudyPatient(study);
+    if (equipment == nullptr || study == nullptr || patient == nullptr) {
+        equipment = nullptr;
+        study = nullptr;
+        patient = nullptr;
+        return false;
+    }
+    return true;
+}
+
 bool GetSeriesInstances(SeriesDataRow* series, DataCollection<InstanceDataRow*>& instances) {
     instances.Clear();
     const CorePatientDataSet* dataSet = GetOwningPatientDataSet(series);

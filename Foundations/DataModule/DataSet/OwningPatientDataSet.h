@@ -18,6 +18,10 @@ SeriesDataRow* GetInstanceSeries(InstanceDataRow* instance);
 StudyDataRow* GetInstanceStudy(InstanceDataRow* instance);
 PatientDataRow* GetInstancePatient(InstanceDataRow* instance);
 EquipmentDataRow* GetInstanceEquipment(InstanceDataRow* instance);
+// The series' equipment and study and the study's patient, the rows written along with a series;
+// false, with all three null, when one of them is missing.
+bool GetSeriesHierarchy(SeriesDataRow* series, EquipmentDataRow*& equipment, StudyDataRow*& study,
+                        PatientDataRow*& patient);
 // The series' instances, into a collection emptied first; false outside a patient data set.
 bool GetSeriesInstances(SeriesDataRow* series, DataCollection<InstanceDataRow*>& instances);
 

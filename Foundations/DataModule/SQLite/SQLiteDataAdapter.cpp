@@ -271,11 +271,11 @@ bool SQLiteDataAdapter::WriteInstance(InstanceDataRow* row, const std::string& p
     if (row == nullptr || GetOwningPatientDataSet(row) == nullptr) {
         return false;
     }
+    EquipmentDataRow* equipment = nullptr;
+    StudyDataRow* study = nullptr;
+    PatientDataRow* patient = nullptr;
     SeriesDataRow* series = GetInstanceSeries(row);
-    EquipmentDataRow* equipment = GetSeriesEquipment(series);
-    StudyDataRow* study = GetSeriesStudy(series);
-    PatientDataRow* patient = GetStudyPatient(study);
-    if (series == nullptr || equipment == nullptr || study == nullptr || patient == nullptr) {
+    if (!GetSeriesHierarchy(series, equipment, study, patient)) {
         return false;
     }
     m_Impl->path = path;

@@ -34,6 +34,8 @@ public:
     virtual IXmlElement* IterateChildren(IXmlElement* previous) = 0;
     // The first child node of any kind whose name is exactly the text.
     virtual IXmlElement* FirstChild(const std::string& name) = 0;
+    // Whether the node is an element, not text, a comment or other markup.
+    virtual bool IsElement() const = 0;
     // The tag name of an element, the text of a text node.
     virtual std::string GetName() const = 0;
     // False for a null pointer; otherwise whether the attribute exists, the number receiving its

@@ -38,6 +38,8 @@ std::string NormaliseLineEnds(const std::string& text) {
 }
 } // namespace
 
+VantelTiXmlDocument::VantelTiXmlDocument() = default;
+
 VantelTiXmlDocument::VantelTiXmlDocument(int32_t type) {
     const int32_t known = static_cast<uint32_t>(type) < static_cast<uint32_t>(XmlDocumentType::Count)
                               ? type
@@ -90,13 +92,18 @@ bool VantelTiXmlDocument::ParseWhole(const std::string& text) {
         SetError(TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    const std::string terminated = TerminatedForTinyXml(text);
+    Parse(terminated.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
     if (Error()) {
         // TinyXML keeps what it read before the fault: a cut document would pass for a whole one.
         Clear();
         return false;
     }
     return true;
+}
+
+bool VantelTiXmlDocument::ParseText(const std::string& text) {
+    return ParseWhole(text);
 }
 
 bool VantelTiXmlDocument::SaveFile(const std::string& path) const {

@@ -14,6 +14,8 @@ namespace Orvane::DataModule::DataAdapterModule {
 // kind's "type" and "version".
 class VantelTiXmlDocument : public TiXmlDocument {
 public:
+    // An empty document, to be read from a text (ParseText).
+    VantelTiXmlDocument();
     // A new document with the header of the type (an XmlDocumentType; the header of Unknown for a
     // type outside the table). A node that cannot be allocated ends the header there.
     explicit VantelTiXmlDocument(int32_t type);
@@ -27,6 +29,9 @@ public:
     // keeps its mode: the target is replaced only by a complete document. Hides TinyXML's own
     // SaveFile, which writes in place.
     bool SaveFile(const std::string& path) const;
+    // Replaces the content by the text read as XML, never as a file name (texts from outside, such as
+    // the entries of a package); false, with no node left, as for the source constructor.
+    bool ParseText(const std::string& text);
     // The document as TinyXML prints it: four blanks a level, "\n" after each line.
     std::string PrintedText() const;
 

@@ -145,7 +145,7 @@ bool VantelTiXmlElement::AddXml(const std::string& xml) {
     // process on an assertion (a closing tag that turns into character data) or reads on for ever
     // (a zero byte inside an element). Both give the first element of a well-formed text. The text
     // ends at its first zero byte, as for every TinyXML reader.
-    const std::string text = xml.substr(0, xml.find('\0'));
+    const std::string text = XmlCodecModule::TerminatedForTinyXml(xml);
     // Read before linking: a text TinyXML cannot read then marks nothing in the document.
     if (StartsWithElement(text) && XmlCodecModule::IsNestingAcceptable(text)) {
         child->Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
@@ -174,6 +174,10 @@ XmlCodecModule::IXmlElement* VantelTiXmlElement::IterateChildren(IXmlElement* pr
 XmlCodecModule::IXmlElement* VantelTiXmlElement::FirstChild(const std::string& name) {
     TiXmlNode* found = m_Impl->node != nullptr ? m_Impl->node->FirstChild(name) : nullptr;
     return found != nullptr ? Keep(std::make_unique<VantelTiXmlElement>(found)) : nullptr;
+}
+
+bool VantelTiXmlElement::IsElement() const {
+    return m_Impl->node != nullptr && m_Impl->node->ToElement() != nullptr;
 }
 
 std::string VantelTiXmlElement::GetName() const {

@@ -41,6 +41,7 @@ public:
     bool HasChildren() const override;
     IXmlElement* IterateChildren(IXmlElement* previous) override;
     IXmlElement* FirstChild(const std::string& name) override;
+    bool IsElement() const override;
     std::string GetName() const override;
     bool GetAttribute(const std::string& name, int32_t* value) const override;
     bool GetAttribute(const std::string& name, std::string& value) const override;

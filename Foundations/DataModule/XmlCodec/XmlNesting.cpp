@@ -28,6 +28,14 @@ std::string Print(const TiXmlNode& node, bool indented) {
 }
 } // namespace
 
+std::string TerminatedForTinyXml(const std::string& text) {
+    // More zero bytes than the longest character TinyXML steps over.
+    constexpr std::size_t Padding = 8;
+    std::string terminated = text.substr(0, text.find('\0'));
+    terminated.append(Padding, '\0');
+    return terminated;
+}
+
 std::size_t ElementNestingDepth(const std::string& whole) {
     // TinyXML stops at the first zero byte.
     const std::string text = whole.substr(0, whole.find('\0'));

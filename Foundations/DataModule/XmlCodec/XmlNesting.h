@@ -19,6 +19,12 @@ constexpr std::size_t MaxElementNesting = 256;
 std::size_t ElementNestingDepth(const std::string& text);
 bool IsNestingAcceptable(const std::string& text);
 
+// The text as TinyXML may read it: up to its first zero byte, followed by zero bytes. TinyXML steps over
+// the bytes of a character (up to four, as its first byte announces) without looking for the end of
+// the text: a text ending inside a character would be read on beyond its end, into whatever memory
+// follows. Texts from outside are parsed from this copy.
+std::string TerminatedForTinyXml(const std::string& text);
+
 // TinyXML's printer: four blanks a level and "\n" after each line, or compact.
 std::string PrintIndented(const TiXmlNode& node);
 std::string PrintCompact(const TiXmlNode& node);

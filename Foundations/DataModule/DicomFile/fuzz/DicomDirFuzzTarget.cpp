@@ -7,8 +7,8 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const FuzzWorkFolder folder;
-    if (!folder.path.empty())
-        Orvane::DataModule::DataAdapterModule::DicomCodecModule::FuzzDicomDirInput(data, size, folder.path);
+    static const OrvaneTest::FuzzWorkFolder folder;
+    if (!folder.Path().empty())
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::FuzzDicomDirInput(data, size, folder.Path());
     return 0;
 }

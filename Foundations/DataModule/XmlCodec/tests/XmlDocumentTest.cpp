@@ -233,6 +233,27 @@ TEST(XmlDocument, KeepsNothingOfATextItCannotReadWhole) {
     EXPECT_NE(deepEnough.RootElement(), nullptr);
 }
 
+// The text ends inside a character whose first byte announces three; what stands in memory behind the
+// text's end would complete the document.
+TEST(XmlDocument, ATextEndingInsideACharacterIsReadNoFurtherThanItsEnd) {
+    for (const std::string& start :
+         {std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xE0"), std::string("<a b=\"\xE0")}) {
+        std::string text = start + "X\xA0\xA0\"></a>";
+        text.resize(start.size());
+        VantelTiXmlDocument document;
+        EXPECT_FALSE(document.ParseText(text)) << start;
+        EXPECT_EQ(document.RootElement(), nullptr) << start;
+        EXPECT_EQ(VantelTiXmlDocument(text).RootElement(), nullptr) << start;
+
+        std::string xml = start.substr(start.find("<a")) + "X\xA0\xA0\"></a>";
+        xml.resize(xml.find('X'));
+        VantelTiXmlElement parent("p");
+        EXPECT_TRUE(parent.AddXml(xml));
+        EXPECT_EQ(parent.ToString().find('\xA0'), std::string::npos)
+            << "nothing of what stands behind the end";
+    }
+}
+
 TEST(XmlDocument, SavesWholeThroughATemporaryFileKeepingTheMode) {
     ScopedTempDir folder;
     const std::string path = folder.File("list.xml");

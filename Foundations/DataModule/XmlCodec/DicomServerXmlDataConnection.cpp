@@ -1,0 +1,12 @@
+#include "XmlCodec/DicomServerXmlDataConnection.h"
+
+#include "XmlCodec/XmlListKind.h"
+
+namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
+
+DicomServerXmlDataConnection::DicomServerXmlDataConnection(const std::string& path)
+    : XmlFileDataConnection(DataAdapterType::DicomServerXml, kListFileErrors, path) {}
+
+DicomServerXmlDataConnection::~DicomServerXmlDataConnection() = default;
+
+} // namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvane::DataModule::DataAdapterModule::ZipModule {
+
+// Reads a zip archive held in memory through minizip. Archives come from outside: every entry name is
+// checked (IsSafeZipEntryName) before it is handed on, an archive with a name that is not is refused
+// whole, and no entry is taken beyond MaxEntrySize bytes or beyond the size it declares.
+class ZipArchiveReader {
+public:
+    // Entries above this size are refused: packages hold documents and small custom-data items.
+    static constexpr uint64_t MaxEntrySize = uint64_t(256) << 20;
+
+    explicit ZipArchiveReader(std::string bytes);
+    ~ZipArchiveReader();
+    ZipArchiveReader(const ZipArchiveReader&) = delete;
+    ZipArchiveReader& operator=(const ZipArchiveReader&) = delete;
+
+    // Whether the bytes hold an archive minizip can read.
+    bool IsOpen() const;
+    // The name of every entry in archive order (an empty archive gives none). False when an entry's
+    // record cannot be read or its name is refused.
+    bool ListNames(std::vector<std::string>& names);
+    // Every entry's name and bytes, in archive order, each entry read where the listing stands.
+    bool ReadAll(std::vector<std::pair<std::string, std::string>>& entries);
+    // The first entry of that name, compared without regard to letter case (ASCII), as the platform's
+    // archives are read: its declared size, or its bytes.
+    bool GetEntrySize(const std::string& name, uint64_t& size);
+    bool ReadEntry(const std::string& name, std::string& content);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+} // namespace Orvane::DataModule::DataAdapterModule::ZipModule

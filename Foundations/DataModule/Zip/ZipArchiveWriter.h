@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace Orvane::DataModule::DataAdapterModule::ZipModule {
+
+// Puts a zip archive together in memory through minizip. Every entry is stored, not compressed, from
+// an all-zero file record (no time of its own, no attributes), with no extra field and no comment; the
+// archive has no comment.
+class ZipArchiveWriter {
+public:
+    // A new archive, or, given the bytes of one, an archive that adds entries to it.
+    ZipArchiveWriter();
+    explicit ZipArchiveWriter(std::string existing);
+    ~ZipArchiveWriter();
+    ZipArchiveWriter(const ZipArchiveWriter&) = delete;
+    ZipArchiveWriter& operator=(const ZipArchiveWriter&) = delete;
+
+    bool IsOpen() const;
+    // One entry of the bytes (zero bytes included). A name IsSafeZipEntryName refuses is not written.
+    bool Add(const std::string& name, const void* data, std::size_t size);
+    // Ends the archive and gives its bytes; false when an entry or the end could not be written, and
+    // for an archive already finished.
+    bool Finish(std::string& bytes);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+} // namespace Orvane::DataModule::DataAdapterModule::ZipModule

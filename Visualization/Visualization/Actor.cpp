@@ -1,0 +1,7 @@
+#include "Visualization/Actor.h"
+
+namespace Visualization::Core {
+
+Actor::~Actor() = default;
+
+} // namespace Visualization::Core

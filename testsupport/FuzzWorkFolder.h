@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <stdlib.h>
+
+namespace OrvaneTest {
+
+// The folder of a fuzz process's own, for the files a target writes: made under a name nobody can
+// guess, removed with everything in it when the object goes (a target keeps one as a function-local
+// static). Header only: fuzz targets link no test library.
+class FuzzWorkFolder {
+public:
+    FuzzWorkFolder() {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern =
+            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/orvane-fuzz-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (mkdtemp(buffer.data()) != nullptr) {
+            m_Path = buffer.data();
+        }
+    }
+    ~FuzzWorkFolder() {
+        std::error_code ignored;
+        if (!m_Path.empty()) {
+            std::filesystem::remove_all(m_Path, ignored);
+        }
+    }
+    FuzzWorkFolder(const FuzzWorkFolder&) = delete;
+    FuzzWorkFolder& operator=(const FuzzWorkFolder&) = delete;
+
+    // The process's folder, made on first use; a run that cannot make it stops at once.
+    static const FuzzWorkFolder& Process() {
+        static const FuzzWorkFolder folder;
+        if (folder.Path().empty()) {
+            std::abort();
+        }
+        return folder;
+    }
+
+    // Empty when the folder could not be made.
+    const std::string& Path() const { return m_Path; }
+    std::string File(const std::string& name) const { return m_Path + "/" + name; }
+    // The names of what the folder holds, in no order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(m_Path, error), end; !error && it != end;
+             it.increment(error)) {
+            names.push_back(it->path().filename().string());
+        }
+        return names;
+    }
+    // Removes everything in the folder, keeping the folder.
+    void Empty() const {
+        std::error_code ignored;
+        for (const std::string& name : Names()) {
+            std::filesystem::remove_all(File(name), ignored);
+        }
+    }
+
+private:
+    std::string m_Path;
+};
+
+} // namespace OrvaneTest
