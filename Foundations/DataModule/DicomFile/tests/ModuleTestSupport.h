@@ -128,7 +128,9 @@ inline std::string DumpValue(const std::string& line) {
     if (open != std::string::npos && close != std::string::npos && close > open)
         return line.substr(open + 1, close - open - 1);
     const std::size_t start = line.find(") ") + 5;
-    return line.substr(start, line.find('#') - start);
+    std::string value = line.substr(start, line.find('#') - start);
+    value.erase(value.find_last_not_of(' ') + 1);
+    return value;
 }
 
 inline void SkipWithoutDcmdump() {
