@@ -2,8 +2,6 @@
 // windows and the icon's own encoding.
 #include "ModuleTestSupport.h"
 
-#include "PixelTestSupport.h"
-
 #include "DataTypes/ImagePixelDataType.h"
 
 namespace {
@@ -118,13 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, Windows,
                          ::testing::Values(WindowCase{"two centres one width", "40\\300", "400", {}},
                                            WindowCase{"two of each", "40\\300", "400\\1500", {40, 300}},
                                            WindowCase{"a centre without width", "40", "", {}}),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+                         CaseName<WindowCase>);
 
 TEST_F(PixelModuleFiles, WindowsAreWrittenAsCentresAndWidthsWithoutExplanations) {
     const std::string path = folder.File("written-windows.dcm");
@@ -207,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameModeCase{"grey_words", 1, -1, 16, AllFrames, true, 6, false},
                       FrameModeCase{"bits_not_whole_bytes_fail", 1, -1, 12, AllFrames, false, 0, false},
                       FrameModeCase{"flags_0_read_no_pixel_data", 1, -1, 8, 0, true, 0, false}),
-    [](const ::testing::TestParamInfo<FrameModeCase>& info) { return std::string(info.param.what); });
+    CaseName<FrameModeCase>);
 
 TEST_F(PixelModuleFiles, AnIconBesideAJpegImageIsStoredNative) {
     const std::string path = folder.File("icon.dcm");

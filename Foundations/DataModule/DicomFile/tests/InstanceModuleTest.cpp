@@ -2,8 +2,6 @@
 // general image module: what Fill makes of a file and what the writers put in one.
 #include "ModuleTestSupport.h"
 
-#include "PixelTestSupport.h"
-
 #include "DataSet/DxImageDataRow.h"
 #include "DataSet/InstanceCustomDataType.h"
 #include "DataSet/PatientDataSet.h"
@@ -32,6 +30,17 @@ private:
     Bytes m_Bytes;
 };
 
+// A single-frame CT image without pixel data, in implicit VR without file meta information.
+std::string RawCtImage() {
+    return ImplicitBody()
+        .Add(0x0008, 0x0008, "ORIGINAL\\PRIMARY\\AXIAL")
+        .Uid(0x0008, 0x0016, CtImage)
+        .Uid(0x0008, 0x0018, InstanceUid)
+        .Add(0x0008, 0x0060, "CT")
+        .Add(0x0010, 0x0010, "A long enough name^for a file of more than 132 bytes")
+        .str();
+}
+
 struct Filled {
     PatientDataSet dataSet;
     DataCollection<InstanceDataRow*> instances;
@@ -51,14 +60,7 @@ protected:
 
 TEST_F(InstanceFiles, AFileWithoutFileMetaInformationTakesItFromTheInstance) {
     const std::string path = folder.File("raw.dcm");
-    WriteFile(path, ImplicitBody()
-                        .Add(0x0008, 0x0008, "ORIGINAL\\PRIMARY\\AXIAL")
-                        .Uid(0x0008, 0x0016, CtImage)
-                        .Uid(0x0008, 0x0018, InstanceUid)
-                        .Add(0x0008, 0x0060, "CT")
-                        .Add(0x0010, 0x0010, "A long enough name^for a file of more than 132 bytes")
-                        .Add(0x0010, 0x0020, "ID-1")
-                        .str());
+    WriteFile(path, RawCtImage());
     Filled filled;
     Fill(path, 0, 0, filled);
     ASSERT_TRUE(filled.ok);
@@ -71,12 +73,7 @@ TEST_F(InstanceFiles, AFileWithoutFileMetaInformationTakesItFromTheInstance) {
 
 TEST_F(InstanceFiles, TheFirstFrameMustLieInsideTheImage) {
     const std::string path = folder.File("single.dcm");
-    WriteFile(path, ImplicitBody()
-                        .Add(0x0008, 0x0008, "ORIGINAL\\PRIMARY\\AXIAL")
-                        .Uid(0x0008, 0x0016, CtImage)
-                        .Uid(0x0008, 0x0018, InstanceUid)
-                        .Add(0x0010, 0x0010, "A long enough name^for a file of more than 132 bytes")
-                        .str());
+    WriteFile(path, RawCtImage());
     for (const auto& [frame, ok] : std::vector<std::pair<std::int32_t, bool>>{{0, true}, {1, false}, {-1, false}}) {
         Filled filled;
         Fill(path, 0, frame, filled);
@@ -197,13 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         CustomReadCase{"a length past the value is cut to the value", {{"long", 1000, "abcd"}}, {{"long", "abcd"}},
                        true, "abcd"},
         CustomReadCase{"a length short of the value cuts it", {{"short", 2, "abcd"}}, {{"short", "ab"}}, true, "ab"}),
-    [](const ::testing::TestParamInfo<CustomReadCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+    CaseName<CustomReadCase>);
 
 TEST_F(InstanceFiles, WrittenCustomDataNamesItsCreatorAtTheTopAndInEveryItemInKeyOrder) {
     const std::string path = folder.File("written-custom.dcm");

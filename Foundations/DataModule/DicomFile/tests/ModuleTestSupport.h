@@ -13,6 +13,7 @@
 #include "FileAdapterTestSupport.h"
 
 #include "ExternalTool.h"
+#include "PixelTestSupport.h"
 
 #include "DicomFile/DataTransformerEncoder.h"
 #include "DicomFile/DicomFileDataAdapterSequences.h"
@@ -23,6 +24,7 @@ namespace ModuleTest {
 using namespace AdapterTest;
 using namespace OrvaneTest;
 using DataTransformerModule::DataTransformerEncoder;
+using PixelTest::CaseName;
 
 // The file adapter with its module mappings open to the tests.
 class ModuleAdapter : public VantelFileDataAdapter {

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {Id::FrameOfReferenceUID, Id::PositionReferenceIndicator}},
         SeriesVariantCase{"CR", Make<CrSeriesDataRow>(), {Id::FilterType, Id::PlateType, Id::ViewPosition}},
         SeriesVariantCase{"PresentationState", Make<PresentationStateSeriesDataRow>(), {}}),
-    [](const ::testing::TestParamInfo<SeriesVariantCase>& info) { return std::string(info.param.what); });
+    CaseName<SeriesVariantCase>);
 
 TEST_F(ModuleFiles, ADxDetectorReadFromOlderTagsIsWrittenBackUnderTheStandardOnes) {
     Bytes body;
@@ -227,13 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TemperatureCase{"none above 0", {-4, 0}, {}, 0, true, 0},
                       TemperatureCase{"voltages only", {}, {12, 5}, 0, true, 0},
                       TemperatureCase{"no private lists", {}, {}, 0, false, 0}),
-    [](const ::testing::TestParamInfo<TemperatureCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (c == ' ')
-                c = '_';
-        return name;
-    });
+    CaseName<TemperatureCase>);
 
 TEST_F(ModuleFiles, ASecondaryCaptureDeviceSurvivesARoundTrip) {
     const std::string path = folder.File("sc.dcm");

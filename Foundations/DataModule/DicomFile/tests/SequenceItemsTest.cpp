@@ -137,13 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                               return codes;
                           },
                           3}),
-    [](const ::testing::TestParamInfo<SequenceWriteCase>& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    CaseName<SequenceWriteCase>);
 
 TEST_F(SequenceFiles, PersonNamesWithAnEmptyMiddleValueKeepTheirPositions) {
     const std::string source = folder.File("names.dcm");
