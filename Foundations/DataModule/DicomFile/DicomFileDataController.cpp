@@ -9,6 +9,10 @@ DicomFileDataController::DicomFileDataController() = default;
 
 DicomFileDataController::~DicomFileDataController() = default;
 
+bool DicomFileDataController::CheckInstance(InstanceDataRow&) {
+    return true;
+}
+
 } // namespace DicomCodecModule
 } // namespace DataAdapterModule
 } // namespace DataModule

@@ -4,6 +4,7 @@
 
 namespace Orvane {
 namespace DataModule {
+class InstanceDataRow;
 namespace DataAdapterModule {
 namespace DicomCodecModule {
 
@@ -13,6 +14,10 @@ class DicomFileDataController : public DicomDataController {
 public:
     DicomFileDataController();
     ~DicomFileDataController() override;
+
+    // Checks and completes the instance row about to be written (its file meta information among
+    // its values); false stops the write. Accepts every row as it is here.
+    virtual bool CheckInstance(InstanceDataRow& row);
 };
 
 } // namespace DicomCodecModule
