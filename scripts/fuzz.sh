@@ -42,6 +42,7 @@ LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
+DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
