@@ -138,9 +138,9 @@ TEST_F(FileSystemSource, InputsThatResolveToNoVolumeLeaveTheUidEmpty) {
 TEST_F(FileSystemSource, ChecksSetTheirErrorCodes) {
     IOFSWrapper source(Volume(), "V", "1");
     const std::string base = "/" + std::string(255, 'x');
-    EXPECT_FALSE(source.CheckPathLength(wxFileName(Wx(base + "/abcd"))));   // 260
+    EXPECT_FALSE(source.CheckPathLength(wxFileName(Wx(base + "/abc"))));   // 260
     EXPECT_EQ(0, source.GetErrorCode());
-    EXPECT_TRUE(source.CheckPathLength(wxFileName(Wx(base + "/abcde"))));   // 261
+    EXPECT_TRUE(source.CheckPathLength(wxFileName(Wx(base + "/abcd"))));   // 261
     EXPECT_EQ(IOWrapper::IOWrapperBase::PathTooLong, source.GetErrorCode());
     auto previous = FileUtilsUTF8::SetFreeSpaceSource([](const std::string&) -> uint64_t { return 10; });
     EXPECT_FALSE(source.CheckFreeSpace(Volume(), 10));
