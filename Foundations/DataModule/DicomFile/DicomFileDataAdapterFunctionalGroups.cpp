@@ -56,14 +56,6 @@ const CodecValue::DoubleList& AsList(const MatrixDataType<NumberDataType<double>
     return matrix;
 }
 
-// The sequences of a functional-groups item, in the order they are read and written.
-constexpr std::int32_t SharedMacros[] = {Id::PixelMeasuresSequence,  Id::PlanePositionSequence,
-                                         Id::PlaneOrientationSequence, Id::FrameAnatomySequence,
-                                         Id::FrameVOILUTSequence,    Id::PixelValueTransformationSequence,
-                                         Id::XRay3DFrameTypeSequence};
-constexpr std::int32_t FrameMacros[] = {Id::FrameContentSequence, Id::PlanePositionSequence,
-                                        Id::PlaneOrientationSequence};
-
 } // namespace
 
 // ---- Acquisition and reconstruction items ----
@@ -338,16 +330,12 @@ bool DicomFileDataAdapter::ReadFunctionalGroups(FunctionalGroups& value, DicomDa
     return read;
 }
 
+// A macro goes into the item only when it has a value or its sequence was in the file read: an empty
+// sequence of a macro nobody set would break the image's definition, and one in every frame's item
+// would stand beside the same macro of the shared item. A frame's content macro is the exception: every
+// frame needs its item, if only an empty one.
 bool DicomFileDataAdapter::WriteFunctionalGroups(const FunctionalGroups& value, DicomDataElement* item) {
-    const bool shared = value.IsShared();
-    // Every sequence of the group first, so that each item holds all of them, empty or not.
-    for (const std::int32_t id : shared ? std::vector<std::int32_t>(std::begin(SharedMacros), std::end(SharedMacros))
-                                        : std::vector<std::int32_t>(std::begin(FrameMacros), std::end(FrameMacros))) {
-        if (!AddElement(id, item, true, 0)) {
-            return false;
-        }
-    }
-    if (shared) {
+    if (value.IsShared()) {
         return WriteMacroItem(Id::PixelMeasuresSequence, value.m_PixelMeasures, item) &&
                WriteMacroItem(Id::PlanePositionSequence, value.m_PlanePosition, item) &&
                WriteMacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation, item) &&
@@ -356,7 +344,8 @@ bool DicomFileDataAdapter::WriteFunctionalGroups(const FunctionalGroups& value, 
                WriteMacroItem(Id::PixelValueTransformationSequence, value.m_PixelValueTransformation, item) &&
                WriteMacroItem(Id::XRay3DFrameTypeSequence, value.m_XRay3DFrameType, item);
     }
-    return WriteMacroItem(Id::FrameContentSequence, value.m_FrameContent, item) &&
+    std::unique_ptr<DicomDataElement> content = AddElement(Id::FrameContentSequence, item, false, 0);
+    return content && WriteFrameContent(value.m_FrameContent.Item(), content.get()) &&
            WriteMacroItem(Id::PlanePositionSequence, value.m_PlanePosition, item) &&
            WriteMacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation, item);
 }
