@@ -49,11 +49,7 @@ bool CtImageDicomFileDataController::CheckInstance(InstanceDataRow& row) {
     CheckPhotometric(pixels.m_PhotometricInterpretation, Id::PhotometricInterpretation, ct);
     CheckBits(pixels.m_BitsAllocated, Id::BitsAllocated, 16, 16);
     CheckBits(pixels.m_BitsStored, Id::BitsStored, 12, 16);
-    NumberDataType<int> highBit;
-    if (!pixels.m_BitsStored.IsNull()) {
-        highBit.SetValue(pixels.m_BitsStored.GetValue() - 1);
-    }
-    CheckEquals(pixels.m_HighBit, Id::HighBit, highBit, false);
+    CheckEquals(pixels.m_HighBit, Id::HighBit, HighBitFor(pixels.m_BitsStored), false);
     CheckEquals(pixels.m_SamplesPerPixel, Id::SamplesPerPixel, NumberDataType<int>(1), true);
     CheckRescale(pixels.m_ModalityLUT.m_Rescale, Id::RescaleIntercept, MakeRescale(-1024.0, 1.0, ModalityLUTType::HU),
                  true, ct);

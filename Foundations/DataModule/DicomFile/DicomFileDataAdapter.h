@@ -395,6 +395,7 @@ protected:
         return WriteXRay3DFrameType(v, i);
     }
     bool ReadMacroContent(FunctionalGroups& v, DicomDataElement* i) { return ReadFunctionalGroups(v, i); }
+    bool ReadSequenceItem(FunctionalGroups& v, DicomDataElement* i) { return ReadFunctionalGroups(v, i); }
     bool WriteMacroContent(const FunctionalGroups& v, DicomDataElement* i) { return WriteFunctionalGroups(v, i); }
 
     // The thumbnail of an image or of raw data in a new item of the Icon Image Sequence; without pixel

@@ -49,13 +49,6 @@ template <typename T> bool Finish(T& value, bool read) {
     return read;
 }
 
-CodecValue::DoubleList& AsList(MatrixDataType<NumberDataType<double>, 4, 4>& matrix) {
-    return matrix;
-}
-const CodecValue::DoubleList& AsList(const MatrixDataType<NumberDataType<double>, 4, 4>& matrix) {
-    return matrix;
-}
-
 } // namespace
 
 // ---- Acquisition and reconstruction items ----
@@ -362,29 +355,11 @@ bool DicomFileDataAdapter::WriteSharedFunctionalGroups(const std::int32_t& id,
     return WriteMacroItem(id, value, parent);
 }
 
+// A new entry is a frame's group (not shared), as the items of this sequence are.
 bool DicomFileDataAdapter::ReadPerFrameFunctionalGroups(const std::int32_t& id,
                                                         CoreMultiDataType<FunctionalGroups, unsigned int>& value,
                                                         DicomDataElement* parent) {
-    value.Clear();
-    value.SetModified(false);
-    std::unique_ptr<DicomDataElement> sequence = FindElement(id, parent, 0);
-    if (!sequence) {
-        return true;
-    }
-    value.SetModified(true);
-    for (std::uint32_t index = 0;; ++index) {
-        std::unique_ptr<DicomDataElement> item = GetItem(sequence.get(), index);
-        if (!item) {
-            return true;
-        }
-        FunctionalGroups& frame = value[index];
-        frame.SetShared(false);
-        if (!ReadFunctionalGroups(frame, item.get())) {
-            value.Clear();
-            value.SetModified(false);
-            return false;
-        }
-    }
+    return ReadSequence(id, value, parent);
 }
 
 // ---- The X-ray 3D craniofacial image module ----

@@ -29,18 +29,6 @@ namespace DicomCodecModule {
 
 using Id = DicomAttributeId;
 
-namespace {
-
-// A matrix is moved as the list of its values, row by row.
-template <int R, int C> CodecValue::DoubleList& AsList(MatrixDataType<NumberDataType<double>, R, C>& matrix) {
-    return matrix;
-}
-template <int R, int C>
-const CodecValue::DoubleList& AsList(const MatrixDataType<NumberDataType<double>, R, C>& matrix) {
-    return matrix;
-}
-
-} // namespace
 
 // ---- Image types ----
 

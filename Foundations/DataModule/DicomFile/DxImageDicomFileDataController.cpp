@@ -83,11 +83,7 @@ bool DxImageDicomFileDataController::CheckDxPixels(ImagePixelDataType& pixels, b
     CheckPhotometric(pixels.m_PhotometricInterpretation, Id::PhotometricInterpretation, dx);
     CheckBits(pixels.m_BitsAllocated, Id::BitsAllocated, 8, 16);
     CheckBits(pixels.m_BitsStored, Id::BitsStored, 6, 16);
-    NumberDataType<int> highBit;
-    if (!pixels.m_BitsStored.IsNull()) {
-        highBit.SetValue(pixels.m_BitsStored.GetValue() - 1);
-    }
-    CheckEquals(pixels.m_HighBit, Id::HighBit, highBit, false);
+    CheckEquals(pixels.m_HighBit, Id::HighBit, HighBitFor(pixels.m_BitsStored), false);
     CheckEquals(pixels.m_SamplesPerPixel, Id::SamplesPerPixel, NumberDataType<int>(1), true);
     CheckEquals(pixels.m_PixelRepresentation, Id::PixelRepresentation,
                 CodedNumberDataType<PixelRepresentation::Enum>(PixelRepresentation::UnsignedInteger), true);

@@ -72,6 +72,14 @@ GeneralImageDicomFileDataController::MakeImageType(std::initializer_list<ImageTy
     return value;
 }
 
+NumberDataType<int> GeneralImageDicomFileDataController::HighBitFor(const NumberDataType<int>& bitsStored) {
+    NumberDataType<int> highBit;
+    if (!bitsStored.IsNull()) {
+        highBit.SetValue(bitsStored.GetValue() - 1);
+    }
+    return highBit;
+}
+
 RescaleDataType GeneralImageDicomFileDataController::MakeRescale(double intercept, double slope,
                                                                  ModalityLUTType::Enum type) {
     RescaleDataType rescale;

@@ -58,6 +58,8 @@ protected:
     // The series row of an image of a patient data set; null outside one.
     static SeriesDataRow* SeriesOf(InstanceDataRow& row);
 
+    // Bits Stored - 1, null while Bits Stored is.
+    static NumberDataType<int> HighBitFor(const NumberDataType<int>& bitsStored);
     static ImageTypeValue MakeImageType(std::initializer_list<ImageType::Enum> components);
     static RescaleDataType MakeRescale(double intercept, double slope, ModalityLUTType::Enum type);
 

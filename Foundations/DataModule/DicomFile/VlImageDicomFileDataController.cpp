@@ -42,11 +42,7 @@ bool VlImageDicomFileDataController::CheckVlPixels(ImagePixelDataType& pixels) {
     CheckPhotometric(pixels.m_PhotometricInterpretation, Id::PhotometricInterpretation, m_SOPClass);
     CheckBits(pixels.m_BitsAllocated, Id::BitsAllocated, 8, 8);
     CheckBits(pixels.m_BitsStored, Id::BitsStored, 8, 8);
-    NumberDataType<int> highBit;
-    if (!pixels.m_BitsStored.IsNull()) {
-        highBit.SetValue(pixels.m_BitsStored.GetValue() - 1);
-    }
-    CheckEquals(pixels.m_HighBit, Id::HighBit, highBit, true);
+    CheckEquals(pixels.m_HighBit, Id::HighBit, HighBitFor(pixels.m_BitsStored), true);
     CheckEquals(pixels.m_PixelRepresentation, Id::PixelRepresentation,
                 CodedNumberDataType<PixelRepresentation::Enum>(PixelRepresentation::UnsignedInteger), true);
     const auto& photometric = pixels.m_PhotometricInterpretation;
