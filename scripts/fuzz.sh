@@ -23,7 +23,9 @@ CodecFuzzTarget $work/codec-seeds
 DicomStreamFuzzTarget $work/stream-seeds
 DicomFileAdapterFuzzTarget $work/file-adapter-seeds
 DicomDirFuzzTarget $root/testdata/dicomdir-corpus
+VendorDicomFuzzTarget $root/testdata/dicom-file-adapter-corpus
 PixelFrameFuzzTarget $root/testdata/pixel-frame-corpus
+WorkListAnswerFuzzTarget $root/testdata/worklist-answer-corpus
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 ArchiveServerPortFuzzTarget $root/testdata/tarvos-config-corpus
@@ -36,9 +38,11 @@ XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
 VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
 Object3DFuzzTarget $root/testdata/object3d-corpus
 ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
+LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
+DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

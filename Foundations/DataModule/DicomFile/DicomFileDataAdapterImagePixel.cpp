@@ -74,6 +74,14 @@ bool TakeDescriptor(const CodecValue::IntList& words, bool isSigned, LUTDataType
                              NumberDataType<int>(Unsigned(words.GetValue(2).GetValue())));
 }
 
+// LUT data is US or OW whatever element it came from (an 8-bit table compacted on reading, a table
+// of an implicit VR file): written as bytes it would be a VR that other readers refuse.
+PointerDataType AsWords(const PointerDataType& data) {
+    PointerDataType words(data);
+    words.SetFromOW(true);
+    return words;
+}
+
 CodecValue::IntList DescriptorWords(const LUTDataType& lut) {
     int entries = 0;
     int first = 0;
@@ -229,7 +237,7 @@ bool DicomFileDataAdapter::WriteLookupTable(const std::int32_t& sequenceId, cons
     }
     return WriteElementValue(Id::LUTDescriptor, DescriptorWords(lut), WordVR(lut.IsDescriptorSigned()), item.get()) &&
            WriteElementValue(Id::LUTExplanation, lut.m_Explanation, item.get()) &&
-           WriteElementValue(Id::LUTData, lut.m_Data, item.get()) &&
+           WriteElementValue(Id::LUTData, AsWords(lut.m_Data), item.get()) &&
            WriteElementValue(Id::ModalityLUTType, lut.m_LUTType, item.get());
 }
 
@@ -240,7 +248,7 @@ bool DicomFileDataAdapter::WritePaletteLookupTable(PaletteColor::Enum colour, co
     }
     const PaletteAttributes attributes = PaletteOf(colour);
     return WriteElementValue(attributes.descriptor, DescriptorWords(lut), WordVR(lut.IsDescriptorSigned()), parent) &&
-           WriteElementValue(attributes.data, lut.m_Data, parent);
+           WriteElementValue(attributes.data, AsWords(lut.m_Data), parent);
 }
 
 bool DicomFileDataAdapter::WriteWindows(const VOILUTDataType& voi, DicomDataElement* parent) {
