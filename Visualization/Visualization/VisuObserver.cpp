@@ -216,3 +216,10 @@ void VisuObserver::OnEvent(unsigned long eventId) {
         break;
     }
 }
+
+void VisuObserver::NotifyLevelWidth(int owner, double relativeLevel, double relativeWidth, double level,
+                                    double width) {
+    const double relative[2] = {relativeLevel, relativeWidth};
+    const double absolute[2] = {level, width};
+    NotifyLut2D(owner, relative, absolute, 2, std::string());
+}

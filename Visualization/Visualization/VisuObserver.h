@@ -56,6 +56,8 @@ public:
     void NotifyIncompatibleVolumeMapper(int mapper);
     void NotifySynchronizationMode(int mode);
     void NotifyLayoutImage(int layoutType, VisuImageContainer* image);
+    // The slot of a window/level state's change signal: OnLut2D with cause 2 and an empty text.
+    void NotifyLevelWidth(int owner, double relativeLevel, double relativeWidth, double level, double width);
 
 protected:
     // A render window with events pending aborts its rendering; the volume mappers' render and

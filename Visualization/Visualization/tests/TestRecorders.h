@@ -83,6 +83,28 @@ public:
         Record("OnLut2D", owner, relative[0], absolute[1], cause, text);
     }
     void OnIncompatibleVolumeMapper(int mapper) override { Record("OnIncompatibleVolumeMapper", mapper); }
+    void OnMeasureValue(int setTag, int objectType, int id, double value, std::string valueText) override {
+        Record("OnMeasureValue", setTag, objectType, id, value, valueText);
+    }
+    void OnGraphicObjectsVisibility(int setTag, int objectType, bool visible) override {
+        Record("OnGraphicObjectsVisibility", setTag, objectType, visible);
+    }
+    void On3DPlanesVisibility(bool visible) override { Record("On3DPlanesVisibility", visible); }
+    void OnCropToolVisibility(bool visible) override { Record("OnCropToolVisibility", visible); }
+    void On3DPlanesMode(int mode) override { Record("On3DPlanesMode", mode); }
+    void OnSelectedVolumeMapper(int mapper) override { Record("OnSelectedVolumeMapper", mapper); }
+    void OnSynchronizationMode(int mode) override { Record("OnSynchronizationMode", mode); }
+    void OnLayoutImage(int layoutType, VisuImageContainer*) override { Record("OnLayoutImage", layoutType); }
+
+    // The reports of one slot, in order.
+    std::vector<std::string> CallsOf(const std::string& slot) const {
+        std::vector<std::string> found;
+        for (const std::string& call : calls) {
+            if (call.compare(0, slot.size() + 1, slot + "(") == 0)
+                found.push_back(call);
+        }
+        return found;
+    }
 
     std::vector<std::string> calls;
     std::vector<std::pair<double, int>> progress;

@@ -1,0 +1,17 @@
+#include "Visualization/ILayoutCutPlanes.h"
+
+namespace {
+
+ILayoutCutPlanes* g_Installed = nullptr;
+
+} // namespace
+
+ILayoutCutPlanes::~ILayoutCutPlanes() = default;
+
+void ILayoutCutPlanes::Install(ILayoutCutPlanes* cutPlanes) {
+    g_Installed = cutPlanes;
+}
+
+ILayoutCutPlanes* ILayoutCutPlanes::GetInstalled() {
+    return g_Installed;
+}

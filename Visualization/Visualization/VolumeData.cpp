@@ -1,0 +1,18 @@
+#include "Visualization/VolumeData.h"
+
+#include "Visualization/CVisuManager.h"
+#include "Visualization/IGraphicObjectSet.h"
+
+VolumeData::VolumeData() : context(volume), objects(IGraphicObjectSet::Create()) {
+    CVisuManager::Create(volume, levelWidth);
+    levelWidth.SetOwnerId(0);
+    if (objects != nullptr)
+        objects->SetOwnerKey(0);
+}
+
+VolumeData::~VolumeData() {
+    CVisuManager::Release();
+    if (HasCurrentContextVolume() && &GetCurrentContextVolume() == &context)
+        SetCurrentContextVolume(nullptr);
+    objects.reset();
+}
