@@ -21,7 +21,9 @@ using namespace Orvane::DataModule;
 using MeshTest::InMemoryMeshFiles;
 using MeshTest::Node;
 using MeshTest::PlainData;
+using MeshTest::Payloads;
 using MeshTest::Processing;
+using MeshTest::SampleTree;
 
 namespace {
 
@@ -44,25 +46,6 @@ protected:
             keys.insert(entry.first);
         }
         return keys;
-    }
-    // A jaw with two teeth, one tooth standing twice, and a processing step on the jaw.
-    static MeshTree SampleTree() {
-        MeshTree tree;
-        const MeshNodePtr jaw = Node(11, std::string(400, 'j'));
-        jaw->SetProcessing({Processing(5, "decimate 0.5")});
-        const MeshNodePtr tooth = Node(47, "tooth 38 surface", MeshBufferPlyFile);
-        auto* root = tree.InsertRoot(jaw);
-        tree.AppendChild(root, tooth);
-        tree.AppendChild(root, Node(48, "tooth 37 surface"));
-        tree.AppendChild(tree.Root()->Child(1), tooth);
-        return tree;
-    }
-    static std::vector<std::string> Payloads(const MeshTree& tree) {
-        std::vector<std::string> payloads;
-        for (const auto* position : tree.PrefixOrder()) {
-            payloads.push_back(PlainData(position->Value()->GetBuffer()));
-        }
-        return payloads;
     }
 };
 

@@ -14,9 +14,8 @@
 
 using namespace Orvane::ObjectsIO;
 using namespace Orvane::DataModule;
-using MeshTest::Node;
-using MeshTest::PlainData;
-using MeshTest::Processing;
+using MeshTest::Payloads;
+using MeshTest::SampleTree;
 
 namespace {
 
@@ -26,28 +25,11 @@ class MeshFile : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter()); }
 
-    static MeshTree Tree() {
-        MeshTree tree;
-        const MeshNodePtr jaw = Node(11, std::string(1000, 'j'));
-        jaw->SetProcessing({Processing(5, "decimate 0.5")});
-        jaw->SetMatrixElement(0, 3, 12.5);
-        auto* root = tree.InsertRoot(jaw);
-        tree.AppendChild(root, Node(47, "tooth 38 surface", MeshBufferPlyFile));
-        tree.AppendChild(root, jaw);
-        return tree;
-    }
-    static std::vector<std::string> Payloads(const MeshTree& tree) {
-        std::vector<std::string> payloads;
-        for (const auto* position : tree.PrefixOrder()) {
-            payloads.push_back(PlainData(position->Value()->GetBuffer()));
-        }
-        return payloads;
-    }
     // A saved mesh with protected payloads, acquisition values, an icon and a scan description naming
     // the volume series of the CT fixture.
     std::string SavedMesh() {
         MeshDataSetHelper helper;
-        EXPECT_TRUE(helper.WriteTree(Tree()));
+        EXPECT_TRUE(helper.WriteTree(SampleTree()));
         EXPECT_TRUE(helper.SetBufferProtection(true));
         AcquisitionInformation record;
         record.m_ProgramUID = "1.2.3";
@@ -95,7 +77,7 @@ TEST_F(MeshFile, ASavedMeshIsAValidRawDataObject) {
         const OrvaneTest::ToolResult dump = OrvaneTest::RunTool({"dcmdump", "+L", "-Un", path}, OrvaneTest::ToolErrors::Capture);
         ASSERT_TRUE(dump.Succeeded()) << dump.output;
         for (const char* expected : {"1.2.840.10008.5.1.4.1.1.66", "1.2.840.10008.1.2.1", "MESH_TREE_DESCRIPTION",
-                                     "MESH_ACQUISITION_INFORMATION", "MESH_BUFFER_2", "PROCESSING_2", "ISO_IR 192",
+                                     "MESH_ACQUISITION_INFORMATION", "MESH_BUFFER_3", "PROCESSING_1", "ISO_IR 192",
                                      "Jaw mesh"}) {
             EXPECT_NE(dump.output.find(expected), std::string::npos) << expected << "\n" << dump.output;
         }
@@ -115,14 +97,14 @@ TEST_F(MeshFile, AnOpenedMeshGivesBackItsTreeAndValues) {
         if (!loadBuffers) {
             MeshTree shape;
             ASSERT_TRUE(opened.ReadTree(shape));
-            EXPECT_EQ(shape.Size(), 3u);
+            EXPECT_EQ(shape.Size(), 4u);
             EXPECT_FALSE(shape.Root()->Value()->GetBuffer());
             ASSERT_TRUE(opened.LoadBuffers());
         }
         MeshTree tree;
         ASSERT_TRUE(opened.ReadTree(tree));
-        EXPECT_EQ(Payloads(tree), Payloads(Tree()));
-        EXPECT_EQ(tree.Root()->Value(), tree.Root()->Child(1)->Value());
+        EXPECT_EQ(Payloads(tree), Payloads(SampleTree()));
+        EXPECT_EQ(tree.Root()->Child(0)->Value(), tree.Root()->Child(1)->Child(0)->Value());
         EXPECT_EQ(tree.Root()->Value()->GetMatrixElement(0, 3), 12.5);
         AcquisitionInformation* record = nullptr;
         ASSERT_TRUE(opened.GetAcquisitionInformation(record));

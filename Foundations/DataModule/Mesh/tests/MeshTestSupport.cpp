@@ -46,6 +46,27 @@ std::string PlainData(const MeshBufferPtr& buffer) {
     return buffer ? std::string(buffer->GetData(), buffer->GetSize()) : std::string("<no buffer>");
 }
 
+MeshTree SampleTree() {
+    MeshTree tree;
+    const MeshNodePtr jaw = Node(11, std::string(400, 'j'));
+    jaw->SetProcessing({Processing(5, "decimate 0.5")});
+    jaw->SetMatrixElement(0, 3, 12.5);
+    const MeshNodePtr tooth = Node(47, "tooth 38 surface", MeshBufferPlyFile);
+    auto* root = tree.InsertRoot(jaw);
+    tree.AppendChild(root, tooth);
+    tree.AppendChild(root, Node(48, "tooth 37 surface"));
+    tree.AppendChild(tree.Root()->Child(1), tooth);
+    return tree;
+}
+
+std::vector<std::string> Payloads(const MeshTree& tree) {
+    std::vector<std::string> payloads;
+    for (const auto* position : tree.PrefixOrder()) {
+        payloads.push_back(PlainData(position->Value()->GetBuffer()));
+    }
+    return payloads;
+}
+
 Orvane::DataModule::InstanceDataRow* AddLinkedInstance(Orvane::DataModule::PatientDataSet& dataSet,
                                                        Orvane::DataModule::SOPClass::Enum sopClass) {
     using namespace Orvane::DataModule;
