@@ -165,16 +165,9 @@ TEST_F(MeshDataSetHelperTest, ACopyHoldsTheValuesUnderNewUidsAndStillReadsProtec
 
 TEST_F(MeshDataSetHelperTest, SavedMeshesOpenReadOnlyWithTheirTreeAndValues) {
     MeshDataSetHelper created;
-    ASSERT_TRUE(created.WriteTree(SampleTree()));
-    ASSERT_TRUE(created.SetBufferProtection(true));
-    AcquisitionInformation record;
-    record.m_ProgramUID = "1.2.3";
-    record.m_KVP.SetValue(90);
-    record.m_VoxelSize[0].SetValue(0.2);
-    record.m_VoxelSize[1].SetValue(0.3);
-    record.m_VoxelSize[2].SetValue(0.4);
-    ASSERT_TRUE(created.SetAcquisitionInformation(record));
+    ASSERT_TRUE(MeshTest::FillSampleMesh(created));
     ASSERT_TRUE(created.Save("/meshes/jaw.dcm"));
+    const AcquisitionInformation record = MeshTest::SampleRecord();
 
     for (const bool loadBuffers : {false, true}) {
         SCOPED_TRACE(loadBuffers);

@@ -29,15 +29,7 @@ protected:
     // the volume series of the CT fixture.
     std::string SavedMesh() {
         MeshDataSetHelper helper;
-        EXPECT_TRUE(helper.WriteTree(SampleTree()));
-        EXPECT_TRUE(helper.SetBufferProtection(true));
-        AcquisitionInformation record;
-        record.m_ProgramUID = "1.2.3";
-        record.m_KVP.SetValue(90);
-        record.m_VoxelSize[0].SetValue(0.2);
-        record.m_VoxelSize[1].SetValue(0.3);
-        record.m_VoxelSize[2].SetValue(0.4);
-        EXPECT_TRUE(helper.SetAcquisitionInformation(record));
+        EXPECT_TRUE(MeshTest::FillSampleMesh(helper));
         std::vector<unsigned char> grey(16 * 8, 128);
         NxBuffer2D icon(16, 8, 1, 8, 16, true);
         icon.SetPlane(grey.data(), 0);

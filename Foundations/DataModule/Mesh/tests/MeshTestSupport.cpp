@@ -67,6 +67,21 @@ std::vector<std::string> Payloads(const MeshTree& tree) {
     return payloads;
 }
 
+AcquisitionInformation SampleRecord() {
+    AcquisitionInformation record;
+    record.m_ProgramUID = "1.2.3";
+    record.m_KVP.SetValue(90);
+    record.m_VoxelSize[0].SetValue(0.2);
+    record.m_VoxelSize[1].SetValue(0.3);
+    record.m_VoxelSize[2].SetValue(0.4);
+    return record;
+}
+
+bool FillSampleMesh(MeshDataSetHelper& helper) {
+    return helper.WriteTree(SampleTree()) && helper.SetBufferProtection(true) &&
+           helper.SetAcquisitionInformation(SampleRecord());
+}
+
 Orvane::DataModule::InstanceDataRow* AddLinkedInstance(Orvane::DataModule::PatientDataSet& dataSet,
                                                        Orvane::DataModule::SOPClass::Enum sopClass) {
     using namespace Orvane::DataModule;

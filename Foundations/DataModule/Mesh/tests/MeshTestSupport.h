@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet/PatientDataSet.h"
+#include "Mesh/MeshDataSetHelper.h"
 #include "Mesh/MeshNode.h"
 
 #include <string>
@@ -23,6 +24,10 @@ std::string PlainData(const Orvane::ObjectsIO::MeshBufferPtr& buffer);
 // second; and the plain payloads of a tree's positions in pre-order.
 Orvane::ObjectsIO::MeshTree SampleTree();
 std::vector<std::string> Payloads(const Orvane::ObjectsIO::MeshTree& tree);
+// Program UID "1.2.3", 90 kV and a voxel size of 0.2, 0.3, 0.4.
+Orvane::ObjectsIO::AcquisitionInformation SampleRecord();
+// The sample tree with protected node payloads and the sample record, on a created helper.
+bool FillSampleMesh(Orvane::ObjectsIO::MeshDataSetHelper& helper);
 
 // A new instance of the class under a new patient, study, series and equipment of the data set; null
 // when a row cannot be made or linked.
