@@ -709,6 +709,9 @@ bool MeshDataSetHelper::ClearIconImage() {
     }
     ImagePixelDataType& icon = RawData()->m_IconImage;
     icon.SetNull();
+    // Emptying a pixel value forgets that it is an icon; this one is always written as the item of
+    // the Icon Image Sequence, never as the instance's own pixel data.
+    icon.m_Icon = true;
     icon.m_PixelData.Reset();
     icon.m_Frames.Clear();
     return true;

@@ -1,5 +1,6 @@
 // Mesh instances written to and read from real files through the own DICOM file adapter, the files
 // judged by dciodvfy (the Raw Data IOD) and dcmdump.
+#include "DataSet/RawDataDataRow.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "ExternalTool.h"
 #include "Image/NxBuffer2D.h"
@@ -70,7 +71,7 @@ TEST_F(MeshFile, ASavedMeshIsAValidRawDataObject) {
         ASSERT_TRUE(dump.Succeeded()) << dump.output;
         for (const char* expected : {"1.2.840.10008.5.1.4.1.1.66", "1.2.840.10008.1.2.1", "MESH_TREE_DESCRIPTION",
                                      "MESH_ACQUISITION_INFORMATION", "MESH_BUFFER_3", "PROCESSING_1", "ISO_IR 192",
-                                     "Jaw mesh"}) {
+                                     "Jaw mesh", "(0088,0200) SQ"}) {
             EXPECT_NE(dump.output.find(expected), std::string::npos) << expected << "\n" << dump.output;
         }
     } else {
@@ -104,6 +105,15 @@ TEST_F(MeshFile, AnOpenedMeshGivesBackItsTreeAndValues) {
         EXPECT_EQ(record->m_KVP.GetValue(), 90);
         EXPECT_EQ(record->m_VoxelSize.GetValue(1).GetValue(), 0.3);
         EXPECT_EQ(record->m_VoxelSize.GetValue(2).GetValue(), 0.4);
+        // The thumbnail comes back from the Icon Image Sequence, not from pixel data of the instance.
+        InstanceDataRow* instance = nullptr;
+        opened.GetInstanceRow(instance);
+        const auto* raw = dynamic_cast<RawDataDataRow*>(instance);
+        ASSERT_NE(raw, nullptr);
+        EXPECT_TRUE(raw->m_IconImage.m_Icon);
+        EXPECT_EQ(raw->m_IconImage.m_Rows.GetValue(), 8);
+        EXPECT_EQ(raw->m_IconImage.m_Columns.GetValue(), 16);
+        EXPECT_EQ(raw->m_IconImage.m_Frames.GetFrameCount(), 1u);
     }
     EXPECT_FALSE(HeaderValuesInDocument(path));
 }
