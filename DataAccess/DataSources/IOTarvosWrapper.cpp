@@ -34,6 +34,16 @@ void FillAnalysisDocument(TarvosHelper::Analysis3DInfo& info, wxInputStream& con
     info.SetAnalysis3DXml(ToWxString(ReadWhole(content)));
 }
 
+// Name, comment and creation date of a volume or analysis document; empty or invalid when it has none.
+template <typename Document> void CopyDescription(const Document& info, ObjectDescription& description) {
+    description.Name.clear();
+    description.Comment.clear();
+    description.CreationDate = wxDateTime();
+    info.GetName(description.Name);
+    info.GetComments(description.Comment);
+    info.GetObjectCreationDate(description.CreationDate);
+}
+
 } // namespace
 
 void IOTarvosWrapper::SetImageInformationWriter(ImageInformationWriter writer) {
@@ -191,17 +201,9 @@ bool IOTarvosWrapper::GetVolumeFileNames(FileNameList& files) {
 
 bool IOTarvosWrapper::GetTarvosVolumeGeneralInfo(const wxString& volumeUid, ObjectDescription& description) {
     TarvosHelper::VolumeInfo info;
-    const TarvosHelper::StatusInfo status = TarvosHelper::getVolumeInfo(volumeUid, false, info);
-    if (!status.IsOk()) {
-        LogFailure("IOTarvosWrapper::GetTarvosVolumeGeneralInfo, getVolumeInfo error :  %s", status);
+    if (!Succeeded(TarvosHelper::getVolumeInfo(volumeUid, false, info), "IOTarvosWrapper::GetTarvosVolumeGeneralInfo, getVolumeInfo error :  %s"))
         return false;
-    }
-    description.Name.clear();
-    description.Comment.clear();
-    description.CreationDate = wxDateTime();
-    info.GetName(description.Name);
-    info.GetComments(description.Comment);
-    info.GetObjectCreationDate(description.CreationDate);
+    CopyDescription(info, description);
     return true;
 }
 
@@ -223,14 +225,8 @@ bool IOTarvosWrapper::GetTarvosVolumeFileNames(const wxString& volumeUid, FileNa
 }
 
 bool IOTarvosWrapper::GetStudyUID(wxString& studyUid) {
-    wxString study;
-    const TarvosHelper::StatusInfo status = TarvosHelper::getStudyUID(GetVolumeUID(), study);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::GetStudyUID, getStudyUID error : %s", status);
-    if (!status.IsOk() || study.empty())
-        return false;
-    studyUid = study;
-    return true;
+    return Found(TarvosHelper::getStudyUID, GetVolumeUID(), studyUid,
+                 "IOTarvosWrapper::GetStudyUID, getStudyUID error : %s");
 }
 
 bool IOTarvosWrapper::GetTarvosVolumeUIDListFromPatient(const wxString& patientUid, UidList& uids) {
@@ -373,14 +369,8 @@ bool IOTarvosWrapper::GetVolumeList(VolumeList& volumes) {
 // ---- Analyses ----
 
 bool IOTarvosWrapper::GetDefaultAnalysis3D(wxString& uid) {
-    wxString current;
-    const TarvosHelper::StatusInfo status = TarvosHelper::getDefaultAnalysis3D(GetVolumeUID(), current);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::GetDefaultAnalysis3D, getDefaultAnalysis3D error : %s", status);
-    if (!status.IsOk() || current.empty())
-        return false;
-    uid = current;
-    return true;
+    return Found(TarvosHelper::getDefaultAnalysis3D, GetVolumeUID(), uid,
+                 "IOTarvosWrapper::GetDefaultAnalysis3D, getDefaultAnalysis3D error : %s");
 }
 
 bool IOTarvosWrapper::SetDefaultAnalysis3D(const wxString& uid) {
@@ -424,26 +414,16 @@ bool IOTarvosWrapper::DeleteAnalysis3D(const wxString& uid) {
     GetCrossSectionUIDList(uid, children);
     for (const wxString& crossSection : children)
         DeleteCrossSection(crossSection);
-    const TarvosHelper::StatusInfo status = TarvosHelper::deleteAnalysis3D(uid);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::DeleteAnalysis3D, deleteAnalysis3D error :  %s", status);
-    return status.IsOk();
+    return Succeeded(TarvosHelper::deleteAnalysis3D(uid),
+                     "IOTarvosWrapper::DeleteAnalysis3D, deleteAnalysis3D error :  %s");
 }
 
 bool IOTarvosWrapper::GetAnalysis3DContents(const wxString& uid, wxOutputStream& content,
                                             ObjectDescription& description) {
     TarvosHelper::Analysis3DInfo info;
-    const TarvosHelper::StatusInfo status = TarvosHelper::getAnalysis3D(uid, info);
-    if (!status.IsOk()) {
-        LogFailure("IOTarvosWrapper::GetAnalysis3DContents, getAnalysis3D error : %s", status);
+    if (!Succeeded(TarvosHelper::getAnalysis3D(uid, info), "IOTarvosWrapper::GetAnalysis3DContents, getAnalysis3D error : %s"))
         return false;
-    }
-    description.Name.clear();
-    description.Comment.clear();
-    description.CreationDate = wxDateTime();
-    info.GetName(description.Name);
-    info.GetComments(description.Comment);
-    info.GetObjectCreationDate(description.CreationDate);
+    CopyDescription(info, description);
     wxString xml;
     info.GetAnalysis3DXml(xml);
     const std::string text = ToStdString(xml);
@@ -456,10 +436,8 @@ bool IOTarvosWrapper::SetAnalysis3DContents(const wxString& uid, wxInputStream& 
     SetErrorCode(NoError);
     TarvosHelper::Analysis3DInfo info;
     FillAnalysisDocument(info, content, description);
-    const TarvosHelper::StatusInfo status = TarvosHelper::setAnalysis3D(uid, info);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::SetAnalysis3DContents, setAnalysis3D error : %s", status);
-    return status.IsOk();
+    return Succeeded(TarvosHelper::setAnalysis3D(uid, info),
+                     "IOTarvosWrapper::SetAnalysis3DContents, setAnalysis3D error : %s");
 }
 
 } // namespace IOWrapper

@@ -163,28 +163,28 @@ bool IOTarvosWrapper::CreateCrossSectionProcess(const wxString& analysisUid, con
     info.SetValueList(TARVOS_PARAMETER_PATH("slices_ps_thumbnail_path_list", "slice_ps_thumbnail_path"),
                       std::list<wxString>{wxString()});
 
-    if (Readable(localizer1)) {
-        if (!ReadImageHeader(localizer1, header))
+    // A localizer that is there is described under its own prefix; one that is not is left out.
+    const auto addLocalizer = [&info](const char* prefix, const wxFileName& file,
+                                      const Portability::XmlStream& overlay) {
+        DicomReader localizer;
+        if (!Readable(file))
+            return true;
+        if (!ReadImageHeader(file, localizer))
             return false;
-        info.SetFirstLocalizerDicomSeriesInstanceUid(ToWxString(header.GetSeriesInstanceUid()));
-        info.SetFirstLocalizerSeriesDate(ToDateTime(header.GetSeriesDateTime()));
-        info.SetFirstLocalizerPath(localizer1);
-        info.SetFirstLocalizerDicomInfo(ToWxString(ImageInformation(localizer1)));
-        info.SetFirstLocalizerPsXmlAnnotation(localizer1Overlay.IsEmpty() ? Portability::XmlStream(EmptyOverlayPatch)
-                                                                          : localizer1Overlay);
-        info.SetValue(TARVOS_PARAMETER_PATH("crosssection", "first_localizer_ps_thumbnail_path"), wxString());
-    }
-    if (Readable(localizer2)) {
-        if (!ReadImageHeader(localizer2, header))
-            return false;
-        info.SetSecondLocalizerDicomSeriesInstanceUid(ToWxString(header.GetSeriesInstanceUid()));
-        info.SetSecondLocalizerSeriesDate(ToDateTime(header.GetSeriesDateTime()));
-        info.SetSecondLocalizerPath(localizer2);
-        info.SetSecondLocalizerDicomInfo(ToWxString(ImageInformation(localizer2)));
-        info.SetSecondLocalizerPsXmlAnnotation(localizer2Overlay.IsEmpty() ? Portability::XmlStream(EmptyOverlayPatch)
-                                                                           : localizer2Overlay);
-        info.SetValue(TARVOS_PARAMETER_PATH("crosssection", "second_localizer_ps_thumbnail_path"), wxString());
-    }
+        const auto key = [prefix](const char* name) {
+            return wxString("/vantel/crosssection/parameter[@key='") + prefix + name + "']";
+        };
+        info.SetValue(key("dicom_series_instance_uid"), ToWxString(localizer.GetSeriesInstanceUid()));
+        info.SetValue(key("series_date"), ToDateTime(localizer.GetSeriesDateTime()));
+        info.SetValue(key("path"), file);
+        info.SetValue(key("dicom_info"), ToWxString(ImageInformation(file)));
+        info.SetValue(key("ps_xml_annotation"), overlay.IsEmpty() ? Portability::XmlStream(EmptyOverlayPatch) : overlay);
+        info.SetValue(key("ps_thumbnail_path"), wxString());
+        return true;
+    };
+    if (!addLocalizer("first_localizer_", localizer1, localizer1Overlay) ||
+        !addLocalizer("second_localizer_", localizer2, localizer2Overlay))
+        return false;
 
     wxString stored;
     const TarvosHelper::StatusInfo status =
@@ -211,10 +211,8 @@ bool IOTarvosWrapper::UpdateCrossSectionXray3D(const wxString& uid, DataCrossSec
     slice.SetAnnotationXml(payload.GetImageOverlay());
     first.SetAnnotationXml(payload.GetLocalizer1Overlay());
     second.SetAnnotationXml(payload.GetLocalizer2Overlay());
-    const TarvosHelper::StatusInfo status = TarvosHelper::setCrossSectionPS(uid, slice, first, second);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::UpdateCrossSectionXray3D, setCrossSectionPS error : %s", status);
-    return status.IsOk();
+    return Succeeded(TarvosHelper::setCrossSectionPS(uid, slice, first, second),
+                     "IOTarvosWrapper::UpdateCrossSectionXray3D, setCrossSectionPS error : %s");
 }
 
 bool IOTarvosWrapper::RemoveCrossSection(const wxString& uid, FileNameList& removedFiles) {
@@ -238,10 +236,8 @@ bool IOTarvosWrapper::RemoveCrossSection(const wxString& uid, FileNameList& remo
 
 bool IOTarvosWrapper::DeleteCrossSection(const wxString& uid) {
     SetErrorCode(NoError);
-    const TarvosHelper::StatusInfo status = TarvosHelper::deleteCrossSection(uid);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::DeleteCrossSection, deleteCrossSection error : %s", status);
-    return status.IsOk();
+    return Succeeded(TarvosHelper::deleteCrossSection(uid),
+                     "IOTarvosWrapper::DeleteCrossSection, deleteCrossSection error : %s");
 }
 
 bool IOTarvosWrapper::GetCrossSectionUIDList(const wxString& analysisUid, UidList& uids) {
@@ -308,10 +304,8 @@ bool IOTarvosWrapper::CreateSnapshot(const wxString& analysisUid, const wxFileNa
 
 bool IOTarvosWrapper::DeleteSnapshot(const wxString& uid) {
     SetErrorCode(NoError);
-    const TarvosHelper::StatusInfo status = TarvosHelper::deleteImage(uid);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::DeleteSnapshot, deleteImage error : %s", status);
-    return status.IsOk();
+    return Succeeded(TarvosHelper::deleteImage(uid),
+                     "IOTarvosWrapper::DeleteSnapshot, deleteImage error : %s");
 }
 
 // ---- Guides and meshes ----
@@ -403,18 +397,14 @@ bool IOTarvosWrapper::CreateMesh(const wxString& parentVolumeUid, const wxString
 
 bool IOTarvosWrapper::DeleteMesh(const wxString& uid) {
     SetErrorCode(NoError);
-    const TarvosHelper::StatusInfo status = TarvosHelper::deleteVolume(uid);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::DeleteMesh, deleteVolume error : %s", status);
-    return status.IsOk();
+    return Succeeded(TarvosHelper::deleteVolume(uid),
+                     "IOTarvosWrapper::DeleteMesh, deleteVolume error : %s");
 }
 
 bool IOTarvosWrapper::LinkMesh(const wxString& parentUid, const int32_t&, const wxString& meshReference) {
     SetErrorCode(NoError);
-    const TarvosHelper::StatusInfo status = TarvosHelper::linkInstance(parentUid, meshReference);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::LinkMesh, linkInstance error : %s", status);
-    return status.IsOk();
+    return Succeeded(TarvosHelper::linkInstance(parentUid, meshReference),
+                     "IOTarvosWrapper::LinkMesh, linkInstance error : %s");
 }
 
 bool IOTarvosWrapper::UnLinkMesh(const wxString& uid) {
@@ -422,10 +412,8 @@ bool IOTarvosWrapper::UnLinkMesh(const wxString& uid) {
     wxString analysis;
     if (!GetDefaultAnalysis3D(analysis))
         return false;
-    const TarvosHelper::StatusInfo status = TarvosHelper::unlinkInstance(analysis, uid);
-    if (!status.IsOk())
-        LogFailure("IOTarvosWrapper::UnLinkMesh, unlinkInstance error : %s", status);
-    return status.IsOk();
+    return Succeeded(TarvosHelper::unlinkInstance(analysis, uid),
+                     "IOTarvosWrapper::UnLinkMesh, unlinkInstance error : %s");
 }
 
 } // namespace IOWrapper

@@ -16,9 +16,21 @@ bool Listed(ListRequest request, const wxString& uid, UidList& uids, const char*
     std::list<wxString> listed;
     const TarvosHelper::StatusInfo status = request(uid, listed);
     uids.assign(listed.begin(), listed.end());
+    return Succeeded(status, failureFormat);
+}
+
+bool Succeeded(const TarvosHelper::StatusInfo& status, const char* failureFormat) {
     if (!status.IsOk())
         LogFailure(failureFormat, status);
     return status.IsOk();
+}
+
+bool Found(ValueRequest request, const wxString& uid, wxString& value, const char* failureFormat) {
+    wxString found;
+    if (!Succeeded(request(uid, found), failureFormat) || found.empty())
+        return false;
+    value = found;
+    return true;
 }
 
 std::string ReadWhole(wxInputStream& stream) {

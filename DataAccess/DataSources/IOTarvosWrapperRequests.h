@@ -25,6 +25,14 @@ using ListRequest = TarvosHelper::StatusInfo (*)(const wxString& uid, std::list<
 // the failure line when it failed.
 bool Listed(ListRequest request, const wxString& uid, UidList& uids, const char* failureFormat);
 
+// The answer's success, after the failure line when it failed.
+bool Succeeded(const TarvosHelper::StatusInfo& status, const char* failureFormat);
+
+using ValueRequest = TarvosHelper::StatusInfo (*)(const wxString& uid, wxString& value);
+// Sends a request that names one identifier: true, and the value written, only when the answer succeeded
+// and names one; the failure line when it failed.
+bool Found(ValueRequest request, const wxString& uid, wxString& value, const char* failureFormat);
+
 // The stream's bytes up to its end.
 std::string ReadWhole(wxInputStream& stream);
 
