@@ -1,6 +1,8 @@
 #include "Visualization/CameraText.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 #include <locale>
 #include <sstream>
 #include <vector>
@@ -25,11 +27,15 @@ std::string Number(double value) {
     return text;
 }
 
+// The whole word, "." as separator whatever the locale; infinities and NaN are no camera values.
 bool ReadNumber(const std::string& word, double& value) {
-    std::istringstream stream(word);
-    stream.imbue(std::locale::classic());
-    stream >> value;
-    return !stream.fail() && stream.eof();
+    double read = 0.0;
+    const char* end = word.data() + word.size();
+    const std::from_chars_result result = std::from_chars(word.data(), end, read);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(read))
+        return false;
+    value = read;
+    return true;
 }
 
 } // namespace
