@@ -13,9 +13,9 @@ struct KindBits {
 
 // In the order the kinds are tested.
 constexpr KindBits Plain[] = {
-    {ObjectType::e_Measure2D, 2}, {ObjectType::e_Overlay, 4}, {ObjectType::e_Grid, 8},
+    {ObjectType::e_Measure2D, 2},  {ObjectType::e_Overlay, 4},  {ObjectType::e_Grid, 8},
     {ObjectType::e_RootCanal, 32}, {ObjectType::e_Implant, 64}, {ObjectType::e_Guide, 128},
-    {ObjectType::e_Mesh, 4096}, {ObjectType::e_Note, 16}, {ObjectType::e_ClipSurface, ClipSurfaceBit}};
+    {ObjectType::e_Mesh, 4096},    {ObjectType::e_Note, 16},    {ObjectType::e_ClipSurface, ClipSurfaceBit}};
 
 constexpr int ResampleBits = 256 | 512;
 constexpr int SegmentBits = 1024 | 2048;

@@ -14,11 +14,12 @@ void Order(VisuImageCollection& images) {
         image.SetIndex(++index);
     images = plain;
     images.insert(images.end(), marked.begin(), marked.end());
-    std::stable_sort(images.begin(), images.end(), [](const VisuImageContainer& a, const VisuImageContainer& b) {
-        if (a.GetGroupNumber() != b.GetGroupNumber())
-            return a.GetGroupNumber() < b.GetGroupNumber();
-        return a.GetIndex() < b.GetIndex();
-    });
+    std::stable_sort(images.begin(), images.end(),
+                     [](const VisuImageContainer& a, const VisuImageContainer& b) {
+                         if (a.GetGroupNumber() != b.GetGroupNumber())
+                             return a.GetGroupNumber() < b.GetGroupNumber();
+                         return a.GetIndex() < b.GetIndex();
+                     });
 }
 
 VisuImageCollection OfViewType(const VisuImageCollection& images, int viewType) {

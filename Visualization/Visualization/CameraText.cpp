@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <system_error>
 #include <locale>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace CameraText {

@@ -156,7 +156,8 @@ public:
     virtual bool ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter* importer) = 0;
     // False, the outputs untouched, when the id is not an implant.
     virtual bool GetImplantInfo(int id, ImplantInfo& info) const = 0;
-    virtual bool GetImplantPose(int id, std::array<double, 3>& position, std::array<double, 3>& axis) const = 0;
+    virtual bool GetImplantPose(int id, std::array<double, 3>& position,
+                                std::array<double, 3>& axis) const = 0;
     // A new mesh loaded from the source text, added to the mesh collection; its id. Nothing is announced.
     virtual int AddMesh(const std::string& source, Visualization::IDataImporter* importer) = 0;
     // The application's measures (e_Measure2D kind, two points at least), root canals (e_RootCanal kind)
@@ -194,7 +195,8 @@ public:
     // (notes also the review layout type, grids the size value); the document of the objects of one
     // image (grids only at stack position 0) with the kinds' visibility; the "Layers" document of the
     // image's measures or notes ("measures", "notes") as the slicing overlays draw them.
-    virtual void AddReviewOverlay(const std::string& layers, int sizeValue, int viewType, int stackPosition) = 0;
+    virtual void AddReviewOverlay(const std::string& layers, int sizeValue, int viewType,
+                                  int stackPosition) = 0;
     virtual void AddReviewObjects(const std::string& document, int viewType, int stackPosition,
                                   int sizeValue) = 0;
     virtual std::string SerializeImageObjects(int viewType, int stackPosition) const = 0;

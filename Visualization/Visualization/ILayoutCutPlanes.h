@@ -94,7 +94,8 @@ public:
     // into another (the PL_Z image of a segment pair).
     virtual bool IsSlicingReady(const VisuViewInfo& view) = 0;
     virtual void PrepareSlicing(const std::vector<VisuViewInfo>& views) = 0;
-    virtual SlicedImages RenderView(const VisuViewInfo& view, const std::vector<VisuViewInfo>& references) = 0;
+    virtual SlicedImages RenderView(const VisuViewInfo& view,
+                                    const std::vector<VisuViewInfo>& references) = 0;
     virtual SlicedImages SliceView(const VisuViewInfo& view, const std::vector<VisuViewInfo>& references) = 0;
     virtual void NumberAsMainImage(SlicedImage& image, int number) = 0;
     virtual void NumberAsImage(SlicedImage& image, int number) = 0;

@@ -37,5 +37,6 @@ public:
     bool ChangedSinceSnapshot() const;
 
 private:
-    void Describe(std::vector<CMeasureObjectContainer>& measures, std::vector<CNoteObjectContainer>& notes) const;
+    void Describe(std::vector<CMeasureObjectContainer>& measures,
+                  std::vector<CNoteObjectContainer>& notes) const;
 };

@@ -1,9 +1,9 @@
 #include "Visualization/VisuContext.h"
 
 #include "VisuCore/CGraphicObjectContainer.h"
-#include "VisuCore/GlobalFunctions.h"
 #include "VisuCore/Color.h"
 #include "VisuCore/CutPlaneToolList.h"
+#include "VisuCore/GlobalFunctions.h"
 #include "VisuCore/LayoutDescription.h"
 #include "VisuCore/LayoutType.h"
 #include "VisuCore/ObjectType.h"
@@ -198,7 +198,7 @@ bool VisuContext::CreateLayout(VisuLayoutKey key, CVisuLayoutCallbackHandler* ha
         for (View* view : layout.GetViews())
             m_Pimpl->WireView(layout, *view);
         layout.ViewAdded.Connect(m_Pimpl, &VisuContextPimpl::OnViewAdded);
-        m_Pimpl->ConnectCutPlaneReactions();
+        m_Pimpl->LinkCutPlaneReactions(true);
         return true;
     } catch (...) {
         return false;
@@ -224,7 +224,7 @@ void VisuContext::DestroyLayout(VisuLayoutKey key) {
         if (!layouts.empty()) {
             m_Pimpl->RelayLayoutsChanged.Emit(m_Pimpl);
         } else {
-            m_Pimpl->DisconnectCutPlaneReactions();
+            m_Pimpl->LinkCutPlaneReactions(false);
             if (CVisuManager::Exists())
                 CVisuManager::Instance()->GetCurrentLevelWidth().GetSignals()->LevelWidthChanged.Disconnect(
                     &VisuObserver::Instance(), &VisuObserver::NotifyLevelWidth);

@@ -98,7 +98,8 @@ public:
     bool CreateImplant(const ImplantInfo& info, const std::array<double, 16>& placement,
                        Visualization::IDataImporter* importer);
     // CreateImplant for each, in order, up to the first false.
-    bool CreateImplants(const std::vector<CImplantObjectContainer>& implants, Visualization::IDataImporter* importer);
+    bool CreateImplants(const std::vector<CImplantObjectContainer>& implants,
+                        Visualization::IDataImporter* importer);
     bool ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter* importer);
     bool CreateMesh(const std::string& source, Visualization::IDataImporter* importer);
     bool ImportMeasures(const std::vector<CMeasureObjectContainer>& measures);

@@ -5,6 +5,7 @@
 #include "VisuCore/LayoutFormat.h"
 #include "VisuCore/LayoutType.h"
 #include "VisuCore/PipelineType.h"
+#include "VisuCore/PolyDataProxyScalable.h"
 #include "VisuCore/ProxyDisable.h"
 #include "VisuCore/VisuExceptions.h"
 #include "VisuCore/VisuImageOrdering.h"
@@ -13,7 +14,6 @@
 #include "Visualization/ILayoutCutPlanes.h"
 #include "Visualization/ILayoutPlaneManager.h"
 #include "Visualization/IntersectionCaches.h"
-#include "VisuCore/PolyDataProxyScalable.h"
 #include "Visualization/View2D.h"
 #include "Visualization/View3D.h"
 #include "Visualization/VisuContextPimpl.h"
@@ -31,7 +31,8 @@ bool IsScalpelLayout(const VisuLayout& layout) {
 }
 
 // The 2D view of the description when it belongs to the layout registered under the key.
-View2D* ViewOfLayout(VisuContextPimpl& pimpl, VisuLayoutKey key, const VisuViewInfo& info, VisuLayout*& layout) {
+View2D* ViewOfLayout(VisuContextPimpl& pimpl, VisuLayoutKey key, const VisuViewInfo& info,
+                     VisuLayout*& layout) {
     layout = pimpl.FindLayout(key);
     auto* view = dynamic_cast<View2D*>(info.GetView());
     return layout != nullptr && view != nullptr && layout->HasView(view) ? view : nullptr;
@@ -106,7 +107,8 @@ void VisuContext::UpdateSize(VisuLayoutKey key) {
         for (const auto& entry : m_Pimpl->layouts) {
             const VisuLayout* candidate = entry.second.get();
             if (candidate != nullptr && candidate != layout && !candidate->IsSliceMakerMode() &&
-                !candidate->GetLayoutFlag() && !candidate->GetCopyOnceFlag() && !candidate->IsReviewLayout()) {
+                !candidate->GetLayoutFlag() && !candidate->GetCopyOnceFlag() &&
+                !candidate->IsReviewLayout()) {
                 other = candidate;
                 break;
             }
@@ -303,7 +305,8 @@ void VisuContext::SetViewValue(VisuLayoutKey key, int pipelineType, int value) {
 int VisuContext::QueryView2D(VisuLayoutKey key, int pipelineType, int argument, int selector) {
     try {
         VisuLayout* layout = m_Pimpl->FindLayout(key);
-        const auto* view = layout != nullptr ? dynamic_cast<const View2D*>(layout->GetView(pipelineType)) : nullptr;
+        const auto* view =
+            layout != nullptr ? dynamic_cast<const View2D*>(layout->GetView(pipelineType)) : nullptr;
         return view != nullptr && selector >= 0 && selector <= 3 ? view->Query(selector, argument) : 0;
     } catch (...) {
         return 0;
@@ -320,13 +323,14 @@ void VisuContext::SetPlanePosition(VisuLayoutKey key, int pipelineType, double f
         const double upper = manager.GetRangeMax();
         if (lower == -1.0 || upper == -1.0 || upper <= lower)
             return;
-        manager.SetAxialPosition(static_cast<std::int32_t>(std::floor(lower + (upper - lower) * fraction + 0.5)));
+        manager.SetAxialPosition(
+            static_cast<std::int32_t>(std::floor(lower + (upper - lower) * fraction + 0.5)));
     } catch (...) {
     }
 }
 
-void VisuContext::SetSlicedImagesSpacing(VisuLayoutKey key, VisuViewInfo info, int count, double spacing, int mode,
-                                         bool flag) {
+void VisuContext::SetSlicedImagesSpacing(VisuLayoutKey key, VisuViewInfo info, int count, double spacing,
+                                         int mode, bool flag) {
     try {
         VisuLayout* layout = nullptr;
         View2D* view = ViewOfLayout(*m_Pimpl, key, info, layout);
@@ -358,7 +362,8 @@ int VisuContext::GetSlicedImagesMode(VisuLayoutKey key, VisuViewInfo info) {
     }
 }
 
-void VisuContext::SetLocalizerViews(VisuLayoutKey key, VisuViewInfo info, const std::vector<int>& pipelineTypes) {
+void VisuContext::SetLocalizerViews(VisuLayoutKey key, VisuViewInfo info,
+                                    const std::vector<int>& pipelineTypes) {
     try {
         VisuLayout* layout = nullptr;
         View2D* view = ViewOfLayout(*m_Pimpl, key, info, layout);
@@ -414,7 +419,8 @@ bool VisuContext::CanGetLayoutImages(VisuLayoutKey key) {
 bool VisuContext::SetReviewColumnCount(VisuLayoutKey key, VisuViewInfo info, int columns) {
     try {
         VisuLayout* layout = m_Pimpl->FindLayout(key);
-        return layout != nullptr && layout->HasView(info.GetView()) && layout->ApplyReviewColumns(info, columns);
+        return layout != nullptr && layout->HasView(info.GetView()) &&
+               layout->ApplyReviewColumns(info, columns);
     } catch (...) {
         return false;
     }
@@ -489,7 +495,8 @@ bool VisuContext::GetLayoutImages(VisuLayoutKey key, VisuImageCollection& images
             ILayoutCutPlanes& cutPlanes = CutPlanes();
             cutPlanes.PrepareSlicing(ViewInfos(*layout));
             for (const View* view : layout->GetViews()) {
-                for (const auto& image : cutPlanes.RenderView(view->GetViewInfo(), ReferenceViews(*layout, *view)))
+                for (const auto& image :
+                     cutPlanes.RenderView(view->GetViewInfo(), ReferenceViews(*layout, *view)))
                     images.push_back(m_Pimpl->MakeImageContainer(*image, 0, false, false));
             }
             done = true;
@@ -548,16 +555,20 @@ bool VisuContext::CreateSlicedImages(VisuLayoutKey key, VisuViewInfo info, VisuI
             const View* view = layout != nullptr ? info.GetView() : nullptr;
             if (view != nullptr && layout->HasView(view)) {
                 ILayoutCutPlanes& cutPlanes = CutPlanes();
-                ILayoutCutPlanes::SlicedImages series = cutPlanes.SliceView(info, ReferenceViews(*layout, *view));
+                ILayoutCutPlanes::SlicedImages series =
+                    cutPlanes.SliceView(info, ReferenceViews(*layout, *view));
                 ILayoutPlaneManager* segment = cutPlanes.GetSegmentManager();
-                const View* paired = layout->GetLayoutType() == LayoutType::LYT_SEGMENT && segment != nullptr
-                                         ? layout->GetView(segment->GetPairedPipelineType(view->GetPipelineType()))
-                                         : nullptr;
+                const View* paired =
+                    layout->GetLayoutType() == LayoutType::LYT_SEGMENT && segment != nullptr
+                        ? layout->GetView(segment->GetPairedPipelineType(view->GetPipelineType()))
+                        : nullptr;
                 if (paired != nullptr) {
                     const int count = static_cast<int>(series.size());
                     int running = count;
-                    for (const auto& image : cutPlanes.SliceView(paired->GetViewInfo(), ReferenceViews(*layout, *paired))) {
-                        const ILayoutCutPlanes::SlicedImage::Description description = image->GetDescription();
+                    for (const auto& image :
+                         cutPlanes.SliceView(paired->GetViewInfo(), ReferenceViews(*layout, *paired))) {
+                        const ILayoutCutPlanes::SlicedImage::Description description =
+                            image->GetDescription();
                         if (description.mainImage) {
                             cutPlanes.NumberAsMainImage(*image, running);
                             std::shared_ptr<ILayoutCutPlanes::SlicedImage> axial;

@@ -53,8 +53,8 @@ void CentreOblique(ILayoutPlaneManager& manager, const std::array<double, 3>& po
     double angle = std::acos(std::max(-1.0, std::min(1.0, dot)));
     if (dot < 0.0)
         angle -= Pi;
-    const Vector3d rotationAxis = dot == 1.0 || dot == -1.0 ? Vector3d(0.0, 1.0, 0.0)
-                                                            : Cross(Vector3d(0.0, 0.0, 1.0), axis);
+    const Vector3d rotationAxis =
+        dot == 1.0 || dot == -1.0 ? Vector3d(0.0, 1.0, 0.0) : Cross(Vector3d(0.0, 0.0, 1.0), axis);
     manager.Rotate(angle, ToArray(rotationAxis));
 }
 
@@ -300,8 +300,9 @@ bool VisuContext::DeleteAllClipSurfaces(VisuLayoutKey key) {
         IGraphicObjectSet& objects = m_Pimpl->ObjectsOf(key);
         for (const int id : objects.GetObjectIds(ObjectType::e_ClipSurface)) {
             const IGraphicObjectSet::ClipSurface* surface = objects.GetClipSurface(id);
-            const int kind = surface != nullptr && surface->GetSurfaceKind() == 1 ? ObjectType::e_ClipSurface_3D
-                                                                                  : ObjectType::e_ClipSurface_2D;
+            const int kind = surface != nullptr && surface->GetSurfaceKind() == 1
+                                 ? ObjectType::e_ClipSurface_3D
+                                 : ObjectType::e_ClipSurface_2D;
             VisuObserver::Instance().NotifyDeletion(kind, id);
         }
         objects.ClearCollection(ObjectType::e_ClipSurface);
@@ -454,15 +455,17 @@ bool VisuContext::CenterAtObject(VisuLayoutKey key, int id) {
         IGraphicObjectSet& objects = m_Pimpl->ObjectsOf(key);
         std::array<double, 3> position{};
         std::array<double, 3> axis{};
-        if (!objects.Contains(id) || !ObjectType::IsKindOf(objects.GetObjectType(id), ObjectType::e_Implant) ||
+        if (!objects.Contains(id) ||
+            !ObjectType::IsKindOf(objects.GetObjectType(id), ObjectType::e_Implant) ||
             !objects.GetImplantPose(id, position, axis))
             return false;
         const int layoutType = layout->GetLayoutType();
         ILayoutCutPlanes& cutPlanes = CutPlanes();
         if (layoutType == LayoutType::LYT_3DACS) {
-            cutPlanes.GetManager(layoutType).SetPlanePositions(static_cast<std::int32_t>(std::floor(position[0] + 0.5)),
-                                                               static_cast<std::int32_t>(std::floor(position[1] + 0.5)),
-                                                               static_cast<std::int32_t>(std::floor(position[2] + 0.5)));
+            cutPlanes.GetManager(layoutType)
+                .SetPlanePositions(static_cast<std::int32_t>(std::floor(position[0] + 0.5)),
+                                   static_cast<std::int32_t>(std::floor(position[1] + 0.5)),
+                                   static_cast<std::int32_t>(std::floor(position[2] + 0.5)));
         } else if (layoutType == LayoutType::LYT_PANORAMIC) {
             CentrePanoramic(cutPlanes.GetManager(layoutType), position, axis);
         } else if (layoutType == LayoutType::LYT_ORIENTED) {

@@ -9,16 +9,16 @@
 #include "VisuCore/ObjectTypeMask.h"
 #include "VisuCore/PipelineType.h"
 #include "VisuCore/VisuExceptions.h"
-#include "Visualization/CameraText.h"
-#include "Visualization/ReviewInfo.h"
 #include "Visualization/CVisuManager.h"
 #include "Visualization/CVisuPreferences.h"
+#include "Visualization/CameraText.h"
 #include "Visualization/ContextVolume.h"
 #include "Visualization/IGraphicObjectSet.h"
 #include "Visualization/ILayoutCutPlanes.h"
 #include "Visualization/ILayoutPlaneManager.h"
 #include "Visualization/IntersectionCaches.h"
 #include "Visualization/ReviewData.h"
+#include "Visualization/ReviewInfo.h"
 #include "Visualization/View2D.h"
 #include "Visualization/View3D.h"
 #include "Visualization/VisuLayout.h"
@@ -275,7 +275,8 @@ void VisuContextPimpl::ApplyResliceTools() {
                                            std::pair<bool, int>{segments, ObjectType::e_Segment}}) {
             if (!active)
                 continue;
-            for (std::vector<int> ids = objects.GetObjectIds(kind); !ids.empty(); ids = objects.GetObjectIds(kind)) {
+            for (std::vector<int> ids = objects.GetObjectIds(kind); !ids.empty();
+                 ids = objects.GetObjectIds(kind)) {
                 if (!objects.DeleteObject(ids.front()))
                     break;
             }
@@ -329,8 +330,8 @@ void VisuContextPimpl::ReportMeasureValue(int id) {
     default:
         throw Visualization::VisuException();
     }
-    VisuObserver::Instance().NotifyMeasureValue(objects == volumeData->objects.get() ? 0 : 1, objectType, id, value,
-                                                text);
+    VisuObserver::Instance().NotifyMeasureValue(objects == volumeData->objects.get() ? 0 : 1, objectType, id,
+                                                value, text);
 }
 
 void VisuContextPimpl::OnObjectAdded(int id) {
@@ -406,51 +407,35 @@ void VisuContextPimpl::OnCameraChanged(View3D::Camera camera) {
         ReportCamera(*view, camera);
 }
 
-void VisuContextPimpl::ConnectCutPlaneReactions() {
-    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-    if (cutPlanes == nullptr)
+namespace {
+
+// Connects (once) or disconnects a reaction of the facade.
+template <class Signal, class Slot>
+void Link(Signal* signal, VisuContextPimpl* facade, Slot slot, bool connect) {
+    if (signal == nullptr)
         return;
-    if (ILayoutPlaneManager* pano = cutPlanes->GetPanoManager()) {
-        for (const int index : {0, 1}) {
-            if (VisuSignal<>* signal = pano->GetChangeSignal(index))
-                signal->ConnectUnique(this, &VisuContextPimpl::OnPanoramicCurveChanged);
-        }
-        if (VisuSignal<>* signal = pano->GetChangeSignal(2))
-            signal->ConnectUnique(this, &VisuContextPimpl::OnPanoramicPathChanged);
-    }
-    if (ILayoutPlaneManager* segment = cutPlanes->GetSegmentManager()) {
-        for (const int index : {0, 1}) {
-            if (VisuSignal<>* signal = segment->GetChangeSignal(index))
-                signal->ConnectUnique(this, &VisuContextPimpl::OnSegmentsChanged);
-        }
-        if (VisuSignal<int>* signal = segment->GetSegmentChanged())
-            signal->ConnectUnique(this, &VisuContextPimpl::OnSegmentSideChanged);
-        if (VisuSignal<>* signal = segment->GetChangeSignal(2))
-            signal->ConnectUnique(this, &VisuContextPimpl::OnSegmentPathsChanged);
-    }
+    if (connect)
+        signal->ConnectUnique(facade, slot);
+    else
+        signal->Disconnect(facade, slot);
 }
 
-void VisuContextPimpl::DisconnectCutPlaneReactions() {
+} // namespace
+
+void VisuContextPimpl::LinkCutPlaneReactions(bool connect) {
     ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
     if (cutPlanes == nullptr)
         return;
     if (ILayoutPlaneManager* pano = cutPlanes->GetPanoManager()) {
-        for (const int index : {0, 1}) {
-            if (VisuSignal<>* signal = pano->GetChangeSignal(index))
-                signal->Disconnect(this, &VisuContextPimpl::OnPanoramicCurveChanged);
-        }
-        if (VisuSignal<>* signal = pano->GetChangeSignal(2))
-            signal->Disconnect(this, &VisuContextPimpl::OnPanoramicPathChanged);
+        Link(pano->GetChangeSignal(0), this, &VisuContextPimpl::OnPanoramicCurveChanged, connect);
+        Link(pano->GetChangeSignal(1), this, &VisuContextPimpl::OnPanoramicCurveChanged, connect);
+        Link(pano->GetChangeSignal(2), this, &VisuContextPimpl::OnPanoramicPathChanged, connect);
     }
     if (ILayoutPlaneManager* segment = cutPlanes->GetSegmentManager()) {
-        for (const int index : {0, 1}) {
-            if (VisuSignal<>* signal = segment->GetChangeSignal(index))
-                signal->Disconnect(this, &VisuContextPimpl::OnSegmentsChanged);
-        }
-        if (VisuSignal<int>* signal = segment->GetSegmentChanged())
-            signal->Disconnect(this, &VisuContextPimpl::OnSegmentSideChanged);
-        if (VisuSignal<>* signal = segment->GetChangeSignal(2))
-            signal->Disconnect(this, &VisuContextPimpl::OnSegmentPathsChanged);
+        Link(segment->GetChangeSignal(0), this, &VisuContextPimpl::OnSegmentsChanged, connect);
+        Link(segment->GetChangeSignal(1), this, &VisuContextPimpl::OnSegmentsChanged, connect);
+        Link(segment->GetSegmentChanged(), this, &VisuContextPimpl::OnSegmentSideChanged, connect);
+        Link(segment->GetChangeSignal(2), this, &VisuContextPimpl::OnSegmentPathsChanged, connect);
     }
 }
 
@@ -461,7 +446,8 @@ void VisuContextPimpl::DeleteAnnotationsOf(std::initializer_list<int> pipelineTy
     for (const int kind : {ObjectType::e_Measure2D, ObjectType::e_Note}) {
         for (const int pipelineType : pipelineTypes) {
             for (const int id : objects->GetObjectIds(kind)) {
-                const std::shared_ptr<CGraphicObjectContainer> description = objects->GetObjectDescription(id);
+                const std::shared_ptr<CGraphicObjectContainer> description =
+                    objects->GetObjectDescription(id);
                 if (description != nullptr && description->view == pipelineType)
                     objects->DeleteObject(id);
             }
@@ -478,7 +464,8 @@ void VisuContextPimpl::OnPanoramicPathChanged() {
 }
 
 void VisuContextPimpl::OnSegmentsChanged() {
-    DeleteAnnotationsOf({PipelineType::PL_SEG1, PipelineType::PL_SEG2, PipelineType::PL_PATH1, PipelineType::PL_PATH2});
+    DeleteAnnotationsOf(
+        {PipelineType::PL_SEG1, PipelineType::PL_SEG2, PipelineType::PL_PATH1, PipelineType::PL_PATH2});
 }
 
 void VisuContextPimpl::OnSegmentSideChanged(int side) {

@@ -94,8 +94,7 @@ public:
     void ReportCamera(const View3D& view, const View3D::Camera& camera);
 
     // The annotations of views whose cut planes moved are deleted; connected while layouts exist.
-    void ConnectCutPlaneReactions();
-    void DisconnectCutPlaneReactions();
+    void LinkCutPlaneReactions(bool connect);
     void DeleteAnnotationsOf(std::initializer_list<int> pipelineTypes);
     void OnPanoramicCurveChanged();
     void OnPanoramicPathChanged();

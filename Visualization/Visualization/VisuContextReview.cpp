@@ -118,7 +118,8 @@ bool VisuContext::SetImagesForReview(const VisuImageCollection& collection) {
         IGraphicObjectSet& reviewObjects = *review.objects;
         reviewObjects.SortNotes();
         VisuObserver& observer = VisuObserver::Instance();
-        for (const std::shared_ptr<CGraphicObjectContainer>& description : reviewObjects.GetObjectDescriptions()) {
+        for (const std::shared_ptr<CGraphicObjectContainer>& description :
+             reviewObjects.GetObjectDescriptions()) {
             reviewObjects.AnnounceObject(description->id);
             description->objectSet = 1;
             observer.NotifyObjectLoaded(1, description.get());
@@ -147,7 +148,8 @@ bool VisuContext::GetReviewedImages(VisuImageCollection& images) {
             const int viewType = image.GetViewType();
             const int position = image.GetStackPosition();
             for (const char* layer : {"measures", "notes"}) {
-                const std::string layers = objects.WriteImageLayer(layer, viewType, position, SizeValue(image));
+                const std::string layers =
+                    objects.WriteImageLayer(layer, viewType, position, SizeValue(image));
                 if (GetLayersFlag())
                     ReplaceLayer(image, layer, layers);
             }

@@ -63,9 +63,9 @@ TEST_F(FacadeClipSurfaceTest, RedoIsReportedAsKindOneAndEveryOtherChangeAsKindTh
     EXPECT_TRUE(Facade().CanRedoClipCut(Cuts));
     EXPECT_TRUE(Facade().RedoClipCut(Cuts));
     EXPECT_TRUE(Facade().ClearClipSurface(Cuts));
-    EXPECT_EQ(notes.CallsOf("OnObjectInfo"), (std::vector<std::string>{"OnObjectInfo(3," + solid + ")",
-                                                                        "OnObjectInfo(1," + solid + ")",
-                                                                        "OnObjectInfo(3," + solid + ")"}));
+    EXPECT_EQ(notes.CallsOf("OnObjectInfo"),
+              (std::vector<std::string>{"OnObjectInfo(3," + solid + ")", "OnObjectInfo(1," + solid + ")",
+                                        "OnObjectInfo(3," + solid + ")"}));
     EXPECT_FALSE(Facade().CanUndoClipCut(Cuts));
     EXPECT_EQ(factory.views3D.at(0)->clipping, 0) << "a surface without steps does not clip";
 }
@@ -82,7 +82,8 @@ TEST_F(FacadeClipSurfaceTest, CancelledEditRestoresTheSurfaceExactly) {
     Scalpel(O::e_ClipSurface_2D, 1);
     ASSERT_TRUE(Facade().EditClipSurface(Contours, surface.id));
     EXPECT_EQ(objects.activeId, surface.id);
-    EXPECT_EQ(cutPlanes.orientedState.extent, surface.oriented.extent) << "the planes go back to the contours";
+    EXPECT_EQ(cutPlanes.orientedState.extent, surface.oriented.extent)
+        << "the planes go back to the contours";
     EXPECT_EQ(factory.views3D.at(0)->sceneResets, 1);
     EXPECT_FALSE(Facade().EditClipSurface(Contours, surface.id)) << "a surface is already active";
 

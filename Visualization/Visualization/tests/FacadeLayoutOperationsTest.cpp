@@ -38,11 +38,14 @@ TEST(ImageOrderingTest, ImagesAreSortedByGroupThenIndexWithMarkedImagesNumberedA
         std::vector<Entry> given;
         std::vector<Entry> ordered;
     } rows[] = {
-        {"groups then indices", {{2, 1, false}, {1, 2, false}, {1, 1, false}},
+        {"groups then indices",
+         {{2, 1, false}, {1, 2, false}, {1, 1, false}},
          {{1, 1, false}, {1, 2, false}, {2, 1, false}}},
-        {"marked image last", {{0, 1, false}, {0, 2, false}, {0, 1, true}},
+        {"marked image last",
+         {{0, 1, false}, {0, 2, false}, {0, 1, true}},
          {{0, 1, false}, {0, 2, false}, {0, 3, true}}},
-        {"marked image renumbered before larger indices", {{0, 5, false}, {0, 6, false}, {0, 1, true}},
+        {"marked image renumbered before larger indices",
+         {{0, 5, false}, {0, 6, false}, {0, 1, true}},
          {{0, 3, true}, {0, 5, false}, {0, 6, false}}},
         {"equal keys keep their order", {{1, 1, false}, {1, 1, false}}, {{1, 1, false}, {1, 1, false}}},
     };
@@ -176,14 +179,15 @@ TEST_F(FacadeLayoutTest, PlanePositionIsTheFractionOfTheManagersRange) {
         double upper;
         double fraction;
         int axial;
-    } rows[] = {{10, 110, 0.5, 60}, {10, 110, 0.0, 10}, {10, 110, 0.996, 110}, {-1, 110, 0.5, -5}, {10, -1, 0.5, -5},
-                {50, 50, 0.5, -5}};
+    } rows[] = {{10, 110, 0.5, 60}, {10, 110, 0.0, 10}, {10, 110, 0.996, 110},
+                {-1, 110, 0.5, -5}, {10, -1, 0.5, -5},  {50, 50, 0.5, -5}};
     for (const auto& row : rows) {
         cutPlanes.ortho.axial = -5;
         cutPlanes.ortho.lower = row.lower;
         cutPlanes.ortho.upper = row.upper;
         Facade().SetPlanePosition(1, P::PL_Z, row.fraction);
-        EXPECT_EQ(cutPlanes.ortho.axial, row.axial) << row.lower << ".." << row.upper << " at " << row.fraction;
+        EXPECT_EQ(cutPlanes.ortho.axial, row.axial)
+            << row.lower << ".." << row.upper << " at " << row.fraction;
     }
     cutPlanes.ortho.lower = 10;
     cutPlanes.ortho.upper = 110;
@@ -283,7 +287,8 @@ TEST_F(FacadeLayoutTest, LayoutImagesAreRenderedWithTheirReferenceViewsAndOrdere
     VisuImageCollection images;
     ASSERT_TRUE(Facade().GetLayoutImages(1, images));
     EXPECT_EQ(cutPlanes.prepared, 4u);
-    EXPECT_EQ(cutPlanes.referenceCounts, (std::vector<std::size_t>{2, 2, 2, 0})) << "the other 2D views; none in 3D";
+    EXPECT_EQ(cutPlanes.referenceCounts, (std::vector<std::size_t>{2, 2, 2, 0}))
+        << "the other 2D views; none in 3D";
     ASSERT_EQ(images.size(), 2u);
     EXPECT_EQ(images[0].GetViewType(), P::PL_Y);
     EXPECT_EQ(images[1].GetGroupNumber(), 2);

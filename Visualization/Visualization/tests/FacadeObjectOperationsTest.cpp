@@ -27,12 +27,23 @@ TEST(ObjectTypeMaskTest, EveryKindHasItsBitAndResamplesAndSegmentsAnswerToBothOf
         int type;
         int mask;
     };
-    const Row rows[] = {{O::e_Measure2D_Angle, 2},      {O::e_Overlay, 4},          {O::e_Grid_Star, 8},
-                        {O::e_Note_WithCaption, 16},    {O::e_RootCanal, 32},       {O::e_Implant_Cylinder, 64},
-                        {O::e_Guide, 128},              {O::e_Resample_Arch, 256},  {O::e_Resample, 256},
-                        {O::e_Resample_TemporalBone, 512}, {O::e_Segment_Tmj, 1024}, {O::e_Segment_Ear, 2048},
-                        {O::e_Mesh, 4096},              {O::e_ClipSurface_3D, 8192}, {O::e_None, 0},
-                        {O::e_Measure3D_Segment, 0},    {O::e_Segmentation, 0}};
+    const Row rows[] = {{O::e_Measure2D_Angle, 2},
+                        {O::e_Overlay, 4},
+                        {O::e_Grid_Star, 8},
+                        {O::e_Note_WithCaption, 16},
+                        {O::e_RootCanal, 32},
+                        {O::e_Implant_Cylinder, 64},
+                        {O::e_Guide, 128},
+                        {O::e_Resample_Arch, 256},
+                        {O::e_Resample, 256},
+                        {O::e_Resample_TemporalBone, 512},
+                        {O::e_Segment_Tmj, 1024},
+                        {O::e_Segment_Ear, 2048},
+                        {O::e_Mesh, 4096},
+                        {O::e_ClipSurface_3D, 8192},
+                        {O::e_None, 0},
+                        {O::e_Measure3D_Segment, 0},
+                        {O::e_Segmentation, 0}};
     for (const Row& row : rows)
         EXPECT_EQ(ObjectTypeMask::Of(row.type), row.mask) << O::ToString(row.type);
 
@@ -52,12 +63,12 @@ TEST_F(FacadeObjectTest, ActionsGiveTheInteractionModeAndEditingWithoutAKindTake
         int mask;
     };
     const Row rows[] = {
-        {0, 1, 1, 8190},       // edit with nothing chosen
-        {16, 1, 1, 16},        // edit keeps a chosen kind
-        {0, 2, 2, 0},          // create
-        {4096, 3, 0, 4096},    // deleting a point is no interaction mode of the set
-        {4096, 4, 0, 4096},    // nor inserting one
-        {8192, 0, 0, 8192},    // inactive
+        {0, 1, 1, 8190},    // edit with nothing chosen
+        {16, 1, 1, 16},     // edit keeps a chosen kind
+        {0, 2, 2, 0},       // create
+        {4096, 3, 0, 4096}, // deleting a point is no interaction mode of the set
+        {4096, 4, 0, 4096}, // nor inserting one
+        {8192, 0, 0, 8192}, // inactive
     };
     for (const Row& row : rows) {
         FakeGraphicObjectSet& objects = VolumeObjects();
@@ -82,7 +93,8 @@ TEST_F(FacadeObjectTest, GuidesCannotBeChosenAndNothingChanges) {
     EXPECT_EQ(ReviewObjects().noteVariant, O::e_Note_WithCaption);
 }
 
-TEST_F(FacadeObjectTest, ChangingTheClipSurfaceKindDropsTheSurfaceAndLeavingClipSurfacesRefreshesTheClipping) {
+TEST_F(FacadeObjectTest,
+       ChangingTheClipSurfaceKindDropsTheSurfaceAndLeavingClipSurfacesRefreshesTheClipping) {
     ASSERT_TRUE(Create(1, FourViews()));
     FakeGraphicObjectSet& objects = VolumeObjects();
     ASSERT_TRUE(Facade().SetMode(O::e_ClipSurface_2D));
@@ -191,7 +203,8 @@ TEST_F(FacadeObjectTest, PanoramicCentringReplacesATiltBeyondTheLimitByNone) {
 
 // Implants are reported with their ObjectType row (14).
 TEST_F(FacadeObjectTest, ImplantWithoutPanoramicCurveIsKeptAndAnnouncedButAnsweredFalse) {
-    ASSERT_TRUE(Facade().LoadGraphicObjects(std::array<double, 3>{{1, 1, 1}}.data(), "<GraphicObjects/>", nullptr));
+    ASSERT_TRUE(
+        Facade().LoadGraphicObjects(std::array<double, 3>{{1, 1, 1}}.data(), "<GraphicObjects/>", nullptr));
     EXPECT_FALSE(Facade().CreateImplant(ImplantInfo(), Identity, nullptr));
     FakeGraphicObjectSet& objects = VolumeObjects();
     ASSERT_EQ(objects.objects.size(), 1u);
@@ -238,10 +251,9 @@ TEST_F(FacadeObjectTest, AllClipSurfacesAreReportedBeforeTheyGoEvenWhenThereAreN
     const int solid = objects.StoreSurface(1).id;
     EXPECT_TRUE(Facade().DeleteAllClipSurfaces(1));
     EXPECT_EQ(notes.CallsOf("OnDeletion"),
-              (std::vector<std::string>{"OnDeletion(" + std::to_string(O::e_ClipSurface_2D) + "," +
-                                            std::to_string(flat) + ")",
-                                        "OnDeletion(" + std::to_string(O::e_ClipSurface_3D) + "," +
-                                            std::to_string(solid) + ")"}));
+              (std::vector<std::string>{
+                  "OnDeletion(" + std::to_string(O::e_ClipSurface_2D) + "," + std::to_string(flat) + ")",
+                  "OnDeletion(" + std::to_string(O::e_ClipSurface_3D) + "," + std::to_string(solid) + ")"}));
     EXPECT_TRUE(objects.objects.empty());
 }
 
@@ -258,7 +270,8 @@ TEST_F(FacadeObjectTest, HidingOneClipSurfaceExclusivelyShowsEveryOther) {
     (void)second;
     (void)third;
 
-    EXPECT_TRUE(Facade().SetGraphicObjectVisibility(1, 4242, false, O::e_Note, false)) << "unknown id: by kind";
+    EXPECT_TRUE(Facade().SetGraphicObjectVisibility(1, 4242, false, O::e_Note, false))
+        << "unknown id: by kind";
     EXPECT_FALSE(objects.IsKindVisible(O::e_Note));
 }
 
@@ -319,7 +332,8 @@ TEST_F(FacadeObjectTest, WindowIsTheDefaultOneUntilSetAndReviewLayoutsHaveTheirO
 
 TEST_F(FacadeObjectTest, MeasureValuesAreReportedByKindAndAnUnknownKindIsNot) {
     FakeGraphicObjectSet& objects = VolumeObjects();
-    ASSERT_TRUE(Facade().LoadGraphicObjects(std::array<double, 3>{{1, 1, 1}}.data(), "<GraphicObjects/>", nullptr));
+    ASSERT_TRUE(
+        Facade().LoadGraphicObjects(std::array<double, 3>{{1, 1, 1}}.data(), "<GraphicObjects/>", nullptr));
     FakeObject angle(1, O::e_Measure2D_Angle);
     angle.measureKind = 0;
     angle.value = 30.0;
@@ -330,7 +344,8 @@ TEST_F(FacadeObjectTest, MeasureValuesAreReportedByKindAndAnUnknownKindIsNot) {
     objects.MeasureChanged.Emit(&objects, 1);
     objects.MeasureChanged.Emit(&objects, 2);
     ASSERT_EQ(notes.CallsOf("OnMeasureValue").size(), 1u);
-    EXPECT_EQ(notes.CallsOf("OnMeasureValue")[0].rfind("OnMeasureValue(0," + std::to_string(O::e_Measure2D_Angle) + ",1,30", 0),
+    EXPECT_EQ(notes.CallsOf("OnMeasureValue")[0].rfind(
+                  "OnMeasureValue(0," + std::to_string(O::e_Measure2D_Angle) + ",1,30", 0),
               0u);
 }
 

@@ -111,8 +111,10 @@ TEST_F(FacadeReviewTest, IndexLabelComesFromTheIndexLayerElseTheLayerWithIdZero)
         std::string layers;
         int label;
     } rows[] = {
-        {"index layer", Layers("<Layer name='index' id='3'><GraphicObject type='text' value='12'/></Layer>"), 12},
-        {"layer with id 0", Layers("<Layer name='x' id='0'><GraphicObject type='text' value='4'/></Layer>"), 4},
+        {"index layer", Layers("<Layer name='index' id='3'><GraphicObject type='text' value='12'/></Layer>"),
+         12},
+        {"layer with id 0", Layers("<Layer name='x' id='0'><GraphicObject type='text' value='4'/></Layer>"),
+         4},
         {"layer without text", Layers("<Layer name='index' id='3'><GraphicObject type='line'/></Layer>"), -1},
         {"neither layer", Layers("<Layer name='measures' id='2'/>"), 77},
     };
@@ -139,9 +141,10 @@ TEST_F(FacadeReviewTest, StoredObjectsJoinTheReviewSetAndADamagedPayloadIsLeftOu
     EXPECT_EQ(review.GetObjectDescription(notesOfReview[0])->view, P::PL_STACK);
     EXPECT_EQ(review.announced.size(), review.objects.size());
     EXPECT_EQ(notes.CallsOf("OnObjectLoaded").size(), review.objects.size());
-    EXPECT_EQ(notes.CallsOf("OnGraphicObjectsVisibility"),
-              (std::vector<std::string>{"OnGraphicObjectsVisibility(1," + std::to_string(O::e_Measure2D) + ",1)",
-                                        "OnGraphicObjectsVisibility(1," + std::to_string(O::e_Note) + ",1)"}));
+    EXPECT_EQ(
+        notes.CallsOf("OnGraphicObjectsVisibility"),
+        (std::vector<std::string>{"OnGraphicObjectsVisibility(1," + std::to_string(O::e_Measure2D) + ",1)",
+                                  "OnGraphicObjectsVisibility(1," + std::to_string(O::e_Note) + ",1)"}));
 }
 
 TEST_F(FacadeReviewTest, ReviewedImagesComeBackOnlyAfterAChange) {
@@ -164,8 +167,10 @@ TEST_F(FacadeReviewTest, ReviewedImagesComeBackOnlyAfterAChange) {
     pugi::xml_document layers;
     ASSERT_TRUE(layers.load_string(reviewed[0].GetSecondName().c_str()));
     EXPECT_EQ(layers.select_nodes("//Layer[@name='measures']").size(), 1u);
-    EXPECT_EQ(std::string(layers.select_node("//Layer[@name='measures']/GraphicObject").node().attribute("value").value()),
-              "50");
+    EXPECT_EQ(
+        std::string(
+            layers.select_node("//Layer[@name='measures']/GraphicObject").node().attribute("value").value()),
+        "50");
     std::string objects;
     ASSERT_TRUE(ReviewInfo::Read(reviewed[0].GetThirdName(), objects));
     EXPECT_NE(objects.find("id=\"50\""), std::string::npos);
@@ -184,7 +189,8 @@ TEST(ReviewDataTest, AWindowMoveOfAHundredthIsAChangeAndHalfOfItIsNot) {
         double levelMove;
         double widthMove;
         bool changed;
-    } rows[] = {{0.005, 0.0, false}, {0.01, 0.0, true}, {0.0, -0.005, false}, {0.0, 0.01, true}, {0.0, 0.0, false}};
+    } rows[] = {
+        {0.005, 0.0, false}, {0.01, 0.0, true}, {0.0, -0.005, false}, {0.0, 0.01, true}, {0.0, 0.0, false}};
     for (const auto& row : rows) {
         ReviewData review;
         ASSERT_TRUE(review.levelWidth.Init(image, 1.0, 0.0, 1000.0, 2000.0));

@@ -67,8 +67,9 @@ public:
     }
     bool IsContourInside(int pipelineType) const override {
         Only2D();
-        const auto found = std::find_if(contours.begin(), contours.end(),
-                                        [pipelineType](const Contour& c) { return c.pipelineType == pipelineType; });
+        const auto found = std::find_if(contours.begin(), contours.end(), [pipelineType](const Contour& c) {
+            return c.pipelineType == pipelineType;
+        });
         return found == contours.end() || found->inside;
     }
     std::vector<int> GetContourPipelineTypes() const override {
@@ -237,9 +238,7 @@ public:
             throw Visualization::VisuException();
         return Write([](const FakeObject&) { return true; });
     }
-    void Deserialize(const std::string& text, Visualization::IDataImporter*) override {
-        Read(text, objects);
-    }
+    void Deserialize(const std::string& text, Visualization::IDataImporter*) override { Read(text, objects); }
     int GetMode() const override { return mode; }
     int GetMask() const override { return mask; }
     void SetModeAndMask(int newMode, int newMask) override {
@@ -277,8 +276,9 @@ public:
     }
     int GetMeasureKind(int id) const override {
         const FakeObject* object = Find(id);
-        return object != nullptr && ObjectType::IsKindOf(object->type, ObjectType::e_Measure2D) ? object->measureKind
-                                                                                              : -1;
+        return object != nullptr && ObjectType::IsKindOf(object->type, ObjectType::e_Measure2D)
+                   ? object->measureKind
+                   : -1;
     }
     bool IsKindVisible(int objectType) const override { return hiddenKinds.count(objectType) == 0; }
     void SetKindShown(int objectType, bool shown) override { kindsShown[objectType] = shown; }
@@ -317,11 +317,14 @@ public:
     }
     void ClearCollection(int objectKind) override {
         objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                     [objectKind](const FakeObject& o) { return ObjectType::IsKindOf(o.type, objectKind); }),
+                                     [objectKind](const FakeObject& o) {
+                                         return ObjectType::IsKindOf(o.type, objectKind);
+                                     }),
                       objects.end());
     }
     bool DeleteObject(int id) override {
-        const auto found = std::find_if(objects.begin(), objects.end(), [id](const FakeObject& o) { return o.id == id; });
+        const auto found =
+            std::find_if(objects.begin(), objects.end(), [id](const FakeObject& o) { return o.id == id; });
         if (found == objects.end())
             return false;
         const int type = found->type;
@@ -451,7 +454,8 @@ public:
     }
     bool HasShownClipSurface() const override { return shownClipSurface; }
 
-    void AddReviewOverlay(const std::string& layers, int sizeValue, int viewType, int stackPosition) override {
+    void AddReviewOverlay(const std::string& layers, int sizeValue, int viewType,
+                          int stackPosition) override {
         FakeObject overlay(NextId(), ObjectType::e_Overlay);
         overlay.text = layers;
         overlay.sizeValue = sizeValue;
@@ -459,7 +463,8 @@ public:
         overlay.stackPosition = stackPosition;
         objects.push_back(overlay);
     }
-    void AddReviewObjects(const std::string& document, int viewType, int stackPosition, int sizeValue) override {
+    void AddReviewObjects(const std::string& document, int viewType, int stackPosition,
+                          int sizeValue) override {
         std::vector<FakeObject> read;
         Read(document, read);
         for (FakeObject object : read) {
@@ -484,7 +489,8 @@ public:
             return object.stackPosition == stackPosition;
         });
     }
-    std::string WriteImageLayer(const std::string& layerName, int viewType, int stackPosition, int) const override {
+    std::string WriteImageLayer(const std::string& layerName, int viewType, int stackPosition,
+                                int) const override {
         const int kind = layerName == "notes" ? ObjectType::e_Note : ObjectType::e_Measure2D;
         std::ostringstream text;
         text << "<Layers><Layer name=\"" << layerName << "\" id=\"9\">";
@@ -568,8 +574,7 @@ private:
         return const_cast<FakeObject*>(static_cast<const FakeGraphicObjectSet*>(this)->Find(id));
     }
 
-    template <class Filter>
-    std::string Write(Filter filter) const {
+    template <class Filter> std::string Write(Filter filter) const {
         std::ostringstream text;
         text << "<GraphicObjects>";
         for (const FakeObject& object : objects) {

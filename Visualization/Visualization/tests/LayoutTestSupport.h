@@ -151,9 +151,13 @@ public:
         toolVariant = variant;
     }
     void Reset() override { ++resets; }
-    void SetPlanePositions(std::int32_t x, std::int32_t y, std::int32_t z) override { positions = {{x, y, z}}; }
+    void SetPlanePositions(std::int32_t x, std::int32_t y, std::int32_t z) override {
+        positions = {{x, y, z}};
+    }
     void SetCentre(const std::array<double, 3>& value) override { centre = value; }
-    void Rotate(double angle, const std::array<double, 3>& axis) override { rotations.push_back({angle, axis}); }
+    void Rotate(double angle, const std::array<double, 3>& axis) override {
+        rotations.push_back({angle, axis});
+    }
     int GetPairedPipelineType(int pipelineType) const override {
         const auto found = pairs.find(pipelineType);
         return found != pairs.end() ? found->second : -1;
@@ -312,8 +316,9 @@ public:
     bool Render(NxImage&) override { return true; }
     std::string GetAnnotationDocument() const override { return "<Layers/>"; }
     std::string GetObjectsDocument(bool withMeasuresAndNotes) const override {
-        return withMeasuresAndNotes ? "<GraphicObjects><Object id=\"1\" type=\"e_Measure2D_Segment\"/></GraphicObjects>"
-                                    : "<GraphicObjects/>";
+        return withMeasuresAndNotes
+                   ? "<GraphicObjects><Object id=\"1\" type=\"e_Measure2D_Segment\"/></GraphicObjects>"
+                   : "<GraphicObjects/>";
     }
 
     Description description;
