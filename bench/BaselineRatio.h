@@ -20,3 +20,43 @@ inline void ReportRatio(benchmark::State& state, const std::function<void()>& ou
     const double b = SecondsFor(baseline, times);
     state.counters["ratio"] = b > 0 ? a / b : 0;
 }
+
+// Times ours and a baseline in alternating blocks of `block` calls each, the order swapped every
+// block, so that both see the same load of a shared machine. Each block starts with one untimed call,
+// so that neither side is timed in the cache state the other one left. The row's time is ours per call
+// (register the benchmark with UseManualTime); its counters are the baseline's time per call in
+// microseconds, the ratio of ours to the baseline, and the largest ratio allowed, so that a reader sees
+// each figure against its limit. With repetitions, the medians of the counters are reported too.
+template <class Ours, class Baseline>
+void RunBesideBaseline(benchmark::State& state, Ours&& ours, Baseline&& baseline, double limit,
+                       const char* ratioName, int block = 4, bool warmUp = true) {
+    using Clock = std::chrono::steady_clock;
+    const auto time = [block, warmUp](auto& run) {
+        if (warmUp)
+            run();
+        const auto start = Clock::now();
+        for (int i = 0; i < block; ++i)
+            run();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double oursTotal = 0, baselineTotal = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double oursSeconds, baselineSeconds;
+        if (oursFirst) {
+            oursSeconds = time(ours);
+            baselineSeconds = time(baseline);
+        } else {
+            baselineSeconds = time(baseline);
+            oursSeconds = time(ours);
+        }
+        oursFirst = !oursFirst;
+        oursTotal += oursSeconds;
+        baselineTotal += baselineSeconds;
+        state.SetIterationTime(oursSeconds / block);
+    }
+    const double calls = static_cast<double>(state.iterations()) * block;
+    state.counters["base_us"] = calls > 0 ? baselineTotal / calls * 1e6 : 0;
+    state.counters[ratioName] = baselineTotal > 0 ? oursTotal / baselineTotal : 0;
+    state.counters["limit"] = limit;
+}

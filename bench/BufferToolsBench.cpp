@@ -1,6 +1,6 @@
-// Kernels of the operation set on a 512 x 512 slice, against a plain memcpy of the same slice.
+// Kernels of the operation set on a 512 x 512 slice, against a plain memcpy of the same slice. The SIMD
+// kind against the plain kind: BufferToolsSimdBench.
 #include "BufferTools/BufferToolsGeneric.h"
-#include "BufferTools/BufferToolsMMX.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,25 +31,23 @@ void MemcpySlice8u(benchmark::State& state) {
 }
 BENCHMARK(MemcpySlice8u);
 
-template <class Tools> void FilterMin8uMask3(benchmark::State& state) {
-    Tools tools(false);
+void FilterMin8uMask3(benchmark::State& state) {
+    BufferToolsGeneric tools(false);
     auto src = Slice<uint8_t>(255);
     std::vector<uint8_t> dst(src.size());
     for (auto _ : state)
         benchmark::DoNotOptimize(tools.FilterMin8u(src.data(), dst.data(), Side, Side, 3, Side, Side));
 }
-BENCHMARK_TEMPLATE(FilterMin8uMask3, BufferToolsGeneric);
-BENCHMARK_TEMPLATE(FilterMin8uMask3, BufferToolsMMX);
+BENCHMARK(FilterMin8uMask3);
 
-template <class Tools> void FilterGradient8uMask5(benchmark::State& state) {
-    Tools tools(false);
+void FilterGradient8uMask5(benchmark::State& state) {
+    BufferToolsGeneric tools(false);
     auto src = Slice<uint8_t>(255);
     std::vector<uint8_t> dst(src.size());
     for (auto _ : state)
         benchmark::DoNotOptimize(tools.FilterGradient8u(src.data(), dst.data(), Side, Side, 5, Side, Side));
 }
-BENCHMARK_TEMPLATE(FilterGradient8uMask5, BufferToolsGeneric);
-BENCHMARK_TEMPLATE(FilterGradient8uMask5, BufferToolsMMX);
+BENCHMARK(FilterGradient8uMask5);
 
 void FilterMedian16uMask3(benchmark::State& state) {
     BufferToolsGeneric tools(false);

@@ -1,6 +1,8 @@
-// The 2D redraw path of the viewer on a 512 x 512 16-bit slice: windowing to 8 bits through a look-up
-// table and resizing the result 2x, next to a memcpy of the slice's bytes in the same run. After the
-// runs the ratios to memcpy are printed.
+// The 2D redraw path of the viewer on a 512 x 512 16-bit slice on one core: windowing to 8 bits through
+// a look-up table and resizing the result 2x. Each row runs beside a memcpy of the bytes it is held to
+// (the source slice for windowing, the 1024 x 1024 destination for resizing) and prints the ratio with
+// its limit.
+#include "BaselineRatio.h"
 #include "BufferTools/BufferToolsSingleton.h"
 #include "Image/NxBuffer2DTools.h"
 #include "Image/NxLut.h"
@@ -8,19 +10,35 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int Side = 512;
 constexpr int64_t SliceBytes = int64_t(Side) * Side * 2;
+constexpr int64_t ZoomedBytes = int64_t(2 * Side) * (2 * Side);
+
+// Copies `bytes` bytes (from a buffer of its own unless given) into a buffer of its own: the baseline
+// of a row.
+class Copier {
+public:
+    explicit Copier(int64_t bytes, const void* from = nullptr)
+        : m_Own(from ? 0 : static_cast<size_t>(bytes), 1), m_To(static_cast<size_t>(bytes)),
+          m_From(from ? from : m_Own.data()) {}
+    void operator()() {
+        std::memcpy(m_To.data(), m_From, m_To.size());
+        benchmark::DoNotOptimize(m_To.data());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<unsigned char> m_Own, m_To;
+    const void* m_From;
+};
 
 // A slice of `bits` significant bits in 16-bit words, with a smooth body and noise like a CT slice.
 const NxImage& Slice(unsigned bits) {
@@ -32,9 +50,11 @@ const NxImage& Slice(unsigned bits) {
         const int top = (1 << bits) - 1;
         std::uniform_int_distribution<int> noise(-40, 40);
         for (int y = 0; y < Side; ++y) {
-            auto* row = reinterpret_cast<uint16_t*>(image.GetPlane(0) + static_cast<ptrdiff_t>(y) * image.GetPitch());
+            auto* row =
+                reinterpret_cast<uint16_t*>(image.GetPlane(0) + static_cast<ptrdiff_t>(y) * image.GetPitch());
             for (int x = 0; x < Side; ++x)
-                row[x] = static_cast<uint16_t>(std::clamp((x + y) * top / (2 * Side) + noise(random), 0, top));
+                row[x] =
+                    static_cast<uint16_t>(std::clamp((x + y) * top / (2 * Side) + noise(random), 0, top));
         }
     }
     return image;
@@ -52,18 +72,23 @@ const NxLut& Window(unsigned bits) {
 }
 
 void MemcpySlice(benchmark::State& state) {
-    const NxImage& slice = Slice(16);
-    std::vector<unsigned char> copy(static_cast<size_t>(SliceBytes));
-    for (auto _ : state) {
-        std::memcpy(copy.data(), slice.GetPlane(0), copy.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
+    Copier copy(SliceBytes, Slice(16).GetPlane(0));
+    for (auto _ : state)
+        copy();
     state.SetBytesProcessed(state.iterations() * SliceBytes);
 }
 BENCHMARK(MemcpySlice);
 
-// Window of a slice with `bits` significant bits into an 8-bit display buffer.
+void MemcpyZoomed(benchmark::State& state) {
+    Copier copy(ZoomedBytes);
+    for (auto _ : state)
+        copy();
+    state.SetBytesProcessed(state.iterations() * ZoomedBytes);
+}
+BENCHMARK(MemcpyZoomed);
+
+// Window of a slice with `bits` significant bits into an 8-bit display buffer: at most 8 times a
+// memcpy of the slice.
 void WindowTo8Bits(benchmark::State& state) {
     const unsigned bits = static_cast<unsigned>(state.range(0));
     const NxImage& slice = Slice(bits);
@@ -71,61 +96,40 @@ void WindowTo8Bits(benchmark::State& state) {
     NxImage display;
     display.Create(NxBuffer2DInfo(Side, Side, 1, 8, true));
     BufferTools* tools = BufferToolsSingleton::GetInstance(3);
-    for (auto _ : state) {
-        if (!ApplyLUTBuffer(tools, &slice, &display, &lut))
-            state.SkipWithError("ApplyLUTBuffer failed");
-        benchmark::DoNotOptimize(display.GetPlane(0));
-    }
+    Copier copy(SliceBytes, slice.GetPlane(0));
+    RunBesideBaseline(
+        state,
+        [&] {
+            if (!ApplyLUTBuffer(tools, &slice, &display, &lut))
+                state.SkipWithError("ApplyLUTBuffer failed");
+            benchmark::DoNotOptimize(display.GetPlane(0));
+        },
+        copy, 8.0, "x_memcpy");
     state.SetBytesProcessed(state.iterations() * SliceBytes);
 }
-BENCHMARK(WindowTo8Bits)->Arg(12)->Arg(16);
+BENCHMARK(WindowTo8Bits)->Arg(12)->Arg(16)->UseManualTime();
 
-// The windowed 8-bit slice resized to 1024 x 1024 (0 bicubic, 1 bilinear, 2 nearest).
+// The windowed 8-bit slice resized to 1024 x 1024 (0 bicubic, 1 bilinear, 2 nearest): at most 120,
+// 20 and 4 times a memcpy of the destination.
 void Resize2x(benchmark::State& state) {
     const int interpolation = static_cast<int>(state.range(0));
+    const double limits[] = {120.0, 20.0, 4.0};
     NxImage display, zoomed;
     display.Create(NxBuffer2DInfo(Side, Side, 1, 8, true));
     zoomed.Create(NxBuffer2DInfo(2 * Side, 2 * Side, 1, 8, true));
     BufferTools* tools = BufferToolsSingleton::GetInstance(3);
     ApplyLUTBuffer(tools, &Slice(12), &display, &Window(12));
-    for (auto _ : state) {
-        if (!ResizeBuffer(tools, &display, &zoomed, interpolation))
-            state.SkipWithError("ResizeBuffer failed");
-        benchmark::DoNotOptimize(zoomed.GetPlane(0));
-    }
-    state.SetBytesProcessed(state.iterations() * SliceBytes);
+    Copier copy(ZoomedBytes);
+    RunBesideBaseline(
+        state,
+        [&] {
+            if (!ResizeBuffer(tools, &display, &zoomed, interpolation))
+                state.SkipWithError("ResizeBuffer failed");
+            benchmark::DoNotOptimize(zoomed.GetPlane(0));
+        },
+        copy, limits[interpolation], "x_memcpy");
+    state.SetBytesProcessed(state.iterations() * ZoomedBytes);
 }
-BENCHMARK(Resize2x)->Arg(0)->Arg(1)->Arg(2);
-
-// Keeps the time of every run so that the ratios can be printed after the table. Colours only on a
-// terminal: escapes would land in a file the output goes to.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(Resize2x)->Arg(0)->Arg(1)->Arg(2)->UseManualTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto base = reporter.times.find("MemcpySlice");
-    if (base != reporter.times.end() && base->second > 0) {
-        std::printf("\nTime relative to memcpy of the same %lld bytes:\n", static_cast<long long>(SliceBytes));
-        for (const auto& [name, time] : reporter.times)
-            std::printf("  %-24s %6.2f x memcpy\n", name.c_str(), time / base->second);
-    }
-    benchmark::Shutdown();
-    return 0;
-}

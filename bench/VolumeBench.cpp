@@ -1,5 +1,7 @@
 // The 3D median filter and the Gaussian smoothing of a cone-beam sized volume (512 x 512 x 400,
-// 16-bit) against a plain memcpy of the same volume in the same run.
+// 16-bit) on all cores against a plain memcpy of the same volume in the same run. The median runs beside
+// the memcpy (BaselineRatio.h) and prints its ratio with its limit.
+#include "BaselineRatio.h"
 #include "Volume/CVolumeBuffer.h"
 #include "Volume/VolumeSmoothing.h"
 
@@ -38,16 +40,26 @@ void MemcpyVolume(benchmark::State& state) {
 }
 BENCHMARK(MemcpyVolume)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// At most 10 times a memcpy of the volume.
 void MedianFilterRadius1(benchmark::State& state) {
     const CVolumeBuffer& source = Source();
     CVolumeBuffer filtered;
-    for (auto _ : state) {
-        filtered.MedianFilter(source, 1);
-        benchmark::DoNotOptimize(filtered.GetData());
-    }
+    std::vector<unsigned char> copy(static_cast<size_t>(VolumeBytes));
+    RunBesideBaseline(
+        state,
+        [&] {
+            filtered.MedianFilter(source, 1);
+            benchmark::DoNotOptimize(filtered.GetData());
+        },
+        [&] {
+            std::memcpy(copy.data(), source.GetData(), copy.size());
+            benchmark::DoNotOptimize(copy.data());
+            benchmark::ClobberMemory();
+        },
+        10.0, "x_memcpy", 1);
     state.SetBytesProcessed(state.iterations() * VolumeBytes);
 }
-BENCHMARK(MedianFilterRadius1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(MedianFilterRadius1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void GaussianSmoothingSigma1(benchmark::State& state) {
     CVolumeBuffer volume;

@@ -23,13 +23,16 @@ CodecFuzzTarget $work/codec-seeds
 DicomStreamFuzzTarget $work/stream-seeds
 DicomFileAdapterFuzzTarget $work/file-adapter-seeds
 DicomDirFuzzTarget $root/testdata/dicomdir-corpus
+VendorDicomFuzzTarget $root/testdata/dicom-file-adapter-corpus
 PixelFrameFuzzTarget $root/testdata/pixel-frame-corpus
+WorkListAnswerFuzzTarget $root/testdata/worklist-answer-corpus
 TiffMetadataFuzzTarget $root/testdata/tiff-metadata-corpus
 TarvosFuzzTarget $root/testdata/tarvos-corpus
 ArchiveServerPortFuzzTarget $root/testdata/tarvos-config-corpus
 VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
 SoapAnswerFuzzTarget $work/soap-seeds
 DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus
+DataSourceDocumentsFuzzTarget $root/testdata/data-source-documents-corpus
 FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
 PatientIndexFuzzTarget $root/testdata/patient-index-corpus
 XmlCodecFuzzTarget $root/testdata/xml-codec-corpus
@@ -41,6 +44,8 @@ ReviewTextsFuzzTarget $root/testdata/review-texts-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
+DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
+MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the crafted files that the own DICOM file adapter must fill (or refuse) safely into
 testdata/dicom-file-adapter-corpus: sequences with icons, empty sequences and items, pixel data cut off
-at the end of the file, big-endian signed values, a data set without preamble. Files named "ok-*" fill;
+at the end of the file, big-endian signed values, a data set without preamble; the module mappings'
+private custom data and image values with lengths that lie, look-up tables and windows that do not add
+up, nested reference and code items, and an image without frames. Files named "ok-*" fill;
 every other one is refused. The files are kept in the repository; run this again only to change them."""
 import importlib.util
 import os
@@ -78,3 +80,44 @@ write("bad-icon-pixel-data-cut.dcm", part10(EXPLICIT, header() + patient() + str
                                              struct.pack("<I", 0xFFFFFFFF) + item(cut_icon, length=0xFFFFFFFF)))
 write("bad-text.dcm", b"This is no DICOM file at all. " * 10)
 write("bad-shorter-than-a-preamble.dcm", b"\0" * 100)
+
+
+# The module mappings: what they read must stay inside what the file holds.
+def code(value):
+    return el(8, 0x100, b"SH", value) + el(8, 0x102, b"SH", b"99TEST") + el(8, 0x103, b"SH", b"1") + el(8, 0x104, b"LO", b"Tooth")
+
+
+def ul(g, e, value):
+    return el(g, e, b"UL", struct.pack("<I", value))
+
+
+def words(g, e, *values):
+    return el(g, e, b"US", struct.pack("<%dH" % len(values), *values))
+
+
+creator = el(9, 0x11, b"LO", b"VANTEL")
+custom = sequence(9, 0x11A0, item(creator + el(9, 0x11A1, b"LO", b"ab") + ul(9, 0x11A2, 1000) +
+                                  el(9, 0x11A3, b"UN", b"ABCD")) +
+                  item(creator + el(9, 0x11A1, b"LO", b"ab") + ul(9, 0x11A2, 2) + el(9, 0x11A3, b"UN", b"zzzz")) +
+                  item(creator + el(9, 0x11A1, b"LO", b"cd") + ul(9, 0x11A2, 0xFFFFFFFF)))
+write("ok-custom-data-lengths.dcm", part10(EXPLICIT, header() + creator + custom + patient()))
+filters = sequence(9, 0x11B0, item(el(9, 0x11B1, b"CS", b"SHARPEN") + us(9, 0x11B2, 3) + us(9, 0x11B3, 2)) + item(b""))
+write("ok-private-image-values.dcm", part10(EXPLICIT, header() + creator + el(9, 0x1101, b"CS", b"YES") +
+                                             el(9, 0x1107, b"OB", b"DRAW") + ul(9, 0x1109, 100000) + filters +
+                                             patient()))
+modality = sequence(0x28, 0x3000, item(words(0x28, 0x3002, 0, 0, 8) + el(0x28, 0x3006, b"OW", bytes(10))))
+voi = sequence(0x28, 0x3010, item(words(0x28, 0x3002, 4, 0xFC18, 16) + el(0x28, 0x3006, b"OW", bytes(8))) +
+               item(el(0x28, 0x3003, b"LO", b"NO DESCRIPTOR")) + item(words(0x28, 0x3002, 7)))
+write("ok-lookup-tables.dcm", part10(EXPLICIT, header() + patient() + pixels(3, 4) +
+                                      el(0x28, 0x1050, b"DS", b"40\\300") + el(0x28, 0x1051, b"DS", b"400") +
+                                      words(0x28, 0x1101, 0, 0, 8) + words(0x28, 0x1102, 256, 0, 16) +
+                                      el(0x28, 0x1201, b"OW", bytes(6)) + modality + voi +
+                                      el(0x7FE0, 0x10, b"OW", bytes(24))))
+reference = (el(8, 0x1150, b"UI", CT) + el(8, 0x1155, b"UI", b"1.2.3.4.6") + el(8, 0x1160, b"IS", b"1\\3") +
+             sequence(0x40, 0xA170, item(code(b"T1")) + item(code(b"T2"))))
+related = item(el(0x20, 0xD, b"UI", b"1.2.3") + el(0x20, 0xE, b"UI", b"1.2.3.4") + sequence(0x40, 0xA170, b"")) + item(b"")
+write("ok-references.dcm", part10(EXPLICIT, header() + sequence(8, 0x1032, item(code(b"P1")) + item(b"")) +
+                                   sequence(8, 0x1140, item(reference)) + sequence(8, 0x1250, related) +
+                                   sequence(8, 0x2112, item(el(8, 0x1150, b"UI", CT))) + patient()))
+no_frames = pixels(3, 4).replace(us(0x28, 0x10, 3), el(0x28, 8, b"IS", b"0") + us(0x28, 0x10, 3))
+write("bad-no-frames.dcm", part10(EXPLICIT, header() + patient() + no_frames + el(0x7FE0, 0x10, b"OW", bytes(24))))

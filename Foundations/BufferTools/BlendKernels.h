@@ -64,8 +64,36 @@ public:
 #endif
 };
 
-// The 16-bit blend keeps the scalar arithmetic.
-class BlendMMX16u8u final : public BlendBaseMMXTemplate<unsigned short, unsigned char> {};
+class BlendMMX16u8u final : public BlendBaseMMXTemplate<unsigned short, unsigned char> {
+#if defined(__SSE2__)
+public:
+    // 256 b + (a - b) w + 128 is a w + b (256 - w) + 128; with both samples less 32768 the pairs (a, b)
+    // and (w, 256 - w) fit signed 16-bit lanes for one multiply-add, and 32768 times 256 drops out
+    // of the shift by 8 as 32768.
+    void Blend8(const unsigned short* a, const unsigned short* b, const unsigned char* w,
+                unsigned short* d) override {
+        const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+        const __m128i va = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)), flip);
+        const __m128i vb = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b)), flip);
+        const __m128i vw =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(w)), _mm_setzero_si128());
+        const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), vw);
+        const __m128i round = _mm_set1_epi32(128);
+        const __m128i low = _mm_srai_epi32(
+            _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(va, vb), _mm_unpacklo_epi16(vw, rest)), round),
+            8);
+        const __m128i high = _mm_srai_epi32(
+            _mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(va, vb), _mm_unpackhi_epi16(vw, rest)), round),
+            8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_xor_si128(_mm_packs_epi32(low, high), flip));
+    }
+    void Blend16(const unsigned short* a, const unsigned short* b, const unsigned char* w,
+                 unsigned short* d) override {
+        BlendMMX16u8u::Blend8(a, b, w, d);
+        BlendMMX16u8u::Blend8(a + 8, b + 8, w + 8, d + 8);
+    }
+#endif
+};
 
 // One blend operand: an image row cursor, or a constant block that stays where it is.
 template <class T> struct BlendOperand {

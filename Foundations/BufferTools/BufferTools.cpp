@@ -1,6 +1,7 @@
 #include "BufferTools.h"
 
 #include "PixelKernels/ColourKernels.h"
+#include "PixelKernels/LookUpKernels.h"
 #include "PlaneKernels.h"
 #include "SquareFilters.h"
 
@@ -77,17 +78,6 @@ bool HistogramPlane(const T* src, int32_t width, int32_t height, int32_t pitch, 
         }
     }
     return true;
-}
-
-template <class T>
-void LookUpRows(const T* src, T* dst, const T* table, int32_t width, int32_t height, int32_t srcPitch,
-                int32_t dstPitch) {
-    for (int32_t y = 0; y < height; ++y) {
-        const T* s = RowAt(src, srcPitch, y);
-        T* d = RowAt(dst, dstPitch, y);
-        for (int32_t x = 0; x < width; ++x)
-            d[x] = table[s[x]];
-    }
 }
 
 } // namespace
@@ -305,20 +295,13 @@ bool BufferTools::Histogram16u(const uint16_t* src, const int32_t& width, const 
     return HistogramPlane(src, width, height, pitch, histogram, binCount);
 }
 
+// A short table: samples beyond it read its last entry, never memory after it.
 bool BufferTools::ApplyLut8u(const uint8_t* src, uint8_t* dst, const uint8_t* table, int32_t entries,
                              const int32_t& width, const int32_t& height, const int32_t& srcPitch,
                              const int32_t& dstPitch) {
     if (!src || !dst || !table || entries <= 0)
         return false;
-    if (entries >= 256) {
-        LookUpRows(src, dst, table, width, height, srcPitch, dstPitch);
-        return true;
-    }
-    // A short table: samples beyond it read its last entry, never memory after it.
-    uint8_t full[256];
-    for (int32_t i = 0; i < 256; ++i)
-        full[i] = table[std::min(i, entries - 1)];
-    LookUpRows(src, dst, static_cast<const uint8_t*>(full), width, height, srcPitch, dstPitch);
+    PixelKernels::LookUp(src, dst, table, static_cast<uint32_t>(entries), width, height, srcPitch, dstPitch);
     return true;
 }
 
@@ -327,17 +310,7 @@ bool BufferTools::ApplyLut16u(const uint16_t* src, uint16_t* dst, const uint16_t
                               const int32_t& dstPitch) {
     if (!src || !dst || !table || entries <= 0)
         return false;
-    if (entries >= 65536) {
-        LookUpRows(src, dst, table, width, height, srcPitch, dstPitch);
-        return true;
-    }
-    const uint16_t last = static_cast<uint16_t>(entries - 1);
-    for (int32_t y = 0; y < height; ++y) {
-        const uint16_t* s = RowAt(src, srcPitch, y);
-        uint16_t* d = RowAt(dst, dstPitch, y);
-        for (int32_t x = 0; x < width; ++x)
-            d[x] = table[std::min(s[x], last)];
-    }
+    PixelKernels::LookUp(src, dst, table, static_cast<uint32_t>(entries), width, height, srcPitch, dstPitch);
     return true;
 }
 

@@ -51,78 +51,179 @@ inline void Store(uint8_t* p, __m128i v) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
 }
 
-// Row by row, like the plain kernel, so every source row is read once from the front.
-template <class V>
-void ReduceColumnsVector(const uint8_t* src, int32_t srcPitch, int32_t y, int32_t mask, int32_t width,
-                         uint8_t* out) {
-    std::copy_n(RowAt(src, srcPitch, y), width, out);
-    const int32_t vectorEnd = width & ~15;
-    for (int32_t r = 1; r < mask; ++r) {
-        const uint8_t* row = RowAt(src, srcPitch, y + r);
-        int32_t x = 0;
-        for (; x < vectorEnd; x += 16)
-            Store(out + x, V::Apply(Load(out + x), Load(row + x)));
-        for (; x < width; ++x)
-            out[x] = V::Scalar::Apply(out[x], row[x]);
-    }
+// Separable windows in one pass each way: every 16 columns of the m rows under an output row are
+// reduced in registers and stored once, then every 16 outputs reduce m shifted loads of those column
+// results. Two output rows share the m - 1 rows between them, so rows are taken in pairs. The common
+// masks 3 and 5 are unrolled (M); M = 0 takes the mask at run time. A row that is not a whole number
+// of vectors ends with one vector that overlaps the one before: it writes the same values again.
+template <int M> struct Mask {
+    int32_t value;
+    int32_t Get() const { return M > 0 ? M : value; }
+};
+
+template <class V, int M> inline __m128i ReduceLoads(const uint8_t* const* rows, int32_t count, int32_t x) {
+    __m128i acc = Load(rows[0] + x);
+    for (int32_t r = 1; r < (M > 0 ? M - 1 : count); ++r)
+        acc = V::Apply(acc, Load(rows[r] + x));
+    return acc;
 }
 
-template <class V> void ReduceRunsVector(const uint8_t* in, int32_t mask, int32_t count, uint8_t* out) {
-    const int32_t vectorEnd = count & ~15;
-    int32_t x = 0;
-    for (; x < vectorEnd; x += 16) {
-        __m128i acc = Load(in + x);
-        for (int32_t k = 1; k < mask; ++k)
-            acc = V::Apply(acc, Load(in + x + k));
-        Store(out + x, acc);
+template <class V, int M> inline __m128i ReduceRun(const uint8_t* in, int32_t mask) {
+    __m128i acc = Load(in);
+    for (int32_t k = 1; k < (M > 0 ? M : mask); ++k)
+        acc = V::Apply(acc, Load(in + k));
+    return acc;
+}
+
+template <class V> inline uint8_t ReduceRunScalar(const uint8_t* in, int32_t mask) {
+    uint8_t acc = in[0];
+    for (int32_t k = 1; k < mask; ++k)
+        acc = V::Scalar::Apply(acc, in[k]);
+    return acc;
+}
+
+// Calls step(x) for x = 0, 16, ... and a last overlapping vector; rows narrower than a vector go
+// sample by sample through `single`.
+template <class Step, class Single> inline void ForVectors(int32_t count, Step step, Single single) {
+    if (count < 16) {
+        for (int32_t x = 0; x < count; ++x)
+            single(x);
+        return;
     }
-    for (; x < count; ++x) {
-        uint8_t acc = in[x];
-        for (int32_t k = 1; k < mask; ++k)
-            acc = V::Scalar::Apply(acc, in[x + k]);
-        out[x] = acc;
+    for (int32_t x = 0; x + 16 <= count; x += 16)
+        step(x);
+    if (count % 16 != 0)
+        step(count - 16);
+}
+
+// Column results of output rows y and y + 1 (when `pair`): the rows between them are reduced once.
+template <class V, int M>
+void ReduceColumnPair(const uint8_t* const* rows, Mask<M> m, int32_t width, bool pair, uint8_t* first,
+                      uint8_t* second) {
+    const int32_t mask = m.Get();
+    ForVectors(
+        width,
+        [&](int32_t x) {
+            const __m128i shared = ReduceLoads<V, M>(rows + 1, mask - 1, x);
+            Store(first + x, V::Apply(shared, Load(rows[0] + x)));
+            if (pair)
+                Store(second + x, V::Apply(shared, Load(rows[mask] + x)));
+        },
+        [&](int32_t x) {
+            uint8_t shared = rows[1][x];
+            for (int32_t r = 2; r < mask; ++r)
+                shared = V::Scalar::Apply(shared, rows[r][x]);
+            first[x] = V::Scalar::Apply(shared, rows[0][x]);
+            if (pair)
+                second[x] = V::Scalar::Apply(shared, rows[mask][x]);
+        });
+}
+
+template <class V, int M> void ReduceRunsVector(const uint8_t* in, Mask<M> m, int32_t count, uint8_t* out) {
+    const int32_t mask = m.Get();
+    ForVectors(
+        count, [&](int32_t x) { Store(out + x, ReduceRun<V, M>(in + x, mask)); },
+        [&](int32_t x) { out[x] = ReduceRunScalar<V>(in + x, mask); });
+}
+
+// The largest minus the smallest of every window, from the two column results.
+template <class VMin, class VMax, int M>
+void GradientRunsVector(const uint8_t* minColumns, const uint8_t* maxColumns, Mask<M> m, int32_t count,
+                        uint8_t* out) {
+    const int32_t mask = m.Get();
+    ForVectors(
+        count,
+        [&](int32_t x) {
+            Store(out + x, _mm_sub_epi8(ReduceRun<VMax, M>(maxColumns + x, mask),
+                                        ReduceRun<VMin, M>(minColumns + x, mask)));
+        },
+        [&](int32_t x) {
+            out[x] = static_cast<uint8_t>(ReduceRunScalar<VMax>(maxColumns + x, mask) -
+                                          ReduceRunScalar<VMin>(minColumns + x, mask));
+        });
+}
+
+// Walks the output rows in pairs with the m + 1 source rows under them.
+template <class Step>
+bool ForRowPairs(const uint8_t* src, int32_t srcPitch, int32_t height, int32_t mask, Step step) {
+    auto rows = Allocate<const uint8_t*>(static_cast<size_t>(mask) + 1);
+    if (!rows)
+        return false;
+    for (int32_t y = 0; y + mask <= height; y += 2) {
+        const bool pair = y + mask + 1 <= height;
+        for (int32_t r = 0; r < mask + (pair ? 1 : 0); ++r)
+            rows[static_cast<size_t>(r)] = RowAt(src, srcPitch, y + r);
+        step(rows.get(), y, pair);
     }
+    return true;
+}
+
+template <class V, int M>
+bool MinMaxFilterWith(const uint8_t* src, uint8_t* dst, int32_t width, int32_t height, Mask<M> m,
+                      int32_t srcPitch, int32_t dstPitch) {
+    const int32_t mask = m.Get();
+    auto columns = Allocate<uint8_t>(2 * static_cast<size_t>(width));
+    if (!columns)
+        return false;
+    uint8_t* first = columns.get();
+    uint8_t* second = first + width;
+    const int32_t lead = MaskLead(mask);
+    const int32_t count = width - mask + 1;
+    return ForRowPairs(src, srcPitch, height, mask, [&](const uint8_t* const* rows, int32_t y, bool pair) {
+        ReduceColumnPair<V>(rows, m, width, pair, first, second);
+        ReduceRunsVector<V>(first, m, count, RowAt(dst, dstPitch, y + lead) + lead);
+        if (pair)
+            ReduceRunsVector<V>(second, m, count, RowAt(dst, dstPitch, y + 1 + lead) + lead);
+    });
+}
+
+template <class VMin, class VMax, int M>
+bool GradientFilterWith(const uint8_t* src, uint8_t* dst, int32_t width, int32_t height, Mask<M> m,
+                        int32_t srcPitch, int32_t dstPitch) {
+    const int32_t mask = m.Get();
+    auto scratch = Allocate<uint8_t>(4 * static_cast<size_t>(width));
+    if (!scratch)
+        return false;
+    uint8_t* minFirst = scratch.get();
+    uint8_t* minSecond = minFirst + width;
+    uint8_t* maxFirst = minSecond + width;
+    uint8_t* maxSecond = maxFirst + width;
+    const int32_t lead = MaskLead(mask);
+    const int32_t count = width - mask + 1;
+    return ForRowPairs(src, srcPitch, height, mask, [&](const uint8_t* const* rows, int32_t y, bool pair) {
+        ReduceColumnPair<VMin>(rows, m, width, pair, minFirst, minSecond);
+        ReduceColumnPair<VMax>(rows, m, width, pair, maxFirst, maxSecond);
+        GradientRunsVector<VMin, VMax>(minFirst, maxFirst, m, count, RowAt(dst, dstPitch, y + lead) + lead);
+        if (pair)
+            GradientRunsVector<VMin, VMax>(minSecond, maxSecond, m, count,
+                                           RowAt(dst, dstPitch, y + 1 + lead) + lead);
+    });
 }
 
 template <class V>
 bool MinMaxFilterVector(const uint8_t* src, uint8_t* dst, int32_t width, int32_t height, int32_t mask,
                         int32_t srcPitch, int32_t dstPitch) {
-    auto columns = Allocate<uint8_t>(width);
-    if (!columns)
-        return false;
-    const int32_t lead = MaskLead(mask);
-    const int32_t count = width - mask + 1;
-    for (int32_t y = 0; y + mask <= height; ++y) {
-        ReduceColumnsVector<V>(src, srcPitch, y, mask, width, columns.get());
-        ReduceRunsVector<V>(columns.get(), mask, count, RowAt(dst, dstPitch, y + lead) + lead);
+    switch (mask) {
+    case 3:
+        return MinMaxFilterWith<V>(src, dst, width, height, Mask<3>{3}, srcPitch, dstPitch);
+    case 5:
+        return MinMaxFilterWith<V>(src, dst, width, height, Mask<5>{5}, srcPitch, dstPitch);
+    default:
+        return MinMaxFilterWith<V>(src, dst, width, height, Mask<0>{mask}, srcPitch, dstPitch);
     }
-    return true;
 }
 
 template <class VMin, class VMax>
 bool GradientFilterVector(const uint8_t* src, uint8_t* dst, int32_t width, int32_t height, int32_t mask,
                           int32_t srcPitch, int32_t dstPitch) {
-    const int32_t count = width - mask + 1;
-    auto scratch = Allocate<uint8_t>(2 * static_cast<size_t>(width) + static_cast<size_t>(count));
-    if (!scratch)
-        return false;
-    uint8_t* minColumns = scratch.get();
-    uint8_t* maxColumns = minColumns + width;
-    uint8_t* minRuns = maxColumns + width;
-    const int32_t lead = MaskLead(mask);
-    for (int32_t y = 0; y + mask <= height; ++y) {
-        ReduceColumnsVector<VMin>(src, srcPitch, y, mask, width, minColumns);
-        ReduceColumnsVector<VMax>(src, srcPitch, y, mask, width, maxColumns);
-        ReduceRunsVector<VMin>(minColumns, mask, count, minRuns);
-        uint8_t* out = RowAt(dst, dstPitch, y + lead) + lead;
-        ReduceRunsVector<VMax>(maxColumns, mask, count, out);
-        int32_t x = 0;
-        for (; x + 16 <= count; x += 16)
-            Store(out + x, _mm_sub_epi8(Load(out + x), Load(minRuns + x)));
-        for (; x < count; ++x)
-            out[x] = static_cast<uint8_t>(out[x] - minRuns[x]);
+    switch (mask) {
+    case 3:
+        return GradientFilterWith<VMin, VMax>(src, dst, width, height, Mask<3>{3}, srcPitch, dstPitch);
+    case 5:
+        return GradientFilterWith<VMin, VMax>(src, dst, width, height, Mask<5>{5}, srcPitch, dstPitch);
+    default:
+        return GradientFilterWith<VMin, VMax>(src, dst, width, height, Mask<0>{mask}, srcPitch, dstPitch);
     }
-    return true;
 }
 
 #endif
@@ -251,48 +352,38 @@ bool BufferToolsMMX::BlendMask16u(const uint16_t* a, const uint16_t* b, const ui
 }
 
 #if defined(__SSE2__)
-// 16 samples a step, interleaved with zero into two vectors of eight 16-bit samples.
+// 32 samples a step, each 16 interleaved with zero into two vectors of eight 16-bit samples. The
+// sizes are read once: every store could otherwise change them.
 bool BufferToolsMMX::Convert8u16u(const uint8_t* src, uint16_t* dst, const int32_t& width,
                                   const int32_t& height, const int32_t& srcPitch, const int32_t& dstPitch) {
     if (!src || !dst)
         return false;
+    const int32_t w = width, h = height, sp = srcPitch, dp = dstPitch;
     const __m128i zero = _mm_setzero_si128();
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* s = RowAt(src, srcPitch, y);
-        uint16_t* d = RowAt(dst, dstPitch, y);
+    const auto widen = [zero](const uint8_t* s, uint16_t* d) {
+        const __m128i v = Load(s);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(v, zero));
+    };
+    for (int32_t y = 0; y < h; ++y) {
+        const uint8_t* s = RowAt(src, sp, y);
+        uint16_t* d = RowAt(dst, dp, y);
         int32_t x = 0;
-        for (; x + 16 <= width; x += 16) {
-            const __m128i v = Load(s + x);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_unpacklo_epi8(v, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x + 8), _mm_unpackhi_epi8(v, zero));
+        for (; x + 32 <= w; x += 32) {
+            widen(s + x, d + x);
+            widen(s + x + 16, d + x + 16);
         }
-        for (; x < width; ++x)
+        for (; x + 16 <= w; x += 16)
+            widen(s + x, d + x);
+        for (; x < w; ++x)
             d[x] = s[x];
     }
     return true;
 }
 #endif
 
-// The unsigned byte maximum and minimum came with the SSE integer extension; without it the
-// kernels work on signed comparisons of bytes with their top bit flipped.
-bool BufferToolsMMX::MaxOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dst, const int32_t& width,
-                             const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,
-                             const int32_t& dstPitch) {
-    return IsSSESupported() ? SelectionOperations::Select<Max2BuffersMMX28u>(src1, src2, dst, width, height,
-                                                                             src1Pitch, src2Pitch, dstPitch)
-                            : SelectionOperations::Select<Max2BuffersMMX8u>(src1, src2, dst, width, height,
-                                                                            src1Pitch, src2Pitch, dstPitch);
-}
-
-bool BufferToolsMMX::MinOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dst, const int32_t& width,
-                             const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,
-                             const int32_t& dstPitch) {
-    return IsSSESupported() ? SelectionOperations::Select<Min2BuffersMMX28u>(src1, src2, dst, width, height,
-                                                                             src1Pitch, src2Pitch, dstPitch)
-                            : SelectionOperations::Select<Min2BuffersMMX8u>(src1, src2, dst, width, height,
-                                                                            src1Pitch, src2Pitch, dstPitch);
-}
-
+// The unsigned byte minimum and maximum came with the SSE integer extension; without it the kernel
+// works on signed comparisons of bytes with their top bit flipped.
 bool BufferToolsMMX::MinMaxOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dstMin, uint8_t* dstMax,
                                 const int32_t& width, const int32_t& height, const int32_t& src1Pitch,
                                 const int32_t& src2Pitch, const int32_t& dstMinPitch,

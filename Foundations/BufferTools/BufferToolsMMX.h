@@ -4,9 +4,11 @@
 
 // The SIMD back end (kind 1): vector kernels (SSE2, present on every x86-64 processor) for a few
 // operations, bit for bit equal to the plain ones; everything else is inherited. Where the compiler
-// has no SSE2 the back end keeps the plain kernels. The luminance
-// keeps the plain kernel, which the compiler vectorises to twice the speed of the 8-pixel vector
-// kernel; RGB2YConversionMMX8u stays available to the other back ends.
+// has no SSE2 the back end keeps the plain kernels. An operation whose plain kernel the compiler
+// vectorises as well as a hand-written one keeps the plain kernel, so that this back end is never the
+// slower one: the luminance (twice the speed of the 8-pixel RGB2YConversionMMX8u, which stays
+// available to the other back ends) and the maximum and minimum of two 8-bit buffers (the same
+// vector loop, a little faster as the compiler lays it out).
 class BufferToolsMMX : public BufferTools {
 public:
     explicit BufferToolsMMX(bool buildColourTables);
@@ -56,12 +58,6 @@ public:
                       const int32_t& srcPitch, const int32_t& dstPitch) override;
 #endif
 
-    bool MaxOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dst, const int32_t& width,
-                 const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,
-                 const int32_t& dstPitch) override;
-    bool MinOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dst, const int32_t& width,
-                 const int32_t& height, const int32_t& src1Pitch, const int32_t& src2Pitch,
-                 const int32_t& dstPitch) override;
     bool MinMaxOf8u(const uint8_t* src1, const uint8_t* src2, uint8_t* dstMin, uint8_t* dstMax,
                     const int32_t& width, const int32_t& height, const int32_t& src1Pitch,
                     const int32_t& src2Pitch, const int32_t& dstMinPitch,

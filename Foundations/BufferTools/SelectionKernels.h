@@ -96,21 +96,29 @@ template <class Op, bool IsMax> void Blocks(const uint8_t* a, const uint8_t* b, 
     }
 }
 
+// 32 bytes a step while they last, so that the loop costs less than the memory it moves; each input
+// vector is loaded once.
 template <class Op>
 void PairBlocks(const uint8_t* a, const uint8_t* b, uint8_t* dMin, uint8_t* dMax, int32_t count) {
     const int32_t n = count & ~7;
     int32_t x = 0;
+    for (; x + 32 <= n; x += 32) {
+        const __m128i a0 = Load16(a + x), a1 = Load16(a + x + 16);
+        const __m128i b0 = Load16(b + x), b1 = Load16(b + x + 16);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dMin + x), Op::Min(a0, b0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dMin + x + 16), Op::Min(a1, b1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dMax + x), Op::Max(a0, b0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dMax + x + 16), Op::Max(a1, b1));
+    }
     for (; x + 16 <= n; x += 16) {
         const __m128i va = Load16(a + x), vb = Load16(b + x);
-        const __m128i lo = Op::Min(va, vb), hi = Op::Max(va, vb);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dMin + x), lo);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dMax + x), hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dMin + x), Op::Min(va, vb));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dMax + x), Op::Max(va, vb));
     }
     if (x < n) {
         const __m128i va = Load8(a + x), vb = Load8(b + x);
-        const __m128i lo = Op::Min(va, vb), hi = Op::Max(va, vb);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(dMin + x), lo);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(dMax + x), hi);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dMin + x), Op::Min(va, vb));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dMax + x), Op::Max(va, vb));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Image/NxPlaneAccess.h"
 #include "Image/NxTextFile.h"
 #include "Image/NxTextLineReader.h"
+#include "PixelKernels/LookUpKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -552,6 +553,13 @@ template <class TS, class TD>
 void LookUpPlaneFor(const NxBuffer2D& s, int sc, NxBuffer2D& d, int dc, const NxImage& table, int tc,
                     int indexShift, int valueShift) {
     const uint32_t last = static_cast<uint32_t>(table.width - 1);
+    // Without shifts the entries have the destination's word size (equal output and destination bits):
+    // the plain look-up kernel serves, as for equal word sizes.
+    if (indexShift == 0 && valueShift == 0 && table.GetStorageBytes() == sizeof(TD)) {
+        PixelKernels::LookUp(Plane<const TS>(s, sc), Plane<TD>(d, dc), Plane<const TD>(table, tc), last + 1,
+                             s.width, s.height, s.GetPitch(), d.GetPitch());
+        return;
+    }
     if (table.GetStorageBytes() == 1)
         LookUpPlane(Plane<const TS>(s, sc), Plane<TD>(d, dc), Plane<const uint8_t>(table, tc), last, indexShift,
                     valueShift, s.width, s.height, s.GetPitch(), d.GetPitch());

@@ -122,6 +122,8 @@ public:
     void MedianFilter(int radius, const VolumeProgress& progress = nullptr);
 
 private:
+    void MedianFilterRadius1(const CVolumeBuffer& source, const VolumeProgress& progress);
+
     int m_Layout = 0;
     bool m_OwnsMemory = true;
 };

@@ -3,6 +3,7 @@
 // order on the caller's thread, and after a cancel every slice past the last reported one is zero.
 #include "Volume/CVolumeBuffer.h"
 
+#include "Volume/MedianNetwork.h"
 #include "Volume/MedianSortHistogram.h"
 #include "Volume/VolumeParallel.h"
 
@@ -253,6 +254,10 @@ void CVolumeBuffer::Resample(double factor, const VolumeProgress& progress) {
 void CVolumeBuffer::MedianFilter(const CVolumeBuffer& source, int r, const VolumeProgress& progress) {
     if (&source == this || r < 0 || !HasSlices16(source))
         return;
+    if (r == 1 && source.width >= 3 && source.height >= 3 && source.depth >= 3) {
+        MedianFilterRadius1(source, progress);
+        return;
+    }
     // The band of width r on every face keeps the source's values.
     if (!source.CopyInto(*this))
         return;
@@ -300,6 +305,50 @@ void CVolumeBuffer::MedianFilter(const CVolumeBuffer& source, int r, const Volum
             progress(k, inner - 1, &cancel);
         return !cancel;
     });
+}
+
+// The window of radius 1 goes through the exchange network, one slice per task; each task writes its
+// whole slice (the frame from the source), so the destination is not copied first and its memory is
+// kept when it already has the source's description. Slices that a cancel leaves unfiltered are copies.
+void CVolumeBuffer::MedianFilterRadius1(const CVolumeBuffer& source, const VolumeProgress& progress) {
+    if (!m_OwnsMemory) {
+        Reset();
+        m_OwnsMemory = true;
+    }
+    const bool keep = GetMemory().GetCount() == 1 && GetData() != nullptr && HasSameGeometry(source) &&
+                      rowPitch == source.rowPitch;
+    if (!keep) {
+        Free();
+        CopyInfo(source);
+        if (!Allocate(0, true)) {
+            Free();
+            return;
+        }
+    } else {
+        CopyInfo(source);
+    }
+    m_Layout = source.m_Layout;
+    const size_t sliceBytes = static_cast<size_t>(source.rowPitch) * static_cast<size_t>(source.height);
+    const auto copySlice = [&](int z) { std::memcpy(GetSlicePointer(z), source.GetSlicePointer(z), sliceBytes); };
+    copySlice(0);
+    copySlice(source.depth - 1);
+    const int inner = source.depth - 2;
+    bool cancel = false;
+    const int reported = VolumeParallel::ForOrdered(
+        inner,
+        [&](int k, int) {
+            const unsigned char* slices[3] = {source.GetSlicePointer(k), source.GetSlicePointer(k + 1),
+                                              source.GetSlicePointer(k + 2)};
+            MedianNetwork::FilterSlice(slices, GetSlicePointer(k + 1), source.width, source.height,
+                                       static_cast<size_t>(source.rowPitch), !source.isUnsigned);
+        },
+        [&](int k) {
+            if (progress)
+                progress(k, inner - 1, &cancel);
+            return !cancel;
+        });
+    for (int k = reported; k < inner; ++k)
+        copySlice(k + 1);
 }
 
 void CVolumeBuffer::MedianFilter(int radius, const VolumeProgress& progress) {

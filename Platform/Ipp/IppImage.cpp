@@ -1,5 +1,6 @@
 // Element-wise functions and reductions of the image domain.
 #include "Ipp/IppImage.h"
+#include "PixelKernels/LookUpKernels.h"
 
 #include "IppRows.h"
 
@@ -116,8 +117,12 @@ IppStatus Palette(const T* s, int ss, T* d, int ds, IppiSize size, const T* tabl
         return ippStsNullPtrErr;
     if (bits < 0 || bits > maxBits)
         return ippStsOutOfRangeErr;
-    const T last = static_cast<T>((1u << bits) - 1u);
-    return Map(s, ss, d, ds, size, [table, last](T x) { return table[std::min(x, last)]; });
+    if (!s || !d)
+        return ippStsNullPtrErr;
+    if (Empty(size))
+        return ippStsSizeErr;
+    PixelKernels::LookUp(s, d, table, 1u << bits, size.width, size.height, ss, ds);
+    return ippStsNoErr;
 }
 
 template <class T>

@@ -4,15 +4,32 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <vector>
 
 namespace Platform::Win32 {
 
+std::string ModuleFileName(const std::string& path) {
+    static const char Suffix[] = ".dll";
+    constexpr size_t SuffixLength = sizeof Suffix - 1;
+    const size_t cut = path.find_last_of('/');
+    const size_t start = cut == std::string::npos ? 0 : cut + 1;
+    const size_t nameLength = path.size() - start;
+    if (nameLength <= SuffixLength)
+        return path;
+    for (size_t i = 0; i < SuffixLength; ++i) {
+        const char c = path[path.size() - SuffixLength + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != Suffix[i])
+            return path;
+    }
+    return path.substr(0, start) + "lib" + path.substr(start, nameLength - SuffixLength) + ".so";
+}
+
 ModuleHandle LoadLibrary(const std::string& path) {
     if (path.empty())
         return nullptr;
-    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return dlopen(ModuleFileName(path).c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
 bool FreeLibrary(ModuleHandle module) {

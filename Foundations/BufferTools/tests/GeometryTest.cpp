@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +103,146 @@ TEST(Resize, OneSampleWideOrHighReadsNothingOutsideTheImage) {
                 for (uint8_t v : d)
                     ASSERT_NEAR(v, 77, 1) << "method " << method;
             }
+}
+
+// The resizes as their fixed-point definitions read, sample by sample: the results every kernel must
+// give, however it shares work between samples.
+template <class T> struct ReferenceResize {
+    const TestPlane<T>& src;
+    TestPlane<T>& dst;
+    int32_t sw, sh, dw, dh;
+
+    T At(int32_t x, int32_t y) const { return src.at(x, y); }
+
+    bool Window(T low, T high) {
+        if (low == 0 && high == std::numeric_limits<T>::max())
+            return true;
+        if (high < low)
+            return false;
+        for (int32_t y = 0; y < dh; ++y)
+            for (int32_t x = 0; x < dw; ++x)
+                dst.at(x, y) = std::clamp(dst.at(x, y), low, high);
+        return true;
+    }
+
+    bool Nearest(T low, T high) {
+        const uint32_t fx = dw > 1 ? (uint32_t(sw - 1) << 16) / uint32_t(dw - 1) : 0;
+        const uint32_t fy = dh > 1 ? (uint32_t(sh - 1) << 16) / uint32_t(dh - 1) : 0;
+        for (int32_t i = 0; i < dh; ++i)
+            for (int32_t j = 0; j < dw; ++j)
+                dst.at(j, i) = At(int32_t((32768u + uint32_t(j) * fx) >> 16),
+                                  int32_t((32768u + uint32_t(i) * fy) >> 16));
+        return Window(low, high);
+    }
+
+    bool Linear(T low, T high) {
+        const uint32_t fx = dw > 1 ? (uint32_t(sw - 1) << 14) / uint32_t(dw - 1) : 0;
+        const uint32_t fy = dh > 1 ? (uint32_t(sh - 1) << 14) / uint32_t(dh - 1) : 0;
+        const auto lerp = [](int32_t a, int32_t b, int32_t f) {
+            return ((b - a) * f + (a << 14) + 8192) >> 14;
+        };
+        for (int32_t i = 0; i < dh; ++i)
+            for (int32_t j = 0; j < dw; ++j) {
+                const int32_t x = int32_t((uint32_t(j) * fx) >> 14),
+                              tx = int32_t((uint32_t(j) * fx) & 0x3FFF);
+                const int32_t y = int32_t((uint32_t(i) * fy) >> 14),
+                              ty = int32_t((uint32_t(i) * fy) & 0x3FFF);
+                if (i == dh - 1 || j == dw - 1) {
+                    dst.at(j, i) = At(x, y);
+                    continue;
+                }
+                const int32_t top = lerp(At(x, y), At(x + (sw > 1), y), tx);
+                const int32_t bottom = lerp(At(x, y + (sh > 1)), At(x + (sw > 1), y + (sh > 1)), tx);
+                dst.at(j, i) = static_cast<T>(lerp(top, bottom, ty));
+            }
+        return Window(low, high);
+    }
+
+    // Each weight is the doubled Catmull-Rom weights of its row and column multiplied out into
+    // monomials tx^m ty^n, each monomial taken as (tx^m ty^n) >> 13, the sum shifted right by 2.
+    bool Cubic(T low, T high) {
+        static const int32_t doubled[4][4] = {{0, -1, 2, -1}, {2, 0, -5, 3}, {0, 1, 4, -3}, {0, 0, -1, 1}};
+        const auto powers = [](int32_t t) {
+            return std::array<int32_t, 4>{8192, t, (t * t) >> 13, (t * ((t * t) >> 13)) >> 13};
+        };
+        const int64_t fx = (int64_t(sw) << 13) / dw - (int64_t(sw) << 13) / (int64_t(dw) * dw);
+        const int64_t fy = (int64_t(sh) << 13) / dh - (int64_t(sh) << 13) / (int64_t(dh) * dh);
+        for (int32_t i = 0; i < dh; ++i)
+            for (int32_t j = 0; j < dw; ++j) {
+                const int32_t x = int32_t((j * fx) >> 13), y = int32_t((i * fy) >> 13);
+                const auto xs = powers(int32_t((j * fx) & 8191)), ys = powers(int32_t((i * fy) & 8191));
+                int64_t sum = 0;
+                for (int r = 0; r < 4; ++r)
+                    for (int c = 0; c < 4; ++c) {
+                        int32_t weight = 0;
+                        for (int m = 0; m < 4; ++m)
+                            for (int n = 0; n < 4; ++n) {
+                                const int32_t monomial = m == 0   ? ys[n]
+                                                         : n == 0 ? xs[m]
+                                                                  : (xs[m] * ys[n]) >> 13;
+                                weight += doubled[c][m] * doubled[r][n] * monomial;
+                            }
+                        sum +=
+                            int64_t(At(std::clamp(x - 1 + c, 0, sw - 1), std::clamp(y - 1 + r, 0, sh - 1))) *
+                            (weight >> 2);
+                    }
+                dst.at(j, i) = sum <= int64_t(low) << 13   ? low
+                               : sum < int64_t(high) << 13 ? static_cast<T>((sum + 4096) >> 13)
+                                                           : high;
+            }
+        return true;
+    }
+};
+
+template <class T> void ExpectReferenceResults(unsigned seed) {
+    BufferToolsGeneric tools(false);
+    const T top = std::numeric_limits<T>::max();
+    const struct {
+        int32_t sw, sh, dw, dh;
+    } sizes[] = {
+        {37, 5, 74, 10}, {31, 6, 124, 13}, {300, 7, 700, 9}, {50, 40, 19, 17}, {9, 9, 9, 9},
+        {1, 6, 5, 3},    {6, 1, 3, 5},     {17, 3, 16, 3},   {3, 2, 41, 2},    {260, 3, 259, 4},
+    };
+    const std::pair<T, T> windows[] = {{0, top}, {T(10), T(top - 55)}, {T(top - 55), T(10)}};
+    for (const auto& size : sizes)
+        for (const bool extremes : {false, true}) {
+            // Random samples, or only the two extremes, which drive the cubic beyond the sample range.
+            TestPlane<T> src(size.sw, size.sh, 3);
+            src.Randomise(seed++, 0, extremes ? 1 : top);
+            if (extremes)
+                for (T& v : src.samples)
+                    v = v ? top : 0;
+            for (int32_t method : {Cubic, Linear, Nearest})
+                for (const auto& window : windows) {
+                    TestPlane<T> expected(size.dw, size.dh, 2, 7), actual(size.dw, size.dh, 2, 7);
+                    ReferenceResize<T> reference{src, expected, size.sw, size.sh, size.dw, size.dh};
+                    const bool ok = method == Cubic    ? reference.Cubic(window.first, window.second)
+                                    : method == Linear ? reference.Linear(window.first, window.second)
+                                                       : reference.Nearest(window.first, window.second);
+                    const bool result =
+                        sizeof(T) == 1
+                            ? tools.Resize8u(reinterpret_cast<const uint8_t*>(src.data()),
+                                             reinterpret_cast<uint8_t*>(actual.data()), size.sw, size.sh,
+                                             size.dw, size.dh, method, src.pitch, actual.pitch,
+                                             uint8_t(window.first), uint8_t(window.second))
+                            : tools.Resize16u(reinterpret_cast<const uint16_t*>(src.data()),
+                                              reinterpret_cast<uint16_t*>(actual.data()), size.sw, size.sh,
+                                              size.dw, size.dh, method, src.pitch, actual.pitch,
+                                              uint16_t(window.first), uint16_t(window.second));
+                    const std::string where = std::to_string(size.sw) + "x" + std::to_string(size.sh) +
+                                              " to " + std::to_string(size.dw) + "x" +
+                                              std::to_string(size.dh) + " method " + std::to_string(method) +
+                                              " window " + std::to_string(window.first) + ".." +
+                                              std::to_string(window.second);
+                    ASSERT_EQ(result, ok) << where;
+                    ASSERT_EQ(actual.samples, expected.samples) << where;
+                }
+        }
+}
+
+TEST(Resize, GivesTheResultsOfTheFixedPointDefinitionSampleBySample) {
+    ExpectReferenceResults<uint8_t>(100);
+    ExpectReferenceResults<uint16_t>(200);
 }
 
 TEST(MirrorBorder, ReflectsTheInnerStripsIntoTheFrame) {

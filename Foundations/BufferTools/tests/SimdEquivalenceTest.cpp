@@ -2,6 +2,7 @@
 #include "BufferTools/BufferToolsMMX.h"
 #include "BufferTools/LuminanceKernels.h"
 #include "BufferTools/ProcessorFeatures.h"
+#include "BufferTools/SelectionKernels.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,28 @@ const std::vector<Operation>& Operations() {
          {1, 1},
          [](BufferTools& t, Call& c) {
              return t.FilterGradient8u(P8(0), P8(1), c.width, c.height, 3, PITCH(0), PITCH(1));
+         }},
+        // Masks other than 3 and 5 take the mask at run time.
+        {"FilterMin8u/mask4",
+         1,
+         1,
+         {1, 1},
+         [](BufferTools& t, Call& c) {
+             return t.FilterMin8u(P8(0), P8(1), c.width, c.height, 4, PITCH(0), PITCH(1));
+         }},
+        {"FilterGradient8u/mask5",
+         1,
+         1,
+         {1, 1},
+         [](BufferTools& t, Call& c) {
+             return t.FilterGradient8u(P8(0), P8(1), c.width, c.height, 5, PITCH(0), PITCH(1));
+         }},
+        {"FilterMax8u/mask2",
+         1,
+         1,
+         {1, 1},
+         [](BufferTools& t, Call& c) {
+             return t.FilterMax8u(P8(0), P8(1), c.width, c.height, 2, PITCH(0), PITCH(1));
          }},
         // The back end keeps the plain luminance; its vector kernel object serves the others.
         {"RGB2YConversionMMX8u",
@@ -179,6 +202,33 @@ const std::vector<Operation>& Operations() {
          1,
          {1, 1, 1},
          [](BufferTools& t, Call& c) {
+             return t.MinOf8u(P8(0), P8(1), P8(2), c.width, c.height, PITCH(0), PITCH(1), PITCH(2));
+         }},
+        // The back end keeps the plain maximum and minimum; their vector kernel objects stay available.
+        {"Max2BuffersMMX28u",
+         2,
+         1,
+         {1, 1, 1},
+         [](BufferTools& t, Call& c) {
+             if (t.GetKind() == 1)
+                 return IsSSESupported()
+                            ? SelectionOperations::Select<Max2BuffersMMX28u>(
+                                  P8(0), P8(1), P8(2), c.width, c.height, PITCH(0), PITCH(1), PITCH(2))
+                            : SelectionOperations::Select<Max2BuffersMMX8u>(
+                                  P8(0), P8(1), P8(2), c.width, c.height, PITCH(0), PITCH(1), PITCH(2));
+             return t.MaxOf8u(P8(0), P8(1), P8(2), c.width, c.height, PITCH(0), PITCH(1), PITCH(2));
+         }},
+        {"Min2BuffersMMX28u",
+         2,
+         1,
+         {1, 1, 1},
+         [](BufferTools& t, Call& c) {
+             if (t.GetKind() == 1)
+                 return IsSSESupported()
+                            ? SelectionOperations::Select<Min2BuffersMMX28u>(
+                                  P8(0), P8(1), P8(2), c.width, c.height, PITCH(0), PITCH(1), PITCH(2))
+                            : SelectionOperations::Select<Min2BuffersMMX8u>(
+                                  P8(0), P8(1), P8(2), c.width, c.height, PITCH(0), PITCH(1), PITCH(2));
              return t.MinOf8u(P8(0), P8(1), P8(2), c.width, c.height, PITCH(0), PITCH(1), PITCH(2));
          }},
         {"MinMaxOf8u",

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -77,6 +80,128 @@ TEST_F(Tables, SixteenBitLookUpStaysInsideItsTable) {
         full[i] = static_cast<uint16_t>(65535 - i);
     ASSERT_TRUE(tools.ApplyLut16u(src.data(), src.data(), full.data(), 65536, 4, 1, src.pitch, src.pitch));
     EXPECT_EQ(src.samples, (std::vector<uint16_t>{65535, 64536, 64535, 0}));
+}
+
+// Rows of every width around the vector blocks, in place and not, with short tables that some rows
+// overrun: each sample must read table[min(sample, last)].
+template <class T>
+void ExpectEntryOfEverySample(BufferTools& tools, const std::vector<uint32_t>& entryCounts) {
+    std::mt19937 random(5);
+    for (const uint32_t entries : entryCounts) {
+        std::vector<T> table(entries);
+        for (T& v : table)
+            v = static_cast<T>(random());
+        for (int32_t width = 0; width <= 70; width += 7)
+            for (const bool inPlace : {false, true}) {
+                TestPlane<T> src(width, 4, 3);
+                // Rows 0 and 2 stay inside the table; rows 1 and 3 have a sample beyond it.
+                src.Randomise(unsigned(width), 0, int32_t(std::min<uint32_t>(entries, 65536) - 1));
+                for (int32_t y = 1; y < 4 && width > 0; y += 2)
+                    src.at(width / 2, y) = std::numeric_limits<T>::max();
+                TestPlane<T> expected = src;
+                for (int32_t y = 0; y < 4; ++y)
+                    for (int32_t x = 0; x < width; ++x)
+                        expected.at(x, y) = table[std::min<uint32_t>(src.at(x, y), entries - 1)];
+                TestPlane<T> dst(width, 4, 3, 9);
+                TestPlane<T>& out = inPlace ? src : dst;
+                if (!inPlace)
+                    for (int32_t y = 0; y < 4; ++y)
+                        for (int32_t x = width; x < width + 3; ++x)
+                            expected.at(x, y) = 9;
+                bool ok;
+                if constexpr (sizeof(T) == 1)
+                    ok = tools.ApplyLut8u(src.data(), out.data(), table.data(), int32_t(entries), width, 4,
+                                          src.pitch, out.pitch);
+                else
+                    ok = tools.ApplyLut16u(src.data(), out.data(), table.data(), int32_t(entries), width, 4,
+                                           src.pitch, out.pitch);
+                ASSERT_TRUE(ok);
+                EXPECT_EQ(out.samples, expected.samples)
+                    << entries << " entries, width " << width << (inPlace ? " in place" : "");
+            }
+    }
+}
+
+TEST_F(Tables, WideRowsReadTheEntryOfEverySampleAndTheLastEntryBeyondTheTable) {
+    ExpectEntryOfEverySample<uint8_t>(tools, {1, 16, 200, 256});
+    ExpectEntryOfEverySample<uint16_t>(tools, {1, 4096, 60000, 65536});
+}
+
+// A windowing table: the first entry up to `lowEnd`, the last from `highStart` on, other values
+// between. Rows are runs of samples in the low part, in the high part, beyond the table and anywhere,
+// with lengths around the vector blocks and values at and next to the bounds, so that whole blocks, rows and
+// their ends fall in the flat parts or straddle them; planes of more samples than the sample range have the
+// table extended behind the scenes. Each sample must read table[min(sample, last)].
+struct WindowCase {
+    uint32_t entries, lowEnd, highStart;
+    int32_t width, height;
+};
+
+template <class T> void ExpectWindowedPlane(BufferTools& tools, const WindowCase& c, bool inPlace) {
+    std::mt19937 random(c.entries + c.lowEnd + unsigned(c.width));
+    const uint32_t last = c.entries - 1, top = std::numeric_limits<T>::max();
+    std::vector<T> table(c.entries);
+    for (uint32_t i = 0; i < c.entries; ++i)
+        table[i] = i <= c.lowEnd ? T(11) : i >= c.highStart ? T(200) : static_cast<T>(random());
+    const auto pickIn = [&](uint32_t low, uint32_t high) {
+        // Values at the bounds of each part half of the time.
+        const uint32_t r = random();
+        return (r & 1) ? ((r & 2) ? low : high) : low + r / 4 % (high - low + 1);
+    };
+    TestPlane<T> src(c.width, c.height, 5);
+    for (int32_t y = 0; y < c.height; ++y)
+        for (int32_t x = 0; x < c.width;) {
+            const int32_t run = int32_t(random() % 4 == 0 ? random() % 3 : 8 + random() % 40);
+            const uint32_t kind = random() % 4;
+            for (int32_t i = 0; i < run && x < c.width; ++i, ++x) {
+                // The low and high runs reach one past their part, where the table changes.
+                const uint32_t v = kind == 0 ? pickIn(0, std::min(c.lowEnd + 1, top))
+                                   : kind == 1
+                                       ? pickIn(c.highStart > 0 ? std::min(c.highStart - 1, top) : 0, top)
+                                   : kind == 2 && last < top ? pickIn(last + 1, top)
+                                                             : pickIn(0, top);
+                src.at(x, y) = static_cast<T>(v);
+            }
+        }
+    TestPlane<T> expected = src;
+    for (int32_t y = 0; y < c.height; ++y)
+        for (int32_t x = 0; x < c.width; ++x)
+            expected.at(x, y) = table[std::min<uint32_t>(src.at(x, y), last)];
+    TestPlane<T> dst(c.width, c.height, 5, 9);
+    TestPlane<T>& out = inPlace ? src : dst;
+    if (!inPlace)
+        for (int32_t y = 0; y < c.height; ++y)
+            for (int32_t x = c.width; x < c.width + 5; ++x)
+                expected.at(x, y) = 9;
+    bool ok;
+    if constexpr (sizeof(T) == 1)
+        ok = tools.ApplyLut8u(src.data(), out.data(), table.data(), int32_t(c.entries), c.width, c.height,
+                              src.pitch, out.pitch);
+    else
+        ok = tools.ApplyLut16u(src.data(), out.data(), table.data(), int32_t(c.entries), c.width, c.height,
+                               src.pitch, out.pitch);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(out.samples, expected.samples)
+        << c.entries << " entries, flat to " << c.lowEnd << " and from " << c.highStart << ", " << c.width
+        << " x " << c.height << (inPlace ? " in place" : "");
+}
+
+TEST_F(Tables, WindowTablesGiveEveryEntryWhereRowsRunInAndOutOfTheirFlatParts) {
+    const WindowCase bytes[] = {
+        {256, 60, 180, 77, 5},  {256, 0, 255, 64, 6}, {200, 30, 120, 333, 4}, {120, 20, 100, 48, 9},
+        {256, 255, 255, 40, 3}, {1, 0, 0, 35, 3},     {16, 3, 12, 31, 16},
+    };
+    const WindowCase words[] = {
+        {4096, 600, 2600, 77, 5},      {4096, 600, 2600, 301, 220}, {65536, 9000, 40000, 300, 220},
+        {60000, 100, 59000, 256, 257}, {4096, 4095, 4095, 64, 3},   {65536, 0, 65535, 33, 4},
+        {1000, 10, 20, 48, 3},         {1, 0, 0, 290, 230},
+    };
+    for (const bool inPlace : {false, true}) {
+        for (const WindowCase& c : bytes)
+            ExpectWindowedPlane<uint8_t>(tools, c, inPlace);
+        for (const WindowCase& c : words)
+            ExpectWindowedPlane<uint16_t>(tools, c, inPlace);
+    }
 }
 
 TEST_F(Tables, LookUpRefusesMissingOrEmptyTables) {

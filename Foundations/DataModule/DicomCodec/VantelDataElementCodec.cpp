@@ -1,5 +1,6 @@
 #include "DicomCodec/VantelDataElementCodec.h"
 
+#include "DicomCodec/CodecListRules.h"
 #include "Common/TextHelpers.h"
 #include "DataTypes/StringToNumber.h"
 #include "DicomCodec/DicomDataSetElement.h"
@@ -454,13 +455,9 @@ VantelDataElementCodec& VantelDataElementCodec::Encode(const PersonNameDataType&
 
 WStringDataType VantelDataElementCodec::DecodeWString() const {
     WStringDataType text;
-    const std::int32_t vr = GetVR();
-    if (vr != VR::LO && vr != VR::LT && vr != VR::SH && vr != VR::ST && vr != VR::UT)
+    if (!CodecListRules::IsCharacterSetText(GetVR()))
         return text;
-    std::string raw = ValueText();
-    if (vr == VR::SH || vr == VR::LO)
-        raw = TrimLeft(raw, ' ');
-    raw = TrimRight(raw, ' ');
+    const std::string raw = CodecListRules::WithoutTextPadding(GetVR(), ValueText());
     if (!raw.empty())
         text.SetValue(m_Vantel->SpecificCharacterSet, raw);
     return text;

@@ -71,8 +71,8 @@ private:
     std::string TrimmedText() const;
     // The number lists act only on a numeric VR whose multiplicity allows several values.
     bool NumberListApplies() const;
-    // The IS text, or the 16-bit binary form, of a list of integers.
-    template <typename List> VantelDataElementCodec& EncodeIntegerList(const List& value);
+    // A number list as the text or the binary units its VR keeps.
+    template <typename List> VantelDataElementCodec& EncodeNumberList(const List& value);
     PointerDataType WholeCopy(bool wordFlagFromVR) const;
     PointerDataType ReadFrame() const;
 

@@ -2,10 +2,9 @@
 // values one after the other, little endian.
 #include "DicomCodec/VantelDataElementCodec.h"
 
-#include "CharSet/Iso2022Split.h"
+#include "DicomCodec/CodecListRules.h"
 #include "Common/TextHelpers.h"
 #include "DicomCodec/DicomDataSetElement.h"
-#include "DicomCodec/VantelCodecBytes.h"
 #include "DicomCodec/VantelDataElement.h"
 #include "Dictionary/DicomAttributeId.h"
 #include "Dictionary/ValueRepresentation.h"
@@ -16,22 +15,11 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 namespace VR = ValueRepresentation;
-using namespace VantelCodecBytes;
+using CodecListRules::ByteOrder;
 
 namespace {
 
-const std::string& Separator() {
-    static const std::string separator(1, VR::Separator);
-    return separator;
-}
-
-// Calls read(offset) for the items at 0, width, 2 * width ... below the stored length; the last
-// item, cut short by the length, reads its missing bytes as zero.
-template <typename Read> void ForEachItem(std::uint32_t count, std::uint32_t width, Read read) {
-    unsigned int index = 0;
-    for (std::uint64_t offset = 0; offset < count; offset += width, ++index)
-        read(index, offset);
-}
+using CodecListRules::Separator;
 
 // Copies the items of a position list to the list indexed by an enumeration: item k to enumerator k.
 template <typename Indexed, typename Plain> Indexed ByEnumerator(const Plain& plain) {
@@ -50,143 +38,54 @@ bool VantelDataElementCodec::NumberListApplies() const {
 // ---- Plain number lists ----
 
 CodecValue::DoubleList VantelDataElementCodec::DecodeDoubleList() const {
-    CodecValue::DoubleList list;
     const std::uint8_t* bytes;
     std::uint32_t count;
     if (!NumberListApplies() || !ReadValue(bytes, count))
-        return list;
-    switch (GetVR()) {
-    case VR::DS:
-        list.FromString(TrimmedText(), Separator());
-        break;
-    case VR::FL:
-        ForEachItem(count, 4, [&](unsigned int i, std::uint64_t at) { list[i].SetValue(LoadFloat(bytes, count, at)); });
-        break;
-    case VR::FD:
-        ForEachItem(count, 8, [&](unsigned int i, std::uint64_t at) { list[i].SetValue(LoadDouble(bytes, count, at)); });
-        break;
-    default:
-        break;
-    }
-    return list;
+        return CodecValue::DoubleList();
+    return CodecListRules::DoubleListOfValue(GetVR(), bytes, count, ByteOrder::LittleEndian);
 }
 
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::DoubleList& value) {
-    if (!NumberListApplies())
-        return *this;
-    std::string bytes;
-    switch (GetVR()) {
-    case VR::DS:
-        WriteText(value.ToString(Separator()));
-        return *this;
-    case VR::FL:
-        for (const auto& entry : value.GetValues())
-            StoreFloat(bytes, static_cast<float>(entry.second.GetValue()));
-        break;
-    case VR::FD:
-        for (const auto& entry : value.GetValues())
-            StoreDouble(bytes, entry.second.GetValue());
-        break;
-    default:
-        return *this;
-    }
-    WriteValue(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0);
-    return *this;
+    return EncodeNumberList(value);
 }
 
 CodecValue::IntList VantelDataElementCodec::DecodeIntList() const {
-    CodecValue::IntList list;
     const std::uint8_t* bytes;
     std::uint32_t count;
     if (!NumberListApplies() || !ReadValue(bytes, count))
-        return list;
-    switch (GetVR()) {
-    case VR::IS:
-        list.FromString(TrimmedText(), Separator());
-        break;
-    case VR::SL:
-        ForEachItem(count, 4, [&](unsigned int i, std::uint64_t at) {
-            list[i].SetValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(Load(bytes, count, at, 4))));
-        });
-        break;
-    case VR::SS:
-        ForEachItem(count, 2, [&](unsigned int i, std::uint64_t at) {
-            list[i].SetValue(static_cast<std::int16_t>(Load(bytes, count, at, 2)));
-        });
-        break;
-    case VR::US:
-    case VR::XS:
-        ForEachItem(count, 2, [&](unsigned int i, std::uint64_t at) {
-            list[i].SetValue(static_cast<int>(Load(bytes, count, at, 2)));
-        });
-        break;
-    default:
-        break;
-    }
-    return list;
+        return CodecValue::IntList();
+    return CodecListRules::IntListOfValue(GetVR(), bytes, count, ByteOrder::LittleEndian);
 }
 
-
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::IntList& value) {
-    return EncodeIntegerList(value);
+    return EncodeNumberList(value);
 }
 
 CodecValue::UIntList VantelDataElementCodec::DecodeUIntList() const {
-    CodecValue::UIntList list;
     const std::uint8_t* bytes;
     std::uint32_t count;
     const bool tags = GetVR() == VR::AT && IsMultiValued();
     if ((!NumberListApplies() && !tags) || !ReadValue(bytes, count))
-        return list;
-    switch (GetVR()) {
-    case VR::IS:
-        list.FromString(TrimmedText(), Separator());
-        break;
-    case VR::SS:
-    case VR::US:
-    case VR::XS:
-        ForEachItem(count, 2, [&](unsigned int i, std::uint64_t at) {
-            list[i].SetValue(static_cast<unsigned int>(Load(bytes, count, at, 2)));
-        });
-        break;
-    case VR::UL:
-        ForEachItem(count, 4, [&](unsigned int i, std::uint64_t at) {
-            list[i].SetValue(static_cast<unsigned int>(Load(bytes, count, at, 4)));
-        });
-        break;
-    case VR::AT:
-        ForEachItem(count, 4, [&](unsigned int i, std::uint64_t at) {
-            list[i].SetValue(static_cast<unsigned int>((Load(bytes, count, at, 2) << 16) | Load(bytes, count, at + 2, 2)));
-        });
-        break;
-    default:
-        break;
-    }
-    return list;
+        return CodecValue::UIntList();
+    return CodecListRules::UIntListOfValue(GetVR(), bytes, count, ByteOrder::LittleEndian);
 }
 
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::UIntList& value) {
-    return EncodeIntegerList(value);
+    return EncodeNumberList(value);
 }
 
-template <typename List> VantelDataElementCodec& VantelDataElementCodec::EncodeIntegerList(const List& value) {
+template <typename List> VantelDataElementCodec& VantelDataElementCodec::EncodeNumberList(const List& value) {
     if (!NumberListApplies())
         return *this;
-    switch (GetVR()) {
-    case VR::IS:
-        WriteText(value.ToString(Separator()));
+    std::string bytes;
+    switch (CodecListRules::ValueOfList(GetVR(), value, ByteOrder::LittleEndian, bytes)) {
+    case CodecListRules::ListValue::Text:
+        WriteText(bytes);
         break;
-    case VR::SS:
-    case VR::US:
-    case VR::XS: {
-        // Each item's low 16 bits, not clamped.
-        std::string bytes;
-        for (const auto& entry : value.GetValues())
-            Store(bytes, static_cast<std::uint16_t>(entry.second.GetValue()), 2);
+    case CodecListRules::ListValue::Binary:
         WriteValue(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0);
         break;
-    }
-    default:
+    case CodecListRules::ListValue::None:
         break;
     }
     return *this;
@@ -195,45 +94,28 @@ template <typename List> VantelDataElementCodec& VantelDataElementCodec::EncodeI
 // ---- Bytes and zones ----
 
 CodecValue::ByteList VantelDataElementCodec::DecodeByteList() const {
-    CodecValue::ByteList list;
     const std::uint8_t* bytes;
     std::uint32_t count;
     if (GetVR() != VR::OB || !ReadValue(bytes, count))
-        return list;
-    for (std::uint32_t i = 0; i < count; ++i)
-        list[i].SetValue(bytes[i]);
-    return list;
+        return CodecValue::ByteList();
+    return CodecListRules::ByteListOfValue(GetVR(), bytes, count);
 }
 
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::ByteList& value) {
-    std::string text;
-    for (const auto& entry : value.GetValues()) {
-        if (!entry.second.IsNull())
-            text.push_back(static_cast<char>(entry.second.GetValue()));
-    }
-    WriteText(text);
+    WriteText(CodecListRules::ValueOfByteList(value));
     return *this;
 }
 
 CodecValue::ImageZoneList VantelDataElementCodec::DecodeImageZones() const {
-    CodecValue::ImageZoneList list;
     const std::uint8_t* bytes;
     std::uint32_t count;
     if (!ReadValue(bytes, count))
-        return list;
-    ForEachItem(count, 4, [&](unsigned int i, std::uint64_t at) {
-        list[i].m_Position.SetValue(static_cast<std::int16_t>(Load(bytes, count, at, 2)));
-        list[i].m_Width.SetValue(static_cast<std::int16_t>(Load(bytes, count, at + 2, 2)));
-    });
-    return list;
+        return CodecValue::ImageZoneList();
+    return CodecListRules::ImageZonesOfValue(bytes, count, ByteOrder::LittleEndian);
 }
 
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::ImageZoneList& value) {
-    std::string bytes;
-    for (const auto& entry : value.GetValues()) {
-        Store(bytes, static_cast<std::uint16_t>(entry.second.m_Position.GetValue()), 2);
-        Store(bytes, static_cast<std::uint16_t>(entry.second.m_Width.GetValue()), 2);
-    }
+    const std::string bytes = CodecListRules::ValueOfImageZones(value, ByteOrder::LittleEndian);
     WriteValue(bytes.data(), static_cast<std::uint32_t>(bytes.size()), 0);
     return *this;
 }
@@ -241,44 +123,22 @@ VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::ImageZo
 // ---- Names and texts ----
 
 CodecValue::PersonNameList VantelDataElementCodec::DecodePersonNames() const {
-    CodecValue::PersonNameList list;
     if (GetVR() != VR::PN)
-        return list;
-    TextList pieces;
-    // A backslash inside a two-byte character of an ISO 2022 text does not separate values.
-    const std::size_t count = SplitIso2022(ValueText(), Separator(), pieces);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!pieces[i].empty())
-            list[static_cast<unsigned int>(i)].FromCharSetString(m_Vantel->SpecificCharacterSet, pieces[i]);
-    }
-    return list;
+        return CodecValue::PersonNameList();
+    return CodecListRules::PersonNamesOfText(ValueText(), m_Vantel->SpecificCharacterSet);
 }
 
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::PersonNameList& value) {
-    std::string text;
-    if (!value.GetValues().empty()) {
-        const unsigned int highest = value.GetValues().rbegin()->first;
-        for (unsigned int i = 0; i <= highest; ++i) {
-            if (value.Contains(i))
-                text += value.GetValue(i).ToCharSetString(m_CharSets);
-            text += Separator();
-        }
-        text = TrimRight(text, VR::Separator);
-    }
-    WriteText(text);
+    WriteText(CodecListRules::TextOfPersonNames(value, m_CharSets));
     return *this;
 }
 
 CodecValue::WStringList VantelDataElementCodec::DecodeWStringList() const {
     CodecValue::WStringList list;
-    const std::int32_t vr = GetVR();
-    if (!IsMultiValued() || (vr != VR::LO && vr != VR::LT && vr != VR::SH && vr != VR::ST && vr != VR::UT))
+    if (!IsMultiValued() || !CodecListRules::IsCharacterSetText(GetVR()))
         return list;
-    std::string raw = ValueText();
-    if (vr == VR::SH || vr == VR::LO)
-        raw = TrimLeft(raw, ' ');
-    raw = TrimRight(raw, ' ');
-    list.FromCharSetString(m_Vantel->SpecificCharacterSet, raw, Separator());
+    list.FromCharSetString(m_Vantel->SpecificCharacterSet,
+                           CodecListRules::WithoutTextPadding(GetVR(), ValueText()), Separator());
     return list;
 }
 
@@ -289,44 +149,21 @@ VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::WString
 
 // ---- Coded-string lists bound to their attributes ----
 
-namespace {
-// The list from the element's text when the element is the attribute the list belongs to; a text
-// of a count the attribute does not allow leaves the list empty.
-template <typename List>
-List CodedList(std::int32_t id, std::initializer_list<std::int32_t> ids, const std::string& text,
-               std::size_t minimum, std::size_t maximum) {
-    List list;
-    bool bound = false;
-    for (std::int32_t wanted : ids)
-        bound = bound || id == wanted;
-    if (!bound)
-        return list;
-    const std::size_t pieces = list.FromString(text, Separator());
-    if (pieces < minimum || pieces > maximum)
-        list.Clear();
-    return list;
-}
-constexpr std::size_t Any = static_cast<std::size_t>(-1);
-} // namespace
 
 CodecValue::ImageTypeList VantelDataElementCodec::DecodeImageType() const {
-    return CodedList<CodecValue::ImageTypeList>(GetId(), {DicomAttributeId::ImageType, DicomAttributeId::FrameType},
-                                                TrimmedText(), 2, Any);
+    return CodecListRules::ImageTypeOf(GetId(), TrimmedText());
 }
 
 CodecValue::PatientOrientationList VantelDataElementCodec::DecodePatientOrientation() const {
-    return CodedList<CodecValue::PatientOrientationList>(GetId(), {DicomAttributeId::PatientOrientation},
-                                                         TrimmedText(), 2, 2);
+    return CodecListRules::PatientOrientationOf(GetId(), TrimmedText());
 }
 
 CodecValue::CollimatorShapeList VantelDataElementCodec::DecodeCollimatorShapes() const {
-    return CodedList<CodecValue::CollimatorShapeList>(GetId(), {DicomAttributeId::CollimatorShape}, TrimmedText(),
-                                                      0, Any);
+    return CodecListRules::CollimatorShapesOf(GetId(), TrimmedText());
 }
 
 CodecValue::LossyCompressionMethodList VantelDataElementCodec::DecodeLossyCompressionMethods() const {
-    return CodedList<CodecValue::LossyCompressionMethodList>(
-        GetId(), {DicomAttributeId::LossyImageCompressionMethod}, TrimmedText(), 0, Any);
+    return CodecListRules::LossyCompressionMethodsOf(GetId(), TrimmedText());
 }
 
 // Written with backslashes whatever the element: these lists and the enumerator-indexed ones below

@@ -5,6 +5,7 @@
 #include "DicomCodec/DicomDataSetElement.h"
 #include "DicomCodec/DicomItemReader.h"
 #include "DicomCodec/VantelDataElement.h"
+#include "DicomCodec/CodecListRules.h"
 #include "Dictionary/DicomAttributeId.h"
 #include "Dictionary/ValueRepresentation.h"
 
@@ -19,17 +20,12 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 namespace VR = ValueRepresentation;
+using CodecListRules::IsLookupTableData;
 
 namespace {
 
 // Planes of one frame: one per sample, and a pixel has at most four samples.
 constexpr std::uint32_t MaxPlanes = 4;
-
-bool IsLookupTableData(std::int32_t id) {
-    return id == DicomAttributeId::RedPaletteColorLookupTableData ||
-           id == DicomAttributeId::GreenPaletteColorLookupTableData ||
-           id == DicomAttributeId::BluePaletteColorLookupTableData || id == DicomAttributeId::LUTData;
-}
 
 // A zeroed block, so that whatever a short read leaves unfilled reads as zero.
 std::uint8_t* NewZeroedBlock(std::int64_t size) {

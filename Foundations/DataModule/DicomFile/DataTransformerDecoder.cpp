@@ -55,6 +55,8 @@ std::unique_ptr<DataTransformerDecoder> DataTransformerDecoder::Create(const Tra
     case TransferSyntax::ImplicitVRLittleEndian:
     case TransferSyntax::ExplicitVRLittleEndian:
     case TransferSyntax::ExplicitVRBigEndian:
+    // The stream inflates a deflated data set as it reads it: its pixels arrive native.
+    case TransferSyntax::DeflatedExplicitVRLittleEndian:
         return std::make_unique<DataTransformerDecoderFlat>(rowAlignment, interlacing);
     case TransferSyntax::JPEGBaseline_Process1:
     case TransferSyntax::JPEGExtended_Process2_4:

@@ -5,8 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "DataTypes/AnatomicElementDataType.h"
+#include "DataTypes/AnatomicRegion.h"
+#include "DataTypes/CodedNumberDataType.h"
+#include "DataTypes/CoreMultiDataType.h"
 #include "DataTypes/DateTimeDataType.h"
+#include "DataTypes/PixelRepresentation.h"
 #include "DataTypes/PointerDataType.h"
+#include "DataTypes/ToothNumber.h"
+#include "DataTypes/VantelImageClassification.h"
+#include "DataTypes/MultiCodedStringDataType.h"
+#include "DataTypes/ValueListTypes.h"
+#include "DataTypes/XRay3DCraniofacialAcquisitionDataType.h"
+#include "DataTypes/XRay3DCraniofacialFunctionalGroupsDataType.h"
+#include "DataTypes/XRay3DReconstructionDataType.h"
+#include "DataTypes/ValuePositions.h"
+#include "DataTypes/WStringDataType.h"
 #include "DataTypes/SOPClass.h"
 #include "DataTypes/TransferSyntax.h"
 #include "DicomCodec/DicomDataElement.h"
@@ -14,16 +28,44 @@
 
 namespace Orvane {
 namespace DataModule {
+class CodeSequenceDataType;
 class CorePatientDataSet;
+class CrImageDataRow;
+class CrSeriesDataRow;
+class CtImageDataRow;
+class DxImageDataRow;
+class ScImageDataRow;
+class VlImageDataRow;
+class XRay3DCraniofacialImageDataRow;
+class CtSeriesDataRow;
 class DataRow;
+class DicomFileMetaInformationDataType;
+class DxEquipmentDataRow;
+class DxSeriesDataRow;
+class EncapsulatedDocumentDataRow;
 class EquipmentDataRow;
 class FrameContainerDataType;
 class ImageDataRow;
 class ImagePixelDataType;
+class ImageReferenceDataType;
 class InstanceCustomDataType;
+class InstanceReferenceDataType;
+class LUTDataType;
 class PatientDataRow;
+class PelagorFilterDataType;
+class PresentationStateDataRow;
+class RawDataDataRow;
+class RelatedSeriesDataType;
+class ScEquipmentDataRow;
+class ScSeriesDataRow;
 class SeriesDataRow;
+class SeriesReferenceDataType;
 class StudyDataRow;
+class VOILUTDataType;
+class XRay3DCraniofacialSeriesDataRow;
+namespace DataTransformerModule {
+class DataTransformerEncoder;
+} // namespace DataTransformerModule
 namespace DataAdapterModule {
 namespace DicomCodecModule {
 
@@ -77,7 +119,31 @@ public:
     // Every element of the file, depth first, with the marks of its sequences and items; texts decode
     // in the Specific Character Set met last on the way. False when the visitor stopped the walk.
     bool ForEachElement(DataElementVisitor& visitor) override;
+    // The controller of the row's SOP class and, for an image or raw data, the pixel-data encoder of
+    // the transfer syntax; false when either is missing or the row is of no kind written here.
     bool SelectController(InstanceDataRow& row, const TransferSyntax::Enum* transferSyntax) override;
+
+    // ---- Writing ----
+    // A new file at the adapter's file name from the instance and its series, equipment, study and
+    // patient: copies of the rows are checked and completed by the controller (the caller's rows stay
+    // as they are), what it repaired is reported beside the file ("<file>.log", when the environment
+    // defines "DataModuleLogError"), then the modules are written. The pixel data go in the transfer
+    // syntax (null or 0: explicit VR little endian) as far as the codec can write it; the file is
+    // labelled with the syntax its data really have. Nothing is written on any failure, and a file
+    // already at the name stays as it was.
+    bool WriteImage(InstanceDataRow* row, const TransferSyntax::Enum* transferSyntax, int32_t flag) override;
+    // Rewrites the source file with the values of the rows into the adapter's file (the source is only
+    // read): the syntax is the source's unless one is given, only the instance is checked, the listed
+    // attributes are left out, and the items of sequences the rows write replace the source's. Texts
+    // keep a character set that holds them: the row's, else the source's.
+    bool WriteInstance(InstanceDataRow* row, const std::string& sourceFile, const TransferSyntax::Enum* transferSyntax,
+                       const std::vector<int32_t>* attributesToRemove) override;
+    // Every image row of the collection, explicit VR little endian, each to a file of its own: the first
+    // at the adapter's file name, the next ones beside it numbered before the extension ("a.dcm",
+    // "a_1.dcm", ...). Other rows are passed over; the first failure ends the walk with false.
+    bool WriteImages(DataCollection<DataRow*>& rows) override;
+    using DataAdapter::WriteImages;
+    using DataAdapter::WriteInstance;
 
     // One frame of the file (part ReadOneFrame for the main image, ReadIconFrame for the icon) into
     // the caller's row, replacing the frame of that number there; the row takes the pixel buffers.
@@ -176,22 +242,293 @@ protected:
     // Hands the element a character set for its texts, in both directions.
     static void GiveCharacterSet(DicomDataElement& element, const MultiCharSetDataType& characterSet);
 
-    // ---- Module mappings, in the order Fill runs them; each answers false on a hard failure ----
+    // ---- Module mappings ----
+    // Readers in the order Fill runs them, writers in the order the write path runs them (the same
+    // order). Each visits its attributes in a fixed order and answers false only on a hard failure (a
+    // broken sequence or pixel module, a back end refusing an element); a missing attribute leaves its
+    // value empty and is never a failure. Writers skip what is empty and was never modified.
     bool ReadPatientRow(PatientDataRow& row);
     bool ReadStudyRow(StudyDataRow& row);
+    // The common series attributes, then those of the row's series type.
     bool ReadSeriesRow(SeriesDataRow& row);
+    // The common equipment attributes, then those of the row's equipment type.
     bool ReadEquipmentRow(EquipmentDataRow& row);
-    // The instance and, by its category, the modules that follow it; with the read flags and the
-    // first-frame index of Fill.
+    // The instance (SOP common, file meta information, private custom data) and, by its category,
+    // the modules that follow it; with the read flags and the first-frame index of Fill.
     bool ReadInstanceRow(InstanceDataRow& row, const std::int32_t& readFlags, const std::int32_t& firstFrame);
+    bool WritePatientRow(const PatientDataRow& row);
+    bool WriteStudyRow(const StudyDataRow& row);
+    bool WriteSeriesRow(const SeriesDataRow& row);
+    bool WriteEquipmentRow(const EquipmentDataRow& row);
+    // The instance, its file meta information and custom data, then by category the modules that
+    // follow it (for an image its pixel data through the adapter's encoder).
+    bool WriteInstanceRow(const InstanceDataRow& row);
+
+    // Series and equipment variants. The CT, SC and X-ray 3D craniofacial series share one list.
+    bool ReadDxSeries(DxSeriesDataRow& row);
+    bool WriteDxSeries(const DxSeriesDataRow& row);
+    bool ReadCtSeries(CtSeriesDataRow& row);
+    bool WriteCtSeries(const CtSeriesDataRow& row);
+    bool ReadScSeries(ScSeriesDataRow& row);
+    bool WriteScSeries(const ScSeriesDataRow& row);
+    bool ReadXRay3DCraniofacialSeries(XRay3DCraniofacialSeriesDataRow& row);
+    bool WriteXRay3DCraniofacialSeries(const XRay3DCraniofacialSeriesDataRow& row);
+    bool ReadCrSeries(CrSeriesDataRow& row);
+    bool WriteCrSeries(const CrSeriesDataRow& row);
+    // The DX detector, with the tags older files hold its spacing and calibration at; written back
+    // under the standard tags only, with the private temperatures and voltages and the hottest
+    // temperature as the detector's when it has none.
+    bool ReadDxDetector(DxEquipmentDataRow& row);
+    bool WriteDxDetector(const DxEquipmentDataRow& row);
+    bool ReadScEquipment(ScEquipmentDataRow& row);
+    bool WriteScEquipment(const ScEquipmentDataRow& row);
+    // The document bytes are read only when the read flags ask for a raw block (icon or main). Every
+    // document is written with an empty Concept Name Code Sequence.
+    bool ReadEncapsulatedDocument(EncapsulatedDocumentDataRow& row, const std::int32_t& readFlags);
+    bool WriteEncapsulatedDocument(const EncapsulatedDocumentDataRow& row);
+
+    // The general image module, the icon, the number of frames and the main image's pixel module,
+    // then the module of the image's type.
+    bool ReadGeneralImage(ImageDataRow& row, const std::int32_t& readFlags, const std::int32_t& firstFrame);
+    bool WriteGeneralImage(const ImageDataRow& row);
+    // The maker's private image values; read only, a new file written from the row does not carry
+    // them. The drawing is never longer than the bytes of its element, whatever length is stated.
+    bool ReadPrivateImageValues(ImageDataRow& row);
+    // The modules of the image types, of raw data and of presentation states, after the general
+    // image or the instance.
+    bool ReadImageTypeModule(ImageDataRow& row, const std::int32_t& readFlags);
+    bool WriteImageTypeModule(const ImageDataRow& row);
+    bool ReadRawDataModule(RawDataDataRow& row, const std::int32_t& readFlags);
+    bool WriteRawDataModule(const RawDataDataRow& row);
+    // The image types. DX and intra-oral images read the older tags of the tube current, exposure time
+    // and isocentre projection when the current ones are missing, and write the current ones only; their
+    // private values go in groups each with its private creator, a group without values not at all.
+    bool ReadDxImageModule(DxImageDataRow& row);
+    bool WriteDxImageModule(const DxImageDataRow& row);
+    bool ReadCtImageModule(CtImageDataRow& row);
+    bool WriteCtImageModule(const CtImageDataRow& row);
+    bool ReadScImageModule(ScImageDataRow& row);
+    bool WriteScImageModule(const ScImageDataRow& row);
+    bool ReadVlImageModule(VlImageDataRow& row);
+    bool WriteVlImageModule(const VlImageDataRow& row);
+    bool ReadCrImageModule(CrImageDataRow& row);
+    bool WriteCrImageModule(const CrImageDataRow& row);
+    // The enhanced volume: its module, reconstructions, functional groups and acquisitions. The shared
+    // pixel value transformation and frame VOI LUT stand for the image's rescale and windows, which
+    // are then not written at the root.
+    bool ReadXRay3DCraniofacialImageModule(XRay3DCraniofacialImageDataRow& row);
+    bool WriteXRay3DCraniofacialImageModule(const XRay3DCraniofacialImageDataRow& row);
+    // ---- X-ray 3D acquisition and reconstruction items ----
+    // The maker's private acquisition values are written with their creator inside the item, only when
+    // one of them is set; they are read from their tags whatever creator the item names.
+    bool ReadXRay3DAcquisition(XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item);
+    bool WriteXRay3DAcquisition(const XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item);
+    bool ReadXRay3DReconstruction(XRay3DReconstructionDataType& value, DicomDataElement* item);
+    bool WriteXRay3DReconstruction(const XRay3DReconstructionDataType& value, DicomDataElement* item);
+    bool ReadSequenceItem(XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item) {
+        return ReadXRay3DAcquisition(value, item);
+    }
+    bool WriteSequenceItem(const XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item) {
+        return WriteXRay3DAcquisition(value, item);
+    }
+    bool ReadSequenceItem(XRay3DReconstructionDataType& value, DicomDataElement* item) {
+        return ReadXRay3DReconstruction(value, item);
+    }
+    bool WriteSequenceItem(const XRay3DReconstructionDataType& value, DicomDataElement* item) {
+        return WriteXRay3DReconstruction(value, item);
+    }
+
+    // ---- Functional groups of the enhanced volume ----
+    using FunctionalGroups = XRay3DCraniofacialFunctionalGroupsDataType;
+    // The first item of the shared sequence; the items of the per-frame sequence by frame from 0.
+    bool ReadSharedFunctionalGroups(const std::int32_t& id, SingleSequenceItemDataType<FunctionalGroups>& value,
+                                    DicomDataElement* parent);
+    bool ReadPerFrameFunctionalGroups(const std::int32_t& id, CoreMultiDataType<FunctionalGroups, unsigned int>& value,
+                                      DicomDataElement* parent);
+    // Nothing for a null shared group never read from a file; an empty sequence for one that was.
+    bool WriteSharedFunctionalGroups(const std::int32_t& id, const SingleSequenceItemDataType<FunctionalGroups>& value,
+                                     DicomDataElement* parent);
+    // One functional-groups item: the shared macros, or those of a frame. Every sequence of the group is
+    // written, holding an item only when its macro has a value.
+    bool ReadFunctionalGroups(FunctionalGroups& value, DicomDataElement* item);
+    bool WriteFunctionalGroups(const FunctionalGroups& value, DicomDataElement* item);
+    // One macro: its sequence and first item (the item members), and the attributes of the item (the
+    // content members).
+    template <typename T>
+    bool ReadMacroItem(const std::int32_t& id, SingleSequenceItemDataType<T>& slot, DicomDataElement* parent);
+    template <typename T>
+    bool WriteMacroItem(const std::int32_t& id, const SingleSequenceItemDataType<T>& slot, DicomDataElement* parent);
+    bool ReadPixelMeasures(PixelMeasuresDataType& value, DicomDataElement* item);
+    bool WritePixelMeasures(const PixelMeasuresDataType& value, DicomDataElement* item);
+    bool ReadFrameContent(FrameContentDataType& value, DicomDataElement* item);
+    bool WriteFrameContent(const FrameContentDataType& value, DicomDataElement* item);
+    bool ReadPlanePosition(PlanePositionDataType& value, DicomDataElement* item);
+    bool WritePlanePosition(const PlanePositionDataType& value, DicomDataElement* item);
+    bool ReadPlaneOrientation(PlaneOrientationDataType& value, DicomDataElement* item);
+    bool WritePlaneOrientation(const PlaneOrientationDataType& value, DicomDataElement* item);
+    bool ReadFrameAnatomy(FrameAnatomyDataType& value, DicomDataElement* item);
+    bool WriteFrameAnatomy(const FrameAnatomyDataType& value, DicomDataElement* item);
+    bool ReadFrameVOILUT(FrameVOILUTDataType& value, DicomDataElement* item);
+    bool WriteFrameVOILUT(const FrameVOILUTDataType& value, DicomDataElement* item);
+    bool ReadRescale(RescaleDataType& value, DicomDataElement* item);
+    bool WriteRescale(const RescaleDataType& value, DicomDataElement* item);
+    bool ReadXRay3DFrameType(XRay3DFrameTypeDataType& value, DicomDataElement* item);
+    bool WriteXRay3DFrameType(const XRay3DFrameTypeDataType& value, DicomDataElement* item);
+    bool ReadMacroContent(PixelMeasuresDataType& v, DicomDataElement* i) { return ReadPixelMeasures(v, i); }
+    bool WriteMacroContent(const PixelMeasuresDataType& v, DicomDataElement* i) { return WritePixelMeasures(v, i); }
+    bool ReadMacroContent(FrameContentDataType& v, DicomDataElement* i) { return ReadFrameContent(v, i); }
+    bool WriteMacroContent(const FrameContentDataType& v, DicomDataElement* i) { return WriteFrameContent(v, i); }
+    bool ReadMacroContent(PlanePositionDataType& v, DicomDataElement* i) { return ReadPlanePosition(v, i); }
+    bool WriteMacroContent(const PlanePositionDataType& v, DicomDataElement* i) { return WritePlanePosition(v, i); }
+    bool ReadMacroContent(PlaneOrientationDataType& v, DicomDataElement* i) { return ReadPlaneOrientation(v, i); }
+    bool WriteMacroContent(const PlaneOrientationDataType& v, DicomDataElement* i) {
+        return WritePlaneOrientation(v, i);
+    }
+    bool ReadMacroContent(FrameAnatomyDataType& v, DicomDataElement* i) { return ReadFrameAnatomy(v, i); }
+    bool WriteMacroContent(const FrameAnatomyDataType& v, DicomDataElement* i) { return WriteFrameAnatomy(v, i); }
+    bool ReadMacroContent(FrameVOILUTDataType& v, DicomDataElement* i) { return ReadFrameVOILUT(v, i); }
+    bool WriteMacroContent(const FrameVOILUTDataType& v, DicomDataElement* i) { return WriteFrameVOILUT(v, i); }
+    bool ReadMacroContent(RescaleDataType& v, DicomDataElement* i) { return ReadRescale(v, i); }
+    bool WriteMacroContent(const RescaleDataType& v, DicomDataElement* i) { return WriteRescale(v, i); }
+    bool ReadMacroContent(XRay3DFrameTypeDataType& v, DicomDataElement* i) { return ReadXRay3DFrameType(v, i); }
+    bool WriteMacroContent(const XRay3DFrameTypeDataType& v, DicomDataElement* i) {
+        return WriteXRay3DFrameType(v, i);
+    }
+    bool ReadMacroContent(FunctionalGroups& v, DicomDataElement* i) { return ReadFunctionalGroups(v, i); }
+    bool ReadSequenceItem(FunctionalGroups& v, DicomDataElement* i) { return ReadFunctionalGroups(v, i); }
+    bool WriteMacroContent(const FunctionalGroups& v, DicomDataElement* i) { return WriteFunctionalGroups(v, i); }
+
+    // The thumbnail of an image or of raw data in a new item of the Icon Image Sequence; without pixel
+    // data the sequence is removed (from a file being rewritten).
+    bool WriteIconImage(const ImagePixelDataType& icon);
+    bool ReadPresentationStateModule(PresentationStateDataRow& row);
+    bool WritePresentationStateModule(const PresentationStateDataRow& row);
+
+    // ---- File meta information ----
+    // Gives the row a fresh file meta information for a file in the transfer syntax, lets the
+    // controller check the instance, and with resetCharacterSet leaves the row without a Specific
+    // Character Set. False without a controller or when the check refuses the row.
+    bool PrepareFileMetaInformation(InstanceDataRow& row, const TransferSyntax::Enum& transferSyntax,
+                                    bool resetCharacterSet);
+    // Group 0002 of the data set; the private information only with its creator UID.
+    bool WriteMetaInformationElements(const DicomFileMetaInformationDataType& meta);
+    bool ReadMetaInformationElements(DicomFileMetaInformationDataType& meta);
+
+    // ---- Private custom data (only for the custom data sequence's identifier) ----
+    // Every key of the sequence, with its value when loadValues; a later item of a key replaces an
+    // earlier one. An item without key makes the whole sequence count as absent.
+    bool ReadCustomData(const std::int32_t& id, bool loadValues, InstanceCustomDataType& customData,
+                        DicomDataElement* parent);
+    // The custom data of the open file stored under the key (every entry for an empty key): the key
+    // must be listed in the table already.
+    bool LoadCustomData(const std::int32_t& id, const std::string& key, InstanceCustomDataType& customData,
+                        DicomDataElement* parent);
+    // One item per key, in key order, each with its own private creator. False for an empty key.
+    bool WriteCustomData(const std::int32_t& id, const InstanceCustomDataType& customData, DicomDataElement* parent);
+
+    // ---- Sequences of items ----
+    // Reading: one entry per item, numbered from 0; a present sequence without items leaves the value
+    // empty and modified. An item that cannot be read empties the whole value.
+    template <typename T>
+    bool ReadSequence(const std::int32_t& id, CoreMultiDataType<T, unsigned int>& value, DicomDataElement* parent);
+    // Writing: one item per entry in index order (gaps are not kept). At the top level the attribute
+    // is removed first, so that a rewrite replaces its items; an empty modified value is left out of
+    // the file.
+    template <typename T>
+    bool WriteSequence(const std::int32_t& id, const CoreMultiDataType<T, unsigned int>& value,
+                       DicomDataElement* parent);
+
+    // Items: the readers empty the value first and leave it empty when a step fails.
+    bool ReadCode(CodeSequenceDataType& value, DicomDataElement* item);
+    // A null code writes nothing; the coding scheme version is never written.
+    bool WriteCode(const CodeSequenceDataType& value, DicomDataElement* item);
+    using AnatomicModifiers = AnatomicElementDataType<AnatomicRegion>::Modifiers;
+    bool ReadAnatomicElement(CodeSequenceDataType& code, AnatomicModifiers& modifiers, DicomDataElement* item);
+    bool WriteAnatomicElement(const CodeSequenceDataType& code, const AnatomicModifiers& modifiers,
+                              DicomDataElement* item);
+    // The first item of the sequence of the identifier (the standard Anatomic Region Sequence or the
+    // private one older files hold); written as the standard one only.
+    bool ReadAnatomicRegion(const std::int32_t& id, AnatomicElementDataType<AnatomicRegion>& value,
+                            DicomDataElement* parent);
+    bool WriteAnatomicRegion(const AnatomicElementDataType<AnatomicRegion>& value, DicomDataElement* parent);
+    bool ReadInstanceReference(InstanceReferenceDataType& value, DicomDataElement* item);
+    bool WriteInstanceReference(const InstanceReferenceDataType& value, DicomDataElement* item);
+    // The purpose of the reference from the first item of its sequence only.
+    bool ReadImageReference(ImageReferenceDataType& value, DicomDataElement* item);
+    bool WriteImageReference(const ImageReferenceDataType& value, DicomDataElement* item);
+    bool ReadSeriesReference(SeriesReferenceDataType& value, DicomDataElement* item);
+    bool WriteSeriesReference(const SeriesReferenceDataType& value, DicomDataElement* item);
+    // A related series always carries its purposes of reference, an empty sequence when it has none.
+    bool ReadRelatedSeries(RelatedSeriesDataType& value, DicomDataElement* item);
+    bool WriteRelatedSeries(const RelatedSeriesDataType& value, DicomDataElement* item);
+    // Read only: the filters are never written back.
+    bool ReadPelagorFilter(PelagorFilterDataType& value, DicomDataElement* item);
+
+    // The item reader and writer of each item type, for ReadSequence and WriteSequence.
+    bool ReadSequenceItem(CodeSequenceDataType& value, DicomDataElement* item) { return ReadCode(value, item); }
+    bool WriteSequenceItem(const CodeSequenceDataType& value, DicomDataElement* item) { return WriteCode(value, item); }
+    bool ReadSequenceItem(AnatomicElementDataType<ToothCodeSequenceTable>& value, DicomDataElement* item);
+    bool WriteSequenceItem(const AnatomicElementDataType<ToothCodeSequenceTable>& value, DicomDataElement* item);
+    bool ReadSequenceItem(InstanceReferenceDataType& value, DicomDataElement* item);
+    bool WriteSequenceItem(const InstanceReferenceDataType& value, DicomDataElement* item);
+    bool ReadSequenceItem(ImageReferenceDataType& value, DicomDataElement* item);
+    bool WriteSequenceItem(const ImageReferenceDataType& value, DicomDataElement* item);
+    bool ReadSequenceItem(SeriesReferenceDataType& value, DicomDataElement* item);
+    bool WriteSequenceItem(const SeriesReferenceDataType& value, DicomDataElement* item);
+    bool ReadSequenceItem(RelatedSeriesDataType& value, DicomDataElement* item);
+    bool WriteSequenceItem(const RelatedSeriesDataType& value, DicomDataElement* item);
+    bool ReadSequenceItem(PelagorFilterDataType& value, DicomDataElement* item);
+
+    // ---- Multi-valued texts held as plain lists of texts ----
+    bool ReadTexts(const std::int32_t& id, CoreMultiDataType<WStringDataType, unsigned int>& value,
+                   DicomDataElement* parent);
+    bool WriteTexts(const std::int32_t& id, const CoreMultiDataType<WStringDataType, unsigned int>& value,
+                    DicomDataElement* parent);
+    // The private creator of the maker's block, at the top level or in an item.
+    bool WritePrivateCreator(DicomDataElement* parent);
+    // Cuts the bytes to the length a file states for them, never beyond the bytes there are;
+    // answers the length kept.
+    static std::uint32_t ClampToLength(PointerDataType& bytes, std::uint32_t length);
+    // A value of a US-or-SS attribute read unsigned (from an implicit VR file) takes the sign the
+    // pixel representation gives it.
+    static void ApplyPixelRepresentation(NumberDataType<int>& value,
+                                         const CodedNumberDataType<PixelRepresentation::Enum>& representation);
+
+    // ---- Image pixel module ----
     // The image pixel module of an image or of its icon (in the item given as parent): the pixel
     // description, then the pixel data the read flags ask for, as one raw block and as the frames
-    // from firstFrame up to, not including, frameEnd (one frame unless ReadAllFrames). The LUTs and
-    // windows are not read here. False when frames are asked for and the description cannot hold
-    // them, or a frame cannot be read.
+    // from firstFrame up to, not including, frameEnd (one frame unless ReadAllFrames), then for the
+    // main image its modality LUT, rescale, VOI LUTs and windows, and for both the palette. False when
+    // frames are asked for and the description cannot hold them, or a frame cannot be read. Values
+    // of US-or-SS attributes take the sign the pixel representation gives them.
     bool ReadImagePixelModule(ImagePixelDataType& pixels, const std::int32_t& readFlags,
                               const std::uint32_t& firstFrame, const std::uint32_t& frameEnd,
                               const TransferSyntax::Enum& transferSyntax, DicomDataElement* parent);
+    // The pixel data of the module as the read flags ask (the raw block, the frames), and its look-up
+    // data (the modality LUT, rescale, VOI LUTs and windows of a main image; the palette of both).
+    bool ReadImagePixelData(ImagePixelDataType& pixels, const std::int32_t& readFlags,
+                            const std::uint32_t& firstFrame, const std::uint32_t& frameEnd,
+                            const TransferSyntax::Enum& transferSyntax, DicomDataElement* parent);
+    bool ReadImagePixelLookups(ImagePixelDataType& pixels, DicomDataElement* parent);
+    bool WriteImagePixelLookups(const ImagePixelDataType& pixels, DicomDataElement* parent);
+    // An icon goes into a new single item of the Icon Image Sequence (which replaces the file's),
+    // its frames encoded natively when the adapter's encoder is of the JPEG family; the main image
+    // into the root data set, its frames through the adapter's encoder.
+    bool WriteImagePixelModule(const ImagePixelDataType& pixels);
+    // One LUT from an item of a LUT sequence (none: the LUT stays empty) or from the descriptor and
+    // data of a palette colour; a LUT without a whole descriptor stays empty.
+    bool ReadLookupTable(LUTDataType& lut, DicomDataElement* item,
+                         const CodedNumberDataType<PixelRepresentation::Enum>& representation);
+    bool ReadPaletteLookupTable(LUTDataType& lut, PaletteColor::Enum colour, DicomDataElement* parent,
+                                const CodedNumberDataType<PixelRepresentation::Enum>& representation);
+    // One item appended to the LUT sequence (the sequence alone for an empty modified LUT), or the
+    // descriptor and data of a palette colour; the descriptor signed when the LUT's image is.
+    bool WriteLookupTable(const std::int32_t& sequenceId, const LUTDataType& lut, DicomDataElement* parent);
+    bool WritePaletteLookupTable(PaletteColor::Enum colour, const LUTDataType& lut, DicomDataElement* parent);
+    // Window i from centre, width and explanation i; none when the centre and width lists differ
+    // in length. Written: the centres and widths of the whole windows, no explanation.
+    bool ReadWindows(VOILUTDataType& voi, DicomDataElement* parent);
+    bool WriteWindows(const VOILUTDataType& voi, DicomDataElement* parent);
 
     // ---- Pixel data element transfer ----
     // The frames from firstFrame up to, not including, endFrame of the element into the container,
@@ -205,6 +542,9 @@ protected:
     // fragment per frame for the JPEG family, else one native value (every frame encoding to the
     // same size). Nothing is written for a null container never modified.
     bool WritePixelDataFrames(const std::int32_t& id, const FrameContainerDataType& frames, DicomDataElement* parent);
+    // The same through the encoder given (null: none).
+    bool WritePixelDataFrames(const std::int32_t& id, const FrameContainerDataType& frames, DicomDataElement* parent,
+                              const DataTransformerModule::DataTransformerEncoder* encoder);
     // Decodes the frames read into an image or raw-data row through the decoder of the row's
     // transfer syntax; an image only when the read flags asked for frames.
     bool DecodeRowPixelData(DataRow& row, const std::int32_t& readFlags, const std::int32_t& rowAlignment,
@@ -212,11 +552,41 @@ protected:
     // Before a rewrite: the file's Pixel Data goes when the image brings frames of its own, and so
     // does every attribute listed.
     bool RemoveReplacedElements(const InstanceDataRow& row, const std::vector<std::int32_t>* ids);
-    // The custom data of the open file stored under the key (every entry for an empty key).
-    bool LoadCustomData(const std::int32_t& id, const std::string& key, InstanceCustomDataType& customData,
-                        DicomDataElement* parent);
 
 private:
+    // Pieces of the image-type modules.
+    bool ReadTubeCurrentFallBack(NumberDataType<double>& microampere);
+    bool WriteTubeCurrentInMilliampere(const NumberDataType<double>& microampere);
+    bool WriteExposureTime(const NumberDataType<double>& milliseconds);
+    bool ReadExtendedOrShort(std::int32_t extendedId, std::int32_t shortId, NumberDataType<int>& value);
+    bool WriteDxProgramValues(const DxImageDataRow& row);
+    bool WriteDxSensorValues(const DxImageDataRow& row);
+    bool WriteIsocenterProjection(const DecimalListDataType& projection);
+    bool ReadImageAnatomy(AnatomicRegionDataType& region, ToothListDataType& structures);
+    bool ReadAnatomyFallBacks(AnatomicRegionDataType& region, ToothListDataType& structures);
+    bool WriteImageClassification(const CodedNumberDataType<VantelImageClassification::Enum>& classification);
+
+    struct WrittenRows {
+        PatientDataRow* patient = nullptr;
+        StudyDataRow* study = nullptr;
+        SeriesDataRow* series = nullptr;
+        EquipmentDataRow* equipment = nullptr;
+        InstanceDataRow* instance = nullptr;
+    };
+    // The write of a new file (no source) or of a rewrite.
+    bool WriteRows(InstanceDataRow& row, const std::string* sourceFile, TransferSyntax::Enum requested,
+                   const std::vector<int32_t>* attributesToRemove);
+    bool CloneRows(InstanceDataRow& row, CorePatientDataSet& scratch, WrittenRows& rows);
+    void RemoveAppendedSequences(const InstanceDataRow& row);
+    // The syntax the codecs really write the row's pixel data in, for the one asked for.
+    static TransferSyntax::Enum SyntaxWritten(const InstanceDataRow& row, TransferSyntax::Enum requested);
+    void SetFileName(const std::string& fileName);
+
+    // One item of the custom data sequence: its key (empty when it has none), its value cut to the
+    // length it states.
+    bool ReadCustomDataKey(DicomDataElement* item, std::string& key);
+    bool ReadCustomDataValue(DicomDataElement* item, PointerDataType& value);
+
     struct FilledRows;
     // Fill while the file is open: the SOP class, the character set, the five rows made and read,
     // the pixel data decoded. Fill closes the file whatever this answers.

@@ -6,6 +6,7 @@
 
 #include "DicomCodec/DicomCodecValueTypes.h"
 #include "DicomCodec/DicomDataElementCodec.h"
+#include "DicomFile/TypedValueState.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -23,42 +24,9 @@ template <typename T> struct CodecDecode;
 ORVANE_DICOM_CODEC_VALUE_TYPES(ORVANE_DEFINE_CODEC_DECODE)
 #undef ORVANE_DEFINE_CODEC_DECODE
 
-// The value types keep their state under different names: typed values have SetNull and a
-// modified flag, lists are emptied with Clear, person names and byte buffers call their modified
-// flag "present", and a byte buffer becomes null through Reset.
-template <typename T> auto MakeNull(T& value, int) -> decltype(value.SetNull(), void()) {
-    value.SetNull();
-}
-template <typename T> auto MakeNull(T& value, long) -> decltype(value.Clear(), void()) {
-    value.Clear();
-}
-template <typename T> auto MakeNull(T& value, ...) -> decltype(value.Reset(), void()) {
-    value.Reset();
-}
-
-template <typename T>
-auto MarkModified(T& value, bool modified, int) -> decltype(value.SetModified(modified), void()) {
-    value.SetModified(modified);
-}
-template <typename T>
-auto MarkModified(T& value, bool modified, long) -> decltype(value.SetPresent(modified), void()) {
-    value.SetPresent(modified);
-}
-
-template <typename T> auto IsMarkedModified(const T& value, int) -> decltype(value.IsModified()) {
-    return value.IsModified();
-}
-template <typename T> auto IsMarkedModified(const T& value, long) -> decltype(value.IsPresent()) {
-    return value.IsPresent();
-}
-
-// Empty and not modified: what a value read from a file without the element is.
-template <typename T> void MakeAbsent(T& value) {
-    if (!value.IsNull()) {
-        MakeNull(value, 0);
-    }
-    MarkModified(value, false, 0);
-}
+using TypedValueState::IsMarkedModified;
+using TypedValueState::MakeAbsent;
+using TypedValueState::MarkModified;
 
 } // namespace
 

@@ -92,10 +92,14 @@ bool DicomFileDataAdapter::ReadPixelDataFrames(const std::int32_t& id, const std
 
 bool DicomFileDataAdapter::WritePixelDataFrames(const std::int32_t& id, const FrameContainerDataType& frames,
                                                 DicomDataElement* parent) {
+    return WritePixelDataFrames(id, frames, parent, dynamic_cast<const DataTransformerEncoder*>(GetTransformer()));
+}
+
+bool DicomFileDataAdapter::WritePixelDataFrames(const std::int32_t& id, const FrameContainerDataType& frames,
+                                                DicomDataElement* parent, const DataTransformerEncoder* encoder) {
     if (frames.IsIncomplete() && !frames.IsPresent()) {
         return true;
     }
-    const auto* encoder = dynamic_cast<const DataTransformerEncoder*>(GetTransformer());
     if (encoder == nullptr) {
         return false;
     }
@@ -209,7 +213,18 @@ bool DicomFileDataAdapter::ReadImagePixelModule(ImagePixelDataType& pixels, cons
     ReadElementValue(DicomAttributeId::HighBit, pixels.m_HighBit, parent);
     ReadElementValue(DicomAttributeId::PixelRepresentation, pixels.m_PixelRepresentation, parent);
     ReadElementValue(DicomAttributeId::PlanarConfiguration, pixels.m_PlanarConfiguration, parent);
+    ReadElementValue(DicomAttributeId::PixelAspectRatio, pixels.m_PixelAspectRatio, parent);
+    ReadElementValue(DicomAttributeId::SmallestImagePixelValue, pixels.m_SmallestPixelValue, parent);
+    ReadElementValue(DicomAttributeId::LargestImagePixelValue, pixels.m_LargestPixelValue, parent);
+    ApplyPixelRepresentation(pixels.m_SmallestPixelValue, pixels.m_PixelRepresentation);
+    ApplyPixelRepresentation(pixels.m_LargestPixelValue, pixels.m_PixelRepresentation);
+    return ReadImagePixelData(pixels, readFlags, firstFrame, frameEnd, transferSyntax, parent) &&
+           ReadImagePixelLookups(pixels, parent);
+}
 
+bool DicomFileDataAdapter::ReadImagePixelData(ImagePixelDataType& pixels, const std::int32_t& readFlags,
+                                              const std::uint32_t& firstFrame, const std::uint32_t& frameEnd,
+                                              const TransferSyntax::Enum& transferSyntax, DicomDataElement* parent) {
     const std::int64_t rows = pixels.m_Rows.GetValue();
     const std::int64_t columns = pixels.m_Columns.GetValue();
     const std::int64_t bytes = pixels.m_BitsAllocated.GetValue() / 8;

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 using namespace ImageToolsTest;
 
 namespace {
@@ -212,6 +216,47 @@ TEST(ApplyLut, SamplesBeyondTheInputBitsNeverIndexOutsideTheTable) {
     ASSERT_TRUE(lut.SetValue(4095, 99, 0));
     ASSERT_TRUE(ApplyLUTBuffer(Tools(), &source, &destination, &lut));
     EXPECT_EQ(At<uint8_t>(destination, 0, 0), 99) << "the last entry";
+}
+
+// Word sizes of source and destination that differ without shifts (a 12-bit slice windowed to 8 bits)
+// and that agree, over rows of widths around the vector blocks; one row of each slice holds a sample
+// beyond the source's bits, which reads the last entry.
+TEST(ApplyLut, WideSlicesTakeTheEntryOfEverySampleAcrossWordSizes) {
+    const struct { unsigned bits, outBits; } cases[] = {{12, 8}, {8, 16}, {12, 12}, {8, 8}, {16, 8}};
+    std::mt19937 random(3);
+    for (const auto& c : cases)
+        for (const int width : {1, 15, 16, 17, 47, 70}) {
+            NxImage source, destination;
+            Make(source, width, 3, 1, c.bits);
+            Make(destination, width, 3, 1, c.outBits);
+            NxLut lut;
+            ASSERT_TRUE(lut.Create(int(c.bits), int(c.outBits), 1, false));
+            for (uint32_t i = 0; i < lut.GetEntryCount(); ++i)
+                ASSERT_TRUE(lut.SetValue(i, int32_t(random() % (1u << c.outBits)), 0));
+            const uint32_t top = (1u << c.bits) - 1;
+            std::vector<uint32_t> samples;
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) {
+                    uint32_t v = random() % (top + 1);
+                    if (y == 1 && x == width / 2 && source.GetStorageBytes() == 2 && c.bits < 16)
+                        v = 65535;
+                    samples.push_back(v);
+                    if (source.GetStorageBytes() == 1)
+                        At<uint8_t>(source, x, y) = static_cast<uint8_t>(v);
+                    else
+                        At<uint16_t>(source, x, y) = static_cast<uint16_t>(v);
+                }
+            ASSERT_TRUE(ApplyLUTBuffer(Tools(), &source, &destination, &lut));
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const uint32_t expected = Entry(lut, std::min(samples[size_t(y * width + x)], top));
+                    const uint32_t actual = destination.GetStorageBytes() == 1
+                                                ? At<uint8_t>(destination, x, y)
+                                                : At<uint16_t>(destination, x, y);
+                    ASSERT_EQ(actual, expected) << c.bits << " to " << c.outBits << " bits, width " << width
+                                                << " at " << x << "," << y;
+                }
+        }
 }
 
 TEST(ApplyLut, OneChannelIntoThreeAndSizeChecks) {

@@ -1,4 +1,5 @@
 #include "Volume/CVolumeBuffer.h"
+#include "Volume/MedianNetwork.h"
 #include "Volume/MedianSortHistogram.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,98 @@ TEST(MedianFilter, MatchesTheExactMedianOnEverySliceForSignedAndUnsignedSamples)
         source.MedianFilter(c.radius);
         EXPECT_TRUE(source.IsEqual(expected, 0)) << "in place";
     }
+}
+
+// The exchange network puts the 14th smallest of 27 values on its output wire for every input whose
+// three arrays are sorted along both axes. Exchanges commute with every monotone threshold, so the
+// inputs of zeros and ones decide it: 20 sorted 3 x 3 arrays of them, 8000 windows. Exchanges whose
+// result the flags drop leave the wire as it was, as in the filter.
+TEST(MedianFilter, TheExchangeNetworkSelectsTheMedianOfEverySortedWindow) {
+    std::vector<uint16_t> sorted;
+    for (uint16_t bits = 0; bits < 512; ++bits) {
+        bool ok = true;
+        for (int k = 0; k < 3; ++k)
+            for (int j = 0; j < 3; ++j) {
+                const int v = (bits >> (3 * k + j)) & 1;
+                ok = ok && (j == 2 || v <= ((bits >> (3 * k + j + 1)) & 1)) &&
+                     (k == 2 || v <= ((bits >> (3 * (k + 1) + j)) & 1));
+            }
+        if (ok)
+            sorted.push_back(bits);
+    }
+    ASSERT_EQ(sorted.size(), 20u);
+    for (const uint16_t a : sorted)
+        for (const uint16_t b : sorted)
+            for (const uint16_t c : sorted) {
+                int wires[MedianNetwork::Wires] = {};
+                int ones = 0;
+                const uint16_t arrays[3] = {a, b, c};
+                for (int i = 0; i < 3; ++i)
+                    for (int k = 0; k < 3; ++k)
+                        for (int j = 0; j < 3; ++j) {
+                            const int v = (arrays[i] >> (3 * k + j)) & 1;
+                            wires[MedianNetwork::InputWire[i][k][j]] = v;
+                            ones += v;
+                        }
+                // As the filter runs it: a value no later exchange reads is not written.
+                for (const MedianNetwork::Exchange& e : MedianNetwork::Exchanges) {
+                    const int low = std::min(wires[e.low], wires[e.high]);
+                    const int high = std::max(wires[e.low], wires[e.high]);
+                    if (e.keepLow)
+                        wires[e.low] = low;
+                    if (e.keepHigh)
+                        wires[e.high] = high;
+                }
+                ASSERT_EQ(wires[MedianNetwork::OutputWire], ones >= 14 ? 1 : 0) << a << " " << b << " " << c;
+            }
+}
+
+// Widths below, at and above one vector of medians per row (the vector form overlaps its last group),
+// full-range and extreme samples of both signs; the destination's memory is kept when it fits, and
+// taken anew, without the old samples, when it does not.
+TEST(MedianFilter, RadiusOneMatchesTheExactMedianAtEveryWidthAndRange) {
+    CVolumeBuffer out;
+    for (const bool isSigned : {false, true})
+        for (const int width : {3, 9, 10, 11, 17, 40})
+            for (const int height : {3, 6})
+                for (const bool extremes : {false, true}) {
+                    CVolumeBuffer source({width, height, 5}, 2, 16, isSigned);
+                    FillRandom(source, unsigned(width * 10 + height), extremes ? 2 : 65536);
+                    if (extremes)
+                        for (int z = 0; z < 5; ++z)
+                            for (int y = 0; y < height; ++y)
+                                for (int x = 0; x < width; ++x)
+                                    At(source, x, y, z) = At(source, x, y, z) & 1
+                                                              ? (isSigned ? 0x7FFF : 0xFFFF)
+                                                              : (isSigned ? 0x8000 : 0);
+                    const CVolumeBuffer expected = ReferenceMedian(source, 1);
+                    out.MedianFilter(source, 1);
+                    EXPECT_TRUE(out.IsEqual(expected, 0)) << isSigned << " " << width << "x" << height;
+                    EXPECT_EQ(out.IsSigned(), isSigned);
+                    const unsigned char* memory = out.GetData();
+                    out.MedianFilter(source, 1);
+                    EXPECT_EQ(out.GetData(), memory) << "the same description keeps its memory";
+                    EXPECT_TRUE(out.IsEqual(expected, 0));
+                }
+}
+
+TEST(MedianFilter, SlicesAfterACancelAreCopiesOfTheSource) {
+    CVolumeBuffer source({12, 7, 9}, 2, 16, false);
+    FillRandom(source, 4, 65536);
+    CVolumeBuffer expected = ReferenceMedian(source, 1);
+    CVolumeBuffer out;
+    std::vector<int> reported;
+    out.MedianFilter(source, 1, [&](int index, int last, bool* cancel) {
+        EXPECT_EQ(last, 6);
+        reported.push_back(index);
+        *cancel = index == 2;
+    });
+    EXPECT_EQ(reported, (std::vector<int>{0, 1, 2}));
+    for (int z = 0; z < 9; ++z)
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 12; ++x)
+                ASSERT_EQ(At(out, x, y, z), z <= 3 ? At(expected, x, y, z) : At(source, x, y, z))
+                    << x << "," << y << "," << z;
 }
 
 TEST(MedianFilter, DownsampleThreeTakesMediansAroundEverySecondSample) {

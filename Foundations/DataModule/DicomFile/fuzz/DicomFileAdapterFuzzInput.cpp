@@ -1,6 +1,7 @@
 #include "DicomFileAdapterFuzzInput.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "DataSet/PatientDataSet.h"
@@ -25,15 +26,15 @@ bool WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t s
     return bool(out);
 }
 
-std::int64_t FrameLength(VantelFileDataAdapter& adapter) {
+std::int64_t FrameLength(VantelFileDataAdapter& adapter, DicomDataElement* parent = nullptr) {
     NumberDataType<int> rows;
     NumberDataType<int> columns;
     NumberDataType<int> bits;
     NumberDataType<int> samples;
-    adapter.ReadElementValue(DicomAttributeId::Rows, rows, nullptr);
-    adapter.ReadElementValue(DicomAttributeId::Columns, columns, nullptr);
-    adapter.ReadElementValue(DicomAttributeId::BitsAllocated, bits, nullptr);
-    adapter.ReadElementValue(DicomAttributeId::SamplesPerPixel, samples, nullptr);
+    adapter.ReadElementValue(DicomAttributeId::Rows, rows, parent);
+    adapter.ReadElementValue(DicomAttributeId::Columns, columns, parent);
+    adapter.ReadElementValue(DicomAttributeId::BitsAllocated, bits, parent);
+    adapter.ReadElementValue(DicomAttributeId::SamplesPerPixel, samples, parent);
     return std::int64_t(rows.GetValue()) * columns.GetValue() * std::max(1, samples.GetValue()) *
            ((bits.GetValue() + 7) / 8);
 }
@@ -73,6 +74,31 @@ void Walk(VantelFileDataAdapter& adapter) {
     }
 }
 
+// Whether reading every frame of the image and of its icon stays within what the fuzzer should
+// allocate: frames cut short are read with their missing bytes as zero.
+bool FramesAreSmall(VantelFileDataAdapter& adapter) {
+    NumberDataType<int> frames;
+    adapter.ReadElementValue(DicomAttributeId::NumberOfFrames, frames, nullptr);
+    const std::int64_t length = FrameLength(adapter);
+    std::unique_ptr<DicomDataElement> icons = adapter.FindRootElement(DicomAttributeId::IconImageSequence);
+    std::unique_ptr<DicomDataElement> icon = icons ? adapter.GetItem(icons.get(), 0) : nullptr;
+    const std::int64_t iconLength = icon ? FrameLength(adapter, icon.get()) : 0;
+    return frames.GetValue() <= 4 && std::abs(length) <= MaxFrameBytes && std::abs(iconLength) <= MaxFrameBytes;
+}
+
+// Fill with everything the module mappings can read (frames, raw blocks, the icon, the custom data
+// values), then every custom data value again by key.
+void FillEverything(const std::string& path) {
+    PatientDataSet dataSet;
+    DataCollection<InstanceDataRow*> instances;
+    VantelFileDataAdapter adapter(path);
+    const std::int32_t flags = DicomFileDataAdapter::ReadAllFrames | DicomFileDataAdapter::ReadPixelBlock |
+                               DicomFileDataAdapter::ReadIconBlock | DicomFileDataAdapter::ReadIconFrame |
+                               DicomFileDataAdapter::ReadCustomDataValues;
+    if (adapter.Fill(dataSet, instances, &flags, nullptr, nullptr, nullptr, nullptr) && instances.GetFirst())
+        adapter.LoadCustomData(instances.GetFirst(), std::string());
+}
+
 } // namespace
 
 bool FuzzDicomFileAdapterInput(const std::uint8_t* data, std::size_t size, const std::string& folder) {
@@ -84,7 +110,9 @@ bool FuzzDicomFileAdapterInput(const std::uint8_t* data, std::size_t size, const
     PatientDataSet dataSet;
     const bool filled = adapter.Fill(dataSet);
 
+    bool small = false;
     if (adapter.OpenWithCharacterSet()) {
+        small = FramesAreSmall(adapter);
         Walk(adapter);
         const std::int64_t length = FrameLength(adapter);
         std::unique_ptr<DicomDataElement> pixels = adapter.FindRootElement(DicomAttributeId::PixelData);
@@ -95,6 +123,8 @@ bool FuzzDicomFileAdapterInput(const std::uint8_t* data, std::size_t size, const
         }
         adapter.Close(nullptr);
     }
+    if (small)
+        FillEverything(path);
 
     VantelFileDataAdapter rewriter(folder + "/rewritten.dcm");
     if (rewriter.Open(DicomFileDataAdapter::OpenForWriting, path)) {

@@ -9,45 +9,12 @@
 #include "DataSet/PatientDataSet.h"
 #include "DicomFile/VantelDirDataAdapter.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace DicomDirTest;
 using namespace OrvaneTest;
-
-// Two patients, two studies, three series, four CT images and one raw data object, in sub-folders.
-void MakeFolder(const std::string& folder) {
-    std::filesystem::create_directories(folder + "/DATA/P1");
-    std::filesystem::create_directories(folder + "/DATA/P2");
-    InstanceFile a;
-    InstanceFile b = a;
-    b.instanceUid = UidRoot + "1.1.2";
-    b.instanceNumber = 2;
-    InstanceFile c = a;
-    c.seriesUid = UidRoot + "1.2";
-    c.seriesNumber = 2;
-    c.instanceUid = UidRoot + "1.2.1";
-    InstanceFile d;
-    d.patientId = "P2";
-    d.patientName = "Roe^Richard";
-    d.studyUid = UidRoot + "2";
-    d.seriesUid = UidRoot + "2.1";
-    d.instanceUid = UidRoot + "2.1.1";
-    InstanceFile raw = d;
-    raw.sopClass = RawData;
-    raw.modality = "OT";
-    raw.seriesUid = UidRoot + "2.2";
-    raw.seriesNumber = 2;
-    raw.instanceUid = UidRoot + "2.2.1";
-    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P1/IM1", a));
-    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P1/IM2", b));
-    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P1/IM3", c));
-    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P2/IM1", d));
-    ASSERT_TRUE(WriteInstanceFile(folder + "/DATA/P2/RAW1", raw));
-}
 
 bool WriteOurs(const std::string& folder) {
     VantelDirDataAdapter adapter(folder);
@@ -86,7 +53,7 @@ std::vector<std::string> DumpedRecords(const std::string& dicomDir) {
 class DicomDirIndependentChecks : public testing::Test {
 protected:
     void SetUp() override {
-        MakeFolder(m_Folder.Path());
+        ASSERT_TRUE(MakeInstanceFolder(m_Folder.Path()));
         ASSERT_TRUE(WriteOurs(m_Folder.Path()));
     }
     std::string Ours() const { return m_Folder.File("DICOMDIR"); }

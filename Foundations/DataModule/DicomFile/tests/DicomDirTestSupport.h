@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,35 @@ inline bool WriteInstanceFile(const std::string& path, const InstanceFile& keys)
     return file.Close() && written;
 }
 
+// Two patients, two studies, three series, four CT images and one raw data object, in sub-folders.
+inline bool MakeInstanceFolder(const std::string& folder) {
+    std::filesystem::create_directories(folder + "/DATA/P1");
+    std::filesystem::create_directories(folder + "/DATA/P2");
+    InstanceFile a;
+    InstanceFile b = a;
+    b.instanceUid = UidRoot + "1.1.2";
+    b.instanceNumber = 2;
+    InstanceFile c = a;
+    c.seriesUid = UidRoot + "1.2";
+    c.seriesNumber = 2;
+    c.instanceUid = UidRoot + "1.2.1";
+    InstanceFile d;
+    d.patientId = "P2";
+    d.patientName = "Roe^Richard";
+    d.studyUid = UidRoot + "2";
+    d.seriesUid = UidRoot + "2.1";
+    d.instanceUid = UidRoot + "2.1.1";
+    InstanceFile raw = d;
+    raw.sopClass = RawData;
+    raw.modality = "OT";
+    raw.seriesUid = UidRoot + "2.2";
+    raw.seriesNumber = 2;
+    raw.instanceUid = UidRoot + "2.2.1";
+    return WriteInstanceFile(folder + "/DATA/P1/IM1", a) && WriteInstanceFile(folder + "/DATA/P1/IM2", b) &&
+           WriteInstanceFile(folder + "/DATA/P1/IM3", c) && WriteInstanceFile(folder + "/DATA/P2/IM1", d) &&
+           WriteInstanceFile(folder + "/DATA/P2/RAW1", raw);
+}
+
 // One directory record of a crafted DICOMDIR: its type text, its links by record index (-1 none)
 // or, when set, as raw offsets, and its other elements as explicit VR bytes in tag order.
 struct CraftedRecord {
@@ -158,8 +188,9 @@ inline std::string CraftDicomDir(const std::vector<CraftedRecord>& records, int 
 }
 
 // What a patient data set holds, one line per row with its parents' keys, sorted: rows compare as
-// sets, since collections are ordered by address.
-inline std::vector<std::string> RowLines(CorePatientDataSet& dataSet, bool withFiles = true) {
+// sets, since collections are ordered by address. The row's category is each adapter's choice.
+inline std::vector<std::string> RowLines(CorePatientDataSet& dataSet, bool withFiles = true,
+                                         bool withCategory = true) {
     std::vector<std::string> lines;
     DataCollection<InstanceDataRow*> instances;
     dataSet.GetInstanceRows(instances);
@@ -181,7 +212,8 @@ inline std::vector<std::string> RowLines(CorePatientDataSet& dataSet, bool withF
             line += "|" + series->m_SeriesInstanceUID.ToString() + "|" + series->m_Modality.ToString() + "|" +
                     series->m_SeriesNumber.ToString();
         const DicomFileMetaInformationDataType& meta = instance->m_FileMetaInformation;
-        line += "|" + std::to_string(instance->GetCategory()) + "|" + instance->m_InstanceNumber.ToString() +
+        line += "|" + (withCategory ? std::to_string(instance->GetCategory()) : std::string()) + "|" +
+                instance->m_InstanceNumber.ToString() +
                 "|" + meta.MediaStorageSOPClassUID.ToString() + "|" +
                 meta.MediaStorageSOPInstanceUID.ToString() + "|" + meta.TransferSyntaxUID.ToString();
         if (withFiles)

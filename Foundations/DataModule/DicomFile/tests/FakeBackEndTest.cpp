@@ -151,7 +151,9 @@ TEST(FileAdapterOverAnyBackEnd, AGivenSOPClassSparesTheLookups) {
     const SOPClass::Enum sopClass = SOPClass::SecondaryCaptureImageStorage;
     ASSERT_TRUE(backEnd.Fill(dataSet, instances, nullptr, nullptr, nullptr, nullptr, &sopClass));
     EXPECT_FALSE(Contains(backEnd.calls, Find(Id::SOPClassUID)));
-    EXPECT_FALSE(Contains(backEnd.calls, Find(Id::Modality)));
+    // Modality is read later, as a value of the series; the class is not decided by it.
+    ASSERT_GE(backEnd.calls.size(), 2u);
+    EXPECT_EQ(backEnd.calls[1], Find(Id::SpecificCharacterSet));
     EXPECT_EQ(instances.GetFirst()->GetSOPClass(), sopClass);
 }
 

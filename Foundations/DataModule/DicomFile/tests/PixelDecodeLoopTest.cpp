@@ -164,7 +164,8 @@ TEST(PixelTransformerFactories, MakeTheTransformerOfEachTransferSyntax) {
         {TransferSyntax::Unknown, false, false, false},
         {TransferSyntax::ImplicitVRLittleEndian, true, true, false},
         {TransferSyntax::ExplicitVRLittleEndian, true, true, false},
-        {TransferSyntax::DeflatedExplicitVRLittleEndian, false, false, false},
+        // Read inflated: native pixels; written plain.
+        {TransferSyntax::DeflatedExplicitVRLittleEndian, true, false, false},
         {TransferSyntax::ExplicitVRBigEndian, true, true, false},
         {TransferSyntax::JPEGBaseline_Process1, true, true, true},
         {TransferSyntax::JPEGExtended_Process2_4, true, true, true},

@@ -1,0 +1,344 @@
+#include "DicomCodec/CodecListRules.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "CharSet/Iso2022Split.h"
+#include "Common/TextHelpers.h"
+#include "Dictionary/DicomAttributeId.h"
+#include "Dictionary/ValueRepresentation.h"
+
+namespace Orvane {
+namespace DataModule {
+namespace DataAdapterModule {
+namespace DicomCodecModule {
+namespace CodecListRules {
+
+const std::string& Separator() {
+    static const std::string separator(1, ValueRepresentation::Separator);
+    return separator;
+}
+
+namespace {
+
+constexpr std::size_t AnyCount = static_cast<std::size_t>(-1);
+
+template <typename List>
+List CodedList(std::int32_t id, std::initializer_list<std::int32_t> ids, const std::string& text,
+               std::size_t minimum, std::size_t maximum) {
+    List list;
+    bool bound = false;
+    for (std::int32_t wanted : ids)
+        bound = bound || id == wanted;
+    if (!bound)
+        return list;
+    const std::size_t pieces = list.FromString(text, Separator());
+    if (pieces < minimum || pieces > maximum)
+        list.Clear();
+    return list;
+}
+
+} // namespace
+
+CodecValue::ImageTypeList ImageTypeOf(std::int32_t id, const std::string& text) {
+    return CodedList<CodecValue::ImageTypeList>(
+        id, {DicomAttributeId::ImageType, DicomAttributeId::FrameType}, text, 2, AnyCount);
+}
+
+CodecValue::PatientOrientationList PatientOrientationOf(std::int32_t id, const std::string& text) {
+    return CodedList<CodecValue::PatientOrientationList>(id, {DicomAttributeId::PatientOrientation}, text, 2,
+                                                         2);
+}
+
+CodecValue::CollimatorShapeList CollimatorShapesOf(std::int32_t id, const std::string& text) {
+    return CodedList<CodecValue::CollimatorShapeList>(id, {DicomAttributeId::CollimatorShape}, text, 0,
+                                                      AnyCount);
+}
+
+CodecValue::LossyCompressionMethodList LossyCompressionMethodsOf(std::int32_t id, const std::string& text) {
+    return CodedList<CodecValue::LossyCompressionMethodList>(
+        id, {DicomAttributeId::LossyImageCompressionMethod}, text, 0, AnyCount);
+}
+
+CodecValue::PersonNameList PersonNamesOfText(const std::string& text, const MultiCharSetDataType& charSets) {
+    CodecValue::PersonNameList list;
+    TextList pieces;
+    const std::size_t count = SplitIso2022(text, Separator(), pieces);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!pieces[i].empty())
+            list[static_cast<unsigned int>(i)].FromCharSetString(charSets, pieces[i]);
+    }
+    return list;
+}
+
+std::string TextOfPersonNames(const CodecValue::PersonNameList& names, const MultiCharSetDataType& charSets) {
+    std::string text;
+    if (names.IsNull())
+        return text;
+    const unsigned int highest = names.GetValues().rbegin()->first;
+    for (unsigned int i = 0; i <= highest; ++i) {
+        if (names.Contains(i))
+            text += names.GetValue(i).ToCharSetString(charSets);
+        text += Separator();
+    }
+    return TrimRight(text, ValueRepresentation::Separator);
+}
+
+bool IsLookupTableData(std::int32_t id) {
+    return id == DicomAttributeId::RedPaletteColorLookupTableData ||
+           id == DicomAttributeId::GreenPaletteColorLookupTableData ||
+           id == DicomAttributeId::BluePaletteColorLookupTableData || id == DicomAttributeId::LUTData;
+}
+
+
+bool IsCharacterSetText(std::int32_t vr) {
+    namespace VR = ValueRepresentation;
+    return vr == VR::LO || vr == VR::LT || vr == VR::SH || vr == VR::ST || vr == VR::UT;
+}
+
+std::string WithoutTextPadding(std::int32_t vr, const std::string& text) {
+    namespace VR = ValueRepresentation;
+    return vr == VR::SH || vr == VR::LO ? Trim(text, " ") : TrimRight(text, " ");
+}
+
+namespace VR = ValueRepresentation;
+
+namespace {
+
+bool MachineIsLittleEndian() {
+    const std::uint16_t probe = 1;
+    unsigned char first;
+    std::memcpy(&first, &probe, 1);
+    return first == 1;
+}
+
+// Byte k of a unit of `width` bytes in the order: k counts from the least significant byte.
+std::size_t ByteOfUnit(std::size_t k, std::size_t width, ByteOrder order) {
+    return order == ByteOrder::Machine && !MachineIsLittleEndian() ? width - 1 - k : k;
+}
+
+// The unsigned bits of the unit at the offset; bytes past the end read as zero, so that a value cut
+// short never reads outside it.
+std::uint64_t Bits(const std::uint8_t* bytes, std::size_t count, std::size_t offset, std::size_t width,
+                   ByteOrder order) {
+    std::uint64_t value = 0;
+    for (std::size_t k = 0; k < width; ++k) {
+        const std::size_t at = offset + ByteOfUnit(k, width, order);
+        if (at < count)
+            value |= static_cast<std::uint64_t>(bytes[at]) << (8 * k);
+    }
+    return value;
+}
+
+void AppendBits(std::string& out, std::uint64_t value, std::size_t width, ByteOrder order) {
+    const std::size_t start = out.size();
+    out.resize(start + width);
+    for (std::size_t k = 0; k < width; ++k)
+        out[start + ByteOfUnit(k, width, order)] = static_cast<char>((value >> (8 * k)) & 0xFF);
+}
+
+float FloatOfBits(std::uint64_t bits) {
+    const auto raw = static_cast<std::uint32_t>(bits);
+    float value;
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
+}
+
+double DoubleOfBits(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Calls read(index, offset) for the units at 0, width, 2 width ... below the count.
+template <typename Read> void ForEachUnit(std::size_t count, std::size_t width, Read read) {
+    unsigned int index = 0;
+    for (std::size_t offset = 0; offset < count; offset += width, ++index)
+        read(index, offset);
+}
+
+// The value as text, up to its first zero byte, without the spaces that pad it.
+std::string TrimmedText(const std::uint8_t* bytes, std::size_t count) {
+    const char* text = reinterpret_cast<const char*>(bytes);
+    return Trim(std::string(text, strnlen(text, count)), " ");
+}
+
+template <typename List>
+ListValue ValueOfIntegers(std::int32_t vr, const List& list, ByteOrder order, std::string& value) {
+    value.clear();
+    switch (vr) {
+    case VR::IS:
+        value = list.ToString(Separator());
+        return ListValue::Text;
+    case VR::SS:
+    case VR::US:
+    case VR::XS:
+        for (const auto& entry : list.GetValues())
+            AppendBits(value, static_cast<std::uint16_t>(entry.second.GetValue()), 2, order);
+        return ListValue::Binary;
+    default:
+        return ListValue::None;
+    }
+}
+
+} // namespace
+
+CodecValue::DoubleList DoubleListOfValue(std::int32_t vr, const std::uint8_t* bytes, std::size_t count,
+                                         ByteOrder order) {
+    CodecValue::DoubleList list;
+    switch (vr) {
+    case VR::DS:
+        list.FromString(TrimmedText(bytes, count), Separator());
+        break;
+    case VR::FL:
+        ForEachUnit(count, 4, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(FloatOfBits(Bits(bytes, count, at, 4, order)));
+        });
+        break;
+    case VR::FD:
+        ForEachUnit(count, 8, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(DoubleOfBits(Bits(bytes, count, at, 8, order)));
+        });
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+CodecValue::IntList IntListOfValue(std::int32_t vr, const std::uint8_t* bytes, std::size_t count,
+                                   ByteOrder order) {
+    CodecValue::IntList list;
+    switch (vr) {
+    case VR::IS:
+        list.FromString(TrimmedText(bytes, count), Separator());
+        break;
+    case VR::SL:
+        ForEachUnit(count, 4, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits(bytes, count, at, 4, order))));
+        });
+        break;
+    case VR::SS:
+        ForEachUnit(count, 2, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(static_cast<std::int16_t>(Bits(bytes, count, at, 2, order)));
+        });
+        break;
+    case VR::US:
+    case VR::XS:
+        ForEachUnit(count, 2, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(static_cast<int>(Bits(bytes, count, at, 2, order)));
+        });
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+CodecValue::UIntList UIntListOfValue(std::int32_t vr, const std::uint8_t* bytes, std::size_t count,
+                                     ByteOrder order) {
+    CodecValue::UIntList list;
+    switch (vr) {
+    case VR::IS:
+        list.FromString(TrimmedText(bytes, count), Separator());
+        break;
+    case VR::UL:
+        ForEachUnit(count, 4, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(static_cast<unsigned int>(Bits(bytes, count, at, 4, order)));
+        });
+        break;
+    case VR::SS:
+    case VR::US:
+    case VR::XS:
+        ForEachUnit(count, 2, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(static_cast<unsigned int>(Bits(bytes, count, at, 2, order)));
+        });
+        break;
+    case VR::AT:
+        ForEachUnit(count, 4, [&](unsigned int i, std::size_t at) {
+            list[i].SetValue(static_cast<unsigned int>((Bits(bytes, count, at, 2, order) << 16) |
+                                                       Bits(bytes, count, at + 2, 2, order)));
+        });
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+ListValue ValueOfList(std::int32_t vr, const CodecValue::DoubleList& list, ByteOrder order, std::string& value) {
+    value.clear();
+    switch (vr) {
+    case VR::DS:
+        value = list.ToString(Separator());
+        return ListValue::Text;
+    case VR::FL:
+        for (const auto& entry : list.GetValues()) {
+            const float narrowed = static_cast<float>(entry.second.GetValue());
+            std::uint32_t raw;
+            std::memcpy(&raw, &narrowed, sizeof raw);
+            AppendBits(value, raw, 4, order);
+        }
+        return ListValue::Binary;
+    case VR::FD:
+        for (const auto& entry : list.GetValues()) {
+            const double wide = entry.second.GetValue();
+            std::uint64_t raw;
+            std::memcpy(&raw, &wide, sizeof raw);
+            AppendBits(value, raw, 8, order);
+        }
+        return ListValue::Binary;
+    default:
+        return ListValue::None;
+    }
+}
+
+ListValue ValueOfList(std::int32_t vr, const CodecValue::IntList& list, ByteOrder order, std::string& value) {
+    return ValueOfIntegers(vr, list, order, value);
+}
+
+ListValue ValueOfList(std::int32_t vr, const CodecValue::UIntList& list, ByteOrder order, std::string& value) {
+    return ValueOfIntegers(vr, list, order, value);
+}
+
+CodecValue::ByteList ByteListOfValue(std::int32_t vr, const std::uint8_t* bytes, std::size_t count) {
+    CodecValue::ByteList list;
+    if (vr != VR::OB)
+        return list;
+    for (std::size_t i = 0; i < count; ++i)
+        list[static_cast<unsigned int>(i)].SetValue(bytes[i]);
+    return list;
+}
+
+std::string ValueOfByteList(const CodecValue::ByteList& list) {
+    std::string value;
+    for (const auto& entry : list.GetValues()) {
+        if (!entry.second.IsNull())
+            value.push_back(static_cast<char>(entry.second.GetValue()));
+    }
+    return value;
+}
+
+CodecValue::ImageZoneList ImageZonesOfValue(const std::uint8_t* bytes, std::size_t count, ByteOrder order) {
+    CodecValue::ImageZoneList list;
+    ForEachUnit(count, 4, [&](unsigned int i, std::size_t at) {
+        list[i].m_Position.SetValue(static_cast<std::int16_t>(Bits(bytes, count, at, 2, order)));
+        list[i].m_Width.SetValue(static_cast<std::int16_t>(Bits(bytes, count, at + 2, 2, order)));
+    });
+    return list;
+}
+
+std::string ValueOfImageZones(const CodecValue::ImageZoneList& list, ByteOrder order) {
+    std::string value;
+    for (const auto& entry : list.GetValues()) {
+        AppendBits(value, static_cast<std::uint16_t>(entry.second.m_Position.GetValue()), 2, order);
+        AppendBits(value, static_cast<std::uint16_t>(entry.second.m_Width.GetValue()), 2, order);
+    }
+    return value;
+}
+
+} // namespace CodecListRules
+} // namespace DicomCodecModule
+} // namespace DataAdapterModule
+} // namespace DataModule
+} // namespace Orvane

@@ -1,0 +1,144 @@
+#include "NetworkPeers.h"
+
+#include <sys/stat.h>
+
+#include "ExternalTool.h"
+#include "ScopedTempDir.h"
+
+namespace DicomServicesTest {
+
+const char* const CallingAeTitle = "ORVANE_SCU";
+
+bool HavePeerPrograms(std::string& missing) {
+    missing.clear();
+    for (const char* tool : {"storescp", "wlmscpfs", "dump2dcm", "dcmdump"})
+        if (!OrvaneTest::HaveTool(tool))
+            missing += std::string(missing.empty() ? "" : ", ") + tool;
+    return missing.empty();
+}
+
+Orvane::DataModule::DicomServerDataType MakeServer(int port, const std::string& calledAeTitle) {
+    using namespace Orvane::DataModule;
+    DicomServerDataType server;
+    server.CallingAeTitle.SetValue(CallingAeTitle);
+    server.CalledAeTitle.SetValue(calledAeTitle);
+    server.CalledHostName.SetValue("127.0.0.1");
+    server.CalledPortNumber.SetValue(port);
+    server.VerificationSupported.SetValue(true);
+    server.VerificationRequired.SetValue(false);
+    server.StorageSupported.SetValue(true);
+    server.ModalityWorklistSupported.SetValue(true);
+    return server;
+}
+
+std::unique_ptr<OrvaneTest::BackgroundTool> StartStorageServer(const std::string& folder,
+                                                               const std::vector<std::string>& options,
+                                                               std::string& failure) {
+    // Its own waits are bounded too, so that a test never waits on it for ever.
+    std::vector<std::string> arguments = {"storescp", "--aetitle", "STORESCP", "--output-directory", folder,
+                                          "--acse-timeout", "10", "--dimse-timeout", "10", "--verbose"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back("{port}");
+    return OrvaneTest::BackgroundTool::Start(arguments, folder + "/../storescp.out", failure);
+}
+
+std::unique_ptr<OrvaneTest::BackgroundTool> StartWorklistServer(const std::string& folder,
+                                                                const std::string& requests,
+                                                                const std::vector<std::string>& options,
+                                                                std::string& failure) {
+    mkdir(requests.c_str(), 0755);
+    std::vector<std::string> arguments = {"wlmscpfs", "--single-process", "--data-files-path", folder,
+                                          "--disable-file-reject", "--request-file-path", requests,
+                                          "--acse-timeout", "10", "--dimse-timeout", "10", "--verbose"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back("{port}");
+    return OrvaneTest::BackgroundTool::Start(arguments, folder + "/../wlmscpfs.out", failure);
+}
+
+bool MakeDicomFile(const std::string& dump, const std::string& path) {
+    // The dump text stays out of the folder the file goes to: peers read every file there.
+    const std::string text = path.substr(0, path.rfind('/')) + "/../" + path.substr(path.rfind('/') + 1) + ".dump";
+    OrvaneTest::WriteFile(text, dump);
+    return OrvaneTest::RunTool({"dump2dcm", "--quiet", "--write-xfer-little", text, path}).Succeeded();
+}
+
+std::string SecondaryCaptureDump(const std::string& sopInstanceUid, const std::string& patientId) {
+    return "(0002,0010) UI =LittleEndianExplicit\n"
+           "(0008,0016) UI =SecondaryCaptureImageStorage\n"
+           "(0008,0018) UI [" + sopInstanceUid + "]\n"
+           "(0008,0060) CS [OT]\n"
+           "(0010,0010) PN [Store^Test]\n"
+           "(0010,0020) LO [" + patientId + "]\n"
+           "(0020,000d) UI [1.2.826.0.1.3680043.9.7433.1.1]\n"
+           "(0020,000e) UI [1.2.826.0.1.3680043.9.7433.1.2]\n"
+           "(0028,0002) US 1\n"
+           "(0028,0004) CS [MONOCHROME2]\n"
+           "(0028,0010) US 2\n"
+           "(0028,0011) US 2\n"
+           "(0028,0100) US 16\n"
+           "(0028,0101) US 12\n"
+           "(0028,0102) US 11\n"
+           "(0028,0103) US 0\n"
+           "(7fe0,0010) OW 0001\\0203\\0405\\0607\n";
+}
+
+std::string DumpDataSet(const std::string& path) {
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", "--print-all", path});
+    const std::size_t start = dump.find("# Dicom-Data-Set");
+    if (start == std::string::npos)
+        return std::string();
+    // The first line names the transfer syntax the file was written in; the elements follow.
+    return dump.substr(start);
+}
+
+} // namespace DicomServicesTest
+
+#include <sys/stat.h>
+
+#include "EtiamCodec/EtiamDcmScu32Wrapper.h"
+#include "Win32/LocalTime.h"
+
+namespace DicomServicesTest {
+
+void PeerTest::SetUp() {
+    std::string missing;
+    if (!HavePeerPrograms(missing))
+        GTEST_SKIP() << "the DICOM peer programs are not installed: " << missing;
+    using namespace Orvane::DataModule::DataAdapterModule::DicomServicesModule;
+    ASSERT_TRUE(EnsureDcmScu32Loaded());
+    m_LogFolder = m_Folder.File("log");
+    m_Received = m_Folder.File("received");
+    mkdir(m_LogFolder.c_str(), 0755);
+    mkdir(m_Received.c_str(), 0755);
+    DcmScu32().etDcmSetLogPath(m_LogFolder.c_str());
+}
+
+void PeerTest::TearDown() {
+    using namespace Orvane::DataModule::DataAdapterModule::DicomServicesModule;
+    if (EnsureDcmScu32Loaded()) {
+        const DcmScu32Functions& library = DcmScu32();
+        library.etDcmSetLogPath("");
+        library.etDcmStoreSetAuditFilename("");
+        library.etDcmSetTimeout(10);
+        library.etDcmSetConnectionTimeout(1);
+    }
+    Platform::Win32::SetTimeSource(nullptr);
+}
+
+std::string PeerTest::LibraryLog() const {
+    return OrvaneTest::FileExists(m_LogFolder + "/DcmScu32.log") ? OrvaneTest::ReadFile(m_LogFolder + "/DcmScu32.log")
+                                                                 : std::string();
+}
+
+std::size_t CountOf(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace DicomServicesTest

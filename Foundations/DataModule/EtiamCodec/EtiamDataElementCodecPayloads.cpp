@@ -1,0 +1,155 @@
+// Byte payloads of the access library's element codec: pixel frames (native ones through the
+// library, encapsulated ones read from the file where the library says they are), look-up table
+// data, documents and the private byte blocks.
+#include "EtiamCodec/EtiamDataElementCodec.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "DicomCodec/CodecListRules.h"
+#include "Dictionary/DicomAttributeId.h"
+#include "Dictionary/ValueRepresentation.h"
+#include "EtiamCodec/EtiamDataElement.h"
+#include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
+#include "FileUtils/FileUtilsUTF8.h"
+
+namespace Orvane {
+namespace DataModule {
+namespace DataAdapterModule {
+namespace DicomCodecModule {
+
+namespace VR = ValueRepresentation;
+using CodecListRules::IsLookupTableData;
+
+namespace {
+
+// Planes of one frame: one per sample, and a pixel has at most four samples.
+constexpr std::uint32_t MaxPlanes = 4;
+
+PointerDataType HandOver(std::unique_ptr<std::uint8_t[]> block, std::uint32_t size, bool present,
+                         bool words) {
+    PointerDataType value;
+    value.Set(block.release(), static_cast<std::int32_t>(size));
+    value.SetPresent(present);
+    value.SetFromOW(words);
+    return value;
+}
+
+std::unique_ptr<std::uint8_t[]> NewBlock(std::uint32_t size) {
+    if (size == 0 || size > std::uint32_t(INT32_MAX))
+        return nullptr;
+    return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size]);
+}
+
+// `size` bytes at the offset of the file, read whole or not at all.
+bool ReadFromFile(const std::string& path, std::int64_t offset, std::uint8_t* buffer, std::uint32_t size) {
+    FILE* file = FileUtilsUTF8::OpenFile(path, "rb");
+    if (file == nullptr)
+        return false;
+    const bool read = offset >= 0 && fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 &&
+                      std::fread(buffer, 1, size, file) == size;
+    std::fclose(file);
+    return read;
+}
+
+} // namespace
+
+PointerDataType EtiamDataElementCodec::ReadBlock(bool present, bool wordFlagFromVR) const {
+    if (!m_Etiam || m_Etiam->GetNode() == nullptr)
+        return PointerDataType();
+    const DcmAcc32Functions& library = DcmAcc32();
+    const std::uint32_t length = library.dcAccGetLength(m_Etiam->GetNode());
+    std::unique_ptr<std::uint8_t[]> block = length != 0xFFFFFFFFu ? NewBlock(length) : nullptr;
+    if (!block || library.dcAccGetValue(m_Etiam->GetNode(), block.get()) != 1)
+        return PointerDataType();
+    return HandOver(std::move(block), length, present, wordFlagFromVR && GetVR() == VR::OW);
+}
+
+PointerDataType EtiamDataElementCodec::ReadPixelFrame() const {
+    if (!m_Etiam || m_Etiam->GetNode() == nullptr || m_Etiam->FrameIndex < 0)
+        return PointerDataType();
+    const DcmAcc32Functions& library = DcmAcc32();
+    DcAccNode node = m_Etiam->GetNode();
+    if (library.dcAccIsEncodedPixelData(node) == 1) {
+        std::uint32_t size = 0;
+        std::int64_t offset = 0;
+        if (library.dcAccGetEncodedPixelInfo(node, m_Etiam->FrameIndex, &size, &offset) == 0)
+            return PointerDataType();
+        std::unique_ptr<std::uint8_t[]> block = NewBlock(size);
+        if (!block || !ReadFromFile(m_Etiam->GetFilePath(), offset, block.get(), size))
+            return PointerDataType();
+        return HandOver(std::move(block), size, false, GetVR() == VR::OW);
+    }
+    if (m_Etiam->FrameLength <= 0)
+        return PointerDataType();
+    const auto size = static_cast<std::uint32_t>(m_Etiam->FrameLength);
+    std::unique_ptr<std::uint8_t[]> block = NewBlock(size);
+    if (!block || library.dcAccGetPixelData(node, m_Etiam->FrameIndex, size, block.get()) == 0)
+        return PointerDataType();
+    return HandOver(std::move(block), size, false, GetVR() == VR::OW);
+}
+
+PointerDataType EtiamDataElementCodec::DecodePointer() const {
+    const std::int32_t id = GetId();
+    if (IsLookupTableData(id))
+        return ReadBlock(false, true);
+    if (id == DicomAttributeId::PixelData)
+        return ReadPixelFrame();
+    if (id == DicomAttributeId::EncapsulatedDocument || id == DicomAttributeId::Pelagor6ImageDrawDataBuffer ||
+        id == DicomAttributeId::VantelCustomDataValue)
+        return ReadBlock(true, false);
+    return PointerDataType();
+}
+
+EtiamDataElementCodec& EtiamDataElementCodec::Encode(const PointerDataType& value) {
+    const std::int32_t id = GetId();
+    const std::int32_t size = value.IsNull() ? 0 : value.GetSize();
+    if (size < 0)
+        return *this;
+    const auto count = static_cast<std::uint32_t>(size);
+    if (IsLookupTableData(id) || id == DicomAttributeId::PixelData)
+        WriteRawValueWithVR(value.GetData(), count, value.IsFromOW() ? VR::OW : VR::OB);
+    else if (id == DicomAttributeId::EncapsulatedDocument)
+        WriteRawValueWithVR(value.GetData(), count, VR::OB);
+    else if (id == DicomAttributeId::VantelCustomDataValue)
+        WriteRawValueWithVR(value.GetData(), count, VR::UN);
+    return *this;
+}
+
+EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::Frame& frame) {
+    if (GetId() != DicomAttributeId::PixelData || !m_Etiam || m_Etiam->GetNode() == nullptr)
+        return *this;
+    const std::int64_t size = frame.GetDataSize();
+    if (size < 0 || size >= std::int64_t(0xFFFFFFFFu))
+        return *this;
+    // The planes one after the other, never more than each holds: a frame's data size counts them all.
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::int64_t at = 0;
+    for (std::uint32_t plane = 0; at < size && plane < MaxPlanes; ++plane) {
+        const PointerDataType* entry = frame.GetPlaneEntry(plane);
+        if (entry == nullptr)
+            continue;
+        const std::int64_t part = entry->IsNull() ? 0 : std::min<std::int64_t>(entry->GetSize(), size - at);
+        if (part > 0)
+            std::memcpy(&bytes[static_cast<std::size_t>(at)], entry->GetData(),
+                        static_cast<std::size_t>(part));
+        at += part;
+    }
+    const DcmAcc32Functions& library = DcmAcc32();
+    const CoreDataType<bool>& encapsulated = frame.GetEncapsulated();
+    if (!encapsulated.IsNull() && encapsulated.GetValue()) {
+        library.dcAccSetEncodedPixelData(m_Etiam->GetNode(), static_cast<std::int32_t>(frame.GetNumber()),
+                                         static_cast<std::uint32_t>(size), bytes.data());
+        return *this;
+    }
+    const NumberDataType<unsigned int>& bits = frame.GetBitsAllocated();
+    WriteRawValueWithVR(bytes.data(), static_cast<std::uint32_t>(size),
+                        !bits.IsNull() && bits.GetValue() > 8 ? VR::OW : VR::OB);
+    return *this;
+}
+
+} // namespace DicomCodecModule
+} // namespace DataAdapterModule
+} // namespace DataModule
+} // namespace Orvane

@@ -1,0 +1,104 @@
+// The export that writes a DICOMDIR for the DICOM files under a folder, through the toolkit's
+// DICOMDIR interface.
+#include <dcmtk/dcmdata/dcddirif.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Export.h"
+#include "FileChecks.h"
+#include "QuietToolkit.h"
+#include "Win32/FileReplace.h"
+
+using namespace DicomVendor;
+
+namespace {
+
+constexpr int Failure = 0;
+// Sub-folders followed at most this deep; a file ID has no more components.
+constexpr int MaximumFolderDepth = 8;
+
+// The application profile of a name; false for a name the library does not know.
+bool ProfileOf(const char* name, DicomDirInterface::E_ApplicationProfile& profile) {
+    if (name == nullptr) {
+        profile = DicomDirInterface::AP_GeneralPurpose;
+        return true;
+    }
+    const std::string text(name);
+    if (text == "STD-GEN-CD" || text == "STD-GEN-DVD-RAM") {
+        profile = DicomDirInterface::AP_GeneralPurpose;
+        return true;
+    }
+    if (text == "STD-DEN-CD") {
+        profile = DicomDirInterface::AP_DentalRadiograph;
+        return true;
+    }
+    return false;
+}
+
+// The DICOM files under the folder that a DICOMDIR can name (their relative paths as file IDs, the
+// DICOMDIRs among them left out), in path order. Hidden files and folders are not part of a file-set.
+void CollectFiles(const std::string& folder, const std::string& relative, int depth,
+                  DicomDirInterface& directory, std::vector<std::string>& files) {
+    if (depth > MaximumFolderDepth)
+        return;
+    DIR* listing = opendir(relative.empty() ? folder.c_str() : (folder + "/" + relative).c_str());
+    if (listing == nullptr)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing)) {
+        if (entry->d_name[0] != '.')
+            names.emplace_back(entry->d_name);
+    }
+    closedir(listing);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const std::string path = relative.empty() ? name : relative + "/" + name;
+        const std::string full = folder + "/" + path;
+        if (IsFolder(full)) {
+            CollectFiles(folder, path, depth + 1, directory, files);
+        } else if (directory.isFilenameValid(path.c_str()) && IsPart10File(full) && !IsDicomDirFile(full)) {
+            files.push_back(path);
+        }
+    }
+}
+
+} // namespace
+
+DICOM_VENDOR_EXPORT int dcCreateDicomdir(const char* path, const char* profileName, int) {
+    DicomDirInterface::E_ApplicationProfile profile = DicomDirInterface::AP_GeneralPurpose;
+    if (path == nullptr || *path == '\0' || !ProfileOf(profileName, profile))
+        return Failure;
+    QuietToolkit();
+    const std::string given(path);
+    const std::string target = IsFolder(given) ? given + "/DICOMDIR" : given;
+    const std::string folder =
+        Platform::Win32::FolderOf(target).empty() ? "." : Platform::Win32::FolderOf(target);
+
+    DicomDirInterface directory;
+    directory.disableBackupMode();
+    directory.enableInventMode();
+    // Without a profile any transfer syntax is taken.
+    directory.disableTransferSyntaxCheck(profileName == nullptr);
+    std::vector<std::string> files;
+    CollectFiles(folder, std::string(), 0, directory, files);
+
+    // The toolkit writes to a name of our making beside the target; the result then replaces the
+    // target through the one writer of whole files.
+    std::string scratch;
+    if (!Platform::Win32::CreateTemporaryFile(folder, ".dicomdir.", scratch))
+        return Failure;
+    bool made = directory.createNewDicomDir(profile, scratch.c_str(), "").good();
+    for (const std::string& file : files)
+        made = made && directory.addDicomFile(file.c_str(), folder.c_str()).good();
+    made = made && directory.writeDicomDir().good();
+    std::string bytes;
+    made = made && Platform::Win32::ReadFileContents(scratch, bytes) &&
+           Platform::Win32::ReplaceFileContents(target, bytes);
+    unlink(scratch.c_str());
+    return made ? 1 + static_cast<int>(files.size()) : Failure;
+}

@@ -1,0 +1,48 @@
+#include "FileChecks.h"
+
+#include <dcmtk/dcmdata/dcdeftag.h>
+#include <dcmtk/dcmdata/dcfilefo.h>
+#include <dcmtk/dcmdata/dcmetinf.h>
+#include <dcmtk/dcmdata/dcuid.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace DicomVendor {
+
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool IsPart10File(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    char header[132];
+    const bool read = std::fread(header, 1, sizeof header, file) == sizeof header;
+    std::fclose(file);
+    return read && std::memcmp(header + 128, "DICM", 4) == 0;
+}
+
+bool IsDicomDirFile(const std::string& path) {
+    DcmFileFormat format;
+    // The meta information is all that is needed.
+    if (format
+            .loadFileUntilTag(path.c_str(), EXS_Unknown, EGL_noChange, DCM_MaxReadLength, ERM_fileOnly,
+                              DCM_SpecificCharacterSet)
+            .bad())
+        return false;
+    OFString sopClass;
+    return format.getMetaInfo()->findAndGetOFString(DCM_MediaStorageSOPClassUID, sopClass).good() &&
+           sopClass == UID_MediaStorageDirectoryStorage;
+}
+
+} // namespace DicomVendor

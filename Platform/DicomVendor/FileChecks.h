@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace DicomVendor {
+
+bool IsFolder(const std::string& path);
+bool IsRegularFile(const std::string& path);
+// A DICOM Part 10 file: "DICM" after the 128-byte preamble.
+bool IsPart10File(const std::string& path);
+// A Part 10 file whose meta information names the directory storage class.
+bool IsDicomDirFile(const std::string& path);
+
+} // namespace DicomVendor
