@@ -44,6 +44,7 @@ GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
+MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
