@@ -12,7 +12,7 @@
 #include "DicomDumpFixture.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "ExternalTool.h"
-#include "LinkedRows.h"
+#include "MeshTestSupport.h"
 #include "Mesh/MeshDataSetHelper.h"
 #include "Mesh/MeshNode.h"
 #include "Mesh/MeshTreeDocument.h"
@@ -31,10 +31,8 @@ Matrix4 Scale(double s) { return {s, 0, 0, 0, 0, s, 0, 0, 0, 0, s, 0, 0, 0, 0, 1
 Matrix4 Turn() { return {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
 
 MeshNodePtr Node(MeshPartType part, const std::string& payload, const Matrix4& matrix) {
-    auto node = std::make_shared<MeshNode>(part);
+    MeshNodePtr node = MeshTest::Node(part, payload);
     node->SetMatrix(matrix.data());
-    if (!payload.empty())
-        node->SetBuffer(std::make_shared<MeshBuffer>(payload.data(), payload.size(), MeshBufferStlFile));
     return node;
 }
 
@@ -238,7 +236,7 @@ TEST(InstanceSummary, EachKindOfInstanceGivesItsAnatomyAndSeries) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PatientDataSet dataSet;
-        InstanceDataRow* instance = DataSourceTest::AddLinkedInstance(dataSet, c.sopClass);
+        InstanceDataRow* instance = MeshTest::AddLinkedInstance(dataSet, c.sopClass);
         ASSERT_NE(instance, nullptr);
         c.prepare(*instance, mandible);
         SeriesDataRow* series = nullptr;

@@ -9,7 +9,7 @@
 #include "DataSources/ImageClassification.h"
 #include "DataSources/ImageClassifier.h"
 #include "DicomImageLoader/InstanceClassification.h"
-#include "LinkedRows.h"
+#include "MeshTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using namespace VeloCore;
 
 namespace {
 
-using DataSourceTest::AddLinkedInstance;
+using MeshTest::AddLinkedInstance;
 
 constexpr int NoProgram = -1;
 
