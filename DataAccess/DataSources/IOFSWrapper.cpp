@@ -6,6 +6,7 @@
 #include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapperFiles.h"
 #include "DataSources/IOWrapperClient.h"
+#include "DataSources/IOWrapperText.h"
 #include "DataSources/PersistenceLog.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
@@ -298,12 +299,7 @@ bool IOFSWrapper::GetVolumeGeneralInfo(ObjectDescription& description) {
         return false;
     description.Name = FolderName(volume.GetPath());
     description.Comment.clear();
-    description.CreationDate = wxDateTime();
-    wxString::const_iterator end;
-    const wxString created = W(reader.GetInstanceDateTime()).Left(14);
-    wxDateTime date;
-    if (date.ParseFormat(created, DicomReader::GetDateTimeFormat(), &end) && end == created.end())
-        description.CreationDate = date;
+    description.CreationDate = ToDateTime(reader.GetInstanceDateTime());
     description.Uid = GetVolumeUID();
     return true;
 }

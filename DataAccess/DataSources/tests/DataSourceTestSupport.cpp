@@ -2,6 +2,8 @@
 
 #include "DataSources/PersistenceLog.h"
 #include "ExternalTool.h"
+#include "FileUtils/FileUtilsUTF8.h"
+#include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,19 @@ bool PassesXmlLint(const std::string& path) {
 
 wxString Wx(const std::string& text) {
     return wxString::FromUTF8(text);
+}
+
+bool MakeDicom(const std::string& path, const char* sopClass, const std::string& instanceUid,
+               const std::string& seriesUid, const std::string& patientId, const std::string& moreLines) {
+    const std::string dump = path + ".dump";
+    OrvaneTest::WriteFile(dump, std::string("(0002,0010) UI =LittleEndianExplicit\n"
+                                            "(0008,0012) DA [20240110]\n(0008,0013) TM [083000]\n"
+                                            "(0008,0016) UI [") + sopClass + "]\n(0008,0018) UI [" + instanceUid +
+                                    "]\n(0008,0060) CS [CT]\n(0010,0020) LO [" + patientId +
+                                    "]\n(0020,000d) UI [1.2.3]\n(0020,000e) UI [" + seriesUid + "]\n" + moreLines);
+    const bool made = OrvaneTest::RunTool({"dump2dcm", "--write-xfer-little", dump, path}).Succeeded();
+    FileUtilsUTF8::RemoveFile(dump);
+    return made;
 }
 
 } // namespace DataSourceTest

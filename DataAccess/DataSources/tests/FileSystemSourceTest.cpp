@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 
+using DataSourceTest::MakeDicom;
 using DataSourceTest::Wx;
 using IOWrapper::IOFSWrapper;
 
@@ -23,20 +24,6 @@ namespace {
 const char* const CtClass = "1.2.840.10008.5.1.4.1.1.2";
 const char* const ScClass = "1.2.840.10008.5.1.4.1.1.7";
 const char* const RawClass = "1.2.840.10008.5.1.4.1.1.66";
-
-// A small DICOM file written by DCMTK's dump2dcm; false (the test is skipped) when the tool is missing.
-bool MakeDicom(const std::string& path, const char* sopClass, const std::string& instanceUid,
-               const std::string& seriesUid, const std::string& patientId = "P1") {
-    const std::string dump = path + ".dump";
-    OrvaneTest::WriteFile(dump, std::string("(0002,0010) UI =LittleEndianExplicit\n"
-                                            "(0008,0012) DA [20240110]\n(0008,0013) TM [083000]\n"
-                                            "(0008,0016) UI [") + sopClass + "]\n(0008,0018) UI [" + instanceUid +
-                                    "]\n(0008,0060) CS [CT]\n(0010,0020) LO [" + patientId +
-                                    "]\n(0020,000d) UI [1.2.3]\n(0020,000e) UI [" + seriesUid + "]\n");
-    const bool made = OrvaneTest::RunTool({"dump2dcm", "--write-xfer-little", dump, path}).Succeeded();
-    FileUtilsUTF8::RemoveFile(dump);
-    return made;
-}
 
 class FileSystemSource : public ::testing::Test {
 protected:
@@ -269,9 +256,13 @@ TEST_F(FileSystemSource, HolderStartsWithAnEmptyFileSystemSource) {
     int32_t mode = 1;
     ASSERT_TRUE(holder.Create(mode, Wx(volumeFolder + "/a.dcm"), "V", "1"));
     EXPECT_EQ("0", holder.GetWrapper()->GetVolumeUID());
-    mode = 0; // no archive-server source installed in this program
+    // A maker that makes no archive-server source leaves the holder without one.
+    IOWrapperManager::SetArchiveSourceMaker(
+        [](const wxString&, const wxString&, const wxString&) { return std::unique_ptr<IOWrapper::IOWrapperBase>(); });
+    mode = 0;
     EXPECT_FALSE(holder.Create(mode, "ref", "V", "1"));
     EXPECT_EQ(IOWrapperManager::None, holder.GetMode());
+    IOWrapperManager::SetArchiveSourceMaker(nullptr);
     holder.Release();
     EXPECT_EQ(nullptr, holder.GetWrapper());
 }

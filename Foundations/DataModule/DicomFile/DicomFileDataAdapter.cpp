@@ -100,6 +100,10 @@ const std::string& DicomFileDataAdapter::GetFileName() const {
     return m_Impl->fileName;
 }
 
+void DicomFileDataAdapter::SetFileName(const std::string& fileName) {
+    m_Impl->fileName = fileName;
+}
+
 std::int32_t DicomFileDataAdapter::GetOpenMode() const {
     return m_Impl->openMode;
 }

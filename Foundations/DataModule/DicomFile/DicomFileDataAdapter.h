@@ -13,6 +13,12 @@
 #include "DataTypes/PixelRepresentation.h"
 #include "DataTypes/PointerDataType.h"
 #include "DataTypes/ToothNumber.h"
+#include "DataTypes/VantelImageClassification.h"
+#include "DataTypes/MultiCodedStringDataType.h"
+#include "DataTypes/ValueListTypes.h"
+#include "DataTypes/XRay3DCraniofacialAcquisitionDataType.h"
+#include "DataTypes/XRay3DCraniofacialFunctionalGroupsDataType.h"
+#include "DataTypes/XRay3DReconstructionDataType.h"
 #include "DataTypes/ValuePositions.h"
 #include "DataTypes/WStringDataType.h"
 #include "DataTypes/SOPClass.h"
@@ -24,7 +30,13 @@ namespace Orvane {
 namespace DataModule {
 class CodeSequenceDataType;
 class CorePatientDataSet;
+class CrImageDataRow;
 class CrSeriesDataRow;
+class CtImageDataRow;
+class DxImageDataRow;
+class ScImageDataRow;
+class VlImageDataRow;
+class XRay3DCraniofacialImageDataRow;
 class CtSeriesDataRow;
 class DataRow;
 class DicomFileMetaInformationDataType;
@@ -107,7 +119,31 @@ public:
     // Every element of the file, depth first, with the marks of its sequences and items; texts decode
     // in the Specific Character Set met last on the way. False when the visitor stopped the walk.
     bool ForEachElement(DataElementVisitor& visitor) override;
+    // The controller of the row's SOP class and, for an image or raw data, the pixel-data encoder of
+    // the transfer syntax; false when either is missing or the row is of no kind written here.
     bool SelectController(InstanceDataRow& row, const TransferSyntax::Enum* transferSyntax) override;
+
+    // ---- Writing ----
+    // A new file at the adapter's file name from the instance and its series, equipment, study and
+    // patient: copies of the rows are checked and completed by the controller (the caller's rows stay
+    // as they are), what it repaired is reported beside the file ("<file>.log", when the environment
+    // defines "DataModuleLogError"), then the modules are written. The pixel data go in the transfer
+    // syntax (null or 0: explicit VR little endian) as far as the codec can write it; the file is
+    // labelled with the syntax its data really have. Nothing is written on any failure, and a file
+    // already at the name stays as it was.
+    bool WriteImage(InstanceDataRow* row, const TransferSyntax::Enum* transferSyntax, int32_t flag) override;
+    // Rewrites the source file with the values of the rows into the adapter's file (the source is only
+    // read): the syntax is the source's unless one is given, only the instance is checked, the listed
+    // attributes are left out, and the items of sequences the rows write replace the source's. Texts
+    // keep a character set that holds them: the row's, else the source's.
+    bool WriteInstance(InstanceDataRow* row, const std::string& sourceFile, const TransferSyntax::Enum* transferSyntax,
+                       const std::vector<int32_t>* attributesToRemove) override;
+    // Every image row of the collection, explicit VR little endian, each to a file of its own: the first
+    // at the adapter's file name, the next ones beside it numbered before the extension ("a.dcm",
+    // "a_1.dcm", ...). Other rows are passed over; the first failure ends the walk with false.
+    bool WriteImages(DataCollection<DataRow*>& rows) override;
+    using DataAdapter::WriteImages;
+    using DataAdapter::WriteInstance;
 
     // One frame of the file (part ReadOneFrame for the main image, ReadIconFrame for the icon) into
     // the caller's row, replacing the frame of that number there; the row takes the pixel buffers.
@@ -264,6 +300,107 @@ protected:
     bool WriteImageTypeModule(const ImageDataRow& row);
     bool ReadRawDataModule(RawDataDataRow& row, const std::int32_t& readFlags);
     bool WriteRawDataModule(const RawDataDataRow& row);
+    // The image types. DX and intra-oral images read the older tags of the tube current, exposure time
+    // and isocentre projection when the current ones are missing, and write the current ones only; their
+    // private values go in groups each with its private creator, a group without values not at all.
+    bool ReadDxImageModule(DxImageDataRow& row);
+    bool WriteDxImageModule(const DxImageDataRow& row);
+    bool ReadCtImageModule(CtImageDataRow& row);
+    bool WriteCtImageModule(const CtImageDataRow& row);
+    bool ReadScImageModule(ScImageDataRow& row);
+    bool WriteScImageModule(const ScImageDataRow& row);
+    bool ReadVlImageModule(VlImageDataRow& row);
+    bool WriteVlImageModule(const VlImageDataRow& row);
+    bool ReadCrImageModule(CrImageDataRow& row);
+    bool WriteCrImageModule(const CrImageDataRow& row);
+    // The enhanced volume: its module, reconstructions, functional groups and acquisitions. The shared
+    // pixel value transformation and frame VOI LUT stand for the image's rescale and windows, which
+    // are then not written at the root.
+    bool ReadXRay3DCraniofacialImageModule(XRay3DCraniofacialImageDataRow& row);
+    bool WriteXRay3DCraniofacialImageModule(const XRay3DCraniofacialImageDataRow& row);
+    // ---- X-ray 3D acquisition and reconstruction items ----
+    // The maker's private acquisition values are written with their creator inside the item, only when
+    // one of them is set; they are read from their tags whatever creator the item names.
+    bool ReadXRay3DAcquisition(XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item);
+    bool WriteXRay3DAcquisition(const XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item);
+    bool ReadXRay3DReconstruction(XRay3DReconstructionDataType& value, DicomDataElement* item);
+    bool WriteXRay3DReconstruction(const XRay3DReconstructionDataType& value, DicomDataElement* item);
+    bool ReadSequenceItem(XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item) {
+        return ReadXRay3DAcquisition(value, item);
+    }
+    bool WriteSequenceItem(const XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item) {
+        return WriteXRay3DAcquisition(value, item);
+    }
+    bool ReadSequenceItem(XRay3DReconstructionDataType& value, DicomDataElement* item) {
+        return ReadXRay3DReconstruction(value, item);
+    }
+    bool WriteSequenceItem(const XRay3DReconstructionDataType& value, DicomDataElement* item) {
+        return WriteXRay3DReconstruction(value, item);
+    }
+
+    // ---- Functional groups of the enhanced volume ----
+    using FunctionalGroups = XRay3DCraniofacialFunctionalGroupsDataType;
+    // The first item of the shared sequence; the items of the per-frame sequence by frame from 0.
+    bool ReadSharedFunctionalGroups(const std::int32_t& id, SingleSequenceItemDataType<FunctionalGroups>& value,
+                                    DicomDataElement* parent);
+    bool ReadPerFrameFunctionalGroups(const std::int32_t& id, CoreMultiDataType<FunctionalGroups, unsigned int>& value,
+                                      DicomDataElement* parent);
+    // Nothing for a null shared group never read from a file; an empty sequence for one that was.
+    bool WriteSharedFunctionalGroups(const std::int32_t& id, const SingleSequenceItemDataType<FunctionalGroups>& value,
+                                     DicomDataElement* parent);
+    // One functional-groups item: the shared macros, or those of a frame. Every sequence of the group is
+    // written, holding an item only when its macro has a value.
+    bool ReadFunctionalGroups(FunctionalGroups& value, DicomDataElement* item);
+    bool WriteFunctionalGroups(const FunctionalGroups& value, DicomDataElement* item);
+    // One macro: its sequence and first item (the item members), and the attributes of the item (the
+    // content members).
+    template <typename T>
+    bool ReadMacroItem(const std::int32_t& id, SingleSequenceItemDataType<T>& slot, DicomDataElement* parent);
+    template <typename T>
+    bool WriteMacroItem(const std::int32_t& id, const SingleSequenceItemDataType<T>& slot, DicomDataElement* parent);
+    bool ReadPixelMeasures(PixelMeasuresDataType& value, DicomDataElement* item);
+    bool WritePixelMeasures(const PixelMeasuresDataType& value, DicomDataElement* item);
+    bool ReadFrameContent(FrameContentDataType& value, DicomDataElement* item);
+    bool WriteFrameContent(const FrameContentDataType& value, DicomDataElement* item);
+    bool ReadPlanePosition(PlanePositionDataType& value, DicomDataElement* item);
+    bool WritePlanePosition(const PlanePositionDataType& value, DicomDataElement* item);
+    bool ReadPlaneOrientation(PlaneOrientationDataType& value, DicomDataElement* item);
+    bool WritePlaneOrientation(const PlaneOrientationDataType& value, DicomDataElement* item);
+    bool ReadFrameAnatomy(FrameAnatomyDataType& value, DicomDataElement* item);
+    bool WriteFrameAnatomy(const FrameAnatomyDataType& value, DicomDataElement* item);
+    bool ReadFrameVOILUT(FrameVOILUTDataType& value, DicomDataElement* item);
+    bool WriteFrameVOILUT(const FrameVOILUTDataType& value, DicomDataElement* item);
+    bool ReadRescale(RescaleDataType& value, DicomDataElement* item);
+    bool WriteRescale(const RescaleDataType& value, DicomDataElement* item);
+    bool ReadXRay3DFrameType(XRay3DFrameTypeDataType& value, DicomDataElement* item);
+    bool WriteXRay3DFrameType(const XRay3DFrameTypeDataType& value, DicomDataElement* item);
+    bool ReadMacroContent(PixelMeasuresDataType& v, DicomDataElement* i) { return ReadPixelMeasures(v, i); }
+    bool WriteMacroContent(const PixelMeasuresDataType& v, DicomDataElement* i) { return WritePixelMeasures(v, i); }
+    bool ReadMacroContent(FrameContentDataType& v, DicomDataElement* i) { return ReadFrameContent(v, i); }
+    bool WriteMacroContent(const FrameContentDataType& v, DicomDataElement* i) { return WriteFrameContent(v, i); }
+    bool ReadMacroContent(PlanePositionDataType& v, DicomDataElement* i) { return ReadPlanePosition(v, i); }
+    bool WriteMacroContent(const PlanePositionDataType& v, DicomDataElement* i) { return WritePlanePosition(v, i); }
+    bool ReadMacroContent(PlaneOrientationDataType& v, DicomDataElement* i) { return ReadPlaneOrientation(v, i); }
+    bool WriteMacroContent(const PlaneOrientationDataType& v, DicomDataElement* i) {
+        return WritePlaneOrientation(v, i);
+    }
+    bool ReadMacroContent(FrameAnatomyDataType& v, DicomDataElement* i) { return ReadFrameAnatomy(v, i); }
+    bool WriteMacroContent(const FrameAnatomyDataType& v, DicomDataElement* i) { return WriteFrameAnatomy(v, i); }
+    bool ReadMacroContent(FrameVOILUTDataType& v, DicomDataElement* i) { return ReadFrameVOILUT(v, i); }
+    bool WriteMacroContent(const FrameVOILUTDataType& v, DicomDataElement* i) { return WriteFrameVOILUT(v, i); }
+    bool ReadMacroContent(RescaleDataType& v, DicomDataElement* i) { return ReadRescale(v, i); }
+    bool WriteMacroContent(const RescaleDataType& v, DicomDataElement* i) { return WriteRescale(v, i); }
+    bool ReadMacroContent(XRay3DFrameTypeDataType& v, DicomDataElement* i) { return ReadXRay3DFrameType(v, i); }
+    bool WriteMacroContent(const XRay3DFrameTypeDataType& v, DicomDataElement* i) {
+        return WriteXRay3DFrameType(v, i);
+    }
+    bool ReadMacroContent(FunctionalGroups& v, DicomDataElement* i) { return ReadFunctionalGroups(v, i); }
+    bool ReadSequenceItem(FunctionalGroups& v, DicomDataElement* i) { return ReadFunctionalGroups(v, i); }
+    bool WriteMacroContent(const FunctionalGroups& v, DicomDataElement* i) { return WriteFunctionalGroups(v, i); }
+
+    // The thumbnail of an image or of raw data in a new item of the Icon Image Sequence; without pixel
+    // data the sequence is removed (from a file being rewritten).
+    bool WriteIconImage(const ImagePixelDataType& icon);
     bool ReadPresentationStateModule(PresentationStateDataRow& row);
     bool WritePresentationStateModule(const PresentationStateDataRow& row);
 
@@ -417,6 +554,34 @@ protected:
     bool RemoveReplacedElements(const InstanceDataRow& row, const std::vector<std::int32_t>* ids);
 
 private:
+    // Pieces of the image-type modules.
+    bool ReadTubeCurrentFallBack(NumberDataType<double>& microampere);
+    bool WriteTubeCurrentInMilliampere(const NumberDataType<double>& microampere);
+    bool WriteExposureTime(const NumberDataType<double>& milliseconds);
+    bool ReadExtendedOrShort(std::int32_t extendedId, std::int32_t shortId, NumberDataType<int>& value);
+    bool WriteDxProgramValues(const DxImageDataRow& row);
+    bool WriteDxSensorValues(const DxImageDataRow& row);
+    bool WriteIsocenterProjection(const DecimalListDataType& projection);
+    bool ReadImageAnatomy(AnatomicRegionDataType& region, ToothListDataType& structures);
+    bool ReadAnatomyFallBacks(AnatomicRegionDataType& region, ToothListDataType& structures);
+    bool WriteImageClassification(const CodedNumberDataType<VantelImageClassification::Enum>& classification);
+
+    struct WrittenRows {
+        PatientDataRow* patient = nullptr;
+        StudyDataRow* study = nullptr;
+        SeriesDataRow* series = nullptr;
+        EquipmentDataRow* equipment = nullptr;
+        InstanceDataRow* instance = nullptr;
+    };
+    // The write of a new file (no source) or of a rewrite.
+    bool WriteRows(InstanceDataRow& row, const std::string* sourceFile, TransferSyntax::Enum requested,
+                   const std::vector<int32_t>* attributesToRemove);
+    bool CloneRows(InstanceDataRow& row, CorePatientDataSet& scratch, WrittenRows& rows);
+    void RemoveAppendedSequences(const InstanceDataRow& row);
+    // The syntax the codecs really write the row's pixel data in, for the one asked for.
+    static TransferSyntax::Enum SyntaxWritten(const InstanceDataRow& row, TransferSyntax::Enum requested);
+    void SetFileName(const std::string& fileName);
+
     // One item of the custom data sequence: its key (empty when it has none), its value cut to the
     // length it states.
     bool ReadCustomDataKey(DicomDataElement* item, std::string& key);

@@ -3,12 +3,23 @@
 // The sequence readers and writers of the file adapter, for the sources that read or write sequences
 // of items: one entry of a multi-valued value per item, through the item reader or writer of the
 // entry's type (the adapter's ReadSequenceItem and WriteSequenceItem).
+#include "DicomCodec/DicomCodecValueTypes.h"
 #include "DicomFile/DicomFileDataAdapter.h"
 
 namespace Orvane {
 namespace DataModule {
 namespace DataAdapterModule {
 namespace DicomCodecModule {
+
+// A matrix goes through the codec as the list of its values, row by row (the codec knows the list
+// type, not the matrix).
+template <int R, int C> CodecValue::DoubleList& AsList(MatrixDataType<NumberDataType<double>, R, C>& matrix) {
+    return matrix;
+}
+template <int R, int C>
+const CodecValue::DoubleList& AsList(const MatrixDataType<NumberDataType<double>, R, C>& matrix) {
+    return matrix;
+}
 
 template <typename T>
 bool DicomFileDataAdapter::ReadSequence(const std::int32_t& id, CoreMultiDataType<T, unsigned int>& value,

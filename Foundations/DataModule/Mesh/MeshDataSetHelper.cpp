@@ -228,6 +228,10 @@ bool MeshDataSetHelper::CreateRows() {
     m_Equipment = m_DataSet->NewEquipmentRow(SOPClass::RawDataStorage);
     m_Instance = m_DataSet->NewInstanceRow(SOPClass::RawDataStorage);
     m_Acquisition = std::make_unique<AcquisitionInformation>();
+    if (m_Series != nullptr) {
+        // A mesh names no paired body part: its laterality is written, empty, rather than left out.
+        m_Series->m_Laterality.SetModified(true);
+    }
     return m_Patient && m_Study && m_Series && m_Equipment && m_Instance && m_DataSet->AddPatient(m_Patient) &&
            m_DataSet->AddStudy(m_Patient, m_Study) && m_DataSet->AddSeries(m_Study, m_Series) &&
            m_DataSet->AddEquipment(m_Series, m_Equipment) && m_DataSet->AddInstance(m_Series, m_Instance);
@@ -705,6 +709,9 @@ bool MeshDataSetHelper::ClearIconImage() {
     }
     ImagePixelDataType& icon = RawData()->m_IconImage;
     icon.SetNull();
+    // Emptying a pixel value forgets that it is an icon; this one is always written as the item of
+    // the Icon Image Sequence, never as the instance's own pixel data.
+    icon.m_Icon = true;
     icon.m_PixelData.Reset();
     icon.m_Frames.Clear();
     return true;

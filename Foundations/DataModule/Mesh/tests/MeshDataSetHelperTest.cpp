@@ -21,7 +21,9 @@ using namespace Orvane::DataModule;
 using MeshTest::InMemoryMeshFiles;
 using MeshTest::Node;
 using MeshTest::PlainData;
+using MeshTest::Payloads;
 using MeshTest::Processing;
+using MeshTest::SampleTree;
 
 namespace {
 
@@ -45,25 +47,6 @@ protected:
         }
         return keys;
     }
-    // A jaw with two teeth, one tooth standing twice, and a processing step on the jaw.
-    static MeshTree SampleTree() {
-        MeshTree tree;
-        const MeshNodePtr jaw = Node(11, std::string(400, 'j'));
-        jaw->SetProcessing({Processing(5, "decimate 0.5")});
-        const MeshNodePtr tooth = Node(47, "tooth 38 surface", MeshBufferPlyFile);
-        auto* root = tree.InsertRoot(jaw);
-        tree.AppendChild(root, tooth);
-        tree.AppendChild(root, Node(48, "tooth 37 surface"));
-        tree.AppendChild(tree.Root()->Child(1), tooth);
-        return tree;
-    }
-    static std::vector<std::string> Payloads(const MeshTree& tree) {
-        std::vector<std::string> payloads;
-        for (const auto* position : tree.PrefixOrder()) {
-            payloads.push_back(PlainData(position->Value()->GetBuffer()));
-        }
-        return payloads;
-    }
 };
 
 TEST_F(MeshDataSetHelperTest, ANewMeshIsValidWithFreshIdentityAndNoTree) {
@@ -77,6 +60,7 @@ TEST_F(MeshDataSetHelperTest, ANewMeshIsValidWithFreshIdentityAndNoTree) {
     SeriesDataRow* series = nullptr;
     ASSERT_TRUE(a.GetSeriesRow(series));
     EXPECT_EQ(series->m_SeriesNumber.GetValue(), 1);
+    EXPECT_TRUE(series->m_Laterality.IsNull() && series->m_Laterality.IsModified()); // written empty
     EXPECT_EQ(instance.m_SpecificCharacterSet.ToString("\\"), "ISO_IR 192");
     EXPECT_FALSE(a.GetSeriesInstanceUID().empty());
     EXPECT_NE(a.GetSeriesInstanceUID(), b.GetSeriesInstanceUID());
@@ -181,16 +165,9 @@ TEST_F(MeshDataSetHelperTest, ACopyHoldsTheValuesUnderNewUidsAndStillReadsProtec
 
 TEST_F(MeshDataSetHelperTest, SavedMeshesOpenReadOnlyWithTheirTreeAndValues) {
     MeshDataSetHelper created;
-    ASSERT_TRUE(created.WriteTree(SampleTree()));
-    ASSERT_TRUE(created.SetBufferProtection(true));
-    AcquisitionInformation record;
-    record.m_ProgramUID = "1.2.3";
-    record.m_KVP.SetValue(90);
-    record.m_VoxelSize[0].SetValue(0.2);
-    record.m_VoxelSize[1].SetValue(0.3);
-    record.m_VoxelSize[2].SetValue(0.4);
-    ASSERT_TRUE(created.SetAcquisitionInformation(record));
+    ASSERT_TRUE(MeshTest::FillSampleMesh(created));
     ASSERT_TRUE(created.Save("/meshes/jaw.dcm"));
+    const AcquisitionInformation record = MeshTest::SampleRecord();
 
     for (const bool loadBuffers : {false, true}) {
         SCOPED_TRACE(loadBuffers);

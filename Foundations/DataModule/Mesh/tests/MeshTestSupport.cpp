@@ -46,6 +46,42 @@ std::string PlainData(const MeshBufferPtr& buffer) {
     return buffer ? std::string(buffer->GetData(), buffer->GetSize()) : std::string("<no buffer>");
 }
 
+MeshTree SampleTree() {
+    MeshTree tree;
+    const MeshNodePtr jaw = Node(11, std::string(400, 'j'));
+    jaw->SetProcessing({Processing(5, "decimate 0.5")});
+    jaw->SetMatrixElement(0, 3, 12.5);
+    const MeshNodePtr tooth = Node(47, "tooth 38 surface", MeshBufferPlyFile);
+    auto* root = tree.InsertRoot(jaw);
+    tree.AppendChild(root, tooth);
+    tree.AppendChild(root, Node(48, "tooth 37 surface"));
+    tree.AppendChild(tree.Root()->Child(1), tooth);
+    return tree;
+}
+
+std::vector<std::string> Payloads(const MeshTree& tree) {
+    std::vector<std::string> payloads;
+    for (const auto* position : tree.PrefixOrder()) {
+        payloads.push_back(PlainData(position->Value()->GetBuffer()));
+    }
+    return payloads;
+}
+
+AcquisitionInformation SampleRecord() {
+    AcquisitionInformation record;
+    record.m_ProgramUID = "1.2.3";
+    record.m_KVP.SetValue(90);
+    record.m_VoxelSize[0].SetValue(0.2);
+    record.m_VoxelSize[1].SetValue(0.3);
+    record.m_VoxelSize[2].SetValue(0.4);
+    return record;
+}
+
+bool FillSampleMesh(MeshDataSetHelper& helper) {
+    return helper.WriteTree(SampleTree()) && helper.SetBufferProtection(true) &&
+           helper.SetAcquisitionInformation(SampleRecord());
+}
+
 Orvane::DataModule::InstanceDataRow* AddLinkedInstance(Orvane::DataModule::PatientDataSet& dataSet,
                                                        Orvane::DataModule::SOPClass::Enum sopClass) {
     using namespace Orvane::DataModule;

@@ -1,0 +1,153 @@
+// The modules of the image types through the write path and Fill: the older tags a DX file may hold
+// read into the current values and are written back under the current tags only, the milliampere
+// current of CT, the private groups of DX images, and the functional groups of the X-ray 3D volume.
+#include "WritePathTestSupport.h"
+
+#include "ScopedTempDir.h"
+
+#include "DataSet/CtImageDataRow.h"
+#include "DataSet/CtSeriesDataRow.h"
+#include "DataSet/DxImageDataRow.h"
+#include "DataSet/XRay3DCraniofacialImageDataRow.h"
+#include "DicomCodec/DicomCodecValueTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace WriteTest;
+using OrvaneTest::ScopedTempDir;
+
+class ImageTypeModules : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterVantelFileDataAdapter(); }
+
+    // A DX image written, then given elements of an older writer straight through the back end.
+    std::string DxFileWithOlderTags() {
+        auto rows = MakeRows(SOPClass::DigitalXRayImageStorage_ForPresentation);
+        GreyPixels(rows->As<DxImageDataRow>().m_ImagePixel, 4, 4, 16, 12);
+        const std::string path = dir.File("older.dcm");
+        EXPECT_TRUE(Write(*rows, path));
+        VantelFileDataAdapter adapter(path);
+        EXPECT_TRUE(adapter.Open(DicomFileDataAdapter::OpenForWriting, path));
+        adapter.WriteElementValue(Id::XRayTubeCurrent, NumberDataType<int>(2), nullptr);
+        CodecValue::IntList projection;
+        projection[0].SetValue(100);
+        projection[1].SetValue(200);
+        adapter.WriteElementValue(Id::PositionOfIsocenterProjection, projection, nullptr);
+        const TransferSyntax::Enum syntax = TransferSyntax::ExplicitVRLittleEndian;
+        EXPECT_TRUE(adapter.Close(&syntax));
+        return path;
+    }
+    ScopedTempDir dir;
+};
+
+TEST_F(ImageTypeModules, ADxFileWithOlderTagsIsWrittenBackUnderTheCurrentOnes) {
+    const std::string older = DxFileWithOlderTags();
+    PatientDataSet back;
+    auto* image = dynamic_cast<DxImageDataRow*>(ReadBack(older, back));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->m_XRayTubeCurrentInuA.GetValue(), 2000.0);
+    ASSERT_EQ(image->m_IsocenterProjectionPositionInDecimal.Count(), 2u);
+    EXPECT_EQ(image->m_IsocenterProjectionPositionInDecimal.GetValue(0).GetValue(), 100.5);
+    EXPECT_EQ(image->m_IsocenterProjectionPositionInDecimal.GetValue(1).GetValue(), 200.5);
+
+    const std::string path = dir.File("current.dcm");
+    VantelFileDataAdapter adapter(path);
+    const TransferSyntax::Enum syntax = TransferSyntax::ExplicitVRLittleEndian;
+    ASSERT_TRUE(adapter.WriteInstance(image, &syntax, 0));
+    EXPECT_EQ(Number(path, Id::XRayTubeCurrentInuA), 2000.0);
+    EXPECT_EQ(Text(path, Id::XRayTubeCurrent), "<absent>");
+    EXPECT_EQ(Text(path, Id::PositionOfIsocenterProjection), "100\\200");
+    EXPECT_EQ(Text(path, Id::PrivateCreatorIdentifier), "VANTEL");
+}
+
+TEST_F(ImageTypeModules, DxPrivateValuesGoInTheirGroupsOnlyWithWhatTheGroupNeeds) {
+    struct Case {
+        const char* name;
+        std::function<void(DxImageDataRow&)> set;
+        std::int32_t present;
+        std::int32_t absent;
+    };
+    const Case cases[] = {
+        {"panoramic values without a program number",
+         [](DxImageDataRow& image) { image.m_TrajectoryVersion.SetValue("3"); }, Id::ImageType,
+         Id::TrajectoryVersion},
+        {"a dark value beyond 16 bits", [](DxImageDataRow& image) { image.m_SensorVDarkValue.SetValue(40000); },
+         Id::SensorVDarkValueExtended, Id::SensorVDarkValue},
+        {"a negative dark value", [](DxImageDataRow& image) { image.m_SensorVDarkValue.SetValue(-5); },
+         Id::SensorVDarkValue, Id::SensorVDarkValueExtended},
+    };
+    for (const Case& c : cases) {
+        auto rows = MakeRows(SOPClass::DigitalXRayImageStorage_ForPresentation);
+        auto& image = rows->As<DxImageDataRow>();
+        GreyPixels(image.m_ImagePixel, 4, 4, 16, 12);
+        c.set(image);
+        const std::string path = dir.File("dx.dcm");
+        ASSERT_TRUE(Write(*rows, path)) << c.name;
+        EXPECT_NE(Text(path, c.present), "<absent>") << c.name;
+        EXPECT_EQ(Text(path, c.absent), "<absent>") << c.name;
+    }
+}
+
+TEST_F(ImageTypeModules, ACtCurrentInMicroamperesIsAlsoWrittenInWholeMilliamperes) {
+    auto rows = MakeRows(SOPClass::CTImageStorage);
+    auto& image = rows->As<CtImageDataRow>();
+    GreyPixels(image.m_ImagePixel, 2, 2, 16, 12);
+    image.m_XRayTubeCurrentInuA.SetValue(2500.0);
+    rows->SeriesAs<CtSeriesDataRow>().m_FrameOfReferenceUID.SetValue("1.2.826.0.1.3680043.10.543.7.4");
+    const std::string path = dir.File("ct.dcm");
+    ASSERT_TRUE(Write(*rows, path));
+    EXPECT_EQ(Text(path, Id::XRayTubeCurrent), "2");
+    EXPECT_EQ(Number(path, Id::XRayTubeCurrentInuA), 2500.0);
+}
+
+TEST_F(ImageTypeModules, AVolumeKeepsItsWindowAndRescaleInTheSharedGroupsAndAFrameItemPerFrame) {
+    auto rows = MakeRows(SOPClass::XRay3DCraniofacialImageStorage);
+    auto& image = rows->As<XRay3DCraniofacialImageDataRow>();
+    GreyPixels(image.m_ImagePixel, 2, 2, 16, 12, 3);
+    image.m_ImagePixel.m_VOILUT.m_Windows[0].m_Center.SetValue(1000.0);
+    image.m_ImagePixel.m_VOILUT.m_Windows[0].m_Width.SetValue(4000.0);
+    image.m_ImagePixel.m_ModalityLUT.m_Rescale.m_Intercept.SetValue(-1000.0);
+    image.m_ImagePixel.m_ModalityLUT.m_Rescale.m_Slope.SetValue(1.0);
+    image.m_ImagePixel.m_ModalityLUT.m_Rescale.m_Type.SetValue(ModalityLUTType::HU);
+    image.m_PerFrameFunctionalGroupsSequence[1].m_PlanePosition.Item().m_ImagePosition.FromString("0\\0\\1", "\\");
+    auto& acquisition = image.m_XRay3DAcquisitionSequence[0];
+    acquisition.m_KVP.SetValue(90.0);
+    const std::string path = dir.File("volume.dcm");
+    ASSERT_TRUE(Write(*rows, path));
+
+    EXPECT_EQ(ItemCount(path, Id::PerFrameFunctionalGroupsSequence), 3);
+    EXPECT_EQ(Text(path, Id::WindowCenter), "<absent>");
+    EXPECT_EQ(Text(path, Id::RescaleIntercept), "<absent>");
+    EXPECT_EQ(ItemCount(path, Id::SharedFunctionalGroupsSequence), 1);
+    // No private acquisition value, so no private creator in the acquisition item.
+    EXPECT_EQ(Text(path, Id::PrivateCreatorIdentifier, Id::XRay3DAcquisitionSequence), "<absent>");
+
+    PatientDataSet back;
+    auto* read = dynamic_cast<XRay3DCraniofacialImageDataRow*>(ReadBack(path, back));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_ImagePixel.m_VOILUT.m_Windows.GetValue(0).m_Center.GetValue(), 1000.0);
+    EXPECT_EQ(read->m_ImagePixel.m_ModalityLUT.m_Rescale.m_Intercept.GetValue(), -1000.0);
+    EXPECT_EQ(read->m_PerFrameFunctionalGroupsSequence.Count(), 3u);
+    EXPECT_EQ(read->GetPerFrameFunctionalGroups(1).m_PlanePosition.Item().m_ImagePosition.ToString("\\"),
+              image.m_PerFrameFunctionalGroupsSequence[1].m_PlanePosition.Item().m_ImagePosition.ToString("\\"));
+    EXPECT_TRUE(read->GetPerFrameFunctionalGroups(0).m_PlanePosition.Item().IsNull());
+    EXPECT_EQ(read->m_XRay3DAcquisitionSequence.GetValue(0).m_KVP.GetValue(), 90.0);
+    EXPECT_EQ(PixelTest::AllRows(read->m_ImagePixel.m_Frames), PixelTest::AllRows(image.m_ImagePixel.m_Frames));
+}
+
+TEST_F(ImageTypeModules, APrivateAcquisitionValueBringsItsCreatorIntoTheItem) {
+    auto rows = MakeRows(SOPClass::XRay3DCraniofacialImageStorage);
+    auto& image = rows->As<XRay3DCraniofacialImageDataRow>();
+    GreyPixels(image.m_ImagePixel, 2, 2, 16, 12, 1);
+    image.m_XRay3DAcquisitionSequence[0].m_TrajectoryVersion.SetValue("7");
+    const std::string path = dir.File("volume.dcm");
+    ASSERT_TRUE(Write(*rows, path));
+    EXPECT_EQ(Text(path, Id::PrivateCreatorIdentifier, Id::XRay3DAcquisitionSequence), "VANTEL");
+    EXPECT_EQ(Text(path, Id::TrajectoryVersion, Id::XRay3DAcquisitionSequence), "7");
+    EXPECT_EQ(Text(path, Id::AcquisitionProgramNumber, Id::XRay3DAcquisitionSequence), "<absent>");
+    EXPECT_EQ(Text(path, Id::PrivateCreatorIdentifier), "<absent>");
+}
+
+} // namespace
