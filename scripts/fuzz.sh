@@ -46,6 +46,7 @@ ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
+VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
