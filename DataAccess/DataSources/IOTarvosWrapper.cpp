@@ -5,6 +5,7 @@
 #include "DataSources/DicomReader.h"
 #include "DataSources/IOTarvosWrapperRequests.h"
 #include "DataSources/IOWrapperText.h"
+#include "DataSources/ImageFileInformation.h"
 #include "DataSources/PersistenceLog.h"
 #include "DataSources/TarvosLog.h"
 #include "TarvosClient/TarvosRequests.h"
@@ -21,7 +22,7 @@ using namespace TarvosRequests;
 namespace {
 
 IOTarvosWrapper::ImageInformationWriter& InstalledWriter() {
-    static IOTarvosWrapper::ImageInformationWriter writer;
+    static IOTarvosWrapper::ImageInformationWriter writer = VeloCore::WriteImageFileInformation;
     return writer;
 }
 
@@ -47,14 +48,14 @@ template <typename Document> void CopyDescription(const Document& info, ObjectDe
 } // namespace
 
 void IOTarvosWrapper::SetImageInformationWriter(ImageInformationWriter writer) {
-    InstalledWriter() = std::move(writer);
+    // An empty writer gives back the image file information document of the file itself.
+    InstalledWriter() = writer ? std::move(writer) : VeloCore::WriteImageFileInformation;
 }
 
 namespace TarvosRequests {
 
 std::string ImageInformation(const wxFileName& file) {
-    const IOTarvosWrapper::ImageInformationWriter& writer = InstalledWriter();
-    return writer ? writer(ToStdString(file.GetFullPath()), 0) : std::string();
+    return InstalledWriter()(ToStdString(file.GetFullPath()), 0);
 }
 
 } // namespace TarvosRequests

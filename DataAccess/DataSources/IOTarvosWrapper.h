@@ -27,7 +27,8 @@ public:
     // Describes one image or volume file for the server (its `dicom_info`): the text of the image file
     // information document, empty when the file cannot be described.
     using ImageInformationWriter = std::function<std::string(const std::string& path, int32_t options)>;
-    // Installed once by the layer that writes that document; without one every `dicom_info` is empty.
+    // The image file information document of the file unless another writer is installed; an empty
+    // writer restores that one.
     static void SetImageInformationWriter(ImageInformationWriter writer);
 
     // Opens the volume a reference names: the volume itself, or the one parent volume of an analysis,

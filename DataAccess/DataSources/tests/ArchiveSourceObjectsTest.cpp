@@ -79,7 +79,10 @@ TEST_F(ArchiveObjects, XrayCrossSectionIsSentWhole_AnEmptyLocalizerOverlayAsTheP
     EXPECT_EQ(ValuesOf(sent, "slices_ps_xml_annotation_list", "slice_ps_xml_annotation"),
               std::vector<std::string>{"<overlay id=\"slice\"/>"});
     EXPECT_EQ(ValuesOf(sent, "slices_ps_thumbnail_path_list", "slice_ps_thumbnail_path"), std::vector<std::string>{""});
-    EXPECT_EQ(ValuesOf(sent, "slices_dicom_info_list", "slice_dicom_info"), std::vector<std::string>{""});
+    // Each slice is described by the image file information document of its file.
+    const std::vector<std::string> described = ValuesOf(sent, "slices_dicom_info_list", "slice_dicom_info");
+    ASSERT_EQ(described.size(), 1u);
+    EXPECT_NE(described[0].find("imagefileinformation"), std::string::npos) << described[0];
     const std::vector<TarvosLogItem> items = NewReportItems();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].GetType(), TarvosLogItem::CrossSection);

@@ -1,6 +1,7 @@
 #include "ArchiveSourceTest.h"
 
 #include "DataSources/TarvosLog.h"
+#include "DicomFile/VantelFileDataAdapter.h"
 #include "ExternalTool.h"
 #include "FileUtils/FileUtilsUTF8.h"
 
@@ -40,6 +41,8 @@ ArchiveSource::ArchiveSource() : m_ReportStart(TarvosLog::GetImportReport().GetI
 }
 
 void ArchiveSource::SetUp() {
+    // The files sent are described by reading them through the own DICOM file adapter.
+    Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     if (!OrvaneTest::HaveTool("dump2dcm"))
         GTEST_SKIP() << "dump2dcm is missing: no DICOM fixtures";
     m_Slice = Dicom("volume/slice1.dcm", CtClass, "1.2.3.4.1", "9.8.7");
