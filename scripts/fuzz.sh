@@ -32,6 +32,7 @@ ArchiveServerPortFuzzTarget $root/testdata/tarvos-config-corpus
 VisuXmlFuzzTarget $root/testdata/visu-xml-corpus
 SoapAnswerFuzzTarget $work/soap-seeds
 DataAdapterSignatureFuzzTarget $root/testdata/data-adapter-signature-corpus
+DataSourceDocumentsFuzzTarget $root/testdata/data-source-documents-corpus
 FilterParametersFuzzTarget $root/testdata/filter-parameters-corpus
 PatientIndexFuzzTarget $root/testdata/patient-index-corpus
 XmlCodecFuzzTarget $root/testdata/xml-codec-corpus

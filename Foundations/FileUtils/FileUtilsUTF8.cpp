@@ -198,11 +198,37 @@ bool RemoveFolder(const std::string& path) {
     return !error;
 }
 
+bool CopyFileReplacing(const std::string& from, const std::string& to) {
+    error_code error;
+    if (!fs::is_regular_file(fs::status(Utf8ToPath(from), error)))
+        return false;
+    // The copy is made under a temporary name beside the target and renamed over it: the target is
+    // either the old file or the whole new one.
+    std::string temporary;
+    if (!Platform::Win32::CreateTemporaryFile(GetParentFolder(Slashed(to)), ".copy", temporary))
+        return false;
+    fs::copy_file(Utf8ToPath(from), Utf8ToPath(temporary), fs::copy_options::overwrite_existing, error);
+    if (!error)
+        fs::rename(Utf8ToPath(temporary), Utf8ToPath(to), error);
+    if (error) {
+        error_code ignored;
+        fs::remove(Utf8ToPath(temporary), ignored);
+        return false;
+    }
+    return true;
+}
+
 bool MoveFile(const std::string& from, const std::string& to) {
     if (!Exists(from))
         return false;
     error_code error;
     fs::rename(Utf8ToPath(from), Utf8ToPath(to), error);
+    if (error == std::errc::cross_device_link && !IsDirectory(from)) {
+        // Across file systems a rename cannot work: a copy put in place, then the source removed.
+        if (!CopyFileReplacing(from, to))
+            return false;
+        return RemoveFile(from);
+    }
     return !error;
 }
 

@@ -28,7 +28,10 @@ bool IsDirectory(const std::string& path);
 bool Exists(const std::string& path);
 bool RemoveFile(const std::string& path);
 bool RemoveFolder(const std::string& path);
+// A rename; across file systems a copy put in place under a temporary name, then the source removed.
 bool MoveFile(const std::string& from, const std::string& to);
+// Copies a regular file over the target through a temporary file beside it and a rename.
+bool CopyFileReplacing(const std::string& from, const std::string& to);
 // True when the folder is there afterwards (made now or before); false when nothing could be made.
 bool CreateFolder(const std::string& path);
 bool CreateFolders(const std::string& path);

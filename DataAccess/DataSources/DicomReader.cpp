@@ -1,0 +1,129 @@
+#include "DataSources/DicomReader.h"
+
+#include "DataTypes/CodedStringDataType.h"
+#include "DataTypes/DateTimeDataType.h"
+#include "DataTypes/Modality.h"
+#include "DataTypes/SOPClass.h"
+#include "DataTypes/UIDDataType.h"
+#include "DataTypes/WStringDataType.h"
+#include "DicomFile/DicomFileDataStream.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "Dictionary/DicomAttributeId.h"
+
+#include <mutex>
+
+namespace IOWrapper {
+namespace {
+
+using namespace Orvane::DataModule;
+using Id = DataAdapterModule::DicomCodecModule::DicomAttributeId;
+
+std::unique_ptr<DicomReader::Extension>& InstalledExtension() {
+    static std::unique_ptr<DicomReader::Extension> extension;
+    return extension;
+}
+
+bool InGroup(const std::string& uid, std::initializer_list<SOPClass::Enum> group) {
+    const SOPClass::Enum value = SOPClass::FromCode(uid);
+    for (SOPClass::Enum member : group)
+        if (value == member)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void DicomReader::SetExtension(std::unique_ptr<Extension> extension) {
+    InstalledExtension() = std::move(extension);
+}
+
+bool DicomReader::IsMeshSopClass(const std::string& uid) {
+    return !uid.empty() &&
+           InGroup(uid, {SOPClass::RawDataStorage, SOPClass::GrayscaleSoftcopyPresentationStateStorageSOPClass});
+}
+
+bool DicomReader::IsVolumeSopClass(const std::string& uid) {
+    return !uid.empty() && InGroup(uid, {SOPClass::CTImageStorage, SOPClass::EnhancedCTImageStorage,
+                                         SOPClass::XRay3DCraniofacialImageStorage});
+}
+
+bool DicomReader::IsGuideFunctionalMode(const std::string& text) {
+    return text == "Guide";
+}
+
+void DicomReader::Clear() {
+    *this = DicomReader();
+}
+
+bool DicomReader::Load(const std::string& path, int32_t frameCount) {
+    Clear();
+    m_FilePath = path;
+    if (path.empty() || !DataAdapterModule::DicomCodecModule::IsDicomFile(path, true))
+        return false;
+    {
+        DataAdapterModule::DicomCodecModule::VantelFileDataAdapter file(path);
+        if (!file.OpenWithCharacterSet())
+            return false;
+        WStringDataType patientId;
+        UIDDataType instanceUid, seriesUid, studyUid;
+        CodedStringDataType<SOPClass::Enum> sopClass;
+        CodedStringDataType<Modality::Enum> modality;
+        DateTimeDataType instanceTime, seriesTime;
+        file.ReadElementValue(Id::PatientID, patientId, nullptr);
+        file.ReadElementValue(Id::SOPInstanceUID, instanceUid, nullptr);
+        file.ReadElementValue(Id::SOPClassUID, sopClass, nullptr);
+        if (sopClass.IsNull())
+            file.ReadElementValue(Id::MediaStorageSOPClassUID, sopClass, nullptr);
+        file.ReadElementValue(Id::SeriesInstanceUID, seriesUid, nullptr);
+        file.ReadElementValue(Id::StudyInstanceUID, studyUid, nullptr);
+        file.ReadElementValue(Id::Modality, modality, nullptr);
+        file.ReadDateTimePair(Id::InstanceCreationDate, Id::InstanceCreationTime, instanceTime, nullptr);
+        file.ReadDateTimePair(Id::SeriesDate, Id::SeriesTime, seriesTime, nullptr);
+        file.Close(nullptr);
+        m_PatientId = patientId.IsNull() ? std::string() : patientId.ToString();
+        m_SopInstanceUid = instanceUid.IsNull() ? std::string() : instanceUid.ToString();
+        m_SopClassUid = sopClass.IsNull() ? std::string() : sopClass.ToString();
+        m_SeriesInstanceUid = seriesUid.IsNull() ? std::string() : seriesUid.ToString();
+        m_StudyInstanceUid = studyUid.IsNull() ? std::string() : studyUid.ToString();
+        m_Modality = modality.IsNull() ? std::string() : modality.ToString();
+        m_InstanceDateTime = instanceTime.IsNull() ? std::string() : instanceTime.ToString();
+        m_SeriesDateTime = seriesTime.IsNull() ? std::string() : seriesTime.ToString();
+    }
+    Extension* extension = InstalledExtension().get();
+    if (extension == nullptr)
+        return true;
+    ScanDescription scan;
+    if (extension->ReadScanDescription(path, scan)) {
+        m_ScanObject = scan.scanObject;
+        m_ScanMode = scan.scanMode;
+        m_FunctionalMode = scan.functionalMode;
+        m_ReferencedSeriesUid = scan.referencedSeriesUid;
+    }
+    Acquisition values;
+    if (IsVolume()) {
+        if (extension->ReadVolumeAcquisition(path, frameCount, values)) {
+            m_AcquisitionDateTime = values.dateTime;
+            m_Kvp = values.kvp;
+            m_ExposureTime = values.exposureTime;
+            m_TubeCurrent = values.tubeCurrent;
+            m_AreaDoseProduct = values.areaDoseProduct;
+        }
+    } else if (IsMesh()) {
+        switch (extension->ReadMeshAcquisition(path, values)) {
+        case Extension::MeshWithoutAcquisition:
+            return false;
+        case Extension::MeshRead:
+            m_AcquisitionDateTime = values.dateTime;
+            m_Kvp = values.kvp;
+            m_ExposureTime = values.exposureTime;
+            m_TubeCurrent = values.tubeCurrent;
+            m_AreaDoseProduct = 0.0;
+            break;
+        case Extension::MeshNotOpened:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace IOWrapper

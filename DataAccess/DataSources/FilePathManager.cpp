@@ -1,0 +1,370 @@
+#include "DataSources/FilePathManager.h"
+
+#include "DataSources/FilePathManagerXmlDoc.h"
+#include "DataSources/PersistenceLog.h"
+#include "FileUtils/FileUtilsUTF8.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace IOWrapper {
+namespace {
+
+std::u16string Units(const wxString& text) {
+    std::u16string units;
+    units.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const uint32_t c = (*it).GetValue();
+        if (c > 0xFFFF) {
+            units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += static_cast<char16_t>(c);
+        }
+    }
+    return units;
+}
+
+std::string Utf8(const wxString& text) {
+    return text.utf8_string();
+}
+
+wxString FromUtf8(const char* text) {
+    return wxString::FromUTF8(text);
+}
+
+// Exists, opens for reading, holds at least one byte and closes cleanly.
+bool IsReadableNonEmptyFile(const wxFileName& path) {
+    const std::string file = Utf8(path.GetFullPath());
+    if (file.empty() || FileUtilsUTF8::IsDirectory(file))
+        return false;
+    std::FILE* handle = FileUtilsUTF8::OpenFile(file, "rb");
+    if (handle == nullptr)
+        return false;
+    const bool sized = std::fseek(handle, 0, SEEK_END) == 0 && std::ftell(handle) > 0;
+    return std::fclose(handle) == 0 && sized;
+}
+
+wxString FolderOf(const wxFileName& file) {
+    return FilePathManager::FullPath(file).GetPath();
+}
+
+void ReplaceChild(pugi::xml_node parent, const char* name, pugi::xml_node& child) {
+    parent.remove_child(name);
+    child = parent.append_child(name);
+}
+
+} // namespace
+
+bool Utf16Less::operator()(const wxString& left, const wxString& right) const {
+    return Units(left) < Units(right);
+}
+
+FilePathManager::FilePathManager(const wxString& applicationName, const wxString& applicationVersion)
+    : m_ApplicationName(applicationName), m_ApplicationVersion(applicationVersion) {}
+
+FilePathManager::~FilePathManager() = default;
+
+wxFileName FilePathManager::FullPath(const wxFileName& path) {
+    wxString text = path.GetFullPath();
+    text.Replace("\\", "/");
+    wxFileName full(text);
+    if (!text.empty())
+        full.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return full;
+}
+
+bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, const wxString& uid) {
+    if (uid.empty() || type.empty())
+        return false;
+    const wxFileName full = FullPath(path);
+    if (HasPath(full) || !IsReadableNonEmptyFile(full))
+        return false;
+    m_Files.emplace(uid, FileEntry{full, type});
+    return true;
+}
+
+wxString FilePathManager::NewKey() const {
+    for (unsigned long key = 0;; ++key) {
+        const wxString text = wxString::Format("%lu", key);
+        if (m_Files.find(text) == m_Files.end())
+            return text;
+    }
+}
+
+bool FilePathManager::AddFileWithNewKey(const wxFileName& path, const wxString& type, wxString& uid) {
+    const wxString key = NewKey();
+    const bool added = AddFile(path, type, key);
+    uid = added ? key : wxString();
+    return added;
+}
+
+bool FilePathManager::AddFilesWithNewKey(const std::vector<wxFileName>& paths, const wxString& type, wxString& uid) {
+    const wxString key = NewKey();
+    bool added = !paths.empty();
+    for (const wxFileName& path : paths)
+        if (!(added = AddFile(path, type, key)))
+            break;
+    uid = added ? key : wxString();
+    return added;
+}
+
+bool FilePathManager::HasFile(const wxString& uid) const {
+    return m_Files.find(uid) != m_Files.end();
+}
+
+bool FilePathManager::HasPath(const wxFileName& path) const {
+    wxString uid;
+    return FindUidByPath(path, uid);
+}
+
+bool FilePathManager::FindUidByPath(const wxFileName& path, wxString& uid) const {
+    const wxString wanted = FullPath(path).GetFullPath();
+    for (const auto& [key, entry] : m_Files)
+        if (entry.Path.GetFullPath() == wanted) {
+            uid = key;
+            return true;
+        }
+    uid.clear();
+    return false;
+}
+
+bool FilePathManager::GetFile(const wxString& uid, wxFileName& path, wxString& type) const {
+    const auto found = m_Files.find(uid);
+    if (found == m_Files.end()) {
+        path.Clear();
+        type.clear();
+        return false;
+    }
+    path = found->second.Path;
+    type = found->second.Type;
+    return true;
+}
+
+bool FilePathManager::GetPath(const wxString& uid, wxFileName& path) const {
+    wxString type;
+    return GetFile(uid, path, type);
+}
+
+bool FilePathManager::GetType(const wxString& uid, wxString& type) const {
+    wxFileName path;
+    return GetFile(uid, path, type);
+}
+
+bool FilePathManager::GetFiles(const wxString& uid, std::vector<wxFileName>& paths) const {
+    paths.clear();
+    const auto range = m_Files.equal_range(uid);
+    for (auto it = range.first; it != range.second; ++it)
+        paths.push_back(it->second.Path);
+    return !paths.empty();
+}
+
+bool FilePathManager::RemoveFile(const wxString& uid) {
+    const auto found = m_Files.find(uid);
+    if (found == m_Files.end())
+        return false;
+    m_Files.erase(found);
+    RelationTable relations;
+    relations.swap(m_Relations);
+    for (const auto& [parent, child] : relations)
+        if (parent != uid && child != uid)
+            AddRelation(parent, child);
+    DefaultTable defaults;
+    defaults.swap(m_Defaults);
+    for (const auto& [parent, child] : defaults)
+        if (child != uid)
+            SetDefault(parent, child);
+    return true;
+}
+
+bool FilePathManager::AddRelation(const wxString& parent, const wxString& child) {
+    if (!HasFile(parent) || !HasFile(child))
+        return false;
+    const auto range = m_Relations.equal_range(parent);
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == child)
+            return true;
+    m_Relations.emplace(parent, child);
+    return true;
+}
+
+bool FilePathManager::GetChildrenOfType(const wxString& uid, const wxString& type,
+                                        std::vector<wxString>& children) const {
+    if (!HasFile(uid) || type.empty())
+        return false;
+    const auto range = m_Relations.equal_range(uid);
+    for (auto it = range.first; it != range.second; ++it) {
+        wxString childType;
+        if (GetType(it->second, childType) && childType == type &&
+            std::find(children.begin(), children.end(), it->second) == children.end())
+            children.push_back(it->second);
+    }
+    return true;
+}
+
+void FilePathManager::CollectInto(const wxString& uid, std::vector<wxString>& descendants) const {
+    const auto range = m_Relations.equal_range(uid);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (std::find(descendants.begin(), descendants.end(), it->second) != descendants.end())
+            continue;
+        descendants.push_back(it->second);
+        CollectInto(it->second, descendants);
+    }
+}
+
+bool FilePathManager::CollectDescendants(const wxString& uid, std::vector<wxString>& descendants) const {
+    if (!HasFile(uid))
+        return false;
+    CollectInto(uid, descendants);
+    return true;
+}
+
+bool FilePathManager::CountParents(const wxString& uid, int& count) const {
+    if (!HasFile(uid))
+        return false;
+    std::vector<wxString> parents;
+    for (const auto& [parent, child] : m_Relations)
+        if (child == uid && std::find(parents.begin(), parents.end(), parent) == parents.end())
+            parents.push_back(parent);
+    count = static_cast<int>(parents.size());
+    return true;
+}
+
+bool FilePathManager::SetDefault(const wxString& parent, const wxString& child) {
+    std::vector<wxString> descendants;
+    if (!HasFile(child) || !CollectDescendants(parent, descendants) ||
+        std::find(descendants.begin(), descendants.end(), child) == descendants.end())
+        return false;
+    m_Defaults[parent] = child;
+    return true;
+}
+
+bool FilePathManager::GetDefault(const wxString& parent, wxString& child) const {
+    if (!HasFile(parent))
+        return false;
+    const auto found = m_Defaults.find(parent);
+    child = found != m_Defaults.end() ? found->second : wxString();
+    return found != m_Defaults.end();
+}
+
+void FilePathManager::Clear() {
+    m_Files.clear();
+    m_Relations.clear();
+    m_Defaults.clear();
+}
+
+bool FilePathManager::Load(const wxFileName& file) {
+    Clear();
+    FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
+    bool loaded = document.Load(file);
+    const pugi::xml_node manager = loaded ? document.GetFilesManagerNode() : pugi::xml_node();
+    loaded = loaded && manager;
+    if (loaded) {
+        PersistenceLog& log = PersistenceLog::Instance();
+        const std::string name = Utf8(file.GetFullName());
+        const wxString folder = FolderOf(file);
+        // Files first: relations need their files, defaults their relations.
+        const pugi::xml_node files = manager.child("Files");
+        for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
+            wxString text = FromUtf8(entry.attribute("Path").value());
+            text.Replace("\\", "/");
+            wxFileName path(text);
+            if (!text.empty() && path.IsRelative())
+                path.MakeAbsolute(folder);
+            AddFile(path, FromUtf8(entry.attribute("Type").value()), FromUtf8(entry.attribute("Uid").value()));
+        }
+        log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
+                  "%successfull deserialization of file table relatives : %s file table size : %d",
+                  PersistenceLog::Outcome(bool(files)), name.c_str(), static_cast<int>(m_Files.size()));
+        const pugi::xml_node relations = manager.child("FilesRelations");
+        for (pugi::xml_node entry = relations.child("FilesRelation"); entry;
+             entry = entry.next_sibling("FilesRelation"))
+            AddRelation(FromUtf8(entry.attribute("ParentUid").value()), FromUtf8(entry.attribute("ChildUid").value()));
+        IOWRAPPER_LOG_OUTCOME(bool(relations),
+                              "%successfull deserialization of relations table for main node : %s, relation size :%d ",
+                              manager.name(), static_cast<int>(m_Relations.size()));
+        const pugi::xml_node defaults = manager.child("DefaultFiles");
+        for (pugi::xml_node entry = defaults.child("DefaultFile"); entry; entry = entry.next_sibling("DefaultFile"))
+            SetDefault(FromUtf8(entry.attribute("ParentUid").value()), FromUtf8(entry.attribute("ChildUid").value()));
+        IOWRAPPER_LOG_OUTCOME(bool(defaults),
+                              "%successfull deserialization of default table for main node : %s, default table size :%d",
+                              manager.name(), static_cast<int>(m_Defaults.size()));
+        wxDateTime latest;
+        const bool dated = document.GetLatestAccessDate(latest);
+        if (dated && (!m_LastKnownDate.IsValid() || m_LastKnownDate.IsEarlierThan(latest)))
+            m_LastKnownDate = latest;
+        loaded = files && relations && defaults && dated;
+        if (!loaded)
+            Clear();
+    }
+    IOWRAPPER_LOG_OUTCOME(loaded, "%successfull xml file load : %s", Utf8(file.GetFullName()).c_str());
+    return loaded;
+}
+
+bool FilePathManager::Save(const wxFileName& file) {
+    PersistenceLog& log = PersistenceLog::Instance();
+    FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
+    const bool loaded = document.Load(file);
+    if (loaded && m_LastKnownDate.IsValid()) {
+        wxDateTime onDisk;
+        if (document.GetLatestAccessDate(onDisk)) {
+            if (onDisk.IsLaterThan(m_LastKnownDate))
+                log.Print(2, "FilesManager.xml has been modified elsewhere !!!");
+            else if (onDisk.IsEarlierThan(m_LastKnownDate))
+                log.Print(2, "FilesManager.xml has been modified elsewhere with an earlier date !");
+        }
+    }
+    if (!loaded && !document.CreateNew())
+        return false;
+    pugi::xml_node manager = document.GetFilesManagerNode();
+    if (!manager)
+        return false;
+    const std::string name = Utf8(file.GetFullName());
+
+    pugi::xml_node files;
+    ReplaceChild(manager, "Files", files);
+    const wxString folder = FolderOf(file);
+    for (const auto& [uid, entry] : m_Files) {
+        wxFileName relative = entry.Path;
+        relative.MakeRelativeTo(folder);
+        pugi::xml_node element = files.append_child("File");
+        element.append_attribute("Uid") = Utf8(uid).c_str();
+        element.append_attribute("Path") = Utf8(relative.GetFullPath(wxPATH_UNIX)).c_str();
+        element.append_attribute("Type") = Utf8(entry.Type).c_str();
+    }
+    IOWRAPPER_LOG_OUTCOME(bool(files), "%successfull serialization of file table relatives : %s, file table size :%d ",
+                          name.c_str(), static_cast<int>(m_Files.size()));
+    pugi::xml_node relations;
+    ReplaceChild(manager, "FilesRelations", relations);
+    for (const auto& [parent, child] : m_Relations) {
+        pugi::xml_node element = relations.append_child("FilesRelation");
+        element.append_attribute("ParentUid") = Utf8(parent).c_str();
+        element.append_attribute("ChildUid") = Utf8(child).c_str();
+    }
+    IOWRAPPER_LOG_OUTCOME(bool(relations),
+                          "%successfull serialization of relations table for main node : %s, relations size : %d",
+                          manager.name(), static_cast<int>(m_Relations.size()));
+    pugi::xml_node defaults;
+    ReplaceChild(manager, "DefaultFiles", defaults);
+    for (const auto& [parent, child] : m_Defaults) {
+        pugi::xml_node element = defaults.append_child("DefaultFile");
+        element.append_attribute("ParentUid") = Utf8(parent).c_str();
+        element.append_attribute("ChildUid") = Utf8(child).c_str();
+    }
+    IOWRAPPER_LOG_OUTCOME(bool(defaults),
+                          "%successfull serialization of default table for main node : %s, default table size : %d",
+                          manager.name(), static_cast<int>(m_Defaults.size()));
+
+    document.SetModified();
+    const bool written = document.Save(file);
+    wxDateTime latest;
+    const bool dated = document.GetLatestAccessDate(latest);
+    if (dated && (!m_LastKnownDate.IsValid() || m_LastKnownDate.IsEarlierThan(latest)))
+        m_LastKnownDate = latest;
+    const bool saved = files && relations && defaults && written && dated;
+    IOWRAPPER_LOG_OUTCOME(saved, "%successfull xml file save : %s", name.c_str());
+    return saved;
+}
+
+} // namespace IOWrapper

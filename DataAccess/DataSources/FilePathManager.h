@@ -1,0 +1,82 @@
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/filename.h>
+#include <wx/string.h>
+
+#include <map>
+#include <vector>
+
+namespace IOWrapper {
+
+// UIDs ordered by their UTF-16 code units.
+struct Utf16Less {
+    bool operator()(const wxString& left, const wxString& right) const;
+};
+
+// The table of a volume folder's objects: which UID names which files of which type, which object belongs
+// to which, and each parent's default child. Stored as `FilesManager.xml` beside the data.
+class FilePathManager {
+public:
+    struct FileEntry {
+        wxFileName Path;
+        wxString Type;
+    };
+    using FileTable = std::multimap<wxString, FileEntry, Utf16Less>;
+    using RelationTable = std::multimap<wxString, wxString, Utf16Less>;
+    using DefaultTable = std::map<wxString, wxString, Utf16Less>;
+
+    FilePathManager(const wxString& applicationName, const wxString& applicationVersion);
+    virtual ~FilePathManager();
+
+    // Adds the entry when the file exists, reads and is not empty, its path is not registered yet and UID and
+    // type are both given. A registered UID receives a further entry.
+    bool AddFile(const wxFileName& path, const wxString& type, const wxString& uid);
+    // "0", "1", ...: the first that names no file.
+    wxString NewKey() const;
+    bool AddFileWithNewKey(const wxFileName& path, const wxString& type, wxString& uid);
+    // All under one new key, in order, stopping at the first refused (those before stay).
+    bool AddFilesWithNewKey(const std::vector<wxFileName>& paths, const wxString& type, wxString& uid);
+    bool HasFile(const wxString& uid) const;
+    // Paths are compared exactly, as full paths.
+    bool HasPath(const wxFileName& path) const;
+    bool FindUidByPath(const wxFileName& path, wxString& uid) const;
+    bool GetFile(const wxString& uid, wxFileName& path, wxString& type) const;
+    bool GetPath(const wxString& uid, wxFileName& path) const;
+    bool GetType(const wxString& uid, wxString& type) const;
+    bool GetFiles(const wxString& uid, std::vector<wxFileName>& paths) const;
+    // Removes the UID's first entry, then every relation and default no longer standing.
+    bool RemoveFile(const wxString& uid);
+
+    bool AddRelation(const wxString& parent, const wxString& child);
+    bool GetChildrenOfType(const wxString& uid, const wxString& type, std::vector<wxString>& children) const;
+    // Depth first, each once; cycles end.
+    bool CollectDescendants(const wxString& uid, std::vector<wxString>& descendants) const;
+    bool CountParents(const wxString& uid, int& count) const;
+    bool SetDefault(const wxString& parent, const wxString& child);
+    bool GetDefault(const wxString& parent, wxString& child) const;
+
+    void Clear();
+    bool Load(const wxFileName& file);
+    bool Save(const wxFileName& file);
+
+    const FileTable& GetFileTable() const { return m_Files; }
+    const RelationTable& GetRelations() const { return m_Relations; }
+    const DefaultTable& GetDefaults() const { return m_Defaults; }
+    const wxDateTime& GetLastKnownDate() const { return m_LastKnownDate; }
+
+    // The absolute form of a path with "." and ".." resolved and "\" read as "/".
+    static wxFileName FullPath(const wxFileName& path);
+
+private:
+    void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
+
+    FileTable m_Files;
+    RelationTable m_Relations;
+    DefaultTable m_Defaults;
+    wxString m_ApplicationName;
+    wxString m_ApplicationVersion;
+    wxDateTime m_LastKnownDate;
+};
+
+} // namespace IOWrapper

@@ -1,0 +1,521 @@
+#include "DataSources/IOFSWrapper.h"
+
+#include "DataSources/Analyse3DReader.h"
+#include "DataSources/DataCrossSectionXray3D.h"
+#include "DataSources/DicomReader.h"
+#include "DataSources/FilePathManager.h"
+#include "DataSources/IOFSWrapperFiles.h"
+#include "DataSources/IOWrapperClient.h"
+#include "DataSources/PersistenceLog.h"
+#include "FileUtils/FileSystemAccess.h"
+#include "FileUtils/FileUtilsUTF8.h"
+
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <unistd.h>
+
+#include <map>
+#include <zlib.h>
+
+namespace IOWrapper {
+using namespace FsFiles;
+
+namespace {
+
+bool ReadHeaderField(const wxFileName& file, wxString& out, const std::string& (DicomReader::*field)() const) {
+    out.clear();
+    if (!FileExists(file))
+        return false;
+    DicomReader reader;
+    if (!reader.Load(Path(file), 0))
+        return false;
+    out = W((reader.*field)());
+    return true;
+}
+
+wxString FolderName(const wxString& folder) {
+    return wxFileName::DirName(folder).GetDirs().empty() ? wxString() : wxFileName::DirName(folder).GetDirs().back();
+}
+
+wxString ParentFolder(const wxString& folder) {
+    wxFileName parent = wxFileName::DirName(folder);
+    if (parent.GetDirCount() == 0)
+        return wxString();
+    parent.RemoveLastDir();
+    return parent.GetPath();
+}
+
+} // namespace
+
+bool ReadSeriesUid(const wxFileName& file, wxString& uid) {
+    return ReadHeaderField(file, uid, &DicomReader::GetSeriesInstanceUid);
+}
+
+bool ReadInstanceUid(const wxFileName& file, wxString& uid) {
+    return ReadHeaderField(file, uid, &DicomReader::GetSopInstanceUid);
+}
+
+bool ReadPatientId(const wxFileName& file, wxString& id) {
+    return ReadHeaderField(file, id, &DicomReader::GetPatientId);
+}
+
+IOFSWrapper::IOFSWrapper(const wxFileName& file, const wxString& applicationName, const wxString& applicationVersion)
+    : IOWrapperBase(wxString(), applicationName, applicationVersion),
+      m_Files(std::make_unique<FilePathManager>(applicationName, applicationVersion)) {
+    Open(file);
+}
+
+IOFSWrapper::~IOFSWrapper() {
+    if (m_Registry.IsOk())
+        m_Files->Save(m_Registry);
+}
+
+wxString IOFSWrapper::GetTypeName(int32_t type) {
+    static const char* const names[] = {"Volume",   "Analysis3D",    "Overlay",       "Localizer",
+                                        "Crossection", "Snapshot",   "XRayGuide",     "SurgicalGuide",
+                                        "ToothSegmentation", "VirtualModel", "GenericMesh"};
+    if (type < 0 || type >= static_cast<int32_t>(sizeof names / sizeof names[0]))
+        return wxString();
+    return names[type];
+}
+
+int32_t IOFSWrapper::MeshKindToType(int32_t meshKind) {
+    return meshKind >= XRayGuide && meshKind <= GenericMesh ? XRayGuideType + meshKind : -1;
+}
+
+void IOFSWrapper::MakeUniqueFileName(wxFileName& file) {
+    const wxString base = file.GetName();
+    for (int counter = 1; counter <= 9999 && FileUtilsUTF8::Exists(Path(file)); ++counter)
+        file.SetName(base + wxString::Format("#%04d", counter));
+}
+
+void IOFSWrapper::MakeUniqueFolderName(wxString& folder) {
+    const wxFileName name = wxFileName::DirName(folder);
+    if (name.GetDirCount() < 2 || !FolderExists(folder))
+        return;
+    const wxString first = folder.EndsWith("/") ? folder.Left(folder.length() - 1) : folder;
+    for (int counter = 1;; ++counter) {
+        const wxString candidate = first + wxString::Format("#%d", counter);
+        if (!FileUtilsUTF8::Exists(U(candidate))) {
+            folder = candidate;
+            return;
+        }
+    }
+}
+
+bool IOFSWrapper::CheckPathLength(const wxFileName& file) {
+    if (file.GetFullPath().length() <= 260)
+        return false;
+    SetErrorCode(PathTooLong);
+    return true;
+}
+
+bool IOFSWrapper::CheckFolderWritable(const wxFileName& file) {
+    if (::access(U(file.GetPath()).c_str(), W_OK) == 0)
+        return false;
+    SetErrorCode(WriteAccessDenied);
+    return true;
+}
+
+bool IOFSWrapper::CheckFileWritable(const wxFileName& file) {
+    if (::access(Path(file).c_str(), W_OK) == 0)
+        return false;
+    SetErrorCode(WriteAccessDenied);
+    return true;
+}
+
+bool IOFSWrapper::CheckFreeSpace(const wxFileName& file, int32_t bytes) {
+    std::string message;
+    // A count below zero needs no space; a source that cannot tell counts as too little.
+    if (FileUtilsUTF8::CheckFreeSpace(U(file.GetPath()), bytes < 0 ? 0u : static_cast<uint32_t>(bytes), message))
+        return false;
+    SetErrorCode(NotEnoughSpace);
+    return true;
+}
+
+bool IOFSWrapper::TransferFile(const wxFileName& source, const wxFileName& target) {
+    if (!FileExists(source))
+        return false;
+    if (m_Copying)
+        return FileUtilsUTF8::CopyFileReplacing(Path(source), Path(target));
+    return FileUtilsUTF8::MoveFile(Path(source), Path(target));
+}
+
+bool IOFSWrapper::RegistryFile(wxFileName& file) const {
+    file = m_Registry;
+    return m_Registry.IsOk();
+}
+
+bool IOFSWrapper::SaveRegistry() {
+    return m_Registry.IsOk() && m_Files->Save(m_Registry);
+}
+
+bool IOFSWrapper::VolumeFile(wxFileName& file) {
+    return !GetVolumeUID().empty() && m_Files->GetPath(GetVolumeUID(), file);
+}
+
+bool IOFSWrapper::InsideVolumeTree(const wxFileName& file) const {
+    return m_Registry.IsOk() && IsInside(m_Registry.GetPath(), file);
+}
+
+bool IOFSWrapper::GetSubFolder(const wxString& name, wxString& folder) {
+    wxFileName volume;
+    if (!VolumeFile(volume))
+        return false;
+    wxFileName sub = wxFileName::DirName(volume.GetPath());
+    sub.AppendDir(name);
+    if (!FolderExists(sub.GetPath()))
+        return false;
+    folder = sub.GetPath();
+    return true;
+}
+
+bool IOFSWrapper::GetCapturesFolder(wxString& folder) {
+    return GetSubFolder("Captures", folder);
+}
+
+bool IOFSWrapper::GetMeshesFolder(wxString& folder) {
+    return GetSubFolder("Meshes", folder);
+}
+
+wxFileName IOFSWrapper::FindVolumeOfAnalysis(const wxFileName& analysis) {
+    const wxString folder = analysis.GetPath();
+    std::vector<wxFileName> found = ListMatching(ParentFolder(folder), "*.dcm");
+    if (found.empty())
+        found = ListMatching(folder, "*.dcm");
+    return found.empty() ? wxFileName() : found.front();
+}
+
+FileNameList IOFSWrapper::CollectVolumeFiles(const wxFileName& volumeFile) {
+    FileNameList files;
+    if (!FileExists(volumeFile) || volumeFile.GetExt().Lower() != "dcm")
+        return files;
+    files.push_back(volumeFile);
+    for (const wxFileName& file : ListMatching(volumeFile.GetPath(), "*.dcm"))
+        if (file.GetFullPath() != volumeFile.GetFullPath())
+            files.push_back(file);
+    return files;
+}
+
+void IOFSWrapper::Open(const wxFileName& input) {
+    PersistenceLog& log = PersistenceLog::Instance();
+    const wxFileName file = FilePathManager::FullPath(input);
+    if (input.GetFullPath().empty() || !FileExists(file)) {
+        log.Print(0, "Cannot open volume %s", Path(input).c_str());
+        return;
+    }
+    wxFileName volumeFile = file;
+    wxFileName analysisFile;
+    if (file.GetExt().Lower() == "xml") {
+        log.Print(3, "%s is an Analysis3DInput", Path(file).c_str());
+        analysisFile = file;
+        volumeFile = FindVolumeOfAnalysis(file);
+    }
+    if (!volumeFile.IsOk())
+        return;
+    m_Registry = wxFileName(volumeFile.GetPath(), "FilesManager", "xml");
+    const bool registryExisted = FileExists(m_Registry);
+    const bool loaded = m_Files->Load(m_Registry);
+    wxString uid;
+    if (!loaded || !m_Files->FindUidByPath(volumeFile, uid)) {
+        const FileNameList files = CollectVolumeFiles(volumeFile);
+        if (!files.empty() && m_Files->AddFilesWithNewKey(files, GetTypeName(VolumeType), uid))
+            SaveRegistry();
+    }
+    m_Files->FindUidByPath(volumeFile, uid);
+    SetVolumeUID(uid);
+    ReadSeriesUid(volumeFile, m_SeriesUid);
+    if (!GetVolumeUID().empty() && !registryExisted)
+        ImportOlderContexts(volumeFile, analysisFile);
+    wxString analysisUid;
+    if (analysisFile.IsOk())
+        m_Files->FindUidByPath(analysisFile, analysisUid);
+    if (!SetDefaultAnalysis3D(analysisUid) && analysisFile.IsOk()) {
+        SetVolumeUID(wxString());
+        m_SeriesUid.clear();
+    }
+}
+
+void IOFSWrapper::ImportOlderContexts(const wxFileName& volumeFile, wxFileName& analysisFile) {
+    std::unique_ptr<IOWrapperClient> importer = CreateIOWrapperClient(volumeFile);
+    if (!importer)
+        return;
+    FileNameList imported;
+    for (const ImportedContext& context : importer->Collect(volumeFile)) {
+        wxFileInputStream stream(context.ContextFile.GetFullPath());
+        if (!stream.IsOk())
+            continue;
+        ObjectDescription description;
+        description.Name = context.Name;
+        description.Comment = context.Comment;
+        wxString analysisUid;
+        if (!CreateAnalysis3D(stream, description, analysisUid))
+            continue;
+        imported.push_back(context.ContextFile);
+        wxFileName stored;
+        if (analysisFile.IsOk() && analysisFile.GetFullPath() == context.ContextFile.GetFullPath() &&
+            m_Files->GetPath(analysisUid, stored))
+            analysisFile = stored;
+        for (const wxFileName& image : context.SnapshotImages) {
+            wxString snapshotUid;
+            if (CreateSnapshot(analysisUid, image, snapshotUid))
+                imported.push_back(image);
+        }
+        for (const auto& [image, overlay] : context.ImageOverlayPairs) {
+            DataCrossSectionXray3D* payload = new DataCrossSectionXray3D();
+            ClientDataPtr handle(payload);
+            payload->SetImageFileName(image);
+            Portability::XmlStream text;
+            if (FileSystemAccess::Read(overlay, text))
+                payload->SetImageOverlay(text);
+            wxString crossSectionUid;
+            if (CreateCrossSection(analysisUid, handle, crossSectionUid)) {
+                imported.push_back(image);
+                imported.push_back(overlay);
+            }
+        }
+        if (context.IsDefault)
+            SetDefaultAnalysis3D(analysisUid);
+    }
+    importer->RemoveImported(imported);
+}
+
+bool IOFSWrapper::GetVolumeFileName(wxFileName& file) {
+    return VolumeFile(file);
+}
+
+bool IOFSWrapper::GetVolumeFileNames(FileNameList& files) {
+    return !GetVolumeUID().empty() && m_Files->GetFiles(GetVolumeUID(), files);
+}
+
+bool IOFSWrapper::GetVolumeGeneralInfo(ObjectDescription& description) {
+    wxFileName volume;
+    if (!VolumeFile(volume))
+        return false;
+    DicomReader reader;
+    if (!reader.Load(Path(volume), 0))
+        return false;
+    description.Name = FolderName(volume.GetPath());
+    description.Comment.clear();
+    description.CreationDate = wxDateTime();
+    wxString::const_iterator end;
+    const wxString created = W(reader.GetInstanceDateTime()).Left(14);
+    wxDateTime date;
+    if (date.ParseFormat(created, DicomReader::GetDateTimeFormat(), &end) && end == created.end())
+        description.CreationDate = date;
+    description.Uid = GetVolumeUID();
+    return true;
+}
+
+bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& targetFolder, FileNameList& stored,
+                                           bool rename) {
+    if (files.empty())
+        return false;
+    const wxString parent = ParentFolder(targetFolder);
+    if (!FolderExists(parent) || CheckFreeSpace(wxFileName(parent, "x"), 0))
+        return false;
+    MakeUniqueFolderName(targetFolder);
+    if (!FileUtilsUTF8::CreateFolder(U(targetFolder)))
+        return false;
+    bool ok = true;
+    for (const wxFileName& file : files) {
+        wxFileName target(targetFolder, file.GetFullName());
+        if (rename) {
+            wxString instanceUid;
+            ReadInstanceUid(file, instanceUid);
+            target = wxFileName(targetFolder, instanceUid, "dcm");
+        }
+        if (CheckPathLength(target) || CheckFreeSpace(target, static_cast<int32_t>(file.GetSize().GetLo()))) {
+            ok = false;
+            break;
+        }
+        if (!TransferFile(file, target)) {
+            stored.clear();
+            ok = false;
+            break;
+        }
+        stored.push_back(target);
+    }
+    // A folder that can be removed holds nothing: nothing was stored.
+    if (::rmdir(U(targetFolder).c_str()) == 0)
+        return false;
+    return ok;
+}
+
+bool IOFSWrapper::CreateVolume(const wxString&, const FileNameList& files, const ObjectDescription& description,
+                               wxString& reference) {
+    SetErrorCode(NoError);
+    wxFileName volume;
+    if (files.empty() || !VolumeFile(volume) || !FolderExists(volume.GetPath()) ||
+        wxFileName::DirName(volume.GetPath()).GetDirCount() < 2)
+        return false;
+    const wxString parent = ParentFolder(volume.GetPath());
+    const wxFileName inParent(parent, "x");
+    if (CheckFolderWritable(inParent) || CheckFreeSpace(inParent, 0))
+        return false;
+    wxString target = wxFileName(parent, "").GetPathWithSep() + "VOL_" + description.Name;
+    FileNameList stored;
+    const bool created = TransferFilesToNewFolder(files, target, stored, false) && !stored.empty();
+    if (created)
+        reference = stored.front().GetFullPath();
+    IOWRAPPER_LOG_OUTCOME(created, "%successfull volume creation (volume path : %s)", U(reference).c_str());
+    IOWRAPPER_LOG_OUTCOME(created, "%successfull volume creation UID : %s", U(reference).c_str());
+    return created;
+}
+
+bool IOFSWrapper::GetVolumeList(VolumeList& volumes) {
+    volumes.clear();
+    wxFileName volume;
+    VolumeFile(volume);
+    wxString patientId;
+    ReadPatientId(volume, patientId);
+    std::map<std::string, wxString> guideVolumes;
+    std::map<std::string, std::vector<wxString>> guideMeshes;
+    const wxString parent = ParentFolder(volume.GetPath());
+    std::error_code error;
+    std::filesystem::directory_iterator entry(std::filesystem::u8path(U(parent)), error);
+    for (std::filesystem::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        const std::vector<wxFileName> files = ListMatching(W(entry->path().u8string()), "*.dcm");
+        if (files.empty())
+            continue;
+        DicomReader reader;
+        if (!reader.Load(Path(files.front()), 0) || W(reader.GetPatientId()) != patientId || !reader.IsGuide())
+            continue;
+        if (reader.IsMesh())
+            guideMeshes[reader.GetReferencedSeriesUid()].push_back(files.front().GetFullPath());
+        else
+            guideVolumes.emplace(reader.GetSeriesInstanceUid(), files.front().GetFullPath());
+    }
+    for (const auto& [seriesUid, path] : guideVolumes) {
+        const auto meshes = guideMeshes.find(seriesUid);
+        if (meshes == guideMeshes.end())
+            volumes.emplace_back(path, wxString());
+        else
+            for (const wxString& mesh : meshes->second)
+                volumes.emplace_back(path, mesh);
+    }
+    return true;
+}
+
+IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, uint8_t mode)
+    : IOWrapperBase(wxString(), source.GetApplicationName(), source.GetApplicationVersion()),
+      m_Files(std::make_unique<FilePathManager>(source.GetApplicationName(), source.GetApplicationVersion())),
+      m_Copying(1) {
+    wxFileName toOpen;
+    bool listed = true;
+    wxString temporary;
+    if (mode == 0) {
+        FileNameList files;
+        FileNameList stored;
+        temporary = wxFileName(ParentFolder(destination.GetFullPath()), "").GetPathWithSep() + ".tmp";
+        listed = source.GetVolumeFileNames(files) && TransferFilesToNewFolder(files, temporary, stored, false);
+        if (listed && !stored.empty())
+            toOpen = stored.front();
+    } else {
+        const std::vector<wxFileName> found = ListMatching(destination.GetFullPath(), "*.dcm");
+        if (!found.empty())
+            toOpen = found.front();
+    }
+    if (toOpen.IsOk())
+        Open(toOpen);
+    if (listed && !GetVolumeUID().empty()) {
+        wxString sourceDefault;
+        source.GetDefaultAnalysis3D(sourceDefault);
+        UidList analyses;
+        source.GetAnalysis3DUIDList(analyses);
+        std::map<wxString, wxString> handled;
+        for (const wxString& analysis : analyses) {
+            wxMemoryOutputStream content;
+            ObjectDescription description;
+            if (!source.GetAnalysis3DContents(analysis, content, description))
+                continue;
+            std::string text(content.GetLength(), '\0');
+            content.CopyTo(&text[0], text.size());
+            wxString present;
+            if (mode != 0) {
+                Analyse3DReader header;
+                header.LoadText(text);
+                const wxString id = header.GetUid();
+                if (!id.empty() && handled.emplace(id, wxString()).second) {
+                    UidList mine;
+                    GetAnalysis3DUIDList(mine);
+                    for (const wxString& candidate : mine) {
+                        wxMemoryOutputStream theirs;
+                        ObjectDescription ignored;
+                        if (!GetAnalysis3DContents(candidate, theirs, ignored))
+                            continue;
+                        std::string other(theirs.GetLength(), '\0');
+                        theirs.CopyTo(&other[0], other.size());
+                        Analyse3DReader otherHeader;
+                        if (!otherHeader.LoadText(other) || otherHeader.GetUid() != id)
+                            continue;
+                        const auto crc = [](const std::string& bytes) {
+                            return ::crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()),
+                                           static_cast<uInt>(bytes.size()));
+                        };
+                        if (crc(text) == crc(other))
+                            present = candidate;
+                        else
+                            DeleteAnalysis3D(candidate);
+                        break;
+                    }
+                }
+            }
+            if (!present.empty()) {
+                UidList crossSections;
+                source.GetCrossSectionUIDList(analysis, crossSections);
+                for (const wxString& crossSection : crossSections) {
+                    ClientDataPtr payload;
+                    wxString stored;
+                    if (source.GetCrossSection(crossSection, payload))
+                        CreateCrossSection(present, payload, stored);
+                }
+                continue;
+            }
+            wxMemoryInputStream input(text.data(), text.size());
+            wxString created;
+            if (!CreateAnalysis3D(input, description, created))
+                continue;
+            if (analysis == sourceDefault)
+                SetDefaultAnalysis3D(created);
+            CopyCrossSections(source, analysis, created);
+            UidList snapshots;
+            source.GetSnapshotUIDList(analysis, snapshots);
+            for (const wxString& snapshot : snapshots) {
+                wxFileName image;
+                wxString stored;
+                if (source.GetSnapshotFileName(snapshot, image))
+                    CreateSnapshot(created, image, stored);
+            }
+            UidList guides;
+            source.GetGuideUIDList(analysis, XRayGuide, guides);
+            for (const wxString& guide : guides) {
+                wxFileName file;
+                if (!source.GetObjectFileName(guide, file))
+                    continue;
+                ObjectDescription guideDescription;
+                guideDescription.Name = FolderName(file.GetPath());
+                wxString stored;
+                CreateMesh(wxString(), created, XRayGuide, file, guideDescription, stored);
+            }
+        }
+    }
+    if (mode == 0 && toOpen.IsOk()) {
+        wxString target = destination.GetFullPath();
+        MakeUniqueFolderName(target);
+        SaveRegistry();
+        if (FileUtilsUTF8::MoveFile(U(toOpen.GetPath()), U(target))) {
+            const std::vector<wxFileName> found = ListMatching(target, "*.dcm");
+            m_Files = std::make_unique<FilePathManager>(GetApplicationName(), GetApplicationVersion());
+            m_Registry = wxFileName();
+            SetVolumeUID(wxString());
+            if (!found.empty())
+                Open(found.front());
+        }
+    }
+    m_Copying = 0;
+    SaveRegistry();
+}
+
+} // namespace IOWrapper

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "DataSources/IOWrapperBase.h"
+
+#include "FileUtils/XmlStream.h"
+
+#include <memory>
+
+namespace IOWrapper {
+
+class FilePathManager;
+class DataCrossSectionXray3D;
+class DataCrossSectionSC;
+
+// The data source over the file system: a volume is the DICOM files of one folder, and every object stored
+// about it is a file in sub-folders (or, for x-ray guides and new volumes, sibling folders), registered in
+// the folder's `FilesManager.xml`. An object's UID is its key there.
+class IOFSWrapper : public IOWrapperBase {
+public:
+    enum FileObjectType : int32_t {
+        VolumeType = 0, Analysis3DType, OverlayType, LocalizerType, CrossectionType, SnapshotType,
+        XRayGuideType, SurgicalGuideType, ToothSegmentationType, VirtualModelType, GenericMeshType,
+    };
+
+    // Opens the volume of a DICOM file or of an analysis file.
+    IOFSWrapper(const wxFileName& file, const wxString& applicationName, const wxString& applicationVersion);
+    // Copies the source's volume folder with its objects: mode 0 into a new folder named by the destination
+    // (built beside it under ".tmp", then renamed), other modes into the existing folder of the destination.
+    IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, uint8_t mode);
+    ~IOFSWrapper() override;
+
+    using IOWrapperBase::LinkMesh;
+
+    wxString GetParentVolumeUID() override { return wxString(); }
+    bool GetVolumeFileName(wxFileName& file) override;
+    bool GetVolumeGeneralInfo(ObjectDescription& description) override;
+    bool GetVolumeFileNames(FileNameList& files) override;
+    bool CreateVolume(const wxString& parentVolumeUid, const FileNameList& files, const ObjectDescription& description,
+                      wxString& reference) override;
+    bool GetDefaultAnalysis3D(wxString& uid) override;
+    bool SetDefaultAnalysis3D(const wxString& uid) override;
+    bool GetAnalysis3DUIDList(UidList& uids) override;
+    bool CreateAnalysis3D(wxInputStream& content, const ObjectDescription& description, wxString& uid) override;
+    bool DeleteAnalysis3D(const wxString& uid) override;
+    bool GetAnalysis3DContents(const wxString& uid, wxOutputStream& content, ObjectDescription& description) override;
+    bool SetAnalysis3DContents(const wxString& uid, wxInputStream& content, const ObjectDescription& description) override;
+    bool CreateCrossSection(const wxString& analysisUid, const ClientDataPtr& payload, wxString& uid) override;
+    bool UpdateCrossSection(const wxString& uid, ClientData* payload) override;
+    bool GetCrossSection(const wxString& uid, ClientDataPtr& payload) override;
+    bool RemoveCrossSection(const wxString& uid, FileNameList& removedFiles) override;
+    bool DeleteCrossSection(const wxString& uid) override;
+    bool GetCrossSectionUIDList(const wxString& analysisUid, UidList& uids) override;
+    bool GetCrossSectionChild(const wxString& uid, wxString& childUid) override;
+    bool GetSnapshotUIDList(const wxString& analysisUid, UidList& uids) override;
+    bool GetSnapshotFileName(const wxString& uid, wxFileName& file) override;
+    bool CreateSnapshot(const wxString& analysisUid, const wxFileName& image, wxString& uid) override;
+    bool DeleteSnapshot(const wxString& uid) override;
+    bool GetGuideUIDList(const wxString& parentUid, const int32_t& meshKind, UidList& uids) override;
+    bool GetAnalysis3DOfChild(const wxString& instanceUid, const int32_t& meshKind, wxString& uid) override;
+    bool GetObjectFileName(const wxString& uid, wxFileName& file) override;
+    bool CreateMesh(const wxString& parentVolumeUid, const wxString& parentUid, const int32_t& meshKind,
+                    const wxFileName& meshFile, const ObjectDescription& description, wxString& uid) override;
+    bool DeleteMesh(const wxString& uid) override;
+    bool LinkMesh(const wxString& parentUid, const int32_t& meshKind, const wxString& meshReference) override;
+    bool UnLinkMesh(const wxString& uid) override;
+    bool GetVolumeList(VolumeList& volumes) override;
+    bool GetMeshFileName(const wxString& meshUid, wxFileName& file) override;
+
+    bool GetCapturesFolder(wxString& folder);
+    bool GetMeshesFolder(wxString& folder);
+
+    static wxString GetTypeName(int32_t type);
+    // Mesh kinds 0 to 4 are types 6 to 10; -1 for any other kind.
+    static int32_t MeshKindToType(int32_t meshKind);
+    // While a file of the name exists: base name "#0001" ... "#9999"; after that the name stays.
+    static void MakeUniqueFileName(wxFileName& file);
+    // An existing folder of more than one component becomes name "#1", "#2", ... until free.
+    static void MakeUniqueFolderName(wxString& folder);
+
+    // The checks answer true when the check fails, after setting the error code.
+    bool CheckPathLength(const wxFileName& file);
+    bool CheckFolderWritable(const wxFileName& file);
+    bool CheckFileWritable(const wxFileName& file);
+    bool CheckFreeSpace(const wxFileName& file, int32_t bytes);
+
+    const wxString& GetSeriesUid() const { return m_SeriesUid; }
+    FilePathManager& GetFileTable() { return *m_Files; }
+
+private:
+    void Open(const wxFileName& file);
+    wxFileName FindVolumeOfAnalysis(const wxFileName& analysis);
+    FileNameList CollectVolumeFiles(const wxFileName& volumeFile);
+    void ImportOlderContexts(const wxFileName& volumeFile, wxFileName& analysisFile);
+    bool RegistryFile(wxFileName& file) const;
+    bool SaveRegistry();
+    bool VolumeFile(wxFileName& file);
+    bool GetSubFolder(const wxString& name, wxString& folder);
+    bool TransferFile(const wxFileName& source, const wxFileName& target);
+    bool TransferFilesToNewFolder(const FileNameList& files, wxString& targetFolder, FileNameList& stored, bool rename);
+    bool InsideVolumeTree(const wxFileName& file) const;
+
+    bool RegisterObject(const wxFileName& file, const wxString& type, const wxString& parent, wxString& uid);
+    bool RegisterFileGroup(const FileNameList& files, const wxString& type, const wxString& parent, wxString& uid);
+    bool DeleteObject(const wxString& uid);
+    bool StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay, const wxFileName& target,
+                               wxFileName& storedImage, wxFileName& storedOverlay);
+    bool StoreCrossSectionXray3D(const wxString& analysisUid, DataCrossSectionXray3D& payload, wxString& uid);
+    bool StoreCrossSectionSC(const wxString& analysisUid, DataCrossSectionSC& payload, wxString& uid);
+    bool StoreScFiles(const FileNameList& files, const wxFileName& reference, FileNameList& stored);
+    bool ReplaceFolderFiles(const FileNameList& files, const wxFileName& inFolder, FileNameList& stored);
+    bool LoadCrossSectionXray3D(const wxString& uid, ClientDataPtr& payload);
+    bool LoadCrossSectionSC(const wxString& uid, ClientDataPtr& payload);
+    bool UpdateCrossSectionXray3D(const wxString& uid, DataCrossSectionXray3D& payload);
+    bool UpdateCrossSectionSC(const wxString& uid, DataCrossSectionSC& payload);
+    wxString FindXrayOfScFiles(const FileNameList& slices);
+    bool IsXrayCrossSectionPath(const wxFileName& path) const;
+    bool CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis, const wxString& targetAnalysis);
+    bool WriteOverlay(const wxFileName& file, const Portability::XmlStream& text, bool checkWritable);
+
+    std::unique_ptr<FilePathManager> m_Files;
+    wxString m_SeriesUid;
+    uint8_t m_Copying = 0;
+    wxFileName m_Registry;
+};
+
+// Header reads of the file-system source: false and an empty text when the file cannot be read.
+bool ReadSeriesUid(const wxFileName& file, wxString& uid);
+bool ReadInstanceUid(const wxFileName& file, wxString& uid);
+bool ReadPatientId(const wxFileName& file, wxString& id);
+
+} // namespace IOWrapper

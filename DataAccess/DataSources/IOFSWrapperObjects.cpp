@@ -1,0 +1,645 @@
+// Analyses, cross sections, snapshots and meshes of the file-system data source.
+#include "DataSources/IOFSWrapper.h"
+
+#include "DataSources/Analyse3DReader.h"
+#include "DataSources/DataCrossSectionSC.h"
+#include "DataSources/DataCrossSectionXray3D.h"
+#include "DataSources/DicomReader.h"
+#include "DataSources/FilePathManager.h"
+#include "DataSources/IOFSWrapperFiles.h"
+#include "DataSources/PersistenceLog.h"
+#include "FileUtils/FileSystemAccess.h"
+#include "FileUtils/FileUtilsUTF8.h"
+
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace IOWrapper {
+using namespace FsFiles;
+
+namespace {
+
+const wxString TypeText(int32_t type) {
+    return IOFSWrapper::GetTypeName(type);
+}
+
+bool CopyStream(wxInputStream& from, wxOutputStream& to) {
+    from.Read(to);
+    return to.IsOk() && (from.Eof() || from.GetLastError() == wxSTREAM_EOF || from.IsOk());
+}
+
+int32_t StreamSize(wxInputStream& stream) {
+    const wxFileOffset size = stream.GetLength();
+    return size == wxInvalidOffset ? 0 : static_cast<int32_t>(size & 0x7FFFFFFF);
+}
+
+wxFileName InFolder(const wxFileName& volume, const wxString& folder) {
+    wxFileName path = wxFileName::DirName(volume.GetPath());
+    path.AppendDir(folder);
+    return path;
+}
+
+} // namespace
+
+bool IOFSWrapper::RegisterObject(const wxFileName& file, const wxString& type, const wxString& parent, wxString& uid) {
+    bool ok = m_Files->FindUidByPath(file, uid) || m_Files->AddFileWithNewKey(file, type, uid);
+    return m_Files->AddRelation(parent, uid) && ok;
+}
+
+bool IOFSWrapper::RegisterFileGroup(const FileNameList& files, const wxString& type, const wxString& parent,
+                                    wxString& uid) {
+    bool ok = !files.empty() &&
+              (m_Files->FindUidByPath(files.front(), uid) || m_Files->AddFilesWithNewKey(files, type, uid));
+    return m_Files->AddRelation(parent, uid) && ok;
+}
+
+// ---- Analyses ----
+
+bool IOFSWrapper::GetDefaultAnalysis3D(wxString& uid) {
+    return m_Files->GetDefault(GetVolumeUID(), uid);
+}
+
+bool IOFSWrapper::SetDefaultAnalysis3D(const wxString& uid) {
+    wxString type;
+    return m_Files->GetType(uid, type) && type == TypeText(Analysis3DType) &&
+           m_Files->SetDefault(GetVolumeUID(), uid) && SaveRegistry();
+}
+
+bool IOFSWrapper::GetAnalysis3DUIDList(UidList& uids) {
+    return m_Files->GetChildrenOfType(GetVolumeUID(), TypeText(Analysis3DType), uids);
+}
+
+bool IOFSWrapper::CreateAnalysis3D(wxInputStream& content, const ObjectDescription&, wxString& uid) {
+    SetErrorCode(NoError);
+    wxFileName volume;
+    if (!VolumeFile(volume) || CheckFolderWritable(volume) || CheckFreeSpace(volume, 0))
+        return false;
+    const wxFileName folder = InFolder(volume, "Analyses");
+    if (!FileUtilsUTF8::CreateFolder(U(folder.GetPath())) || CheckFolderWritable(wxFileName(folder.GetPath(), "x")))
+        return false;
+    wxFileName file(folder.GetPath(), m_SeriesUid, "xml");
+    MakeUniqueFileName(file);
+    if (CheckPathLength(file) || FileExists(file) || CheckFreeSpace(file, StreamSize(content)))
+        return false;
+    bool ok;
+    {
+        wxFileOutputStream out(file.GetFullPath());
+        ok = out.IsOk() && CopyStream(content, out) && out.Close();
+    }
+    ok = ok && RegisterObject(file, TypeText(Analysis3DType), GetVolumeUID(), uid) && SaveRegistry();
+    IOWRAPPER_LOG_OUTCOME(ok, "%successfull analyse 3D creation : %s ", Path(file).c_str());
+    return ok;
+}
+
+bool IOFSWrapper::DeleteAnalysis3D(const wxString& uid) {
+    SetErrorCode(NoError);
+    return DeleteObject(uid);
+}
+
+bool IOFSWrapper::GetAnalysis3DContents(const wxString& uid, wxOutputStream& content, ObjectDescription& description) {
+    wxFileName file;
+    bool ok = m_Files->GetPath(uid, file);
+    if (ok) {
+        Analyse3DReader header;
+        if (header.LoadFile(file.GetFullPath())) {
+            description.Name = header.GetName();
+            description.Comment = header.GetComment();
+            description.CreationDate = header.GetCreationDate();
+            description.Uid = header.GetUid();
+        }
+        wxFileInputStream in(file.GetFullPath());
+        ok = in.IsOk() && CopyStream(in, content);
+    }
+    IOWRAPPER_LOG_OUTCOME(ok, "%successfull lookup for analysis 3D contentent : %s ", U(uid).c_str());
+    return ok;
+}
+
+bool IOFSWrapper::SetAnalysis3DContents(const wxString& uid, wxInputStream& content, const ObjectDescription&) {
+    SetErrorCode(NoError);
+    wxFileName file;
+    bool ok = m_Files->GetPath(uid, file) && !CheckFileWritable(file) && !CheckFreeSpace(file, StreamSize(content));
+    if (ok) {
+        // The whole text is read first, so that a failing stream leaves the stored analysis as it was.
+        wxMemoryOutputStream memory;
+        ok = CopyStream(content, memory);
+        std::string text(memory.GetLength(), '\0');
+        memory.CopyTo(&text[0], text.size());
+        ok = ok && FileSystemAccess::Write(file, Portability::XmlStream(text));
+    }
+    IOWRAPPER_LOG_OUTCOME(ok, "%successfull write on analysis 3D contentent : %s ", U(uid).c_str());
+    return ok;
+}
+
+// ---- Cross sections ----
+
+bool IOFSWrapper::IsXrayCrossSectionPath(const wxFileName& path) const {
+    const wxArrayString dirs = path.GetDirs();
+    return !dirs.empty() && dirs.Last() == "Captures";
+}
+
+bool IOFSWrapper::WriteOverlay(const wxFileName& file, const Portability::XmlStream& text, bool checkWritable) {
+    if ((checkWritable && CheckFileWritable(file)) ||
+        CheckFreeSpace(file, static_cast<int32_t>(text.GetText().size())))
+        return false;
+    return FileSystemAccess::Write(file, text);
+}
+
+bool IOFSWrapper::StoreImageWithOverlay(const wxFileName& image, const Portability::XmlStream& overlay,
+                                        const wxFileName& target, wxFileName& storedImage, wxFileName& storedOverlay) {
+    wxString seriesUid;
+    if (!ReadSeriesUid(image, seriesUid) || seriesUid.empty())
+        return false;
+    wxFileName imageTarget = target;
+    imageTarget.SetName(seriesUid);
+    storedImage = imageTarget;
+    if (CheckPathLength(imageTarget) || CheckFreeSpace(imageTarget, static_cast<int32_t>(image.GetSize().GetLo())) ||
+        !TransferFile(image, imageTarget))
+        return false;
+    wxFileName overlayTarget = imageTarget;
+    overlayTarget.SetExt("xml");
+    storedOverlay = overlayTarget;
+    if (CheckPathLength(overlayTarget))
+        return false;
+    const bool written = WriteOverlay(overlayTarget, overlay, false);
+    IOWRAPPER_LOG_OUTCOME(written, "%successfull xml file save : %s", Path(overlayTarget).c_str());
+    return written;
+}
+
+bool IOFSWrapper::StoreCrossSectionXray3D(const wxString& analysisUid, DataCrossSectionXray3D& payload, wxString& uid) {
+    wxFileName volume;
+    if (!VolumeFile(volume) || CheckFolderWritable(volume) || CheckFreeSpace(volume, 0))
+        return false;
+    const wxFileName folder = InFolder(volume, "Captures");
+    if (!FileUtilsUTF8::CreateFolder(U(folder.GetPath())))
+        return false;
+    const wxFileName target(folder.GetPath(), "x", volume.GetExt());
+    wxFileName image, overlay, localizer1, overlay1, localizer2, overlay2;
+    bool ok = StoreImageWithOverlay(payload.GetImageFileName(), payload.GetImageOverlay(), target, image, overlay);
+    if (FileExists(payload.GetLocalizer1FileName()))
+        ok = StoreImageWithOverlay(payload.GetLocalizer1FileName(), payload.GetLocalizer1Overlay(), target, localizer1,
+                                   overlay1) && ok;
+    if (FileExists(payload.GetLocalizer2FileName()))
+        ok = StoreImageWithOverlay(payload.GetLocalizer2FileName(), payload.GetLocalizer2Overlay(), target, localizer2,
+                                   overlay2) && ok;
+    wxString overlayUid, localizer1Uid, localizer2Uid, unused;
+    if (image.IsOk())
+        ok = RegisterObject(image, TypeText(CrossectionType), analysisUid, uid) && ok;
+    if (overlay.IsOk())
+        ok = RegisterObject(overlay, TypeText(OverlayType), uid, overlayUid) && ok;
+    if (localizer1.IsOk())
+        ok = RegisterObject(localizer1, TypeText(LocalizerType), uid, localizer1Uid) && ok;
+    if (localizer2.IsOk())
+        ok = RegisterObject(localizer2, TypeText(LocalizerType), uid, localizer2Uid) && ok;
+    if (overlay1.IsOk())
+        ok = RegisterObject(overlay1, TypeText(OverlayType), localizer1Uid, unused) && ok;
+    if (overlay2.IsOk())
+        ok = RegisterObject(overlay2, TypeText(OverlayType), localizer2Uid, unused) && ok;
+    return ok;
+}
+
+bool IOFSWrapper::StoreScFiles(const FileNameList& files, const wxFileName& reference, FileNameList& stored) {
+    wxString folder = wxFileName(reference.GetPath(), "").GetPathWithSep() + reference.GetName() + ".sc";
+    if (FolderExists(folder))
+        return ReplaceFolderFiles(files, wxFileName(folder, "x"), stored);
+    return TransferFilesToNewFolder(files, folder, stored, true);
+}
+
+bool IOFSWrapper::ReplaceFolderFiles(const FileNameList& files, const wxFileName& inFolder, FileNameList& stored) {
+    const wxString folder = inFolder.GetPath();
+    const wxArrayString dirs = inFolder.GetDirs();
+    // Only a folder of this volume's captures is ever emptied, whatever a registry names.
+    if (files.empty() || !FolderExists(folder) || dirs.size() < 2 || dirs[dirs.size() - 2] != "Captures" ||
+        !InsideVolumeTree(inFolder))
+        return false;
+    wxString updated = folder + "_updated";
+    FileNameList staged;
+    if (!TransferFilesToNewFolder(files, updated, staged, true))
+        return false;
+    FileUtilsUTF8::RemoveFolder(U(folder));
+    wxString again = folder;
+    const bool ok = TransferFilesToNewFolder(staged, again, stored, false);
+    FileUtilsUTF8::RemoveFolder(U(updated));
+    return ok;
+}
+
+bool IOFSWrapper::StoreCrossSectionSC(const wxString& analysisUid, DataCrossSectionSC& payload, wxString& uid) {
+    wxString existing;
+    if (GetCrossSectionChild(payload.GetXrayUid(), existing) && !existing.empty())
+        return false;
+    ClientDataPtr xray;
+    if (!LoadCrossSectionXray3D(payload.GetXrayUid(), xray))
+        return false;
+    DataCrossSectionXray3D* reference = xray.As<DataCrossSectionXray3D>();
+    FileNameList slices, localizer1, localizer2;
+    bool ok = StoreScFiles(payload.GetFiles(), reference->GetImageFileName(), slices);
+    if (FileExists(payload.GetLocalizer1File()))
+        ok = StoreScFiles({payload.GetLocalizer1File()}, reference->GetLocalizer1FileName(), localizer1) && ok;
+    if (FileExists(payload.GetLocalizer2File()))
+        ok = StoreScFiles({payload.GetLocalizer2File()}, reference->GetLocalizer2FileName(), localizer2) && ok;
+    if (!slices.empty() && slices.front().IsOk()) {
+        ok = RegisterFileGroup(slices, TypeText(CrossectionType), analysisUid, uid) && ok;
+        wxString unused;
+        if (!localizer1.empty())
+            ok = RegisterFileGroup(localizer1, TypeText(LocalizerType), uid, unused) && ok;
+        if (!localizer2.empty())
+            ok = RegisterFileGroup(localizer2, TypeText(LocalizerType), uid, unused) && ok;
+    }
+    return ok;
+}
+
+bool IOFSWrapper::CreateCrossSection(const wxString& analysisUid, const ClientDataPtr& payload, wxString& uid) {
+    SetErrorCode(NoError);
+    bool stored = true;
+    if (DataCrossSectionXray3D* xray = payload.As<DataCrossSectionXray3D>())
+        stored = StoreCrossSectionXray3D(analysisUid, *xray, uid);
+    else if (DataCrossSectionSC* sc = payload.As<DataCrossSectionSC>())
+        stored = StoreCrossSectionSC(analysisUid, *sc, uid);
+    return stored && SaveRegistry();
+}
+
+bool IOFSWrapper::LoadCrossSectionXray3D(const wxString& uid, ClientDataPtr& payload) {
+    DataCrossSectionXray3D* loaded = new DataCrossSectionXray3D();
+    ClientDataPtr handle(loaded);
+    const auto readPair = [this](const wxString& imageUid, wxFileName& image, Portability::XmlStream& text) {
+        UidList overlays;
+        m_Files->GetChildrenOfType(imageUid, TypeText(OverlayType), overlays);
+        wxFileName overlay;
+        if (overlays.size() != 1 || !m_Files->GetPath(imageUid, image) || !m_Files->GetPath(overlays[0], overlay))
+            return false;
+        const bool read = FileSystemAccess::Read(overlay, text);
+        IOWRAPPER_LOG_OUTCOME(read, "%successfull xml file load : %s ", Path(overlay).c_str());
+        return read;
+    };
+    wxFileName image;
+    Portability::XmlStream text;
+    bool ok = readPair(uid, image, text);
+    if (ok) {
+        loaded->SetImageFileName(image);
+        loaded->SetImageOverlay(text);
+    }
+    UidList localizers;
+    m_Files->GetChildrenOfType(uid, TypeText(LocalizerType), localizers);
+    if (ok && localizers.size() == 2) {
+        ok = readPair(localizers[0], image, text);
+        if (ok) {
+            loaded->SetLocalizer1FileName(image);
+            loaded->SetLocalizer1Overlay(text);
+            ok = readPair(localizers[1], image, text);
+        }
+        if (ok) {
+            loaded->SetLocalizer2FileName(image);
+            loaded->SetLocalizer2Overlay(text);
+        }
+    }
+    if (ok)
+        payload = handle;
+    return ok;
+}
+
+wxString IOFSWrapper::FindXrayOfScFiles(const FileNameList& slices) {
+    if (slices.empty())
+        return wxString();
+    const wxArrayString dirs = slices.front().GetDirs();
+    if (dirs.empty())
+        return wxString();
+    wxString base = dirs.Last();
+    if (base.EndsWith(".sc"))
+        base.RemoveLast(3);
+    wxFileName parent = wxFileName::DirName(slices.front().GetPath());
+    parent.RemoveLastDir();
+    const wxFileName image(parent.GetPath(), base, slices.front().GetExt());
+    wxString uid;
+    if (FileExists(image))
+        m_Files->FindUidByPath(image, uid);
+    return uid;
+}
+
+bool IOFSWrapper::LoadCrossSectionSC(const wxString& uid, ClientDataPtr& payload) {
+    FileNameList files;
+    if (!m_Files->GetFiles(uid, files))
+        return false;
+    UidList localizers;
+    m_Files->GetChildrenOfType(uid, TypeText(LocalizerType), localizers);
+    wxFileName localizer1, localizer2;
+    if (localizers.size() == 2 &&
+        (!m_Files->GetPath(localizers[0], localizer1) || !m_Files->GetPath(localizers[1], localizer2)))
+        return false;
+    DataCrossSectionSC* loaded = new DataCrossSectionSC(FindXrayOfScFiles(files));
+    loaded->SetFiles(files);
+    loaded->SetLocalizer1File(localizer1);
+    loaded->SetLocalizer2File(localizer2);
+    payload = loaded;
+    return true;
+}
+
+bool IOFSWrapper::GetCrossSection(const wxString& uid, ClientDataPtr& payload) {
+    wxFileName path;
+    if (!m_Files->GetPath(uid, path))
+        return false;
+    return IsXrayCrossSectionPath(path) ? LoadCrossSectionXray3D(uid, payload) : LoadCrossSectionSC(uid, payload);
+}
+
+bool IOFSWrapper::UpdateCrossSectionXray3D(const wxString& uid, DataCrossSectionXray3D& payload) {
+    PersistenceLog::Instance().Print(3, "Updating Cross Section Xray3D overlays UID : %s, image name : %s",
+                                     U(uid).c_str(), Path(payload.GetImageFileName()).c_str());
+    UidList overlays;
+    m_Files->GetChildrenOfType(uid, TypeText(OverlayType), overlays);
+    wxFileName overlay;
+    if (overlays.size() != 1 || !m_Files->GetPath(overlays[0], overlay))
+        return false;
+    bool ok = WriteOverlay(overlay, payload.GetImageOverlay(), true);
+    IOWRAPPER_LOG_OUTCOME(ok, "%successfull overlay saving, overlay file name : %s, overlays size %d",
+                          Path(overlay).c_str(), static_cast<int>(overlays.size()));
+    UidList localizers;
+    m_Files->GetChildrenOfType(uid, TypeText(LocalizerType), localizers);
+    if (localizers.size() != 2)
+        return ok;
+    wxFileName first;
+    m_Files->GetPath(localizers[0], first);
+    if (first.GetFullPath() != payload.GetLocalizer1FileName().GetFullPath())
+        std::swap(localizers[0], localizers[1]);
+    m_Files->GetPath(localizers[0], first);
+    if (first.GetFullPath() != payload.GetLocalizer1FileName().GetFullPath())
+        return ok;
+    const Portability::XmlStream texts[] = {payload.GetLocalizer1Overlay(), payload.GetLocalizer2Overlay()};
+    for (int index = 0; index < 2; ++index) {
+        UidList children;
+        m_Files->GetChildrenOfType(localizers[index], TypeText(OverlayType), children);
+        wxFileName file;
+        const bool written = children.size() == 1 && m_Files->GetPath(children[0], file) &&
+                             WriteOverlay(file, texts[index], true);
+        ok = written && ok;
+        const std::string line = "%successfull overlay saving, localizer " + std::to_string(index + 1) +
+                                 " overlay file name : %s, localizer " + std::to_string(index + 1) + " id %s";
+        PersistenceLog::Instance().Print(PersistenceLog::OutcomeSeverity(written), line.c_str(),
+                                         PersistenceLog::Outcome(written), Path(file).c_str(),
+                                         U(localizers[index]).c_str());
+    }
+    return ok;
+}
+
+bool IOFSWrapper::UpdateCrossSectionSC(const wxString& uid, DataCrossSectionSC& payload) {
+    FileNameList files, stored;
+    if (!m_Files->GetFiles(uid, files) || !ReplaceFolderFiles(payload.GetFiles(), files.front(), stored))
+        return false;
+    UidList localizers;
+    m_Files->GetChildrenOfType(uid, TypeText(LocalizerType), localizers);
+    if (localizers.size() != 2)
+        return true;
+    FileNameList first, second;
+    return m_Files->GetFiles(localizers[0], first) &&
+           ReplaceFolderFiles({payload.GetLocalizer1File()}, first.front(), stored) &&
+           m_Files->GetFiles(localizers[1], second) &&
+           ReplaceFolderFiles({payload.GetLocalizer2File()}, second.front(), stored);
+}
+
+bool IOFSWrapper::UpdateCrossSection(const wxString& uid, ClientData* payload) {
+    SetErrorCode(NoError);
+    wxFileName path;
+    if (payload == nullptr || !m_Files->GetPath(uid, path))
+        return false;
+    if (IsXrayCrossSectionPath(path)) {
+        DataCrossSectionXray3D* xray = dynamic_cast<DataCrossSectionXray3D*>(payload);
+        return xray != nullptr && UpdateCrossSectionXray3D(uid, *xray);
+    }
+    DataCrossSectionSC* sc = dynamic_cast<DataCrossSectionSC*>(payload);
+    return sc != nullptr && UpdateCrossSectionSC(uid, *sc);
+}
+
+bool IOFSWrapper::RemoveCrossSection(const wxString& uid, FileNameList& removedFiles) {
+    SetErrorCode(NoError);
+    ClientDataPtr payload;
+    if (!GetCrossSection(uid, payload) || !DeleteCrossSection(uid))
+        return false;
+    FileNameList candidates;
+    if (DataCrossSectionXray3D* xray = payload.As<DataCrossSectionXray3D>())
+        candidates = {xray->GetImageFileName(), xray->GetLocalizer1FileName(), xray->GetLocalizer2FileName()};
+    else if (DataCrossSectionSC* sc = payload.As<DataCrossSectionSC>())
+        candidates = {sc->GetFiles().empty() ? wxFileName() : sc->GetFiles().front(), sc->GetLocalizer1File(),
+                      sc->GetLocalizer2File()};
+    for (const wxFileName& file : candidates)
+        if (file.IsOk() && !file.GetFullPath().empty() && !FileExists(file))
+            removedFiles.push_back(file);
+    return true;
+}
+
+bool IOFSWrapper::DeleteCrossSection(const wxString& uid) {
+    SetErrorCode(NoError);
+    PersistenceLog::Instance().Print(3, "delete cross section with UID : %s", U(uid).c_str());
+    return DeleteObject(uid);
+}
+
+bool IOFSWrapper::GetCrossSectionUIDList(const wxString& analysisUid, UidList& uids) {
+    return m_Files->GetChildrenOfType(analysisUid, TypeText(CrossectionType), uids);
+}
+
+bool IOFSWrapper::GetCrossSectionChild(const wxString& uid, wxString& childUid) {
+    wxFileName path;
+    wxString type;
+    if (!m_Files->GetFile(uid, path, type))
+        return false;
+    if (type != TypeText(CrossectionType) || !IsXrayCrossSectionPath(path))
+        return true;
+    const wxString folder = wxFileName(path.GetPath(), "").GetPathWithSep() + path.GetName() + ".sc";
+    if (!FolderExists(folder))
+        return false;
+    const std::vector<wxFileName> files = ListMatching(folder, "*.dcm");
+    return !files.empty() && m_Files->FindUidByPath(files.front(), childUid);
+}
+
+bool IOFSWrapper::CopyCrossSections(IOWrapperBase& source, const wxString& sourceAnalysis,
+                                    const wxString& targetAnalysis) {
+    UidList remaining;
+    source.GetCrossSectionUIDList(sourceAnalysis, remaining);
+    for (size_t index = 0; index < remaining.size(); ++index) {
+        ClientDataPtr payload;
+        wxString stored;
+        if (!source.GetCrossSection(remaining[index], payload) || !CreateCrossSection(targetAnalysis, payload, stored))
+            return false;
+        wxString child;
+        if (source.GetCrossSectionChild(remaining[index], child) && !child.empty()) {
+            ClientDataPtr childPayload;
+            wxString childStored;
+            if (!source.GetCrossSection(child, childPayload))
+                return false;
+            if (DataCrossSectionSC* sc = childPayload.As<DataCrossSectionSC>())
+                sc->SetXrayUid(stored);
+            if (!CreateCrossSection(targetAnalysis, childPayload, childStored))
+                return false;
+            const auto later = std::find(remaining.begin() + index + 1, remaining.end(), child);
+            if (later != remaining.end())
+                remaining.erase(later);
+        }
+    }
+    return true;
+}
+
+bool IOFSWrapper::DeleteObject(const wxString& uid) {
+    std::vector<wxString> doomed;
+    m_Files->CollectDescendants(uid, doomed);
+    doomed.push_back(uid);
+    // An object with another parent stays, with everything below it.
+    std::vector<wxString> keep;
+    for (const wxString& candidate : doomed) {
+        int parents = 0;
+        if (candidate != uid && m_Files->CountParents(candidate, parents) && parents > 1) {
+            keep.push_back(candidate);
+            m_Files->CollectDescendants(candidate, keep);
+        }
+    }
+    for (const wxString& kept : keep) {
+        const auto found = std::find(doomed.begin(), doomed.end(), kept);
+        if (found != doomed.end())
+            doomed.erase(found);
+    }
+    bool ok = true;
+    bool failed = false;
+    const wxString volumeFolder = m_Registry.GetPath();
+    for (const wxString& object : doomed) {
+        FileNameList files;
+        m_Files->GetFiles(object, files);
+        for (const wxFileName& file : files) {
+            // Only files of the volume folder's tree are deleted, whatever the registry names.
+            if (InsideVolumeTree(file)) {
+                if (failed || CheckFileWritable(file) || !FileUtilsUTF8::RemoveFile(Path(file))) {
+                    failed = true;
+                    ok = false;
+                } else {
+                    for (wxFileName folder = wxFileName::DirName(file.GetPath());
+                         folder.GetPath() != volumeFolder && IsInside(volumeFolder, wxFileName(folder.GetPath())) &&
+                         ::rmdir(U(folder.GetPath()).c_str()) == 0;
+                         folder.RemoveLastDir()) {
+                    }
+                }
+            }
+            ok = m_Files->RemoveFile(object) && ok;
+        }
+    }
+    return SaveRegistry() && ok;
+}
+
+// ---- Snapshots ----
+
+bool IOFSWrapper::GetSnapshotUIDList(const wxString& analysisUid, UidList& uids) {
+    return m_Files->GetChildrenOfType(analysisUid, TypeText(SnapshotType), uids);
+}
+
+bool IOFSWrapper::GetSnapshotFileName(const wxString& uid, wxFileName& file) {
+    return m_Files->GetPath(uid, file);
+}
+
+bool IOFSWrapper::CreateSnapshot(const wxString& analysisUid, const wxFileName& image, wxString& uid) {
+    SetErrorCode(NoError);
+    wxFileName volume;
+    bool ok = VolumeFile(volume) && !CheckFolderWritable(volume) && !CheckFreeSpace(volume, 0);
+    const wxFileName folder = InFolder(volume, "Captures");
+    ok = ok && FileUtilsUTF8::CreateFolder(U(folder.GetPath()));
+    wxFileName target(folder.GetPath(), "ScreenShot_" + m_SeriesUid, image.GetExt());
+    if (ok) {
+        MakeUniqueFileName(target);
+        ok = !FileExists(target) && !CheckPathLength(target) &&
+             !CheckFreeSpace(target, static_cast<int32_t>(image.GetSize().GetLo())) && TransferFile(image, target);
+        ok = ok && RegisterObject(target, TypeText(SnapshotType), analysisUid, uid) && SaveRegistry();
+    }
+    IOWRAPPER_LOG_OUTCOME(ok, "%successfull snapshot creation %s ", Path(image).c_str());
+    return ok;
+}
+
+bool IOFSWrapper::DeleteSnapshot(const wxString& uid) {
+    SetErrorCode(NoError);
+    return DeleteObject(uid);
+}
+
+// ---- Meshes and guides ----
+
+bool IOFSWrapper::GetGuideUIDList(const wxString& parentUid, const int32_t& meshKind, UidList& uids) {
+    const int32_t type = MeshKindToType(meshKind);
+    return type >= 0 && m_Files->GetChildrenOfType(parentUid, TypeText(type), uids);
+}
+
+bool IOFSWrapper::GetAnalysis3DOfChild(const wxString& instanceUid, const int32_t& meshKind, wxString& uid) {
+    uid.clear();
+    std::vector<wxString> descendants;
+    if (!m_Files->CollectDescendants(GetVolumeUID(), descendants))
+        return false;
+    if (descendants.empty())
+        return true;
+    const wxString type = TypeText(MeshKindToType(meshKind));
+    for (const wxString& candidate : descendants) {
+        wxFileName file;
+        wxString candidateType, candidateInstance;
+        if (m_Files->GetFile(candidate, file, candidateType) && candidateType == type &&
+            ReadInstanceUid(file, candidateInstance) && candidateInstance == instanceUid) {
+            uid = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IOFSWrapper::GetObjectFileName(const wxString& uid, wxFileName& file) {
+    return m_Files->GetPath(uid, file);
+}
+
+bool IOFSWrapper::CreateMesh(const wxString&, const wxString& parentUid, const int32_t& meshKind,
+                             const wxFileName& meshFile, const ObjectDescription& description, wxString& uid) {
+    SetErrorCode(NoError);
+    wxFileName volume;
+    bool ok = MeshKindToType(meshKind) >= 0 && VolumeFile(volume) && !CheckFolderWritable(volume) &&
+              !CheckFreeSpace(volume, 0);
+    wxString baseName;
+    wxFileName folder;
+    if (ok && meshKind != XRayGuide) {
+        ok = ReadInstanceUid(meshFile, baseName) && !baseName.empty();
+        folder = InFolder(volume, "Meshes");
+    } else if (ok) {
+        baseName = meshFile.GetName();
+        folder = wxFileName::DirName(volume.GetPath());
+        folder.RemoveLastDir();
+        folder.AppendDir(description.Name);
+    }
+    ok = ok && FileUtilsUTF8::CreateFolder(U(folder.GetPath()));
+    const wxFileName target(folder.GetPath(), baseName, volume.GetExt());
+    ok = ok && !CheckPathLength(target) &&
+         !CheckFreeSpace(target, static_cast<int32_t>(meshFile.GetSize().GetLo())) && TransferFile(meshFile, target);
+    ok = ok && RegisterObject(target, TypeText(MeshKindToType(meshKind)), parentUid, uid) && SaveRegistry();
+    IOWRAPPER_LOG_OUTCOME(ok, "%successfull mesh creation %s ", Path(meshFile).c_str());
+    return ok;
+}
+
+bool IOFSWrapper::DeleteMesh(const wxString& uid) {
+    SetErrorCode(NoError);
+    return DeleteObject(uid);
+}
+
+bool IOFSWrapper::LinkMesh(const wxString& parentUid, const int32_t& meshKind, const wxString& meshReference) {
+    const int32_t type = MeshKindToType(meshKind);
+    wxString uid;
+    const bool ok = type >= 0 && RegisterObject(wxFileName(meshReference), TypeText(type), parentUid, uid);
+    return SaveRegistry() && ok;
+}
+
+bool IOFSWrapper::UnLinkMesh(const wxString& uid) {
+    std::vector<wxString> doomed;
+    bool ok = m_Files->CollectDescendants(uid, doomed);
+    if (ok) {
+        doomed.push_back(uid);
+        for (const wxString& object : doomed)
+            ok = m_Files->RemoveFile(object) && ok;
+    }
+    return SaveRegistry() && ok;
+}
+
+bool IOFSWrapper::GetMeshFileName(const wxString& meshUid, wxFileName& file) {
+    if (meshUid.empty())
+        return false;
+    file = wxFileName(meshUid);
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    return true;
+}
+
+} // namespace IOWrapper

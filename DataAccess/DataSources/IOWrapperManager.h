@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DataSources/IOWrapperBase.h"
+
+#include <functional>
+#include <memory>
+
+// The process-wide holder of the current data source.
+class IOWrapperManager {
+public:
+    enum Mode : int32_t { ArchiveServer = 0, FileSystem = 1, None = 2 };
+
+    // Makes the archive-server source for a reference; installed by the archive-server source's library.
+    using ArchiveSourceMaker = std::function<std::unique_ptr<IOWrapper::IOWrapperBase>(
+        const wxString& reference, const wxString& applicationName, const wxString& applicationVersion)>;
+    static void SetArchiveSourceMaker(ArchiveSourceMaker maker);
+
+    // Made on first use holding a file-system source on an empty path.
+    static IOWrapperManager& Instance();
+
+    // Replaces the source: a file-system source on the input for a non-zero mode, the archive server's for 0.
+    // Answers whether a source exists; whether the input was usable tells the source's volume UID.
+    bool Create(int32_t& mode, const wxString& input, const wxString& applicationName,
+                const wxString& applicationVersion);
+    IOWrapper::IOWrapperBase* GetWrapper() const { return m_Wrapper.get(); }
+    int32_t GetMode() const { return m_Mode; }
+    // Deletes the source and detaches the data sources' log.
+    void Release();
+
+private:
+    IOWrapperManager();
+
+    std::unique_ptr<IOWrapper::IOWrapperBase> m_Wrapper;
+    int32_t m_Mode = None;
+};

@@ -1,0 +1,253 @@
+#include "DataSourceTestSupport.h"
+#include "DataSources/FilePathManager.h"
+#include "ScopedTempDir.h"
+#include "Win32/LocalTime.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using DataSourceTest::Wx;
+using IOWrapper::FilePathManager;
+
+namespace {
+
+class FileTable : public ::testing::Test {
+protected:
+    OrvaneTest::ScopedTempDir folder;
+    FilePathManager manager{"Viewer", "2.0"};
+
+    wxFileName Make(const std::string& name, const std::string& bytes = "data") {
+        const std::string path = folder.File(name);
+        wxFileName(Wx(path)).Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        OrvaneTest::WriteFile(path, bytes);
+        return wxFileName(Wx(path));
+    }
+    wxFileName Registry() { return wxFileName(Wx(folder.File("FilesManager.xml"))); }
+    wxString Add(const std::string& name, const char* type = "Snapshot") {
+        wxString uid;
+        EXPECT_TRUE(manager.AddFileWithNewKey(Make(name), type, uid)) << name;
+        return uid;
+    }
+};
+
+TEST_F(FileTable, NewKeyIsTheFirstFreeNumber) {
+    EXPECT_EQ("0", manager.NewKey());
+    ASSERT_TRUE(manager.AddFile(Make("a"), "Volume", "0"));
+    ASSERT_TRUE(manager.AddFile(Make("b"), "Volume", "2"));
+    EXPECT_EQ("1", manager.NewKey());
+}
+
+TEST_F(FileTable, AddRefusesWhatCannotBeRegistered) {
+    const wxFileName file = Make("a.dcm");
+    struct Case {
+        const char* what;
+        wxFileName path;
+        const char* type;
+        const char* uid;
+    };
+    ASSERT_TRUE(manager.AddFile(file, "Volume", "0"));
+    const Case cases[] = {
+        {"empty file", Make("empty.dcm", ""), "Volume", "1"},
+        {"missing file", wxFileName(Wx(folder.File("missing.dcm"))), "Volume", "1"},
+        {"folder", wxFileName(Wx(folder.Path())), "Volume", "1"},
+        {"registered again", file, "Volume", "1"},
+        {"registered again through ..", wxFileName(Wx(folder.File("sub/../a.dcm"))), "Volume", "1"},
+        {"empty type", Make("b.dcm"), "", "1"},
+        {"empty uid", Make("c.dcm"), "Volume", ""},
+    };
+    Make("sub/x");
+    for (const Case& c : cases)
+        EXPECT_FALSE(manager.AddFile(c.path, c.type, c.uid)) << c.what;
+    EXPECT_EQ(1u, manager.GetFileTable().size());
+    // Paths are exact: a name differing in letter case is another file here.
+    EXPECT_TRUE(manager.AddFile(Make("A.dcm"), "Volume", "1"));
+}
+
+TEST_F(FileTable, OneUidNamesSeveralFilesInOrder) {
+    ASSERT_TRUE(manager.AddFile(Make("1.dcm"), "Volume", "0"));
+    ASSERT_TRUE(manager.AddFile(Make("2.dcm"), "Volume", "0"));
+    wxFileName first;
+    ASSERT_TRUE(manager.GetPath("0", first));
+    EXPECT_EQ("1.dcm", first.GetFullName().utf8_string());
+    std::vector<wxFileName> files;
+    ASSERT_TRUE(manager.GetFiles("0", files));
+    ASSERT_EQ(2u, files.size());
+    EXPECT_EQ("2.dcm", files[1].GetFullName().utf8_string());
+    ASSERT_TRUE(manager.RemoveFile("0"));
+    ASSERT_TRUE(manager.GetFiles("0", files));
+    ASSERT_EQ(1u, files.size());
+    EXPECT_EQ("2.dcm", files[0].GetFullName().utf8_string());
+    wxFileName path;
+    wxString type = "x";
+    EXPECT_FALSE(manager.GetFile("9", path, type));
+    EXPECT_TRUE(type.empty());
+}
+
+TEST_F(FileTable, DefaultsAndRelationsFollowTheTree) {
+    const wxString volume = Add("v.dcm", "Volume");
+    const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
+    const wxString snapshot = Add("Captures/s.png");
+    const wxString stray = Add("Captures/t.png");
+    ASSERT_TRUE(manager.AddRelation(volume, analysis));
+    ASSERT_TRUE(manager.AddRelation(analysis, snapshot));
+    ASSERT_TRUE(manager.AddRelation(analysis, snapshot));
+    EXPECT_EQ(2u, manager.GetRelations().size());
+    EXPECT_FALSE(manager.AddRelation(volume, "77"));
+    EXPECT_TRUE(manager.SetDefault(volume, snapshot)); // a grandchild
+    EXPECT_FALSE(manager.SetDefault(volume, stray));   // registered, not below
+    wxString child;
+    ASSERT_TRUE(manager.GetDefault(volume, child));
+    EXPECT_EQ(snapshot, child);
+
+    std::vector<wxString> children;
+    ASSERT_TRUE(manager.GetChildrenOfType(analysis, "Snapshot", children));
+    EXPECT_EQ(std::vector<wxString>{snapshot}, children);
+    EXPECT_FALSE(manager.GetChildrenOfType(analysis, "", children));
+
+    ASSERT_TRUE(manager.RemoveFile(snapshot));
+    EXPECT_FALSE(manager.GetDefault(volume, child));
+    EXPECT_TRUE(child.empty());
+    EXPECT_EQ(1u, manager.GetRelations().size());
+}
+
+TEST_F(FileTable, DescendantsAreCollectedOnceEvenThroughCycles) {
+    const wxString a = Add("a"), b = Add("b"), c = Add("c");
+    manager.AddRelation(a, b);
+    manager.AddRelation(b, c);
+    manager.AddRelation(c, a);
+    manager.AddRelation(a, c);
+    std::vector<wxString> descendants;
+    ASSERT_TRUE(manager.CollectDescendants(a, descendants));
+    EXPECT_EQ((std::vector<wxString>{b, c, a}), descendants);
+    int parents = -1;
+    ASSERT_TRUE(manager.CountParents(c, parents));
+    EXPECT_EQ(2, parents);
+    EXPECT_FALSE(manager.CountParents("9", parents));
+    EXPECT_EQ(2, parents);
+}
+
+TEST_F(FileTable, SavedTableReadsBackAndPassesXmlLint) {
+    const wxString volume = Add("v.dcm", "Volume");
+    const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
+    // Beside the volume folder: kept as a relative path that leaves it.
+    OrvaneTest::ScopedTempDir outside;
+    OrvaneTest::WriteFile(outside.File("guide.dcm"), "g");
+    wxString guide;
+    ASSERT_TRUE(manager.AddFileWithNewKey(wxFileName(Wx(outside.File("guide.dcm"))), "XRayGuide", guide));
+    manager.AddRelation(volume, analysis);
+    manager.AddRelation(analysis, guide);
+    manager.SetDefault(volume, analysis);
+    ASSERT_TRUE(manager.Save(Registry()));
+    EXPECT_TRUE(DataSourceTest::PassesXmlLint(folder.File("FilesManager.xml")));
+
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(folder.File("FilesManager.xml").c_str()));
+    const pugi::xml_node files = document.select_node("/vantel/FilesManager/Files").node();
+    EXPECT_STREQ("Analyses/a.xml", files.find_child_by_attribute("File", "Uid", "1").attribute("Path").value());
+    EXPECT_EQ(0, std::string(files.find_child_by_attribute("File", "Uid", "2").attribute("Path").value()).find("../"));
+    EXPECT_STREQ("filesmanager", document.child("vantel").attribute("type").value());
+
+    FilePathManager reader("Viewer", "2.0");
+    ASSERT_TRUE(reader.Load(Registry()));
+    wxFileName path;
+    ASSERT_TRUE(reader.GetPath(guide, path));
+    EXPECT_EQ(Wx(outside.File("guide.dcm")), path.GetFullPath());
+    wxString child;
+    ASSERT_TRUE(reader.GetDefault(volume, child));
+    EXPECT_EQ(analysis, child);
+    EXPECT_EQ(2u, reader.GetRelations().size());
+}
+
+TEST_F(FileTable, EntriesOfVanishedFilesDropOutAtTheNextLoadAndSave) {
+    const wxString volume = Add("v.dcm", "Volume");
+    const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
+    manager.AddRelation(volume, analysis);
+    ASSERT_TRUE(manager.Save(Registry()));
+    ::unlink(folder.File("Analyses/a.xml").c_str());
+    FilePathManager reader("Viewer", "2.0");
+    ASSERT_TRUE(reader.Load(Registry()));
+    EXPECT_EQ(1u, reader.GetFileTable().size());
+    EXPECT_TRUE(reader.GetRelations().empty());
+    ASSERT_TRUE(reader.Save(Registry()));
+    EXPECT_EQ(std::string::npos, OrvaneTest::ReadFile(folder.File("FilesManager.xml")).find("a.xml"));
+}
+
+TEST_F(FileTable, ModifiedElsewhereWarnsAndStillWrites) {
+    struct Clock {
+        std::time_t now = 1700000000;
+        Clock() { Platform::Win32::SetTimeSource([this] { return now; }); }
+        ~Clock() { Platform::Win32::SetTimeSource(nullptr); }
+    } clock;
+    DataSourceTest::LogCapture capture;
+    Add("v.dcm", "Volume");
+    ASSERT_TRUE(manager.Save(Registry()));
+    clock.now += 5;
+    ASSERT_TRUE(manager.Save(Registry()));
+    EXPECT_EQ(-1, capture.logger.SeverityOf("modified elsewhere"));
+
+    FilePathManager other("Other", "1");
+    ASSERT_TRUE(other.Load(Registry()));
+    clock.now += 5;
+    ASSERT_TRUE(other.Save(Registry()));
+    clock.now += 5;
+    Add("w.dcm", "Volume");
+    ASSERT_TRUE(manager.Save(Registry()));
+    EXPECT_EQ(2, capture.logger.SeverityOf("FilesManager.xml has been modified elsewhere !!!"));
+    FilePathManager check("Viewer", "2.0");
+    ASSERT_TRUE(check.Load(Registry()));
+    EXPECT_EQ(2u, check.GetFileTable().size());
+    EXPECT_EQ(3, capture.logger.SeverityOf("Successfull xml file save : FilesManager.xml"));
+}
+
+TEST_F(FileTable, BrokenRegistriesFailWholeAndForeignContentSurvives) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"malformed", "<vantel><FilesManager>"},
+        {"no FilesManager", "<vantel/>"},
+        {"no Files", "<vantel><FilesManager><FilesRelations/><DefaultFiles/></FilesManager></vantel>"},
+        {"no DefaultFiles", "<vantel><FilesManager><Files/><FilesRelations/></FilesManager></vantel>"},
+    };
+    Make("v.dcm");
+    for (const Case& c : cases) {
+        OrvaneTest::WriteFile(folder.File("FilesManager.xml"), c.text);
+        FilePathManager reader("V", "1");
+        reader.AddFile(wxFileName(Wx(folder.File("v.dcm"))), "Volume", "0");
+        EXPECT_FALSE(reader.Load(Registry())) << c.what;
+        EXPECT_TRUE(reader.GetFileTable().empty()) << c.what;
+    }
+    // A document without the table element is not overwritten.
+    OrvaneTest::WriteFile(folder.File("FilesManager.xml"), "<vantel><Mine/></vantel>");
+    Add("w.dcm", "Volume");
+    EXPECT_FALSE(manager.Save(Registry()));
+    EXPECT_EQ("<vantel><Mine/></vantel>", OrvaneTest::ReadFile(folder.File("FilesManager.xml")));
+    // Foreign children of the table element stay.
+    OrvaneTest::WriteFile(folder.File("FilesManager.xml"),
+                          "<vantel><vantelheader><accesslog/></vantelheader><FilesManager Version=\"1.0\" Uid=\"9\">"
+                          "<Files/><Mine/><FilesRelations/><DefaultFiles/></FilesManager></vantel>");
+    ASSERT_TRUE(manager.Save(Registry()));
+    const std::string text = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
+    EXPECT_NE(std::string::npos, text.find("<Mine />"));
+    EXPECT_NE(std::string::npos, text.find("Uid=\"9\""));
+}
+
+TEST_F(FileTable, FailedSaveKeepsThePreviousFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder does not stop the superuser";
+    Add("v.dcm", "Volume");
+    ASSERT_TRUE(manager.Save(Registry()));
+    const std::string before = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
+    Add("w.dcm", "Volume");
+    ASSERT_EQ(0, ::chmod(folder.Path().c_str(), 0500));
+    EXPECT_FALSE(manager.Save(Registry()));
+    ::chmod(folder.Path().c_str(), 0700);
+    EXPECT_EQ(before, OrvaneTest::ReadFile(folder.File("FilesManager.xml")));
+    EXPECT_EQ(2u, manager.GetFileTable().size());
+}
+
+} // namespace

@@ -1,0 +1,334 @@
+#include "DataSourceTestSupport.h"
+#include "DataSources/DataCrossSectionSC.h"
+#include "DataSources/DataCrossSectionXray3D.h"
+#include "DataSources/DicomReader.h"
+#include "DataSources/FilePathManager.h"
+#include "DataSources/IOFSWrapper.h"
+#include "DataSources/IOWrapperClient.h"
+#include "DataSources/IOWrapperManager.h"
+#include "ExternalTool.h"
+#include "FileUtils/FileUtilsUTF8.h"
+#include "ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/mstream.h>
+
+#include <sys/stat.h>
+
+using DataSourceTest::Wx;
+using IOWrapper::IOFSWrapper;
+
+namespace {
+
+const char* const CtClass = "1.2.840.10008.5.1.4.1.1.2";
+const char* const ScClass = "1.2.840.10008.5.1.4.1.1.7";
+const char* const RawClass = "1.2.840.10008.5.1.4.1.1.66";
+
+// A small DICOM file written by DCMTK's dump2dcm; false (the test is skipped) when the tool is missing.
+bool MakeDicom(const std::string& path, const char* sopClass, const std::string& instanceUid,
+               const std::string& seriesUid, const std::string& patientId = "P1") {
+    const std::string dump = path + ".dump";
+    OrvaneTest::WriteFile(dump, std::string("(0002,0010) UI =LittleEndianExplicit\n"
+                                            "(0008,0012) DA [20240110]\n(0008,0013) TM [083000]\n"
+                                            "(0008,0016) UI [") + sopClass + "]\n(0008,0018) UI [" + instanceUid +
+                                    "]\n(0008,0060) CS [CT]\n(0010,0020) LO [" + patientId +
+                                    "]\n(0020,000d) UI [1.2.3]\n(0020,000e) UI [" + seriesUid + "]\n");
+    const bool made = OrvaneTest::RunTool({"dump2dcm", "--write-xfer-little", dump, path}).Succeeded();
+    FileUtilsUTF8::RemoveFile(dump);
+    return made;
+}
+
+class FileSystemSource : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!OrvaneTest::HaveTool("dump2dcm"))
+            GTEST_SKIP() << "dump2dcm is missing: no DICOM fixtures";
+        volumeFolder = root.File("Patient/Volume");
+        FileUtilsUTF8::CreateFolders(volumeFolder);
+        ASSERT_TRUE(MakeDicom(volumeFolder + "/a.dcm", CtClass, "1.2.3.4.1", "9.8.7"));
+        ASSERT_TRUE(MakeDicom(volumeFolder + "/b.DCM", CtClass, "1.2.3.4.2", "9.8.7"));
+        OrvaneTest::WriteFile(volumeFolder + "/c.txt", "text");
+    }
+    wxFileName Volume(const char* name = "a.dcm") { return wxFileName(Wx(volumeFolder + "/" + name)); }
+    std::string Image(const std::string& name, const std::string& uid, const std::string& series) {
+        const std::string path = root.File(name);
+        EXPECT_TRUE(MakeDicom(path, ScClass, uid, series));
+        return path;
+    }
+    bool NewAnalysis(IOFSWrapper& source, wxString& uid, const std::string& text = "<vantel><VeloContext Uid=\"c\"/>"
+                                                                                    "</vantel>") {
+        wxMemoryInputStream content(text.data(), text.size());
+        return source.CreateAnalysis3D(content, IOWrapper::ObjectDescription(), uid);
+    }
+
+    OrvaneTest::ScopedTempDir root;
+    DataSourceTest::LogCapture capture;
+    std::string volumeFolder;
+};
+
+TEST_F(FileSystemSource, HeaderReaderTellsVolumesMeshesAndOtherImagesApart) {
+    ASSERT_TRUE(MakeDicom(root.File("mesh.dcm"), RawClass, "5.5", "6.6"));
+    const std::string sc = Image("sc.dcm", "7.7", "8.8");
+    struct Case {
+        std::string path;
+        bool loads, volume, mesh;
+        const char* series;
+    };
+    const Case cases[] = {{volumeFolder + "/a.dcm", true, true, false, "9.8.7"},
+                          {root.File("mesh.dcm"), true, false, true, "6.6"},
+                          {sc, true, false, false, "8.8"},
+                          {volumeFolder + "/c.txt", false, false, false, ""}};
+    IOWrapper::DicomReader reader;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.loads, reader.Load(c.path, 0)) << c.path;
+        EXPECT_EQ(c.volume, reader.IsVolume()) << c.path;
+        EXPECT_EQ(c.mesh, reader.IsMesh()) << c.path;
+        EXPECT_EQ(c.series, reader.GetSeriesInstanceUid()) << c.path;
+        EXPECT_EQ(c.path, reader.GetFilePath());
+        EXPECT_TRUE(reader.GetAcquisitionDateTime().empty());
+    }
+    ASSERT_TRUE(reader.Load(volumeFolder + "/a.dcm", 1));
+    EXPECT_EQ("P1", reader.GetPatientId());
+    EXPECT_EQ(0u, reader.GetInstanceDateTime().find("20240110083000"));
+    EXPECT_EQ(CtClass, reader.GetSopClassUid());
+    EXPECT_TRUE(IOWrapper::DicomReader::IsGuideFunctionalMode("Guide"));
+}
+
+TEST_F(FileSystemSource, OpeningRegistersTheVolumeGroupAndWritesTheTableOnce) {
+    {
+        IOFSWrapper source(Volume(), "Viewer", "2.0");
+        ASSERT_EQ("0", source.GetVolumeUID());
+        IOWrapper::FileNameList files;
+        ASSERT_TRUE(source.GetVolumeFileNames(files));
+        ASSERT_EQ(2u, files.size());
+        EXPECT_EQ("a.dcm", files[0].GetFullName());
+        EXPECT_EQ("b.DCM", files[1].GetFullName());
+        EXPECT_EQ("9.8.7", source.GetSeriesUid());
+        IOWrapper::ObjectDescription description;
+        ASSERT_TRUE(source.GetVolumeGeneralInfo(description));
+        EXPECT_EQ("Volume", description.Name);
+        EXPECT_EQ("0", description.Uid);
+        EXPECT_TRUE(description.CreationDate.IsValid());
+    }
+    EXPECT_TRUE(DataSourceTest::PassesXmlLint(volumeFolder + "/FilesManager.xml"));
+    const int lines = static_cast<int>(capture.logger.lines.size());
+    {
+        IOFSWrapper again(Volume("b.DCM"), "Viewer", "2.0");
+        EXPECT_EQ("0", again.GetVolumeUID());
+        EXPECT_EQ(1u, again.GetFileTable().GetFileTable().size() / 2);
+    }
+    EXPECT_GT(static_cast<int>(capture.logger.lines.size()), lines);
+}
+
+TEST_F(FileSystemSource, InputsThatResolveToNoVolumeLeaveTheUidEmpty) {
+    OrvaneTest::WriteFile(volumeFolder + "/v.vol", "raw");
+    const struct {
+        const char* what;
+        std::string path;
+    } cases[] = {{"a .vol file", volumeFolder + "/v.vol"},
+                 {"a missing file", volumeFolder + "/none.dcm"},
+                 {"an empty path", ""}};
+    for (const auto& c : cases) {
+        IOFSWrapper source(wxFileName(Wx(c.path)), "V", "1");
+        EXPECT_TRUE(source.GetVolumeUID().empty()) << c.what;
+    }
+    EXPECT_EQ(0, capture.logger.SeverityOf("Cannot open volume"));
+}
+
+TEST_F(FileSystemSource, ChecksSetTheirErrorCodes) {
+    IOFSWrapper source(Volume(), "V", "1");
+    const std::string base = "/" + std::string(255, 'x');
+    EXPECT_FALSE(source.CheckPathLength(wxFileName(Wx(base + "/abc"))));   // 260
+    EXPECT_EQ(0, source.GetErrorCode());
+    EXPECT_TRUE(source.CheckPathLength(wxFileName(Wx(base + "/abcd"))));   // 261
+    EXPECT_EQ(IOWrapper::IOWrapperBase::PathTooLong, source.GetErrorCode());
+    auto previous = FileUtilsUTF8::SetFreeSpaceSource([](const std::string&) -> uint64_t { return 10; });
+    EXPECT_FALSE(source.CheckFreeSpace(Volume(), 10));
+    EXPECT_TRUE(source.CheckFreeSpace(Volume(), 11));
+    EXPECT_EQ(IOWrapper::IOWrapperBase::NotEnoughSpace, source.GetErrorCode());
+    // A full disk stops a store with code 3 and moves nothing.
+    const std::string shot = root.File("shot.png");
+    OrvaneTest::WriteFile(shot, "png");
+    wxString analysis, snapshot;
+    FileUtilsUTF8::SetFreeSpaceSource([](const std::string&) -> uint64_t { return 0; });
+    EXPECT_FALSE(source.CreateSnapshot("0", wxFileName(Wx(shot)), snapshot));
+    EXPECT_EQ(IOWrapper::IOWrapperBase::NotEnoughSpace, source.GetErrorCode());
+    EXPECT_TRUE(OrvaneTest::FileExists(shot));
+    FileUtilsUTF8::SetFreeSpaceSource(previous);
+}
+
+TEST_F(FileSystemSource, NewVolumesGoToNumberedSiblingFolders) {
+    IOFSWrapper source(Volume(), "V", "1");
+    IOWrapper::ObjectDescription description;
+    description.Name = "Reformat";
+    wxString reference;
+    EXPECT_FALSE(source.CreateVolume("", {}, description, reference));
+    EXPECT_EQ(0, source.GetErrorCode());
+    FileUtilsUTF8::CreateFolders(root.File("Patient/VOL_Reformat"));
+    for (const char* expected : {"Patient/VOL_Reformat#1/r.dcm", "Patient/VOL_Reformat#2/r.dcm"}) {
+        ASSERT_TRUE(MakeDicom(root.File("r.dcm"), CtClass, "4.4", "4.5"));
+        ASSERT_TRUE(source.CreateVolume("", {wxFileName(Wx(root.File("r.dcm")))}, description, reference));
+        EXPECT_EQ(Wx(root.File(expected)), reference);
+        EXPECT_FALSE(OrvaneTest::FileExists(root.File("r.dcm")));
+    }
+}
+
+TEST_F(FileSystemSource, AnalysesGetNumberedNamesAndADefault) {
+    IOFSWrapper source(Volume(), "V", "1");
+    wxString first, second;
+    ASSERT_TRUE(NewAnalysis(source, first));
+    ASSERT_TRUE(NewAnalysis(source, second, "<vantel><VeloContext Uid=\"d\"><Header><Name>N</Name></Header>"
+                                            "</VeloContext></vantel>"));
+    EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/Analyses/9.8.7.xml"));
+    EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/Analyses/9.8.7#0001.xml"));
+    IOWrapper::UidList analyses;
+    ASSERT_TRUE(source.GetAnalysis3DUIDList(analyses));
+    EXPECT_EQ(2u, analyses.size());
+    ASSERT_TRUE(source.SetDefaultAnalysis3D(second));
+    EXPECT_FALSE(source.SetDefaultAnalysis3D("0")); // the volume is no analysis
+    wxString current;
+    ASSERT_TRUE(source.GetDefaultAnalysis3D(current));
+    EXPECT_EQ(second, current);
+    wxMemoryOutputStream out;
+    IOWrapper::ObjectDescription description;
+    ASSERT_TRUE(source.GetAnalysis3DContents(second, out, description));
+    EXPECT_EQ("N", description.Name);
+    EXPECT_EQ("d", description.Uid);
+
+    // Reopened from the analysis file, the volume opens with that analysis as default.
+    IOFSWrapper reopened(wxFileName(Wx(volumeFolder + "/Analyses/9.8.7.xml")), "V", "1");
+    EXPECT_EQ("0", reopened.GetVolumeUID());
+    ASSERT_TRUE(reopened.GetDefaultAnalysis3D(current));
+    EXPECT_EQ(first, current);
+}
+
+TEST_F(FileSystemSource, DeletingAnAnalysisRemovesItsObjectsButKeepsAMeshLinkedElsewhere) {
+    IOFSWrapper source(Volume(), "V", "1");
+    wxString analysis, other;
+    ASSERT_TRUE(NewAnalysis(source, analysis));
+    ASSERT_TRUE(NewAnalysis(source, other));
+    const std::string shot = root.File("shot.png");
+    OrvaneTest::WriteFile(shot, "png");
+    wxString snapshot;
+    ASSERT_TRUE(source.CreateSnapshot(analysis, wxFileName(Wx(shot)), snapshot));
+    EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/Captures/ScreenShot_9.8.7.png"));
+
+    IOWrapper::DataCrossSectionXray3D* xray = new IOWrapper::DataCrossSectionXray3D();
+    IOWrapper::ClientDataPtr payload(xray);
+    xray->SetImageFileName(wxFileName(Wx(Image("slice.dcm", "3.1", "3.2"))));
+    xray->SetImageOverlay(Portability::XmlStream("<overlay/>"));
+    wxString crossSection;
+    ASSERT_TRUE(source.CreateCrossSection(analysis, payload, crossSection));
+    EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/Captures/3.2.dcm"));
+    EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/Captures/3.2.xml"));
+    IOWrapper::ClientDataPtr loaded;
+    ASSERT_TRUE(source.GetCrossSection(crossSection, loaded));
+    ASSERT_NE(nullptr, loaded.As<IOWrapper::DataCrossSectionXray3D>());
+    EXPECT_EQ("<overlay/>", loaded.As<IOWrapper::DataCrossSectionXray3D>()->GetImageOverlay().GetText());
+
+    ASSERT_TRUE(MakeDicom(root.File("mesh.dcm"), RawClass, "6.1", "6.2"));
+    wxString mesh;
+    ASSERT_TRUE(source.CreateMesh("", analysis, IOWrapper::IOWrapperBase::SurgicalGuide,
+                                  wxFileName(Wx(root.File("mesh.dcm"))), IOWrapper::ObjectDescription(), mesh));
+    const std::string meshPath = volumeFolder + "/Meshes/6.1.dcm";
+    ASSERT_TRUE(OrvaneTest::FileExists(meshPath));
+    ASSERT_TRUE(source.LinkMesh(other, IOWrapper::IOWrapperBase::SurgicalGuide, Wx(meshPath)));
+    wxString found;
+    ASSERT_TRUE(source.GetAnalysis3DOfChild("6.1", IOWrapper::IOWrapperBase::SurgicalGuide, found));
+    EXPECT_EQ(mesh, found);
+
+    ASSERT_TRUE(source.DeleteAnalysis3D(analysis));
+    EXPECT_FALSE(OrvaneTest::FileExists(volumeFolder + "/Captures/ScreenShot_9.8.7.png"));
+    EXPECT_FALSE(OrvaneTest::FileExists(volumeFolder + "/Captures/3.2.xml"));
+    EXPECT_TRUE(OrvaneTest::FileExists(meshPath));
+    IOWrapper::UidList meshes;
+    ASSERT_TRUE(source.GetGuideUIDList(other, IOWrapper::IOWrapperBase::SurgicalGuide, meshes));
+    EXPECT_EQ(1u, meshes.size());
+    EXPECT_FALSE(source.GetGuideUIDList(other, 7, meshes));
+}
+
+TEST_F(FileSystemSource, DeletionNeverReachesFilesOutsideTheVolumeFolder) {
+    wxString outsideUid;
+    {
+        IOFSWrapper source(Volume(), "V", "1");
+        wxString analysis;
+        ASSERT_TRUE(NewAnalysis(source, analysis));
+        // A registry entry naming a file elsewhere (a guide beside the folder, or a crafted table).
+        OrvaneTest::WriteFile(root.File("precious.dcm"), "keep");
+        ASSERT_TRUE(source.LinkMesh(analysis, Wx(root.File("precious.dcm"))));
+        ASSERT_TRUE(source.DeleteAnalysis3D(analysis));
+    }
+    EXPECT_EQ("keep", OrvaneTest::ReadFile(root.File("precious.dcm")));
+}
+
+TEST_F(FileSystemSource, HolderStartsWithAnEmptyFileSystemSource) {
+    IOWrapperManager& holder = IOWrapperManager::Instance();
+    ASSERT_NE(nullptr, holder.GetWrapper());
+    EXPECT_TRUE(holder.GetWrapper()->GetVolumeUID().empty());
+    EXPECT_EQ(IOWrapperManager::FileSystem, holder.GetMode());
+    int32_t mode = 1;
+    ASSERT_TRUE(holder.Create(mode, Wx(volumeFolder + "/a.dcm"), "V", "1"));
+    EXPECT_EQ("0", holder.GetWrapper()->GetVolumeUID());
+    mode = 0; // no archive-server source installed in this program
+    EXPECT_FALSE(holder.Create(mode, "ref", "V", "1"));
+    EXPECT_EQ(IOWrapperManager::None, holder.GetMode());
+    holder.Release();
+    EXPECT_EQ(nullptr, holder.GetWrapper());
+}
+
+TEST_F(FileSystemSource, VolumeFolderCopyIsBuiltUnderTmpAndRenamed) {
+    IOFSWrapper source(Volume(), "V", "1");
+    wxString analysis;
+    ASSERT_TRUE(NewAnalysis(source, analysis));
+    ASSERT_TRUE(source.SetDefaultAnalysis3D(analysis));
+    FileUtilsUTF8::CreateFolders(root.File("Export"));
+    IOFSWrapper copy(source, wxFileName(Wx(root.File("Export/Volume"))), 0);
+    wxFileName file;
+    ASSERT_TRUE(copy.GetVolumeFileName(file));
+    EXPECT_EQ(Wx(root.File("Export/Volume/a.dcm")), file.GetFullPath());
+    EXPECT_FALSE(OrvaneTest::FileExists(root.File("Export/.tmp/a.dcm")));
+    EXPECT_TRUE(OrvaneTest::FileExists(root.File("Export/Volume/Analyses/9.8.7.xml")));
+    EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/a.dcm"));
+    wxString current;
+    EXPECT_TRUE(copy.GetDefaultAnalysis3D(current));
+}
+
+TEST_F(FileSystemSource, ImportersChooseBySopClassAndRefuseFilesOutsideTheFolder) {
+    ASSERT_TRUE(MakeDicom(root.File("mesh.dcm"), RawClass, "5.5", "6.6"));
+    const std::string sc = Image("sc.dcm", "7.7", "8.8");
+    EXPECT_NE(nullptr, IOWrapper::CreateIOWrapperClient(Volume()));
+    EXPECT_NE(nullptr, IOWrapper::CreateIOWrapperClient(wxFileName(Wx(root.File("mesh.dcm")))));
+    EXPECT_EQ(nullptr, IOWrapper::CreateIOWrapperClient(wxFileName(Wx(sc))));
+    EXPECT_EQ(nullptr, IOWrapper::CreateIOWrapperClient(wxFileName(Wx(volumeFolder + "/c.txt"))));
+
+    // An older context naming a snapshot inside the folder and one outside it.
+    OrvaneTest::WriteFile(volumeFolder + "/inside.png", "in");
+    OrvaneTest::WriteFile(root.File("outside.png"), "out");
+    OrvaneTest::WriteFile(volumeFolder + "/ctxtmng.xml", "<m><DefaultContext Uid=\"b\"/></m>");
+    OrvaneTest::WriteFile(volumeFolder + "/old.xml",
+                          "<VeloContext Uid=\"b\"><SnapShots><List><S dcmfile=\"inside.png\"/>"
+                          "<S dcmfile=\"../../outside.png\"/></List></SnapShots></VeloContext>");
+    std::unique_ptr<IOWrapper::IOWrapperClient> importer = IOWrapper::CreateIOWrapperClient(Volume());
+    std::vector<IOWrapper::ImportedContext> contexts = importer->Collect(Volume());
+    ASSERT_EQ(1u, contexts.size());
+    EXPECT_TRUE(contexts[0].IsDefault);
+    ASSERT_EQ(1u, contexts[0].SnapshotImages.size());
+    EXPECT_EQ("inside.png", contexts[0].SnapshotImages[0].GetFullName());
+    importer->RemoveImported({wxFileName(Wx(root.File("outside.png")))});
+    EXPECT_TRUE(OrvaneTest::FileExists(root.File("outside.png")));
+
+    // Opened the first time, the folder's older context becomes an analysis with its snapshot.
+    {
+        IOFSWrapper source(Volume(), "V", "1");
+        wxString current;
+        ASSERT_TRUE(source.GetDefaultAnalysis3D(current));
+        IOWrapper::UidList snapshots;
+        ASSERT_TRUE(source.GetSnapshotUIDList(current, snapshots));
+        EXPECT_EQ(1u, snapshots.size());
+    }
+    EXPECT_FALSE(OrvaneTest::FileExists(volumeFolder + "/old.xml"));
+    EXPECT_FALSE(OrvaneTest::FileExists(volumeFolder + "/inside.png"));
+    EXPECT_TRUE(OrvaneTest::FileExists(root.File("outside.png")));
+}
+
+} // namespace
