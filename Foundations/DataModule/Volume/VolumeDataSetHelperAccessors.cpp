@@ -935,69 +935,56 @@ bool VolumeDataSetHelper::GetContentQualification(CodedStringDataType<ContentQua
     return true;
 }
 
-bool VolumeDataSetHelper::SetPixelPresentation(const CodedStringDataType<PixelPresentation::Enum>& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        volume->m_PixelPresentation = value;
-        Shared(*volume).m_XRay3DFrameType.Item().m_PixelPresentation = value;
+namespace {
+// The values an X-ray 3D image keeps twice: in the image and in the shared group's frame type; read
+// from the latter.
+template <typename T>
+bool PutFrameTypeValue(XRay3DCraniofacialImageDataRow* row, T XRay3DCraniofacialImageDataRow::*image,
+                       T XRay3DFrameTypeDataType::*shared, const T& value) {
+    if (row != nullptr) {
+        row->*image = value;
+        Shared(*row).m_XRay3DFrameType.Item().*shared = value;
     }
     return true;
+}
+template <typename T>
+bool TakeFrameTypeValue(XRay3DCraniofacialImageDataRow* row, T XRay3DFrameTypeDataType::*shared, T& value) {
+    if (row != nullptr) {
+        value = Shared(*row).m_XRay3DFrameType.Item().*shared;
+    }
+    return true;
+}
+} // namespace
+
+bool VolumeDataSetHelper::SetPixelPresentation(const CodedStringDataType<PixelPresentation::Enum>& value) {
+    return m_Valid && PutFrameTypeValue(AsXRay3D(), &XRay3DCraniofacialImageDataRow::m_PixelPresentation,
+                                        &XRay3DFrameTypeDataType::m_PixelPresentation, value);
 }
 
 bool VolumeDataSetHelper::GetPixelPresentation(CodedStringDataType<PixelPresentation::Enum>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        value = Shared(*volume).m_XRay3DFrameType.Item().m_PixelPresentation;
-    }
-    return true;
+    return m_Valid && TakeFrameTypeValue(AsXRay3D(), &XRay3DFrameTypeDataType::m_PixelPresentation, value);
 }
 
 bool VolumeDataSetHelper::SetVolumetricProperties(const CodedStringDataType<VolumetricProperties::Enum>& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        volume->m_VolumetricProperties = value;
-        Shared(*volume).m_XRay3DFrameType.Item().m_VolumetricProperties = value;
-    }
-    return true;
+    return m_Valid && PutFrameTypeValue(AsXRay3D(), &XRay3DCraniofacialImageDataRow::m_VolumetricProperties,
+                                        &XRay3DFrameTypeDataType::m_VolumetricProperties, value);
 }
 
 bool VolumeDataSetHelper::GetVolumetricProperties(CodedStringDataType<VolumetricProperties::Enum>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        value = Shared(*volume).m_XRay3DFrameType.Item().m_VolumetricProperties;
-    }
-    return true;
+    return m_Valid && TakeFrameTypeValue(AsXRay3D(), &XRay3DFrameTypeDataType::m_VolumetricProperties, value);
 }
 
 bool VolumeDataSetHelper::SetVolumeBasedCalculationTechnique(
     const CodedStringDataType<VolumeBasedCalculationTechnique::Enum>& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        volume->m_VolumeBasedCalculationTechnique = value;
-        Shared(*volume).m_XRay3DFrameType.Item().m_VolumeBasedCalculationTechnique = value;
-    }
-    return true;
+    return m_Valid &&
+           PutFrameTypeValue(AsXRay3D(), &XRay3DCraniofacialImageDataRow::m_VolumeBasedCalculationTechnique,
+                             &XRay3DFrameTypeDataType::m_VolumeBasedCalculationTechnique, value);
 }
 
 bool VolumeDataSetHelper::GetVolumeBasedCalculationTechnique(
     CodedStringDataType<VolumeBasedCalculationTechnique::Enum>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        value = Shared(*volume).m_XRay3DFrameType.Item().m_VolumeBasedCalculationTechnique;
-    }
-    return true;
+    return m_Valid &&
+           TakeFrameTypeValue(AsXRay3D(), &XRay3DFrameTypeDataType::m_VolumeBasedCalculationTechnique, value);
 }
 
 bool VolumeDataSetHelper::SetRepresentativeFrameNumber(const unsigned int& frameNumber) {
