@@ -31,6 +31,22 @@ XRay3DReconstructionDataType& FirstReconstruction(XRay3DCraniofacialImageDataRow
     return row.m_XRay3DReconstructionSequence[0];
 }
 
+// One attribute of one of the volume's rows; a null row (the helper not valid) answers false.
+template <typename RowT, typename T> bool PutField(RowT* row, T RowT::*field, const T& value) {
+    if (row == nullptr) {
+        return false;
+    }
+    row->*field = value;
+    return true;
+}
+template <typename RowT, typename T> bool TakeField(const RowT* row, T RowT::*field, T& value) {
+    if (row == nullptr) {
+        return false;
+    }
+    value = row->*field;
+    return true;
+}
+
 template <typename RowT, typename BaseT> bool AssignAs(BaseT& target, const BaseT& source) {
     auto* to = dynamic_cast<RowT*>(&target);
     const auto* from = dynamic_cast<const RowT*>(&source);
@@ -180,11 +196,7 @@ bool VolumeDataSetHelper::SetSeriesInfo(const WStringDataType& description, cons
 }
 
 bool VolumeDataSetHelper::SetSeriesDescription(const WStringDataType& description) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Series->m_SeriesDescription = description;
-    return true;
+    return PutField(m_Series, &SeriesDataRow::m_SeriesDescription, description);
 }
 
 bool VolumeDataSetHelper::SetFrameOfReferenceUid(const UIDDataType& uid) {
@@ -209,19 +221,11 @@ bool VolumeDataSetHelper::GetFrameOfReferenceUid(UIDDataType& uid) const {
 }
 
 bool VolumeDataSetHelper::SetBodyPartExamined(const CodedStringDataType<BodyPart::Enum>& part) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Series->m_BodyPartExamined = part;
-    return true;
+    return PutField(m_Series, &SeriesDataRow::m_BodyPartExamined, part);
 }
 
 bool VolumeDataSetHelper::GetBodyPartExamined(CodedStringDataType<BodyPart::Enum>& part) const {
-    if (!m_Valid) {
-        return false;
-    }
-    part = m_Series->m_BodyPartExamined;
-    return true;
+    return TakeField<SeriesDataRow>(m_Series, &SeriesDataRow::m_BodyPartExamined, part);
 }
 
 bool VolumeDataSetHelper::SetInstitution(const WStringDataType& name, const WStringDataType& department,
@@ -319,51 +323,27 @@ unsigned int VolumeDataSetHelper::GetNumberOfFrames() const {
 }
 
 bool VolumeDataSetHelper::SetQualityControlImage(const BooleanDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Image->m_QualityControlImage = value;
-    return true;
+    return PutField(m_Image, &ImageDataRow::m_QualityControlImage, value);
 }
 
 bool VolumeDataSetHelper::GetQualityControlImage(BooleanDataType& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    value = m_Image->m_QualityControlImage;
-    return true;
+    return TakeField<ImageDataRow>(m_Image, &ImageDataRow::m_QualityControlImage, value);
 }
 
 bool VolumeDataSetHelper::SetBurnedInAnnotation(const BooleanDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Image->m_BurnedInAnnotation = value;
-    return true;
+    return PutField(m_Image, &ImageDataRow::m_BurnedInAnnotation, value);
 }
 
 bool VolumeDataSetHelper::GetBurnedInAnnotation(BooleanDataType& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    value = m_Image->m_BurnedInAnnotation;
-    return true;
+    return TakeField<ImageDataRow>(m_Image, &ImageDataRow::m_BurnedInAnnotation, value);
 }
 
 bool VolumeDataSetHelper::SetPatientOrientation(const PatientOrientationDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Image->m_PatientOrientation = value;
-    return true;
+    return PutField(m_Image, &ImageDataRow::m_PatientOrientation, value);
 }
 
 bool VolumeDataSetHelper::GetPatientOrientation(PatientOrientationDataType& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    value = m_Image->m_PatientOrientation;
-    return true;
+    return TakeField<ImageDataRow>(m_Image, &ImageDataRow::m_PatientOrientation, value);
 }
 
 bool VolumeDataSetHelper::GetRescale(double& slope, double& intercept) const {
