@@ -10,6 +10,7 @@
 #include "DataSources/PersistenceLog.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
+#include "Security/Data.h"
 
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
@@ -17,7 +18,6 @@
 #include <unistd.h>
 
 #include <map>
-#include <zlib.h>
 
 namespace IOWrapper {
 using namespace FsFiles;
@@ -446,11 +446,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
                         Analyse3DReader otherHeader;
                         if (!otherHeader.LoadText(other) || otherHeader.GetUid() != id)
                             continue;
-                        const auto crc = [](const std::string& bytes) {
-                            return ::crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()),
-                                           static_cast<uInt>(bytes.size()));
-                        };
-                        if (crc(text) == crc(other))
+                        if (Security::Data(text).Checksum() == Security::Data(other).Checksum())
                             present = candidate;
                         else
                             DeleteAnalysis3D(candidate);

@@ -40,8 +40,11 @@ public:
 
 class WithExtension {
 public:
-    WithExtension() { IOWrapper::DicomReader::SetExtension(std::make_unique<FixedExtension>()); }
-    ~WithExtension() { IOWrapper::DicomReader::SetExtension(nullptr); }
+    WithExtension() : m_Previous(IOWrapper::DicomReader::SetExtension(std::make_unique<FixedExtension>())) {}
+    ~WithExtension() { IOWrapper::DicomReader::SetExtension(std::move(m_Previous)); }
+
+private:
+    std::unique_ptr<IOWrapper::DicomReader::Extension> m_Previous;
 };
 
 std::string Text(wxMemoryOutputStream& stream) {

@@ -42,4 +42,23 @@ bool MakeDicom(const std::string& path, const char* sopClass, const std::string&
     return made;
 }
 
+std::string CustomDataDump(const std::vector<std::pair<std::string, std::string>>& items) {
+    static const char* const hex = "0123456789abcdef";
+    std::string lines = "(0009,0011) LO [VANTEL]\n(0009,11a0) SQ (Sequence with undefined length)\n";
+    for (const auto& [key, value] : items) {
+        std::string bytes;
+        for (const unsigned char c : value) {
+            bytes += bytes.empty() ? "" : "\\";
+            bytes += hex[c >> 4];
+            bytes += hex[c & 15];
+        }
+        lines += "(fffe,e000) na (Item with undefined length)\n(0009,0011) LO [VANTEL]\n(0009,11a1) LO [" + key +
+                 "]\n(0009,11a2) UL " + std::to_string(value.size()) + "\n(0009,11a3) OB " + bytes +
+                 "\n(fffe,e00d) na (ItemDelimitationItem)\n";
+    }
+    return lines + "(fffe,e0dd) na (SequenceDelimitationItem)\n";
+}
+
+std::string CustomDataDump(const std::string& key, const std::string& value) { return CustomDataDump({{key, value}}); }
+
 } // namespace DataSourceTest

@@ -3,6 +3,7 @@
 #include "FileUtils/ILogger.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -62,5 +63,9 @@ wxString Wx(const std::string& text);
 bool MakeDicom(const std::string& path, const char* sopClass, const std::string& instanceUid,
                const std::string& seriesUid, const std::string& patientId = "P1",
                const std::string& moreLines = std::string());
+
+// Dump lines of the suite's private custom-data sequence, one item per key with its text as value bytes.
+std::string CustomDataDump(const std::vector<std::pair<std::string, std::string>>& items);
+std::string CustomDataDump(const std::string& key, const std::string& value);
 
 } // namespace DataSourceTest

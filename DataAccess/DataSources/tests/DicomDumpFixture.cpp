@@ -17,25 +17,6 @@ bool WriteDicomFromDump(const std::string& path, const std::string& dump) {
     return ran && !OrvaneTest::ReadFile(path).empty();
 }
 
-std::string CustomDataDump(const std::vector<std::pair<std::string, std::string>>& items) {
-    static const char* const kHex = "0123456789abcdef";
-    std::string dump = "(0009,0011) LO [VANTEL]\n(0009,11a0) SQ (Sequence with undefined length)\n";
-    for (const auto& [key, value] : items) {
-        std::string bytes;
-        for (const unsigned char c : value) {
-            bytes += bytes.empty() ? "" : "\\";
-            bytes += kHex[c >> 4];
-            bytes += kHex[c & 15];
-        }
-        dump += "(fffe,e000) na (Item with undefined length)\n(0009,0011) LO [VANTEL]\n(0009,11a1) LO [" + key +
-                "]\n(0009,11a2) UL " + std::to_string(value.size()) + "\n(0009,11a3) OB " + bytes +
-                "\n(fffe,e00d) na (ItemDelimitationItem)\n";
-    }
-    return dump + "(fffe,e0dd) na (SequenceDelimitationItem)\n";
-}
-
-std::string CustomDataDump(const std::string& key, const std::string& value) { return CustomDataDump({{key, value}}); }
-
 bool WriteMeshFile(const std::string& path, const std::string& description,
                    const std::vector<std::pair<std::string, std::string>>& payloads,
                    const std::string& anatomicRegionCode) {

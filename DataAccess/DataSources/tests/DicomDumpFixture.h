@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSourceTestSupport.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,10 +11,6 @@ namespace DataSourceTest {
 // Writes a DICOM file (explicit VR little endian) from dcmdump-style lines through dump2dcm; false
 // when the tool fails. Callers skip when dump2dcm is missing.
 bool WriteDicomFromDump(const std::string& path, const std::string& dump);
-
-// The private custom-data sequence of the suite holding one item per key, with its bytes.
-std::string CustomDataDump(const std::vector<std::pair<std::string, std::string>>& items);
-std::string CustomDataDump(const std::string& key, const std::string& value);
 
 // The lines of a file's header: SOP class and instance, modality, manufacturer and model (none when
 // empty), patient, study and series identifiers.

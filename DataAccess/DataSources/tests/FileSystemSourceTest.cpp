@@ -1,4 +1,4 @@
-#include "DataSourceTestSupport.h"
+#include "FileSystemSourceFixture.h"
 #include "DataSources/DataCrossSectionSC.h"
 #include "DataSources/DataCrossSectionXray3D.h"
 #include "DataSources/DicomReader.h"
@@ -21,37 +21,7 @@ using IOWrapper::IOFSWrapper;
 
 namespace {
 
-const char* const CtClass = "1.2.840.10008.5.1.4.1.1.2";
-const char* const ScClass = "1.2.840.10008.5.1.4.1.1.7";
-const char* const RawClass = "1.2.840.10008.5.1.4.1.1.66";
-
-class FileSystemSource : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!OrvaneTest::HaveTool("dump2dcm"))
-            GTEST_SKIP() << "dump2dcm is missing: no DICOM fixtures";
-        volumeFolder = root.File("Patient/Volume");
-        FileUtilsUTF8::CreateFolders(volumeFolder);
-        ASSERT_TRUE(MakeDicom(volumeFolder + "/a.dcm", CtClass, "1.2.3.4.1", "9.8.7"));
-        ASSERT_TRUE(MakeDicom(volumeFolder + "/b.DCM", CtClass, "1.2.3.4.2", "9.8.7"));
-        OrvaneTest::WriteFile(volumeFolder + "/c.txt", "text");
-    }
-    wxFileName Volume(const char* name = "a.dcm") { return wxFileName(Wx(volumeFolder + "/" + name)); }
-    std::string Image(const std::string& name, const std::string& uid, const std::string& series) {
-        const std::string path = root.File(name);
-        EXPECT_TRUE(MakeDicom(path, ScClass, uid, series));
-        return path;
-    }
-    bool NewAnalysis(IOFSWrapper& source, wxString& uid, const std::string& text = "<vantel><VeloContext Uid=\"c\"/>"
-                                                                                    "</vantel>") {
-        wxMemoryInputStream content(text.data(), text.size());
-        return source.CreateAnalysis3D(content, IOWrapper::ObjectDescription(), uid);
-    }
-
-    OrvaneTest::ScopedTempDir root;
-    DataSourceTest::LogCapture capture;
-    std::string volumeFolder;
-};
+using namespace FileSystemTest;
 
 TEST_F(FileSystemSource, HeaderReaderTellsVolumesMeshesAndOtherImagesApart) {
     ASSERT_TRUE(MakeDicom(root.File("mesh.dcm"), RawClass, "5.5", "6.6"));
