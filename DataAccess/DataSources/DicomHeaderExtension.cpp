@@ -7,6 +7,9 @@
 #include "Mesh/MeshAcquisitionInformation.h"
 #include "Mesh/MeshDataSetHelper.h"
 #include "Mesh/ScanEnumerations.h"
+#include "Volume/SimpleVolumeDataSetHelper.h"
+
+#include <algorithm>
 
 namespace IOWrapper {
 namespace {
@@ -47,8 +50,26 @@ bool DicomHeaderExtension::ReadScanDescription(const std::string& path, DicomRea
     return true;
 }
 
-bool DicomHeaderExtension::ReadVolumeAcquisition(const std::string&, int32_t, DicomReader::Acquisition&) {
-    return false;
+bool DicomHeaderExtension::ReadVolumeAcquisition(const std::string& path, const std::string& sopClassUid,
+                                                 int32_t frameCount, DicomReader::Acquisition& values) {
+    DataAdapterModule::SimpleVolumeDataSetHelper volume(false, SOPClass::FromCode(sopClassUid));
+    // A count not given (0) is the one image of the file: scaled by 0, a CT slice that carries the dose of
+    // the whole acquisition would report none.
+    if (!volume.ReadHeader(path, std::max<int32_t>(frameCount, 1)))
+        return false;
+    DateTimeDataType acquired;
+    NumberDataType<double> kvp, tubeCurrent, areaDoseProduct;
+    NumberDataType<int> exposureTime;
+    volume.GetAcquisitionDateTime(acquired);
+    volume.GetAcquisitionParameters(kvp, exposureTime, tubeCurrent);
+    volume.GetAreaDoseProduct(areaDoseProduct);
+    values.dateTime = acquired.IsNull() ? std::string() : acquired.ToString();
+    values.kvp = ValueOr0(kvp);
+    values.exposureTime = ValueOr0(exposureTime);
+    // The helper answers microamperes.
+    values.tubeCurrent = ValueOr0(tubeCurrent) / 1000.0;
+    values.areaDoseProduct = ValueOr0(areaDoseProduct);
+    return true;
 }
 
 DicomReader::Extension::MeshResult DicomHeaderExtension::ReadMeshAcquisition(const std::string& path,

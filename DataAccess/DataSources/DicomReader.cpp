@@ -105,7 +105,7 @@ bool DicomReader::Load(const std::string& path, int32_t frameCount) {
     }
     Acquisition values;
     if (IsVolume()) {
-        if (extension->ReadVolumeAcquisition(path, frameCount, values)) {
+        if (extension->ReadVolumeAcquisition(path, m_SopClassUid, frameCount, values)) {
             m_AcquisitionDateTime = values.dateTime;
             m_Kvp = values.kvp;
             m_ExposureTime = values.exposureTime;

@@ -32,8 +32,10 @@ public:
         virtual ~Extension() = default;
         // The instance's scan description; false when it carries none.
         virtual bool ReadScanDescription(const std::string& path, ScanDescription& description) = 0;
-        // A volume file's header records scaled to frameCount frames; false when they cannot be read.
-        virtual bool ReadVolumeAcquisition(const std::string& path, int32_t frameCount, Acquisition& values) = 0;
+        // A volume file's header records read as rows of the SOP class the header declared, with the area
+        // dose product of frameCount frames; false when they cannot be read.
+        virtual bool ReadVolumeAcquisition(const std::string& path, const std::string& sopClassUid,
+                                           int32_t frameCount, Acquisition& values) = 0;
         enum MeshResult { MeshNotOpened, MeshWithoutAcquisition, MeshRead };
         // A mesh file's acquisition record (area dose product 0).
         virtual MeshResult ReadMeshAcquisition(const std::string& path, Acquisition& values) = 0;

@@ -25,7 +25,8 @@ public:
         description.functionalMode = "Guide";
         return true;
     }
-    bool ReadVolumeAcquisition(const std::string&, int32_t frameCount, IOWrapper::DicomReader::Acquisition& values) override {
+    bool ReadVolumeAcquisition(const std::string&, const std::string&, int32_t frameCount,
+                               IOWrapper::DicomReader::Acquisition& values) override {
         values.dateTime = "20240111093000";
         values.kvp = 90;
         values.tubeCurrent = 6.4;
