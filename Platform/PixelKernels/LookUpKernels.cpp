@@ -1,4 +1,5 @@
 #include "PixelKernels/LookUpKernels.h"
+#include "PixelKernels/RunLookUp.h"
 #include "PixelKernels/VectorAssembly.h"
 
 #include <algorithm>
@@ -177,6 +178,8 @@ void LookUpRow(const TS* s, TD* d, const TD* t, uint32_t last, const FlatEnds& e
     LookUpClamped(s + x, d + x, t, last, width - x);
 }
 
+constexpr uint64_t RunSearchSamples = 4096;
+
 } // namespace
 
 template <class TS, class TD>
@@ -185,6 +188,13 @@ void LookUp(const TS* src, TD* dst, const TD* table, uint32_t entries, int32_t w
     if (width <= 0 || height <= 0)
         return;
     const uint64_t samples = uint64_t(width) * uint64_t(height);
+    // Windowing to a display: the search among the runs of the table outruns a load per sample where
+    // the processor has it; the runs are found anew on each call, which pays from a few thousand samples.
+    if constexpr (std::is_same_v<TS, uint16_t> && std::is_same_v<TD, uint8_t>) {
+        if (samples >= RunSearchSamples && samples * 16 >= std::min<uint64_t>(entries, 65536) &&
+            LookUpByRuns(src, dst, table, entries, width, height, srcPitch, dstPitch))
+            return;
+    }
     const FlatEnds ends = FindFlatEnds(table, entries, samples);
     // A table shorter than the sample range is extended with copies of its last entry, so that no
     // sample needs its own check; it pays where the plane has more samples than the extended table.
