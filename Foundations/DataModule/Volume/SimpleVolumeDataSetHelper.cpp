@@ -1,0 +1,7 @@
+#include "Volume/SimpleVolumeDataSetHelper.h"
+
+namespace Orvane::DataModule::DataAdapterModule {
+
+SimpleVolumeDataSetHelper::~SimpleVolumeDataSetHelper() = default;
+
+} // namespace Orvane::DataModule::DataAdapterModule

@@ -1,0 +1,326 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DataSet/DataCollection.h"
+#include "DataSet/PatientDataSet.h"
+#include "DataSet/SoftwareVersionEntry.h"
+#include "DataTypes/AlgorithmType.h"
+#include "DataTypes/AnatomicElementDataType.h"
+#include "DataTypes/BodyPart.h"
+#include "DataTypes/BooleanDataType.h"
+#include "DataTypes/CodedNumberDataType.h"
+#include "DataTypes/CodedStringDataType.h"
+#include "DataTypes/ContentQualification.h"
+#include "DataTypes/CoreMultiDataType.h"
+#include "DataTypes/DateTime.h"
+#include "DataTypes/DateTimeDataType.h"
+#include "DataTypes/DetectorType.h"
+#include "DataTypes/EquipmentCoordinateSystemIdentification.h"
+#include "DataTypes/Laterality.h"
+#include "DataTypes/ModalityLUTDataType.h"
+#include "DataTypes/MultiCharSetDataType.h"
+#include "DataTypes/NumberDataType.h"
+#include "DataTypes/PatientOrientationDataType.h"
+#include "DataTypes/PersonNameDataType.h"
+#include "DataTypes/PixelPresentation.h"
+#include "DataTypes/PixelRepresentation.h"
+#include "DataTypes/SOPClass.h"
+#include "DataTypes/Sex.h"
+#include "DataTypes/ToothNumber.h"
+#include "DataTypes/TransferSyntax.h"
+#include "DataTypes/UIDDataType.h"
+#include "DataTypes/VOILUTDataType.h"
+#include "DataTypes/ValueListTypes.h"
+#include "DataTypes/VolumeBasedCalculationTechnique.h"
+#include "DataTypes/VolumetricProperties.h"
+#include "DataTypes/WStringDataType.h"
+
+namespace Orvane::DataModule {
+class CtImageDataRow;
+class EquipmentDataRow;
+class ImageDataRow;
+class InstanceDataRow;
+class PatientDataRow;
+class SeriesDataRow;
+class StudyDataRow;
+class XRay3DCraniofacialImageDataRow;
+} // namespace Orvane::DataModule
+
+namespace Orvane::DataModule::DataAdapterModule {
+
+class DataAdapter;
+
+// The patient data set of one volume image, in either of the suite's two volume formats: a CT volume
+// (one CT image row standing for the whole volume, stored as one file per slice) or an X-ray 3D
+// craniofacial volume (one multi-frame image). The helper builds such a data set for a new volume,
+// fills it from files while handing the geometry and every frame to a subclass through its hooks,
+// reads and writes the volume's attributes wherever each row kind keeps them, and saves the volume
+// as DICOM files.
+//
+// Reading and saving go through the adapter factory: the own DICOM file adapter (and, for a saved
+// folder's DICOMDIR, the own DICOMDIR adapter) must be registered before.
+class VolumeDataSetHelper {
+public:
+    using FileList = std::vector<std::string>;
+    // The fraction of a save done; answering true asks the save to stop.
+    using ProgressFunction = bool (*)(double fraction);
+    using PositionList = ImagePositionDataType;
+    using OrientationList = ImageOrientationDataType;
+    using SpacingList = CoreMultiDataType<NumberDataType<double>, unsigned int>;
+    using PrimaryStructures = CoreMultiDataType<AnatomicElementDataType<ToothCodeSequenceTable>, unsigned int>;
+    using RegionModifier = CodeSequenceEnumeratedDataType<AnatomicModifier>;
+
+    // Filter flags of FilterFiles and ReadSeries, and read flag of ReadMultiFrame.
+    static constexpr int32_t RegularSpacing = 1;
+    static constexpr int32_t IsotropicVoxels = 2;
+
+    // Status codes of the file filtering.
+    enum Status : int32_t {
+        StatusOk = 0,
+        StatusNoFile = -1,
+        StatusUnreadable = -2,
+        StatusIrregularSpacing = -3,
+        StatusCancelled = -4,
+        StatusNotCt = -5,
+        StatusNotIsotropic = -6,
+        StatusUnsupportedClass = -7,
+    };
+
+    // build true: the five rows of a new volume of the SOP class, with the suite's attributes.
+    // build false: no rows until a read fills them.
+    VolumeDataSetHelper(bool build, const SOPClass::Enum& sopClass);
+    // A new volume of the SOP class that takes the other helper's patient, study, series and
+    // equipment and its image geometry, anatomy, acquisition and look-up tables.
+    VolumeDataSetHelper(const VolumeDataSetHelper& other, const SOPClass::Enum& sopClass);
+    VolumeDataSetHelper& operator=(const VolumeDataSetHelper&) = delete;
+    virtual ~VolumeDataSetHelper();
+
+    // ---- Hooks ----
+    virtual bool CreateVolume(int32_t columns, int32_t rows, int32_t frames, int32_t bitsStored,
+                              const CodedNumberDataType<PixelRepresentation::Enum>& representation);
+    virtual bool SetFrame(unsigned int frameIndex, const void* pixels, int32_t byteCount);
+    virtual bool OnFilterProgress(int32_t done, int32_t total);
+    virtual void OnLoadCompleted();
+    virtual void OnLoadFailed(const int32_t& status);
+    virtual void OnSaveCancelled(const FileList& written);
+    virtual void OnLoadAborted();
+    virtual bool ReportSaveProgress(double fraction);
+    virtual bool FilterFiles(const FileList& files, FileList& sorted, int32_t flags);
+    virtual bool InitImageRow(ImageDataRow* row);
+    virtual bool InitEquipmentRow(EquipmentDataRow* row);
+    virtual bool InitSeriesRow(SeriesDataRow* row);
+    virtual bool InitStudyRow(StudyDataRow* row);
+    virtual bool InitPatientRow(PatientDataRow* row);
+    virtual bool PrepareImageForSave(ImageDataRow* row);
+    virtual bool AttachFrame(ImageDataRow*& row, const unsigned int& frameIndex);
+
+    // ---- Rows ----
+    bool IsValid() const { return m_Valid; }
+    bool IsBuildMode() const { return m_Build; }
+    SOPClass::Enum GetSOPClass() const { return m_SOPClass; }
+    bool GetPatientDataSet(PatientDataSet*& dataSet);
+    bool GetPatientRow(PatientDataRow*& row);
+    bool GetStudyRow(StudyDataRow*& row);
+    bool GetSeriesRow(SeriesDataRow*& row);
+    bool GetEquipmentRow(EquipmentDataRow*& row);
+    // Frame index -1 only: the row of the whole volume.
+    bool GetImageRow(ImageDataRow*& row, int32_t frameIndex);
+    bool SetPatientRow(const PatientDataRow& source);
+    bool SetStudyRow(const StudyDataRow& source);
+    bool SetSeriesRow(const SeriesDataRow& source);
+    bool SetEquipmentRow(const EquipmentDataRow& source);
+
+    // ---- Patient, study, series and equipment ----
+    bool SetPatientInfo(const WStringDataType& id, const PersonNameDataType& name, const DateTimeDataType& birthDate,
+                        const CodedStringDataType<Sex::Enum>& sex);
+    bool SetStudyInfo(const WStringDataType& id, const WStringDataType& description,
+                      const WStringDataType& accessionNumber, const UIDDataType& uid);
+    bool SetSeriesInfo(const UIDDataType& uid, const DateTimeDataType& date, const NumberDataType<int>& number);
+    bool SetSeriesInfo(const WStringDataType& description, const NumberDataType<int>& number,
+                       const UIDDataType& frameOfReference);
+    bool SetSeriesDescription(const WStringDataType& description);
+    bool SetFrameOfReferenceUid(const UIDDataType& uid);
+    bool GetFrameOfReferenceUid(UIDDataType& uid) const;
+    bool SetBodyPartExamined(const CodedStringDataType<BodyPart::Enum>& part);
+    bool GetBodyPartExamined(CodedStringDataType<BodyPart::Enum>& part) const;
+    bool SetInstitution(const WStringDataType& name, const WStringDataType& department, const WStringDataType& station);
+    bool SetDeviceInfo(const WStringDataType& model, const WStringDataType& serialNumber);
+    bool SetSoftwareVersions(const CoreMultiDataType<WStringDataType, unsigned int>& versions);
+    bool GetSoftwareVersions(CoreMultiDataType<WStringDataType, unsigned int>& versions) const;
+    bool AddSoftwareVersion(const std::string& text);
+    bool AddSoftwareVersion(const std::string& name, const std::string& version, const std::string& description);
+    bool GetSoftwareVersionTable(SoftwareVersionTable& table) const;
+
+    // ---- Image attributes every image row keeps alike ----
+    bool GetDimensions(int& rows, int& columns) const;
+    unsigned int GetNumberOfFrames() const;
+    // The volume's slices, kept by the caller while the helper uses them; bits stored 12 to 16.
+    bool SetVolumeData(const std::vector<void*>& frames, const int& rows, const int& columns, const int& bitsStored,
+                       const bool& isSigned);
+    bool SetQualityControlImage(const BooleanDataType& value);
+    bool GetQualityControlImage(BooleanDataType& value) const;
+    bool SetBurnedInAnnotation(const BooleanDataType& value);
+    bool GetBurnedInAnnotation(BooleanDataType& value) const;
+    bool SetPatientOrientation(const PatientOrientationDataType& value);
+    bool GetPatientOrientation(PatientOrientationDataType& value) const;
+    // Slope 1 and intercept 0 when there is no rescale, valid or not.
+    bool GetRescale(double& slope, double& intercept) const;
+
+    // ---- Image attributes that each row kind keeps in its own place ----
+    bool SetPixelRepresentation(const CodedNumberDataType<PixelRepresentation::Enum>& value);
+    bool GetPixelRepresentation(CodedNumberDataType<PixelRepresentation::Enum>& value) const;
+    bool SetSpecificCharacterSet(const MultiCharSetDataType& value);
+    bool GetSpecificCharacterSet(MultiCharSetDataType& value) const;
+    bool SetImageOrientation(const OrientationList& value);
+    bool GetImageOrientation(OrientationList& value) const;
+    bool SetImagePosition(const PositionList& value);
+    bool GetImagePosition(PositionList& value) const;
+    bool SetOrientation(const OrientationList& image, const PatientOrientationDataType& patient);
+    bool GetOrientation(OrientationList& image, PatientOrientationDataType& patient) const;
+    bool SetFramePosition(const PositionList& position, unsigned int frameIndex);
+    // Column spacing, row spacing, slice thickness.
+    bool SetVoxelSpacing(const SpacingList& spacing);
+    bool GetVoxelSpacing(SpacingList& spacing) const;
+    bool SetAnatomy(const AnatomicRegionDataType& region, const CodedStringDataType<Laterality::Enum>& laterality);
+    bool GetAnatomy(AnatomicRegionDataType& region, CodedStringDataType<Laterality::Enum>& laterality) const;
+    bool SetAnatomy(const AnatomicRegionDataType& region, const PrimaryStructures& structures,
+                    const CodedStringDataType<Laterality::Enum>& laterality);
+    bool GetAnatomy(AnatomicRegionDataType& region, PrimaryStructures& structures,
+                    CodedStringDataType<Laterality::Enum>& laterality) const;
+    bool SetAnatomicRegionModifier(const RegionModifier& modifier);
+    bool GetAnatomicRegionModifier(RegionModifier& modifier) const;
+    bool SetImageComments(const WStringDataType& comments, int32_t frameIndex);
+    bool GetImageComments(WStringDataType& comments, int32_t frameIndex) const;
+    bool SetAcquisitionDateTime(const DateTimeDataType& value);
+    bool GetAcquisitionDateTime(DateTimeDataType& value) const;
+    bool SetAcquisitionNumber(const NumberDataType<int>& value);
+    bool GetAcquisitionNumber(NumberDataType<int>& value) const;
+    bool SetAcquisitionProgramNumber(const NumberDataType<int>& value);
+    bool GetAcquisitionProgramNumber(NumberDataType<int>& value) const;
+    bool SetAcquisitionProgram(const NumberDataType<int>& number, const UIDDataType& uid);
+    bool GetAcquisitionProgram(NumberDataType<int>& number, UIDDataType& uid) const;
+    // Tube current in microamperes; an area dose product that is 0 (not null) leaves the stored one.
+    bool SetAcquisitionParameters(const NumberDataType<double>& kvp, const NumberDataType<int>& exposureTime,
+                                  const NumberDataType<double>& tubeCurrent,
+                                  const NumberDataType<double>& areaDoseProduct);
+    bool GetAcquisitionParameters(NumberDataType<double>& kvp, NumberDataType<int>& exposureTime,
+                                  NumberDataType<double>& tubeCurrent) const;
+    bool GetAcquisitionParameters(NumberDataType<double>& kvp, NumberDataType<int>& exposureTime,
+                                  NumberDataType<double>& tubeCurrent, NumberDataType<double>& areaDoseProduct) const;
+    bool SetDetector(const CodedStringDataType<DetectorType::Enum>& type, const WStringDataType& id,
+                     const WStringDataType& manufacturer, const WStringDataType& model,
+                     const DateTimeDataType& calibration);
+    bool GetDetector(CodedStringDataType<DetectorType::Enum>& type, WStringDataType& id, WStringDataType& manufacturer,
+                     WStringDataType& model, DateTimeDataType& calibration) const;
+    bool SetReconstructionApplication(const WStringDataType& name, const WStringDataType& version,
+                                      const WStringDataType& manufacturer);
+    bool GetReconstructionApplication(WStringDataType& name, WStringDataType& version,
+                                      WStringDataType& manufacturer) const;
+    bool SetReconstructionAlgorithm(const CodedStringDataType<AlgorithmType::Enum>& type,
+                                    const WStringDataType& description,
+                                    const CoreMultiDataType<NumberDataType<int>, unsigned int>& acquisitionIndex);
+    bool GetReconstructionAlgorithm(CodedStringDataType<AlgorithmType::Enum>& type, WStringDataType& description,
+                                    CoreMultiDataType<NumberDataType<int>, unsigned int>& acquisitionIndex) const;
+    bool SetContentQualification(const CodedStringDataType<ContentQualification::Enum>& value);
+    bool GetContentQualification(CodedStringDataType<ContentQualification::Enum>& value) const;
+    bool SetPixelPresentation(const CodedStringDataType<PixelPresentation::Enum>& value);
+    bool GetPixelPresentation(CodedStringDataType<PixelPresentation::Enum>& value) const;
+    bool SetVolumetricProperties(const CodedStringDataType<VolumetricProperties::Enum>& value);
+    bool GetVolumetricProperties(CodedStringDataType<VolumetricProperties::Enum>& value) const;
+    bool SetVolumeBasedCalculationTechnique(const CodedStringDataType<VolumeBasedCalculationTechnique::Enum>& value);
+    bool GetVolumeBasedCalculationTechnique(CodedStringDataType<VolumeBasedCalculationTechnique::Enum>& value) const;
+    bool SetRepresentativeFrameNumber(const unsigned int& frameNumber);
+    bool SetImageToEquipmentMappingMatrix(const MappingMatrixDataType& matrix);
+    bool SetImageToEquipmentMappingMatrix(
+        const MappingMatrixDataType& matrix,
+        const CodedStringDataType<EquipmentCoordinateSystemIdentification::Enum>& identification);
+    // The matrix of an image of the suite's own making comes back with its translation in the last
+    // column (the file holds it in the last row).
+    bool GetImageToEquipmentMappingMatrix(MappingMatrixDataType& matrix) const;
+    bool GetImageToEquipmentMappingMatrix(
+        MappingMatrixDataType& matrix,
+        CodedStringDataType<EquipmentCoordinateSystemIdentification::Enum>& identification) const;
+    bool SetModalityLut(const ModalityLUTDataType& value);
+    bool GetModalityLut(ModalityLUTDataType& value) const;
+    bool SetVoiLut(const VOILUTDataType& value);
+    bool GetVoiLut(VOILUTDataType& value) const;
+    // The first window; without one, the middle of the bits stored's range over all of it.
+    bool GetWindow(double& center, double& width) const;
+
+    // ---- Other state ----
+    bool GetAreaDoseProduct(NumberDataType<double>& value) const;
+    void SetProgressCallback(ProgressFunction function) { m_Progress = function; }
+    int32_t GetStatus() const { return m_Status; }
+
+    // ---- Writing ----
+    // The row of one slice of a CT volume, under the volume's series, with its own UID, number,
+    // position and frame.
+    bool CreateFrameRow(ImageDataRow*& row, const unsigned int& frameIndex);
+    // A CT volume: base path + slice number from 1 + suffix per slice; an X-ray 3D volume: base
+    // path + suffix. Null transfer syntax: explicit VR little endian. With makeDicomDir the folder
+    // of the base path gets its DICOMDIR.
+    bool Save(const std::string& basePath, const std::string& suffix, const TransferSyntax::Enum* transferSyntax,
+              const bool* makeDicomDir);
+    bool SaveJpegLossless(const std::string& basePath, const std::string& suffix, const bool* makeDicomDir);
+    bool SaveJpeg2000(const std::string& basePath, const std::string& suffix, const bool* makeDicomDir);
+
+    // ---- Reading ----
+    bool ReadSeries(const FileList& files, int32_t flags);
+    bool ReadMultiFrame(const std::string& path, int32_t flags);
+    bool ReadHeader(const std::string& path, int32_t frameCount);
+    bool ReadSeriesHeader(const FileList& files, const bool& validate);
+    bool UpdateAreaDoseProduct(int32_t frameCount);
+
+    // ---- Static operations on DICOM files ----
+    static bool ComputeAreaDoseProduct(const ImageDataRow* row, const NumberDataType<unsigned int>& frameCount,
+                                       NumberDataType<double>& value);
+    static bool ComputeAreaDoseProduct(const ImageDataRow* row, NumberDataType<double>& value);
+    // The files of the folder whose names end in ".dcm" (letter case as written), in the order the
+    // folder lists them, each as the folder joined with its name.
+    static bool ListDicomFiles(const std::string& folder, FileList& files);
+    static unsigned int ReadNumberOfFrames(const std::string& path);
+    static bool ReadSeriesInstanceUid(const std::string& path, UIDDataType& uid);
+    static bool IsSupportedSopClass(const SOPClass::Enum& sopClass);
+    static bool IsIsotropic(double xSpacing, double ySpacing, double thickness, double tolerance);
+    // Whether a UID was made under the system's organisation root (the root followed by ".").
+    static bool IsOwnUid(const UIDDataType& uid);
+
+protected:
+    CtImageDataRow* AsCt() const;
+    XRay3DCraniofacialImageDataRow* AsXRay3D() const;
+
+private:
+    void Init(bool build, const SOPClass::Enum& sopClass);
+    void Invalidate();
+    bool BuildRows();
+    void CopyFrom(VolumeDataSetHelper& other);
+    // Header read of one file into the helper's own rows; the adapter stays for the caller.
+    bool ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
+                        DataCollection<InstanceDataRow*>& instances);
+    bool FailRead(std::unique_ptr<DataAdapter>& adapter, bool aborted);
+    bool SaveFailed();
+    void AdjustMatrix(MappingMatrixDataType& matrix) const;
+
+    bool m_Valid = false;
+    PatientDataSet m_DataSet;
+    PatientDataRow* m_Patient = nullptr;
+    StudyDataRow* m_Study = nullptr;
+    SeriesDataRow* m_Series = nullptr;
+    EquipmentDataRow* m_Equipment = nullptr;
+    ImageDataRow* m_Image = nullptr;
+    date_time m_CreationTime;
+    bool m_Build = false;
+    SOPClass::Enum m_SOPClass = SOPClass::Unknown;
+    std::vector<void*> m_FrameBuffers;
+    NumberDataType<double> m_AreaDoseProduct;
+    ProgressFunction m_Progress = nullptr;
+    int32_t m_Status = StatusOk;
+    std::map<unsigned int, PositionList> m_FramePositions;
+};
+
+} // namespace Orvane::DataModule::DataAdapterModule

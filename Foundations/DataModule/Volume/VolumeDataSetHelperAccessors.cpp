@@ -1,0 +1,1190 @@
+// The attribute accessors of the volume helper: each reads or writes an attribute where the row
+// kind of the volume keeps it (the CT image row itself, or the shared functional groups, first
+// acquisition and first reconstruction of the X-ray 3D image row).
+#include "Volume/VolumeDataSetHelper.h"
+
+#include <cmath>
+#include <limits>
+
+#include "DataSet/CtImageDataRow.h"
+#include "DataSet/CtSeriesDataRow.h"
+#include "DataSet/EquipmentDataRow.h"
+#include "DataSet/PatientDataRow.h"
+#include "DataSet/SeriesDataRow.h"
+#include "DataSet/StudyDataRow.h"
+#include "DataSet/XRay3DCraniofacialImageDataRow.h"
+#include "DataSet/XRay3DCraniofacialSeriesDataRow.h"
+#include "DataTypes/UIDGenerator.h"
+
+namespace Orvane::DataModule::DataAdapterModule {
+
+namespace {
+using Groups = XRay3DCraniofacialImageDataRow::FunctionalGroups;
+
+Groups& Shared(XRay3DCraniofacialImageDataRow& row) {
+    return row.m_SharedFunctionalGroupsSequence.Item();
+}
+XRay3DCraniofacialAcquisitionDataType& FirstAcquisition(XRay3DCraniofacialImageDataRow& row) {
+    return row.m_XRay3DAcquisitionSequence[0];
+}
+XRay3DReconstructionDataType& FirstReconstruction(XRay3DCraniofacialImageDataRow& row) {
+    return row.m_XRay3DReconstructionSequence[0];
+}
+
+template <typename RowT, typename BaseT> bool AssignAs(BaseT& target, const BaseT& source) {
+    auto* to = dynamic_cast<RowT*>(&target);
+    const auto* from = dynamic_cast<const RowT*>(&source);
+    if (to == nullptr || from == nullptr) {
+        return false;
+    }
+    *to = *from;
+    return true;
+}
+
+// The Frame of Reference UID of the two series kinds that have one; null for any other.
+UIDDataType* FrameOfReference(SeriesDataRow* series) {
+    if (auto* ct = dynamic_cast<CtSeriesDataRow*>(series)) {
+        return &ct->m_FrameOfReferenceUID;
+    }
+    if (auto* volume = dynamic_cast<XRay3DCraniofacialSeriesDataRow*>(series)) {
+        return &volume->m_FrameOfReferenceUID;
+    }
+    return nullptr;
+}
+} // namespace
+
+CtImageDataRow* VolumeDataSetHelper::AsCt() const {
+    return m_Image != nullptr && m_Image->GetRowType() == DataRowType::CtImage ? static_cast<CtImageDataRow*>(m_Image)
+                                                                                : nullptr;
+}
+
+XRay3DCraniofacialImageDataRow* VolumeDataSetHelper::AsXRay3D() const {
+    return m_Image != nullptr && m_Image->GetRowType() == DataRowType::XRay3DCraniofacialImage
+               ? static_cast<XRay3DCraniofacialImageDataRow*>(m_Image)
+               : nullptr;
+}
+
+// ---- Rows ----
+
+bool VolumeDataSetHelper::GetPatientDataSet(PatientDataSet*& dataSet) {
+    dataSet = m_Valid ? &m_DataSet : nullptr;
+    return m_Valid;
+}
+
+bool VolumeDataSetHelper::GetPatientRow(PatientDataRow*& row) {
+    row = m_Valid ? m_Patient : nullptr;
+    return m_Valid;
+}
+
+bool VolumeDataSetHelper::GetStudyRow(StudyDataRow*& row) {
+    row = m_Valid ? m_Study : nullptr;
+    return m_Valid;
+}
+
+bool VolumeDataSetHelper::GetSeriesRow(SeriesDataRow*& row) {
+    row = m_Valid ? m_Series : nullptr;
+    return m_Valid;
+}
+
+bool VolumeDataSetHelper::GetEquipmentRow(EquipmentDataRow*& row) {
+    row = m_Valid ? m_Equipment : nullptr;
+    return m_Valid;
+}
+
+bool VolumeDataSetHelper::GetImageRow(ImageDataRow*& row, int32_t frameIndex) {
+    row = m_Valid && frameIndex == -1 ? m_Image : nullptr;
+    return m_Valid && frameIndex == -1;
+}
+
+bool VolumeDataSetHelper::SetPatientRow(const PatientDataRow& source) {
+    if (!m_Valid) {
+        return false;
+    }
+    *m_Patient = source;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetStudyRow(const StudyDataRow& source) {
+    if (!m_Valid) {
+        return false;
+    }
+    *m_Study = source;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetSeriesRow(const SeriesDataRow& source) {
+    if (!m_Valid) {
+        return false;
+    }
+    // The assignment of the target's class, so that a series of the volume's kind keeps its frame of
+    // reference; a source of another class gives the values of the common base.
+    if (!AssignAs<CtSeriesDataRow>(*m_Series, source) && !AssignAs<XRay3DCraniofacialSeriesDataRow>(*m_Series, source)) {
+        *m_Series = source;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetEquipmentRow(const EquipmentDataRow& source) {
+    if (!m_Valid) {
+        return false;
+    }
+    *m_Equipment = source;
+    return true;
+}
+
+// ---- Patient, study, series and equipment ----
+
+bool VolumeDataSetHelper::SetPatientInfo(const WStringDataType& id, const PersonNameDataType& name,
+                                         const DateTimeDataType& birthDate, const CodedStringDataType<Sex::Enum>& sex) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Patient->m_PatientID = id;
+    m_Patient->m_PatientName = name;
+    m_Patient->m_PatientBirthDate = birthDate;
+    m_Patient->m_PatientSex = sex;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetStudyInfo(const WStringDataType& id, const WStringDataType& description,
+                                       const WStringDataType& accessionNumber, const UIDDataType& uid) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Study->m_StudyID = id;
+    m_Study->m_StudyDescription = description;
+    m_Study->m_AccessionNumber = accessionNumber;
+    m_Study->m_StudyInstanceUID = uid;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetSeriesInfo(const UIDDataType& uid, const DateTimeDataType& date,
+                                        const NumberDataType<int>& number) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Series->m_SeriesInstanceUID = uid;
+    m_Series->m_SeriesDateTime = date;
+    m_Series->m_SeriesNumber = number;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetSeriesInfo(const WStringDataType& description, const NumberDataType<int>& number,
+                                        const UIDDataType& frameOfReference) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Series->m_SeriesDescription = description;
+    m_Series->m_SeriesNumber = number;
+    return SetFrameOfReferenceUid(frameOfReference);
+}
+
+bool VolumeDataSetHelper::SetSeriesDescription(const WStringDataType& description) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Series->m_SeriesDescription = description;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetFrameOfReferenceUid(const UIDDataType& uid) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (UIDDataType* target = FrameOfReference(m_Series)) {
+        *target = uid;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetFrameOfReferenceUid(UIDDataType& uid) const {
+    if (!m_Valid) {
+        return false;
+    }
+    uid.SetNull();
+    if (const UIDDataType* source = FrameOfReference(m_Series)) {
+        uid = *source;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetBodyPartExamined(const CodedStringDataType<BodyPart::Enum>& part) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Series->m_BodyPartExamined = part;
+    return true;
+}
+
+bool VolumeDataSetHelper::GetBodyPartExamined(CodedStringDataType<BodyPart::Enum>& part) const {
+    if (!m_Valid) {
+        return false;
+    }
+    part = m_Series->m_BodyPartExamined;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetInstitution(const WStringDataType& name, const WStringDataType& department,
+                                         const WStringDataType& station) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Equipment->m_InstitutionName = name;
+    m_Equipment->m_InstitutionalDepartmentName = department;
+    m_Equipment->m_StationName = station;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetDeviceInfo(const WStringDataType& model, const WStringDataType& serialNumber) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Equipment->m_ManufacturerModelName = model;
+    m_Equipment->m_DeviceSerialNumber = serialNumber;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetSoftwareVersions(const CoreMultiDataType<WStringDataType, unsigned int>& versions) {
+    if (!m_Valid) {
+        return false;
+    }
+    static_cast<CoreMultiDataType<WStringDataType, unsigned int>&>(m_Equipment->m_SoftwareVersions) = versions;
+    return true;
+}
+
+bool VolumeDataSetHelper::GetSoftwareVersions(CoreMultiDataType<WStringDataType, unsigned int>& versions) const {
+    if (!m_Valid) {
+        return false;
+    }
+    versions = m_Equipment->m_SoftwareVersions;
+    return true;
+}
+
+namespace {
+// After the last value held, whatever gaps lie before it.
+void AppendVersion(EquipmentDataRow& equipment, const std::string& text) {
+    auto& versions = equipment.m_SoftwareVersions;
+    const unsigned int next = versions.Count() == 0 ? 0u : versions.GetValues().rbegin()->first + 1;
+    versions[next].SetValue(text);
+}
+} // namespace
+
+bool VolumeDataSetHelper::AddSoftwareVersion(const std::string& text) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (!text.empty()) {
+        AppendVersion(*m_Equipment, text + "##W32");
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::AddSoftwareVersion(const std::string& name, const std::string& version,
+                                             const std::string& description) {
+    if (m_Equipment == nullptr) {
+        return false;
+    }
+    if (!name.empty() && !version.empty() && !description.empty()) {
+        AppendVersion(*m_Equipment, name + "##" + version + "##" + description + "##W32");
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetSoftwareVersionTable(SoftwareVersionTable& table) const {
+    table.clear();
+    return m_Valid && ParseSoftwareVersions(m_Equipment, table);
+}
+
+// ---- Image attributes every image row keeps alike ----
+
+bool VolumeDataSetHelper::GetDimensions(int& rows, int& columns) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (!m_Image->IsOfCategory(DataRowCategory::Image)) {
+        rows = -1;
+        columns = -1;
+        return false;
+    }
+    rows = m_Image->m_ImagePixel.m_Rows.GetValue();
+    columns = m_Image->m_ImagePixel.m_Columns.GetValue();
+    return true;
+}
+
+unsigned int VolumeDataSetHelper::GetNumberOfFrames() const {
+    if (!m_Valid || !m_Image->IsOfCategory(DataRowCategory::Image)) {
+        return 0;
+    }
+    return static_cast<unsigned int>(m_Image->m_NumberOfFrames.GetValue());
+}
+
+bool VolumeDataSetHelper::SetQualityControlImage(const BooleanDataType& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Image->m_QualityControlImage = value;
+    return true;
+}
+
+bool VolumeDataSetHelper::GetQualityControlImage(BooleanDataType& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    value = m_Image->m_QualityControlImage;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetBurnedInAnnotation(const BooleanDataType& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Image->m_BurnedInAnnotation = value;
+    return true;
+}
+
+bool VolumeDataSetHelper::GetBurnedInAnnotation(BooleanDataType& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    value = m_Image->m_BurnedInAnnotation;
+    return true;
+}
+
+bool VolumeDataSetHelper::SetPatientOrientation(const PatientOrientationDataType& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    m_Image->m_PatientOrientation = value;
+    return true;
+}
+
+bool VolumeDataSetHelper::GetPatientOrientation(PatientOrientationDataType& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    value = m_Image->m_PatientOrientation;
+    return true;
+}
+
+bool VolumeDataSetHelper::GetRescale(double& slope, double& intercept) const {
+    ModalityLUTDataType lut;
+    GetModalityLut(lut);
+    const RescaleDataType& rescale = lut.m_Rescale;
+    slope = rescale.m_Slope.IsNull() ? 1.0 : rescale.m_Slope.GetValue();
+    intercept = rescale.m_Intercept.IsNull() ? 0.0 : rescale.m_Intercept.GetValue();
+    return true;
+}
+
+// ---- Image attributes that depend on the row kind ----
+
+bool VolumeDataSetHelper::SetPixelRepresentation(const CodedNumberDataType<PixelRepresentation::Enum>& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr || AsXRay3D() != nullptr) {
+        m_Image->m_ImagePixel.m_PixelRepresentation = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetPixelRepresentation(CodedNumberDataType<PixelRepresentation::Enum>& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr || AsXRay3D() != nullptr) {
+        value = m_Image->m_ImagePixel.m_PixelRepresentation;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetSpecificCharacterSet(const MultiCharSetDataType& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr || AsXRay3D() != nullptr) {
+        m_Image->m_SpecificCharacterSet = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetSpecificCharacterSet(MultiCharSetDataType& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr || AsXRay3D() != nullptr) {
+        value = m_Image->m_SpecificCharacterSet;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetImageOrientation(const OrientationList& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        ct->m_ImageOrientationPatient = value;
+    } else if (auto* volume = AsXRay3D()) {
+        Shared(*volume).m_PlaneOrientation.Item().m_ImageOrientation = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetImageOrientation(OrientationList& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        value = ct->m_ImageOrientationPatient;
+    } else if (auto* volume = AsXRay3D()) {
+        value = Shared(*volume).m_PlaneOrientation.Item().m_ImageOrientation;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetImagePosition(const PositionList& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        ct->m_ImagePositionPatient = value;
+    } else if (auto* volume = AsXRay3D()) {
+        Shared(*volume).m_PlanePosition.Item().m_ImagePosition = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetImagePosition(PositionList& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        value = ct->m_ImagePositionPatient;
+    } else if (auto* volume = AsXRay3D()) {
+        value = Shared(*volume).m_PlanePosition.Item().m_ImagePosition;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetOrientation(const OrientationList& image, const PatientOrientationDataType& patient) {
+    const bool imageSet = SetImageOrientation(image);
+    const bool patientSet = SetPatientOrientation(patient);
+    return imageSet && patientSet;
+}
+
+bool VolumeDataSetHelper::GetOrientation(OrientationList& image, PatientOrientationDataType& patient) const {
+    const bool imageRead = GetImageOrientation(image);
+    const bool patientRead = GetPatientOrientation(patient);
+    return imageRead && patientRead;
+}
+
+bool VolumeDataSetHelper::SetFramePosition(const PositionList& position, unsigned int frameIndex) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr) {
+        m_FramePositions[frameIndex] = position;
+    } else if (auto* volume = AsXRay3D()) {
+        volume->m_PerFrameFunctionalGroupsSequence[frameIndex].m_PlanePosition.Item().m_ImagePosition = position;
+    }
+    return true;
+}
+
+namespace {
+// Element 0 is the column spacing (Pixel Spacing value 1), element 1 the row spacing (value 0),
+// element 2 the slice thickness.
+void PutSpacing(const VolumeDataSetHelper::SpacingList& spacing, PixelSpacingDataType& pixelSpacing,
+                NumberDataType<double>& thickness) {
+    pixelSpacing[PixelAxes::Enum(1)] = spacing.GetValue(0);
+    pixelSpacing[PixelAxes::Enum(0)] = spacing.GetValue(1);
+    thickness = spacing.GetValue(2);
+}
+void TakeSpacing(VolumeDataSetHelper::SpacingList& spacing, const PixelSpacingDataType& pixelSpacing,
+                 const NumberDataType<double>& thickness) {
+    spacing[0] = pixelSpacing.GetValue(PixelAxes::Enum(1));
+    spacing[1] = pixelSpacing.GetValue(PixelAxes::Enum(0));
+    spacing[2] = thickness;
+}
+} // namespace
+
+bool VolumeDataSetHelper::SetVoxelSpacing(const SpacingList& spacing) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        PutSpacing(spacing, ct->m_PixelSpacing, ct->m_SliceThickness);
+    } else if (auto* volume = AsXRay3D()) {
+        PixelMeasuresDataType& measures = Shared(*volume).m_PixelMeasures.Item();
+        PutSpacing(spacing, measures.m_PixelSpacing, measures.m_SliceThickness);
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetVoxelSpacing(SpacingList& spacing) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        TakeSpacing(spacing, ct->m_PixelSpacing, ct->m_SliceThickness);
+    } else if (auto* volume = AsXRay3D()) {
+        const PixelMeasuresDataType& measures = Shared(*volume).m_PixelMeasures.Item();
+        TakeSpacing(spacing, measures.m_PixelSpacing, measures.m_SliceThickness);
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetAnatomy(const AnatomicRegionDataType& region,
+                                     const CodedStringDataType<Laterality::Enum>& laterality) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        ct->m_AnatomicRegionSequence = region;
+        m_Series->m_Laterality = laterality;
+    } else if (auto* volume = AsXRay3D()) {
+        FrameAnatomyDataType& anatomy = Shared(*volume).m_FrameAnatomy.Item();
+        anatomy.m_AnatomicRegion = region;
+        anatomy.m_FrameLaterality = laterality;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAnatomy(AnatomicRegionDataType& region,
+                                     CodedStringDataType<Laterality::Enum>& laterality) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        region = ct->m_AnatomicRegionSequence;
+        laterality = m_Series->m_Laterality;
+    } else if (auto* volume = AsXRay3D()) {
+        const FrameAnatomyDataType& anatomy = Shared(*volume).m_FrameAnatomy.Item();
+        region = anatomy.m_AnatomicRegion;
+        laterality = anatomy.m_FrameLaterality;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetAnatomy(const AnatomicRegionDataType& region, const PrimaryStructures& structures,
+                                     const CodedStringDataType<Laterality::Enum>& laterality) {
+    if (!SetAnatomy(region, laterality)) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        static_cast<PrimaryStructures&>(ct->m_PrimaryAnatomicStructureSequence) = structures;
+    } else if (auto* volume = AsXRay3D()) {
+        Shared(*volume).m_FrameAnatomy.Item().m_PrimaryAnatomicStructures = structures;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAnatomy(AnatomicRegionDataType& region, PrimaryStructures& structures,
+                                     CodedStringDataType<Laterality::Enum>& laterality) const {
+    if (!GetAnatomy(region, laterality)) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        structures = ct->m_PrimaryAnatomicStructureSequence;
+    } else if (auto* volume = AsXRay3D()) {
+        structures = Shared(*volume).m_FrameAnatomy.Item().m_PrimaryAnatomicStructures;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetAnatomicRegionModifier(const RegionModifier& modifier) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        ct->m_AnatomicRegionSequence.m_Modifiers[0] = modifier;
+    } else if (auto* volume = AsXRay3D()) {
+        Shared(*volume).m_FrameAnatomy.Item().m_AnatomicRegion.m_Modifiers[0] = modifier;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAnatomicRegionModifier(RegionModifier& modifier) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        modifier = ct->m_AnatomicRegionSequence.m_Modifiers.GetValue(0);
+    } else if (auto* volume = AsXRay3D()) {
+        modifier = Shared(*volume).m_FrameAnatomy.Item().m_AnatomicRegion.m_Modifiers.GetValue(0);
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetImageComments(const WStringDataType& comments, int32_t frameIndex) {
+    if (!m_Valid) {
+        return false;
+    }
+    auto* volume = AsXRay3D();
+    if (AsCt() != nullptr || (volume != nullptr && frameIndex == -1)) {
+        m_Image->m_ImageComments = comments;
+    } else if (volume != nullptr) {
+        volume->m_PerFrameFunctionalGroupsSequence[static_cast<unsigned int>(frameIndex)]
+            .m_FrameContent.Item()
+            .m_FrameComments = comments;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetImageComments(WStringDataType& comments, int32_t frameIndex) const {
+    if (!m_Valid) {
+        return false;
+    }
+    auto* volume = AsXRay3D();
+    if (AsCt() != nullptr || (volume != nullptr && frameIndex == -1)) {
+        comments = m_Image->m_ImageComments;
+    } else if (volume != nullptr) {
+        comments = volume->m_PerFrameFunctionalGroupsSequence[static_cast<unsigned int>(frameIndex)]
+                       .m_FrameContent.Item()
+                       .m_FrameComments;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetAcquisitionDateTime(const DateTimeDataType& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr) {
+        m_Image->m_AcquisitionDateTime = value;
+    } else if (auto* volume = AsXRay3D()) {
+        volume->m_AcquisitionDateTime = value;
+        FirstAcquisition(*volume).m_StartAcquisitionDateTime = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAcquisitionDateTime(DateTimeDataType& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr) {
+        value = m_Image->m_AcquisitionDateTime;
+    } else if (auto* volume = AsXRay3D()) {
+        value = FirstAcquisition(*volume).m_StartAcquisitionDateTime;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetAcquisitionNumber(const NumberDataType<int>& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr) {
+        m_Image->m_AcquisitionNumber = value;
+    } else if (auto* volume = AsXRay3D()) {
+        FirstAcquisition(*volume).m_AcquisitionNumber = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAcquisitionNumber(NumberDataType<int>& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr) {
+        value = m_Image->m_AcquisitionNumber;
+    } else if (auto* volume = AsXRay3D()) {
+        value = FirstAcquisition(*volume).m_AcquisitionNumber;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetAcquisitionProgramNumber(const NumberDataType<int>& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        ct->m_AcquisitionProgramNumber = value;
+    } else if (auto* volume = AsXRay3D()) {
+        FirstAcquisition(*volume).m_AcquisitionProgramNumber = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAcquisitionProgramNumber(NumberDataType<int>& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        value = ct->m_AcquisitionProgramNumber;
+    } else if (auto* volume = AsXRay3D()) {
+        value = FirstAcquisition(*volume).m_AcquisitionProgramNumber;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetAcquisitionProgram(const NumberDataType<int>& number, const UIDDataType& uid) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        ct->m_AcquisitionProgramNumber = number;
+        ct->m_AcquisitionProgramUID = uid;
+    } else if (auto* volume = AsXRay3D()) {
+        FirstAcquisition(*volume).m_AcquisitionProgramNumber = number;
+        FirstAcquisition(*volume).m_AcquisitionProgramUID = uid;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAcquisitionProgram(NumberDataType<int>& number, UIDDataType& uid) const {
+    if (!m_Valid) {
+        return false;
+    }
+    number.SetNull();
+    uid.SetNull();
+    if (auto* ct = AsCt()) {
+        number = ct->m_AcquisitionProgramNumber;
+        uid = ct->m_AcquisitionProgramUID;
+    } else if (auto* volume = AsXRay3D()) {
+        number = FirstAcquisition(*volume).m_AcquisitionProgramNumber;
+        uid = FirstAcquisition(*volume).m_AcquisitionProgramUID;
+    }
+    return true;
+}
+
+namespace {
+// A given product that is 0 (and set) keeps the stored one.
+void PutDose(NumberDataType<double>& stored, const NumberDataType<double>& given) {
+    if (given.IsNull() || given.GetValue() != 0.0) {
+        stored = given;
+    }
+}
+} // namespace
+
+bool VolumeDataSetHelper::SetAcquisitionParameters(const NumberDataType<double>& kvp,
+                                                   const NumberDataType<int>& exposureTime,
+                                                   const NumberDataType<double>& tubeCurrent,
+                                                   const NumberDataType<double>& areaDoseProduct) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        ct->m_KVP = kvp;
+        ct->m_ExposureTime = exposureTime;
+        ct->m_XRayTubeCurrentInuA = tubeCurrent;
+        PutDose(ct->m_ImageAndFluoroscopyAreaDoseProduct, areaDoseProduct);
+    } else if (auto* volume = AsXRay3D()) {
+        XRay3DCraniofacialAcquisitionDataType& acquisition = FirstAcquisition(*volume);
+        acquisition.m_KVP = kvp;
+        acquisition.m_ExposureTimeInMs.SetValue(static_cast<double>(exposureTime.GetValue()));
+        acquisition.m_XRayTubeCurrentInMA.SetValue(tubeCurrent.GetValue() / 1000.0);
+        PutDose(acquisition.m_ImageAreaDoseProduct, areaDoseProduct);
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAcquisitionParameters(NumberDataType<double>& kvp, NumberDataType<int>& exposureTime,
+                                                   NumberDataType<double>& tubeCurrent) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        kvp = ct->m_KVP;
+        exposureTime = ct->m_ExposureTime;
+        tubeCurrent = ct->m_XRayTubeCurrentInuA;
+    } else if (auto* volume = AsXRay3D()) {
+        const XRay3DCraniofacialAcquisitionDataType& acquisition = FirstAcquisition(*volume);
+        kvp = acquisition.m_KVP;
+        if (!acquisition.m_ExposureTimeInMs.IsNull()) {
+            exposureTime.SetValue(static_cast<int>(std::trunc(acquisition.m_ExposureTimeInMs.GetValue())));
+        }
+        if (!acquisition.m_XRayTubeCurrentInMA.IsNull()) {
+            tubeCurrent.SetValue(acquisition.m_XRayTubeCurrentInMA.GetValue() * 1000.0);
+        }
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAcquisitionParameters(NumberDataType<double>& kvp, NumberDataType<int>& exposureTime,
+                                                   NumberDataType<double>& tubeCurrent,
+                                                   NumberDataType<double>& areaDoseProduct) const {
+    if (!GetAcquisitionParameters(kvp, exposureTime, tubeCurrent)) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        areaDoseProduct = ct->m_ImageAndFluoroscopyAreaDoseProduct;
+    } else if (auto* volume = AsXRay3D()) {
+        areaDoseProduct = FirstAcquisition(*volume).m_ImageAreaDoseProduct;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetDetector(const CodedStringDataType<DetectorType::Enum>& type, const WStringDataType& id,
+                                      const WStringDataType& manufacturer, const WStringDataType& model,
+                                      const DateTimeDataType& calibration) {
+    if (!m_Valid) {
+        return false;
+    }
+    const auto put = [&](auto& target) {
+        target.m_DetectorType = type;
+        target.m_DetectorID = id;
+        target.m_DetectorManufacturerName = manufacturer;
+        target.m_DetectorManufacturerModelName = model;
+        target.m_DateOfLastDetectorCalibration = calibration;
+    };
+    if (auto* ct = AsCt()) {
+        put(*ct);
+    } else if (auto* volume = AsXRay3D()) {
+        put(FirstAcquisition(*volume));
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetDetector(CodedStringDataType<DetectorType::Enum>& type, WStringDataType& id,
+                                      WStringDataType& manufacturer, WStringDataType& model,
+                                      DateTimeDataType& calibration) const {
+    if (!m_Valid) {
+        return false;
+    }
+    const auto take = [&](const auto& source) {
+        type = source.m_DetectorType;
+        id = source.m_DetectorID;
+        manufacturer = source.m_DetectorManufacturerName;
+        model = source.m_DetectorManufacturerModelName;
+        calibration = source.m_DateOfLastDetectorCalibration;
+    };
+    if (auto* ct = AsCt()) {
+        take(*ct);
+    } else if (auto* volume = AsXRay3D()) {
+        take(FirstAcquisition(*volume));
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetReconstructionApplication(const WStringDataType& name, const WStringDataType& version,
+                                                       const WStringDataType& manufacturer) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        XRay3DReconstructionDataType& reconstruction = FirstReconstruction(*volume);
+        reconstruction.m_ApplicationName = name;
+        reconstruction.m_ApplicationVersion = version;
+        reconstruction.m_ApplicationManufacturer = manufacturer;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetReconstructionApplication(WStringDataType& name, WStringDataType& version,
+                                                       WStringDataType& manufacturer) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        const XRay3DReconstructionDataType& reconstruction = FirstReconstruction(*volume);
+        name = reconstruction.m_ApplicationName;
+        version = reconstruction.m_ApplicationVersion;
+        manufacturer = reconstruction.m_ApplicationManufacturer;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetReconstructionAlgorithm(
+    const CodedStringDataType<AlgorithmType::Enum>& type, const WStringDataType& description,
+    const CoreMultiDataType<NumberDataType<int>, unsigned int>& acquisitionIndex) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        XRay3DReconstructionDataType& reconstruction = FirstReconstruction(*volume);
+        reconstruction.m_AlgorithmType = type;
+        reconstruction.m_AlgorithmDescription = description;
+        static_cast<CoreMultiDataType<NumberDataType<int>, unsigned int>&>(reconstruction.m_AcquisitionIndex) =
+            acquisitionIndex;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetReconstructionAlgorithm(
+    CodedStringDataType<AlgorithmType::Enum>& type, WStringDataType& description,
+    CoreMultiDataType<NumberDataType<int>, unsigned int>& acquisitionIndex) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        const XRay3DReconstructionDataType& reconstruction = FirstReconstruction(*volume);
+        type = reconstruction.m_AlgorithmType;
+        description = reconstruction.m_AlgorithmDescription;
+        acquisitionIndex = reconstruction.m_AcquisitionIndex;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetContentQualification(const CodedStringDataType<ContentQualification::Enum>& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        volume->m_ContentQualification = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetContentQualification(CodedStringDataType<ContentQualification::Enum>& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        value = volume->m_ContentQualification;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetPixelPresentation(const CodedStringDataType<PixelPresentation::Enum>& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        volume->m_PixelPresentation = value;
+        Shared(*volume).m_XRay3DFrameType.Item().m_PixelPresentation = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetPixelPresentation(CodedStringDataType<PixelPresentation::Enum>& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        value = Shared(*volume).m_XRay3DFrameType.Item().m_PixelPresentation;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetVolumetricProperties(const CodedStringDataType<VolumetricProperties::Enum>& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        volume->m_VolumetricProperties = value;
+        Shared(*volume).m_XRay3DFrameType.Item().m_VolumetricProperties = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetVolumetricProperties(CodedStringDataType<VolumetricProperties::Enum>& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        value = Shared(*volume).m_XRay3DFrameType.Item().m_VolumetricProperties;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetVolumeBasedCalculationTechnique(
+    const CodedStringDataType<VolumeBasedCalculationTechnique::Enum>& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        volume->m_VolumeBasedCalculationTechnique = value;
+        Shared(*volume).m_XRay3DFrameType.Item().m_VolumeBasedCalculationTechnique = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetVolumeBasedCalculationTechnique(
+    CodedStringDataType<VolumeBasedCalculationTechnique::Enum>& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        value = Shared(*volume).m_XRay3DFrameType.Item().m_VolumeBasedCalculationTechnique;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetRepresentativeFrameNumber(const unsigned int& frameNumber) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        volume->m_RepresentativeFrameNumber.SetValue(static_cast<int>(frameNumber));
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetImageToEquipmentMappingMatrix(const MappingMatrixDataType& matrix) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        ct->m_ImageToEquipmentMappingMatrix = matrix;
+    } else if (auto* volume = AsXRay3D()) {
+        volume->m_ImageToEquipmentMappingMatrix = matrix;
+        volume->m_EquipmentCoordinateSystemIdentification.FromString("ISOCENTER");
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetImageToEquipmentMappingMatrix(
+    const MappingMatrixDataType& matrix,
+    const CodedStringDataType<EquipmentCoordinateSystemIdentification::Enum>& identification) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        ct->m_ImageToEquipmentMappingMatrix = matrix;
+    } else if (auto* volume = AsXRay3D()) {
+        volume->m_ImageToEquipmentMappingMatrix = matrix;
+        volume->m_EquipmentCoordinateSystemIdentification = identification;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::IsOwnUid(const UIDDataType& uid) {
+    if (uid.IsNull()) {
+        return false;
+    }
+    const std::string prefix = UIDGenerator::DefaultRoot() + ".";
+    return uid.GetValue().compare(0, prefix.size(), prefix) == 0;
+}
+
+void VolumeDataSetHelper::AdjustMatrix(MappingMatrixDataType& matrix) const {
+    if (m_Image == nullptr || !IsOwnUid(m_Image->m_SOPInstanceUID)) {
+        return;
+    }
+    constexpr double epsilon = std::numeric_limits<double>::epsilon();
+    const auto moved = [&matrix](unsigned int index) {
+        const double value = matrix.GetValue(index).GetValue();
+        return !(std::fabs(value) < epsilon);
+    };
+    if (!moved(12) && !moved(13)) {
+        return;
+    }
+    matrix[12].SetValue(-matrix.GetValue(12).GetValue());
+    matrix[13].SetValue(-matrix.GetValue(13).GetValue());
+    const MappingMatrixDataType copy = matrix;
+    for (unsigned int row = 0; row < 4; ++row) {
+        for (unsigned int column = 0; column < 4; ++column) {
+            matrix[row * 4 + column] = copy.GetValue(column * 4 + row);
+        }
+    }
+}
+
+bool VolumeDataSetHelper::GetImageToEquipmentMappingMatrix(MappingMatrixDataType& matrix) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        matrix = ct->m_ImageToEquipmentMappingMatrix;
+    } else if (auto* volume = AsXRay3D()) {
+        matrix = volume->m_ImageToEquipmentMappingMatrix;
+    }
+    AdjustMatrix(matrix);
+    return true;
+}
+
+bool VolumeDataSetHelper::GetImageToEquipmentMappingMatrix(
+    MappingMatrixDataType& matrix,
+    CodedStringDataType<EquipmentCoordinateSystemIdentification::Enum>& identification) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* ct = AsCt()) {
+        matrix = ct->m_ImageToEquipmentMappingMatrix;
+        identification.FromString("ISOCENTER");
+    } else if (auto* volume = AsXRay3D()) {
+        matrix = volume->m_ImageToEquipmentMappingMatrix;
+        identification = volume->m_EquipmentCoordinateSystemIdentification;
+    }
+    AdjustMatrix(matrix);
+    return true;
+}
+
+bool VolumeDataSetHelper::SetModalityLut(const ModalityLUTDataType& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        Shared(*volume).m_PixelValueTransformation.Item() = value.m_Rescale;
+    } else if (AsCt() != nullptr) {
+        m_Image->m_ImagePixel.m_ModalityLUT = value;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetModalityLut(ModalityLUTDataType& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (auto* volume = AsXRay3D()) {
+        const RescaleDataType& rescale = Shared(*volume).m_PixelValueTransformation.Item();
+        if (!rescale.IsNull()) {
+            value.m_Rescale = rescale;
+        }
+    } else if (m_Image->IsOfCategory(DataRowCategory::Image) && !m_Image->m_ImagePixel.m_ModalityLUT.IsNull()) {
+        value = m_Image->m_ImagePixel.m_ModalityLUT;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::SetVoiLut(const VOILUTDataType& value) {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr) {
+        m_Image->m_ImagePixel.m_VOILUT = value;
+    } else if (auto* volume = AsXRay3D()) {
+        FrameVOILUTDataType& voi = Shared(*volume).m_FrameVOILUT.Item();
+        voi.m_Windows = value.m_Windows;
+        voi.m_Function = value.m_Function;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetVoiLut(VOILUTDataType& value) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (AsCt() != nullptr) {
+        value = m_Image->m_ImagePixel.m_VOILUT;
+    } else if (auto* volume = AsXRay3D()) {
+        const FrameVOILUTDataType& voi = Shared(*volume).m_FrameVOILUT.Item();
+        value.m_Windows = voi.m_Windows;
+        value.m_Function = voi.m_Function;
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetWindow(double& center, double& width) const {
+    if (!m_Valid) {
+        return false;
+    }
+    if (!m_Image->IsOfCategory(DataRowCategory::Image)) {
+        return true;
+    }
+    const double range = std::ldexp(1.0, m_Image->m_ImagePixel.m_BitsStored.GetValue());
+    const CoreMultiDataType<WindowDataType, unsigned int>* windows = &m_Image->m_ImagePixel.m_VOILUT.m_Windows;
+    bool null = m_Image->m_ImagePixel.m_VOILUT.IsNull();
+    if (auto* volume = AsXRay3D()) {
+        const FrameVOILUTDataType& voi = Shared(*volume).m_FrameVOILUT.Item();
+        windows = &voi.m_Windows;
+        null = voi.IsNull();
+    }
+    if (null) {
+        center = range * 0.5;
+        width = range;
+    } else {
+        center = windows->GetValue(0).m_Center.GetValue();
+        width = windows->GetValue(0).m_Width.GetValue();
+    }
+    return true;
+}
+
+bool VolumeDataSetHelper::GetAreaDoseProduct(NumberDataType<double>& value) const {
+    if (!m_Valid) {
+        value.SetNull();
+        return false;
+    }
+    value = m_AreaDoseProduct;
+    return true;
+}
+
+} // namespace Orvane::DataModule::DataAdapterModule

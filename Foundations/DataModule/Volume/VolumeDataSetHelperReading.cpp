@@ -1,0 +1,402 @@
+// The reading side of the volume helper: the checks and slice order of a CT series, the reads of a
+// series, a multi-frame file and a header, and the static reads of single DICOM files.
+#include "Volume/VolumeDataSetHelper.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "DataSet/AreaDoseProduct.h"
+#include "DataSet/CtImageDataRow.h"
+#include "DataSet/DataAdapter.h"
+#include "DataSet/DataAdapterFactory.h"
+#include "DataSet/SeriesDataRow.h"
+#include "DataSet/XRay3DCraniofacialImageDataRow.h"
+#include "DicomFile/DicomFileDataAdapter.h"
+#include "FileUtils/FileUtilsUTF8.h"
+#include "Volume/VolumeGeometry.h"
+
+namespace Orvane::DataModule::DataAdapterModule {
+
+namespace {
+constexpr double Tolerance = 0.001;
+constexpr int32_t AttributesOnly = 0;
+constexpr int32_t AttributesAndCustomData = DicomCodecModule::DicomFileDataAdapter::ReadCustomDataValues;
+constexpr int32_t OneFrame = DicomCodecModule::DicomFileDataAdapter::ReadOneFrame;
+
+// One file read into a data set through the own file adapter, as rows of the SOP class (0: the
+// file's own).
+bool FillFrom(DataAdapter& adapter, DataSet& dataSet, DataCollection<InstanceDataRow*>& instances, int32_t flags,
+              SOPClass::Enum sopClass) {
+    const int32_t frame = 0, option1 = 1, option2 = 0;
+    return adapter.Fill(dataSet, instances, &flags, &frame, &option1, &option2, &sopClass);
+}
+
+// The only instance row of a read when it is an image.
+ImageDataRow* SingleImage(DataCollection<InstanceDataRow*>& instances) {
+    if (instances.GetCount() != 1) {
+        return nullptr;
+    }
+    InstanceDataRow* row = instances.GetFirst();
+    return row != nullptr && row->IsOfCategory(DataRowCategory::Image) ? static_cast<ImageDataRow*>(row) : nullptr;
+}
+
+// The series of an instance, with its study and patient found too.
+SeriesDataRow* LinkedSeries(PatientDataSet& dataSet, InstanceDataRow* row) {
+    PatientDataRow* patient = nullptr;
+    StudyDataRow* study = nullptr;
+    SeriesDataRow* series = nullptr;
+    if (!dataSet.GetPatient(row, patient) || !dataSet.GetStudy(row, study) || !dataSet.GetSeries(row, series)) {
+        return nullptr;
+    }
+    return series;
+}
+
+double Spacing(const PixelSpacingDataType& spacing, int axis) {
+    return spacing.GetValue(PixelAxes::Enum(axis)).GetValue();
+}
+
+bool SameGeometry(const NumberDataType<int>& value, const NumberDataType<int>& reference) {
+    return !value.IsNull() && value.GetValue() == reference.GetValue();
+}
+} // namespace
+
+bool VolumeDataSetHelper::IsSupportedSopClass(const SOPClass::Enum& sopClass) {
+    return sopClass == SOPClass::CTImageStorage || sopClass == SOPClass::EnhancedCTImageStorage ||
+           sopClass == SOPClass::XRay3DCraniofacialImageStorage;
+}
+
+bool VolumeDataSetHelper::IsIsotropic(double xSpacing, double ySpacing, double thickness, double tolerance) {
+    return std::fabs(xSpacing - thickness) <= tolerance && std::fabs(ySpacing - thickness) <= tolerance;
+}
+
+bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, int32_t flags) {
+    sorted.clear();
+    // Each filtering judges its own files: a failure of an earlier one does not stop this one.
+    m_Status = StatusOk;
+    if (files.empty()) {
+        m_Status = StatusNoFile;
+        return false;
+    }
+    if (!IsSupportedSopClass(m_SOPClass)) {
+        m_Status = StatusUnsupportedClass;
+        return false;
+    }
+    std::array<double, 3> normal{};
+    double thickness = 0;
+    UIDDataType reference;
+    reference.SetNull();
+    bool isotropic = true;
+    std::map<double, std::string> slices;
+    const int32_t total = static_cast<int32_t>(files.size());
+    for (int32_t i = 0; i < total; ++i) {
+        const std::string& file = files[static_cast<std::size_t>(i)];
+        std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, file);
+        if (!adapter) {
+            m_Status = StatusUnreadable;
+            return false;
+        }
+        PatientDataSet dataSet;
+        DataCollection<InstanceDataRow*> instances;
+        if (!FillFrom(*adapter, dataSet, instances, AttributesOnly, m_SOPClass)) {
+            m_Status = StatusUnreadable;
+            return false;
+        }
+        InstanceDataRow* row = instances.GetFirst();
+        if (row == nullptr) {
+            m_Status = StatusUnreadable;
+            return false;
+        }
+        if (row->GetRowType() != DataRowType::CtImage) {
+            m_Status = StatusNotCt;
+            return false;
+        }
+        const SeriesDataRow* series = LinkedSeries(dataSet, row);
+        if (series == nullptr) {
+            m_Status = StatusUnreadable;
+            return false;
+        }
+        const auto& slice = static_cast<const CtImageDataRow&>(*row);
+        if (i == 0) {
+            normal = SliceNormal(OrientationOf(slice.m_ImageOrientationPatient));
+            thickness = slice.m_SliceThickness.GetValue();
+            reference = series->m_SeriesInstanceUID;
+        }
+        const bool sameSeries = !series->m_SeriesInstanceUID.IsNull() && !reference.IsNull() &&
+                                series->m_SeriesInstanceUID.GetValue() == reference.GetValue();
+        if (sameSeries) {
+            // Every slice of the volume must be isotropic, not only the last file read.
+            if ((flags & IsotropicVoxels) != 0 &&
+                !IsIsotropic(Spacing(slice.m_PixelSpacing, 1), Spacing(slice.m_PixelSpacing, 0), thickness, Tolerance)) {
+                isotropic = false;
+            }
+            const std::array<double, 3> position = PositionOf(slice.m_ImagePositionPatient);
+            const double distance = position[0] * normal[0] + position[1] * normal[1] + position[2] * normal[2];
+            slices.emplace(distance, file);
+        }
+        adapter.reset();
+        if (!OnFilterProgress(i + 1, total)) {
+            m_Status = StatusCancelled;
+            return false;
+        }
+    }
+    if (!isotropic) {
+        m_Status = StatusNotIsotropic;
+        return false;
+    }
+    const int32_t count = static_cast<int32_t>(slices.size());
+    int32_t j = 0;
+    double previous = 0;
+    for (const auto& [distance, path] : slices) {
+        if ((flags & RegularSpacing) != 0 && j > 0 && !(std::fabs(previous + thickness - distance) < Tolerance)) {
+            m_Status = StatusIrregularSpacing;
+            return false;
+        }
+        sorted.push_back(path);
+        if (!OnFilterProgress(j, count)) {
+            m_Status = StatusCancelled;
+            return false;
+        }
+        previous = distance;
+        ++j;
+    }
+    return m_Status >= 0;
+}
+
+bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
+                                         DataCollection<InstanceDataRow*>& instances) {
+    if (m_Build || !IsSupportedSopClass(m_SOPClass)) {
+        return false;
+    }
+    adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+    if (!adapter || !FillFrom(*adapter, m_DataSet, instances, AttributesAndCustomData, m_SOPClass)) {
+        return false;
+    }
+    ImageDataRow* image = SingleImage(instances);
+    if (image == nullptr) {
+        return false;
+    }
+    PatientDataRow* patient = nullptr;
+    StudyDataRow* study = nullptr;
+    SeriesDataRow* series = nullptr;
+    EquipmentDataRow* equipment = nullptr;
+    if (!m_DataSet.GetPatient(image, patient) || !m_DataSet.GetStudy(image, study) ||
+        !m_DataSet.GetSeries(image, series) || !m_DataSet.GetEquipment(series, equipment)) {
+        return false;
+    }
+    m_Patient = patient;
+    m_Study = study;
+    m_Series = series;
+    m_Equipment = equipment;
+    m_Image = image;
+    m_Valid = true;
+    return true;
+}
+
+bool VolumeDataSetHelper::FailRead(std::unique_ptr<DataAdapter>& adapter, bool aborted) {
+    OnLoadFailed(StatusUnreadable);
+    adapter.reset();
+    Invalidate();
+    m_AreaDoseProduct.SetNull();
+    if (aborted) {
+        OnLoadAborted();
+    }
+    return false;
+}
+
+bool VolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
+    FileList sorted;
+    if (!FilterFiles(files, sorted, flags)) {
+        OnLoadFailed(m_Status);
+        return false;
+    }
+    m_AreaDoseProduct.SetNull();
+    const int32_t count = static_cast<int32_t>(sorted.size());
+    std::unique_ptr<DataAdapter> adapter;
+    DataCollection<InstanceDataRow*> header;
+    if (sorted.empty() || !ReadHeaderRows(sorted.front(), adapter, header)) {
+        return FailRead(adapter, true);
+    }
+    const ImagePixelDataType& reference = m_Image->m_ImagePixel;
+    if (!CreateVolume(reference.m_Columns.GetValue(), reference.m_Rows.GetValue(), count,
+                      reference.m_BitsStored.GetValue(), reference.m_PixelRepresentation)) {
+        return FailRead(adapter, true);
+    }
+    header.Clear();
+    adapter.reset();
+    for (int32_t i = 0; i < count; ++i) {
+        PatientDataSet slices;
+        DataCollection<InstanceDataRow*> instances;
+        adapter = CreateDataAdapter(DataAdapterType::VantelFile, sorted[static_cast<std::size_t>(i)]);
+        if (!adapter || !FillFrom(*adapter, slices, instances, OneFrame, m_SOPClass)) {
+            return FailRead(adapter, true);
+        }
+        ImageDataRow* slice = SingleImage(instances);
+        if (slice == nullptr) {
+            return FailRead(adapter, true);
+        }
+        const ImagePixelDataType& pixels = slice->m_ImagePixel;
+        if (!SameGeometry(pixels.m_Rows, reference.m_Rows) || !SameGeometry(pixels.m_Columns, reference.m_Columns) ||
+            !SameGeometry(pixels.m_BitsAllocated, reference.m_BitsAllocated)) {
+            return FailRead(adapter, true);
+        }
+        FrameContainerDataType::Frame* frame = slice->m_ImagePixel.m_Frames.FindFrame(0);
+        if (frame == nullptr || frame->IsIncomplete() ||
+            !SetFrame(static_cast<unsigned int>(i), frame->GetPlane(0), static_cast<int32_t>(frame->GetDataSize()))) {
+            return FailRead(adapter, true);
+        }
+        instances.Clear();
+        adapter.reset();
+    }
+    UpdateAreaDoseProduct(count);
+    OnLoadCompleted();
+    return true;
+}
+
+bool VolumeDataSetHelper::ReadMultiFrame(const std::string& path, int32_t flags) {
+    m_AreaDoseProduct.SetNull();
+    std::unique_ptr<DataAdapter> adapter;
+    DataCollection<InstanceDataRow*> header;
+    if (!ReadHeaderRows(path, adapter, header)) {
+        return FailRead(adapter, true);
+    }
+    const int32_t frames = m_Image->m_NumberOfFrames.GetValue();
+    if ((flags & IsotropicVoxels) != 0) {
+        if (auto* volume = AsXRay3D()) {
+            const PixelMeasuresDataType& measures =
+                volume->m_SharedFunctionalGroupsSequence.Item().m_PixelMeasures.Item();
+            if (!IsIsotropic(Spacing(measures.m_PixelSpacing, 1), Spacing(measures.m_PixelSpacing, 0),
+                             measures.m_SliceThickness.GetValue(), Tolerance)) {
+                return FailRead(adapter, true);
+            }
+        }
+    }
+    auto* file = dynamic_cast<DicomCodecModule::DicomFileDataAdapter*>(adapter.get());
+    const ImagePixelDataType& pixels = m_Image->m_ImagePixel;
+    if (file == nullptr || frames < 0 ||
+        !CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), frames, pixels.m_BitsStored.GetValue(),
+                      pixels.m_PixelRepresentation)) {
+        return FailRead(adapter, true);
+    }
+    for (int32_t i = 0; i < frames; ++i) {
+        const uint32_t index = static_cast<uint32_t>(i);
+        if (!file->ReadFrames(*m_Image, OneFrame, index, 1, 0)) {
+            return FailRead(adapter, true);
+        }
+        FrameContainerDataType::Frame* frame = m_Image->m_ImagePixel.m_Frames.FindFrame(index);
+        if (frame == nullptr || frame->IsIncomplete() ||
+            !SetFrame(index, frame->GetPlane(0), static_cast<int32_t>(frame->GetDataSize()))) {
+            return FailRead(adapter, true);
+        }
+        frame->Clear();
+    }
+    UpdateAreaDoseProduct(frames);
+    OnLoadCompleted();
+    adapter.reset();
+    return true;
+}
+
+bool VolumeDataSetHelper::ReadHeader(const std::string& path, int32_t frameCount) {
+    std::unique_ptr<DataAdapter> adapter;
+    DataCollection<InstanceDataRow*> header;
+    if (!ReadHeaderRows(path, adapter, header)) {
+        return FailRead(adapter, false);
+    }
+    UpdateAreaDoseProduct(frameCount);
+    adapter.reset();
+    return true;
+}
+
+bool VolumeDataSetHelper::ReadSeriesHeader(const FileList& files, const bool& validate) {
+    m_AreaDoseProduct.SetNull();
+    std::size_t count = files.size();
+    if (validate) {
+        FileList sorted;
+        if (!FilterFiles(files, sorted, 255)) {
+            OnLoadFailed(m_Status);
+            return false;
+        }
+        count = sorted.size();
+    }
+    std::unique_ptr<DataAdapter> adapter;
+    DataCollection<InstanceDataRow*> header;
+    if (count == 0 || files.empty() || !ReadHeaderRows(files.front(), adapter, header)) {
+        return FailRead(adapter, false);
+    }
+    UpdateAreaDoseProduct(static_cast<int32_t>(count));
+    header.Clear();
+    adapter.reset();
+    return true;
+}
+
+bool VolumeDataSetHelper::UpdateAreaDoseProduct(int32_t frameCount) {
+    m_AreaDoseProduct.SetNull();
+    if (!m_Valid) {
+        return false;
+    }
+    NumberDataType<unsigned int> count;
+    count.SetValue(static_cast<unsigned int>(frameCount));
+    return ComputeAreaDoseProduct(m_Image, count, m_AreaDoseProduct);
+}
+
+bool VolumeDataSetHelper::ComputeAreaDoseProduct(const ImageDataRow* row, const NumberDataType<unsigned int>& frameCount,
+                                                 NumberDataType<double>& value) {
+    return Orvane::DataModule::GetAreaDoseProduct(row, frameCount, value);
+}
+
+bool VolumeDataSetHelper::ComputeAreaDoseProduct(const ImageDataRow* row, NumberDataType<double>& value) {
+    return Orvane::DataModule::GetAreaDoseProduct(row, value);
+}
+
+bool VolumeDataSetHelper::ListDicomFiles(const std::string& folder, FileList& files) {
+    files.clear();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(FileUtilsUTF8::Utf8ToPath(folder), error);
+    if (error) {
+        return false;
+    }
+    const std::string extension = ".dcm";
+    for (std::filesystem::directory_iterator end; entry != end; entry.increment(error)) {
+        if (error) {
+            break;
+        }
+        const std::string name = FileUtilsUTF8::PathToUtf8(entry->path().filename());
+        if (name.size() >= extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+            files.push_back(FileUtilsUTF8::JoinPath(folder, name));
+        }
+    }
+    return true;
+}
+
+unsigned int VolumeDataSetHelper::ReadNumberOfFrames(const std::string& path) {
+    std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+    PatientDataSet dataSet;
+    DataCollection<InstanceDataRow*> instances;
+    if (!adapter || !FillFrom(*adapter, dataSet, instances, AttributesOnly, SOPClass::Unknown)) {
+        return 0;
+    }
+    const ImageDataRow* image = SingleImage(instances);
+    if (image == nullptr || image->m_NumberOfFrames.GetValue() < 0) {
+        return 0;
+    }
+    return static_cast<unsigned int>(image->m_NumberOfFrames.GetValue());
+}
+
+bool VolumeDataSetHelper::ReadSeriesInstanceUid(const std::string& path, UIDDataType& uid) {
+    std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+    PatientDataSet dataSet;
+    DataCollection<InstanceDataRow*> instances;
+    if (!adapter || !FillFrom(*adapter, dataSet, instances, AttributesOnly, SOPClass::Unknown)) {
+        return false;
+    }
+    ImageDataRow* image = SingleImage(instances);
+    const SeriesDataRow* series = image != nullptr ? LinkedSeries(dataSet, image) : nullptr;
+    if (series == nullptr) {
+        return false;
+    }
+    uid = series->m_SeriesInstanceUID;
+    return true;
+}
+
+} // namespace Orvane::DataModule::DataAdapterModule

@@ -1,0 +1,334 @@
+// A volume built by the helper: the rows and values of a new CT or X-ray 3D volume, the refusals of
+// its volume data, where its slices lie, and the accessors that differ by row kind.
+#include "VolumeTestSupport.h"
+
+#include "DataSet/EquipmentDataRow.h"
+#include "DataSet/PatientDataRow.h"
+#include "DataSet/StudyDataRow.h"
+#include "DataSet/XRay3DCraniofacialSeriesDataRow.h"
+#include "DataTypes/UIDGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace VolumeTest;
+
+// The type component of a UID made by the generator: what follows the root.
+std::string UidType(const std::string& uid) {
+    const std::string root = UIDGenerator::DefaultRoot() + ".";
+    if (uid.compare(0, root.size(), root) != 0)
+        return "<foreign>";
+    return uid.substr(root.size(), uid.find('.', root.size()) - root.size());
+}
+
+TEST(BuiltVolume, CtVolumeHasFourNewUidsOfTheirTypesAndTheSuitesValues) {
+    SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
+    ASSERT_TRUE(helper.IsValid());
+    StudyDataRow* study = nullptr;
+    SeriesDataRow* series = nullptr;
+    EquipmentDataRow* equipment = nullptr;
+    ImageDataRow* image = nullptr;
+    ASSERT_TRUE(helper.GetStudyRow(study) && helper.GetSeriesRow(series) && helper.GetEquipmentRow(equipment) &&
+                helper.GetImageRow(image, -1));
+    UIDDataType frameOfReference;
+    ASSERT_TRUE(helper.GetFrameOfReferenceUid(frameOfReference));
+    const std::string uids[] = {study->m_StudyInstanceUID.GetValue(), series->m_SeriesInstanceUID.GetValue(),
+                                frameOfReference.GetValue(), image->m_SOPInstanceUID.GetValue()};
+    EXPECT_EQ(UidType(uids[0]), "4");
+    EXPECT_EQ(UidType(uids[1]), "3");
+    EXPECT_EQ(UidType(uids[2]), "5");
+    EXPECT_EQ(UidType(uids[3]), "2");
+    EXPECT_EQ(std::set<std::string>(std::begin(uids), std::end(uids)).size(), 4u);
+    EXPECT_EQ(series->m_SeriesNumber.GetValue(), 1);
+    EXPECT_EQ(image->m_InstanceNumber.GetValue(), 1);
+    double slope = 0, intercept = 0;
+    helper.GetRescale(slope, intercept);
+    EXPECT_EQ(slope, 1.0);
+    EXPECT_EQ(intercept, -1024.0);
+    EXPECT_EQ(equipment->m_Manufacturer.GetValue(), "Bellmoor Health");
+    EXPECT_EQ(equipment->m_SoftwareVersions.ToString("\\"), "7.0.0.0");
+    EXPECT_EQ(image->m_ImageType.ToString("\\"), "ORIGINAL\\PRIMARY\\AXIAL");
+    EXPECT_EQ(image->m_ImagePixel.m_PixelRepresentation.GetValue(), PixelRepresentation::TwosComplement);
+    // Two helpers never share a UID.
+    SimpleVolumeDataSetHelper other(true, SOPClass::CTImageStorage);
+    ImageDataRow* otherImage = nullptr;
+    other.GetImageRow(otherImage, -1);
+    EXPECT_NE(otherImage->m_SOPInstanceUID.GetValue(), uids[3]);
+}
+
+TEST(BuiltVolume, XRay3DVolumeIsOneUnsignedImageWithItsReconstruction) {
+    SimpleVolumeDataSetHelper helper(true, SOPClass::XRay3DCraniofacialImageStorage);
+    ImageDataRow* row = nullptr;
+    ASSERT_TRUE(helper.GetImageRow(row, -1));
+    auto& image = dynamic_cast<XRay3DCraniofacialImageDataRow&>(*row);
+    EXPECT_EQ(image.m_ImageType.ToString("\\"), "ORIGINAL\\PRIMARY\\VOLUME\\NONE");
+    EXPECT_EQ(image.m_ImagePixel.m_PixelRepresentation.GetValue(), PixelRepresentation::UnsignedInteger);
+    CodedStringDataType<Laterality::Enum> laterality;
+    AnatomicRegionDataType region;
+    ASSERT_TRUE(helper.GetAnatomy(region, laterality));
+    EXPECT_EQ(laterality.ToString(), "U");
+    EXPECT_EQ(region.GetEnum(), AnatomicRegion::JawRegion);
+    ASSERT_EQ(image.m_XRay3DReconstructionSequence.Count(), 1u);
+    WStringDataType name, version, maker;
+    helper.GetReconstructionApplication(name, version, maker);
+    EXPECT_EQ(name.GetValue() + "/" + version.GetValue() + "/" + maker.GetValue(), "Stackform/1/Bellmoor Health");
+    double slope = 0, intercept = 0;
+    helper.GetRescale(slope, intercept);
+    EXPECT_EQ(slope, 1.0);
+    EXPECT_EQ(intercept, 0.0);
+    SeriesDataRow* series = nullptr;
+    helper.GetSeriesRow(series);
+    auto& volumeSeries = dynamic_cast<XRay3DCraniofacialSeriesDataRow&>(*series);
+    EXPECT_FALSE(volumeSeries.m_FrameOfReferenceUID.IsNull());
+    EXPECT_FALSE(volumeSeries.m_PositionReferenceIndicator.IsNull());
+}
+
+TEST(BuiltVolume, HelperInReadModeAnswersNothingBeforeARead) {
+    SimpleVolumeDataSetHelper helper(false, SOPClass::CTImageStorage);
+    PatientDataRow* patient = reinterpret_cast<PatientDataRow*>(&helper);
+    EXPECT_FALSE(helper.GetPatientRow(patient));
+    EXPECT_EQ(patient, nullptr);
+    NumberDataType<double> dose;
+    dose.SetValue(3.0);
+    EXPECT_FALSE(helper.GetAreaDoseProduct(dose));
+    EXPECT_TRUE(dose.IsNull());
+    double slope = 0, intercept = 5;
+    helper.GetRescale(slope, intercept);
+    EXPECT_EQ(slope, 1.0);
+    EXPECT_EQ(intercept, 0.0);
+    EXPECT_EQ(helper.GetNumberOfFrames(), 0u);
+    EXPECT_FALSE(helper.Save("never", ".dcm", nullptr, nullptr));
+    // Even a valid helper has no row for a single frame.
+    SimpleVolumeDataSetHelper built(true, SOPClass::CTImageStorage);
+    ImageDataRow* image = nullptr;
+    EXPECT_FALSE(built.GetImageRow(image, 0));
+    EXPECT_EQ(image, nullptr);
+}
+
+struct RefusedData {
+    const char* name;
+    int rows;
+    int bitsStored;
+    bool empty;
+};
+
+TEST(BuiltVolume, VolumeDataOfBadShapeIsRefusedAndChangesNothing) {
+    const RefusedData cases[] = {
+        {"11 bits stored", 8, 11, false},
+        {"17 bits stored", 8, 17, false},
+        {"no frame", 8, 12, true},
+        {"no row", 0, 12, false},
+    };
+    Voxels voxels(8, 8, 2);
+    for (const RefusedData& c : cases) {
+        SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
+        const std::vector<void*> buffers = c.empty ? std::vector<void*>() : voxels.Buffers();
+        EXPECT_FALSE(helper.SetVolumeData(buffers, c.rows, 8, c.bitsStored, true)) << c.name;
+        EXPECT_EQ(helper.GetNumberOfFrames(), 0u) << c.name;
+        int rows = 0, columns = 0;
+        helper.GetDimensions(rows, columns);
+        EXPECT_EQ(rows, 0) << c.name;
+    }
+    SimpleVolumeDataSetHelper helper(true, SOPClass::XRay3DCraniofacialImageStorage);
+    ASSERT_TRUE(helper.SetVolumeData(voxels.Buffers(), 8, 8, 12, true));
+    ImageDataRow* image = nullptr;
+    helper.GetImageRow(image, -1);
+    EXPECT_EQ(image->m_ImagePixel.m_HighBit.GetValue(), 11);
+    EXPECT_EQ(helper.GetNumberOfFrames(), 2u);
+    EXPECT_EQ(image->m_ImagePixel.m_PixelRepresentation.GetValue(), PixelRepresentation::TwosComplement);
+}
+
+struct SliceCase {
+    const char* name;
+    const char* orientation;
+    unsigned int frame;
+    double x, y, z;
+};
+
+// A 512 x 512 x 100 volume at 0.2 mm centred on the origin: the first pixel of each slice.
+TEST(BuiltVolume, SlicesLieAlongTheNormalOfTheirOrientation) {
+    const SliceCase cases[] = {
+        {"axial, first slice", "1\\0\\0\\0\\1\\0", 0, -51.1, -51.1, -9.9},
+        {"axial, last slice", "1\\0\\0\\0\\1\\0", 99, -51.1, -51.1, 9.9},
+        // Rows along x, columns down z: the slices follow each other along y.
+        {"coronal, first slice", "1\\0\\0\\0\\0\\-1", 0, -51.1, -9.9, 51.1},
+        {"coronal, last slice", "1\\0\\0\\0\\0\\-1", 99, -51.1, 9.9, 51.1},
+    };
+    std::vector<uint16_t> frame(512 * 512);
+    const std::vector<void*> buffers(100, frame.data());
+    for (const SliceCase& c : cases) {
+        SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
+        ASSERT_TRUE(helper.SetVolumeData(buffers, 512, 512, 12, true));
+        VolumeDataSetHelper::SpacingList spacing;
+        spacing.operator[](0).SetValue(0.2);
+        spacing[1].SetValue(0.2);
+        spacing[2].SetValue(0.2);
+        helper.SetVoxelSpacing(spacing);
+        VolumeDataSetHelper::PositionList centre;
+        centre.FromString("0\\0\\0", "\\");
+        helper.SetImagePosition(centre);
+        VolumeDataSetHelper::OrientationList orientation;
+        orientation.FromString(c.orientation, "\\");
+        helper.SetImageOrientation(orientation);
+        ImageDataRow* volume = nullptr;
+        helper.GetImageRow(volume, -1);
+        ImageDataRow* row = nullptr;
+        ASSERT_TRUE(helper.CreateFrameRow(row, c.frame)) << c.name;
+        auto& slice = dynamic_cast<CtImageDataRow&>(*row);
+        const auto& p = slice.m_ImagePositionPatient;
+        EXPECT_NEAR(p.GetValue(PositionCoordinates::Enum(0)).GetValue(), c.x, 1e-9) << c.name;
+        EXPECT_NEAR(p.GetValue(PositionCoordinates::Enum(1)).GetValue(), c.y, 1e-9) << c.name;
+        EXPECT_NEAR(p.GetValue(PositionCoordinates::Enum(2)).GetValue(), c.z, 1e-9) << c.name;
+        EXPECT_EQ(slice.m_InstanceNumber.GetValue(), int(c.frame) + 1) << c.name;
+        EXPECT_EQ(slice.m_SOPInstanceUID.GetValue(),
+                  volume->m_SOPInstanceUID.GetValue() + "." + std::to_string(c.frame + 1))
+            << c.name;
+        // The slice holds its one frame, the caller's buffer.
+        ASSERT_NE(slice.m_ImagePixel.m_Frames.FindFrame(0), nullptr) << c.name;
+        EXPECT_EQ(slice.m_ImagePixel.m_Frames.FindFrame(0)->GetPlane(0), frame.data()) << c.name;
+        EXPECT_TRUE(slice.m_NumberOfFrames.IsNull()) << c.name;
+    }
+}
+
+TEST(BuiltVolume, PositionGivenForAFrameReplacesTheComputedOne) {
+    Voxels voxels(4, 4, 3);
+    SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
+    ASSERT_TRUE(helper.SetVolumeData(voxels.Buffers(), 4, 4, 12, true));
+    VolumeDataSetHelper::PositionList given;
+    given.FromString("7\\8\\9", "\\");
+    helper.SetFramePosition(given, 0);
+    ImageDataRow* row = nullptr;
+    ASSERT_TRUE(helper.CreateFrameRow(row, 0));
+    EXPECT_EQ(dynamic_cast<CtImageDataRow&>(*row).m_ImagePositionPatient.ToString("\\"), given.ToString("\\"));
+    ImageDataRow* outside = nullptr;
+    EXPECT_FALSE(helper.CreateFrameRow(outside, 3));
+    EXPECT_EQ(outside, nullptr);
+}
+
+struct MatrixCase {
+    const char* name;
+    bool ownUid;
+    const char* matrix;
+    const char* expected;
+};
+
+TEST(BuiltVolume, MatrixOfTheSuitesOwnImagesComesBackWithItsTranslationInTheLastColumn) {
+    const MatrixCase cases[] = {
+        {"own image", true, "1\\0\\0\\0\\0\\1\\0\\0\\0\\0\\1\\0\\10\\20\\30\\1",
+         "1\\0\\0\\-10\\0\\1\\0\\-20\\0\\0\\1\\30\\0\\0\\0\\1"},
+        {"image of another root", false, "1\\0\\0\\0\\0\\1\\0\\0\\0\\0\\1\\0\\10\\20\\30\\1",
+         "1\\0\\0\\0\\0\\1\\0\\0\\0\\0\\1\\0\\10\\20\\30\\1"},
+        {"own image without translation", true, "0\\1\\0\\0\\1\\0\\0\\0\\0\\0\\1\\0\\0\\0\\30\\1",
+         "0\\1\\0\\0\\1\\0\\0\\0\\0\\0\\1\\0\\0\\0\\30\\1"},
+    };
+    for (const MatrixCase& c : cases) {
+        for (SOPClass::Enum sopClass : {SOPClass::CTImageStorage, SOPClass::XRay3DCraniofacialImageStorage}) {
+            SimpleVolumeDataSetHelper helper(true, sopClass);
+            ImageDataRow* image = nullptr;
+            helper.GetImageRow(image, -1);
+            if (!c.ownUid)
+                image->m_SOPInstanceUID.SetValue("1.2.3.4.5");
+            MappingMatrixDataType matrix;
+            matrix.FromString(c.matrix, "\\");
+            ASSERT_TRUE(helper.SetImageToEquipmentMappingMatrix(matrix));
+            MappingMatrixDataType read;
+            ASSERT_TRUE(helper.GetImageToEquipmentMappingMatrix(read));
+            MappingMatrixDataType expected;
+            expected.FromString(c.expected, "\\");
+            EXPECT_EQ(read.ToString("\\"), expected.ToString("\\")) << c.name << ", SOP class " << sopClass;
+        }
+    }
+}
+
+TEST(BuiltVolume, OwnUidNeedsTheWholeRootComponent) {
+    const std::string root = UIDGenerator::DefaultRoot();
+    EXPECT_TRUE(VolumeDataSetHelper::IsOwnUid(UIDDataType(root + ".2.1")));
+    // Another organisation whose root begins with the digits of ours.
+    EXPECT_FALSE(VolumeDataSetHelper::IsOwnUid(UIDDataType(root + "7.2.1")));
+    EXPECT_FALSE(VolumeDataSetHelper::IsOwnUid(UIDDataType(root)));
+}
+
+TEST(BuiltVolume, XRay3DAcquisitionKeepsMilliamperesAndAZeroDoseLeavesTheStoredOne) {
+    SimpleVolumeDataSetHelper helper(true, SOPClass::XRay3DCraniofacialImageStorage);
+    NumberDataType<double> kvp(90.0), current(4000.0), dose(12.5), zero(0.0);
+    NumberDataType<int> exposure(1200);
+    ASSERT_TRUE(helper.SetAcquisitionParameters(kvp, exposure, current, dose));
+    ASSERT_TRUE(helper.SetAcquisitionParameters(kvp, exposure, current, zero));
+    ImageDataRow* image = nullptr;
+    helper.GetImageRow(image, -1);
+    const auto& acquisition = dynamic_cast<XRay3DCraniofacialImageDataRow&>(*image).m_XRay3DAcquisitionSequence.GetValue(0);
+    EXPECT_EQ(acquisition.m_XRayTubeCurrentInMA.GetValue(), 4.0);
+    NumberDataType<double> kvpRead, currentRead, doseRead;
+    NumberDataType<int> exposureRead;
+    ASSERT_TRUE(helper.GetAcquisitionParameters(kvpRead, exposureRead, currentRead, doseRead));
+    EXPECT_EQ(currentRead.GetValue(), 4000.0);
+    EXPECT_EQ(exposureRead.GetValue(), 1200);
+    EXPECT_EQ(doseRead.GetValue(), 12.5);
+}
+
+TEST(BuiltVolume, DefaultWindowSpansTheBitsStored) {
+    Voxels voxels(4, 4, 1);
+    SimpleVolumeDataSetHelper ct(true, SOPClass::CTImageStorage);
+    ct.SetVolumeData(voxels.Buffers(), 4, 4, 12, true);
+    double center = 0, width = 0;
+    ASSERT_TRUE(ct.GetWindow(center, width));
+    EXPECT_EQ(center, 2048.0);
+    EXPECT_EQ(width, 4096.0);
+    SimpleVolumeDataSetHelper volume(true, SOPClass::XRay3DCraniofacialImageStorage);
+    VOILUTDataType voi;
+    voi.m_Windows[0].m_Center.SetValue(300.0);
+    voi.m_Windows[0].m_Width.SetValue(900.0);
+    volume.SetVoiLut(voi);
+    ASSERT_TRUE(volume.GetWindow(center, width));
+    EXPECT_EQ(center, 300.0);
+    EXPECT_EQ(width, 900.0);
+}
+
+TEST(BuiltVolume, SoftwareVersionsAreAppendedAfterTheLastValue) {
+    SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
+    ASSERT_TRUE(helper.AddSoftwareVersion("Viewer##3.1"));
+    ASSERT_TRUE(helper.AddSoftwareVersion(""));
+    ASSERT_TRUE(helper.AddSoftwareVersion("Tessaly", "2.6.0.1", "01/02/2024"));
+    ASSERT_TRUE(helper.AddSoftwareVersion("Tessaly", "", "01/02/2024"));
+    CoreMultiDataType<WStringDataType, unsigned int> versions;
+    ASSERT_TRUE(helper.GetSoftwareVersions(versions));
+    EXPECT_EQ(versions.ToDisplayString("\\"), "7.0.0.0\\Viewer##3.1##W32\\Tessaly##2.6.0.1##01/02/2024##W32");
+    SoftwareVersionTable table;
+    ASSERT_TRUE(helper.GetSoftwareVersionTable(table));
+    ASSERT_EQ(table.count("Tessaly"), 1u);
+    EXPECT_EQ(table["Tessaly"].GetNumber(1), 6);
+}
+
+TEST(BuiltVolume, CopyTakesTheOtherVolumesPatientGeometryAndLookUpTables) {
+    SimpleVolumeDataSetHelper source(true, SOPClass::CTImageStorage);
+    WStringDataType id(std::string("P-7"));
+    PersonNameDataType name;
+    name.FromCharSetString(MultiCharSetDataType(CharSet::DefaultRepertoire), "Doe^Jane");
+    source.SetPatientInfo(id, name, DateTimeDataType(), CodedStringDataType<Sex::Enum>());
+    VolumeDataSetHelper::SpacingList spacing;
+    spacing[0].SetValue(0.3);
+    spacing[1].SetValue(0.4);
+    spacing[2].SetValue(0.5);
+    source.SetVoxelSpacing(spacing);
+    SimpleVolumeDataSetHelper copy(source, SOPClass::CTImageStorage);
+    PatientDataRow* patient = nullptr;
+    ASSERT_TRUE(copy.GetPatientRow(patient));
+    EXPECT_EQ(patient->m_PatientID.GetValue(), "P-7");
+    ImageDataRow* image = nullptr;
+    copy.GetImageRow(image, -1);
+    PixelSpacingDataType expected;
+    expected.FromString("0.4\\0.3", "\\");
+    EXPECT_EQ(dynamic_cast<CtImageDataRow&>(*image).m_PixelSpacing.ToString("\\"), expected.ToString("\\"));
+    double slope = 0, intercept = 0;
+    copy.GetRescale(slope, intercept);
+    EXPECT_EQ(intercept, -1024.0);
+    // The copy is a new instance of the same series.
+    ImageDataRow* original = nullptr;
+    source.GetImageRow(original, -1);
+    EXPECT_NE(image->m_SOPInstanceUID.GetValue(), original->m_SOPInstanceUID.GetValue());
+}
+
+} // namespace
