@@ -168,10 +168,14 @@ bool DicomFileDataAdapter::ReadGeneralImage(ImageDataRow& row, const std::int32_
     if (row.m_NumberOfFrames.IsNull()) {
         row.m_NumberOfFrames.SetValue(1);
     }
-    if (firstFrame < 0 || firstFrame >= row.m_NumberOfFrames.GetValue()) {
+    const bool all = (readFlags & ReadAllFrames) != 0;
+    // A file of no frames (a multi-frame file may declare 0) still has its attributes read; only a
+    // frame that is not there is refused.
+    const bool oneFrameAsked = !all && (readFlags & (ReadOneFrame | ReadIconFrame)) != 0;
+    if (firstFrame < 0 || (firstFrame >= row.m_NumberOfFrames.GetValue() &&
+                           (oneFrameAsked || row.m_NumberOfFrames.GetValue() > 0))) {
         return false;
     }
-    const bool all = (readFlags & ReadAllFrames) != 0;
     const std::uint32_t first = all ? 0 : std::uint32_t(firstFrame);
     const std::uint32_t end = all ? std::uint32_t(row.m_NumberOfFrames.GetValue()) : first + 1;
     const CodedStringDataType<TransferSyntax::Enum>& syntax = row.m_FileMetaInformation.TransferSyntaxUID;

@@ -126,6 +126,10 @@ bool VolumeDataSetHelper::InitSeriesRow(SeriesDataRow* row) {
     row->m_SeriesNumber.SetValue(1);
     if (auto* ct = dynamic_cast<CtSeriesDataRow*>(row); ct != nullptr && row->GetRowType() == DataRowType::CtSeries) {
         ct->m_FrameOfReferenceUID.SetValue(UIDGenerator::NewUID(UIDGenerator::Additional));
+        // What the CT image's series must carry and the suite does not know of a new volume: present,
+        // but empty.
+        ct->m_Laterality.SetModified(true);
+        ct->m_PatientPosition.SetModified(true);
     } else if (auto* volume = dynamic_cast<XRay3DCraniofacialSeriesDataRow*>(row);
                volume != nullptr && row->GetRowType() == DataRowType::XRay3DCraniofacialSeries) {
         volume->m_FrameOfReferenceUID.SetValue(UIDGenerator::NewUID(UIDGenerator::Additional));
@@ -198,6 +202,8 @@ bool VolumeDataSetHelper::InitImageRow(ImageDataRow* row) {
         frameType.m_VolumeBasedCalculationTechnique = volume->m_VolumeBasedCalculationTechnique;
         frameType.m_ReconstructionIndex.SetValue(1);
         volume->m_XRay3DAcquisitionSequence[0].m_StartAcquisitionDateTime.SetValue(m_CreationTime);
+        // The detector's type must be there, empty when the caller does not know it.
+        volume->m_XRay3DAcquisitionSequence[0].m_DetectorType.SetModified(true);
         volume->m_BurnedInAnnotation.SetValue(false);
         volume->m_LossyImageCompression.SetValue(false);
         volume->m_QualityControlImage.SetValue(false);
