@@ -42,7 +42,8 @@ bool DCMReader::LoadFile(VeloMedicalObject3DCallback* object, const std::string&
     return Load(object, {path});
 }
 
-bool DCMReader::LoadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files) {
+bool DCMReader::ReadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
+                          const std::function<bool(VeloSimpleVolumeDataSetHelper&, unsigned int)>& read) {
     m_Status = 0;
     if (files.empty()) {
         m_Status = StatusNoVolume;
@@ -54,30 +55,24 @@ bool DCMReader::LoadDicom(VeloMedicalObject3DCallback* object, const std::vector
         m_Status = StatusNoVolume;
         return false;
     }
-    const bool result = frames >= 2 ? helper.ReadMultiFrame(files.front(), AllChecks)
-                                    : helper.ReadSeries(files, AllChecks);
+    const bool result = read(helper, frames);
     m_Status = helper.GetStatus();
     return result;
 }
 
+bool DCMReader::LoadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files) {
+    return ReadDicom(object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
+        return frames >= 2 ? helper.ReadMultiFrame(files.front(), AllChecks) : helper.ReadSeries(files, AllChecks);
+    });
+}
+
 bool DCMReader::LoadDicomInto(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
                               const bool* filterFirst) {
-    m_Status = 0;
-    if (files.empty()) {
-        m_Status = StatusNoVolume;
-        return false;
-    }
-    VeloSimpleVolumeDataSetHelper helper(files.front(), object);
-    const unsigned int frames = VeloSimpleVolumeDataSetHelper::CountFrames(files.front());
-    if (frames == 0) {
-        m_Status = StatusNoVolume;
-        return false;
-    }
     const bool filter = filterFirst != nullptr && *filterFirst;
-    const bool result = frames >= 2 ? helper.ReadMultiFrameHeader(files.front(), static_cast<int32_t>(frames))
-                                    : helper.ReadSeriesHeader(files, filter);
-    m_Status = helper.GetStatus();
-    return result;
+    return ReadDicom(object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
+        return frames >= 2 ? helper.ReadMultiFrameHeader(files.front(), static_cast<int32_t>(frames))
+                           : helper.ReadSeriesHeader(files, filter);
+    });
 }
 
 bool DCMReader::LoadVolFile(VeloMedicalObject3DCallback* object, const std::string& path) {

@@ -2,10 +2,12 @@
 
 #include "VolumeLoading/VeloVolFileLoader.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class VeloMedicalObject3DCallback;
+class VeloSimpleVolumeDataSetHelper;
 
 namespace VeloCore {
 
@@ -35,6 +37,11 @@ public:
     int GetStatus() const { return m_Status; }
 
 private:
+    // The common start of the DICOM reads: no file or no frame is status -10; read gets the helper and
+    // the first file's frame count, and the helper's status becomes the reader's.
+    bool ReadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
+                   const std::function<bool(VeloSimpleVolumeDataSetHelper&, unsigned int)>& read);
+
     bool m_Cancelled = false;
     VeloVolFileLoader m_VolLoader;
     int m_Status = 0;
