@@ -177,36 +177,34 @@ double PeakOverVolume(const std::vector<std::string>& files, int depth) {
     return (peak - before) / volumeKilobytes;
 }
 
-void BM_BesideDcmtk(benchmark::State& state, Kind kind, double limit) {
+using Baseline = bool (*)(const std::vector<std::string>&, int);
+
+// Our load timed beside a baseline's on the same files; the ratio under `ratioName`.
+bool RunBeside(benchmark::State& state, Kind kind, Baseline baseline, double limit, const char* ratioName) {
     const std::vector<std::string>& files = TheInputs().Files(kind);
     const int depth = Slices();
     if (files.empty()) {
         state.SkipWithError("the input files could not be written");
-        return;
+        return false;
     }
     bool ok = true;
     RunBesideBaseline(
-        state, [&] { ok = LoadOurs(files) && ok; }, [&] { ok = LoadDcmtk(files, depth) && ok; }, limit,
-        "ratio_dcmtk", 1, false);
+        state, [&] { ok = LoadOurs(files) && ok; }, [&] { ok = baseline(files, depth) && ok; }, limit, ratioName, 1,
+        false);
     if (!ok)
         state.SkipWithError("a load failed");
-    state.counters["peak_over_volume"] = PeakOverVolume(files, depth);
+    return ok;
+}
+
+void BM_BesideDcmtk(benchmark::State& state, Kind kind, double limit) {
+    if (!RunBeside(state, kind, LoadDcmtk, limit, "ratio_dcmtk"))
+        return;
+    state.counters["peak_over_volume"] = PeakOverVolume(TheInputs().Files(kind), Slices());
     state.counters["peak_limit"] = 1.1;
 }
 
 void BM_BesideGdcm(benchmark::State& state, Kind kind) {
-    const std::vector<std::string>& files = TheInputs().Files(kind);
-    const int depth = Slices();
-    if (files.empty()) {
-        state.SkipWithError("the input files could not be written");
-        return;
-    }
-    bool ok = true;
-    RunBesideBaseline(
-        state, [&] { ok = LoadOurs(files) && ok; }, [&] { ok = LoadGdcm(files, depth) && ok; }, 0, "ratio_gdcm", 1,
-        false);
-    if (!ok)
-        state.SkipWithError("a load failed");
+    RunBeside(state, kind, LoadGdcm, 0, "ratio_gdcm");
 }
 
 // Two iterations each: the first warms the file cache for both sides.

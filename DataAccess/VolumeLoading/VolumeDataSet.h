@@ -31,7 +31,8 @@ public:
     unsigned int GetFrameCount() const { return m_FrameCount; }
     std::string GetSopInstanceUid() const;
 
-    // One frame per slice; the volume must outlive the save. Samples of 9 to 16 bits.
+    // One frame per slice; the volume must outlive the save. CT and X-ray 3D volumes hold 12 to 16 bits
+    // in 16-bit samples; a capture takes each slice as an image.
     bool SetVolume(const NxBuffer3D& volume);
     // One frame per image, all of the first image's format; a secondary capture also gets its icons.
     bool SetImages(const ImageList& images);
