@@ -40,10 +40,13 @@ VisuEntityFuzzTarget $root/testdata/visu-entity-corpus
 Object3DFuzzTarget $root/testdata/object3d-corpus
 ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
 LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
+ReviewTextsFuzzTarget $root/testdata/review-texts-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
+MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
+VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

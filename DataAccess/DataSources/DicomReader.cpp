@@ -1,5 +1,7 @@
 #include "DataSources/DicomReader.h"
 
+#include "DataSources/DicomHeaderExtension.h"
+
 #include "DataTypes/CodedStringDataType.h"
 #include "DataTypes/DateTimeDataType.h"
 #include "DataTypes/Modality.h"
@@ -19,7 +21,8 @@ using namespace Orvane::DataModule;
 using Id = DataAdapterModule::DicomCodecModule::DicomAttributeId;
 
 std::unique_ptr<DicomReader::Extension>& InstalledExtension() {
-    static std::unique_ptr<DicomReader::Extension> extension;
+    // The data module's readers serve from the first read on; SetExtension replaces them.
+    static std::unique_ptr<DicomReader::Extension> extension = std::make_unique<DicomHeaderExtension>();
     return extension;
 }
 
@@ -33,8 +36,9 @@ bool InGroup(const std::string& uid, std::initializer_list<SOPClass::Enum> group
 
 } // namespace
 
-void DicomReader::SetExtension(std::unique_ptr<Extension> extension) {
-    InstalledExtension() = std::move(extension);
+std::unique_ptr<DicomReader::Extension> DicomReader::SetExtension(std::unique_ptr<Extension> extension) {
+    std::swap(InstalledExtension(), extension);
+    return extension;
 }
 
 bool DicomReader::IsMeshSopClass(const std::string& uid) {
@@ -101,7 +105,7 @@ bool DicomReader::Load(const std::string& path, int32_t frameCount) {
     }
     Acquisition values;
     if (IsVolume()) {
-        if (extension->ReadVolumeAcquisition(path, frameCount, values)) {
+        if (extension->ReadVolumeAcquisition(path, m_SopClassUid, frameCount, values)) {
             m_AcquisitionDateTime = values.dateTime;
             m_Kvp = values.kvp;
             m_ExposureTime = values.exposureTime;

@@ -11,8 +11,8 @@ namespace IOWrapper {
 class DicomReader {
 public:
     // What the mesh and volume layers add to a header read: the scan description of an instance and the
-    // acquisition values of a volume or a mesh. Installed once by those layers; without one the reader
-    // leaves these fields empty.
+    // acquisition values of a volume or a mesh. The data module's own (`DicomHeaderExtension`) serves by
+    // default; without one the reader leaves these fields empty.
     struct ScanDescription {
         std::string scanObject;
         std::string scanMode;
@@ -32,14 +32,16 @@ public:
         virtual ~Extension() = default;
         // The instance's scan description; false when it carries none.
         virtual bool ReadScanDescription(const std::string& path, ScanDescription& description) = 0;
-        // A volume file's header records scaled to frameCount frames; false when they cannot be read.
-        virtual bool ReadVolumeAcquisition(const std::string& path, int32_t frameCount, Acquisition& values) = 0;
+        // A volume file's header records read as rows of the SOP class the header declared, with the area
+        // dose product of frameCount frames; false when they cannot be read.
+        virtual bool ReadVolumeAcquisition(const std::string& path, const std::string& sopClassUid,
+                                           int32_t frameCount, Acquisition& values) = 0;
         enum MeshResult { MeshNotOpened, MeshWithoutAcquisition, MeshRead };
         // A mesh file's acquisition record (area dose product 0).
         virtual MeshResult ReadMeshAcquisition(const std::string& path, Acquisition& values) = 0;
     };
-    // Takes the extension for the whole process; null removes it.
-    static void SetExtension(std::unique_ptr<Extension> extension);
+    // Takes the extension for the whole process and hands back the one it replaces; null removes it.
+    static std::unique_ptr<Extension> SetExtension(std::unique_ptr<Extension> extension);
 
     DicomReader() = default;
     virtual ~DicomReader() = default;

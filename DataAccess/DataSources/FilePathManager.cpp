@@ -1,11 +1,13 @@
 #include "DataSources/FilePathManager.h"
 
 #include "DataSources/FilePathManagerXmlDoc.h"
+#include "DataSources/IOFSWrapperFiles.h"
 #include "DataSources/PersistenceLog.h"
 #include "FileUtils/FileUtilsUTF8.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace IOWrapper {
@@ -48,6 +50,23 @@ bool IsReadableNonEmptyFile(const wxFileName& path) {
 
 wxString FolderOf(const wxFileName& file) {
     return FilePathManager::FullPath(file).GetPath();
+}
+
+// Where a file the stored table names may lie: in the table's folder or below it, and an x-ray guide also
+// directly in a folder beside it, where guides are stored. A path anywhere else comes from a damaged or
+// crafted table; it is not taken in, so that no operation of the data source ever overwrites, moves or
+// deletes a file outside the volume's folders on the word of a document.
+bool MayLieAt(const wxString& folder, const wxFileName& full, const wxString& type) {
+    if (FsFiles::IsInside(folder, full))
+        return true;
+    if (type != "XRayGuide")
+        return false;
+    namespace fs = std::filesystem;
+    const fs::path own = fs::u8path(Utf8(folder)).lexically_normal();
+    const fs::path guideFolder = fs::u8path(Utf8(full.GetPath())).lexically_normal();
+    const fs::path name = guideFolder.filename();
+    return own.has_relative_path() && !name.empty() && name != ".." && name != "." &&
+           guideFolder.parent_path() == own.parent_path();
 }
 
 void ReplaceChild(pugi::xml_node parent, const char* name, pugi::xml_node& child) {
@@ -272,7 +291,13 @@ bool FilePathManager::Load(const wxFileName& file) {
             wxFileName path(text);
             if (!text.empty() && path.IsRelative())
                 path.MakeAbsolute(folder);
-            AddFile(path, FromUtf8(entry.attribute("Type").value()), FromUtf8(entry.attribute("Uid").value()));
+            const wxString type = FromUtf8(entry.attribute("Type").value());
+            if (!text.empty() && !MayLieAt(folder, FullPath(path), type)) {
+                log.Print(2, "%s names a file outside the volume folder, left out : %s",
+                          name.c_str(), Utf8(FullPath(path).GetFullPath()).c_str());
+                continue;
+            }
+            AddFile(path, type, FromUtf8(entry.attribute("Uid").value()));
         }
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",

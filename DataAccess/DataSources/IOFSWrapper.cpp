@@ -6,9 +6,11 @@
 #include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapperFiles.h"
 #include "DataSources/IOWrapperClient.h"
+#include "DataSources/IOWrapperText.h"
 #include "DataSources/PersistenceLog.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
+#include "Security/Data.h"
 
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
@@ -16,7 +18,6 @@
 #include <unistd.h>
 
 #include <map>
-#include <zlib.h>
 
 namespace IOWrapper {
 using namespace FsFiles;
@@ -298,12 +299,7 @@ bool IOFSWrapper::GetVolumeGeneralInfo(ObjectDescription& description) {
         return false;
     description.Name = FolderName(volume.GetPath());
     description.Comment.clear();
-    description.CreationDate = wxDateTime();
-    wxString::const_iterator end;
-    const wxString created = W(reader.GetInstanceDateTime()).Left(14);
-    wxDateTime date;
-    if (date.ParseFormat(created, DicomReader::GetDateTimeFormat(), &end) && end == created.end())
-        description.CreationDate = date;
+    description.CreationDate = ToDateTime(reader.GetInstanceDateTime());
     description.Uid = GetVolumeUID();
     return true;
 }
@@ -450,11 +446,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
                         Analyse3DReader otherHeader;
                         if (!otherHeader.LoadText(other) || otherHeader.GetUid() != id)
                             continue;
-                        const auto crc = [](const std::string& bytes) {
-                            return ::crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()),
-                                           static_cast<uInt>(bytes.size()));
-                        };
-                        if (crc(text) == crc(other))
+                        if (Security::Data(text).Checksum() == Security::Data(other).Checksum())
                             present = candidate;
                         else
                             DeleteAnalysis3D(candidate);

@@ -1,6 +1,7 @@
 #include "DataSources/IOWrapperManager.h"
 
 #include "DataSources/IOFSWrapper.h"
+#include "DataSources/IOTarvosWrapper.h"
 #include "DataSources/PersistenceLog.h"
 
 namespace {
@@ -31,8 +32,9 @@ bool IOWrapperManager::Create(int32_t& mode, const wxString& input, const wxStri
     if (mode != 0) {
         m_Wrapper = std::make_unique<IOWrapper::IOFSWrapper>(wxFileName(input), applicationName, applicationVersion);
         m_Mode = FileSystem;
-    } else if (Maker()) {
-        m_Wrapper = Maker()(input, applicationName, applicationVersion);
+    } else {
+        m_Wrapper = Maker() ? Maker()(input, applicationName, applicationVersion)
+                            : std::make_unique<IOWrapper::IOTarvosWrapper>(input, applicationName, applicationVersion);
         m_Mode = m_Wrapper ? ArchiveServer : None;
     }
     return m_Wrapper != nullptr;

@@ -10,7 +10,8 @@ class IOWrapperManager {
 public:
     enum Mode : int32_t { ArchiveServer = 0, FileSystem = 1, None = 2 };
 
-    // Makes the archive-server source for a reference; installed by the archive-server source's library.
+    // Makes the archive-server source for a reference in place of IOWrapper::IOTarvosWrapper; an empty maker
+    // brings that source back.
     using ArchiveSourceMaker = std::function<std::unique_ptr<IOWrapper::IOWrapperBase>(
         const wxString& reference, const wxString& applicationName, const wxString& applicationVersion)>;
     static void SetArchiveSourceMaker(ArchiveSourceMaker maker);
@@ -18,7 +19,8 @@ public:
     // Made on first use holding a file-system source on an empty path.
     static IOWrapperManager& Instance();
 
-    // Replaces the source: a file-system source on the input for a non-zero mode, the archive server's for 0.
+    // Replaces the source: a file-system source on the input for a non-zero mode, the archive server's for 0
+    // (the installed maker's, when one is installed).
     // Answers whether a source exists; whether the input was usable tells the source's volume UID.
     bool Create(int32_t& mode, const wxString& input, const wxString& applicationName,
                 const wxString& applicationVersion);

@@ -91,6 +91,15 @@ wxString ToWxString(uint8_t value) {
     return wxString::Format("%d", static_cast<int>(value));
 }
 
+wxDateTime ToDateTime(const std::string& dicomDateTime) {
+    const wxString text = ToWxString(dicomDateTime).Left(14);
+    wxString::const_iterator end;
+    wxDateTime date;
+    if (!text.empty() && date.ParseFormat(text, "%Y%m%d%H%M%S", &end) && end == text.end())
+        return date;
+    return wxDateTime();
+}
+
 void ReportImportResult(int32_t type, const TarvosHelper::StatusInfo& status, const wxString& fullPath,
                         const wxString& instanceId) {
     TarvosLog::GetImportReport().Add(

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 namespace TarvosHelper {
@@ -25,6 +26,10 @@ wxString ToWxString(const std::string& text);
 wxString ToWxString(int32_t value);
 wxString ToWxString(double value, int precision);
 wxString ToWxString(uint8_t value);
+
+// A DICOM date-time text read by its first fourteen characters with "%Y%m%d%H%M%S"; invalid when they do not
+// parse whole.
+wxDateTime ToDateTime(const std::string& dicomDateTime);
 
 // Adds one item to the process-wide import report for an object the archive server was asked to store.
 void ReportImportResult(int32_t type, const TarvosHelper::StatusInfo& status, const wxString& fullPath,

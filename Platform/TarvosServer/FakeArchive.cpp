@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -145,6 +146,8 @@ struct FakeArchive::State {
     std::vector<Scheduled> refusals;
     int successCode = 0;
     int next = 0;
+    // Calls still answered before the archive stops answering; negative while it answers every call.
+    int answersLeft = -1;
 
     std::string NewObject(const std::string& kind, const std::string& id) {
         const std::string name = id.empty() ? Lower(kind) + "-" + std::to_string(++next) : id;
@@ -235,11 +238,16 @@ struct FakeArchive::State {
     using Handler = std::function<std::string(State&, const RecordedRequest&)>;
     static const std::map<std::string, Handler>& Handlers();
 
-    std::string Answer(const RecordedRequest& request) {
+    // The answer to the request; none once the archive stopped answering.
+    std::optional<std::string> Answer(const RecordedRequest& request) {
         std::lock_guard<std::mutex> lock(mutex);
         const std::string& operation = request.operation;
         callLog.push_back(operation);
         const int call = ++calls[operation];
+        if (answersLeft == 0)
+            return std::nullopt;
+        if (answersLeft > 0)
+            --answersLeft;
         try {
             for (const Scheduled& scheduled : refusals) {
                 if (scheduled.operation == operation && scheduled.call == call)
@@ -554,8 +562,10 @@ const std::map<std::string, FakeArchive::State::Handler>& FakeArchive::State::Ha
 
 FakeArchive::FakeArchive(LoopbackServer& server) : m_State(std::make_shared<State>()) {
     // The reply holds the state too: a connection still being answered never sees it go.
-    server.SetDefaultReply(ScriptedReply::Computed(
-        [state = m_State](const RecordedRequest& request) { return state->Answer(request); }));
+    server.SetDefaultReply(ScriptedReply::Chosen([state = m_State](const RecordedRequest& request) {
+        const std::optional<std::string> answer = state->Answer(request);
+        return answer ? ScriptedReply::Answer(*answer) : ScriptedReply::HangUp();
+    }));
 }
 
 FakeArchive::~FakeArchive() = default;
@@ -635,6 +645,16 @@ void FakeArchive::Refuse(const std::string& operation, int code, const std::stri
     std::lock_guard<std::mutex> lock(m_State->mutex);
     const int call = m_State->calls[operation] + skip + 1;
     m_State->refusals.push_back({operation, call, Refusal{code, message}});
+}
+
+void FakeArchive::StopAnswering(int afterCalls) {
+    std::lock_guard<std::mutex> lock(m_State->mutex);
+    m_State->answersLeft = afterCalls < 0 ? 0 : afterCalls;
+}
+
+void FakeArchive::ResumeAnswering() {
+    std::lock_guard<std::mutex> lock(m_State->mutex);
+    m_State->answersLeft = -1;
 }
 
 int FakeArchive::Calls(const std::string& operation) const {

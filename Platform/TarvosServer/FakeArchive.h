@@ -50,6 +50,12 @@ public:
     // The call of `operation` that comes after `skip` further calls of it is refused with that status.
     void Refuse(const std::string& operation, int code, const std::string& message, int skip = 0);
 
+    // After `afterCalls` further answered calls, every call is received (and counted) but answered by closing
+    // the connection without a byte, and changes nothing: a server that stopped answering. The next
+    // StopAnswering replaces the point; ResumeAnswering answers again.
+    void StopAnswering(int afterCalls = 0);
+    void ResumeAnswering();
+
     // Calls received of one operation, and every operation in the order received.
     int Calls(const std::string& operation) const;
     std::vector<std::string> CallLog() const;

@@ -145,8 +145,22 @@ ScriptedReply ScriptedReply::Silence() {
     return reply;
 }
 
+ScriptedReply ScriptedReply::HangUp() {
+    ScriptedReply reply;
+    reply.m_HangUp = true;
+    return reply;
+}
+
+ScriptedReply ScriptedReply::Chosen(std::function<ScriptedReply(const RecordedRequest&)> choose) {
+    ScriptedReply reply;
+    reply.m_Choose = std::move(choose);
+    return reply;
+}
+
 std::string ScriptedReply::Render(const RecordedRequest& request) const {
-    if (m_Silent)
+    if (m_Choose)
+        return m_Choose(request).Render(request);
+    if (m_Silent || m_HangUp)
         return std::string();
     const std::string body = m_Body ? m_Body(request) : std::string();
     std::string answer = "HTTP/1.1 " + std::to_string(m_Status) + " " + Reason(m_Status) + "\r\n";

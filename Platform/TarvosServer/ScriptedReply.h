@@ -39,6 +39,12 @@ public:
     // Reads the request and never answers: the connection stays open until the client closes it or the
     // server stops.
     static ScriptedReply Silence();
+    // Closes the connection as soon as the request is read, without a byte of answer: a server that went
+    // away while the client waited.
+    static ScriptedReply HangUp();
+    // The reply `choose` picks for the request when it comes (it runs on the server's thread). A chosen
+    // Silence hangs up at once: only a reply scripted as Silence holds the connection.
+    static ScriptedReply Chosen(std::function<ScriptedReply(const RecordedRequest&)> choose);
 
     bool IsSilent() const { return m_Silent; }
     // The HTTP answer to `request`, headers and body, cut where the script says.
@@ -48,6 +54,8 @@ private:
     ScriptedReply() = default;
 
     bool m_Silent = false;
+    bool m_HangUp = false;
+    std::function<ScriptedReply(const RecordedRequest&)> m_Choose;
     int m_Status = 200;
     std::string m_ContentType;
     std::function<std::string(const RecordedRequest&)> m_Body;

@@ -25,3 +25,6 @@ public:
     double green = 1.0;
     double blue = 1.0;
 };
+
+// Same base fields, the colours within the library's tolerance.
+bool IsEqual(const CGraphicObjectContainer& a, const CGraphicObjectContainer& b);

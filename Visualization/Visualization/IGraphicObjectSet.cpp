@@ -9,6 +9,8 @@ IGraphicObjectSet::Factory& InstalledFactory() {
 
 } // namespace
 
+IGraphicObjectSet::ClipSurface::~ClipSurface() = default;
+
 IGraphicObjectSet::~IGraphicObjectSet() = default;
 
 void IGraphicObjectSet::SetFactory(Factory factory) {

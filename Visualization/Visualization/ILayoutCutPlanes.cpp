@@ -8,6 +8,8 @@ ILayoutCutPlanes* g_Installed = nullptr;
 
 ILayoutCutPlanes::~ILayoutCutPlanes() = default;
 
+ILayoutCutPlanes::SlicedImage::~SlicedImage() = default;
+
 void ILayoutCutPlanes::Install(ILayoutCutPlanes* cutPlanes) {
     g_Installed = cutPlanes;
 }

@@ -5,7 +5,11 @@
 #include "VisuCore/VisuImageCollection.h"
 #include "VisuCore/VisuObject.h"
 
+#include "VisuCore/CMeasureObjectContainer.h"
+#include "VisuCore/CNoteObjectContainer.h"
+
 #include <memory>
+#include <vector>
 
 class IGraphicObjectSet;
 
@@ -20,6 +24,19 @@ public:
     VisuImageCollection images;
     Visualization::Core::LUTLevelWidth levelWidth;
     std::unique_ptr<IGraphicObjectSet> objects;
+    // The review snapshot: the measure and note descriptions of the review set and the review window,
+    // as the images were last handed back.
+    std::vector<CMeasureObjectContainer> snapshotMeasures;
+    std::vector<CNoteObjectContainer> snapshotNotes;
     double snapshotLevel = 0.0;
     double snapshotWidth = 0.0;
+
+    void TakeSnapshot();
+    // A measure or note differs from its counterpart in order or their counts differ, or the level or
+    // the width moved by 0.01 or more.
+    bool ChangedSinceSnapshot() const;
+
+private:
+    void Describe(std::vector<CMeasureObjectContainer>& measures,
+                  std::vector<CNoteObjectContainer>& notes) const;
 };

@@ -40,3 +40,12 @@ void View::SetFlag(bool flag) {
     m_Flag = flag;
     FlagChanged.Emit(this, flag);
 }
+
+int View::GetValue() const {
+    return m_Value;
+}
+
+void View::SetValue(int value) {
+    m_Value = value;
+    ValueChanged.Emit(this, value);
+}

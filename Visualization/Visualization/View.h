@@ -39,7 +39,13 @@ public:
     bool GetFlag() const;
     void SetFlag(bool flag);
 
+    // A value of the view's display state set by the application; the setter stores it and emits
+    // ValueChanged with it.
+    int GetValue() const;
+    void SetValue(int value);
+
     VisuSignal<int> IndexChanged;
+    VisuSignal<int> ValueChanged;
     VisuSignal<bool> FlagChanged;
     VisuSignal<bool> ActiveChanged;
     VisuSignal<bool> CropToolVisibilityChanged;
@@ -53,4 +59,5 @@ private:
     VisuLayout* m_Layout;
     int m_Index = -1;
     bool m_Flag = false;
+    int m_Value = 0;
 };

@@ -65,6 +65,25 @@ public:
     virtual void RefreshManipulators() = 0;
     virtual void OnLayoutsChanged() = 0;
 
+    // Copies the other view's display state (slice, window, filters, annotations) into this one.
+    virtual void CopyDisplayStateFrom(const View2D& other) = 0;
+
+    // Drawing of clip contours in the view, with the drawing parameter passed on unchanged.
+    virtual void SetContourDrawing(bool drawing) = 0;
+    virtual void SetContourDrawingParameter(int parameter) = 0;
+
+    // The list of sliced images of the view: slicing mode (0 to 3, 3 rotation), a flag (its signal is
+    // emitted only on a change), image count, spacing in voxels, angular step (degrees) and the two
+    // localizer views (slot 0 and 1, none for none); four queries chosen by a selector 0 to 3.
+    virtual int GetSlicingMode() const = 0;
+    virtual void SetSlicingMode(int mode) = 0;
+    virtual void SetSlicingFlag(bool flag) = 0;
+    virtual void SetSlicedImageCount(int count) = 0;
+    virtual void SetSlicingSpacing(double voxels) = 0;
+    virtual void SetAngularStep(int degrees) = 0;
+    virtual void SetLocalizer(int slot, View2D* view) = 0;
+    virtual int Query(int selector, int argument) const = 0;
+
     VisuSignal<int, int> SplitChanged;
     VisuSignal<double> ScaleChanged;
     VisuSignal<double> PanXChanged;
@@ -79,6 +98,9 @@ public:
     // A slicer manipulation (crop box or oblique plane) in the view starts and ends.
     VisuSignal<> SlicerManipulationStarted;
     VisuSignal<> SlicerManipulationEnded;
+    // The cut plane the view shows moved; a clip contour drawn in the view changed.
+    VisuSignal<> CutPlaneChanged;
+    VisuSignal<> ClipContourChanged;
 
 protected:
     View2D(const VisuViewInfo& info, VisuLayout* layout);

@@ -26,6 +26,8 @@ public:
     // Camera at (0, 0, 1) looking at the origin, reset to the scene, then turned by the azimuth, the
     // elevation and the roll (degrees), in this order.
     virtual void SetCameraAngles(double elevation, double azimuth, double roll) = 0;
+    // The camera fitted to the volume; the view renders.
+    virtual void ResetCameraToScene() = 0;
     // Nothing when unchanged.
     virtual void SetParallelProjection(bool parallel) = 0;
     virtual void SetRotationAtCenter(bool atCenter) = 0;
@@ -36,6 +38,14 @@ public:
     virtual void SetPlanesVisibility(int visibility) = 0;
     // Whether the cut of the visible clip surfaces is shown.
     virtual void SetClipSurfaceCutShown(bool shown) = 0;
+    // The display mode and visibility of the cut planes drawn in the volume.
+    virtual void SetCutPlanesDisplayMode(int mode) = 0;
+    virtual void SetCutPlanesDisplayVisible(bool visible) = 0;
+    // The volume clipped by the shown clip surfaces, or not.
+    virtual void SetClipping(bool clipping) = 0;
+    // A 3D cut of the clip surface under work, with the parameter passed on unchanged.
+    virtual void StartClipCut(int parameter) = 0;
+    virtual void StopClipCut() = 0;
     // A 2D view of a layout starts and ends a slicer manipulation.
     virtual void OnSlicerManipulationStarted() = 0;
     virtual void OnSlicerManipulationEnded() = 0;

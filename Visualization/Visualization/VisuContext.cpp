@@ -1,9 +1,9 @@
 #include "Visualization/VisuContext.h"
 
 #include "VisuCore/CGraphicObjectContainer.h"
-#include "VisuCore/GlobalFunctions.h"
 #include "VisuCore/Color.h"
 #include "VisuCore/CutPlaneToolList.h"
+#include "VisuCore/GlobalFunctions.h"
 #include "VisuCore/LayoutDescription.h"
 #include "VisuCore/LayoutType.h"
 #include "VisuCore/ObjectType.h"
@@ -43,7 +43,30 @@ double ScoutValueOf(ILayoutCutPlanes& cutPlanes, int layoutType) {
     return manager != nullptr ? manager->GetScoutValue() : -1.0;
 }
 
+bool& LayersFlag() {
+    static bool flag = true;
+    return flag;
+}
+
+bool& ReviewInformationFlag() {
+    static bool flag = true;
+    return flag;
+}
+
 } // namespace
+
+void VisuContext::SetImageAnnotationFlags(bool layers, bool reviewInformation) {
+    LayersFlag() = layers;
+    ReviewInformationFlag() = reviewInformation;
+}
+
+bool VisuContext::GetLayersFlag() {
+    return LayersFlag();
+}
+
+bool VisuContext::GetReviewInformationFlag() {
+    return ReviewInformationFlag();
+}
 
 VisuContext& VisuContext::Instance() {
     VisuContext*& instance = Holder();
@@ -104,6 +127,9 @@ bool VisuContext::LoadGraphicObjects(const double spacing[3], const std::string&
         CVisuPreferences::Instance().SetVoxelSpacing(spacing[0], spacing[1], spacing[2]);
         objects->Deserialize(document, importer);
         objects->SetModeAndMask(mode, mask);
+        objects->ObjectAdded.ConnectUnique(m_Pimpl, &VisuContextPimpl::OnObjectAdded);
+        objects->MeasureChanged.ConnectUnique(m_Pimpl, &VisuContextPimpl::OnMeasureChanged);
+        objects->ObjectsChanged.ConnectUnique(m_Pimpl, &VisuContextPimpl::OnObjectsChanged);
 
         VisuObserver& observer = VisuObserver::Instance();
         for (const std::shared_ptr<CGraphicObjectContainer>& description : objects->GetObjectDescriptions()) {
@@ -172,6 +198,7 @@ bool VisuContext::CreateLayout(VisuLayoutKey key, CVisuLayoutCallbackHandler* ha
         for (View* view : layout.GetViews())
             m_Pimpl->WireView(layout, *view);
         layout.ViewAdded.Connect(m_Pimpl, &VisuContextPimpl::OnViewAdded);
+        m_Pimpl->LinkCutPlaneReactions(true);
         return true;
     } catch (...) {
         return false;
@@ -196,9 +223,11 @@ void VisuContext::DestroyLayout(VisuLayoutKey key) {
         }
         if (!layouts.empty()) {
             m_Pimpl->RelayLayoutsChanged.Emit(m_Pimpl);
-        } else if (CVisuManager::Exists()) {
-            CVisuManager::Instance()->GetCurrentLevelWidth().GetSignals()->LevelWidthChanged.Disconnect(
-                &VisuObserver::Instance(), &VisuObserver::NotifyLevelWidth);
+        } else {
+            m_Pimpl->LinkCutPlaneReactions(false);
+            if (CVisuManager::Exists())
+                CVisuManager::Instance()->GetCurrentLevelWidth().GetSignals()->LevelWidthChanged.Disconnect(
+                    &VisuObserver::Instance(), &VisuObserver::NotifyLevelWidth);
         }
     } catch (...) {
         // The application only logs the call; the layout is gone either way.

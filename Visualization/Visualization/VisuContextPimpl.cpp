@@ -1,16 +1,24 @@
 #include "Visualization/VisuContextPimpl.h"
 
+#include "VisuCore/CGraphicObjectContainer.h"
+#include "VisuCore/ClipSurfaceContainer.h"
 #include "VisuCore/GlobalFunctions.h"
 #include "VisuCore/LayoutImagesSource.h"
+#include "VisuCore/LayoutType.h"
+#include "VisuCore/ObjectType.h"
+#include "VisuCore/ObjectTypeMask.h"
 #include "VisuCore/PipelineType.h"
+#include "VisuCore/VisuExceptions.h"
 #include "Visualization/CVisuManager.h"
 #include "Visualization/CVisuPreferences.h"
+#include "Visualization/CameraText.h"
 #include "Visualization/ContextVolume.h"
 #include "Visualization/IGraphicObjectSet.h"
 #include "Visualization/ILayoutCutPlanes.h"
 #include "Visualization/ILayoutPlaneManager.h"
 #include "Visualization/IntersectionCaches.h"
 #include "Visualization/ReviewData.h"
+#include "Visualization/ReviewInfo.h"
 #include "Visualization/View2D.h"
 #include "Visualization/View3D.h"
 #include "Visualization/VisuLayout.h"
@@ -43,6 +51,8 @@ VisuContextPimpl::VisuContextPimpl() : volumeData(std::make_unique<VolumeData>()
     reviewData = std::make_unique<ReviewData>();
     if (!IsToolkitLogRedirected())
         vtkObject::GlobalWarningDisplayOff();
+
+    CVisuPreferences::Instance().LengthUnitChanged.Connect(this, &VisuContextPimpl::OnLengthUnitChanged);
 
     Visualization::RemoveFromIntersectionCaches(-1);
     SetCurrentContextVolume(&volumeData->context);
@@ -103,8 +113,7 @@ void VisuContextPimpl::PrepareReviewLevelWidth() {
     const VisuImageCollection images = LayoutImagesSource::Instance().GetImages();
     if (!images.empty()) {
         review.SetLevelWidth(images.front().GetWindowLevel(), images.front().GetWindowWidth());
-        reviewData->snapshotLevel = review.GetLevel();
-        reviewData->snapshotWidth = review.GetWidth();
+        reviewData->TakeSnapshot();
     }
     review.GetSignals()->LevelWidthChanged.Connect(this, &VisuContextPimpl::OnReviewLevelWidth);
 }
@@ -129,7 +138,12 @@ void VisuContextPimpl::WireView(const VisuLayout& layout, View& view) {
         RelayScoutToolReset.Connect(view2D, &View2D::OnScoutToolReset);
         RelayManipulatorRefresh.Connect(view2D, &View2D::RefreshManipulators);
         RelayLayoutsChanged.Connect(view2D, &View2D::OnLayoutsChanged);
+        view2D->CutPlaneChanged.Connect(this, &VisuContextPimpl::OnViewCutPlaneChanged);
+        view2D->ClipContourChanged.Connect(this, &VisuContextPimpl::OnObjectsChanged);
     } else if (auto* view3D = dynamic_cast<View3D*>(&view)) {
+        ReportCamera(*view3D, view3D->GetCamera());
+        view3D->CameraChanged.ConnectUnique(this, &VisuContextPimpl::OnCameraChanged);
+        view3D->ClipCutApplied.Connect(this, &VisuContextPimpl::OnObjectsChanged);
         view3D->PlanesModeChanged.Connect(this, &VisuContextPimpl::OnPlanesMode);
         view3D->PlanesVisibilityChanged.Connect(this, &VisuContextPimpl::OnPlanesVisibility);
         view3D->SetPlanesMode(static_cast<unsigned>(context.planes.planes3DMode));
@@ -164,4 +178,328 @@ void VisuContextPimpl::OnPlanesVisibility(int visibility) {
 void VisuContextPimpl::OnCropToolVisibility(bool visible) {
     volumeData->context.cropBox.enabled = visible;
     VisuObserver::Instance().NotifyCropToolVisibility(visible);
+}
+
+VisuLayout* VisuContextPimpl::FindLayout(VisuLayoutKey key) {
+    return layouts[key].get();
+}
+
+IGraphicObjectSet& VisuContextPimpl::VolumeObjects() {
+    if (volumeData->objects == nullptr)
+        throw Visualization::VisuNullPointerException();
+    return *volumeData->objects;
+}
+
+IGraphicObjectSet& VisuContextPimpl::ReviewObjects() {
+    if (reviewData->objects == nullptr)
+        throw Visualization::VisuNullPointerException();
+    return *reviewData->objects;
+}
+
+IGraphicObjectSet& VisuContextPimpl::ObjectsOf(VisuLayoutKey key) {
+    const VisuLayout* layout = FindLayout(key);
+    return layout != nullptr && layout->IsReviewLayout() ? ReviewObjects() : VolumeObjects();
+}
+
+Visualization::Core::LUTLevelWidth& VisuContextPimpl::LevelWidthOf(VisuLayoutKey key) {
+    const VisuLayout* layout = FindLayout(key);
+    return layout != nullptr && layout->IsReviewLayout() ? reviewData->levelWidth : volumeData->levelWidth;
+}
+
+IGraphicObjectSet* VisuContextPimpl::Holding(int id) {
+    for (IGraphicObjectSet* objects : {volumeData->objects.get(), reviewData->objects.get()}) {
+        if (objects != nullptr && objects->Contains(id))
+            return objects;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<CGraphicObjectContainer> VisuContextPimpl::Describe(int id) {
+    IGraphicObjectSet* objects = Holding(id);
+    if (objects == nullptr)
+        return nullptr;
+    std::shared_ptr<CGraphicObjectContainer> description = objects->GetObjectDescription(id);
+    if (description != nullptr)
+        description->objectSet = objects == volumeData->objects.get() ? 0 : 1;
+    return description;
+}
+
+void VisuContextPimpl::ForEachView(const std::function<void(VisuLayout&, View&)>& action) {
+    for (auto& entry : layouts) {
+        if (entry.second == nullptr)
+            continue;
+        // A copy: an action may make views.
+        const std::vector<View*> views = entry.second->GetViews();
+        for (View* view : views)
+            action(*entry.second, *view);
+    }
+}
+
+void VisuContextPimpl::CopyModeToReview() {
+    IGraphicObjectSet* volume = volumeData->objects.get();
+    IGraphicObjectSet* review = reviewData->objects.get();
+    if (volume == nullptr || review == nullptr)
+        return;
+    review->SetModeAndMask(review->GetMode(), volume->GetMask());
+    review->SetModeAndMask(volume->GetMode(), review->GetMask());
+    if ((review->GetMask() & ObjectTypeMask::Of(ObjectType::e_Measure2D)) != 0)
+        review->SetMeasureVariant(volume->GetMeasureVariant());
+    else if ((review->GetMask() & ObjectTypeMask::Of(ObjectType::e_Note)) != 0)
+        review->SetNoteVariant(volume->GetNoteVariant());
+}
+
+void VisuContextPimpl::ApplyResliceTools() {
+    IGraphicObjectSet& objects = VolumeObjects();
+    const int mask = objects.GetMask();
+    const int mode = objects.GetMode();
+    const bool resamples = (mask & (256 | 512)) != 0;
+    const bool segments = (mask & (1024 | 2048)) != 0;
+    int variant = 0;
+    constexpr int Annotations = 8192 | 16 | 128 | 64 | 32 | 2;
+    if ((mask & Annotations) == 0) {
+        if (resamples) {
+            if ((mask & 512) != 0)
+                variant = ObjectType::e_Resample_TemporalBone;
+            else if ((mask & 256) != 0)
+                variant = ObjectType::e_Resample_Arch;
+        }
+        if (segments) {
+            if ((mask & 2048) != 0)
+                variant = ObjectType::e_Segment_Ear;
+            else if ((mask & 1024) != 0)
+                variant = ObjectType::e_Segment_Tmj;
+        }
+    }
+    if (mode == 2) {
+        for (const auto& [active, kind] : {std::pair<bool, int>{resamples, ObjectType::e_Resample},
+                                           std::pair<bool, int>{segments, ObjectType::e_Segment}}) {
+            if (!active)
+                continue;
+            for (std::vector<int> ids = objects.GetObjectIds(kind); !ids.empty();
+                 ids = objects.GetObjectIds(kind)) {
+                if (!objects.DeleteObject(ids.front()))
+                    break;
+            }
+        }
+    }
+    const auto toolMode = [mode](bool active) { return !active ? 0 : mode == 1 ? 2 : mode == 2 ? 1 : 0; };
+    if (ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled()) {
+        if (ILayoutPlaneManager* pano = cutPlanes->GetPanoManager())
+            pano->SetToolMode(toolMode(resamples), variant);
+        if (ILayoutPlaneManager* segment = cutPlanes->GetSegmentManager())
+            segment->SetToolMode(toolMode(segments), variant);
+    }
+}
+
+void VisuContextPimpl::RefreshClipping() {
+    IGraphicObjectSet* objects = volumeData->objects.get();
+    if (objects == nullptr)
+        return;
+    bool clipping = false;
+    if ((objects->GetMask() & ObjectTypeMask::ClipSurfaceBit) != 0) {
+        const IGraphicObjectSet::ClipSurface* active = objects->GetActiveClipSurface();
+        clipping = active != nullptr && active->GetStepCount() > 0;
+    } else {
+        clipping = objects->HasShownClipSurface();
+    }
+    ForEachView([clipping](VisuLayout&, View& view) {
+        if (auto* view3D = dynamic_cast<View3D*>(&view))
+            view3D->SetClipping(clipping);
+    });
+    if (clipping)
+        objects->ClippingChanged.Emit(objects);
+}
+
+void VisuContextPimpl::ReportMeasureValue(int id) {
+    IGraphicObjectSet* objects = Holding(id);
+    double value = 0.0;
+    std::string text;
+    if (objects == nullptr || !objects->GetMeasureValue(id, value, text))
+        return;
+    int objectType = ObjectType::e_None;
+    switch (objects->GetMeasureKind(id)) {
+    case 0:
+        objectType = ObjectType::e_Measure2D_Angle;
+        break;
+    case 1:
+        objectType = ObjectType::e_Measure2D_Polyline;
+        break;
+    case 2:
+        objectType = ObjectType::e_Measure2D_Segment;
+        break;
+    default:
+        throw Visualization::VisuException();
+    }
+    VisuObserver::Instance().NotifyMeasureValue(objects == volumeData->objects.get() ? 0 : 1, objectType, id,
+                                                value, text);
+}
+
+void VisuContextPimpl::OnObjectAdded(int id) {
+    if (const std::shared_ptr<CGraphicObjectContainer> description = Describe(id))
+        VisuObserver::Instance().NotifyCreation(2, description.get());
+}
+
+void VisuContextPimpl::OnMeasureChanged(int id) {
+    // A measure of a kind the application does not know is not reported; the signal's sender goes on.
+    try {
+        ReportMeasureValue(id);
+    } catch (...) {
+    }
+}
+
+void VisuContextPimpl::OnLengthUnitChanged(int) {
+    // A measure of an unknown kind ends the reporting there.
+    try {
+        for (IGraphicObjectSet* objects : {volumeData->objects.get(), reviewData->objects.get()}) {
+            if (objects == nullptr)
+                continue;
+            for (const int id : objects->GetObjectIds(ObjectType::e_Measure2D))
+                ReportMeasureValue(id);
+        }
+    } catch (...) {
+    }
+}
+
+void VisuContextPimpl::OnObjectsChanged() {
+    RefreshClipping();
+}
+
+void VisuContextPimpl::OnClipResult(double amount) {
+    IGraphicObjectSet* objects = volumeData->objects.get();
+    IGraphicObjectSet::ClipSurface* surface = objects != nullptr ? objects->GetActiveClipSurface() : nullptr;
+    if (surface == nullptr)
+        return;
+    double spacing[3] = {1.0, 1.0, 1.0};
+    volumeData->volume.GetSpacing(spacing);
+    // Cubic millimetres to millilitres.
+    surface->SetVolume(amount * spacing[0] * spacing[1] * spacing[2] / 1000.0);
+    const ClipSurfaceContainer description = surface->GetDescription();
+    VisuObserver::Instance().NotifyObjectInfo(6, &description);
+}
+
+void VisuContextPimpl::OnViewCutPlaneChanged() {
+    IGraphicObjectSet* objects = volumeData->objects.get();
+    IGraphicObjectSet::ClipSurface* surface = objects != nullptr ? objects->GetActiveClipSurface() : nullptr;
+    if (surface == nullptr || surface->GetSurfaceKind() != 0 || surface->GetStepCount() < 1)
+        return;
+    if (ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled()) {
+        for (const int pipelineType : surface->GetContourPipelineTypes()) {
+            IGraphicObjectSet::Matrix matrix{};
+            if (cutPlanes->GetCutPlaneMatrix(pipelineType, matrix))
+                surface->SetContourPlane(pipelineType, matrix);
+        }
+    }
+    RefreshClipping();
+}
+
+void VisuContextPimpl::ReportCamera(const View3D& view, const View3D::Camera& camera) {
+    ContextVolume::Camera& record = volumeData->context.camera;
+    record.position = camera.position;
+    record.focalPoint = camera.focalPoint;
+    record.viewUp = camera.viewUp;
+    record.active = 1;
+    VisuObserver::Instance().NotifyPosition3D(view.GetViewInfo().GetLayoutType(), view.GetPipelineType(),
+                                              CameraText::Write(camera));
+}
+
+void VisuContextPimpl::OnCameraChanged(View3D::Camera camera) {
+    if (const auto* view = dynamic_cast<const View3D*>(GetSender()))
+        ReportCamera(*view, camera);
+}
+
+namespace {
+
+// Connects (once) or disconnects a reaction of the facade.
+template <class Signal, class Slot>
+void Link(Signal* signal, VisuContextPimpl* facade, Slot slot, bool connect) {
+    if (signal == nullptr)
+        return;
+    if (connect)
+        signal->ConnectUnique(facade, slot);
+    else
+        signal->Disconnect(facade, slot);
+}
+
+} // namespace
+
+void VisuContextPimpl::LinkCutPlaneReactions(bool connect) {
+    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
+    if (cutPlanes == nullptr)
+        return;
+    if (ILayoutPlaneManager* pano = cutPlanes->GetPanoManager()) {
+        Link(pano->GetChangeSignal(0), this, &VisuContextPimpl::OnPanoramicCurveChanged, connect);
+        Link(pano->GetChangeSignal(1), this, &VisuContextPimpl::OnPanoramicCurveChanged, connect);
+        Link(pano->GetChangeSignal(2), this, &VisuContextPimpl::OnPanoramicPathChanged, connect);
+    }
+    if (ILayoutPlaneManager* segment = cutPlanes->GetSegmentManager()) {
+        Link(segment->GetChangeSignal(0), this, &VisuContextPimpl::OnSegmentsChanged, connect);
+        Link(segment->GetChangeSignal(1), this, &VisuContextPimpl::OnSegmentsChanged, connect);
+        Link(segment->GetSegmentChanged(), this, &VisuContextPimpl::OnSegmentSideChanged, connect);
+        Link(segment->GetChangeSignal(2), this, &VisuContextPimpl::OnSegmentPathsChanged, connect);
+    }
+}
+
+void VisuContextPimpl::DeleteAnnotationsOf(std::initializer_list<int> pipelineTypes) {
+    IGraphicObjectSet* objects = volumeData->objects.get();
+    if (objects == nullptr)
+        return;
+    for (const int kind : {ObjectType::e_Measure2D, ObjectType::e_Note}) {
+        for (const int pipelineType : pipelineTypes) {
+            for (const int id : objects->GetObjectIds(kind)) {
+                const std::shared_ptr<CGraphicObjectContainer> description =
+                    objects->GetObjectDescription(id);
+                if (description != nullptr && description->view == pipelineType)
+                    objects->DeleteObject(id);
+            }
+        }
+    }
+}
+
+void VisuContextPimpl::OnPanoramicCurveChanged() {
+    DeleteAnnotationsOf({PipelineType::PL_PANO, PipelineType::PL_PATH});
+}
+
+void VisuContextPimpl::OnPanoramicPathChanged() {
+    DeleteAnnotationsOf({PipelineType::PL_PATH});
+}
+
+void VisuContextPimpl::OnSegmentsChanged() {
+    DeleteAnnotationsOf(
+        {PipelineType::PL_SEG1, PipelineType::PL_SEG2, PipelineType::PL_PATH1, PipelineType::PL_PATH2});
+}
+
+void VisuContextPimpl::OnSegmentSideChanged(int side) {
+    if (side == 0)
+        DeleteAnnotationsOf({PipelineType::PL_SEG1, PipelineType::PL_PATH1});
+    else if (side == 1)
+        DeleteAnnotationsOf({PipelineType::PL_SEG2, PipelineType::PL_PATH2});
+}
+
+void VisuContextPimpl::OnSegmentPathsChanged() {
+    DeleteAnnotationsOf({PipelineType::PL_PATH1, PipelineType::PL_PATH2});
+}
+
+VisuImageContainer VisuContextPimpl::MakeImageContainer(ILayoutCutPlanes::SlicedImage& image, int groupOffset,
+                                                        bool withObjects, bool withMeasuresAndNotes) {
+    const ILayoutCutPlanes::SlicedImage::Description description = image.GetDescription();
+    VisuImageContainer container;
+    image.Render(*container.GetImage());
+    container.SetPixelSpacing(description.pixelSpacingX, description.pixelSpacingY);
+    container.SetScale(description.scale);
+    container.SetIntegerA(description.integerA);
+    container.SetViewType(description.viewType);
+    container.SetIntegerB(description.integerB);
+    container.SetIndex(description.index);
+    container.SetMainImage(description.mainImage);
+    container.SetGeometry(description.position, description.rowDirection, description.columnDirection);
+    container.SetFramePair(description.frameFirst, description.frameSecond);
+    container.SetIntegerPair(description.pairFirst, description.pairSecond);
+    container.SetWindow(volumeData->levelWidth.GetWidth(), volumeData->levelWidth.GetLevel());
+    container.SetGroupNumber(groupOffset +
+                             (description.seriesNumber != 0 ? description.seriesNumber : description.number));
+    if (VisuContext::GetLayersFlag())
+        container.SetSecondName(image.GetAnnotationDocument());
+    if (withObjects && VisuContext::GetReviewInformationFlag())
+        container.SetThirdName(ReviewInfo::Write(image.GetObjectsDocument(withMeasuresAndNotes)));
+    return container;
 }

@@ -3,6 +3,7 @@
 #include "FileUtils/ILogger.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -55,5 +56,16 @@ public:
 bool PassesXmlLint(const std::string& path);
 
 wxString Wx(const std::string& text);
+
+// A small DICOM file written by DCMTK's dump2dcm (false when it could not be made, as when the tool is
+// missing): SOP class and instance, series and patient, study "1.2.3", instance created 2024-01-10 08:30,
+// modality CT, and the further dump lines given.
+bool MakeDicom(const std::string& path, const char* sopClass, const std::string& instanceUid,
+               const std::string& seriesUid, const std::string& patientId = "P1",
+               const std::string& moreLines = std::string());
+
+// Dump lines of the suite's private custom-data sequence, one item per key with its text as value bytes.
+std::string CustomDataDump(const std::vector<std::pair<std::string, std::string>>& items);
+std::string CustomDataDump(const std::string& key, const std::string& value);
 
 } // namespace DataSourceTest

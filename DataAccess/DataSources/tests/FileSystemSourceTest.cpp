@@ -1,4 +1,4 @@
-#include "DataSourceTestSupport.h"
+#include "FileSystemSourceFixture.h"
 #include "DataSources/DataCrossSectionSC.h"
 #include "DataSources/DataCrossSectionXray3D.h"
 #include "DataSources/DicomReader.h"
@@ -15,56 +15,13 @@
 
 #include <sys/stat.h>
 
+using DataSourceTest::MakeDicom;
 using DataSourceTest::Wx;
 using IOWrapper::IOFSWrapper;
 
 namespace {
 
-const char* const CtClass = "1.2.840.10008.5.1.4.1.1.2";
-const char* const ScClass = "1.2.840.10008.5.1.4.1.1.7";
-const char* const RawClass = "1.2.840.10008.5.1.4.1.1.66";
-
-// A small DICOM file written by DCMTK's dump2dcm; false (the test is skipped) when the tool is missing.
-bool MakeDicom(const std::string& path, const char* sopClass, const std::string& instanceUid,
-               const std::string& seriesUid, const std::string& patientId = "P1") {
-    const std::string dump = path + ".dump";
-    OrvaneTest::WriteFile(dump, std::string("(0002,0010) UI =LittleEndianExplicit\n"
-                                            "(0008,0012) DA [20240110]\n(0008,0013) TM [083000]\n"
-                                            "(0008,0016) UI [") + sopClass + "]\n(0008,0018) UI [" + instanceUid +
-                                    "]\n(0008,0060) CS [CT]\n(0010,0020) LO [" + patientId +
-                                    "]\n(0020,000d) UI [1.2.3]\n(0020,000e) UI [" + seriesUid + "]\n");
-    const bool made = OrvaneTest::RunTool({"dump2dcm", "--write-xfer-little", dump, path}).Succeeded();
-    FileUtilsUTF8::RemoveFile(dump);
-    return made;
-}
-
-class FileSystemSource : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!OrvaneTest::HaveTool("dump2dcm"))
-            GTEST_SKIP() << "dump2dcm is missing: no DICOM fixtures";
-        volumeFolder = root.File("Patient/Volume");
-        FileUtilsUTF8::CreateFolders(volumeFolder);
-        ASSERT_TRUE(MakeDicom(volumeFolder + "/a.dcm", CtClass, "1.2.3.4.1", "9.8.7"));
-        ASSERT_TRUE(MakeDicom(volumeFolder + "/b.DCM", CtClass, "1.2.3.4.2", "9.8.7"));
-        OrvaneTest::WriteFile(volumeFolder + "/c.txt", "text");
-    }
-    wxFileName Volume(const char* name = "a.dcm") { return wxFileName(Wx(volumeFolder + "/" + name)); }
-    std::string Image(const std::string& name, const std::string& uid, const std::string& series) {
-        const std::string path = root.File(name);
-        EXPECT_TRUE(MakeDicom(path, ScClass, uid, series));
-        return path;
-    }
-    bool NewAnalysis(IOFSWrapper& source, wxString& uid, const std::string& text = "<vantel><VeloContext Uid=\"c\"/>"
-                                                                                    "</vantel>") {
-        wxMemoryInputStream content(text.data(), text.size());
-        return source.CreateAnalysis3D(content, IOWrapper::ObjectDescription(), uid);
-    }
-
-    OrvaneTest::ScopedTempDir root;
-    DataSourceTest::LogCapture capture;
-    std::string volumeFolder;
-};
+using namespace FileSystemTest;
 
 TEST_F(FileSystemSource, HeaderReaderTellsVolumesMeshesAndOtherImagesApart) {
     ASSERT_TRUE(MakeDicom(root.File("mesh.dcm"), RawClass, "5.5", "6.6"));
@@ -269,9 +226,13 @@ TEST_F(FileSystemSource, HolderStartsWithAnEmptyFileSystemSource) {
     int32_t mode = 1;
     ASSERT_TRUE(holder.Create(mode, Wx(volumeFolder + "/a.dcm"), "V", "1"));
     EXPECT_EQ("0", holder.GetWrapper()->GetVolumeUID());
-    mode = 0; // no archive-server source installed in this program
+    // A maker that makes no archive-server source leaves the holder without one.
+    IOWrapperManager::SetArchiveSourceMaker(
+        [](const wxString&, const wxString&, const wxString&) { return std::unique_ptr<IOWrapper::IOWrapperBase>(); });
+    mode = 0;
     EXPECT_FALSE(holder.Create(mode, "ref", "V", "1"));
     EXPECT_EQ(IOWrapperManager::None, holder.GetMode());
+    IOWrapperManager::SetArchiveSourceMaker(nullptr);
     holder.Release();
     EXPECT_EQ(nullptr, holder.GetWrapper());
 }

@@ -66,6 +66,17 @@ public:
         return found != m_Values.end() ? found->second : SharedNull();
     }
     bool Contains(const Index& index) const { return m_Values.find(index) != m_Values.end(); }
+    // The element under the index made null, then removed; false when there is none. Ends a walk.
+    bool Remove(const Index& index) {
+        const auto found = m_Values.find(index);
+        if (found == m_Values.end()) {
+            return false;
+        }
+        NullElement(found->second);
+        m_Values.erase(found);
+        m_Cursor = m_Values.end();
+        return true;
+    }
     std::size_t Count() const { return m_Values.size(); }
     const Values& GetValues() const { return m_Values; }
 

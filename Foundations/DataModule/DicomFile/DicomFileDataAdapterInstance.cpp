@@ -169,11 +169,11 @@ bool DicomFileDataAdapter::ReadGeneralImage(ImageDataRow& row, const std::int32_
         row.m_NumberOfFrames.SetValue(1);
     }
     const bool all = (readFlags & ReadAllFrames) != 0;
-    // A file of no frames (a multi-frame file may declare 0) still has its attributes read; only a
-    // frame that is not there is refused.
+    // A multi-frame image of no frames and no pixel data still has its attributes read; a frame asked
+    // for that is not there, or pixel data that no frame accounts for, is refused.
     const bool oneFrameAsked = !all && (readFlags & (ReadOneFrame | ReadIconFrame)) != 0;
-    if (firstFrame < 0 || (firstFrame >= row.m_NumberOfFrames.GetValue() &&
-                           (oneFrameAsked || row.m_NumberOfFrames.GetValue() > 0))) {
+    const bool frameless = row.m_NumberOfFrames.GetValue() == 0 && !oneFrameAsked && !HasElement(Id::PixelData, nullptr);
+    if (firstFrame < 0 || (firstFrame >= row.m_NumberOfFrames.GetValue() && !frameless)) {
         return false;
     }
     const std::uint32_t first = all ? 0 : std::uint32_t(firstFrame);

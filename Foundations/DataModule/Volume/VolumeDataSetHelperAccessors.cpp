@@ -31,6 +31,22 @@ XRay3DReconstructionDataType& FirstReconstruction(XRay3DCraniofacialImageDataRow
     return row.m_XRay3DReconstructionSequence[0];
 }
 
+// One attribute of one of the volume's rows; a null row (the helper not valid) answers false.
+template <typename RowT, typename T> bool PutField(RowT* row, T RowT::*field, const T& value) {
+    if (row == nullptr) {
+        return false;
+    }
+    row->*field = value;
+    return true;
+}
+template <typename RowT, typename T> bool TakeField(const RowT* row, T RowT::*field, T& value) {
+    if (row == nullptr) {
+        return false;
+    }
+    value = row->*field;
+    return true;
+}
+
 template <typename RowT, typename BaseT> bool AssignAs(BaseT& target, const BaseT& source) {
     auto* to = dynamic_cast<RowT*>(&target);
     const auto* from = dynamic_cast<const RowT*>(&source);
@@ -180,11 +196,7 @@ bool VolumeDataSetHelper::SetSeriesInfo(const WStringDataType& description, cons
 }
 
 bool VolumeDataSetHelper::SetSeriesDescription(const WStringDataType& description) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Series->m_SeriesDescription = description;
-    return true;
+    return PutField(m_Series, &SeriesDataRow::m_SeriesDescription, description);
 }
 
 bool VolumeDataSetHelper::SetFrameOfReferenceUid(const UIDDataType& uid) {
@@ -209,19 +221,11 @@ bool VolumeDataSetHelper::GetFrameOfReferenceUid(UIDDataType& uid) const {
 }
 
 bool VolumeDataSetHelper::SetBodyPartExamined(const CodedStringDataType<BodyPart::Enum>& part) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Series->m_BodyPartExamined = part;
-    return true;
+    return PutField(m_Series, &SeriesDataRow::m_BodyPartExamined, part);
 }
 
 bool VolumeDataSetHelper::GetBodyPartExamined(CodedStringDataType<BodyPart::Enum>& part) const {
-    if (!m_Valid) {
-        return false;
-    }
-    part = m_Series->m_BodyPartExamined;
-    return true;
+    return TakeField<SeriesDataRow>(m_Series, &SeriesDataRow::m_BodyPartExamined, part);
 }
 
 bool VolumeDataSetHelper::SetInstitution(const WStringDataType& name, const WStringDataType& department,
@@ -319,51 +323,27 @@ unsigned int VolumeDataSetHelper::GetNumberOfFrames() const {
 }
 
 bool VolumeDataSetHelper::SetQualityControlImage(const BooleanDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Image->m_QualityControlImage = value;
-    return true;
+    return PutField(m_Image, &ImageDataRow::m_QualityControlImage, value);
 }
 
 bool VolumeDataSetHelper::GetQualityControlImage(BooleanDataType& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    value = m_Image->m_QualityControlImage;
-    return true;
+    return TakeField<ImageDataRow>(m_Image, &ImageDataRow::m_QualityControlImage, value);
 }
 
 bool VolumeDataSetHelper::SetBurnedInAnnotation(const BooleanDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Image->m_BurnedInAnnotation = value;
-    return true;
+    return PutField(m_Image, &ImageDataRow::m_BurnedInAnnotation, value);
 }
 
 bool VolumeDataSetHelper::GetBurnedInAnnotation(BooleanDataType& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    value = m_Image->m_BurnedInAnnotation;
-    return true;
+    return TakeField<ImageDataRow>(m_Image, &ImageDataRow::m_BurnedInAnnotation, value);
 }
 
 bool VolumeDataSetHelper::SetPatientOrientation(const PatientOrientationDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    m_Image->m_PatientOrientation = value;
-    return true;
+    return PutField(m_Image, &ImageDataRow::m_PatientOrientation, value);
 }
 
 bool VolumeDataSetHelper::GetPatientOrientation(PatientOrientationDataType& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    value = m_Image->m_PatientOrientation;
-    return true;
+    return TakeField<ImageDataRow>(m_Image, &ImageDataRow::m_PatientOrientation, value);
 }
 
 bool VolumeDataSetHelper::GetRescale(double& slope, double& intercept) const {
@@ -935,69 +915,56 @@ bool VolumeDataSetHelper::GetContentQualification(CodedStringDataType<ContentQua
     return true;
 }
 
-bool VolumeDataSetHelper::SetPixelPresentation(const CodedStringDataType<PixelPresentation::Enum>& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        volume->m_PixelPresentation = value;
-        Shared(*volume).m_XRay3DFrameType.Item().m_PixelPresentation = value;
+namespace {
+// The values an X-ray 3D image keeps twice: in the image and in the shared group's frame type; read
+// from the latter.
+template <typename T>
+bool PutFrameTypeValue(XRay3DCraniofacialImageDataRow* row, T XRay3DCraniofacialImageDataRow::*image,
+                       T XRay3DFrameTypeDataType::*shared, const T& value) {
+    if (row != nullptr) {
+        row->*image = value;
+        Shared(*row).m_XRay3DFrameType.Item().*shared = value;
     }
     return true;
+}
+template <typename T>
+bool TakeFrameTypeValue(XRay3DCraniofacialImageDataRow* row, T XRay3DFrameTypeDataType::*shared, T& value) {
+    if (row != nullptr) {
+        value = Shared(*row).m_XRay3DFrameType.Item().*shared;
+    }
+    return true;
+}
+} // namespace
+
+bool VolumeDataSetHelper::SetPixelPresentation(const CodedStringDataType<PixelPresentation::Enum>& value) {
+    return m_Valid && PutFrameTypeValue(AsXRay3D(), &XRay3DCraniofacialImageDataRow::m_PixelPresentation,
+                                        &XRay3DFrameTypeDataType::m_PixelPresentation, value);
 }
 
 bool VolumeDataSetHelper::GetPixelPresentation(CodedStringDataType<PixelPresentation::Enum>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        value = Shared(*volume).m_XRay3DFrameType.Item().m_PixelPresentation;
-    }
-    return true;
+    return m_Valid && TakeFrameTypeValue(AsXRay3D(), &XRay3DFrameTypeDataType::m_PixelPresentation, value);
 }
 
 bool VolumeDataSetHelper::SetVolumetricProperties(const CodedStringDataType<VolumetricProperties::Enum>& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        volume->m_VolumetricProperties = value;
-        Shared(*volume).m_XRay3DFrameType.Item().m_VolumetricProperties = value;
-    }
-    return true;
+    return m_Valid && PutFrameTypeValue(AsXRay3D(), &XRay3DCraniofacialImageDataRow::m_VolumetricProperties,
+                                        &XRay3DFrameTypeDataType::m_VolumetricProperties, value);
 }
 
 bool VolumeDataSetHelper::GetVolumetricProperties(CodedStringDataType<VolumetricProperties::Enum>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        value = Shared(*volume).m_XRay3DFrameType.Item().m_VolumetricProperties;
-    }
-    return true;
+    return m_Valid && TakeFrameTypeValue(AsXRay3D(), &XRay3DFrameTypeDataType::m_VolumetricProperties, value);
 }
 
 bool VolumeDataSetHelper::SetVolumeBasedCalculationTechnique(
     const CodedStringDataType<VolumeBasedCalculationTechnique::Enum>& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        volume->m_VolumeBasedCalculationTechnique = value;
-        Shared(*volume).m_XRay3DFrameType.Item().m_VolumeBasedCalculationTechnique = value;
-    }
-    return true;
+    return m_Valid &&
+           PutFrameTypeValue(AsXRay3D(), &XRay3DCraniofacialImageDataRow::m_VolumeBasedCalculationTechnique,
+                             &XRay3DFrameTypeDataType::m_VolumeBasedCalculationTechnique, value);
 }
 
 bool VolumeDataSetHelper::GetVolumeBasedCalculationTechnique(
     CodedStringDataType<VolumeBasedCalculationTechnique::Enum>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        value = Shared(*volume).m_XRay3DFrameType.Item().m_VolumeBasedCalculationTechnique;
-    }
-    return true;
+    return m_Valid &&
+           TakeFrameTypeValue(AsXRay3D(), &XRay3DFrameTypeDataType::m_VolumeBasedCalculationTechnique, value);
 }
 
 bool VolumeDataSetHelper::SetRepresentativeFrameNumber(const unsigned int& frameNumber) {

@@ -157,6 +157,33 @@ TEST(FakeArchive, LetsScriptedRepliesGoFirst) {
     EXPECT_EQ(archive.Calls("getStudyUID"), 1);
 }
 
+TEST(FakeArchive, StopsAnsweringAfterTheGivenCallsAndChangesNothingMore) {
+    LoopbackServer server;
+    FakeArchive archive(server);
+    const std::string patient = archive.AddPatient();
+    const std::string request = Document("study", {{"patient_internal_id", patient}});
+    archive.StopAnswering(1);
+    const std::string first = Call(server, "createStudy", {{"studyInfo", request}});
+    EXPECT_EQ(Code(first), 0);
+    // The second call gets not one byte back, and its study is not made.
+    RawConnection client(server.Port());
+    ASSERT_TRUE(client.Connected());
+    client.Send("POST /tarvos/services/Any/ HTTP/1.1\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(client.ReadAll(), "");
+    EXPECT_EQ(Call(server, "createStudy", {{"studyInfo", request}}), "");
+    EXPECT_EQ(archive.Calls("createStudy"), 2);
+    EXPECT_EQ(archive.CallLog().size(), 3u);
+
+    // The next study made is the second one: the unanswered calls made none.
+    archive.ResumeAnswering();
+    const std::string after = Call(server, "createStudy", {{"studyInfo", request}});
+    EXPECT_EQ(Code(after), 0);
+    const std::string firstStudy = Value(first, "study", "internal_id");
+    const std::string nextStudy = Value(after, "study", "internal_id");
+    EXPECT_EQ(std::stoi(nextStudy.substr(nextStudy.find('-') + 1)),
+              std::stoi(firstStudy.substr(firstStudy.find('-') + 1)) + 1);
+}
+
 // The test's thread reads the archive while the server's thread answers.
 TEST(FakeArchive, IsReadSafelyWhileItAnswers) {
     LoopbackServer server;

@@ -273,3 +273,50 @@ void FakeView2D::SetImageSize(int width, int height) {
 void FakeView2D::SetColor(unsigned char red, unsigned char green, unsigned char blue) {
     m_Color = {red, green, blue};
 }
+
+void FakeView2D::CopyDisplayStateFrom(const View2D& other) {
+    displayStateSource = &other;
+}
+
+void FakeView2D::SetContourDrawing(bool drawing) {
+    contourDrawing = drawing;
+}
+
+void FakeView2D::SetContourDrawingParameter(int parameter) {
+    contourParameter = parameter;
+}
+
+int FakeView2D::GetSlicingMode() const {
+    return slicingMode;
+}
+
+void FakeView2D::SetSlicingMode(int mode) {
+    slicingMode = mode;
+}
+
+void FakeView2D::SetSlicingFlag(bool flag) {
+    if (flag != slicingFlag)
+        ++slicingFlagSignals;
+    slicingFlag = flag;
+}
+
+void FakeView2D::SetSlicedImageCount(int count) {
+    slicedImageCount = count;
+}
+
+void FakeView2D::SetSlicingSpacing(double voxels) {
+    slicingSpacing = voxels;
+}
+
+void FakeView2D::SetAngularStep(int degrees) {
+    angularStep = degrees;
+}
+
+void FakeView2D::SetLocalizer(int slot, View2D* view) {
+    if (slot == 0 || slot == 1)
+        localizers[slot] = view;
+}
+
+int FakeView2D::Query(int selector, int argument) const {
+    return selector * 1000 + argument;
+}

@@ -57,6 +57,19 @@ public:
     void RefreshManipulators() override;
     void OnLayoutsChanged() override;
 
+    void CopyDisplayStateFrom(const View2D& other) override;
+    void SetContourDrawing(bool drawing) override;
+    void SetContourDrawingParameter(int parameter) override;
+    int GetSlicingMode() const override;
+    void SetSlicingMode(int mode) override;
+    void SetSlicingFlag(bool flag) override;
+    void SetSlicedImageCount(int count) override;
+    void SetSlicingSpacing(double voxels) override;
+    void SetAngularStep(int degrees) override;
+    void SetLocalizer(int slot, View2D* view) override;
+    // Answers selector * 1000 + argument.
+    int Query(int selector, int argument) const override;
+
     // Test controls: the fit zoom directly (emits FitScaleChanged on a change), the image size, the
     // colour of captures.
     void SetFitScale(double scale);
@@ -72,6 +85,16 @@ public:
     int linkedLists = 0;
     int sizeUpdates = 0;
     int planeInteraction = -1;
+    const View2D* displayStateSource = nullptr;
+    bool contourDrawing = false;
+    int contourParameter = 0;
+    int slicingMode = 0;
+    bool slicingFlag = false;
+    int slicingFlagSignals = 0;
+    int slicedImageCount = -1;
+    double slicingSpacing = -1.0;
+    int angularStep = -1;
+    View2D* localizers[2] = {nullptr, nullptr};
     // The relays in the facade's order, as a text of one letter each: 2, 0, i (on), e (off), s (scout
     // reset), m (manipulators), l (layouts changed).
     std::string relays;

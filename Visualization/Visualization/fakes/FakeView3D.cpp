@@ -81,3 +81,27 @@ void FakeView3D::OnSlicerManipulationStarted() {
 }
 
 void FakeView3D::OnSlicerManipulationEnded() {}
+
+void FakeView3D::ResetCameraToScene() {
+    ++sceneResets;
+}
+
+void FakeView3D::SetCutPlanesDisplayMode(int mode) {
+    cutPlanesMode = mode;
+}
+
+void FakeView3D::SetCutPlanesDisplayVisible(bool visible) {
+    cutPlanesVisible = visible ? 1 : 0;
+}
+
+void FakeView3D::SetClipping(bool on) {
+    clipping = on ? 1 : 0;
+}
+
+void FakeView3D::StartClipCut(int parameter) {
+    clipCut = parameter;
+}
+
+void FakeView3D::StopClipCut() {
+    clipCut = -1;
+}

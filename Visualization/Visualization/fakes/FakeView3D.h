@@ -23,6 +23,12 @@ public:
     void SetPlanesMode(unsigned mode) override;
     void SetPlanesVisibility(int visibility) override;
     void SetClipSurfaceCutShown(bool shown) override;
+    void ResetCameraToScene() override;
+    void SetCutPlanesDisplayMode(int mode) override;
+    void SetCutPlanesDisplayVisible(bool visible) override;
+    void SetClipping(bool clipping) override;
+    void StartClipCut(int parameter) override;
+    void StopClipCut() override;
     void OnSlicerManipulationStarted() override;
     void OnSlicerManipulationEnded() override;
 
@@ -36,6 +42,13 @@ public:
     int planesVisibility = -1;
     int slicerManipulations = 0;
     int mapper = 2;
+    int sceneResets = 0;
+    int cutPlanesMode = -1;
+    int cutPlanesVisible = -1;
+    // -1 until set, then 0 or 1.
+    int clipping = -1;
+    // The parameter of the 3D cut under way, -1 when none.
+    int clipCut = -1;
 
 private:
     Camera m_Camera;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeGraphicObjectSet.h"
 #include "FakeView2D.h"
 #include "FakeView3D.h"
 #include "FakeViewFactory.h"
@@ -18,6 +19,7 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -29,7 +31,8 @@
 #include <vector>
 
 // What the tests of layouts, their synchronisation and the facade share: layout descriptions, native
-// windows of a chosen size, and stand-ins of the cut planes and of the graphic-object sets.
+// windows of a chosen size, and stand-ins of the cut planes, their slicing tool and the graphic-object
+// sets.
 namespace LayoutTestSupport {
 
 struct ViewSpec {
@@ -140,6 +143,52 @@ public:
     VisuSignal<>* GetSegmentReset() override { return &segmentReset; }
     VisuSignal<int>* GetSegmentChanged() override { return &segmentChanged; }
 
+    VisuSignal<>* GetChangeSignal(int index) override {
+        return index >= 0 && index < 3 ? &changes[index] : nullptr;
+    }
+    void SetToolMode(int mode, int variant) override {
+        toolMode = mode;
+        toolVariant = variant;
+    }
+    void Reset() override { ++resets; }
+    void SetPlanePositions(std::int32_t x, std::int32_t y, std::int32_t z) override {
+        positions = {{x, y, z}};
+    }
+    void SetCentre(const std::array<double, 3>& value) override { centre = value; }
+    void Rotate(double angle, const std::array<double, 3>& axis) override {
+        rotations.push_back({angle, axis});
+    }
+    int GetPairedPipelineType(int pipelineType) const override {
+        const auto found = pairs.find(pipelineType);
+        return found != pairs.end() ? found->second : -1;
+    }
+    int GetCurrentSample() const override { return sample; }
+    std::array<double, 2> GetCurvePoint(int) const override { return curvePoint; }
+    bool ProjectOnCurve(double, double, int& projected, std::array<double, 2>& point,
+                        std::array<double, 2>& normalAt) const override {
+        projected = projectedSample;
+        point = curvePoint;
+        normalAt = normal;
+        return curve;
+    }
+    double GetMiddleHeight() const override { return middleHeight; }
+    double GetTilt() const override { return tilt; }
+    bool SetTilt(double value) override {
+        tilts.push_back(value);
+        if (!acceptsTilt)
+            return false;
+        tilt = value;
+        return true;
+    }
+    double GetMaxTilt() const override { return maxTilt; }
+    std::array<double, 3> GetPlaneAxis1() const override { return axis1; }
+    std::array<double, 3> GetPlaneCentre() const override { return planeCentre; }
+    double GetSecondPlaneWidth() const override { return secondWidth; }
+    void SetSecondPlaneWidth(double width) override { secondWidth = width; }
+    void SetOffset(int value) override { offset = value; }
+    double TakeHeight(double height) override { return heightTaken = height; }
+    void SetCrossSectionSample(int value) override { crossSections.push_back(value); }
+
     // The manager moves its axial plane.
     void MoveAxial(int position) {
         axial = position;
@@ -154,6 +203,29 @@ public:
     bool curve = false;
     bool segments[2] = {false, false};
     std::vector<std::pair<double, double>> rangesGiven;
+    int toolMode = -1;
+    int toolVariant = -1;
+    int resets = 0;
+    std::array<std::int32_t, 3> positions{{-1, -1, -1}};
+    std::array<double, 3> centre{};
+    std::vector<std::pair<double, std::array<double, 3>>> rotations;
+    std::map<int, int> pairs;
+    int sample = 0;
+    int projectedSample = 0;
+    std::array<double, 2> curvePoint{};
+    std::array<double, 2> normal{{0.0, 1.0}};
+    double middleHeight = 0.0;
+    double tilt = 0.0;
+    double maxTilt = 1.0;
+    bool acceptsTilt = true;
+    std::vector<double> tilts;
+    std::array<double, 3> axis1{{1.0, 0.0, 0.0}};
+    std::array<double, 3> planeCentre{};
+    double secondWidth = 0.0;
+    int offset = 0;
+    double heightTaken = -1.0;
+    std::vector<int> crossSections;
+    VisuSignal<> changes[3];
     VisuSignal<int> axialChanged;
     VisuSignal<int> positionChanged;
     VisuSignal<> segmentReset;
@@ -195,6 +267,26 @@ public:
     bool TakeScoutRange(int) override { return takesScoutRange; }
     void GetOrientedState(OrientedPlanesState& state) override { state = orientedState; }
     void SetOrientedState(const OrientedPlanesState& state) override { orientedState = state; }
+    bool GetCutPlaneMatrix(int pipelineType, std::array<double, 16>& matrix) override {
+        const auto found = planeMatrices.find(pipelineType);
+        if (found == planeMatrices.end())
+            return false;
+        matrix = found->second;
+        return true;
+    }
+    bool IsSlicingReady(const VisuViewInfo&) override { return slicingReady; }
+    void PrepareSlicing(const std::vector<VisuViewInfo>& views) override { prepared = views.size(); }
+    SlicedImages RenderView(const VisuViewInfo& view, const std::vector<VisuViewInfo>& references) override {
+        referenceCounts.push_back(references.size());
+        return rendered[view.GetPipelineType()];
+    }
+    SlicedImages SliceView(const VisuViewInfo& view, const std::vector<VisuViewInfo>& references) override {
+        referenceCounts.push_back(references.size());
+        return sliced[view.GetPipelineType()];
+    }
+    void NumberAsMainImage(SlicedImage& image, int number) override { numbering.push_back({&image, number}); }
+    void NumberAsImage(SlicedImage& image, int number) override { numbering.push_back({&image, -number}); }
+    void MergeImage(SlicedImage& image, SlicedImage& into) override { merges.push_back({&image, &into}); }
 
     FakePlaneManager ortho;
     FakePlaneManager pano;
@@ -205,101 +297,31 @@ public:
     double scoutLower = -2.0;
     double scoutUpper = -2.0;
     bool takesScoutRange = true;
+    std::map<int, std::array<double, 16>> planeMatrices;
+    bool slicingReady = true;
+    std::size_t prepared = 0;
+    std::vector<std::size_t> referenceCounts;
+    std::map<int, SlicedImages> rendered;
+    std::map<int, SlicedImages> sliced;
+    // Main-image numbers as they are, plain numbers negated.
+    std::vector<std::pair<SlicedImage*, int>> numbering;
+    std::vector<std::pair<SlicedImage*, SlicedImage*>> merges;
 };
 
-// One object of a fake set.
-struct FakeObject {
-    FakeObject(int objectId = 0, int objectType = 0) : id(objectId), type(objectType) {}
-    int id = 0;
-    int type = 0;
-    double value = 0.0;
-    Visualization::Entities::Color color;
-};
-
-// A set of graphic objects read from and written to <GraphicObjects><Object id type value/></...>; an
-// element <Broken/> makes reading fail at that point.
-class FakeGraphicObjectSet : public IGraphicObjectSet {
+// An image of the fake slicing tool with the description a test gives it.
+class FakeSlicedImage : public ILayoutCutPlanes::SlicedImage {
 public:
-    void SetOwnerKey(int key) override { ownerKey = key; }
-    std::string Serialize() const override {
-        if (failSerialize)
-            throw Visualization::VisuException();
-        std::ostringstream text;
-        text << "<GraphicObjects>";
-        for (const FakeObject& object : objects)
-            text << "<Object id=\"" << object.id << "\" type=\"" << ObjectType::ToString(object.type)
-                 << "\"/>";
-        text << "</GraphicObjects>";
-        return text.str();
+    explicit FakeSlicedImage(const Description& value) : description(value) {}
+    Description GetDescription() const override { return description; }
+    bool Render(NxImage&) override { return true; }
+    std::string GetAnnotationDocument() const override { return "<Layers/>"; }
+    std::string GetObjectsDocument(bool withMeasuresAndNotes) const override {
+        return withMeasuresAndNotes
+                   ? "<GraphicObjects><Object id=\"1\" type=\"e_Measure2D_Segment\"/></GraphicObjects>"
+                   : "<GraphicObjects/>";
     }
-    void Deserialize(const std::string& text, Visualization::IDataImporter*) override {
-        pugi::xml_document document;
-        document.load_string(text.c_str());
-        for (const pugi::xml_node node : document.child("GraphicObjects").children()) {
-            if (std::string(node.name()) == "Broken")
-                throw Visualization::VisuException();
-            FakeObject object;
-            object.id = node.attribute("id").as_int();
-            object.type = ObjectType::FromString(node.attribute("type").as_string());
-            object.value = node.attribute("value").as_double();
-            objects.push_back(object);
-        }
-    }
-    int GetMode() const override { return mode; }
-    int GetMask() const override { return mask; }
-    void SetModeAndMask(int newMode, int newMask) override {
-        mode = newMode;
-        mask = newMask;
-    }
-    std::vector<std::shared_ptr<CGraphicObjectContainer>> GetObjectDescriptions() const override {
-        std::vector<std::shared_ptr<CGraphicObjectContainer>> descriptions;
-        for (const FakeObject& object : objects) {
-            auto description = std::make_shared<CGraphicObjectContainer>();
-            description->id = object.id;
-            description->objectType = object.type;
-            descriptions.push_back(description);
-        }
-        return descriptions;
-    }
-    bool GetMeasureValue(int id, double& value, std::string& text) const override {
-        for (const FakeObject& object : objects) {
-            if (object.id == id && ObjectType::IsKindOf(object.type, ObjectType::e_Measure2D)) {
-                value = object.value;
-                text = std::to_string(object.value);
-                return true;
-            }
-        }
-        return false;
-    }
-    bool IsKindVisible(int objectType) const override { return hiddenKinds.count(objectType) == 0; }
-    void SetKindShown(int objectType, bool shown) override { kindsShown[objectType] = shown; }
-    bool Contains(int id) const override {
-        for (const FakeObject& object : objects) {
-            if (object.id == id)
-                return true;
-        }
-        return false;
-    }
-    void SetObjectColor(int id, const Visualization::Entities::Color& color) override {
-        for (FakeObject& object : objects) {
-            if (object.id == id)
-                object.color = color;
-        }
-    }
-    void RefreshImplants(bool rebuild, bool reload, Visualization::IDataImporter*) override {
-        refreshes.push_back({rebuild, reload});
-    }
-    bool HasShownClipSurface() const override { return shownClipSurface; }
 
-    int ownerKey = -1;
-    int mode = 0;
-    int mask = 0;
-    bool failSerialize = false;
-    bool shownClipSurface = false;
-    std::vector<FakeObject> objects;
-    std::set<int> hiddenKinds;
-    std::map<int, bool> kindsShown;
-    std::vector<std::pair<bool, bool>> refreshes;
+    Description description;
 };
 
 // Makes the facade's object sets fake ones for its lifetime; `made` keeps them in creation order (the

@@ -95,6 +95,12 @@ public:
     void OnSelectedVolumeMapper(int mapper) override { Record("OnSelectedVolumeMapper", mapper); }
     void OnSynchronizationMode(int mode) override { Record("OnSynchronizationMode", mode); }
     void OnLayoutImage(int layoutType, VisuImageContainer*) override { Record("OnLayoutImage", layoutType); }
+    void OnObjectInfo(int kind, const CGraphicObjectContainer* description) override {
+        Record("OnObjectInfo", kind, Type(description));
+    }
+    void OnPosition3D(int layoutType, int pipelineType, const std::string& position) override {
+        Record("OnPosition3D", layoutType, pipelineType, position);
+    }
 
     // The reports of one slot, in order.
     std::vector<std::string> CallsOf(const std::string& slot) const {

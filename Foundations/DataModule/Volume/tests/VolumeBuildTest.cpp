@@ -79,6 +79,14 @@ TEST(BuiltVolume, XRay3DVolumeIsOneUnsignedImageWithItsReconstruction) {
     helper.GetRescale(slope, intercept);
     EXPECT_EQ(slope, 1.0);
     EXPECT_EQ(intercept, 0.0);
+    // Kept in the image and in the shared frame type alike.
+    CodedStringDataType<VolumetricProperties::Enum> sampled;
+    sampled.FromString("SAMPLED");
+    ASSERT_TRUE(helper.SetVolumetricProperties(sampled));
+    EXPECT_EQ(image.m_VolumetricProperties.ToString(), "SAMPLED");
+    CodedStringDataType<VolumetricProperties::Enum> read;
+    ASSERT_TRUE(helper.GetVolumetricProperties(read));
+    EXPECT_EQ(read.ToString(), "SAMPLED");
     SeriesDataRow* series = nullptr;
     helper.GetSeriesRow(series);
     auto& volumeSeries = dynamic_cast<XRay3DCraniofacialSeriesDataRow&>(*series);

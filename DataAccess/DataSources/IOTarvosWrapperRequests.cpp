@@ -1,0 +1,45 @@
+#include "DataSources/IOTarvosWrapperRequests.h"
+
+#include "DataSources/IOWrapperText.h"
+#include "DataSources/PersistenceLog.h"
+#include "TarvosClient/StatusInfo.h"
+
+#include <wx/mstream.h>
+
+namespace IOWrapper::TarvosRequests {
+
+void LogFailure(const char* format, const TarvosHelper::StatusInfo& status) {
+    PersistenceLog::Instance().Print(1, format, ToStdString(status.GetMessage()).c_str());
+}
+
+bool Listed(ListRequest request, const wxString& uid, UidList& uids, const char* failureFormat) {
+    std::list<wxString> listed;
+    const TarvosHelper::StatusInfo status = request(uid, listed);
+    uids.assign(listed.begin(), listed.end());
+    return Succeeded(status, failureFormat);
+}
+
+bool Succeeded(const TarvosHelper::StatusInfo& status, const char* failureFormat) {
+    if (!status.IsOk())
+        LogFailure(failureFormat, status);
+    return status.IsOk();
+}
+
+bool Found(ValueRequest request, const wxString& uid, wxString& value, const char* failureFormat) {
+    wxString found;
+    if (!Succeeded(request(uid, found), failureFormat) || found.empty())
+        return false;
+    value = found;
+    return true;
+}
+
+std::string ReadWhole(wxInputStream& stream) {
+    wxMemoryOutputStream memory;
+    stream.Read(memory);
+    std::string text(memory.GetLength(), '\0');
+    if (!text.empty())
+        memory.CopyTo(&text[0], text.size());
+    return text;
+}
+
+} // namespace IOWrapper::TarvosRequests

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DataSources/IOWrapperBase.h"
+
+#include <list>
+#include <string>
+
+#include <wx/filename.h>
+#include <wx/stream.h>
+#include <wx/string.h>
+
+namespace TarvosHelper {
+class StatusInfo;
+}
+
+// What the archive-server data source does around each request: its failure lines, its lists and the texts
+// it sends.
+namespace IOWrapper::TarvosRequests {
+
+// One error line of the data sources' log: the format with the answer's message (UTF-8) in place of "%s".
+void LogFailure(const char* format, const TarvosHelper::StatusInfo& status);
+
+using ListRequest = TarvosHelper::StatusInfo (*)(const wxString& uid, std::list<wxString>& uids);
+// Sends a listing request for the UID; the list takes the answer's identifiers. The answer's success, after
+// the failure line when it failed.
+bool Listed(ListRequest request, const wxString& uid, UidList& uids, const char* failureFormat);
+
+// The answer's success, after the failure line when it failed.
+bool Succeeded(const TarvosHelper::StatusInfo& status, const char* failureFormat);
+
+using ValueRequest = TarvosHelper::StatusInfo (*)(const wxString& uid, wxString& value);
+// Sends a request that names one identifier: true, and the value written, only when the answer succeeded
+// and names one; the failure line when it failed.
+bool Found(ValueRequest request, const wxString& uid, wxString& value, const char* failureFormat);
+
+// The stream's bytes up to its end.
+std::string ReadWhole(wxInputStream& stream);
+
+// The image file information text of the file, made by the installed writer; empty without one.
+std::string ImageInformation(const wxFileName& file);
+
+} // namespace IOWrapper::TarvosRequests

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <wx/string.h>
+
+namespace VeloCore {
+
+// How the user wants lengths shown: the application's unit preference and length texts, which
+// live above the data side. The application installs its own at start.
+class LengthDisplay {
+public:
+    virtual ~LengthDisplay() = default;
+    // The length unit code (0 millimetre, 1 mil, 2 inch).
+    virtual int GetLengthUnit() const = 0;
+    // Inches in one millimetre as the preferences give it.
+    virtual double GetInchPerMillimetre() const = 0;
+    // The display text of a length already in the unit of the code.
+    virtual wxString FormatLength(int unit, double length) const = 0;
+};
+
+// Installs the length display the information record uses (null: the built-in one, which shows
+// millimetres as "<number> mm"). The object must outlive its use; it is not owned.
+void SetLengthDisplay(const LengthDisplay* display);
+const LengthDisplay& GetLengthDisplay();
+
+} // namespace VeloCore

@@ -1,0 +1,68 @@
+#include "FileSystemSourceFixture.h"
+
+#include "DataSet/InstanceDataRow.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "Mesh/MeshAcquisitionInformation.h"
+#include "Mesh/MeshDataSetHelper.h"
+#include "MeshTestSupport.h"
+
+namespace FileSystemTest {
+
+using DataSourceTest::MakeDicom;
+using namespace Orvane::DataModule;
+
+void FileSystemSource::SetUp() {
+    if (!OrvaneTest::HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is missing: no DICOM fixtures";
+    ASSERT_TRUE(DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter());
+    volumeFolder = root.File("Patient/Volume");
+    FileUtilsUTF8::CreateFolders(volumeFolder);
+    ASSERT_TRUE(MakeDicom(volumeFolder + "/a.dcm", CtClass, "1.2.3.4.1", "9.8.7"));
+    ASSERT_TRUE(MakeDicom(volumeFolder + "/b.DCM", CtClass, "1.2.3.4.2", "9.8.7"));
+    OrvaneTest::WriteFile(volumeFolder + "/c.txt", "text");
+}
+
+std::string FileSystemSource::Image(const std::string& name, const std::string& uid, const std::string& series) {
+    const std::string path = root.File(name);
+    FileUtilsUTF8::CreateFolders(FileUtilsUTF8::GetParentFolder(path));
+    EXPECT_TRUE(MakeDicom(path, ScClass, uid, series));
+    return path;
+}
+
+bool FileSystemSource::NewAnalysis(IOWrapper::IOFSWrapper& source, wxString& uid, const std::string& text) {
+    wxMemoryInputStream content(text.data(), text.size());
+    return source.CreateAnalysis3D(content, IOWrapper::ObjectDescription(), uid);
+}
+
+bool FileSystemSource::ScanVolume(const std::string& path, const std::string& instanceUid,
+                                  const std::string& seriesUid, const std::string& patientId,
+                                  const std::string& functionalMode) {
+    FileUtilsUTF8::CreateFolders(FileUtilsUTF8::GetParentFolder(path));
+    return MakeDicom(path, CtClass, instanceUid, seriesUid, patientId,
+                     DataSourceTest::CustomDataDump({{MeshAcquisitionInformation::FunctionModeKey, functionalMode},
+                                                      {MeshAcquisitionInformation::ScanModeKey, "FullScan"}}));
+}
+
+bool FileSystemSource::SaveMesh(const std::string& path, const std::string& patientId,
+                                const std::string& referencedSeries, const std::string& functionalMode) {
+    Orvane::ObjectsIO::MeshDataSetHelper mesh;
+    Orvane::ObjectsIO::AcquisitionInformation record = MeshTest::SampleRecord();
+    record.m_AcquisitionDateTime.FromString("20240111093000");
+    record.m_ExposureTime.SetValue(12.5);
+    record.m_XRayTubeCurrent.SetValue(6400);
+    InstanceDataRow* instance = nullptr;
+    if (!MeshTest::FillSampleMesh(mesh) || !mesh.SetAcquisitionInformation(record) ||
+        !mesh.SetPatientValues(patientId, PersonNameDataType(), DateTimeDataType(),
+                               CodedStringDataType<Sex::Enum>()) ||
+        !mesh.GetInstanceRow(instance) || instance == nullptr)
+        return false;
+    MeshAcquisitionInformation scan;
+    scan.SetFunctionMode(Orvane::ObjectsIO::FunctionModeFromKey(functionalMode));
+    scan.SetScanMode(Orvane::ObjectsIO::ScanModeFromKey("ShortScan"));
+    scan.Write(*instance);
+    instance->m_CustomData[MeshAcquisitionInformation::ReferencedSeriesKey].AssignBytes(referencedSeries);
+    FileUtilsUTF8::CreateFolders(FileUtilsUTF8::GetParentFolder(path));
+    return mesh.Save(path);
+}
+
+} // namespace FileSystemTest

@@ -1,0 +1,3 @@
+#include "VisuCore/CImplantObjectContainer.h"
+
+CImplantObjectContainer::~CImplantObjectContainer() = default;

@@ -1,0 +1,3 @@
+#include "VisuCore/CPointsBasedObjectContainer.h"
+
+CPointsBasedObjectContainer::~CPointsBasedObjectContainer() = default;

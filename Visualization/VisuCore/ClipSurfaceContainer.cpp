@@ -1,0 +1,3 @@
+#include "VisuCore/ClipSurfaceContainer.h"
+
+ClipSurfaceContainer::~ClipSurfaceContainer() = default;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The review information document of a produced image: a "reviewInfo" element (version 1) whose text
+// is the graphic-objects document of the image, compressed with snappy, in Base64 and broken into lines
+// of 2048 characters.
+namespace ReviewInfo {
+
+std::string Write(const std::string& objectsDocument);
+// The graphic-objects document of a review information document; false, the output untouched, when the
+// text has no "reviewInfo" element or its payload is not Base64 of a valid snappy stream. The stream's
+// declared size is checked against what its bytes can describe before anything is allocated.
+bool Read(const std::string& document, std::string& objectsDocument);
+
+} // namespace ReviewInfo
