@@ -14,7 +14,12 @@ cmake --build "$build" -j "$(bash scripts/build-jobs.sh 1000)"
 
 viewer="$build/Viewer/velo2-bellmoor"
 if [ ! -x "$viewer" ]; then
-  echo "The viewer (velo2-bellmoor) is not built yet: only the foundation libraries exist so far."
-  echo "Built them in $build; run scripts/run-tests.sh for their tests."
+  # Until the viewer exists: a synthetic head (size on the command line: columns rows slices) loaded
+  # through the volume reader, as the viewer will load it.
+  echo "The viewer (velo2-bellmoor) is not built yet: loading a phantom volume through the volume reader."
+  sample="$build/sample-volume"
+  rm -rf "$sample"
+  "$build/tools/Phantom/make-phantom" "$sample" "${1:-400}" "${2:-400}" "${3:-300}"
+  "$build/tools/Phantom/load-volume" "$sample/ct"
   exit 0
 fi

@@ -1,0 +1,124 @@
+#include "VolumeLoading/DCMReader.h"
+
+#include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
+#include "VolumeLoading/VolumeReadCancel.h"
+
+#include "DataTypes/UIDGenerator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace VeloCore {
+
+namespace {
+
+// The extension as a file-name parser splits it: after the last dot of the name.
+bool HasVolExtension(const std::string& path) {
+    const std::string::size_type slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string::size_type dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string extension = name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == "vol";
+}
+
+constexpr int32_t AllChecks = 0xFF;
+
+} // namespace
+
+bool DCMReader::Load(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files) {
+    bool result = LoadDicom(object, files);
+    if (!result && !files.empty() && HasVolExtension(files.front()))
+        result = LoadVolFile(object, files.front());
+    return result;
+}
+
+bool DCMReader::LoadFile(VeloMedicalObject3DCallback* object, const std::string& path) {
+    m_Cancelled = false;
+    return Load(object, {path});
+}
+
+bool DCMReader::ReadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
+                          const std::function<bool(VeloSimpleVolumeDataSetHelper&, unsigned int)>& read) {
+    m_Status = 0;
+    if (files.empty()) {
+        m_Status = StatusNoVolume;
+        return false;
+    }
+    VeloSimpleVolumeDataSetHelper helper(files.front(), object);
+    const unsigned int frames = VeloSimpleVolumeDataSetHelper::CountFrames(files.front());
+    if (frames == 0) {
+        m_Status = StatusNoVolume;
+        return false;
+    }
+    const bool result = read(helper, frames);
+    m_Status = helper.GetStatus();
+    return result;
+}
+
+bool DCMReader::LoadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files) {
+    return ReadDicom(object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
+        return frames >= 2 ? helper.ReadMultiFrame(files.front(), AllChecks) : helper.ReadSeries(files, AllChecks);
+    });
+}
+
+bool DCMReader::LoadDicomInto(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
+                              const bool* filterFirst) {
+    const bool filter = filterFirst != nullptr && *filterFirst;
+    return ReadDicom(object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
+        return frames >= 2 ? helper.ReadMultiFrameHeader(files.front(), static_cast<int32_t>(frames))
+                           : helper.ReadSeriesHeader(files, filter);
+    });
+}
+
+bool DCMReader::LoadVolFile(VeloMedicalObject3DCallback* object, const std::string& path) {
+    const bool result = m_VolLoader.Load(path, 2, false, object);
+    m_Status = result ? 0 : StatusNoVolume;
+    return result;
+}
+
+void DCMReader::Cancel() {
+    m_VolLoader.Cancel();
+    VolumeReadCancel::CancelVolumeReads();
+    m_Cancelled = true;
+}
+
+std::u16string GenerateUID() {
+    const std::string uid = Orvane::DataModule::UIDGenerator::NewUID(1);
+    return std::u16string(uid.begin(), uid.end());
+}
+
+void CopyMatrix4x4(const double source[16], double destination[16]) {
+    std::copy(source, source + 16, destination);
+}
+
+void TransposeMatrix4x4(double matrix[16]) {
+    for (int r = 0; r < 4; ++r)
+        for (int c = r + 1; c < 4; ++c)
+            std::swap(matrix[r * 4 + c], matrix[c * 4 + r]);
+}
+
+bool EqualMatrix4x4(const double a[16], const double b[16]) {
+    return std::equal(a, a + 16, b);
+}
+
+void SetIdentityMatrix4x4(double destination[16]) {
+    for (int i = 0; i < 16; ++i)
+        destination[i] = i % 5 == 0 ? 1.0 : 0.0;
+}
+
+bool StringToInt(const std::string& text, int& out) {
+    out = 0;
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    int value = 0;
+    if (stream >> value)
+        out = value;
+    return true;
+}
+
+} // namespace VeloCore

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "VolumeLoading/VeloVolFileLoader.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class VeloMedicalObject3DCallback;
+class VeloSimpleVolumeDataSetHelper;
+
+namespace VeloCore {
+
+// Turns input files into a loaded volume: a series of single-frame DICOM files, one multi-frame DICOM
+// file or a raw ".vol" file, delivered to a 3D object with progress messages. One read at a time on
+// the owner's thread; Cancel from any other thread. Never throws: the result and GetStatus tell.
+class DCMReader {
+public:
+    // Status codes besides the filtering's (-1 to -7): no file, no frame, or a failed ".vol" read.
+    static constexpr int StatusNoVolume = -10;
+
+    DCMReader() = default;
+    virtual ~DCMReader() = default;
+    DCMReader(const DCMReader&) = delete;
+    DCMReader& operator=(const DCMReader&) = delete;
+
+    // A DICOM read first; when it fails and the first name ends in "vol" (any case), a ".vol" read.
+    bool Load(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files);
+    bool LoadFile(VeloMedicalObject3DCallback* object, const std::string& path);
+    // A series (sorted, checked) or, when the first file has several frames, that file alone.
+    bool LoadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files);
+    // The description only; filterFirst filters the series before its first file is read.
+    bool LoadDicomInto(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
+                       const bool* filterFirst);
+    bool LoadVolFile(VeloMedicalObject3DCallback* object, const std::string& path);
+    void Cancel();
+    int GetStatus() const { return m_Status; }
+
+private:
+    // The common start of the DICOM reads: no file or no frame is status -10; read gets the helper and
+    // the first file's frame count, and the helper's status becomes the reader's.
+    bool ReadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
+                   const std::function<bool(VeloSimpleVolumeDataSetHelper&, unsigned int)>& read);
+
+    bool m_Cancelled = false;
+    VeloVolFileLoader m_VolLoader;
+    int m_Status = 0;
+};
+
+// A new DICOM UID of the system's root (UID type 1).
+std::u16string GenerateUID();
+void CopyMatrix4x4(const double source[16], double destination[16]);
+void TransposeMatrix4x4(double matrix[16]);
+bool EqualMatrix4x4(const double a[16], const double b[16]);
+void SetIdentityMatrix4x4(double destination[16]);
+// Out is 0 unless the text starts with a decimal integer; always true.
+bool StringToInt(const std::string& text, int& out);
+
+} // namespace VeloCore

@@ -1,0 +1,407 @@
+#include "VolumeLoading/DCMWriter.h"
+
+#include "VolumeLoading/DerivedVolumeRules.h"
+#include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
+
+#include "DataSet/DataRowType.h"
+#include "DataSet/EquipmentDataRow.h"
+#include "DataSet/ImageDataRow.h"
+#include "DataSet/PatientDataRow.h"
+#include "DataSet/ScEquipmentDataRow.h"
+#include "DataSet/ScImageDataRow.h"
+#include "DataSet/ScSeriesDataRow.h"
+#include "DataSet/SeriesDataRow.h"
+#include "DataSet/SoftwareVersionEntry.h"
+#include "DataSet/StudyDataRow.h"
+#include "DataSet/XRay3DCraniofacialImageDataRow.h"
+#include "DataTypes/AnatomicModifier.h"
+#include "DataTypes/AnatomicRegion.h"
+#include "DataTypes/UIDGenerator.h"
+
+#include <map>
+#include <mutex>
+
+using namespace Orvane::DataModule;
+using namespace Orvane::DataModule::DataAdapterModule;
+
+namespace VeloCore::Dicom {
+
+namespace {
+
+using ImageKind = DerivedVolumeRules::ImageKind;
+
+std::unique_ptr<DCMWriter>& ProcessWriter() {
+    static std::unique_ptr<DCMWriter> writer;
+    return writer;
+}
+
+std::mutex& IdentityLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+ApplicationIdentity& Identity() {
+    static ApplicationIdentity identity;
+    return identity;
+}
+
+bool IsVolumeSeries(const SeriesDataRow* series) {
+    return series != nullptr && (series->GetRowType() == DataRowType::CtSeries ||
+                                 series->GetRowType() == DataRowType::XRay3DCraniofacialSeries);
+}
+
+// The reconstruction application of a volume that the suite's own reconstruction modules made but
+// whose file does not name it: the first module the Software Versions list gives it.
+bool FindReconstructionModule(VolumeDataSetHelper& source, WStringDataType& name, WStringDataType& version,
+                              WStringDataType& manufacturer) {
+    ImageDataRow* image = nullptr;
+    if (!source.GetImageRow(image, -1) || image == nullptr || !VolumeDataSetHelper::IsOwnUid(image->m_SOPInstanceUID))
+        return false;
+    SoftwareVersionTable table;
+    if (!source.GetSoftwareVersionTable(table))
+        return false;
+    for (const char* module : {"stackformdll.dll", "StackformIoDicomDll.dll", "TaskStackform.dll"}) {
+        const auto found = table.find(module);
+        if (found == table.end())
+            continue;
+        std::string text;
+        for (std::size_t i = 0; i < found->second.GetNumberCount(); ++i)
+            text += (i == 0 ? "" : ".") + std::to_string(found->second.GetNumber(i));
+        name.SetValue(std::string("Stackform"));
+        version.SetValue(text);
+        manufacturer.SetValue(std::string("Vantel"));
+        return true;
+    }
+    return false;
+}
+
+UIDDataType* SeriesFrameOfReference(SeriesDataRow* series) {
+    if (series != nullptr && series->GetRowType() == DataRowType::ScSeries)
+        return &static_cast<ScSeriesDataRow*>(series)->m_FrameOfReferenceUID;
+    return nullptr;
+}
+
+} // namespace
+
+DCMWriter::DCMWriter() = default;
+DCMWriter::~DCMWriter() = default;
+
+DCMWriter& DCMWriter::GetInstance() {
+    std::unique_ptr<DCMWriter>& writer = ProcessWriter();
+    if (!writer)
+        writer = std::make_unique<DCMWriter>();
+    return *writer;
+}
+
+void DCMWriter::DestroyInstance() {
+    ProcessWriter().reset();
+}
+
+void DCMWriter::SetApplicationIdentity(const ApplicationIdentity& identity) {
+    std::lock_guard<std::mutex> guard(IdentityLock());
+    Identity() = identity;
+}
+
+ApplicationIdentity DCMWriter::GetApplicationIdentity() {
+    std::lock_guard<std::mutex> guard(IdentityLock());
+    return Identity();
+}
+
+std::string DCMWriter::GenerateSeriesUID() {
+    return UIDGenerator::NewUID(UIDGenerator::Series);
+}
+
+bool DCMWriter::Init(const DerivedVolumeRequest& request) {
+    if (m_Source || m_Derived)
+        return false;
+    m_Source = std::make_unique<VeloSimpleVolumeDataSetHelper>(request.sourceFile, nullptr);
+    // The records alone, without a message: the user waits for the save, not for this read.
+    const bool read = m_Source->VolumeDataSetHelper::ReadHeader(request.sourceFile, 0);
+    SOPClass::Enum sopClass = m_Source->GetSOPClass();
+    if (request.sopClassChoice == 0)
+        sopClass = SOPClass::XRay3DCraniofacialImageStorage;
+    else if (request.sopClassChoice == 1)
+        sopClass = SOPClass::SecondaryCaptureImageStorage;
+    m_Derived = std::make_unique<VolumeDataSet>(sopClass);
+    return read && m_Derived->IsValid();
+}
+
+bool DCMWriter::SetVolume(const NxBuffer3D& volume) {
+    return m_Derived && m_Derived->SetVolume(volume);
+}
+
+bool DCMWriter::SetImages(const VolumeDataSet::ImageList& images) {
+    return m_Derived && m_Derived->SetImages(images);
+}
+
+bool DCMWriter::FillFromSource(const DerivedVolumeRequest& request, const std::string& seriesUid,
+                               const std::string& relatedSeriesUid, const std::vector<std::string>& localizerUids) {
+    if (!m_Source || !m_Derived || !m_Source->IsValid() || !m_Derived->IsValid())
+        return false;
+    VolumeDataSetHelper& source = *m_Source;
+    VolumeDataSet& derived = *m_Derived;
+    const ImageKind kind = derived.GetKind();
+    ImageDataRow* image = nullptr;
+    ImageDataRow* sourceImage = nullptr;
+    SeriesDataRow* series = nullptr;
+    SeriesDataRow* sourceSeries = nullptr;
+    bool ok = derived.GetImageRow(image, -1) && source.GetImageRow(sourceImage, -1) && derived.GetSeriesRow(series) &&
+              source.GetSeriesRow(sourceSeries) && image != nullptr && sourceImage != nullptr && series != nullptr &&
+              sourceSeries != nullptr;
+    if (!ok)
+        return false;
+
+    derived.SetImageType(request);
+    if (kind == ImageKind::XRay3D) {
+        auto& volume = static_cast<XRay3DCraniofacialImageDataRow&>(*image);
+        XRay3DFrameTypeDataType& frameType = volume.m_SharedFunctionalGroupsSequence.Item().m_XRay3DFrameType.Item();
+        if (volume.m_ImagePixel.m_SamplesPerPixel.GetValue() == 3)
+            frameType.m_PixelPresentation.FromString("COLOR");
+        else
+            frameType.m_PixelPresentation = volume.m_PixelPresentation;
+        frameType.m_FrameType = volume.m_ImageType;
+    }
+
+    // The same patient, study and equipment as the source.
+    PatientDataRow* patient = nullptr;
+    StudyDataRow* study = nullptr;
+    EquipmentDataRow* equipment = nullptr;
+    ok = source.GetPatientRow(patient) && patient != nullptr && derived.SetPatientRow(*patient) && ok;
+    ok = source.GetStudyRow(study) && study != nullptr && derived.SetStudyRow(*study) && ok;
+    ok = source.GetEquipmentRow(equipment) && equipment != nullptr && derived.SetEquipmentRow(*equipment) && ok;
+
+    // The software history gains the application that derived the data.
+    const ApplicationIdentity identity = GetApplicationIdentity();
+    const std::string history =
+        DerivedVolumeRules::SoftwareVersionValue(identity.name, identity.version, identity.day, identity.month,
+                                                 identity.year);
+    // The equipment's entry adds the platform itself.
+    if (!history.empty())
+        ok = derived.AddSoftwareVersion(identity.name, identity.version,
+                                        std::to_string(identity.day) + "/" + std::to_string(identity.month) + "/" +
+                                            std::to_string(identity.year)) &&
+             ok;
+    EquipmentDataRow* derivedEquipment = nullptr;
+    if (derived.GetEquipmentRow(derivedEquipment) && derivedEquipment != nullptr &&
+        derivedEquipment->GetRowType() == DataRowType::ScEquipment)
+        static_cast<ScEquipmentDataRow*>(derivedEquipment)->m_ConversionType.FromString("WSD");
+
+    if (!seriesUid.empty())
+        series->m_SeriesInstanceUID.SetValue(seriesUid);
+    series->m_SeriesDescription.SetValue(request.seriesDescription);
+    if (kind == ImageKind::XRay3D)
+        series->m_SeriesNumber.SetValue(1);
+    else
+        series->m_SeriesNumber.SetNull();
+    if (IsVolumeSeries(sourceSeries)) {
+        UIDDataType frameOfReference;
+        source.GetFrameOfReferenceUid(frameOfReference);
+        if (UIDDataType* target = SeriesFrameOfReference(series))
+            *target = frameOfReference;
+        else
+            derived.SetFrameOfReferenceUid(frameOfReference);
+    }
+    if (!relatedSeriesUid.empty())
+        ok = derived.SetRelatedSeries(relatedSeriesUid) && ok;
+    if (request.sopClassChoice == 0 || request.sopClassChoice == 1)
+        series->m_Modality.FromString("DX");
+    if (kind == ImageKind::Ct)
+        series->m_PatientPosition = sourceSeries->m_PatientPosition;
+    if (!request.localizer)
+        ok = derived.SetReferencedImages(localizerUids) && ok;
+
+    NumberDataType<double> kvp, current;
+    NumberDataType<int> exposureTime;
+    if (source.GetAcquisitionParameters(kvp, exposureTime, current)) {
+        NumberDataType<double> dose;
+        dose.SetValue(request.doseAreaProduct);
+        ok = derived.SetAcquisitionParameters(kvp, exposureTime, current, dose) && ok;
+    }
+    DateTimeDataType acquired;
+    if (source.GetAcquisitionDateTime(acquired))
+        ok = derived.SetAcquisitionDateTime(acquired) && ok;
+
+    if (request.derivationKind != 0) {
+        if (request.spacing[0] > 0 && request.spacing[1] > 0 && request.spacing[2] > 0) {
+            VolumeDataSetHelper::SpacingList spacing;
+            for (unsigned i = 0; i < 3; ++i)
+                spacing[i].SetValue(request.spacing[i]);
+            ok = derived.SetVoxelSpacing(spacing) && ok;
+            if (kind == ImageKind::SecondaryCapture) {
+                auto& sc = static_cast<ScImageDataRow&>(*image);
+                sc.m_PixelSpacing[PixelAxes::Enum(0)].SetValue(request.spacing[1]);
+                sc.m_PixelSpacing[PixelAxes::Enum(1)].SetValue(request.spacing[0]);
+                sc.m_SliceThickness.SetValue(request.spacing[2]);
+            }
+        }
+        VOILUTDataType window;
+        window.m_Windows[0].m_Center.SetValue(request.windowCenter);
+        window.m_Windows[0].m_Width.SetValue(request.windowWidth);
+        ok = derived.SetVoiLut(window) && ok;
+        ModalityLUTDataType rescale;
+        if (source.GetModalityLut(rescale))
+            ok = derived.SetModalityLut(rescale) && ok;
+        MappingMatrixDataType matrix;
+        for (unsigned i = 0; i < 16; ++i)
+            matrix[i].SetValue(request.matrix[i]);
+        ok = derived.SetImageToEquipmentMappingMatrix(matrix) && ok;
+    }
+
+    if (!request.instanceNumbers.empty())
+        ok = derived.SetInstanceNumbers(request.instanceNumbers) && ok;
+    if (!request.orientations.empty())
+        ok = derived.SetOrientations(request.orientations) && ok;
+    if (!request.positions.empty())
+        ok = derived.SetPositions(request.positions) && ok;
+
+    CodedStringDataType<DetectorType::Enum> detectorType;
+    WStringDataType detectorId, detectorMaker, detectorModel;
+    DateTimeDataType calibration;
+    if (source.GetDetector(detectorType, detectorId, detectorMaker, detectorModel, calibration))
+        ok = derived.SetDetector(detectorType, detectorId, detectorMaker, detectorModel, calibration) && ok;
+    if (kind == ImageKind::XRay3D) {
+        // The acquisition must name its detector's type, empty when the source does not know it.
+        auto& acquisition = static_cast<XRay3DCraniofacialImageDataRow&>(*image).m_XRay3DAcquisitionSequence[0];
+        if (acquisition.m_DetectorType.IsNull())
+            acquisition.m_DetectorType.SetModified(true);
+    }
+
+    if (kind == ImageKind::XRay3D) {
+        const DerivedVolumeRules::VolumeCalculation calculation = DerivedVolumeRules::VolumeCalculationFor(request);
+        CodedStringDataType<VolumetricProperties::Enum> properties;
+        CodedStringDataType<VolumeBasedCalculationTechnique::Enum> technique;
+        technique.FromString(calculation.technique);
+        if (!calculation.properties.empty())
+            properties.FromString(calculation.properties);
+        ok = derived.SetVolumetricProperties(properties) && derived.SetVolumeBasedCalculationTechnique(technique) && ok;
+    }
+
+    // Anatomy: the source's, or the region the derivation shows.
+    AnatomicRegionDataType region;
+    CodedStringDataType<Laterality::Enum> laterality;
+    CodedStringDataType<BodyPart::Enum> bodyPart;
+    source.GetAnatomy(region, laterality);
+    source.GetBodyPartExamined(bodyPart);
+    // A frame of an X-ray 3D volume always states its side: unknown when the source has none.
+    if (kind == ImageKind::XRay3D && (laterality.IsNull() || laterality.ToString().empty()))
+        laterality.FromString("U");
+    const DerivedVolumeRules::RegionChoice choice = DerivedVolumeRules::RegionFor(request.regionKind);
+    if (choice.region != 0) {
+        region.SetValue(static_cast<AnatomicRegion::Enum>(choice.region));
+        bodyPart.FromString(choice.bodyPart);
+    }
+    ok = derived.SetAnatomy(region, laterality) && derived.SetBodyPartExamined(bodyPart) && ok;
+    if (!request.frameLateralities.empty()) {
+        std::vector<std::string> lateralities;
+        for (int value : request.frameLateralities)
+            lateralities.push_back(DerivedVolumeRules::FrameLaterality(value, kind, laterality.ToString()));
+        ok = derived.SetLateralities(lateralities) && ok;
+    }
+    VolumeDataSetHelper::RegionModifier modifier;
+    if (const int code = DerivedVolumeRules::ModifierFor(request.modifierKind))
+        modifier.SetValue(static_cast<AnatomicModifier::Enum>(code));
+    ok = derived.SetAnatomicRegionModifier(modifier) && ok;
+
+    CodedStringDataType<AlgorithmType::Enum> algorithm;
+    WStringDataType algorithmText;
+    CoreMultiDataType<NumberDataType<int>, unsigned int> acquisitionIndex;
+    // Only a known algorithm replaces the derived volume's own.
+    if (source.GetReconstructionAlgorithm(algorithm, algorithmText, acquisitionIndex) && !algorithm.IsNull() &&
+        !acquisitionIndex.IsNull())
+        ok = derived.SetReconstructionAlgorithm(algorithm, algorithmText, acquisitionIndex) && ok;
+    WStringDataType appName, appVersion, appMaker;
+    source.GetReconstructionApplication(appName, appVersion, appMaker);
+    if (appName.IsNull() || appName.GetValue().empty()) {
+        if (request.sopClassChoice != 2)
+            FindReconstructionModule(source, appName, appVersion, appMaker);
+    }
+    if (!appName.IsNull() && !appName.GetValue().empty())
+        ok = derived.SetReconstructionApplication(appName, appVersion, appMaker) && ok;
+
+    NumberDataType<int> acquisitionNumber;
+    if (source.GetAcquisitionNumber(acquisitionNumber))
+        ok = derived.SetAcquisitionNumber(acquisitionNumber) && ok;
+    BooleanDataType flag;
+    if (source.GetQualityControlImage(flag))
+        ok = derived.SetQualityControlImage(flag) && ok;
+    WStringDataType comments;
+    if (source.GetImageComments(comments, -1))
+        ok = derived.SetImageComments(comments, -1) && ok;
+    if (kind == ImageKind::SecondaryCapture) {
+        image->m_BurnedInAnnotation.SetValue(true);
+    } else if (source.GetBurnedInAnnotation(flag) && !flag.IsNull() && flag.GetValue()) {
+        image->m_BurnedInAnnotation.SetValue(true);
+    }
+    if (!sourceImage->m_LossyImageCompression.IsNull() && sourceImage->m_LossyImageCompression.GetValue())
+        image->m_LossyImageCompression.SetValue(true);
+
+    MultiCharSetDataType charSet;
+    if (source.GetSpecificCharacterSet(charSet))
+        ok = derived.SetSpecificCharacterSet(charSet) && ok;
+    if (kind == ImageKind::SecondaryCapture && !sourceImage->m_SpecificCharacterSet.IsNull())
+        image->m_SpecificCharacterSet = sourceImage->m_SpecificCharacterSet;
+    return ok;
+}
+
+std::string DCMWriter::Save(const std::string& targetPath) {
+    if (!m_Derived)
+        return std::string();
+    return m_Derived->SaveFiles(targetPath);
+}
+
+std::unique_ptr<VolumeDataSet> DCMWriter::ReleaseDataSet() {
+    return std::move(m_Derived);
+}
+
+std::string DCMWriter::ExportVolume(const NxBuffer3D& volume, const DerivedVolumeRequest& request) {
+    DCMWriter& writer = GetInstance();
+    std::string saved;
+    if (writer.Init(request) && writer.SetVolume(volume) && writer.FillFromSource(request, {}, {}, {}))
+        saved = writer.Save(request.targetPath);
+    // Every export starts with a fresh writer, whatever became of this one.
+    DestroyInstance();
+    return saved;
+}
+
+bool DCMWriter::CreateDataSet(DerivedItem& item, const std::string& relatedSeriesUid,
+                              const std::vector<std::string>& localizerUids) {
+    DCMWriter writer;
+    if (!writer.Init(item.request) || !writer.SetImages(item.images) ||
+        !writer.FillFromSource(item.request, item.seriesUid, relatedSeriesUid, localizerUids))
+        return false;
+    item.dataSet = writer.ReleaseDataSet();
+    item.frameReferences.clear();
+    const std::string uid = item.dataSet->GetSopInstanceUid();
+    for (unsigned int n = 0; n < item.dataSet->GetFrameCount(); ++n)
+        item.frameReferences.push_back(uid + "." + std::to_string(n));
+    return true;
+}
+
+bool DCMWriter::CreateDataSets(std::vector<DerivedItem>& items, const std::string& relatedSeriesUid) {
+    if (items.empty())
+        return false;
+    std::map<int, std::string> localizers;
+    for (DerivedItem& item : items) {
+        if (!item.request.localizer)
+            continue;
+        if (!CreateDataSet(item, relatedSeriesUid, {}))
+            return false;
+        localizers[item.identifier] = item.dataSet->GetSopInstanceUid();
+    }
+    for (DerivedItem& item : items) {
+        if (item.request.localizer)
+            continue;
+        std::vector<std::string> uids;
+        for (int identifier : item.localizers) {
+            const auto found = localizers.find(identifier);
+            if (found == localizers.end())
+                return false;
+            uids.push_back(found->second);
+        }
+        if (!CreateDataSet(item, relatedSeriesUid, uids))
+            return false;
+    }
+    return true;
+}
+
+} // namespace VeloCore::Dicom

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "VolumeLoading/DerivedVolumeRequest.h"
+#include "VolumeLoading/VolumeDataSet.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class NxBuffer3D;
+class VeloSimpleVolumeDataSetHelper;
+
+namespace VeloCore::Dicom {
+
+// One entry of the in-memory road: a derived item, its localizers named by identifier, and what the
+// writer hands back.
+struct DerivedItem {
+    int identifier = 0;
+    std::vector<int> localizers;
+    DerivedVolumeRequest request;
+    VolumeDataSet::ImageList images;
+    // Empty: a new series.
+    std::string seriesUid;
+    // Out: the created data set.
+    std::unique_ptr<VolumeDataSet> dataSet;
+    // Out: per frame, the SOP Instance UID, "." and the frame index from 0.
+    std::vector<std::string> frameReferences;
+};
+
+// Who made the derived data: the application's name, its four-component version and its release date.
+// The application installs it at start; while its texts are empty no Software Versions value is added.
+struct ApplicationIdentity {
+    std::string name;
+    std::string version;
+    int day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+// Turns what the viewer derives from a loaded volume into new DICOM data linked to the source: same
+// patient, study and equipment, a new series, Image Type values that say how the data was derived,
+// and references between the new images. One writer serves one derived data set.
+class DCMWriter {
+public:
+    DCMWriter();
+    virtual ~DCMWriter();
+    DCMWriter(const DCMWriter&) = delete;
+    DCMWriter& operator=(const DCMWriter&) = delete;
+
+    // The process-wide writer of the export road, made on first use.
+    static DCMWriter& GetInstance();
+    static void DestroyInstance();
+
+    static void SetApplicationIdentity(const ApplicationIdentity& identity);
+    static ApplicationIdentity GetApplicationIdentity();
+
+    // Binds the writer to the request's source file and SOP class; false when already bound or when
+    // the source cannot be read.
+    bool Init(const DerivedVolumeRequest& request);
+    bool SetVolume(const NxBuffer3D& volume);
+    bool SetImages(const VolumeDataSet::ImageList& images);
+    bool FillFromSource(const DerivedVolumeRequest& request, const std::string& seriesUid,
+                        const std::string& relatedSeriesUid, const std::vector<std::string>& localizerUids);
+    // The name of the saved file (the first of a per-frame set); empty on failure.
+    std::string Save(const std::string& targetPath);
+    // Hands the derived data set over; the writer keeps no hold on it.
+    std::unique_ptr<VolumeDataSet> ReleaseDataSet();
+    VolumeDataSet* GetDataSet() const { return m_Derived.get(); }
+
+    // The export road on the process-wide writer, destroyed afterwards whatever the outcome.
+    static std::string ExportVolume(const NxBuffer3D& volume, const DerivedVolumeRequest& request);
+    // The in-memory road, one writer per item.
+    static bool CreateDataSet(DerivedItem& item, const std::string& relatedSeriesUid,
+                              const std::vector<std::string>& localizerUids);
+    // Localizers first, in list order; the others reference the localizers they name. Stops at the
+    // first failure.
+    static bool CreateDataSets(std::vector<DerivedItem>& items, const std::string& relatedSeriesUid);
+    static std::string GenerateSeriesUID();
+
+private:
+    std::unique_ptr<VeloSimpleVolumeDataSetHelper> m_Source;
+    std::unique_ptr<VolumeDataSet> m_Derived;
+};
+
+} // namespace VeloCore::Dicom

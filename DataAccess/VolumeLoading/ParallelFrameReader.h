@@ -1,0 +1,34 @@
+#pragma once
+
+#include "DataTypes/SOPClass.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Decodes the frames of a volume on all cores and hands them over in volume order on the caller's
+// thread. Only a bounded number of decoded frames waits beside the volume at any time: a decoder
+// that runs ahead of the hand-over waits for it.
+class ParallelFrameReader {
+public:
+    // The frame's bytes, valid during the call; false stops the read.
+    using FrameSink = std::function<bool(int32_t index, const void* data, int64_t byteCount)>;
+
+    // What every slice of a series must match.
+    struct Reference {
+        int32_t rows = 0;
+        int32_t columns = 0;
+        int32_t bitsAllocated = 0;
+    };
+
+    // Frame 0 of each file, read through the own DICOM file adapter as rows of the SOP class. False
+    // when a file cannot be read, is not one image, differs from the reference, lacks a complete
+    // frame, or the sink answered false; frames after that are not handed over.
+    static bool ReadSeries(const std::vector<std::string>& files, Orvane::DataModule::SOPClass::Enum sopClass,
+                           const Reference& reference, const FrameSink& sink);
+
+    // Frames 0 .. frames - 1 of one multi-frame file, each worker with an adapter of its own.
+    static bool ReadMultiFrame(const std::string& path, Orvane::DataModule::SOPClass::Enum sopClass,
+                               int32_t frames, const FrameSink& sink);
+};

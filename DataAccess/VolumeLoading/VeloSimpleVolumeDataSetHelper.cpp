@@ -1,0 +1,224 @@
+#include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
+
+#include "VolumeLoading/ParallelFrameReader.h"
+#include "VolumeLoading/VolumeReadCancel.h"
+
+#include "DataSet/DataAdapter.h"
+#include "DataSet/DataAdapterFactory.h"
+#include "DataSet/DataRowType.h"
+#include "DataSet/EquipmentDataRow.h"
+#include "DataSet/ImageDataRow.h"
+#include "DataSet/PatientDataRow.h"
+#include "DataSet/SeriesDataRow.h"
+#include "DataSet/StudyDataRow.h"
+
+using namespace Orvane::DataModule;
+using namespace Orvane::DataModule::DataAdapterModule;
+
+namespace {
+
+std::string Text(const std::string& value) {
+    return VeloVolumeDescription::Unquote(value);
+}
+
+} // namespace
+
+VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper(const std::string& firstFile,
+                                                             VeloMedicalObject3DCallback* callback)
+    : SimpleVolumeDataSetHelper(false, GetSopClassOfFile(firstFile)), m_Reporter(callback) {
+    VolumeReadCancel::Clear();
+}
+
+VeloSimpleVolumeDataSetHelper::~VeloSimpleVolumeDataSetHelper() = default;
+
+SOPClass::Enum VeloSimpleVolumeDataSetHelper::GetSopClassOfFile(const std::string& path) {
+    std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+    if (!adapter)
+        return SOPClass::Unknown;
+    PatientDataSet rows;
+    DataCollection<InstanceDataRow*> instances;
+    const int32_t flags = 0, frame = 0, option1 = 1, option2 = 0;
+    const SOPClass::Enum own = SOPClass::Unknown;
+    if (!adapter->Fill(rows, instances, &flags, &frame, &option1, &option2, &own) || instances.GetCount() != 1)
+        return SOPClass::Unknown;
+    InstanceDataRow* row = instances.GetFirst();
+    return row != nullptr ? row->GetSOPClass() : SOPClass::Unknown;
+}
+
+unsigned int VeloSimpleVolumeDataSetHelper::CountFrames(const std::string& path) {
+    return ReadNumberOfFrames(path);
+}
+
+bool VeloSimpleVolumeDataSetHelper::FailRead() {
+    OnLoadFailed(StatusUnreadable);
+    OnLoadAborted();
+    return false;
+}
+
+bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
+    FileList sorted;
+    if (!FilterFiles(files, sorted, flags)) {
+        OnLoadFailed(GetStatus());
+        return false;
+    }
+    // The records of the first slice; the dose-area product scaled to the slice count.
+    if (sorted.empty() || !SimpleVolumeDataSetHelper::ReadSeriesHeader(sorted, false))
+        return FailRead();
+    ImageDataRow* image = nullptr;
+    GetImageRow(image, -1);
+    const ImagePixelDataType& pixels = image->m_ImagePixel;
+    if (!CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), static_cast<int32_t>(sorted.size()),
+                      pixels.m_BitsStored.GetValue(), pixels.m_PixelRepresentation))
+        return FailRead();
+    ParallelFrameReader::Reference reference;
+    reference.rows = pixels.m_Rows.GetValue();
+    reference.columns = pixels.m_Columns.GetValue();
+    reference.bitsAllocated = pixels.m_BitsAllocated.GetValue();
+    if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull())
+        return FailRead();
+    const bool read = ParallelFrameReader::ReadSeries(
+        sorted, GetSOPClass(), reference, [this](int32_t index, const void* data, int64_t byteCount) {
+            return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
+        });
+    if (!read)
+        return FailRead();
+    OnLoadCompleted();
+    return true;
+}
+
+bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int32_t flags) {
+    if (!ReadHeader(path, 0))
+        return FailRead();
+    ImageDataRow* image = nullptr;
+    GetImageRow(image, -1);
+    if (image->GetRowType() == DataRowType::XRay3DCraniofacialImage && (flags & IsotropicVoxels) != 0) {
+        SpacingList spacing;
+        GetVoxelSpacing(spacing);
+        if (!IsIsotropic(spacing.GetValue(0).GetValue(), spacing.GetValue(1).GetValue(),
+                         spacing.GetValue(2).GetValue(), 0.001))
+            return FailRead();
+    }
+    const int32_t frames = static_cast<int32_t>(GetNumberOfFrames());
+    const ImagePixelDataType& pixels = image->m_ImagePixel;
+    if (!CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), frames, pixels.m_BitsStored.GetValue(),
+                      pixels.m_PixelRepresentation))
+        return FailRead();
+    const bool read = ParallelFrameReader::ReadMultiFrame(
+        path, GetSOPClass(), frames, [this](int32_t index, const void* data, int64_t byteCount) {
+            return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
+        });
+    if (!read)
+        return FailRead();
+    UpdateAreaDoseProduct(frames);
+    OnLoadCompleted();
+    return true;
+}
+
+bool VeloSimpleVolumeDataSetHelper::ReadMultiFrameHeader(const std::string& path, int32_t frameCount) {
+    if (!ReadHeader(path, frameCount))
+        return false;
+    OnLoadCompleted();
+    return true;
+}
+
+bool VeloSimpleVolumeDataSetHelper::ReadSeriesHeader(const FileList& files, const bool& filterFirst) {
+    if (!SimpleVolumeDataSetHelper::ReadSeriesHeader(files, filterFirst))
+        return false;
+    OnLoadCompleted();
+    return true;
+}
+
+bool VeloSimpleVolumeDataSetHelper::CreateVolume(int32_t columns, int32_t rows, int32_t frames, int32_t bitsStored,
+                                                 const CodedNumberDataType<PixelRepresentation::Enum>& representation) {
+    const bool isSigned = !representation.IsNull() && representation.GetValue() == PixelRepresentation::TwosComplement;
+    return m_Reporter.CreateVolume(columns, rows, frames, bitsStored, isSigned);
+}
+
+bool VeloSimpleVolumeDataSetHelper::SetFrame(unsigned int frameIndex, const void* pixels, int32_t byteCount) {
+    return m_Reporter.ReadFrame(static_cast<int32_t>(frameIndex), pixels, byteCount);
+}
+
+bool VeloSimpleVolumeDataSetHelper::OnFilterProgress(int32_t done, int32_t total) {
+    return m_Reporter.FilterProgress(done, total);
+}
+
+void VeloSimpleVolumeDataSetHelper::OnLoadCompleted() {
+    m_Reporter.Complete(BuildDescription());
+}
+
+void VeloSimpleVolumeDataSetHelper::OnLoadAborted() {
+    m_Reporter.Abort();
+}
+
+VeloVolumeDescription VeloSimpleVolumeDataSetHelper::BuildDescription() const {
+    VeloVolumeDescription d;
+    auto* self = const_cast<VeloSimpleVolumeDataSetHelper*>(this);
+    PatientDataRow* patient = nullptr;
+    if (self->GetPatientRow(patient) && patient != nullptr) {
+        d.patientName = Text(patient->m_PatientName.ToDisplayString());
+        d.patientId = Text(patient->m_PatientID.ToDisplayString());
+    }
+    StudyDataRow* study = nullptr;
+    if (self->GetStudyRow(study) && study != nullptr) {
+        d.referringPhysician = Text(study->m_ReferringPhysicianName.ToDisplayString());
+        if (!study->m_StudyDateTime.IsNull())
+            d.studyDateTime = Text(study->m_StudyDateTime.ToDisplayString());
+        d.studyId = Text(study->m_StudyID.ToDisplayString());
+        d.studyDescription = Text(study->m_StudyDescription.ToDisplayString());
+    }
+    SeriesDataRow* series = nullptr;
+    if (self->GetSeriesRow(series) && series != nullptr) {
+        d.seriesUid = Text(series->m_SeriesInstanceUID.ToString());
+        d.volumeSeries = series->GetRowType() == DataRowType::CtSeries ||
+                         series->GetRowType() == DataRowType::XRay3DCraniofacialSeries;
+    }
+    NumberDataType<double> dose;
+    if (GetAreaDoseProduct(dose) && !dose.IsNull())
+        d.doseAreaProduct = dose.GetValue();
+    EquipmentDataRow* equipment = nullptr;
+    if (self->GetEquipmentRow(equipment) && equipment != nullptr) {
+        d.manufacturer = Text(equipment->m_Manufacturer.ToDisplayString());
+        d.modelName = Text(equipment->m_ManufacturerModelName.ToDisplayString());
+    }
+    AnatomicRegionDataType region;
+    CodedStringDataType<Laterality::Enum> laterality;
+    if (GetAnatomy(region, laterality) && !region.IsNull())
+        d.anatomicRegion = Text(AnatomicRegion::ToDisplay(region.GetEnum(), region.ToString()));
+    DateTimeDataType acquisition;
+    if (GetAcquisitionDateTime(acquisition) && !acquisition.IsNull())
+        d.acquisitionDateTime = acquisition.ToDisplayString();
+    NumberDataType<double> kvp, current;
+    NumberDataType<int> time;
+    if (GetAcquisitionParameters(kvp, time, current)) {
+        d.kvp = kvp.GetValue();
+        d.exposureTime = time.GetValue();
+        d.tubeCurrent = current.GetValue();
+    }
+    OrientationList orientation;
+    if (GetImageOrientation(orientation) && !orientation.IsNull()) {
+        d.orientationValid = true;
+        for (unsigned int i = 0; i < 6; ++i)
+            d.orientation[i] = orientation.GetValue(static_cast<DirectionCosines::Enum>(i)).GetValue();
+    }
+    PositionList position;
+    if (GetImagePosition(position) && !position.IsNull())
+        for (unsigned int i = 0; i < 3; ++i)
+            d.position[i] = position.GetValue(static_cast<PositionCoordinates::Enum>(i)).GetValue();
+    SpacingList spacing;
+    if (GetVoxelSpacing(spacing) && !spacing.IsNull()) {
+        // The helper gives column spacing, row spacing, thickness.
+        d.columnSpacing = spacing.GetValue(0).GetValue();
+        d.rowSpacing = spacing.GetValue(1).GetValue();
+        d.sliceThickness = spacing.GetValue(2).GetValue();
+        d.spacingValid = d.columnSpacing > 0 && d.rowSpacing > 0 && d.sliceThickness > 0;
+    }
+    MappingMatrixDataType matrix;
+    if (GetImageToEquipmentMappingMatrix(matrix) && !matrix.IsNull()) {
+        d.matrixValid = true;
+        for (unsigned int i = 0; i < 16; ++i)
+            d.matrix[i] = matrix.GetValue(i).GetValue();
+    }
+    GetWindow(d.windowCenter, d.windowWidth);
+    GetRescale(d.rescaleSlope, d.rescaleIntercept);
+    return d;
+}

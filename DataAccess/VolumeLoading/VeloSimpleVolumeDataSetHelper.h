@@ -1,0 +1,47 @@
+#pragma once
+
+#include "VolumeLoading/VeloVolumeDescription.h"
+#include "VolumeLoading/VolumeReadReporter.h"
+#include "Volume/SimpleVolumeDataSetHelper.h"
+
+#include <string>
+
+// The application's reading helper: the data module's volume helper reads the records, the hooks
+// forward the volume to a 3D object with the reading progress as status messages, and the records
+// become the volume's description. Series and multi-frame reads decode their frames on all cores
+// and hand them to the object in volume order.
+class VeloSimpleVolumeDataSetHelper : public Orvane::DataModule::DataAdapterModule::SimpleVolumeDataSetHelper {
+public:
+    // Reads as rows of the first file's SOP class; a null object gets a callback that keeps nothing.
+    // Clears the process-wide read cancel.
+    VeloSimpleVolumeDataSetHelper(const std::string& firstFile, VeloMedicalObject3DCallback* callback);
+    ~VeloSimpleVolumeDataSetHelper() override;
+
+    // Check flags: bit 0 even spacing, bit 1 isotropy.
+    bool ReadSeries(const FileList& files, int32_t flags);
+    bool ReadMultiFrame(const std::string& path, int32_t flags);
+    // The description only, handed to the object on success.
+    bool ReadMultiFrameHeader(const std::string& path, int32_t frameCount);
+    bool ReadSeriesHeader(const FileList& files, const bool& filterFirst);
+
+    // The frame count of the single image a file holds; 0 when it holds none.
+    static unsigned int CountFrames(const std::string& path);
+    // The SOP class the file declares; unknown when it cannot be read.
+    static Orvane::DataModule::SOPClass::Enum GetSopClassOfFile(const std::string& path);
+
+    // The description of the volume from the records read.
+    VeloVolumeDescription BuildDescription() const;
+
+    bool CreateVolume(int32_t columns, int32_t rows, int32_t frames, int32_t bitsStored,
+                      const Orvane::DataModule::CodedNumberDataType<Orvane::DataModule::PixelRepresentation::Enum>&
+                          representation) override;
+    bool SetFrame(unsigned int frameIndex, const void* pixels, int32_t byteCount) override;
+    bool OnFilterProgress(int32_t done, int32_t total) override;
+    void OnLoadCompleted() override;
+    void OnLoadAborted() override;
+
+private:
+    bool FailRead();
+
+    VolumeReadReporter m_Reporter;
+};

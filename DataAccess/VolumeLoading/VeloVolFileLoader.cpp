@@ -1,0 +1,38 @@
+#include "VolumeLoading/VeloVolFileLoader.h"
+
+#include "VolumeLoading/VeloMedicalObject3DCallback.h"
+
+bool VeloVolFileLoader::Load(const std::string& path, int bytesPerVoxel, bool isSigned,
+                             VeloMedicalObject3DCallback* callback) {
+    m_Callback = callback;
+    m_Cancelled.store(false);
+    const bool result = callback != nullptr && CVolumeSerializer::Load(path, bytesPerVoxel, isSigned ? 1 : 0);
+    m_Callback = nullptr;
+    return result;
+}
+
+bool VeloVolFileLoader::Begin(int width, int height, int depth, int bits, int isSigned) {
+    if (m_Cancelled.load() || m_Callback == nullptr)
+        return false;
+    return m_Callback->AllocateVolume(width, height, depth, bits, isSigned != 0);
+}
+
+bool VeloVolFileLoader::AddSlice(int index, const unsigned char* data, int64_t byteCount) {
+    if (m_Cancelled.load() || m_Callback == nullptr)
+        return false;
+    return m_Callback->SetSlice(index, data, byteCount);
+}
+
+bool VeloVolFileLoader::End() {
+    if (m_Callback == nullptr)
+        return false;
+    m_Description.ClearSpacing();
+    m_Callback->SetDescription(m_Description);
+    return true;
+}
+
+bool VeloVolFileLoader::Abort() {
+    if (m_Callback != nullptr)
+        m_Callback->Reset();
+    return true;
+}

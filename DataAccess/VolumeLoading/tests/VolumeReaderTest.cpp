@@ -1,0 +1,284 @@
+// The volume reader on series and multi-frame files written by pydicom: sorting along the normal, the
+// checks and their status codes, the messages of a read, cancel at each stage, and ".vol" files.
+#include "VolumeFixtures.h"
+#include "VolumeLoadingTestSupport.h"
+
+#include "VolumeLoading/DCMReader.h"
+#include "VolumeLoading/VolumeReadCancel.h"
+#include "Volume/VolumeDataSetHelper.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace VolumeLoadingTest;
+
+namespace {
+
+class VolumeReader : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    }
+    void SetUp() override {
+        VolumeReadCancel::Clear();
+        if (PydicomPython().empty())
+            GTEST_SKIP() << "python3-pydicom is not installed";
+    }
+    std::vector<std::string> Fixture(const std::string& name, const std::vector<std::string>& options) {
+        std::vector<std::string> files = MakeVolumeFixture(dir.File(name), options);
+        EXPECT_FALSE(files.empty()) << name;
+        return files;
+    }
+    OrvaneTest::ScopedTempDir dir;
+};
+
+int Voxel(const RecordingObject& object, int x, int y, int z) {
+    const auto& a = object.allocation;
+    int16_t v = 0;
+    std::memcpy(&v, &object.voxels[2 * ((static_cast<size_t>(z) * a.height + y) * a.width + x)], 2);
+    return object.allocation.isSigned ? v : static_cast<uint16_t>(v);
+}
+
+} // namespace
+
+TEST_F(VolumeReader, ReadsASeriesWithItsVoxelsAndDescription) {
+    const std::vector<std::string> files = Fixture("plain", {});
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&object, files));
+    EXPECT_EQ(reader.GetStatus(), 0);
+    EXPECT_EQ(object.allocation.width, 8);
+    EXPECT_EQ(object.allocation.height, 6);
+    EXPECT_EQ(object.allocation.depth, 4);
+    EXPECT_EQ(object.allocation.bits, 16);
+    EXPECT_TRUE(object.allocation.isSigned);
+    for (int z = 0; z < 4; ++z)
+        for (int y = 0; y < 6; y += 5)
+            for (int x = 0; x < 8; x += 7)
+                ASSERT_EQ(Voxel(object, x, y, z), FixtureVoxel(x, y, z, true)) << x << "," << y << "," << z;
+    const VeloVolumeDescription& d = object.description;
+    EXPECT_EQ(d.patientId, "PID-7") << "quoted texts lose their quotes";
+    EXPECT_EQ(d.patientName, "Phantom Test");
+    EXPECT_EQ(d.studyDateTime, "2024-01-02 @ 03:04:05");
+    EXPECT_EQ(d.manufacturer, "Fixture Maker");
+    EXPECT_TRUE(d.volumeSeries);
+    EXPECT_TRUE(d.spacingValid);
+    EXPECT_DOUBLE_EQ(d.sliceThickness, 0.3);
+    EXPECT_DOUBLE_EQ(d.windowCenter, 400);
+    EXPECT_DOUBLE_EQ(d.windowWidth, 2000);
+    EXPECT_DOUBLE_EQ(d.rescaleIntercept, -1024);
+    EXPECT_DOUBLE_EQ(d.kvp, 90);
+    EXPECT_TRUE(d.orientationValid);
+    EXPECT_EQ(object.calls.back(), "SetDescription");
+}
+
+TEST_F(VolumeReader, SortsFiltersAndChecksSeries) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        bool reverseList;
+        bool loads;
+        int status;
+        int depth;
+    };
+    const Case cases[] = {
+        {"reversed", {}, true, true, 0, 4},
+        {"tilted", {"--tilt", "30"}, true, true, 0, 4},
+        {"duplicate", {"--duplicate"}, false, true, 0, 4},
+        {"mixed", {"--other-series"}, false, true, 0, 4},
+        {"gapped", {"--slices", "5", "--skip", "2"}, false, false, -3, 0},
+        {"anisotropic", {"--spacing", "0.2", "--thickness", "0.3"}, false, false, -6, 0},
+        {"nearly isotropic", {"--spacing", "0.3", "--thickness", "0.3005"}, false, true, 0, 4},
+        {"single slice", {"--slices", "1"}, false, true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> files = Fixture(c.name, c.options);
+        if (c.reverseList)
+            std::reverse(files.begin(), files.end());
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_EQ(reader.Load(&object, files), c.loads);
+        EXPECT_EQ(reader.GetStatus(), c.status);
+        if (!c.loads) {
+            EXPECT_TRUE(object.calls.empty()) << "a filtering failure comes before anything is created";
+            continue;
+        }
+        ASSERT_EQ(object.allocation.depth, c.depth);
+        // Ascending along the normal: slice z of the volume is the fixture's slice z.
+        for (int z = 0; z < c.depth; ++z)
+            EXPECT_EQ(Voxel(object, 1, 2, z), FixtureVoxel(1, 2, z, true)) << z;
+    }
+}
+
+TEST_F(VolumeReader, ASliceOfAnotherSizeFailsTheReadAndResetsTheObject) {
+    const std::vector<std::string> files = Fixture("rows", {"--last-rows", "7"});
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    EXPECT_FALSE(reader.Load(&object, files));
+    EXPECT_EQ(reader.GetStatus(), 0) << "frame failures leave no status";
+    EXPECT_EQ(object.calls.back(), "Reset");
+}
+
+TEST_F(VolumeReader, AnImageWithoutWindowGetsTheRangeOfItsBitsStored) {
+    const std::vector<std::string> files = Fixture("window", {"--bits", "12", "--no-window", "--unsigned"});
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&object, files));
+    EXPECT_DOUBLE_EQ(object.description.windowCenter, 2048);
+    EXPECT_DOUBLE_EQ(object.description.windowWidth, 4096);
+    EXPECT_FALSE(object.allocation.isSigned);
+    EXPECT_EQ(object.allocation.bits, 12);
+}
+
+TEST_F(VolumeReader, AMultiFrameFirstFileIsReadAlone) {
+    std::vector<std::string> files = Fixture("multiframe", {"--multiframe", "--slices", "3"});
+    const std::vector<std::string> others = Fixture("others", {});
+    files.insert(files.end(), others.begin(), others.end());
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&object, files));
+    EXPECT_EQ(object.allocation.depth, 3);
+    for (int z = 0; z < 3; ++z)
+        EXPECT_EQ(Voxel(object, 7, 5, z), FixtureVoxel(7, 5, z, false)) << z;
+    EXPECT_DOUBLE_EQ(object.description.sliceThickness, 0.3);
+}
+
+TEST_F(VolumeReader, EmptyListsAndFilesThatAreNoVolumeGiveMinusTen) {
+    RecordingChannel channel;
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    EXPECT_FALSE(reader.Load(&object, {}));
+    EXPECT_EQ(reader.GetStatus(), VeloCore::DCMReader::StatusNoVolume);
+    EXPECT_TRUE(channel.Take().empty());
+    const std::string text = dir.File("notes.txt");
+    OrvaneTest::WriteFile(text, "not an image");
+    EXPECT_FALSE(reader.Load(&object, {text}));
+    EXPECT_EQ(reader.GetStatus(), VeloCore::DCMReader::StatusNoVolume);
+    EXPECT_TRUE(object.calls.empty());
+}
+
+TEST_F(VolumeReader, AVolFileGoesThroughTheVolLoaderWhateverTheExtensionsCase) {
+    std::string bytes(12, '\0');
+    const int32_t size[3] = {2, 2, 3};
+    std::memcpy(&bytes[0], size, 12);
+    bytes.append(24, '\x01');
+    for (const char* name : {"a.vol", "b.VOL"}) {
+        OrvaneTest::WriteFile(dir.File(name), bytes);
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_TRUE(reader.Load(&object, {dir.File(name)})) << name;
+        EXPECT_EQ(reader.GetStatus(), 0) << name;
+        EXPECT_EQ(object.allocation.depth, 3) << name;
+    }
+    OrvaneTest::WriteFile(dir.File("bad.vol"), bytes + "x");
+    VeloCore::DCMReader reader;
+    RecordingObject object;
+    EXPECT_FALSE(reader.Load(&object, {dir.File("bad.vol")}));
+    EXPECT_EQ(reader.GetStatus(), VeloCore::DCMReader::StatusNoVolume);
+}
+
+TEST_F(VolumeReader, PostsTheMessagesOfEachStageForNFiles) {
+    const std::vector<std::string> files = Fixture("messages", {"--slices", "3"});
+    RecordingChannel channel;
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&object, files));
+    std::vector<std::string> texts;
+    std::vector<double> progress;
+    for (const auto& e : channel.Take()) {
+        texts.push_back(e.text);
+        progress.push_back(e.progress);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Filtering dicom frames", "Filtering dicom frames", "Ready",
+                                               "Filtering dicom frames", "Filtering dicom frames",
+                                               "Filtering dicom frames", "Creating volume", "Ready",
+                                               "Reading dicom frames", "Reading dicom frames", "Ready", "Ready"}));
+    const std::vector<double> expected = {1.0 / 3, 2.0 / 3, -1, 0, 1.0 / 3, 2.0 / 3, -1, -1, 1.0 / 3, 2.0 / 3, -1, -1};
+    ASSERT_EQ(progress.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_DOUBLE_EQ(progress[i], expected[i]) << i;
+}
+
+TEST_F(VolumeReader, ACancelWhileFilteringGivesMinusFourAndWhileReadingFramesResets) {
+    const std::vector<std::string> files = Fixture("cancel", {"--slices", "6"});
+    {
+        // The channel runs on the reading thread: a cancel posted from there stands for the GUI's.
+        struct CancellingChannel : RecordingChannel {
+            VeloCore::DCMReader* reader = nullptr;
+            void Post(const VeloMessage& message) override {
+                RecordingChannel::Post(message);
+                if (message.text == "Filtering dicom frames" && reader != nullptr) {
+                    VeloCore::DCMReader* r = reader;
+                    reader = nullptr;
+                    r->Cancel();
+                }
+            }
+        } channel;
+        VeloCore::DCMReader reader;
+        channel.reader = &reader;
+        RecordingObject object;
+        EXPECT_FALSE(reader.Load(&object, files));
+        EXPECT_EQ(reader.GetStatus(), -4);
+        EXPECT_TRUE(object.calls.empty());
+    }
+    VeloCore::DCMReader reader;
+    RecordingObject object;
+    object.atSlice = [&](int index) {
+        if (index == 1)
+            reader.Cancel();
+    };
+    EXPECT_FALSE(reader.Load(&object, files));
+    EXPECT_EQ(reader.GetStatus(), 0);
+    EXPECT_EQ(object.sliceIndices, (std::vector<int>{0, 1}));
+    EXPECT_EQ(object.calls.back(), "Reset");
+}
+
+TEST_F(VolumeReader, ADescriptionOnlyReadCallsNothingButSetDescription) {
+    const std::vector<std::string> files = Fixture("header", {"--slices", "3"});
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    const bool filter = false;
+    ASSERT_TRUE(reader.LoadDicomInto(&object, {files.front()}, &filter));
+    EXPECT_EQ(object.calls, std::vector<std::string>{"SetDescription"});
+    EXPECT_EQ(object.description.patientId, "PID-7");
+}
+
+TEST(VolumeFolders, OnlyFilesEndingInLowerCaseDcmAreListed) {
+    OrvaneTest::ScopedTempDir dir;
+    for (const char* name : {"a.DCM", "b.dcm", "dcm", "c.dcm.bak"})
+        OrvaneTest::WriteFile(dir.File(name), "x");
+    std::vector<std::string> files;
+    ASSERT_TRUE(Orvane::DataModule::DataAdapterModule::VolumeDataSetHelper::ListDicomFiles(dir.Path(), files));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(files[0].find("b.dcm"), std::string::npos);
+}
+
+TEST(ReaderHelpers, MatricesUidsAndIntegerTexts) {
+    double m[16], t[16];
+    for (int i = 0; i < 16; ++i)
+        m[i] = i;
+    VeloCore::CopyMatrix4x4(m, t);
+    EXPECT_TRUE(VeloCore::EqualMatrix4x4(m, t));
+    VeloCore::TransposeMatrix4x4(t);
+    EXPECT_EQ(t[1], 4);
+    EXPECT_EQ(t[4], 1);
+    EXPECT_EQ(t[3], 12);
+    EXPECT_FALSE(VeloCore::EqualMatrix4x4(m, t));
+    VeloCore::SetIdentityMatrix4x4(t);
+    EXPECT_EQ(t[0] + t[5] + t[10] + t[15], 4);
+    EXPECT_NE(VeloCore::GenerateUID(), VeloCore::GenerateUID());
+    int v = 7;
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"42", 42}, {"-3x", -3}, {"x", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(VeloCore::StringToInt(c.text, v));
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+}

@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""Writes small CT series or one X-ray 3D craniofacial multi-frame file with pydicom, for the volume
+reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
+second series, a slice of another size, and windows or none. Voxel (x, y, z) of slice z holds
+1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel."""
+import argparse
+import math
+import os
+import sys
+
+from array import array
+from pydicom.dataset import Dataset, FileDataset, FileMetaDataset
+from pydicom.uid import ExplicitVRLittleEndian, generate_uid
+
+CT = "1.2.840.10008.5.1.4.1.1.2"
+X3D = "1.2.840.10008.5.1.4.1.1.13.1.2"
+
+
+def base(sop_class, study, series, frame_of_reference):
+    meta = FileMetaDataset()
+    meta.MediaStorageSOPClassUID = sop_class
+    meta.MediaStorageSOPInstanceUID = generate_uid()
+    meta.TransferSyntaxUID = ExplicitVRLittleEndian
+    ds = FileDataset(None, {}, file_meta=meta, preamble=b"\0" * 128)
+    ds.is_little_endian = True
+    ds.is_implicit_VR = False
+    ds.SOPClassUID = sop_class
+    ds.SOPInstanceUID = meta.MediaStorageSOPInstanceUID
+    ds.PatientName = "Phantom^Test"
+    ds.PatientID = "'PID-7'"
+    ds.StudyInstanceUID = study
+    ds.SeriesInstanceUID = series
+    ds.FrameOfReferenceUID = frame_of_reference
+    ds.StudyID = "S1"
+    ds.StudyDate = "20240102"
+    ds.StudyTime = "030405"
+    ds.Modality = "CT"
+    ds.Manufacturer = "Fixture Maker"
+    ds.ManufacturerModelName = "Model 1"
+    ds.SeriesNumber = 1
+    ds.InstanceNumber = 1
+    ds.KVP = 90
+    ds.XRayTubeCurrentInuA = 8000
+    ds.ExposureTime = 12
+    return ds
+
+
+def pixels(ds, rows, cols, bits, signed, z, window):
+    ds.SamplesPerPixel = 1
+    ds.PhotometricInterpretation = "MONOCHROME2"
+    ds.Rows = rows
+    ds.Columns = cols
+    ds.BitsAllocated = 16
+    ds.BitsStored = bits
+    ds.HighBit = bits - 1
+    ds.PixelRepresentation = 1 if signed else 0
+    if window:
+        ds.WindowCenter = 400
+        ds.WindowWidth = 2000
+    ds.RescaleIntercept = -1024
+    ds.RescaleSlope = 1
+    offset = 1024 if signed else 0
+    values = array("h" if signed else "H",
+                   [1000 + 100 * z + 10 * y + x - offset for y in range(rows) for x in range(cols)])
+    if sys.byteorder != "little":
+        values.byteswap()
+    return values.tobytes()
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("folder")
+    p.add_argument("--slices", type=int, default=4)
+    p.add_argument("--rows", type=int, default=6)
+    p.add_argument("--cols", type=int, default=8)
+    p.add_argument("--spacing", type=float, default=0.3)
+    p.add_argument("--thickness", type=float, default=0.3)
+    p.add_argument("--tilt", type=float, default=0.0, help="degrees about x")
+    p.add_argument("--skip", type=int, default=-1, help="slice left out")
+    p.add_argument("--duplicate", action="store_true", help="slice 1 twice")
+    p.add_argument("--other-series", action="store_true", help="a second series interleaved")
+    p.add_argument("--last-rows", type=int, default=0, help="rows of the last slice")
+    p.add_argument("--bits", type=int, default=16)
+    p.add_argument("--unsigned", action="store_true")
+    p.add_argument("--no-window", action="store_true")
+    p.add_argument("--multiframe", action="store_true")
+    a = p.parse_args()
+    os.makedirs(a.folder, exist_ok=True)
+    t = math.radians(a.tilt)
+    row_dir = [1.0, 0.0, 0.0]
+    col_dir = [0.0, math.cos(t), math.sin(t)]
+    normal = [0.0, -math.sin(t), math.cos(t)]
+    study, series, frame_of_reference = generate_uid(), generate_uid(), generate_uid()
+    signed = not a.unsigned
+    if a.multiframe:
+        ds = base(X3D, study, series, frame_of_reference)
+        ds.Modality = "DX"
+        ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
+        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window) for z in range(a.slices)]
+        for name in ("RescaleIntercept", "RescaleSlope"):
+            delattr(ds, name)
+        ds.NumberOfFrames = a.slices
+        measures = Dataset()
+        measures.PixelSpacing = [a.spacing, a.spacing]
+        measures.SliceThickness = a.thickness
+        orientation = Dataset()
+        orientation.ImageOrientationPatient = row_dir + col_dir
+        shared = Dataset()
+        shared.PixelMeasuresSequence = [measures]
+        shared.PlaneOrientationSequence = [orientation]
+        ds.SharedFunctionalGroupsSequence = [shared]
+        per_frame = []
+        for z in range(a.slices):
+            position = Dataset()
+            position.ImagePositionPatient = [round(n * z * a.thickness, 6) for n in normal]
+            item = Dataset()
+            item.PlanePositionSequence = [position]
+            per_frame.append(item)
+        ds.PerFrameFunctionalGroupsSequence = per_frame
+        ds.PixelData = b"".join(frames)
+        ds.save_as(os.path.join(a.folder, "volume.dcm"), write_like_original=False)
+        return
+    index = 0
+    for z in range(a.slices):
+        if z == a.skip:
+            continue
+        copies = 2 if a.duplicate and z == 1 else 1
+        for _ in range(copies):
+            for other in ([False, True] if a.other_series else [False]):
+                ds = base(CT, study, generate_uid() if other else series, frame_of_reference)
+                rows = a.last_rows if a.last_rows and z == a.slices - 1 else a.rows
+                data = pixels(ds, rows, a.cols, a.bits, signed, z, not a.no_window)
+                ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
+                ds.PixelSpacing = [a.spacing, a.spacing]
+                ds.SliceThickness = a.thickness
+                ds.ImageOrientationPatient = row_dir + col_dir
+                ds.ImagePositionPatient = [round(n * z * a.thickness, 6) for n in normal]
+                ds.InstanceNumber = z + 1
+                ds.PixelData = data
+                ds.save_as(os.path.join(a.folder, "s%03d.dcm" % index), write_like_original=False)
+                index += 1
+
+
+main()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "DataTypes/TransferSyntax.h"
+#include "Volume/NxBuffer3D.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A synthetic head for demonstrations, tests and benchmarks: soft tissue in an ellipsoid, a skull
+// shell, a jaw arch of bone with teeth of enamel along it, and noise. Samples are CT numbers + 1024
+// in 12 bits (air 0, soft tissue about 1064, bone about 2200, enamel about 3500); voxels are 0.2 mm.
+class PhantomVolume {
+public:
+    static constexpr double VoxelSize = 0.2;
+
+    // The voxels are computed on all cores; the same size and seed give the same voxels.
+    PhantomVolume(int columns, int rows, int slices, uint32_t seed = 1);
+    PhantomVolume(const PhantomVolume&) = delete;
+    PhantomVolume& operator=(const PhantomVolume&) = delete;
+
+    const NxBuffer3D& GetBuffer() const { return m_Buffer; }
+    const std::vector<uint16_t>& GetVoxels() const { return m_Voxels; }
+    uint16_t At(int x, int y, int z) const {
+        return m_Voxels[(static_cast<std::size_t>(z) * m_Rows + y) * m_Columns + x];
+    }
+
+    // A CT series "<base>1.dcm", "<base>2.dcm", ... written by the suite's own volume writer; null
+    // syntax: explicit VR little endian. The file names in slice order; empty on failure.
+    std::vector<std::string> WriteCtSeries(const std::string& base,
+                                           const Orvane::DataModule::TransferSyntax::Enum* syntax) const;
+    // One X-ray 3D craniofacial file holding every slice.
+    bool WriteXRay3D(const std::string& path, const Orvane::DataModule::TransferSyntax::Enum* syntax) const;
+
+private:
+    int m_Columns;
+    int m_Rows;
+    int m_Slices;
+    std::vector<uint16_t> m_Voxels;
+    NxBuffer3D m_Buffer;
+};

@@ -1,0 +1,138 @@
+// Loads a volume through the volume reader as the viewer does, with a progress bar on the terminal,
+// then prints the volume's description and the load time:
+//   load-volume <folder of DICOM files | file...>
+#include "VolumeLoading/DCMReader.h"
+#include "VolumeLoading/VeloMedicalObject3DCallback.h"
+#include "VolumeLoading/VeloVolumeDescription.h"
+#include "VolumeLoading/VolumeMessageChannel.h"
+#include "Volume/VolumeDataSetHelper.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The 3D object of this program: it keeps the voxels and the description.
+class LoadedVolume : public VeloMedicalObject3DCallback {
+public:
+    bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) override {
+        m_Width = width;
+        m_Height = height;
+        m_Depth = depth;
+        m_Bits = bits;
+        m_Signed = isSigned;
+        m_SliceBytes = static_cast<std::size_t>(width) * height * 2;
+        m_Voxels.assign(m_SliceBytes * static_cast<std::size_t>(depth), 0);
+        return true;
+    }
+    bool SetSlice(int index, const void* data, int64_t byteCount) override {
+        if (index < 0 || index >= m_Depth || static_cast<std::size_t>(byteCount) != m_SliceBytes)
+            return false;
+        std::memcpy(m_Voxels.data() + m_SliceBytes * static_cast<std::size_t>(index), data, m_SliceBytes);
+        return true;
+    }
+    bool SetDescription(const VeloVolumeDescription& description) override {
+        m_Description = description;
+        return true;
+    }
+    bool Reset() override {
+        m_Voxels.clear();
+        return true;
+    }
+
+    void Print(double seconds) const {
+        const VeloVolumeDescription& d = m_Description;
+        std::printf("Volume        %d x %d x %d, %d bits %s\n", m_Width, m_Height, m_Depth, m_Bits,
+                    m_Signed ? "signed" : "unsigned");
+        std::printf("Voxel size    %.3f x %.3f x %.3f mm\n", d.columnSpacing, d.rowSpacing, d.sliceThickness);
+        std::printf("Patient       %s (%s)\n", d.patientName.c_str(), d.patientId.c_str());
+        std::printf("Study         %s %s\n", d.studyDateTime.c_str(), d.studyDescription.c_str());
+        std::printf("Series        %s\n", d.seriesUid.c_str());
+        std::printf("Equipment     %s %s\n", d.manufacturer.c_str(), d.modelName.c_str());
+        std::printf("Region        %s\n", d.anatomicRegion.c_str());
+        std::printf("Position      %.2f %.2f %.2f\n", d.position[0], d.position[1], d.position[2]);
+        std::printf("Window        %.0f / %.0f, rescale %.1f x + %.1f\n", d.windowCenter, d.windowWidth,
+                    d.rescaleSlope, d.rescaleIntercept);
+        std::printf("Memory        %.1f MB of voxels\n", m_Voxels.size() / 1048576.0);
+        std::printf("Load time     %.3f s\n", seconds);
+    }
+
+private:
+    int m_Width = 0, m_Height = 0, m_Depth = 0, m_Bits = 0;
+    bool m_Signed = false;
+    std::size_t m_SliceBytes = 0;
+    std::vector<unsigned char> m_Voxels;
+    VeloVolumeDescription m_Description;
+};
+
+// Status messages as one line on the terminal: the stage and a bar of its progress.
+class TerminalProgress : public VolumeMessageChannel {
+public:
+    TerminalProgress() { Install(this); }
+    ~TerminalProgress() override {
+        Install(nullptr);
+        std::fprintf(stderr, "\n");
+    }
+    void Post(const VeloMessage& message) override { Show(message); }
+    void Dispatch(VeloMessage& message) override { Show(message); }
+
+private:
+    void Show(const VeloMessage& message) {
+        const int percent = message.progress < 0 ? -1 : static_cast<int>(message.progress * 100.0 + 0.5);
+        if (message.text == m_Text && percent == m_Percent)
+            return;
+        m_Text = message.text;
+        m_Percent = percent;
+        const int width = 40;
+        std::string bar(width, ' ');
+        const int filled = percent < 0 ? 0 : percent * width / 100;
+        for (int i = 0; i < filled; ++i)
+            bar[static_cast<std::size_t>(i)] = '#';
+        if (percent < 0)
+            std::fprintf(stderr, "\r%-24s [%s]     ", m_Text.c_str(), bar.c_str());
+        else
+            std::fprintf(stderr, "\r%-24s [%s] %3d%%", m_Text.c_str(), bar.c_str(), percent);
+        std::fflush(stderr);
+    }
+    std::string m_Text;
+    int m_Percent = -2;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: load-volume <folder of DICOM files | file...>\n");
+        return 2;
+    }
+    Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    std::vector<std::string> files;
+    std::error_code error;
+    if (argc == 2 && std::filesystem::is_directory(argv[1], error)) {
+        Orvane::DataModule::DataAdapterModule::VolumeDataSetHelper::ListDicomFiles(argv[1], files);
+    } else {
+        for (int i = 1; i < argc; ++i)
+            files.push_back(argv[i]);
+    }
+    LoadedVolume volume;
+    VeloCore::DCMReader reader;
+    bool loaded = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        TerminalProgress progress;
+        loaded = reader.Load(&volume, files);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!loaded) {
+        std::fprintf(stderr, "load-volume: the volume could not be read (status %d)\n", reader.GetStatus());
+        return 1;
+    }
+    volume.Print(seconds);
+    return 0;
+}

@@ -1,0 +1,78 @@
+// Writes a synthetic head as a CT series and as one X-ray 3D craniofacial file:
+//   make-phantom <folder> <columns> <rows> <slices> [--ct | --x3d] [--jpeg-lossless] [--seed <n>]
+// The series goes to <folder>/ct/slice1.dcm, slice2.dcm, ...; the multi-frame file to <folder>/head.dcm.
+#include "PhantomVolume.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "FileUtils/FileUtilsUTF8.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace Orvane::DataModule;
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: make-phantom <folder> <columns> <rows> <slices> [--ct | --x3d] "
+                         "[--jpeg-lossless] [--seed <n>]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5)
+        return Usage();
+    const std::string folder = argv[1];
+    const int columns = std::atoi(argv[2]);
+    const int rows = std::atoi(argv[3]);
+    const int slices = std::atoi(argv[4]);
+    if (columns <= 0 || rows <= 0 || slices <= 0 || columns > 4096 || rows > 4096 || slices > 4096)
+        return Usage();
+    bool ct = true, x3d = true, jpeg = false;
+    uint32_t seed = 1;
+    for (int i = 5; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--ct")
+            x3d = false;
+        else if (option == "--x3d")
+            ct = false;
+        else if (option == "--jpeg-lossless")
+            jpeg = true;
+        else if (option == "--seed" && i + 1 < argc)
+            seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else
+            return Usage();
+    }
+    Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    std::error_code error;
+    std::filesystem::create_directories(folder + "/ct", error);
+    if (error) {
+        std::fprintf(stderr, "make-phantom: cannot create %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    const TransferSyntax::Enum lossless = TransferSyntax::JPEGLosslessNonHierarchicalFirstOrderPrediction_Process14;
+    const TransferSyntax::Enum* syntax = jpeg ? &lossless : nullptr;
+    const PhantomVolume phantom(columns, rows, slices, seed);
+    if (ct) {
+        const std::vector<std::string> files = phantom.WriteCtSeries(folder + "/ct/slice", syntax);
+        if (files.empty()) {
+            std::fprintf(stderr, "make-phantom: the CT series could not be written\n");
+            return 1;
+        }
+        std::printf("%s/ct: %zu CT slices of %d x %d, %.1f mm voxels\n", folder.c_str(), files.size(), columns, rows,
+                    PhantomVolume::VoxelSize);
+    }
+    if (x3d) {
+        const std::string path = folder + "/head.dcm";
+        if (!phantom.WriteXRay3D(path, syntax)) {
+            std::fprintf(stderr, "make-phantom: the X-ray 3D file could not be written\n");
+            return 1;
+        }
+        std::printf("%s: X-ray 3D volume of %d x %d x %d\n", path.c_str(), columns, rows, slices);
+    }
+    return 0;
+}
