@@ -9,7 +9,7 @@ bash scripts/install-packages.sh
 build=${ORVANE_BUILD_DIR:-build}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_BUILD_TESTS=OFF
 cmake --build "$build" -j "$(bash scripts/build-jobs.sh 1000)"
 
 viewer="$build/Viewer/velo2-bellmoor"
