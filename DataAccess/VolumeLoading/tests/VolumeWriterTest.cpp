@@ -466,8 +466,8 @@ TEST_F(VolumeWriter, SavedCapturesCarryTheirIconsAndPassTheIodCheck) {
     item.request.instanceNumbers = {7, 8};
     item.request.frameLateralities = {1, 0};
     item.images = {&wide, &wide};
-    ASSERT_TRUE(DCMWriter::CreateDataSet(item, "", {}));
-    const std::string saved = item.dataSet->SaveFiles(dir.File("snap.dcm"));
+    ASSERT_TRUE(DCMWriter::WriteSnapshotItem(item, "", {}));
+    const std::string saved = DCMWriter::SaveVolumeAsDicom(item.dataSet.get(), dir.File("snap.dcm"));
     ASSERT_EQ(saved, dir.File("snap.dcm"));
     const std::vector<std::string> values =
         ReadWithPydicom(dir.File("snap1.dcm"), {"d.IconImageSequence[0].Rows", "d.IconImageSequence[0].Columns",
