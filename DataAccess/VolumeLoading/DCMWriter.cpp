@@ -18,8 +18,13 @@
 #include "DataTypes/AnatomicRegion.h"
 #include "DataTypes/UIDGenerator.h"
 
+#include "FileUtils/FileUtilsUTF8.h"
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <system_error>
 
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
@@ -134,7 +139,7 @@ bool DCMWriter::SetImages(const VolumeDataSet::ImageList& images) {
     return m_Derived && m_Derived->SetImages(images);
 }
 
-bool DCMWriter::FillFromSource(const DerivedVolumeRequest& request, const std::string& seriesUid,
+bool DCMWriter::CopyAttributes(const DerivedVolumeRequest& request, const std::string& seriesUid,
                                const std::string& relatedSeriesUid, const std::vector<std::string>& localizerUids) {
     if (!m_Source || !m_Derived || !m_Source->IsValid() || !m_Derived->IsValid())
         return false;
@@ -160,6 +165,7 @@ bool DCMWriter::FillFromSource(const DerivedVolumeRequest& request, const std::s
         else
             frameType.m_PixelPresentation = volume.m_PixelPresentation;
         frameType.m_FrameType = volume.m_ImageType;
+        frameType.m_ReconstructionIndex.SetValue(1);
     }
 
     // The same patient, study and equipment as the source.
@@ -227,12 +233,6 @@ bool DCMWriter::FillFromSource(const DerivedVolumeRequest& request, const std::s
             for (unsigned i = 0; i < 3; ++i)
                 spacing[i].SetValue(request.spacing[i]);
             ok = derived.SetVoxelSpacing(spacing) && ok;
-            if (kind == ImageKind::SecondaryCapture) {
-                auto& sc = static_cast<ScImageDataRow&>(*image);
-                sc.m_PixelSpacing[PixelAxes::Enum(0)].SetValue(request.spacing[1]);
-                sc.m_PixelSpacing[PixelAxes::Enum(1)].SetValue(request.spacing[0]);
-                sc.m_SliceThickness.SetValue(request.spacing[2]);
-            }
         }
         VOILUTDataType window;
         window.m_Windows[0].m_Center.SetValue(request.windowCenter);
@@ -276,31 +276,14 @@ bool DCMWriter::FillFromSource(const DerivedVolumeRequest& request, const std::s
         ok = derived.SetVolumetricProperties(properties) && derived.SetVolumeBasedCalculationTechnique(technique) && ok;
     }
 
-    // Anatomy: the source's, or the region the derivation shows.
+    // Anatomy: the source's, or the region the derivation shows; the derived data stands without it.
     AnatomicRegionDataType region;
     CodedStringDataType<Laterality::Enum> laterality;
     CodedStringDataType<BodyPart::Enum> bodyPart;
-    source.GetAnatomy(region, laterality);
-    source.GetBodyPartExamined(bodyPart);
-    // A frame of an X-ray 3D volume always states its side: unknown when the source has none.
-    if (kind == ImageKind::XRay3D && (laterality.IsNull() || laterality.ToString().empty()))
-        laterality.FromString("U");
-    const DerivedVolumeRules::RegionChoice choice = DerivedVolumeRules::RegionFor(request.regionKind);
-    if (choice.region != 0) {
-        region.SetValue(static_cast<AnatomicRegion::Enum>(choice.region));
-        bodyPart.FromString(choice.bodyPart);
-    }
-    ok = derived.SetAnatomy(region, laterality) && derived.SetBodyPartExamined(bodyPart) && ok;
-    if (!request.frameLateralities.empty()) {
-        std::vector<std::string> lateralities;
-        for (int value : request.frameLateralities)
-            lateralities.push_back(DerivedVolumeRules::FrameLaterality(value, kind, laterality.ToString()));
-        ok = derived.SetLateralities(lateralities) && ok;
-    }
-    VolumeDataSetHelper::RegionModifier modifier;
-    if (const int code = DerivedVolumeRules::ModifierFor(request.modifierKind))
-        modifier.SetValue(static_cast<AnatomicModifier::Enum>(code));
-    ok = derived.SetAnatomicRegionModifier(modifier) && ok;
+    const bool anatomyRead = source.GetAnatomy(region, laterality) && source.GetBodyPartExamined(bodyPart);
+    if (ok && anatomyRead)
+        ApplyAnatomy(laterality, request.frameLateralities, derived, region, bodyPart, request.modifierKind,
+                     request.regionKind);
 
     CodedStringDataType<AlgorithmType::Enum> algorithm;
     WStringDataType algorithmText;
@@ -329,11 +312,14 @@ bool DCMWriter::FillFromSource(const DerivedVolumeRequest& request, const std::s
         ok = derived.SetImageComments(comments, -1) && ok;
     if (kind == ImageKind::SecondaryCapture) {
         image->m_BurnedInAnnotation.SetValue(true);
-    } else if (source.GetBurnedInAnnotation(flag) && !flag.IsNull() && flag.GetValue()) {
-        image->m_BurnedInAnnotation.SetValue(true);
+    } else if (source.GetBurnedInAnnotation(flag)) {
+        if (flag.IsModified())
+            ok = derived.SetBurnedInAnnotation(flag) && ok;
+    } else {
+        ok = false;
     }
-    if (!sourceImage->m_LossyImageCompression.IsNull() && sourceImage->m_LossyImageCompression.GetValue())
-        image->m_LossyImageCompression.SetValue(true);
+    if (sourceImage->m_LossyImageCompression.IsModified())
+        image->m_LossyImageCompression = sourceImage->m_LossyImageCompression;
 
     MultiCharSetDataType charSet;
     if (source.GetSpecificCharacterSet(charSet))
@@ -343,10 +329,89 @@ bool DCMWriter::FillFromSource(const DerivedVolumeRequest& request, const std::s
     return ok;
 }
 
-std::string DCMWriter::Save(const std::string& targetPath) {
-    if (!m_Derived)
+bool DCMWriter::ApplyAnatomy(const CodedStringDataType<Laterality::Enum>& laterality,
+                             const std::vector<int>& frameLateralities, VolumeDataSet& target,
+                             const AnatomicRegionDataType& sourceRegion,
+                             const CodedStringDataType<BodyPart::Enum>& sourceBodyPart, int modifierChoice,
+                             int regionChoice) {
+    AnatomicRegionDataType region = sourceRegion;
+    CodedStringDataType<BodyPart::Enum> bodyPart = sourceBodyPart;
+    const DerivedVolumeRules::RegionChoice choice = DerivedVolumeRules::RegionFor(regionChoice);
+    if (choice.region != 0) {
+        // The source's modifiers describe the source's region, not this one.
+        region.m_Modifiers.Clear();
+        region.SetValue(static_cast<AnatomicRegion::Enum>(choice.region));
+        bodyPart.FromString(choice.bodyPart);
+    }
+    const ImageKind kind = target.GetKind();
+    std::string side = laterality.ToString();
+    // A frame of an X-ray 3D volume must state its side: unknown when the source has none.
+    if (kind == ImageKind::XRay3D && (laterality.IsNull() || side.empty()))
+        side = "U";
+    std::vector<std::string> lateralities;
+    for (int value : frameLateralities)
+        lateralities.push_back(DerivedVolumeRules::FrameLaterality(value, kind, side));
+    const bool sides = target.SetLateralities(lateralities);
+
+    AnatomicRegionDataType ownRegion;
+    CodedStringDataType<Laterality::Enum> ownLaterality;
+    bool anatomy = target.GetAnatomy(ownRegion, ownLaterality);
+    anatomy = target.SetAnatomy(region, ownLaterality) && anatomy;
+    anatomy = target.SetBodyPartExamined(bodyPart) && anatomy;
+    if (!sides || !anatomy)
+        return false;
+    VolumeDataSetHelper::RegionModifier modifier;
+    if (const int code = DerivedVolumeRules::ModifierFor(modifierChoice))
+        modifier.SetValue(static_cast<AnatomicModifier::Enum>(code));
+    return target.SetAnatomicRegionModifier(modifier);
+}
+
+std::string DCMWriter::SaveVolumeAsDicom(VolumeDataSetHelper* helper, const std::string& requested) {
+    auto* dataSet = dynamic_cast<VolumeDataSet*>(helper);
+    ImageDataRow* image = nullptr;
+    if (dataSet == nullptr || !dataSet->GetImageRow(image, -1) || image == nullptr)
         return std::string();
-    return m_Derived->SaveFiles(targetPath);
+    std::string path = requested;
+    std::error_code error;
+    const bool noName = !path.empty() && (path.back() == '/' || path.back() == '\\');
+    if (noName || (!path.empty() && std::filesystem::is_directory(path, error))) {
+        const std::string uid = image->m_SOPInstanceUID.GetValue();
+        if (uid.empty())
+            return std::string();
+        path = FileUtilsUTF8::JoinPath(path, uid + ".dcm");
+    }
+    if (path.empty())
+        return std::string();
+    // The target exists from the start, as the caller may watch for it; failing to create it does not
+    // stop the save.
+    const bool existed = std::filesystem::exists(path, error);
+    { std::ofstream create(path, std::ios::binary | std::ios::trunc); }
+    std::vector<std::string> written;
+    if (!dataSet->Save(path, written)) {
+        // Our empty placeholder is no file of the caller's.
+        if (!existed && std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0)
+            std::filesystem::remove(path, error);
+        return std::string();
+    }
+    if (dataSet->GetKind() == ImageKind::XRay3D)
+        return written.size() == 1 ? written.front() : std::string();
+    std::filesystem::remove(path, error);
+    const std::filesystem::path target(path);
+    const std::string stem = (target.parent_path() / target.stem()).string();
+    std::string first;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const std::string name = stem + (i == 0 ? std::string() : std::to_string(i)) + ".dcm";
+        std::filesystem::rename(written[i], name, error);
+        if (error)
+            return std::string();
+        if (i == 0)
+            first = name;
+    }
+    return first;
+}
+
+std::string DCMWriter::Save(const std::string& targetPath) {
+    return SaveVolumeAsDicom(m_Derived.get(), targetPath);
 }
 
 std::unique_ptr<VolumeDataSet> DCMWriter::ReleaseDataSet() {
@@ -356,24 +421,27 @@ std::unique_ptr<VolumeDataSet> DCMWriter::ReleaseDataSet() {
 std::string DCMWriter::ExportVolume(const NxBuffer3D& volume, const DerivedVolumeRequest& request) {
     DCMWriter& writer = GetInstance();
     std::string saved;
-    if (writer.Init(request) && writer.SetVolume(volume) && writer.FillFromSource(request, {}, {}, {}))
+    if (writer.Init(request) && writer.SetVolume(volume) && writer.CopyAttributes(request, {}, {}, {}))
         saved = writer.Save(request.targetPath);
     // Every export starts with a fresh writer, whatever became of this one.
     DestroyInstance();
     return saved;
 }
 
-bool DCMWriter::CreateDataSet(DerivedItem& item, const std::string& relatedSeriesUid,
-                              const std::vector<std::string>& localizerUids) {
+bool DCMWriter::WriteSnapshotItem(DerivedItem& item, const std::string& relatedSeriesUid,
+                                  const std::vector<std::string>& localizerUids) {
+    item.dataSet.reset();
     DCMWriter writer;
     if (!writer.Init(item.request) || !writer.SetImages(item.images) ||
-        !writer.FillFromSource(item.request, item.seriesUid, relatedSeriesUid, localizerUids))
+        !writer.CopyAttributes(item.request, item.seriesUid, relatedSeriesUid, localizerUids))
         return false;
     item.dataSet = writer.ReleaseDataSet();
-    item.frameReferences.clear();
-    const std::string uid = item.dataSet->GetSopInstanceUid();
-    for (unsigned int n = 0; n < item.dataSet->GetFrameCount(); ++n)
-        item.frameReferences.push_back(uid + "." + std::to_string(n));
+    ImageDataRow* image = nullptr;
+    if (item.dataSet->GetImageRow(image, -1) && image != nullptr) {
+        const std::string uid = image->m_SOPInstanceUID.GetValue();
+        for (unsigned int n = 0; n < item.dataSet->GetFrameCount(); ++n)
+            item.frameReferences.push_back(uid + "." + std::to_string(n));
+    }
     return true;
 }
 
@@ -384,7 +452,7 @@ bool DCMWriter::CreateDataSets(std::vector<DerivedItem>& items, const std::strin
     for (DerivedItem& item : items) {
         if (!item.request.localizer)
             continue;
-        if (!CreateDataSet(item, relatedSeriesUid, {}))
+        if (!WriteSnapshotItem(item, relatedSeriesUid, {}))
             return false;
         localizers[item.identifier] = item.dataSet->GetSopInstanceUid();
     }
@@ -398,7 +466,7 @@ bool DCMWriter::CreateDataSets(std::vector<DerivedItem>& items, const std::strin
                 return false;
             uids.push_back(found->second);
         }
-        if (!CreateDataSet(item, relatedSeriesUid, uids))
+        if (!WriteSnapshotItem(item, relatedSeriesUid, uids))
             return false;
     }
     return true;

@@ -59,18 +59,38 @@ public:
     bool Init(const DerivedVolumeRequest& request);
     bool SetVolume(const NxBuffer3D& volume);
     bool SetImages(const VolumeDataSet::ImageList& images);
+    // Fills the derived data set from the source and the request; false when a step failed, leaving
+    // what the others set.
+    bool CopyAttributes(const DCMWriterParameters& parameters, const std::string& seriesUid,
+                        const std::string& relatedSeriesUid, const std::vector<std::string>& referencedUids);
+    // The export and in-memory roads' name for the same work.
     bool FillFromSource(const DerivedVolumeRequest& request, const std::string& seriesUid,
-                        const std::string& relatedSeriesUid, const std::vector<std::string>& localizerUids);
+                        const std::string& relatedSeriesUid, const std::vector<std::string>& localizerUids) {
+        return CopyAttributes(request, seriesUid, relatedSeriesUid, localizerUids);
+    }
+    // The region, body part, side and modifier of a derived data set. The per-frame sides are set only
+    // when there is one per frame; the modifier only when sides and region were set.
+    static bool ApplyAnatomy(const Orvane::DataModule::CodedStringDataType<Orvane::DataModule::Laterality::Enum>& laterality,
+                             const std::vector<int>& frameLateralities, VolumeDataSet& target,
+                             const Orvane::DataModule::AnatomicRegionDataType& region,
+                             const Orvane::DataModule::CodedStringDataType<Orvane::DataModule::BodyPart::Enum>& bodyPart,
+                             int modifierChoice, int regionChoice);
     // The name of the saved file (the first of a per-frame set); empty on failure.
     std::string Save(const std::string& targetPath);
+    // Writes a derived data set; per-frame files are renamed to path, path stem + 1, + 2 ... ".dcm" and
+    // a folder (or a path ending in a separator) gets files named after the SOP Instance UID. The name
+    // of the first file; empty for another kind of helper, a failed write or a multi-frame save that
+    // wrote other than one file.
+    static std::string SaveVolumeAsDicom(Orvane::DataModule::DataAdapterModule::VolumeDataSetHelper* helper,
+                                         const std::string& path);
     // Hands the derived data set over; the writer keeps no hold on it.
     std::unique_ptr<VolumeDataSet> ReleaseDataSet();
     VolumeDataSet* GetDataSet() const { return m_Derived.get(); }
 
     // The export road on the process-wide writer, destroyed afterwards whatever the outcome.
     static std::string ExportVolume(const NxBuffer3D& volume, const DerivedVolumeRequest& request);
-    // The in-memory road, one writer per item.
-    static bool CreateDataSet(DerivedItem& item, const std::string& relatedSeriesUid,
+    // The in-memory road, one writer per item: the item gets the data set and the names of its frames.
+    static bool WriteSnapshotItem(DerivedItem& item, const std::string& relatedSeriesUid,
                               const std::vector<std::string>& localizerUids);
     // Localizers first, in list order; the others reference the localizers they name. Stops at the
     // first failure.

@@ -46,4 +46,7 @@ struct DerivedVolumeRequest {
     int sampling = 0;
 };
 
+// The writer's own name for the request of one derived series.
+using DCMWriterParameters = DerivedVolumeRequest;
+
 } // namespace VeloCore::Dicom

@@ -528,37 +528,4 @@ bool VolumeDataSet::Save(const std::string& path, std::vector<std::string>& writ
     return saved;
 }
 
-std::string VolumeDataSet::SaveFiles(const std::string& requested) {
-    std::string path = requested;
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        path = FileUtilsUTF8::JoinPath(path, GetSopInstanceUid() + ".dcm");
-    // The target exists from the start, as the caller may watch for it; failing to create it does not
-    // stop the save.
-    const bool existed = std::filesystem::exists(path, error);
-    { std::ofstream create(path, std::ios::binary | std::ios::trunc); }
-    std::vector<std::string> written;
-    if (!Save(path, written)) {
-        // Our empty placeholder is no file of the caller's.
-        if (!existed && std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0)
-            std::filesystem::remove(path, error);
-        return std::string();
-    }
-    if (GetKind() == ImageKind::XRay3D)
-        return path;
-    std::filesystem::remove(path, error);
-    const std::filesystem::path target(path);
-    const std::string stem = (target.parent_path() / target.stem()).string();
-    std::string first;
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        const std::string name = stem + (i == 0 ? std::string() : std::to_string(i)) + ".dcm";
-        std::filesystem::rename(written[i], name, error);
-        if (error)
-            return std::string();
-        if (i == 0)
-            first = name;
-    }
-    return first;
-}
-
 } // namespace VeloCore::Dicom

@@ -50,9 +50,6 @@ public:
 
     // Writes the file or files; written receives their names in order (also on failure).
     bool Save(const std::string& path, std::vector<std::string>& written);
-    // Save, then per-frame files renamed to path, path stem + 1, + 2 ... ".dcm"; a folder gets a file
-    // named after the SOP Instance UID. The name of the first file; empty on failure.
-    std::string SaveFiles(const std::string& path);
 
     // The icon of an image: rows x columns x 3 bytes of RGB.
     struct Icon {

@@ -18,6 +18,8 @@
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
+#include "DataTypes/AnatomicModifier.h"
+#include "DataTypes/AnatomicRegion.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Image/NxImage.h"
 #include "Volume/NxBuffer3D.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 using namespace VolumeLoadingTest;
@@ -466,8 +469,8 @@ TEST_F(VolumeWriter, SavedCapturesCarryTheirIconsAndPassTheIodCheck) {
     item.request.instanceNumbers = {7, 8};
     item.request.frameLateralities = {1, 0};
     item.images = {&wide, &wide};
-    ASSERT_TRUE(DCMWriter::CreateDataSet(item, "", {}));
-    const std::string saved = item.dataSet->SaveFiles(dir.File("snap.dcm"));
+    ASSERT_TRUE(DCMWriter::WriteSnapshotItem(item, "", {}));
+    const std::string saved = DCMWriter::SaveVolumeAsDicom(item.dataSet.get(), dir.File("snap.dcm"));
     ASSERT_EQ(saved, dir.File("snap.dcm"));
     const std::vector<std::string> values =
         ReadWithPydicom(dir.File("snap1.dcm"), {"d.IconImageSequence[0].Rows", "d.IconImageSequence[0].Columns",
@@ -484,6 +487,110 @@ TEST_F(VolumeWriter, SavedCapturesCarryTheirIconsAndPassTheIodCheck) {
     EXPECT_EQ(values[7], "WSD");
     if (OrvaneTest::HaveTool("dciodvfy")) {
         EXPECT_EQ(DciodvfyErrors(saved), "");
+    }
+}
+
+TEST_F(VolumeWriter, CapturesSavedUnderAFileNameTakeItThenNumberedNamesAndPassTheIodCheck) {
+    NxImage image;
+    ASSERT_TRUE(image.Create(NxBuffer2DInfo(64, 48, 1, 8, true)));
+    image.Fill(40);
+    DerivedItem item;
+    item.request = Request(1, "");
+    item.request.spacing = {0.2, 0.3, 0.4};
+    item.request.angular = true;
+    item.request.sliceKind = 6;
+    item.request.frameLateralities = {1, 2, 0};
+    item.images = {&image, &image, &image};
+    item.frameReferences = {"kept"};
+    ASSERT_TRUE(DCMWriter::WriteSnapshotItem(item, "", {}));
+    ImageDataRow* row = nullptr;
+    ASSERT_TRUE(item.dataSet->GetImageRow(row, -1));
+    auto* capture = static_cast<ScImageDataRow*>(row);
+    EXPECT_EQ(capture->m_ImageType.ToString("\\"), "DERIVED\\SECONDARY\\\\ANGULAR\\LATERAL");
+    EXPECT_EQ(capture->m_PixelSpacing.GetValue(PixelAxes::Enum(0)).GetValue(), 0.3) << "row spacing first";
+    EXPECT_EQ(capture->m_PixelSpacing.GetValue(PixelAxes::Enum(1)).GetValue(), 0.2);
+    EXPECT_EQ(capture->m_SliceThickness.GetValue(), 0.4);
+    const std::string uid = row->m_SOPInstanceUID.GetValue();
+    EXPECT_EQ(item.frameReferences, (std::vector<std::string>{"kept", uid + ".0", uid + ".1", uid + ".2"}))
+        << "frame names are appended";
+
+    const std::string saved = DCMWriter::SaveVolumeAsDicom(item.dataSet.get(), dir.File("slice.dcm"));
+    EXPECT_EQ(saved, dir.File("slice.dcm"));
+    for (const char* name : {"slice.dcm", "slice1.dcm", "slice2.dcm"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.File(name))) << name;
+    for (const char* name : {"slice3.dcm", "slice11.dcm"})
+        EXPECT_FALSE(std::filesystem::exists(dir.File(name))) << name;
+    if (OrvaneTest::HaveTool("dciodvfy")) {
+        for (const char* name : {"slice.dcm", "slice2.dcm"})
+            EXPECT_EQ(DciodvfyErrors(dir.File(name)), "") << name;
+    }
+}
+
+TEST_F(VolumeWriter, SaveNamesAFolderTargetAfterTheUidAndRefusesOtherHelpers) {
+    NxImage image;
+    ASSERT_TRUE(image.Create(NxBuffer2DInfo(32, 32, 1, 8, true)));
+    DerivedItem item;
+    item.request = Request(1, "");
+    item.images = {&image};
+    ASSERT_TRUE(DCMWriter::WriteSnapshotItem(item, "", {}));
+    const std::string uid = item.dataSet->GetSopInstanceUid();
+    const OrvaneTest::ScopedTempDir folder;
+    for (const std::string& target : {folder.Path() + "/", folder.Path()}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(DCMWriter::SaveVolumeAsDicom(item.dataSet.get(), target), folder.Path() + "/" + uid + ".dcm");
+    }
+    SimpleVolumeDataSetHelper plain(true, SOPClass::CTImageStorage);
+    EXPECT_EQ(DCMWriter::SaveVolumeAsDicom(&plain, dir.File("plain.dcm")), "");
+    EXPECT_EQ(DCMWriter::SaveVolumeAsDicom(nullptr, dir.File("plain.dcm")), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("plain.dcm")));
+}
+
+// Sides are set only with one per frame; the modifier only when sides and region were set; an ear
+// either way.
+TEST_F(VolumeWriter, AnatomyTakesPerFrameSidesOnlyWhenThereIsOnePerFrame) {
+    struct Case {
+        std::vector<int> sides;
+        int regionChoice;
+        bool answer;
+        const char* laterality;
+        const char* bodyPart;
+    };
+    const Case cases[] = {
+        {{1, 2, 2}, 2, true, "L", "EAR"},
+        {{1, 2, 1}, 4, true, "R", "EAR"},
+        {{1, 2}, 4, false, "", "EAR"},
+        {{}, 1, false, "", "JAW"},
+    };
+    TestVolume volume(4, 4, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bodyPart + std::string(" ") + std::to_string(c.sides.size()));
+        DCMWriter writer;
+        ASSERT_TRUE(writer.Init(Request(2, "")));
+        ASSERT_TRUE(writer.SetVolume(volume.buffer));
+        VolumeDataSet& target = *writer.GetDataSet();
+        AnatomicRegionDataType region;
+        region.SetValue(AnatomicRegion::Enum(127));
+        region.m_Modifiers[0].SetValue(AnatomicModifier::Enum(27));
+        CodedStringDataType<Laterality::Enum> side;
+        side.FromString("R");
+        CodedStringDataType<BodyPart::Enum> bodyPart;
+        bodyPart.FromString("JAW");
+        EXPECT_EQ(DCMWriter::ApplyAnatomy(side, c.sides, target, region, bodyPart, 0, c.regionChoice), c.answer);
+        SeriesDataRow* series = nullptr;
+        ASSERT_TRUE(target.GetSeriesRow(series));
+        EXPECT_EQ(series->m_Laterality.ToString(), c.laterality);
+        EXPECT_EQ(series->m_BodyPartExamined.ToString(), c.bodyPart);
+        AnatomicRegionDataType written;
+        CodedStringDataType<Laterality::Enum> unused;
+        ASSERT_TRUE(target.GetAnatomy(written, unused));
+        EXPECT_EQ(int(written.GetEnum()), c.regionChoice == 1 ? 127 : 10);
+        VolumeDataSetHelper::RegionModifier modifier;
+        ASSERT_TRUE(target.GetAnatomicRegionModifier(modifier));
+        if (c.answer) {
+            EXPECT_EQ(int(modifier.GetEnum()), 34) << "axial";
+        } else if (c.regionChoice != 1) {
+            EXPECT_TRUE(modifier.IsNull()) << "a new region drops the source's modifiers";
+        }
     }
 }
 

@@ -48,6 +48,7 @@ class InstanceDataRow;
 class PatientDataRow;
 class SeriesDataRow;
 class StudyDataRow;
+class ScImageDataRow;
 class XRay3DCraniofacialImageDataRow;
 } // namespace Orvane::DataModule
 
@@ -183,7 +184,7 @@ public:
     bool SetOrientation(const OrientationList& image, const PatientOrientationDataType& patient);
     bool GetOrientation(OrientationList& image, PatientOrientationDataType& patient) const;
     bool SetFramePosition(const PositionList& position, unsigned int frameIndex);
-    // Column spacing, row spacing, slice thickness.
+    // Column spacing, row spacing, slice thickness; a secondary capture keeps them in its own row.
     bool SetVoxelSpacing(const SpacingList& spacing);
     bool GetVoxelSpacing(SpacingList& spacing) const;
     bool SetAnatomy(const AnatomicRegionDataType& region, const CodedStringDataType<Laterality::Enum>& laterality);
@@ -293,6 +294,7 @@ public:
 protected:
     CtImageDataRow* AsCt() const;
     XRay3DCraniofacialImageDataRow* AsXRay3D() const;
+    ScImageDataRow* AsSc() const;
 
 private:
     void Init(bool build, const SOPClass::Enum& sopClass);
@@ -322,5 +324,8 @@ private:
     int32_t m_Status = StatusOk;
     std::map<unsigned int, PositionList> m_FramePositions;
 };
+
+// The name the volume loading's writers give the helper they copy derived volumes through.
+using VolumeDataSetHelperCopyForSC = VolumeDataSetHelper;
 
 } // namespace Orvane::DataModule::DataAdapterModule

@@ -10,6 +10,7 @@
 #include "DataSet/CtSeriesDataRow.h"
 #include "DataSet/EquipmentDataRow.h"
 #include "DataSet/PatientDataRow.h"
+#include "DataSet/ScImageDataRow.h"
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
@@ -72,6 +73,11 @@ UIDDataType* FrameOfReference(SeriesDataRow* series) {
 CtImageDataRow* VolumeDataSetHelper::AsCt() const {
     return m_Image != nullptr && m_Image->GetRowType() == DataRowType::CtImage ? static_cast<CtImageDataRow*>(m_Image)
                                                                                 : nullptr;
+}
+
+ScImageDataRow* VolumeDataSetHelper::AsSc() const {
+    return m_Image != nullptr && m_Image->GetRowType() == DataRowType::ScImage ? static_cast<ScImageDataRow*>(m_Image)
+                                                                              : nullptr;
 }
 
 XRay3DCraniofacialImageDataRow* VolumeDataSetHelper::AsXRay3D() const {
@@ -495,6 +501,8 @@ bool VolumeDataSetHelper::SetVoxelSpacing(const SpacingList& spacing) {
     } else if (auto* volume = AsXRay3D()) {
         PixelMeasuresDataType& measures = Shared(*volume).m_PixelMeasures.Item();
         PutSpacing(spacing, measures.m_PixelSpacing, measures.m_SliceThickness);
+    } else if (auto* capture = AsSc()) {
+        PutSpacing(spacing, capture->m_PixelSpacing, capture->m_SliceThickness);
     }
     return true;
 }
@@ -508,6 +516,8 @@ bool VolumeDataSetHelper::GetVoxelSpacing(SpacingList& spacing) const {
     } else if (auto* volume = AsXRay3D()) {
         const PixelMeasuresDataType& measures = Shared(*volume).m_PixelMeasures.Item();
         TakeSpacing(spacing, measures.m_PixelSpacing, measures.m_SliceThickness);
+    } else if (auto* capture = AsSc()) {
+        TakeSpacing(spacing, capture->m_PixelSpacing, capture->m_SliceThickness);
     }
     return true;
 }

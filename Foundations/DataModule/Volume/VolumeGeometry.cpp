@@ -21,4 +21,17 @@ std::array<double, 3> FirstPixelPosition(const SliceGeometry& g, unsigned int sl
     return position;
 }
 
+void GetMatrixValues(const MappingMatrixDataType& matrix, double values[16]) {
+    for (int i = 0; i < 16; ++i) {
+        values[i] = i % 5 == 0 ? 1.0 : 0.0;
+    }
+    if (matrix.Count() != 16) {
+        return;
+    }
+    int i = 0;
+    for (const auto& entry : matrix.GetValues()) {
+        values[i++] = entry.second.GetValue();
+    }
+}
+
 } // namespace Orvane::DataModule::DataAdapterModule

@@ -5,6 +5,7 @@
 
 #include "DataTypes/CoreMultiDataType.h"
 #include "DataTypes/NumberDataType.h"
+#include "DataTypes/ValueListTypes.h"
 
 namespace Orvane::DataModule::DataAdapterModule {
 
@@ -51,5 +52,9 @@ std::array<double, 6> OrientationOf(const CoreMultiDataType<NumberDataType<doubl
     }
     return values;
 }
+
+// The sixteen numbers of a 4 x 4 matrix, row by row: the identity unless the matrix holds exactly
+// sixteen elements, whose values are taken in index order (a null element gives the value it holds).
+void GetMatrixValues(const MappingMatrixDataType& matrix, double values[16]);
 
 } // namespace Orvane::DataModule::DataAdapterModule

@@ -7,6 +7,7 @@
 #include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialSeriesDataRow.h"
 #include "DataTypes/UIDGenerator.h"
+#include "Volume/VolumeGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -337,6 +338,68 @@ TEST(BuiltVolume, CopyTakesTheOtherVolumesPatientGeometryAndLookUpTables) {
     ImageDataRow* original = nullptr;
     source.GetImageRow(original, -1);
     EXPECT_NE(image->m_SOPInstanceUID.GetValue(), original->m_SOPInstanceUID.GetValue());
+}
+
+
+
+// The voxel size goes to the place the row kind keeps it: column spacing into Pixel Spacing value 1,
+// row spacing into value 0.
+TEST(BuiltVolume, VoxelSizeLandsInPixelSpacingInRowThenColumnOrder) {
+    struct Case {
+        SOPClass::Enum sopClass;
+        const char* name;
+    };
+    const Case cases[] = {{SOPClass::CTImageStorage, "CT"}, {SOPClass::XRay3DCraniofacialImageStorage, "X-ray 3D"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimpleVolumeDataSetHelper helper(true, c.sopClass);
+        VolumeDataSetHelperCopyForSC::SpacingList size;
+        size[0].SetValue(0.2);
+        size[1].SetValue(0.3);
+        size[2].SetValue(0.4);
+        ASSERT_TRUE(helper.SetVoxelSpacing(size));
+        ImageDataRow* image = nullptr;
+        ASSERT_TRUE(helper.GetImageRow(image, -1));
+        const PixelSpacingDataType* spacing = nullptr;
+        const NumberDataType<double>* thickness = nullptr;
+        if (auto* ct = dynamic_cast<CtImageDataRow*>(image)) {
+            spacing = &ct->m_PixelSpacing;
+            thickness = &ct->m_SliceThickness;
+        } else {
+            auto& measures = static_cast<XRay3DCraniofacialImageDataRow*>(image)
+                                 ->m_SharedFunctionalGroupsSequence.Item()
+                                 .m_PixelMeasures.Item();
+            spacing = &measures.m_PixelSpacing;
+            thickness = &measures.m_SliceThickness;
+        }
+        EXPECT_EQ(spacing->GetValue(PixelAxes::Enum(0)).GetValue(), 0.3);
+        EXPECT_EQ(spacing->GetValue(PixelAxes::Enum(1)).GetValue(), 0.2);
+        EXPECT_EQ(thickness->GetValue(), 0.4);
+    }
+    SimpleVolumeDataSetHelper unread(false, SOPClass::CTImageStorage);
+    EXPECT_FALSE(unread.SetVoxelSpacing({})) << "nothing loaded";
+}
+
+TEST(BuiltVolume, MatrixValuesAreTheIdentityUnlessTheMatrixHoldsSixteenElements) {
+    double values[16];
+    MappingMatrixDataType nine;
+    for (unsigned i = 0; i < 9; ++i)
+        nine[i].SetValue(7.0);
+    GetMatrixValues(nine, values);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(values[i], i % 5 == 0 ? 1.0 : 0.0) << "element " << i;
+
+    MappingMatrixDataType full;
+    for (unsigned i = 0; i < 16; ++i)
+        full[15 - i].SetValue(100.0 + (15 - i));
+    // A null element gives the value it still holds.
+    full[4].SetNull();
+    const double held = full.GetValue(4).GetValue();
+    for (int i = 0; i < 16; ++i)
+        values[i] = -1;
+    GetMatrixValues(full, values);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(values[i], i == 4 ? held : 100.0 + i) << "element " << i;
 }
 
 } // namespace
