@@ -9,6 +9,7 @@
 #include "DicomFile/DicomFileDataAdapter.h"
 #include "Volume/VolumeParallel.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -95,7 +96,9 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
     if (items <= 0)
         return true;
     std::vector<DecodedFrame> slots(static_cast<size_t>(items));
-    Window window(2 * VolumeParallel::WorkerCount(items));
+    // Frames decoded or waiting beside the volume stay within a twentieth of it, whatever the core
+    // count: two per worker made a sixth of the volume on a 32-core machine.
+    Window window(std::max(2, std::min(2 * VolumeParallel::WorkerCount(items), items / 20)));
     bool ok = true;
     VolumeParallel::ForOrdered(
         items,
