@@ -17,6 +17,7 @@
 #include "DataTypes/AnatomicModifier.h"
 #include "DataTypes/AnatomicRegion.h"
 #include "DataTypes/UIDGenerator.h"
+#include "Mesh/MeshAcquisitionInformation.h"
 
 #include "FileUtils/FileUtilsUTF8.h"
 
@@ -326,6 +327,15 @@ bool DCMWriter::CopyAttributes(const DerivedVolumeRequest& request, const std::s
         ok = derived.SetSpecificCharacterSet(charSet) && ok;
     if (kind == ImageKind::SecondaryCapture && !sourceImage->m_SpecificCharacterSet.IsNull())
         image->m_SpecificCharacterSet = sourceImage->m_SpecificCharacterSet;
+
+    // The derived data keeps the scan it comes from, named by the source's series (the header read
+    // loaded the source's custom data values).
+    MeshAcquisitionInformation scan;
+    ok = scan.Read(*sourceImage) && ok;
+    ok = scan.SetReferencedSeries(*sourceImage) && ok;
+    if (kind == ImageKind::XRay3D)
+        scan.SetOrientation(DerivedVolumeRules::ScanOrientation(request.sourceKind, request.sourceSubKind));
+    ok = scan.Write(*image) && ok;
     return ok;
 }
 

@@ -9,6 +9,7 @@
 #include "DicomFile/DicomFileDataAdapter.h"
 #include "Volume/VolumeParallel.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -29,36 +30,50 @@ struct DecodedFrame {
     bool ok = false;
 };
 
-// Keeps decoders at most `window` frames ahead of the hand-over, and lets them go when it stops.
+// Keeps decoders at most `window` frames ahead of the hand-over, and lets them go when it stops. A
+// hand-over admits one more item only, so it wakes the worker waiting for that item alone: waking every
+// worker at every frame made the hand-over thread's wake-ups the slowest step of a load.
 class Window {
 public:
-    explicit Window(int window) : m_Window(window) {}
+    explicit Window(int window) : m_Window(window), m_Turns(static_cast<size_t>(window)) {}
     // False when the read stopped.
     bool WaitForTurn(int item) {
         std::unique_lock<std::mutex> lock(m_Mutex);
-        m_Moved.wait(lock, [&] { return m_Stopped || item < m_HandedOver + m_Window; });
+        if (!m_Stopped && item >= m_HandedOver + m_Window) {
+            ++m_Waiting;
+            Turn(item).wait(lock, [&] { return m_Stopped || item < m_HandedOver + m_Window; });
+            --m_Waiting;
+        }
         return !m_Stopped;
     }
     void HandedOver(int count) {
+        bool waiting;
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_HandedOver = count;
+            waiting = m_Waiting > 0;
         }
-        m_Moved.notify_all();
+        // Items a window apart share a turn: each waiter checks its own.
+        if (waiting)
+            Turn(count + m_Window - 1).notify_all();
     }
     void Stop() {
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_Stopped = true;
         }
-        m_Moved.notify_all();
+        for (std::condition_variable& turn : m_Turns)
+            turn.notify_all();
     }
 
 private:
+    std::condition_variable& Turn(int item) { return m_Turns[static_cast<size_t>(item % m_Window)]; }
+
     std::mutex m_Mutex;
-    std::condition_variable m_Moved;
     int m_Window;
+    std::vector<std::condition_variable> m_Turns;
     int m_HandedOver = 0;
+    int m_Waiting = 0;
     bool m_Stopped = false;
 };
 
@@ -81,7 +96,9 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
     if (items <= 0)
         return true;
     std::vector<DecodedFrame> slots(static_cast<size_t>(items));
-    Window window(2 * VolumeParallel::WorkerCount(items));
+    // Frames decoded or waiting beside the volume stay within a twentieth of it, whatever the core
+    // count: two per worker made a sixth of the volume on a 32-core machine.
+    Window window(std::max(2, std::min(2 * VolumeParallel::WorkerCount(items), items / 20)));
     bool ok = true;
     VolumeParallel::ForOrdered(
         items,

@@ -18,10 +18,14 @@
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
+#include "DataSet/DataAdapter.h"
+#include "DataSet/DataAdapterFactory.h"
+#include "DataSet/PatientDataSet.h"
 #include "DataTypes/AnatomicModifier.h"
 #include "DataTypes/AnatomicRegion.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Image/NxImage.h"
+#include "Mesh/MeshAcquisitionInformation.h"
 #include "Volume/NxBuffer3D.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +62,8 @@ struct TestVolume {
     }
 };
 
-// The first file of a CT series made by the volume helper: a known patient and device.
+// The first file of a CT series made by the volume helper: a known patient and device, and the scan
+// description of a stitched patient scan.
 std::string WriteSourceSeries(const std::string& folder) {
     static std::vector<uint16_t> a(48, 100), b(48, 200);
     SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
@@ -78,8 +83,30 @@ std::string WriteSourceSeries(const std::string& folder) {
     helper.GetPatientRow(patient);
     patient->m_PatientName.FromCharSetString(MultiCharSetDataType(), "Doe^Jane");
     patient->m_PatientID.SetValue(std::string("P46"));
+    ImageDataRow* image = nullptr;
+    helper.GetImageRow(image, -1);
+    MeshAcquisitionInformation scan;
+    scan.SetScanObject(1);
+    scan.SetScanMode(2);
+    scan.SetOrientation(1);
+    scan.SetVolumesToStitch(2);
+    scan.Write(*image);
     const std::string base = folder + "/src";
     return helper.Save(base, ".dcm", nullptr, nullptr) ? base + "1.dcm" : std::string();
+}
+
+// The scan description of a file as the file adapter reads it back; false when the file is unreadable.
+bool ReadScanDescription(const std::string& file, MeshAcquisitionInformation& scan) {
+    std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, file);
+    PatientDataSet dataSet;
+    DataCollection<InstanceDataRow*> rows;
+    const int32_t flags = 0, frame = 0, alignment = 1, planar = 0;
+    const SOPClass::Enum fileClass = SOPClass::Unknown;
+    if (!adapter || !adapter->Fill(dataSet, rows, &flags, &frame, &alignment, &planar, &fileClass) ||
+        rows.GetFirst() == nullptr)
+        return false;
+    scan.LoadFromAdapter(*adapter, *rows.GetFirst());
+    return scan.Read(*rows.GetFirst());
 }
 
 // Attribute values of a file as pydicom reads them, one expression per line.
@@ -378,6 +405,34 @@ TEST_F(VolumeWriter, ExportsAnXRay3DVolumeAsOneMultiFrameFile) {
     EXPECT_EQ(values[8], "MPR");
     EXPECT_EQ(values[9], "P46");
     EXPECT_EQ(values[10], "0.3");
+}
+
+TEST_F(VolumeWriter, ExportedVolumesKeepTheScanDescriptionOfTheirSource) {
+    UIDDataType sourceSeries;
+    ASSERT_TRUE(VolumeDataSetHelper::ReadSeriesInstanceUid(source, sourceSeries));
+    TestVolume volume(8, 6, 2);
+    // A CT keeps the source's orientation; an X-ray 3D volume takes the one its request selects.
+    const struct {
+        const char* name;
+        int sopClassChoice, sourceKind, sourceSubKind;
+        int orientation;
+    } cases[] = {{"ct", 2, 7, 4, 1}, {"x3d-lingual-feet", 0, 7, 4, 4}, {"x3d-bucco-head", 0, 6, 5, 1},
+                 {"x3d-unknown", 0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        DerivedVolumeRequest request = Request(c.sopClassChoice, dir.File(std::string(c.name) + ".dcm"));
+        request.sourceKind = c.sourceKind;
+        request.sourceSubKind = c.sourceSubKind;
+        const std::string saved = DCMWriter::ExportVolume(volume.buffer, request);
+        ASSERT_EQ(saved, dir.File(std::string(c.name) + ".dcm")) << c.name;
+        MeshAcquisitionInformation scan;
+        ASSERT_TRUE(ReadScanDescription(saved, scan)) << c.name;
+        ASSERT_FALSE(scan.GetReferencedSeriesUID().IsNull()) << c.name;
+        EXPECT_EQ(scan.GetReferencedSeriesUID().GetValue(), sourceSeries.GetValue()) << c.name;
+        EXPECT_EQ(scan.GetScanObject(), 1) << c.name;
+        EXPECT_EQ(scan.GetScanMode(), 2) << c.name;
+        EXPECT_EQ(scan.GetVolumesToStitch(), 2) << c.name;
+        EXPECT_EQ(scan.GetOrientation(), c.orientation) << c.name;
+    }
 }
 
 TEST_F(VolumeWriter, ABusyOrUnreadableSourceIsRefused) {

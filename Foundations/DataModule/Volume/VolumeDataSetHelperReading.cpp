@@ -15,6 +15,7 @@
 #include "DicomFile/DicomFileDataAdapter.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Volume/VolumeGeometry.h"
+#include "Volume/VolumeParallel.h"
 
 namespace Orvane::DataModule::DataAdapterModule {
 
@@ -89,29 +90,25 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     bool isotropic = true;
     std::map<double, std::string> slices;
     const int32_t total = static_cast<int32_t>(files.size());
-    for (int32_t i = 0; i < total; ++i) {
-        const std::string& file = files[static_cast<std::size_t>(i)];
-        std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, file);
-        if (!adapter) {
+    // The headers are read on all cores; each is judged in file order on this thread, where the
+    // progress and the cancel are, and freed there. A header holds no pixels: waiting ones stay small.
+    struct Header {
+        std::unique_ptr<PatientDataSet> dataSet;
+        InstanceDataRow* row = nullptr;
+    };
+    std::vector<Header> headers(static_cast<std::size_t>(total));
+    const auto judge = [&](int32_t i) {
+        Header& header = headers[static_cast<std::size_t>(i)];
+        if (header.row == nullptr) {
             m_Status = StatusUnreadable;
             return false;
         }
-        PatientDataSet dataSet;
-        DataCollection<InstanceDataRow*> instances;
-        if (!FillFrom(*adapter, dataSet, instances, AttributesOnly, m_SOPClass)) {
-            m_Status = StatusUnreadable;
-            return false;
-        }
-        InstanceDataRow* row = instances.GetFirst();
-        if (row == nullptr) {
-            m_Status = StatusUnreadable;
-            return false;
-        }
+        InstanceDataRow* row = header.row;
         if (row->GetRowType() != DataRowType::CtImage) {
             m_Status = StatusNotCt;
             return false;
         }
-        const SeriesDataRow* series = LinkedSeries(dataSet, row);
+        const SeriesDataRow* series = LinkedSeries(*header.dataSet, row);
         if (series == nullptr) {
             m_Status = StatusUnreadable;
             return false;
@@ -132,13 +129,30 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             }
             const std::array<double, 3> position = PositionOf(slice.m_ImagePositionPatient);
             const double distance = position[0] * normal[0] + position[1] * normal[1] + position[2] * normal[2];
-            slices.emplace(distance, file);
+            slices.emplace(distance, files[static_cast<std::size_t>(i)]);
         }
-        adapter.reset();
+        header = Header();
         if (!OnFilterProgress(i + 1, total)) {
             m_Status = StatusCancelled;
             return false;
         }
+        return true;
+    };
+    bool judged = true;
+    VolumeParallel::ForOrdered(
+        total,
+        [&](int i, int) {
+            Header& header = headers[static_cast<std::size_t>(i)];
+            std::unique_ptr<DataAdapter> adapter =
+                CreateDataAdapter(DataAdapterType::VantelFile, files[static_cast<std::size_t>(i)]);
+            header.dataSet = std::make_unique<PatientDataSet>();
+            DataCollection<InstanceDataRow*> instances;
+            if (adapter && FillFrom(*adapter, *header.dataSet, instances, AttributesOnly, m_SOPClass))
+                header.row = instances.GetFirst();
+        },
+        [&](int i) { return judged = judge(i); });
+    if (!judged) {
+        return false;
     }
     if (!isotropic) {
         m_Status = StatusNotIsotropic;
