@@ -11,6 +11,21 @@ namespace DicomVendor {
 SourceFile::SourceFile() = default;
 SourceFile::~SourceFile() = default;
 
+bool ReadSourceValue(DcmElement& source, std::uint32_t length, std::vector<std::uint8_t>& value) {
+    constexpr std::uint32_t Chunk = 1u << 20;
+    value.clear();
+    for (std::uint32_t done = 0; done < length;) {
+        const std::uint32_t count = std::min(Chunk, length - done);
+        value.resize(std::size_t(done) + count);
+        if (source.getPartialValue(value.data() + done, done, count).bad()) {
+            value.clear();
+            return false;
+        }
+        done += count;
+    }
+    return true;
+}
+
 } // namespace DicomVendor
 
 DcAccNodeTag::DcAccNodeTag(Kind nodeKind) : kind(nodeKind) {}
@@ -155,7 +170,5 @@ bool DcAccNodeTag::LoadValue(std::vector<std::uint8_t>& value) {
         value = bytes;
         return true;
     }
-    const std::uint32_t length = Length();
-    value.resize(length);
-    return ReadValue(value.data(), 0, length);
+    return DicomVendor::ReadSourceValue(*source, Length(), value);
 }

@@ -93,4 +93,9 @@ namespace DicomVendor {
 // Roots and items nest at most this deep; deeper data sets are refused.
 constexpr int MaximumDepth = 128;
 
+// The `length` bytes of a value left in its file. The length comes from the file and may claim more
+// than the file holds: the value grows with the bytes really read, so a crafted length cannot make
+// us reserve gigabytes. False, with the value empty, when the file ends first.
+bool ReadSourceValue(DcmElement& source, std::uint32_t length, std::vector<std::uint8_t>& value);
+
 } // namespace DicomVendor

@@ -110,10 +110,14 @@ OFCondition PutBytes(DcmElement& element, const std::vector<std::uint8_t>& bytes
     const auto count = static_cast<unsigned long>(bytes.size());
     switch (element.ident()) {
     case EVR_US:
-    case EVR_OW:
-    case EVR_AT: {
+    case EVR_OW: {
         const std::vector<Uint16> units = Units<Uint16>(bytes);
         return element.putUint16Array(units.data(), static_cast<unsigned long>(units.size()));
+    }
+    case EVR_AT: {
+        // The toolkit counts attribute tags, two 16-bit words each, not words.
+        const std::vector<Uint16> units = Units<Uint16>(bytes);
+        return element.putUint16Array(units.data(), static_cast<unsigned long>(units.size() / 2));
     }
     case EVR_SS: {
         const std::vector<Sint16> units = Units<Sint16>(bytes);
@@ -158,14 +162,10 @@ DcmElement* MakeEncapsulated(DcAccNodeTag& node, E_TransferSyntax syntax) {
     auto* sequence = new DcmPixelSequence(DCM_PixelSequenceTag);
     for (Fragment& fragment : node.fragments) {
         std::vector<std::uint8_t> bytes = fragment.bytes;
-        if (fragment.source != nullptr) {
-            bytes.resize(fragment.length);
-            if (fragment.length > 0 &&
-                fragment.source->getPartialValue(bytes.data(), 0, fragment.length).bad()) {
-                delete sequence;
-                delete pixels;
-                return nullptr;
-            }
+        if (fragment.source != nullptr && !ReadSourceValue(*fragment.source, fragment.length, bytes)) {
+            delete sequence;
+            delete pixels;
+            return nullptr;
         }
         auto* item = new DcmPixelItem(DcmTag(DCM_Item, EVR_OB));
         if (!bytes.empty())
