@@ -7,13 +7,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "DataSet/PatientDataSet.h"
+#include "FuzzWorkFolder.h"
 #include "SQLite/SQLiteDataAdapter.h"
+#include "Win32/FileReplace.h"
 
 using namespace Orvane::DataModule;
 using Orvane::DataModule::DataAdapterModule::SQLiteModule::SQLiteDataAdapter;
+
+using Platform::Win32::ReplaceFileContents;
 
 namespace {
 
@@ -29,14 +32,8 @@ void Check(const PatientDataSet& dataSet, DataCollection<InstanceDataRow*>& inst
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const char* folder = std::getenv("TMPDIR");
-    std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/index-XXXXXX";
-    const int descriptor = ::mkstemp(path.data());
-    if (descriptor < 0) {
-        return 0;
-    }
-    const bool written = ::write(descriptor, data, size) == static_cast<ssize_t>(size);
-    ::close(descriptor);
+    static const std::string path = OrvaneTest::FuzzWorkFolder::Process().File("index.db");
+    const bool written = ReplaceFileContents(path, data, size);
     if (written) {
         SQLiteDataAdapter adapter(path);
         adapter.GetFilter().SetLastName("S");

@@ -7,13 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "DataSet/DicomServerDataRow.h"
 #include "DataSet/FileRepositoryDataRow.h"
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/TransferDataRow.h"
+#include "FuzzWorkFolder.h"
+#include "Win32/FileReplace.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
 #include "XmlCodec/VantelTiXmlElement.h"
 #include "XmlCodec/XmlInstanceCodec.h"
@@ -23,31 +24,19 @@ using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
 using namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule;
 
-namespace {
-// The file the input is written to, made once under a name nobody can guess and removed at exit.
-char g_InputPath[4096];
+using Platform::Win32::ReplaceFileContents;
 
-const char* InputPath() {
-    if (g_InputPath[0] == '\0') {
-        const char* folder = getenv("TMPDIR");
-        std::snprintf(g_InputPath, sizeof g_InputPath, "%s/xmlcodec-XXXXXX",
-                      folder != nullptr && *folder != '\0' ? folder : "/tmp");
-        const int descriptor = mkstemp(g_InputPath);
-        if (descriptor < 0) {
-            __builtin_trap();
-        }
-        close(descriptor);
-        std::atexit([] { unlink(g_InputPath); });
-    }
-    return g_InputPath;
+namespace {
+// The input's file, in the process's own work folder; written whole through a temporary file.
+const std::string& InputPath() {
+    static const std::string path = OrvaneTest::FuzzWorkFolder::Process().File("input.xml");
+    return path;
 }
 
 void WriteInput(const std::string& bytes) {
-    FILE* file = std::fopen(InputPath(), "wb");
-    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+    if (!ReplaceFileContents(InputPath(), bytes)) {
         __builtin_trap();
     }
-    std::fclose(file);
 }
 
 void ReadEveryRow(IXmlElement& element) {
@@ -85,7 +74,7 @@ void ReadEveryRow(IXmlElement& element) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     WriteInput(bytes);
-    VantelTiXmlDocument document(InputPath());
+    VantelTiXmlDocument document(InputPath().c_str());
     ReadXmlDocumentType(document);
     if (TiXmlElement* rootNode = document.RootElement()) {
         VantelTiXmlElement root(rootNode);
