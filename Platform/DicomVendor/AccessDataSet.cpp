@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <locale>
 #include <new>
 #include <sstream>
+#include <system_error>
 #include <string>
+#include <vector>
 
 #include "AccessNode.h"
 #include "Export.h"
@@ -68,6 +71,23 @@ DICOM_VENDOR_EXPORT int dcIsDicomFile(const char* path) {
     return path != nullptr && IsPart10File(path) ? 1 : 0;
 }
 
+// Whether a value left in the file claims more bytes than the whole file has: the header of such a
+// file is damaged, and handing out its length would make a reader reserve what is not there. Pixel
+// data is left out: a file cut inside it still gives its header, and its frames are read within
+// their bounds.
+bool ClaimsMoreThanTheFile(const Node& root, std::uintmax_t fileSize) {
+    std::vector<const Node*> pending{&root};
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (node->source != nullptr && !node->IsPixelData() && node->Length() > fileSize)
+            return true;
+        for (const auto& child : node->children)
+            pending.push_back(child.get());
+    }
+    return false;
+}
+
 DICOM_VENDOR_EXPORT DcAccNode dcAccOpenDataSetFile(const char* path, int options) {
     if (path == nullptr || *path == '\0')
         return nullptr;
@@ -84,6 +104,10 @@ DICOM_VENDOR_EXPORT DcAccNode dcAccOpenDataSetFile(const char* path, int options
         return nullptr;
     std::unique_ptr<Node> root = ReadTree(*source->format);
     if (!root || root->children.empty())
+        return nullptr;
+    std::error_code error;
+    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+    if (error || ClaimsMoreThanTheFile(*root, fileSize))
         return nullptr;
     root->file = std::move(source);
     return root.release();
