@@ -90,10 +90,17 @@ public:
         return true;
     }
     bool SetSlice(int index, const void* data, int64_t byteCount) override {
-        if (index < 0 || index >= m_Depth || static_cast<std::size_t>(byteCount) != m_SliceBytes)
+        void* slice = GetSliceBuffer(index, byteCount);
+        if (slice == nullptr)
             return false;
-        std::memcpy(m_Voxels.get() + m_SliceBytes * static_cast<std::size_t>(index), data, m_SliceBytes);
+        if (data != slice)
+            std::memcpy(slice, data, m_SliceBytes);
         return true;
+    }
+    void* GetSliceBuffer(int index, int64_t byteCount) override {
+        if (index < 0 || index >= m_Depth || static_cast<std::size_t>(byteCount) != m_SliceBytes)
+            return nullptr;
+        return Slice(index);
     }
     bool SetDescription(const VeloVolumeDescription&) override { return true; }
     bool Reset() override { return true; }

@@ -17,6 +17,8 @@ default_targets=(
   TarvosServerTests
   PooledDatabaseTests
   DicomFilePixelDataTests
+  VolumeLoadingTests
+  PhantomTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

@@ -6,25 +6,30 @@
 #include "DataSet/DataRowCategory.h"
 #include "DataSet/ImageDataRow.h"
 #include "DataSet/PatientDataSet.h"
+#include "DicomFile/DataTransformerDecoder.h"
 #include "DicomFile/DicomFileDataAdapter.h"
 #include "Volume/VolumeParallel.h"
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
 using Orvane::DataModule::DataAdapterModule::DicomCodecModule::DicomFileDataAdapter;
+using Orvane::DataModule::DataTransformerModule::DataTransformer;
+using Orvane::DataModule::DataTransformerModule::DataTransformerDecoder;
 
 namespace {
 
-// One decoded frame waiting for its hand-over, with the rows that own its bytes.
+// One decoded frame waiting for its hand-over, with the rows that own its bytes (none once it lies
+// in its target).
 struct DecodedFrame {
     std::unique_ptr<PatientDataSet> rows;
     std::unique_ptr<DataAdapter> adapter;
-    std::vector<uint8_t> bytes;
+    std::unique_ptr<ImagePixelDataType> pixels;
     const void* data = nullptr;
     int64_t byteCount = 0;
     bool ok = false;
@@ -90,15 +95,57 @@ bool SameValue(const NumberDataType<int>& value, int32_t reference) {
     return !value.IsNull() && value.GetValue() == reference;
 }
 
+// The attributes that describe the file's pixels, and nothing sharing a buffer with the file's module:
+// a shared buffer's count is not synchronised, so each worker's copy must share none.
+std::unique_ptr<ImagePixelDataType> PixelDescription(const ImagePixelDataType& file) {
+    auto pixels = std::make_unique<ImagePixelDataType>();
+    pixels->m_SamplesPerPixel = file.m_SamplesPerPixel;
+    pixels->m_PhotometricInterpretation = file.m_PhotometricInterpretation;
+    pixels->m_Rows = file.m_Rows;
+    pixels->m_Columns = file.m_Columns;
+    pixels->m_BitsAllocated = file.m_BitsAllocated;
+    pixels->m_BitsStored = file.m_BitsStored;
+    pixels->m_HighBit = file.m_HighBit;
+    pixels->m_PixelRepresentation = file.m_PixelRepresentation;
+    pixels->m_PlanarConfiguration = file.m_PlanarConfiguration;
+    return pixels;
+}
+
+// The frame's place in the target, and a scope that has the decoders of this thread make the frame
+// there; without a target both are empty.
+struct FramePlace {
+    FramePlace(const ParallelFrameReader::FrameTarget& target, int item, int64_t frameBytes)
+        : byteCount(frameBytes), address(target && frameBytes > 0 ? target(item, frameBytes) : nullptr),
+          scope(address, frameBytes) {}
+    // True when the frame went there, decoded in place or copied.
+    bool Take(const FrameContainerDataType::Frame& frame, DecodedFrame& slot) const {
+        const void* data = frame.GetPlane(0);
+        if (address == nullptr || data == nullptr || frame.GetDataSize() != byteCount)
+            return false;
+        if (data != address)
+            std::memcpy(address, data, static_cast<size_t>(byteCount));
+        slot.data = address;
+        slot.byteCount = byteCount;
+        slot.ok = true;
+        return true;
+    }
+    const int64_t byteCount;
+    void* const address;
+    DataTransformer::DecodeTarget scope;
+};
+
 // Runs the decoders and the ordered hand-over; decode(item, frame) fills the slot of an item.
 bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& decode,
-                const ParallelFrameReader::FrameSink& sink) {
+                const ParallelFrameReader::FrameSink& sink, bool placed) {
     if (items <= 0)
         return true;
     std::vector<DecodedFrame> slots(static_cast<size_t>(items));
     // Frames decoded or waiting beside the volume stay within a twentieth of it, whatever the core
-    // count: two per worker made a sixth of the volume on a 32-core machine.
-    Window window(std::max(2, std::min(2 * VolumeParallel::WorkerCount(items), items / 20)));
+    // count: two per worker made a sixth of the volume on a 32-core machine. Frames already in their
+    // place cost nothing while they wait: then only the cancel's reach bounds how far decoders run
+    // ahead.
+    const int workers = VolumeParallel::WorkerCount(items);
+    Window window(placed ? std::max(2, 2 * workers) : std::max(2, std::min(2 * workers, items / 20)));
     bool ok = true;
     VolumeParallel::ForOrdered(
         items,
@@ -129,11 +176,18 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
 
 } // namespace
 
+int64_t ParallelFrameReader::GreyFrameBytes(int32_t rows, int32_t columns, int32_t bitsAllocated) {
+    if (rows <= 0 || columns <= 0 || bitsAllocated <= 0)
+        return 0;
+    return int64_t(rows) * columns * ((bitsAllocated + 7) / 8);
+}
+
 bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPClass::Enum sopClass,
-                                     const Reference& reference, const FrameSink& sink) {
+                                     const Reference& reference, const FrameSink& sink, const FrameTarget& target) {
     return RunOrdered(
         static_cast<int>(files.size()),
         [&](int item, int, DecodedFrame& slot) {
+            FramePlace place(target, item, GreyFrameBytes(reference.rows, reference.columns, reference.bitsAllocated));
             slot.adapter = CreateDataAdapter(DataAdapterType::VantelFile, files[static_cast<size_t>(item)]);
             if (!slot.adapter)
                 return;
@@ -152,58 +206,69 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             FrameContainerDataType::Frame* decoded = image->m_ImagePixel.m_Frames.FindFrame(0);
             if (decoded == nullptr || decoded->IsIncomplete())
                 return;
+            slot.adapter.reset();
+            if (place.Take(*decoded, slot)) {
+                slot.rows.reset();
+                return;
+            }
             slot.data = decoded->GetPlane(0);
             slot.byteCount = decoded->GetDataSize();
-            slot.adapter.reset();
             slot.ok = slot.data != nullptr;
         },
-        sink);
+        sink, static_cast<bool>(target));
 }
 
 bool ParallelFrameReader::ReadMultiFrame(const std::string& path, SOPClass::Enum sopClass, int32_t frames,
-                                         const FrameSink& sink) {
-    // Each worker reads the header once into rows of its own and then decodes the frames it takes.
-    struct Worker {
-        std::unique_ptr<DataAdapter> adapter;
-        std::unique_ptr<PatientDataSet> rows;
-        ImageDataRow* image = nullptr;
-        bool tried = false;
-    };
-    std::vector<Worker> workers(static_cast<size_t>(VolumeParallel::WorkerCount(frames)));
-    return RunOrdered(
+                                         const FrameSink& sink, const FrameTarget& target) {
+    // The header is read once, here, and the file stays open: the workers take turns reading their
+    // frames' stored bytes from it and decode them in parallel. A header per worker (its per-frame
+    // items over all the frames) cost more memory than the frames in flight.
+    std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
+    auto* file = dynamic_cast<DicomFileDataAdapter*>(adapter.get());
+    if (file == nullptr)
+        return false;
+    PatientDataSet rows;
+    DataCollection<InstanceDataRow*> instances;
+    const int32_t flags = 0, frame = 0, option1 = 1, option2 = 0;
+    if (!adapter->Fill(rows, instances, &flags, &frame, &option1, &option2, &sopClass))
+        return false;
+    ImageDataRow* image = SingleImage(instances);
+    if (image == nullptr || image->m_FileMetaInformation.TransferSyntaxUID.IsNull())
+        return false;
+    const TransferSyntax::Enum syntax = image->m_FileMetaInformation.TransferSyntaxUID.GetValue();
+    // The decoder of a read with the options above: rows one byte aligned, planes as stored.
+    const std::unique_ptr<DataTransformerDecoder> decoder =
+        DataTransformerDecoder::Create(syntax, option1, static_cast<Interlacing::Enum>(option2));
+    if (decoder == nullptr || !file->OpenWithCharacterSet())
+        return false;
+    const ImagePixelDataType& description = image->m_ImagePixel;
+    const int64_t frameBytes = GreyFrameBytes(description.m_Rows.GetValue(), description.m_Columns.GetValue(),
+                                              description.m_BitsAllocated.GetValue());
+    std::mutex fileLock;
+    const bool read = RunOrdered(
         frames,
-        [&](int item, int workerIndex, DecodedFrame& slot) {
-            Worker& worker = workers[static_cast<size_t>(workerIndex)];
-            if (!worker.tried) {
-                worker.tried = true;
-                worker.adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
-                if (!worker.adapter)
+        [&](int item, int, DecodedFrame& slot) {
+            FramePlace place(target, item, frameBytes);
+            slot.pixels = PixelDescription(description);
+            {
+                std::lock_guard<std::mutex> lock(fileLock);
+                if (!file->ReadStoredFrame(*slot.pixels, static_cast<uint32_t>(item), syntax))
                     return;
-                worker.rows = std::make_unique<PatientDataSet>();
-                DataCollection<InstanceDataRow*> instances;
-                const int32_t flags = 0, frame = 0, option1 = 1, option2 = 0;
-                if (worker.adapter->Fill(*worker.rows, instances, &flags, &frame, &option1, &option2, &sopClass))
-                    worker.image = SingleImage(instances);
             }
-            auto* fileAdapter = dynamic_cast<DicomFileDataAdapter*>(worker.adapter.get());
-            if (worker.image == nullptr || fileAdapter == nullptr)
+            if (!decoder->Decode(*slot.pixels))
                 return;
-            FrameContainerDataType& container = worker.image->m_ImagePixel.m_Frames;
-            if (!fileAdapter->ReadFrames(*worker.image, DicomFileDataAdapter::ReadOneFrame,
-                                         static_cast<uint32_t>(item), 1, 0))
-                return;
-            FrameContainerDataType::Frame* decoded = container.FindFrame(static_cast<uint32_t>(item));
+            FrameContainerDataType::Frame* decoded = slot.pixels->m_Frames.FindFrame(static_cast<uint32_t>(item));
             if (decoded == nullptr || decoded->IsIncomplete())
                 return;
-            // The worker's rows are its own: the bytes move to the slot and the frame goes, so that
-            // one frame at a time is decoded per worker beside the waiting ones.
-            const auto* plane = static_cast<const uint8_t*>(decoded->GetPlane(0));
-            if (plane != nullptr)
-                slot.bytes.assign(plane, plane + decoded->GetDataSize());
-            container.RemoveFrame(static_cast<uint32_t>(item));
-            slot.data = slot.bytes.data();
-            slot.byteCount = static_cast<int64_t>(slot.bytes.size());
-            slot.ok = plane != nullptr;
+            if (place.Take(*decoded, slot)) {
+                slot.pixels.reset();
+                return;
+            }
+            slot.data = decoded->GetPlane(0);
+            slot.byteCount = decoded->GetDataSize();
+            slot.ok = slot.data != nullptr;
         },
-        sink);
+        sink, static_cast<bool>(target));
+    file->Close(nullptr);
+    return read;
 }

@@ -9,11 +9,16 @@
 
 // Decodes the frames of a volume on all cores and hands them over in volume order on the caller's
 // thread. Only a bounded number of decoded frames waits beside the volume at any time: a decoder
-// that runs ahead of the hand-over waits for it.
+// that runs ahead of the hand-over waits for it. With a target, each frame is decoded into place
+// (or copied there) by the thread that read it and let go at once, so that nothing waits beside the
+// volume.
 class ParallelFrameReader {
 public:
     // The frame's bytes, valid during the call; false stops the read.
     using FrameSink = std::function<bool(int32_t index, const void* data, int64_t byteCount)>;
+    // Where a decoded frame goes on the decoding thread (null: it waits in its own memory for the
+    // hand-over); the sink then gets that address. Called from any thread.
+    using FrameTarget = std::function<void*(int32_t index, int64_t byteCount)>;
 
     // What every slice of a series must match.
     struct Reference {
@@ -22,13 +27,16 @@ public:
         int32_t bitsAllocated = 0;
     };
 
+    // The bytes of one frame of one sample per pixel; 0 when a size is not positive.
+    static int64_t GreyFrameBytes(int32_t rows, int32_t columns, int32_t bitsAllocated);
+
     // Frame 0 of each file, read through the own DICOM file adapter as rows of the SOP class. False
     // when a file cannot be read, is not one image, differs from the reference, lacks a complete
     // frame, or the sink answered false; frames after that are not handed over.
     static bool ReadSeries(const std::vector<std::string>& files, Orvane::DataModule::SOPClass::Enum sopClass,
-                           const Reference& reference, const FrameSink& sink);
+                           const Reference& reference, const FrameSink& sink, const FrameTarget& target = nullptr);
 
-    // Frames 0 .. frames - 1 of one multi-frame file, each worker with an adapter of its own.
+    // Frames 0 .. frames - 1 of one multi-frame file, its header read once.
     static bool ReadMultiFrame(const std::string& path, Orvane::DataModule::SOPClass::Enum sopClass,
-                               int32_t frames, const FrameSink& sink);
+                               int32_t frames, const FrameSink& sink, const FrameTarget& target = nullptr);
 };

@@ -13,4 +13,14 @@ public:
     virtual bool SetSlice(int index, const void* data, int64_t byteCount) = 0;
     virtual bool SetDescription(const VeloVolumeDescription& description) = 0;
     virtual bool Reset() = 0;
+
+    // Where slice `index` of the allocated volume lies when it holds byteCount packed bytes, so that
+    // a reader decodes into place on its own threads; SetSlice still follows in volume order, with
+    // data pointing there. Called from any thread between AllocateVolume and the end of the read: it
+    // only computes an address. Null (the default) has every slice copied by SetSlice.
+    virtual void* GetSliceBuffer(int index, int64_t byteCount) {
+        (void)index;
+        (void)byteCount;
+        return nullptr;
+    }
 };

@@ -1,6 +1,5 @@
 #include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
 
-#include "VolumeLoading/ParallelFrameReader.h"
 #include "VolumeLoading/VolumeReadCancel.h"
 
 #include "DataSet/DataAdapter.h"
@@ -49,6 +48,16 @@ unsigned int VeloSimpleVolumeDataSetHelper::CountFrames(const std::string& path)
     return ReadNumberOfFrames(path);
 }
 
+ParallelFrameReader::FrameTarget VeloSimpleVolumeDataSetHelper::FrameTarget(const ImagePixelDataType& pixels) {
+    // The object is asked for its first slice at the size one grey frame of these pixels has: an
+    // object that takes frames into place takes them all.
+    const int64_t frameBytes = ParallelFrameReader::GreyFrameBytes(
+        pixels.m_Rows.GetValue(), pixels.m_Columns.GetValue(), pixels.m_BitsAllocated.GetValue());
+    if (pixels.m_SamplesPerPixel.GetValue() > 1 || frameBytes <= 0 || m_Reporter.SliceBuffer(0, frameBytes) == nullptr)
+        return nullptr;
+    return [this](int32_t index, int64_t byteCount) { return m_Reporter.SliceBuffer(index, byteCount); };
+}
+
 bool VeloSimpleVolumeDataSetHelper::FailRead() {
     OnLoadFailed(StatusUnreadable);
     OnLoadAborted();
@@ -77,9 +86,11 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t fl
     if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull())
         return FailRead();
     const bool read = ParallelFrameReader::ReadSeries(
-        sorted, GetSOPClass(), reference, [this](int32_t index, const void* data, int64_t byteCount) {
+        sorted, GetSOPClass(), reference,
+        [this](int32_t index, const void* data, int64_t byteCount) {
             return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
-        });
+        },
+        FrameTarget(pixels));
     if (!read)
         return FailRead();
     OnLoadCompleted();
@@ -104,9 +115,11 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
                       pixels.m_PixelRepresentation))
         return FailRead();
     const bool read = ParallelFrameReader::ReadMultiFrame(
-        path, GetSOPClass(), frames, [this](int32_t index, const void* data, int64_t byteCount) {
+        path, GetSOPClass(), frames,
+        [this](int32_t index, const void* data, int64_t byteCount) {
             return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
-        });
+        },
+        FrameTarget(pixels));
     if (!read)
         return FailRead();
     UpdateAreaDoseProduct(frames);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "VolumeLoading/ParallelFrameReader.h"
 #include "VolumeLoading/VeloVolumeDescription.h"
 #include "VolumeLoading/VolumeReadReporter.h"
+#include "DataTypes/ImagePixelDataType.h"
 #include "Volume/SimpleVolumeDataSetHelper.h"
 
 #include <string>
@@ -42,6 +44,8 @@ public:
 
 private:
     bool FailRead();
+    // Frames decoded into the object's own slices when it offers them.
+    ParallelFrameReader::FrameTarget FrameTarget(const Orvane::DataModule::ImagePixelDataType& pixels);
 
     VolumeReadReporter m_Reporter;
 };

@@ -20,6 +20,8 @@ public:
     bool CreateVolume(int32_t columns, int32_t rows, int32_t frames, int32_t bitsStored, bool isSigned);
     // Each frame in volume order; false when cancelled (the object is not called then) or refused.
     bool ReadFrame(int32_t index, const void* data, int64_t byteCount);
+    // Where the object lets a frame be decoded into place; null when it copies each frame itself.
+    void* SliceBuffer(int32_t index, int64_t byteCount) { return m_Callback->GetSliceBuffer(index, byteCount); }
     // After the last frame, or after a description-only read.
     void Complete(const VeloVolumeDescription& description);
     // After a read failed once the volume may have been started.

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,21 +29,30 @@ public:
         m_Bits = bits;
         m_Signed = isSigned;
         m_SliceBytes = static_cast<std::size_t>(width) * height * 2;
-        m_Voxels.assign(m_SliceBytes * static_cast<std::size_t>(depth), 0);
+        // Left unwritten: the readers fill every slice, on all cores.
+        m_Voxels.reset(new unsigned char[m_SliceBytes * static_cast<std::size_t>(depth)]);
         return true;
     }
     bool SetSlice(int index, const void* data, int64_t byteCount) override {
-        if (index < 0 || index >= m_Depth || static_cast<std::size_t>(byteCount) != m_SliceBytes)
+        unsigned char* slice = static_cast<unsigned char*>(GetSliceBuffer(index, byteCount));
+        if (slice == nullptr)
             return false;
-        std::memcpy(m_Voxels.data() + m_SliceBytes * static_cast<std::size_t>(index), data, m_SliceBytes);
+        if (data != slice)
+            std::memcpy(slice, data, m_SliceBytes);
         return true;
+    }
+    void* GetSliceBuffer(int index, int64_t byteCount) override {
+        if (index < 0 || index >= m_Depth || static_cast<std::size_t>(byteCount) != m_SliceBytes)
+            return nullptr;
+        return m_Voxels.get() + m_SliceBytes * static_cast<std::size_t>(index);
     }
     bool SetDescription(const VeloVolumeDescription& description) override {
         m_Description = description;
         return true;
     }
     bool Reset() override {
-        m_Voxels.clear();
+        m_Voxels.reset();
+        m_Depth = 0;
         return true;
     }
 
@@ -59,7 +69,7 @@ public:
         std::printf("Position      %.2f %.2f %.2f\n", d.position[0], d.position[1], d.position[2]);
         std::printf("Window        %.0f / %.0f, rescale %.1f x + %.1f\n", d.windowCenter, d.windowWidth,
                     d.rescaleSlope, d.rescaleIntercept);
-        std::printf("Memory        %.1f MB of voxels\n", m_Voxels.size() / 1048576.0);
+        std::printf("Memory        %.1f MB of voxels\n", m_SliceBytes * m_Depth / 1048576.0);
         std::printf("Load time     %.3f s\n", seconds);
     }
 
@@ -67,7 +77,7 @@ private:
     int m_Width = 0, m_Height = 0, m_Depth = 0, m_Bits = 0;
     bool m_Signed = false;
     std::size_t m_SliceBytes = 0;
-    std::vector<unsigned char> m_Voxels;
+    std::unique_ptr<unsigned char[]> m_Voxels;
     VeloVolumeDescription m_Description;
 };
 

@@ -10,6 +10,18 @@
 #include <new>
 #include <vector>
 
+namespace {
+
+// Each thread keeps the frame buffer of its last decode for its next one: the frames of a volume
+// are decoded one after the other on each thread, and a fresh buffer per frame made the allocator
+// map, fault in and give back its pages every time, all threads queueing on the process's memory
+// map. A decode that finds the spare taken (another decoder open on the thread) makes its own. Only
+// slice-sized buffers are kept: a thread that decoded one large radiograph does not hold it for good.
+thread_local std::vector<unsigned char> t_SpareFrame;
+constexpr size_t LargestSpareFrame = size_t(4) << 20;
+
+} // namespace
+
 struct NxDecoderJpegBuild::Call {
     const unsigned char* data = nullptr;
     size_t size = 0;
@@ -22,10 +34,26 @@ struct NxDecoderJpegBuild::Call {
     bool failed = false;
     jpeg_decompress_struct decompressor{};
     NxJpegErrorManager errors{};
-    // The whole decoded frame, for every other stream; not cleared, the decoder writes all of it.
-    std::unique_ptr<unsigned char[]> frame;
+    // The whole decoded frame, for every other stream; the decoder writes all of it.
+    std::vector<unsigned char> frame;
+
+    bool TakeFrame(size_t size) {
+        frame.swap(t_SpareFrame);
+        try {
+            frame.resize(size);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
+    void GiveBackFrame() {
+        if (frame.capacity() > t_SpareFrame.capacity() && frame.capacity() <= LargestSpareFrame)
+            frame.swap(t_SpareFrame);
+        frame = std::vector<unsigned char>();
+    }
 
     ~Call() {
+        GiveBackFrame();
         if (created)
             jpeg_destroy_decompress(&decompressor);
     }
@@ -119,8 +147,8 @@ bool NxDecoderJpegBuild::StartDecode() {
         return true;
     }
     const size_t frameSize = size_t(call.rowBytes) * size_t(height);
-    call.frame.reset(new (std::nothrow) unsigned char[frameSize]);
-    return call.frame && NxDcmtkDecodeFrame(m_Precision, call.data, call.size, call.frame.get(), frameSize);
+    return call.TakeFrame(frameSize) &&
+           NxDcmtkDecodeFrame(m_Precision, call.data, call.size, call.frame.data(), frameSize);
 }
 
 bool NxDecoderJpegBuild::ReadRow(int row, void* buffer, int size) {
@@ -138,7 +166,7 @@ bool NxDecoderJpegBuild::ReadRow(int row, void* buffer, int size) {
             return false;
         }
     } else {
-        std::memcpy(buffer, call.frame.get() + size_t(row) * size_t(size), size_t(size));
+        std::memcpy(buffer, call.frame.data() + size_t(row) * size_t(size), size_t(size));
         if (m_Precision > 8 && m_Precision % 8 != 0) {
             auto* samples = static_cast<uint16_t*>(buffer);
             const uint16_t mask = uint16_t((1u << m_Precision) - 1);
@@ -154,7 +182,7 @@ bool NxDecoderJpegBuild::FinishDecode() {
     if (!m_Call)
         return false;
     Call& call = *m_Call;
-    call.frame.reset();
+    call.GiveBackFrame();
     if (!call.turbo || call.failed)
         return !call.failed;
     jpeg_decompress_struct* d = &call.decompressor;

@@ -23,6 +23,7 @@ bool FileInputDataStream::Open() {
         Close();
         return false;
     }
+    m_Size = static_cast<int64_t>(info.st_size);
     return true;
 }
 
@@ -72,10 +73,7 @@ bool FileInputDataStream::Read(void* buffer, int64_t& length) {
 }
 
 int64_t FileInputDataStream::Size() {
-    struct stat info {};
-    if (!m_File || ::fstat(fileno(m_File), &info) != 0)
-        return -1;
-    return static_cast<int64_t>(info.st_size);
+    return m_File ? m_Size : -1;
 }
 
 } // namespace Orvane::DataModule

@@ -24,6 +24,7 @@ public:
     // position stays at the end.
     bool IsEof() override;
     bool Read(void* buffer, int64_t& length) override;
+    // The size when opened: readers ask before every value, and a file being read is not written.
     int64_t Size() override;
 
     const std::string& GetPath() const { return m_Path; }
@@ -31,6 +32,7 @@ public:
 private:
     std::string m_Path;
     std::FILE* m_File = nullptr;
+    int64_t m_Size = -1;
 };
 
 } // namespace Orvane::DataModule

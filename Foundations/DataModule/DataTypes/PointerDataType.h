@@ -33,6 +33,8 @@ public:
 
     bool IsNull() const { return !m_Shared || !m_Shared->GetPointer(); }
     void SetOwnership(bool owns);
+    // Whether the last sharer frees the block; false without one.
+    bool IsOwner() const { return m_Shared != nullptr && m_Shared->GetOwnership(); }
     void* GetData() { return m_Shared ? m_Shared->GetPointer() : nullptr; }
     const void* GetData() const { return m_Shared ? m_Shared->GetPointer() : nullptr; }
     // Copy on write: afterwards this value is the only holder of its bytes.

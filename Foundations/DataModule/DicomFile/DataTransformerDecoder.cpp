@@ -149,15 +149,17 @@ bool DataTransformerDecoder::PlaceFrame(const ImagePixelDataType& pixels, FrameC
     // The planes read from the file go: the old block is released and no plane may point into it.
     frame.Clear();
     bool placed = true;
+    // A block decoded into a caller's memory stays the caller's.
+    const bool owns = decoded.IsOwner();
     if (!planar) {
-        placed = frame.SetPlane(decoded.GetData(), decoded.GetSize(), 0, true);
+        placed = frame.SetPlane(decoded.GetData(), decoded.GetSize(), 0, owns);
     } else {
         auto* start = static_cast<std::uint8_t*>(decoded.GetData());
         if (!IsJpegFamily()) {
             ConvertYbrFullToRgb(pixels, start, rowPitch);
         }
         for (std::uint32_t k = 0; k < samples && placed; ++k) {
-            placed = frame.SetPlane(start + k * planeSize, static_cast<std::int32_t>(planeSize), k, k == 0);
+            placed = frame.SetPlane(start + k * planeSize, static_cast<std::int32_t>(planeSize), k, owns && k == 0);
         }
     }
     if (!placed) {

@@ -270,6 +270,12 @@ bool DicomFileDataAdapter::OpenWithCharacterSet() {
     return Open(OpenForReading, std::string()) && ReadCharacterSet();
 }
 
+bool DicomFileDataAdapter::ReadStoredFrame(ImagePixelDataType& pixels, const std::uint32_t& frameIndex,
+                                           const TransferSyntax::Enum& transferSyntax) {
+    return frameIndex < std::uint32_t(INT32_MAX) &&
+           ReadImagePixelData(pixels, ReadOneFrame, frameIndex, frameIndex + 1, transferSyntax, nullptr);
+}
+
 bool DicomFileDataAdapter::ReadFrames(ImageDataRow& row, const std::int32_t& part,
                                       const std::uint32_t& frameIndex, const std::int32_t& decoderOption1,
                                       const std::int32_t& decoderOption2) {

@@ -153,6 +153,13 @@ public:
     // Opens the file for reading and takes its character set, leaving it open for the caller's own
     // element readers; the caller's Close, or the adapter's end, releases it.
     bool OpenWithCharacterSet();
+    // For a reader that takes the frames of one file on several threads and reads its header once:
+    // frame frameIndex of the main image as stored (a fragment, or native bytes), not decoded, into
+    // the pixel module given, which must hold the file's pixel description and no frames; read from
+    // the file left open by OpenWithCharacterSet. The caller decodes it, outside any lock it holds
+    // on the adapter.
+    bool ReadStoredFrame(ImagePixelDataType& pixels, const std::uint32_t& frameIndex,
+                         const TransferSyntax::Enum& transferSyntax);
 
     // ---- Back-end operations ----
 

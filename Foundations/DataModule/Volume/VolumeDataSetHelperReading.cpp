@@ -90,48 +90,52 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     bool isotropic = true;
     std::map<double, std::string> slices;
     const int32_t total = static_cast<int32_t>(files.size());
-    // The headers are read on all cores; each is judged in file order on this thread, where the
-    // progress and the cancel are, and freed there. A header holds no pixels: waiting ones stay small.
+    // The headers are read on all cores, and each is reduced there to what the judging needs and
+    // freed: the judging runs in file order on this thread, where the progress and the cancel are,
+    // and freeing a header's rows here made this thread the slowest step of the filtering.
     struct Header {
-        std::unique_ptr<PatientDataSet> dataSet;
-        InstanceDataRow* row = nullptr;
+        bool read = false;
+        bool ct = false;
+        bool linked = false;
+        UIDDataType seriesUid;
+        std::array<double, 6> orientation{};
+        double thickness = 0;
+        double rowSpacing = 0;
+        double columnSpacing = 0;
+        std::array<double, 3> position{};
     };
     std::vector<Header> headers(static_cast<std::size_t>(total));
     const auto judge = [&](int32_t i) {
-        Header& header = headers[static_cast<std::size_t>(i)];
-        if (header.row == nullptr) {
+        const Header& header = headers[static_cast<std::size_t>(i)];
+        if (!header.read) {
             m_Status = StatusUnreadable;
             return false;
         }
-        InstanceDataRow* row = header.row;
-        if (row->GetRowType() != DataRowType::CtImage) {
+        if (!header.ct) {
             m_Status = StatusNotCt;
             return false;
         }
-        const SeriesDataRow* series = LinkedSeries(*header.dataSet, row);
-        if (series == nullptr) {
+        if (!header.linked) {
             m_Status = StatusUnreadable;
             return false;
         }
-        const auto& slice = static_cast<const CtImageDataRow&>(*row);
         if (i == 0) {
-            normal = SliceNormal(OrientationOf(slice.m_ImageOrientationPatient));
-            thickness = slice.m_SliceThickness.GetValue();
-            reference = series->m_SeriesInstanceUID;
+            normal = SliceNormal(header.orientation);
+            thickness = header.thickness;
+            reference = header.seriesUid;
         }
-        const bool sameSeries = !series->m_SeriesInstanceUID.IsNull() && !reference.IsNull() &&
-                                series->m_SeriesInstanceUID.GetValue() == reference.GetValue();
+        const bool sameSeries = !header.seriesUid.IsNull() && !reference.IsNull() &&
+                                header.seriesUid.GetValue() == reference.GetValue();
         if (sameSeries) {
             // Every slice of the volume must be isotropic, not only the last file read.
             if ((flags & IsotropicVoxels) != 0 &&
-                !IsIsotropic(Spacing(slice.m_PixelSpacing, 1), Spacing(slice.m_PixelSpacing, 0), thickness, Tolerance)) {
+                !IsIsotropic(header.rowSpacing, header.columnSpacing, thickness, Tolerance)) {
                 isotropic = false;
             }
-            const std::array<double, 3> position = PositionOf(slice.m_ImagePositionPatient);
+            const std::array<double, 3>& position = header.position;
             const double distance = position[0] * normal[0] + position[1] * normal[1] + position[2] * normal[2];
             slices.emplace(distance, files[static_cast<std::size_t>(i)]);
         }
-        header = Header();
         if (!OnFilterProgress(i + 1, total)) {
             m_Status = StatusCancelled;
             return false;
@@ -145,10 +149,27 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             Header& header = headers[static_cast<std::size_t>(i)];
             std::unique_ptr<DataAdapter> adapter =
                 CreateDataAdapter(DataAdapterType::VantelFile, files[static_cast<std::size_t>(i)]);
-            header.dataSet = std::make_unique<PatientDataSet>();
+            PatientDataSet dataSet;
             DataCollection<InstanceDataRow*> instances;
-            if (adapter && FillFrom(*adapter, *header.dataSet, instances, AttributesOnly, m_SOPClass))
-                header.row = instances.GetFirst();
+            if (!adapter || !FillFrom(*adapter, dataSet, instances, AttributesOnly, m_SOPClass) ||
+                instances.GetFirst() == nullptr)
+                return;
+            header.read = true;
+            InstanceDataRow* row = instances.GetFirst();
+            header.ct = row->GetRowType() == DataRowType::CtImage;
+            if (!header.ct)
+                return;
+            const SeriesDataRow* series = LinkedSeries(dataSet, row);
+            header.linked = series != nullptr;
+            if (!header.linked)
+                return;
+            const auto& slice = static_cast<const CtImageDataRow&>(*row);
+            header.seriesUid = series->m_SeriesInstanceUID;
+            header.orientation = OrientationOf(slice.m_ImageOrientationPatient);
+            header.thickness = slice.m_SliceThickness.GetValue();
+            header.rowSpacing = Spacing(slice.m_PixelSpacing, 1);
+            header.columnSpacing = Spacing(slice.m_PixelSpacing, 0);
+            header.position = PositionOf(slice.m_ImagePositionPatient);
         },
         [&](int i) { return judged = judge(i); });
     if (!judged) {

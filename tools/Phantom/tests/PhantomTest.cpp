@@ -22,9 +22,10 @@ using namespace Orvane::DataModule;
 using OrvaneTest::RunTool;
 using OrvaneTest::ToolErrors;
 
-// A 3D object that keeps what the reader gives it.
+// A 3D object that keeps what the reader gives it; in place, it lets the reader decode into its slices.
 class KeptVolume : public VeloMedicalObject3DCallback {
 public:
+    explicit KeptVolume(bool offerSlices = false) : inPlace(offerSlices) {}
     bool AllocateVolume(int width, int height, int depth, int, bool) override {
         voxels.assign(static_cast<std::size_t>(width) * height * depth, 0);
         sliceSize = static_cast<std::size_t>(width) * height;
@@ -33,16 +34,30 @@ public:
     bool SetSlice(int index, const void* data, int64_t byteCount) override {
         if (static_cast<std::size_t>(byteCount) != sliceSize * 2)
             return false;
-        std::memcpy(voxels.data() + sliceSize * static_cast<std::size_t>(index), data, sliceSize * 2);
+        order.push_back(index);
+        uint16_t* slice = voxels.data() + sliceSize * static_cast<std::size_t>(index);
+        if (data == slice)
+            ++foundInPlace;
+        else
+            std::memcpy(slice, data, sliceSize * 2);
         return true;
+    }
+    void* GetSliceBuffer(int index, int64_t byteCount) override {
+        if (!inPlace || static_cast<std::size_t>(byteCount) != sliceSize * 2 || index < 0 ||
+            static_cast<std::size_t>(index) * sliceSize >= voxels.size())
+            return nullptr;
+        return voxels.data() + sliceSize * static_cast<std::size_t>(index);
     }
     bool SetDescription(const VeloVolumeDescription& value) override {
         description = value;
         return true;
     }
     bool Reset() override { return true; }
+    const bool inPlace;
     std::vector<uint16_t> voxels;
     std::size_t sliceSize = 0;
+    std::vector<int> order;
+    int foundInPlace = 0;
     VeloVolumeDescription description;
 };
 
@@ -115,12 +130,18 @@ TEST_F(PhantomFiles, ReadBackToTheSameVoxelsAndPassTheIodCheck) {
             files = phantom.WriteCtSeries(dir.File("s" + std::to_string(n++) + "_"), c.syntax);
             ASSERT_EQ(files.size(), 6u) << c.name;
         }
-        KeptVolume volume;
-        VeloCore::DCMReader reader;
-        ASSERT_TRUE(reader.Load(&volume, files)) << c.name << " status " << reader.GetStatus();
-        EXPECT_EQ(volume.voxels, phantom.GetVoxels()) << c.name;
-        EXPECT_EQ(volume.description.patientName, "Phantom Head") << c.name;
-        EXPECT_DOUBLE_EQ(volume.description.sliceThickness, 0.2) << c.name;
+        // An object that copies each slice, and one whose slices the frames are decoded into: the same
+        // voxels, handed over in volume order.
+        for (const bool inPlace : {false, true}) {
+            KeptVolume volume(inPlace);
+            VeloCore::DCMReader reader;
+            ASSERT_TRUE(reader.Load(&volume, files)) << c.name << " status " << reader.GetStatus();
+            EXPECT_EQ(volume.voxels, phantom.GetVoxels()) << c.name << (inPlace ? " in place" : "");
+            EXPECT_EQ(volume.order, std::vector<int>({0, 1, 2, 3, 4, 5})) << c.name;
+            EXPECT_EQ(volume.foundInPlace, inPlace ? 6 : 0) << c.name;
+            EXPECT_EQ(volume.description.patientName, "Phantom Head") << c.name;
+            EXPECT_DOUBLE_EQ(volume.description.sliceThickness, 0.2) << c.name;
+        }
         if (!OrvaneTest::HaveTool("dciodvfy"))
             continue;
         const OrvaneTest::ToolResult check = RunTool({"dciodvfy", files.front()}, ToolErrors::Capture);

@@ -148,6 +148,59 @@ TEST_F(JpegCodec, TwelveBitLosslessStreamGoesThroughTheTwelveBitDecoder) {
     EXPECT_EQ(samples[0], 4095);
 }
 
+// Keeps the rows of a 12-bit stream; at one row it runs a whole other decode on the same thread.
+class RowKeeper : public NxDecoderJpeg12 {
+public:
+    RowKeeper(int nestAt, const Bytes* nested) : NxDecoderJpeg12(nullptr), m_NestAt(nestAt), m_Nested(nested) {}
+    bool OnRow(int row, void* data, int size) override {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        rows.insert(rows.end(), bytes, bytes + size);
+        if (row == m_NestAt && m_Nested != nullptr) {
+            RowKeeper inner(-1, nullptr);
+            nestedDecoded = inner.OpenMemory(m_Nested->data(), int(m_Nested->size()), false);
+            nestedRows = inner.rows;
+        }
+        return true;
+    }
+    Bytes rows;
+    Bytes nestedRows;
+    bool nestedDecoded = false;
+
+private:
+    int m_NestAt;
+    const Bytes* m_Nested;
+};
+
+Bytes SampleBytes(const NxImage& image) {
+    Bytes bytes;
+    for (int y = 0; y < image.height; ++y)
+        bytes.insert(bytes.end(), image.GetPlane(0) + y * image.GetPitch(),
+                     image.GetPlane(0) + y * image.GetPitch() + image.width * 2);
+    return bytes;
+}
+
+TEST_F(JpegCodec, FramesDecodedOneAfterTheOtherOrOneInsideAnotherOnAThreadKeepTheirOwnSamples) {
+    NxImage large, small;
+    ASSERT_TRUE(large.Create(40, 30, 1, 12));
+    ASSERT_TRUE(small.Create(9, 7, 1, 12));
+    FillPattern(large, 3);
+    FillPattern(small, 4);
+    const Bytes largeStream = LosslessStream(large), smallStream = LosslessStream(small);
+    // A decode opened while another is half way through rows of its own.
+    RowKeeper outer(10, &smallStream);
+    ASSERT_TRUE(outer.OpenMemory(largeStream.data(), int(largeStream.size()), false));
+    ASSERT_TRUE(outer.nestedDecoded);
+    EXPECT_EQ(outer.rows, SampleBytes(large));
+    EXPECT_EQ(outer.nestedRows, SampleBytes(small));
+    // One after the other, smaller then larger than the frame before.
+    for (const NxImage* image : {&small, &large, &small}) {
+        const Bytes& stream = image == &large ? largeStream : smallStream;
+        RowKeeper decoder(-1, nullptr);
+        ASSERT_TRUE(decoder.OpenMemory(stream.data(), int(stream.size()), false));
+        EXPECT_EQ(decoder.rows, SampleBytes(*image)) << image->width;
+    }
+}
+
 TEST_F(JpegCodec, SixteenBitGreyIsSavedLosslessWhateverTheModeAndEightBitWithFlag8) {
     OrvaneTest::ScopedTempDir dir;
     NxImage source;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using namespace PixelTest;
@@ -160,6 +162,68 @@ TEST_F(PixelTransfer, FragmentsReadInAnyOrderFromOneOpenFileAreTheFramesTheyHold
     FrameContainerDataType beyond;
     EXPECT_FALSE(adapter.ReadPixelDataFrames(Id::PixelData, 5, 6, 24, beyond, nullptr));
     EXPECT_TRUE(adapter.Close(nullptr));
+}
+
+TEST_F(PixelTransfer, StoredFramesOfOneOpenFileDecodeIntoTheCallersMemoryOfTheirExactSize) {
+    const Geometry g = Shape(5, 4, 1, 16, 12);
+    for (const TransferSyntax::Enum syntax :
+         {TransferSyntax::ExplicitVRLittleEndian, TransferSyntax::JPEGLosslessNonHierarchicalFirstOrderPrediction_Process14}) {
+        const std::string path = Written("stored.dcm", Module(g, 3), syntax);
+        PatientDataSet dataSet;
+        ImageDataRow* header = FillImage(path, dataSet, 1, Interlacing::Planar, 0);
+        ASSERT_NE(header, nullptr) << syntax;
+        ASSERT_EQ(header->m_ImagePixel.m_Frames.GetFrameCount(), 0u) << syntax;
+        VantelFileDataAdapter adapter(path);
+        ASSERT_TRUE(adapter.OpenWithCharacterSet()) << syntax;
+        const std::unique_ptr<DataTransformerDecoder> decoder = DataTransformerDecoder::Create(syntax, 1, Interlacing::Planar);
+        ASSERT_NE(decoder, nullptr);
+        const std::string all = ModuleBytes(g, 3);
+        const std::size_t frameBytes = all.size() / 3;
+        // In any order; frame 1 is offered memory one byte too large, which the decoder leaves alone.
+        for (const std::uint32_t number : {2u, 0u, 1u}) {
+            std::vector<std::uint8_t> memory(frameBytes + (number == 1 ? 1 : 0), 0xEE);
+            const std::vector<std::uint8_t> untouched = memory;
+            {
+                ImagePixelDataType pixels = header->m_ImagePixel;
+                ASSERT_TRUE(adapter.ReadStoredFrame(pixels, number, syntax)) << syntax << " frame " << number;
+                DataTransformer::DecodeTarget target(memory.data(), std::int64_t(memory.size()));
+                ASSERT_TRUE(decoder->Decode(pixels)) << syntax << " frame " << number;
+                EXPECT_EQ(Rows(pixels.m_Frames, number), all.substr(number * frameBytes, frameBytes)) << syntax;
+                EXPECT_EQ(target.IsTaken(), number != 1) << syntax << " frame " << number;
+                EXPECT_EQ(pixels.m_Frames.GetFrame(number)->GetPlane(0) == memory.data(), number != 1);
+            }
+            // The frame let go of the memory without freeing it (the vector still owns it).
+            if (number == 1)
+                EXPECT_EQ(memory, untouched);
+            else
+                EXPECT_EQ(std::string(memory.begin(), memory.end()), all.substr(number * frameBytes, frameBytes));
+        }
+        ImagePixelDataType beyond = header->m_ImagePixel;
+        EXPECT_FALSE(adapter.ReadStoredFrame(beyond, 3, syntax)) << syntax;
+        EXPECT_TRUE(adapter.Close(nullptr));
+    }
+}
+
+TEST(PixelDecodeTarget, OnlyTheFirstBufferOfItsSizeOnItsOwnThreadIsTheCallersAndScopesNest) {
+    std::vector<std::uint8_t> outer(16), inner(8, 0xAA);
+    DataTransformer::DecodeTarget outerScope(outer.data(), 16);
+    PointerDataType a, b, c, d;
+    {
+        DataTransformer::DecodeTarget innerScope(inner.data(), 8);
+        std::thread other([&] { EXPECT_NE(DataTransformer::NewBuffer(8, d, false), inner.data()); });
+        other.join();
+        EXPECT_NE(DataTransformer::NewBuffer(16, a, false), outer.data()) << "the inner scope is the one in force";
+        EXPECT_EQ(DataTransformer::NewBuffer(8, b, true), inner.data());
+        EXPECT_FALSE(b.IsOwner());
+        EXPECT_TRUE(innerScope.IsTaken());
+        EXPECT_NE(DataTransformer::NewBuffer(8, c, false), inner.data()) << "taken once";
+        EXPECT_TRUE(c.IsOwner());
+    }
+    PointerDataType e;
+    EXPECT_EQ(DataTransformer::NewBuffer(16, e, false), outer.data());
+    EXPECT_TRUE(outerScope.IsTaken());
+    EXPECT_TRUE(d.IsOwner());
+    EXPECT_EQ(inner, std::vector<std::uint8_t>(8, 0)) << "zeroed when asked";
 }
 
 TEST_F(PixelTransfer, WritingNeedsAnEncoderUnlessThereIsNothingToWrite) {
