@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "DataSet/PatientDataSet.h"
 #include "DicomCodec/DicomDataElementCodec.h"
+#include "DataSet/ImageDataRow.h"
+#include "DicomFile/DataTransformerDecoder.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Dictionary/DicomAttributeId.h"
 
@@ -99,6 +103,38 @@ void FillEverything(const std::string& path) {
         adapter.LoadCustomData(instances.GetFirst(), std::string());
 }
 
+// The volume reader's way through a multi-frame file: the header once, then the frames as stored,
+// read from the open file and decoded into memory of the reader's.
+void ReadStoredFrames(const std::string& path) {
+    PatientDataSet dataSet;
+    DataCollection<InstanceDataRow*> instances;
+    VantelFileDataAdapter adapter(path);
+    const std::int32_t flags = 0, first = 0, alignment = 1, layout = 0;
+    if (!adapter.Fill(dataSet, instances, &flags, &first, &alignment, &layout, nullptr))
+        return;
+    auto* image = dynamic_cast<ImageDataRow*>(instances.GetFirst());
+    if (image == nullptr || image->m_FileMetaInformation.TransferSyntaxUID.IsNull())
+        return;
+    const TransferSyntax::Enum syntax = image->m_FileMetaInformation.TransferSyntaxUID.GetValue();
+    const std::unique_ptr<DataTransformerModule::DataTransformerDecoder> decoder =
+        DataTransformerModule::DataTransformerDecoder::Create(syntax, alignment, static_cast<Interlacing::Enum>(layout));
+    if (decoder == nullptr || !adapter.OpenWithCharacterSet())
+        return;
+    const ImagePixelDataType& description = image->m_ImagePixel;
+    const std::int64_t length = std::int64_t(description.m_Rows.GetValue()) * description.m_Columns.GetValue() *
+                                ((description.m_BitsAllocated.GetValue() + 7) / 8);
+    std::vector<std::uint8_t> memory(std::size_t(length > 0 && length <= MaxFrameBytes ? length : 1));
+    for (std::uint32_t frame = 0; frame < 3; ++frame) {
+        ImagePixelDataType pixels = description;
+        pixels.m_Frames.SetNull();
+        if (!adapter.ReadStoredFrame(pixels, frame, syntax))
+            break;
+        DataTransformerModule::DataTransformer::DecodeTarget target(memory.data(), std::int64_t(memory.size()));
+        decoder->Decode(pixels);
+    }
+    adapter.Close(nullptr);
+}
+
 } // namespace
 
 bool FuzzDicomFileAdapterInput(const std::uint8_t* data, std::size_t size, const std::string& folder) {
@@ -123,8 +159,10 @@ bool FuzzDicomFileAdapterInput(const std::uint8_t* data, std::size_t size, const
         }
         adapter.Close(nullptr);
     }
-    if (small)
+    if (small) {
         FillEverything(path);
+        ReadStoredFrames(path);
+    }
 
     VantelFileDataAdapter rewriter(folder + "/rewritten.dcm");
     if (rewriter.Open(DicomFileDataAdapter::OpenForWriting, path)) {
