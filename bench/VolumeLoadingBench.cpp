@@ -11,6 +11,7 @@
 #include "Volume/VolumeDataSetHelper.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
+#include "Win32/ProcessHeap.h"
 
 #include "BaselineRatio.h"
 
@@ -48,6 +49,8 @@ enum class Kind { Native, JpegLossless, MultiFrame };
 class Inputs {
 public:
     Inputs() {
+        // The heap as the programs set it up.
+        Platform::Win32::ConfigureProcessHeap();
         DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
         DJDecoderRegistration::registerCodecs();
         const char* base = std::getenv("TMPDIR");

@@ -51,6 +51,10 @@ bool NxDecoder::OnDecodeFailed() {
     return true;
 }
 
+void* NxDecoder::GetFrameDestination(size_t) {
+    return nullptr;
+}
+
 const std::string& NxDecoder::GetText(int) {
     return text;
 }

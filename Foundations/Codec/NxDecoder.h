@@ -2,6 +2,7 @@
 
 #include "Codec/NxCodecProgress.h"
 
+#include <cstddef>
 #include <string>
 
 // The base of every decoder: reads a stream's header into the public members, then hands the rows, in
@@ -28,6 +29,11 @@ public:
     virtual bool OnDecodeEnd();
     // Runs when the decode failed after StartDecode succeeded.
     virtual bool OnDecodeFailed();
+    // Where a decoder that makes a whole frame at once may write it, asked after OnDecodeBegin: a
+    // sink's own memory that holds the rows just as OnRow gets them (row after row, GetRowSize bytes
+    // each, nothing between), so that the frame is not made twice; null (the default) otherwise.
+    // OnRow is still called for every row.
+    virtual void* GetFrameDestination(size_t frameBytes);
     // Kind 0 is the stream's comment; formats with a second text use kind 1.
     virtual const std::string& GetText(int kind);
     virtual void SetText(const std::string& value, int kind);

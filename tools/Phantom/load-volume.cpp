@@ -8,6 +8,7 @@
 #include "Volume/VolumeDataSetHelper.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
+#include "Win32/ProcessHeap.h"
 
 #include <chrono>
 #include <cstdio>
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: load-volume <folder of DICOM files | file...>\n");
         return 2;
     }
+    Platform::Win32::ConfigureProcessHeap();
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     std::vector<std::string> files;
     std::error_code error;

@@ -5,6 +5,7 @@
 
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "FileUtils/FileUtilsUTF8.h"
+#include "Win32/ProcessHeap.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::Win32::ConfigureProcessHeap();
     if (argc < 5)
         return Usage();
     const std::string folder = argv[1];

@@ -34,8 +34,10 @@ struct NxDecoderJpegBuild::Call {
     bool failed = false;
     jpeg_decompress_struct decompressor{};
     NxJpegErrorManager errors{};
-    // The whole decoded frame, for every other stream; the decoder writes all of it.
+    // The whole decoded frame, for every other stream, made at the first row: in the sink's memory
+    // when it offers it, else in `frame`; the decoder writes all of it.
     std::vector<unsigned char> frame;
+    const unsigned char* rows = nullptr;
 
     bool TakeFrame(size_t size) {
         frame.swap(t_SpareFrame);
@@ -146,9 +148,23 @@ bool NxDecoderJpegBuild::StartDecode() {
         }
         return true;
     }
+    call.rows = nullptr;
+    return true;
+}
+
+bool NxDecoderJpegBuild::DecodeWholeFrame() {
+    Call& call = *m_Call;
     const size_t frameSize = size_t(call.rowBytes) * size_t(height);
-    return call.TakeFrame(frameSize) &&
-           NxDcmtkDecodeFrame(m_Precision, call.data, call.size, call.frame.data(), frameSize);
+    auto* target = static_cast<unsigned char*>(GetFrameDestination(frameSize));
+    if (target == nullptr) {
+        if (!call.TakeFrame(frameSize))
+            return false;
+        target = call.frame.data();
+    }
+    if (!NxDcmtkDecodeFrame(m_Precision, call.data, call.size, target, frameSize))
+        return false;
+    call.rows = target;
+    return true;
 }
 
 bool NxDecoderJpegBuild::ReadRow(int row, void* buffer, int size) {
@@ -166,7 +182,11 @@ bool NxDecoderJpegBuild::ReadRow(int row, void* buffer, int size) {
             return false;
         }
     } else {
-        std::memcpy(buffer, call.frame.data() + size_t(row) * size_t(size), size_t(size));
+        if (call.rows == nullptr && !DecodeWholeFrame()) {
+            call.failed = true;
+            return false;
+        }
+        std::memcpy(buffer, call.rows + size_t(row) * size_t(size), size_t(size));
         if (m_Precision > 8 && m_Precision % 8 != 0) {
             auto* samples = static_cast<uint16_t*>(buffer);
             const uint16_t mask = uint16_t((1u << m_Precision) - 1);
@@ -182,6 +202,7 @@ bool NxDecoderJpegBuild::FinishDecode() {
     if (!m_Call)
         return false;
     Call& call = *m_Call;
+    call.rows = nullptr;
     call.GiveBackFrame();
     if (!call.turbo || call.failed)
         return !call.failed;

@@ -6,7 +6,8 @@
 
 // The decoder of one sample precision (8, 12 or 16 bits), whatever the process (DCT or lossless).
 // 8-bit DCT streams go through libjpeg-turbo row by row; every other stream is decoded whole by the
-// IJG build of that precision and its rows handed on from the frame.
+// IJG build of that precision, at the first row (into the sink's memory when it offers it), and its rows
+// handed on from the frame.
 class NxDecoderJpegBuild : public NxDecoder {
 public:
     ~NxDecoderJpegBuild() override;
@@ -26,6 +27,7 @@ protected:
 private:
     struct Call;
     bool Open(const unsigned char* data, size_t size, bool headerOnly);
+    bool DecodeWholeFrame();
 
     int m_Precision;
     // The library state of the running OpenFile or OpenMemory; null outside one.

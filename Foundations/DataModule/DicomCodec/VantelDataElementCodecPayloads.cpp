@@ -9,6 +9,7 @@
 #include "Dictionary/DicomAttributeId.h"
 #include "Dictionary/ValueRepresentation.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -28,10 +29,14 @@ namespace {
 constexpr std::uint32_t MaxPlanes = 4;
 
 // A zeroed block, so that whatever a short read leaves unfilled reads as zero.
-std::uint8_t* NewZeroedBlock(std::int64_t size) {
+std::uint8_t* NewBlock(std::int64_t size) {
     if (size <= 0 || size > INT32_MAX)
         return nullptr;
-    auto* block = new (std::nothrow) std::uint8_t[static_cast<std::size_t>(size)];
+    return new (std::nothrow) std::uint8_t[static_cast<std::size_t>(size)];
+}
+
+std::uint8_t* NewZeroedBlock(std::int64_t size) {
+    std::uint8_t* block = NewBlock(size);
     if (block)
         std::memset(block, 0, static_cast<std::size_t>(size));
     return block;
@@ -101,16 +106,19 @@ PointerDataType VantelDataElementCodec::ReadFrame() const {
         position += start;
     }
 
-    std::uint8_t* block = NewZeroedBlock(count);
+    // Zeroed only where the file falls short: the read writes the rest, and a volume's frames are too
+    // many to write twice.
+    std::uint8_t* block = NewBlock(count);
     if (!block)
         return PointerDataType();
+    std::int64_t got = 0;
     if (stream->Seek(position)) {
-        std::int64_t got = count;
+        got = count;
         if (!stream->Read(block, got))
-            m_LastFrameShortfall = count - got;
-    } else {
-        m_LastFrameShortfall = count;
+            got = std::clamp<std::int64_t>(got, 0, count);
     }
+    m_LastFrameShortfall = count - got;
+    std::memset(block + got, 0, static_cast<std::size_t>(count - got));
     // Values are held little endian; the words of a big-endian file are turned here, as the
     // stream turns every value it loads.
     if (m_Vantel->IsInputBigEndian() && GetVR() == VR::OW) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -50,6 +51,19 @@ public:
         }
         m_Buffer = DataTransformer::NewBuffer(m_Rows * step * (planar ? m_Samples : 1), *m_Output, rowBytes < step);
         return m_Buffer != nullptr;
+    }
+
+    // The output itself when its rows are the stream's: one sample width, packed, top down, in the
+    // stream's order of samples.
+    void* GetFrameDestination(std::size_t frameBytes) override {
+        const unsigned streamBytes = this->bitsAllocated <= 8 ? 1 : 2;
+        const std::int64_t rowBytes = m_Columns * m_Samples * m_SampleBytes;
+        const bool streamOrder = m_Samples == 1 || m_Interlacing == Interlacing::Interlaced;
+        if (m_Buffer == nullptr || streamBytes != m_SampleBytes || !streamOrder || m_RowPitch != rowBytes ||
+            std::int64_t(frameBytes) != rowBytes * m_Rows) {
+            return nullptr;
+        }
+        return m_Buffer;
     }
 
     bool OnRow(int row, void* data, int size) override {
