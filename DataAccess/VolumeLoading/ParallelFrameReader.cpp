@@ -117,11 +117,17 @@ struct FramePlace {
     FramePlace(const ParallelFrameReader::FrameTarget& target, int item, int64_t frameBytes)
         : byteCount(frameBytes), address(target && frameBytes > 0 ? target(item, frameBytes) : nullptr),
           scope(address, frameBytes) {}
-    // True when the frame went there, decoded in place or copied.
-    bool Take(const FrameContainerDataType::Frame& frame, DecodedFrame& slot) const {
+    // Hands a decoded frame to its slot: in its place (decoded there, or copied), or else in its own
+    // memory, which must then wait in the slot for the hand-over. True when it lies in its place and
+    // what holds the decoded frame may go.
+    bool Hand(const FrameContainerDataType::Frame& frame, DecodedFrame& slot) const {
         const void* data = frame.GetPlane(0);
-        if (address == nullptr || data == nullptr || frame.GetDataSize() != byteCount)
+        if (address == nullptr || data == nullptr || frame.GetDataSize() != byteCount) {
+            slot.data = data;
+            slot.byteCount = frame.GetDataSize();
+            slot.ok = data != nullptr;
             return false;
+        }
         if (data != address)
             std::memcpy(address, data, static_cast<size_t>(byteCount));
         slot.data = address;
@@ -207,13 +213,8 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             if (decoded == nullptr || decoded->IsIncomplete())
                 return;
             slot.adapter.reset();
-            if (place.Take(*decoded, slot)) {
+            if (place.Hand(*decoded, slot))
                 slot.rows.reset();
-                return;
-            }
-            slot.data = decoded->GetPlane(0);
-            slot.byteCount = decoded->GetDataSize();
-            slot.ok = slot.data != nullptr;
         },
         sink, static_cast<bool>(target));
 }
@@ -260,13 +261,8 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, SOPClass::Enum
             FrameContainerDataType::Frame* decoded = slot.pixels->m_Frames.FindFrame(static_cast<uint32_t>(item));
             if (decoded == nullptr || decoded->IsIncomplete())
                 return;
-            if (place.Take(*decoded, slot)) {
+            if (place.Hand(*decoded, slot))
                 slot.pixels.reset();
-                return;
-            }
-            slot.data = decoded->GetPlane(0);
-            slot.byteCount = decoded->GetDataSize();
-            slot.ok = slot.data != nullptr;
         },
         sink, static_cast<bool>(target));
     file->Close(nullptr);
