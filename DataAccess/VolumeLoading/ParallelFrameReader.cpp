@@ -219,30 +219,19 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
         sink, static_cast<bool>(target));
 }
 
-bool ParallelFrameReader::ReadMultiFrame(const std::string& path, SOPClass::Enum sopClass, int32_t frames,
-                                         const FrameSink& sink, const FrameTarget& target) {
-    // The header is read once, here, and the file stays open: the workers take turns reading their
-    // frames' stored bytes from it and decode them in parallel. A header per worker (its per-frame
-    // items over all the frames) cost more memory than the frames in flight.
+bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePixelDataType& description,
+                                         TransferSyntax::Enum syntax, int32_t frames, const FrameSink& sink,
+                                         const FrameTarget& target) {
+    // The file stays open: the workers take turns reading their frames' stored bytes from it and
+    // decode them in parallel. A header per worker (its per-frame items over all the frames) cost
+    // more memory than the frames in flight.
     std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
     auto* file = dynamic_cast<DicomFileDataAdapter*>(adapter.get());
-    if (file == nullptr)
-        return false;
-    PatientDataSet rows;
-    DataCollection<InstanceDataRow*> instances;
-    const int32_t flags = 0, frame = 0, option1 = 1, option2 = 0;
-    if (!adapter->Fill(rows, instances, &flags, &frame, &option1, &option2, &sopClass))
-        return false;
-    ImageDataRow* image = SingleImage(instances);
-    if (image == nullptr || image->m_FileMetaInformation.TransferSyntaxUID.IsNull())
-        return false;
-    const TransferSyntax::Enum syntax = image->m_FileMetaInformation.TransferSyntaxUID.GetValue();
-    // The decoder of a read with the options above: rows one byte aligned, planes as stored.
+    // Rows one byte aligned, planes as stored: a read's default options.
     const std::unique_ptr<DataTransformerDecoder> decoder =
-        DataTransformerDecoder::Create(syntax, option1, static_cast<Interlacing::Enum>(option2));
-    if (decoder == nullptr || !file->OpenWithCharacterSet())
+        DataTransformerDecoder::Create(syntax, 1, static_cast<Interlacing::Enum>(0));
+    if (file == nullptr || decoder == nullptr || !file->OpenWithCharacterSet())
         return false;
-    const ImagePixelDataType& description = image->m_ImagePixel;
     const int64_t frameBytes = GreyFrameBytes(description.m_Rows.GetValue(), description.m_Columns.GetValue(),
                                               description.m_BitsAllocated.GetValue());
     std::mutex fileLock;

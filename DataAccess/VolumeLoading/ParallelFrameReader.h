@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DataTypes/ImagePixelDataType.h"
 #include "DataTypes/SOPClass.h"
+#include "DataTypes/TransferSyntax.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +38,9 @@ public:
     static bool ReadSeries(const std::vector<std::string>& files, Orvane::DataModule::SOPClass::Enum sopClass,
                            const Reference& reference, const FrameSink& sink, const FrameTarget& target = nullptr);
 
-    // Frames 0 .. frames - 1 of one multi-frame file, its header read once.
-    static bool ReadMultiFrame(const std::string& path, Orvane::DataModule::SOPClass::Enum sopClass,
-                               int32_t frames, const FrameSink& sink, const FrameTarget& target = nullptr);
+    // Frames 0 .. frames - 1 of one multi-frame file whose header was read, with its pixel
+    // description and transfer syntax; the file is opened once more, for its frames only.
+    static bool ReadMultiFrame(const std::string& path, const Orvane::DataModule::ImagePixelDataType& description,
+                               Orvane::DataModule::TransferSyntax::Enum syntax, int32_t frames,
+                               const FrameSink& sink, const FrameTarget& target = nullptr);
 };

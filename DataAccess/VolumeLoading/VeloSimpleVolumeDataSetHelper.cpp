@@ -111,11 +111,12 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
     }
     const int32_t frames = static_cast<int32_t>(GetNumberOfFrames());
     const ImagePixelDataType& pixels = image->m_ImagePixel;
-    if (!CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), frames, pixels.m_BitsStored.GetValue(),
+    if (image->m_FileMetaInformation.TransferSyntaxUID.IsNull() ||
+        !CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), frames, pixels.m_BitsStored.GetValue(),
                       pixels.m_PixelRepresentation))
         return FailRead();
     const bool read = ParallelFrameReader::ReadMultiFrame(
-        path, GetSOPClass(), frames,
+        path, pixels, image->m_FileMetaInformation.TransferSyntaxUID.GetValue(), frames,
         [this](int32_t index, const void* data, int64_t byteCount) {
             return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
         },
