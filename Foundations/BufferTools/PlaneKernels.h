@@ -9,12 +9,11 @@
 #include <memory>
 #include <new>
 
+#include "PixelKernels/PlaneRows.h"
+
 namespace BufferToolsKernels {
 
-template <class T> inline T* RowAt(T* plane, int32_t pitch, int32_t y) {
-    using Byte = std::conditional_t<std::is_const_v<T>, const uint8_t, uint8_t>;
-    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(plane) + static_cast<ptrdiff_t>(y) * pitch);
-}
+using PixelKernels::RowAt;
 
 // A temporary that reports allocation failure as null instead of throwing.
 template <class T> inline std::unique_ptr<T[]> Allocate(size_t count) {

@@ -107,8 +107,12 @@ IppStatus LookUp(const T* s, int ss, T* d, int ds, IppiSize size, const Ipp32s* 
             ++k;
         table[v] = Saturate<T>(values[k]);
     }
-    const T* t = table.get();
-    return Map(s, ss, d, ds, size, [t](T x) { return t[x]; });
+    if (!s || !d)
+        return ippStsNullPtrErr;
+    if (Empty(size))
+        return ippStsSizeErr;
+    PixelKernels::LookUp(s, d, table.get(), uint32_t(range), size.width, size.height, ss, ds);
+    return ippStsNoErr;
 }
 
 template <class T>

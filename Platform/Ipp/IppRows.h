@@ -8,14 +8,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+
+#include "PixelKernels/PlaneRows.h"
 #include <limits>
 #include <type_traits>
 
 namespace IppRows {
 
 template <class T> inline T* Row(T* plane, int step, int y) {
-    using Byte = std::conditional_t<std::is_const_v<T>, const uint8_t, uint8_t>;
-    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(plane) + static_cast<ptrdiff_t>(y) * step);
+    return PixelKernels::RowAt(plane, step, y);
 }
 
 inline bool Empty(IppiSize size) {

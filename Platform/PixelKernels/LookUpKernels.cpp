@@ -1,4 +1,5 @@
 #include "PixelKernels/LookUpKernels.h"
+#include "PixelKernels/PlaneRows.h"
 #include "PixelKernels/RunLookUp.h"
 #include "PixelKernels/VectorAssembly.h"
 
@@ -14,11 +15,6 @@
 
 namespace PixelKernels {
 namespace {
-
-template <class T> inline T* RowAt(T* plane, int32_t pitch, int32_t y) {
-    using Byte = std::conditional_t<std::is_const_v<T>, const uint8_t, uint8_t>;
-    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(plane) + static_cast<ptrdiff_t>(y) * pitch);
-}
 
 struct FlatEnds {
     uint32_t low = 0, high = 0;

@@ -1,4 +1,5 @@
 #include "PixelKernels/ResizeKernels.h"
+#include "PixelKernels/PlaneRows.h"
 #include "PixelKernels/VectorAssembly.h"
 
 #include <algorithm>
@@ -18,11 +19,6 @@ namespace PixelKernels {
 namespace {
 
 constexpr int32_t Strip = 256;
-
-template <class T> inline T* RowAt(T* plane, int32_t pitch, int32_t y) {
-    using Byte = std::conditional_t<std::is_const_v<T>, const uint8_t, uint8_t>;
-    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(plane) + static_cast<ptrdiff_t>(y) * pitch);
-}
 
 inline int32_t Lerp14(int32_t a, int32_t b, int32_t f) {
     return ((b - a) * f + (a << 14) + 8192) >> 14;
@@ -445,14 +441,7 @@ void ResizeLinear(const T* src, T* dst, int32_t sw, int32_t sh, int32_t dw, int3
                                 std::memcpy(&v, s + columns[k + e], 2);
                                 return static_cast<int>(v);
                             };
-                            __m128i v = _mm_cvtsi32_si128(two(0));
-                            v = _mm_insert_epi16(v, two(1), 1);
-                            v = _mm_insert_epi16(v, two(2), 2);
-                            v = _mm_insert_epi16(v, two(3), 3);
-                            v = _mm_insert_epi16(v, two(4), 4);
-                            v = _mm_insert_epi16(v, two(5), 5);
-                            v = _mm_insert_epi16(v, two(6), 6);
-                            v = _mm_insert_epi16(v, two(7), 7);
+                            const __m128i v = AssembleVector<uint16_t>(two);
                             a = _mm_unpacklo_epi8(v, _mm_setzero_si128());
                             b = _mm_unpackhi_epi8(v, _mm_setzero_si128());
                         } else {

@@ -1,4 +1,5 @@
 #include "PixelKernels/RunLookUp.h"
+#include "PixelKernels/PlaneRows.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -158,10 +159,7 @@ RUN_LOOKUP_TARGET void SearchPlane(const Runs& runs, const uint16_t* src, uint8_
                                    int32_t height, int32_t srcPitch, int32_t dstPitch) {
     const RunSearch search(runs);
     for (int32_t y = 0; y < height; ++y)
-        SearchRow(search,
-                  reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(src) +
-                                                    static_cast<ptrdiff_t>(y) * srcPitch),
-                  dst + static_cast<ptrdiff_t>(y) * dstPitch, width);
+        SearchRow(search, RowAt(src, srcPitch, y), RowAt(dst, dstPitch, y), width);
 }
 
 #undef RUN_LOOKUP_TARGET
