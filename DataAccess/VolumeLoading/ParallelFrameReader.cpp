@@ -167,7 +167,14 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
         },
         [&](int item) {
             DecodedFrame& slot = slots[static_cast<size_t>(item)];
-            ok = slot.ok && sink(item, slot.data, slot.byteCount);
+            // Decoders waiting for their turn must be let go before the exception of a sink leaves:
+            // the workers are joined on the way out.
+            try {
+                ok = slot.ok && sink(item, slot.data, slot.byteCount);
+            } catch (...) {
+                window.Stop();
+                throw;
+            }
             slot = DecodedFrame();
             if (!ok) {
                 window.Stop();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 using namespace VolumeLoadingTest;
 
@@ -236,6 +237,18 @@ TEST_F(VolumeReader, ACancelWhileFilteringGivesMinusFourAndWhileReadingFramesRes
     EXPECT_EQ(reader.GetStatus(), 0);
     EXPECT_EQ(object.sliceIndices, (std::vector<int>{0, 1}));
     EXPECT_EQ(object.calls.back(), "Reset");
+}
+
+TEST_F(VolumeReader, AnExceptionOfTheObjectLeavesTheLoadWhileDecodersWaitForTheirTurn) {
+    // Six slices let two decoders run ahead: the others wait for a turn the failed hand-over never gives.
+    const std::vector<std::string> files = Fixture("throwing", {"--slices", "6"});
+    VeloCore::DCMReader reader;
+    RecordingObject object;
+    object.atSlice = [](int index) {
+        if (index == 0)
+            throw std::runtime_error("no memory for the slice");
+    };
+    EXPECT_THROW(reader.Load(&object, files), std::runtime_error);
 }
 
 TEST_F(VolumeReader, ADescriptionOnlyReadCallsNothingButSetDescription) {
