@@ -2,6 +2,7 @@
 
 #include "VolumeLoading/VeloVolFileLoader.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ private:
     bool ReadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
                    const std::function<bool(VeloSimpleVolumeDataSetHelper&, unsigned int)>& read);
 
-    bool m_Cancelled = false;
+    // Set by a cancel from another thread while a load may reset it.
+    std::atomic<bool> m_Cancelled{false};
     VeloVolFileLoader m_VolLoader;
     int m_Status = 0;
 };
