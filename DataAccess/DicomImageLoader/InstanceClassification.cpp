@@ -22,9 +22,7 @@ bool HasOwnUidRoot(const Orvane::DataModule::InstanceDataRow* row) {
     if (row == nullptr || row->m_SOPInstanceUID.IsNull()) {
         return false;
     }
-    const std::string uid = row->m_SOPInstanceUID.GetValue();
-    const std::string root = Orvane::DataModule::UIDRoot::Get();
-    return !root.empty() && uid.compare(0, root.size(), root) == 0;
+    return Orvane::DataModule::UIDRoot::IsUnder(row->m_SOPInstanceUID.GetValue());
 }
 
 void SetImageClassifier(ImageClassifier classifier) {

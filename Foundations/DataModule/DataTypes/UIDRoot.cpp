@@ -33,6 +33,12 @@ std::string Get() {
     return *Shared().current.load(std::memory_order_acquire);
 }
 
+bool IsUnder(const std::string& uid) {
+    const std::string& root = *Shared().current.load(std::memory_order_acquire);
+    return !root.empty() && uid.size() > root.size() && uid.compare(0, root.size(), root) == 0 &&
+           uid[root.size()] == '.';
+}
+
 bool Set(const std::string& root) {
     if (root.size() > MaxLength || !UIDText::IsWellFormed(root)) {
         return false;

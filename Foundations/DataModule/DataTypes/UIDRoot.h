@@ -11,6 +11,10 @@ namespace Orvane::DataModule::UIDRoot {
 // Reading it takes no lock, so code tables may compare against it on every lookup.
 std::string Get();
 
+// Whether a UID was made under the current root: the root and a dot begin it (root "1.2.3" does not
+// own "1.2.34.5").
+bool IsUnder(const std::string& uid);
+
 // The longest root with which every generated UID still fits DICOM's 64 characters.
 constexpr std::size_t MaxLength = 14;
 

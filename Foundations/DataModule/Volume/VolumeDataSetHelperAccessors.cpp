@@ -3,6 +3,8 @@
 // acquisition and first reconstruction of the X-ray 3D image row).
 #include "Volume/VolumeDataSetHelper.h"
 
+#include "DataTypes/UIDRoot.h"
+
 #include <cmath>
 #include <limits>
 
@@ -1016,11 +1018,7 @@ bool VolumeDataSetHelper::SetImageToEquipmentMappingMatrix(
 }
 
 bool VolumeDataSetHelper::IsOwnUid(const UIDDataType& uid) {
-    if (uid.IsNull()) {
-        return false;
-    }
-    const std::string prefix = UIDGenerator::DefaultRoot() + ".";
-    return uid.GetValue().compare(0, prefix.size(), prefix) == 0;
+    return !uid.IsNull() && UIDRoot::IsUnder(uid.GetValue());
 }
 
 void VolumeDataSetHelper::AdjustMatrix(MappingMatrixDataType& matrix) const {

@@ -99,6 +99,17 @@ TEST(UIDRootSetting, RefusesMalformedOrOverlongRootsAndKeepsTheOldOne) {
     EXPECT_LE(std::string(UIDRoot::BuiltInRoot()).size(), UIDRoot::MaxLength);
 }
 
+TEST_F(UIDGeneration, OnlyUidsBelowTheRootAndADotAreOurs) {
+    ASSERT_TRUE(UIDRoot::Set("1.2.3"));
+    const struct {
+        const char* uid;
+        bool ours;
+    } cases[] = {{"1.2.3.5", true}, {"1.2.3.5.6.7", true}, {"1.2.34.5", false},
+                 {"1.2.3", false},   {"1.2", false},        {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UIDRoot::IsUnder(c.uid), c.ours) << c.uid;
+}
+
 TEST_F(UIDGeneration, FixedSuffixGivesTheSameUidEveryTime) {
     EXPECT_EQ(UIDGenerator::NewUID(50, "7.0.0.0"), "1.2.3.4.50.7.0.0.0");
     EXPECT_EQ(UIDGenerator::NewUID(50, "7.0.0.0"), "1.2.3.4.50.7.0.0.0");
