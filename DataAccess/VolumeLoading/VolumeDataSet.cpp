@@ -220,32 +220,29 @@ bool VolumeDataSet::SetVolume(const NxBuffer3D& volume) {
     }
     if (volume.GetStorageBits() != 16)
         return false;
-    const int64_t rowBytes = int64_t(width) * 2;
     std::vector<void*> buffers;
     m_PackedSlices.clear();
     for (int z = 0; z < depth; ++z) {
-        unsigned char* slice = volume.GetSlicePointer(z);
+        const unsigned char* slice = volume.GetSlicePointer(z);
         if (slice == nullptr)
             return false;
-        if (volume.rowPitch == rowBytes) {
-            buffers.push_back(slice);
-            continue;
-        }
-        std::vector<uint8_t> packed(static_cast<std::size_t>(rowBytes * height));
-        for (int y = 0; y < height; ++y)
-            std::memcpy(packed.data() + y * rowBytes, slice + int64_t(y) * volume.rowPitch,
-                        static_cast<std::size_t>(rowBytes));
-        m_PackedSlices.push_back(std::move(packed));
-        buffers.push_back(m_PackedSlices.back().data());
+        buffers.push_back(PackedRows(slice, volume.rowPitch, width, height));
     }
-    if (!SetPixelFormat(width, height, 1, 16, volume.bits, !volume.isUnsigned, static_cast<int>(rowBytes),
-                        static_cast<unsigned>(depth)) ||
-        !SetVolumeData(buffers, height, width, static_cast<int>(volume.bits), !volume.isUnsigned))
-        return false;
-    m_VolumeData = volume.GetSlicePointer(0);
-    m_SliceStride = int64_t(volume.rowPitch) * height;
-    m_SliceSize = int64_t(volume.rowPitch) * height;
-    return true;
+    return SetPixelFormat(width, height, 1, 16, volume.bits, !volume.isUnsigned, width * 2,
+                          static_cast<unsigned>(depth)) &&
+           SetVolumeData(buffers, height, width, static_cast<int>(volume.bits), !volume.isUnsigned);
+}
+
+void* VolumeDataSet::PackedRows(const uint8_t* plane, int64_t pitch, int width, int height) {
+    const int64_t rowBytes = int64_t(width) * 2;
+    // The frames only read their planes.
+    if (pitch == rowBytes)
+        return const_cast<uint8_t*>(plane);
+    std::vector<uint8_t> packed(static_cast<std::size_t>(rowBytes * height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(packed.data() + y * rowBytes, plane + int64_t(y) * pitch, static_cast<std::size_t>(rowBytes));
+    m_PackedSlices.push_back(std::move(packed));
+    return m_PackedSlices.back().data();
 }
 
 bool VolumeDataSet::SetImages(const ImageList& images) {
@@ -259,7 +256,6 @@ bool VolumeDataSet::SetImages(const ImageList& images) {
                         !first.isUnsigned, first.GetPitch(), static_cast<unsigned>(images.size())))
         return false;
     m_Images = images;
-    m_VolumeData = nullptr;
     if (GetKind() == ImageKind::SecondaryCapture)
         return MakeIcons();
     // A CT or X-ray 3D volume keeps one grey plane per frame.
@@ -267,16 +263,10 @@ bool VolumeDataSet::SetImages(const ImageList& images) {
         return false;
     std::vector<void*> buffers;
     m_PackedSlices.clear();
-    const int64_t rowBytes = int64_t(first.width) * 2;
     for (const NxBuffer2D* image : images) {
         if (image->width != first.width || image->height != first.height)
             return false;
-        std::vector<uint8_t> packed(static_cast<std::size_t>(rowBytes * first.height));
-        for (int y = 0; y < first.height; ++y)
-            std::memcpy(packed.data() + y * rowBytes, image->GetPlane(0) + int64_t(y) * image->GetPitch(),
-                        static_cast<std::size_t>(rowBytes));
-        m_PackedSlices.push_back(std::move(packed));
-        buffers.push_back(m_PackedSlices.back().data());
+        buffers.push_back(PackedRows(image->GetPlane(0), image->GetPitch(), first.width, first.height));
     }
     return SetVolumeData(buffers, first.height, first.width, static_cast<int>(first.bits), !first.isUnsigned);
 }

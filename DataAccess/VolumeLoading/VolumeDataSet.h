@@ -66,12 +66,12 @@ private:
     bool SetPixelFormat(int width, int height, unsigned channels, unsigned storageBits, unsigned bits, bool isSigned,
                         int pitch, unsigned frames);
     bool MakeIcons();
+    // A plane of 16-bit rows as one frame takes it: the plane itself when its rows lie packed, else a
+    // packed copy this data set keeps.
+    void* PackedRows(const uint8_t* plane, int64_t pitch, int width, int height);
     bool WriteFrameFile(unsigned int frame, const std::string& name);
     void ApplyFrameGeometry(Orvane::DataModule::ImageDataRow& row, unsigned int frame) const;
 
-    const uint8_t* m_VolumeData = nullptr;
-    int64_t m_SliceStride = 0;
-    int64_t m_SliceSize = 0;
     unsigned int m_FrameCount = 0;
     std::vector<std::string> m_Lateralities;
     std::vector<std::array<double, 6>> m_Orientations;
@@ -81,7 +81,7 @@ private:
     // The slices of a volume saved as captures.
     std::vector<NxBuffer2D> m_SliceViews;
     std::vector<Icon> m_Icons;
-    // Slices of a volume whose rows are padded, packed for the frames.
+    // Slices and images whose rows are padded, packed for the frames.
     std::vector<std::vector<uint8_t>> m_PackedSlices;
 };
 
