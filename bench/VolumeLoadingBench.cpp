@@ -5,6 +5,7 @@
 // most half of DCMTK's time, JPEG lossless at most a tenth), and the peak memory of our load over the
 // volume's own size (target at most 1.1).
 #include "PhantomVolume.h"
+#include "SliceVolume.h"
 
 #include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/VeloMedicalObject3DCallback.h"
@@ -84,36 +85,9 @@ const Inputs& TheInputs() {
 }
 
 // The volume in memory, as the viewer's 3D object holds it.
-class Volume : public VeloMedicalObject3DCallback {
+class Volume : public SliceVolume {
 public:
-    bool AllocateVolume(int width, int height, int depth, int, bool) override {
-        m_SliceBytes = static_cast<std::size_t>(width) * height * 2;
-        m_Voxels.reset(new unsigned char[m_SliceBytes * static_cast<std::size_t>(depth)]);
-        m_Depth = depth;
-        return true;
-    }
-    bool SetSlice(int index, const void* data, int64_t byteCount) override {
-        void* slice = GetSliceBuffer(index, byteCount);
-        if (slice == nullptr)
-            return false;
-        if (data != slice)
-            std::memcpy(slice, data, m_SliceBytes);
-        return true;
-    }
-    void* GetSliceBuffer(int index, int64_t byteCount) override {
-        if (index < 0 || index >= m_Depth || static_cast<std::size_t>(byteCount) != m_SliceBytes)
-            return nullptr;
-        return Slice(index);
-    }
-    bool SetDescription(const VeloVolumeDescription&) override { return true; }
-    bool Reset() override { return true; }
-    unsigned char* Slice(int index) { return m_Voxels.get() + m_SliceBytes * static_cast<std::size_t>(index); }
     void Allocate(int depth) { AllocateVolume(Size, Size, depth, 16, false); }
-
-private:
-    std::unique_ptr<unsigned char[]> m_Voxels;
-    std::size_t m_SliceBytes = 0;
-    int m_Depth = 0;
 };
 
 bool LoadOurs(const std::vector<std::string>& files) {

@@ -1,6 +1,8 @@
 // Loads a volume through the volume reader as the viewer does, with a progress bar on the terminal,
 // then prints the volume's description and the load time:
 //   load-volume <folder of DICOM files | file...>
+#include "SliceVolume.h"
+
 #include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/VeloMedicalObject3DCallback.h"
 #include "VolumeLoading/VeloVolumeDescription.h"
@@ -21,39 +23,10 @@
 namespace {
 
 // The 3D object of this program: it keeps the voxels and the description.
-class LoadedVolume : public VeloMedicalObject3DCallback {
+class LoadedVolume : public SliceVolume {
 public:
-    bool AllocateVolume(int width, int height, int depth, int bits, bool isSigned) override {
-        m_Width = width;
-        m_Height = height;
-        m_Depth = depth;
-        m_Bits = bits;
-        m_Signed = isSigned;
-        m_SliceBytes = static_cast<std::size_t>(width) * height * 2;
-        // Left unwritten: the readers fill every slice, on all cores.
-        m_Voxels.reset(new unsigned char[m_SliceBytes * static_cast<std::size_t>(depth)]);
-        return true;
-    }
-    bool SetSlice(int index, const void* data, int64_t byteCount) override {
-        unsigned char* slice = static_cast<unsigned char*>(GetSliceBuffer(index, byteCount));
-        if (slice == nullptr)
-            return false;
-        if (data != slice)
-            std::memcpy(slice, data, m_SliceBytes);
-        return true;
-    }
-    void* GetSliceBuffer(int index, int64_t byteCount) override {
-        if (index < 0 || index >= m_Depth || static_cast<std::size_t>(byteCount) != m_SliceBytes)
-            return nullptr;
-        return m_Voxels.get() + m_SliceBytes * static_cast<std::size_t>(index);
-    }
     bool SetDescription(const VeloVolumeDescription& description) override {
         m_Description = description;
-        return true;
-    }
-    bool Reset() override {
-        m_Voxels.reset();
-        m_Depth = 0;
         return true;
     }
 
@@ -75,10 +48,6 @@ public:
     }
 
 private:
-    int m_Width = 0, m_Height = 0, m_Depth = 0, m_Bits = 0;
-    bool m_Signed = false;
-    std::size_t m_SliceBytes = 0;
-    std::unique_ptr<unsigned char[]> m_Voxels;
     VeloVolumeDescription m_Description;
 };
 
