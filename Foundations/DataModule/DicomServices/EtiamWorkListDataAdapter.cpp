@@ -44,14 +44,14 @@ bool EtiamWorkListDataAdapter::Verify() const {
 }
 
 bool EtiamWorkListDataAdapter::Echo() {
-    if (!EnsureDcmScu32Loaded() || !IsCompleteServer(GetServer()))
+    if (!EnsureDcmScu32Loaded() || GetServer().IsIncomplete(false))
         return false;
     SetUpLibrary();
     return Verify();
 }
 
 bool EtiamWorkListDataAdapter::Fill(DataSet& dataSet) {
-    if (!EnsureDcmScu32Loaded() || !IsCompleteServer(GetServer()))
+    if (!EnsureDcmScu32Loaded() || GetServer().IsIncomplete(false))
         return false;
     dataSet.Clear();
     auto* workItems = dynamic_cast<WorkItemDataSet*>(&dataSet);
