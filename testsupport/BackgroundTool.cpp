@@ -13,6 +13,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "SpawnChild.h"
+
 namespace OrvaneTest {
 
 namespace {
@@ -102,27 +104,13 @@ std::unique_ptr<BackgroundTool> BackgroundTool::Start(const std::vector<std::str
         for (std::string& argument : filled)
             for (std::size_t at = argument.find("{port}"); at != std::string::npos; at = argument.find("{port}"))
                 argument.replace(at, 6, std::to_string(port));
-        std::vector<char*> argv;
-        for (std::string& argument : filled)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-
-        const pid_t child = fork();
+        const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        const pid_t child = SpawnChild(filled, output, output);
+        if (output >= 0)
+            close(output);
         if (child < 0) {
             failure = "cannot start a process";
             return nullptr;
-        }
-        if (child == 0) {
-            const int nothing = open("/dev/null", O_RDONLY);
-            const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (nothing >= 0)
-                dup2(nothing, 0);
-            if (output >= 0) {
-                dup2(output, 1);
-                dup2(output, 2);
-            }
-            execvp(argv[0], argv.data());
-            _exit(127);
         }
         std::unique_ptr<BackgroundTool> tool(new BackgroundTool(child, port, outputFile));
         const auto deadline = std::chrono::steady_clock::now() + startLimit;

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "SpawnChild.h"
+
 namespace OrvaneTest {
 
 bool HaveTool(const std::string& name) {
@@ -34,31 +36,16 @@ ToolResult RunTool(const std::vector<std::string>& arguments, ToolErrors errors)
     ToolResult result;
     if (arguments.empty())
         return result;
-    std::vector<char*> argv;
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return result;
-    const pid_t child = fork();
+    const pid_t child =
+        SpawnChild(arguments, pipeEnds[1], errors == ToolErrors::Capture ? pipeEnds[1] : -1);
+    close(pipeEnds[1]);
     if (child < 0) {
         close(pipeEnds[0]);
-        close(pipeEnds[1]);
         return result;
     }
-    if (child == 0) {
-        const int nothing = open("/dev/null", O_RDONLY);
-        if (nothing >= 0)
-            dup2(nothing, 0);
-        dup2(pipeEnds[1], 1);
-        if (errors == ToolErrors::Capture)
-            dup2(pipeEnds[1], 2);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
     char chunk[4096];
     for (;;) {
         const ssize_t n = read(pipeEnds[0], chunk, sizeof chunk);

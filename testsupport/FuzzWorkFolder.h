@@ -10,27 +10,32 @@
 
 namespace OrvaneTest {
 
+// A new folder under TMPDIR (else /tmp), named the prefix and six characters nobody can guess; ""
+// when it cannot be made.
+inline std::string MakeWorkFolder(const std::string& prefix) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/" + prefix + "XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    return mkdtemp(buffer.data()) != nullptr ? std::string(buffer.data()) : std::string();
+}
+
+// The folder with everything in it; nothing for an empty path.
+inline void RemoveWorkFolder(const std::string& path) {
+    std::error_code ignored;
+    if (!path.empty()) {
+        std::filesystem::remove_all(path, ignored);
+    }
+}
+
 // The folder of a fuzz process's own, for the files a target writes: made under a name nobody can
 // guess, removed with everything in it when the object goes (a target keeps one as a function-local
 // static). Header only: fuzz targets link no test library.
 class FuzzWorkFolder {
 public:
-    FuzzWorkFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/orvane-fuzz-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (mkdtemp(buffer.data()) != nullptr) {
-            m_Path = buffer.data();
-        }
-    }
-    ~FuzzWorkFolder() {
-        std::error_code ignored;
-        if (!m_Path.empty()) {
-            std::filesystem::remove_all(m_Path, ignored);
-        }
-    }
+    FuzzWorkFolder() : m_Path(MakeWorkFolder("orvane-fuzz-")) {}
+    ~FuzzWorkFolder() { RemoveWorkFolder(m_Path); }
     FuzzWorkFolder(const FuzzWorkFolder&) = delete;
     FuzzWorkFolder& operator=(const FuzzWorkFolder&) = delete;
 

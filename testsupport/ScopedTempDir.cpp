@@ -1,5 +1,7 @@
 #include "ScopedTempDir.h"
 
+#include "FuzzWorkFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,19 +14,13 @@
 
 namespace OrvaneTest {
 
-ScopedTempDir::ScopedTempDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/orvane-test-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data()))
+ScopedTempDir::ScopedTempDir() : m_Path(MakeWorkFolder("orvane-test-")) {
+    if (m_Path.empty())
         throw std::runtime_error("cannot create a temporary folder");
-    m_Path = buffer.data();
 }
 
 ScopedTempDir::~ScopedTempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
+    RemoveWorkFolder(m_Path);
 }
 
 std::string ReadFile(const std::string& path) {

@@ -1,7 +1,6 @@
 // The exports on data sets, their nodes and values, and DICOM files.
 #include <dcmtk/dcmdata/dcdeftag.h>
 #include <dcmtk/dcmdata/dcfilefo.h>
-#include <dcmtk/dcmdata/dcistrmf.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -338,12 +337,12 @@ DICOM_VENDOR_EXPORT int dcAccGetDSDoubleValue(DcAccNode node, double* value) {
 DICOM_VENDOR_EXPORT int dcAccGetFileData(DcAccNode node, const char** path, int64_t* offset) {
     if (!IsElement(node) || node->source == nullptr || path == nullptr || offset == nullptr)
         return 0;
-    const DcmInputStreamFactory* factory = node->source->getInputStream();
+    const std::int64_t at = OffsetInFile(*node->source);
     SourceFile* file = node->File();
-    if (file == nullptr || factory == nullptr || factory->ident() != DFT_DcmInputFileStreamFactory)
+    if (file == nullptr || at < 0)
         return 0;
     *path = file->path.c_str();
-    *offset = static_cast<const DcmInputFileStreamFactory*>(factory)->getOffset();
+    *offset = at;
     return 1;
 }
 

@@ -26,13 +26,6 @@ std::string TemporaryFolder() {
     return folder != nullptr && *folder != '\0' ? folder : "/tmp";
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t cut = path.find_last_of('/');
-    if (cut == std::string::npos)
-        return ".";
-    return cut == 0 ? "/" : path.substr(0, cut);
-}
-
 const char* Text(DcAccRecord record, const DcmTagKey& key) {
     return record != nullptr ? record->Text(key.getGroup(), key.getElement()) : nullptr;
 }
@@ -148,10 +141,10 @@ DICOM_VENDOR_EXPORT DcAccDicomDir dcAccOpenDicomDir(const char* path, int) {
         return nullptr;
     QuietToolkit();
     auto handle = std::make_unique<DcAccDicomDirTag>();
-    handle->path = IsFolder(path) ? std::string(path) + "/DICOMDIR" : std::string(path);
+    handle->path = DicomDirPathOf(path);
     if (!IsRegularFile(handle->path))
         return nullptr;
-    handle->folder = FolderOf(handle->path);
+    handle->folder = FolderOrDot(handle->path);
     handle->isDicomDir = IsDicomDirFile(handle->path);
     // Only a file that says it is a DICOMDIR goes to the directory class, which would take any other
     // for a new, empty one.

@@ -2,6 +2,7 @@
 
 #include <dcmtk/dcmdata/dcelem.h>
 #include <dcmtk/dcmdata/dcfilefo.h>
+#include <dcmtk/dcmdata/dcistrmf.h>
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +25,13 @@ bool ReadSourceValue(DcmElement& source, std::uint32_t length, std::vector<std::
         done += count;
     }
     return true;
+}
+
+std::int64_t OffsetInFile(const DcmElement& element) {
+    const DcmInputStreamFactory* factory = element.getInputStream();
+    if (factory == nullptr || factory->ident() != DFT_DcmInputFileStreamFactory)
+        return -1;
+    return static_cast<const DcmInputFileStreamFactory*>(factory)->getOffset();
 }
 
 } // namespace DicomVendor

@@ -98,4 +98,8 @@ constexpr int MaximumDepth = 128;
 // us reserve gigabytes. False, with the value empty, when the file ends first.
 bool ReadSourceValue(DcmElement& source, std::uint32_t length, std::vector<std::uint8_t>& value);
 
+// Where the element's value lies in the file the toolkit read it from; -1 when the toolkit keeps no
+// file stream for it.
+std::int64_t OffsetInFile(const DcmElement& element);
+
 } // namespace DicomVendor

@@ -74,10 +74,8 @@ DICOM_VENDOR_EXPORT int dcCreateDicomdir(const char* path, const char* profileNa
     if (path == nullptr || *path == '\0' || !ProfileOf(profileName, profile))
         return Failure;
     QuietToolkit();
-    const std::string given(path);
-    const std::string target = IsFolder(given) ? given + "/DICOMDIR" : given;
-    const std::string folder =
-        Platform::Win32::FolderOf(target).empty() ? "." : Platform::Win32::FolderOf(target);
+    const std::string target = DicomDirPathOf(path);
+    const std::string folder = FolderOrDot(target);
 
     DicomDirInterface directory;
     directory.disableBackupMode();

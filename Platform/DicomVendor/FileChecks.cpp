@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Win32/FileReplace.h"
+
 namespace DicomVendor {
 
 bool IsFolder(const std::string& path) {
@@ -43,6 +45,15 @@ bool IsDicomDirFile(const std::string& path) {
     OFString sopClass;
     return format.getMetaInfo()->findAndGetOFString(DCM_MediaStorageSOPClassUID, sopClass).good() &&
            sopClass == UID_MediaStorageDirectoryStorage;
+}
+
+std::string DicomDirPathOf(const std::string& path) {
+    return IsFolder(path) ? path + "/DICOMDIR" : path;
+}
+
+std::string FolderOrDot(const std::string& path) {
+    const std::string folder = Platform::Win32::FolderOf(path);
+    return folder.empty() ? "." : folder;
 }
 
 } // namespace DicomVendor

@@ -11,4 +11,9 @@ bool IsPart10File(const std::string& path);
 // A Part 10 file whose meta information names the directory storage class.
 bool IsDicomDirFile(const std::string& path);
 
+// The DICOMDIR a caller names: the folder's DICOMDIR for a folder, else the path as given.
+std::string DicomDirPathOf(const std::string& path);
+// The folder of a path, "." for a bare name: the DICOMDIR's files are named relative to it.
+std::string FolderOrDot(const std::string& path);
+
 } // namespace DicomVendor

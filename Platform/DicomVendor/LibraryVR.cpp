@@ -34,13 +34,10 @@ int ToLibraryVR(DcmEVR vr) {
         return DCMACC32_VR_OX;
     case EVR_xs:
         return DCMACC32_VR_XS;
-    case EVR_OW:
-        return DCMACC32_VR_OW;
-    case EVR_US:
-        return DCMACC32_VR_US;
     default:
         break;
     }
+    // The OX and XS rows serve the way back only: the toolkit's OW and US are the library's OW and US.
     for (const VRPair& pair : Pairs) {
         if (pair.toolkit == vr && pair.library != DCMACC32_VR_OX && pair.library != DCMACC32_VR_XS)
             return pair.library;

@@ -2,7 +2,6 @@
 
 #include <dcmtk/dcmdata/dcdeftag.h>
 #include <dcmtk/dcmdata/dcfilefo.h>
-#include <dcmtk/dcmdata/dcistrmf.h>
 #include <dcmtk/dcmdata/dcitem.h>
 #include <dcmtk/dcmdata/dcmetinf.h>
 #include <dcmtk/dcmdata/dcpixel.h>
@@ -19,13 +18,6 @@
 namespace DicomVendor {
 
 namespace {
-
-std::int64_t OffsetInFile(const DcmElement& element) {
-    const DcmInputStreamFactory* factory = element.getInputStream();
-    if (factory == nullptr || factory->ident() != DFT_DcmInputFileStreamFactory)
-        return -1;
-    return static_cast<const DcmInputFileStreamFactory*>(factory)->getOffset();
-}
 
 // The fragments of encapsulated pixel data; false when the data are native.
 bool ReadFragments(DcmElement& element, DcAccNodeTag& node) {

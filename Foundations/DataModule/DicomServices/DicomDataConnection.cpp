@@ -2,11 +2,6 @@
 
 namespace Orvane::DataModule::DataAdapterModule::DicomServicesModule {
 
-bool IsCompleteServer(const DicomServerDataType& server) {
-    return !server.CallingAeTitle.IsNull() && !server.CalledAeTitle.IsNull() && !server.CalledHostName.IsNull() &&
-           !server.CalledPortNumber.IsNull();
-}
-
 DicomDataConnection::DicomDataConnection() : DataConnection(DataAdapterType::EtiamStore) {
     m_Server.Clear();
 }
@@ -20,7 +15,7 @@ void DicomDataConnection::Dispose(bool disposing) {
 }
 
 bool DicomDataConnection::IsValid() const {
-    return IsCompleteServer(m_Server);
+    return !m_Server.IsIncomplete(false);
 }
 
 bool DicomDataConnection::Open(bool) {

@@ -40,7 +40,4 @@ private:
     DicomServerDataType m_Server;
 };
 
-// Both AE titles, the host and the port are set.
-bool IsCompleteServer(const DicomServerDataType& server);
-
 } // namespace Orvane::DataModule::DataAdapterModule::DicomServicesModule

@@ -1,21 +1,15 @@
 #include "DicomServices/EtiamStoreDataConnection.h"
 
-#include <ctime>
-
+#include "Common/LocalTimeTexts.h"
 #include "Common/PathFunctions.h"
 #include "DicomServices/NetworkCodePage.h"
 #include "DicomServices/NetworkServicesCalls.h"
 #include "EtiamCodec/EtiamDcmScu32Wrapper.h"
-#include "Win32/LocalTime.h"
 
 namespace Orvane::DataModule::DataAdapterModule::DicomServicesModule {
 
 std::string MakeAuditFilePath(const std::string& folder) {
-    std::tm local{};
-    char day[16] = "";
-    if (Platform::Win32::ToLocalTime(Platform::Win32::CurrentTime(), local))
-        std::strftime(day, sizeof day, "%Y%m%d", &local);
-    return PathJoin(folder, std::string("DcmScu32-audit.") + day + ".txt");
+    return PathJoin(folder, "DcmScu32-audit." + FormatLocalTime("%Y%m%d") + ".txt");
 }
 
 EtiamStoreDataConnection::~EtiamStoreDataConnection() = default;

@@ -44,14 +44,14 @@ bool EtiamWorkListDataAdapter::Verify() const {
 }
 
 bool EtiamWorkListDataAdapter::Echo() {
-    if (!EnsureDcmScu32Loaded() || !IsCompleteServer(GetServer()))
+    if (!EnsureDcmScu32Loaded() || GetServer().IsIncomplete(false))
         return false;
     SetUpLibrary();
     return Verify();
 }
 
 bool EtiamWorkListDataAdapter::Fill(DataSet& dataSet) {
-    if (!EnsureDcmScu32Loaded() || !IsCompleteServer(GetServer()))
+    if (!EnsureDcmScu32Loaded() || GetServer().IsIncomplete(false))
         return false;
     dataSet.Clear();
     auto* workItems = dynamic_cast<WorkItemDataSet*>(&dataSet);
@@ -62,11 +62,12 @@ bool EtiamWorkListDataAdapter::Fill(DataSet& dataSet) {
         return false;
 
     FreeAnswers();
-    const std::vector<unsigned char> association = MakeAssociationBlock(GetServer());
+    const PeerTexts peer = GetPeerTexts(GetServer());
+    const std::vector<unsigned char> association = MakeAssociationBlock(peer);
     const std::vector<unsigned char> keys = MakeKeyBlock(GetFilter());
-    const std::string calling = GetPeerTexts(GetServer()).callingAeTitle;
     EtDcmWorklistAnswer* answers = nullptr;
-    if (DcmScu32().etDcmBwlmGetWorklistEx(calling.c_str(), association.data(), &answers, keys.data(), 0, 0) != 0) {
+    if (DcmScu32().etDcmBwlmGetWorklistEx(peer.callingAeTitle.c_str(), association.data(), &answers,
+                                          keys.data(), 0, 0) != 0) {
         // Whatever the library left there is not kept.
         if (answers != nullptr)
             DcmScu32().etDcmBwlmFreeRspList(answers);

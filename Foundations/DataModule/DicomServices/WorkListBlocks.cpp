@@ -7,8 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "DicomServices/NetworkCodePage.h"
-
 namespace Orvane::DataModule::DataAdapterModule::DicomServicesModule {
 
 namespace {
@@ -78,12 +76,12 @@ template <typename T> bool ReadNumber(const char* text, T& number) {
 
 } // namespace
 
-std::vector<unsigned char> MakeAssociationBlock(const DicomServerDataType& server) {
+std::vector<unsigned char> MakeAssociationBlock(const PeerTexts& peer) {
     std::vector<unsigned char> block(ETDCM_ASSOCIATION_BLOCK_SIZE, 0);
     constexpr int TextLimit = ETDCM_ASSOCIATION_TEXT_SIZE - 1;
-    PutText(block, ETDCM_ASSOCIATION_HOST, TextLimit, Utf8ToAnsi(server.CalledHostName.ToDisplayString()));
-    PutText(block, ETDCM_ASSOCIATION_CALLED_AE, TextLimit, Utf8ToAnsi(server.CalledAeTitle.GetValue()));
-    const auto port = static_cast<std::uint32_t>(server.CalledPortNumber.GetValue());
+    PutText(block, ETDCM_ASSOCIATION_HOST, TextLimit, peer.host);
+    PutText(block, ETDCM_ASSOCIATION_CALLED_AE, TextLimit, peer.calledAeTitle);
+    const auto port = static_cast<std::uint32_t>(peer.port);
     for (int i = 0; i < 4; ++i)
         block[ETDCM_ASSOCIATION_PORT + i] = static_cast<unsigned char>(port >> (8 * i));
     return block;

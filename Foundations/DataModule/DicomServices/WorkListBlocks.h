@@ -4,6 +4,7 @@
 
 #include "DataSet/WorkItemDataRow.h"
 #include "DataTypes/DicomServerDataType.h"
+#include "DicomServices/NetworkServicesCalls.h"
 #include "DicomVendor/DcmScu32.h"
 
 // The byte blocks a worklist query hands to the DICOM network library, and the filling of a work
@@ -11,7 +12,7 @@
 namespace Orvane::DataModule::DataAdapterModule::DicomServicesModule {
 
 // The peer: host and called AE title (each at most 29 characters), the port.
-std::vector<unsigned char> MakeAssociationBlock(const DicomServerDataType& server);
+std::vector<unsigned char> MakeAssociationBlock(const PeerTexts& peer);
 // The matching keys: the filter's values that are set, each cut at its field's size.
 std::vector<unsigned char> MakeKeyBlock(const WorkItemDataRow& filter);
 // The answer's texts into the work item's attributes; a null or empty text sets nothing.

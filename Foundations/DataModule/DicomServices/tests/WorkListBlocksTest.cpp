@@ -26,7 +26,7 @@ TEST(WorkListBlocks, AssociationBlockCutsLongTitlesAndHostsAt29Characters) {
     const std::string title35 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789";
     DicomServerDataType server = DicomServicesTest::MakeServer(0x01020304, title35);
     server.CalledHostName.SetValue("host-name-that-is-far-too-long-for-its-field.example");
-    const std::vector<unsigned char> block = MakeAssociationBlock(server);
+    const std::vector<unsigned char> block = MakeAssociationBlock(GetPeerTexts(server));
     ASSERT_EQ(block.size(), 96u);
     EXPECT_EQ(Bytes(block, 0, 30), std::string(30, '\0'));
     EXPECT_EQ(Bytes(block, 30, 29), "host-name-that-is-far-too-lon");
