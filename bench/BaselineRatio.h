@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 inline double SecondsFor(const std::function<void()>& run, int times) {
     const auto start = std::chrono::steady_clock::now();
@@ -60,3 +63,21 @@ void RunBesideBaseline(benchmark::State& state, Ours&& ours, Baseline&& baseline
     state.counters[ratioName] = baselineTotal > 0 ? oursTotal / baselineTotal : 0;
     state.counters["limit"] = limit;
 }
+
+// Copies `bytes` bytes (from a buffer of its own unless given) into a buffer of its own: the baseline
+// of a row.
+class Copier {
+public:
+    explicit Copier(int64_t bytes, const void* from = nullptr)
+        : m_Own(from ? 0 : static_cast<size_t>(bytes), 1), m_To(static_cast<size_t>(bytes)),
+          m_From(from ? from : m_Own.data()) {}
+    void operator()() {
+        std::memcpy(m_To.data(), m_From, m_To.size());
+        benchmark::DoNotOptimize(m_To.data());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<unsigned char> m_Own, m_To;
+    const void* m_From;
+};

@@ -22,24 +22,6 @@ constexpr int Side = 512;
 constexpr int64_t SliceBytes = int64_t(Side) * Side * 2;
 constexpr int64_t ZoomedBytes = int64_t(2 * Side) * (2 * Side);
 
-// Copies `bytes` bytes (from a buffer of its own unless given) into a buffer of its own: the baseline
-// of a row.
-class Copier {
-public:
-    explicit Copier(int64_t bytes, const void* from = nullptr)
-        : m_Own(from ? 0 : static_cast<size_t>(bytes), 1), m_To(static_cast<size_t>(bytes)),
-          m_From(from ? from : m_Own.data()) {}
-    void operator()() {
-        std::memcpy(m_To.data(), m_From, m_To.size());
-        benchmark::DoNotOptimize(m_To.data());
-        benchmark::ClobberMemory();
-    }
-
-private:
-    std::vector<unsigned char> m_Own, m_To;
-    const void* m_From;
-};
-
 // A slice of `bits` significant bits in 16-bit words, with a smooth body and noise like a CT slice.
 const NxImage& Slice(unsigned bits) {
     static std::map<unsigned, NxImage> slices;

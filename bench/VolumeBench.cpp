@@ -44,19 +44,14 @@ BENCHMARK(MemcpyVolume)->Unit(benchmark::kMillisecond)->UseRealTime();
 void MedianFilterRadius1(benchmark::State& state) {
     const CVolumeBuffer& source = Source();
     CVolumeBuffer filtered;
-    std::vector<unsigned char> copy(static_cast<size_t>(VolumeBytes));
+    Copier copy(VolumeBytes, source.GetData());
     RunBesideBaseline(
         state,
         [&] {
             filtered.MedianFilter(source, 1);
             benchmark::DoNotOptimize(filtered.GetData());
         },
-        [&] {
-            std::memcpy(copy.data(), source.GetData(), copy.size());
-            benchmark::DoNotOptimize(copy.data());
-            benchmark::ClobberMemory();
-        },
-        10.0, "x_memcpy", 1);
+        copy, 10.0, "x_memcpy", 1);
     state.SetBytesProcessed(state.iterations() * VolumeBytes);
 }
 BENCHMARK(MedianFilterRadius1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
