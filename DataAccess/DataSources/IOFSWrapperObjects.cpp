@@ -7,6 +7,7 @@
 #include "DataSources/DicomReader.h"
 #include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapperFiles.h"
+#include "DataSources/IOWrapperText.h"
 #include "DataSources/PersistenceLog.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
@@ -126,9 +127,7 @@ bool IOFSWrapper::SetAnalysis3DContents(const wxString& uid, wxInputStream& cont
         // The whole text is read first, so that a failing stream leaves the stored analysis as it was.
         wxMemoryOutputStream memory;
         ok = CopyStream(content, memory);
-        std::string text(memory.GetLength(), '\0');
-        memory.CopyTo(&text[0], text.size());
-        ok = ok && FileSystemAccess::Write(file, Portability::XmlStream(text));
+        ok = ok && FileSystemAccess::Write(file, Portability::XmlStream(MemoryText(memory)));
     }
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull write on analysis 3D contentent : %s ", U(uid).c_str());
     return ok;

@@ -6,6 +6,7 @@
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
 
 namespace DataSourceTest {
 
@@ -27,6 +28,13 @@ bool PassesXmlLint(const std::string& path) {
 
 wxString Wx(const std::string& text) {
     return wxString::FromUTF8(text);
+}
+
+std::string StreamText(const wxMemoryOutputStream& stream) {
+    std::string text(stream.GetLength(), '\0');
+    if (!text.empty())
+        stream.CopyTo(&text[0], text.size());
+    return text;
 }
 
 bool MakeDicom(const std::string& path, const char* sopClass, const std::string& instanceUid,
