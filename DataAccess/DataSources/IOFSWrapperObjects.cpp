@@ -33,6 +33,15 @@ bool CopyStream(wxInputStream& from, wxOutputStream& to) {
     return to.IsOk() && (from.Eof() || from.GetLastError() == wxSTREAM_EOF || from.IsOk());
 }
 
+// The whole stream in memory before any byte reaches a file: a stream failing part-way then writes
+// nothing, where a file written as the stream goes would keep what came so far under its name.
+bool ReadWhole(wxInputStream& from, std::string& text) {
+    wxMemoryOutputStream memory;
+    const bool read = CopyStream(from, memory);
+    text = MemoryText(memory);
+    return read;
+}
+
 int32_t StreamSize(wxInputStream& stream) {
     const wxFileOffset size = stream.GetLength();
     return size == wxInvalidOffset ? 0 : static_cast<int32_t>(size & 0x7FFFFFFF);
@@ -86,11 +95,8 @@ bool IOFSWrapper::CreateAnalysis3D(wxInputStream& content, const ObjectDescripti
     MakeUniqueFileName(file);
     if (CheckPathLength(file) || FileExists(file) || CheckFreeSpace(file, StreamSize(content)))
         return false;
-    bool ok;
-    {
-        wxFileOutputStream out(file.GetFullPath());
-        ok = out.IsOk() && CopyStream(content, out) && out.Close();
-    }
+    std::string text;
+    bool ok = ReadWhole(content, text) && FileSystemAccess::Write(file, Portability::XmlStream(text));
     ok = ok && RegisterObject(file, TypeText(Analysis3DType), GetVolumeUID(), uid) && SaveRegistry();
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull analyse 3D creation : %s ", Path(file).c_str());
     return ok;
@@ -123,12 +129,8 @@ bool IOFSWrapper::SetAnalysis3DContents(const wxString& uid, wxInputStream& cont
     SetErrorCode(NoError);
     wxFileName file;
     bool ok = m_Files->GetPath(uid, file) && !CheckFileWritable(file) && !CheckFreeSpace(file, StreamSize(content));
-    if (ok) {
-        // The whole text is read first, so that a failing stream leaves the stored analysis as it was.
-        wxMemoryOutputStream memory;
-        ok = CopyStream(content, memory);
-        ok = ok && FileSystemAccess::Write(file, Portability::XmlStream(MemoryText(memory)));
-    }
+    std::string text;
+    ok = ok && ReadWhole(content, text) && FileSystemAccess::Write(file, Portability::XmlStream(text));
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull write on analysis 3D contentent : %s ", U(uid).c_str());
     return ok;
 }
