@@ -62,6 +62,10 @@ wxString Wx(const std::string& text);
 // The bytes a source wrote into the stream.
 std::string StreamText(const wxMemoryOutputStream& stream);
 
+// Writes a DICOM file (explicit VR little endian) from dcmdump-style lines through dump2dcm; false
+// when the tool fails. Callers skip when dump2dcm is missing.
+bool WriteDicomFromDump(const std::string& path, const std::string& dump);
+
 // A small DICOM file written by DCMTK's dump2dcm (false when it could not be made, as when the tool is
 // missing): SOP class and instance, series and patient, study "1.2.3", instance created 2024-01-10 08:30,
 // modality CT, and the further dump lines given.
