@@ -3,6 +3,7 @@
 #include "DataSet/DataAdapterFactory.h"
 #include "DataSet/InstanceDataRow.h"
 #include "DataSet/PatientDataSet.h"
+#include "DicomFile/DicomFileDataAdapter.h"
 #include "Mesh/AcquisitionInformation.h"
 #include "Mesh/MeshAcquisitionInformation.h"
 #include "Mesh/MeshDataSetHelper.h"
@@ -27,8 +28,8 @@ bool DicomHeaderExtension::ReadScanDescription(const std::string& path, DicomRea
         DataAdapterModule::CreateDataAdapter(DataAdapterModule::DataAdapterType::VantelFile, path);
     if (!adapter)
         return false;
-    // The header with the custom-data keys; the eight values are loaded by key afterwards.
-    const int32_t readFlags = 0;
+    // The custom-data values come with the header in the one read of the file.
+    const int32_t readFlags = DataAdapterModule::DicomCodecModule::DicomFileDataAdapter::ReadCustomDataValues;
     const int32_t frame = 0;
     const int32_t alignment = 1;
     const int32_t interlacing = 0;
@@ -39,7 +40,6 @@ bool DicomHeaderExtension::ReadScanDescription(const std::string& path, DicomRea
         return false;
     InstanceDataRow& row = *rows.First();
     MeshAcquisitionInformation scan;
-    scan.LoadFromAdapter(*adapter, row);
     if (!scan.Read(row))
         return false;
     description.scanObject = Orvane::ObjectsIO::ScanObjectToKey(scan.GetScanObject(), "");

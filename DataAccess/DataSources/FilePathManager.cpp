@@ -95,9 +95,12 @@ wxFileName FilePathManager::FullPath(const wxFileName& path) {
 }
 
 bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, const wxString& uid) {
+    return AddFullPath(FullPath(path), type, uid);
+}
+
+bool FilePathManager::AddFullPath(const wxFileName& full, const wxString& type, const wxString& uid) {
     if (uid.empty() || type.empty())
         return false;
-    const wxFileName full = FullPath(path);
     if (HasPath(full) || !IsReadableNonEmptyFile(full))
         return false;
     m_Files.emplace(uid, FileEntry{full, type});
@@ -286,18 +289,15 @@ bool FilePathManager::Load(const wxFileName& file) {
         // Files first: relations need their files, defaults their relations.
         const pugi::xml_node files = manager.child("Files");
         for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
-            wxString text = FromUtf8(entry.attribute("Path").value());
-            text.Replace("\\", "/");
-            wxFileName path(text);
-            if (!text.empty() && path.IsRelative())
-                path.MakeAbsolute(folder);
+            const wxString text = FromUtf8(entry.attribute("Path").value());
+            const wxFileName path = text.empty() ? wxFileName() : FsFiles::Resolve(folder, text);
             const wxString type = FromUtf8(entry.attribute("Type").value());
-            if (!text.empty() && !MayLieAt(folder, FullPath(path), type)) {
+            if (!text.empty() && !MayLieAt(folder, path, type)) {
                 log.Print(2, "%s names a file outside the volume folder, left out : %s",
-                          name.c_str(), Utf8(FullPath(path).GetFullPath()).c_str());
+                          name.c_str(), Utf8(path.GetFullPath()).c_str());
                 continue;
             }
-            AddFile(path, type, FromUtf8(entry.attribute("Uid").value()));
+            AddFullPath(path, type, FromUtf8(entry.attribute("Uid").value()));
         }
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",

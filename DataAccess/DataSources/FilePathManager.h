@@ -69,6 +69,8 @@ public:
     static wxFileName FullPath(const wxFileName& path);
 
 private:
+    // AddFile for a path already in its full form.
+    bool AddFullPath(const wxFileName& full, const wxString& type, const wxString& uid);
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
     FileTable m_Files;

@@ -426,8 +426,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
             ObjectDescription description;
             if (!source.GetAnalysis3DContents(analysis, content, description))
                 continue;
-            std::string text(content.GetLength(), '\0');
-            content.CopyTo(&text[0], text.size());
+            const std::string text = MemoryText(content);
             wxString present;
             if (mode != 0) {
                 Analyse3DReader header;
@@ -441,8 +440,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
                         ObjectDescription ignored;
                         if (!GetAnalysis3DContents(candidate, theirs, ignored))
                             continue;
-                        std::string other(theirs.GetLength(), '\0');
-                        theirs.CopyTo(&other[0], other.size());
+                        const std::string other = MemoryText(theirs);
                         Analyse3DReader otherHeader;
                         if (!otherHeader.LoadText(other) || otherHeader.GetUid() != id)
                             continue;

@@ -7,6 +7,7 @@
 #include "DataSources/DicomReader.h"
 #include "DataSources/FilePathManager.h"
 #include "DataSources/IOFSWrapperFiles.h"
+#include "DataSources/IOWrapperText.h"
 #include "DataSources/PersistenceLog.h"
 #include "FileUtils/FileSystemAccess.h"
 #include "FileUtils/FileUtilsUTF8.h"
@@ -30,6 +31,15 @@ const wxString TypeText(int32_t type) {
 bool CopyStream(wxInputStream& from, wxOutputStream& to) {
     from.Read(to);
     return to.IsOk() && (from.Eof() || from.GetLastError() == wxSTREAM_EOF || from.IsOk());
+}
+
+// The whole stream in memory before any byte reaches a file: a stream failing part-way then writes
+// nothing, where a file written as the stream goes would keep what came so far under its name.
+bool ReadWhole(wxInputStream& from, std::string& text) {
+    wxMemoryOutputStream memory;
+    const bool read = CopyStream(from, memory);
+    text = MemoryText(memory);
+    return read;
 }
 
 int32_t StreamSize(wxInputStream& stream) {
@@ -85,11 +95,8 @@ bool IOFSWrapper::CreateAnalysis3D(wxInputStream& content, const ObjectDescripti
     MakeUniqueFileName(file);
     if (CheckPathLength(file) || FileExists(file) || CheckFreeSpace(file, StreamSize(content)))
         return false;
-    bool ok;
-    {
-        wxFileOutputStream out(file.GetFullPath());
-        ok = out.IsOk() && CopyStream(content, out) && out.Close();
-    }
+    std::string text;
+    bool ok = ReadWhole(content, text) && FileSystemAccess::Write(file, Portability::XmlStream(text));
     ok = ok && RegisterObject(file, TypeText(Analysis3DType), GetVolumeUID(), uid) && SaveRegistry();
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull analyse 3D creation : %s ", Path(file).c_str());
     return ok;
@@ -122,14 +129,8 @@ bool IOFSWrapper::SetAnalysis3DContents(const wxString& uid, wxInputStream& cont
     SetErrorCode(NoError);
     wxFileName file;
     bool ok = m_Files->GetPath(uid, file) && !CheckFileWritable(file) && !CheckFreeSpace(file, StreamSize(content));
-    if (ok) {
-        // The whole text is read first, so that a failing stream leaves the stored analysis as it was.
-        wxMemoryOutputStream memory;
-        ok = CopyStream(content, memory);
-        std::string text(memory.GetLength(), '\0');
-        memory.CopyTo(&text[0], text.size());
-        ok = ok && FileSystemAccess::Write(file, Portability::XmlStream(text));
-    }
+    std::string text;
+    ok = ok && ReadWhole(content, text) && FileSystemAccess::Write(file, Portability::XmlStream(text));
     IOWRAPPER_LOG_OUTCOME(ok, "%successfull write on analysis 3D contentent : %s ", U(uid).c_str());
     return ok;
 }

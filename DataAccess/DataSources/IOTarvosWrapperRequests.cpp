@@ -36,10 +36,7 @@ bool Found(ValueRequest request, const wxString& uid, wxString& value, const cha
 std::string ReadWhole(wxInputStream& stream) {
     wxMemoryOutputStream memory;
     stream.Read(memory);
-    std::string text(memory.GetLength(), '\0');
-    if (!text.empty())
-        memory.CopyTo(&text[0], text.size());
-    return text;
+    return MemoryText(memory);
 }
 
 } // namespace IOWrapper::TarvosRequests

@@ -3,6 +3,8 @@
 #include "DataSources/TarvosLog.h"
 #include "TarvosClient/StatusInfo.h"
 
+#include <wx/mstream.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -89,6 +91,13 @@ wxString ToWxString(double value, int precision) {
 
 wxString ToWxString(uint8_t value) {
     return wxString::Format("%d", static_cast<int>(value));
+}
+
+std::string MemoryText(const wxMemoryOutputStream& stream) {
+    std::string text(stream.GetLength(), '\0');
+    if (!text.empty())
+        stream.CopyTo(&text[0], text.size());
+    return text;
 }
 
 wxDateTime ToDateTime(const std::string& dicomDateTime) {

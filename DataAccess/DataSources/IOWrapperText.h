@@ -6,6 +6,8 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+class wxMemoryOutputStream;
+
 namespace TarvosHelper {
 class StatusInfo;
 }
@@ -26,6 +28,8 @@ wxString ToWxString(const std::string& text);
 wxString ToWxString(int32_t value);
 wxString ToWxString(double value, int precision);
 wxString ToWxString(uint8_t value);
+// Every byte written to the stream so far, as they are.
+std::string MemoryText(const wxMemoryOutputStream& stream);
 
 // A DICOM date-time text read by its first fourteen characters with "%Y%m%d%H%M%S"; invalid when they do not
 // parse whole.

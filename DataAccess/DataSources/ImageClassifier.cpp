@@ -332,25 +332,7 @@ int ClassifyImageByEquipment(const InstanceDataRow* instance) {
 
 int ClassifyImage(const InstanceDataRow* instance) {
     const int code = ClassifyImageByEquipment(instance);
-    if (instance == nullptr) {
-        return code;
-    }
-    switch (code) {
-    case ImageClass::UnknownDx:
-        return ImageClass::KnownDx;
-    case ImageClass::UnknownIo:
-        return ImageClass::KnownIo;
-    case ImageClass::UnknownVl:
-        return ImageClass::KnownVl;
-    case ImageClass::UnknownSc:
-        return ImageClass::KnownSc;
-    case ImageClass::UnknownCr:
-        return ImageClass::KnownCr;
-    case ImageClass::UnknownCt:
-        return ImageClass::KnownCt;
-    default:
-        return code;
-    }
+    return instance == nullptr ? code : DicomImageLoader::KnownCodeOfKind(code);
 }
 
 bool IsCaptureModeCamera(const std::string& modelName) { return FindDevice(kCameraModels, modelName) != nullptr; }

@@ -9,8 +9,8 @@ class InstanceDataRow;
 namespace VeloCore {
 
 // The classification code of an instance (ImageClassification.h): ClassifyImageByEquipment, then,
-// for an instance whose code is an "UNKNOWN" row of a kind, the known code of that kind (1, 11, 28,
-// 35, 39, 44 give 10, 27, 34, 38, 43, 46; 0 and 47 stay).
+// for an instance whose code is an "UNKNOWN" row of a kind, the known code of that kind
+// (DicomImageLoader::KnownCodeOfKind; 0 and 47 stay).
 int ClassifyImage(const Orvane::DataModule::InstanceDataRow* instance);
 // The code from the SOP class, the series' modality, the manufacturer and the equipment's model
 // name; 0 for no instance or one without SOP class. The instance's series and equipment are found

@@ -8,6 +8,7 @@
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DataTypes/AnatomicRegion.h"
+#include "DicomFile/DicomFileDataAdapter.h"
 #include "DataSet/DataRowType.h"
 #include "Mesh/MeshAcquisitionInformation.h"
 #include "Mesh/MeshDataSetHelper.h"
@@ -102,7 +103,8 @@ InstanceSummary ReadInstanceSummary(const std::string& path) {
     }
     PatientDataSet dataSet;
     DataCollection<InstanceDataRow*> rows;
-    const int32_t flags = 0;
+    // The custom-data values (the acquisition keys, the older files' region) come with the header.
+    const int32_t flags = DicomCodecModule::DicomFileDataAdapter::ReadCustomDataValues;
     const int32_t frame = 0;
     const int32_t rowAlignment = 1;
     const int32_t planar = 0;
@@ -111,10 +113,9 @@ InstanceSummary ReadInstanceSummary(const std::string& path) {
         return InstanceSummary();
     }
     InstanceDataRow* instance = rows.GetFirst();
-    if (instance == nullptr || !MeshAcquisitionInformation().LoadFromAdapter(*adapter, *instance)) {
+    if (instance == nullptr) {
         return InstanceSummary();
     }
-    adapter->FillCustomData(instance, Orvane::ObjectsIO::MeshDataSetHelper::AnatomicRegionKey);
     return MakeInstanceSummary(*instance);
 }
 

@@ -1,5 +1,6 @@
 #include "DataSources/XmlDocument.h"
 
+#include "DataSources/IOWrapperText.h"
 #include "DataSources/XmlDocumentKind.h"
 #include "DataSources/XmlTextFunctions.h"
 #include "FileUtils/FileSystemAccess.h"
@@ -80,9 +81,7 @@ bool XmlDocument::Save(const wxFileName& file) {
     wxMemoryOutputStream memory;
     if (!WriteTo(memory))
         return false;
-    std::string text(memory.GetLength(), '\0');
-    memory.CopyTo(&text[0], text.size());
-    if (!FileSystemAccess::Write(file, Portability::XmlStream(text)))
+    if (!FileSystemAccess::Write(file, Portability::XmlStream(IOWrapper::MemoryText(memory))))
         return false;
     ClearModified();
     return true;

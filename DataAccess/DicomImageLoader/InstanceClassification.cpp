@@ -35,9 +35,10 @@ int GetImageClassificationCode(const Orvane::DataModule::InstanceDataRow* row) {
         return 0;
     }
     const int code = classifier(*row);
-    if (code < 0 || code > LastCode) {
-        return 0;
-    }
+    return code < 0 || code > LastCode ? 0 : KnownCodeOfKind(code);
+}
+
+int KnownCodeOfKind(int code) {
     switch (code) {
     case 1:
         return 10;

@@ -18,8 +18,12 @@ bool HasOwnUidRoot(const Orvane::DataModule::InstanceDataRow* row);
 using ImageClassifier = int (*)(const Orvane::DataModule::InstanceDataRow& row);
 void SetImageClassifier(ImageClassifier classifier);
 
+// The known code of a kind for the kind's "UNKNOWN" code (1, 11, 28, 35, 39, 44 as 10, 27, 34, 38,
+// 43, 46); any other code as it is.
+int KnownCodeOfKind(int code);
+
 // The installed classifier's code, with the "UNKNOWN" codes of a kind taken as the known one of
-// that kind (1, 11, 28, 35, 39, 44 as 10, 27, 34, 38, 43, 46); a code outside 0 to 56 reads 0.
+// that kind (KnownCodeOfKind); a code outside 0 to 56 reads 0.
 int GetImageClassificationCode(const Orvane::DataModule::InstanceDataRow* row);
 
 } // namespace DicomImageLoader

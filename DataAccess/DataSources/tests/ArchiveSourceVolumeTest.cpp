@@ -48,13 +48,6 @@ private:
     std::unique_ptr<IOWrapper::DicomReader::Extension> m_Previous;
 };
 
-std::string Text(wxMemoryOutputStream& stream) {
-    std::string text(stream.GetLength(), '\0');
-    if (!text.empty())
-        stream.CopyTo(&text[0], text.size());
-    return text;
-}
-
 } // namespace
 
 TEST_F(ArchiveSource, OpensAVolumeOrTheOneParentVolumeOfAnAnalysis) {
@@ -231,7 +224,7 @@ TEST_F(ArchiveSource, AnalysesKeepTheirTextAndDescriptionAndAreReported) {
     wxMemoryOutputStream out;
     IOWrapper::ObjectDescription read;
     ASSERT_TRUE(source->GetAnalysis3DContents(analysis, out, read));
-    EXPECT_EQ(Text(out), xml);
+    EXPECT_EQ(DataSourceTest::StreamText(out), xml);
     EXPECT_EQ(read.Name, description.Name);
     EXPECT_EQ(read.Comment, description.Comment);
     EXPECT_TRUE(read.CreationDate.IsEqualTo(description.CreationDate));
@@ -241,7 +234,7 @@ TEST_F(ArchiveSource, AnalysesKeepTheirTextAndDescriptionAndAreReported) {
     ASSERT_TRUE(source->SetAnalysis3DContents(analysis, newContent, description));
     wxMemoryOutputStream again;
     ASSERT_TRUE(source->GetAnalysis3DContents(analysis, again, read));
-    EXPECT_EQ(Text(again), changed);
+    EXPECT_EQ(DataSourceTest::StreamText(again), changed);
 
     // The refused creation is reported too, with the server's code and text, and names nothing.
     m_Archive.Refuse("createAnalysis3D", 4003, "Quota exceeded");

@@ -24,10 +24,7 @@ namespace {
 std::string Contents(IOWrapperBase& source, const wxString& analysis, IOWrapper::ObjectDescription& description) {
     wxMemoryOutputStream out;
     EXPECT_TRUE(source.GetAnalysis3DContents(analysis, out, description));
-    std::string text(out.GetLength(), '\0');
-    if (!text.empty())
-        out.CopyTo(&text[0], text.size());
-    return text;
+    return DataSourceTest::StreamText(out);
 }
 
 std::string Context(const std::string& uid, const std::string& name) {

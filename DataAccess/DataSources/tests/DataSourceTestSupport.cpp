@@ -6,6 +6,7 @@
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
+#include <wx/mstream.h>
 
 namespace DataSourceTest {
 
@@ -29,17 +30,32 @@ wxString Wx(const std::string& text) {
     return wxString::FromUTF8(text);
 }
 
+std::string StreamText(const wxMemoryOutputStream& stream) {
+    std::string text(stream.GetLength(), '\0');
+    if (!text.empty())
+        stream.CopyTo(&text[0], text.size());
+    return text;
+}
+
+bool WriteDicomFromDump(const std::string& path, const std::string& dump) {
+    const std::string dumpPath = path + ".dump";
+    OrvaneTest::WriteFile(dumpPath, "(0002,0010) UI =LittleEndianExplicit\n" + dump);
+    // Payloads written as hexadecimal bytes make long lines.
+    const bool ran =
+        OrvaneTest::RunTool({"dump2dcm", "--line", "1000000", "--write-xfer-little", dumpPath, path}).Succeeded();
+    FileUtilsUTF8::RemoveFile(dumpPath);
+    // The tool answers success even when it refused a damaged dump and wrote nothing.
+    return ran && !OrvaneTest::ReadFile(path).empty();
+}
+
 bool MakeDicom(const std::string& path, const char* sopClass, const std::string& instanceUid,
                const std::string& seriesUid, const std::string& patientId, const std::string& moreLines) {
-    const std::string dump = path + ".dump";
-    OrvaneTest::WriteFile(dump, std::string("(0002,0010) UI =LittleEndianExplicit\n"
-                                            "(0008,0012) DA [20240110]\n(0008,0013) TM [083000]\n"
-                                            "(0008,0016) UI [") + sopClass + "]\n(0008,0018) UI [" + instanceUid +
-                                    "]\n(0008,0060) CS [CT]\n(0010,0020) LO [" + patientId +
-                                    "]\n(0020,000d) UI [1.2.3]\n(0020,000e) UI [" + seriesUid + "]\n" + moreLines);
-    const bool made = OrvaneTest::RunTool({"dump2dcm", "--write-xfer-little", dump, path}).Succeeded();
-    FileUtilsUTF8::RemoveFile(dump);
-    return made;
+    return WriteDicomFromDump(path, std::string("(0008,0012) DA [20240110]\n(0008,0013) TM [083000]\n"
+                                                "(0008,0016) UI [") +
+                                        sopClass + "]\n(0008,0018) UI [" + instanceUid +
+                                        "]\n(0008,0060) CS [CT]\n(0010,0020) LO [" + patientId +
+                                        "]\n(0020,000d) UI [1.2.3]\n(0020,000e) UI [" + seriesUid + "]\n" +
+                                        moreLines);
 }
 
 std::string CustomDataDump(const std::vector<std::pair<std::string, std::string>>& items) {

@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+class wxMemoryOutputStream;
+
 namespace DataSourceTest {
 
 // Keeps every entry the data sources' log hands it.
@@ -56,6 +58,13 @@ public:
 bool PassesXmlLint(const std::string& path);
 
 wxString Wx(const std::string& text);
+
+// The bytes a source wrote into the stream.
+std::string StreamText(const wxMemoryOutputStream& stream);
+
+// Writes a DICOM file (explicit VR little endian) from dcmdump-style lines through dump2dcm; false
+// when the tool fails. Callers skip when dump2dcm is missing.
+bool WriteDicomFromDump(const std::string& path, const std::string& dump);
 
 // A small DICOM file written by DCMTK's dump2dcm (false when it could not be made, as when the tool is
 // missing): SOP class and instance, series and patient, study "1.2.3", instance created 2024-01-10 08:30,

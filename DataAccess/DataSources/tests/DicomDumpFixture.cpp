@@ -1,21 +1,6 @@
 #include "DicomDumpFixture.h"
 
-#include "ExternalTool.h"
-#include "FileUtils/FileUtilsUTF8.h"
-#include "ScopedTempDir.h"
-
 namespace DataSourceTest {
-
-bool WriteDicomFromDump(const std::string& path, const std::string& dump) {
-    const std::string dumpPath = path + ".dump";
-    OrvaneTest::WriteFile(dumpPath, "(0002,0010) UI =LittleEndianExplicit\n" + dump);
-    // Payloads written as hexadecimal bytes make long lines.
-    const bool ran =
-        OrvaneTest::RunTool({"dump2dcm", "--line", "1000000", "--write-xfer-little", dumpPath, path}).Succeeded();
-    FileUtilsUTF8::RemoveFile(dumpPath);
-    // The tool answers success even when it refused a damaged dump and wrote nothing.
-    return ran && !OrvaneTest::ReadFile(path).empty();
-}
 
 bool WriteMeshFile(const std::string& path, const std::string& description,
                    const std::vector<std::pair<std::string, std::string>>& payloads,

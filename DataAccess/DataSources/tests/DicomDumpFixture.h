@@ -8,10 +8,6 @@
 
 namespace DataSourceTest {
 
-// Writes a DICOM file (explicit VR little endian) from dcmdump-style lines through dump2dcm; false
-// when the tool fails. Callers skip when dump2dcm is missing.
-bool WriteDicomFromDump(const std::string& path, const std::string& dump);
-
 // The lines of a file's header: SOP class and instance, modality, manufacturer and model (none when
 // empty), patient, study and series identifiers.
 std::string HeaderDump(const std::string& sopClassUid, const std::string& instanceUid, const std::string& modality,

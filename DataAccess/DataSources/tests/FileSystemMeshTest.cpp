@@ -35,9 +35,7 @@ std::string Contents(IOFSWrapper& source, const wxString& analysis) {
     IOWrapper::ObjectDescription description;
     if (!source.GetAnalysis3DContents(analysis, out, description))
         return std::string();
-    std::string text(out.GetLength(), '\0');
-    out.CopyTo(&text[0], text.size());
-    return text;
+    return DataSourceTest::StreamText(out);
 }
 
 TEST_F(FileSystemSource, XrayGuideLivesBesideTheVolumeFolderStaysRegisteredAndIsNeverDeleted) {

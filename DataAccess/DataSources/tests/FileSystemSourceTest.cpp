@@ -15,6 +15,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
 using DataSourceTest::MakeDicom;
 using DataSourceTest::Wx;
 using IOWrapper::IOFSWrapper;
@@ -157,6 +161,50 @@ TEST_F(FileSystemSource, AnalysesGetNumberedNamesAndADefault) {
     EXPECT_EQ("0", reopened.GetVolumeUID());
     ASSERT_TRUE(reopened.GetDefaultAnalysis3D(current));
     EXPECT_EQ(first, current);
+}
+
+// Hands out its text, then fails as a dropped connection would, without ever reaching its end.
+class BrokenStream : public wxInputStream {
+public:
+    explicit BrokenStream(std::string text) : m_Text(std::move(text)) {}
+
+protected:
+    size_t OnSysRead(void* buffer, size_t size) override {
+        const size_t count = std::min(size, m_Text.size() - m_Given);
+        if (count == 0) {
+            m_lasterror = wxSTREAM_READ_ERROR;
+            return 0;
+        }
+        std::memcpy(buffer, m_Text.data() + m_Given, count);
+        m_Given += count;
+        return count;
+    }
+
+private:
+    std::string m_Text;
+    size_t m_Given = 0;
+};
+
+TEST_F(FileSystemSource, AnalysisFromAStreamThatFailsPartWayLeavesNoFile) {
+    IOFSWrapper source(Volume(), "V", "1");
+    const std::string analyses = volumeFolder + "/Analyses";
+    BrokenStream broken("<vantel><VeloContext Uid=\"c\"><Header>");
+    wxString uid;
+    EXPECT_FALSE(source.CreateAnalysis3D(broken, IOWrapper::ObjectDescription(), uid));
+    // Neither the half text under the analysis's name nor a temporary beside it.
+    EXPECT_TRUE(!std::filesystem::exists(analyses) || std::filesystem::is_empty(analyses));
+    IOWrapper::UidList listed;
+    source.GetAnalysis3DUIDList(listed);
+    EXPECT_TRUE(listed.empty());
+
+    // The next analysis takes the plain name; a failing update leaves it as it was.
+    ASSERT_TRUE(NewAnalysis(source, uid));
+    const std::string file = analyses + "/9.8.7.xml";
+    const std::string written = OrvaneTest::ReadFile(file);
+    BrokenStream update("<vantel><VeloContext Uid=\"e\">");
+    EXPECT_FALSE(source.SetAnalysis3DContents(uid, update, IOWrapper::ObjectDescription()));
+    EXPECT_EQ(written, OrvaneTest::ReadFile(file));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(analyses), std::filesystem::directory_iterator()));
 }
 
 TEST_F(FileSystemSource, DeletingAnAnalysisRemovesItsObjectsButKeepsAMeshLinkedElsewhere) {
