@@ -106,9 +106,8 @@ void VisuContext::UpdateSize(VisuLayoutKey key) {
         const VisuLayout* other = nullptr;
         for (const auto& entry : m_Pimpl->layouts) {
             const VisuLayout* candidate = entry.second.get();
-            if (candidate != nullptr && candidate != layout && !candidate->IsSliceMakerMode() &&
-                !candidate->GetLayoutFlag() && !candidate->GetCopyOnceFlag() &&
-                !candidate->IsReviewLayout()) {
+            if (candidate != layout && !candidate->IsSliceMakerMode() && !candidate->GetLayoutFlag() &&
+                !candidate->GetCopyOnceFlag() && !candidate->IsReviewLayout()) {
                 other = candidate;
                 break;
             }
@@ -166,7 +165,7 @@ void VisuContext::CopyViewStateToCopyOnceLayout() {
     try {
         View2D* first = nullptr;
         for (const auto& entry : m_Pimpl->layouts) {
-            if (entry.second != nullptr && entry.second->GetCopyOnceFlag()) {
+            if (entry.second->GetCopyOnceFlag()) {
                 const std::vector<View*>& views = entry.second->GetViews();
                 first = views.empty() ? nullptr : dynamic_cast<View2D*>(views.front());
                 break;
@@ -523,8 +522,7 @@ bool VisuContext::GetLayoutImage(VisuLayoutKey key, int pipelineType, VisuImageC
                 } else {
                     for (const auto& entry : m_Pimpl->layouts) {
                         const VisuLayout* other = entry.second.get();
-                        if (other == nullptr || other == layout || other->IsSliceMakerMode() ||
-                            other->GetViews().size() < 2)
+                        if (other == layout || other->IsSliceMakerMode() || other->GetViews().size() < 2)
                             continue;
                         if (const View* axial = other->GetView(pipelineType))
                             references = ReferenceViews(*other, *axial);

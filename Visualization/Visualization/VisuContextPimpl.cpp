@@ -181,7 +181,9 @@ void VisuContextPimpl::OnCropToolVisibility(bool visible) {
 }
 
 VisuLayout* VisuContextPimpl::FindLayout(VisuLayoutKey key) {
-    return layouts[key].get();
+    // Never inserts: an entry left for an unknown key would keep the last layout's clean-up from running.
+    const auto found = layouts.find(key);
+    return found != layouts.end() ? found->second.get() : nullptr;
 }
 
 IGraphicObjectSet& VisuContextPimpl::VolumeObjects() {
@@ -226,8 +228,6 @@ std::shared_ptr<CGraphicObjectContainer> VisuContextPimpl::Describe(int id) {
 
 void VisuContextPimpl::ForEachView(const std::function<void(VisuLayout&, View&)>& action) {
     for (auto& entry : layouts) {
-        if (entry.second == nullptr)
-            continue;
         // A copy: an action may make views.
         const std::vector<View*> views = entry.second->GetViews();
         for (View* view : views)
