@@ -58,7 +58,7 @@ public:
             return false;
         const std::lock_guard<std::mutex> lock(m_Mutex);
         if (!m_Registered) {
-            RegisterCleanupFunction(&ClearSurfaceBandCache);
+            RegisterCleanupFunction(&CleanUp);
             m_Registered = true;
         }
         auto kept = vtkSmartPointer<vtkPolyData>::New();
@@ -72,12 +72,14 @@ public:
         return true;
     }
 
-    void Clear() {
+    // The registry forgets the function once it ran, so its run lets the next store register it again;
+    // a direct clear leaves the function listed and must not.
+    void Clear(bool fromRegistry) {
         const std::lock_guard<std::mutex> lock(m_Mutex);
         m_Entries.clear();
         m_Bytes = 0;
-        // The registry forgets the function once it ran: the next store registers it again.
-        m_Registered = false;
+        if (fromRegistry)
+            m_Registered = false;
     }
 
     int Size() {
@@ -86,6 +88,8 @@ public:
     }
 
 private:
+    static void CleanUp() { Instance().Clear(true); }
+
     std::mutex m_Mutex;
     std::list<BandEntry> m_Entries;
     std::uint64_t m_Bytes = 0;
@@ -251,7 +255,7 @@ bool BuildSurfaceBand(int pointsPerRow, int rows, vtkPoints* referencePoints, vt
 }
 
 void ClearSurfaceBandCache() {
-    BandCache::Instance().Clear();
+    BandCache::Instance().Clear(false);
 }
 
 int GetSurfaceBandCacheSize() {
