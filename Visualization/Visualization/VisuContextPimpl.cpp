@@ -30,6 +30,8 @@
 #include <vtkOutputWindow.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -444,11 +446,16 @@ void VisuContextPimpl::DeleteAnnotationsOf(std::initializer_list<int> pipelineTy
     if (objects == nullptr)
         return;
     for (const int kind : {ObjectType::e_Measure2D, ObjectType::e_Note}) {
+        // Each object's view read once; the deletions go view type by view type, in the order given.
+        std::vector<std::pair<int, int>> views;
+        for (const int id : objects->GetObjectIds(kind)) {
+            if (const std::shared_ptr<CGraphicObjectContainer> description =
+                    objects->GetObjectDescription(id))
+                views.emplace_back(id, description->view);
+        }
         for (const int pipelineType : pipelineTypes) {
-            for (const int id : objects->GetObjectIds(kind)) {
-                const std::shared_ptr<CGraphicObjectContainer> description =
-                    objects->GetObjectDescription(id);
-                if (description != nullptr && description->view == pipelineType)
+            for (const auto& [id, view] : views) {
+                if (view == pipelineType)
                     objects->DeleteObject(id);
             }
         }
