@@ -29,7 +29,6 @@
 #include <vtkObject.h>
 #include <vtkOutputWindow.h>
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -40,10 +39,6 @@ namespace {
 bool IsToolkitLogRedirected() {
     vtkOutputWindow* window = vtkOutputWindow::GetInstance();
     return window != nullptr && window->IsA("LogCallback") != 0;
-}
-
-bool IsRangeSet(double lower, double upper) {
-    return std::fabs(lower + 1.0) > 0.0001 && std::fabs(upper + 1.0) > 0.0001 && upper > lower;
 }
 
 } // namespace
@@ -74,14 +69,6 @@ VisuContextPimpl::~VisuContextPimpl() {
 
 void VisuContextPimpl::OnVolumeChanging() {
     CVisuManager::Create(volumeData->volume, volumeData->levelWidth);
-}
-
-void VisuContextPimpl::ReportPlanePosition(const ILayoutPlaneManager& manager, int position) {
-    const double lower = manager.GetRangeMin();
-    const double upper = manager.GetRangeMax();
-    if (IsRangeSet(lower, upper))
-        VisuObserver::Instance().NotifyPlanePosition(PipelineType::PL_Z,
-                                                     (position - lower) / (upper - lower));
 }
 
 void VisuContextPimpl::OnPanoPosition(int position) {

@@ -170,11 +170,7 @@ void VisuLayoutPimpl::ConnectCutPlanes(bool contextGiven) {
     } else {
         const std::int32_t position = manager.GetAxialPosition();
         context->SetAxialPosition(position);
-        const double lower = manager.GetRangeMin();
-        const double upper = manager.GetRangeMax();
-        if (std::fabs(lower + 1.0) > Threshold && std::fabs(upper + 1.0) > Threshold && upper > lower)
-            VisuObserver::Instance().NotifyPlanePosition(PipelineType::PL_Z,
-                                                         (position - lower) / (upper - lower));
+        ReportPlanePosition(manager, position);
     }
     manager.GetAxialPositionChanged().ConnectUnique(context.get(), &CContextLayout::SetAxialPosition);
 }
