@@ -241,21 +241,25 @@ void VisuContextPimpl::ApplyResliceTools() {
     IGraphicObjectSet& objects = VolumeObjects();
     const int mask = objects.GetMask();
     const int mode = objects.GetMode();
-    const bool resamples = (mask & (256 | 512)) != 0;
-    const bool segments = (mask & (1024 | 2048)) != 0;
+    const bool resamples = (mask & ObjectTypeMask::ResampleBits) != 0;
+    const bool segments = (mask & ObjectTypeMask::SegmentBits) != 0;
     int variant = 0;
-    constexpr int Annotations = 8192 | 16 | 128 | 64 | 32 | 2;
-    if ((mask & Annotations) == 0) {
+    int annotations = 0;
+    for (const int kind : {ObjectType::e_ClipSurface, ObjectType::e_Note, ObjectType::e_Guide,
+                           ObjectType::e_Implant, ObjectType::e_RootCanal, ObjectType::e_Measure2D})
+        annotations |= ObjectTypeMask::Of(kind);
+    const auto chosen = [mask](int objectType) { return (mask & ObjectTypeMask::Of(objectType)) != 0; };
+    if ((mask & annotations) == 0) {
         if (resamples) {
-            if ((mask & 512) != 0)
+            if (chosen(ObjectType::e_Resample_TemporalBone))
                 variant = ObjectType::e_Resample_TemporalBone;
-            else if ((mask & 256) != 0)
+            else if (chosen(ObjectType::e_Resample_Arch))
                 variant = ObjectType::e_Resample_Arch;
         }
         if (segments) {
-            if ((mask & 2048) != 0)
+            if (chosen(ObjectType::e_Segment_Ear))
                 variant = ObjectType::e_Segment_Ear;
-            else if ((mask & 1024) != 0)
+            else if (chosen(ObjectType::e_Segment_Tmj))
                 variant = ObjectType::e_Segment_Tmj;
         }
     }
