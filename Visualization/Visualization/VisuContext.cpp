@@ -237,16 +237,11 @@ void VisuContext::DestroyLayout(VisuLayoutKey key) {
 
 bool VisuContext::SetGraphicObjectColor(int id, double red, double green, double blue) {
     try {
-        const Visualization::Entities::Color color =
-            Visualization::Entities::Color::Clamped(red, green, blue);
-        for (IGraphicObjectSet* objects :
-             {m_Pimpl->volumeData->objects.get(), m_Pimpl->reviewData->objects.get()}) {
-            if (objects != nullptr && objects->Contains(id)) {
-                objects->SetObjectColor(id, color);
-                return true;
-            }
-        }
-        return false;
+        IGraphicObjectSet* objects = m_Pimpl->Holding(id);
+        if (objects == nullptr)
+            return false;
+        objects->SetObjectColor(id, Visualization::Entities::Color::Clamped(red, green, blue));
+        return true;
     } catch (...) {
         return false;
     }

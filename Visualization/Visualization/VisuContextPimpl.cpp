@@ -72,14 +72,12 @@ void VisuContextPimpl::OnVolumeChanging() {
 }
 
 void VisuContextPimpl::OnPanoPosition(int position) {
-    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-    if (ILayoutPlaneManager* pano = cutPlanes != nullptr ? cutPlanes->GetPanoManager() : nullptr)
+    if (ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager())
         ReportPlanePosition(*pano, position);
 }
 
 void VisuContextPimpl::OnSegmentPosition(int position) {
-    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-    if (ILayoutPlaneManager* segments = cutPlanes != nullptr ? cutPlanes->GetSegmentManager() : nullptr)
+    if (ILayoutPlaneManager* segments = ILayoutCutPlanes::GetInstalledSegmentManager())
         ReportPlanePosition(*segments, position);
 }
 
