@@ -17,9 +17,6 @@ constexpr KindBits Plain[] = {
     {ObjectType::e_RootCanal, 32}, {ObjectType::e_Implant, 64}, {ObjectType::e_Guide, 128},
     {ObjectType::e_Mesh, 4096},    {ObjectType::e_Note, 16},    {ObjectType::e_ClipSurface, ClipSurfaceBit}};
 
-constexpr int ResampleBits = 256 | 512;
-constexpr int SegmentBits = 1024 | 2048;
-
 } // namespace
 
 int Of(int objectType) {

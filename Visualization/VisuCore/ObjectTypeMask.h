@@ -6,6 +6,9 @@
 namespace ObjectTypeMask {
 
 constexpr int ClipSurfaceBit = 8192;
+// Both bits of a family whose two variants have a bit each.
+constexpr int ResampleBits = 256 | 512;
+constexpr int SegmentBits = 1024 | 2048;
 // Every kind except clip surfaces: what editing applies to when nothing was chosen.
 constexpr int AllButClipSurfaces = 8190;
 

@@ -1,5 +1,7 @@
 #include "Visualization/ILayoutCutPlanes.h"
 
+#include "VisuCore/VisuExceptions.h"
+
 namespace {
 
 ILayoutCutPlanes* g_Installed = nullptr;
@@ -16,4 +18,18 @@ void ILayoutCutPlanes::Install(ILayoutCutPlanes* cutPlanes) {
 
 ILayoutCutPlanes* ILayoutCutPlanes::GetInstalled() {
     return g_Installed;
+}
+
+ILayoutCutPlanes& ILayoutCutPlanes::GetRequired() {
+    if (g_Installed == nullptr)
+        throw Visualization::VisuNullPointerException();
+    return *g_Installed;
+}
+
+ILayoutPlaneManager* ILayoutCutPlanes::GetInstalledPanoManager() {
+    return g_Installed != nullptr ? g_Installed->GetPanoManager() : nullptr;
+}
+
+ILayoutPlaneManager* ILayoutCutPlanes::GetInstalledSegmentManager() {
+    return g_Installed != nullptr ? g_Installed->GetSegmentManager() : nullptr;
 }

@@ -104,4 +104,10 @@ public:
     // The installed cut planes (not owned), or none; installing replaces any previous one.
     static void Install(ILayoutCutPlanes* cutPlanes);
     static ILayoutCutPlanes* GetInstalled();
+    // The installed cut planes where a step cannot go without them: none throws
+    // Visualization::VisuNullPointerException.
+    static ILayoutCutPlanes& GetRequired();
+    // The installed cut planes' panoramic or segment manager; none without cut planes or manager.
+    static ILayoutPlaneManager* GetInstalledPanoManager();
+    static ILayoutPlaneManager* GetInstalledSegmentManager();
 };

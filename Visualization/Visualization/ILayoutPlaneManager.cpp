@@ -1,5 +1,10 @@
 #include "Visualization/ILayoutPlaneManager.h"
 
+#include "VisuCore/PipelineType.h"
+#include "Visualization/VisuObserver.h"
+
+#include <cmath>
+
 ILayoutPlaneManager::~ILayoutPlaneManager() = default;
 
 VisuSignal<int>* ILayoutPlaneManager::GetPositionChanged() {
@@ -97,4 +102,14 @@ void ILayoutPlaneManager::SetCrossSectionSample(int) {}
 
 int ILayoutPlaneManager::GetPairedPipelineType(int) const {
     return -1;
+}
+
+void ReportPlanePosition(const ILayoutPlaneManager& manager, int position) {
+    constexpr double Unset = -1.0;
+    constexpr double Tolerance = 0.0001;
+    const double lower = manager.GetRangeMin();
+    const double upper = manager.GetRangeMax();
+    if (std::fabs(lower - Unset) > Tolerance && std::fabs(upper - Unset) > Tolerance && upper > lower)
+        VisuObserver::Instance().NotifyPlanePosition(PipelineType::PL_Z,
+                                                     (position - lower) / (upper - lower));
 }

@@ -79,3 +79,7 @@ public:
     virtual double TakeHeight(double height);
     virtual void SetCrossSectionSample(int sample);
 };
+
+// Tells the application where the manager's axial plane lies: the position as the fraction of its range,
+// on PL_Z; nothing while the range is not set (a bound at -1, or the upper not above the lower).
+void ReportPlanePosition(const ILayoutPlaneManager& manager, int position);

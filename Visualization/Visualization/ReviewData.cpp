@@ -1,5 +1,6 @@
 #include "Visualization/ReviewData.h"
 
+#include "VisuCore/Vector2d.h"
 #include "Visualization/IGraphicObjectSet.h"
 
 #include <cmath>
@@ -8,17 +9,6 @@ namespace {
 
 // A move of 0.01 is a change even when the subtraction rounds it a hair below.
 constexpr double WindowTolerance = 0.01 - 1e-9;
-
-template <class Description>
-bool SameSequence(const std::vector<Description>& a, const std::vector<Description>& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!IsEqual(a[i], b[i]))
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -30,34 +20,39 @@ ReviewData::ReviewData() : objects(IGraphicObjectSet::Create()) {
 
 ReviewData::~ReviewData() = default;
 
-void ReviewData::Describe(std::vector<CMeasureObjectContainer>& measures,
-                          std::vector<CNoteObjectContainer>& notes) const {
-    measures.clear();
-    notes.clear();
+ReviewData::Snapshot ReviewData::Describe() const {
+    Snapshot state;
+    state.level = levelWidth.GetLevel();
+    state.width = levelWidth.GetWidth();
     if (objects == nullptr)
-        return;
+        return state;
     for (const auto& description : objects->GetObjectDescriptions()) {
         if (const auto* measure = dynamic_cast<const CMeasureObjectContainer*>(description.get())) {
-            measures.push_back(*measure);
-            measures.back().objectSet = 1;
+            state.measures.push_back(*measure);
+            state.measures.back().objectSet = 1;
         } else if (const auto* note = dynamic_cast<const CNoteObjectContainer*>(description.get())) {
-            notes.push_back(*note);
-            notes.back().objectSet = 1;
+            state.notes.push_back(*note);
+            state.notes.back().objectSet = 1;
         }
     }
+    return state;
 }
 
 void ReviewData::TakeSnapshot() {
-    Describe(snapshotMeasures, snapshotNotes);
-    snapshotLevel = levelWidth.GetLevel();
-    snapshotWidth = levelWidth.GetWidth();
+    snapshot = Describe();
+}
+
+std::optional<ReviewData::Snapshot> ReviewData::ChangeSinceSnapshot() const {
+    Snapshot state = Describe();
+    const bool changed = !IsEqualSequence(state.measures, snapshot.measures) ||
+                         !IsEqualSequence(state.notes, snapshot.notes) ||
+                         std::fabs(state.level - snapshot.level) >= WindowTolerance ||
+                         std::fabs(state.width - snapshot.width) >= WindowTolerance;
+    if (!changed)
+        return std::nullopt;
+    return state;
 }
 
 bool ReviewData::ChangedSinceSnapshot() const {
-    std::vector<CMeasureObjectContainer> measures;
-    std::vector<CNoteObjectContainer> notes;
-    Describe(measures, notes);
-    return !SameSequence(measures, snapshotMeasures) || !SameSequence(notes, snapshotNotes) ||
-           std::fabs(levelWidth.GetLevel() - snapshotLevel) >= WindowTolerance ||
-           std::fabs(levelWidth.GetWidth() - snapshotWidth) >= WindowTolerance;
+    return ChangeSinceSnapshot().has_value();
 }

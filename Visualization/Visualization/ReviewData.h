@@ -9,6 +9,7 @@
 #include "VisuCore/CNoteObjectContainer.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IGraphicObjectSet;
@@ -24,19 +25,24 @@ public:
     VisuImageCollection images;
     Visualization::Core::LUTLevelWidth levelWidth;
     std::unique_ptr<IGraphicObjectSet> objects;
-    // The review snapshot: the measure and note descriptions of the review set and the review window,
-    // as the images were last handed back.
-    std::vector<CMeasureObjectContainer> snapshotMeasures;
-    std::vector<CNoteObjectContainer> snapshotNotes;
-    double snapshotLevel = 0.0;
-    double snapshotWidth = 0.0;
+    // The measure and note descriptions of the review set and the review window.
+    struct Snapshot {
+        std::vector<CMeasureObjectContainer> measures;
+        std::vector<CNoteObjectContainer> notes;
+        double level = 0.0;
+        double width = 0.0;
+    };
+    // As the images were last handed back.
+    Snapshot snapshot;
 
     void TakeSnapshot();
-    // A measure or note differs from its counterpart in order or their counts differ, or the level or
-    // the width moved by 0.01 or more.
+    // The state of now when it changed since the snapshot, none otherwise: the caller stores it once the
+    // images went out, so that a hand-back that fails is tried again. A change is a measure or note that
+    // differs from its counterpart in order, counts that differ, or a level or width moved by 0.01 or
+    // more.
+    std::optional<Snapshot> ChangeSinceSnapshot() const;
     bool ChangedSinceSnapshot() const;
 
 private:
-    void Describe(std::vector<CMeasureObjectContainer>& measures,
-                  std::vector<CNoteObjectContainer>& notes) const;
+    Snapshot Describe() const;
 };

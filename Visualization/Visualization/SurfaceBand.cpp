@@ -9,6 +9,7 @@
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -58,7 +59,7 @@ public:
             return false;
         const std::lock_guard<std::mutex> lock(m_Mutex);
         if (!m_Registered) {
-            RegisterCleanupFunction(&ClearSurfaceBandCache);
+            RegisterCleanupFunction(&CleanUp);
             m_Registered = true;
         }
         auto kept = vtkSmartPointer<vtkPolyData>::New();
@@ -72,12 +73,14 @@ public:
         return true;
     }
 
-    void Clear() {
+    // The registry forgets the function once it ran, so its run lets the next store register it again;
+    // a direct clear leaves the function listed and must not.
+    void Clear(bool fromRegistry) {
         const std::lock_guard<std::mutex> lock(m_Mutex);
         m_Entries.clear();
         m_Bytes = 0;
-        // The registry forgets the function once it ran: the next store registers it again.
-        m_Registered = false;
+        if (fromRegistry)
+            m_Registered = false;
     }
 
     int Size() {
@@ -86,6 +89,8 @@ public:
     }
 
 private:
+    static void CleanUp() { Instance().Clear(true); }
+
     std::mutex m_Mutex;
     std::list<BandEntry> m_Entries;
     std::uint64_t m_Bytes = 0;
@@ -144,11 +149,14 @@ vtkSmartPointer<vtkPolyData> Build(int count, int rows, vtkPoints* reference, vt
     auto points = vtkSmartPointer<vtkPoints>::New();
     points->SetDataTypeToDouble();
     points->SetNumberOfPoints(n * levels);
+    // Every row repeats the stacked curve: read once.
+    std::vector<std::array<double, 3>> column(static_cast<std::size_t>(n));
+    for (vtkIdType i = 0; i < n; ++i)
+        stacked->GetPoint(i, column[static_cast<std::size_t>(i)].data());
     for (vtkIdType k = 0; k < levels; ++k) {
         const double rise = static_cast<double>(firstRow) + static_cast<double>(k);
         for (vtkIdType i = 0; i < n; ++i) {
-            double p[3];
-            stacked->GetPoint(i, p);
+            const std::array<double, 3>& p = column[static_cast<std::size_t>(i)];
             points->SetPoint(k * n + i, p[0], p[1], p[2] + rise);
         }
     }
@@ -184,10 +192,13 @@ vtkSmartPointer<vtkPolyData> Build(int count, int rows, vtkPoints* reference, vt
         coordinates->SetName("TextureCoordinates");
         coordinates->SetNumberOfComponents(2);
         coordinates->SetNumberOfTuples(n * levels);
+        std::vector<double> fractions(static_cast<std::size_t>(n));
+        for (vtkIdType i = 0; i < n; ++i)
+            fractions[static_cast<std::size_t>(i)] = ArcFraction(cumulative, static_cast<double>(i) * scale);
         for (vtkIdType k = 0; k < levels; ++k) {
             const double v = static_cast<double>(k) / static_cast<double>(rows);
             for (vtkIdType i = 0; i < n; ++i)
-                coordinates->SetTuple2(k * n + i, ArcFraction(cumulative, static_cast<double>(i) * scale), v);
+                coordinates->SetTuple2(k * n + i, fractions[static_cast<std::size_t>(i)], v);
         }
         band->GetPointData()->SetTCoords(coordinates);
     }
@@ -251,7 +262,7 @@ bool BuildSurfaceBand(int pointsPerRow, int rows, vtkPoints* referencePoints, vt
 }
 
 void ClearSurfaceBandCache() {
-    BandCache::Instance().Clear();
+    BandCache::Instance().Clear(false);
 }
 
 int GetSurfaceBandCacheSize() {

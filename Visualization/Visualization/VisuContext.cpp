@@ -25,6 +25,7 @@
 #include "Visualization/VolumeData.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -159,8 +160,7 @@ bool VisuContext::CreateLayout(VisuLayoutKey key, CVisuLayoutCallbackHandler* ha
                                const std::string& description, const std::string& context,
                                const VisuLayoutOptions& options) {
     try {
-        std::unique_ptr<VisuLayout>& entry = m_Pimpl->layouts[key];
-        if (entry != nullptr)
+        if (m_Pimpl->layouts.count(key) != 0)
             return false;
         const std::shared_ptr<CVisuManager> manager = CVisuManager::Instance();
         ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
@@ -191,8 +191,9 @@ bool VisuContext::CreateLayout(VisuLayoutKey key, CVisuLayoutCallbackHandler* ha
                                                                  &VisuObserver::NotifyLevelWidth);
         m_Pimpl->PrepareReviewLevelWidth();
 
-        entry = std::make_unique<VisuLayout>(options, context, description, handler);
-        VisuLayout& layout = *entry;
+        // Entered only once made, so that the map holds no empty entry when making it fails.
+        auto made = std::make_unique<VisuLayout>(options, context, description, handler);
+        VisuLayout& layout = *m_Pimpl->layouts.emplace(key, std::move(made)).first->second;
         if (layoutType == LayoutType::LYT_SEGMENT && m_Pimpl->segmentReference != 0)
             layout.PropagateSegmentZoom(m_Pimpl->segmentReference);
         for (View* view : layout.GetViews())
@@ -215,7 +216,7 @@ void VisuContext::DestroyLayout(VisuLayoutKey key) {
         auto& layouts = m_Pimpl->layouts;
         const auto found = layouts.find(key);
         if (found != layouts.end()) {
-            const bool clipping = found->second != nullptr && found->second->GetOptionValue() == 0;
+            const bool clipping = found->second->GetOptionValue() == 0;
             layouts.erase(found);
             ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
             if (clipping && cutPlanes != nullptr)
@@ -236,16 +237,11 @@ void VisuContext::DestroyLayout(VisuLayoutKey key) {
 
 bool VisuContext::SetGraphicObjectColor(int id, double red, double green, double blue) {
     try {
-        const Visualization::Entities::Color color =
-            Visualization::Entities::Color::Clamped(red, green, blue);
-        for (IGraphicObjectSet* objects :
-             {m_Pimpl->volumeData->objects.get(), m_Pimpl->reviewData->objects.get()}) {
-            if (objects != nullptr && objects->Contains(id)) {
-                objects->SetObjectColor(id, color);
-                return true;
-            }
-        }
-        return false;
+        IGraphicObjectSet* objects = m_Pimpl->Holding(id);
+        if (objects == nullptr)
+            return false;
+        objects->SetObjectColor(id, Visualization::Entities::Color::Clamped(red, green, blue));
+        return true;
     } catch (...) {
         return false;
     }

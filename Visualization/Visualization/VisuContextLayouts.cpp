@@ -7,7 +7,6 @@
 #include "VisuCore/PipelineType.h"
 #include "VisuCore/PolyDataProxyScalable.h"
 #include "VisuCore/ProxyDisable.h"
-#include "VisuCore/VisuExceptions.h"
 #include "VisuCore/VisuImageOrdering.h"
 #include "VisuCore/VisuViewInfo.h"
 #include "Visualization/CameraText.h"
@@ -52,13 +51,6 @@ std::vector<View2D*> MatchingViews(VisuContextPimpl& pimpl, const View2D& self, 
     return views;
 }
 
-ILayoutCutPlanes& CutPlanes() {
-    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-    if (cutPlanes == nullptr)
-        throw Visualization::VisuNullPointerException();
-    return *cutPlanes;
-}
-
 // The views rendered with a view to show where it lies.
 std::vector<VisuViewInfo> ReferenceViews(const VisuLayout& layout, const View& view) {
     std::vector<VisuViewInfo> references;
@@ -68,9 +60,7 @@ std::vector<VisuViewInfo> ReferenceViews(const VisuLayout& layout, const View& v
     if (layout.GetLayoutType() == LayoutType::LYT_SEGMENT && pipelineType != P::PL_Z) {
         if (const View* axial = layout.GetView(P::PL_Z))
             references.push_back(axial->GetViewInfo());
-        ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-        ILayoutPlaneManager* segment = cutPlanes != nullptr ? cutPlanes->GetSegmentManager() : nullptr;
-        if (segment != nullptr) {
+        if (ILayoutPlaneManager* segment = ILayoutCutPlanes::GetInstalledSegmentManager()) {
             if (const View* paired = layout.GetView(segment->GetPairedPipelineType(pipelineType)))
                 references.push_back(paired->GetViewInfo());
         }
@@ -106,9 +96,8 @@ void VisuContext::UpdateSize(VisuLayoutKey key) {
         const VisuLayout* other = nullptr;
         for (const auto& entry : m_Pimpl->layouts) {
             const VisuLayout* candidate = entry.second.get();
-            if (candidate != nullptr && candidate != layout && !candidate->IsSliceMakerMode() &&
-                !candidate->GetLayoutFlag() && !candidate->GetCopyOnceFlag() &&
-                !candidate->IsReviewLayout()) {
+            if (candidate != layout && !candidate->IsSliceMakerMode() && !candidate->GetLayoutFlag() &&
+                !candidate->GetCopyOnceFlag() && !candidate->IsReviewLayout()) {
                 other = candidate;
                 break;
             }
@@ -166,7 +155,7 @@ void VisuContext::CopyViewStateToCopyOnceLayout() {
     try {
         View2D* first = nullptr;
         for (const auto& entry : m_Pimpl->layouts) {
-            if (entry.second != nullptr && entry.second->GetCopyOnceFlag()) {
+            if (entry.second->GetCopyOnceFlag()) {
                 const std::vector<View*>& views = entry.second->GetViews();
                 first = views.empty() ? nullptr : dynamic_cast<View2D*>(views.front());
                 break;
@@ -318,7 +307,7 @@ void VisuContext::SetPlanePosition(VisuLayoutKey key, int pipelineType, double f
         const VisuLayout* layout = m_Pimpl->FindLayout(key);
         if (layout == nullptr || pipelineType != P::PL_Z)
             return;
-        ILayoutPlaneManager& manager = CutPlanes().GetManager(layout->GetLayoutType());
+        ILayoutPlaneManager& manager = ILayoutCutPlanes::GetRequired().GetManager(layout->GetLayoutType());
         const double lower = manager.GetRangeMin();
         const double upper = manager.GetRangeMax();
         if (lower == -1.0 || upper == -1.0 || upper <= lower)
@@ -398,7 +387,7 @@ void VisuContext::SetLocalizerViews(VisuLayoutKey key, VisuViewInfo info,
 
 bool VisuContext::CanCreateSlicedImages(VisuLayoutKey key, VisuViewInfo info) {
     try {
-        return m_Pimpl->FindLayout(key) != nullptr && CutPlanes().IsSlicingReady(info);
+        return m_Pimpl->FindLayout(key) != nullptr && ILayoutCutPlanes::GetRequired().IsSlicingReady(info);
     } catch (...) {
         return false;
     }
@@ -410,7 +399,7 @@ bool VisuContext::CanGetLayoutImages(VisuLayoutKey key) {
         if (layout == nullptr)
             return false;
         const View* path = layout->GetView(P::PL_PATH);
-        return path == nullptr || CutPlanes().IsSlicingReady(path->GetViewInfo());
+        return path == nullptr || ILayoutCutPlanes::GetRequired().IsSlicingReady(path->GetViewInfo());
     } catch (...) {
         return false;
     }
@@ -492,7 +481,7 @@ bool VisuContext::GetLayoutImages(VisuLayoutKey key, VisuImageCollection& images
     bool done = false;
     try {
         if (const VisuLayout* layout = m_Pimpl->FindLayout(key)) {
-            ILayoutCutPlanes& cutPlanes = CutPlanes();
+            ILayoutCutPlanes& cutPlanes = ILayoutCutPlanes::GetRequired();
             cutPlanes.PrepareSlicing(ViewInfos(*layout));
             for (const View* view : layout->GetViews()) {
                 for (const auto& image :
@@ -523,8 +512,7 @@ bool VisuContext::GetLayoutImage(VisuLayoutKey key, int pipelineType, VisuImageC
                 } else {
                     for (const auto& entry : m_Pimpl->layouts) {
                         const VisuLayout* other = entry.second.get();
-                        if (other == nullptr || other == layout || other->IsSliceMakerMode() ||
-                            other->GetViews().size() < 2)
+                        if (other == layout || other->IsSliceMakerMode() || other->GetViews().size() < 2)
                             continue;
                         if (const View* axial = other->GetView(pipelineType))
                             references = ReferenceViews(*other, *axial);
@@ -532,7 +520,7 @@ bool VisuContext::GetLayoutImage(VisuLayoutKey key, int pipelineType, VisuImageC
                     }
                 }
             }
-            ILayoutCutPlanes& cutPlanes = CutPlanes();
+            ILayoutCutPlanes& cutPlanes = ILayoutCutPlanes::GetRequired();
             cutPlanes.PrepareSlicing(ViewInfos(*layout));
             for (const auto& image : cutPlanes.RenderView(view->GetViewInfo(), references))
                 images.push_back(m_Pimpl->MakeImageContainer(*image, 0, true, true));
@@ -554,7 +542,7 @@ bool VisuContext::CreateSlicedImages(VisuLayoutKey key, VisuViewInfo info, VisuI
             const VisuLayout* layout = m_Pimpl->FindLayout(key);
             const View* view = layout != nullptr ? info.GetView() : nullptr;
             if (view != nullptr && layout->HasView(view)) {
-                ILayoutCutPlanes& cutPlanes = CutPlanes();
+                ILayoutCutPlanes& cutPlanes = ILayoutCutPlanes::GetRequired();
                 ILayoutCutPlanes::SlicedImages series =
                     cutPlanes.SliceView(info, ReferenceViews(*layout, *view));
                 ILayoutPlaneManager* segment = cutPlanes.GetSegmentManager();

@@ -10,7 +10,6 @@
 #include "VisuCore/ObjectType.h"
 #include "VisuCore/ObjectTypeMask.h"
 #include "VisuCore/Vector3d.h"
-#include "VisuCore/VisuExceptions.h"
 #include "Visualization/IGraphicObjectSet.h"
 #include "Visualization/ILayoutCutPlanes.h"
 #include "Visualization/ILayoutPlaneManager.h"
@@ -28,13 +27,6 @@ constexpr double DegreesPerRadian = 57.29577951308232;
 constexpr double Pi = 3.14159265358979323846;
 
 enum Action { e_Inactive = 0, e_Edit = 1, e_Create = 2, e_DeletePoint = 3, e_InsertPoint = 4 };
-
-ILayoutCutPlanes& CutPlanes() {
-    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-    if (cutPlanes == nullptr)
-        throw Visualization::VisuNullPointerException();
-    return *cutPlanes;
-}
 
 Vector3d ToVector(const std::array<double, 3>& value) {
     return Vector3d(value[0], value[1], value[2]);
@@ -165,8 +157,7 @@ bool VisuContext::CreateImplant(const ImplantInfo& info, const std::array<double
         const int id = objects.AddImplant(info, placement, importer);
         objects.ObjectAdded.Emit(&objects, id);
         objects.ObjectInserted.Emit(&objects, id);
-        ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-        ILayoutPlaneManager* pano = cutPlanes != nullptr ? cutPlanes->GetPanoManager() : nullptr;
+        ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager();
         if (pano == nullptr || !pano->HasCurve())
             return false;
         const std::array<double, 2> point = pano->GetCurvePoint(pano->GetCurrentSample());
@@ -460,7 +451,7 @@ bool VisuContext::CenterAtObject(VisuLayoutKey key, int id) {
             !objects.GetImplantPose(id, position, axis))
             return false;
         const int layoutType = layout->GetLayoutType();
-        ILayoutCutPlanes& cutPlanes = CutPlanes();
+        ILayoutCutPlanes& cutPlanes = ILayoutCutPlanes::GetRequired();
         if (layoutType == LayoutType::LYT_3DACS) {
             cutPlanes.GetManager(layoutType)
                 .SetPlanePositions(static_cast<std::int32_t>(std::floor(position[0] + 0.5)),

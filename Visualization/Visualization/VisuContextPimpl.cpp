@@ -29,7 +29,8 @@
 #include <vtkObject.h>
 #include <vtkOutputWindow.h>
 
-#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,10 +39,6 @@ namespace {
 bool IsToolkitLogRedirected() {
     vtkOutputWindow* window = vtkOutputWindow::GetInstance();
     return window != nullptr && window->IsA("LogCallback") != 0;
-}
-
-bool IsRangeSet(double lower, double upper) {
-    return std::fabs(lower + 1.0) > 0.0001 && std::fabs(upper + 1.0) > 0.0001 && upper > lower;
 }
 
 } // namespace
@@ -74,23 +71,13 @@ void VisuContextPimpl::OnVolumeChanging() {
     CVisuManager::Create(volumeData->volume, volumeData->levelWidth);
 }
 
-void VisuContextPimpl::ReportPlanePosition(const ILayoutPlaneManager& manager, int position) {
-    const double lower = manager.GetRangeMin();
-    const double upper = manager.GetRangeMax();
-    if (IsRangeSet(lower, upper))
-        VisuObserver::Instance().NotifyPlanePosition(PipelineType::PL_Z,
-                                                     (position - lower) / (upper - lower));
-}
-
 void VisuContextPimpl::OnPanoPosition(int position) {
-    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-    if (ILayoutPlaneManager* pano = cutPlanes != nullptr ? cutPlanes->GetPanoManager() : nullptr)
+    if (ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager())
         ReportPlanePosition(*pano, position);
 }
 
 void VisuContextPimpl::OnSegmentPosition(int position) {
-    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-    if (ILayoutPlaneManager* segments = cutPlanes != nullptr ? cutPlanes->GetSegmentManager() : nullptr)
+    if (ILayoutPlaneManager* segments = ILayoutCutPlanes::GetInstalledSegmentManager())
         ReportPlanePosition(*segments, position);
 }
 
@@ -181,7 +168,9 @@ void VisuContextPimpl::OnCropToolVisibility(bool visible) {
 }
 
 VisuLayout* VisuContextPimpl::FindLayout(VisuLayoutKey key) {
-    return layouts[key].get();
+    // Never inserts: an entry left for an unknown key would keep the last layout's clean-up from running.
+    const auto found = layouts.find(key);
+    return found != layouts.end() ? found->second.get() : nullptr;
 }
 
 IGraphicObjectSet& VisuContextPimpl::VolumeObjects() {
@@ -226,8 +215,6 @@ std::shared_ptr<CGraphicObjectContainer> VisuContextPimpl::Describe(int id) {
 
 void VisuContextPimpl::ForEachView(const std::function<void(VisuLayout&, View&)>& action) {
     for (auto& entry : layouts) {
-        if (entry.second == nullptr)
-            continue;
         // A copy: an action may make views.
         const std::vector<View*> views = entry.second->GetViews();
         for (View* view : views)
@@ -252,21 +239,25 @@ void VisuContextPimpl::ApplyResliceTools() {
     IGraphicObjectSet& objects = VolumeObjects();
     const int mask = objects.GetMask();
     const int mode = objects.GetMode();
-    const bool resamples = (mask & (256 | 512)) != 0;
-    const bool segments = (mask & (1024 | 2048)) != 0;
+    const bool resamples = (mask & ObjectTypeMask::ResampleBits) != 0;
+    const bool segments = (mask & ObjectTypeMask::SegmentBits) != 0;
     int variant = 0;
-    constexpr int Annotations = 8192 | 16 | 128 | 64 | 32 | 2;
-    if ((mask & Annotations) == 0) {
+    int annotations = 0;
+    for (const int kind : {ObjectType::e_ClipSurface, ObjectType::e_Note, ObjectType::e_Guide,
+                           ObjectType::e_Implant, ObjectType::e_RootCanal, ObjectType::e_Measure2D})
+        annotations |= ObjectTypeMask::Of(kind);
+    const auto chosen = [mask](int objectType) { return (mask & ObjectTypeMask::Of(objectType)) != 0; };
+    if ((mask & annotations) == 0) {
         if (resamples) {
-            if ((mask & 512) != 0)
+            if (chosen(ObjectType::e_Resample_TemporalBone))
                 variant = ObjectType::e_Resample_TemporalBone;
-            else if ((mask & 256) != 0)
+            else if (chosen(ObjectType::e_Resample_Arch))
                 variant = ObjectType::e_Resample_Arch;
         }
         if (segments) {
-            if ((mask & 2048) != 0)
+            if (chosen(ObjectType::e_Segment_Ear))
                 variant = ObjectType::e_Segment_Ear;
-            else if ((mask & 1024) != 0)
+            else if (chosen(ObjectType::e_Segment_Tmj))
                 variant = ObjectType::e_Segment_Tmj;
         }
     }
@@ -444,11 +435,16 @@ void VisuContextPimpl::DeleteAnnotationsOf(std::initializer_list<int> pipelineTy
     if (objects == nullptr)
         return;
     for (const int kind : {ObjectType::e_Measure2D, ObjectType::e_Note}) {
+        // Each object's view read once; the deletions go view type by view type, in the order given.
+        std::vector<std::pair<int, int>> views;
+        for (const int id : objects->GetObjectIds(kind)) {
+            if (const std::shared_ptr<CGraphicObjectContainer> description =
+                    objects->GetObjectDescription(id))
+                views.emplace_back(id, description->view);
+        }
         for (const int pipelineType : pipelineTypes) {
-            for (const int id : objects->GetObjectIds(kind)) {
-                const std::shared_ptr<CGraphicObjectContainer> description =
-                    objects->GetObjectDescription(id);
-                if (description != nullptr && description->view == pipelineType)
+            for (const auto& [id, view] : views) {
+                if (view == pipelineType)
                     objects->DeleteObject(id);
             }
         }

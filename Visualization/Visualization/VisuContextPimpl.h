@@ -121,7 +121,6 @@ private:
     void OnVolumeChanging();
     void OnPanoPosition(int position);
     void OnSegmentPosition(int position);
-    void ReportPlanePosition(const ILayoutPlaneManager& manager, int position);
     void OnPlanesMode(unsigned mode);
     void OnPlanesVisibility(int visibility);
     void OnCropToolVisibility(bool visible);

@@ -20,7 +20,9 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -139,9 +141,9 @@ bool VisuContext::GetReviewedImages(VisuImageCollection& images) {
     try {
         images.clear();
         ReviewData& review = *m_Pimpl->reviewData;
-        if (!review.ChangedSinceSnapshot())
+        std::optional<ReviewData::Snapshot> changed = review.ChangeSinceSnapshot();
+        if (!changed)
             return true;
-        review.TakeSnapshot();
         images = review.images;
         const IGraphicObjectSet& objects = m_Pimpl->ReviewObjects();
         for (VisuImageContainer& image : images) {
@@ -156,6 +158,7 @@ bool VisuContext::GetReviewedImages(VisuImageCollection& images) {
             if (GetReviewInformationFlag())
                 image.SetThirdName(ReviewInfo::Write(objects.SerializeImageObjects(viewType, position)));
         }
+        review.snapshot = std::move(*changed);
         return true;
     } catch (...) {
         return false;

@@ -40,11 +40,6 @@ int VolumeSideCode() {
     return CVisuManager::Exists() ? CVisuManager::Instance()->GetVolume().GetSideCode() : 0;
 }
 
-ILayoutPlaneManager* SegmentManager() {
-    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-    return cutPlanes != nullptr ? cutPlanes->GetSegmentManager() : nullptr;
-}
-
 // The part of a view's zoom that a resize keeps: reference zoom over zoom, 1 for a view not yet sized.
 double KeptRatio(double reference, double zoom) {
     const double ratio = reference / zoom;
@@ -151,7 +146,7 @@ void VisuLayoutPimpl::Build(const std::string& contextText, const std::string& d
 
 void VisuLayoutPimpl::ConnectCutPlanes(bool contextGiven) {
     ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
-    if (ILayoutPlaneManager* segments = SegmentManager()) {
+    if (ILayoutPlaneManager* segments = ILayoutCutPlanes::GetInstalledSegmentManager()) {
         if (VisuSignal<>* reset = segments->GetSegmentReset())
             reset->Connect(this, &VisuLayoutPimpl::ResetSegmentZoom);
         if (VisuSignal<int>* changed = segments->GetSegmentChanged())
@@ -170,11 +165,7 @@ void VisuLayoutPimpl::ConnectCutPlanes(bool contextGiven) {
     } else {
         const std::int32_t position = manager.GetAxialPosition();
         context->SetAxialPosition(position);
-        const double lower = manager.GetRangeMin();
-        const double upper = manager.GetRangeMax();
-        if (std::fabs(lower + 1.0) > Threshold && std::fabs(upper + 1.0) > Threshold && upper > lower)
-            VisuObserver::Instance().NotifyPlanePosition(PipelineType::PL_Z,
-                                                         (position - lower) / (upper - lower));
+        ReportPlanePosition(manager, position);
     }
     manager.GetAxialPositionChanged().ConnectUnique(context.get(), &CContextLayout::SetAxialPosition);
 }
@@ -537,14 +528,13 @@ void VisuLayoutPimpl::ResetContextZoomPan(int pipelineType) {
 
 bool VisuLayoutPimpl::SliceExists(int pipelineType) const {
     using P = PipelineType;
-    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
     if (pipelineType == P::PL_PANO || pipelineType == P::PL_PATH) {
-        ILayoutPlaneManager* pano = cutPlanes != nullptr ? cutPlanes->GetPanoManager() : nullptr;
+        ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager();
         return pano != nullptr && pano->HasCurve();
     }
     if (pipelineType == P::PL_PATH1 || pipelineType == P::PL_PATH2 || pipelineType == P::PL_SEG1 ||
         pipelineType == P::PL_SEG2) {
-        ILayoutPlaneManager* segments = SegmentManager();
+        ILayoutPlaneManager* segments = ILayoutCutPlanes::GetInstalledSegmentManager();
         return segments != nullptr && segments->IsSegmentActive(0);
     }
     return true;
@@ -555,7 +545,7 @@ void VisuLayoutPimpl::ResetSegmentZoom() {
         return;
     using P = PipelineType;
     if (IsSegmentWithFixedSide()) {
-        ILayoutPlaneManager* segments = SegmentManager();
+        ILayoutPlaneManager* segments = ILayoutCutPlanes::GetInstalledSegmentManager();
         if (segments != nullptr && segments->IsSegmentActive(0)) {
             ResetContextZoomPan(P::PL_SEG1);
             ResetContextZoomPan(P::PL_PATH1);

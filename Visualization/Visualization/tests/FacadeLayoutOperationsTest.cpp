@@ -247,6 +247,8 @@ TEST_F(FacadeLayoutTest, DestroyingTheLastLayoutDisconnectsTheCutPlaneReactions)
     cutPlanes.pano.changes[0].Emit(&cutPlanes.pano);
     EXPECT_EQ(objects.deleted, (std::vector<int>{1, 2})) << "measures first, then notes";
 
+    // A question about a key without layout leaves no trace that would keep the reactions alive.
+    EXPECT_EQ(Facade().GetSynchronizationMode(7), 0);
     Facade().DestroyLayout(1);
     annotate();
     cutPlanes.pano.changes[0].Emit(&cutPlanes.pano);

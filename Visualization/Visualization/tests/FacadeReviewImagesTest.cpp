@@ -179,6 +179,28 @@ TEST_F(FacadeReviewTest, ReviewedImagesComeBackOnlyAfterAChange) {
     EXPECT_TRUE(reviewed.empty()) << "the second call without a change";
 }
 
+TEST_F(FacadeReviewTest, AHandBackThatFailsIsMadeAgainByTheNextCall) {
+    ASSERT_TRUE(Facade().SetImagesForReview({Image(P::PL_STACK)}));
+    VisuImageCollection reviewed;
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    ASSERT_TRUE(reviewed.empty());
+
+    FakeObject measure(50, O::e_Measure2D_Segment);
+    measure.view = P::PL_STACK;
+    ReviewObjects().objects.push_back(measure);
+    ReviewObjects().failImageObjects = true;
+    EXPECT_FALSE(Facade().GetReviewedImages(reviewed));
+    ReviewObjects().failImageObjects = false;
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    ASSERT_EQ(reviewed.size(), 1u) << "the edited measure still goes out";
+    std::string objects;
+    ASSERT_TRUE(ReviewInfo::Read(reviewed[0].GetThirdName(), objects));
+    EXPECT_NE(objects.find("id=\"50\""), std::string::npos);
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    EXPECT_TRUE(reviewed.empty()) << "once out, nothing new";
+}
+
 TEST(ReviewDataTest, AWindowMoveOfAHundredthIsAChangeAndHalfOfItIsNot) {
     vtkNew<vtkImageData> image;
     image->SetDimensions(2, 1, 1);

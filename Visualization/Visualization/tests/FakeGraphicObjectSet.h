@@ -481,6 +481,8 @@ public:
         }
     }
     std::string SerializeImageObjects(int viewType, int stackPosition) const override {
+        if (failImageObjects)
+            throw Visualization::VisuException();
         return Write([viewType, stackPosition](const FakeObject& object) {
             if (object.view != viewType)
                 return false;
@@ -526,6 +528,7 @@ public:
     int clipKind = 0;
     int variantChanges = 0;
     bool failSerialize = false;
+    bool failImageObjects = false;
     bool shownClipSurface = false;
     int activeId = -1;
     int noteSorts = 0;

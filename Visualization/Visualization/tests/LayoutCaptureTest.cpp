@@ -1,4 +1,5 @@
 #include "LayoutTestSupport.h"
+#include "RenderingTestSupport.h"
 
 #include "Image/NxImage.h"
 #include "VisuCore/LayoutType.h"
@@ -15,15 +16,8 @@
 namespace {
 
 using namespace LayoutTestSupport;
+using namespace RenderingTestSupport;
 using P = PipelineType;
-using Rgb = std::array<int, 3>;
-
-Rgb PixelAt(const NxImage& image, int x, int y) {
-    Rgb rgb{};
-    for (int c = 0; c < 3; ++c)
-        rgb[c] = image.GetPlane(c)[y * image.GetPitch() + x];
-    return rgb;
-}
 
 class LayoutCaptureTest : public ::testing::Test {
 protected:

@@ -1,9 +1,8 @@
 #include "LayoutTestSupport.h"
+#include "RenderingTestSupport.h"
 
 #include "Image/NxImage.h"
 #include "Visualization/VisuLayout.h"
-
-#include "LoadedLibraries.h"
 
 #include <vtkImageData.h>
 #include <vtkNew.h>
@@ -13,31 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 namespace {
 
 using namespace LayoutTestSupport;
-using Rgb = std::array<int, 3>;
-
-// Software GL needs an X display: without one the toolkit ends the process.
-bool HasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
-
-// Mesa unloads its driver when the display closes, and what only the driver's globals still pointed to
-// would show as leaks; kept loaded, the driver keeps it reachable.
-void PinGraphicsDriver() {
-    for (const std::string& library : OrvaneTest::LoadedLibraries())
-        if (library.find("_dri.so") != std::string::npos)
-            dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-}
+using namespace RenderingTestSupport;
 
 // A 2D view that renders off-screen: its lower half in one colour, its upper half in another.
 class RenderedView2D : public FakeView2D {
@@ -87,13 +69,6 @@ public:
 private:
     ViewFactory* m_Previous;
 };
-
-Rgb PixelAt(const NxImage& image, int x, int y) {
-    Rgb rgb{};
-    for (int c = 0; c < 3; ++c)
-        rgb[c] = image.GetPlane(c)[y * image.GetPitch() + x];
-    return rgb;
-}
 
 // Software rendering of a flat colour may differ by a unit or two.
 void ExpectColour(const Rgb& actual, const Rgb& expected, const std::string& where) {

@@ -12,11 +12,9 @@
 #include <vtkSmartPointer.h>
 #include <vtkUnsignedCharArray.h>
 
-#include "LoadedLibraries.h"
+#include "RenderingTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <array>
 #include <cstdlib>
@@ -28,28 +26,10 @@ using Visualization::Core::CurvedSurfaceRepresentation;
 using Visualization::Core::ImagePlaneRepresentation;
 using Visualization::Entities::Color;
 
-using Rgb = std::array<int, 3>;
+using namespace RenderingTestSupport;
 
 constexpr int Size = 100;
 const Rgb Background{51, 51, 128};
-
-// Software GL needs an X display: without one the toolkit ends the process.
-bool HasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
-
-// Mesa unloads its driver when the display closes, and the blocks that only the driver's globals still
-// pointed to then show as leaks of an unknown module. Kept loaded, the driver keeps them reachable.
-void PinGraphicsDriver() {
-    static bool pinned = false;
-    if (pinned)
-        return;
-    pinned = true;
-    for (const std::string& library : OrvaneTest::LoadedLibraries())
-        if (library.find("_dri.so") != std::string::npos)
-            dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-}
 
 // A small window looking at the scene without perspective; colours compared with a tolerance of about
 // one per cent.
