@@ -319,9 +319,6 @@ bool MeshDataSetHelper::LoadBuffers() {
     if (m_BuffersLoaded) {
         return true;
     }
-    if (!FileAdapter(m_Path)) {
-        return false;
-    }
     const bool loaded = LoadItems(m_Path, ReadMeshBufferTypes(m_Instance->m_CustomData.GetValue(TreeDescriptionKey).GetBytes()));
     m_BuffersLoaded = true;
     return loaded;
