@@ -6,10 +6,10 @@
 #include "DataSet/OwningPatientDataSet.h"
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/SeriesDataRow.h"
+#include "DataTypes/StringToNumber.h"
 #include "Mesh/CustomDataText.h"
 
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
 
 namespace Orvane::DataModule {
 
@@ -31,12 +31,6 @@ std::string TextOr(const InstanceDataRow& row, const char* key) {
     std::string text;
     GetCustomDataText(row, key, text);
     return text;
-}
-
-// The C library's rule, held to 32 bits.
-std::int32_t LeadingInteger(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(value);
 }
 
 } // namespace
@@ -61,7 +55,11 @@ bool MeshAcquisitionInformation::Read(const InstanceDataRow& row) {
     m_Orientation = ObjectsIO::ScanOrientationFromKey(TextOr(row, OrientationKey));
     m_CollimatorMode = ObjectsIO::CollimatorModeFromKey(TextOr(row, CollimatorModeKey));
     const std::string volumes = TextOr(row, VolumesToStitchKey);
-    m_VolumesToStitch = volumes.empty() ? -1 : LeadingInteger(volumes);
+    std::int32_t volumesToStitch = -1;
+    if (!volumes.empty()) {
+        StringToNumber(volumes, volumesToStitch);
+    }
+    m_VolumesToStitch = volumesToStitch;
     std::string quality;
     m_ScanQuality = GetCustomDataText(row, ScanQualityKey, quality) ? ObjectsIO::ScanQualityFromKey(quality) : 0;
     return true;
