@@ -533,12 +533,12 @@ bool MeshDataSetHelper::WriteTree(const MeshTree& tree) {
             return false;
         }
         const std::string stored = buffer->GetStoredData();
-        char* block = new (std::nothrow) char[stored.size()];
-        if (block == nullptr) {
+        PointerDataType& value = m_Instance->m_CustomData[key];
+        value.AssignBytes(stored);
+        // A block that could not be had leaves the value empty.
+        if (static_cast<std::size_t>(value.GetSize()) != stored.size()) {
             return false;
         }
-        std::copy(stored.begin(), stored.end(), block);
-        m_Instance->m_CustomData[key].Set(block, static_cast<std::int32_t>(stored.size()));
     }
     return true;
 }
