@@ -1,13 +1,13 @@
 #include "Mesh/MeshAcquisitionInformation.h"
 
 #include "DataSet/DataAdapter.h"
-#include "DataSet/DataAdapterFactory.h"
 #include "DataSet/InstanceDataRow.h"
 #include "DataSet/OwningPatientDataSet.h"
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/SeriesDataRow.h"
 #include "DataTypes/StringToNumber.h"
 #include "Mesh/CustomDataText.h"
+#include "Mesh/MeshFileInstance.h"
 
 #include <cstdint>
 
@@ -114,19 +114,10 @@ bool MeshAcquisitionInformation::IsReferencedSeries(InstanceDataRow& row) const 
 }
 
 bool MeshMatchesVolume(const std::string& volumePath, const std::string& meshPath) {
-    const std::int32_t readFlags = 0;
-    const std::int32_t frame = 0;
-    const std::int32_t option1 = 1;
-    const std::int32_t option2 = 0;
-    const SOPClass::Enum ownClass = SOPClass::Unknown;
-    auto fill = [&](const std::string& path, PatientDataSet& dataSet,
-                    std::unique_ptr<DataAdapterModule::DataAdapter>& adapter) -> InstanceDataRow* {
-        adapter = DataAdapterModule::CreateDataAdapter(DataAdapterModule::DataAdapterType::VantelFile, path);
-        DataCollection<InstanceDataRow*> rows;
-        if (!adapter || !adapter->Fill(dataSet, rows, &readFlags, &frame, &option1, &option2, &ownClass)) {
-            return nullptr;
-        }
-        return rows.First();
+    auto fill = [](const std::string& path, PatientDataSet& dataSet,
+                   std::unique_ptr<DataAdapterModule::DataAdapter>& adapter) -> InstanceDataRow* {
+        adapter = ObjectsIO::MeshFileAdapter(path);
+        return adapter ? ObjectsIO::FillFromFile(*adapter, dataSet, SOPClass::Unknown) : nullptr;
     };
     PatientDataSet volumeData;
     PatientDataSet meshData;
