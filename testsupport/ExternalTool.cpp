@@ -1,5 +1,7 @@
 #include "ExternalTool.h"
 
+#include "ScopedTempDir.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -66,6 +68,15 @@ ToolResult RunTool(const std::vector<std::string>& arguments, ToolErrors errors)
 std::string ToolOutput(const std::vector<std::string>& arguments) {
     ToolResult result = RunTool(arguments);
     return result.Succeeded() ? std::move(result.output) : std::string();
+}
+
+std::optional<ToolResult> XmlLint(const std::string& text, ToolErrors errors) {
+    if (!HaveTool("xmllint"))
+        return std::nullopt;
+    ScopedTempDir folder;
+    const std::string path = folder.File("document.xml");
+    WriteFile(path, text);
+    return RunTool({"xmllint", "--noout", path}, errors);
 }
 
 } // namespace OrvaneTest

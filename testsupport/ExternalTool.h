@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,9 @@ ToolResult RunTool(const std::vector<std::string>& arguments, ToolErrors errors 
 
 // The program's standard output, or "" when it fails.
 std::string ToolOutput(const std::vector<std::string>& arguments);
+
+// xmllint's well-formedness check (--noout) of a document text, written to a file of its own; none
+// when xmllint is not installed, for the caller to skip the check with a message.
+std::optional<ToolResult> XmlLint(const std::string& text, ToolErrors errors = ToolErrors::Inherit);
 
 } // namespace OrvaneTest

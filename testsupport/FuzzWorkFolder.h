@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -51,6 +53,18 @@ public:
     // Empty when the folder could not be made.
     const std::string& Path() const { return m_Path; }
     std::string File(const std::string& name) const { return m_Path + "/" + name; }
+    // Writes the bytes as the file of that name in the folder, replacing what it held; false when the
+    // file could not be written whole. A plain write: the input of each run needs no flush or rename.
+    bool Write(const std::string& name, const void* data, std::size_t size) const {
+        return WriteFile(File(name), data, size);
+    }
+    // The same for a file by its path.
+    static bool WriteFile(const std::string& path, const void* data, std::size_t size) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.close();
+        return !out.fail();
+    }
     // The names of what the folder holds, in no order.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;

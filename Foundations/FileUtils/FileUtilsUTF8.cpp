@@ -5,14 +5,18 @@
 #include "TraceLog/TextRoutines.h"
 #include "Win32/CodePage.h"
 #include "Win32/FileReplace.h"
+#include "Win32/TemporaryFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <mutex>
 #include <random>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -202,20 +206,24 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
     error_code error;
     if (!fs::is_regular_file(fs::status(Utf8ToPath(from), error)))
         return false;
-    // The copy is made under a temporary name beside the target and renamed over it: the target is
-    // either the old file or the whole new one.
-    std::string temporary;
-    if (!Platform::Win32::CreateTemporaryFile(GetParentFolder(Slashed(to)), ".copy", temporary))
+    std::unique_ptr<FILE, int (*)(FILE*)> source(FileOpenUTF8(from, "rb"), &std::fclose);
+    if (!source)
         return false;
-    fs::copy_file(Utf8ToPath(from), Utf8ToPath(temporary), fs::copy_options::overwrite_existing, error);
-    if (!error)
-        fs::rename(Utf8ToPath(temporary), Utf8ToPath(to), error);
-    if (error) {
-        error_code ignored;
-        fs::remove(Utf8ToPath(temporary), ignored);
+    // Through the one writer of whole files: the copy is flushed and renamed over the target, which
+    // keeps its own mode (a link is written where it points); the target is either the old file or
+    // the whole new one.
+    Platform::Win32::TemporaryFile copy(Slashed(to), ".copy", "");
+    if (!copy.IsOpen())
         return false;
+    std::vector<char> block(1 << 16);
+    for (;;) {
+        const size_t count = std::fread(block.data(), 1, block.size(), source.get());
+        if (count != 0 && !copy.Write(block.data(), count))
+            return false;
+        if (count < block.size())
+            break;
     }
-    return true;
+    return !std::ferror(source.get()) && copy.Commit();
 }
 
 bool MoveFile(const std::string& from, const std::string& to) {

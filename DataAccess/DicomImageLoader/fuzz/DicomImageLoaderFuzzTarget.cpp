@@ -2,7 +2,6 @@
 // and its description.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "DicomFile/VantelFileDataAdapter.h"
@@ -17,10 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!registered || folder.Path().empty())
         return 0;
     const std::string path = folder.File("input.dcm");
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    }
+    folder.Write("input.dcm", data, size);
     NxImage image;
     DicomImageLoader::DicomImageInfo info;
     DicomImageLoader::LoadFile(path, image, 0, 0, true, &info);

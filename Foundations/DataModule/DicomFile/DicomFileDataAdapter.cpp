@@ -238,7 +238,9 @@ bool DicomFileDataAdapter::MergeRows(CorePatientDataSet& dataSet, FilledRows& ro
 }
 
 bool DicomFileDataAdapter::LoadCustomData(InstanceDataRow* row, const std::string& key) {
-    if (row == nullptr) {
+    // Only keys the row already lists are loaded: for any other the file is not opened at all.
+    if (row == nullptr || row->m_CustomData.Count() == 0 ||
+        (!key.empty() && !row->m_CustomData.Contains(key))) {
         return false;
     }
     const bool loaded = Open(OpenForReading, std::string()) &&

@@ -1,15 +1,15 @@
 #include "Mesh/MeshAcquisitionInformation.h"
 
 #include "DataSet/DataAdapter.h"
-#include "DataSet/DataAdapterFactory.h"
 #include "DataSet/InstanceDataRow.h"
 #include "DataSet/OwningPatientDataSet.h"
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/SeriesDataRow.h"
+#include "DataTypes/StringToNumber.h"
 #include "Mesh/CustomDataText.h"
+#include "Mesh/MeshFileInstance.h"
 
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
 
 namespace Orvane::DataModule {
 
@@ -31,12 +31,6 @@ std::string TextOr(const InstanceDataRow& row, const char* key) {
     std::string text;
     GetCustomDataText(row, key, text);
     return text;
-}
-
-// The C library's rule, held to 32 bits.
-std::int32_t LeadingInteger(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(value);
 }
 
 } // namespace
@@ -61,7 +55,11 @@ bool MeshAcquisitionInformation::Read(const InstanceDataRow& row) {
     m_Orientation = ObjectsIO::ScanOrientationFromKey(TextOr(row, OrientationKey));
     m_CollimatorMode = ObjectsIO::CollimatorModeFromKey(TextOr(row, CollimatorModeKey));
     const std::string volumes = TextOr(row, VolumesToStitchKey);
-    m_VolumesToStitch = volumes.empty() ? -1 : LeadingInteger(volumes);
+    std::int32_t volumesToStitch = -1;
+    if (!volumes.empty()) {
+        StringToNumber(volumes, volumesToStitch);
+    }
+    m_VolumesToStitch = volumesToStitch;
     std::string quality;
     m_ScanQuality = GetCustomDataText(row, ScanQualityKey, quality) ? ObjectsIO::ScanQualityFromKey(quality) : 0;
     return true;
@@ -116,19 +114,10 @@ bool MeshAcquisitionInformation::IsReferencedSeries(InstanceDataRow& row) const 
 }
 
 bool MeshMatchesVolume(const std::string& volumePath, const std::string& meshPath) {
-    const std::int32_t readFlags = 0;
-    const std::int32_t frame = 0;
-    const std::int32_t option1 = 1;
-    const std::int32_t option2 = 0;
-    const SOPClass::Enum ownClass = SOPClass::Unknown;
-    auto fill = [&](const std::string& path, PatientDataSet& dataSet,
-                    std::unique_ptr<DataAdapterModule::DataAdapter>& adapter) -> InstanceDataRow* {
-        adapter = DataAdapterModule::CreateDataAdapter(DataAdapterModule::DataAdapterType::VantelFile, path);
-        DataCollection<InstanceDataRow*> rows;
-        if (!adapter || !adapter->Fill(dataSet, rows, &readFlags, &frame, &option1, &option2, &ownClass)) {
-            return nullptr;
-        }
-        return rows.First();
+    auto fill = [](const std::string& path, PatientDataSet& dataSet,
+                   std::unique_ptr<DataAdapterModule::DataAdapter>& adapter) -> InstanceDataRow* {
+        adapter = ObjectsIO::MeshFileAdapter(path);
+        return adapter ? ObjectsIO::FillFromFile(*adapter, dataSet, SOPClass::Unknown) : nullptr;
     };
     PatientDataSet volumeData;
     PatientDataSet meshData;

@@ -1,8 +1,7 @@
 #include "Mesh/MeshBuffer.h"
 
 #include "Security/Protection.h"
-
-#include <fstream>
+#include "Win32/FileReplace.h"
 
 namespace Orvane::ObjectsIO {
 
@@ -86,20 +85,8 @@ bool MeshBuffer::SetData(const void* bytes, std::size_t length) {
 
 bool MeshBuffer::LoadFile(const std::string& path) {
     m_State->Reset();
-    std::ifstream file(path, std::ios::binary);
-    if (!file.good()) {
-        return false;
-    }
-    file.seekg(0, std::ios::end);
-    const std::streamoff length = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (length <= 0 || !file.good()) {
-        return false;
-    }
-    m_State->data.resize(static_cast<std::size_t>(length));
-    file.read(m_State->data.data(), length);
-    if (!file.good()) {
-        m_State->data.resize(static_cast<std::size_t>(file.gcount()));
+    if (!Platform::Win32::ReadFileContents(path, m_State->data) || m_State->data.empty()) {
+        m_State->data.clear();
         return false;
     }
     return true;

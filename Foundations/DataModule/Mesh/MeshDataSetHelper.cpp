@@ -2,7 +2,6 @@
 
 #include "DataSet/CtImageDataRow.h"
 #include "DataSet/DataAdapter.h"
-#include "DataSet/DataAdapterFactory.h"
 #include "DataSet/DataRowCategory.h"
 #include "DataSet/EquipmentDataRow.h"
 #include "DataSet/OwningPatientDataSet.h"
@@ -17,6 +16,7 @@
 #include "Image/NxPixelLayout.h"
 #include "Mesh/CustomDataText.h"
 #include "Mesh/MeshAcquisitionInformation.h"
+#include "Mesh/MeshFileInstance.h"
 #include "Mesh/MillingInformation.h"
 
 #include <new>
@@ -24,9 +24,7 @@
 namespace Orvane::ObjectsIO {
 
 using namespace Orvane::DataModule;
-using DataAdapterModule::CreateDataAdapter;
 using DataAdapterModule::DataAdapter;
-namespace AdapterType = DataAdapterModule::DataAdapterType;
 
 const char* const MeshDataSetHelper::TreeDescriptionKey = "MESH_TREE_DESCRIPTION";
 const char* const MeshDataSetHelper::AcquisitionInformationKey = "MESH_ACQUISITION_INFORMATION";
@@ -35,23 +33,6 @@ const char* const MeshDataSetHelper::AnatomicRegionKey = "ANATOMIC_REGION";
 namespace {
 
 constexpr const char* MeshBufferPrefix = "MESH_BUFFER_";
-
-std::unique_ptr<DataAdapter> FileAdapter(const std::string& path) {
-    return CreateDataAdapter(AdapterType::VantelFile, path);
-}
-
-// Reads a file into the data set; the first instance read, or null.
-InstanceDataRow* FillFromFile(DataAdapter& adapter, PatientDataSet& dataSet, SOPClass::Enum sopClass) {
-    const std::int32_t readFlags = 0;
-    const std::int32_t frame = 0;
-    const std::int32_t option1 = 1;
-    const std::int32_t option2 = 0;
-    DataCollection<InstanceDataRow*> rows;
-    if (!adapter.Fill(dataSet, rows, &readFlags, &frame, &option1, &option2, &sopClass)) {
-        return nullptr;
-    }
-    return rows.First();
-}
 
 // Voxel size 0 is the column spacing, 1 the row spacing, 2 the slice thickness.
 void VoxelSizeFrom(AcquisitionInformation& record, const PixelSpacingDataType& spacing,
@@ -254,7 +235,7 @@ void MeshDataSetHelper::StampNewIdentity(const date_time& now, bool numbers) {
 // ---- Opening a file ----
 
 bool MeshDataSetHelper::LoadFile(bool loadBuffers, bool withHeaderValues) {
-    std::unique_ptr<DataAdapter> adapter = FileAdapter(m_Path);
+    std::unique_ptr<DataAdapter> adapter = MeshFileAdapter(m_Path);
     if (!adapter) {
         return false;
     }
@@ -301,7 +282,7 @@ bool MeshDataSetHelper::LoadFile(bool loadBuffers, bool withHeaderValues) {
 }
 
 bool MeshDataSetHelper::LoadItems(const std::string& path, const MeshBufferTypes& types) {
-    std::unique_ptr<DataAdapter> adapter = FileAdapter(path);
+    std::unique_ptr<DataAdapter> adapter = MeshFileAdapter(path);
     if (!adapter) {
         return false;
     }
@@ -319,9 +300,6 @@ bool MeshDataSetHelper::LoadBuffers() {
     if (m_BuffersLoaded) {
         return true;
     }
-    if (!FileAdapter(m_Path)) {
-        return false;
-    }
     const bool loaded = LoadItems(m_Path, ReadMeshBufferTypes(m_Instance->m_CustomData.GetValue(TreeDescriptionKey).GetBytes()));
     m_BuffersLoaded = true;
     return loaded;
@@ -331,7 +309,7 @@ bool MeshDataSetHelper::LoadCustomData(const std::string& key) {
     if (!m_Valid || m_Created) {
         return false;
     }
-    std::unique_ptr<DataAdapter> adapter = FileAdapter(m_Path);
+    std::unique_ptr<DataAdapter> adapter = MeshFileAdapter(m_Path);
     return adapter && adapter->FillCustomData(m_Instance, key);
 }
 
@@ -339,7 +317,7 @@ bool MeshDataSetHelper::Save(const std::string& path) {
     if (!IsWritable()) {
         return false;
     }
-    std::unique_ptr<DataAdapter> adapter = FileAdapter(path);
+    std::unique_ptr<DataAdapter> adapter = MeshFileAdapter(path);
     const TransferSyntax::Enum syntax = TransferSyntax::ExplicitVRLittleEndian;
     return adapter && adapter->WriteInstance(m_Instance, &syntax, 0);
 }
@@ -536,12 +514,12 @@ bool MeshDataSetHelper::WriteTree(const MeshTree& tree) {
             return false;
         }
         const std::string stored = buffer->GetStoredData();
-        char* block = new (std::nothrow) char[stored.size()];
-        if (block == nullptr) {
+        PointerDataType& value = m_Instance->m_CustomData[key];
+        value.AssignBytes(stored);
+        // A block that could not be had leaves the value empty.
+        if (static_cast<std::size_t>(value.GetSize()) != stored.size()) {
             return false;
         }
-        std::copy(stored.begin(), stored.end(), block);
-        m_Instance->m_CustomData[key].Set(block, static_cast<std::int32_t>(stored.size()));
     }
     return true;
 }
@@ -758,7 +736,7 @@ bool MeshDataSetHelper::SetIconImage(const NxBuffer2D& image) {
 // ---- Free helpers ----
 
 bool HeaderValuesInDocument(const std::string& path) {
-    std::unique_ptr<DataAdapter> adapter = FileAdapter(path);
+    std::unique_ptr<DataAdapter> adapter = MeshFileAdapter(path);
     if (!adapter) {
         return true;
     }

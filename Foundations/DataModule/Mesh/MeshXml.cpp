@@ -1,10 +1,8 @@
 #include "Mesh/MeshXml.h"
 
 #include "Common/NumberText.h"
+#include "DataTypes/StringToNumber.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <sstream>
 
 namespace Orvane::ObjectsIO::MeshXml {
@@ -65,18 +63,11 @@ double GetAttributeDouble(const pugi::xml_node& element, const char* name, doubl
 }
 
 std::int32_t ParseInteger(const char* text) {
-    if (text == nullptr) {
-        return 0;
+    std::int32_t value = 0;
+    if (text != nullptr) {
+        DataModule::StringToNumber(std::string(text), value);
     }
-    errno = 0;
-    const long long value = std::strtoll(text, nullptr, 10);
-    if (value > INT32_MAX) {
-        return INT32_MAX;
-    }
-    if (value < INT32_MIN) {
-        return INT32_MIN;
-    }
-    return static_cast<std::int32_t>(value);
+    return value;
 }
 
 const char* MatrixAttributeName(int row, int column) {

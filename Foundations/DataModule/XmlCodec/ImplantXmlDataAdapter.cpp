@@ -138,11 +138,8 @@ struct ImplantXmlDataAdapter::Impl {
         if (mode == DocumentMode::Write) {
             return OpenForWriting();
         }
-        // The connection text is the document itself or the name of its file.
-        document = std::make_unique<VantelTiXmlDocument>();
-        if (!document->ParseText(connection)) {
-            document = std::make_unique<VantelTiXmlDocument>(connection);
-        }
+        // The connection text is the name of the document's file or the document itself.
+        document = std::make_unique<VantelTiXmlDocument>(connection);
         root = FindRoot();
         if (root == nullptr) {
             return false;

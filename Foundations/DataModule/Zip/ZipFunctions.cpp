@@ -80,26 +80,53 @@ bool AddFolderFileToZip(const std::string& zipPath, const std::string& folder, c
     return AddFileToZip(zipPath, PathJoin(folder, fileName), fileName);
 }
 
-bool ExtractZipEntry(const std::string& zipPath, const std::string& folder, const std::string& entryName) {
+namespace {
+// The file an entry is extracted to, with its folder made: false for a name that is refused or does
+// not end in a file name, or a folder that cannot be made.
+bool PrepareEntryFile(const std::string& folder, const std::string& entryName, std::string& filePath) {
     const std::string fileName = ZipEntryFileName(entryName);
     if (!IsSafeZipEntryName(entryName) || fileName.empty() || fileName == "." || fileName == ".." ||
         !PathCreateDirectory(folder)) {
         return false;
     }
+    filePath = PathJoin(folder, fileName);
+    return true;
+}
+} // namespace
+
+bool ExtractZipEntry(const std::string& zipPath, const std::string& folder, const std::string& entryName) {
+    std::string filePath;
+    if (!PrepareEntryFile(folder, entryName, filePath)) {
+        return false;
+    }
     std::string content;
     return WithArchive(zipPath,
                        [&](ZipArchiveReader& reader) { return reader.ReadEntry(entryName, content); }) &&
-           Platform::Win32::ReplaceFileContents(PathJoin(folder, fileName), content);
+           Platform::Win32::ReplaceFileContents(filePath, content);
 }
 
 bool ExtractZip(const std::string& zipPath, const std::string& folder) {
-    std::vector<std::string> names;
-    if (!ListZipEntries(zipPath, names)) {
+    // Entries are taken as the archive lists them, not looked up by name: a lookup ignores letter
+    // case and would give two entries whose names differ only in case the same bytes.
+    std::vector<std::pair<std::string, std::string>> entries;
+    bool read = false;
+    const bool listed = WithArchive(zipPath, [&](ZipArchiveReader& reader) {
+        // Every name is checked before anything is made.
+        std::vector<std::string> names;
+        if (!reader.ListNames(names)) {
+            return false;
+        }
+        read = reader.ReadAll(entries);
+        return true;
+    });
+    if (!listed) {
         return false;
     }
-    bool extracted = true;
-    for (const std::string& name : names) {
-        extracted = ExtractZipEntry(zipPath, folder, name) && extracted;
+    bool extracted = read;
+    for (const auto& [name, content] : entries) {
+        std::string filePath;
+        extracted = PrepareEntryFile(folder, name, filePath) &&
+                    Platform::Win32::ReplaceFileContents(filePath, content) && extracted;
     }
     return extracted;
 }

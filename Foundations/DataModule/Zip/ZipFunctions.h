@@ -41,8 +41,9 @@ bool AddFolderFileToZip(const std::string& zipPath, const std::string& folder, c
 // it named after the part of the entry's name behind its last separator, so that the file lands in
 // that folder and nowhere else. A name that does not end in a file name is refused.
 bool ExtractZipEntry(const std::string& zipPath, const std::string& folder, const std::string& entryName);
-// Every entry of the archive into the folder as above; true when the listing and every extraction
-// succeeded (all are attempted once the listing succeeded).
+// Every entry of the archive into the folder as above, each taken by its exact name from one read of
+// the archive; true when the listing and every extraction succeeded (once the listing succeeded, every
+// entry up to the first whose bytes cannot be read is extracted).
 bool ExtractZip(const std::string& zipPath, const std::string& folder);
 
 } // namespace Orvane::DataModule::DataAdapterModule::ZipModule

@@ -261,6 +261,31 @@ TEST(Folders, MoveRemoveAndListKeepTheirLimits) {
     EXPECT_FALSE(RemoveFile(dir.File("moved")));
 }
 
+TEST(Folders, ACopyReplacesTheTargetWholeAndKeepsItsModeAndLink) {
+    ScopedTempDir dir;
+    const std::string bytes("copied\0bytes", 12);
+    WriteFile(dir.File("source"), bytes);
+    ASSERT_EQ(::chmod(dir.File("source").c_str(), 0644), 0);
+
+    EXPECT_TRUE(CopyFileReplacing(dir.File("source"), dir.File("new")));
+    EXPECT_EQ(ReadFile(dir.File("new")), bytes);
+
+    WriteFile(dir.File("target"), "an older and much longer content than the copy");
+    ASSERT_EQ(::chmod(dir.File("target").c_str(), 0600), 0);
+    std::filesystem::create_symlink("target", dir.File("link"));
+    EXPECT_TRUE(CopyFileReplacing(dir.File("source"), dir.File("link")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link")));
+    EXPECT_EQ(ReadFile(dir.File("target")), bytes);
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.File("target").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    EXPECT_FALSE(CopyFileReplacing(dir.File("missing"), dir.File("target")));
+    EXPECT_FALSE(CopyFileReplacing(dir.File("source"), dir.File("no-folder/target")));
+    EXPECT_EQ(ReadFile(dir.File("target")), bytes);
+    EXPECT_EQ(CountEntries(dir.Path()), 4u) << "no temporary file left behind";
+}
+
 TEST(UniqueNames, EveryPercentBecomesAHexDigitAndTheNameIsFree) {
     ScopedTempDir dir;
     const std::regex form(".*/log-[0-9a-f]{4}\\.txt");

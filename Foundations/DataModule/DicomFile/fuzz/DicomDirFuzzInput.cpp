@@ -1,6 +1,7 @@
 #include "DicomDirFuzzInput.h"
 
-#include <fstream>
+#include "FuzzWorkFolder.h"
+
 #include <memory>
 
 #include "DataSet/BasicPatientDataSetComparer.h"
@@ -14,12 +15,8 @@ namespace DicomCodecModule {
 
 bool FuzzDicomDirInput(const std::uint8_t* data, std::size_t size, const std::string& folder) {
     const std::string path = folder + "/DICOMDIR";
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out) {
-            return false;
-        }
+    if (!OrvaneTest::FuzzWorkFolder::WriteFile(path, data, size)) {
+        return false;
     }
     PatientDataSet rows;
     rows.SetComparer(std::make_unique<BasicPatientDataSetComparer>(false));

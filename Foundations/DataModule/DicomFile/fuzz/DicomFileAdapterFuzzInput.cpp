@@ -1,8 +1,9 @@
 #include "DicomFileAdapterFuzzInput.h"
 
+#include "FuzzWorkFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -23,12 +24,6 @@ namespace {
 // Frames above this many bytes are not asked for: the fuzzer hunts for bad reads, not for the large
 // allocations a real image may legitimately need.
 constexpr std::int64_t MaxFrameBytes = 1 << 22;
-
-bool WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return bool(out);
-}
 
 std::int64_t FrameLength(VantelFileDataAdapter& adapter, DicomDataElement* parent = nullptr) {
     NumberDataType<int> rows;
@@ -139,7 +134,7 @@ void ReadStoredFrames(const std::string& path) {
 
 bool FuzzDicomFileAdapterInput(const std::uint8_t* data, std::size_t size, const std::string& folder) {
     const std::string path = folder + "/input.dcm";
-    if (!WriteBytes(path, data, size))
+    if (!OrvaneTest::FuzzWorkFolder::WriteFile(path, data, size))
         return false;
 
     VantelFileDataAdapter adapter(path);

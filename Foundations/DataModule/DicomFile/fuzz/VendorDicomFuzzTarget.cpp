@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 
 #include "DataSet/DataElementVisitor.h"
 #include "DataSet/PatientDataSet.h"
@@ -57,12 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!EnsureDcmAcc32Loaded())
         return 0;
     const std::string path = folder.File("DICOMDIR");
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out)
-            return 0;
-    }
+    if (!folder.Write("DICOMDIR", data, size))
+        return 0;
     ReadAsFile(path, folder.Path());
     PatientDataSet rows;
     EtiamDirDataAdapter(path).Fill(rows);

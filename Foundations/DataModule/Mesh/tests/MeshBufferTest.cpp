@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 using namespace Orvane::ObjectsIO;
@@ -62,7 +63,7 @@ TEST(MeshBuffer, RefusedProtocolChangesLeaveTheDocumentedState) {
     EXPECT_EQ(loaded.GetStoredData(), stored);
 }
 
-TEST(MeshBuffer, LoadsAWholeFileAndRefusesMissingOrEmptyOnes) {
+TEST(MeshBuffer, LoadsAWholeFileAndRefusesMissingEmptyOrFolderOnes) {
     OrvaneTest::ScopedTempDir folder;
     OrvaneTest::WriteFile(folder.File("part.stl"), Payload);
     OrvaneTest::WriteFile(folder.File("empty.stl"), "");
@@ -71,7 +72,10 @@ TEST(MeshBuffer, LoadsAWholeFileAndRefusesMissingOrEmptyOnes) {
     EXPECT_EQ(PlainData(fromFile), Payload);
     EXPECT_EQ(fromFile.GetType(), MeshBufferStlFile);
 
-    for (const char* name : {"empty.stl", "missing.stl"}) {
+    // A folder opens as a stream on Linux and seeks to an absurd length: it is no file to read.
+    std::filesystem::create_directory(folder.File("folder.stl"));
+
+    for (const char* name : {"empty.stl", "missing.stl", "folder.stl"}) {
         SCOPED_TRACE(name);
         MeshBuffer buffer(Payload.data(), Payload.size(), MeshBufferPlyFile);
         EXPECT_FALSE(buffer.LoadFile(folder.File(name)));

@@ -6,7 +6,6 @@
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
 #include "ExternalTool.h"
-#include "ScopedTempDir.h"
 
 #include <iostream>
 
@@ -15,15 +14,13 @@ namespace MeshTest {
 using namespace Orvane::ObjectsIO;
 
 std::string XmlLintComplaint(const std::string& text) {
-    if (!OrvaneTest::HaveTool("xmllint")) {
+    const std::optional<OrvaneTest::ToolResult> result =
+        OrvaneTest::XmlLint(text, OrvaneTest::ToolErrors::Capture);
+    if (!result) {
         std::cerr << "xmllint is not installed: the well-formedness check is skipped\n";
         return std::string();
     }
-    OrvaneTest::ScopedTempDir folder;
-    const std::string path = folder.File("document.xml");
-    OrvaneTest::WriteFile(path, text);
-    const OrvaneTest::ToolResult result = OrvaneTest::RunTool({"xmllint", "--noout", path}, OrvaneTest::ToolErrors::Capture);
-    return result.Succeeded() ? std::string() : "xmllint: " + result.output;
+    return result->Succeeded() ? std::string() : "xmllint: " + result->output;
 }
 
 MeshNodePtr Node(MeshPartType part, const std::string& payload, MeshBufferType type) {

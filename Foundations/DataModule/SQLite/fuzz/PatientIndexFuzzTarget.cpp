@@ -11,12 +11,9 @@
 #include "DataSet/PatientDataSet.h"
 #include "FuzzWorkFolder.h"
 #include "SQLite/SQLiteDataAdapter.h"
-#include "Win32/FileReplace.h"
 
 using namespace Orvane::DataModule;
 using Orvane::DataModule::DataAdapterModule::SQLiteModule::SQLiteDataAdapter;
-
-using Platform::Win32::ReplaceFileContents;
 
 namespace {
 
@@ -32,8 +29,9 @@ void Check(const PatientDataSet& dataSet, DataCollection<InstanceDataRow*>& inst
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = OrvaneTest::FuzzWorkFolder::Process().File("index.db");
-    const bool written = ReplaceFileContents(path, data, size);
+    const OrvaneTest::FuzzWorkFolder& work = OrvaneTest::FuzzWorkFolder::Process();
+    static const std::string path = work.File("index.db");
+    const bool written = work.Write("index.db", data, size);
     if (written) {
         SQLiteDataAdapter adapter(path);
         adapter.GetFilter().SetLastName("S");

@@ -14,7 +14,6 @@
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/TransferDataRow.h"
 #include "FuzzWorkFolder.h"
-#include "Win32/FileReplace.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
 #include "XmlCodec/VantelTiXmlElement.h"
 #include "XmlCodec/XmlInstanceCodec.h"
@@ -24,17 +23,15 @@ using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
 using namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule;
 
-using Platform::Win32::ReplaceFileContents;
-
 namespace {
-// The input's file, in the process's own work folder; written whole through a temporary file.
+// The input's file, in the process's own work folder.
 const std::string& InputPath() {
     static const std::string path = OrvaneTest::FuzzWorkFolder::Process().File("input.xml");
     return path;
 }
 
 void WriteInput(const std::string& bytes) {
-    if (!ReplaceFileContents(InputPath(), bytes)) {
+    if (!OrvaneTest::FuzzWorkFolder::WriteFile(InputPath(), bytes.data(), bytes.size())) {
         __builtin_trap();
     }
 }

@@ -10,7 +10,6 @@
 #include "DataSet/ImplantDataSet.h"
 #include "DataSet/TransferDataSet.h"
 #include "FuzzWorkFolder.h"
-#include "Win32/FileReplace.h"
 #include "XmlCodec/DicomServerXmlDataAdapter.h"
 #include "XmlCodec/FileRepositoryXmlDataAdapter.h"
 #include "XmlCodec/ImplantXmlDataAdapter.h"
@@ -55,7 +54,7 @@ void ReadTransfers(const std::string& input, bool firstInstanceOnly) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string input = Work().File("input.xml");
-    if (!Platform::Win32::ReplaceFileContents(input, bytes)) {
+    if (!Work().Write("input.xml", bytes.data(), bytes.size())) {
         __builtin_trap();
     }
     ReadTransfers(input, false);

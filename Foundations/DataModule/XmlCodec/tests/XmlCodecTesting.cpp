@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "ExternalTool.h"
-#include "ScopedTempDir.h"
 #include "XmlCodec/XmlRowDispatch.h"
 
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule::Testing {
 
 LintVerdict LintDocument(const std::string& text) {
-    if (!OrvaneTest::HaveTool("xmllint")) {
+    const std::optional<OrvaneTest::ToolResult> result = OrvaneTest::XmlLint(text);
+    if (!result) {
         return LintVerdict::ToolMissing;
     }
-    OrvaneTest::ScopedTempDir folder;
-    const std::string path = folder.File("document.xml");
-    OrvaneTest::WriteFile(path, text);
-    return OrvaneTest::RunTool({"xmllint", "--noout", path}).Succeeded() ? LintVerdict::WellFormed
-                                                                         : LintVerdict::Malformed;
+    return result->Succeeded() ? LintVerdict::WellFormed : LintVerdict::Malformed;
 }
 
 std::string WrittenRow(const DataRow& row) {

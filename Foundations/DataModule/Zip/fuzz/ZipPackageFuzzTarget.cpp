@@ -9,7 +9,6 @@
 
 #include "DataSet/PatientDataSet.h"
 #include "FuzzWorkFolder.h"
-#include "Win32/FileReplace.h"
 #include "Zip/ZipArchiveReader.h"
 #include "Zip/ZipDataAdapter.h"
 #include "Zip/ZipFunctions.h"
@@ -48,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const std::string input = Work().File("input.zip");
-    if (!Platform::Win32::ReplaceFileContents(input, bytes)) {
+    if (!Work().Write("input.zip", bytes.data(), bytes.size())) {
         __builtin_trap();
     }
     PatientDataSet dataSet;

@@ -80,6 +80,16 @@ TEST(ZipArchive, ExtractsEveryEntryIntoTheFolderUnderItsFileName) {
     EXPECT_TRUE(ExtractZipEntry(zip, target, "SUB/ONE.TXT")) << "names are found without regard to case";
 }
 
+TEST(ZipArchive, ExtractsEntriesWhoseNamesDifferOnlyInCaseEachWithItsOwnBytes) {
+    ScopedTempDir root;
+    const std::string target = root.File("out");
+    ASSERT_TRUE(ExtractZip(Corpus("ok-case-twins.zip"), target));
+    EXPECT_EQ(ReadFile(root.File("out/K")), "upper");
+    EXPECT_EQ(ReadFile(root.File("out/k")), "lower");
+    EXPECT_EQ(FileNames(target), (std::vector<std::string>{"K", "equipment.xml", "instance.xml", "k",
+                                                           "patient.xml", "series.xml", "study.xml"}));
+}
+
 TEST(ZipArchive, AddsEntriesToAnArchiveAndReadsThemByNameInAnyCase) {
     ScopedTempDir root;
     const std::string zip = root.File("a.zip");
