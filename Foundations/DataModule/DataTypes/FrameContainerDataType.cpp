@@ -1,6 +1,8 @@
 #include "DataTypes/FrameContainerDataType.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace Orvane::DataModule {
@@ -104,6 +106,24 @@ int64_t FrameContainerDataType::Frame::GetDataSize() const {
         }
     }
     return total;
+}
+
+int64_t FrameContainerDataType::Frame::CopyPlanes(uint8_t* out, int64_t size) const {
+    // One plane per sample, and a pixel has at most four samples.
+    constexpr uint32_t maxPlanes = 4;
+    int64_t at = 0;
+    for (uint32_t plane = 0; at < size && plane < maxPlanes; ++plane) {
+        const PointerDataType* entry = GetPlaneEntry(plane);
+        if (entry == nullptr || entry->IsNull()) {
+            continue;
+        }
+        const int64_t part = std::min<int64_t>(entry->GetSize(), size - at);
+        if (part > 0) {
+            std::memcpy(out + at, entry->GetData(), static_cast<std::size_t>(part));
+            at += part;
+        }
+    }
+    return at;
 }
 
 void FrameContainerDataType::Frame::SetOwnership(bool owns) {

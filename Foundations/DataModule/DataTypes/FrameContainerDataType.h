@@ -44,6 +44,9 @@ public:
         bool SetPlane(void* pointer, int32_t size, uint32_t index, bool owns);
         const PointerDataType* GetPlaneEntry(uint32_t index) const;
         int64_t GetDataSize() const;
+        // Copies planes 0 to 3 one after the other into out, each cut to what is left of size;
+        // returns the bytes copied. A frame's data size counts every plane, so size bounds the whole.
+        int64_t CopyPlanes(uint8_t* out, int64_t size) const;
         void SetOwnership(bool owns);
         // Also true when a plane is too short for the container's rows and pitch.
         bool IsIncomplete() const;

@@ -1,7 +1,9 @@
 #include "DicomCodec/CodecListRules.h"
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 #include "CharSet/Iso2022Split.h"
 #include "Common/TextHelpers.h"
@@ -101,54 +103,30 @@ std::string WithoutTextPadding(std::int32_t vr, const std::string& text) {
     return vr == VR::SH || vr == VR::LO ? Trim(text, " ") : TrimRight(text, " ");
 }
 
+std::string IntegerTextOfDecimal(double value) {
+    const double truncated = std::trunc(value);
+    long long whole = 0;
+    if (std::isnan(truncated))
+        whole = 0;
+    else if (truncated >= 9.2e18)
+        whole = std::numeric_limits<long long>::max();
+    else if (truncated <= -9.2e18)
+        whole = std::numeric_limits<long long>::min();
+    else
+        whole = static_cast<long long>(truncated);
+    return std::to_string(whole);
+}
+
 namespace VR = ValueRepresentation;
 
 namespace {
 
-bool MachineIsLittleEndian() {
-    const std::uint16_t probe = 1;
-    unsigned char first;
-    std::memcpy(&first, &probe, 1);
-    return first == 1;
-}
-
-// Byte k of a unit of `width` bytes in the order: k counts from the least significant byte.
-std::size_t ByteOfUnit(std::size_t k, std::size_t width, ByteOrder order) {
-    return order == ByteOrder::Machine && !MachineIsLittleEndian() ? width - 1 - k : k;
-}
-
-// The unsigned bits of the unit at the offset; bytes past the end read as zero, so that a value cut
-// short never reads outside it.
-std::uint64_t Bits(const std::uint8_t* bytes, std::size_t count, std::size_t offset, std::size_t width,
-                   ByteOrder order) {
-    std::uint64_t value = 0;
-    for (std::size_t k = 0; k < width; ++k) {
-        const std::size_t at = offset + ByteOfUnit(k, width, order);
-        if (at < count)
-            value |= static_cast<std::uint64_t>(bytes[at]) << (8 * k);
-    }
-    return value;
-}
-
-void AppendBits(std::string& out, std::uint64_t value, std::size_t width, ByteOrder order) {
-    const std::size_t start = out.size();
-    out.resize(start + width);
-    for (std::size_t k = 0; k < width; ++k)
-        out[start + ByteOfUnit(k, width, order)] = static_cast<char>((value >> (8 * k)) & 0xFF);
-}
-
-float FloatOfBits(std::uint64_t bits) {
-    const auto raw = static_cast<std::uint32_t>(bits);
-    float value;
-    std::memcpy(&value, &raw, sizeof value);
-    return value;
-}
-
-double DoubleOfBits(std::uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
+using CodecBytes::AppendBits;
+using CodecBytes::Bits;
+using CodecBytes::BitsOfDouble;
+using CodecBytes::BitsOfFloat;
+using CodecBytes::DoubleOfBits;
+using CodecBytes::FloatOfBits;
 
 // Calls read(index, offset) for the units at 0, width, 2 width ... below the count.
 template <typename Read> void ForEachUnit(std::size_t count, std::size_t width, Read read) {
@@ -273,20 +251,12 @@ ListValue ValueOfList(std::int32_t vr, const CodecValue::DoubleList& list, ByteO
         value = list.ToString(Separator());
         return ListValue::Text;
     case VR::FL:
-        for (const auto& entry : list.GetValues()) {
-            const float narrowed = static_cast<float>(entry.second.GetValue());
-            std::uint32_t raw;
-            std::memcpy(&raw, &narrowed, sizeof raw);
-            AppendBits(value, raw, 4, order);
-        }
+        for (const auto& entry : list.GetValues())
+            AppendBits(value, BitsOfFloat(static_cast<float>(entry.second.GetValue())), 4, order);
         return ListValue::Binary;
     case VR::FD:
-        for (const auto& entry : list.GetValues()) {
-            const double wide = entry.second.GetValue();
-            std::uint64_t raw;
-            std::memcpy(&raw, &wide, sizeof raw);
-            AppendBits(value, raw, 8, order);
-        }
+        for (const auto& entry : list.GetValues())
+            AppendBits(value, BitsOfDouble(entry.second.GetValue()), 8, order);
         return ListValue::Binary;
     default:
         return ListValue::None;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "DicomCodec/CodecBytes.h"
 #include "DicomCodec/DicomCodecValueTypes.h"
 
 namespace Orvane {
@@ -38,12 +39,14 @@ bool IsCharacterSetText(std::int32_t vr);
 // end only (leading spaces of a free text are part of it).
 std::string WithoutTextPadding(std::int32_t vr, const std::string& text);
 
+// The IS text of a decimal: truncated toward zero, NaN as 0, and a number beyond the integers IS can
+// hold as the nearest one.
+std::string IntegerTextOfDecimal(double value);
+
 // The look-up table data attributes: the three palette colour tables and LUT Data.
 bool IsLookupTableData(std::int32_t id);
 
-// The order of the bytes of binary values as the codec's back end holds them: the own data set
-// keeps the file's little-endian order, the access library the machine's own.
-enum class ByteOrder { LittleEndian, Machine };
+using CodecBytes::ByteOrder;
 
 // The number lists of a multi-valued numeric element from its value: a DS or IS value as its
 // text without padding, a binary value as one item per unit (SL, UL and AT 4 bytes, SS, US and XS

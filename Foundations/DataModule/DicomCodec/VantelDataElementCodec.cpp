@@ -1,18 +1,17 @@
 #include "DicomCodec/VantelDataElementCodec.h"
 
-#include "DicomCodec/CodecListRules.h"
 #include "Common/TextHelpers.h"
+#include "DicomCodec/CodecBytes.h"
+#include "DicomCodec/CodecListRules.h"
 #include "DataTypes/StringToNumber.h"
 #include "DicomCodec/DicomDataSetElement.h"
-#include "DicomCodec/VantelCodecBytes.h"
 #include "DicomCodec/VantelDataElement.h"
 #include "Dictionary/DicomAttributeId.h"
 #include "Dictionary/ValueMultiplicity.h"
 #include "Dictionary/ValueRepresentation.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace Orvane {
 namespace DataModule {
@@ -20,9 +19,13 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 namespace VR = ValueRepresentation;
-using namespace VantelCodecBytes;
+using CodecBytes::AppendBits;
+using CodecBytes::Bits;
 
 namespace {
+
+// The own data set keeps the file's byte order.
+constexpr CodecBytes::ByteOrder Little = CodecBytes::ByteOrder::LittleEndian;
 
 // The text of a coded, boolean, date or text value read from the element: an empty element is a
 // present attribute without a value, so it decodes as a null value, not as a value of "".
@@ -160,16 +163,16 @@ void VantelDataElementCodec::WriteInteger(std::int32_t value) {
         WriteText(IntToString(value));
         return;
     case VR::SL:
-        Store(bytes, static_cast<std::uint32_t>(value), 4);
+        AppendBits(bytes, static_cast<std::uint32_t>(value), 4, Little);
         break;
     case VR::SS:
-        Store(bytes, static_cast<std::uint16_t>(std::min(32767, std::max(-32768, value))), 2);
+        AppendBits(bytes, static_cast<std::uint16_t>(std::min(32767, std::max(-32768, value))), 2, Little);
         break;
     case VR::UL:
-        Store(bytes, value < 0 ? 0u : static_cast<std::uint32_t>(value), 4);
+        AppendBits(bytes, value < 0 ? 0u : static_cast<std::uint32_t>(value), 4, Little);
         break;
     case VR::US:
-        Store(bytes, static_cast<std::uint16_t>(std::min(65535, std::max(0, value))), 2);
+        AppendBits(bytes, static_cast<std::uint16_t>(std::min(65535, std::max(0, value))), 2, Little);
         break;
     default:
         return;
@@ -183,26 +186,14 @@ void VantelDataElementCodec::WriteDouble(double value) {
     case VR::DS:
         WriteText(DoubleToString(value));
         return;
-    case VR::IS: {
-        // Truncated toward zero; a number beyond the integers IS can hold takes the nearest one.
-        const double truncated = std::trunc(value);
-        long long whole = 0;
-        if (std::isnan(truncated))
-            whole = 0;
-        else if (truncated >= 9.2e18)
-            whole = std::numeric_limits<long long>::max();
-        else if (truncated <= -9.2e18)
-            whole = std::numeric_limits<long long>::min();
-        else
-            whole = static_cast<long long>(truncated);
-        WriteText(std::to_string(whole));
+    case VR::IS:
+        WriteText(CodecListRules::IntegerTextOfDecimal(value));
         return;
-    }
     case VR::FL:
-        StoreFloat(bytes, static_cast<float>(value));
+        AppendBits(bytes, CodecBytes::BitsOfFloat(static_cast<float>(value)), 4, Little);
         break;
     case VR::FD:
-        StoreDouble(bytes, value);
+        AppendBits(bytes, CodecBytes::BitsOfDouble(value), 8, Little);
         break;
     default:
         return;
@@ -214,12 +205,12 @@ void VantelDataElementCodec::WriteUnsigned(std::uint32_t value) {
     std::string bytes;
     switch (GetVR()) {
     case VR::UL:
-        Store(bytes, value, 4);
+        AppendBits(bytes, value, 4, Little);
         break;
     case VR::AT:
         // Group first, as DICOM stores a tag and as ReadInteger reads it back.
-        Store(bytes, value >> 16, 2);
-        Store(bytes, value & 0xFFFFu, 2);
+        AppendBits(bytes, value >> 16, 2, Little);
+        AppendBits(bytes, value & 0xFFFFu, 2, Little);
         break;
     default:
         return;
@@ -234,7 +225,8 @@ std::int32_t VantelDataElementCodec::ReadInteger() const {
         return 0;
     switch (GetVR()) {
     case VR::AT:
-        return static_cast<std::int32_t>((Load(bytes, count, 0, 2) << 16) | Load(bytes, count, 2, 2));
+        return static_cast<std::int32_t>((Bits(bytes, count, 0, 2, Little) << 16) |
+                                         Bits(bytes, count, 2, 2, Little));
     case VR::IS: {
         int value = 0;
         StringToNumber(Trim(ValueText(), ' '), value);
@@ -242,12 +234,12 @@ std::int32_t VantelDataElementCodec::ReadInteger() const {
     }
     case VR::SL:
     case VR::UL:
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(Load(bytes, count, 0, 4)));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bits(bytes, count, 0, 4, Little)));
     case VR::SS:
-        return static_cast<std::int16_t>(Load(bytes, count, 0, 2));
+        return static_cast<std::int16_t>(Bits(bytes, count, 0, 2, Little));
     case VR::US:
     case VR::XS:
-        return static_cast<std::int32_t>(Load(bytes, count, 0, 2));
+        return static_cast<std::int32_t>(Bits(bytes, count, 0, 2, Little));
     default:
         return 0;
     }
@@ -266,9 +258,9 @@ double VantelDataElementCodec::ReadDouble() const {
         return value;
     }
     case VR::FL:
-        return LoadFloat(bytes, count, 0);
+        return CodecBytes::FloatOfBits(Bits(bytes, count, 0, 4, Little));
     case VR::FD:
-        return LoadDouble(bytes, count, 0);
+        return CodecBytes::DoubleOfBits(Bits(bytes, count, 0, 8, Little));
     default:
         return 0.0;
     }
@@ -279,7 +271,7 @@ std::uint32_t VantelDataElementCodec::ReadUnsigned() const {
     std::uint32_t count;
     if (GetVR() != VR::UL || !ReadValue(bytes, count))
         return 0;
-    return static_cast<std::uint32_t>(Load(bytes, count, 0, 4));
+    return static_cast<std::uint32_t>(Bits(bytes, count, 0, 4, Little));
 }
 
 // ---- Text ----

@@ -25,9 +25,6 @@ using CodecListRules::IsLookupTableData;
 
 namespace {
 
-// Planes of one frame: one per sample, and a pixel has at most four samples.
-constexpr std::uint32_t MaxPlanes = 4;
-
 // A zeroed block, so that whatever a short read leaves unfilled reads as zero.
 std::uint8_t* NewBlock(std::int64_t size) {
     if (size <= 0 || size > INT32_MAX)
@@ -187,17 +184,7 @@ VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::Frame& 
         frames->RemoveFrame(frame.GetNumber());
         return *this;
     }
-    // The planes in order, one after the other.
-    std::int64_t at = 0;
-    for (std::uint32_t plane = 0; at < size && plane < MaxPlanes; ++plane) {
-        const PointerDataType* bytes = frame.GetPlaneEntry(plane);
-        if (!bytes)
-            continue;
-        const std::int64_t part = bytes->IsNull() ? 0 : std::min<std::int64_t>(bytes->GetSize(), size - at);
-        if (part > 0)
-            std::memcpy(block + at, bytes->GetData(), static_cast<std::size_t>(part));
-        at += part;
-    }
+    frame.CopyPlanes(block, size);
     copy->SetPlane(block, static_cast<std::int32_t>(even), 0, true);
     return *this;
 }

@@ -26,6 +26,9 @@ public:
 
     static constexpr std::size_t KeywordWidth = 50;
 
+    // The attribute's tag as "(gggg,eeee)", in lower-case hexadecimal.
+    static std::string TagText(std::int32_t attribute);
+
 private:
     std::int32_t m_Attribute = 0;
     std::string m_Text;

@@ -1,6 +1,5 @@
 #include "DicomFile/DicomFileDataController.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "DataSet/DataErrorKind.h"
@@ -11,6 +10,7 @@
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
 #include "DataTypes/UIDGenerator.h"
+#include "DicomFile/DicomDataControllerError.h"
 #include "Dictionary/DicomAttributeId.h"
 #include "Dictionary/DicomDictionary.h"
 
@@ -21,17 +21,12 @@ namespace DicomCodecModule {
 
 using Id = DicomAttributeId;
 
-namespace {
-
-// A UID made now by the generator, held as the value (not as a default still to come).
-UIDDataType NewUID(std::int32_t type) {
+UIDDataType DicomFileDataController::NewUID(std::int32_t type) {
     UIDDataType uid(type, std::string());
     uid.GenerateDefault(type);
     uid.UseDefault();
     return uid;
 }
-
-} // namespace
 
 DicomFileDataController::DicomFileDataController() {
     SetErrors(std::make_unique<DicomDataControllerErrors>());
@@ -54,10 +49,8 @@ bool DicomFileDataController::AddError(std::int32_t kind, std::int32_t attribute
 }
 
 std::string DicomFileDataController::WithinSequenceText(std::int32_t sequence) {
-    const DicomAttribute& entry = DicomDictionary::Find(sequence);
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "(%04x,%04x)", unsigned(entry.Group), unsigned(entry.Element));
-    return std::string("(within ") + tag + " " + DicomDictionary::Keyword(sequence) + ")";
+    const std::string keyword = DicomDictionary::Keyword(sequence);
+    return "(within " + DicomDataControllerError::TagText(sequence) + " " + keyword + ")";
 }
 
 bool DicomFileDataController::CheckInstance(InstanceDataRow& row) {

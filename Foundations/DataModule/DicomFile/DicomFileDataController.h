@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataSet/DataErrorKind.h"
+#include "DataTypes/UIDDataType.h"
 #include "DicomFile/DicomDataController.h"
 #include "DicomFile/DicomDataControllerErrors.h"
 
@@ -84,6 +85,8 @@ protected:
         }
         return keys;
     }
+    // A UID made now by the generator, held as the value (not as a default still to come).
+    static UIDDataType NewUID(std::int32_t type);
     // "(within (gggg,eeee) Keyword)" of a sequence attribute.
     static std::string WithinSequenceText(std::int32_t sequence);
 

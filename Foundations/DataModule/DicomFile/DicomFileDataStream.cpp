@@ -247,9 +247,11 @@ bool IsDicomFile(const std::string& path, bool acceptBareDataSet) {
         return false;
     if (std::memcmp(start + 128, "DICM", 4) == 0)
         return true;
-    if (!acceptBareDataSet)
-        return false;
-    switch (BytesToUInt32(start, true)) {
+    return acceptBareDataSet && StartsLikeBareDataSet(start);
+}
+
+bool StartsLikeBareDataSet(const std::uint8_t* bytes) {
+    switch (BytesToUInt32(bytes, true)) {
     case 0x00000002u:
     case 0x00000008u:
     case 0x00010008u:

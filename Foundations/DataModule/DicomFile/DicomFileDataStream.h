@@ -64,9 +64,12 @@ private:
 };
 
 // Whether the file starts as a Part 10 file ("DICM" at 128), or, with `acceptBareDataSet`, as a
-// bare data set whose first tag is (0002,0000), (0008,0000), (0008,0001), (0008,0005) or (0008,0008).
-// Files shorter than 132 bytes are not.
+// bare data set (StartsLikeBareDataSet). Files shorter than 132 bytes are not.
 bool IsDicomFile(const std::string& path, bool acceptBareDataSet);
+
+// Whether the four bytes are the first tag of a data set stored without the Part 10 header, little
+// endian: (0002,0000), (0008,0000), (0008,0001), (0008,0005) or (0008,0008).
+bool StartsLikeBareDataSet(const std::uint8_t* bytes);
 
 // Four bytes as one number in the byte order asked for.
 std::uint32_t BytesToUInt32(const std::uint8_t* bytes, bool littleEndian);

@@ -9,6 +9,7 @@
 #include "DataSet/PatientDataRow.h"
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
+#include "DicomCodec/CodecListRules.h"
 #include "Dictionary/DicomDictionary.h"
 #include "Dictionary/ValueRepresentation.h"
 #include "EtiamCodec/EtiamDataElement.h"
@@ -101,12 +102,13 @@ bool EtiamDirDataAdapter::Impl::TakeCharacterSet(DcAccNode node) {
     DcAccNode element = node != nullptr
                             ? DcmAcc32().dcAccFindNodeWithGroupElement(node, record.Group, record.Element)
                             : nullptr;
-    std::string text;
+    MultiCharSetDataType sets(CharSet::DefaultRepertoire);
     if (element != nullptr) {
         EtiamDataElement value(record, element, MultiCharSetDataType(CharSet::DefaultRepertoire));
-        text = value.GetCodec().DecodeText();
+        sets = value.GetCodec().DecodeCharSets();
     }
-    return TakeCharacterSet(text.c_str());
+    adapter.SetCharacterSet(sets);
+    return true;
 }
 
 bool EtiamDirDataAdapter::Impl::TakeCharacterSet(const char* raw) {
@@ -132,15 +134,14 @@ bool EtiamDirDataAdapter::Impl::SetPersonName(const char* raw, std::int32_t id,
 }
 
 bool EtiamDirDataAdapter::Impl::SetText(const char* raw, std::int32_t id, WStringDataType& value) const {
-    if (!HasVR(id, {VR::LO, VR::SH, VR::LT, VR::ST, VR::UT})) {
+    const std::int32_t vr = DicomDictionary::Find(id).VR;
+    if (!CodecListRules::IsCharacterSetText(vr)) {
         return false;
     }
     if (raw == nullptr || *raw == '\0') {
         return true;
     }
-    const std::int32_t vr = DicomDictionary::Find(id).VR;
-    const std::string pad(1, VR::PadCharacter(vr));
-    const std::string text = vr == VR::LO || vr == VR::SH ? Trim(raw, pad) : TrimRight(raw, pad);
+    const std::string text = CodecListRules::WithoutTextPadding(vr, raw);
     if (!text.empty()) {
         value.SetValue(adapter.GetCharacterSet(), text);
     }

@@ -1,10 +1,10 @@
 #include "DicomFile/EtiamFileDataAdapter.h"
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "DataSet/DataAdapterFactory.h"
+#include "DicomFile/DicomFileDataStream.h"
 #include "Dictionary/DicomDictionary.h"
 #include "Dictionary/ValueRepresentation.h"
 #include "EtiamCodec/EtiamDataElement.h"
@@ -32,20 +32,6 @@ EtiamDataElement* AsEtiam(DicomDataElement* element) {
 DcAccNode NodeOf(DicomDataElement* element) {
     EtiamDataElement* etiam = AsEtiam(element);
     return etiam != nullptr ? etiam->GetNode() : nullptr;
-}
-
-// The first tags of a data set stored without the Part 10 header, little endian.
-bool StartsLikeBareDataSet(const unsigned char bytes[4]) {
-    static const unsigned char starts[][4] = {
-        {0x02, 0x00, 0x00, 0x00}, {0x08, 0x00, 0x00, 0x00}, {0x08, 0x00, 0x01, 0x00},
-        {0x08, 0x00, 0x05, 0x00}, {0x08, 0x00, 0x08, 0x00},
-    };
-    for (const auto& start : starts) {
-        if (std::memcmp(bytes, start, 4) == 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The element takes the VR the library holds for its node, when that is one the system knows.
@@ -177,7 +163,7 @@ bool EtiamFileDataAdapter::IsDicomFile(bool allowRaw) {
     if (file == nullptr) {
         return false;
     }
-    unsigned char start[4];
+    std::uint8_t start[4];
     const bool read = std::fread(start, 1, sizeof start, file) == sizeof start;
     std::fclose(file);
     return read && StartsLikeBareDataSet(start);

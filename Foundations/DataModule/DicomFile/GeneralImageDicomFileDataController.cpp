@@ -261,9 +261,7 @@ bool GeneralImageDicomFileDataController::CheckModality(CodedStringDataType<Moda
 bool GeneralImageDicomFileDataController::CheckPhotometric(CodedStringDataType<PhotometricInterpretation::Enum>& value,
                                                            std::int32_t attribute, SOPClass::Enum sopClass) {
     if (value.IsNull()) {
-        AddError(DataErrorKind::AttributeMissingEmptyUsed, attribute, std::string());
-        value.SetModified(true);
-        return true;
+        return CheckPresent(value, attribute);
     }
     using P = PhotometricInterpretation::Enum;
     const P photometric = value.GetValue();
@@ -283,9 +281,7 @@ bool GeneralImageDicomFileDataController::CheckPhotometric(CodedStringDataType<P
 bool GeneralImageDicomFileDataController::CheckBits(NumberDataType<int>& value, std::int32_t attribute, int low,
                                                     int high) {
     if (value.IsNull()) {
-        AddError(DataErrorKind::AttributeMissingEmptyUsed, attribute, std::string());
-        value.SetModified(true);
-        return true;
+        return CheckPresent(value, attribute);
     }
     const int bits = value.GetValue();
     bool accepted = true;

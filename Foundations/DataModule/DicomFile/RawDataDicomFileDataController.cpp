@@ -24,10 +24,8 @@ bool RawDataDicomFileDataController::CheckInstance(InstanceDataRow& row) {
         return false;
     }
     CheckPresentOrDefault(raw->m_ContentDateTime, Id::ContentDate, DateTimeDataType(date_time::Now()), true);
-    UIDDataType creatorVersion(UIDGenerator::FileMetaInformation, std::string());
-    creatorVersion.GenerateDefault(UIDGenerator::FileMetaInformation);
-    creatorVersion.UseDefault();
-    CheckPresentOrDefault(raw->m_CreatorVersionUID, Id::CreatorVersionUID, creatorVersion, true);
+    CheckPresentOrDefault(raw->m_CreatorVersionUID, Id::CreatorVersionUID,
+                          NewUID(UIDGenerator::FileMetaInformation), true);
     FillEmpty(raw->m_InstanceNumber);
     return DicomFileDataController::CheckInstance(row);
 }

@@ -1,17 +1,14 @@
 #include "EtiamCodec/EtiamDataElementCodec.h"
 
-#include <cmath>
-#include <limits>
-
-#include "DicomCodec/CodecListRules.h"
 #include "Common/TextHelpers.h"
+#include "DicomCodec/CodecBytes.h"
+#include "DicomCodec/CodecListRules.h"
 #include "DataTypes/StringToNumber.h"
 #include "Dictionary/DicomAttributeId.h"
 #include "Dictionary/ValueMultiplicity.h"
 #include "Dictionary/ValueRepresentation.h"
 #include "EtiamCodec/EtiamDataElement.h"
 #include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
-#include "EtiamCodec/MachineBytes.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -19,8 +16,6 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 namespace VR = ValueRepresentation;
-using MachineBytes::Load;
-using MachineBytes::Store;
 
 namespace {
 
@@ -51,16 +46,13 @@ std::string FormatTag(unsigned int value) {
     return Format("%08x", value);
 }
 
-// A whole number of the text; 0 when it is none, the nearest integer when it is beyond the range.
-long long TruncatedToward0(double value) {
-    const double truncated = std::trunc(value);
-    if (std::isnan(truncated))
-        return 0;
-    if (truncated >= 9.2e18)
-        return std::numeric_limits<long long>::max();
-    if (truncated <= -9.2e18)
-        return std::numeric_limits<long long>::min();
-    return static_cast<long long>(truncated);
+// The access library holds binary values in the machine's byte order.
+std::uint64_t MachineBits(const std::string& bytes, std::size_t offset, std::size_t width) {
+    return CodecBytes::Bits(bytes, offset, width, CodecBytes::ByteOrder::Machine);
+}
+
+void AppendMachineBits(std::string& bytes, std::uint64_t value, std::size_t width) {
+    CodecBytes::AppendBits(bytes, value, width, CodecBytes::ByteOrder::Machine);
 }
 
 } // namespace
@@ -160,18 +152,16 @@ std::int32_t EtiamDataElementCodec::ReadInteger() const {
         return value;
     }
     case VR::SL:
-        return Load<std::int32_t>(bytes, 0);
     case VR::UL:
-        return static_cast<std::int32_t>(Load<std::uint32_t>(bytes, 0));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(MachineBits(bytes, 0, 4)));
     case VR::SS:
-        return Load<std::int16_t>(bytes, 0);
+        return static_cast<std::int16_t>(MachineBits(bytes, 0, 2));
     case VR::US:
     case VR::XS:
-        return Load<std::uint16_t>(bytes, 0);
+        return static_cast<std::uint16_t>(MachineBits(bytes, 0, 2));
     case VR::AT:
         // A tag is stored group first.
-        return static_cast<std::int32_t>((std::uint32_t(Load<std::uint16_t>(bytes, 0)) << 16) |
-                                         Load<std::uint16_t>(bytes, 2));
+        return static_cast<std::int32_t>((MachineBits(bytes, 0, 2) << 16) | MachineBits(bytes, 2, 2));
     default:
         return 0;
     }
@@ -187,13 +177,13 @@ void EtiamDataElementCodec::WriteInteger(std::int32_t value) {
         return;
     case VR::SL:
     case VR::UL:
-        Store(bytes, value);
+        AppendMachineBits(bytes, static_cast<std::uint32_t>(value), 4);
         break;
     case VR::SS:
     case VR::US:
     case VR::XS:
         // The low 16 bits, not clamped.
-        Store(bytes, static_cast<std::uint16_t>(value));
+        AppendMachineBits(bytes, static_cast<std::uint16_t>(value), 2);
         break;
     default:
         return;
@@ -214,9 +204,9 @@ double EtiamDataElementCodec::ReadDouble() const {
         return value;
     }
     case VR::FL:
-        return Load<float>(bytes, 0);
+        return CodecBytes::FloatOfBits(MachineBits(bytes, 0, 4));
     case VR::FD:
-        return Load<double>(bytes, 0);
+        return CodecBytes::DoubleOfBits(MachineBits(bytes, 0, 8));
     default:
         return 0.0;
     }
@@ -231,13 +221,13 @@ void EtiamDataElementCodec::WriteDouble(double value) {
         WriteText(DoubleToString(value));
         return;
     case VR::IS:
-        WriteText(std::to_string(TruncatedToward0(value)));
+        WriteText(CodecListRules::IntegerTextOfDecimal(value));
         return;
     case VR::FL:
-        Store(bytes, static_cast<float>(value));
+        AppendMachineBits(bytes, CodecBytes::BitsOfFloat(static_cast<float>(value)), 4);
         break;
     case VR::FD:
-        Store(bytes, value);
+        AppendMachineBits(bytes, CodecBytes::BitsOfDouble(value), 8);
         break;
     default:
         return;
@@ -249,14 +239,14 @@ std::uint32_t EtiamDataElementCodec::ReadUnsigned32() const {
     std::string bytes;
     if (GetVR() != VR::UL || !ReadRawValue(bytes))
         return 0;
-    return Load<std::uint32_t>(bytes, 0);
+    return static_cast<std::uint32_t>(MachineBits(bytes, 0, 4));
 }
 
 void EtiamDataElementCodec::WriteUnsigned32(std::uint32_t value) {
     if (GetVR() != VR::UL)
         return;
     std::string bytes;
-    Store(bytes, value);
+    AppendMachineBits(bytes, value, 4);
     WriteRawValue(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
 }
 

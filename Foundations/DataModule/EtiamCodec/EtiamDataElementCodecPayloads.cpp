@@ -24,9 +24,6 @@ using CodecListRules::IsLookupTableData;
 
 namespace {
 
-// Planes of one frame: one per sample, and a pixel has at most four samples.
-constexpr std::uint32_t MaxPlanes = 4;
-
 PointerDataType HandOver(std::unique_ptr<std::uint8_t[]> block, std::uint32_t size, bool present,
                          bool words) {
     PointerDataType value;
@@ -123,19 +120,8 @@ EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::Frame& fr
     const std::int64_t size = frame.GetDataSize();
     if (size < 0 || size >= std::int64_t(0xFFFFFFFFu))
         return *this;
-    // The planes one after the other, never more than each holds: a frame's data size counts them all.
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    std::int64_t at = 0;
-    for (std::uint32_t plane = 0; at < size && plane < MaxPlanes; ++plane) {
-        const PointerDataType* entry = frame.GetPlaneEntry(plane);
-        if (entry == nullptr)
-            continue;
-        const std::int64_t part = entry->IsNull() ? 0 : std::min<std::int64_t>(entry->GetSize(), size - at);
-        if (part > 0)
-            std::memcpy(&bytes[static_cast<std::size_t>(at)], entry->GetData(),
-                        static_cast<std::size_t>(part));
-        at += part;
-    }
+    frame.CopyPlanes(reinterpret_cast<std::uint8_t*>(&bytes[0]), size);
     const DcmAcc32Functions& library = DcmAcc32();
     const CoreDataType<bool>& encapsulated = frame.GetEncapsulated();
     if (!encapsulated.IsNull() && encapsulated.GetValue()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "DataTypes/FrameContainerDataType.h"
 
@@ -59,6 +60,29 @@ TEST(FrameContainer, PlaneIndexFollowsTheInterlacing) {
     EXPECT_FALSE(planar->IsIncomplete());
     EXPECT_EQ(planar->GetPlane(1), whole + 4);
     EXPECT_EQ(planar->GetDataSize(), 12);
+}
+
+TEST(FrameContainer, PlanesAreJoinedInOrderAndCutAtTheEndOfTheBuffer) {
+    FrameContainerDataType rgb;
+    SetAttributes(rgb, 3, Interlacing::Planar);
+    auto* frame = rgb.AddFrame(0);
+    frame->SetPlane(Block(4, 'r'), 4, 0, true);
+    frame->SetPlane(Block(4, 'b'), 4, 2, true);
+    frame->SetPlane(Block(4, 'g'), 4, 1, true);
+    std::string joined(12, '.');
+    EXPECT_EQ(frame->CopyPlanes(reinterpret_cast<uint8_t*>(&joined[0]), 12), 12);
+    EXPECT_EQ(joined, "rrrrggggbbbb");
+
+    std::string shorter(10, '.');
+    EXPECT_EQ(frame->CopyPlanes(reinterpret_cast<uint8_t*>(&shorter[0]), 6), 6);
+    EXPECT_EQ(shorter, "rrrrgg....") << "nothing written past the size given";
+
+    FrameContainerDataType holed;
+    auto* second = holed.AddFrame(0);
+    second->SetPlane(Block(3, 'y'), 3, 1, true);
+    std::string one(3, '.');
+    EXPECT_EQ(second->CopyPlanes(reinterpret_cast<uint8_t*>(&one[0]), 3), 3);
+    EXPECT_EQ(one, "yyy") << "a missing plane leaves no gap";
 }
 
 TEST(FrameContainer, AddingAnExistingNumberReplacesTheFrame) {

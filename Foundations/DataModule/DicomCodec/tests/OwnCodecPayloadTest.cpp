@@ -145,6 +145,21 @@ TEST(OwnCodecPixelFrames, EncodedNativeFramesAddUpToAnEvenLengthAndPickTheirVR) 
     }
 }
 
+TEST(OwnCodecPixelFrames, APlaneOfNegativeSizeAddsNothingAndMovesNothingBack) {
+    FrameContainerDataType source;
+    FrameContainerDataType::Frame* frame = source.AddFrame(0);
+    frame->SetPlane(new std::uint8_t[4](), -4, 0, true);
+    auto* block = new std::uint8_t[8];
+    std::memset(block, 'p', 8);
+    frame->SetPlane(block, 8, 1, true);
+    ASSERT_EQ(frame->GetDataSize(), 4);
+    TestElement pixels(Id::PixelData, VR::OX, VM::_1, std::string(), MultiCharSetDataType(), true);
+    pixels.Codec().Encode(*frame);
+    const FrameContainerDataType::Frame* copy = pixels.Holder().GetFrameContainer()->GetFrame(0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Frame(*copy->GetPlaneEntry(0)), "pppp");
+}
+
 TEST(OwnCodecPixelFrames, EncapsulatedFramesMakeAnUndefinedLengthOBElement) {
     FrameContainerDataType source;
     source.m_Encapsulated.SetValue(true);

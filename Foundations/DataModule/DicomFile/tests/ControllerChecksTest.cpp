@@ -3,6 +3,7 @@
 // laterality the teeth shown give.
 #include "WritePathTestSupport.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "DataSet/DataErrorKind.h"
@@ -150,6 +151,22 @@ TEST(GeneralImageChecks, StopTheWriteOfPixelModulesThatCannotBeWritten) {
         GeneralImageDicomFileDataController controller;
         EXPECT_EQ(controller.CheckInstance(image), c.accepted) << c.name;
     }
+}
+
+TEST(GeneralImageChecks, WriteAMissingPhotometricInterpretationOrBitDepthEmptyWithAnError) {
+    auto rows = MakeRows(SOPClass::CTImageStorage);
+    auto& image = rows->As<ImageDataRow>();
+    GreyPixels(image.m_ImagePixel, 2, 2, 16, 12);
+    image.m_ImagePixel.m_PhotometricInterpretation.SetNull();
+    image.m_ImagePixel.m_BitsStored.SetNull();
+    CtImageDicomFileDataController controller;
+    controller.CheckInstance(image);
+    const std::vector<ErrorSeen> seen = Errors(controller);
+    for (const ErrorSeen& missing : {ErrorSeen{Kind::AttributeMissingEmptyUsed, Id::PhotometricInterpretation, ""},
+                                     ErrorSeen{Kind::AttributeMissingEmptyUsed, Id::BitsStored, ""}})
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), missing), 1) << missing;
+    EXPECT_TRUE(image.m_ImagePixel.m_PhotometricInterpretation.IsModified());
+    EXPECT_TRUE(image.m_ImagePixel.m_BitsStored.IsModified());
 }
 
 TEST(GeneralImageChecks, GiveAColourImageWithoutPlanarConfigurationInterleavedPixels) {

@@ -29,26 +29,6 @@ std::vector<std::string> ReadRows(const std::string& dicomDir) {
     return RowLines(dataSet);
 }
 
-// The records dcmdump lists: one line per record type and referenced file, in file order.
-std::vector<std::string> DumpedRecords(const std::string& dicomDir) {
-    const std::string dump = ToolOutput({"dcmdump", "+P", "0004,1430", "+P", "0004,1500", dicomDir});
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < dump.size()) {
-        const std::size_t end = dump.find('\n', start);
-        const std::string line =
-            dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const std::size_t open = line.find('[');
-        const std::size_t close = line.find(']', open);
-        if (open != std::string::npos && close != std::string::npos)
-            lines.push_back(line.substr(open + 1, close - open - 1));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
-}
-
 // A folder of files with our DICOMDIR; and DCMTK's made for the same files beside it.
 class DicomDirIndependentChecks : public testing::Test {
 protected:
@@ -93,15 +73,12 @@ TEST_F(DicomDirIndependentChecks, DcmmkdirsDirectoryReadsIntoTheRowsOfOurs) {
 TEST_F(DicomDirIndependentChecks, DcmmkdirRebuiltOverTheFolderListsTheSameRecords) {
     if (!HaveTool("dcmmkdir") || !HaveTool("dcmdump"))
         GTEST_SKIP() << "dcmmkdir or dcmdump is not installed";
-    std::vector<std::string> ours = DumpedRecords(Ours());
+    const std::vector<std::string> ours = DumpedRecords(Ours());
     // Thirteen records, five of them with a Referenced File ID.
     ASSERT_EQ(ours.size(), 18u);
     const std::string theirs = Theirs();
     ASSERT_FALSE(theirs.empty());
-    std::vector<std::string> rebuilt = DumpedRecords(theirs);
-    std::sort(ours.begin(), ours.end());
-    std::sort(rebuilt.begin(), rebuilt.end());
-    EXPECT_EQ(rebuilt, ours);
+    EXPECT_EQ(DumpedRecords(theirs), ours);
 }
 
 } // namespace

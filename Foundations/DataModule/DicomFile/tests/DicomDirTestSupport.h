@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ExternalTool.h"
 #include "StreamTestBytes.h"
 
 #include "DataSet/CorePatientDataSet.h"
@@ -219,6 +220,24 @@ inline std::vector<std::string> RowLines(CorePatientDataSet& dataSet, bool withF
         if (withFiles)
             line += "|" + instance->m_ReferencedFileID.GetValue() + "|" + instance->m_SourceFile.GetValue();
         lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The records dcmdump lists in a DICOMDIR: one line per record type and referenced file, sorted, so
+// that directories listing the same records in another order compare equal.
+inline std::vector<std::string> DumpedRecords(const std::string& dicomDir) {
+    const std::string dump =
+        OrvaneTest::ToolOutput({"dcmdump", "+P", "0004,1430", "+P", "0004,1500", dicomDir});
+    std::vector<std::string> lines;
+    TextList dumped;
+    Split(dump, '\n', dumped);
+    for (const std::string& line : dumped) {
+        const std::size_t open = line.find('[');
+        const std::size_t close = line.find(']', open);
+        if (open != std::string::npos && close != std::string::npos)
+            lines.push_back(line.substr(open + 1, close - open - 1));
     }
     std::sort(lines.begin(), lines.end());
     return lines;

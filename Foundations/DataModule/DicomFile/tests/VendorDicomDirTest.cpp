@@ -29,22 +29,6 @@ std::vector<std::string> ReadThrough(DicomDirDataAdapter&& adapter, bool expectF
     return RowLines(dataSet, true, false);
 }
 
-// The records dcmdump lists in a DICOMDIR: their types and referenced files, sorted.
-std::vector<std::string> Records(const std::string& dicomDir) {
-    const std::string dump = ToolOutput({"dcmdump", "+P", "0004,1430", "+P", "0004,1500", dicomDir});
-    std::vector<std::string> lines;
-    TextList dumped;
-    Split(dump, '\n', dumped);
-    for (const std::string& line : dumped) {
-        const std::size_t open = line.find('[');
-        const std::size_t close = line.find(']', open);
-        if (open != std::string::npos && close != std::string::npos)
-            lines.push_back(line.substr(open + 1, close - open - 1));
-    }
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
 class VendorDicomDir : public testing::Test {
 protected:
     void SetUp() override {
@@ -183,10 +167,10 @@ TEST_F(VendorDicomDir, ListsTheRecordsDcmmkdirLists) {
     const ToolResult made =
         RunTool({"dcmmkdir", "+r", "+I", "+id", m_Folder.Path(), "+D", theirs, "DATA"}, ToolErrors::Capture);
     ASSERT_TRUE(made.Succeeded()) << made.output;
-    const std::vector<std::string> ours = Records(DicomDir());
+    const std::vector<std::string> ours = DumpedRecords(DicomDir());
     // Seventeen records, six of them with a Referenced File ID.
     EXPECT_EQ(ours.size(), 23u);
-    EXPECT_EQ(ours, Records(theirs));
+    EXPECT_EQ(ours, DumpedRecords(theirs));
 }
 
 TEST_F(VendorDicomDir, AFileIdLeavingTheFolderNamesNoFile) {

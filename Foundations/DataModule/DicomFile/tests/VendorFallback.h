@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "FileAdapterTestSupport.h"
 
 #include "DataSet/DataAdapterFactory.h"
-#include "DataSet/DataAdapterSignature.h"
+#include "DataSet/DataAdapterProbe.h"
 #include "DataSet/PatientDataSet.h"
 #include "DicomFile/EtiamDirDataAdapter.h"
 #include "DicomFile/EtiamFileDataAdapter.h"
@@ -23,16 +22,6 @@ inline void RegisterAdapters() {
     RegisterVantelDirDataAdapter();
     RegisterEtiamFileDataAdapter();
     RegisterEtiamDirDataAdapter();
-}
-
-// The adapter type the first bytes of the file give, as the gallery probes a file it shows.
-inline DataAdapterType::Enum ProbedType(const std::string& path) {
-    std::string bytes(GetSignatureProbeLength(), '\0');
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    const std::size_t count = file ? std::fread(&bytes[0], 1, bytes.size(), file) : 0;
-    if (file)
-        std::fclose(file);
-    return MatchFileSignature(reinterpret_cast<const unsigned char*>(bytes.data()), count);
 }
 
 // A small CT file written by the own back end.

@@ -34,7 +34,8 @@ TEST(LibraryLackingAnExport, TheGalleryFallsBackFromTheLibrarysAdapterToTheOwn) 
     const std::string path = folder.File("ct.dcm");
     ASSERT_TRUE(WriteCtFile(path));
     EXPECT_TRUE(IsDataAdapterTypeAvailable(DataAdapterType::EtiamFile));
-    ASSERT_EQ(ProbedType(path), DataAdapterType::EtiamFile);
+    // Probed as the gallery probes a file it shows.
+    ASSERT_EQ(ProbeDataAdapterType(path), DataAdapterType::EtiamFile);
     std::unique_ptr<DataAdapter> vendor = CreateDataAdapter(DataAdapterType::EtiamFile, path);
     ASSERT_NE(vendor, nullptr);
     EXPECT_FALSE(FillThrough(DataAdapterType::EtiamFile, path));
