@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "ScopedTempDir.h"
 
@@ -333,6 +334,33 @@ TEST_F(Rewrite, LeavesOutTheListedAttributes) {
     const std::vector<std::int32_t> remove = {Id::SliceLocation};
     ASSERT_TRUE(adapter.RewriteInstance(rows->instance, source, nullptr, &remove));
     EXPECT_EQ(Text(target, Id::SliceLocation), "<absent>");
+}
+
+// The bytes of a file, as they are on disk.
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(Rewrite, ThatFailsLeavesTheTargetAsItWas) {
+    auto rows = CtSlice();
+    const std::string source = dir.File("source.dcm");
+    ASSERT_TRUE(Write(*rows, source));
+    const std::string target = dir.File("target.dcm");
+    rows->As<CtImageDataRow>().m_SliceLocation.SetValue(9.0);
+    ASSERT_TRUE(Write(*rows, target));
+    const std::string before = Bytes(target);
+    ASSERT_FALSE(before.empty());
+    // No encoder writes RLE: the write stops after the source was opened.
+    const TransferSyntax::Enum rle = TransferSyntax::RLELossless;
+    VantelFileDataAdapter adapter(target);
+    EXPECT_FALSE(adapter.RewriteInstance(rows->instance, source, &rle, nullptr));
+    EXPECT_EQ(Bytes(target), before);
+
+    const std::string absent = dir.File("absent.dcm");
+    VantelFileDataAdapter other(absent);
+    EXPECT_FALSE(other.RewriteInstance(rows->instance, source, &rle, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
 } // namespace
