@@ -559,6 +559,9 @@ protected:
     // Before a rewrite: the file's Pixel Data goes when the image brings frames of its own, and so
     // does every attribute listed.
     bool RemoveReplacedElements(const InstanceDataRow& row, const std::vector<std::int32_t>* ids);
+    // Whether the row is an image whose frames are all there: they replace the Pixel Data of a file
+    // being rewritten, and what belongs to each frame goes with them.
+    static bool BringsFrames(const InstanceDataRow& row);
 
 private:
     // Pieces of the image-type modules.

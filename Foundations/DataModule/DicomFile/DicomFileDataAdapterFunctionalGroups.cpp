@@ -442,7 +442,9 @@ bool DicomFileDataAdapter::WriteXRay3DCraniofacialImageModule(const XRay3DCranio
         RemoveElement(Id::RescaleSlope);
         RemoveElement(Id::RescaleType);
     }
-    const std::uint32_t frames = pixels.m_Frames.GetFrameBound();
+    // One item per frame the row brings; without frames of its own, the Pixel Data a rewrite keeps
+    // is the source's, and so are the items of its frames.
+    const std::uint32_t frames = BringsFrames(row) ? pixels.m_Frames.GetFrameBound() : 0;
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
         std::unique_ptr<DicomDataElement> item = AddRootElement(Id::PerFrameFunctionalGroupsSequence);
         if (!item || !WriteFunctionalGroups(row.GetPerFrameFunctionalGroups(frame), item.get())) {

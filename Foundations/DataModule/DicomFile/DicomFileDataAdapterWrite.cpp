@@ -270,8 +270,10 @@ void DicomFileDataAdapter::RemoveAppendedSequences(const InstanceDataRow& row) {
         if (!shared.Item().IsNull() || shared.IsPresent()) {
             RemoveElement(Id::SharedFunctionalGroupsSequence);
         }
-        // One per-frame item is written for every frame.
-        RemoveElement(Id::PerFrameFunctionalGroupsSequence);
+        // The items of the frames go with the frames: written again only with new ones.
+        if (BringsFrames(row)) {
+            RemoveElement(Id::PerFrameFunctionalGroupsSequence);
+        }
     }
 }
 

@@ -137,6 +137,35 @@ TEST_F(ImageTypeModules, AVolumeKeepsItsWindowAndRescaleInTheSharedGroupsAndAFra
     EXPECT_EQ(PixelTest::AllRows(read->m_ImagePixel.m_Frames), PixelTest::AllRows(image.m_ImagePixel.m_Frames));
 }
 
+TEST_F(ImageTypeModules, AVolumeRewrittenWithoutItsFramesKeepsTheItemsOfItsFrames) {
+    auto rows = MakeRows(SOPClass::XRay3DCraniofacialImageStorage);
+    auto& image = rows->As<XRay3DCraniofacialImageDataRow>();
+    GreyPixels(image.m_ImagePixel, 2, 2, 16, 12, 1);
+    image.m_PerFrameFunctionalGroupsSequence[0].m_PlanePosition.Item().m_ImagePosition.FromString("0\\0\\2", "\\");
+    const std::string source = dir.File("volume.dcm");
+    ASSERT_TRUE(Write(*rows, source));
+
+    // Read as a raw block, the volume has no frames of its own to write: the items of the source's
+    // frames stay with them.
+    PatientDataSet block;
+    auto* read = dynamic_cast<XRay3DCraniofacialImageDataRow*>(
+        ReadBack(source, block, DicomFileDataAdapter::ReadPixelBlock));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->m_ImagePixel.m_Frames.GetFrameCount(), 0u);
+    const std::string target = dir.File("rewritten.dcm");
+    VantelFileDataAdapter adapter(target);
+    ASSERT_TRUE(adapter.RewriteInstance(read, source, nullptr, nullptr));
+
+    EXPECT_EQ(ItemCount(target, Id::PerFrameFunctionalGroupsSequence), 1);
+    PatientDataSet back;
+    auto* rewritten = dynamic_cast<XRay3DCraniofacialImageDataRow*>(ReadBack(target, back));
+    ASSERT_NE(rewritten, nullptr);
+    EXPECT_EQ(rewritten->m_PerFrameFunctionalGroupsSequence.Count(), 1u);
+    EXPECT_EQ(rewritten->GetPerFrameFunctionalGroups(0).m_PlanePosition.Item().m_ImagePosition.ToString("\\"),
+              image.m_PerFrameFunctionalGroupsSequence[0].m_PlanePosition.Item().m_ImagePosition.ToString("\\"));
+    EXPECT_EQ(PixelTest::AllRows(rewritten->m_ImagePixel.m_Frames), PixelTest::AllRows(image.m_ImagePixel.m_Frames));
+}
+
 TEST_F(ImageTypeModules, APrivateAcquisitionValueBringsItsCreatorIntoTheItem) {
     auto rows = MakeRows(SOPClass::XRay3DCraniofacialImageStorage);
     auto& image = rows->As<XRay3DCraniofacialImageDataRow>();
