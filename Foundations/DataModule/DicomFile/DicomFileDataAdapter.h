@@ -603,10 +603,6 @@ private:
     bool ReadRows(CorePatientDataSet& dataSet, FilledRows& rows, const std::int32_t& readFlags,
                   const std::int32_t& firstFrame, const std::int32_t& decoderOption1,
                   const std::int32_t& decoderOption2, const SOPClass::Enum& sopClass);
-    // The rows read into the data set, reusing an equal patient, study and series and the series'
-    // equipment; kept is the instance row used, the new one or the equal one it completed.
-    bool MergeRows(CorePatientDataSet& dataSet, FilledRows& rows, const std::int32_t& readFlags,
-                   InstanceDataRow*& kept);
     // The SOP class of the open file: SOP Class UID, else by Modality, else the old unknown image.
     SOPClass::Enum ReadSOPClass();
 

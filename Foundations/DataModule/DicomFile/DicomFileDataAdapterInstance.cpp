@@ -25,14 +25,6 @@ namespace DicomCodecModule {
 
 using Id = DicomAttributeId;
 
-namespace {
-
-bool HasNoPixelData(const ImagePixelDataType& pixels) {
-    return pixels.m_Frames.GetFrameCount() == 0 && pixels.m_PixelData.IsNull();
-}
-
-} // namespace
-
 std::uint32_t DicomFileDataAdapter::ClampToLength(PointerDataType& bytes, std::uint32_t length) {
     const std::uint32_t real = bytes.IsNull() || bytes.GetSize() < 0 ? 0u : std::uint32_t(bytes.GetSize());
     const std::uint32_t kept = std::min(length, real);
@@ -243,12 +235,7 @@ bool DicomFileDataAdapter::WriteGeneralImage(const ImageDataRow& row) {
     if (frames > 1 && !WriteElementValue(Id::NumberOfFrames, NumberDataType<int>(int(frames)), nullptr)) {
         return false;
     }
-    if (HasNoPixelData(row.m_IconImage)) {
-        RemoveElement(Id::IconImageSequence);
-    } else if (!WriteImagePixelModule(row.m_IconImage)) {
-        return false;
-    }
-    if (!WriteImagePixelModule(row.m_ImagePixel)) {
+    if (!WriteIconImage(row.m_IconImage) || !WriteImagePixelModule(row.m_ImagePixel)) {
         return false;
     }
     // An enhanced volume states its frame count even for one frame.
