@@ -102,6 +102,30 @@ TEST_F(ImageTypeModules, ACtCurrentInMicroamperesIsAlsoWrittenInWholeMilliampere
     EXPECT_EQ(Number(path, Id::XRayTubeCurrentInuA), 2500.0);
 }
 
+TEST_F(ImageTypeModules, DecimalsBeyondTheIntRangeAreWrittenAsTheNearestInteger) {
+    auto rows = MakeRows(SOPClass::DigitalXRayImageStorage_ForPresentation);
+    auto& image = rows->As<DxImageDataRow>();
+    GreyPixels(image.m_ImagePixel, 4, 4, 16, 12);
+    image.m_XRayTubeCurrentInuA.SetValue(1e12);
+    image.m_ExposureTimeInMs.SetValue(-1e12);
+    image.m_IsocenterProjectionPositionInDecimal[0].SetValue(1e12);
+    image.m_IsocenterProjectionPositionInDecimal[1].SetValue(-1e12);
+    const std::string path = dir.File("dx.dcm");
+    ASSERT_TRUE(Write(*rows, path));
+    EXPECT_EQ(Text(path, Id::ExposureTime), "-2147483648");
+    // The projection's unsigned shorts take the ends of their own range.
+    EXPECT_EQ(Text(path, Id::PositionOfIsocenterProjection), "65535\\0");
+
+    auto ct = MakeRows(SOPClass::CTImageStorage);
+    auto& slice = ct->As<CtImageDataRow>();
+    GreyPixels(slice.m_ImagePixel, 2, 2, 16, 12);
+    slice.m_XRayTubeCurrentInuA.SetValue(1e12);
+    ct->SeriesAs<CtSeriesDataRow>().m_FrameOfReferenceUID.SetValue("1.2.826.0.1.3680043.10.543.7.4");
+    const std::string ctPath = dir.File("ct.dcm");
+    ASSERT_TRUE(Write(*ct, ctPath));
+    EXPECT_EQ(Text(ctPath, Id::XRayTubeCurrent), "2147483");
+}
+
 TEST_F(ImageTypeModules, AVolumeKeepsItsWindowAndRescaleInTheSharedGroupsAndAFrameItemPerFrame) {
     auto rows = MakeRows(SOPClass::XRay3DCraniofacialImageStorage);
     auto& image = rows->As<XRay3DCraniofacialImageDataRow>();
