@@ -430,7 +430,8 @@ protected:
     // must be listed in the table already.
     bool LoadCustomData(const std::int32_t& id, const std::string& key, InstanceCustomDataType& customData,
                         DicomDataElement* parent);
-    // One item per key, in key order, each with its own private creator. False for an empty key.
+    // One item per key, in key order, each with its own private creator as well as the one beside
+    // the sequence; nothing for a table of keys without values. False for an empty key.
     bool WriteCustomData(const std::int32_t& id, const InstanceCustomDataType& customData, DicomDataElement* parent);
 
     // ---- Sequences of items ----
