@@ -11,6 +11,7 @@
 #include "DataTypes/CoreMultiDataType.h"
 #include "DataTypes/DateTimeDataType.h"
 #include "DataTypes/PixelRepresentation.h"
+#include "DataTypes/PixelSpacingCalibrationType.h"
 #include "DataTypes/PointerDataType.h"
 #include "DataTypes/ToothNumber.h"
 #include "DataTypes/VantelImageClassification.h"
@@ -567,6 +568,11 @@ protected:
 private:
     // Pieces of the image-type modules.
     bool ReadTubeCurrentFallBack(NumberDataType<double>& microampere);
+    // The pixel spacing and its calibration where older files keep them: each value the current tags
+    // left null is read from its older tag.
+    bool ReadPixelSpacingFallBacks(PixelSpacingDataType& spacing,
+                                   CodedStringDataType<PixelSpacingCalibrationType::Enum>& calibrationType,
+                                   WStringDataType& calibrationDescription);
     bool WriteTubeCurrentInMilliampere(const NumberDataType<double>& microampere);
     bool WriteExposureTime(const NumberDataType<double>& milliseconds);
     bool ReadExtendedOrShort(std::int32_t extendedId, std::int32_t shortId, NumberDataType<int>& value);

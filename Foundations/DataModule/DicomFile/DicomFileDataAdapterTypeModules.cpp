@@ -91,6 +91,17 @@ bool DicomFileDataAdapter::WriteImageTypeModule(const ImageDataRow& row) {
     }
 }
 
+// Older files hold the spacing and its calibration where a draft of the standard had them.
+bool DicomFileDataAdapter::ReadPixelSpacingFallBacks(
+    PixelSpacingDataType& spacing, CodedStringDataType<PixelSpacingCalibrationType::Enum>& calibrationType,
+    WStringDataType& calibrationDescription) {
+    return (!spacing.IsNull() || ReadElementValue(Id::CorrectedPatientPixelSpacing, spacing, nullptr)) &&
+           (!calibrationType.IsNull() ||
+            ReadElementValue(Id::WrongPixelSpacingCalibrationType, calibrationType, nullptr)) &&
+           (!calibrationDescription.IsNull() ||
+            ReadElementValue(Id::WrongPixelSpacingCalibrationDescription, calibrationDescription, nullptr));
+}
+
 // A current of the older milliampere attribute (an integer) in microamperes.
 bool DicomFileDataAdapter::ReadTubeCurrentFallBack(NumberDataType<double>& microampere) {
     if (microampere.IsModified()) {
@@ -454,14 +465,8 @@ bool DicomFileDataAdapter::ReadCrImageModule(CrImageDataRow& row) {
     if (!module) {
         return false;
     }
-    // Older files hold the spacing and its calibration where a draft of the standard had them.
-    return (!row.m_PixelSpacing.IsNull() ||
-            ReadElementValue(Id::CorrectedPatientPixelSpacing, row.m_PixelSpacing, nullptr)) &&
-           (row.m_PixelSpacingCalibrationType.IsModified() ||
-            ReadElementValue(Id::WrongPixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType, nullptr)) &&
-           (row.m_PixelSpacingCalibrationDescription.IsModified() ||
-            ReadElementValue(Id::WrongPixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription,
-                             nullptr));
+    return ReadPixelSpacingFallBacks(row.m_PixelSpacing, row.m_PixelSpacingCalibrationType,
+                                     row.m_PixelSpacingCalibrationDescription);
 }
 
 bool DicomFileDataAdapter::WriteCrImageModule(const CrImageDataRow& row) {
