@@ -141,10 +141,10 @@ TEST_F(ImageTypeModules, AVolumeKeepsItsWindowAndRescaleInTheSharedGroupsAndAFra
     const std::string path = dir.File("volume.dcm");
     ASSERT_TRUE(Write(*rows, path));
 
-    EXPECT_EQ(ItemCount(path, Id::PerFrameFunctionalGroupsSequence), 3);
+    EXPECT_EQ(Items(path, Id::PerFrameFunctionalGroupsSequence), 3);
     EXPECT_EQ(Text(path, Id::WindowCenter), "<absent>");
     EXPECT_EQ(Text(path, Id::RescaleIntercept), "<absent>");
-    EXPECT_EQ(ItemCount(path, Id::SharedFunctionalGroupsSequence), 1);
+    EXPECT_EQ(Items(path, Id::SharedFunctionalGroupsSequence), 1);
     // No private acquisition value, so no private creator in the acquisition item.
     EXPECT_EQ(Text(path, Id::PrivateCreatorIdentifier, Id::XRay3DAcquisitionSequence), "<absent>");
 
@@ -180,7 +180,7 @@ TEST_F(ImageTypeModules, AVolumeRewrittenWithoutItsFramesKeepsTheItemsOfItsFrame
     VantelFileDataAdapter adapter(target);
     ASSERT_TRUE(adapter.RewriteInstance(read, source, nullptr, nullptr));
 
-    EXPECT_EQ(ItemCount(target, Id::PerFrameFunctionalGroupsSequence), 1);
+    EXPECT_EQ(Items(target, Id::PerFrameFunctionalGroupsSequence), 1);
     PatientDataSet back;
     auto* rewritten = dynamic_cast<XRay3DCraniofacialImageDataRow*>(ReadBack(target, back));
     ASSERT_NE(rewritten, nullptr);

@@ -141,8 +141,8 @@ TEST_F(WritePath, RawDataWithoutContentDateGetsTheMomentOfTheWrite) {
     EXPECT_EQ(Text(path, Id::ContentDate), expected);
     EXPECT_EQ(Text(path, Id::Modality), "OT");
     EXPECT_EQ(Number(path, Id::KVP), 90.0);
-    EXPECT_EQ(ItemCount(path, Id::IconImageSequence), -1);
-    EXPECT_EQ(ItemCount(path, Id::AcquisitionContextSequence), 0);
+    EXPECT_EQ(Items(path, Id::IconImageSequence), -1);
+    EXPECT_EQ(Items(path, Id::AcquisitionContextSequence), 0);
     EXPECT_NE(Text(path, Id::CreatorVersionUID), "<absent>");
 }
 
@@ -153,7 +153,7 @@ TEST_F(WritePath, RawDataKeepsItsThumbnail) {
     const std::string thumbnail = PixelTest::AllRows(raw.m_IconImage.m_Frames);
     const std::string path = dir.File("raw.dcm");
     ASSERT_TRUE(Write(*rows, path, TransferSyntax::JPEGBaseline_Process1));
-    EXPECT_EQ(ItemCount(path, Id::IconImageSequence), 1);
+    EXPECT_EQ(Items(path, Id::IconImageSequence), 1);
     PatientDataSet back;
     auto* read = dynamic_cast<RawDataDataRow*>(ReadBack(path, back, 0));
     ASSERT_NE(read, nullptr);
@@ -316,7 +316,7 @@ TEST_F(Rewrite, ReplacesTheItemsOfSequencesInsteadOfAddingToThem) {
     VantelFileDataAdapter adapter(target);
     ASSERT_TRUE(adapter.RewriteInstance(rows->instance, source, nullptr, nullptr));
     ASSERT_TRUE(adapter.RewriteInstance(rows->instance, target, nullptr, nullptr));
-    EXPECT_EQ(ItemCount(target, Id::VantelCustomData), 1);
+    EXPECT_EQ(Items(target, Id::VantelCustomData), 1);
     EXPECT_EQ(Number(target, Id::WindowCenter), 40.0);
 }
 
