@@ -39,6 +39,18 @@ protected:
         EXPECT_TRUE(adapter.Close(&syntax));
         return path;
     }
+
+    // A CT slice with the tube current in microamperes, written.
+    std::string CtFileWithCurrent(double microampere) {
+        auto rows = MakeRows(SOPClass::CTImageStorage);
+        auto& image = rows->As<CtImageDataRow>();
+        GreyPixels(image.m_ImagePixel, 2, 2, 16, 12);
+        image.m_XRayTubeCurrentInuA.SetValue(microampere);
+        rows->SeriesAs<CtSeriesDataRow>().m_FrameOfReferenceUID.SetValue("1.2.826.0.1.3680043.10.543.7.4");
+        const std::string path = dir.File("ct.dcm");
+        EXPECT_TRUE(Write(*rows, path));
+        return path;
+    }
     ScopedTempDir dir;
 };
 
@@ -91,13 +103,7 @@ TEST_F(ImageTypeModules, DxPrivateValuesGoInTheirGroupsOnlyWithWhatTheGroupNeeds
 }
 
 TEST_F(ImageTypeModules, ACtCurrentInMicroamperesIsAlsoWrittenInWholeMilliamperes) {
-    auto rows = MakeRows(SOPClass::CTImageStorage);
-    auto& image = rows->As<CtImageDataRow>();
-    GreyPixels(image.m_ImagePixel, 2, 2, 16, 12);
-    image.m_XRayTubeCurrentInuA.SetValue(2500.0);
-    rows->SeriesAs<CtSeriesDataRow>().m_FrameOfReferenceUID.SetValue("1.2.826.0.1.3680043.10.543.7.4");
-    const std::string path = dir.File("ct.dcm");
-    ASSERT_TRUE(Write(*rows, path));
+    const std::string path = CtFileWithCurrent(2500.0);
     EXPECT_EQ(Text(path, Id::XRayTubeCurrent), "2");
     EXPECT_EQ(Number(path, Id::XRayTubeCurrentInuA), 2500.0);
 }
@@ -115,15 +121,7 @@ TEST_F(ImageTypeModules, DecimalsBeyondTheIntRangeAreWrittenAsTheNearestInteger)
     EXPECT_EQ(Text(path, Id::ExposureTime), "-2147483648");
     // The projection's unsigned shorts take the ends of their own range.
     EXPECT_EQ(Text(path, Id::PositionOfIsocenterProjection), "65535\\0");
-
-    auto ct = MakeRows(SOPClass::CTImageStorage);
-    auto& slice = ct->As<CtImageDataRow>();
-    GreyPixels(slice.m_ImagePixel, 2, 2, 16, 12);
-    slice.m_XRayTubeCurrentInuA.SetValue(1e12);
-    ct->SeriesAs<CtSeriesDataRow>().m_FrameOfReferenceUID.SetValue("1.2.826.0.1.3680043.10.543.7.4");
-    const std::string ctPath = dir.File("ct.dcm");
-    ASSERT_TRUE(Write(*ct, ctPath));
-    EXPECT_EQ(Text(ctPath, Id::XRayTubeCurrent), "2147483");
+    EXPECT_EQ(Text(CtFileWithCurrent(1e12), Id::XRayTubeCurrent), "2147483");
 }
 
 TEST_F(ImageTypeModules, AVolumeKeepsItsWindowAndRescaleInTheSharedGroupsAndAFrameItemPerFrame) {
