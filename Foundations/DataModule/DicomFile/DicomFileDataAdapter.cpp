@@ -7,6 +7,7 @@
 #include "DataSet/EquipmentDataRow.h"
 #include "DataSet/ImageDataRow.h"
 #include "DataSet/InstanceDataRow.h"
+#include "DataSet/MergeInstanceHierarchy.h"
 #include "DataSet/PatientDataRow.h"
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/SeriesDataRow.h"
@@ -31,48 +32,6 @@ struct FillOptions {
     std::int32_t decoderOption2 = 0;
     SOPClass::Enum sopClass = SOPClass::Unknown;
 };
-
-bool HasNoPixelData(const ImagePixelDataType& pixels) {
-    return pixels.m_Frames.GetFrameCount() == 0 && pixels.m_PixelData.IsNull();
-}
-
-// An instance equal to one already in the series may only bring what the existing one lacks: the
-// raw pixel block, or the icon.
-bool CompleteExistingInstance(InstanceDataRow& existing, const InstanceDataRow& read,
-                              std::int32_t readFlags) {
-    auto* target = dynamic_cast<ImageDataRow*>(&existing);
-    const auto* source = dynamic_cast<const ImageDataRow*>(&read);
-    if (target == nullptr || source == nullptr) {
-        return false;
-    }
-    bool completed = false;
-    if ((readFlags & DicomFileDataAdapter::ReadPixelBlock) != 0) {
-        if (!target->m_ImagePixel.m_PixelData.IsNull()) {
-            return false;
-        }
-        target->m_ImagePixel.m_PixelData = source->m_ImagePixel.m_PixelData;
-        completed = true;
-    }
-    if ((readFlags & (DicomFileDataAdapter::ReadIconBlock | DicomFileDataAdapter::ReadIconFrame)) != 0) {
-        if (!HasNoPixelData(target->m_IconImage)) {
-            return false;
-        }
-        target->m_IconImage = source->m_IconImage;
-        completed = true;
-    }
-    return completed;
-}
-
-// The row of the data set equal to the one read, or else the one read once it is added; null when
-// the add is refused.
-template <typename RowT, typename FindT, typename AddT> RowT* ReuseOrAdd(RowT* read, FindT find, AddT add) {
-    RowT* equal = nullptr;
-    find(equal);
-    if (equal != nullptr) {
-        return equal;
-    }
-    return add() ? read : nullptr;
-}
 
 } // namespace
 
@@ -139,12 +98,9 @@ bool DicomFileDataAdapter::Fill(DataSet& dataSet, DataCollection<InstanceDataRow
     if (!read || !closed) {
         return false;
     }
-    InstanceDataRow* kept = nullptr;
-    if (!MergeRows(*patientData, rows, options.readFlags, kept)) {
-        return false;
-    }
-    instances.Add(kept);
-    return true;
+    // The read flags name what an equal instance already held may take from the one read.
+    return MergeInstanceHierarchy(*patientData, instances, rows.patient, rows.study, rows.series, rows.equipment,
+                                  rows.instance, options.readFlags);
 }
 
 bool DicomFileDataAdapter::Fill(DataSet& dataSet) {
@@ -199,42 +155,6 @@ bool DicomFileDataAdapter::ReadRows(CorePatientDataSet& dataSet, FilledRows& row
     return ReadPatientRow(*rows.patient) && ReadStudyRow(*rows.study) && ReadSeriesRow(*rows.series) &&
            ReadEquipmentRow(*rows.equipment) && ReadInstanceRow(*rows.instance, readFlags, firstFrame) &&
            DecodeRowPixelData(*rows.instance, readFlags, decoderOption1, decoderOption2);
-}
-
-bool DicomFileDataAdapter::MergeRows(CorePatientDataSet& dataSet, FilledRows& rows,
-                                     const std::int32_t& readFlags, InstanceDataRow*& kept) {
-    PatientDataRow* patient = ReuseOrAdd(
-        rows.patient, [&](PatientDataRow*& equal) { dataSet.FindPatient(rows.patient, equal); },
-        [&] { return dataSet.AddPatient(rows.patient); });
-    StudyDataRow* study =
-        patient
-            ? ReuseOrAdd(
-                  rows.study, [&](StudyDataRow*& equal) { dataSet.FindStudy(patient, rows.study, equal); },
-                  [&] { return dataSet.AddStudy(patient, rows.study); })
-            : nullptr;
-    SeriesDataRow* series =
-        study
-            ? ReuseOrAdd(
-                  rows.series, [&](SeriesDataRow*& equal) { dataSet.FindSeries(study, rows.series, equal); },
-                  [&] { return dataSet.AddSeries(study, rows.series); })
-            : nullptr;
-    if (series == nullptr) {
-        return false;
-    }
-    // The series' equipment stands as it is; the one read is used only when the series has none.
-    EquipmentDataRow* equipment = nullptr;
-    if ((!dataSet.GetEquipment(series, equipment) || equipment == nullptr) &&
-        !dataSet.AddEquipment(series, rows.equipment)) {
-        return false;
-    }
-    InstanceDataRow* equal = nullptr;
-    dataSet.FindInstance(series, rows.instance, equal);
-    if (equal != nullptr) {
-        kept = equal;
-        return CompleteExistingInstance(*equal, *rows.instance, readFlags);
-    }
-    kept = rows.instance;
-    return dataSet.AddInstance(series, rows.instance);
 }
 
 bool DicomFileDataAdapter::LoadCustomData(InstanceDataRow* row, const std::string& key) {

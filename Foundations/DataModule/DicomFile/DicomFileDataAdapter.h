@@ -11,6 +11,7 @@
 #include "DataTypes/CoreMultiDataType.h"
 #include "DataTypes/DateTimeDataType.h"
 #include "DataTypes/PixelRepresentation.h"
+#include "DataTypes/PixelSpacingCalibrationType.h"
 #include "DataTypes/PointerDataType.h"
 #include "DataTypes/ToothNumber.h"
 #include "DataTypes/VantelImageClassification.h"
@@ -430,7 +431,8 @@ protected:
     // must be listed in the table already.
     bool LoadCustomData(const std::int32_t& id, const std::string& key, InstanceCustomDataType& customData,
                         DicomDataElement* parent);
-    // One item per key, in key order, each with its own private creator. False for an empty key.
+    // One item per key, in key order, each with its own private creator as well as the one beside
+    // the sequence; nothing for a table of keys without values. False for an empty key.
     bool WriteCustomData(const std::int32_t& id, const InstanceCustomDataType& customData, DicomDataElement* parent);
 
     // ---- Sequences of items ----
@@ -559,10 +561,18 @@ protected:
     // Before a rewrite: the file's Pixel Data goes when the image brings frames of its own, and so
     // does every attribute listed.
     bool RemoveReplacedElements(const InstanceDataRow& row, const std::vector<std::int32_t>* ids);
+    // Whether the row is an image whose frames are all there: they replace the Pixel Data of a file
+    // being rewritten, and what belongs to each frame goes with them.
+    static bool BringsFrames(const InstanceDataRow& row);
 
 private:
     // Pieces of the image-type modules.
     bool ReadTubeCurrentFallBack(NumberDataType<double>& microampere);
+    // The pixel spacing and its calibration where older files keep them: each value the current tags
+    // left null is read from its older tag.
+    bool ReadPixelSpacingFallBacks(PixelSpacingDataType& spacing,
+                                   CodedStringDataType<PixelSpacingCalibrationType::Enum>& calibrationType,
+                                   WStringDataType& calibrationDescription);
     bool WriteTubeCurrentInMilliampere(const NumberDataType<double>& microampere);
     bool WriteExposureTime(const NumberDataType<double>& milliseconds);
     bool ReadExtendedOrShort(std::int32_t extendedId, std::int32_t shortId, NumberDataType<int>& value);
@@ -600,10 +610,6 @@ private:
     bool ReadRows(CorePatientDataSet& dataSet, FilledRows& rows, const std::int32_t& readFlags,
                   const std::int32_t& firstFrame, const std::int32_t& decoderOption1,
                   const std::int32_t& decoderOption2, const SOPClass::Enum& sopClass);
-    // The rows read into the data set, reusing an equal patient, study and series and the series'
-    // equipment; kept is the instance row used, the new one or the equal one it completed.
-    bool MergeRows(CorePatientDataSet& dataSet, FilledRows& rows, const std::int32_t& readFlags,
-                   InstanceDataRow*& kept);
     // The SOP class of the open file: SOP Class UID, else by Modality, else the old unknown image.
     SOPClass::Enum ReadSOPClass();
 

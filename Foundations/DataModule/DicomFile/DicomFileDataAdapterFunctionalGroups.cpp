@@ -5,6 +5,7 @@
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DicomCodec/DicomCodecValueTypes.h"
 #include "DicomFile/DicomFileDataAdapterSequences.h"
+#include "DicomFile/TypedValueState.h"
 #include "Dictionary/DicomAttributeId.h"
 
 namespace Orvane {
@@ -14,48 +15,16 @@ namespace DicomCodecModule {
 
 using Id = DicomAttributeId;
 
-namespace {
-
 // The macro values keep their modified flag as "present", the rescale as the flags of its numbers.
-template <typename T> auto IsMacroModified(const T& value, int) -> decltype(value.IsModified()) {
-    return value.IsModified();
-}
-template <typename T> auto IsMacroModified(const T& value, long) -> decltype(value.IsPresent()) {
-    return value.IsPresent();
-}
-template <typename T> auto SetMacroModified(T& value, bool modified, int) -> decltype(value.SetModified(modified), void()) {
-    value.SetModified(modified);
-}
-template <typename T> auto SetMacroModified(T& value, bool modified, long) -> decltype(value.SetPresent(modified), void()) {
-    value.SetPresent(modified);
-}
-
-// Empties a value before a read, or after a failed one.
-template <typename T> void Reset(T& value) {
-    if (!value.IsNull()) {
-        value.SetNull();
-    }
-    SetMacroModified(value, false, 0);
-}
-
-template <typename T> bool IsAbsent(const T& value) {
-    return value.IsNull() && !IsMacroModified(value, 0);
-}
-
-template <typename T> bool Finish(T& value, bool read) {
-    if (!read) {
-        Reset(value);
-    }
-    return read;
-}
-
-} // namespace
+using TypedValueState::IsAbsent;
+using TypedValueState::KeepIfRead;
+using TypedValueState::MakeAbsent;
 
 // ---- Acquisition and reconstruction items ----
 
 bool DicomFileDataAdapter::ReadXRay3DAcquisition(XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item) {
-    Reset(value);
-    return Finish(
+    MakeAbsent(value);
+    return KeepIfRead(
         value,
         ReadElementValue(Id::KVP, value.m_KVP, item) &&
             ReadElementValue(Id::XRayTubeCurrentInMA, value.m_XRayTubeCurrentInMA, item) &&
@@ -68,8 +37,10 @@ bool DicomFileDataAdapter::ReadXRay3DAcquisition(XRay3DCraniofacialAcquisitionDa
             ReadElementValue(Id::DetectorType, value.m_DetectorType, item) &&
             ReadElementValue(Id::DetectorID, value.m_DetectorID, item) &&
             ReadElementValue(Id::DetectorManufacturerName, value.m_DetectorManufacturerName, item) &&
-            ReadElementValue(Id::DetectorManufacturersModelName, value.m_DetectorManufacturerModelName, item) &&
-            ReadElementValue(Id::DateOfLastDetectorCalibration, value.m_DateOfLastDetectorCalibration, item) &&
+            ReadElementValue(Id::DetectorManufacturersModelName, value.m_DetectorManufacturerModelName,
+                             item) &&
+            ReadElementValue(Id::DateOfLastDetectorCalibration, value.m_DateOfLastDetectorCalibration,
+                             item) &&
             ReadElementValue(Id::DetectorBinning, value.m_DetectorBinning, item) &&
             ReadElementValue(Id::DentalArchType, value.m_DentalArchType, item) &&
             ReadElementValue(Id::DentalArchShape, value.m_DentalArchShape, item) &&
@@ -81,8 +52,10 @@ bool DicomFileDataAdapter::ReadXRay3DAcquisition(XRay3DCraniofacialAcquisitionDa
             ReadElementValue(Id::CollimatorShape, value.m_CollimatorShape, item) &&
             ReadElementValue(Id::CollimatorLeftVerticalEdge, value.m_CollimatorLeftVerticalEdge, item) &&
             ReadElementValue(Id::CollimatorRightVerticalEdge, value.m_CollimatorRightVerticalEdge, item) &&
-            ReadElementValue(Id::CollimatorUpperHorizontalEdge, value.m_CollimatorUpperHorizontalEdge, item) &&
-            ReadElementValue(Id::CollimatorLowerHorizontalEdge, value.m_CollimatorLowerHorizontalEdge, item) &&
+            ReadElementValue(Id::CollimatorUpperHorizontalEdge, value.m_CollimatorUpperHorizontalEdge,
+                             item) &&
+            ReadElementValue(Id::CollimatorLowerHorizontalEdge, value.m_CollimatorLowerHorizontalEdge,
+                             item) &&
             ReadElementValue(Id::ImagerPixelSpacing, value.m_ImagerPixelSpacing, item));
 }
 
@@ -130,14 +103,15 @@ bool DicomFileDataAdapter::WriteXRay3DAcquisition(const XRay3DCraniofacialAcquis
 }
 
 bool DicomFileDataAdapter::ReadXRay3DReconstruction(XRay3DReconstructionDataType& value, DicomDataElement* item) {
-    Reset(value);
-    return Finish(value, ReadElementValue(Id::ReconstructionDescription, value.m_ReconstructionDescription, item) &&
-                             ReadElementValue(Id::ApplicationName, value.m_ApplicationName, item) &&
-                             ReadElementValue(Id::ApplicationVersion, value.m_ApplicationVersion, item) &&
-                             ReadElementValue(Id::ApplicationManufacturer, value.m_ApplicationManufacturer, item) &&
-                             ReadElementValue(Id::AlgorithmType, value.m_AlgorithmType, item) &&
-                             ReadElementValue(Id::AlgorithmDescription, value.m_AlgorithmDescription, item) &&
-                             ReadElementValue(Id::AcquisitionIndex, value.m_AcquisitionIndex, item));
+    MakeAbsent(value);
+    return KeepIfRead(
+        value, ReadElementValue(Id::ReconstructionDescription, value.m_ReconstructionDescription, item) &&
+                   ReadElementValue(Id::ApplicationName, value.m_ApplicationName, item) &&
+                   ReadElementValue(Id::ApplicationVersion, value.m_ApplicationVersion, item) &&
+                   ReadElementValue(Id::ApplicationManufacturer, value.m_ApplicationManufacturer, item) &&
+                   ReadElementValue(Id::AlgorithmType, value.m_AlgorithmType, item) &&
+                   ReadElementValue(Id::AlgorithmDescription, value.m_AlgorithmDescription, item) &&
+                   ReadElementValue(Id::AcquisitionIndex, value.m_AcquisitionIndex, item));
 }
 
 bool DicomFileDataAdapter::WriteXRay3DReconstruction(const XRay3DReconstructionDataType& value, DicomDataElement* item) {
@@ -193,9 +167,9 @@ bool DicomFileDataAdapter::WriteMacroItem(const std::int32_t& id, const SingleSe
 }
 
 bool DicomFileDataAdapter::ReadPixelMeasures(PixelMeasuresDataType& value, DicomDataElement* item) {
-    Reset(value);
-    return Finish(value, ReadElementValue(Id::PixelSpacing, value.m_PixelSpacing, item) &&
-                             ReadElementValue(Id::SliceThickness, value.m_SliceThickness, item));
+    MakeAbsent(value);
+    return KeepIfRead(value, ReadElementValue(Id::PixelSpacing, value.m_PixelSpacing, item) &&
+                                 ReadElementValue(Id::SliceThickness, value.m_SliceThickness, item));
 }
 
 bool DicomFileDataAdapter::WritePixelMeasures(const PixelMeasuresDataType& value, DicomDataElement* item) {
@@ -204,8 +178,8 @@ bool DicomFileDataAdapter::WritePixelMeasures(const PixelMeasuresDataType& value
 }
 
 bool DicomFileDataAdapter::ReadFrameContent(FrameContentDataType& value, DicomDataElement* item) {
-    Reset(value);
-    return Finish(value, ReadElementValue(Id::FrameComments, value.m_FrameComments, item));
+    MakeAbsent(value);
+    return KeepIfRead(value, ReadElementValue(Id::FrameComments, value.m_FrameComments, item));
 }
 
 bool DicomFileDataAdapter::WriteFrameContent(const FrameContentDataType& value, DicomDataElement* item) {
@@ -213,8 +187,8 @@ bool DicomFileDataAdapter::WriteFrameContent(const FrameContentDataType& value, 
 }
 
 bool DicomFileDataAdapter::ReadPlanePosition(PlanePositionDataType& value, DicomDataElement* item) {
-    Reset(value);
-    return Finish(value, ReadElementValue(Id::ImagePositionPatient, value.m_ImagePosition, item));
+    MakeAbsent(value);
+    return KeepIfRead(value, ReadElementValue(Id::ImagePositionPatient, value.m_ImagePosition, item));
 }
 
 bool DicomFileDataAdapter::WritePlanePosition(const PlanePositionDataType& value, DicomDataElement* item) {
@@ -222,8 +196,8 @@ bool DicomFileDataAdapter::WritePlanePosition(const PlanePositionDataType& value
 }
 
 bool DicomFileDataAdapter::ReadPlaneOrientation(PlaneOrientationDataType& value, DicomDataElement* item) {
-    Reset(value);
-    return Finish(value, ReadElementValue(Id::ImageOrientationPatient, value.m_ImageOrientation, item));
+    MakeAbsent(value);
+    return KeepIfRead(value, ReadElementValue(Id::ImageOrientationPatient, value.m_ImageOrientation, item));
 }
 
 bool DicomFileDataAdapter::WritePlaneOrientation(const PlaneOrientationDataType& value, DicomDataElement* item) {
@@ -231,10 +205,12 @@ bool DicomFileDataAdapter::WritePlaneOrientation(const PlaneOrientationDataType&
 }
 
 bool DicomFileDataAdapter::ReadFrameAnatomy(FrameAnatomyDataType& value, DicomDataElement* item) {
-    Reset(value);
-    return Finish(value, ReadElementValue(Id::FrameLaterality, value.m_FrameLaterality, item) &&
-                             ReadAnatomicRegion(Id::AnatomicRegionSequence, value.m_AnatomicRegion, item) &&
-                             ReadSequence(Id::PrimaryAnatomicStructureSequence, value.m_PrimaryAnatomicStructures, item));
+    MakeAbsent(value);
+    return KeepIfRead(
+        value,
+        ReadElementValue(Id::FrameLaterality, value.m_FrameLaterality, item) &&
+            ReadAnatomicRegion(Id::AnatomicRegionSequence, value.m_AnatomicRegion, item) &&
+            ReadSequence(Id::PrimaryAnatomicStructureSequence, value.m_PrimaryAnatomicStructures, item));
 }
 
 bool DicomFileDataAdapter::WriteFrameAnatomy(const FrameAnatomyDataType& value, DicomDataElement* item) {
@@ -245,11 +221,11 @@ bool DicomFileDataAdapter::WriteFrameAnatomy(const FrameAnatomyDataType& value, 
 }
 
 bool DicomFileDataAdapter::ReadFrameVOILUT(FrameVOILUTDataType& value, DicomDataElement* item) {
-    Reset(value);
+    MakeAbsent(value);
     VOILUTDataType voi;
     const bool read = ReadWindows(voi, item) && ReadElementValue(Id::VOILUTFunction, value.m_Function, item);
     value.m_Windows = voi.m_Windows;
-    return Finish(value, read);
+    return KeepIfRead(value, read);
 }
 
 bool DicomFileDataAdapter::WriteFrameVOILUT(const FrameVOILUTDataType& value, DicomDataElement* item) {
@@ -262,10 +238,10 @@ bool DicomFileDataAdapter::WriteFrameVOILUT(const FrameVOILUTDataType& value, Di
 }
 
 bool DicomFileDataAdapter::ReadRescale(RescaleDataType& value, DicomDataElement* item) {
-    Reset(value);
-    return Finish(value, ReadElementValue(Id::RescaleSlope, value.m_Slope, item) &&
-                             ReadElementValue(Id::RescaleIntercept, value.m_Intercept, item) &&
-                             ReadElementValue(Id::RescaleType, value.m_Type, item));
+    MakeAbsent(value);
+    return KeepIfRead(value, ReadElementValue(Id::RescaleSlope, value.m_Slope, item) &&
+                                 ReadElementValue(Id::RescaleIntercept, value.m_Intercept, item) &&
+                                 ReadElementValue(Id::RescaleType, value.m_Type, item));
 }
 
 bool DicomFileDataAdapter::WriteRescale(const RescaleDataType& value, DicomDataElement* item) {
@@ -275,13 +251,14 @@ bool DicomFileDataAdapter::WriteRescale(const RescaleDataType& value, DicomDataE
 }
 
 bool DicomFileDataAdapter::ReadXRay3DFrameType(XRay3DFrameTypeDataType& value, DicomDataElement* item) {
-    Reset(value);
-    return Finish(value,
-                  ReadElementValue(Id::FrameType, value.m_FrameType, item) &&
-                      ReadElementValue(Id::PixelPresentation, value.m_PixelPresentation, item) &&
-                      ReadElementValue(Id::VolumetricProperties, value.m_VolumetricProperties, item) &&
-                      ReadElementValue(Id::VolumeBasedCalculationTechnique, value.m_VolumeBasedCalculationTechnique, item) &&
-                      ReadElementValue(Id::ReconstructionIndex, value.m_ReconstructionIndex, item));
+    MakeAbsent(value);
+    return KeepIfRead(value,
+                      ReadElementValue(Id::FrameType, value.m_FrameType, item) &&
+                          ReadElementValue(Id::PixelPresentation, value.m_PixelPresentation, item) &&
+                          ReadElementValue(Id::VolumetricProperties, value.m_VolumetricProperties, item) &&
+                          ReadElementValue(Id::VolumeBasedCalculationTechnique,
+                                           value.m_VolumeBasedCalculationTechnique, item) &&
+                          ReadElementValue(Id::ReconstructionIndex, value.m_ReconstructionIndex, item));
 }
 
 bool DicomFileDataAdapter::WriteXRay3DFrameType(const XRay3DFrameTypeDataType& value, DicomDataElement* item) {
@@ -296,10 +273,7 @@ bool DicomFileDataAdapter::WriteXRay3DFrameType(const XRay3DFrameTypeDataType& v
 // ---- Functional groups ----
 
 bool DicomFileDataAdapter::ReadFunctionalGroups(FunctionalGroups& value, DicomDataElement* item) {
-    if (!value.IsNull()) {
-        value.SetNull();
-    }
-    value.SetPresent(false);
+    MakeAbsent(value);
     bool read;
     if (value.IsShared()) {
         read = ReadMacroItem(Id::PixelMeasuresSequence, value.m_PixelMeasures, item) &&
@@ -314,13 +288,7 @@ bool DicomFileDataAdapter::ReadFunctionalGroups(FunctionalGroups& value, DicomDa
                ReadMacroItem(Id::PlanePositionSequence, value.m_PlanePosition, item) &&
                ReadMacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation, item);
     }
-    if (!read) {
-        if (!value.IsNull()) {
-            value.SetNull();
-        }
-        value.SetPresent(false);
-    }
-    return read;
+    return KeepIfRead(value, read);
 }
 
 // A macro goes into the item only when it has a value or its sequence was in the file read: an empty
@@ -442,7 +410,9 @@ bool DicomFileDataAdapter::WriteXRay3DCraniofacialImageModule(const XRay3DCranio
         RemoveElement(Id::RescaleSlope);
         RemoveElement(Id::RescaleType);
     }
-    const std::uint32_t frames = pixels.m_Frames.GetFrameBound();
+    // One item per frame the row brings; without frames of its own, the Pixel Data a rewrite keeps
+    // is the source's, and so are the items of its frames.
+    const std::uint32_t frames = BringsFrames(row) ? pixels.m_Frames.GetFrameBound() : 0;
     for (std::uint32_t frame = 0; frame < frames; ++frame) {
         std::unique_ptr<DicomDataElement> item = AddRootElement(Id::PerFrameFunctionalGroupsSequence);
         if (!item || !WriteFunctionalGroups(row.GetPerFrameFunctionalGroups(frame), item.get())) {

@@ -25,14 +25,6 @@ namespace DicomCodecModule {
 
 using Id = DicomAttributeId;
 
-namespace {
-
-bool HasNoPixelData(const ImagePixelDataType& pixels) {
-    return pixels.m_Frames.GetFrameCount() == 0 && pixels.m_PixelData.IsNull();
-}
-
-} // namespace
-
 std::uint32_t DicomFileDataAdapter::ClampToLength(PointerDataType& bytes, std::uint32_t length) {
     const std::uint32_t real = bytes.IsNull() || bytes.GetSize() < 0 ? 0u : std::uint32_t(bytes.GetSize());
     const std::uint32_t kept = std::min(length, real);
@@ -103,11 +95,8 @@ bool DicomFileDataAdapter::WriteInstanceRow(const InstanceDataRow& row) {
     if (written && row.m_SpecificCharacterSet.IsSpecific(true)) {
         written = WriteElementValue(Id::SpecificCharacterSet, row.m_SpecificCharacterSet, nullptr);
     }
-    written = written && WriteMetaInformationElements(row.m_FileMetaInformation);
-    // A table of keys without values has nothing to store.
-    if (written && !row.m_CustomData.IsNull()) {
-        written = WritePrivateCreator(nullptr) && WriteCustomData(Id::VantelCustomData, row.m_CustomData, nullptr);
-    }
+    written = written && WriteMetaInformationElements(row.m_FileMetaInformation) &&
+              WriteCustomData(Id::VantelCustomData, row.m_CustomData, nullptr);
     if (!written) {
         return false;
     }
@@ -243,12 +232,7 @@ bool DicomFileDataAdapter::WriteGeneralImage(const ImageDataRow& row) {
     if (frames > 1 && !WriteElementValue(Id::NumberOfFrames, NumberDataType<int>(int(frames)), nullptr)) {
         return false;
     }
-    if (HasNoPixelData(row.m_IconImage)) {
-        RemoveElement(Id::IconImageSequence);
-    } else if (!WriteImagePixelModule(row.m_IconImage)) {
-        return false;
-    }
-    if (!WriteImagePixelModule(row.m_ImagePixel)) {
+    if (!WriteIconImage(row.m_IconImage) || !WriteImagePixelModule(row.m_ImagePixel)) {
         return false;
     }
     // An enhanced volume states its frame count even for one frame.
@@ -422,10 +406,13 @@ bool DicomFileDataAdapter::LoadCustomData(const std::int32_t& id, const std::str
 
 bool DicomFileDataAdapter::WriteCustomData(const std::int32_t& id, const InstanceCustomDataType& customData,
                                            DicomDataElement* parent) {
-    if (id != Id::VantelCustomData || (customData.IsNull() && !customData.IsModified())) {
+    // A table of keys without values has nothing to store.
+    if (id != Id::VantelCustomData || customData.IsNull()) {
         return true;
     }
-    const bool null = customData.IsNull();
+    if (!WritePrivateCreator(parent)) {
+        return false;
+    }
     for (const auto& [key, value] : customData.GetValues()) {
         if (key.empty()) {
             return false;
@@ -433,10 +420,6 @@ bool DicomFileDataAdapter::WriteCustomData(const std::int32_t& id, const Instanc
         std::unique_ptr<DicomDataElement> item = AddElement(id, parent, false, 0);
         if (!item) {
             return false;
-        }
-        // A table of keys without values stands for one empty item.
-        if (null) {
-            return true;
         }
         const std::uint32_t size = value.IsNull() || value.GetSize() < 0 ? 0u : std::uint32_t(value.GetSize());
         if (!WritePrivateCreator(item.get()) ||

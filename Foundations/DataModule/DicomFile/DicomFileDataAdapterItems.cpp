@@ -12,6 +12,7 @@
 #include "DataTypes/SeriesReferenceDataType.h"
 #include "DicomCodec/DicomCodecValueTypes.h"
 #include "DicomFile/DicomFileDataAdapterSequences.h"
+#include "DicomFile/TypedValueState.h"
 #include "Dictionary/DicomAttributeId.h"
 
 namespace Orvane {
@@ -21,32 +22,19 @@ namespace DicomCodecModule {
 
 using Id = DicomAttributeId;
 
-namespace {
-
 // A failed read leaves the item value empty and not modified.
-template <typename T> bool Settle(T& value, bool read) {
-    if (!read) {
-        value.Clear();
-        value.SetModified(false);
-    }
-    return read;
-}
-
-template <typename T> void Empty(T& value) {
-    value.Clear();
-    value.SetModified(false);
-}
-
-} // namespace
+using TypedValueState::KeepItemIfRead;
+using TypedValueState::MakeEmpty;
 
 // ---- Codes and anatomic elements ----
 
 bool DicomFileDataAdapter::ReadCode(CodeSequenceDataType& value, DicomDataElement* item) {
-    Empty(value);
-    return Settle(value, ReadElementValue(Id::CodeValue, value.m_CodeValue, item) &&
-                             ReadElementValue(Id::CodingSchemeDesignator, value.m_CodingSchemeDesignator, item) &&
-                             ReadElementValue(Id::CodingSchemeVersion, value.m_CodingSchemeVersion, item) &&
-                             ReadElementValue(Id::CodeMeaning, value.m_CodeMeaning, item));
+    MakeEmpty(value);
+    return KeepItemIfRead(
+        value, ReadElementValue(Id::CodeValue, value.m_CodeValue, item) &&
+                   ReadElementValue(Id::CodingSchemeDesignator, value.m_CodingSchemeDesignator, item) &&
+                   ReadElementValue(Id::CodingSchemeVersion, value.m_CodingSchemeVersion, item) &&
+                   ReadElementValue(Id::CodeMeaning, value.m_CodeMeaning, item));
 }
 
 bool DicomFileDataAdapter::WriteCode(const CodeSequenceDataType& value, DicomDataElement* item) {
@@ -62,8 +50,8 @@ bool DicomFileDataAdapter::ReadAnatomicElement(CodeSequenceDataType& code, Anato
                                                DicomDataElement* item) {
     const bool read = ReadCode(code, item) && ReadSequence(Id::AnatomicRegionModifierSequence, modifiers, item);
     if (!read) {
-        Empty(code);
-        Empty(modifiers);
+        MakeEmpty(code);
+        MakeEmpty(modifiers);
     }
     return read;
 }
@@ -75,7 +63,7 @@ bool DicomFileDataAdapter::WriteAnatomicElement(const CodeSequenceDataType& code
 
 bool DicomFileDataAdapter::ReadAnatomicRegion(const std::int32_t& id, AnatomicElementDataType<AnatomicRegion>& value,
                                               DicomDataElement* parent) {
-    Empty(value);
+    MakeEmpty(value);
     std::unique_ptr<DicomDataElement> sequence = FindElement(id, parent, 0);
     if (!sequence) {
         return true;
@@ -118,10 +106,11 @@ bool DicomFileDataAdapter::WriteSequenceItem(const AnatomicElementDataType<Tooth
 // ---- References ----
 
 bool DicomFileDataAdapter::ReadInstanceReference(InstanceReferenceDataType& value, DicomDataElement* item) {
-    Empty(value);
-    return Settle(value, ReadElementValue(Id::ReferencedSOPClassUID, value.m_SOPClass, item) &&
-                             ReadElementValue(Id::ReferencedSOPInstanceUID, value.m_SOPInstanceUID, item) &&
-                             ReadElementValue(Id::ReferencedFrameNumber, value.m_FrameNumbers, item));
+    MakeEmpty(value);
+    return KeepItemIfRead(value,
+                          ReadElementValue(Id::ReferencedSOPClassUID, value.m_SOPClass, item) &&
+                              ReadElementValue(Id::ReferencedSOPInstanceUID, value.m_SOPInstanceUID, item) &&
+                              ReadElementValue(Id::ReferencedFrameNumber, value.m_FrameNumbers, item));
 }
 
 bool DicomFileDataAdapter::WriteInstanceReference(const InstanceReferenceDataType& value, DicomDataElement* item) {
@@ -134,14 +123,14 @@ bool DicomFileDataAdapter::WriteInstanceReference(const InstanceReferenceDataTyp
 }
 
 bool DicomFileDataAdapter::ReadImageReference(ImageReferenceDataType& value, DicomDataElement* item) {
-    Empty(value);
+    MakeEmpty(value);
     bool read = ReadInstanceReference(value, item);
     if (read) {
         // The purpose from the first item of its sequence; the sequence itself is the parent.
         std::unique_ptr<DicomDataElement> purposes = FindElement(Id::PurposeOfReferenceCodeSequence, item, 0);
         read = !purposes || ReadCode(value.m_Purpose, purposes.get());
     }
-    return Settle(value, read);
+    return KeepItemIfRead(value, read);
 }
 
 bool DicomFileDataAdapter::WriteImageReference(const ImageReferenceDataType& value, DicomDataElement* item) {
@@ -159,9 +148,9 @@ bool DicomFileDataAdapter::WriteImageReference(const ImageReferenceDataType& val
 }
 
 bool DicomFileDataAdapter::ReadSeriesReference(SeriesReferenceDataType& value, DicomDataElement* item) {
-    Empty(value);
-    return Settle(value, ReadElementValue(Id::SeriesInstanceUID, value.m_SeriesInstanceUID, item) &&
-                             ReadSequence(Id::ReferencedImageSequence, value.m_Instances, item));
+    MakeEmpty(value);
+    return KeepItemIfRead(value, ReadElementValue(Id::SeriesInstanceUID, value.m_SeriesInstanceUID, item) &&
+                                     ReadSequence(Id::ReferencedImageSequence, value.m_Instances, item));
 }
 
 bool DicomFileDataAdapter::WriteSeriesReference(const SeriesReferenceDataType& value, DicomDataElement* item) {
@@ -173,10 +162,11 @@ bool DicomFileDataAdapter::WriteSeriesReference(const SeriesReferenceDataType& v
 }
 
 bool DicomFileDataAdapter::ReadRelatedSeries(RelatedSeriesDataType& value, DicomDataElement* item) {
-    Empty(value);
-    return Settle(value, ReadElementValue(Id::StudyInstanceUID, value.m_StudyInstanceUID, item) &&
-                             ReadElementValue(Id::SeriesInstanceUID, value.m_SeriesInstanceUID, item) &&
-                             ReadSequence(Id::PurposeOfReferenceCodeSequence, value.m_Purposes, item));
+    MakeEmpty(value);
+    return KeepItemIfRead(value,
+                          ReadElementValue(Id::StudyInstanceUID, value.m_StudyInstanceUID, item) &&
+                              ReadElementValue(Id::SeriesInstanceUID, value.m_SeriesInstanceUID, item) &&
+                              ReadSequence(Id::PurposeOfReferenceCodeSequence, value.m_Purposes, item));
 }
 
 bool DicomFileDataAdapter::WriteRelatedSeries(const RelatedSeriesDataType& value, DicomDataElement* item) {

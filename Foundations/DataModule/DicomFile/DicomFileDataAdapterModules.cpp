@@ -367,21 +367,8 @@ bool DicomFileDataAdapter::ReadDxDetector(DxEquipmentDataRow& row) {
         ReadElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
         ReadElementValue(Id::PixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType, nullptr) &&
         ReadElementValue(Id::PixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription, nullptr);
-    if (!read) {
-        return false;
-    }
-    // Where older files keep the spacing and its calibration.
-    if (row.m_PixelSpacing.IsNull() &&
-        !ReadElementValue(Id::CorrectedPatientPixelSpacing, row.m_PixelSpacing, nullptr)) {
-        return false;
-    }
-    if (row.m_PixelSpacingCalibrationType.IsNull() &&
-        !ReadElementValue(Id::WrongPixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType, nullptr)) {
-        return false;
-    }
-    return !row.m_PixelSpacingCalibrationDescription.IsNull() ||
-           ReadElementValue(Id::WrongPixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription,
-                            nullptr);
+    return read && ReadPixelSpacingFallBacks(row.m_PixelSpacing, row.m_PixelSpacingCalibrationType,
+                                             row.m_PixelSpacingCalibrationDescription);
 }
 
 bool DicomFileDataAdapter::WriteDxDetector(const DxEquipmentDataRow& row) {

@@ -186,11 +186,15 @@ bool DicomFileDataAdapter::DecodeRowPixelData(DataRow& row, const std::int32_t& 
     return decoder != nullptr && decoder->DecodeRow(row);
 }
 
+bool DicomFileDataAdapter::BringsFrames(const InstanceDataRow& row) {
+    const auto* image = dynamic_cast<const ImageDataRow*>(&row);
+    return row.IsOfCategory(DataRowCategory::Image) && image != nullptr &&
+           !image->m_ImagePixel.m_Frames.IsIncomplete();
+}
+
 bool DicomFileDataAdapter::RemoveReplacedElements(const InstanceDataRow& row, const std::vector<std::int32_t>* ids) {
     bool removed = true;
-    const auto* image = dynamic_cast<const ImageDataRow*>(&row);
-    if (row.IsOfCategory(DataRowCategory::Image) && image != nullptr &&
-        !image->m_ImagePixel.m_Frames.IsIncomplete()) {
+    if (BringsFrames(row)) {
         removed = RemoveElement(DicomAttributeId::PixelData);
     }
     if (ids != nullptr) {

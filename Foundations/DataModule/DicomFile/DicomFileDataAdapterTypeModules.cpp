@@ -29,6 +29,25 @@ namespace DicomCodecModule {
 
 using Id = DicomAttributeId;
 
+namespace {
+
+// A decimal of a file in the integer form of an IS attribute: truncated, and held to the int range
+// (a value as large as DS allows has no int). NaN has no integer form and gives none.
+bool ToInt(double value, int& whole) {
+    if (std::isnan(value)) {
+        return false;
+    }
+    if (value <= double(INT_MIN)) {
+        whole = INT_MIN;
+    } else if (value >= double(INT_MAX)) {
+        whole = INT_MAX;
+    } else {
+        whole = static_cast<int>(value);
+    }
+    return true;
+}
+
+} // namespace
 
 // ---- Image types ----
 
@@ -72,6 +91,17 @@ bool DicomFileDataAdapter::WriteImageTypeModule(const ImageDataRow& row) {
     }
 }
 
+// Older files hold the spacing and its calibration where a draft of the standard had them.
+bool DicomFileDataAdapter::ReadPixelSpacingFallBacks(
+    PixelSpacingDataType& spacing, CodedStringDataType<PixelSpacingCalibrationType::Enum>& calibrationType,
+    WStringDataType& calibrationDescription) {
+    return (!spacing.IsNull() || ReadElementValue(Id::CorrectedPatientPixelSpacing, spacing, nullptr)) &&
+           (!calibrationType.IsNull() ||
+            ReadElementValue(Id::WrongPixelSpacingCalibrationType, calibrationType, nullptr)) &&
+           (!calibrationDescription.IsNull() ||
+            ReadElementValue(Id::WrongPixelSpacingCalibrationDescription, calibrationDescription, nullptr));
+}
+
 // A current of the older milliampere attribute (an integer) in microamperes.
 bool DicomFileDataAdapter::ReadTubeCurrentFallBack(NumberDataType<double>& microampere) {
     if (microampere.IsModified()) {
@@ -93,11 +123,11 @@ bool DicomFileDataAdapter::ReadTubeCurrentFallBack(NumberDataType<double>& micro
 
 // The milliampere attribute is an integer string: the microamperes truncated, then divided.
 bool DicomFileDataAdapter::WriteTubeCurrentInMilliampere(const NumberDataType<double>& microampere) {
-    if (microampere.IsNull()) {
+    int whole = 0;
+    if (microampere.IsNull() || !ToInt(microampere.GetValue(), whole)) {
         return true;
     }
-    const int milliampere = static_cast<int>(microampere.GetValue()) / 1000;
-    return WriteElementValue(Id::XRayTubeCurrent, NumberDataType<int>(milliampere), nullptr);
+    return WriteElementValue(Id::XRayTubeCurrent, NumberDataType<int>(whole / 1000), nullptr);
 }
 
 bool DicomFileDataAdapter::ReadDxImageModule(DxImageDataRow& row) {
@@ -288,8 +318,9 @@ bool DicomFileDataAdapter::WriteIsocenterProjection(const DecimalListDataType& p
     IntegerListDataType whole;
     for (unsigned int index = 0; index < 2 && projection.Contains(index); ++index) {
         const NumberDataType<double>& value = projection.GetValue(index);
-        if (!value.IsNull()) {
-            whole[index].SetValue(static_cast<int>(value.GetValue()));
+        int integer = 0;
+        if (!value.IsNull() && ToInt(value.GetValue(), integer)) {
+            whole[index].SetValue(integer);
         }
     }
     return WritePrivateCreator(nullptr) &&
@@ -299,11 +330,11 @@ bool DicomFileDataAdapter::WriteIsocenterProjection(const DecimalListDataType& p
 
 // Exposure Time is an integer string of milliseconds.
 bool DicomFileDataAdapter::WriteExposureTime(const NumberDataType<double>& milliseconds) {
-    if (milliseconds.IsNull()) {
+    int whole = 0;
+    if (milliseconds.IsNull() || !ToInt(std::round(milliseconds.GetValue()), whole)) {
         return true;
     }
-    return WriteElementValue(Id::ExposureTime, NumberDataType<int>(static_cast<int>(std::lround(milliseconds.GetValue()))),
-                             nullptr);
+    return WriteElementValue(Id::ExposureTime, NumberDataType<int>(whole), nullptr);
 }
 
 // The anatomy of SC and VL images, with the private sequences older files hold it in.
@@ -434,14 +465,8 @@ bool DicomFileDataAdapter::ReadCrImageModule(CrImageDataRow& row) {
     if (!module) {
         return false;
     }
-    // Older files hold the spacing and its calibration where a draft of the standard had them.
-    return (!row.m_PixelSpacing.IsNull() ||
-            ReadElementValue(Id::CorrectedPatientPixelSpacing, row.m_PixelSpacing, nullptr)) &&
-           (row.m_PixelSpacingCalibrationType.IsModified() ||
-            ReadElementValue(Id::WrongPixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType, nullptr)) &&
-           (row.m_PixelSpacingCalibrationDescription.IsModified() ||
-            ReadElementValue(Id::WrongPixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription,
-                             nullptr));
+    return ReadPixelSpacingFallBacks(row.m_PixelSpacing, row.m_PixelSpacingCalibrationType,
+                                     row.m_PixelSpacingCalibrationDescription);
 }
 
 bool DicomFileDataAdapter::WriteCrImageModule(const CrImageDataRow& row) {

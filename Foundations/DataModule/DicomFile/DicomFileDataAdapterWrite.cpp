@@ -173,14 +173,21 @@ bool DicomFileDataAdapter::WriteInstance(InstanceDataRow* row, const std::string
 
 bool DicomFileDataAdapter::WriteRows(InstanceDataRow& row, const std::string* sourceFile,
                                      TransferSyntax::Enum requested, const std::vector<int32_t>* attributesToRemove) {
+    // Closing in writing mode saves the data set the back end holds (for a rewrite, the source as
+    // read): every way out before the rows are written lets it go unsaved, so that a failed write
+    // leaves the target as it was.
+    const auto fail = [this] {
+        SetOpenMode(OpenForReading);
+        Close(nullptr);
+        return false;
+    };
     const bool rewrite = sourceFile != nullptr;
     MultiCharSetDataType sourceCharacterSet;
     if (rewrite) {
         // The source's elements are the start of the new data set; its syntax stands unless the
         // caller names another.
         if (!Open(OpenForWriting, *sourceFile)) {
-            Close(nullptr);
-            return false;
+            return fail();
         }
         CodedStringDataType<TransferSyntax::Enum> sourceSyntax;
         ReadElementValue(Id::TransferSyntaxUID, sourceSyntax, nullptr);
@@ -191,7 +198,8 @@ bool DicomFileDataAdapter::WriteRows(InstanceDataRow& row, const std::string* so
     }
     const TransferSyntax::Enum syntax = SyntaxWritten(row, requested);
 
-    // Selecting the controller releases the back end's state too: the source is opened again below.
+    // Selecting the controller forgets only the adapter's own instance state: the source's data set
+    // stays open in the back end and is the one the rows are written into.
     PatientDataSet scratch;
     WrittenRows rows;
     DicomFileDataController* controller = nullptr;
@@ -202,16 +210,14 @@ bool DicomFileDataAdapter::WriteRows(InstanceDataRow& row, const std::string* so
                   controller->CheckStudy(*rows.study) && controller->CheckPatient(*rows.patient);
     }
     if (!checked) {
-        Close(nullptr);
-        return false;
+        return fail();
     }
     if (const DataErrors* errors = controller->GetErrors()) {
         errors->WriteLog(GetFileName() + ".log", ReportLineSeparator, ReportFieldSeparator);
         errors->Trace(GetFileName(), ReportFieldSeparator);
     }
-    if (!Open(OpenForWriting, rewrite ? *sourceFile : std::string())) {
-        Close(nullptr);
-        return false;
+    if (!rewrite && !Open(OpenForWriting, std::string())) {
+        return fail();
     }
 
     // Texts are written in the instance's character set; without one, in the source file's, and
@@ -236,11 +242,7 @@ bool DicomFileDataAdapter::WriteRows(InstanceDataRow& row, const std::string* so
                          WriteSeriesRow(*rows.series) && WriteEquipmentRow(*rows.equipment) &&
                          WriteInstanceRow(*rows.instance);
     if (!written) {
-        // Nothing reaches the file: the unfinished data set is let go without being written.
-        const std::int32_t mode = OpenForReading;
-        SetOpenMode(mode);
-        Close(nullptr);
-        return false;
+        return fail();
     }
     return Close(&syntax);
 }
@@ -268,8 +270,10 @@ void DicomFileDataAdapter::RemoveAppendedSequences(const InstanceDataRow& row) {
         if (!shared.Item().IsNull() || shared.IsPresent()) {
             RemoveElement(Id::SharedFunctionalGroupsSequence);
         }
-        // One per-frame item is written for every frame.
-        RemoveElement(Id::PerFrameFunctionalGroupsSequence);
+        // The items of the frames go with the frames: written again only with new ones.
+        if (BringsFrames(row)) {
+            RemoveElement(Id::PerFrameFunctionalGroupsSequence);
+        }
     }
 }
 

@@ -49,6 +49,32 @@ template <typename T> void MakeAbsent(T& value) {
     MarkModified(value, false, 0);
 }
 
+// Absent, and emptied even when it already reads as null: the IsNull of an item looks at its key
+// value alone, and the item's other values would outlive a failed read.
+template <typename T> void MakeEmpty(T& value) {
+    MakeNull(value, 0);
+    MarkModified(value, false, 0);
+}
+
+// Null and not modified: nothing to write, not even an empty element.
+template <typename T> bool IsAbsent(const T& value) {
+    return value.IsNull() && !IsMarkedModified(value, 0);
+}
+
+// What a read answers, with a value that failed to read left absent (or, for an item, empty).
+template <typename T> bool KeepIfRead(T& value, bool read) {
+    if (!read) {
+        MakeAbsent(value);
+    }
+    return read;
+}
+template <typename T> bool KeepItemIfRead(T& item, bool read) {
+    if (!read) {
+        MakeEmpty(item);
+    }
+    return read;
+}
+
 } // namespace TypedValueState
 } // namespace DicomCodecModule
 } // namespace DataAdapterModule

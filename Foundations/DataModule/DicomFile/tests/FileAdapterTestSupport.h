@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,18 @@ inline Kinds WalkKinds(DicomFileDataAdapter& adapter) {
     for (DicomDataElement* element = adapter.FirstElement(); element; element = adapter.NextElement())
         kinds.push_back(element->ElementKind);
     return kinds;
+}
+
+// The number of items of a top-level sequence of the file; -1 when it is absent.
+inline int Items(const std::string& path, std::int32_t id) {
+    VantelFileDataAdapter adapter(path);
+    int items = -1;
+    if (adapter.Open(ForReading, std::string())) {
+        if (std::unique_ptr<DicomDataElement> sequence = adapter.FindRootElement(id))
+            items = sequence->ItemCount;
+    }
+    adapter.Close(nullptr);
+    return items;
 }
 
 } // namespace AdapterTest

@@ -39,6 +39,18 @@ protected:
         EXPECT_TRUE(adapter.Close(&syntax));
         return path;
     }
+
+    // A CT slice with the tube current in microamperes, written.
+    std::string CtFileWithCurrent(double microampere) {
+        auto rows = MakeRows(SOPClass::CTImageStorage);
+        auto& image = rows->As<CtImageDataRow>();
+        GreyPixels(image.m_ImagePixel, 2, 2, 16, 12);
+        image.m_XRayTubeCurrentInuA.SetValue(microampere);
+        rows->SeriesAs<CtSeriesDataRow>().m_FrameOfReferenceUID.SetValue("1.2.826.0.1.3680043.10.543.7.4");
+        const std::string path = dir.File("ct.dcm");
+        EXPECT_TRUE(Write(*rows, path));
+        return path;
+    }
     ScopedTempDir dir;
 };
 
@@ -91,15 +103,25 @@ TEST_F(ImageTypeModules, DxPrivateValuesGoInTheirGroupsOnlyWithWhatTheGroupNeeds
 }
 
 TEST_F(ImageTypeModules, ACtCurrentInMicroamperesIsAlsoWrittenInWholeMilliamperes) {
-    auto rows = MakeRows(SOPClass::CTImageStorage);
-    auto& image = rows->As<CtImageDataRow>();
-    GreyPixels(image.m_ImagePixel, 2, 2, 16, 12);
-    image.m_XRayTubeCurrentInuA.SetValue(2500.0);
-    rows->SeriesAs<CtSeriesDataRow>().m_FrameOfReferenceUID.SetValue("1.2.826.0.1.3680043.10.543.7.4");
-    const std::string path = dir.File("ct.dcm");
-    ASSERT_TRUE(Write(*rows, path));
+    const std::string path = CtFileWithCurrent(2500.0);
     EXPECT_EQ(Text(path, Id::XRayTubeCurrent), "2");
     EXPECT_EQ(Number(path, Id::XRayTubeCurrentInuA), 2500.0);
+}
+
+TEST_F(ImageTypeModules, DecimalsBeyondTheIntRangeAreWrittenAsTheNearestInteger) {
+    auto rows = MakeRows(SOPClass::DigitalXRayImageStorage_ForPresentation);
+    auto& image = rows->As<DxImageDataRow>();
+    GreyPixels(image.m_ImagePixel, 4, 4, 16, 12);
+    image.m_XRayTubeCurrentInuA.SetValue(1e12);
+    image.m_ExposureTimeInMs.SetValue(-1e12);
+    image.m_IsocenterProjectionPositionInDecimal[0].SetValue(1e12);
+    image.m_IsocenterProjectionPositionInDecimal[1].SetValue(-1e12);
+    const std::string path = dir.File("dx.dcm");
+    ASSERT_TRUE(Write(*rows, path));
+    EXPECT_EQ(Text(path, Id::ExposureTime), "-2147483648");
+    // The projection's unsigned shorts take the ends of their own range.
+    EXPECT_EQ(Text(path, Id::PositionOfIsocenterProjection), "65535\\0");
+    EXPECT_EQ(Text(CtFileWithCurrent(1e12), Id::XRayTubeCurrent), "2147483");
 }
 
 TEST_F(ImageTypeModules, AVolumeKeepsItsWindowAndRescaleInTheSharedGroupsAndAFrameItemPerFrame) {
@@ -117,10 +139,10 @@ TEST_F(ImageTypeModules, AVolumeKeepsItsWindowAndRescaleInTheSharedGroupsAndAFra
     const std::string path = dir.File("volume.dcm");
     ASSERT_TRUE(Write(*rows, path));
 
-    EXPECT_EQ(ItemCount(path, Id::PerFrameFunctionalGroupsSequence), 3);
+    EXPECT_EQ(Items(path, Id::PerFrameFunctionalGroupsSequence), 3);
     EXPECT_EQ(Text(path, Id::WindowCenter), "<absent>");
     EXPECT_EQ(Text(path, Id::RescaleIntercept), "<absent>");
-    EXPECT_EQ(ItemCount(path, Id::SharedFunctionalGroupsSequence), 1);
+    EXPECT_EQ(Items(path, Id::SharedFunctionalGroupsSequence), 1);
     // No private acquisition value, so no private creator in the acquisition item.
     EXPECT_EQ(Text(path, Id::PrivateCreatorIdentifier, Id::XRay3DAcquisitionSequence), "<absent>");
 
@@ -135,6 +157,35 @@ TEST_F(ImageTypeModules, AVolumeKeepsItsWindowAndRescaleInTheSharedGroupsAndAFra
     EXPECT_TRUE(read->GetPerFrameFunctionalGroups(0).m_PlanePosition.Item().IsNull());
     EXPECT_EQ(read->m_XRay3DAcquisitionSequence.GetValue(0).m_KVP.GetValue(), 90.0);
     EXPECT_EQ(PixelTest::AllRows(read->m_ImagePixel.m_Frames), PixelTest::AllRows(image.m_ImagePixel.m_Frames));
+}
+
+TEST_F(ImageTypeModules, AVolumeRewrittenWithoutItsFramesKeepsTheItemsOfItsFrames) {
+    auto rows = MakeRows(SOPClass::XRay3DCraniofacialImageStorage);
+    auto& image = rows->As<XRay3DCraniofacialImageDataRow>();
+    GreyPixels(image.m_ImagePixel, 2, 2, 16, 12, 1);
+    image.m_PerFrameFunctionalGroupsSequence[0].m_PlanePosition.Item().m_ImagePosition.FromString("0\\0\\2", "\\");
+    const std::string source = dir.File("volume.dcm");
+    ASSERT_TRUE(Write(*rows, source));
+
+    // Read as a raw block, the volume has no frames of its own to write: the items of the source's
+    // frames stay with them.
+    PatientDataSet block;
+    auto* read = dynamic_cast<XRay3DCraniofacialImageDataRow*>(
+        ReadBack(source, block, DicomFileDataAdapter::ReadPixelBlock));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->m_ImagePixel.m_Frames.GetFrameCount(), 0u);
+    const std::string target = dir.File("rewritten.dcm");
+    VantelFileDataAdapter adapter(target);
+    ASSERT_TRUE(adapter.RewriteInstance(read, source, nullptr, nullptr));
+
+    EXPECT_EQ(Items(target, Id::PerFrameFunctionalGroupsSequence), 1);
+    PatientDataSet back;
+    auto* rewritten = dynamic_cast<XRay3DCraniofacialImageDataRow*>(ReadBack(target, back));
+    ASSERT_NE(rewritten, nullptr);
+    EXPECT_EQ(rewritten->m_PerFrameFunctionalGroupsSequence.Count(), 1u);
+    EXPECT_EQ(rewritten->GetPerFrameFunctionalGroups(0).m_PlanePosition.Item().m_ImagePosition.ToString("\\"),
+              image.m_PerFrameFunctionalGroupsSequence[0].m_PlanePosition.Item().m_ImagePosition.ToString("\\"));
+    EXPECT_EQ(PixelTest::AllRows(rewritten->m_ImagePixel.m_Frames), PixelTest::AllRows(image.m_ImagePixel.m_Frames));
 }
 
 TEST_F(ImageTypeModules, APrivateAcquisitionValueBringsItsCreatorIntoTheItem) {

@@ -91,18 +91,6 @@ inline bool Has(const std::string& path, std::int32_t id) {
     return has;
 }
 
-// The number of items of a top-level sequence; -1 when it is absent.
-inline int Items(const std::string& path, std::int32_t id) {
-    ModuleAdapter adapter(path);
-    int items = -1;
-    if (adapter.Open(ForReading, std::string())) {
-        if (std::unique_ptr<DicomDataElement> sequence = adapter.FindRootElement(id))
-            items = sequence->ItemCount;
-    }
-    adapter.Close(nullptr);
-    return items;
-}
-
 // The lines of dcmdump's dump of the file, empty when dcmdump is missing or refuses the file.
 inline std::vector<std::string> DumpLines(const std::string& path) {
     std::vector<std::string> lines;

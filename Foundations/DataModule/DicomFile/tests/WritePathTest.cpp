@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "ScopedTempDir.h"
 
@@ -140,8 +141,8 @@ TEST_F(WritePath, RawDataWithoutContentDateGetsTheMomentOfTheWrite) {
     EXPECT_EQ(Text(path, Id::ContentDate), expected);
     EXPECT_EQ(Text(path, Id::Modality), "OT");
     EXPECT_EQ(Number(path, Id::KVP), 90.0);
-    EXPECT_EQ(ItemCount(path, Id::IconImageSequence), -1);
-    EXPECT_EQ(ItemCount(path, Id::AcquisitionContextSequence), 0);
+    EXPECT_EQ(Items(path, Id::IconImageSequence), -1);
+    EXPECT_EQ(Items(path, Id::AcquisitionContextSequence), 0);
     EXPECT_NE(Text(path, Id::CreatorVersionUID), "<absent>");
 }
 
@@ -152,7 +153,7 @@ TEST_F(WritePath, RawDataKeepsItsThumbnail) {
     const std::string thumbnail = PixelTest::AllRows(raw.m_IconImage.m_Frames);
     const std::string path = dir.File("raw.dcm");
     ASSERT_TRUE(Write(*rows, path, TransferSyntax::JPEGBaseline_Process1));
-    EXPECT_EQ(ItemCount(path, Id::IconImageSequence), 1);
+    EXPECT_EQ(Items(path, Id::IconImageSequence), 1);
     PatientDataSet back;
     auto* read = dynamic_cast<RawDataDataRow*>(ReadBack(path, back, 0));
     ASSERT_NE(read, nullptr);
@@ -315,7 +316,7 @@ TEST_F(Rewrite, ReplacesTheItemsOfSequencesInsteadOfAddingToThem) {
     VantelFileDataAdapter adapter(target);
     ASSERT_TRUE(adapter.RewriteInstance(rows->instance, source, nullptr, nullptr));
     ASSERT_TRUE(adapter.RewriteInstance(rows->instance, target, nullptr, nullptr));
-    EXPECT_EQ(ItemCount(target, Id::VantelCustomData), 1);
+    EXPECT_EQ(Items(target, Id::VantelCustomData), 1);
     EXPECT_EQ(Number(target, Id::WindowCenter), 40.0);
 }
 
@@ -333,6 +334,33 @@ TEST_F(Rewrite, LeavesOutTheListedAttributes) {
     const std::vector<std::int32_t> remove = {Id::SliceLocation};
     ASSERT_TRUE(adapter.RewriteInstance(rows->instance, source, nullptr, &remove));
     EXPECT_EQ(Text(target, Id::SliceLocation), "<absent>");
+}
+
+// The bytes of a file, as they are on disk.
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(Rewrite, ThatFailsLeavesTheTargetAsItWas) {
+    auto rows = CtSlice();
+    const std::string source = dir.File("source.dcm");
+    ASSERT_TRUE(Write(*rows, source));
+    const std::string target = dir.File("target.dcm");
+    rows->As<CtImageDataRow>().m_SliceLocation.SetValue(9.0);
+    ASSERT_TRUE(Write(*rows, target));
+    const std::string before = Bytes(target);
+    ASSERT_FALSE(before.empty());
+    // No encoder writes RLE: the write stops after the source was opened.
+    const TransferSyntax::Enum rle = TransferSyntax::RLELossless;
+    VantelFileDataAdapter adapter(target);
+    EXPECT_FALSE(adapter.RewriteInstance(rows->instance, source, &rle, nullptr));
+    EXPECT_EQ(Bytes(target), before);
+
+    const std::string absent = dir.File("absent.dcm");
+    VantelFileDataAdapter other(absent);
+    EXPECT_FALSE(other.RewriteInstance(rows->instance, source, &rle, nullptr));
+    EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FileAdapterTestSupport.h"
 #include "PixelTestSupport.h"
 
 #include "DataSet/CorePatientDataSet.h"
@@ -30,6 +31,7 @@ namespace WriteTest {
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule::DicomCodecModule;
 using Id = DicomAttributeId;
+using AdapterTest::Items;
 
 // The five rows of one instance of the SOP class, linked in their own data set, with the values every
 // written file needs (patient, study and series identity).
@@ -113,20 +115,6 @@ inline double Number(const std::string& path, std::int32_t id, std::int32_t sequ
     if (text.empty() || text[0] == '<')
         return std::nan("");
     return std::stod(text);
-}
-
-// The number of items of a sequence of the file's root (-1: no such sequence).
-inline int ItemCount(const std::string& path, std::int32_t sequence) {
-    VantelFileDataAdapter adapter(path);
-    if (!adapter.Open(DicomFileDataAdapter::OpenForReading, std::string()))
-        return -1;
-    std::unique_ptr<DicomDataElement> list = adapter.FindRootElement(sequence);
-    if (!list)
-        return -1;
-    int count = 0;
-    while (adapter.GetItem(list.get(), std::uint32_t(count)))
-        ++count;
-    return count;
 }
 
 // The file read back into a data set of its own, with all frames.
