@@ -11,8 +11,8 @@ build=${ORVANE_TEST_BUILD_DIR:-build-tests}
 # Fresh clones in other folders (CI makes one per run) reuse the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-# Instrumented units with the toolkit headers take up to about 1.5 GB each to compile.
-jobs=$(bash scripts/build-jobs.sh 1500)
+# Instrumented units (-O1, line tables) take up to about 0.6 GB each to compile.
+jobs=$(bash scripts/build-jobs.sh 800)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON
 cmake --build "$build" -j "$jobs"
 

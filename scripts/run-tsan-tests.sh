@@ -24,7 +24,7 @@ default_targets=(
 
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-jobs=${ORVANE_BUILD_JOBS:-$(bash scripts/build-jobs.sh 1500)}
+jobs=${ORVANE_BUILD_JOBS:-$(bash scripts/build-jobs.sh 800)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TSAN=ON -DORVANE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
