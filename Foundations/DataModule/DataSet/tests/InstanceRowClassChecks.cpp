@@ -124,8 +124,7 @@ TEST_P(InstanceRowClasses, AssignmentCopiesValuesButNotTheRowsBookkeeping) {
     ASSERT_TRUE(target != nullptr && source != nullptr);
     ASSERT_TRUE(m_Table.AddRow(target, false));
     const DataRowState::Enum state = target->GetState();
-    int deletions = 0;
-    target->SetCustomData(std::make_unique<CountedData>(deletions));
+    target->SetCustomData(std::make_unique<CountedData>(m_TargetDeletions));
     const DataRow::CustomData* customData = target->GetCustomData();
     source->m_SOPClassUID.SetValue(SOPClass::VerificationSOPClass);
 
@@ -137,7 +136,7 @@ TEST_P(InstanceRowClasses, AssignmentCopiesValuesButNotTheRowsBookkeeping) {
     EXPECT_EQ(target->GetTable(), &m_Table);
     EXPECT_EQ(target->GetState(), state);
     EXPECT_EQ(target->GetCustomData(), customData);
-    EXPECT_EQ(deletions, 0);
+    EXPECT_EQ(m_TargetDeletions, 0);
     EXPECT_TRUE(target->IsSOPClass(rowClass.sopClass));
 
     // A copy made by the table for the source's SOP class goes through the same assignment.

@@ -59,8 +59,10 @@ protected:
     // A new row with every class's values set and a custom-data object that counts its deletion.
     InstanceDataRow* FilledRow();
 
-    InstanceDataTable m_Table{"Instances"};
+    // The counters outlive the table, whose rows count into them when it deletes them.
     int m_Deletions = 0;
+    int m_TargetDeletions = 0;
+    InstanceDataTable m_Table{"Instances"};
 };
 
 } // namespace Orvane::DataModule::Testing
