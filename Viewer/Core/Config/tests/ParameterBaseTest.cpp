@@ -146,11 +146,13 @@ TEST(ParameterBase, WrittenNumbersUseAPointInEveryLocaleAndMakeWellFormedDocumen
     }
     auto element = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, W("ImageAdjustement"));
     VeloParameter::AddXmlValue(element.get(), W("brightness"), 0.5, true);
+    wxString text;
+    VeloParameter::GetXmlValue(element.get(), W("brightness"), text, true);
+    EXPECT_EQ(text, W("0.5"));
     VeloParameter::AddXmlValue(element.get(), W("contrast"), 1234567.0, false);
     VeloParameter::AddXmlValue(element.get(), W("label"), W("a < b & \"c\""), true);
     // Written twice, one attribute stays, the last value.
     VeloParameter::AddXmlValue(element.get(), W("brightness"), 0.25, true);
-    wxString text;
     VeloParameter::GetXmlValue(element.get(), W("brightness"), text, true);
     EXPECT_EQ(text, W("0.25"));
     VeloParameter::GetXmlValue(element.get(), W("contrast"), text, false);
