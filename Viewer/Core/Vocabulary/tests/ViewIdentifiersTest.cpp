@@ -1,0 +1,140 @@
+#include "Core/Vocabulary/ViewIdentifiers.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+wxString W(const char* text) {
+    return wxString::FromUTF8(text);
+}
+
+TEST(ViewTypes, EveryTypeOfTheTableRoundTripsThroughItsKey) {
+    const std::vector<int> types = GetAllViewTypes();
+    ASSERT_EQ(types.size(), 21u);
+    EXPECT_EQ(types.front(), 0);
+    std::set<wxString> keys;
+    for (std::size_t i = 1; i < types.size(); ++i) {
+        const wxString key = ViewTypeToString(types[i]);
+        EXPECT_NE(key, W("UnDef")) << types[i];
+        EXPECT_EQ(StringToViewType(key), types[i]) << key;
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), 20u);
+}
+
+TEST(ViewTypes, KeysAndLabelsOfTheTable) {
+    const struct {
+        int type;
+        const char* key;
+        const char* label;
+    } cases[] = {
+        {0x100001, "3D", "@3D"},
+        {0x200001, "Axial", "Axial"},
+        {0x200100, "Segment1", "PA Left"},
+        {0x200400, "Oblique1", "Left lateral"},
+        {0x200800, "Oblique2", "Right lateral"},
+        {0x100010, "3DSeg2", "@3DSeg2"},
+        {0x204000, "Localizer2", "@Localizer2"},
+        {0, "UnDef", "@UnDef"},
+        {0x200003, "UnDef", "@UnDef"},
+        {0x100000, "UnDef", "@UnDef"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ViewTypeToString(c.type), W(c.key)) << c.type;
+        EXPECT_EQ(ViewTypeToLabel(c.type), W(c.label)) << c.type;
+    }
+}
+
+TEST(ViewTypes, TextsMatchKeysExactlyOrGiveNoViewType) {
+    const struct {
+        const char* text;
+        int type;
+    } cases[] = {{"Axial", 0x200001},    {"axial", 0},   {"Axial ", 0},           {"UnDef", 0}, {"", 0},
+                 {"Segment1", 0x200100}, {"PA Left", 0}, {"Localizer1", 0x202000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringToViewType(W(c.text)), c.type) << '"' << c.text << '"';
+    }
+}
+
+TEST(ViewTypes, SixAreCutAlongACurve) {
+    std::set<int> curved;
+    for (const int type : GetAllViewTypes()) {
+        if (IsCurveBasedViewType(type)) {
+            curved.insert(type);
+        }
+    }
+    EXPECT_EQ(curved, (std::set<int>{0x200008, 0x200010, 0x200100, 0x200200, 0x200400, 0x200800}));
+}
+
+TEST(ViewModes, OnlyTheThreeRunsHaveKeys) {
+    std::set<wxString> keys;
+    for (const auto& run : {std::pair<int, int>{4097, 4106}, {8193, 8211}, {16385, 16404}}) {
+        for (int mode = run.first; mode <= run.second; ++mode) {
+            const wxString key = ViewModeToString(mode);
+            EXPECT_NE(key, W("UnDef")) << mode;
+            keys.insert(key);
+        }
+    }
+    EXPECT_EQ(keys.size(), 49u);
+    for (const int outside : {0, 4096, 4107, 8192, 8212, 16384, 16405, 0x1000 | 0x2000}) {
+        EXPECT_EQ(ViewModeToString(outside), W("UnDef")) << outside;
+    }
+}
+
+TEST(ViewModes, SingleAndMaximisedRunsAreNotOneOffsetApart) {
+    const struct {
+        int mode;
+        const char* key;
+    } cases[] = {{8210, "SingleAxialPano"}, {16389, "MaxiAxialPano"}, {8196, "Single3D1"},
+                 {16401, "Maxi3D1"},        {8211, "SingleAxialSeg"}, {16403, "MaxiAxialSeg1"},
+                 {16404, "MaxiAxialSeg2"},  {4102, "Orient"},         {4099, "Panoramic"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ViewModeToString(c.mode), W(c.key)) << c.mode;
+    }
+}
+
+TEST(SmallEnumerations, ConvertBothWaysWithTheirOwnFallbacks) {
+    EXPECT_EQ(StringToQuality(W("High")), 2);
+    EXPECT_EQ(StringToQuality(W("")), 3);
+    EXPECT_EQ(StringToQuality(W("UnDef")), 3);
+    EXPECT_EQ(QualityToString(1), W("Medium"));
+    EXPECT_EQ(QualityToString(3), W("UnDef"));
+
+    const struct {
+        int action;
+        const char* key;
+    } actions[] = {{0, "Lut"}, {1, "Default"}, {16, "Slice"}, {256, "Zoom"}, {4096, "Pan"}};
+    for (const auto& a : actions) {
+        EXPECT_EQ(MouseActionToString(a.action), W(a.key));
+        EXPECT_EQ(StringToMouseAction(W(a.key)), a.action);
+    }
+    EXPECT_EQ(MouseActionToString(2), wxString());
+    EXPECT_EQ(StringToMouseAction(W("")), 4097);
+    EXPECT_EQ(StringToMouseAction(W("lut")), 4097);
+
+    EXPECT_EQ(StringTo3DQuadrant(W("3D Bottom Left")), 3);
+    EXPECT_EQ(StringTo3DQuadrant(W("3D bottom left")), 4);
+    EXPECT_EQ(Quadrant3DToString(0), W("3D Top Right"));
+    EXPECT_EQ(Quadrant3DToString(4), W("UnDef"));
+}
+
+TEST(MaskContains, AsksWhetherEveryFlagIsSet) {
+    const struct {
+        int flags;
+        int value;
+        bool contained;
+    } cases[] = {{0, 0, true},
+                 {0, 0x200001, true},
+                 {0x4000, 16385, true},
+                 {0x4000, 8193, false},
+                 {0x100000, 0x200001, false},
+                 {0x200000, 0x200800, true},
+                 {0x300000, 0x200001, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(MaskContains(c.flags, c.value), c.contained) << c.flags << ' ' << c.value;
+    }
+}
+
+} // namespace
