@@ -3,7 +3,7 @@
 // same work (all contacts, no transformation, the same tolerances and leaf size). The counter "ratio" is
 // our time over the toolkit's.
 #include "BaselineRatio.h"
-#include "VisuCore/CollisionDetectionFilter.h"
+#include "VisuCore/Geometry/CollisionDetectionFilter.h"
 
 #include <vtkCollisionDetectionFilter.h>
 #include <vtkMatrix4x4.h>

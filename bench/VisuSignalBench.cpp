@@ -1,6 +1,6 @@
 // A signal emission to eight receivers against eight direct virtual calls of the same work, and the
 // emission of a signal nobody listens to.
-#include "VisuCore/VisuSignal.h"
+#include "VisuCore/Events/VisuSignal.h"
 
 #include <benchmark/benchmark.h>
 

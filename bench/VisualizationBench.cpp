@@ -2,11 +2,11 @@
 // each beside the toolkit doing the same work on the same data in the same iterations: the charge's
 // median reduction against vtkImageShrink3D in median mode, the reformat of an oblique slab against
 // one vtkImageReslice with SMP. The counter "x toolkit" is our time over the toolkit's.
-#include "VisuCore/VoidProgress.h"
-#include "Visualization/CVisuVolume.h"
-#include "Visualization/Reformat.h"
-#include "Visualization/SyncVolume3DCharger.h"
-#include "Visualization/VolumeChargingSettings.h"
+#include "VisuCore/Events/VoidProgress.h"
+#include "Visualization/Processing/Reformat.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/SyncVolume3DCharger.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
 #include "Volume/CVolumeBuffer.h"
 
 #include <vtkImageData.h>

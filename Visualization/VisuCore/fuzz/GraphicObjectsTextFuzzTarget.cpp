@@ -1,6 +1,6 @@
 // The fuzz entry of the test the application runs on a patient's graphic-objects document before it
 // loads it: the text comes from a file beside the patient's data.
-#include "VisuCore/ClipGeometry.h"
+#include "VisuCore/Clipping/ClipGeometry.h"
 
 #include <cstddef>
 #include <cstdint>

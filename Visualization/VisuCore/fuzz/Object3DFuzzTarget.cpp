@@ -1,8 +1,8 @@
 // The fuzz entry of the object3D documents, which the implant library keeps its shapes in: the document
 // is read as the implant library reads it (surface text, matrix, data type), and the surface text is
 // parsed by the in-memory poly-data reader.
-#include "VisuCore/XMLObject3D.h"
-#include "VisuCore/vtkXmlObject3DReader.h"
+#include "VisuCore/Xml/XMLObject3D.h"
+#include "VisuCore/Xml/vtkXmlObject3DReader.h"
 
 #include <vtkObject.h>
 #include <vtkPolyData.h>

@@ -1,14 +1,14 @@
 // The fuzz entry of the entities' XML texts, which graphic-object documents and overlays carry in from
 // the patient's files: each entity reads the input, writes what it read and reads that back, which must
 // succeed; shapes are sampled as their users sample them.
-#include "VisuCore/Arc2D.h"
-#include "VisuCore/Color.h"
-#include "VisuCore/Line.h"
-#include "VisuCore/Rectangle.h"
-#include "VisuCore/Spline.h"
-#include "VisuCore/VisuExceptions.h"
-#include "VisuCore/VisuPolyData.h"
-#include "VisuCore/VisuPolyDataCollection.h"
+#include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Entities/Arc2D.h"
+#include "VisuCore/Entities/Color.h"
+#include "VisuCore/Entities/Line.h"
+#include "VisuCore/Entities/Rectangle.h"
+#include "VisuCore/Entities/Spline.h"
+#include "VisuCore/Entities/VisuPolyData.h"
+#include "VisuCore/Entities/VisuPolyDataCollection.h"
 
 #include <vtkObject.h>
 

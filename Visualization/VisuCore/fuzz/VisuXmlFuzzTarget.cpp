@@ -1,10 +1,10 @@
 // The fuzz entry of the library's XML reading: documents of patients and settings (layout descriptions,
 // context documents, review information) come from files. Parses the input as the readers do, selects
 // the nodes they select, converts attributes and writes the tree back out.
-#include "VisuCore/TextWrapping.h"
-#include "VisuCore/XmlFunctions.h"
-#include "VisuCore/XmlHandler.h"
-#include "VisuCore/XmlHandlerAccessor.h"
+#include "VisuCore/Xml/TextWrapping.h"
+#include "VisuCore/Xml/XmlFunctions.h"
+#include "VisuCore/Xml/XmlHandler.h"
+#include "VisuCore/Xml/XmlHandlerAccessor.h"
 
 #include <cstddef>
 #include <cstdint>

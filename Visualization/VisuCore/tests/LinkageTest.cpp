@@ -1,5 +1,5 @@
-#include "VisuCore/CurvedCut.h"
-#include "VisuCore/CurvedCutToVtk.h"
+#include "VisuCore/CutPlanes/CurvedCut.h"
+#include "VisuCore/CutPlanes/CurvedCutToVtk.h"
 
 #include "LoadedLibraries.h"
 

@@ -1,6 +1,6 @@
 #include "QueuedWindowSystem.h"
 
-#include "VisuCore/WindowMessageHandler.h"
+#include "VisuCore/Events/WindowMessageHandler.h"
 
 #include <utility>
 

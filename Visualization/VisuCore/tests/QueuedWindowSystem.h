@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VisuCore/WindowSystem.h"
+#include "VisuCore/Events/WindowSystem.h"
 
 #include <chrono>
 #include <condition_variable>

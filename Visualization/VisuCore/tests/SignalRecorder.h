@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VisuCore/CurvedCut.h"
-#include "VisuCore/VisuObject.h"
+#include "VisuCore/CutPlanes/CurvedCut.h"
+#include "VisuCore/Events/VisuObject.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VisuCore/ILogReceiver.h"
-#include "VisuCore/ToolkitLog.h"
+#include "VisuCore/Diagnostics/ILogReceiver.h"
+#include "VisuCore/Diagnostics/ToolkitLog.h"
 
 #include <vtkObject.h>
 #include <vtkOutputWindow.h>

@@ -1,6 +1,6 @@
 #include "FakeView2D.h"
 
-#include "VisuCore/WindowSystem.h"
+#include "VisuCore/Events/WindowSystem.h"
 
 #include <vtkImageData.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VisuCore/ViewZoomPan.h"
-#include "Visualization/View2D.h"
+#include "VisuCore/Layouts/ViewZoomPan.h"
+#include "Visualization/Layouts/View2D.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Visualization/View3D.h"
+#include "Visualization/Layouts/View3D.h"
 
 // A 3D view without rendering, for the tests of layouts and the facade: it keeps its camera and the
 // settings the layout and the facade give it, and emits the signals a rendering 3D view would.

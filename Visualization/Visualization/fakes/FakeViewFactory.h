@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Visualization/ViewFactory.h"
+#include "Visualization/Layouts/ViewFactory.h"
 
 #include <set>
 #include <vector>

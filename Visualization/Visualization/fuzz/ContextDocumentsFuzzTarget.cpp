@@ -2,10 +2,10 @@
 // context with its reslice tools and rendering models. Reads the input as both, writes what was read, and
 // requires the written documents to be well-formed and readable; the layout context must come back the
 // same when its written form is read and written again.
-#include "Visualization/CContextLayout.h"
-#include "Visualization/CVisuVolume.h"
-#include "Visualization/ContextVolume.h"
-#include "Visualization/VolumeChargingSettings.h"
+#include "Visualization/Documents/CContextLayout.h"
+#include "Visualization/Documents/ContextVolume.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
 
 #include <pugixml.hpp>
 

@@ -1,6 +1,6 @@
 // The fuzz entry of the 2D filter presets' parameter texts, which come from the configuration files:
 // reads them, writes what was read and reads that back, which must succeed.
-#include "Visualization/GaussianFilterParameters.h"
+#include "Visualization/Processing/GaussianFilterParameters.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,12 +5,12 @@
 // layout type, and the context it writes must be a layout context its reader takes back.
 #include "FakeViewFactory.h"
 #include "Image/NxImage.h"
-#include "VisuCore/LayoutDescription.h"
-#include "VisuCore/SynchronizationMode.h"
-#include "VisuCore/VisuExceptions.h"
-#include "Visualization/CContextLayout.h"
-#include "Visualization/View.h"
-#include "Visualization/VisuLayout.h"
+#include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Enums/SynchronizationMode.h"
+#include "VisuCore/Layouts/LayoutDescription.h"
+#include "Visualization/Documents/CContextLayout.h"
+#include "Visualization/Layouts/View.h"
+#include "Visualization/Layouts/VisuLayout.h"
 
 #include <pugixml.hpp>
 

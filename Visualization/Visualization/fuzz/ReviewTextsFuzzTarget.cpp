@@ -1,8 +1,8 @@
 // The fuzz entry of the texts images and views bring back from the application: the review information
 // of an image (any decoded payload must survive being written and read again) and the camera text of
 // a 3D view (what was read must be written and read back unchanged).
-#include "Visualization/CameraText.h"
-#include "Visualization/ReviewInfo.h"
+#include "Visualization/Documents/CameraText.h"
+#include "Visualization/Documents/ReviewInfo.h"
 
 #include <cstddef>
 #include <cstdint>

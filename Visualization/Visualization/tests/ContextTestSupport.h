@@ -1,13 +1,13 @@
 #pragma once
 
-#include "VisuCore/FilterType.h"
-#include "VisuCore/XmlHandler.h"
-#include "VisuCore/XmlHandlerAccessor.h"
-#include "Visualization/CVisuPreferences.h"
-#include "Visualization/CVisuVolume.h"
-#include "Visualization/ContextVolume.h"
-#include "Visualization/ImageFilter.h"
-#include "Visualization/VolumeChargingSettings.h"
+#include "VisuCore/Enums/FilterType.h"
+#include "VisuCore/Xml/XmlHandler.h"
+#include "VisuCore/Xml/XmlHandlerAccessor.h"
+#include "Visualization/Documents/ContextVolume.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/Processing/ImageFilter.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "VisuCore/CImplantObjectContainer.h"
-#include "VisuCore/CMeasureObjectContainer.h"
-#include "VisuCore/CNoteObjectContainer.h"
-#include "VisuCore/ClipSurfaceContainer.h"
-#include "VisuCore/Color.h"
-#include "VisuCore/LayoutType.h"
-#include "VisuCore/MeshPartInfo.h"
-#include "VisuCore/ObjectType.h"
-#include "VisuCore/ObjectTypeMask.h"
-#include "VisuCore/VisuExceptions.h"
-#include "Visualization/IGraphicObjectSet.h"
-#include "Visualization/OrientedPlanesState.h"
-#include "Visualization/VisuObserver.h"
+#include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Entities/Color.h"
+#include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/ObjectType.h"
+#include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
+#include "VisuCore/GraphicObjects/CMeasureObjectContainer.h"
+#include "VisuCore/GraphicObjects/CNoteObjectContainer.h"
+#include "VisuCore/GraphicObjects/ClipSurfaceContainer.h"
+#include "VisuCore/GraphicObjects/MeshPartInfo.h"
+#include "VisuCore/GraphicObjects/ObjectTypeMask.h"
+#include "Visualization/Context/VisuObserver.h"
+#include "Visualization/CutPlanes/OrientedPlanesState.h"
+#include "Visualization/GraphicObjects/IGraphicObjectSet.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "Visualization/ImageExport.h"
+#include "Visualization/Processing/ImageExport.h"
 
 #include "Image/NxImage.h"
 #include "LoadedLibraries.h"

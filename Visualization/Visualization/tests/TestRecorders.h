@@ -1,11 +1,11 @@
 #pragma once
 
-#include "VisuCore/CGraphicObjectContainer.h"
-#include "VisuCore/CVisuInterfaceNotification.h"
-#include "VisuCore/FilterProgress.h"
-#include "VisuCore/GlobalFunctions.h"
-#include "VisuCore/VisuObject.h"
-#include "VisuCore/VisuViewInfo.h"
+#include "VisuCore/Application/CVisuInterfaceNotification.h"
+#include "VisuCore/Application/GlobalFunctions.h"
+#include "VisuCore/Events/FilterProgress.h"
+#include "VisuCore/Events/VisuObject.h"
+#include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "VisuCore/Layouts/VisuViewInfo.h"
 
 #include <sstream>
 #include <string>

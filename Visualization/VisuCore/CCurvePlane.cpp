@@ -1,3 +1,0 @@
-#include "VisuCore/CCurvePlane.h"
-
-CCurvePlane::~CCurvePlane() = default;

@@ -1,7 +1,0 @@
-#include "VisuCore/CCutPlaneTool.h"
-
-CCutPlaneTool::~CCutPlaneTool() = default;
-
-bool CCutPlaneTool::IsSameOwner(const CCutPlaneTool& other) const {
-    return other.kind == kind && other.toolId == toolId;
-}

@@ -1,3 +1,0 @@
-#include "VisuCore/CImplantObjectContainer.h"
-
-CImplantObjectContainer::~CImplantObjectContainer() = default;

@@ -1,3 +1,0 @@
-#include "VisuCore/COrthoPlane.h"
-
-COrthoPlane::~COrthoPlane() = default;

@@ -1,3 +1,0 @@
-#include "VisuCore/CPathPlane.h"
-
-CPathPlane::~CPathPlane() = default;

@@ -1,3 +1,0 @@
-#include "VisuCore/CPointsBasedObjectContainer.h"
-
-CPointsBasedObjectContainer::~CPointsBasedObjectContainer() = default;

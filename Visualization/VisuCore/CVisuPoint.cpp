@@ -1,3 +1,0 @@
-#include "VisuCore/CVisuPoint.h"
-
-CVisuPoint::~CVisuPoint() = default;

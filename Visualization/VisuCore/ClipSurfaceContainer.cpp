@@ -1,3 +1,0 @@
-#include "VisuCore/ClipSurfaceContainer.h"
-
-ClipSurfaceContainer::~ClipSurfaceContainer() = default;

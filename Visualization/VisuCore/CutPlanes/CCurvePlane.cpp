@@ -1,0 +1,3 @@
+#include "VisuCore/CutPlanes/CCurvePlane.h"
+
+CCurvePlane::~CCurvePlane() = default;

@@ -1,0 +1,3 @@
+#include "VisuCore/CutPlanes/COrthoPlane.h"
+
+COrthoPlane::~COrthoPlane() = default;

@@ -1,0 +1,3 @@
+#include "VisuCore/CutPlanes/CPathPlane.h"
+
+CPathPlane::~CPathPlane() = default;

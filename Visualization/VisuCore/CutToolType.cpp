@@ -1,3 +1,0 @@
-#include "VisuCore/CutToolType.h"
-
-VISU_DEFINE_ENUM_ROWS(CutToolType, VISU_CUT_TOOL_TYPE_ROWS)

@@ -1,0 +1,7 @@
+#include "VisuCore/Diagnostics/ILogReceiver.h"
+
+namespace Visualization::Core {
+
+ILogReceiver::~ILogReceiver() = default;
+
+} // namespace Visualization::Core

@@ -1,0 +1,79 @@
+#include "VisuCore/Diagnostics/ToolkitLog.h"
+
+#include "VisuCore/Diagnostics/LogCallback.h"
+
+#include <vtkFileOutputWindow.h>
+#include <vtkLogger.h>
+#include <vtkSmartPointer.h>
+
+#include <atomic>
+
+namespace Visualization::Core {
+
+namespace {
+
+std::atomic<bool>& Redirected() {
+    static std::atomic<bool> redirected{false};
+    return redirected;
+}
+
+// The toolkit's own logger writes errors and warnings to stderr beside its output window; a
+// redirection is meant to be their only way out.
+void Redirect(vtkOutputWindow* window) {
+    vtkLogger::SetStderrVerbosity(vtkLogger::VERBOSITY_OFF);
+    vtkOutputWindow::SetInstance(window);
+    vtkObject::GlobalWarningDisplayOn();
+    Redirected() = true;
+}
+
+} // namespace
+
+bool InstallLogCallback(ILogReceiver* receiver) {
+    if (!receiver) {
+        return false;
+    }
+    vtkSmartPointer<LogCallback> window = vtkSmartPointer<LogCallback>::Take(LogCallback::New());
+    if (!window) {
+        return false;
+    }
+    window->SetReceiver(receiver);
+    Redirect(window);
+    return true;
+}
+
+bool InstallFileLog(const char* fileName, bool append) {
+    if (!fileName || !*fileName) {
+        return false;
+    }
+    vtkSmartPointer<vtkFileOutputWindow> window =
+        vtkSmartPointer<vtkFileOutputWindow>::Take(vtkFileOutputWindow::New());
+    if (!window) {
+        return false;
+    }
+    window->SetFileName(fileName);
+    window->SetAppend(append);
+    window->FlushOn();
+    Redirect(window);
+    return true;
+}
+
+void RemoveLogRedirection() {
+    vtkObject::GlobalWarningDisplayOff();
+    Redirected() = false;
+}
+
+void EnableToolkitWarnings(bool on) {
+    vtkObject::SetGlobalWarningDisplay(on ? 1 : 0);
+}
+
+void DisableToolkitWarningsUnlessRedirected() {
+    if (!Redirected()) {
+        vtkObject::GlobalWarningDisplayOff();
+    }
+}
+
+bool IsToolkitLogRedirected() {
+    return Redirected();
+}
+
+} // namespace Visualization::Core

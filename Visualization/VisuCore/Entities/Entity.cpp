@@ -1,0 +1,3 @@
+#include "VisuCore/Entities/Entity.h"
+
+Visualization::Entities::Entity::~Entity() = default;

@@ -1,3 +1,0 @@
-#include "VisuCore/Entity.h"
-
-Visualization::Entities::Entity::~Entity() = default;

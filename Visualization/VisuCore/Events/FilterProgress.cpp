@@ -1,0 +1,3 @@
+#include "VisuCore/Events/FilterProgress.h"
+
+FilterProgress::~FilterProgress() = default;

@@ -1,3 +1,0 @@
-#include "VisuCore/FilterProgress.h"
-
-FilterProgress::~FilterProgress() = default;

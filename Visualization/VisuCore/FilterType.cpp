@@ -1,3 +1,0 @@
-#include "VisuCore/FilterType.h"
-
-VISU_DEFINE_ENUM_ROWS(FilterType, VISU_FILTER_TYPE_ROWS)

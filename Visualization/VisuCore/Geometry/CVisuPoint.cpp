@@ -1,0 +1,3 @@
+#include "VisuCore/Geometry/CVisuPoint.h"
+
+CVisuPoint::~CVisuPoint() = default;

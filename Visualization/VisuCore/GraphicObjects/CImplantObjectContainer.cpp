@@ -1,0 +1,3 @@
+#include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
+
+CImplantObjectContainer::~CImplantObjectContainer() = default;

@@ -1,0 +1,3 @@
+#include "VisuCore/GraphicObjects/CPointsBasedObjectContainer.h"
+
+CPointsBasedObjectContainer::~CPointsBasedObjectContainer() = default;

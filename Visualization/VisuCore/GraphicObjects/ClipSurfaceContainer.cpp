@@ -1,0 +1,3 @@
+#include "VisuCore/GraphicObjects/ClipSurfaceContainer.h"
+
+ClipSurfaceContainer::~ClipSurfaceContainer() = default;

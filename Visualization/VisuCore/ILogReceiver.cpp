@@ -1,7 +1,0 @@
-#include "VisuCore/ILogReceiver.h"
-
-namespace Visualization::Core {
-
-ILogReceiver::~ILogReceiver() = default;
-
-} // namespace Visualization::Core

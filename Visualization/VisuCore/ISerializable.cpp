@@ -1,3 +1,0 @@
-#include "VisuCore/ISerializable.h"
-
-Visualization::ISerializable::~ISerializable() = default;

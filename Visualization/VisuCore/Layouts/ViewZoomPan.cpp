@@ -1,0 +1,3 @@
+#include "VisuCore/Layouts/ViewZoomPan.h"
+
+ViewZoomPan::~ViewZoomPan() = default;

@@ -1,3 +1,0 @@
-#include "VisuCore/ProgressType.h"
-
-VISU_DEFINE_ENUM_ROWS(ProgressType, VISU_PROGRESS_TYPE_ROWS)

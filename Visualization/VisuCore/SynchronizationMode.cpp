@@ -1,3 +1,0 @@
-#include "VisuCore/SynchronizationMode.h"
-
-VISU_DEFINE_ENUM_ROWS(SynchronizationMode, VISU_SYNCHRONIZATION_MODE_ROWS)

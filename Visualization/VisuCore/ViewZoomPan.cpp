@@ -1,3 +1,0 @@
-#include "VisuCore/ViewZoomPan.h"
-
-ViewZoomPan::~ViewZoomPan() = default;

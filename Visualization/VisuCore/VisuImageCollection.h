@@ -1,9 +1,0 @@
-#pragma once
-
-#include "VisuCore/VisuImageContainer.h"
-
-#include <vector>
-
-// An ordered collection of produced images, exchanged with the application (captures, sliced images,
-// review images). Entries are handles: a copied collection shares their bodies.
-using VisuImageCollection = std::vector<VisuImageContainer>;

@@ -1,5 +1,0 @@
-#include "VisuCore/VoidProgress.h"
-
-VoidProgress::~VoidProgress() = default;
-
-void VoidProgress::OnProgress(double, bool*) {}

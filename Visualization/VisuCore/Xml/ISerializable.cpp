@@ -1,0 +1,3 @@
+#include "VisuCore/Xml/ISerializable.h"
+
+Visualization::ISerializable::~ISerializable() = default;

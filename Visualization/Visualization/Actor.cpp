@@ -1,7 +1,0 @@
-#include "Visualization/Actor.h"
-
-namespace Visualization::Core {
-
-Actor::~Actor() = default;
-
-} // namespace Visualization::Core

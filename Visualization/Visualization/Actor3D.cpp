@@ -1,7 +1,0 @@
-#include "Visualization/Actor3D.h"
-
-namespace Visualization::Core {
-
-Actor3D::~Actor3D() = default;
-
-} // namespace Visualization::Core

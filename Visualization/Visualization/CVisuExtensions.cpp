@@ -1,9 +1,0 @@
-#include "Visualization/CVisuExtensions.h"
-
-namespace VisuExtensionsAPI {
-
-CVisuExtensions::CVisuExtensions() = default;
-
-CVisuExtensions::~CVisuExtensions() = default;
-
-} // namespace VisuExtensionsAPI

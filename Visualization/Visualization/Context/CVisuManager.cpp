@@ -1,0 +1,205 @@
+#include "Visualization/Context/CVisuManager.h"
+
+#include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Display/VisuPreferencesColor.h"
+#include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/Context/VisuObserver.h"
+#include "Visualization/CutPlanes/IVolumeCutPlanes.h"
+#include "Visualization/Documents/ContextVolume.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/IVolumeSetupClient.h"
+
+#include <vtkImageData.h>
+
+namespace {
+
+std::shared_ptr<CVisuManager>& Holder() {
+    static std::shared_ptr<CVisuManager> holder;
+    return holder;
+}
+
+// The volume's set-up client: reaches the manager that exists when the set-up runs, so that a volume
+// never calls a manager that was replaced or released.
+class ManagerSetupClient : public IVolumeSetupClient {
+public:
+    void PrepareRenderingModel(const std::string&, IVolumeFilter*& filterA,
+                               IVolumeFilter*& filterB) override {
+        filterA = nullptr;
+        filterB = nullptr;
+    }
+    void SetChargedImage(vtkImageData*) override {}
+    void OnVolumeSetUp(const VolumeSetup::Rendering& rendering, const double*) override {
+        if (CVisuManager::Exists())
+            CVisuManager::Instance()->OnVolumeSetUp(rendering);
+    }
+};
+
+ManagerSetupClient g_SetupClient;
+
+void StoreLevelWidth(ContextVolume& context, double level, double width) {
+    context.lut2D.windowLevel = level;
+    context.lut2D.windowWidth = width;
+    context.lut2D.active = 1;
+}
+
+void ResetCutPlaneManager(int layoutType) {
+    if (IVolumeCutPlanes* cutPlanes = IVolumeCutPlanes::GetInstalled())
+        cutPlanes->ResetManager(layoutType);
+}
+
+} // namespace
+
+bool CVisuManager::Exists() {
+    return Holder() != nullptr;
+}
+
+std::shared_ptr<CVisuManager> CVisuManager::Instance() {
+    std::shared_ptr<CVisuManager> manager = Holder();
+    if (manager == nullptr)
+        throw Visualization::VisuNullPointerException();
+    return manager;
+}
+
+void CVisuManager::Create(CVisuVolume& volume, const Visualization::Core::LUTLevelWidth& levelWidth) {
+    std::shared_ptr<CVisuManager> manager(new CVisuManager(volume, levelWidth));
+    volume.SetSetupClient(&g_SetupClient);
+    Holder() = std::move(manager);
+}
+
+void CVisuManager::Release() {
+    Holder().reset();
+}
+
+CVisuManager::CVisuManager(CVisuVolume& volume, const Visualization::Core::LUTLevelWidth& levelWidth)
+    : m_Volume(volume), m_LevelWidth(levelWidth) {}
+
+CVisuManager::~CVisuManager() = default;
+
+CVisuVolume& CVisuManager::GetVolume() const {
+    return m_Volume;
+}
+
+Visualization::Core::LUTLevelWidth CVisuManager::GetCurrentLevelWidth() const {
+    return m_LevelWidth;
+}
+
+void CVisuManager::SetCurrentLevelWidth(const Visualization::Core::LUTLevelWidth& levelWidth) {
+    if (levelWidth == m_LevelWidth)
+        return;
+    m_LevelWidth = levelWidth;
+    LevelWidthSwitched.Emit(this);
+}
+
+void CVisuManager::OnVolumeSetUp(const VolumeSetup::Rendering& rendering) {
+    IVolumeCutPlanes* cutPlanes = IVolumeCutPlanes::GetInstalled();
+    vtkImageData* image = m_Volume.GetImageData();
+    if (image == nullptr)
+        return;
+    if (cutPlanes != nullptr) {
+        double bounds[6];
+        image->GetBounds(bounds);
+        cutPlanes->Initialise(bounds, m_Volume.GetSideCode());
+    }
+
+    // The application hands the rescale slope and intercept over in the first pair and the window (its
+    // preset's when one applies) in the second; the window is initialised with all four.
+    m_LevelWidth.Init(image, rendering.level, rendering.width, rendering.presetLevel, rendering.presetWidth);
+    VisuObserver& observer = VisuObserver::Instance();
+    const double relative[2] = {m_LevelWidth.GetRelativeLevel(), m_LevelWidth.GetRelativeWidth()};
+    const double preset[2] = {rendering.presetLevel, rendering.presetWidth};
+    observer.NotifyLut2D(0, relative, preset, rendering.cause, std::string());
+
+    ContextVolume& context = GetCurrentContextVolume();
+    const bool read = context.Read(rendering.contextText);
+    if (cutPlanes != nullptr)
+        cutPlanes->OnContextVolume(&context);
+
+    CVisuPreferences& preferences = CVisuPreferences::Instance();
+    preferences.SetCurrentFilterBlend(context.filter.blend);
+    preferences.SetCurrentFilterType(context.filter.type);
+    preferences.SetCurrentFilterParameters(context.filter.parameters);
+    observer.NotifyMPRFilter(context.filter.blend, context.filter.type, context.filter.parameters);
+
+    if (read && context.lut2D.active != 0) {
+        if (context.lut2D.legacy)
+            m_LevelWidth.SetRelativeLevelWidth(context.lut2D.legacyLevel, context.lut2D.legacyWindow);
+        else
+            m_LevelWidth.SetLevelWidth(context.lut2D.windowLevel, context.lut2D.windowWidth);
+        const double savedRelative[2] = {m_LevelWidth.GetRelativeLevel(), m_LevelWidth.GetRelativeWidth()};
+        const double saved[2] = {m_LevelWidth.GetLevel(), m_LevelWidth.GetWidth()};
+        observer.NotifyLut2D(0, savedRelative, saved, 1, std::string());
+    } else {
+        StoreLevelWidth(context, m_LevelWidth.GetLevel(), m_LevelWidth.GetWidth());
+    }
+    if (!read || context.orthoPositions.active == 0)
+        ResetCutPlaneManager(LayoutType::LYT_3DACS);
+    if (!read || context.orientedPositions.active == 0)
+        ResetCutPlaneManager(LayoutType::LYT_ORIENTED);
+
+    m_LevelWidth.GetSignals()->LevelWidthChanged.ConnectUnique(this, &CVisuManager::OnLevelWidthChanged);
+}
+
+void CVisuManager::Notify(int kind, int) {
+    RenderingModelChanged.Emit(this, kind);
+}
+
+void CVisuManager::OnLevelWidthChanged(int ownerId, double, double, double level, double width) {
+    if (ownerId != 0 || !HasCurrentContextVolume())
+        return;
+    StoreLevelWidth(GetCurrentContextVolume(), level, width);
+}
+
+namespace Visualization {
+
+const Entities::Color& GetDefaultColor() {
+    static const Entities::Color white(1.0, 1.0, 1.0);
+    return white;
+}
+
+Entities::Color GetPipelineColor(int pipelineType) {
+    const int side = CVisuManager::Exists() ? CVisuManager::Instance()->GetVolume().GetSideCode() : 0;
+    VisuPreferencesColor::Item item;
+    switch (PipelineType::GetSideVariant(pipelineType, side)) {
+    case PipelineType::PL_X:
+    case PipelineType::PL_O1:
+        item = VisuPreferencesColor::PlaneX;
+        break;
+    case PipelineType::PL_Y:
+    case PipelineType::PL_O2:
+        item = VisuPreferencesColor::PlaneY;
+        break;
+    case PipelineType::PL_Z:
+    case PipelineType::PL_O3:
+        item = VisuPreferencesColor::PlaneZ;
+        break;
+    case PipelineType::PL_PANO:
+        item = VisuPreferencesColor::Panoramic;
+        break;
+    case PipelineType::PL_PATH:
+        item = VisuPreferencesColor::Path;
+        break;
+    case PipelineType::PL_PATH1:
+    case PipelineType::PL_PATH_LEFT:
+        item = VisuPreferencesColor::Path1;
+        break;
+    case PipelineType::PL_PATH2:
+    case PipelineType::PL_PATH_RIGHT:
+        item = VisuPreferencesColor::Path2;
+        break;
+    case PipelineType::PL_SEG1:
+    case PipelineType::PL_SEG_LEFT:
+        item = VisuPreferencesColor::Segment1;
+        break;
+    case PipelineType::PL_SEG2:
+    case PipelineType::PL_SEG_RIGHT:
+        item = VisuPreferencesColor::Segment2;
+        break;
+    default:
+        return GetDefaultColor();
+    }
+    return CVisuPreferences::Instance().GetColors().GetColor(item);
+}
+
+} // namespace Visualization

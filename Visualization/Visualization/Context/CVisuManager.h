@@ -1,0 +1,78 @@
+#pragma once
+
+#include "VisuCore/Display/LUTLevelWidth.h"
+#include "VisuCore/Entities/Color.h"
+#include "VisuCore/Events/VisuObject.h"
+#include "VisuCore/Events/VisuSignal.h"
+#include "Visualization/Volume/VolumeSetup.h"
+
+#include <memory>
+#include <string>
+
+class CVisuVolume;
+
+// The process-wide object that ties the loaded volume to the rest of the library while it is loaded:
+// it knows the volume and the window/level state in use, relays library-wide events through its
+// signals, and performs the set-up that follows the import of a volume (window and level, volume
+// context, cut planes, 2D filter). A new manager replaces the previous one whenever the volume is about
+// to change; the old one takes every connection to its signals with it. GUI thread only.
+class CVisuManager : public VisuObject {
+public:
+    // Whether a manager exists.
+    static bool Exists();
+    // The manager; throws Visualization::VisuNullPointerException when there is none.
+    static std::shared_ptr<CVisuManager> Instance();
+    // A new manager over the volume and the window/level state (neither owned), replacing the previous
+    // one, which goes with its last reference. The volume's set-up reaches the manager that exists when
+    // it runs.
+    static void Create(CVisuVolume& volume, const Visualization::Core::LUTLevelWidth& levelWidth);
+    static void Release();
+
+    ~CVisuManager() override;
+
+    CVisuVolume& GetVolume() const;
+    Visualization::Core::LUTLevelWidth GetCurrentLevelWidth() const;
+    // Points the manager at another window/level state (the volume's or the review data's), emitting
+    // LevelWidthSwitched when it changes.
+    void SetCurrentLevelWidth(const Visualization::Core::LUTLevelWidth& levelWidth);
+
+    // The volume is imported: window and level, the saved volume context (given to the cut planes), the
+    // 2D filter; the application hears of the window and the filter. Without an imported volume only
+    // the cut planes are set to the volume's bounds.
+    void OnVolumeSetUp(const VolumeSetup::Rendering& rendering);
+    // The rendering model changed (a change kind: 0 all, 1 colour and opacity, 2 gradient opacity,
+    // 3 opacity, 4 lighting); the flag is not used.
+    void Notify(int kind, int flag);
+    // The volume's window changed (owner 0): its level and width go into the volume context.
+    void OnLevelWidthChanged(int ownerId, double relativeLevel, double relativeWidth, double level,
+                             double width);
+
+    // The current window/level state now designates another state.
+    VisuSignal<> LevelWidthSwitched;
+    // The change kind of the rendering model.
+    VisuSignal<int> RenderingModelChanged;
+    // Every 2D view resets its zoom.
+    VisuSignal<> ZoomReset;
+    // The 2D filter's blend and parameter text, taken by every 2D view's filter.
+    VisuSignal<float> BlendFactorChanged;
+    VisuSignal<std::string> FilterParametersChanged;
+    // The interaction of a 2D view started and ended (the views re-emit theirs here).
+    VisuSignal<> InteractionStarted;
+    VisuSignal<> InteractionEnded;
+
+private:
+    CVisuManager(CVisuVolume& volume, const Visualization::Core::LUTLevelWidth& levelWidth);
+
+    CVisuVolume& m_Volume;
+    Visualization::Core::LUTLevelWidth m_LevelWidth;
+};
+
+namespace Visualization {
+
+// White: the colour a view without one of its own takes. Made once.
+const Entities::Color& GetDefaultColor();
+// The display colour of a view's pipeline type, from the preferences' colours; the path and segment
+// rows swap sides for a volume on the left (side code 1). White for types without a colour.
+Entities::Color GetPipelineColor(int pipelineType);
+
+} // namespace Visualization

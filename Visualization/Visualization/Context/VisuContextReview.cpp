@@ -1,0 +1,166 @@
+// The facade's review images: images handed back for review with the objects stored in them, and the
+// reviewed images with their annotations rewritten.
+#include "Visualization/Context/VisuContext.h"
+
+#include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Enums/ObjectType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "VisuCore/GraphicObjects/ObjectTypeMask.h"
+#include "VisuCore/Layouts/LayoutImagesSource.h"
+#include "Visualization/Context/ReviewData.h"
+#include "Visualization/Context/VisuContextPimpl.h"
+#include "Visualization/Context/VisuObserver.h"
+#include "Visualization/Context/VolumeData.h"
+#include "Visualization/Documents/ReviewInfo.h"
+#include "Visualization/GraphicObjects/IGraphicObjectSet.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+
+#include "Image/NxImage.h"
+
+#include <pugixml.hpp>
+
+#include <optional>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+// The image's index label from the text object of its "index" layer (else the layer with id 0): the
+// label, -1 without a text object; unchanged without either layer.
+void ReadIndexLabel(VisuImageContainer& image) {
+    pugi::xml_document layers;
+    const std::string& text = image.GetSecondName();
+    if (!layers.load_buffer(text.data(), text.size()))
+        return;
+    pugi::xml_node layer = layers.select_node("//Layer[@name='index']").node();
+    if (!layer)
+        layer = layers.select_node("//Layer[@id='0']").node();
+    if (!layer)
+        return;
+    const pugi::xml_node label = layer.select_node(".//GraphicObject[@type='text']").node();
+    image.SetIntegerD(label ? label.attribute("value").as_int() : -1);
+}
+
+// The layer of that name in the image's annotation layers document replaced by the one of the layers
+// text.
+void ReplaceLayer(VisuImageContainer& image, const std::string& name, const std::string& layersText) {
+    pugi::xml_document source;
+    if (!source.load_buffer(layersText.data(), layersText.size()))
+        return;
+    const std::string query = "//Layer[@name='" + name + "']";
+    const pugi::xml_node replacement = source.select_node(query.c_str()).node();
+    pugi::xml_document document;
+    const std::string& text = image.GetSecondName();
+    if (!replacement || !document.load_buffer(text.data(), text.size()))
+        return;
+    pugi::xml_node layers = document.select_node("//Layers").node();
+    if (!layers)
+        return;
+    if (const pugi::xml_node old = layers.select_node(("Layer[@name='" + name + "']").c_str()).node())
+        layers.remove_child(old);
+    layers.append_copy(replacement);
+    std::ostringstream written;
+    document.save(written, "\t", pugi::format_default, pugi::encoding_utf8);
+    image.SetSecondName(written.str());
+}
+
+int SizeValue(const VisuImageContainer& image) {
+    return image.GetImage()->width;
+}
+
+} // namespace
+
+bool VisuContext::SetImagesForReview(const VisuImageCollection& collection) {
+    try {
+        VisuImageCollection images = collection;
+        if (images.empty())
+            return false;
+        VolumeData& volume = *m_Pimpl->volumeData;
+        if (volume.volume.IsSpacingValid()) {
+            double spacing[3] = {1.0, 1.0, 1.0};
+            volume.volume.GetSpacing(spacing);
+            CVisuPreferences::Instance().SetVoxelSpacing(spacing[0], spacing[1], spacing[2]);
+        }
+        std::unique_ptr<IGraphicObjectSet> objects = IGraphicObjectSet::Create();
+        if (objects == nullptr)
+            throw Visualization::VisuNullPointerException();
+        objects->SetKindShown(ObjectType::e_Measure2D, true);
+        objects->SetKindShown(ObjectType::e_Note, true);
+        objects->SetOwnerKey(1);
+        objects->ObjectAdded.ConnectUnique(m_Pimpl, &VisuContextPimpl::OnObjectAdded);
+        objects->MeasureChanged.ConnectUnique(m_Pimpl, &VisuContextPimpl::OnMeasureChanged);
+
+        int stackImages = 0;
+        for (const VisuImageContainer& image : images)
+            stackImages += image.GetViewType() == PipelineType::PL_STACK ? 1 : 0;
+        int stackIndex = 0;
+        for (VisuImageContainer& image : images) {
+            const int viewType = image.GetViewType();
+            if (!PipelineType::IsKindOf(viewType, PipelineType::PL_REVIEW))
+                continue;
+            const int position = viewType == PipelineType::PL_STACK ? stackIndex++ - stackImages / 2 : 0;
+            image.SetStackPosition(position);
+            ReadIndexLabel(image);
+            objects->AddReviewOverlay(image.GetSecondName(), SizeValue(image), viewType, position);
+            std::string document;
+            // A payload that cannot be decoded is left out: the image is reviewed without its objects.
+            if (ReviewInfo::Read(image.GetThirdName(), document))
+                objects->AddReviewObjects(document, viewType, position, SizeValue(image));
+        }
+
+        ReviewData& review = *m_Pimpl->reviewData;
+        if (&collection != &review.images)
+            review.images = images;
+        review.objects = std::move(objects);
+        m_Pimpl->PrepareReviewLevelWidth();
+        m_Pimpl->CopyModeToReview();
+        LayoutImagesSource::Instance().SetImages(review.images);
+
+        IGraphicObjectSet& reviewObjects = *review.objects;
+        reviewObjects.SortNotes();
+        VisuObserver& observer = VisuObserver::Instance();
+        for (const std::shared_ptr<CGraphicObjectContainer>& description :
+             reviewObjects.GetObjectDescriptions()) {
+            reviewObjects.AnnounceObject(description->id);
+            description->objectSet = 1;
+            observer.NotifyObjectLoaded(1, description.get());
+        }
+        for (const int kind : {ObjectType::e_Measure2D, ObjectType::e_Note}) {
+            const bool shown = reviewObjects.IsKindShown(kind);
+            reviewObjects.SetKindsVisible(ObjectTypeMask::Of(kind), shown);
+            observer.NotifyGraphicObjectsVisibility(1, kind, shown);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool VisuContext::GetReviewedImages(VisuImageCollection& images) {
+    try {
+        images.clear();
+        ReviewData& review = *m_Pimpl->reviewData;
+        std::optional<ReviewData::Snapshot> changed = review.ChangeSinceSnapshot();
+        if (!changed)
+            return true;
+        images = review.images;
+        const IGraphicObjectSet& objects = m_Pimpl->ReviewObjects();
+        for (VisuImageContainer& image : images) {
+            const int viewType = image.GetViewType();
+            const int position = image.GetStackPosition();
+            for (const char* layer : {"measures", "notes"}) {
+                const std::string layers =
+                    objects.WriteImageLayer(layer, viewType, position, SizeValue(image));
+                if (GetLayersFlag())
+                    ReplaceLayer(image, layer, layers);
+            }
+            if (GetReviewInformationFlag())
+                image.SetThirdName(ReviewInfo::Write(objects.SerializeImageObjects(viewType, position)));
+        }
+        review.snapshot = std::move(*changed);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

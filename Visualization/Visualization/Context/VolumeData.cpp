@@ -1,0 +1,18 @@
+#include "Visualization/Context/VolumeData.h"
+
+#include "Visualization/Context/CVisuManager.h"
+#include "Visualization/GraphicObjects/IGraphicObjectSet.h"
+
+VolumeData::VolumeData() : context(volume), objects(IGraphicObjectSet::Create()) {
+    CVisuManager::Create(volume, levelWidth);
+    levelWidth.SetOwnerId(0);
+    if (objects != nullptr)
+        objects->SetOwnerKey(0);
+}
+
+VolumeData::~VolumeData() {
+    CVisuManager::Release();
+    if (HasCurrentContextVolume() && &GetCurrentContextVolume() == &context)
+        SetCurrentContextVolume(nullptr);
+    objects.reset();
+}

@@ -1,0 +1,233 @@
+#include "FacadeTestSupport.h"
+
+#include "Security/Data.h"
+#include "VisuCore/Display/LUTLevelWidth.h"
+#include "VisuCore/Enums/ObjectType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/Context/ReviewData.h"
+#include "Visualization/Documents/ReviewInfo.h"
+
+#include <vtkImageData.h>
+#include <vtkNew.h>
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace LayoutTestSupport;
+using O = ObjectType;
+using P = PipelineType;
+
+VisuImageContainer Image(int viewType, const std::string& layers = "", const std::string& reviewInfo = "") {
+    VisuImageContainer image;
+    image.SetViewType(viewType);
+    image.SetSecondName(layers);
+    image.SetThirdName(reviewInfo);
+    return image;
+}
+
+std::string Layers(const std::string& content) {
+    return "<Layers>" + content + "</Layers>";
+}
+
+TEST(ReviewInfoTest, ObjectsSurviveTheCompressedWrappedPayload) {
+    std::string document = "<GraphicObjects>";
+    for (int i = 0; i < 600; ++i)
+        document += "<Object id=\"" + std::to_string(i) + "\" type=\"e_Note\"/>";
+    document += "</GraphicObjects>";
+    const std::string info = ReviewInfo::Write(document);
+
+    pugi::xml_document parsed;
+    ASSERT_TRUE(parsed.load_string(info.c_str()));
+    const pugi::xml_node root = parsed.child("reviewInfo");
+    EXPECT_EQ(std::string(root.attribute("version").value()), "1");
+    const std::string text = root.text().get();
+    ASSERT_GT(text.size(), 2050u) << "long enough to be wrapped";
+    EXPECT_EQ(text[0], '\n');
+    EXPECT_EQ(text[2049], '\n') << "a line break after every 2048 characters";
+    EXPECT_EQ(text.back(), '\n');
+
+    std::string read;
+    ASSERT_TRUE(ReviewInfo::Read(info, read));
+    EXPECT_EQ(read, document);
+}
+
+TEST(ReviewInfoTest, CraftedPayloadsAreRefusedBeforeAnythingLargeIsAllocated) {
+    // A snappy stream begins with its uncompressed length as a varint: this one claims about 4 GiB
+    // in five bytes and carries nothing.
+    Security::Data gigabytes(std::string("\xff\xff\xff\xff\x0f\x00", 6));
+    Security::Data valid(std::string("<GraphicObjects/>"));
+    valid.Compress();
+    const std::string good = valid.ToBase64();
+    const struct {
+        const char* name;
+        std::string payload;
+    } rows[] = {
+        {"snappy header claiming gigabytes", gigabytes.ToBase64()},
+        {"not Base64", "@@@@not*base64"},
+        {"Base64 broken in the middle", good.substr(0, 8) + "!" + good.substr(8)},
+        {"truncated stream", good.substr(0, good.size() / 2)},
+        {"empty payload", ""},
+    };
+    for (const auto& row : rows) {
+        std::string read = "untouched";
+        EXPECT_FALSE(ReviewInfo::Read("<reviewInfo version=\"1\">" + row.payload + "</reviewInfo>", read))
+            << row.name;
+        EXPECT_EQ(read, "untouched") << row.name;
+    }
+    std::string read;
+    EXPECT_FALSE(ReviewInfo::Read("<other>" + good + "</other>", read)) << "no reviewInfo element";
+    EXPECT_TRUE(ReviewInfo::Read("<reviewInfo version=\"1\">\n\t" + good + " \r\n</reviewInfo>", read))
+        << "white space around the payload is no damage";
+}
+
+using FacadeReviewTest = FacadeTest;
+
+TEST_F(FacadeReviewTest, StackImagesArePlacedAroundTheMiddle) {
+    const struct {
+        int stackImages;
+        std::vector<int> positions;
+    } rows[] = {{3, {-1, 0, 1}}, {4, {-2, -1, 0, 1}}, {1, {0}}};
+    for (const auto& row : rows) {
+        VisuImageCollection images{Image(P::PL_REVIEW)};
+        for (int i = 0; i < row.stackImages; ++i)
+            images.push_back(Image(P::PL_STACK));
+        images[0].SetStackPosition(5);
+        ASSERT_TRUE(Facade().SetImagesForReview(images));
+        std::vector<int> positions;
+        for (std::size_t i = 1; i < images.size(); ++i)
+            positions.push_back(images[i].GetStackPosition());
+        EXPECT_EQ(positions, row.positions);
+        EXPECT_EQ(images[0].GetStackPosition(), 0) << "a review image that is no stack image";
+    }
+}
+
+TEST_F(FacadeReviewTest, IndexLabelComesFromTheIndexLayerElseTheLayerWithIdZero) {
+    const struct {
+        const char* name;
+        std::string layers;
+        int label;
+    } rows[] = {
+        {"index layer", Layers("<Layer name='index' id='3'><GraphicObject type='text' value='12'/></Layer>"),
+         12},
+        {"layer with id 0", Layers("<Layer name='x' id='0'><GraphicObject type='text' value='4'/></Layer>"),
+         4},
+        {"layer without text", Layers("<Layer name='index' id='3'><GraphicObject type='line'/></Layer>"), -1},
+        {"neither layer", Layers("<Layer name='measures' id='2'/>"), 77},
+    };
+    for (const auto& row : rows) {
+        VisuImageCollection images{Image(P::PL_REVIEW, row.layers)};
+        images[0].SetIntegerD(77);
+        ASSERT_TRUE(Facade().SetImagesForReview(images));
+        EXPECT_EQ(images[0].GetIntegerD(), row.label) << row.name;
+    }
+}
+
+TEST_F(FacadeReviewTest, StoredObjectsJoinTheReviewSetAndADamagedPayloadIsLeftOut) {
+    const std::string stored = ReviewInfo::Write(
+        "<GraphicObjects><Object id=\"1\" type=\"e_Measure2D_Segment\"/><Object id=\"2\" type=\"e_Note\"/>"
+        "</GraphicObjects>");
+    VisuImageCollection images{Image(P::PL_STACK, Layers(""), stored), Image(P::PL_STACK, Layers(""), stored),
+                               Image(P::PL_STACK, Layers(""), "<reviewInfo version=\"1\">AAAA</reviewInfo>")};
+    ASSERT_TRUE(Facade().SetImagesForReview(images));
+    FakeGraphicObjectSet& review = ReviewObjects();
+    EXPECT_EQ(review.GetObjectIds(O::e_Overlay).size(), 3u);
+    EXPECT_EQ(review.GetObjectIds(O::e_Measure2D).size(), 2u);
+    ASSERT_EQ(review.GetObjectIds(O::e_Note).size(), 2u);
+    const std::vector<int> notesOfReview = review.GetObjectIds(O::e_Note);
+    EXPECT_EQ(review.GetObjectDescription(notesOfReview[0])->view, P::PL_STACK);
+    EXPECT_EQ(review.announced.size(), review.objects.size());
+    EXPECT_EQ(notes.CallsOf("OnObjectLoaded").size(), review.objects.size());
+    EXPECT_EQ(
+        notes.CallsOf("OnGraphicObjectsVisibility"),
+        (std::vector<std::string>{"OnGraphicObjectsVisibility(1," + std::to_string(O::e_Measure2D) + ",1)",
+                                  "OnGraphicObjectsVisibility(1," + std::to_string(O::e_Note) + ",1)"}));
+}
+
+TEST_F(FacadeReviewTest, ReviewedImagesComeBackOnlyAfterAChange) {
+    VisuImageCollection images{
+        Image(P::PL_STACK, Layers("<Layer name='measures' id='2'><GraphicObject type='old'/></Layer>"))};
+    ASSERT_TRUE(Facade().SetImagesForReview(images));
+    // The first hand-over finds no earlier layout images to take its snapshot from: the first call
+    // gives the images back, the second has nothing new.
+    VisuImageCollection reviewed{Image(P::PL_X)};
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    EXPECT_EQ(reviewed.size(), 1u);
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    EXPECT_TRUE(reviewed.empty()) << "the second call without a change";
+
+    FakeObject measure(50, O::e_Measure2D_Segment);
+    measure.view = P::PL_STACK;
+    ReviewObjects().objects.push_back(measure);
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    ASSERT_EQ(reviewed.size(), 1u);
+    pugi::xml_document layers;
+    ASSERT_TRUE(layers.load_string(reviewed[0].GetSecondName().c_str()));
+    EXPECT_EQ(layers.select_nodes("//Layer[@name='measures']").size(), 1u);
+    EXPECT_EQ(
+        std::string(
+            layers.select_node("//Layer[@name='measures']/GraphicObject").node().attribute("value").value()),
+        "50");
+    std::string objects;
+    ASSERT_TRUE(ReviewInfo::Read(reviewed[0].GetThirdName(), objects));
+    EXPECT_NE(objects.find("id=\"50\""), std::string::npos);
+
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    EXPECT_TRUE(reviewed.empty()) << "the second call without a change";
+}
+
+TEST_F(FacadeReviewTest, AHandBackThatFailsIsMadeAgainByTheNextCall) {
+    ASSERT_TRUE(Facade().SetImagesForReview({Image(P::PL_STACK)}));
+    VisuImageCollection reviewed;
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    ASSERT_TRUE(reviewed.empty());
+
+    FakeObject measure(50, O::e_Measure2D_Segment);
+    measure.view = P::PL_STACK;
+    ReviewObjects().objects.push_back(measure);
+    ReviewObjects().failImageObjects = true;
+    EXPECT_FALSE(Facade().GetReviewedImages(reviewed));
+    ReviewObjects().failImageObjects = false;
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    ASSERT_EQ(reviewed.size(), 1u) << "the edited measure still goes out";
+    std::string objects;
+    ASSERT_TRUE(ReviewInfo::Read(reviewed[0].GetThirdName(), objects));
+    EXPECT_NE(objects.find("id=\"50\""), std::string::npos);
+    ASSERT_TRUE(Facade().GetReviewedImages(reviewed));
+    EXPECT_TRUE(reviewed.empty()) << "once out, nothing new";
+}
+
+TEST(ReviewDataTest, AWindowMoveOfAHundredthIsAChangeAndHalfOfItIsNot) {
+    vtkNew<vtkImageData> image;
+    image->SetDimensions(2, 1, 1);
+    image->AllocateScalars(VTK_SHORT, 1);
+    static_cast<short*>(image->GetScalarPointer())[0] = 0;
+    static_cast<short*>(image->GetScalarPointer())[1] = 4095;
+    const struct {
+        double levelMove;
+        double widthMove;
+        bool changed;
+    } rows[] = {
+        {0.005, 0.0, false}, {0.01, 0.0, true}, {0.0, -0.005, false}, {0.0, 0.01, true}, {0.0, 0.0, false}};
+    for (const auto& row : rows) {
+        ReviewData review;
+        ASSERT_TRUE(review.levelWidth.Init(image, 1.0, 0.0, 1000.0, 2000.0));
+        review.TakeSnapshot();
+        review.levelWidth.SetLevelWidth(1000.0 + row.levelMove, 2000.0 + row.widthMove);
+        EXPECT_EQ(review.ChangedSinceSnapshot(), row.changed) << row.levelMove << " " << row.widthMove;
+    }
+}
+
+TEST_F(FacadeReviewTest, EmptyCollectionIsRefusedAndTheReviewStays) {
+    ASSERT_TRUE(Facade().SetImagesForReview({Image(P::PL_STACK)}));
+    FakeGraphicObjectSet* before = &ReviewObjects();
+    EXPECT_FALSE(Facade().SetImagesForReview({}));
+    EXPECT_EQ(&ReviewObjects(), before);
+    EXPECT_EQ(LayoutImagesSource::Instance().GetImages().size(), 1u);
+}
+
+} // namespace

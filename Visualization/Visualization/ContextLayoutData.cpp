@@ -1,3 +1,0 @@
-#include "Visualization/ContextLayoutData.h"
-
-ContextLayoutData::~ContextLayoutData() = default;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Visualization/Documents/IContextVolumeClient.h"
+
+// What the visualization manager's volume set-up and the reset of a layout's cut planes ask of the
+// process-wide cut planes. The cut planes install themselves; without them these steps are skipped.
+class IVolumeCutPlanes : public IContextVolumeClient {
+public:
+    ~IVolumeCutPlanes() override;
+
+    // Sets the planes to the volume: its bounds (x0, x1, y0, y1, z0, z1, voxel units) and its side code.
+    virtual void Initialise(const double bounds[6], int sideCode) = 0;
+    // Resets the manager of the layout type's main kind (LayoutType::GetMainKind); nothing for types
+    // without a manager.
+    virtual void ResetManager(int layoutType) = 0;
+
+    // The installed cut planes (not owned), or none; installing replaces any previous one.
+    static void Install(IVolumeCutPlanes* cutPlanes);
+    static IVolumeCutPlanes* GetInstalled();
+};

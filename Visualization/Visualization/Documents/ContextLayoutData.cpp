@@ -1,0 +1,3 @@
+#include "Visualization/Documents/ContextLayoutData.h"
+
+ContextLayoutData::~ContextLayoutData() = default;

@@ -1,0 +1,3 @@
+#include "Visualization/Documents/IContextVolumeClient.h"
+
+IContextVolumeClient::~IContextVolumeClient() = default;

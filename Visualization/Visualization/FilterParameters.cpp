@@ -1,7 +1,0 @@
-#include "Visualization/FilterParameters.h"
-
-namespace Visualization::Processing {
-
-FilterParameters::~FilterParameters() = default;
-
-} // namespace Visualization::Processing

@@ -1,3 +1,0 @@
-#include "Visualization/IContextVolumeClient.h"
-
-IContextVolumeClient::~IContextVolumeClient() = default;

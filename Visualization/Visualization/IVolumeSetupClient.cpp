@@ -1,3 +1,0 @@
-#include "Visualization/IVolumeSetupClient.h"
-
-IVolumeSetupClient::~IVolumeSetupClient() = default;

@@ -1,0 +1,5 @@
+#include "Visualization/Layouts/View2D.h"
+
+View2D::View2D(const VisuViewInfo& info, VisuLayout* layout) : View(info, layout) {}
+
+View2D::~View2D() = default;

@@ -1,0 +1,7 @@
+#include "Visualization/Processing/FilterParameters.h"
+
+namespace Visualization::Processing {
+
+FilterParameters::~FilterParameters() = default;
+
+} // namespace Visualization::Processing

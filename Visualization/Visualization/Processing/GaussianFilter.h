@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Visualization/Processing/Filter.h"
+
+namespace Visualization::Processing {
+
+class GaussianFilterParameters;
+
+// Unsharp masking of one slice of 16-bit samples: output = input + K (input - Gaussian(input)), clamped
+// to the sample type's range and truncated toward zero. The Gaussian's standard deviation in pixels is
+// Sigma divided by the largest of the filter's spacings and by the largest of the output image's.
+class GaussianFilter : public Filter {
+public:
+    GaussianFilter();
+    ~GaussianFilter() override;
+
+    const GaussianFilterParameters& GetGaussianParameters() const;
+
+    // False for the same image as input and output, an output of another width or height (untouched),
+    // and samples other than 16-bit (the output then holds the smoothed image). An output without
+    // pixels is first made a copy of the input.
+    bool Apply(vtkImageData* input, vtkImageData* output) override;
+};
+
+} // namespace Visualization::Processing

@@ -1,0 +1,263 @@
+#include "TestVolumes.h"
+#include "TestRecorders.h"
+
+#include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Enums/ProgressType.h"
+#include "VisuCore/Events/FilterProgress.h"
+#include "VisuCore/Events/VisuObject.h"
+#include "VisuCore/Events/VoidProgress.h"
+#include "Visualization/Processing/Reformat.h"
+#include "Visualization/Processing/ReformatProgress.h"
+#include "Visualization/Rendering/VisuCallback.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
+#include "Visualization/Volume/VolumeEvent.h"
+#include "Visualization/Volume/VolumeVtkResampleFilter.h"
+
+#include <vtkCommand.h>
+#include <vtkImageData.h>
+#include <vtkObject.h>
+#include <vtkSmartPointer.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using TestRecorders::SignalCounter;
+using TestRecorders::RecordingProgress;
+using TestVolumes::At;
+using TestVolumes::Checksum;
+
+// Normals of the three planes, each the third column of its matrix.
+ReformatPlanes PlanesWithNormals(const Vector3d& a, const Vector3d& b, const Vector3d& c) {
+    ReformatPlanes planes;
+    const Vector3d normals[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i)
+        for (int row = 0; row < 3; ++row)
+            planes.matrices[static_cast<size_t>(i)][static_cast<size_t>(row * 4 + 2)] = normals[i][row];
+    return planes;
+}
+
+// The frame in which the reformat keeps the volume as it is: the second axis is flipped by the reformat.
+ReformatPlanes Unturned() {
+    return PlanesWithNormals({1, 0, 0}, {0, -1, 0}, {0, 0, 1});
+}
+
+class Reformatting : public ::testing::Test {
+protected:
+    void SetUp() override { Visualization::SetVolumeChargingOff(true); }
+    void TearDown() override { Visualization::SetVolumeChargingOff(false); }
+
+    // A published pattern volume with spacing 0.5 mm and an axial orientation at (10, 20, 30).
+    CVolumeBuffer* Load(int nx, int ny, int nz, bool isSigned = false) {
+        CVolumeBuffer* buffer = volume.ResetBuffer();
+        EXPECT_TRUE(volume.AllocateBuffer(buffer, nx, ny, nz, 2, 12, isSigned));
+        TestVolumes::Fill(*buffer);
+        EXPECT_TRUE(volume.PublishBuffer(buffer));
+        VolumeSetup setup;
+        setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.5;
+        setup.origin[0] = 10;
+        setup.origin[1] = 20;
+        setup.origin[2] = 30;
+        EXPECT_TRUE(volume.Setup(setup));
+        return buffer;
+    }
+
+    CVisuVolume volume;
+    double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    std::vector<CVisuPoint> positions;
+    std::vector<std::array<double, 6>> orientations;
+};
+
+TEST_F(Reformatting, RefusedSpacingsLeaveTheVolumeUntouched) {
+    CVolumeBuffer* buffer = Load(12, 10, 8);
+    const uint64_t before = Checksum(*buffer);
+    const ReformatPlanes planes = Unturned();
+    // 0.25 mm is finer than the voxels: the output would outgrow the volume.
+    for (const double spacing : {0.0, -0.5, 0.25}) {
+        Reformat reformat(volume, planes);
+        EXPECT_FALSE(reformat.Run(*buffer, spacing, matrix, positions, orientations)) << spacing;
+        EXPECT_FALSE(volume.ApplyReformat(spacing, planes, matrix, positions, orientations)) << spacing;
+    }
+    EXPECT_EQ(Checksum(*buffer), before);
+    EXPECT_EQ(buffer->GetSize().width, 12);
+    EXPECT_TRUE(positions.empty());
+    EXPECT_EQ(matrix[5], 1.0);
+    ASSERT_NE(volume.GetImageData(), nullptr);
+    EXPECT_EQ(volume.GetImageData()->GetScalarPointer(), buffer->GetData());
+}
+
+TEST_F(Reformatting, PlanesAlongTheAxesAtTheVoxelSpacingReproduceTheVolume) {
+    for (const bool isSigned : {false, true}) {
+        CVolumeBuffer* buffer = Load(12, 10, 8, isSigned);
+        const uint64_t before = Checksum(*buffer);
+        for (const int64_t block : {int64_t(1) << 40, int64_t(0)}) {
+            positions.clear();
+            orientations.clear();
+            Reformat reformat(volume, Unturned());
+            // 0: the result is built slice by slice.
+            reformat.SetMaximumBlockBytes(block);
+            ASSERT_TRUE(reformat.Run(*buffer, 0.5, matrix, positions, orientations));
+            EXPECT_EQ(Checksum(*buffer), before) << "signed " << isSigned << " block " << block;
+            EXPECT_EQ(buffer->IsSigned(), isSigned);
+            EXPECT_EQ(buffer->bits, 12u);
+            ASSERT_EQ(positions.size(), 8u);
+            EXPECT_DOUBLE_EQ(positions[0].x, 10);
+            EXPECT_DOUBLE_EQ(positions[0].y, 20);
+            EXPECT_DOUBLE_EQ(positions[3].z, 30 + 3 * 0.5);
+            ASSERT_EQ(orientations.size(), 8u);
+            EXPECT_EQ(orientations[7], (std::array<double, 6>{1, 0, 0, 0, 1, 0}));
+            // The image still points at the old samples: publish the new ones for the next round.
+            ASSERT_TRUE(volume.PublishBuffer(buffer));
+        }
+    }
+}
+
+TEST_F(Reformatting, AxisNormalsAreMirroredAlongTheSecondAxis) {
+    CVolumeBuffer* buffer = Load(12, 10, 8);
+    Reformat reformat(volume, PlanesWithNormals({1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
+    ASSERT_TRUE(reformat.Run(*buffer, 0.5, matrix, positions, orientations));
+    for (int z = 0; z < 8; ++z)
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x)
+                ASSERT_EQ(At(*static_cast<const CVolumeBuffer*>(buffer), x, y, z),
+                          TestVolumes::PatternValue(x, 9 - y, z, false));
+    // The matrix takes the axes with the flip.
+    EXPECT_EQ(std::vector<double>(matrix, matrix + 16),
+              (std::vector<double>{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(Reformatting, ACoarserSpacingSamplesEveryOtherVoxelAndReports) {
+    CVolumeBuffer* buffer = Load(13, 11, 9);
+    RecordingProgress progress;
+    SignalCounter changing;
+    volume.GetEvent().Changing.Connect(&changing, &SignalCounter::OnSignal);
+    ASSERT_TRUE(volume.ApplyReformat(1.0, Unturned(), matrix, positions, orientations, &progress));
+    EXPECT_EQ(changing.count, 1);
+    EXPECT_EQ(buffer->GetSize().width, 7);
+    EXPECT_EQ(buffer->GetSize().height, 6);
+    EXPECT_EQ(buffer->GetSize().depth, 5);
+    EXPECT_EQ(At(*static_cast<const CVolumeBuffer*>(buffer), 3, 2, 4), TestVolumes::PatternValue(6, 4, 8, false));
+    // The new voxels are published; the geometry waits for the next set-up.
+    int dimensions[3];
+    volume.GetImageData()->GetDimensions(dimensions);
+    EXPECT_EQ(dimensions[0], 7);
+    EXPECT_EQ(volume.GetImageData()->GetScalarPointer(), buffer->GetData());
+    EXPECT_FALSE(volume.IsSpacingValid());
+    ASSERT_EQ(positions.size(), 5u);
+    EXPECT_DOUBLE_EQ(positions[4].z - positions[0].z, 4.0);
+    ASSERT_GE(progress.fractions.size(), 2u);
+    EXPECT_EQ(progress.fractions.front(), 0.0);
+    EXPECT_EQ(progress.fractions.back(), 1.0);
+    for (size_t i = 1; i < progress.fractions.size(); ++i)
+        EXPECT_GE(progress.fractions[i], progress.fractions[i - 1]);
+}
+
+TEST_F(Reformatting, WithoutASinkTheReformatReportsToTheApplication) {
+    Load(13, 11, 9);
+    TestRecorders::RecordingNotification notification;
+    ASSERT_TRUE(volume.ApplyReformat(1.0, Unturned(), matrix, positions, orientations));
+    ASSERT_GE(notification.progress.size(), 2u);
+    EXPECT_EQ(notification.progress.front(), std::make_pair(0.0, int(ProgressType::PROGRESS_REFORMAT)));
+    EXPECT_EQ(notification.progress.back(), std::make_pair(1.0, int(ProgressType::PROGRESS_REFORMAT)));
+}
+
+TEST_F(Reformatting, AnObliqueCropBoxKeepsItsRegionWithTheLowestValueOutside) {
+    CVolumeBuffer* buffer = Load(20, 20, 20, true);
+    // A box turned by 45 degrees about z around the volume's centre (9.5, 9.5, 9.5).
+    const double s = std::sqrt(0.5);
+    ReformatPlanes planes = PlanesWithNormals({s, s, 0}, {s, -s, 0}, {0, 0, 1});
+    planes.cropBoxActive = true;
+    const Vector3d centre(9.5, 9.5, 9.5);
+    planes.cropCorners = {centre - Vector3d(9, 0, 0), centre + Vector3d(9, 0, 0), centre - Vector3d(0, 6, 0),
+                          centre + Vector3d(0, 6, 0), centre - Vector3d(0, 0, 2), centre + Vector3d(0, 0, 2)};
+    ASSERT_TRUE(volume.ApplyReformat(0.5, planes, matrix, positions, orientations));
+    EXPECT_EQ(buffer->GetSize().width, 19);
+    EXPECT_EQ(buffer->GetSize().height, 13);
+    EXPECT_EQ(buffer->GetSize().depth, 5);
+    // The box's middle voxel is the volume's centre, interpolated.
+    const int middle = At(*static_cast<const CVolumeBuffer*>(buffer), 9, 6, 2);
+    EXPECT_NEAR(middle, (TestVolumes::PatternValue(9, 9, 9, true) + TestVolumes::PatternValue(10, 10, 10, true)) / 2.0,
+                1);
+    // The corners of its section reach past the volume's faces and take the lowest short.
+    EXPECT_EQ(At(*static_cast<const CVolumeBuffer*>(buffer), 0, 0, 0), -32768);
+}
+
+TEST_F(Reformatting, AVolumeWithoutImageIsRefused) {
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    ASSERT_TRUE(volume.AllocateBuffer(buffer, 4, 4, 4, 2, 12, false));
+    Reformat reformat(volume, Unturned());
+    EXPECT_FALSE(reformat.Run(*buffer, 1.0, matrix, positions, orientations));
+}
+
+TEST(VolumeVtkResampling, FactorOneCopiesAndHalfHalvesEachSize) {
+    CVolumeBuffer source({10, 8, 6}, 2, 12, true);
+    TestVolumes::Fill(source);
+    VoidProgress silent;
+    CVolumeBuffer same;
+    VolumeVtkResampleFilter copy(source, 1.0);
+    EXPECT_EQ(copy.GetStepCount(source), 1);
+    ASSERT_TRUE(copy.Apply(same, silent));
+    EXPECT_EQ(Checksum(same), Checksum(source));
+
+    CVolumeBuffer half;
+    VolumeVtkResampleFilter halve(source, 0.5);
+    ASSERT_TRUE(halve.Apply(half, silent));
+    EXPECT_EQ(half.GetSize().width, 5);
+    EXPECT_EQ(half.GetSize().height, 4);
+    EXPECT_EQ(half.GetSize().depth, 3);
+    EXPECT_TRUE(half.IsSigned());
+    // Output voxel 1 lies on source voxel 2: cubic interpolation at a grid point gives it back.
+    EXPECT_EQ(At(static_cast<const CVolumeBuffer&>(half), 1, 1, 1), TestVolumes::PatternValue(2, 2, 2, true));
+    CVolumeBuffer none;
+    EXPECT_FALSE(VolumeVtkResampleFilter(CVolumeBuffer(), 0.5).Apply(none, silent));
+}
+
+// Throws from its handler and records the caller it saw.
+class ThrowingCallback : public VisuCallback {
+public:
+    vtkObject* seen = nullptr;
+    int events = 0;
+
+protected:
+    void OnEvent(unsigned long) override {
+        ++events;
+        seen = GetCaller();
+        throw std::runtime_error("handler failed");
+    }
+};
+
+TEST(ToolkitCallbacks, AnExceptionInAHandlerDoesNotReachTheToolkit) {
+    auto object = vtkSmartPointer<vtkImageData>::New();
+    ThrowingCallback callback;
+    EXPECT_THROW(callback.GetCaller(), Visualization::VisuNullPointerException);
+    callback.Observe(object, vtkCommand::ModifiedEvent);
+    EXPECT_TRUE(callback.HasObserver(object, vtkCommand::ModifiedEvent));
+    EXPECT_FALSE(callback.HasObserver(object, vtkCommand::ProgressEvent));
+    EXPECT_NO_THROW(object->Modified());
+    EXPECT_EQ(callback.events, 1);
+    EXPECT_EQ(callback.seen, object.GetPointer());
+    EXPECT_THROW(callback.GetCaller(), Visualization::VisuNullPointerException);
+    callback.Unobserve(object);
+    object->Modified();
+    EXPECT_EQ(callback.events, 1);
+}
+
+TEST(ToolkitCallbacks, ProgressEventsReachTheSinkWithinTheirShare) {
+    auto object = vtkSmartPointer<vtkImageData>::New();
+    RecordingProgress sink;
+    ReformatProgress progress(&sink);
+    progress.Observe(object, vtkCommand::ProgressEvent);
+    progress.SetRange(0.5, 0.25);
+    double value = 0.4;
+    object->InvokeEvent(vtkCommand::ProgressEvent, &value);
+    object->InvokeEvent(vtkCommand::ProgressEvent, nullptr);
+    object->InvokeEvent(vtkCommand::ModifiedEvent, &value);
+    EXPECT_EQ(sink.fractions, (std::vector<double>{0.6, 0.5}));
+}
+
+} // namespace

@@ -1,5 +1,0 @@
-#include "Visualization/View2D.h"
-
-View2D::View2D(const VisuViewInfo& info, VisuLayout* layout) : View(info, layout) {}
-
-View2D::~View2D() = default;

@@ -1,0 +1,145 @@
+#include "Visualization/Volume/AsyncVolume3DCharger.h"
+
+#include "VisuCore/Events/WindowSystem.h"
+#include "Visualization/Volume/CreateVolume3DThreader.h"
+#include "Visualization/Volume/HandleRegistration.h"
+#include "Visualization/Volume/Volume3DReduction.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
+#include "Visualization/Volume/VolumeImport.h"
+#include "Volume/CVolumeBuffer.h"
+
+#include <vtkImageImport.h>
+
+#include <atomic>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+// What a queued hand-over reaches its charger through; the charger drops it when it goes, so a
+// hand-over still queued then finds nobody.
+struct HandOverTarget {
+    AsyncVolume3DCharger* charger;
+};
+
+} // namespace
+
+struct AsyncVolume3DCharger::Pimpl {
+    CVisuVolume* volume = nullptr;
+    // Serialises starting and stopping the job (Load on the GUI thread, Clear possibly on the loader's).
+    std::mutex jobLock;
+    std::unique_ptr<CreateVolume3DThreader> job;
+    // Guards the finished job's result between its thread and the GUI thread.
+    std::mutex resultLock;
+    std::unique_ptr<CVolumeBuffer> result;
+    Volume3DReduction reduction;
+    std::shared_ptr<HandOverTarget> handOver;
+    std::atomic<bool> done{false};
+};
+
+AsyncVolume3DCharger::AsyncVolume3DCharger(CVisuVolume* volume) : m_Pimpl(std::make_unique<Pimpl>()) {
+    m_Pimpl->volume = volume;
+    m_Pimpl->handOver = std::make_shared<HandOverTarget>(HandOverTarget{this});
+}
+
+AsyncVolume3DCharger::~AsyncVolume3DCharger() {
+    Clear();
+    const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
+    m_Pimpl->handOver.reset();
+}
+
+CVisuVolume* AsyncVolume3DCharger::GetVolume() const {
+    return m_Pimpl->volume;
+}
+
+bool AsyncVolume3DCharger::IsCharged() const {
+    return m_Pimpl->done;
+}
+
+bool AsyncVolume3DCharger::IsCharging() const {
+    std::lock_guard<std::mutex> guard(m_Pimpl->jobLock);
+    return m_Pimpl->job != nullptr && m_Pimpl->job->IsRunning();
+}
+
+void AsyncVolume3DCharger::StopJob() {
+    std::unique_ptr<CreateVolume3DThreader> job;
+    {
+        const std::lock_guard<std::mutex> guard(m_Pimpl->jobLock);
+        job = std::move(m_Pimpl->job);
+        if (job != nullptr)
+            job->Terminate();
+    }
+}
+
+bool AsyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, CVolumeBuffer* source) {
+    if (source == nullptr)
+        return false;
+    // The previous charge completes first, so its image never replaces the one of this source.
+    WaitUntilCharged();
+    vtkSmartPointer<vtkImageImport> full = Visualization::MakeVolumeImport(*source);
+    if (full != nullptr)
+        MakeCurrent(full, nullptr);
+    const Volume3DReduction reduction =
+        Volume3DReduction::Plan(source->GetSize(), Visualization::IsFastCharging());
+    const std::lock_guard<std::mutex> guard(m_Pimpl->jobLock);
+    m_Pimpl->done = false;
+    try {
+        m_Pimpl->job = std::make_unique<CreateVolume3DThreader>(*this, *source, filterA, filterB, reduction);
+        m_Pimpl->job->Start();
+    } catch (...) {
+        m_Pimpl->job.reset();
+        return false;
+    }
+    return true;
+}
+
+void AsyncVolume3DCharger::Clear() {
+    StopJob();
+    {
+        const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
+        // No image points into a result not yet handed over: it can go at once.
+        m_Pimpl->result.reset();
+    }
+    m_Pimpl->done = false;
+    Volume3DCharger::Clear();
+}
+
+void AsyncVolume3DCharger::WaitUntilCharged() {
+    StopJob();
+    DeliverCharge();
+}
+
+void AsyncVolume3DCharger::OnChargeFinished(std::unique_ptr<CVolumeBuffer> samples,
+                                            const Volume3DReduction& reduction) {
+    std::weak_ptr<HandOverTarget> target;
+    {
+        const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
+        m_Pimpl->result = std::move(samples);
+        m_Pimpl->reduction = reduction;
+        target = m_Pimpl->handOver;
+    }
+    VisuUtils::PostToGuiThread([target] {
+        if (const std::shared_ptr<HandOverTarget> live = target.lock())
+            live->charger->DeliverCharge();
+    });
+}
+
+void AsyncVolume3DCharger::DeliverCharge() {
+    std::unique_ptr<CVolumeBuffer> samples;
+    Volume3DReduction reduction;
+    {
+        const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
+        samples = std::move(m_Pimpl->result);
+        reduction = m_Pimpl->reduction;
+    }
+    if (samples == nullptr)
+        return;
+    vtkSmartPointer<vtkImageImport> import = reduction.Import(*samples);
+    // A result the toolkit cannot show leaves the full-resolution image current.
+    if (import == nullptr)
+        return;
+    MakeCurrent(import, std::move(samples));
+    m_Pimpl->done = true;
+    EmitLoaded();
+    HandleRegistration::Instance().Broadcast(VisuUtils::MessageVolumeCharged);
+}

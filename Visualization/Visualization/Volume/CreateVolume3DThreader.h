@@ -1,0 +1,40 @@
+#pragma once
+
+#include "VisuCore/Base/NotCopyable.h"
+#include "Visualization/Volume/Threader.h"
+#include "Visualization/Volume/Volume3DReduction.h"
+
+#include <atomic>
+#include <memory>
+
+class AsyncVolume3DCharger;
+class CVolumeBuffer;
+class IVolumeFilter;
+
+// One background charge: reduces the source into samples of its own on its thread, then hands them to
+// its charger. The charger, the source and the filters must stay alive and unchanged until Terminate
+// (the charger terminates before any of them changes).
+class CreateVolume3DThreader : public VtkExtensionsAPI::Threader, public Visualization::NotCopyable {
+public:
+    CreateVolume3DThreader(AsyncVolume3DCharger& charger, const CVolumeBuffer& source, IVolumeFilter* filterA,
+                           IVolumeFilter* filterB, const Volume3DReduction& reduction);
+    ~CreateVolume3DThreader() override;
+
+    bool IsRunning() const;
+    // Whether the finished job produced samples.
+    bool Succeeded() const;
+
+protected:
+    bool Run() override;
+    void Finished() override;
+
+private:
+    AsyncVolume3DCharger& m_Charger;
+    const CVolumeBuffer& m_Source;
+    IVolumeFilter* m_FilterA;
+    IVolumeFilter* m_FilterB;
+    Volume3DReduction m_Reduction;
+    std::unique_ptr<CVolumeBuffer> m_Target;
+    std::atomic<bool> m_Running{false};
+    std::atomic<bool> m_Success{false};
+};

@@ -1,0 +1,3 @@
+#include "Visualization/Volume/IVolumeSetupClient.h"
+
+IVolumeSetupClient::~IVolumeSetupClient() = default;

@@ -1,0 +1,38 @@
+#include "Visualization/Volume/SyncVolume3DCharger.h"
+
+#include "VisuCore/Enums/ProgressType.h"
+#include "Visualization/Context/VisuFilterProgress.h"
+#include "Visualization/Volume/Volume3DReduction.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
+#include "Visualization/Volume/VolumeImport.h"
+#include "Volume/CVolumeBuffer.h"
+
+#include <vtkImageImport.h>
+
+SyncVolume3DCharger::SyncVolume3DCharger(FilterProgress* progress) : m_Progress(progress) {}
+
+SyncVolume3DCharger::~SyncVolume3DCharger() = default;
+
+void SyncVolume3DCharger::SetProgress(FilterProgress* progress) {
+    m_Progress = progress;
+}
+
+bool SyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, CVolumeBuffer* source) {
+    if (source == nullptr)
+        return false;
+    VisuFilterProgress reported(ProgressType::PROGRESS_FILTER);
+    FilterProgress& progress = m_Progress != nullptr ? *m_Progress : reported;
+    const Volume3DReduction plan = Volume3DReduction::Plan(source->GetSize(), Visualization::IsFastCharging());
+    auto samples = std::make_unique<CVolumeBuffer>();
+    vtkSmartPointer<vtkImageImport> import;
+    if (plan.Reduce(filterA, filterB, *source, *samples, progress))
+        import = plan.Import(*samples);
+    if (import == nullptr) {
+        samples.reset();
+        import = Visualization::MakeVolumeImport(*source);
+    }
+    if (import != nullptr)
+        MakeCurrent(import, std::move(samples));
+    EmitLoaded();
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Visualization/Volume/Volume3DCharger.h"
+
+class FilterProgress;
+
+// Charges on the calling thread, reporting the reduction's progress.
+class SyncVolume3DCharger : public Volume3DCharger {
+public:
+    // Reports go to `progress` (not owned); without one, to the application as PROGRESS_FILTER.
+    explicit SyncVolume3DCharger(FilterProgress* progress = nullptr);
+    ~SyncVolume3DCharger() override;
+
+    void SetProgress(FilterProgress* progress);
+
+    // Reduces the source, makes the result current and emits Loaded. When the reduction yields nothing
+    // the full-resolution volume becomes current instead. False only for a null source.
+    bool Load(IVolumeFilter* filterA, IVolumeFilter* filterB, CVolumeBuffer* source) override;
+
+private:
+    FilterProgress* m_Progress;
+};

@@ -1,0 +1,13 @@
+#include "Visualization/Volume/VolumeEvent.h"
+
+VolumeEvent::VolumeEvent() = default;
+
+VolumeEvent::~VolumeEvent() = default;
+
+void VolumeEvent::EmitChanging() {
+    Changing.Emit(this);
+}
+
+void VolumeEvent::EmitLoaded() {
+    Loaded.Emit(this);
+}

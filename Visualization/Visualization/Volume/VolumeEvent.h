@@ -1,0 +1,19 @@
+#pragma once
+
+#include "VisuCore/Events/VisuSignal.h"
+
+// What a volume announces, with itself (the event object) as sender.
+class VolumeEvent : public VisuObject {
+public:
+    VolumeEvent();
+    ~VolumeEvent() override;
+
+    void EmitChanging();
+    void EmitLoaded();
+
+    // Just before the volume's samples are reallocated or replaced by a reformatted volume, on the
+    // thread doing it.
+    VisuSignal<> Changing;
+    // The volume's charger has a new image ready, on the GUI thread.
+    VisuSignal<> Loaded;
+};

@@ -1,0 +1,38 @@
+#include "Visualization/Volume/VolumeMedianResampleFilter.h"
+
+#include "Visualization/Volume/VolumeCopyFilter.h"
+#include "Visualization/Volume/VolumeResampleFactor.h"
+
+VolumeMedianResampleFilter::VolumeMedianResampleFilter(const CVolumeBuffer& source, double factor)
+    : m_Source(source), m_Factor(factor) {}
+
+VolumeMedianResampleFilter::~VolumeMedianResampleFilter() = default;
+
+bool VolumeMedianResampleFilter::PrepareDestination(CVolumeBuffer& destination) const {
+    return PrepareResampledVolume(m_Source, m_Factor, destination, false);
+}
+
+int VolumeMedianResampleFilter::GetStepCount(const CVolumeBuffer& volume) const {
+    return volume.depth;
+}
+
+bool VolumeMedianResampleFilter::Apply(CVolumeBuffer& destination, FilterProgress& progress) {
+    if (m_Source.GetData() == nullptr)
+        return false;
+    try {
+        if (m_Factor > 0.5) {
+            VolumeCopyFilter copy(m_Source);
+            return copy.Apply(destination, progress);
+        }
+        if (m_Source.GetStorageBytes() != 2)
+            return false;
+        const VolumeProgress perSlice = MakeVolumeProgress(progress);
+        if (&destination == &m_Source)
+            destination.Resample(m_Factor, perSlice);
+        else
+            destination.Resample(m_Source, m_Factor, perSlice);
+        return destination.GetData() != nullptr;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,312 @@
+#include "QueuedWindowSystem.h"
+#include "TestVolumes.h"
+
+#include "VisuCore/Events/VisuObject.h"
+#include "VisuCore/Events/WindowMessageHandler.h"
+#include "Visualization/Volume/AsyncVolume3DCharger.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/HandleRegistration.h"
+#include "Visualization/Volume/IVolumeFilter.h"
+#include "Visualization/Volume/Threader.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
+#include "Visualization/Volume/VolumeEvent.h"
+
+#include <vtkImageData.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A filter that holds the charge until the test lets it go.
+class GateFilter : public IVolumeFilter {
+public:
+    int GetStepCount(const CVolumeBuffer&) const override { return 1; }
+    bool Apply(CVolumeBuffer&, FilterProgress&) override {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        m_Entered = true;
+        m_Changed.notify_all();
+        m_Changed.wait(lock, [this] { return m_Open; });
+        return true;
+    }
+    bool WaitUntilEntered() {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        return m_Changed.wait_for(lock, 10s, [this] { return m_Entered; });
+    }
+    void Open() {
+        const std::lock_guard<std::mutex> lock(m_Lock);
+        m_Open = true;
+        m_Changed.notify_all();
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    bool m_Entered = false;
+    bool m_Open = false;
+};
+
+// Records on which thread the loaded signal arrives and what the charger shows then.
+class LoadedListener : public VisuObject {
+public:
+    explicit LoadedListener(Volume3DCharger* charger = nullptr) : m_Charger(charger) {}
+    void OnLoaded() {
+        threads.push_back(std::this_thread::get_id());
+        if (m_Charger != nullptr)
+            images.push_back(m_Charger->GetImageData());
+    }
+    std::vector<std::thread::id> threads;
+    std::vector<vtkImageData*> images;
+
+private:
+    Volume3DCharger* m_Charger;
+};
+
+// A 3D view's window: keeps the messages that reach it.
+class ViewWindow : public VisuUtils::WindowMessageHandler {
+public:
+    bool HandleWindowMessage(const VisuUtils::WindowMessage& message) override {
+        received.push_back(message);
+        return true;
+    }
+    std::vector<VisuUtils::WindowMessage> received;
+};
+
+int WindowA = 0, WindowB = 0, WindowC = 0;
+int ViewA = 0, ViewB = 0, ViewC = 0, ViewWithoutWindow = 0;
+
+class BackgroundCharging : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Visualization::SetAsynchronousCharging(true);
+        Visualization::SetFastCharging(false);
+    }
+    void TearDown() override {
+        Visualization::SetFastCharging(false);
+        HandleRegistration::Instance().Unregister(&ViewA);
+        HandleRegistration::Instance().Unregister(&ViewB);
+        HandleRegistration::Instance().Unregister(&ViewC);
+        HandleRegistration::Instance().Unregister(&ViewWithoutWindow);
+    }
+
+    // Delivers what is queued until the charger's hand-over and its messages have gone through.
+    static void Pump(QueuedWindowSystem& windows, std::size_t expected) {
+        ASSERT_TRUE(windows.WaitForPending(1, 10s));
+        std::size_t delivered = 0;
+        while (delivered < expected && windows.WaitForPending(1, 10s))
+            delivered += windows.DeliverPending();
+        EXPECT_EQ(delivered, expected);
+    }
+};
+
+TEST_F(BackgroundCharging, ShowsTheFullVolumeUntilTheJobEndsThenAnnouncesOnTheGuiThread) {
+    Visualization::SetFastCharging(true);
+    QueuedWindowSystem windows;
+    windows.SetClientRect(&WindowA, 0, 0, 10, 10);
+    windows.SetClientRect(&WindowB, 0, 0, 10, 10);
+    ViewWindow viewA, viewB, unregistered;
+    VisuUtils::RegisterWindowHandler(&WindowA, &viewA);
+    VisuUtils::RegisterWindowHandler(&WindowB, &viewB);
+    VisuUtils::RegisterWindowHandler(&WindowC, &unregistered);
+    HandleRegistration::Instance().Register(&ViewA, &WindowA);
+    HandleRegistration::Instance().Register(&ViewB, &WindowB);
+    HandleRegistration::Instance().Register(&ViewWithoutWindow, nullptr);
+    // A key registered again keeps its first window.
+    HandleRegistration::Instance().Register(&ViewA, &WindowC);
+
+    CVolumeBuffer source({64, 48, 32}, 2, 12, false);
+    TestVolumes::Fill(source);
+    AsyncVolume3DCharger charger(nullptr);
+    LoadedListener listener(&charger);
+    charger.Loaded.Connect(&listener, &LoadedListener::OnLoaded);
+    GateFilter gate;
+    ASSERT_TRUE(charger.Load(&gate, nullptr, &source));
+    ASSERT_TRUE(gate.WaitUntilEntered());
+    EXPECT_TRUE(charger.IsCharging());
+    EXPECT_FALSE(charger.IsCharged());
+    vtkImageData* full = charger.GetImageData();
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->GetScalarPointer(), source.GetData());
+    EXPECT_TRUE(listener.threads.empty());
+
+    gate.Open();
+    // The hand-over, then one message per registered window.
+    Pump(windows, 3);
+    ASSERT_EQ(listener.threads.size(), 1u);
+    EXPECT_EQ(listener.threads[0], std::this_thread::get_id());
+    EXPECT_NE(listener.images[0], full);
+    int dimensions[3];
+    listener.images[0]->GetDimensions(dimensions);
+    EXPECT_EQ(dimensions[0], 16);
+    EXPECT_TRUE(charger.IsCharged());
+    EXPECT_FALSE(charger.IsCharging());
+    ASSERT_EQ(viewA.received.size(), 1u);
+    EXPECT_EQ(viewA.received[0].message, VisuUtils::MessageVolumeCharged);
+    EXPECT_EQ(viewA.received[0].wParam, reinterpret_cast<std::uintptr_t>(&ViewA));
+    ASSERT_EQ(viewB.received.size(), 1u);
+    EXPECT_EQ(viewB.received[0].wParam, reinterpret_cast<std::uintptr_t>(&ViewB));
+    EXPECT_TRUE(unregistered.received.empty());
+    EXPECT_EQ(windows.PendingCount(), 0u);
+    EXPECT_EQ(charger.GetReplacedCount(), 1u);
+    VisuUtils::UnregisterWindowHandler(&WindowA);
+    VisuUtils::UnregisterWindowHandler(&WindowB);
+    VisuUtils::UnregisterWindowHandler(&WindowC);
+}
+
+TEST_F(BackgroundCharging, BroadcastWithoutWindowsPostsNothing) {
+    QueuedWindowSystem windows;
+    EXPECT_EQ(HandleRegistration::Instance().Broadcast(VisuUtils::MessageVolumeCharged), 0u);
+    HandleRegistration::Instance().Register(&ViewWithoutWindow, nullptr);
+    EXPECT_EQ(HandleRegistration::Instance().Broadcast(VisuUtils::MessageVolumeCharged), 0u);
+    EXPECT_EQ(windows.PendingCount(), 0u);
+}
+
+TEST_F(BackgroundCharging, ASecondLoadHandsTheFirstChargeOverBeforeItStarts) {
+    QueuedWindowSystem windows;
+    CVolumeBuffer first({24, 24, 24}, 2, 12, false), second({20, 20, 20}, 2, 12, false);
+    TestVolumes::Fill(first);
+    AsyncVolume3DCharger charger(nullptr);
+    LoadedListener listener(&charger);
+    charger.Loaded.Connect(&listener, &LoadedListener::OnLoaded);
+    ASSERT_TRUE(charger.Load(nullptr, nullptr, &first));
+    ASSERT_TRUE(charger.Load(nullptr, nullptr, &second));
+    // The first charge was handed over inside the second Load, on this thread.
+    ASSERT_EQ(listener.images.size(), 1u);
+    int dimensions[3];
+    listener.images[0]->GetDimensions(dimensions);
+    EXPECT_EQ(dimensions[0], 24);
+    // Meanwhile the second volume shows at full resolution.
+    EXPECT_EQ(charger.GetImageData()->GetScalarPointer(), second.GetData());
+    charger.WaitUntilCharged();
+    ASSERT_EQ(listener.images.size(), 2u);
+    listener.images[1]->GetDimensions(dimensions);
+    EXPECT_EQ(dimensions[0], 20);
+    // Hand-overs queued for charges already delivered find nothing left to do.
+    windows.DeliverPending();
+    EXPECT_EQ(listener.images.size(), 2u);
+    // Full first, first charge, full second: all kept.
+    EXPECT_EQ(charger.GetReplacedCount(), 3u);
+}
+
+TEST_F(BackgroundCharging, AClearedChargeIsNeverHandedOver) {
+    QueuedWindowSystem windows;
+    CVolumeBuffer source({32, 32, 32}, 2, 12, false);
+    AsyncVolume3DCharger charger(nullptr);
+    LoadedListener listener;
+    charger.Loaded.Connect(&listener, &LoadedListener::OnLoaded);
+    GateFilter gate;
+    ASSERT_TRUE(charger.Load(&gate, nullptr, &source));
+    ASSERT_TRUE(gate.WaitUntilEntered());
+    // Clear waits for the job, here from another thread as the volume loader's would.
+    std::thread loader([&] { charger.Clear(); });
+    gate.Open();
+    loader.join();
+    EXPECT_EQ(charger.GetImageData(), nullptr);
+    windows.DeliverPending();
+    charger.WaitUntilCharged();
+    EXPECT_TRUE(listener.threads.empty());
+    EXPECT_FALSE(charger.IsCharged());
+}
+
+TEST_F(BackgroundCharging, AHandOverQueuedForAChargerThatWentDoesNothing) {
+    QueuedWindowSystem windows;
+    CVolumeBuffer source({16, 16, 16}, 2, 12, false);
+    {
+        AsyncVolume3DCharger charger(nullptr);
+        ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
+        ASSERT_TRUE(windows.WaitForPending(1, 10s));
+    }
+    EXPECT_EQ(windows.DeliverPending(), 1u);
+}
+
+TEST_F(BackgroundCharging, WithoutAWindowSystemTheChargeWaitsForTheGuiThreadToAsk) {
+    CVolumeBuffer source({16, 16, 16}, 2, 12, false);
+    AsyncVolume3DCharger charger(nullptr);
+    LoadedListener listener;
+    charger.Loaded.Connect(&listener, &LoadedListener::OnLoaded);
+    ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
+    charger.WaitUntilCharged();
+    ASSERT_EQ(listener.threads.size(), 1u);
+    EXPECT_EQ(listener.threads[0], std::this_thread::get_id());
+    EXPECT_NE(charger.GetImageData()->GetScalarPointer(), source.GetData());
+}
+
+TEST_F(BackgroundCharging, TheVolumeForwardsTheChargeAndItsBufferOperationsWaitForIt) {
+    QueuedWindowSystem windows;
+    CVisuVolume volume;
+    ASSERT_NE(dynamic_cast<AsyncVolume3DCharger*>(volume.GetCharger()), nullptr);
+    LoadedListener listener;
+    volume.GetEvent().Loaded.Connect(&listener, &LoadedListener::OnLoaded);
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    ASSERT_TRUE(volume.AllocateBuffer(buffer, 40, 30, 20, 2, 12, false));
+    TestVolumes::Fill(*buffer);
+    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    ASSERT_TRUE(volume.Setup(VolumeSetup()));
+    EXPECT_EQ(volume.GetChargedImageData()->GetScalarPointer(), buffer->GetData());
+    // The loader reallocates at once on its thread: the charge ends first and is dropped.
+    std::thread loader([&] { EXPECT_TRUE(volume.AllocateBuffer(buffer, 8, 8, 8, 2, 12, false)); });
+    loader.join();
+    windows.DeliverPending();
+    EXPECT_EQ(volume.GetChargedImageData(), nullptr);
+
+    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    ASSERT_TRUE(volume.Setup(VolumeSetup()));
+    Pump(windows, 1);
+    ASSERT_EQ(listener.threads.size(), 1u);
+    EXPECT_EQ(listener.threads[0], std::this_thread::get_id());
+    EXPECT_NE(volume.GetChargedImageData()->GetScalarPointer(), buffer->GetData());
+}
+
+// Runs a counted job; Finished records what Run saw.
+class CountingThreader : public VtkExtensionsAPI::Threader {
+public:
+    ~CountingThreader() override { Terminate(); }
+    std::atomic<int> runs{0};
+    std::atomic<int> finished{0};
+    std::atomic<bool> finishedAfterRun{false};
+    std::chrono::milliseconds delay{0};
+
+protected:
+    bool Run() override {
+        std::this_thread::sleep_for(delay);
+        ++runs;
+        return false;
+    }
+    void Finished() override {
+        finishedAfterRun = runs == 1;
+        ++finished;
+    }
+};
+
+TEST(Threader, RunsItsJobOnceUntilTerminatedAndTerminateWaitsForFinished) {
+    CountingThreader threader;
+    threader.Terminate();
+    EXPECT_FALSE(threader.IsStarted());
+    threader.delay = 50ms;
+    threader.Start();
+    threader.Start();
+    threader.Terminate();
+    EXPECT_EQ(threader.runs, 1);
+    EXPECT_EQ(threader.finished, 1);
+    EXPECT_TRUE(threader.finishedAfterRun);
+    threader.Terminate();
+    threader.Start();
+    threader.Terminate();
+    EXPECT_EQ(threader.runs, 2);
+    // Destroyed while running: the destructor waits.
+    auto running = std::make_unique<CountingThreader>();
+    running->delay = 20ms;
+    running->Start();
+    running.reset();
+}
+
+} // namespace
