@@ -30,7 +30,7 @@ status=0
 "${run[@]}" || status=$?
 
 # The tests of threaded code once more under ThreadSanitizer, in a small build of their own (about a
-# quarter of a minute cold); ORVANE_SKIP_TSAN=1 leaves them out.
+# minute cold); ORVANE_SKIP_TSAN=1 leaves them out.
 if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
   bash scripts/run-tsan-tests.sh || status=1
 fi
