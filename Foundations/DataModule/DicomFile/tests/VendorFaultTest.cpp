@@ -1,6 +1,7 @@
-// The file and DICOMDIR adapters over the DICOM access library when DCMTK under it throws at a
-// toolkit call a test arms. The library answers its failure, the adapters refuse the file like any
-// other, nothing is changed, and the process lives.
+// The file and DICOMDIR adapters over the DICOM access library when DCMTK under it throws: on a
+// directory record whose type text is malformed, and at each toolkit call a test arms. The library
+// answers its failure, the adapters refuse the file like any other, nothing is changed, and the
+// process lives.
 #include "DicomDirTestSupport.h"
 #include "DicomLibraryFault.h"
 #include "VendorTestSupport.h"
@@ -8,6 +9,7 @@
 #include "DataSet/PatientDataSet.h"
 #include "DicomFile/EtiamDirDataAdapter.h"
 #include "DicomFile/EtiamFileDataAdapter.h"
+#include "DicomFile/VantelFileDataAdapter.h"
 #include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
 
 #include <cstdlib>
@@ -71,6 +73,30 @@ protected:
     ScopedTempDir m_Folder;
     std::string m_PreviousTemporaryFolder;
 };
+
+TEST_F(VendorLibraryFault, DirectoryRecordWithAMalformedTypeIsRefusedWhileTheOwnReaderReadsIt) {
+    const std::string bytes = ReadFile(TestDataDir() + "/dicomdir-corpus/bad-malformed-record-type.dcm");
+    ASSERT_FALSE(bytes.empty());
+    const std::string path = m_Folder.File("DICOMDIR");
+    WriteFile(path, bytes);
+    const auto before = FolderContent(m_Folder.Path());
+
+    EXPECT_FALSE(OpensDataSet(path));
+    EXPECT_FALSE(OpensDicomDir(path));
+    PatientDataSet fileRows;
+    DataCollection<InstanceDataRow*> instances;
+    EXPECT_FALSE(EtiamFileDataAdapter(path).Fill(fileRows, instances, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(instances.GetCount(), 0u);
+    PatientDataSet directoryRows;
+    EXPECT_FALSE(EtiamDirDataAdapter(path).Fill(directoryRows));
+    EXPECT_TRUE(RowLines(directoryRows).empty());
+    EXPECT_EQ(FolderContent(m_Folder.Path()), before);
+
+    VantelFileDataAdapter own(path);
+    ASSERT_TRUE(own.Open(DicomFileDataAdapter::OpenForReading, std::string()));
+    EXPECT_NE(own.FindRootElement(DicomAttributeId::DirectoryRecordSequence), nullptr);
+    own.Close(nullptr);
+}
 
 // Each kind of export, called directly and through its adapter, with the toolkit call below it made
 // to throw a standard exception and an object of no standard type: the export answers its failure
