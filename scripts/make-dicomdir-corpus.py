@@ -2,8 +2,8 @@
 """Writes the crafted DICOMDIRs that the own DICOMDIR adapter must read (or refuse) safely into
 testdata/dicomdir-corpus: links that go round, lie or point into the middle of an item, records
 reached twice, a root offset that names nothing, deep nesting inside a record, lengths past the end,
-file IDs that leave the folder. Files named "ok-*" fill; every other one is refused. The files are
-kept in the repository; run this again only to change them."""
+file IDs that leave the folder, a malformed record type. Files named "ok-*" fill; every other one is
+refused. The files are kept in the repository; run this again only to change them."""
 import importlib.util
 import os
 import struct
@@ -119,6 +119,14 @@ def main():
     write("bad-refused-instance-last.dcm",
           dicomdir(tree([(b"IMAGE", image(b"IM1", b"1.2.3.9")), (b"IMAGE", image(b"IM2", b"1.2.3.9"))]), root=0))
     write("bad-not-dicom.dcm", b"DICOMDIR? " * 40)
+    # A record type that starts with a zero byte and holds an empty value before an over-long one: a
+    # reader that shortens the over-long value in place must not lose its place in the text. The same
+    # bytes are kept as "ok-malformed-record-type.dcm" in the corpora of the file adapter and of the
+    # stream, whose readers take them.
+    write("bad-malformed-record-type.dcm",
+          dicomdir([(b"\0\\\\" + b"A" * 30, None, 1, patient(b"P1")), (b"STUDY", None, 2, study(b"1.2.3.1")),
+                    (b"SERIES", None, 3, series(b"1.2.3.1.1")),
+                    (b"IMAGE", None, None, image(b"IMAGES\\IM1", b"1.2.3.1.1.1"))], root=0))
 
 
 main()

@@ -8,12 +8,13 @@
 #include <locale>
 #include <new>
 #include <sstream>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "AccessNode.h"
 #include "Export.h"
+#include "ExportGuard.h"
 #include "FileChecks.h"
 #include "FileWriter.h"
 #include "QuietToolkit.h"
@@ -67,7 +68,7 @@ int AddItem(DcAccNode sequence, DcAccNode item, bool atHead) {
 // ---- Files ----
 
 DICOM_VENDOR_EXPORT int dcIsDicomFile(const char* path) {
-    return path != nullptr && IsPart10File(path) ? 1 : 0;
+    return Guarded(__func__, 0, [&]() -> int { return path != nullptr && IsPart10File(path) ? 1 : 0; });
 }
 
 // Whether a value left in the file claims more bytes than the whole file has: the header of such a
@@ -88,318 +89,361 @@ bool ClaimsMoreThanTheFile(const Node& root, std::uintmax_t fileSize) {
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccOpenDataSetFile(const char* path, int options) {
-    if (path == nullptr || *path == '\0')
-        return nullptr;
-    QuietToolkit();
-    auto source = std::make_unique<SourceFile>();
-    source->path = path;
-    source->format = std::make_unique<DcmFileFormat>();
-    const Uint32 loaded = (options & DCMACC32_OPEN_DEFERRED) != 0 ? DeferAll : DCM_MaxReadLength;
-    const OFCondition read =
-        source->format->loadFile(path, EXS_Unknown, EGL_noChange, loaded, ERM_autoDetect);
-    DcmDataset* dataSet = source->format->getDataset();
-    // A file cut inside its pixel data still gives its header, as far as it goes.
-    if (read.bad() && (dataSet == nullptr || !dataSet->tagExists(DCM_PixelData)))
-        return nullptr;
-    std::unique_ptr<Node> root = ReadTree(*source->format);
-    if (!root || root->children.empty())
-        return nullptr;
-    std::error_code error;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
-    if (error || ClaimsMoreThanTheFile(*root, fileSize))
-        return nullptr;
-    root->file = std::move(source);
-    return root.release();
+    return Guarded(__func__, nullptr, [&]() -> DcAccNode {
+        if (path == nullptr || *path == '\0')
+            return nullptr;
+        QuietToolkit();
+        auto source = std::make_unique<SourceFile>();
+        source->path = path;
+        source->format = std::make_unique<DcmFileFormat>();
+        const Uint32 loaded = (options & DCMACC32_OPEN_DEFERRED) != 0 ? DeferAll : DCM_MaxReadLength;
+        FaultPoint("open");
+        const OFCondition read =
+            source->format->loadFile(path, EXS_Unknown, EGL_noChange, loaded, ERM_autoDetect);
+        DcmDataset* dataSet = source->format->getDataset();
+        // A file cut inside its pixel data still gives its header, as far as it goes.
+        if (read.bad() && (dataSet == nullptr || !dataSet->tagExists(DCM_PixelData)))
+            return nullptr;
+        std::unique_ptr<Node> root = ReadTree(*source->format);
+        if (!root || root->children.empty())
+            return nullptr;
+        std::error_code error;
+        const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+        if (error || ClaimsMoreThanTheFile(*root, fileSize))
+            return nullptr;
+        root->file = std::move(source);
+        return root.release();
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccCloseDataSet(DcAccNode dataSet) {
-    if (dataSet == nullptr || dataSet->parent != nullptr)
-        return 0;
-    delete dataSet;
-    return 1;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (dataSet == nullptr || dataSet->parent != nullptr)
+            return 0;
+        delete dataSet;
+        return 1;
+    });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccAllocateDataSetNode(void) {
-    return new (std::nothrow) Node(Node::Kind::DataSet);
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccNode { return new (std::nothrow) Node(Node::Kind::DataSet); });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSaveDataSetAs(DcAccNode dataSet, const char* path, int options) {
-    if (dataSet == nullptr || dataSet->parent != nullptr || path == nullptr || *path == '\0')
-        return 0;
-    QuietToolkit();
-    DcmFileFormat format;
-    E_TransferSyntax syntax = EXS_LittleEndianExplicit;
-    if (!WriteTree(*dataSet, format, syntax))
-        return 0;
-    return WriteFile(format, syntax, (options & DCMACC32_SAVE_PART10) != 0, path) ? 1 : 0;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (dataSet == nullptr || dataSet->parent != nullptr || path == nullptr || *path == '\0')
+            return 0;
+        QuietToolkit();
+        DcmFileFormat format;
+        E_TransferSyntax syntax = EXS_LittleEndianExplicit;
+        FaultPoint("save");
+        if (!WriteTree(*dataSet, format, syntax))
+            return 0;
+        return WriteFile(format, syntax, (options & DCMACC32_SAVE_PART10) != 0, path) ? 1 : 0;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccAddGroupLengths(DcAccNode) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccWriteNode(DcAccNode, const char*) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDump(DcAccNode) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDumpToStream(DcAccNode, void*) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDumpToFile(DcAccNode, const char*) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 // ---- Nodes ----
 
 DICOM_VENDOR_EXPORT int dcAccGetNodeType(DcAccNode node) {
-    if (node == nullptr)
+    return Guarded(__func__, -1, [&]() -> int {
+        if (node == nullptr)
+            return -1;
+        switch (node->kind) {
+        case Node::Kind::DataSet:
+            return DCMACC32_NODE_DATASET;
+        case Node::Kind::Item:
+            return DCMACC32_NODE_ITEM;
+        case Node::Kind::Element:
+            return node->IsSequence() ? DCMACC32_NODE_SEQUENCE : DCMACC32_NODE_ELEMENT;
+        }
         return -1;
-    switch (node->kind) {
-    case Node::Kind::DataSet:
-        return DCMACC32_NODE_DATASET;
-    case Node::Kind::Item:
-        return DCMACC32_NODE_ITEM;
-    case Node::Kind::Element:
-        return node->IsSequence() ? DCMACC32_NODE_SEQUENCE : DCMACC32_NODE_ELEMENT;
-    }
-    return -1;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSetNodeType(DcAccNode, int) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccGetValueRep(DcAccNode node) {
-    return IsElement(node) ? node->vr : DCMACC32_VR_UN;
+    return Guarded(__func__, DCMACC32_VR_UN,
+                   [&]() -> int { return IsElement(node) ? node->vr : DCMACC32_VR_UN; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSetValueRep(DcAccNode node, int vr) {
-    // The value stays as it is: only what it is said to be changes. A sequence keeps its items.
-    if (!IsElement(node) || (node->IsSequence() && vr != DCMACC32_VR_SQ && !node->children.empty()))
-        return 0;
-    node->vr = vr;
-    return 1;
+    return Guarded(__func__, 0, [&]() -> int {
+        // The value stays as it is: only what it is said to be changes. A sequence keeps its items.
+        if (!IsElement(node) || (node->IsSequence() && vr != DCMACC32_VR_SQ && !node->children.empty()))
+            return 0;
+        node->vr = vr;
+        return 1;
+    });
 }
 
 DICOM_VENDOR_EXPORT uint16_t dcAccGetGroup(DcAccNode node) {
-    return node != nullptr ? node->group : 0;
+    return Guarded(__func__, 0, [&]() -> uint16_t { return node != nullptr ? node->group : 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSetGroup(DcAccNode, uint16_t) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT uint16_t dcAccGetElement(DcAccNode node) {
-    return node != nullptr ? node->element : 0;
+    return Guarded(__func__, 0, [&]() -> uint16_t { return node != nullptr ? node->element : 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSetElement(DcAccNode, uint16_t) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT uint32_t dcAccGetLength(DcAccNode node) {
-    return node != nullptr ? node->Length() : 0;
+    return Guarded(__func__, 0, [&]() -> uint32_t { return node != nullptr ? node->Length() : 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSetLength(DcAccNode, uint32_t) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccGetFirst(DcAccNode node) {
-    return node != nullptr ? node->First() : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccNode { return node != nullptr ? node->First() : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSetFirst(DcAccNode, DcAccNode) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccGetNext(DcAccNode node) {
-    return node != nullptr ? node->Next() : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccNode { return node != nullptr ? node->Next() : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSetNext(DcAccNode, DcAccNode) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccFindNodeWithGroupElement(DcAccNode parent, uint16_t group,
                                                             uint16_t element) {
-    return parent != nullptr ? parent->Find(group, element) : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccNode { return parent != nullptr ? parent->Find(group, element) : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccFindNodeWithElementId(DcAccNode, int) {
-    return nullptr;
+    return Guarded(__func__, nullptr, [&]() -> DcAccNode { return nullptr; });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccInsertNodeWithGroupElement(DcAccNode parent, uint16_t group,
                                                               uint16_t element, int, int) {
-    if (parent == nullptr || !parent->HoldsElements())
-        return nullptr;
-    return parent->InsertElement(std::make_unique<Node>(group, element, DCMACC32_VR_UN));
+    return Guarded(__func__, nullptr, [&]() -> DcAccNode {
+        if (parent == nullptr || !parent->HoldsElements())
+            return nullptr;
+        return parent->InsertElement(std::make_unique<Node>(group, element, DCMACC32_VR_UN));
+    });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccInsertNodeWithElementId(DcAccNode, int) {
-    return nullptr;
+    return Guarded(__func__, nullptr, [&]() -> DcAccNode { return nullptr; });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccAllocEmptyNode(void) {
-    return nullptr;
+    return Guarded(__func__, nullptr, [&]() -> DcAccNode { return nullptr; });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccAllocNode(uint16_t, uint16_t, int) {
-    return nullptr;
+    return Guarded(__func__, nullptr, [&]() -> DcAccNode { return nullptr; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccFreeNode(DcAccNode) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccFreeNodeHierarchy(DcAccNode) {
-    return 0;
+    return Guarded(__func__, 0, [&]() -> int { return 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccRemoveNode(DcAccNode dataSet, DcAccNode node) {
-    if (dataSet == nullptr || node == nullptr || node == dataSet || node->parent == nullptr ||
-        node->Root() != dataSet)
-        return 0;
-    return node->parent->Take(node) ? 1 : 0;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (dataSet == nullptr || node == nullptr || node == dataSet || node->parent == nullptr ||
+            node->Root() != dataSet)
+            return 0;
+        return node->parent->Take(node) ? 1 : 0;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSeqAddTail(DcAccNode sequence, DcAccNode item) {
-    return AddItem(sequence, item, false);
+    return Guarded(__func__, 0, [&]() -> int { return AddItem(sequence, item, false); });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSeqAddHead(DcAccNode sequence, DcAccNode item) {
-    return AddItem(sequence, item, true);
+    return Guarded(__func__, 0, [&]() -> int { return AddItem(sequence, item, true); });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccSeqGetHead(DcAccNode sequence) {
-    return sequence != nullptr && sequence->IsSequence() ? sequence->First() : nullptr;
+    return Guarded(__func__, nullptr, [&]() -> DcAccNode {
+        return sequence != nullptr && sequence->IsSequence() ? sequence->First() : nullptr;
+    });
 }
 
 // ---- Values ----
 
 DICOM_VENDOR_EXPORT int dcAccGetValue(DcAccNode node, void* buffer) {
-    if (!IsElement(node) || buffer == nullptr)
-        return 0;
-    return node->ReadValue(buffer, 0, node->Length()) ? 1 : 0;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (!IsElement(node) || buffer == nullptr)
+            return 0;
+        return node->ReadValue(buffer, 0, node->Length()) ? 1 : 0;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSetValue(DcAccNode node, const void* bytes, uint32_t length) {
-    if (!IsElement(node) || node->IsSequence() || (bytes == nullptr && length != 0) || length == 0xFFFFFFFFu)
-        return 0;
-    node->SetValue(bytes, length);
-    return 1;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (!IsElement(node) || node->IsSequence() || (bytes == nullptr && length != 0) ||
+            length == 0xFFFFFFFFu)
+            return 0;
+        node->SetValue(bytes, length);
+        return 1;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccGetUSValue(DcAccNode node, uint16_t* value) {
-    return ReadNumber(node, value);
+    return Guarded(__func__, 0, [&]() -> int { return ReadNumber(node, value); });
 }
 
 DICOM_VENDOR_EXPORT int dcAccGetULValue(DcAccNode node, uint32_t* value) {
-    return ReadNumber(node, value);
+    return Guarded(__func__, 0, [&]() -> int { return ReadNumber(node, value); });
 }
 
 DICOM_VENDOR_EXPORT int dcAccGetSSValue(DcAccNode node, int16_t* value) {
-    return ReadNumber(node, value);
+    return Guarded(__func__, 0, [&]() -> int { return ReadNumber(node, value); });
 }
 
 DICOM_VENDOR_EXPORT int dcAccGetDSIntValue(DcAccNode node, int32_t* value) {
-    std::string text;
-    if (value == nullptr || !ReadNumberText(node, text))
-        return 0;
-    char* end = nullptr;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || number < INT32_MIN || number > INT32_MAX)
-        return 0;
-    *value = static_cast<int32_t>(number);
-    return 1;
+    return Guarded(__func__, 0, [&]() -> int {
+        std::string text;
+        if (value == nullptr || !ReadNumberText(node, text))
+            return 0;
+        char* end = nullptr;
+        const long number = std::strtol(text.c_str(), &end, 10);
+        if (end == text.c_str() || number < INT32_MIN || number > INT32_MAX)
+            return 0;
+        *value = static_cast<int32_t>(number);
+        return 1;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccGetDSDoubleValue(DcAccNode node, double* value) {
-    std::string text;
-    if (value == nullptr || !ReadNumberText(node, text))
-        return 0;
-    // The C locale's decimal point whatever the program's locale.
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    double number = 0.0;
-    if (!(stream >> number))
-        return 0;
-    *value = number;
-    return 1;
+    return Guarded(__func__, 0, [&]() -> int {
+        std::string text;
+        if (value == nullptr || !ReadNumberText(node, text))
+            return 0;
+        // The C locale's decimal point whatever the program's locale.
+        std::istringstream stream(text);
+        stream.imbue(std::locale::classic());
+        double number = 0.0;
+        if (!(stream >> number))
+            return 0;
+        *value = number;
+        return 1;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccGetFileData(DcAccNode node, const char** path, int64_t* offset) {
-    if (!IsElement(node) || node->source == nullptr || path == nullptr || offset == nullptr)
-        return 0;
-    const std::int64_t at = OffsetInFile(*node->source);
-    SourceFile* file = node->File();
-    if (file == nullptr || at < 0)
-        return 0;
-    *path = file->path.c_str();
-    *offset = at;
-    return 1;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (!IsElement(node) || node->source == nullptr || path == nullptr || offset == nullptr)
+            return 0;
+        const std::int64_t at = OffsetInFile(*node->source);
+        SourceFile* file = node->File();
+        if (file == nullptr || at < 0)
+            return 0;
+        *path = file->path.c_str();
+        *offset = at;
+        return 1;
+    });
 }
 
 // ---- Pixel data ----
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccInsertEncodedPixelDataNode(DcAccNode parent, uint32_t) {
-    if (parent == nullptr || !parent->HoldsElements())
-        return nullptr;
-    if (Node* existing = parent->Find(0x7FE0, 0x0010))
-        return existing;
-    auto node = std::make_unique<Node>(0x7FE0, 0x0010, DCMACC32_VR_OB);
-    node->encapsulated = true;
-    // The basic offset table, left empty.
-    node->fragments.emplace_back();
-    return parent->InsertElement(std::move(node));
+    return Guarded(__func__, nullptr, [&]() -> DcAccNode {
+        if (parent == nullptr || !parent->HoldsElements())
+            return nullptr;
+        if (Node* existing = parent->Find(0x7FE0, 0x0010))
+            return existing;
+        auto node = std::make_unique<Node>(0x7FE0, 0x0010, DCMACC32_VR_OB);
+        node->encapsulated = true;
+        // The basic offset table, left empty.
+        node->fragments.emplace_back();
+        return parent->InsertElement(std::move(node));
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccIsEncodedPixelData(DcAccNode node) {
-    return IsElement(node) && node->encapsulated ? 1 : 0;
+    return Guarded(__func__, 0, [&]() -> int { return IsElement(node) && node->encapsulated ? 1 : 0; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccGetEncodedPixelInfo(DcAccNode node, int32_t frame, uint32_t* size,
                                                  int64_t* offset) {
-    if (!IsElement(node) || !node->encapsulated || frame < 0 || size == nullptr || offset == nullptr)
-        return 0;
-    const std::size_t index = std::size_t(frame) + 1;
-    if (index >= node->fragments.size())
-        return 0;
-    const Fragment& fragment = node->fragments[index];
-    if (fragment.offset < 0 && fragment.length > 0)
-        return 0;
-    *size = fragment.length;
-    *offset = fragment.offset < 0 ? 0 : fragment.offset;
-    return 1;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (!IsElement(node) || !node->encapsulated || frame < 0 || size == nullptr || offset == nullptr)
+            return 0;
+        const std::size_t index = std::size_t(frame) + 1;
+        if (index >= node->fragments.size())
+            return 0;
+        const Fragment& fragment = node->fragments[index];
+        if (fragment.offset < 0 && fragment.length > 0)
+            return 0;
+        *size = fragment.length;
+        *offset = fragment.offset < 0 ? 0 : fragment.offset;
+        return 1;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccGetPixelData(DcAccNode node, int32_t frame, uint32_t size, void* buffer) {
-    if (!IsElement(node) || node->encapsulated || frame < 0 || buffer == nullptr)
-        return 0;
-    const uint64_t start = uint64_t(frame) * size;
-    if (start > 0xFFFFFFFFu)
-        return 0;
-    return node->ReadValue(buffer, static_cast<uint32_t>(start), size) ? 1 : 0;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (!IsElement(node) || node->encapsulated || frame < 0 || buffer == nullptr)
+            return 0;
+        const uint64_t start = uint64_t(frame) * size;
+        if (start > 0xFFFFFFFFu)
+            return 0;
+        return node->ReadValue(buffer, static_cast<uint32_t>(start), size) ? 1 : 0;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccSetEncodedPixelData(DcAccNode node, int32_t frame, uint32_t size,
                                                  const void* bytes) {
-    if (!node || !node->IsPixelData() || !node->encapsulated || frame < 0 || (bytes == nullptr && size != 0))
-        return 0;
-    const std::size_t index = std::size_t(frame) + 1;
-    if (node->fragments.size() <= index)
-        node->fragments.resize(index + 1);
-    Fragment& fragment = node->fragments[index];
-    const auto* first = static_cast<const std::uint8_t*>(bytes);
-    fragment.bytes.assign(first, first + (first != nullptr ? size : 0));
-    fragment.length = size;
-    fragment.offset = -1;
-    fragment.source = nullptr;
-    return 1;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (!node || !node->IsPixelData() || !node->encapsulated || frame < 0 ||
+            (bytes == nullptr && size != 0))
+            return 0;
+        const std::size_t index = std::size_t(frame) + 1;
+        if (node->fragments.size() <= index)
+            node->fragments.resize(index + 1);
+        Fragment& fragment = node->fragments[index];
+        const auto* first = static_cast<const std::uint8_t*>(bytes);
+        fragment.bytes.assign(first, first + (first != nullptr ? size : 0));
+        fragment.length = size;
+        fragment.offset = -1;
+        fragment.source = nullptr;
+        return 1;
+    });
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "Export.h"
+#include "ExportGuard.h"
 #include "FileChecks.h"
 #include "QuietToolkit.h"
 #include "ToolkitTree.h"
@@ -115,6 +116,7 @@ bool DcAccDicomDirTag::Read() {
     close(descriptor);
     if (written != bytes.size())
         return false;
+    FaultPoint("dicomdir");
     dicomDir = std::make_unique<DcmDicomDir>(OFFilename(copy.c_str()));
     return true;
 }
@@ -137,303 +139,338 @@ std::unique_ptr<DcAccListTag> DcAccDicomDirTag::ListBelow(DcmDirectoryRecord& re
 }
 
 DICOM_VENDOR_EXPORT DcAccDicomDir dcAccOpenDicomDir(const char* path, int) {
-    if (path == nullptr || *path == '\0')
-        return nullptr;
-    QuietToolkit();
-    auto handle = std::make_unique<DcAccDicomDirTag>();
-    handle->path = DicomDirPathOf(path);
-    if (!IsRegularFile(handle->path))
-        return nullptr;
-    handle->folder = FolderOrDot(handle->path);
-    handle->isDicomDir = IsDicomDirFile(handle->path);
-    // Only a file that says it is a DICOMDIR goes to the directory class, which would take any other
-    // for a new, empty one.
-    if (handle->isDicomDir && !handle->Read())
-        return nullptr;
-    return handle.release();
+    return Guarded(__func__, nullptr, [&]() -> DcAccDicomDir {
+        if (path == nullptr || *path == '\0')
+            return nullptr;
+        QuietToolkit();
+        auto handle = std::make_unique<DcAccDicomDirTag>();
+        handle->path = DicomDirPathOf(path);
+        if (!IsRegularFile(handle->path))
+            return nullptr;
+        handle->folder = FolderOrDot(handle->path);
+        handle->isDicomDir = IsDicomDirFile(handle->path);
+        // Only a file that says it is a DICOMDIR goes to the directory class, which would take any other
+        // for a new, empty one.
+        if (handle->isDicomDir && !handle->Read())
+            return nullptr;
+        return handle.release();
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccCloseDicomDir(DcAccDicomDir dicomDir) {
-    delete dicomDir;
-    return dicomDir != nullptr ? 1 : 0;
+    return Guarded(__func__, 0, [&]() -> int {
+        delete dicomDir;
+        return dicomDir != nullptr ? 1 : 0;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccIsDicomDir(DcAccDicomDir dicomDir) {
-    return dicomDir != nullptr && dicomDir->isDicomDir && dicomDir->dicomDir &&
-                   dicomDir->dicomDir->error().good()
-               ? 1
-               : 0;
+    return Guarded(__func__, 0, [&]() -> int {
+        return dicomDir != nullptr && dicomDir->isDicomDir && dicomDir->dicomDir &&
+                       dicomDir->dicomDir->error().good()
+                   ? 1
+                   : 0;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirBrowse(DcAccDicomDir dicomDir, int, int) {
-    if (dcAccIsDicomDir(dicomDir) == 0)
-        return 0;
-    dicomDir->patients = dicomDir->ListBelow(dicomDir->dicomDir->getRootRecord(), ERT_Patient);
-    return 1;
+    return Guarded(__func__, 0, [&]() -> int {
+        if (dcAccIsDicomDir(dicomDir) == 0)
+            return 0;
+        dicomDir->patients = dicomDir->ListBelow(dicomDir->dicomDir->getRootRecord(), ERT_Patient);
+        return 1;
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccListGetCount(DcAccList list) {
-    return list != nullptr ? static_cast<int>(list->records.size()) : 0;
+    return Guarded(__func__, 0,
+                   [&]() -> int { return list != nullptr ? static_cast<int>(list->records.size()) : 0; });
 }
 
 DICOM_VENDOR_EXPORT DcAccRecord dcAccListGetElementAt(DcAccList list, int index) {
-    if (list == nullptr || index < 0 || std::size_t(index) >= list->records.size())
-        return nullptr;
-    return list->records[std::size_t(index)];
+    return Guarded(__func__, nullptr, [&]() -> DcAccRecord {
+        if (list == nullptr || index < 0 || std::size_t(index) >= list->records.size())
+            return nullptr;
+        return list->records[std::size_t(index)];
+    });
 }
 
 // ---- Patients ----
 
 DICOM_VENDOR_EXPORT DcAccList dcAccDirGetPatientList(DcAccDicomDir dicomDir) {
-    return dicomDir != nullptr ? dicomDir->patients.get() : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccList { return dicomDir != nullptr ? dicomDir->patients.get() : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetPatientID(DcAccRecord patient) {
-    return Text(patient, DCM_PatientID);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(patient, DCM_PatientID); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetPatientsName(DcAccRecord patient) {
-    return Text(patient, DCM_PatientName);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(patient, DCM_PatientName); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetPatientBirthDate(DcAccRecord patient) {
-    return Text(patient, DCM_PatientBirthDate);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(patient, DCM_PatientBirthDate); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetPatientSex(DcAccRecord patient) {
-    return Text(patient, DCM_PatientSex);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(patient, DCM_PatientSex); });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccDirGetPatientNode(DcAccRecord patient) {
-    return patient != nullptr ? patient->Node() : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccNode { return patient != nullptr ? patient->Node() : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT void* dcAccDirGetPatientClientData(DcAccRecord patient) {
-    return patient != nullptr ? patient->clientData : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> void* { return patient != nullptr ? patient->clientData : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirSetPatientClientData(DcAccRecord patient, void* data) {
-    return patient != nullptr ? (patient->clientData = data, 1) : 0;
+    return Guarded(__func__, 0,
+                   [&]() -> int { return patient != nullptr ? (patient->clientData = data, 1) : 0; });
 }
 
 // ---- Studies ----
 
 DICOM_VENDOR_EXPORT DcAccList dcAccDirGetStudyList(DcAccRecord patient) {
-    return patient != nullptr ? patient->Lower(ERT_Study) : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccList { return patient != nullptr ? patient->Lower(ERT_Study) : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetStudyUID(DcAccRecord study) {
-    return Text(study, DCM_StudyInstanceUID);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(study, DCM_StudyInstanceUID); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetStudyID(DcAccRecord study) {
-    return Text(study, DCM_StudyID);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(study, DCM_StudyID); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetStudyDate(DcAccRecord study) {
-    return Text(study, DCM_StudyDate);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(study, DCM_StudyDate); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetStudyTime(DcAccRecord study) {
-    return Text(study, DCM_StudyTime);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(study, DCM_StudyTime); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetStudyAccessionNumber(DcAccRecord study) {
-    return Text(study, DCM_AccessionNumber);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(study, DCM_AccessionNumber); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetStudyDesc(DcAccRecord study) {
-    return Text(study, DCM_StudyDescription);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(study, DCM_StudyDescription); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetStudyManufacturer(DcAccRecord study) {
-    return Text(study, DCM_Manufacturer);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(study, DCM_Manufacturer); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetStudyModality(DcAccRecord study) {
-    return Text(study, DCM_Modality);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(study, DCM_Modality); });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccDirGetStudyNode(DcAccRecord study) {
-    return study != nullptr ? study->Node() : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccNode { return study != nullptr ? study->Node() : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT void* dcAccDirGetStudyClientData(DcAccRecord study) {
-    return study != nullptr ? study->clientData : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> void* { return study != nullptr ? study->clientData : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirSetStudyClientData(DcAccRecord study, void* data) {
-    return study != nullptr ? (study->clientData = data, 1) : 0;
+    return Guarded(__func__, 0,
+                   [&]() -> int { return study != nullptr ? (study->clientData = data, 1) : 0; });
 }
 
 // ---- Series ----
 
 DICOM_VENDOR_EXPORT DcAccList dcAccDirGetSeriesList(DcAccRecord study) {
-    return study != nullptr ? study->Lower(ERT_Series) : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccList { return study != nullptr ? study->Lower(ERT_Series) : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetSeriesUID(DcAccRecord series) {
-    return Text(series, DCM_SeriesInstanceUID);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(series, DCM_SeriesInstanceUID); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetSeriesDesc(DcAccRecord series) {
-    return Text(series, DCM_SeriesDescription);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(series, DCM_SeriesDescription); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetSeriesNumber(DcAccRecord series) {
-    return Text(series, DCM_SeriesNumber);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(series, DCM_SeriesNumber); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetSeriesModality(DcAccRecord series) {
-    return Text(series, DCM_Modality);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(series, DCM_Modality); });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccDirGetSeriesNode(DcAccRecord series) {
-    return series != nullptr ? series->Node() : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccNode { return series != nullptr ? series->Node() : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT void* dcAccDirGetSeriesClientData(DcAccRecord series) {
-    return series != nullptr ? series->clientData : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> void* { return series != nullptr ? series->clientData : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirSetSeriesClientData(DcAccRecord series, void* data) {
-    return series != nullptr ? (series->clientData = data, 1) : 0;
+    return Guarded(__func__, 0,
+                   [&]() -> int { return series != nullptr ? (series->clientData = data, 1) : 0; });
 }
 
 // ---- Leaves ----
 
 DICOM_VENDOR_EXPORT DcAccList dcAccDirGetLeafList(DcAccRecord series) {
-    return series != nullptr ? series->Lower(-1) : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccList { return series != nullptr ? series->Lower(-1) : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirGetLeafType(DcAccRecord leaf) {
-    return leaf != nullptr ? static_cast<int>(leaf->record.getRecordType()) : -1;
+    return Guarded(__func__, -1, [&]() -> int {
+        return leaf != nullptr ? static_cast<int>(leaf->record.getRecordType()) : -1;
+    });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetLeafRecordType(DcAccRecord leaf) {
-    return Text(leaf, DCM_DirectoryRecordType);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_DirectoryRecordType); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetLeafInstanceUID(DcAccRecord leaf) {
-    return Text(leaf, DCM_ReferencedSOPInstanceUIDInFile);
+    return Guarded(__func__, nullptr,
+                   [&]() -> const char* { return Text(leaf, DCM_ReferencedSOPInstanceUIDInFile); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetLeafSOPClassUID(DcAccRecord leaf) {
-    return Text(leaf, DCM_ReferencedSOPClassUIDInFile);
+    return Guarded(__func__, nullptr,
+                   [&]() -> const char* { return Text(leaf, DCM_ReferencedSOPClassUIDInFile); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetLeafFilename(DcAccRecord leaf) {
-    return Text(leaf, DCM_ReferencedFileID);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_ReferencedFileID); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetLeafFullPath(DcAccRecord leaf) {
-    const char* fileId = dcAccDirGetLeafFilename(leaf);
-    if (fileId == nullptr)
-        return nullptr;
-    // The components of a file ID name folders and the file below the DICOMDIR's folder; one that
-    // would lead out of it, or is empty, names no file of the file-set.
-    std::string path = leaf->owner.folder;
-    std::string id(fileId);
-    while (!id.empty() && id.back() == ' ')
-        id.pop_back();
-    std::size_t start = 0;
-    while (start <= id.size()) {
-        const std::size_t end = id.find('\\', start);
-        const std::string component =
-            id.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (component.empty() || component == "." || component == ".." ||
-            component.find('/') != std::string::npos)
+    return Guarded(__func__, nullptr, [&]() -> const char* {
+        const char* fileId = dcAccDirGetLeafFilename(leaf);
+        if (fileId == nullptr)
             return nullptr;
-        path += "/" + component;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    std::string& kept = leaf->owner.fullPaths[leaf];
-    kept = path;
-    return kept.c_str();
+        // The components of a file ID name folders and the file below the DICOMDIR's folder; one that
+        // would lead out of it, or is empty, names no file of the file-set.
+        std::string path = leaf->owner.folder;
+        std::string id(fileId);
+        while (!id.empty() && id.back() == ' ')
+            id.pop_back();
+        std::size_t start = 0;
+        while (start <= id.size()) {
+            const std::size_t end = id.find('\\', start);
+            const std::string component =
+                id.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            if (component.empty() || component == "." || component == ".." ||
+                component.find('/') != std::string::npos)
+                return nullptr;
+            path += "/" + component;
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        std::string& kept = leaf->owner.fullPaths[leaf];
+        kept = path;
+        return kept.c_str();
+    });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirGetLeafInstanceNumber(DcAccRecord leaf) {
-    return Number(leaf, DCM_InstanceNumber);
+    return Guarded(__func__, 0, [&]() -> int { return Number(leaf, DCM_InstanceNumber); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetLeafSpecificCharacterSet(DcAccRecord leaf) {
-    return Text(leaf, DCM_SpecificCharacterSet);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_SpecificCharacterSet); });
 }
 
 DICOM_VENDOR_EXPORT DcAccNode dcAccDirGetLeafNode(DcAccRecord leaf) {
-    return leaf != nullptr ? leaf->Node() : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> DcAccNode { return leaf != nullptr ? leaf->Node() : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT void* dcAccDirGetLeafClientData(DcAccRecord leaf) {
-    return leaf != nullptr ? leaf->clientData : nullptr;
+    return Guarded(__func__, nullptr,
+                   [&]() -> void* { return leaf != nullptr ? leaf->clientData : nullptr; });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirSetLeafClientData(DcAccRecord leaf, void* data) {
-    return leaf != nullptr ? (leaf->clientData = data, 1) : 0;
+    return Guarded(__func__, 0, [&]() -> int { return leaf != nullptr ? (leaf->clientData = data, 1) : 0; });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetReportVerificationFlag(DcAccRecord leaf) {
-    return Text(leaf, DCM_VerificationFlag);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_VerificationFlag); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetReportCompletionFlag(DcAccRecord leaf) {
-    return Text(leaf, DCM_CompletionFlag);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_CompletionFlag); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetReportContentDate(DcAccRecord leaf) {
-    return Text(leaf, DCM_ContentDate);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_ContentDate); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetReportContentTime(DcAccRecord leaf) {
-    return Text(leaf, DCM_ContentTime);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_ContentTime); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetKeyObjectContentDate(DcAccRecord leaf) {
-    return Text(leaf, DCM_ContentDate);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_ContentDate); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetKeyObjectContentTime(DcAccRecord leaf) {
-    return Text(leaf, DCM_ContentTime);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_ContentTime); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetPresentationCreationDate(DcAccRecord leaf) {
-    return Text(leaf, DCM_PresentationCreationDate);
+    return Guarded(__func__, nullptr,
+                   [&]() -> const char* { return Text(leaf, DCM_PresentationCreationDate); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetPresentationCreationTime(DcAccRecord leaf) {
-    return Text(leaf, DCM_PresentationCreationTime);
+    return Guarded(__func__, nullptr,
+                   [&]() -> const char* { return Text(leaf, DCM_PresentationCreationTime); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetPresentationCreatorsName(DcAccRecord leaf) {
-    return Text(leaf, DCM_ContentCreatorName);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_ContentCreatorName); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetPresentationLabel(DcAccRecord leaf) {
-    return Text(leaf, DCM_ContentLabel);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_ContentLabel); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetPresentationDescription(DcAccRecord leaf) {
-    return Text(leaf, DCM_ContentDescription);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_ContentDescription); });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirGetImageRows(DcAccRecord leaf) {
-    return Number(leaf, DCM_Rows);
+    return Guarded(__func__, 0, [&]() -> int { return Number(leaf, DCM_Rows); });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirGetImageColumns(DcAccRecord leaf) {
-    return Number(leaf, DCM_Columns);
+    return Guarded(__func__, 0, [&]() -> int { return Number(leaf, DCM_Columns); });
 }
 
 DICOM_VENDOR_EXPORT int dcAccDirGetImageNumberOfFrames(DcAccRecord leaf) {
-    return Number(leaf, DCM_NumberOfFrames);
+    return Guarded(__func__, 0, [&]() -> int { return Number(leaf, DCM_NumberOfFrames); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetImagePhotoInterp(DcAccRecord leaf) {
-    return Text(leaf, DCM_PhotometricInterpretation);
+    return Guarded(__func__, nullptr,
+                   [&]() -> const char* { return Text(leaf, DCM_PhotometricInterpretation); });
 }
 
 DICOM_VENDOR_EXPORT const char* dcAccDirGetImageType(DcAccRecord leaf) {
-    return Text(leaf, DCM_ImageType);
+    return Guarded(__func__, nullptr, [&]() -> const char* { return Text(leaf, DCM_ImageType); });
 }

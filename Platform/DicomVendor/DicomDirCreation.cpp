@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Export.h"
+#include "ExportGuard.h"
 #include "FileChecks.h"
 #include "QuietToolkit.h"
 #include "Win32/FileReplace.h"
@@ -67,36 +68,49 @@ void CollectFiles(const std::string& folder, const std::string& relative, int de
     }
 }
 
+// The toolkit's file of our making, removed however the export ends: a fault of the toolkit leaves
+// nothing beside the target.
+class ScratchFile {
+public:
+    ~ScratchFile() {
+        if (!path.empty())
+            unlink(path.c_str());
+    }
+    std::string path;
+};
+
 } // namespace
 
 DICOM_VENDOR_EXPORT int dcCreateDicomdir(const char* path, const char* profileName, int) {
-    DicomDirInterface::E_ApplicationProfile profile = DicomDirInterface::AP_GeneralPurpose;
-    if (path == nullptr || *path == '\0' || !ProfileOf(profileName, profile))
-        return Failure;
-    QuietToolkit();
-    const std::string target = DicomDirPathOf(path);
-    const std::string folder = FolderOrDot(target);
+    return Guarded(__func__, 0, [&]() -> int {
+        DicomDirInterface::E_ApplicationProfile profile = DicomDirInterface::AP_GeneralPurpose;
+        if (path == nullptr || *path == '\0' || !ProfileOf(profileName, profile))
+            return Failure;
+        QuietToolkit();
+        const std::string target = DicomDirPathOf(path);
+        const std::string folder = FolderOrDot(target);
 
-    DicomDirInterface directory;
-    directory.disableBackupMode();
-    directory.enableInventMode();
-    // Without a profile any transfer syntax is taken.
-    directory.disableTransferSyntaxCheck(profileName == nullptr);
-    std::vector<std::string> files;
-    CollectFiles(folder, std::string(), 0, directory, files);
+        DicomDirInterface directory;
+        directory.disableBackupMode();
+        directory.enableInventMode();
+        // Without a profile any transfer syntax is taken.
+        directory.disableTransferSyntaxCheck(profileName == nullptr);
+        std::vector<std::string> files;
+        CollectFiles(folder, std::string(), 0, directory, files);
 
-    // The toolkit writes to a name of our making beside the target; the result then replaces the
-    // target through the one writer of whole files.
-    std::string scratch;
-    if (!Platform::Win32::CreateTemporaryFile(folder, ".dicomdir.", scratch))
-        return Failure;
-    bool made = directory.createNewDicomDir(profile, scratch.c_str(), "").good();
-    for (const std::string& file : files)
-        made = made && directory.addDicomFile(file.c_str(), folder.c_str()).good();
-    made = made && directory.writeDicomDir().good();
-    std::string bytes;
-    made = made && Platform::Win32::ReadFileContents(scratch, bytes) &&
-           Platform::Win32::ReplaceFileContents(target, bytes);
-    unlink(scratch.c_str());
-    return made ? 1 + static_cast<int>(files.size()) : Failure;
+        // The toolkit writes to a name of our making beside the target; the result then replaces the
+        // target through the one writer of whole files.
+        ScratchFile scratch;
+        if (!Platform::Win32::CreateTemporaryFile(folder, ".dicomdir.", scratch.path))
+            return Failure;
+        FaultPoint("create-dicomdir");
+        bool made = directory.createNewDicomDir(profile, scratch.path.c_str(), "").good();
+        for (const std::string& file : files)
+            made = made && directory.addDicomFile(file.c_str(), folder.c_str()).good();
+        made = made && directory.writeDicomDir().good();
+        std::string bytes;
+        made = made && Platform::Win32::ReadFileContents(scratch.path, bytes) &&
+               Platform::Win32::ReplaceFileContents(target, bytes);
+        return made ? 1 + static_cast<int>(files.size()) : Failure;
+    });
 }

@@ -4,6 +4,7 @@
 #include <dcmtk/dcmnet/diutil.h>
 
 #include "DicomVendor/DcmScu32.h"
+#include "ExportGuard.h"
 
 namespace DicomVendor {
 
@@ -102,6 +103,7 @@ int PeerAssociation::Open() {
     m_Scu.setDIMSETimeout(static_cast<Uint32>(m_Settings.EffectiveTimeout()));
     Log("connecting (connection time-out " + std::to_string(m_Settings.EffectiveConnectionTimeout()) +
         " s, response time-out " + std::to_string(m_Settings.EffectiveTimeout()) + " s)");
+    FaultPoint("association");
     OFCondition condition = m_Scu.initNetwork();
     if (condition.good())
         condition = m_Scu.negotiateAssociation();

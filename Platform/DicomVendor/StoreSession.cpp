@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ExportGuard.h"
 #include "PeerAssociation.h"
 
 namespace DicomVendor {
@@ -187,6 +188,7 @@ int SendFiles(const NetworkSettings& settings, const char* callingAeTitle, const
                 file.status = ETDCM_NO_PRESENTATION_CONTEXT;
             } else {
                 Uint16 response = 0;
+                FaultPoint("store");
                 const OFCondition condition =
                     association.Scu().sendSTORERequest(id, file.path.c_str(), nullptr, response);
                 if (condition.good()) {

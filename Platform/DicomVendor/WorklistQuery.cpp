@@ -163,7 +163,9 @@ std::unique_ptr<DcmDataset> MakeWorklistQuery(const unsigned char* keyBlock) {
 }
 
 EtDcmWorklistAnswer* MakeWorklistAnswer(DcmItem& identifier) {
-    auto* answer = static_cast<EtDcmWorklistAnswer*>(std::calloc(1, sizeof(EtDcmWorklistAnswer)));
+    // Freed with the texts it has so far when the toolkit throws on the peer's data.
+    std::unique_ptr<EtDcmWorklistAnswer, void (*)(EtDcmWorklistAnswer*)> answer(
+        static_cast<EtDcmWorklistAnswer*>(std::calloc(1, sizeof(EtDcmWorklistAnswer))), FreeWorklistAnswers);
     if (answer == nullptr)
         return nullptr;
     for (const ReturnKey& key : ReturnKeys) {
@@ -172,7 +174,7 @@ EtDcmWorklistAnswer* MakeWorklistAnswer(DcmItem& identifier) {
         if (item != nullptr && item->findAndGetOFStringArray(key.tag, value).good())
             answer->texts[key.text] = CopyText(value);
     }
-    return answer;
+    return answer.release();
 }
 
 void FreeWorklistAnswers(EtDcmWorklistAnswer* answers) {

@@ -39,15 +39,25 @@ std::unique_ptr<std::uint8_t[]> NewBlock(std::uint32_t size) {
     return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[size]);
 }
 
-// `size` bytes at the offset of the file, read whole or not at all.
-bool ReadFromFile(const std::string& path, std::int64_t offset, std::uint8_t* buffer, std::uint32_t size) {
+// The `size` bytes at the offset of the file in a new block, read whole or not at all. A damaged file
+// may state a fragment far longer than itself: nothing is reserved for bytes the file does not hold.
+std::unique_ptr<std::uint8_t[]> ReadFromFile(const std::string& path, std::int64_t offset,
+                                             std::uint32_t size) {
+    if (offset < 0)
+        return nullptr;
     FILE* file = FileUtilsUTF8::OpenFile(path, "rb");
     if (file == nullptr)
-        return false;
-    const bool read = offset >= 0 && fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 &&
-                      std::fread(buffer, 1, size, file) == size;
+        return nullptr;
+    std::unique_ptr<std::uint8_t[]> block;
+    const off_t end = fseeko(file, 0, SEEK_END) == 0 ? ftello(file) : -1;
+    if (end >= 0 && std::uint64_t(offset) + size <= std::uint64_t(end) &&
+        fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0) {
+        block = NewBlock(size);
+        if (block && std::fread(block.get(), 1, size, file) != size)
+            block.reset();
+    }
     std::fclose(file);
-    return read;
+    return block;
 }
 
 } // namespace
@@ -73,8 +83,8 @@ PointerDataType EtiamDataElementCodec::ReadPixelFrame() const {
         std::int64_t offset = 0;
         if (library.dcAccGetEncodedPixelInfo(node, m_Etiam->FrameIndex, &size, &offset) == 0)
             return PointerDataType();
-        std::unique_ptr<std::uint8_t[]> block = NewBlock(size);
-        if (!block || !ReadFromFile(m_Etiam->GetFilePath(), offset, block.get(), size))
+        std::unique_ptr<std::uint8_t[]> block = ReadFromFile(m_Etiam->GetFilePath(), offset, size);
+        if (!block)
             return PointerDataType();
         return HandOver(std::move(block), size, false, GetVR() == VR::OW);
     }

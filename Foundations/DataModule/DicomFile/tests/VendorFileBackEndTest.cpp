@@ -9,6 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANE_WATCHES_ALLOCATIONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANE_WATCHES_ALLOCATIONS 1
+#endif
+#endif
+#ifdef ORVANE_WATCHES_ALLOCATIONS
+// The sanitizer's run time offers it; not every compiler ships its header.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocation)(const volatile void*,
+                                                                              std::size_t),
+                                                         void (*onRelease)(const volatile void*));
+#endif
+
 namespace {
 
 using namespace AdapterTest;
@@ -208,6 +225,46 @@ TEST_F(VendorBackEnd, ValuesWrittenThroughEitherBackEndMakeTheSameFile) {
     Split(vendorDump.output, '\n', vendorLines);
     Split(ownDump.output, '\n', ownLines);
     VendorTest::ExpectSameLines(vendorLines, ownLines, "dcmdump");
+}
+
+// The largest block asked of the allocator while a case watches (through the sanitizer's hooks).
+std::atomic<bool> g_Watching{false};
+std::atomic<std::size_t> g_Largest{0};
+
+void OnAllocation(const volatile void*, std::size_t size) {
+    if (!g_Watching.load(std::memory_order_relaxed))
+        return;
+    std::size_t seen = g_Largest.load(std::memory_order_relaxed);
+    while (size > seen && !g_Largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
+    }
+}
+
+void OnRelease(const volatile void*) {}
+
+// A damaged file states a fragment of 1.3 GB in its 457 bytes (a finding of the fuzz target): its
+// frame is refused without the memory for it being asked for first.
+TEST_F(VendorBackEnd, FragmentStatedPastTheEndOfItsFileReservesNothing) {
+#ifndef ORVANE_WATCHES_ALLOCATIONS
+    GTEST_SKIP() << "the allocator is watched in the sanitized build only";
+#else
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease) != 0;
+    ASSERT_TRUE(hooked);
+    const std::string bytes =
+        ReadFile(TestDataDir() + "/dicom-file-adapter-corpus/ok-fragment-stated-past-the-file.dcm");
+    ASSERT_FALSE(bytes.empty());
+    const std::string path = m_Folder.File("stated.dcm");
+    WriteFile(path, bytes);
+    EtiamFileDataAdapter adapter(path);
+    ASSERT_TRUE(adapter.Open(ForReading, std::string()));
+    PointerDataType frame;
+    g_Largest = 0;
+    g_Watching = true;
+    adapter.ReadFrameBytes(Id::PixelData, 0, 16, frame, nullptr);
+    g_Watching = false;
+    EXPECT_TRUE(frame.IsNull());
+    EXPECT_LT(g_Largest.load(), std::size_t(1) << 20);
+    adapter.Close(nullptr);
+#endif
 }
 
 TEST_F(VendorBackEnd, EncapsulatedFramesGoOneFragmentEach) {

@@ -132,6 +132,7 @@ enum {
     ETDCM_PEER_TIMEOUT = 6,            /* the peer did not answer in time */
     ETDCM_PEER_FAILURE = 7,            /* the peer answered with a failure status */
     ETDCM_SEND_STOPPED = 8,            /* the caller's callback stopped the send */
+    ETDCM_LIBRARY_FAULT = 9,           /* the library failed inside (on damaged data or without memory) */
     ETDCM_FILE_UNREADABLE = 16,        /* the file cannot be read */
     ETDCM_FILE_NOT_DICOM = 161,        /* the file is no DICOM object that can be sent */
     ETDCM_NO_FILE = 255                /* a report on no file (the association is open) */
