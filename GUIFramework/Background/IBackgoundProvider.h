@@ -6,7 +6,8 @@
 namespace VantelGUIFramework::Interfaces {
 
 // A window that owns a skinned background and paints the part of it under a child, so that the
-// child's own drawing looks transparent. A child finds it by a dynamic cast of its parent.
+// child's own drawing looks transparent. A child finds it by a dynamic cast of its parent. GUI thread
+// only.
 class IBackgoundProvider {
 public:
     virtual ~IBackgoundProvider() = default;

@@ -4,7 +4,7 @@
 #include <vector>
 
 // Binary data carried in text (pictures inside XML documents), through the data module's one Base64
-// codec.
+// codec. Any thread.
 namespace VantelGUIFramework::Utils {
 
 // Standard alphabet, "=" completing the last group, no line breaks. False for no bytes.

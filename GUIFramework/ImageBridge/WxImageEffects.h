@@ -8,7 +8,8 @@
 
 // Turning, mirroring and per-pixel changes of toolkit images. The per-pixel operations clip the
 // rectangle to the image and leave pixels of the image's mask colour as they are; the forms without a
-// rectangle act on the whole image.
+// rectangle act on the whole image. The image forms may run on any thread, each image on one at a
+// time; the bitmap forms on the GUI thread only.
 namespace VantelGUIFramework::Utils {
 
 // n modulo 4: 0 copies, 1 turns 90 degrees clockwise, 2 half a turn, 3 90 degrees counter-clockwise.
