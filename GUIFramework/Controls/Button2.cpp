@@ -1,0 +1,242 @@
+#include "Controls/Button2.h"
+
+#include "Background/BitmapUtils.h"
+#include "Controls/ControlDrawing.h"
+
+#include <algorithm>
+
+#include <wx/artprov.h>
+#include <wx/brush.h>
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/stockitem.h>
+#include <wx/utils.h>
+
+namespace VantelGUIFramework::Basics {
+
+wxIMPLEMENT_DYNAMIC_CLASS(Button2, wxControl);
+
+namespace {
+
+wxBitmap Art(const char* id) {
+    return wxArtProvider::GetBitmap(id, wxART_OTHER, wxDefaultSize);
+}
+
+} // namespace
+
+Button2::Button2() = default;
+
+Button2::Button2(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position, const wxSize& size,
+                 long style, const wxValidator& validator, const wxString& name) {
+    Create(parent, id, label, position, size, style, validator, name);
+}
+
+Button2::~Button2() {
+    Disconnect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(Button2::OnPaint));
+    Disconnect(wxID_ANY, wxEVT_LEFT_DOWN, wxMouseEventHandler(Button2::OnLeftDown));
+    Disconnect(wxID_ANY, wxEVT_LEFT_DCLICK, wxMouseEventHandler(Button2::OnLeftDown));
+    Disconnect(wxID_ANY, wxEVT_LEFT_UP, wxMouseEventHandler(Button2::OnLeftUp));
+    Disconnect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST, wxMouseCaptureLostEventHandler(Button2::OnCaptureLost));
+    Disconnect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(Button2::OnKeyDown));
+    Disconnect(wxID_ANY, wxEVT_KEY_UP, wxKeyEventHandler(Button2::OnKeyUp));
+    Disconnect(wxID_ANY, wxEVT_SET_FOCUS, wxFocusEventHandler(Button2::OnFocusChange));
+    Disconnect(wxID_ANY, wxEVT_KILL_FOCUS, wxFocusEventHandler(Button2::OnFocusChange));
+    DisconnectEnterLeave();
+    if (HasCapture())
+        ReleaseMouse();
+    m_Left.clear();
+    m_Middle.clear();
+    m_Right.clear();
+    m_TextColours.clear();
+}
+
+bool Button2::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
+                     const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
+    // Painted whole by the paint handler: the toolkit must not erase first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    const bool created = wxControl::Create(parent, id, position, size, style | wxBORDER_NONE, validator, name);
+    // A push button with a stock id and no label shows the stock label, as the toolkit's does.
+    wxControl::SetLabel(label.empty() && wxIsStockID(id) ? wxGetStockLabel(id) : label);
+    m_TextColours[Normal] = wxColour(255, 255, 255);
+    m_TextColours[Hover] = wxColour(255, 255, 255);
+    m_TextColours[Disabled] = wxColour(57, 57, 57);
+    m_Left[Normal] = Art("wxART_STDBTNLEFTN");
+    m_Left[Hover] = Art("wxART_STDBTNLEFTH");
+    m_Left[Disabled] = Art("wxART_STDBTNLEFTD");
+    m_Middle[Normal] = Art("wxART_STDBTNMIDDLEN");
+    m_Middle[Hover] = Art("wxART_STDBTNMIDDLEH");
+    m_Middle[Disabled] = Art("wxART_STDBTNMIDDLED");
+    m_Right[Normal] = Art("wxART_STDBTNRIGHTN");
+    m_Right[Hover] = Art("wxART_STDBTNRIGHTH");
+    m_Right[Disabled] = Art("wxART_STDBTNRIGHTD");
+    m_ShowLabel = false;
+    m_ShowFocusFrame = false;
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    if (created)
+        SetInitialSize(size);
+    Connect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(Button2::OnPaint));
+    Connect(wxID_ANY, wxEVT_LEFT_DOWN, wxMouseEventHandler(Button2::OnLeftDown));
+    Connect(wxID_ANY, wxEVT_LEFT_DCLICK, wxMouseEventHandler(Button2::OnLeftDown));
+    Connect(wxID_ANY, wxEVT_LEFT_UP, wxMouseEventHandler(Button2::OnLeftUp));
+    Connect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST, wxMouseCaptureLostEventHandler(Button2::OnCaptureLost));
+    Connect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(Button2::OnKeyDown));
+    Connect(wxID_ANY, wxEVT_KEY_UP, wxKeyEventHandler(Button2::OnKeyUp));
+    Connect(wxID_ANY, wxEVT_SET_FOCUS, wxFocusEventHandler(Button2::OnFocusChange));
+    Connect(wxID_ANY, wxEVT_KILL_FOCUS, wxFocusEventHandler(Button2::OnFocusChange));
+    ConnectEnterLeave();
+    return created;
+}
+
+void Button2::SetLabel(const wxString& label) {
+    Freeze();
+    wxControl::SetLabel(label);
+    Refresh(true, nullptr);
+    Thaw();
+}
+
+bool Button2::Enable(bool enable) {
+    Freeze();
+    const bool changed = wxWindow::Enable(enable);
+    Refresh(true, nullptr);
+    Thaw();
+    return changed;
+}
+
+void Button2::ShowLabel(bool show) {
+    m_ShowLabel = show;
+    Refresh(true, nullptr);
+}
+
+void Button2::DrawFocusFrame(wxDC& dc, const wxRect& rect) {
+    if (m_ShowFocusFrame)
+        DrawDottedFocusFrame(dc, rect);
+}
+
+int Button2::GetLookState() const {
+    if (!IsEnabled())
+        return Disabled;
+    const wxPoint pointer = ScreenToClient(wxGetMousePosition());
+    return GetClientRect().Contains(pointer) ? Hover : Normal;
+}
+
+void Button2::Render(wxDC& dc, int state) {
+    const wxSize client = GetClientSize();
+    const int W = client.x, H = client.y;
+    const wxBitmap& right = m_Right[state];
+    const wxBitmap& middle = m_Middle[state];
+    const wxBitmap& left = m_Left[state];
+    dc.SetTextForeground(m_TextColours[state]);
+
+    dc.SetBackground(wxBrush(GetParent() != nullptr ? GetParent()->GetBackgroundColour() : GetBackgroundColour(),
+                             wxBRUSHSTYLE_SOLID));
+    dc.Clear();
+    DrawParentBackground(*this, dc);
+
+    wxString label = GetLabel();
+    label.Replace("&", wxEmptyString);
+    dc.SetFont(GetFont());
+    wxCoord textW = 0, textH = 0;
+    dc.GetTextExtent(label, &textW, &textH);
+
+    if (right.IsOk() && middle.IsOk() && left.IsOk()) {
+        const int wL = left.GetWidth(), hL = left.GetHeight();
+        const int wR = right.GetWidth(), hR = right.GetHeight();
+        dc.DrawBitmap(left, 0, (H - hL) / 2, false);
+        dc.DrawBitmap(right, W - wR, (H - hR) / 2, false);
+        Utils::TileBitmap(dc, middle, wxRect(wL, (H - hL) / 2, W - wL - wR, middle.GetHeight()));
+    }
+    dc.DrawText(label, (W - textW) / 2, (H - textH) / 2);
+}
+
+void Button2::OnPaint(wxPaintEvent&) {
+    PaintBuffered(*this, [this](wxDC& dc) {
+        Render(dc, GetLookState());
+        if (wxWindow::FindFocus() == this)
+            DrawFocusFrame(dc, GetClientRect());
+    });
+}
+
+wxSize Button2::DoGetBestSize() const {
+    const auto left = m_Left.find(Normal);
+    const auto right = m_Right.find(Normal);
+    int textW = 0, textH = 0;
+    GetTextExtent(GetLabel(), &textW, &textH);
+    if (left != m_Left.end() && right != m_Right.end() && left->second.IsOk() && right->second.IsOk()) {
+        const wxSize best(left->second.GetWidth() + right->second.GetWidth() + textW,
+                          std::max(textH, left->second.GetHeight()));
+        CacheBestSize(best);
+        return best;
+    }
+    // Without art, the size of a toolkit push button with this label.
+    wxSize best = wxButton::GetDefaultSize(const_cast<Button2*>(this));
+    best.IncTo(wxSize(textW + 16, textH + 8));
+    return best;
+}
+
+void Button2::OnLeftDown(wxMouseEvent&) {
+    if (!IsEnabled())
+        return;
+    if (AcceptsFocus())
+        SetFocus();
+    m_Pressed = true;
+    if (!HasCapture())
+        CaptureMouse();
+    Refresh(true, nullptr);
+}
+
+void Button2::OnLeftUp(wxMouseEvent& event) {
+    if (HasCapture())
+        ReleaseMouse();
+    const bool wasPressed = m_Pressed;
+    m_Pressed = false;
+    Refresh(true, nullptr);
+    if (wasPressed && IsEnabled() && GetClientRect().Contains(event.GetPosition()))
+        Click();
+}
+
+void Button2::OnCaptureLost(wxMouseCaptureLostEvent&) {
+    m_Pressed = false;
+    Refresh(true, nullptr);
+}
+
+void Button2::OnKeyDown(wxKeyEvent& event) {
+    switch (event.GetKeyCode()) {
+    case WXK_SPACE:
+        // Held down, the key repeats: the button goes off once, when it is released.
+        m_SpaceDown = true;
+        return;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        if (IsEnabled())
+            Click();
+        return;
+    default:
+        event.Skip();
+    }
+}
+
+void Button2::OnKeyUp(wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_SPACE) {
+        event.Skip();
+        return;
+    }
+    const bool wasDown = m_SpaceDown;
+    m_SpaceDown = false;
+    if (wasDown && IsEnabled())
+        Click();
+}
+
+void Button2::OnFocusChange(wxFocusEvent& event) {
+    if (event.GetEventType() == wxEVT_KILL_FOCUS)
+        m_SpaceDown = false;
+    Refresh(true, nullptr);
+    event.Skip();
+}
+
+void Button2::Click() {
+    wxCommandEvent event(wxEVT_BUTTON, GetId());
+    event.SetEventObject(this);
+    HandleWindowEvent(event);
+}
+
+} // namespace VantelGUIFramework::Basics

@@ -1,0 +1,75 @@
+#include "SkinTest.h"
+
+#include "Art/ArtProvider.h"
+
+#include <wx/artprov.h>
+#include <wx/brush.h>
+#include <wx/dcmemory.h>
+
+namespace SkinTesting {
+
+namespace {
+wxArtProvider* g_Skin = nullptr;
+}
+
+void UseSkin() {
+    if (g_Skin != nullptr)
+        return;
+    wxInitAllImageHandlers();
+    VantelGUIFramework::Managers::SetFlatButtonBackgrounds(true);
+    g_Skin = new VantelGUIFramework::Managers::ArtProvider;
+    wxArtProvider::Push(g_Skin);
+}
+
+OtherArt::OtherArt(wxArtProvider* provider) : m_Provider(provider) {
+    wxArtProvider::Remove(g_Skin);
+    wxArtProvider::Push(m_Provider);
+}
+
+OtherArt::~OtherArt() {
+    wxArtProvider::Delete(m_Provider);
+    wxArtProvider::Push(g_Skin);
+}
+
+void SkinTest::SetUp() {
+    if (!g_GuiAvailable)
+        GTEST_SKIP() << "no X display";
+    UseSkin();
+}
+
+void WindowTest::SetUp() {
+    if (!OrvaneTest::HasPrivateDisplay())
+        GTEST_SKIP() << "needs an X server of the test's own (Xvfb)";
+    SkinTest::SetUp();
+}
+
+wxColour PixelOf(const wxImage& image, int x, int y) {
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y),
+                    image.HasAlpha() ? image.GetAlpha(x, y) : 255);
+}
+
+wxColour PixelOf(const wxBitmap& bitmap, int x, int y) {
+    return PixelOf(bitmap.ConvertToImage(), x, y);
+}
+
+wxBitmap Drawn(const wxSize& size, const wxColour& background, const std::function<void(wxDC&)>& draw) {
+    wxBitmap bitmap(size.x, size.y, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(wxBrush(background));
+    dc.Clear();
+    draw(dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+wxBitmap Solid(const wxSize& size, const wxColour& colour) {
+    wxImage image(size.x, size.y);
+    image.SetRGB(wxRect(size), colour.Red(), colour.Green(), colour.Blue());
+    return wxBitmap(image, 24);
+}
+
+bool SameRgb(const wxColour& a, const wxColour& b) {
+    return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue();
+}
+
+} // namespace SkinTesting

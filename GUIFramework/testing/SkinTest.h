@@ -1,0 +1,55 @@
+#pragma once
+
+#include "GuiTest.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <wx/artprov.h>
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/dc.h>
+#include <wx/image.h>
+
+// What the tests of the skinned interface share: the toolkit up with its image handlers and the art
+// provider pushed, as the program's start-up does, and small pixel helpers.
+namespace SkinTesting {
+
+// Registers the image handlers and pushes the suite's art provider once per process, with the flat
+// button backgrounds as the viewer has them.
+void UseSkin();
+
+// Replaces the suite's provider by another for the object's life (tests of missing art).
+class OtherArt {
+public:
+    explicit OtherArt(wxArtProvider* provider);
+    ~OtherArt();
+    OtherArt(const OtherArt&) = delete;
+    OtherArt& operator=(const OtherArt&) = delete;
+
+private:
+    wxArtProvider* m_Provider;
+};
+
+// Skips the test without a display; otherwise sets the skin up.
+class SkinTest : public testing::Test {
+protected:
+    void SetUp() override;
+};
+
+// Skips the test unless the process has an X server of its own (real windows, screenshots, input).
+class WindowTest : public SkinTest {
+protected:
+    void SetUp() override;
+};
+
+wxColour PixelOf(const wxImage& image, int x, int y);
+wxColour PixelOf(const wxBitmap& bitmap, int x, int y);
+// A bitmap of that size, cleared with `background`, after `draw` drew on it.
+wxBitmap Drawn(const wxSize& size, const wxColour& background, const std::function<void(wxDC&)>& draw);
+// A bitmap of one colour.
+wxBitmap Solid(const wxSize& size, const wxColour& colour);
+// Red, green and blue equal (alpha not compared).
+bool SameRgb(const wxColour& a, const wxColour& b);
+
+} // namespace SkinTesting

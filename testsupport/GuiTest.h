@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+
+// Set by the GUI test entry (GuiTestMain.cpp): whether the toolkit came up on an X display. Tests that
+// draw skip with a message without one.
+extern bool g_GuiAvailable;
+
+namespace OrvaneTest {
+
+// Whether this test process runs on an X server of its own (the test binary asked for one with
+// ORVANE_PRIVATE_X_SERVER=1 in its environment): only such tests show windows on screen, take
+// screenshots or send input.
+bool HasPrivateDisplay();
+
+// The layout direction the test application answers (the toolkit's own choice until set).
+void SetAppLayoutDirection(wxLayoutDirection direction);
+
+// Runs the toolkit's events until `done` answers true or the time is up; whether `done` came true.
+bool PumpEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// Runs the toolkit's events for that long.
+void PumpEvents(int milliseconds);
+
+// The screen's pixels in the rectangle, copied from the screen.
+wxImage GrabScreen(const wxRect& rect);
+// Writes the image as PNG into the folder named by ORVANE_SCREENSHOT_DIR (the working folder
+// without it), for people to look at; answers the path.
+std::string SaveScreenshot(const wxImage& image, const std::string& name);
+
+} // namespace OrvaneTest

@@ -1,0 +1,136 @@
+// Test entry of the GUI tests: the toolkit needs an application object and an X display. Without a
+// display every test skips with a message instead of failing. Listing the tests (as the build does to
+// register them) needs neither, and says nothing of a display.
+//
+// A test binary whose environment has ORVANE_PRIVATE_X_SERVER=1 starts an X server of its own for
+// the process (CTest runs each case as a process of its own), so that its real windows, screenshots
+// and input meet no other test's windows. A failed assertion of the toolkit fails the running test
+// instead of opening a dialog.
+#include "GuiTest.h"
+#include "PrivateXServer.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+bool g_GuiAvailable = false;
+
+namespace {
+
+bool g_PrivateDisplay = false;
+bool g_LayoutSet = false;
+wxLayoutDirection g_Layout = wxLayout_Default;
+
+class GuiTestApp : public wxApp {
+public:
+    wxLayoutDirection GetLayoutDirection() const override {
+        return g_LayoutSet ? g_Layout : wxApp::GetLayoutDirection();
+    }
+};
+
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message) {
+    ADD_FAILURE_AT(file.utf8_str(), line) << "toolkit assertion in " << function.utf8_str() << ": "
+                                          << condition.utf8_str() << " " << message.utf8_str();
+}
+
+} // namespace
+
+namespace OrvaneTest {
+
+bool HasPrivateDisplay() {
+    return g_PrivateDisplay;
+}
+
+void SetAppLayoutDirection(wxLayoutDirection direction) {
+    g_LayoutSet = true;
+    g_Layout = direction;
+}
+
+bool PumpEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        wxYield();
+        if (wxTheApp != nullptr)
+            wxTheApp->ProcessIdle();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void PumpEvents(int milliseconds) {
+    PumpEventsUntil([] { return false; }, milliseconds);
+}
+
+wxImage GrabScreen(const wxRect& rect) {
+    wxBitmap bitmap(rect.width, rect.height, 24);
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+std::string SaveScreenshot(const wxImage& image, const std::string& name) {
+    const char* folder = std::getenv("ORVANE_SCREENSHOT_DIR");
+    const std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : ".") + "/" + name + ".png";
+    wxImage copy = image;
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    copy.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
+    return path;
+}
+
+} // namespace OrvaneTest
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    std::unique_ptr<OrvaneTest::PrivateXServer> server;
+    const char* wanted = std::getenv("ORVANE_PRIVATE_X_SERVER");
+    if (wanted != nullptr && std::string(wanted) == "1") {
+        std::string failure;
+        server = OrvaneTest::PrivateXServer::Start(1280, 1024, failure);
+        if (server == nullptr) {
+            std::fprintf(stderr, "No X server of the test's own (%s): the window tests are skipped.\n",
+                         failure.c_str());
+            unsetenv("DISPLAY");
+        } else {
+            setenv("DISPLAY", server->Display().c_str(), 1);
+            g_PrivateDisplay = true;
+        }
+    }
+    int result = 0;
+    {
+        std::unique_ptr<wxInitializer> toolkit;
+        const char* display = std::getenv("DISPLAY");
+        if (display != nullptr && *display != '\0') {
+            wxApp::SetInstance(new GuiTestApp);
+            toolkit = std::make_unique<wxInitializer>(argc, argv);
+            g_GuiAvailable = toolkit->IsOk();
+        }
+        if (!g_GuiAvailable) {
+            g_PrivateDisplay = false;
+            std::fprintf(stderr, "No X display could be opened: the drawing tests are skipped.\n");
+        } else {
+            wxSetAssertHandler(FailOnAssert);
+        }
+        result = RUN_ALL_TESTS();
+    }
+    return result;
+}
