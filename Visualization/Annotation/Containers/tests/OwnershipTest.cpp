@@ -31,13 +31,22 @@ TEST(Ownership, AnOwnerDeletesAPointerListedTwiceOnceWhenItsLastEntryGoes) {
     }
     EXPECT_EQ(deletions, 1);
 
+    {
+        ObjectContainer container(true);
+        auto* twice = new CountedPoint(deletions);
+        container.Add(twice);
+        container.Add(twice);
+    }
+    EXPECT_EQ(deletions, 2);
+
     auto* removed = new CountedPoint(deletions);
     ObjectContainer container(true);
     container.Add(removed);
     container.Add(removed);
     EXPECT_TRUE(container.Remove(removed));
-    EXPECT_TRUE(container.Remove(removed));
     EXPECT_EQ(deletions, 2);
+    EXPECT_TRUE(container.Remove(removed));
+    EXPECT_EQ(deletions, 3);
 }
 
 TEST(Ownership, AnOwnerOfALinkedListDeletesEachObjectOnce) {
