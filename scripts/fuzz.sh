@@ -47,6 +47,7 @@ XmlListFuzzTarget $root/testdata/xml-list-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
+AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
