@@ -155,6 +155,10 @@ public:
     bool GetSoftwareVersions(CoreMultiDataType<WStringDataType, unsigned int>& versions) const;
     bool AddSoftwareVersion(const std::string& text);
     bool AddSoftwareVersion(const std::string& name, const std::string& version, const std::string& description);
+    // The entry of the second AddSoftwareVersion as the only value: the values held before are removed.
+    // False without an equipment record.
+    bool ReplaceSoftwareVersions(const std::string& name, const std::string& version,
+                                 const std::string& description);
     bool GetSoftwareVersionTable(SoftwareVersionTable& table) const;
 
     // ---- Image attributes every image row keeps alike ----

@@ -302,6 +302,15 @@ bool VolumeDataSetHelper::AddSoftwareVersion(const std::string& name, const std:
     return true;
 }
 
+bool VolumeDataSetHelper::ReplaceSoftwareVersions(const std::string& name, const std::string& version,
+                                                  const std::string& description) {
+    if (m_Equipment == nullptr) {
+        return false;
+    }
+    m_Equipment->m_SoftwareVersions.Clear();
+    return AddSoftwareVersion(name, version, description);
+}
+
 bool VolumeDataSetHelper::GetSoftwareVersionTable(SoftwareVersionTable& table) const {
     table.clear();
     return m_Valid && ParseSoftwareVersions(m_Equipment, table);

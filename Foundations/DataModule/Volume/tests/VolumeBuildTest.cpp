@@ -311,6 +311,24 @@ TEST(BuiltVolume, SoftwareVersionsAreAppendedAfterTheLastValue) {
     EXPECT_EQ(table["Tessaly"].GetNumber(1), 6);
 }
 
+TEST(BuiltVolume, ReplacedSoftwareVersionsLeaveOneValue) {
+    SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
+    ASSERT_TRUE(helper.AddSoftwareVersion("Viewer##3.1"));
+    ASSERT_TRUE(helper.ReplaceSoftwareVersions("Tessaly", "2.6", "31"));
+    CoreMultiDataType<WStringDataType, unsigned int> versions;
+    ASSERT_TRUE(helper.GetSoftwareVersions(versions));
+    ASSERT_EQ(versions.Count(), 1u);
+    EXPECT_EQ(versions.ToDisplayString("\\"), "Tessaly##2.6##31##W32");
+    ASSERT_TRUE(helper.AddSoftwareVersion("Viewer##3.1"));
+    ASSERT_TRUE(helper.GetSoftwareVersions(versions));
+    EXPECT_EQ(versions.ToDisplayString("\\"), "Tessaly##2.6##31##W32\\Viewer##3.1##W32");
+
+    // An incomplete entry empties the values and adds nothing.
+    ASSERT_TRUE(helper.ReplaceSoftwareVersions("Tessaly", "2.6", ""));
+    ASSERT_TRUE(helper.GetSoftwareVersions(versions));
+    EXPECT_EQ(versions.Count(), 0u);
+}
+
 TEST(BuiltVolume, CopyTakesTheOtherVolumesPatientGeometryAndLookUpTables) {
     SimpleVolumeDataSetHelper source(true, SOPClass::CTImageStorage);
     WStringDataType id(std::string("P-7"));
