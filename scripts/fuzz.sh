@@ -47,6 +47,7 @@ XmlListFuzzTarget $root/testdata/xml-list-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
+ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

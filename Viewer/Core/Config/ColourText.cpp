@@ -29,6 +29,8 @@ bool ColourFromText(const wxString& text, wxColour& colour) {
     if (!parsed.Set(text) || !parsed.IsOk()) {
         return false;
     }
-    colour = parsed;
+    // Only the 8-bit components: the parser may keep finer ones ("rgb(2, .4, 56)"), with which a
+    // colour no longer equals the one its own text reads back as.
+    colour = wxColour(parsed.Red(), parsed.Green(), parsed.Blue(), parsed.Alpha());
     return true;
 }

@@ -48,6 +48,10 @@ TEST(ColourText, AnUnknownTextLeavesTheColour) {
     EXPECT_EQ(colour, wxColour(4, 5, 6));
     EXPECT_TRUE(ColourFromText(W("#0A0B0C"), colour));
     EXPECT_EQ(colour, wxColour(10, 11, 12));
+    // The parser keeps finer components of such a text; the colour read holds whole ones only, and
+    // so equals the colour its own text reads back as.
+    EXPECT_TRUE(ColourFromText(W("rgb(2, .4, 56)"), colour));
+    EXPECT_EQ(colour, wxColour(2, 0, 56));
 }
 
 TEST(NumberForms, DocumentsAndStoresGetPointsInEveryLocale) {
