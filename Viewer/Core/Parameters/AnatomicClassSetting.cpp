@@ -20,11 +20,11 @@ bool AnatomicClassSetting::IsHsvValid() const {
 
 bool AnatomicClassSetting::operator==(const AnatomicClassSetting& other) const {
     // Unset colours compare equal; a set one only to a colour of the same components.
-    const bool sameColour = m_Colour.IsOk() == other.m_Colour.IsOk() &&
-                            (!m_Colour.IsOk() || (m_Colour.Red() == other.m_Colour.Red() &&
-                                                  m_Colour.Green() == other.m_Colour.Green() &&
-                                                  m_Colour.Blue() == other.m_Colour.Blue() &&
-                                                  m_Colour.Alpha() == other.m_Colour.Alpha()));
+    const bool sameColour =
+        m_Colour.IsOk() == other.m_Colour.IsOk() &&
+        (!m_Colour.IsOk() ||
+         (m_Colour.Red() == other.m_Colour.Red() && m_Colour.Green() == other.m_Colour.Green() &&
+          m_Colour.Blue() == other.m_Colour.Blue() && m_Colour.Alpha() == other.m_Colour.Alpha()));
     if (m_Name != other.m_Name || !sameColour) {
         return false;
     }

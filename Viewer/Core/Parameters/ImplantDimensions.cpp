@@ -36,8 +36,10 @@ void ReadLength(const wxString& text, double& length) {
 
 } // namespace
 
-ImplantDimensions::ImplantDimensions(double diameter, double diameterApical, double height, double catalogLength)
-    : m_Diameter(diameter), m_DiameterApical(diameterApical), m_Height(height), m_CatalogLength(catalogLength) {}
+ImplantDimensions::ImplantDimensions(double diameter, double diameterApical, double height,
+                                     double catalogLength)
+    : m_Diameter(diameter), m_DiameterApical(diameterApical), m_Height(height),
+      m_CatalogLength(catalogLength) {}
 
 bool ImplantDimensions::operator==(const ImplantDimensions& other) const {
     return m_Diameter == other.m_Diameter && m_DiameterApical == other.m_DiameterApical &&
@@ -47,7 +49,8 @@ bool ImplantDimensions::operator==(const ImplantDimensions& other) const {
 std::unique_ptr<wxXmlNode> ImplantDimensions::DimensionsToXml() const {
     auto element = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, wxString::FromUTF8(Element));
     for (const Field& field : Fields) {
-        VeloParameter::AddXmlValue(element.get(), field.keyword->GetKey(), FormatDecimals(this->*field.value), true);
+        VeloParameter::AddXmlValue(element.get(), field.keyword->GetKey(), FormatDecimals(this->*field.value),
+                                   true);
     }
     return element;
 }
@@ -70,8 +73,8 @@ wxString ImplantDimensions::DimensionsToText() const {
     const double factor = units.m_LengthUnit == VeloLengthUnit::Inch ? GetInchPerMillimetre() : 1.0;
     wxString text;
     for (const Field& field : Fields) {
-        text += field.keyword->GetLabel() + wxS(" : ") + FormatLength(units.m_LengthUnit, this->*field.value * factor) +
-                wxS("\n");
+        text += field.keyword->GetLabel() + wxS(" : ") +
+                FormatLength(units.m_LengthUnit, this->*field.value * factor) + wxS("\n");
     }
     return text;
 }

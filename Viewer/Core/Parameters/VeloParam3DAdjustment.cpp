@@ -13,7 +13,8 @@ VeloParam3DAdjustment::VeloParam3DAdjustment() : VeloParameter(SectionName) {}
 
 VeloParam3DAdjustment::VeloParam3DAdjustment(const std::vector<AnatomicClassSetting>& classes, double opacity,
                                              double gradient, const wxString& label, const wxString& uid,
-                                             double ambient, double diffuse, double specular, double superSpecular)
+                                             double ambient, double diffuse, double specular,
+                                             double superSpecular)
     : VeloParameter(SectionName), m_Label(label), m_Uid(uid), m_Classes(classes), m_Opacity(opacity),
       m_Gradient(gradient), m_Ambient(ambient), m_Diffuse(diffuse), m_Specular(specular),
       m_SuperSpecular(superSpecular) {}

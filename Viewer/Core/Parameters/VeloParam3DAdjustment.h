@@ -12,8 +12,8 @@ class VeloParam3DAdjustment : public VeloParameter {
 public:
     VeloParam3DAdjustment();
     VeloParam3DAdjustment(const std::vector<AnatomicClassSetting>& classes, double opacity, double gradient,
-                          const wxString& label, const wxString& uid, double ambient, double diffuse, double specular,
-                          double superSpecular);
+                          const wxString& label, const wxString& uid, double ambient, double diffuse,
+                          double specular, double superSpecular);
     // The section name of the other; its values when it is a 3D adjustment, else the defaults.
     explicit VeloParam3DAdjustment(const VeloParameter& other);
 

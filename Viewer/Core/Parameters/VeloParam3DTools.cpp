@@ -10,7 +10,8 @@ using VeloKeys::Tools3D::Visibility;
 
 VeloParam3DTools::VeloParam3DTools() : VeloParameter(wxS("VeloParam3DTools")) {}
 
-VeloParam3DTools::VeloParam3DTools(bool visible) : VeloParameter(wxS("VeloParam3DTools")), m_Visible(visible) {}
+VeloParam3DTools::VeloParam3DTools(bool visible)
+    : VeloParameter(wxS("VeloParam3DTools")), m_Visible(visible) {}
 
 VeloParam3DTools::VeloParam3DTools(const VeloParameter& other) : VeloParameter(other) {
     if (const auto* same = dynamic_cast<const VeloParam3DTools*>(&other)) {

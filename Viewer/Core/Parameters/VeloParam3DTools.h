@@ -2,8 +2,9 @@
 
 #include "Core/Config/VeloParameter.h"
 
-// Whether the 3D tools are shown (notification 66; parameter-set code 17). The section "VeloParam3DTools" names its
-// settings group and XML element; one switch, key and attribute "visibility", stored as text in the per-user store.
+// Whether the 3D tools are shown (notification 66; parameter-set code 17). The section "VeloParam3DTools"
+// names its settings group and XML element; one switch, key and attribute "visibility", stored as text in the
+// per-user store.
 class VeloParam3DTools : public VeloParameter {
 public:
     VeloParam3DTools();

@@ -59,11 +59,15 @@ bool VeloParamExport::Save(const wxString& suffix) {
     }
     VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
     paths.SetPath(GetKeyPath(suffix), false);
-    bool written = paths.WriteString(ExportDirectory.GetKey(), m_ExportDirectory.GetFullPath(wxPATH_NATIVE), true);
-    written = paths.WriteString(UseExportDirectory.GetKey(), SwitchToText(m_UseExportDirectory), true) && written;
-    written = paths.WriteString(ScreenshotsFormat.GetKey(), wxString::FromUTF8(m_ScreenshotFormat), true) && written;
+    bool written =
+        paths.WriteString(ExportDirectory.GetKey(), m_ExportDirectory.GetFullPath(wxPATH_NATIVE), true);
     written =
-        paths.WriteString(SnapshotAskDescription.GetKey(), SwitchToText(m_AskSnapshotDescription), true) && written;
+        paths.WriteString(UseExportDirectory.GetKey(), SwitchToText(m_UseExportDirectory), true) && written;
+    written = paths.WriteString(ScreenshotsFormat.GetKey(), wxString::FromUTF8(m_ScreenshotFormat), true) &&
+              written;
+    written =
+        paths.WriteString(SnapshotAskDescription.GetKey(), SwitchToText(m_AskSnapshotDescription), true) &&
+        written;
     return FinishSave(written);
 }
 
@@ -83,6 +87,7 @@ void VeloParamExport::SetDefaults() {
 
 bool VeloParamExport::operator==(const VeloParamExport& other) const {
     return IsSameFileEntry(m_ExportDirectory, other.m_ExportDirectory) &&
-           m_UseExportDirectory == other.m_UseExportDirectory && m_ScreenshotFormat == other.m_ScreenshotFormat &&
+           m_UseExportDirectory == other.m_UseExportDirectory &&
+           m_ScreenshotFormat == other.m_ScreenshotFormat &&
            m_AskSnapshotDescription == other.m_AskSnapshotDescription;
 }

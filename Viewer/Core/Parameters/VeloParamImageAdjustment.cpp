@@ -28,12 +28,14 @@ bool WithinWindowTolerance(double a, double b) {
 
 VeloParamImageAdjustment::VeloParamImageAdjustment() : VeloParameter(SectionName) {}
 
-VeloParamImageAdjustment::VeloParamImageAdjustment(double brightness, double contrast, bool brightnessContrastMode,
-                                                   double windowCenter, double windowWidth, bool hasWindow, int origin,
+VeloParamImageAdjustment::VeloParamImageAdjustment(double brightness, double contrast,
+                                                   bool brightnessContrastMode, double windowCenter,
+                                                   double windowWidth, bool hasWindow, int origin,
                                                    const std::string& presetName, bool modified)
     : VeloParameter(SectionName), m_Brightness(brightness), m_Contrast(contrast),
-      m_BrightnessContrastMode(brightnessContrastMode), m_WindowCenter(windowCenter), m_WindowWidth(windowWidth),
-      m_HasWindow(hasWindow), m_Origin(origin), m_PresetName(presetName), m_Modified(modified) {}
+      m_BrightnessContrastMode(brightnessContrastMode), m_WindowCenter(windowCenter),
+      m_WindowWidth(windowWidth), m_HasWindow(hasWindow), m_Origin(origin), m_PresetName(presetName),
+      m_Modified(modified) {}
 
 VeloParamImageAdjustment::VeloParamImageAdjustment(const VeloParameter& other) : VeloParameter(other) {
     if (const auto* same = dynamic_cast<const VeloParamImageAdjustment*>(&other)) {

@@ -12,9 +12,9 @@
 class VeloParamImageAdjustment : public VeloParameter {
 public:
     VeloParamImageAdjustment();
-    VeloParamImageAdjustment(double brightness, double contrast, bool brightnessContrastMode, double windowCenter,
-                             double windowWidth, bool hasWindow, int origin, const std::string& presetName,
-                             bool modified);
+    VeloParamImageAdjustment(double brightness, double contrast, bool brightnessContrastMode,
+                             double windowCenter, double windowWidth, bool hasWindow, int origin,
+                             const std::string& presetName, bool modified);
     // The section name of the other; its values when it is an image adjustment, else the defaults.
     explicit VeloParamImageAdjustment(const VeloParameter& other);
 

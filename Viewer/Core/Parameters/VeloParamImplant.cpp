@@ -32,8 +32,8 @@ const VeloKeyword* const NameKeys[] = {&ManufacturerName, &BrandName, &ModelName
 // Whether every value would be stored alike: the position compares by its stored text, which keeps
 // fewer digits than the numbers.
 bool SameStoredValues(const VeloParamImplant& a, const VeloParamImplant& b) {
-    if (a.m_Id != b.m_Id || a.m_Colour != b.m_Colour || a.m_Visible != b.m_Visible || a.m_Label != b.m_Label ||
-        a.m_Dimensions != b.m_Dimensions ||
+    if (a.m_Id != b.m_Id || a.m_Colour != b.m_Colour || a.m_Visible != b.m_Visible ||
+        a.m_Label != b.m_Label || a.m_Dimensions != b.m_Dimensions ||
         VeloParamImplant::PositionToText(a.m_Position) != VeloParamImplant::PositionToText(b.m_Position)) {
         return false;
     }
@@ -118,11 +118,11 @@ bool VeloParamImplant::Save(const wxString& suffix) {
 wxString VeloParamImplant::ToString() const {
     const wxString end = wxS("\n");
     return TextEntry(Id, FormatInteger(m_Id)) + end + TextEntry(Label, m_Label) + end +
-           TextEntry(Color, ColourToText(m_Colour)) + end + TextEntry(Visibility, FormatSwitch(m_Visible)) + end +
-           TextEntry(Position, PositionToText(m_Position)) + end +
-           TextEntry(Dimensions, m_Dimensions.DimensionsToText()) + TextEntry(ManufacturerName, m_ManufacturerName) +
-           end + TextEntry(BrandName, m_BrandName) + end + TextEntry(ModelName, m_ModelName) + end +
-           TextEntry(ImplantVersion, m_ImplantVersion) + end;
+           TextEntry(Color, ColourToText(m_Colour)) + end + TextEntry(Visibility, FormatSwitch(m_Visible)) +
+           end + TextEntry(Position, PositionToText(m_Position)) + end +
+           TextEntry(Dimensions, m_Dimensions.DimensionsToText()) +
+           TextEntry(ManufacturerName, m_ManufacturerName) + end + TextEntry(BrandName, m_BrandName) + end +
+           TextEntry(ModelName, m_ModelName) + end + TextEntry(ImplantVersion, m_ImplantVersion) + end;
 }
 
 void VeloParamImplant::SetDefaults() {

@@ -25,6 +25,6 @@ void VeloParamInteractionMode::SetDefaults() {
 }
 
 bool VeloParamInteractionMode::operator==(const VeloParamInteractionMode& other) const {
-    return m_Action == other.m_Action && m_ObjectType == other.m_ObjectType && m_FromTool == other.m_FromTool &&
-           m_Repeat == other.m_Repeat;
+    return m_Action == other.m_Action && m_ObjectType == other.m_ObjectType &&
+           m_FromTool == other.m_FromTool && m_Repeat == other.m_Repeat;
 }

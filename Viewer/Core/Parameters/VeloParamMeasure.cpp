@@ -45,8 +45,8 @@ VeloParamMeasure::VeloParamMeasure() : VeloParameter(SectionName) {
 
 VeloParamMeasure::VeloParamMeasure(int type, int id, int ownerType, double value, const wxColour& colour,
                                    bool visible, const wxString& label)
-    : VeloParameter(SectionName), m_Type(type), m_Id(id), m_Value(value), m_Colour(colour), m_Visible(visible),
-      m_Label(label), m_OwnerType(ownerType) {}
+    : VeloParameter(SectionName), m_Type(type), m_Id(id), m_Value(value), m_Colour(colour),
+      m_Visible(visible), m_Label(label), m_OwnerType(ownerType) {}
 
 VeloParamMeasure::VeloParamMeasure(const VeloParameter& other) : VeloParameter(other) {
     if (const auto* same = dynamic_cast<const VeloParamMeasure*>(&other)) {
@@ -115,10 +115,11 @@ bool VeloParamMeasure::Save(const wxString& suffix) {
 
 wxString VeloParamMeasure::ToString() const {
     const wxString end = wxS("\n");
-    wxString text = TextEntry(Id, FormatInteger(m_Id)) + end + TextEntry(Type, MeasureTypeToString(m_Type)) + end +
-                    TextEntry(OwnerType, ViewTypeToString(m_OwnerType)) + end + TextEntry(Label, m_Label) + end +
-                    TextEntry(Value, FormatNumber(m_Value)) + end + TextEntry(Color, ColourToText(m_Colour)) + end +
-                    TextEntry(Visibility, FormatSwitch(m_Visible)) + end + TextEntry(Points, wxString()) + end;
+    wxString text =
+        TextEntry(Id, FormatInteger(m_Id)) + end + TextEntry(Type, MeasureTypeToString(m_Type)) + end +
+        TextEntry(OwnerType, ViewTypeToString(m_OwnerType)) + end + TextEntry(Label, m_Label) + end +
+        TextEntry(Value, FormatNumber(m_Value)) + end + TextEntry(Color, ColourToText(m_Colour)) + end +
+        TextEntry(Visibility, FormatSwitch(m_Visible)) + end + TextEntry(Points, wxString()) + end;
     for (const MeasurePoint& point : m_Points) {
         text += PointToString(point) + end;
     }

@@ -33,5 +33,6 @@ void VeloParamPrint::SetDefaults() {
 bool VeloParamPrint::operator==(const VeloParamPrint& other) const {
     return m_Direct == other.m_Direct && m_Name == other.m_Name && m_Description == other.m_Description &&
            m_Extract == other.m_Extract && m_ViewType == other.m_ViewType && m_Count == other.m_Count &&
-           IsSameFileEntry(m_File, other.m_File) && m_Selection == other.m_Selection && m_Final == other.m_Final;
+           IsSameFileEntry(m_File, other.m_File) && m_Selection == other.m_Selection &&
+           m_Final == other.m_Final;
 }

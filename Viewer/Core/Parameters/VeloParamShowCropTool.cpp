@@ -10,7 +10,8 @@ using VeloKeys::ShowCropTool::Visibility;
 
 VeloParamShowCropTool::VeloParamShowCropTool() : VeloParameter(wxS("VeloParamShowCropTool")) {}
 
-VeloParamShowCropTool::VeloParamShowCropTool(bool visible) : VeloParameter(wxS("VeloParamShowCropTool")), m_Visible(visible) {}
+VeloParamShowCropTool::VeloParamShowCropTool(bool visible)
+    : VeloParameter(wxS("VeloParamShowCropTool")), m_Visible(visible) {}
 
 VeloParamShowCropTool::VeloParamShowCropTool(const VeloParameter& other) : VeloParameter(other) {
     if (const auto* same = dynamic_cast<const VeloParamShowCropTool*>(&other)) {

@@ -2,8 +2,9 @@
 
 #include "Core/Config/VeloParameter.h"
 
-// Whether the crop tool is shown (notification 17; parameter-set code 16). The section "VeloParamShowCropTool" names its
-// settings group and XML element; one switch, key and attribute "visibility", stored as text in the per-user store.
+// Whether the crop tool is shown (notification 17; parameter-set code 16). The section
+// "VeloParamShowCropTool" names its settings group and XML element; one switch, key and attribute
+// "visibility", stored as text in the per-user store.
 class VeloParamShowCropTool : public VeloParameter {
 public:
     VeloParamShowCropTool();

@@ -26,8 +26,8 @@ VeloParamViewOrientation::VeloParamViewOrientation() : VeloParameter(SectionName
 
 VeloParamViewOrientation::VeloParamViewOrientation(bool frontToBack, bool headToFeet, bool leftToRight,
                                                    bool buccalToLingual)
-    : VeloParameter(SectionName), m_FrontToBack(frontToBack), m_HeadToFeet(headToFeet), m_LeftToRight(leftToRight),
-      m_BuccalToLingual(buccalToLingual) {}
+    : VeloParameter(SectionName), m_FrontToBack(frontToBack), m_HeadToFeet(headToFeet),
+      m_LeftToRight(leftToRight), m_BuccalToLingual(buccalToLingual) {}
 
 VeloParamViewOrientation::VeloParamViewOrientation(const VeloParameter& other) : VeloParameter(other) {
     if (const auto* same = dynamic_cast<const VeloParamViewOrientation*>(&other)) {

@@ -9,7 +9,8 @@ using namespace VeloKeys::WindowGeometry;
 VeloParamWnd::VeloParamWnd() : VeloParameter(wxS("Wnd Manager")) {}
 
 VeloParamWnd::VeloParamWnd(int x, int y, int width, int height, bool maximised)
-    : VeloParameter(wxS("Wnd Manager")), m_X(x), m_Y(y), m_Width(width), m_Height(height), m_Maximised(maximised) {}
+    : VeloParameter(wxS("Wnd Manager")), m_X(x), m_Y(y), m_Width(width), m_Height(height),
+      m_Maximised(maximised) {}
 
 wxString VeloParamWnd::GroupOf(const wxString& windowName) const {
     return GetKeyPath(wxString()) + wxS("/") + windowName;

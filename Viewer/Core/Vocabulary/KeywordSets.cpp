@@ -49,8 +49,11 @@ const VeloKeyword MeasureLengthSimple = Rule("LengthSimple");
 const VeloKeyword MeasureResample = Rule("Resample");
 const VeloKeyword MeasureCanal = Rule("Canal");
 const VeloKeyword MeasureUndefined = Rule("UnDef");
-const KeywordRow MeasureTypes[] = {
-    {0, &MeasureAngle}, {1, &MeasureLength}, {2, &MeasureLengthSimple}, {3, &MeasureResample}, {4, &MeasureCanal}};
+const KeywordRow MeasureTypes[] = {{0, &MeasureAngle},
+                                   {1, &MeasureLength},
+                                   {2, &MeasureLengthSimple},
+                                   {3, &MeasureResample},
+                                   {4, &MeasureCanal}};
 constexpr int MeasureTypeUndefined = 5;
 
 const VeloKeyword PartImplant = Rule("Implant");

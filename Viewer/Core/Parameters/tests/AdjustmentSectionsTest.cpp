@@ -28,17 +28,18 @@ TEST(ImageAdjustment, ComparesBrightnessWithinTheEpsilonAndWindowsWithinATenth) 
         VeloParamImageAdjustment b;
         bool equal;
     } cases[] = {
-        {"brightness 1e-17 apart", base, VeloParamImageAdjustment(0.5 + 1e-17, 0.5, true, 0, 0, false, 2, "", false),
-         true},
-        {"brightness 1e-15 apart", base, VeloParamImageAdjustment(0.5 + 1e-15, 0.5, true, 0, 0, false, 2, "", false),
-         false},
-        {"contrast 1e-15 apart", base, VeloParamImageAdjustment(0.5, 0.5 - 1e-15, true, 0, 0, false, 2, "", false),
-         false},
+        {"brightness 1e-17 apart", base,
+         VeloParamImageAdjustment(0.5 + 1e-17, 0.5, true, 0, 0, false, 2, "", false), true},
+        {"brightness 1e-15 apart", base,
+         VeloParamImageAdjustment(0.5 + 1e-15, 0.5, true, 0, 0, false, 2, "", false), false},
+        {"contrast 1e-15 apart", base,
+         VeloParamImageAdjustment(0.5, 0.5 - 1e-15, true, 0, 0, false, 2, "", false), false},
         {"centres 100.0 and 100.05", WindowAdjustment(100.0, 400.0), WindowAdjustment(100.05, 400.0), true},
         {"centres 100.0 and 100.1", WindowAdjustment(100.0, 400.0), WindowAdjustment(100.1, 400.0), false},
         {"widths 400.0 and 399.9", WindowAdjustment(100.0, 400.0), WindowAdjustment(100.0, 399.9), false},
         // One side in window mode: both compare by their windows, whatever their brightness.
-        {"window against brightness", VeloParamImageAdjustment(0.1, 0.9, true, 100.0, 400.0, false, 2, "", false),
+        {"window against brightness",
+         VeloParamImageAdjustment(0.1, 0.9, true, 100.0, 400.0, false, 2, "", false),
          WindowAdjustment(100.0, 400.0), true},
         {"preset and origin take no part", base,
          VeloParamImageAdjustment(0.5, 0.5, true, 10.0, 20.0, true, 1, "Soft", true), true},
@@ -219,7 +220,8 @@ TEST(Adjustment3D, EveryValueTakesPartAndTheLightsExactly) {
 }
 
 TEST(Classes3D, CopyOnlyFromTheirOwnClass) {
-    const VeloParam3DAdjustment adjustment({Bone(), Bone()}, 0.5, 0.25, W("Set"), W("1.2"), 0.1, 0.7, 0.2, 10.0);
+    const VeloParam3DAdjustment adjustment({Bone(), Bone()}, 0.5, 0.25, W("Set"), W("1.2"), 0.1, 0.7, 0.2,
+                                           10.0);
     const VeloParam3DClasses fromAdjustment(adjustment);
     EXPECT_TRUE(fromAdjustment.m_Classes.empty());
     EXPECT_EQ(fromAdjustment.GetName(), W("3DAdjustment"));

@@ -23,8 +23,9 @@ wxString W(const char* text) {
 }
 
 VeloParamImplant SampleImplant() {
-    return VeloParamImplant(42, wxColour(0, 255, 0), false, W("Implant 36 <left> & co"), W("Maker"), W("Brand"),
-                            W("Model 4.1"), W("2.0"), ImplantDimensions(4.1, 3.5, 11.5, 13.0), {1.5, -2.25, 30.0});
+    return VeloParamImplant(42, wxColour(0, 255, 0), false, W("Implant 36 <left> & co"), W("Maker"),
+                            W("Brand"), W("Model 4.1"), W("2.0"), ImplantDimensions(4.1, 3.5, 11.5, 13.0),
+                            {1.5, -2.25, 30.0});
 }
 
 TEST(ImplantPosition, NumbersJoinedBySemicolonsReadBackPieceByPiece) {
@@ -34,7 +35,7 @@ TEST(ImplantPosition, NumbersJoinedBySemicolonsReadBackPieceByPiece) {
         const char* text;
         std::vector<double> position;
     } cases[] = {
-        {"1.5;2;3", {1.5, 2.0, 3.0}}, {";1", {0.0, 1.0}},  {"", {}},
+        {"1.5;2;3", {1.5, 2.0, 3.0}}, {";1", {0.0, 1.0}},    {"", {}},
         {"1;;2;", {1.0, 0.0, 2.0}},   {"2,5;x", {2.5, 0.0}}, {"4.5mm;1", {4.5, 1.0}},
     };
     for (const auto& c : cases) {
@@ -205,11 +206,13 @@ TEST_F(ImplantTexts, TheDumpShowsTheLengthsInTheUsersUnit) {
                 "@diameter : 0 µm\n@diameterApical : 0 µm\n@height : 0 µm\n@cataloglength : 0 µm\n"
                 "@ManufacturerName : \n@BrandName : \n@ModelName : \n@ImpantVersion : \n"));
     const ImplantDimensions dimensions(4.1, 0.5, 11.5, 13.0);
-    EXPECT_EQ(dimensions.DimensionsToText(),
-              W("@diameter : 4.1 mm\n@diameterApical : 500 µm\n@height : 11.5 mm\n@cataloglength : 13.0 mm\n"));
+    EXPECT_EQ(
+        dimensions.DimensionsToText(),
+        W("@diameter : 4.1 mm\n@diameterApical : 500 µm\n@height : 11.5 mm\n@cataloglength : 13.0 mm\n"));
     Put(true, "Shared/General/Conventions/LengthUnit", "in");
-    EXPECT_EQ(dimensions.DimensionsToText(),
-              W("@diameter : 162 mil\n@diameterApical : 20 mil\n@height : 453 mil\n@cataloglength : 512 mil\n"));
+    EXPECT_EQ(
+        dimensions.DimensionsToText(),
+        W("@diameter : 162 mil\n@diameterApical : 20 mil\n@height : 453 mil\n@cataloglength : 512 mil\n"));
 }
 
 TEST(ImplantDimensionsText, KeysEachFollowedByTheirNumberInOrder) {

@@ -40,8 +40,9 @@ TEST(MeasureTypes, KeysAndTheUndefinedKind) {
     const struct {
         const char* key;
         int type;
-    } cases[] = {{"Angle", 0}, {"Length", 1}, {"LengthSimple", 2}, {"Resample", 3}, {"Canal", 4},
-                 {"length", 5}, {"UnDef", 5}, {"", 5}, {"Canal ", 5}};
+    } cases[] = {{"Angle", 0},    {"Length", 1}, {"LengthSimple", 2},
+                 {"Resample", 3}, {"Canal", 4},  {"length", 5},
+                 {"UnDef", 5},    {"", 5},       {"Canal ", 5}};
     for (const auto& c : cases) {
         EXPECT_EQ(StringToMeasureType(W(c.key)), c.type) << '"' << c.key << '"';
     }
@@ -148,7 +149,9 @@ TEST_F(MeasureStore, ThreePointsRoundTripInOrder) {
 TEST_F(MeasureStore, MovedPointsOrAnotherOwnerAreSaved) {
     const std::function<void(VeloParamMeasure&)> changes[] = {
         [](VeloParamMeasure& measure) { measure.m_Points[1].y = 0.5; },
-        [](VeloParamMeasure& measure) { measure.m_Points.push_back({1.0, 1.0, 1.0}); },
+        [](VeloParamMeasure& measure) {
+            measure.m_Points.push_back({1.0, 1.0, 1.0});
+        },
         [](VeloParamMeasure& measure) { measure.m_OwnerType = 0x200004; },
     };
     for (std::size_t index = 0; index < std::size(changes); ++index) {

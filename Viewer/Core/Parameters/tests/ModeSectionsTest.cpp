@@ -40,7 +40,8 @@ TEST_F(ModeStore, WorkingModeReadsOnlyItsExactKeys) {
         const char* stored;
         bool found;
         int mode;
-    } cases[] = {{nullptr, false, 0}, {"Endodontics", true, 2}, {"endodontics", true, 3}, {"General", true, 0}};
+    } cases[] = {
+        {nullptr, false, 0}, {"Endodontics", true, 2}, {"endodontics", true, 3}, {"General", true, 0}};
     for (const auto& c : cases) {
         ClearStores();
         if (c.stored != nullptr) {

@@ -33,8 +33,8 @@ TEST(SectionDocuments, EveryElementWrittenIsWellFormed) {
         GTEST_SKIP() << "xmllint is not installed: the written elements are not checked";
     }
     VeloTest::UseColourNames();
-    VeloParamImplant implant(12345678, wxColour(10, 20, 30, 128), true, W(Awkward), W(Awkward), W("b"), W("m"),
-                             W("v"), ImplantDimensions(4.1, 3.5, 11.5, 13.0), {1.5, 2.0, -3.0});
+    VeloParamImplant implant(12345678, wxColour(10, 20, 30, 128), true, W(Awkward), W(Awkward), W("b"),
+                             W("m"), W("v"), ImplantDimensions(4.1, 3.5, 11.5, 13.0), {1.5, 2.0, -3.0});
     VeloParamMeasure measure(4, 3, 0x200008, 2.5, wxColour(0, 255, 0), false, W(Awkward));
     measure.m_Points = {{1.0, 2.0, 3.0}, {4.0, 5.0, 6.0}};
     VeloParameters set;
@@ -48,7 +48,8 @@ TEST(SectionDocuments, EveryElementWrittenIsWellFormed) {
         const char* name;
         std::function<std::unique_ptr<wxXmlNode>()> write;
     } elements[] = {
-        {"image adjustment", [] { return VeloParamImageAdjustment(0.25, 0.75, true, 0, 0, false, 2, "", false).WriteXml(); }},
+        {"image adjustment",
+         [] { return VeloParamImageAdjustment(0.25, 0.75, true, 0, 0, false, 2, "", false).WriteXml(); }},
         {"crop tool", [] { return VeloParamShowCropTool(false).WriteXml(); }},
         {"3D tools", [] { return VeloParam3DTools(true).WriteXml(); }},
         {"implant", [&] { return implant.WriteXml(); }},

@@ -162,8 +162,8 @@ TEST(ToolVisibility, XmlIsVisibleOnlyForExactlyOne) {
         const char* attribute;
         bool visible;
     } cases[] = {
-        {"VeloParamShowCropTool", "1.0", true}, {"VeloParamShowCropTool", "2", false},
-        {"VeloParamShowCropTool", "1", true},   {"VeloParamShowCropTool", "1,0", true},
+        {"VeloParamShowCropTool", "1.0", true},    {"VeloParamShowCropTool", "2", false},
+        {"VeloParamShowCropTool", "1", true},      {"VeloParamShowCropTool", "1,0", true},
         {"VeloParamShowCropTool", nullptr, false}, {"VeloParam3DTools", "0", true},
         {"veloparamshowcroptool", "0", true},
     };

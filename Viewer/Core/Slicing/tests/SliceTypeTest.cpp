@@ -14,9 +14,15 @@ TEST(SliceTypeValue, AWholeModeRoundsToTheNearestStepHalvesUp) {
         double value;
         double stored;
     } cases[] = {
-        {2.5, 3.0}, {2.49, 2.0}, {0.0, 0.0}, {10.0, 10.0}, {-0.4, 0.0},
+        {2.5, 3.0},
+        {2.49, 2.0},
+        {0.0, 0.0},
+        {10.0, 10.0},
+        {-0.4, 0.0},
         // Below zero or beyond the step's range there is no unsigned step: the ends of the range.
-        {-7.0, 0.0}, {1e12, 4294967295.0}, {std::numeric_limits<double>::quiet_NaN(), 0.0},
+        {-7.0, 0.0},
+        {1e12, 4294967295.0},
+        {std::numeric_limits<double>::quiet_NaN(), 0.0},
     };
     for (const auto& c : cases) {
         SliceType type;
