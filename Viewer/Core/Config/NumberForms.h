@@ -11,3 +11,14 @@ int TruncateToInt(double value);
 wxString FormatNumber(double value);
 // "%d" of the number.
 wxString FormatInteger(int value);
+// The shortest text that reads back to the same double, in the C locale ("4.1", "0.1", "12345678"):
+// for values that must survive a round trip through text exactly.
+wxString FormatExactNumber(double value);
+// A switch in a text dump: "true" or "false".
+wxString FormatSwitch(bool value);
+// A switch stored as text: written "0" or "1", read as true unless the text is exactly "0" (so
+// "false", "no" and the empty text read as true).
+wxString SwitchToText(bool value);
+bool SwitchFromText(const wxString& text);
+// "%f" of the number in the C locale: six decimals, trailing zeros kept ("4.100000").
+wxString FormatDecimals(double value);

@@ -225,6 +225,15 @@ bool VeloConfigPaths::WriteBool(const wxString& key, bool value, bool local) {
     return true;
 }
 
+bool VeloConfigPaths::DeleteEntry(const wxString& key, bool local) {
+    Vantel::Settings& store = Store(local);
+    if (!store.IsWritable()) {
+        return false;
+    }
+    store.Remove(ToUtf8(key));
+    return true;
+}
+
 bool VeloConfigPaths::DeleteGroup(const wxString& path, bool local, bool shared) {
     Vantel::Settings root(Store(local));
     LeaveAllGroups(root);

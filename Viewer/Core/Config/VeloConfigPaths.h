@@ -55,6 +55,9 @@ public:
     bool WriteInt(const wxString& key, int value, bool local);
     bool WriteDouble(const wxString& key, double value, bool local);
     bool WriteBool(const wxString& key, bool value, bool local);
+    // Removes one value of the current group; false when the store refuses changes. Like a write, it
+    // reaches the disk at the next Sync.
+    bool DeleteEntry(const wxString& key, bool local);
     // Removes from the store the group made of the prefix and the path with all its keys and
     // subgroups, and writes the store out; false when either failed. The current group stays.
     bool DeleteGroup(const wxString& path, bool local, bool shared);

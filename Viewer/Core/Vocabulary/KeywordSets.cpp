@@ -43,6 +43,19 @@ const VeloKeyword ModeUndefined = Rule("UnDef");
 const KeywordRow CutPlaneModes[] = {{0, &ModePlain}, {1, &ModeWire}, {2, &Mode3DMpr}};
 constexpr int CutPlaneModeUndefined = 3;
 
+const VeloKeyword MeasureAngle = Rule("Angle");
+const VeloKeyword MeasureLength = Rule("Length");
+const VeloKeyword MeasureLengthSimple = Rule("LengthSimple");
+const VeloKeyword MeasureResample = Rule("Resample");
+const VeloKeyword MeasureCanal = Rule("Canal");
+const VeloKeyword MeasureUndefined = Rule("UnDef");
+const KeywordRow MeasureTypes[] = {{0, &MeasureAngle},
+                                   {1, &MeasureLength},
+                                   {2, &MeasureLengthSimple},
+                                   {3, &MeasureResample},
+                                   {4, &MeasureCanal}};
+constexpr int MeasureTypeUndefined = 5;
+
 const VeloKeyword PartImplant = Rule("Implant");
 const VeloKeyword PartAbutment = Rule("Abutment");
 const VeloKeyword PartAxis = Rule("Axis");
@@ -134,4 +147,12 @@ int StringToKitImplantVisibility(const wxString& text) {
         }
     }
     return parts;
+}
+
+wxString MeasureTypeToString(int type) {
+    return OrUndefined(FindKeyword(MeasureTypes, type), MeasureUndefined).GetKey();
+}
+
+int StringToMeasureType(const wxString& key) {
+    return FindKeywordValue(MeasureTypes, key, MeasureTypeUndefined);
 }

@@ -43,3 +43,8 @@ int StringToCutPlaneMode(const wxString& key);
 // or "UnDef" when none is; read by setting the bit of each key found anywhere in the text.
 wxString KitImplantVisibilityToString(int parts);
 int StringToKitImplantVisibility(const wxString& text);
+
+// Kinds of measure: 0 "Angle", 1 "Length", 2 "LengthSimple", 3 "Resample", 4 "Canal"; another kind is
+// "UnDef", and a text equal to none of the five keys gives 5.
+wxString MeasureTypeToString(int type);
+int StringToMeasureType(const wxString& key);

@@ -261,6 +261,14 @@ const VeloKeyword Id = Rule("ID");
 const VeloKeyword Type = Rule("Type");
 } // namespace Scalpel
 
+namespace WindowGeometry {
+const VeloKeyword X("x", "x");
+const VeloKeyword Y("y", "y");
+const VeloKeyword Width("w", "Width");
+const VeloKeyword Height("h", "Height");
+const VeloKeyword Maximised("m", "Maximised");
+} // namespace WindowGeometry
+
 const char* const ParameterSetName = "Parameters";
 
 } // namespace VeloKeys

@@ -140,6 +140,11 @@ namespace Scalpel {
 extern const VeloKeyword Id, Type;
 }
 
+// The place and size of a top-level window, one group per window under "Wnd Manager".
+namespace WindowGeometry {
+extern const VeloKeyword X, Y, Width, Height, Maximised;
+}
+
 // The name of a parameter set.
 extern const char* const ParameterSetName;
 

@@ -2,6 +2,10 @@
 
 #include "CommaLocale.h"
 
+#include <wx/gdicmn.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +83,35 @@ CommaLocales::CommaLocales() : m_PreviousCpp(std::locale::global(OrvaneTest::Com
 CommaLocales::~CommaLocales() {
     std::setlocale(LC_NUMERIC, m_PreviousC.c_str());
     std::locale::global(m_PreviousCpp);
+}
+
+std::string XmlText(std::unique_ptr<wxXmlNode> root) {
+    wxXmlDocument document;
+    document.SetRoot(root.release());
+    wxMemoryOutputStream stream;
+    document.Save(stream);
+    std::string text(stream.GetLength(), '\0');
+    stream.CopyTo(text.data(), text.size());
+    return text;
+}
+
+std::unique_ptr<wxXmlNode> ParseXml(const std::string& text) {
+    wxMemoryInputStream stream(text.data(), text.size());
+    wxXmlDocument document;
+    if (!document.Load(stream) || document.GetRoot() == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<wxXmlNode>(document.DetachRoot());
+}
+
+std::unique_ptr<wxXmlNode> ThroughText(std::unique_ptr<wxXmlNode> element) {
+    return ParseXml(XmlText(std::move(element)));
+}
+
+void UseColourNames() {
+    if (wxTheColourDatabase == nullptr) {
+        wxInitializeStockLists();
+    }
 }
 
 } // namespace VeloTest

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+
+class wxXmlNode;
 
 namespace VeloTest {
 
@@ -56,5 +59,17 @@ private:
     bool m_HaveCLocale = false;
     std::locale m_PreviousCpp;
 };
+
+// The text of an XML document (UTF-8, with its declaration) whose root is the element.
+std::string XmlText(std::unique_ptr<wxXmlNode> root);
+// The root element of a document text, detached from its document; null when the text does not
+// parse.
+std::unique_ptr<wxXmlNode> ParseXml(const std::string& text);
+// The element as it comes back from its document's text: what a reader of the written file gets.
+std::unique_ptr<wxXmlNode> ThroughText(std::unique_ptr<wxXmlNode> element);
+
+// Makes the toolkit's colour names known without starting the GUI toolkit (as the program's start-up
+// does): colours are then written and read by their names, as in the program.
+void UseColourNames();
 
 } // namespace VeloTest
