@@ -187,7 +187,9 @@ TEST(Hasher, TripleRoundsUndoToTheOriginalState) {
             Data state(original);
             Security::Hasher hasher(state);
             hasher.TripleRound(Data(key));
-            if (length > 0) {
+            // The rounds take a random salt: a state of a byte or two comes out unchanged by chance
+            // (one run in 256 for one byte), ten bytes never in practice.
+            if (length >= 10) {
                 EXPECT_NE(state.ToString().substr(0, length), original);
             }
             ASSERT_TRUE(hasher.TripleUndo(Data(key)));
