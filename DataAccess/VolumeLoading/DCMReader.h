@@ -14,7 +14,9 @@ namespace VeloCore {
 
 // Turns input files into a loaded volume: a series of single-frame DICOM files, one multi-frame DICOM
 // file or a raw ".vol" file, delivered to a 3D object with progress messages. One read at a time on
-// the owner's thread; Cancel from any other thread. Never throws: the result and GetStatus tell.
+// the owner's thread; Cancel from any other thread. A failed read answers false and GetStatus tells
+// why; the reader throws nothing of its own, but an exception of the 3D object's callbacks leaves the
+// read as it came, once the decoding threads have been let go.
 class DCMReader {
 public:
     // Status codes besides the filtering's (-1 to -7): no file, no frame, or a failed ".vol" read.
