@@ -6,11 +6,10 @@
 
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
+#include "UnmarkedJpegStream.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <jpeglib.h>
 #include <map>
 #include <regex>
 
@@ -317,43 +316,6 @@ TEST_F(IndependentPixelCodecs, SixBitSamplesWrittenLosslessComeBackUnscaledFromD
     EXPECT_EQ(DumpedPixels(reference, dump.Path(), g, 1), samples);
 }
 
-// A baseline stream of interleaved RGB pixels as some writers make it for a data set labelled RGB: no
-// JFIF or Adobe marker and component ids 0, 1, 2, the samples coded as they are, or as YCbCr with its
-// chroma at half the size both ways.
-std::string UnmarkedBaseline(const std::string& rgb, const Geometry& g, bool subsampledYcbcr) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr errors{};
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = g.columns;
-    c.image_height = g.rows;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_colorspace(&c, subsampledYcbcr ? JCS_YCbCr : JCS_RGB);
-    jpeg_set_quality(&c, 95, TRUE);
-    for (int k = 0; k < 3; ++k) {
-        c.comp_info[k].component_id = k;
-        c.comp_info[k].h_samp_factor = subsampledYcbcr && k == 0 ? 2 : 1;
-        c.comp_info[k].v_samp_factor = subsampledYcbcr && k == 0 ? 2 : 1;
-    }
-    c.write_JFIF_header = FALSE;
-    c.write_Adobe_marker = FALSE;
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(rgb.data()) + c.next_scanline * g.columns * 3);
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    std::string stream(reinterpret_cast<const char*>(out), size);
-    std::free(out);
-    return stream;
-}
-
 // A JPEG baseline secondary capture of one frame, the stream as it is, labelled with `photometric`.
 std::string BaselineFile(const std::string& stream, const Geometry& g, const std::string& photometric) {
     StreamTest::Bytes meta;
@@ -407,7 +369,7 @@ TEST_F(IndependentPixelCodecs, AnUnmarkedBaselineFrameHasTheColoursOfItsLabelUnl
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = folder.File(c.subsampled ? "ycbcr.dcm" : "rgb.dcm");
-        WriteFile(path, BaselineFile(UnmarkedBaseline(rgb, g, c.subsampled), g, "RGB"));
+        WriteFile(path, BaselineFile(UnmarkedBaselineJpeg(rgb, g.rows, g.columns, c.subsampled), g, "RGB"));
         TransferSyntax::Enum syntax = TransferSyntax::Unknown;
         const std::string ours = OurPixels(path, g, syntax);
         EXPECT_EQ(syntax, TransferSyntax::JPEGBaseline_Process1);
