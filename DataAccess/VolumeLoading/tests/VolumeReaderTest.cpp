@@ -4,6 +4,7 @@
 #include "VolumeLoadingTestSupport.h"
 
 #include "VolumeLoading/DCMReader.h"
+#include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
 #include "VolumeLoading/VolumeReadCancel.h"
 #include "Volume/VolumeDataSetHelper.h"
 
@@ -123,6 +124,23 @@ TEST_F(VolumeReader, ASliceOfAnotherSizeFailsTheReadAndResetsTheObject) {
     EXPECT_FALSE(reader.Load(&object, files));
     EXPECT_EQ(reader.GetStatus(), 0) << "frame failures leave no status";
     EXPECT_EQ(object.calls.back(), "Reset");
+
+    // The reading helper's failure hook is told the file was unreadable.
+    struct FailureHook : VeloSimpleVolumeDataSetHelper {
+        using VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper;
+        void OnLoadFailed(const int32_t& status) override {
+            statuses.push_back(status);
+            VeloSimpleVolumeDataSetHelper::OnLoadFailed(status);
+        }
+        std::vector<int32_t> statuses;
+    };
+    RecordingObject hooked;
+    FailureHook helper(files.front(), &hooked);
+    EXPECT_FALSE(helper.ReadSeries(files, 0xFF));
+    EXPECT_EQ(helper.statuses, std::vector<int32_t>{-2});
+    EXPECT_EQ(helper.GetStatus(), 0);
+    EXPECT_EQ(hooked.sliceIndices.size(), 3u) << "the slices before the odd one were handed on";
+    EXPECT_EQ(hooked.calls.back(), "Reset");
 }
 
 TEST_F(VolumeReader, AnImageWithoutWindowGetsTheRangeOfItsBitsStored) {
