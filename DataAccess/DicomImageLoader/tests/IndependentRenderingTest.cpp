@@ -94,10 +94,8 @@ const LeftOut NotCompared[] = {
     {"liver_1frame.dcm", "1-bit packed samples: images hold whole bytes"},
     {"liver_expb_1frame.dcm", "1-bit packed samples: images hold whole bytes"},
     {"SC_ybr_full_422_uncompressed.dcm", "native YBR_FULL_422: the native decoder does not expand subsampled colour"},
-    // A JPEG stream labelled RGB: the two readers disagree on whether its components are YCbCr.
-    {"SC_jpeg_no_color_transform.dcm", "JPEG labelled RGB: colour transform of the stream read differently"},
-    {"SC_jpeg_no_color_transform_2.dcm", "JPEG labelled RGB: colour transform of the stream read differently"},
-    {"SC_rgb_jpeg_lossy_gdcm.dcm", "JPEG labelled RGB: colour transform of the stream read differently"},
+    // Subsampled chroma is YCbCr, whatever the label: DCMTK's default reads the label alone.
+    {"SC_rgb_jpeg_lossy_gdcm.dcm", "JPEG labelled RGB with subsampled chroma: DCMTK keeps it as RGB"},
 };
 
 const char* ReasonLeftOut(const std::string& name) {
