@@ -38,6 +38,9 @@ public:
     bool LoadVolFile(VeloMedicalObject3DCallback* object, const std::string& path);
     void Cancel();
     int GetStatus() const { return m_Status; }
+    // Why the last read failed when a file could not be read for a reason its reader names (pixel
+    // data cut short), the file named in it; the status is then -2. Empty otherwise.
+    const std::string& GetFailure() const { return m_Failure; }
 
 private:
     // The common start of the DICOM reads: no file or no frame is status -10; read gets the helper and
@@ -49,6 +52,7 @@ private:
     std::atomic<bool> m_Cancelled{false};
     VeloVolFileLoader m_VolLoader;
     int m_Status = 0;
+    std::string m_Failure;
 };
 
 // A new DICOM UID of the system's root (UID type 1).

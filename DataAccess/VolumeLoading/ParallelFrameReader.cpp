@@ -33,6 +33,8 @@ struct DecodedFrame {
     const void* data = nullptr;
     int64_t byteCount = 0;
     bool ok = false;
+    // Why the frame is missing, when its reader said.
+    std::string failure;
 };
 
 // Keeps decoders at most `window` frames ahead of the hand-over, and lets them go when it stops. A
@@ -140,9 +142,10 @@ struct FramePlace {
     DataTransformer::DecodeTarget scope;
 };
 
-// Runs the decoders and the ordered hand-over; decode(item, frame) fills the slot of an item.
+// Runs the decoders and the ordered hand-over; decode(item, frame) fills the slot of an item. The
+// failure of the first frame missing goes to `failure`.
 bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& decode,
-                const ParallelFrameReader::FrameSink& sink, bool placed) {
+                const ParallelFrameReader::FrameSink& sink, bool placed, std::string* failure) {
     if (items <= 0)
         return true;
     std::vector<DecodedFrame> slots(static_cast<size_t>(items));
@@ -167,6 +170,8 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
         },
         [&](int item) {
             DecodedFrame& slot = slots[static_cast<size_t>(item)];
+            if (!slot.ok && failure != nullptr)
+                *failure = slot.failure;
             // Decoders waiting for their turn must be let go before the exception of a sink leaves:
             // the workers are joined on the way out.
             try {
@@ -196,7 +201,8 @@ int64_t ParallelFrameReader::GreyFrameBytes(int32_t rows, int32_t columns, int32
 }
 
 bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPClass::Enum sopClass,
-                                     const Reference& reference, const FrameSink& sink, const FrameTarget& target) {
+                                     const Reference& reference, const FrameSink& sink, const FrameTarget& target,
+                                     std::string* failure) {
     return RunOrdered(
         static_cast<int>(files.size()),
         [&](int item, int, DecodedFrame& slot) {
@@ -207,8 +213,10 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             slot.rows = std::make_unique<PatientDataSet>();
             DataCollection<InstanceDataRow*> instances;
             const int32_t flags = DicomFileDataAdapter::ReadOneFrame, frame = 0, option1 = 1, option2 = 0;
-            if (!slot.adapter->Fill(*slot.rows, instances, &flags, &frame, &option1, &option2, &sopClass))
+            if (!slot.adapter->Fill(*slot.rows, instances, &flags, &frame, &option1, &option2, &sopClass)) {
+                slot.failure = slot.adapter->GetError().GetMessage();
                 return;
+            }
             ImageDataRow* image = SingleImage(instances);
             if (image == nullptr)
                 return;
@@ -223,12 +231,12 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             if (place.Hand(*decoded, slot))
                 slot.rows.reset();
         },
-        sink, static_cast<bool>(target));
+        sink, static_cast<bool>(target), failure);
 }
 
 bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePixelDataType& description,
                                          TransferSyntax::Enum syntax, int32_t frames, const FrameSink& sink,
-                                         const FrameTarget& target) {
+                                         const FrameTarget& target, std::string* failure) {
     // The file stays open: the workers take turns reading their frames' stored bytes from it and
     // decode them in parallel. A header per worker (its per-frame items over all the frames) cost
     // more memory than the frames in flight.
@@ -249,8 +257,10 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
             slot.pixels = PixelDescription(description);
             {
                 std::lock_guard<std::mutex> lock(fileLock);
-                if (!file->ReadStoredFrame(*slot.pixels, static_cast<uint32_t>(item), syntax))
+                if (!file->ReadStoredFrame(*slot.pixels, static_cast<uint32_t>(item), syntax)) {
+                    slot.failure = file->GetError().GetMessage();
                     return;
+                }
             }
             if (!decoder->Decode(*slot.pixels))
                 return;
@@ -260,7 +270,7 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
             if (place.Hand(*decoded, slot))
                 slot.pixels.reset();
         },
-        sink, static_cast<bool>(target));
+        sink, static_cast<bool>(target), failure);
     file->Close(nullptr);
     return read;
 }

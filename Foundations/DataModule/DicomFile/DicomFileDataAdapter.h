@@ -98,6 +98,10 @@ public:
     static constexpr std::int32_t ReadAllFrames = 0x0200;        // every frame of the main image
     static constexpr std::int32_t ReadCustomDataValues = 0x1000; // the values of the custom data
 
+    // The error code a read leaves in the adapter's error when a frame it reads is cut short: the
+    // file ends inside the frame. The message names the file and the bytes missing.
+    static constexpr std::int32_t PixelDataCutShort = 83;
+
     // Open modes: read the adapter's file, or build a data set to be written to it.
     static constexpr std::int32_t OpenForReading = 0;
     static constexpr std::int32_t OpenForWriting = 1;
@@ -235,10 +239,15 @@ public:
     bool ReadDateTimePair(const std::int32_t& dateId, const std::int32_t& timeId, DateTimeDataType& value,
                           DicomDataElement* parent);
     // The bytes of one frame of an element (frame number, frame length in bytes for native data).
+    // A frame the file ends inside is no frame: false, with the error PixelDataCutShort; no frame is
+    // ever made up of zeros for the bytes the file lacks.
     bool ReadFrameBytes(const std::int32_t& id, const std::uint32_t& frameNumber,
                         const std::uint32_t& frameLength, PointerDataType& value, DicomDataElement* parent);
 
     const std::string& GetFileName() const;
+    // The message of a frame the file ends inside.
+    static std::string DescribeCutFrame(const std::string& fileName, std::uint32_t frameNumber,
+                                        std::int64_t frameSize, std::int64_t missing);
     // The mode of the last Open; OpenForReading after construction.
     std::int32_t GetOpenMode() const;
 

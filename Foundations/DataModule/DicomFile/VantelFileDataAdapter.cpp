@@ -355,8 +355,8 @@ bool VantelFileDataAdapter::Open(const std::int32_t& mode, const std::string& fi
     DicomDataSetFillCallback fill(m_Impl->dataSet.get());
     const bool read = m_Impl->fileStream->Read(fill, DicomDataStream::ImplicitLittleEndian);
     // Whatever follows the start of the pixel data may be damaged or cut off: the header is still
-    // worth reading, and frames cut short read with their missing bytes as zero. A file to be
-    // rewritten must be whole.
+    // worth reading, and the frames the file holds whole still read (one it ends inside is refused
+    // when read). A file to be rewritten must be whole.
     return read || (reading && m_Impl->dataSet->Find(DicomAttributeId::PixelData) != nullptr);
 }
 
