@@ -8,6 +8,7 @@
 #include "DataSet/PatientDataSet.h"
 #include "DicomFile/DataTransformerDecoder.h"
 #include "DicomFile/DicomFileDataAdapter.h"
+#include "DicomFile/StoredFrameSource.h"
 #include "Volume/VolumeParallel.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
 using Orvane::DataModule::DataAdapterModule::DicomCodecModule::DicomFileDataAdapter;
+using Orvane::DataModule::DataAdapterModule::DicomCodecModule::StoredFrameSource;
 using Orvane::DataModule::DataTransformerModule::DataTransformer;
 using Orvane::DataModule::DataTransformerModule::DataTransformerDecoder;
 
@@ -237,9 +239,6 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
 bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePixelDataType& description,
                                          TransferSyntax::Enum syntax, int32_t frames, const FrameSink& sink,
                                          const FrameTarget& target, std::string* failure) {
-    // The file stays open: the workers take turns reading their frames' stored bytes from it and
-    // decode them in parallel. A header per worker (its per-frame items over all the frames) cost
-    // more memory than the frames in flight.
     std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
     auto* file = dynamic_cast<DicomFileDataAdapter*>(adapter.get());
     // Rows one byte aligned, planes as stored: a read's default options.
@@ -249,13 +248,25 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
         return false;
     const int64_t frameBytes = GreyFrameBytes(description.m_Rows.GetValue(), description.m_Columns.GetValue(),
                                               description.m_BitsAllocated.GetValue());
+    // Each worker reads its frames' stored bytes by position into memory of its own and decodes them
+    // there: nobody waits for the file. A TIFF value is one file for all frames, and a file whose
+    // places are not known is read through the adapter, the workers taking turns.
+    const std::unique_ptr<StoredFrameSource> stored =
+        syntax != TransferSyntax::Tiff ? file->OpenStoredFrames() : nullptr;
+    if (stored)
+        file->Close(nullptr);
+    std::vector<std::vector<uint8_t>> scratch(static_cast<size_t>(VolumeParallel::WorkerCount(frames)));
     std::mutex fileLock;
     const bool read = RunOrdered(
         frames,
-        [&](int item, int, DecodedFrame& slot) {
+        [&](int item, int worker, DecodedFrame& slot) {
             FramePlace place(target, item, frameBytes);
             slot.pixels = PixelDescription(description);
-            {
+            if (stored) {
+                if (!stored->ReadFrame(*slot.pixels, static_cast<uint32_t>(item),
+                                       scratch[static_cast<size_t>(worker)], slot.failure))
+                    return;
+            } else {
                 std::lock_guard<std::mutex> lock(fileLock);
                 if (!file->ReadStoredFrame(*slot.pixels, static_cast<uint32_t>(item), syntax)) {
                     slot.failure = file->GetError().GetMessage();
@@ -265,7 +276,9 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
             if (!decoder->Decode(*slot.pixels))
                 return;
             FrameContainerDataType::Frame* decoded = slot.pixels->m_Frames.FindFrame(static_cast<uint32_t>(item));
-            if (decoded == nullptr || decoded->IsIncomplete())
+            // The worker's memory takes its next frame: a frame still showing it was not decoded.
+            if (decoded == nullptr || decoded->IsIncomplete() ||
+                (stored && decoded->GetPlane(0) == scratch[static_cast<size_t>(worker)].data()))
                 return;
             if (place.Hand(*decoded, slot))
                 slot.pixels.reset();

@@ -12,7 +12,7 @@ import sys
 
 from array import array
 from pydicom.dataset import Dataset, FileDataset, FileMetaDataset
-from pydicom.uid import ExplicitVRLittleEndian, generate_uid
+from pydicom.uid import ExplicitVRBigEndian, ExplicitVRLittleEndian, generate_uid
 
 CT = "1.2.840.10008.5.1.4.1.1.2"
 X3D = "1.2.840.10008.5.1.4.1.1.13.1.2"
@@ -47,7 +47,7 @@ def base(sop_class, study, series, frame_of_reference):
     return ds
 
 
-def pixels(ds, rows, cols, bits, signed, z, window):
+def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False):
     ds.SamplesPerPixel = 1
     ds.PhotometricInterpretation = "MONOCHROME2"
     ds.Rows = rows
@@ -64,7 +64,7 @@ def pixels(ds, rows, cols, bits, signed, z, window):
     offset = 1024 if signed else 0
     values = array("h" if signed else "H",
                    [1000 + 100 * z + 10 * y + x - offset for y in range(rows) for x in range(cols)])
-    if sys.byteorder != "little":
+    if sys.byteorder != ("big" if big_endian else "little"):
         values.byteswap()
     return values.tobytes()
 
@@ -87,6 +87,7 @@ def main():
     p.add_argument("--unsigned", action="store_true")
     p.add_argument("--no-window", action="store_true")
     p.add_argument("--multiframe", action="store_true")
+    p.add_argument("--big-endian", action="store_true", help="the multi-frame file in explicit VR big endian")
     a = p.parse_args()
     os.makedirs(a.folder, exist_ok=True)
     t = math.radians(a.tilt)
@@ -99,7 +100,7 @@ def main():
         ds = base(X3D, study, series, frame_of_reference)
         ds.Modality = "DX"
         ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
-        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window) for z in range(a.slices)]
+        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window, a.big_endian) for z in range(a.slices)]
         for name in ("RescaleIntercept", "RescaleSlope"):
             delattr(ds, name)
         ds.NumberOfFrames = a.slices
@@ -121,6 +122,10 @@ def main():
             per_frame.append(item)
         ds.PerFrameFunctionalGroupsSequence = per_frame
         ds.PixelData = b"".join(frames)
+        if a.big_endian:
+            ds.file_meta.TransferSyntaxUID = ExplicitVRBigEndian
+            ds.is_little_endian = False
+            ds["PixelData"].VR = "OW"
         ds.save_as(os.path.join(a.folder, "volume.dcm"), write_like_original=False)
         return
     index = 0

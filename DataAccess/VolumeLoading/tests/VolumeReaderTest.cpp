@@ -235,6 +235,18 @@ TEST_F(VolumeReader, AMultiFrameFirstFileIsReadAlone) {
     EXPECT_DOUBLE_EQ(object.description.sliceThickness, 0.3);
 }
 
+TEST_F(VolumeReader, TheWordsOfABigEndianMultiFrameFileAreTurned) {
+    const std::vector<std::string> files = Fixture("big endian", {"--multiframe", "--slices", "3", "--big-endian"});
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&object, files));
+    ASSERT_EQ(object.allocation.depth, 3);
+    for (int z = 0; z < 3; ++z)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(Voxel(object, x, y, z), FixtureVoxel(x, y, z, false)) << x << "," << y << "," << z;
+}
+
 TEST_F(VolumeReader, EmptyListsAndFilesThatAreNoVolumeGiveMinusTen) {
     RecordingChannel channel;
     RecordingObject object;

@@ -70,6 +70,8 @@ class DataTransformerEncoder;
 namespace DataAdapterModule {
 namespace DicomCodecModule {
 
+class StoredFrameSource;
+
 // The data adapter of one DICOM Part 10 file: it turns the file's attributes into the patient,
 // study, series, equipment and instance rows of a patient data set and those rows back into a file.
 // It never parses or writes bytes itself: every access to the file goes through the sixteen
@@ -245,6 +247,14 @@ public:
                         const std::uint32_t& frameLength, PointerDataType& value, DicomDataElement* parent);
 
     const std::string& GetFileName() const;
+    // The frame container of the pixel module described from the module's attributes as a frame
+    // read describes it, without frames; false for a module that describes no frame. `frameLength`
+    // gets the bytes of one stored native frame.
+    static bool DescribeFrames(ImagePixelDataType& pixels, std::int64_t& frameLength);
+    // The stored frames of the open file's Pixel Data for readers on many threads at once (see
+    // StoredFrameSource), opened; null when the back end cannot give their places in the file, or
+    // the file has no Pixel Data. The source stays usable after the adapter closes the file.
+    virtual std::unique_ptr<StoredFrameSource> OpenStoredFrames();
     // The message of a frame the file ends inside.
     static std::string DescribeCutFrame(const std::string& fileName, std::uint32_t frameNumber,
                                         std::int64_t frameSize, std::int64_t missing);

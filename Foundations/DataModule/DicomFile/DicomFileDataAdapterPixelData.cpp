@@ -15,6 +15,7 @@
 #include "DicomFile/DataTransformerDecoder.h"
 #include "DicomFile/DataTransformerEncoder.h"
 #include "DicomFile/DataTransformerEncoderFlat.h"
+#include "DicomFile/StoredFrameSource.h"
 #include "Dictionary/DicomAttributeId.h"
 
 namespace Orvane {
@@ -226,6 +227,44 @@ bool DicomFileDataAdapter::ReadImagePixelModule(ImagePixelDataType& pixels, cons
            ReadImagePixelLookups(pixels, parent);
 }
 
+bool DicomFileDataAdapter::DescribeFrames(ImagePixelDataType& pixels, std::int64_t& frameLength) {
+    const std::int64_t rows = pixels.m_Rows.GetValue();
+    const std::int64_t columns = pixels.m_Columns.GetValue();
+    const std::int64_t bytes = pixels.m_BitsAllocated.GetValue() / 8;
+    if (pixels.m_SamplesPerPixel.IsNull()) {
+        pixels.m_SamplesPerPixel.SetValue(1);
+    }
+    const std::int64_t samples = pixels.m_SamplesPerPixel.GetValue();
+    if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull() || bytes == 0 ||
+        pixels.m_BitsAllocated.GetValue() % 8 != 0 || samples <= 0 ||
+        (samples >= 2 && pixels.m_PlanarConfiguration.IsNull())) {
+        return false;
+    }
+    const bool interleaved = samples >= 2 && pixels.m_PlanarConfiguration.GetValue() == PlanarConfiguration::ColorByPixel;
+    const std::int64_t pitch = bytes * columns * (interleaved ? samples : 1);
+    frameLength = bytes * columns * rows * samples;
+    if (pitch > INT32_MAX || frameLength > INT32_MAX) {
+        return false;
+    }
+    FrameContainerDataType& frames = pixels.m_Frames;
+    frames.m_Rows.SetValue(static_cast<unsigned>(rows));
+    frames.m_Columns.SetValue(static_cast<unsigned>(columns));
+    frames.m_RowPitch.SetValue(static_cast<int>(pitch));
+    frames.m_BitsAllocated.SetValue(static_cast<unsigned>(pixels.m_BitsAllocated.GetValue()));
+    frames.m_BitsStored = NumberDataType<unsigned int>();
+    if (!pixels.m_BitsStored.IsNull()) {
+        frames.m_BitsStored.SetValue(static_cast<unsigned>(pixels.m_BitsStored.GetValue()));
+    }
+    frames.m_SamplesPerPixel.SetValue(static_cast<unsigned>(samples));
+    frames.m_Interlacing.SetValue(interleaved ? Interlacing::Interlaced : Interlacing::Planar);
+    frames.m_Signed.SetValue(pixels.m_PixelRepresentation == PixelRepresentation::TwosComplement);
+    return true;
+}
+
+std::unique_ptr<StoredFrameSource> DicomFileDataAdapter::OpenStoredFrames() {
+    return nullptr;
+}
+
 bool DicomFileDataAdapter::ReadImagePixelData(ImagePixelDataType& pixels, const std::int32_t& readFlags,
                                               const std::uint32_t& firstFrame, const std::uint32_t& frameEnd,
                                               const TransferSyntax::Enum& transferSyntax, DicomDataElement* parent) {
@@ -253,34 +292,11 @@ bool DicomFileDataAdapter::ReadImagePixelData(ImagePixelDataType& pixels, const 
     if ((readFlags & FrameOptions) == 0) {
         return true;
     }
-    if (pixels.m_SamplesPerPixel.IsNull()) {
-        pixels.m_SamplesPerPixel.SetValue(1);
-    }
-    const std::int64_t samples = pixels.m_SamplesPerPixel.GetValue();
-    if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull() || bytes == 0 ||
-        pixels.m_BitsAllocated.GetValue() % 8 != 0 || samples <= 0 ||
-        (samples >= 2 && pixels.m_PlanarConfiguration.IsNull())) {
-        return false;
-    }
-    const bool interleaved = samples >= 2 && pixels.m_PlanarConfiguration.GetValue() == PlanarConfiguration::ColorByPixel;
-    const std::int64_t pitch = bytes * columns * (interleaved ? samples : 1);
-    const std::int64_t frameLength = bytes * columns * rows * samples;
-    if (pitch > INT32_MAX || frameLength > INT32_MAX) {
+    std::int64_t frameLength = 0;
+    if (!DescribeFrames(pixels, frameLength)) {
         return false;
     }
     FrameContainerDataType& frames = pixels.m_Frames;
-    frames.m_Rows.SetValue(static_cast<unsigned>(rows));
-    frames.m_Columns.SetValue(static_cast<unsigned>(columns));
-    frames.m_RowPitch.SetValue(static_cast<int>(pitch));
-    frames.m_BitsAllocated.SetValue(static_cast<unsigned>(pixels.m_BitsAllocated.GetValue()));
-    frames.m_BitsStored = NumberDataType<unsigned int>();
-    if (!pixels.m_BitsStored.IsNull()) {
-        frames.m_BitsStored.SetValue(static_cast<unsigned>(pixels.m_BitsStored.GetValue()));
-    }
-    frames.m_SamplesPerPixel.SetValue(static_cast<unsigned>(samples));
-    frames.m_Interlacing.SetValue(interleaved ? Interlacing::Interlaced : Interlacing::Planar);
-    frames.m_Signed.SetValue(pixels.m_PixelRepresentation == PixelRepresentation::TwosComplement);
-
     if (transferSyntax != TransferSyntax::Tiff) {
         return ReadPixelDataFrames(DicomAttributeId::PixelData, firstFrame, frameEnd, std::uint32_t(frameLength),
                                    frames, parent);
