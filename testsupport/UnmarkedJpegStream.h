@@ -36,7 +36,8 @@ inline std::string UnmarkedBaselineJpeg(const std::string& rgb, unsigned rows, u
     c.write_Adobe_marker = FALSE;
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(rgb.data()) + c.next_scanline * columns * 3);
+        JSAMPROW row =
+            reinterpret_cast<JSAMPROW>(const_cast<char*>(rgb.data()) + c.next_scanline * columns * 3);
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);

@@ -203,8 +203,8 @@ int64_t ParallelFrameReader::GreyFrameBytes(int32_t rows, int32_t columns, int32
 }
 
 bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPClass::Enum sopClass,
-                                     const Reference& reference, const FrameSink& sink, const FrameTarget& target,
-                                     std::string* failure) {
+                                     const Reference& reference, const FrameSink& sink,
+                                     const FrameTarget& target, std::string* failure) {
     return RunOrdered(
         static_cast<int>(files.size()),
         [&](int item, int, DecodedFrame& slot) {

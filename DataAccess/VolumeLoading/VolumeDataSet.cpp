@@ -498,8 +498,8 @@ void VolumeDataSet::KeepSeriesLateralityToItsCondition() {
     // Every frame of an X-ray 3D volume states its side; captures state theirs when they were given.
     const bool sidePerImage =
         kind == ImageKind::XRay3D || (kind == ImageKind::SecondaryCapture && !m_Lateralities.empty());
-    const std::string bodyPart = series->m_BodyPartExamined.IsNull() ? std::string()
-                                                                      : series->m_BodyPartExamined.ToString();
+    const std::string bodyPart =
+        series->m_BodyPartExamined.IsNull() ? std::string() : series->m_BodyPartExamined.ToString();
     if (!DerivedVolumeRules::SeriesCarriesLaterality(bodyPart, sidePerImage))
         series->m_Laterality = CodedStringDataType<Laterality::Enum>();
     else if (series->m_Laterality.IsNull())

@@ -29,7 +29,8 @@ template <typename Number> bool ParseNumber(const char* text, Number low, Number
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
         return false;
     const std::from_chars_result read = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return read.ec == std::errc() && read.ptr == digits.data() + digits.size() && value >= low && value <= high;
+    return read.ec == std::errc() && read.ptr == digits.data() + digits.size() && value >= low &&
+           value <= high;
 }
 
 } // namespace

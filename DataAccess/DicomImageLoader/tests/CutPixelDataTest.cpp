@@ -110,7 +110,8 @@ TEST_F(CutPixelData, AFrameTheFileEndsInsideIsNotShownAndTheFramesBeforeItAre) {
             SCOPED_TRACE("frame " + std::to_string(n));
             NxImage image;
             std::string failure;
-            EXPECT_TRUE(LoadFile(whole, image, n, 0, false, nullptr, nullptr, ReadOneFrame, &failure)) << failure;
+            EXPECT_TRUE(LoadFile(whole, image, n, 0, false, nullptr, nullptr, ReadOneFrame, &failure))
+                << failure;
             EXPECT_TRUE(HoldsFrame(image, n));
             const bool lacking = n == c.cutFrame;
             EXPECT_EQ(LoadFile(cut, image, n, 0, false, nullptr, nullptr, ReadOneFrame, &failure), !lacking);
@@ -131,10 +132,11 @@ TEST_F(CutPixelData, AFrameTheFileEndsInsideIsNotShownAndTheFramesBeforeItAre) {
 // pydicom's MR file that lacks the last 62 of its 8192 pixel bytes, and its CT file cut at half; the
 // whole files beside them load.
 TEST_F(CutPixelData, PublicFilesCutShortAreRefusedAndTheirWholeCopiesLoad) {
-    const OrvaneTest::ToolResult found = OrvaneTest::RunTool(
-        {"/usr/bin/python3", "-c",
-         "import os, pydicom; print(os.path.join(os.path.dirname(pydicom.__file__), 'data', 'test_files'), end='')"},
-        OrvaneTest::ToolErrors::Capture);
+    const OrvaneTest::ToolResult found =
+        OrvaneTest::RunTool({"/usr/bin/python3", "-c",
+                             "import os, pydicom; print(os.path.join(os.path.dirname(pydicom.__file__), "
+                             "'data', 'test_files'), end='')"},
+                            OrvaneTest::ToolErrors::Capture);
     if (!found.Succeeded())
         GTEST_SKIP() << "python3-pydicom is not installed";
     const std::string folder = found.output;
@@ -160,7 +162,8 @@ TEST_F(CutPixelData, PublicFilesCutShortAreRefusedAndTheirWholeCopiesLoad) {
         EXPECT_FALSE(LoadFile(c.cut, image, 0, 0, true, nullptr, nullptr, ReadOneFrame, &failure));
         EXPECT_EQ(failure, CutMessage(c.cut, 0, c.missing, c.size));
         EXPECT_FALSE(image.IsValid());
-        EXPECT_TRUE(LoadFile(c.whole, image, 0, 0, true, nullptr, nullptr, ReadOneFrame, &failure)) << failure;
+        EXPECT_TRUE(LoadFile(c.whole, image, 0, 0, true, nullptr, nullptr, ReadOneFrame, &failure))
+            << failure;
         EXPECT_TRUE(image.IsValid());
     }
 }

@@ -3,10 +3,10 @@
 #include "VolumeFixtures.h"
 #include "VolumeLoadingTestSupport.h"
 
+#include "Volume/VolumeDataSetHelper.h"
 #include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
 #include "VolumeLoading/VolumeReadCancel.h"
-#include "Volume/VolumeDataSetHelper.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
 
@@ -167,9 +167,17 @@ TEST_F(VolumeReader, AFileCutInsideItsPixelDataFailsTheReadNamingIt) {
         const char* lacks;
     };
     const Case cases[] = {
-        {"series with a slice cut at 60 %", {"--slices", "20"}, 20, 7, frameBytes * 4 / 10,
+        {"series with a slice cut at 60 %",
+         {"--slices", "20"},
+         20,
+         7,
+         frameBytes * 4 / 10,
          "frame 0 lacks 38 of its 96 bytes"},
-        {"multi-frame file cut in frame 2", {"--multiframe", "--slices", "4"}, 4, 0, frameBytes * 3 / 2,
+        {"multi-frame file cut in frame 2",
+         {"--multiframe", "--slices", "4"},
+         4,
+         0,
+         frameBytes * 3 / 2,
          "frame 2 lacks 48 of its 96 bytes"},
     };
     for (const Case& c : cases) {
@@ -202,7 +210,9 @@ TEST_F(VolumeReader, AFileCutInsideItsPixelDataFailsTheReadNamingIt) {
         ASSERT_FALSE(object.calls.empty());
         EXPECT_EQ(object.calls.back(), "Reset");
         EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "SetDescription"), 0);
-        EXPECT_EQ(std::count(object.sliceIndices.begin(), object.sliceIndices.end(), multiFrame ? 2 : int(c.cut)), 0)
+        EXPECT_EQ(
+            std::count(object.sliceIndices.begin(), object.sliceIndices.end(), multiFrame ? 2 : int(c.cut)),
+            0)
             << "the cut frame is never handed on";
         // Its header alone still reads.
         RecordingObject header;
@@ -236,7 +246,8 @@ TEST_F(VolumeReader, AMultiFrameFirstFileIsReadAlone) {
 }
 
 TEST_F(VolumeReader, TheWordsOfABigEndianMultiFrameFileAreTurned) {
-    const std::vector<std::string> files = Fixture("big endian", {"--multiframe", "--slices", "3", "--big-endian"});
+    const std::vector<std::string> files =
+        Fixture("big endian", {"--multiframe", "--slices", "3", "--big-endian"});
     RecordingObject object;
     VeloCore::DCMReader reader;
     ASSERT_TRUE(reader.Load(&object, files));

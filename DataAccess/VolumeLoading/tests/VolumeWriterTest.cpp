@@ -400,10 +400,8 @@ TEST_F(VolumeWriter, EveryOutputOfALoadedSeriesPassesTheIodCheckWithOrWithoutASi
         const char* frameSide;
     };
     const Case cases[] = {
-        {"no body part, no side", "", "", "", "", "U"},
-        {"head", "HEAD", "", "-", "-", "U"},
-        {"jaw with a side", "JAW", "R", "-", "-", "R"},
-        {"joint with a side", "TMJ", "L", "L", "", "L"},
+        {"no body part, no side", "", "", "", "", "U"}, {"head", "HEAD", "", "-", "-", "U"},
+        {"jaw with a side", "JAW", "R", "-", "-", "R"}, {"joint with a side", "TMJ", "L", "L", "", "L"},
         {"side alone", "", "R", "R", "", "R"},
     };
     TestVolume volume(8, 6, 3);
@@ -443,12 +441,14 @@ TEST_F(VolumeWriter, EveryOutputOfALoadedSeriesPassesTheIodCheckWithOrWithoutASi
             EXPECT_EQ(DciodvfyErrors(folder + "/" + name), "") << name;
         const std::string seriesSide = "d.get('Laterality', '-')";
         EXPECT_EQ(ReadWithPydicom(folder + "/ct2.dcm", {seriesSide}), std::vector<std::string>{c.ctSide});
-        EXPECT_EQ(ReadWithPydicom(folder + "/capture1.dcm", {seriesSide}), std::vector<std::string>{c.captureSide});
+        EXPECT_EQ(ReadWithPydicom(folder + "/capture1.dcm", {seriesSide}),
+                  std::vector<std::string>{c.captureSide});
         EXPECT_EQ(ReadWithPydicom(folder + "/sided.dcm", {seriesSide, "d.ImageLaterality"}),
                   (std::vector<std::string>{"-", "R"}));
-        EXPECT_EQ(ReadWithPydicom(folder + "/x3d.dcm",
-                                  {"d.SharedFunctionalGroupsSequence[0].FrameAnatomySequence[0].FrameLaterality"}),
-                  std::vector<std::string>{c.frameSide});
+        EXPECT_EQ(
+            ReadWithPydicom(folder + "/x3d.dcm",
+                            {"d.SharedFunctionalGroupsSequence[0].FrameAnatomySequence[0].FrameLaterality"}),
+            std::vector<std::string>{c.frameSide});
     }
 }
 

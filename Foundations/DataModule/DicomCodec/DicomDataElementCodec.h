@@ -48,7 +48,9 @@ public:
     virtual std::string DecodeText() const;
     // How many bytes of the last Pixel Data frame decoded were missing from a file cut short and
     // read as zero; 0 when it was whole, and always for a back end that never reads a cut value.
-    virtual std::int64_t GetLastFrameShortfall() const { return 0; }
+    virtual std::int64_t GetLastFrameShortfall() const {
+        return 0;
+    }
 
 protected:
     DicomDataElement* m_Element = nullptr;

@@ -220,8 +220,9 @@ bool DataTransformerDecoder::Decode(ImagePixelDataType& pixels) const {
     return true;
 }
 
-bool DataTransformerDecoder::DecodeFrameOf(const ImagePixelDataType&, const FrameContainerDataType::Frame& frame,
-                                           PointerDataType& out, std::int32_t rowPitch) const {
+bool DataTransformerDecoder::DecodeFrameOf(const ImagePixelDataType&,
+                                           const FrameContainerDataType::Frame& frame, PointerDataType& out,
+                                           std::int32_t rowPitch) const {
     return DecodeFrame(frame, out, rowPitch);
 }
 

@@ -84,13 +84,13 @@ bool DataTransformerDecoderJpeg::DecodeFrame(const FrameContainerDataType::Frame
 }
 
 bool DataTransformerDecoderJpeg::DecodeFrameOf(const ImagePixelDataType& pixels,
-                                               const FrameContainerDataType::Frame& frame, PointerDataType& out,
-                                               std::int32_t rowPitch) const {
+                                               const FrameContainerDataType::Frame& frame,
+                                               PointerDataType& out, std::int32_t rowPitch) const {
     return DecodeFrameAs(frame, out, rowPitch, UnmarkedColourOf(pixels));
 }
 
-bool DataTransformerDecoderJpeg::DecodeFrameAs(const FrameContainerDataType::Frame& frame, PointerDataType& out,
-                                               std::int32_t rowPitch,
+bool DataTransformerDecoderJpeg::DecodeFrameAs(const FrameContainerDataType::Frame& frame,
+                                               PointerDataType& out, std::int32_t rowPitch,
                                                NxDecoderJpegBuild::UnmarkedColour colour) const {
     out.Reset();
     const std::uint8_t* data = nullptr;
@@ -114,7 +114,8 @@ bool DataTransformerDecoderJpeg::DecodeFrameAs(const FrameContainerDataType::Fra
     }
     if (info.precision <= 8) {
         return DataTransformerDecoderTemplate<NxDecoderJpeg8>::DecodeStream(
-            frame, out, rowPitch, interlacing, 0, [colour](NxDecoderJpeg8& codec) { codec.SetUnmarkedColour(colour); });
+            frame, out, rowPitch, interlacing, 0,
+            [colour](NxDecoderJpeg8& codec) { codec.SetUnmarkedColour(colour); });
     }
     if (info.precision <= 12) {
         return DataTransformerDecoderTemplate<NxDecoderJpeg12>::DecodeStream(frame, out, rowPitch, interlacing);

@@ -30,8 +30,8 @@ protected:
                        PointerDataType& out, std::int32_t rowPitch) const override;
 
 private:
-    bool DecodeFrameAs(const FrameContainerDataType::Frame& frame, PointerDataType& out, std::int32_t rowPitch,
-                       NxDecoderJpegBuild::UnmarkedColour colour) const;
+    bool DecodeFrameAs(const FrameContainerDataType::Frame& frame, PointerDataType& out,
+                       std::int32_t rowPitch, NxDecoderJpegBuild::UnmarkedColour colour) const;
 };
 
 } // namespace DataTransformerModule

@@ -101,8 +101,9 @@ public:
     }
     // The same with the codec set up by `configure` before it reads the stream.
     template <typename Configure>
-    static bool DecodeStream(const FrameContainerDataType::Frame& frame, PointerDataType& out, std::int32_t rowPitch,
-                             Interlacing::Enum interlacing, int page, const Configure& configure) {
+    static bool DecodeStream(const FrameContainerDataType::Frame& frame, PointerDataType& out,
+                             std::int32_t rowPitch, Interlacing::Enum interlacing, int page,
+                             const Configure& configure) {
         out.Reset();
         const std::uint8_t* data = nullptr;
         std::size_t length = 0;

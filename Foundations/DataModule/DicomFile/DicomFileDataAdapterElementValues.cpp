@@ -113,8 +113,8 @@ bool DicomFileDataAdapter::ReadFrameBytes(const std::int32_t& id, const std::uin
 
 std::string DicomFileDataAdapter::DescribeCutFrame(const std::string& fileName, std::uint32_t frameNumber,
                                                    std::int64_t frameSize, std::int64_t missing) {
-    return "The pixel data of " + fileName + " are cut short: frame " + std::to_string(frameNumber) + " lacks " +
-           std::to_string(missing) + " of its " + std::to_string(frameSize) + " bytes";
+    return "The pixel data of " + fileName + " are cut short: frame " + std::to_string(frameNumber) +
+           " lacks " + std::to_string(missing) + " of its " + std::to_string(frameSize) + " bytes";
 }
 
 #define ORVANE_INSTANTIATE_ELEMENT_VALUE(type, name)                                                         \

@@ -267,25 +267,27 @@ std::unique_ptr<StoredFrameSource> DicomFileDataAdapter::OpenStoredFrames() {
 
 bool DicomFileDataAdapter::ReadImagePixelData(ImagePixelDataType& pixels, const std::int32_t& readFlags,
                                               const std::uint32_t& firstFrame, const std::uint32_t& frameEnd,
-                                              const TransferSyntax::Enum& transferSyntax, DicomDataElement* parent) {
+                                              const TransferSyntax::Enum& transferSyntax,
+                                              DicomDataElement* parent) {
     const std::int64_t rows = pixels.m_Rows.GetValue();
     const std::int64_t columns = pixels.m_Columns.GetValue();
     const std::int64_t bytes = pixels.m_BitsAllocated.GetValue() / 8;
-    const bool rawBlock = (readFlags & ReadPixelBlock) != 0 || (pixels.m_Icon && (readFlags & ReadIconBlock) != 0);
+    const bool rawBlock =
+        (readFlags & ReadPixelBlock) != 0 || (pixels.m_Icon && (readFlags & ReadIconBlock) != 0);
     if (rawBlock) {
         if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull() ||
             pixels.m_PhotometricInterpretation.IsNull()) {
             return false;
         }
-        std::int64_t samples = PhotometricInterpretation::ToStoredSamplesPerPixel(
-            pixels.m_PhotometricInterpretation.GetValue());
+        std::int64_t samples =
+            PhotometricInterpretation::ToStoredSamplesPerPixel(pixels.m_PhotometricInterpretation.GetValue());
         if (samples == 0) {
             samples = pixels.m_SamplesPerPixel.IsNull() ? 1 : pixels.m_SamplesPerPixel.GetValue();
         }
         const std::int64_t length = samples * bytes * columns * rows;
         if (length <= 0 || length > INT32_MAX ||
-            !ReadFrameBytes(DicomAttributeId::PixelData, firstFrame, std::uint32_t(length), pixels.m_PixelData,
-                            parent)) {
+            !ReadFrameBytes(DicomAttributeId::PixelData, firstFrame, std::uint32_t(length),
+                            pixels.m_PixelData, parent)) {
             return false;
         }
     }

@@ -15,14 +15,15 @@ StoredFrameSource::StoredFrameSource(const std::string& path, Place value, bool 
     : m_Path(path), m_File(path), m_Encapsulated(false), m_Value(value), m_SwapWords(swapWords) {}
 
 StoredFrameSource::StoredFrameSource(const std::string& path, std::vector<Place> fragments)
-    : m_Path(path), m_File(path), m_Encapsulated(true), m_SwapWords(false), m_Fragments(std::move(fragments)) {}
+    : m_Path(path), m_File(path), m_Encapsulated(true), m_SwapWords(false),
+      m_Fragments(std::move(fragments)) {}
 
 bool StoredFrameSource::Open() {
     return m_File.Open();
 }
 
-bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t index, std::vector<std::uint8_t>& scratch,
-                                  std::string& failure) const {
+bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t index,
+                                  std::vector<std::uint8_t>& scratch, std::string& failure) const {
     FrameContainerDataType& frames = pixels.m_Frames;
     std::int64_t frameLength = 0;
     if (!DicomFileDataAdapter::DescribeFrames(pixels, frameLength)) {

@@ -364,7 +364,8 @@ bool VantelFileDataAdapter::Open(const std::int32_t& mode, const std::string& fi
 std::unique_ptr<StoredFrameSource> VantelFileDataAdapter::OpenStoredFrames() {
     DicomFileDataStream* source = m_Impl->fileStream.get();
     DicomDataSetElement* element =
-        m_Impl->dataSet ? m_Impl->dataSet->Find(DicomDictionary::Find(DicomAttributeId::PixelData).Tag()) : nullptr;
+        m_Impl->dataSet ? m_Impl->dataSet->Find(DicomDictionary::Find(DicomAttributeId::PixelData).Tag())
+                        : nullptr;
     if (GetOpenMode() != OpenForReading || source == nullptr || source->IsInflated() || element == nullptr ||
         element->Kind != 0 || element->ValuePosition < 0 || element->GetFrameContainer() != nullptr) {
         return nullptr;
@@ -372,7 +373,8 @@ std::unique_ptr<StoredFrameSource> VantelFileDataAdapter::OpenStoredFrames() {
     std::unique_ptr<StoredFrameSource> frames;
     if (!element->IsUndefinedLength()) {
         const bool bigEndian = source->GetSyntax() == DicomDataStream::ExplicitBigEndian;
-        const bool words = (VR::IsKnown(element->VR) && element->VR != VR::UN ? element->VR : VR::OW) == VR::OW;
+        const bool words =
+            (VR::IsKnown(element->VR) && element->VR != VR::UN ? element->VR : VR::OW) == VR::OW;
         frames = std::make_unique<StoredFrameSource>(
             GetFileName(), StoredFrameSource::Place{element->ValuePosition, std::int64_t(element->Length)},
             bigEndian && words);
@@ -380,8 +382,9 @@ std::unique_ptr<StoredFrameSource> VantelFileDataAdapter::OpenStoredFrames() {
         // Item 0 is the basic offset table, item k + 1 holds frame k. The walk stops where the items
         // do: frames past a damaged item are not there.
         IDataStream* stream = source->GetStream();
-        std::unique_ptr<DicomItemReader> items =
-            stream != nullptr && source->SeekTo(element->ValuePosition) ? OpenPixelItemReader(*stream) : nullptr;
+        std::unique_ptr<DicomItemReader> items = stream != nullptr && source->SeekTo(element->ValuePosition)
+                                                     ? OpenPixelItemReader(*stream)
+                                                     : nullptr;
         if (!items) {
             return nullptr;
         }

@@ -370,7 +370,8 @@ TEST(DicomCodec, AnUnmarkedColourStreamHasTheColoursOfItsLabel) {
     DicomTestFile file;
     file.Meta("1.2.840.10008.1.2.4.51").Pixels(16, 16, 3, 8, 8, "RGB ");
     NxImage image;
-    ASSERT_TRUE(LoadBytes(Encapsulate(file, OrvaneTest::UnmarkedBaselineJpeg(rgb, 16, 16, false), false), image));
+    ASSERT_TRUE(
+        LoadBytes(Encapsulate(file, OrvaneTest::UnmarkedBaselineJpeg(rgb, 16, 16, false), false), image));
     ASSERT_EQ(image.channels, 3u);
     double difference = 0;
     for (int y = 0; y < 16; ++y)

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "DataSet/ImageDataRow.h"
 #include "DataSet/PatientDataSet.h"
 #include "DicomCodec/DicomDataElementCodec.h"
-#include "DataSet/ImageDataRow.h"
 #include "DicomFile/DataTransformerDecoder.h"
 #include "DicomFile/StoredFrameSource.h"
 #include "DicomFile/VantelFileDataAdapter.h"
@@ -130,7 +130,8 @@ void ReadStoredFrames(const std::string& path) {
             pixels.m_Frames.SetNull();
             if (!stored->ReadFrame(pixels, frame, scratch, failure))
                 break;
-            DataTransformerModule::DataTransformer::DecodeTarget target(memory.data(), std::int64_t(memory.size()));
+            DataTransformerModule::DataTransformer::DecodeTarget target(memory.data(),
+                                                                        std::int64_t(memory.size()));
             decoder->Decode(pixels);
         }
     }

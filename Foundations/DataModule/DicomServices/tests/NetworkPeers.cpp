@@ -92,7 +92,8 @@ std::string SecondaryCaptureDump(const std::string& sopInstanceUid, const std::s
 struct AbortingStoragePeer::Impl : public DcmSCP {
     explicit Impl(int keep) : kept(keep) {}
 
-    OFCondition handleIncomingCommand(T_DIMSE_Message* message, const DcmPresentationContextInfo& context) override {
+    OFCondition handleIncomingCommand(T_DIMSE_Message* message,
+                                      const DcmPresentationContextInfo& context) override {
         if (message->CommandField != DIMSE_C_STORE_RQ)
             return DcmSCP::handleIncomingCommand(message, context);
         T_DIMSE_C_StoreRQ& request = message->msg.CStoreRQ;
@@ -143,7 +144,8 @@ AbortingStoragePeer::AbortingStoragePeer(int kept) : m_Impl(std::make_unique<Imp
     syntaxes.push_back(UID_LittleEndianExplicitTransferSyntax);
     syntaxes.push_back(UID_LittleEndianImplicitTransferSyntax);
     if (peer.addPresentationContext(UID_SecondaryCaptureImageStorage, syntaxes).bad() ||
-        peer.addPresentationContext(UID_VerificationSOPClass, syntaxes).bad() || peer.openListenPort().bad()) {
+        peer.addPresentationContext(UID_VerificationSOPClass, syntaxes).bad() ||
+        peer.openListenPort().bad()) {
         peer.port = 0;
         return;
     }

@@ -184,8 +184,8 @@ TEST_F(StoreTest, ARetryAfterAnAbortSendsOnlyTheFilesThePeerDidNotStore) {
         EXPECT_EQ(instance->m_TransferStatus.GetValue(), TransferStatus::Success);
         attempts[instance->m_SOPInstanceUID.GetValue()] = instance->m_TransferAttempts.GetValue();
     }
-    EXPECT_EQ(attempts, (std::map<std::string, int>{{uids[0], 1}, {uids[1], 1}, {uids[2], 2}, {uids[3], 2},
-                                                     {uids[4], 2}}));
+    EXPECT_EQ(attempts, (std::map<std::string, int>{
+                            {uids[0], 1}, {uids[1], 1}, {uids[2], 2}, {uids[3], 2}, {uids[4], 2}}));
     const std::vector<std::vector<std::string>> associations = peer.Associations();
     ASSERT_EQ(associations.size(), 2u);
     EXPECT_EQ(associations[0], (std::vector<std::string>{uids[0], uids[1], uids[2]}));
