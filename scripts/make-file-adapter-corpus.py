@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the crafted files that the own DICOM file adapter must fill (or refuse) safely into
 testdata/dicom-file-adapter-corpus: sequences with icons, empty sequences and items, pixel data cut off
-at the end of the file, big-endian signed values, a data set without preamble; the module mappings'
-private custom data and image values with lengths that lie, look-up tables and windows that do not add
-up, nested reference and code items, and an image without frames. Files named "ok-*" fill;
+at the end of the file (one frame's, and the third of three), big-endian signed values, a data set
+without preamble; the module mappings' private custom data and image values with lengths that lie,
+look-up tables and windows that do not add up, nested reference and code items, and an image without
+frames. Files named "ok-*" fill;
 every other one is refused. The files are kept in the repository; run this again only to change them."""
 import importlib.util
 import os
@@ -69,6 +70,10 @@ write("ok-cut-native-pixel-data.dcm", part10(EXPLICIT, header() + patient() + pi
 fragments = item(b"") + item(b"\xff\xd8\xff\xc3", length=400)
 write("ok-cut-fragments.dcm", part10(JPEG, header() + patient() + pixels(3, 4) +
                                       el(0x7FE0, 0x10, b"OB", fragments, length=0xFFFFFFFF)))
+# Three frames cut in the third: the header and the first two frames read, the third is refused.
+three_frames = pixels(3, 4).replace(us(0x28, 0x10, 3), el(0x28, 8, b"IS", b"3") + us(0x28, 0x10, 3))
+write("ok-cut-multi-frame.dcm", part10(EXPLICIT, header() + patient() + three_frames +
+                                        el(0x7FE0, 0x10, b"OW", bytes(range(60)), length=72)))
 write("ok-big-endian-signed.dcm", part10(BIG, header(True) + patient(True) + pixels(1, 2, True) +
                                           el(0x28, 0x106, b"SS", struct.pack(">h", -1000), big=True) +
                                           el(0x7FE0, 0x10, b"OW", struct.pack(">hh", -1000, 7), big=True)))

@@ -89,7 +89,7 @@ bool MaskToBits(NxImage& image, unsigned bits) {
 // ---- Files ----
 
 bool ReadFile(PatientDataSet& dataSet, std::int32_t options, const std::string& path, std::int32_t number,
-              bool clear, InstanceRows& rows) {
+              bool clear, InstanceRows& rows, std::string* failure) {
     if (clear) {
         dataSet.Clear();
         rows.Clear();
@@ -105,7 +105,11 @@ bool ReadFile(PatientDataSet& dataSet, std::int32_t options, const std::string& 
     const std::int32_t rowAlignment = 1;
     const std::int32_t planar = 0;
     const SOPClass::Enum fileClass = SOPClass::Unknown;
-    return adapter->Fill(dataSet, rows, &options, &number, &rowAlignment, &planar, &fileClass);
+    const bool read = adapter->Fill(dataSet, rows, &options, &number, &rowAlignment, &planar, &fileClass);
+    if (!read && failure != nullptr) {
+        *failure = adapter->GetError().GetMessage();
+    }
+    return read;
 }
 
 bool ReadFile(PatientDataSet& dataSet, const std::string& path, bool clear) {
@@ -351,7 +355,7 @@ bool ApplyRescaleAndWindow(const NxBuffer2D& source, NxBuffer2D& destination, co
 }
 
 bool LoadFile(const std::string& path, NxImage& image, unsigned int n, unsigned int windowIndex, bool apply,
-              DicomImageInfo* info, PatientDataSet* dataSet, std::int32_t options) {
+              DicomImageInfo* info, PatientDataSet* dataSet, std::int32_t options, std::string* failure) {
     std::unique_ptr<PatientDataSet> own;
     if (dataSet == nullptr) {
         own = std::make_unique<PatientDataSet>();
@@ -359,7 +363,7 @@ bool LoadFile(const std::string& path, NxImage& image, unsigned int n, unsigned 
     }
     InstanceRows rows;
     bool loaded = n <= unsigned(std::numeric_limits<std::int32_t>::max()) &&
-                  ReadFile(*dataSet, options, path, static_cast<std::int32_t>(n), true, rows);
+                  ReadFile(*dataSet, options, path, static_cast<std::int32_t>(n), true, rows, failure);
     InstanceDataRow* first = loaded ? rows.GetFirst() : nullptr;
     ImageDataRow* imageRow = GetImageRow(first);
     loaded = imageRow != nullptr && LoadImage(imageRow->m_ImagePixel, image, n, windowIndex, apply);

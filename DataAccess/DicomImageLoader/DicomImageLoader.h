@@ -46,9 +46,10 @@ constexpr std::int32_t ReadOneFrame = 256;
 
 // Reads the file into the data set (emptied first when `clear`), the instance rows read going to
 // `rows`: the reader is chosen by the file's content, the system's own DICOM file and DICOMDIR
-// readers standing in for the external library's; `number` is the frame to read.
+// readers standing in for the external library's; `number` is the frame to read. When the read fails
+// for a reason the reader names (a frame the file ends inside), `failure` gets its text.
 bool ReadFile(Orvane::DataModule::PatientDataSet& dataSet, std::int32_t options, const std::string& path,
-              std::int32_t number, bool clear, InstanceRows& rows);
+              std::int32_t number, bool clear, InstanceRows& rows, std::string* failure = nullptr);
 // The same with options 0 and rows the caller does not need: always, only a DICOMDIR, or only a
 // file the probe recognises. A refused file leaves the data set cleared when `clear` is set.
 bool ReadFile(Orvane::DataModule::PatientDataSet& dataSet, const std::string& path, bool clear);
@@ -107,9 +108,11 @@ bool ApplyRescaleAndWindow(const NxBuffer2D& source, NxBuffer2D& destination, co
 
 // The file's first instance row's frame n as an image (options, 256 unless given, are the read
 // options), described in `info` when given; read into `dataSet` when given, else into a data set of
-// the call's own.
+// the call's own. A frame the file ends inside is not shown: the load fails, `failure` (when given)
+// naming the file and the bytes missing.
 bool LoadFile(const std::string& path, NxImage& image, unsigned int n, unsigned int windowIndex, bool apply,
-              DicomImageInfo* info, Orvane::DataModule::PatientDataSet* dataSet, std::int32_t options);
+              DicomImageInfo* info, Orvane::DataModule::PatientDataSet* dataSet, std::int32_t options,
+              std::string* failure = nullptr);
 bool LoadFile(const std::string& path, NxImage& image, unsigned int n, unsigned int windowIndex, bool apply,
               DicomImageInfo* info, Orvane::DataModule::PatientDataSet* dataSet);
 bool LoadFile(const std::string& path, NxImage& image, unsigned int n, unsigned int windowIndex, bool apply,

@@ -45,6 +45,7 @@ bool DCMReader::LoadFile(VeloMedicalObject3DCallback* object, const std::string&
 bool DCMReader::ReadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
                           const std::function<bool(VeloSimpleVolumeDataSetHelper&, unsigned int)>& read) {
     m_Status = 0;
+    m_Failure.clear();
     if (files.empty()) {
         m_Status = StatusNoVolume;
         return false;
@@ -57,6 +58,10 @@ bool DCMReader::ReadDicom(VeloMedicalObject3DCallback* object, const std::vector
     }
     const bool result = read(helper, frames);
     m_Status = helper.GetStatus();
+    // A file that could not be read while its frames were: the filtering's status for such a file.
+    m_Failure = result ? std::string() : helper.GetFailure();
+    if (!m_Failure.empty())
+        m_Status = VeloSimpleVolumeDataSetHelper::StatusUnreadable;
     return result;
 }
 

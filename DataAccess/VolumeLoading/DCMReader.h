@@ -14,7 +14,9 @@ namespace VeloCore {
 
 // Turns input files into a loaded volume: a series of single-frame DICOM files, one multi-frame DICOM
 // file or a raw ".vol" file, delivered to a 3D object with progress messages. One read at a time on
-// the owner's thread; Cancel from any other thread. Never throws: the result and GetStatus tell.
+// the owner's thread; Cancel from any other thread. A failed read answers false and GetStatus tells
+// why; the reader throws nothing of its own, but an exception of the 3D object's callbacks leaves the
+// read as it came, once the decoding threads have been let go.
 class DCMReader {
 public:
     // Status codes besides the filtering's (-1 to -7): no file, no frame, or a failed ".vol" read.
@@ -36,6 +38,9 @@ public:
     bool LoadVolFile(VeloMedicalObject3DCallback* object, const std::string& path);
     void Cancel();
     int GetStatus() const { return m_Status; }
+    // Why the last read failed when a file could not be read for a reason its reader names (pixel
+    // data cut short), the file named in it; the status is then -2. Empty otherwise.
+    const std::string& GetFailure() const { return m_Failure; }
 
 private:
     // The common start of the DICOM reads: no file or no frame is status -10; read gets the helper and
@@ -47,6 +52,7 @@ private:
     std::atomic<bool> m_Cancelled{false};
     VeloVolFileLoader m_VolLoader;
     int m_Status = 0;
+    std::string m_Failure;
 };
 
 // A new DICOM UID of the system's root (UID type 1).

@@ -2,8 +2,11 @@
 
 #include "DataTypes/AnatomicModifier.h"
 #include "DataTypes/AnatomicRegion.h"
+#include "DataTypes/BodyPart.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace VeloCore::Dicom::DerivedVolumeRules {
@@ -163,6 +166,24 @@ std::string FrameLaterality(int requestValue, ImageKind kind, const std::string&
     if (requestValue == 2)
         return "L";
     return kind == ImageKind::SecondaryCapture ? "U" : sourceLaterality;
+}
+
+bool SeriesCarriesLaterality(const std::string& bodyPart, bool sideStatedPerImage) {
+    // The defined terms of paired structures.
+    static const char* const paired[] = {
+        "ADRENAL", "ANKLE",   "ARM",     "AXILLA",   "BREAST",  "BRONCHUS", "BUTTOCK",       "CALCANEUS",
+        "CALF",    "CAROTID", "CHEEK",   "CLAVICLE", "CORNEA",  "EAR",      "ELBOW",         "EXTREMITY",
+        "EYE",     "EYELID",  "FEMUR",   "FINGER",   "FOOT",    "HAND",     "HIP",           "HUMERUS",
+        "IAC",     "KIDNEY",  "KNEE",    "LEG",      "LUNG",    "ORBIT",    "OVARY",         "PAROTID",
+        "PATELLA", "RIB",     "SCAPULA", "SCLERA",   "SCROTUM", "SHOULDER", "SUBMANDIBULAR", "TESTIS",
+        "THIGH",   "THUMB",   "TMJ",     "TOE",      "WRIST",   "ZYGOMA"};
+    if (sideStatedPerImage)
+        return false;
+    if (bodyPart.empty() ||
+        !Orvane::DataModule::BodyPart::IsKnown(Orvane::DataModule::BodyPart::FromCode(bodyPart)))
+        return true;
+    return std::find_if(std::begin(paired), std::end(paired),
+                        [&](const char* code) { return bodyPart == code; }) != std::end(paired);
 }
 
 int ScanOrientation(int sourceKind, int sourceSubKind) {

@@ -55,6 +55,11 @@ int ModifierFor(int modifierKind);
 // source's laterality for the others.
 std::string FrameLaterality(int requestValue, ImageKind kind, const std::string& sourceLaterality);
 
+// Whether the series of a derived image carries Laterality (General Series, type 2C): only while the
+// body part examined (its code; empty when absent) may be a paired structure, that is when it is one
+// or is absent or no defined term, and no image or frame laterality states the side instead.
+bool SeriesCarriesLaterality(const std::string& bodyPart, bool sideStatedPerImage);
+
 // The scan orientation of an X-ray 3D derived image's scan description.
 int ScanOrientation(int sourceKind, int sourceSubKind);
 

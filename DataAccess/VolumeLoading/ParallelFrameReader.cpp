@@ -8,6 +8,7 @@
 #include "DataSet/PatientDataSet.h"
 #include "DicomFile/DataTransformerDecoder.h"
 #include "DicomFile/DicomFileDataAdapter.h"
+#include "DicomFile/StoredFrameSource.h"
 #include "Volume/VolumeParallel.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
 using Orvane::DataModule::DataAdapterModule::DicomCodecModule::DicomFileDataAdapter;
+using Orvane::DataModule::DataAdapterModule::DicomCodecModule::StoredFrameSource;
 using Orvane::DataModule::DataTransformerModule::DataTransformer;
 using Orvane::DataModule::DataTransformerModule::DataTransformerDecoder;
 
@@ -33,6 +35,8 @@ struct DecodedFrame {
     const void* data = nullptr;
     int64_t byteCount = 0;
     bool ok = false;
+    // Why the frame is missing, when its reader said.
+    std::string failure;
 };
 
 // Keeps decoders at most `window` frames ahead of the hand-over, and lets them go when it stops. A
@@ -140,9 +144,10 @@ struct FramePlace {
     DataTransformer::DecodeTarget scope;
 };
 
-// Runs the decoders and the ordered hand-over; decode(item, frame) fills the slot of an item.
+// Runs the decoders and the ordered hand-over; decode(item, frame) fills the slot of an item. The
+// failure of the first frame missing goes to `failure`.
 bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& decode,
-                const ParallelFrameReader::FrameSink& sink, bool placed) {
+                const ParallelFrameReader::FrameSink& sink, bool placed, std::string* failure) {
     if (items <= 0)
         return true;
     std::vector<DecodedFrame> slots(static_cast<size_t>(items));
@@ -167,6 +172,8 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
         },
         [&](int item) {
             DecodedFrame& slot = slots[static_cast<size_t>(item)];
+            if (!slot.ok && failure != nullptr)
+                *failure = slot.failure;
             // Decoders waiting for their turn must be let go before the exception of a sink leaves:
             // the workers are joined on the way out.
             try {
@@ -196,7 +203,8 @@ int64_t ParallelFrameReader::GreyFrameBytes(int32_t rows, int32_t columns, int32
 }
 
 bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPClass::Enum sopClass,
-                                     const Reference& reference, const FrameSink& sink, const FrameTarget& target) {
+                                     const Reference& reference, const FrameSink& sink,
+                                     const FrameTarget& target, std::string* failure) {
     return RunOrdered(
         static_cast<int>(files.size()),
         [&](int item, int, DecodedFrame& slot) {
@@ -207,8 +215,10 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             slot.rows = std::make_unique<PatientDataSet>();
             DataCollection<InstanceDataRow*> instances;
             const int32_t flags = DicomFileDataAdapter::ReadOneFrame, frame = 0, option1 = 1, option2 = 0;
-            if (!slot.adapter->Fill(*slot.rows, instances, &flags, &frame, &option1, &option2, &sopClass))
+            if (!slot.adapter->Fill(*slot.rows, instances, &flags, &frame, &option1, &option2, &sopClass)) {
+                slot.failure = slot.adapter->GetError().GetMessage();
                 return;
+            }
             ImageDataRow* image = SingleImage(instances);
             if (image == nullptr)
                 return;
@@ -223,15 +233,12 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             if (place.Hand(*decoded, slot))
                 slot.rows.reset();
         },
-        sink, static_cast<bool>(target));
+        sink, static_cast<bool>(target), failure);
 }
 
 bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePixelDataType& description,
                                          TransferSyntax::Enum syntax, int32_t frames, const FrameSink& sink,
-                                         const FrameTarget& target) {
-    // The file stays open: the workers take turns reading their frames' stored bytes from it and
-    // decode them in parallel. A header per worker (its per-frame items over all the frames) cost
-    // more memory than the frames in flight.
+                                         const FrameTarget& target, std::string* failure) {
     std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
     auto* file = dynamic_cast<DicomFileDataAdapter*>(adapter.get());
     // Rows one byte aligned, planes as stored: a read's default options.
@@ -241,26 +248,42 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
         return false;
     const int64_t frameBytes = GreyFrameBytes(description.m_Rows.GetValue(), description.m_Columns.GetValue(),
                                               description.m_BitsAllocated.GetValue());
+    // Each worker reads its frames' stored bytes by position into memory of its own and decodes them
+    // there: nobody waits for the file. A TIFF value is one file for all frames, and a file whose
+    // places are not known is read through the adapter, the workers taking turns.
+    const std::unique_ptr<StoredFrameSource> stored =
+        syntax != TransferSyntax::Tiff ? file->OpenStoredFrames() : nullptr;
+    if (stored)
+        file->Close(nullptr);
+    std::vector<std::vector<uint8_t>> scratch(static_cast<size_t>(VolumeParallel::WorkerCount(frames)));
     std::mutex fileLock;
     const bool read = RunOrdered(
         frames,
-        [&](int item, int, DecodedFrame& slot) {
+        [&](int item, int worker, DecodedFrame& slot) {
             FramePlace place(target, item, frameBytes);
             slot.pixels = PixelDescription(description);
-            {
-                std::lock_guard<std::mutex> lock(fileLock);
-                if (!file->ReadStoredFrame(*slot.pixels, static_cast<uint32_t>(item), syntax))
+            if (stored) {
+                if (!stored->ReadFrame(*slot.pixels, static_cast<uint32_t>(item),
+                                       scratch[static_cast<size_t>(worker)], slot.failure))
                     return;
+            } else {
+                std::lock_guard<std::mutex> lock(fileLock);
+                if (!file->ReadStoredFrame(*slot.pixels, static_cast<uint32_t>(item), syntax)) {
+                    slot.failure = file->GetError().GetMessage();
+                    return;
+                }
             }
             if (!decoder->Decode(*slot.pixels))
                 return;
             FrameContainerDataType::Frame* decoded = slot.pixels->m_Frames.FindFrame(static_cast<uint32_t>(item));
-            if (decoded == nullptr || decoded->IsIncomplete())
+            // The worker's memory takes its next frame: a frame still showing it was not decoded.
+            if (decoded == nullptr || decoded->IsIncomplete() ||
+                (stored && decoded->GetPlane(0) == scratch[static_cast<size_t>(worker)].data()))
                 return;
             if (place.Hand(*decoded, slot))
                 slot.pixels.reset();
         },
-        sink, static_cast<bool>(target));
+        sink, static_cast<bool>(target), failure);
     file->Close(nullptr);
     return read;
 }

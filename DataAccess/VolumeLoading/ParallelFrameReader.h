@@ -34,13 +34,18 @@ public:
 
     // Frame 0 of each file, read through the own DICOM file adapter as rows of the SOP class. False
     // when a file cannot be read, is not one image, differs from the reference, lacks a complete
-    // frame, or the sink answered false; frames after that are not handed over.
+    // frame, or the sink answered false; frames after that are not handed over. A file whose reader
+    // tells why it failed (its pixel data cut short) leaves that text in `failure`.
     static bool ReadSeries(const std::vector<std::string>& files, Orvane::DataModule::SOPClass::Enum sopClass,
-                           const Reference& reference, const FrameSink& sink, const FrameTarget& target = nullptr);
+                           const Reference& reference, const FrameSink& sink,
+                           const FrameTarget& target = nullptr, std::string* failure = nullptr);
 
     // Frames 0 .. frames - 1 of one multi-frame file whose header was read, with its pixel
-    // description and transfer syntax; the file is opened once more, for its frames only.
-    static bool ReadMultiFrame(const std::string& path, const Orvane::DataModule::ImagePixelDataType& description,
+    // description and transfer syntax; the file is opened once more, for its frames only. A failure
+    // the reader names leaves its text in `failure`.
+    static bool ReadMultiFrame(const std::string& path,
+                               const Orvane::DataModule::ImagePixelDataType& description,
                                Orvane::DataModule::TransferSyntax::Enum syntax, int32_t frames,
-                               const FrameSink& sink, const FrameTarget& target = nullptr);
+                               const FrameSink& sink, const FrameTarget& target = nullptr,
+                               std::string* failure = nullptr);
 };

@@ -1,5 +1,6 @@
 #include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
 
+#include "VolumeLoading/VolumeMessageChannel.h"
 #include "VolumeLoading/VolumeReadCancel.h"
 
 #include "DataSet/DataAdapter.h"
@@ -58,13 +59,17 @@ ParallelFrameReader::FrameTarget VeloSimpleVolumeDataSetHelper::FrameTarget(cons
     return [this](int32_t index, int64_t byteCount) { return m_Reporter.SliceBuffer(index, byteCount); };
 }
 
-bool VeloSimpleVolumeDataSetHelper::FailRead() {
+bool VeloSimpleVolumeDataSetHelper::FailRead(const std::string& failure) {
+    m_Failure = failure;
+    if (!failure.empty())
+        VolumeMessageChannel::PostStatus(failure.c_str(), -1.0);
     OnLoadFailed(StatusUnreadable);
     OnLoadAborted();
     return false;
 }
 
 bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
+    m_Failure.clear();
     FileList sorted;
     if (!FilterFiles(files, sorted, flags)) {
         OnLoadFailed(GetStatus());
@@ -85,19 +90,21 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t fl
     reference.bitsAllocated = pixels.m_BitsAllocated.GetValue();
     if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull())
         return FailRead();
+    std::string failure;
     const bool read = ParallelFrameReader::ReadSeries(
         sorted, GetSOPClass(), reference,
         [this](int32_t index, const void* data, int64_t byteCount) {
             return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
         },
-        FrameTarget(pixels));
+        FrameTarget(pixels), &failure);
     if (!read)
-        return FailRead();
+        return FailRead(failure);
     OnLoadCompleted();
     return true;
 }
 
 bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int32_t flags) {
+    m_Failure.clear();
     if (!ReadHeader(path, 0))
         return FailRead();
     ImageDataRow* image = nullptr;
@@ -115,14 +122,15 @@ bool VeloSimpleVolumeDataSetHelper::ReadMultiFrame(const std::string& path, int3
         !CreateVolume(pixels.m_Columns.GetValue(), pixels.m_Rows.GetValue(), frames, pixels.m_BitsStored.GetValue(),
                       pixels.m_PixelRepresentation))
         return FailRead();
+    std::string failure;
     const bool read = ParallelFrameReader::ReadMultiFrame(
         path, pixels, image->m_FileMetaInformation.TransferSyntaxUID.GetValue(), frames,
         [this](int32_t index, const void* data, int64_t byteCount) {
             return SetFrame(static_cast<unsigned int>(index), data, static_cast<int32_t>(byteCount));
         },
-        FrameTarget(pixels));
+        FrameTarget(pixels), &failure);
     if (!read)
-        return FailRead();
+        return FailRead(failure);
     UpdateAreaDoseProduct(frames);
     OnLoadCompleted();
     return true;

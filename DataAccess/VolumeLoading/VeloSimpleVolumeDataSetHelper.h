@@ -34,6 +34,10 @@ public:
     // The description of the volume from the records read.
     VeloVolumeDescription BuildDescription() const;
 
+    // Why the last read failed when a file's reader said (a frame the file ends inside, named with
+    // its file): also posted as a status message. Empty otherwise.
+    const std::string& GetFailure() const { return m_Failure; }
+
     bool CreateVolume(int32_t columns, int32_t rows, int32_t frames, int32_t bitsStored,
                       const Orvane::DataModule::CodedNumberDataType<Orvane::DataModule::PixelRepresentation::Enum>&
                           representation) override;
@@ -43,9 +47,11 @@ public:
     void OnLoadAborted() override;
 
 private:
-    bool FailRead();
+    // Ends a failed read; a failure text the frame reader gave is kept and posted.
+    bool FailRead(const std::string& failure = std::string());
     // Frames decoded into the object's own slices when it offers them.
     ParallelFrameReader::FrameTarget FrameTarget(const Orvane::DataModule::ImagePixelDataType& pixels);
 
     VolumeReadReporter m_Reporter;
+    std::string m_Failure;
 };

@@ -490,12 +490,30 @@ bool VolumeDataSet::WriteFrameFile(unsigned int frame, const std::string& name) 
     return WriteInstanceFile(name, row);
 }
 
+void VolumeDataSet::KeepSeriesLateralityToItsCondition() {
+    SeriesDataRow* series = nullptr;
+    if (!GetSeriesRow(series) || series == nullptr)
+        return;
+    const ImageKind kind = GetKind();
+    // Every frame of an X-ray 3D volume states its side; captures state theirs when they were given.
+    const bool sidePerImage =
+        kind == ImageKind::XRay3D || (kind == ImageKind::SecondaryCapture && !m_Lateralities.empty());
+    const std::string bodyPart =
+        series->m_BodyPartExamined.IsNull() ? std::string() : series->m_BodyPartExamined.ToString();
+    if (!DerivedVolumeRules::SeriesCarriesLaterality(bodyPart, sidePerImage))
+        series->m_Laterality = CodedStringDataType<Laterality::Enum>();
+    else if (series->m_Laterality.IsNull())
+        // Present, empty: the side is not known.
+        series->m_Laterality.SetModified(true);
+}
+
 bool VolumeDataSet::Save(const std::string& path, std::vector<std::string>& written) {
     written.clear();
     VeloMessage message;
     Dispatch(message, "Saving DICOM files", 0.1);
     bool saved = false;
     const ImageKind kind = GetKind();
+    KeepSeriesLateralityToItsCondition();
     if (kind == ImageKind::XRay3D) {
         ImageDataRow* image = nullptr;
         written.push_back(path);

@@ -71,6 +71,9 @@ private:
     void* PackedRows(const uint8_t* plane, int64_t pitch, int width, int height);
     bool WriteFrameFile(unsigned int frame, const std::string& name);
     void ApplyFrameGeometry(Orvane::DataModule::ImageDataRow& row, unsigned int frame) const;
+    // The series states its side (Laterality, empty when unknown) only where that is required:
+    // elsewhere the attribute is not written at all.
+    void KeepSeriesLateralityToItsCondition();
 
     unsigned int m_FrameCount = 0;
     std::vector<std::string> m_Lateralities;

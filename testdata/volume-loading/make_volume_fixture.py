@@ -2,7 +2,9 @@
 """Writes small CT series or one X-ray 3D craniofacial multi-frame file with pydicom, for the volume
 reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
 second series, a slice of another size, and windows or none. Voxel (x, y, z) of slice z holds
-1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel."""
+1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
+series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more:
+a reader that let it in would see other voxels or an uneven spacing."""
 import argparse
 import math
 import os
@@ -10,7 +12,7 @@ import sys
 
 from array import array
 from pydicom.dataset import Dataset, FileDataset, FileMetaDataset
-from pydicom.uid import ExplicitVRLittleEndian, generate_uid
+from pydicom.uid import ExplicitVRBigEndian, ExplicitVRLittleEndian, generate_uid
 
 CT = "1.2.840.10008.5.1.4.1.1.2"
 X3D = "1.2.840.10008.5.1.4.1.1.13.1.2"
@@ -45,7 +47,7 @@ def base(sop_class, study, series, frame_of_reference):
     return ds
 
 
-def pixels(ds, rows, cols, bits, signed, z, window):
+def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False):
     ds.SamplesPerPixel = 1
     ds.PhotometricInterpretation = "MONOCHROME2"
     ds.Rows = rows
@@ -62,7 +64,7 @@ def pixels(ds, rows, cols, bits, signed, z, window):
     offset = 1024 if signed else 0
     values = array("h" if signed else "H",
                    [1000 + 100 * z + 10 * y + x - offset for y in range(rows) for x in range(cols)])
-    if sys.byteorder != "little":
+    if sys.byteorder != ("big" if big_endian else "little"):
         values.byteswap()
     return values.tobytes()
 
@@ -78,25 +80,27 @@ def main():
     p.add_argument("--tilt", type=float, default=0.0, help="degrees about x")
     p.add_argument("--skip", type=int, default=-1, help="slice left out")
     p.add_argument("--duplicate", action="store_true", help="slice 1 twice")
-    p.add_argument("--other-series", action="store_true", help="a second series interleaved")
+    p.add_argument("--other-series", action="store_true",
+                   help="a second series interleaved, between the slices, with other voxels")
     p.add_argument("--last-rows", type=int, default=0, help="rows of the last slice")
     p.add_argument("--bits", type=int, default=16)
     p.add_argument("--unsigned", action="store_true")
     p.add_argument("--no-window", action="store_true")
     p.add_argument("--multiframe", action="store_true")
+    p.add_argument("--big-endian", action="store_true", help="the multi-frame file in explicit VR big endian")
     a = p.parse_args()
     os.makedirs(a.folder, exist_ok=True)
     t = math.radians(a.tilt)
     row_dir = [1.0, 0.0, 0.0]
     col_dir = [0.0, math.cos(t), math.sin(t)]
     normal = [0.0, -math.sin(t), math.cos(t)]
-    study, series, frame_of_reference = generate_uid(), generate_uid(), generate_uid()
+    study, series, other_series, frame_of_reference = generate_uid(), generate_uid(), generate_uid(), generate_uid()
     signed = not a.unsigned
     if a.multiframe:
         ds = base(X3D, study, series, frame_of_reference)
         ds.Modality = "DX"
         ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
-        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window) for z in range(a.slices)]
+        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window, a.big_endian) for z in range(a.slices)]
         for name in ("RescaleIntercept", "RescaleSlope"):
             delattr(ds, name)
         ds.NumberOfFrames = a.slices
@@ -118,6 +122,10 @@ def main():
             per_frame.append(item)
         ds.PerFrameFunctionalGroupsSequence = per_frame
         ds.PixelData = b"".join(frames)
+        if a.big_endian:
+            ds.file_meta.TransferSyntaxUID = ExplicitVRBigEndian
+            ds.is_little_endian = False
+            ds["PixelData"].VR = "OW"
         ds.save_as(os.path.join(a.folder, "volume.dcm"), write_like_original=False)
         return
     index = 0
@@ -127,14 +135,16 @@ def main():
         copies = 2 if a.duplicate and z == 1 else 1
         for _ in range(copies):
             for other in ([False, True] if a.other_series else [False]):
-                ds = base(CT, study, generate_uid() if other else series, frame_of_reference)
+                ds = base(CT, study, other_series if other else series, frame_of_reference)
                 rows = a.last_rows if a.last_rows and z == a.slices - 1 else a.rows
-                data = pixels(ds, rows, a.cols, a.bits, signed, z, not a.no_window)
+                # 50 slices on is 5000 more in every voxel.
+                data = pixels(ds, rows, a.cols, a.bits, signed, z + 50 if other else z, not a.no_window)
+                place = z + 0.5 if other else z
                 ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
                 ds.PixelSpacing = [a.spacing, a.spacing]
                 ds.SliceThickness = a.thickness
                 ds.ImageOrientationPatient = row_dir + col_dir
-                ds.ImagePositionPatient = [round(n * z * a.thickness, 6) for n in normal]
+                ds.ImagePositionPatient = [round(n * place * a.thickness, 6) for n in normal]
                 ds.InstanceNumber = z + 1
                 ds.PixelData = data
                 ds.save_as(os.path.join(a.folder, "s%03d.dcm" % index), write_like_original=False)

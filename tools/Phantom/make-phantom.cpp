@@ -7,8 +7,9 @@
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Win32/ProcessHeap.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,16 @@ int Usage() {
     return 2;
 }
 
+// The whole text as a decimal number (digits only, no sign, no trailing characters) within [low, high].
+template <typename Number> bool ParseNumber(const char* text, Number low, Number high, Number& value) {
+    const std::string digits = text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const std::from_chars_result read = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return read.ec == std::errc() && read.ptr == digits.data() + digits.size() && value >= low &&
+           value <= high;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -29,10 +40,9 @@ int main(int argc, char** argv) {
     if (argc < 5)
         return Usage();
     const std::string folder = argv[1];
-    const int columns = std::atoi(argv[2]);
-    const int rows = std::atoi(argv[3]);
-    const int slices = std::atoi(argv[4]);
-    if (columns <= 0 || rows <= 0 || slices <= 0 || columns > 4096 || rows > 4096 || slices > 4096)
+    int columns = 0, rows = 0, slices = 0;
+    if (!ParseNumber(argv[2], 1, 4096, columns) || !ParseNumber(argv[3], 1, 4096, rows) ||
+        !ParseNumber(argv[4], 1, 4096, slices))
         return Usage();
     bool ct = true, x3d = true, jpeg = false;
     uint32_t seed = 1;
@@ -44,8 +54,8 @@ int main(int argc, char** argv) {
             ct = false;
         else if (option == "--jpeg-lossless")
             jpeg = true;
-        else if (option == "--seed" && i + 1 < argc)
-            seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (option == "--seed" && i + 1 < argc && ParseNumber(argv[i + 1], 0u, UINT32_MAX, seed))
+            ++i;
         else
             return Usage();
     }

@@ -93,11 +93,10 @@ const LeftOut NotCompared[] = {
     {"rtdose_rle_1frame.dcm", "32-bit samples: images hold at most 16 bits"},
     {"liver_1frame.dcm", "1-bit packed samples: images hold whole bytes"},
     {"liver_expb_1frame.dcm", "1-bit packed samples: images hold whole bytes"},
-    {"SC_ybr_full_422_uncompressed.dcm", "native YBR_FULL_422: the native decoder does not expand subsampled colour"},
-    // A JPEG stream labelled RGB: the two readers disagree on whether its components are YCbCr.
-    {"SC_jpeg_no_color_transform.dcm", "JPEG labelled RGB: colour transform of the stream read differently"},
-    {"SC_jpeg_no_color_transform_2.dcm", "JPEG labelled RGB: colour transform of the stream read differently"},
-    {"SC_rgb_jpeg_lossy_gdcm.dcm", "JPEG labelled RGB: colour transform of the stream read differently"},
+    {"SC_ybr_full_422_uncompressed.dcm",
+     "native YBR_FULL_422: the native decoder does not expand subsampled colour"},
+    // Subsampled chroma is YCbCr, whatever the label: DCMTK's default reads the label alone.
+    {"SC_rgb_jpeg_lossy_gdcm.dcm", "JPEG labelled RGB with subsampled chroma: DCMTK keeps it as RGB"},
 };
 
 const char* ReasonLeftOut(const std::string& name) {

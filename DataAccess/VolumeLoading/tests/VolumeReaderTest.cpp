@@ -3,9 +3,10 @@
 #include "VolumeFixtures.h"
 #include "VolumeLoadingTestSupport.h"
 
-#include "VolumeLoading/DCMReader.h"
-#include "VolumeLoading/VolumeReadCancel.h"
 #include "Volume/VolumeDataSetHelper.h"
+#include "VolumeLoading/DCMReader.h"
+#include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
+#include "VolumeLoading/VolumeReadCancel.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
 
@@ -123,6 +124,101 @@ TEST_F(VolumeReader, ASliceOfAnotherSizeFailsTheReadAndResetsTheObject) {
     EXPECT_FALSE(reader.Load(&object, files));
     EXPECT_EQ(reader.GetStatus(), 0) << "frame failures leave no status";
     EXPECT_EQ(object.calls.back(), "Reset");
+
+    // The reading helper's failure hook is told the file was unreadable.
+    struct FailureHook : VeloSimpleVolumeDataSetHelper {
+        using VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper;
+        void OnLoadFailed(const int32_t& status) override {
+            statuses.push_back(status);
+            VeloSimpleVolumeDataSetHelper::OnLoadFailed(status);
+        }
+        std::vector<int32_t> statuses;
+    };
+    RecordingObject hooked;
+    FailureHook helper(files.front(), &hooked);
+    EXPECT_FALSE(helper.ReadSeries(files, 0xFF));
+    EXPECT_EQ(helper.statuses, std::vector<int32_t>{-2});
+    EXPECT_EQ(helper.GetStatus(), 0);
+    EXPECT_EQ(hooked.sliceIndices.size(), 3u) << "the slices before the odd one were handed on";
+    EXPECT_EQ(hooked.calls.back(), "Reset");
+}
+
+// A copy of the file without the last `missing` bytes of its pixel data (the fixture's last element).
+std::string CutCopy(const std::string& file, std::size_t missing, const std::string& copy) {
+    const std::string bytes = OrvaneTest::ReadFile(file);
+    OrvaneTest::WriteFile(copy, bytes.substr(0, bytes.size() - missing));
+    return copy;
+}
+
+// A file that ends inside its pixel data gives no volume: the read fails with status -2 and a message
+// naming the file and the bytes it lacks, and the object is reset without a description. The same
+// files whole load to the fixture's voxels, and the header of the cut file still reads.
+TEST_F(VolumeReader, AFileCutInsideItsPixelDataFailsTheReadNamingIt) {
+    // Frames of the fixture: 6 rows of 8 two-byte voxels.
+    const std::size_t frameBytes = 6 * 8 * 2;
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        int depth;
+        // The file cut, by its index in the list, and the bytes cut off its end.
+        std::size_t cut;
+        std::size_t missing;
+        // What the message says the cut frame lacks.
+        const char* lacks;
+    };
+    const Case cases[] = {
+        {"series with a slice cut at 60 %",
+         {"--slices", "20"},
+         20,
+         7,
+         frameBytes * 4 / 10,
+         "frame 0 lacks 38 of its 96 bytes"},
+        {"multi-frame file cut in frame 2",
+         {"--multiframe", "--slices", "4"},
+         4,
+         0,
+         frameBytes * 3 / 2,
+         "frame 2 lacks 48 of its 96 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> files = Fixture(c.name, c.options);
+        ASSERT_GT(files.size(), c.cut);
+        const bool multiFrame = c.options.front() == "--multiframe";
+        {
+            RecordingObject whole;
+            VeloCore::DCMReader reader;
+            ASSERT_TRUE(reader.Load(&whole, files));
+            ASSERT_EQ(whole.allocation.depth, c.depth);
+            for (int z = 0; z < c.depth; ++z)
+                EXPECT_EQ(Voxel(whole, 7, 5, z), FixtureVoxel(7, 5, z, !multiFrame)) << z;
+            EXPECT_EQ(reader.GetFailure(), "");
+        }
+        const std::string cut = CutCopy(files[c.cut], c.missing, dir.File(std::string(c.name) + " cut.dcm"));
+        files[c.cut] = cut;
+        RecordingChannel channel;
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&object, files));
+        EXPECT_EQ(reader.GetStatus(), -2);
+        const std::string message = "The pixel data of " + cut + " are cut short: " + c.lacks;
+        EXPECT_EQ(reader.GetFailure(), message);
+        bool posted = false;
+        for (const auto& e : channel.Take())
+            posted = posted || e.text == message;
+        EXPECT_TRUE(posted) << "the message reaches the user";
+        ASSERT_FALSE(object.calls.empty());
+        EXPECT_EQ(object.calls.back(), "Reset");
+        EXPECT_EQ(std::count(object.calls.begin(), object.calls.end(), "SetDescription"), 0);
+        EXPECT_EQ(
+            std::count(object.sliceIndices.begin(), object.sliceIndices.end(), multiFrame ? 2 : int(c.cut)),
+            0)
+            << "the cut frame is never handed on";
+        // Its header alone still reads.
+        RecordingObject header;
+        const bool filter = false;
+        EXPECT_TRUE(reader.LoadDicomInto(&header, {cut}, &filter));
+    }
 }
 
 TEST_F(VolumeReader, AnImageWithoutWindowGetsTheRangeOfItsBitsStored) {
@@ -147,6 +243,19 @@ TEST_F(VolumeReader, AMultiFrameFirstFileIsReadAlone) {
     for (int z = 0; z < 3; ++z)
         EXPECT_EQ(Voxel(object, 7, 5, z), FixtureVoxel(7, 5, z, false)) << z;
     EXPECT_DOUBLE_EQ(object.description.sliceThickness, 0.3);
+}
+
+TEST_F(VolumeReader, TheWordsOfABigEndianMultiFrameFileAreTurned) {
+    const std::vector<std::string> files =
+        Fixture("big endian", {"--multiframe", "--slices", "3", "--big-endian"});
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&object, files));
+    ASSERT_EQ(object.allocation.depth, 3);
+    for (int z = 0; z < 3; ++z)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(Voxel(object, x, y, z), FixtureVoxel(x, y, z, false)) << x << "," << y << "," << z;
 }
 
 TEST_F(VolumeReader, EmptyListsAndFilesThatAreNoVolumeGiveMinusTen) {

@@ -63,8 +63,9 @@ struct TestVolume {
 };
 
 // The first file of a CT series made by the volume helper: a known patient and device, and the scan
-// description of a stitched patient scan.
-std::string WriteSourceSeries(const std::string& folder) {
+// description of a stitched patient scan; the body part examined and the side when given.
+std::string WriteSourceSeries(const std::string& folder, const std::string& bodyPart = std::string(),
+                              const std::string& side = std::string()) {
     static std::vector<uint16_t> a(48, 100), b(48, 200);
     SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
     helper.SetVolumeData({a.data(), b.data()}, 6, 8, 12, true);
@@ -91,6 +92,12 @@ std::string WriteSourceSeries(const std::string& folder) {
     scan.SetOrientation(1);
     scan.SetVolumesToStitch(2);
     scan.Write(*image);
+    SeriesDataRow* series = nullptr;
+    helper.GetSeriesRow(series);
+    if (!bodyPart.empty())
+        series->m_BodyPartExamined.FromString(bodyPart);
+    if (!side.empty())
+        series->m_Laterality.FromString(side);
     const std::string base = folder + "/src";
     return helper.Save(base, ".dcm", nullptr, nullptr) ? base + "1.dcm" : std::string();
 }
@@ -374,6 +381,74 @@ TEST_F(VolumeWriter, ExportedFilesPassTheIodCheckAndDecodeToTheVoxels) {
         for (int z = 0; z < volume.depth; ++z)
             expected += volume.SliceBytes(z);
         EXPECT_EQ(decoded, Hex(expected)) << c.name;
+    }
+}
+
+// The series states a side only where the body part may be a paired structure and no image states
+// it; a frame of an X-ray 3D volume always states one, unknown when the source has none.
+TEST_F(VolumeWriter, EveryOutputOfALoadedSeriesPassesTheIodCheckWithOrWithoutASide) {
+    if (!OrvaneTest::HaveTool("dciodvfy") || PydicomPython().empty())
+        GTEST_SKIP() << "dciodvfy or pydicom is missing";
+    struct Case {
+        const char* name;
+        const char* bodyPart;
+        const char* side;
+        // The series' Laterality of the CT slices and of captures without sides of their own ("-"
+        // for none), and the X-ray 3D volume's frame laterality.
+        const char* ctSide;
+        const char* captureSide;
+        const char* frameSide;
+    };
+    const Case cases[] = {
+        {"no body part, no side", "", "", "", "", "U"}, {"head", "HEAD", "", "-", "-", "U"},
+        {"jaw with a side", "JAW", "R", "-", "-", "R"}, {"joint with a side", "TMJ", "L", "L", "", "L"},
+        {"side alone", "", "R", "R", "", "R"},
+    };
+    TestVolume volume(8, 6, 3);
+    NxImage image;
+    ASSERT_TRUE(image.Create(NxBuffer2DInfo(64, 48, 1, 8, true)));
+    image.Fill(40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir.File(c.name);
+        std::filesystem::create_directories(folder);
+        const std::string loaded = WriteSourceSeries(folder, c.bodyPart, c.side);
+        ASSERT_FALSE(loaded.empty());
+        const auto request = [&](int sopClassChoice, const std::string& name) {
+            DerivedVolumeRequest r = Request(sopClassChoice, folder + "/" + name);
+            r.sourceFile = loaded;
+            // No side of their own: the frames take the source's.
+            r.frameLateralities = {0, 0, 0};
+            r.orientations = std::vector<std::array<double, 6>>(3, {1, 0, 0, 0, 1, 0});
+            r.positions = {{0, 0, 0}, {0, 0, 0.3}, {0, 0, 0.6}};
+            return r;
+        };
+        ASSERT_EQ(DCMWriter::ExportVolume(volume.buffer, request(2, "ct.dcm")), folder + "/ct.dcm");
+        ASSERT_EQ(DCMWriter::ExportVolume(volume.buffer, request(0, "x3d.dcm")), folder + "/x3d.dcm");
+        for (const bool sides : {false, true}) {
+            DerivedItem item;
+            item.request = request(1, "");
+            item.request.frameLateralities = sides ? std::vector<int>{1, 0} : std::vector<int>{};
+            item.request.orientations.clear();
+            item.request.positions.clear();
+            item.images = {&image, &image};
+            ASSERT_TRUE(DCMWriter::WriteSnapshotItem(item, "", {}));
+            const std::string name = folder + (sides ? "/sided.dcm" : "/capture.dcm");
+            ASSERT_EQ(DCMWriter::SaveVolumeAsDicom(item.dataSet.get(), name), name);
+        }
+        for (const char* name : {"ct.dcm", "ct1.dcm", "ct2.dcm", "x3d.dcm", "capture.dcm", "capture1.dcm",
+                                 "sided.dcm", "sided1.dcm"})
+            EXPECT_EQ(DciodvfyErrors(folder + "/" + name), "") << name;
+        const std::string seriesSide = "d.get('Laterality', '-')";
+        EXPECT_EQ(ReadWithPydicom(folder + "/ct2.dcm", {seriesSide}), std::vector<std::string>{c.ctSide});
+        EXPECT_EQ(ReadWithPydicom(folder + "/capture1.dcm", {seriesSide}),
+                  std::vector<std::string>{c.captureSide});
+        EXPECT_EQ(ReadWithPydicom(folder + "/sided.dcm", {seriesSide, "d.ImageLaterality"}),
+                  (std::vector<std::string>{"-", "R"}));
+        EXPECT_EQ(
+            ReadWithPydicom(folder + "/x3d.dcm",
+                            {"d.SharedFunctionalGroupsSequence[0].FrameAnatomySequence[0].FrameLaterality"}),
+            std::vector<std::string>{c.frameSide});
     }
 }
 

@@ -10,6 +10,14 @@
 NxDICOMDecoderJpeg::NxDICOMDecoderJpeg(void** output, int32_t bitsStored, NxCodecProgress* progress)
     : NxDICOMDecoderTemplate<NxDecoderJpeg>(output, progress), m_BitsStored(bitsStored) {}
 
+void NxDICOMDecoderJpeg::SetPhotometricInterpretation(const std::string& photometric) {
+    using Colour = NxDecoderJpegBuild::UnmarkedColour;
+    // The value may keep its padding blank.
+    m_Unmarked = photometric.rfind("RGB", 0) == 0   ? Colour::Rgb
+                 : photometric.rfind("YBR", 0) == 0 ? Colour::YCbCr
+                                                    : Colour::ByStream;
+}
+
 NxDecoder* NxDICOMDecoderJpeg::CreateDecoder(int index) {
     switch (index) {
     case 0:
@@ -45,6 +53,8 @@ bool NxDICOMDecoderJpeg::OpenMemory(const void* data, int size, bool headerOnly)
     std::unique_ptr<NxDecoder> decoder(CreateDecoder(index));
     if (!decoder)
         return false;
+    if (auto* jpeg = dynamic_cast<NxDecoderJpegBuild*>(decoder.get()))
+        jpeg->SetUnmarkedColour(m_Unmarked);
     const bool result = decoder->OpenMemory(start, size, headerOnly);
     if (result)
         CopyInfoFrom(*decoder);

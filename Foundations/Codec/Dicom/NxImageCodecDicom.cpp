@@ -88,6 +88,7 @@ bool Decompress(DicomImageHeader& header) {
     if (StartsWith(syntax, "1.2.840.10008.1.2.4.51") || StartsWith(syntax, "1.2.840.10008.1.2.4.57") ||
         StartsWith(syntax, "1.2.840.10008.1.2.4.70")) {
         NxDICOMDecoderJpeg decoder(&output, header.image.bitsStored, nullptr);
+        decoder.SetPhotometricInterpretation(header.image.photometricInterpretation);
         return Decode(header.image, decoder, output);
     }
     if (StartsWith(syntax, "1.2.840.10008.1.2.4.90") || StartsWith(syntax, "1.2.840.10008.1.2.4.91")) {

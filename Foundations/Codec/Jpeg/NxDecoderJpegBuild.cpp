@@ -122,6 +122,17 @@ bool NxDecoderJpegBuild::ReadHeader() {
             call.failed = true;
             return false;
         }
+        if (d->num_components == 3 && !d->saw_JFIF_marker && !d->saw_Adobe_marker &&
+            m_Unmarked != UnmarkedColour::ByStream) {
+            // The library would guess YCbCr from any ids but "R", "G", "B"; the container knows. Chroma
+            // sampled coarser than luma only makes sense for YCbCr.
+            bool subsampled = false;
+            for (int k = 1; k < 3; ++k)
+                subsampled = subsampled || d->comp_info[k].h_samp_factor != d->comp_info[0].h_samp_factor ||
+                             d->comp_info[k].v_samp_factor != d->comp_info[0].v_samp_factor;
+            d->jpeg_color_space = subsampled || m_Unmarked == UnmarkedColour::YCbCr ? JCS_YCbCr : JCS_RGB;
+            d->out_color_space = JCS_RGB;
+        }
     }
     width = info.width;
     height = info.height;

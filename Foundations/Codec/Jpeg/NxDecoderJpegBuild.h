@@ -21,6 +21,12 @@ public:
 
     int GetPrecision() const { return m_Precision; }
 
+    // How an 8-bit DCT stream of three components without a JFIF or an Adobe marker is read: by the
+    // library's own rule (its component ids), or as the container of the stream says its colour is
+    // (a DICOM data set's photometric interpretation). Subsampled chroma is YCbCr whatever is said.
+    enum class UnmarkedColour { ByStream, Rgb, YCbCr };
+    void SetUnmarkedColour(UnmarkedColour colour) { m_Unmarked = colour; }
+
 protected:
     NxDecoderJpegBuild(int precision, NxCodecProgress* progress);
 
@@ -30,6 +36,7 @@ private:
     bool DecodeWholeFrame();
 
     int m_Precision;
+    UnmarkedColour m_Unmarked = UnmarkedColour::ByStream;
     // The library state of the running OpenFile or OpenMemory; null outside one.
     std::unique_ptr<Call> m_Call;
 };

@@ -1,6 +1,8 @@
 #include "Common/FileInputDataStream.h"
 
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Orvane::DataModule {
 
@@ -74,6 +76,25 @@ bool FileInputDataStream::Read(void* buffer, int64_t& length) {
 
 int64_t FileInputDataStream::Size() {
     return m_File ? m_Size : -1;
+}
+
+bool FileInputDataStream::ReadAt(int64_t offset, void* buffer, int64_t& length) const {
+    const int64_t wanted = length;
+    length = 0;
+    if (!m_File || !buffer || offset < 0 || wanted < 0)
+        return false;
+    const int descriptor = fileno(m_File);
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    while (length < wanted) {
+        const ssize_t got = ::pread(descriptor, bytes + length, static_cast<size_t>(wanted - length),
+                                    static_cast<off_t>(offset + length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        length += got;
+    }
+    return true;
 }
 
 } // namespace Orvane::DataModule

@@ -26,6 +26,10 @@ public:
     bool Read(void* buffer, int64_t& length) override;
     // The size when opened: readers ask before every value, and a file being read is not written.
     int64_t Size() override;
+    // Up to `length` bytes from `offset` of the file, read by position: the stream's position and
+    // buffer are not touched, so any number of threads read at once from a stream nothing else reads
+    // through. `length` gets the count read; false when it is short (the file ends) or reading fails.
+    bool ReadAt(int64_t offset, void* buffer, int64_t& length) const;
 
     const std::string& GetPath() const { return m_Path; }
 

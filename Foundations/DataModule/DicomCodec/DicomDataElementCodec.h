@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "DicomCodec/DicomCodecValueTypes.h"
@@ -45,6 +46,11 @@ public:
     virtual DicomDataElementCodec& Encode(const CodecValue::Frame& frame);
     // The element's value as plain text.
     virtual std::string DecodeText() const;
+    // How many bytes of the last Pixel Data frame decoded were missing from a file cut short and
+    // read as zero; 0 when it was whole, and always for a back end that never reads a cut value.
+    virtual std::int64_t GetLastFrameShortfall() const {
+        return 0;
+    }
 
 protected:
     DicomDataElement* m_Element = nullptr;

@@ -41,7 +41,9 @@ public:
 
     // How many bytes of the last Pixel Data frame read were missing from the file and read as zero
     // (a cut file); 0 when the frame was whole.
-    std::int64_t GetLastFrameShortfall() const { return m_LastFrameShortfall; }
+    std::int64_t GetLastFrameShortfall() const override {
+        return m_LastFrameShortfall;
+    }
 
 private:
     // The stored bytes in place and their count; false without element, value holder or value.

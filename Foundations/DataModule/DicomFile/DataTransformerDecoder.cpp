@@ -193,7 +193,7 @@ bool DataTransformerDecoder::Decode(ImagePixelDataType& pixels) const {
         bool decoded = false;
         try {
             PointerDataType buffer;
-            decoded = DecodeFrame(*work[std::size_t(item)], buffer, rowPitch) &&
+            decoded = DecodeFrameOf(pixels, *work[std::size_t(item)], buffer, rowPitch) &&
                       PlaceFrame(pixels, *work[std::size_t(item)], buffer, rowPitch);
         } catch (...) {
             decoded = false;
@@ -218,6 +218,12 @@ bool DataTransformerDecoder::Decode(ImagePixelDataType& pixels) const {
     frames.m_RowPitch.SetValue(rowPitch);
     frames.m_Interlacing.SetValue(m_Interlacing);
     return true;
+}
+
+bool DataTransformerDecoder::DecodeFrameOf(const ImagePixelDataType&,
+                                           const FrameContainerDataType::Frame& frame, PointerDataType& out,
+                                           std::int32_t rowPitch) const {
+    return DecodeFrame(frame, out, rowPitch);
 }
 
 bool DataTransformerDecoder::EncapsulatedBytes(const FrameContainerDataType::Frame& frame, const std::uint8_t*& data,

@@ -69,6 +69,11 @@ public:
                                   std::size_t& length);
 
 protected:
+    // One frame of the pixel module for the shared decoding: DecodeFrame, unless a decoder reads
+    // more of the module than the frame tells (the JPEG decoder the photometric interpretation).
+    virtual bool DecodeFrameOf(const ImagePixelDataType& pixels, const FrameContainerDataType::Frame& frame,
+                               PointerDataType& out, std::int32_t rowPitch) const;
+
     // The shared decoding of an image's own pixels, then its icon, or a raw-data row's icon; the
     // icon through this decoder when it is encapsulated or when `iconsToo` says so, else through a
     // native one. `ownOnly` leaves the icons alone.

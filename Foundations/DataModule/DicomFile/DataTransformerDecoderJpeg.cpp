@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "DataTypes/ImagePixelDataType.h"
 #include "DicomFile/DataTransformerDecoderTemplate.h"
 #include "Jpeg/NxDecoderJpeg12.h"
 #include "Jpeg/NxDecoderJpeg16.h"
@@ -50,6 +51,26 @@ bool IsJpegLsStream(const std::uint8_t* data, std::size_t length) {
     return false;
 }
 
+// What the pixel module says the colours of an unmarked stream are.
+NxDecoderJpegBuild::UnmarkedColour UnmarkedColourOf(const ImagePixelDataType& pixels) {
+    using Colour = NxDecoderJpegBuild::UnmarkedColour;
+    const auto& photometric = pixels.m_PhotometricInterpretation;
+    if (photometric.IsNull()) {
+        return Colour::ByStream;
+    }
+    switch (photometric.GetValue()) {
+    case PhotometricInterpretation::RGB:
+        return Colour::Rgb;
+    case PhotometricInterpretation::YBRFull:
+    case PhotometricInterpretation::YBRFull422:
+    case PhotometricInterpretation::YBRPartial422:
+    case PhotometricInterpretation::YBRPartial420:
+        return Colour::YCbCr;
+    default:
+        return Colour::ByStream;
+    }
+}
+
 } // namespace
 
 DataTransformerDecoderJpeg::DataTransformerDecoderJpeg(std::int32_t rowAlignment, Interlacing::Enum interlacing)
@@ -59,6 +80,18 @@ DataTransformerDecoderJpeg::~DataTransformerDecoderJpeg() = default;
 
 bool DataTransformerDecoderJpeg::DecodeFrame(const FrameContainerDataType::Frame& frame, PointerDataType& out,
                                              std::int32_t rowPitch) const {
+    return DecodeFrameAs(frame, out, rowPitch, NxDecoderJpegBuild::UnmarkedColour::ByStream);
+}
+
+bool DataTransformerDecoderJpeg::DecodeFrameOf(const ImagePixelDataType& pixels,
+                                               const FrameContainerDataType::Frame& frame,
+                                               PointerDataType& out, std::int32_t rowPitch) const {
+    return DecodeFrameAs(frame, out, rowPitch, UnmarkedColourOf(pixels));
+}
+
+bool DataTransformerDecoderJpeg::DecodeFrameAs(const FrameContainerDataType::Frame& frame,
+                                               PointerDataType& out, std::int32_t rowPitch,
+                                               NxDecoderJpegBuild::UnmarkedColour colour) const {
     out.Reset();
     const std::uint8_t* data = nullptr;
     std::size_t length = 0;
@@ -80,7 +113,9 @@ bool DataTransformerDecoderJpeg::DecodeFrame(const FrameContainerDataType::Frame
         return false;
     }
     if (info.precision <= 8) {
-        return DataTransformerDecoderTemplate<NxDecoderJpeg8>::DecodeStream(frame, out, rowPitch, interlacing);
+        return DataTransformerDecoderTemplate<NxDecoderJpeg8>::DecodeStream(
+            frame, out, rowPitch, interlacing, 0,
+            [colour](NxDecoderJpeg8& codec) { codec.SetUnmarkedColour(colour); });
     }
     if (info.precision <= 12) {
         return DataTransformerDecoderTemplate<NxDecoderJpeg12>::DecodeStream(frame, out, rowPitch, interlacing);

@@ -97,6 +97,13 @@ public:
     // `out`, which is empty after a failure.
     static bool DecodeStream(const FrameContainerDataType::Frame& frame, PointerDataType& out, std::int32_t rowPitch,
                              Interlacing::Enum interlacing, int page = 0) {
+        return DecodeStream(frame, out, rowPitch, interlacing, page, [](D&) {});
+    }
+    // The same with the codec set up by `configure` before it reads the stream.
+    template <typename Configure>
+    static bool DecodeStream(const FrameContainerDataType::Frame& frame, PointerDataType& out,
+                             std::int32_t rowPitch, Interlacing::Enum interlacing, int page,
+                             const Configure& configure) {
         out.Reset();
         const std::uint8_t* data = nullptr;
         std::size_t length = 0;
@@ -105,6 +112,7 @@ public:
         }
         DataTransformerDecoderTemplate decoder(frame, rowPitch, interlacing, out);
         decoder.frameIndex = page;
+        configure(static_cast<D&>(decoder));
         if (!decoder.OpenMemory(data, static_cast<int>(length), false)) {
             out.Reset();
             return false;

@@ -78,6 +78,8 @@ bool DicomFileDataAdapter::Fill(DataSet& dataSet, DataCollection<InstanceDataRow
                                 const std::int32_t* decoderOption1, const std::int32_t* decoderOption2,
                                 const SOPClass::Enum* sopClass) {
     instances.Clear();
+    // A failure of this read is told by this read alone.
+    GetError().Reset();
     FillOptions options;
     options.readFlags = readFlags ? *readFlags : options.readFlags;
     options.firstFrame = frameIndex ? *frameIndex : options.firstFrame;
@@ -194,6 +196,7 @@ bool DicomFileDataAdapter::OpenWithCharacterSet() {
 
 bool DicomFileDataAdapter::ReadStoredFrame(ImagePixelDataType& pixels, const std::uint32_t& frameIndex,
                                            const TransferSyntax::Enum& transferSyntax) {
+    GetError().Reset();
     return frameIndex < std::uint32_t(INT32_MAX) &&
            ReadImagePixelData(pixels, ReadOneFrame, frameIndex, frameIndex + 1, transferSyntax, nullptr);
 }
@@ -201,6 +204,7 @@ bool DicomFileDataAdapter::ReadStoredFrame(ImagePixelDataType& pixels, const std
 bool DicomFileDataAdapter::ReadFrames(ImageDataRow& row, const std::int32_t& part,
                                       const std::uint32_t& frameIndex, const std::int32_t& decoderOption1,
                                       const std::int32_t& decoderOption2) {
+    GetError().Reset();
     if ((part != ReadOneFrame && part != ReadIconFrame) || frameIndex > std::uint32_t(INT32_MAX)) {
         return false;
     }

@@ -70,6 +70,8 @@ class DataTransformerEncoder;
 namespace DataAdapterModule {
 namespace DicomCodecModule {
 
+class StoredFrameSource;
+
 // The data adapter of one DICOM Part 10 file: it turns the file's attributes into the patient,
 // study, series, equipment and instance rows of a patient data set and those rows back into a file.
 // It never parses or writes bytes itself: every access to the file goes through the sixteen
@@ -97,6 +99,10 @@ public:
     static constexpr std::int32_t ReadOneFrame = 0x0100;         // the main frame at the first-frame index
     static constexpr std::int32_t ReadAllFrames = 0x0200;        // every frame of the main image
     static constexpr std::int32_t ReadCustomDataValues = 0x1000; // the values of the custom data
+
+    // The error code a read leaves in the adapter's error when a frame it reads is cut short: the
+    // file ends inside the frame. The message names the file and the bytes missing.
+    static constexpr std::int32_t PixelDataCutShort = 83;
 
     // Open modes: read the adapter's file, or build a data set to be written to it.
     static constexpr std::int32_t OpenForReading = 0;
@@ -235,10 +241,23 @@ public:
     bool ReadDateTimePair(const std::int32_t& dateId, const std::int32_t& timeId, DateTimeDataType& value,
                           DicomDataElement* parent);
     // The bytes of one frame of an element (frame number, frame length in bytes for native data).
+    // A frame the file ends inside is no frame: false, with the error PixelDataCutShort; no frame is
+    // ever made up of zeros for the bytes the file lacks.
     bool ReadFrameBytes(const std::int32_t& id, const std::uint32_t& frameNumber,
                         const std::uint32_t& frameLength, PointerDataType& value, DicomDataElement* parent);
 
     const std::string& GetFileName() const;
+    // The frame container of the pixel module described from the module's attributes as a frame
+    // read describes it, without frames; false for a module that describes no frame. `frameLength`
+    // gets the bytes of one stored native frame.
+    static bool DescribeFrames(ImagePixelDataType& pixels, std::int64_t& frameLength);
+    // The stored frames of the open file's Pixel Data for readers on many threads at once (see
+    // StoredFrameSource), opened; null when the back end cannot give their places in the file, or
+    // the file has no Pixel Data. The source stays usable after the adapter closes the file.
+    virtual std::unique_ptr<StoredFrameSource> OpenStoredFrames();
+    // The message of a frame the file ends inside.
+    static std::string DescribeCutFrame(const std::string& fileName, std::uint32_t frameNumber,
+                                        std::int64_t frameSize, std::int64_t missing);
     // The mode of the last Open; OpenForReading after construction.
     std::int32_t GetOpenMode() const;
 

@@ -2,6 +2,7 @@
 // element of the open file and a field of a row, through the codec of the element's back end.
 #include "DicomFile/DicomFileDataAdapter.h"
 
+#include <string>
 #include <type_traits>
 
 #include "DicomCodec/DicomCodecValueTypes.h"
@@ -98,9 +99,22 @@ bool DicomFileDataAdapter::ReadFrameBytes(const std::int32_t& id, const std::uin
     }
     element->FrameIndex = static_cast<std::int32_t>(frameNumber);
     element->FrameLength = static_cast<std::int32_t>(frameLength);
-    value = element->GetCodec().DecodePointer();
+    const DicomDataElementCodec& codec = element->GetCodec();
+    value = codec.DecodePointer();
+    if (const std::int64_t missing = codec.GetLastFrameShortfall(); missing > 0 && !value.IsNull()) {
+        const std::int64_t size = value.GetSize();
+        MakeAbsent(value);
+        GetError().Set(PixelDataCutShort, 0, DescribeCutFrame(GetFileName(), frameNumber, size, missing));
+        return false;
+    }
     value.SetPresent(true);
     return true;
+}
+
+std::string DicomFileDataAdapter::DescribeCutFrame(const std::string& fileName, std::uint32_t frameNumber,
+                                                   std::int64_t frameSize, std::int64_t missing) {
+    return "The pixel data of " + fileName + " are cut short: frame " + std::to_string(frameNumber) +
+           " lacks " + std::to_string(missing) + " of its " + std::to_string(frameSize) + " bytes";
 }
 
 #define ORVANE_INSTANTIATE_ELEMENT_VALUE(type, name)                                                         \

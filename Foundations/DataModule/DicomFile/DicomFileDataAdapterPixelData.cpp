@@ -15,6 +15,7 @@
 #include "DicomFile/DataTransformerDecoder.h"
 #include "DicomFile/DataTransformerEncoder.h"
 #include "DicomFile/DataTransformerEncoderFlat.h"
+#include "DicomFile/StoredFrameSource.h"
 #include "Dictionary/DicomAttributeId.h"
 
 namespace Orvane {
@@ -226,33 +227,10 @@ bool DicomFileDataAdapter::ReadImagePixelModule(ImagePixelDataType& pixels, cons
            ReadImagePixelLookups(pixels, parent);
 }
 
-bool DicomFileDataAdapter::ReadImagePixelData(ImagePixelDataType& pixels, const std::int32_t& readFlags,
-                                              const std::uint32_t& firstFrame, const std::uint32_t& frameEnd,
-                                              const TransferSyntax::Enum& transferSyntax, DicomDataElement* parent) {
+bool DicomFileDataAdapter::DescribeFrames(ImagePixelDataType& pixels, std::int64_t& frameLength) {
     const std::int64_t rows = pixels.m_Rows.GetValue();
     const std::int64_t columns = pixels.m_Columns.GetValue();
     const std::int64_t bytes = pixels.m_BitsAllocated.GetValue() / 8;
-    const bool rawBlock = (readFlags & ReadPixelBlock) != 0 || (pixels.m_Icon && (readFlags & ReadIconBlock) != 0);
-    if (rawBlock) {
-        if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull() ||
-            pixels.m_PhotometricInterpretation.IsNull()) {
-            return false;
-        }
-        std::int64_t samples = PhotometricInterpretation::ToStoredSamplesPerPixel(
-            pixels.m_PhotometricInterpretation.GetValue());
-        if (samples == 0) {
-            samples = pixels.m_SamplesPerPixel.IsNull() ? 1 : pixels.m_SamplesPerPixel.GetValue();
-        }
-        const std::int64_t length = samples * bytes * columns * rows;
-        if (length <= 0 || length > INT32_MAX ||
-            !ReadFrameBytes(DicomAttributeId::PixelData, firstFrame, std::uint32_t(length), pixels.m_PixelData,
-                            parent)) {
-            return false;
-        }
-    }
-    if ((readFlags & FrameOptions) == 0) {
-        return true;
-    }
     if (pixels.m_SamplesPerPixel.IsNull()) {
         pixels.m_SamplesPerPixel.SetValue(1);
     }
@@ -264,7 +242,7 @@ bool DicomFileDataAdapter::ReadImagePixelData(ImagePixelDataType& pixels, const 
     }
     const bool interleaved = samples >= 2 && pixels.m_PlanarConfiguration.GetValue() == PlanarConfiguration::ColorByPixel;
     const std::int64_t pitch = bytes * columns * (interleaved ? samples : 1);
-    const std::int64_t frameLength = bytes * columns * rows * samples;
+    frameLength = bytes * columns * rows * samples;
     if (pitch > INT32_MAX || frameLength > INT32_MAX) {
         return false;
     }
@@ -280,7 +258,47 @@ bool DicomFileDataAdapter::ReadImagePixelData(ImagePixelDataType& pixels, const 
     frames.m_SamplesPerPixel.SetValue(static_cast<unsigned>(samples));
     frames.m_Interlacing.SetValue(interleaved ? Interlacing::Interlaced : Interlacing::Planar);
     frames.m_Signed.SetValue(pixels.m_PixelRepresentation == PixelRepresentation::TwosComplement);
+    return true;
+}
 
+std::unique_ptr<StoredFrameSource> DicomFileDataAdapter::OpenStoredFrames() {
+    return nullptr;
+}
+
+bool DicomFileDataAdapter::ReadImagePixelData(ImagePixelDataType& pixels, const std::int32_t& readFlags,
+                                              const std::uint32_t& firstFrame, const std::uint32_t& frameEnd,
+                                              const TransferSyntax::Enum& transferSyntax,
+                                              DicomDataElement* parent) {
+    const std::int64_t rows = pixels.m_Rows.GetValue();
+    const std::int64_t columns = pixels.m_Columns.GetValue();
+    const std::int64_t bytes = pixels.m_BitsAllocated.GetValue() / 8;
+    const bool rawBlock =
+        (readFlags & ReadPixelBlock) != 0 || (pixels.m_Icon && (readFlags & ReadIconBlock) != 0);
+    if (rawBlock) {
+        if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull() ||
+            pixels.m_PhotometricInterpretation.IsNull()) {
+            return false;
+        }
+        std::int64_t samples =
+            PhotometricInterpretation::ToStoredSamplesPerPixel(pixels.m_PhotometricInterpretation.GetValue());
+        if (samples == 0) {
+            samples = pixels.m_SamplesPerPixel.IsNull() ? 1 : pixels.m_SamplesPerPixel.GetValue();
+        }
+        const std::int64_t length = samples * bytes * columns * rows;
+        if (length <= 0 || length > INT32_MAX ||
+            !ReadFrameBytes(DicomAttributeId::PixelData, firstFrame, std::uint32_t(length),
+                            pixels.m_PixelData, parent)) {
+            return false;
+        }
+    }
+    if ((readFlags & FrameOptions) == 0) {
+        return true;
+    }
+    std::int64_t frameLength = 0;
+    if (!DescribeFrames(pixels, frameLength)) {
+        return false;
+    }
+    FrameContainerDataType& frames = pixels.m_Frames;
     if (transferSyntax != TransferSyntax::Tiff) {
         return ReadPixelDataFrames(DicomAttributeId::PixelData, firstFrame, frameEnd, std::uint32_t(frameLength),
                                    frames, parent);

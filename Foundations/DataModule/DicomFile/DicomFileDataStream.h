@@ -51,6 +51,8 @@ public:
     int ReadItem(std::int64_t& valueOffset, std::uint32_t& length) override;
 
     const std::string& GetPath() const { return m_Path; }
+    // Whether the data set was inflated in memory: its positions are not the file's then.
+    bool IsInflated() const { return m_Inflated != nullptr; }
 
 private:
     bool Inflate();

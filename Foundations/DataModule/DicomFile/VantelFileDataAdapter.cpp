@@ -14,6 +14,7 @@
 #include "DicomFile/DicomDataSetFillCallback.h"
 #include "DicomFile/DicomDataSetSequenceElement.h"
 #include "DicomFile/DicomFileDataStream.h"
+#include "DicomFile/StoredFrameSource.h"
 #include "Dictionary/DicomDictionary.h"
 #include "Dictionary/ValueRepresentation.h"
 
@@ -355,9 +356,52 @@ bool VantelFileDataAdapter::Open(const std::int32_t& mode, const std::string& fi
     DicomDataSetFillCallback fill(m_Impl->dataSet.get());
     const bool read = m_Impl->fileStream->Read(fill, DicomDataStream::ImplicitLittleEndian);
     // Whatever follows the start of the pixel data may be damaged or cut off: the header is still
-    // worth reading, and frames cut short read with their missing bytes as zero. A file to be
-    // rewritten must be whole.
+    // worth reading, and the frames the file holds whole still read (one it ends inside is refused
+    // when read). A file to be rewritten must be whole.
     return read || (reading && m_Impl->dataSet->Find(DicomAttributeId::PixelData) != nullptr);
+}
+
+std::unique_ptr<StoredFrameSource> VantelFileDataAdapter::OpenStoredFrames() {
+    DicomFileDataStream* source = m_Impl->fileStream.get();
+    DicomDataSetElement* element =
+        m_Impl->dataSet ? m_Impl->dataSet->Find(DicomDictionary::Find(DicomAttributeId::PixelData).Tag())
+                        : nullptr;
+    if (GetOpenMode() != OpenForReading || source == nullptr || source->IsInflated() || element == nullptr ||
+        element->Kind != 0 || element->ValuePosition < 0 || element->GetFrameContainer() != nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<StoredFrameSource> frames;
+    if (!element->IsUndefinedLength()) {
+        const bool bigEndian = source->GetSyntax() == DicomDataStream::ExplicitBigEndian;
+        const bool words =
+            (VR::IsKnown(element->VR) && element->VR != VR::UN ? element->VR : VR::OW) == VR::OW;
+        frames = std::make_unique<StoredFrameSource>(
+            GetFileName(), StoredFrameSource::Place{element->ValuePosition, std::int64_t(element->Length)},
+            bigEndian && words);
+    } else {
+        // Item 0 is the basic offset table, item k + 1 holds frame k. The walk stops where the items
+        // do: frames past a damaged item are not there.
+        IDataStream* stream = source->GetStream();
+        std::unique_ptr<DicomItemReader> items = stream != nullptr && source->SeekTo(element->ValuePosition)
+                                                     ? OpenPixelItemReader(*stream)
+                                                     : nullptr;
+        if (!items) {
+            return nullptr;
+        }
+        std::vector<StoredFrameSource::Place> fragments;
+        for (bool offsetTable = true;; offsetTable = false) {
+            std::int64_t offset = 0;
+            std::uint32_t length = 0;
+            if (items->ReadItem(offset, length) != DicomItemReader::ItemRead) {
+                break;
+            }
+            if (!offsetTable) {
+                fragments.push_back({offset, std::int64_t(length)});
+            }
+        }
+        frames = std::make_unique<StoredFrameSource>(GetFileName(), std::move(fragments));
+    }
+    return frames->Open() ? std::move(frames) : nullptr;
 }
 
 bool VantelFileDataAdapter::Close(const TransferSyntax::Enum* transferSyntax) {

@@ -47,6 +47,10 @@ public:
     std::unique_ptr<DicomDataElement> AddElement(const std::int32_t& id, DicomDataElement* parent,
                                                  bool asElement,
                                                  const std::int32_t& valueRepresentation) override;
+    // The places of the open file's frames: the value of native Pixel Data, or the fragments of
+    // encapsulated Pixel Data walked once. None for a data set inflated from a deflated file, whose
+    // places are not the file's.
+    std::unique_ptr<StoredFrameSource> OpenStoredFrames() override;
     DicomDataElement* FirstElement() override;
     DicomDataElement* NextElement() override;
     bool IsEncapsulated(DicomDataElement* element) override;

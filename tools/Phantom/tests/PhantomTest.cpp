@@ -163,8 +163,41 @@ TEST_F(PhantomFiles, TheProgramsMakeAndLoadAPhantom) {
         EXPECT_NE(loaded.output.find("Load time"), std::string::npos) << loaded.output;
         EXPECT_NE(loaded.output.find("Reading dicom frames"), std::string::npos) << loaded.output;
     }
-    EXPECT_FALSE(RunTool({MAKE_PHANTOM_PROGRAM, dir.Path(), "0", "24", "5"}, ToolErrors::Capture).Succeeded());
     EXPECT_FALSE(RunTool({LOAD_VOLUME_PROGRAM, dir.File("nothing")}, ToolErrors::Capture).Succeeded());
+}
+
+TEST_F(PhantomFiles, MakePhantomRefusesWhatIsNotANumberWithItsUsage) {
+    const struct {
+        const char* name;
+        std::vector<std::string> numbers;
+    } cases[] = {
+        {"zero columns", {"0", "24", "5"}},
+        {"trailing letters", {"12x", "24", "5"}},
+        {"no digits", {"32", "rows", "5"}},
+        {"sign", {"32", "24", "-5"}},
+        {"plus sign", {"+32", "24", "5"}},
+        {"empty", {"32", "", "5"}},
+        {"too many slices", {"32", "24", "4097"}},
+        {"past int", {"32", "24", "99999999999"}},
+        {"bad seed", {"32", "24", "5", "--seed", "x7"}},
+        {"seed past 32 bits", {"32", "24", "5", "--seed", "4294967296"}},
+        {"negative seed", {"32", "24", "5", "--seed", "-1"}},
+        {"seed without number", {"32", "24", "5", "--seed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir.File(c.name);
+        std::vector<std::string> arguments = {MAKE_PHANTOM_PROGRAM, folder};
+        arguments.insert(arguments.end(), c.numbers.begin(), c.numbers.end());
+        const OrvaneTest::ToolResult run = RunTool(arguments, ToolErrors::Capture);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_EQ(run.output.rfind("usage: make-phantom", 0), 0u) << run.output;
+        EXPECT_FALSE(OrvaneTest::FileExists(folder)) << "nothing is written";
+    }
+    const OrvaneTest::ToolResult largest =
+        RunTool({MAKE_PHANTOM_PROGRAM, dir.File("seeded"), "4", "4", "2", "--ct", "--seed", "4294967295"},
+                ToolErrors::Capture);
+    EXPECT_TRUE(largest.Succeeded()) << largest.output;
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "Jpeg2000/NxImageEncoderJpeg2000.h"
 #include "OpenJpegWriter.h"
 #include "ScopedTempDir.h"
+#include "UnmarkedJpegStream.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -356,6 +358,27 @@ TEST(DicomCodec, EncapsulatedJpeg2000AndJpegDecodeAndAnOffsetTableOnlyHurtsJpeg2
     tiny.Meta("1.2.840.10008.1.2.4.70").Pixels(16, 8, 1, 8, 8, "MONOCHROME2 ");
     tiny.ExplicitUndefined(0x7FE0, 0x0010, "OB", DicomTestFile::Item("") + DicomTestFile::SequenceEnd());
     EXPECT_FALSE(LoadBytes(tiny.bytes, image));
+}
+
+// A colour stream without a JFIF or Adobe marker, its component ids 0, 1, 2, holds the colours the
+// image's label names: RGB here, not the YCbCr the JPEG library would take it for.
+TEST(DicomCodec, AnUnmarkedColourStreamHasTheColoursOfItsLabel) {
+    std::string rgb;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            rgb += {char(20 + 12 * x), char(30 + 10 * y), char(230 - 6 * x - 5 * y)};
+    DicomTestFile file;
+    file.Meta("1.2.840.10008.1.2.4.51").Pixels(16, 16, 3, 8, 8, "RGB ");
+    NxImage image;
+    ASSERT_TRUE(
+        LoadBytes(Encapsulate(file, OrvaneTest::UnmarkedBaselineJpeg(rgb, 16, 16, false), false), image));
+    ASSERT_EQ(image.channels, 3u);
+    double difference = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            for (int c = 0; c < 3; ++c)
+                difference += std::abs(int(At8(image, c, x, y)) - int(uint8_t(rgb[(y * 16 + x) * 3 + c])));
+    EXPECT_LE(difference / (16 * 16 * 3), 3.0);
 }
 
 // Frames written by OpenJPEG reach the image with the values that were encoded; then the codec's own

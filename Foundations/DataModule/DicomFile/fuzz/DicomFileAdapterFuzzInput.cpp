@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "DataSet/ImageDataRow.h"
 #include "DataSet/PatientDataSet.h"
 #include "DicomCodec/DicomDataElementCodec.h"
-#include "DataSet/ImageDataRow.h"
 #include "DicomFile/DataTransformerDecoder.h"
+#include "DicomFile/StoredFrameSource.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Dictionary/DicomAttributeId.h"
 
@@ -98,8 +100,9 @@ void FillEverything(const std::string& path) {
         adapter.LoadCustomData(instances.GetFirst(), std::string());
 }
 
-// The volume reader's way through a multi-frame file: the header once, then the frames as stored,
-// read from the open file and decoded into memory of the reader's.
+// The volume reader's ways through a multi-frame file: the header once, then the frames as stored,
+// read by position through the source of the stored frames and through the open file, and decoded
+// into memory of the reader's.
 void ReadStoredFrames(const std::string& path) {
     PatientDataSet dataSet;
     DataCollection<InstanceDataRow*> instances;
@@ -119,6 +122,19 @@ void ReadStoredFrames(const std::string& path) {
     const std::int64_t length = std::int64_t(description.m_Rows.GetValue()) * description.m_Columns.GetValue() *
                                 ((description.m_BitsAllocated.GetValue() + 7) / 8);
     std::vector<std::uint8_t> memory(std::size_t(length > 0 && length <= MaxFrameBytes ? length : 1));
+    if (const std::unique_ptr<StoredFrameSource> stored = adapter.OpenStoredFrames()) {
+        std::vector<std::uint8_t> scratch;
+        std::string failure;
+        for (std::uint32_t frame = 0; frame < 3; ++frame) {
+            ImagePixelDataType pixels = description;
+            pixels.m_Frames.SetNull();
+            if (!stored->ReadFrame(pixels, frame, scratch, failure))
+                break;
+            DataTransformerModule::DataTransformer::DecodeTarget target(memory.data(),
+                                                                        std::int64_t(memory.size()));
+            decoder->Decode(pixels);
+        }
+    }
     for (std::uint32_t frame = 0; frame < 3; ++frame) {
         ImagePixelDataType pixels = description;
         pixels.m_Frames.SetNull();

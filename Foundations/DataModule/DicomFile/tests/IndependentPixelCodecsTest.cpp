@@ -2,9 +2,11 @@
 // own decoders give, and files compressed here decode with their decoders to what was written. The
 // pixels of a native file are taken out by dcmdump, never by our own reader.
 #include "PixelTestSupport.h"
+#include "StreamTestBytes.h"
 
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
+#include "UnmarkedJpegStream.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,73 @@ TEST_F(IndependentPixelCodecs, SixBitSamplesWrittenLosslessComeBackUnscaledFromD
     ASSERT_EQ(Convert(Dcmdjpeg, written, reference), "");
     ScopedTempDir dump;
     EXPECT_EQ(DumpedPixels(reference, dump.Path(), g, 1), samples);
+}
+
+// A JPEG baseline secondary capture of one frame, the stream as it is, labelled with `photometric`.
+std::string BaselineFile(const std::string& stream, const Geometry& g, const std::string& photometric) {
+    StreamTest::Bytes meta;
+    const std::string syntax = std::string("1.2.840.10008.1.2.4.50") + '\0';
+    const std::string sopClass = std::string("1.2.840.10008.5.1.4.1.1.7") + '\0';
+    const std::string instance = "1.2.826.0.1.3680043.9.7433.5.1";
+    meta.Long(0x0002, 0x0001, "OB", 2).U16(0x0100);
+    meta.Short(0x0002, 0x0002, "UI", std::uint32_t(sopClass.size())).Text(sopClass);
+    meta.Short(0x0002, 0x0003, "UI", std::uint32_t(instance.size())).Text(instance);
+    meta.Short(0x0002, 0x0010, "UI", std::uint32_t(syntax.size())).Text(syntax);
+    StreamTest::Bytes file;
+    file.Text(std::string(128, '\0') + "DICM").Short(0x0002, 0x0000, "UL", 4).U32(std::uint32_t(meta.size()));
+    file.Text(meta.str());
+    std::string label = photometric;
+    if (label.size() % 2 != 0)
+        label += ' ';
+    file.Short(0x0008, 0x0016, "UI", std::uint32_t(sopClass.size())).Text(sopClass);
+    file.Short(0x0008, 0x0018, "UI", std::uint32_t(instance.size())).Text(instance);
+    file.Short(0x0028, 0x0002, "US", 2).U16(3);
+    file.Short(0x0028, 0x0004, "CS", std::uint32_t(label.size())).Text(label);
+    file.Short(0x0028, 0x0006, "US", 2).U16(0);
+    file.Short(0x0028, 0x0010, "US", 2).U16(g.rows);
+    file.Short(0x0028, 0x0011, "US", 2).U16(g.columns);
+    file.Short(0x0028, 0x0100, "US", 2).U16(8);
+    file.Short(0x0028, 0x0101, "US", 2).U16(8);
+    file.Short(0x0028, 0x0102, "US", 2).U16(7);
+    file.Short(0x0028, 0x0103, "US", 2).U16(0);
+    const std::string fragment = stream.size() % 2 == 0 ? stream : stream + '\0';
+    file.Long(0x7FE0, 0x0010, "OB", 0xFFFFFFFF).Item(0).Item(std::uint32_t(fragment.size())).Text(fragment);
+    file.SequenceEnd();
+    return file.str();
+}
+
+// A baseline frame labelled RGB whose stream says nothing of its colours is RGB, as the label says,
+// unless its chroma is subsampled, which only YCbCr has. DCMTK decides by the label alone unless told
+// that lossy streams hold YCbCr: it agrees with the label's reading under its default, and with the
+// subsampled stream's reading when told so.
+TEST_F(IndependentPixelCodecs, AnUnmarkedBaselineFrameHasTheColoursOfItsLabelUnlessItsChromaIsSubsampled) {
+    Geometry g = Rgb(16, 16);
+    std::vector<std::uint32_t> values;
+    for (unsigned y = 0; y < g.rows; ++y)
+        for (unsigned x = 0; x < g.columns; ++x)
+            for (const std::uint32_t v : {20 + 12 * x, 30 + 10 * y, 230 - 6 * x - 5 * y})
+                values.push_back(v);
+    const std::string rgb = Samples(values, 1);
+    const struct {
+        const char* name;
+        bool subsampled;
+        std::vector<std::string> dcmdjpeg;
+    } cases[] = {{"RGB", false, {"dcmdjpeg"}}, {"YCbCr 4:2:0", true, {"dcmdjpeg", "+cl"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.File(c.subsampled ? "ycbcr.dcm" : "rgb.dcm");
+        WriteFile(path, BaselineFile(UnmarkedBaselineJpeg(rgb, g.rows, g.columns, c.subsampled), g, "RGB"));
+        TransferSyntax::Enum syntax = TransferSyntax::Unknown;
+        const std::string ours = OurPixels(path, g, syntax);
+        EXPECT_EQ(syntax, TransferSyntax::JPEGBaseline_Process1);
+        EXPECT_LE(MeanDifference(ours, rgb, 1), 3.0);
+        if (!HaveTool("dcmdjpeg") || !HaveTool("dcmdump"))
+            continue;
+        const std::string reference = folder.File("reference.dcm");
+        ASSERT_EQ(Convert(c.dcmdjpeg, path, reference), "");
+        ScopedTempDir dump;
+        EXPECT_LE(MeanDifference(ours, DumpedPixels(reference, dump.Path(), g, 1), 1), 0.5);
+    }
 }
 
 } // namespace

@@ -92,16 +92,23 @@ TEST(OwnFileBackEnd, AFileCutInsideItsPixelDataOpensForReadingButNotForRewriting
     }
 }
 
-TEST(OwnFileBackEnd, ACutNativeFrameReadsWithItsMissingBytesAsZero) {
+// The codec fills what the file lacks with zeros and says how much that was; the frame read takes no
+// such frame for the file's.
+TEST(OwnFileBackEnd, ACutNativeFrameIsRefusedNamingTheFileAndTheBytesMissing) {
     ScopedTempDir folder;
     const std::string path = folder.File("cut.dcm");
     WriteFile(path, Part10(Header().str() + Bytes().Long(0x7FE0, 0x0010, "OB", 24).Text("0123456789").str()));
     VantelFileDataAdapter adapter(path);
     ASSERT_TRUE(adapter.Open(ForReading, std::string()));
     PointerDataType frame;
-    adapter.ReadFrameBytes(Id::PixelData, 0, 24, frame, nullptr);
-    ASSERT_FALSE(frame.IsNull());
-    EXPECT_EQ(frame.GetBytes(), "0123456789" + std::string(14, '\0'));
+    EXPECT_FALSE(adapter.ReadFrameBytes(Id::PixelData, 0, 24, frame, nullptr));
+    EXPECT_TRUE(frame.IsNull());
+    EXPECT_EQ(adapter.GetError().GetCode(), VantelFileDataAdapter::PixelDataCutShort);
+    EXPECT_EQ(adapter.GetError().GetMessage(),
+              "The pixel data of " + path + " are cut short: frame 0 lacks 14 of its 24 bytes");
+    // The whole frame before the cut still reads.
+    EXPECT_TRUE(adapter.ReadFrameBytes(Id::PixelData, 0, 10, frame, nullptr));
+    EXPECT_EQ(frame.GetBytes(), "0123456789");
 }
 
 // The 32-bit little-endian number at an offset.

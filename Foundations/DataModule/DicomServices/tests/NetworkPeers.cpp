@@ -1,6 +1,13 @@
 #include "NetworkPeers.h"
 
+#include <atomic>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
+
+#include <dcmtk/config/osconfig.h>
+#include <dcmtk/dcmdata/dcuid.h>
+#include <dcmtk/dcmnet/scp.h>
 
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
@@ -80,6 +87,84 @@ std::string SecondaryCaptureDump(const std::string& sopInstanceUid, const std::s
            "(0028,0102) US 11\n"
            "(0028,0103) US 0\n"
            "(7fe0,0010) OW 0001\\0203\\0405\\0607\n";
+}
+
+struct AbortingStoragePeer::Impl : public DcmSCP {
+    explicit Impl(int keep) : kept(keep) {}
+
+    OFCondition handleIncomingCommand(T_DIMSE_Message* message,
+                                      const DcmPresentationContextInfo& context) override {
+        if (message->CommandField != DIMSE_C_STORE_RQ)
+            return DcmSCP::handleIncomingCommand(message, context);
+        T_DIMSE_C_StoreRQ& request = message->msg.CStoreRQ;
+        DcmDataset* dataSet = nullptr;
+        const OFCondition received = receiveSTORERequest(request, context.presentationContextID, dataSet);
+        delete dataSet;
+        bool abort = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (associations.empty())
+                associations.emplace_back();
+            associations.back().push_back(request.AffectedSOPInstanceUID);
+            abort = associations.size() == 1 && int(associations.back().size()) == kept + 1;
+        }
+        if (received.bad())
+            return received;
+        if (abort) {
+            abortAssociation();
+            return DUL_PEERABORTEDASSOCIATION;
+        }
+        return sendSTOREResponse(context.presentationContextID, request, STATUS_Success);
+    }
+    void notifyAssociationAcknowledge() override {
+        std::lock_guard<std::mutex> lock(mutex);
+        associations.emplace_back();
+    }
+    OFBool stopAfterConnectionTimeout() override { return stop.load(); }
+
+    const int kept;
+    int port = 0;
+    std::atomic<bool> stop{false};
+    mutable std::mutex mutex;
+    std::vector<std::vector<std::string>> associations;
+    std::thread thread;
+};
+
+AbortingStoragePeer::AbortingStoragePeer(int kept) : m_Impl(std::make_unique<Impl>(kept)) {
+    Impl& peer = *m_Impl;
+    peer.port = OrvaneTest::FreeLoopbackPort();
+    peer.setPort(Uint16(peer.port));
+    peer.setAETitle("STORESCP");
+    // Non-blocking, so that the listening loop looks at the stop flag every second.
+    peer.setConnectionBlockingMode(DUL_NOBLOCK);
+    peer.setConnectionTimeout(1);
+    peer.setACSETimeout(10);
+    peer.setDIMSETimeout(10);
+    OFList<OFString> syntaxes;
+    syntaxes.push_back(UID_LittleEndianExplicitTransferSyntax);
+    syntaxes.push_back(UID_LittleEndianImplicitTransferSyntax);
+    if (peer.addPresentationContext(UID_SecondaryCaptureImageStorage, syntaxes).bad() ||
+        peer.addPresentationContext(UID_VerificationSOPClass, syntaxes).bad() ||
+        peer.openListenPort().bad()) {
+        peer.port = 0;
+        return;
+    }
+    peer.thread = std::thread([&peer] { peer.acceptAssociations(); });
+}
+
+AbortingStoragePeer::~AbortingStoragePeer() {
+    m_Impl->stop = true;
+    if (m_Impl->thread.joinable())
+        m_Impl->thread.join();
+}
+
+int AbortingStoragePeer::Port() const {
+    return m_Impl->port;
+}
+
+std::vector<std::vector<std::string>> AbortingStoragePeer::Associations() const {
+    std::lock_guard<std::mutex> lock(m_Impl->mutex);
+    return m_Impl->associations;
 }
 
 std::string DumpDataSet(const std::string& path) {

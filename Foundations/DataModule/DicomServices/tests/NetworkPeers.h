@@ -8,8 +8,8 @@
 #include "DataTypes/DicomServerDataType.h"
 
 // Peers of the network services, started by the tests on this machine with free ports: the
-// toolkit's storage and worklist servers. Each test skips with a message when the programs are
-// missing.
+// toolkit's storage and worklist servers, and a storage peer of our own that aborts where a test
+// wants. Each test skips with a message when the programs are missing.
 namespace DicomServicesTest {
 
 extern const char* const CallingAeTitle;
@@ -32,6 +32,26 @@ std::unique_ptr<OrvaneTest::BackgroundTool> StartWorklistServer(const std::strin
                                                                 const std::string& requests,
                                                                 const std::vector<std::string>& options,
                                                                 std::string& failure);
+
+// A storage peer in the test's own process, on a free loopback port with the called title "STORESCP":
+// it stores the first `kept` files of its first association, then aborts that association at the next
+// store request, which it never answers; later associations store every file. It tells, association by
+// association, the SOP Instance UIDs of the store requests it got. The destructor stops and joins it.
+class AbortingStoragePeer {
+public:
+    explicit AbortingStoragePeer(int kept);
+    ~AbortingStoragePeer();
+    AbortingStoragePeer(const AbortingStoragePeer&) = delete;
+    AbortingStoragePeer& operator=(const AbortingStoragePeer&) = delete;
+
+    // 0 when it could not listen.
+    int Port() const;
+    std::vector<std::vector<std::string>> Associations() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
 
 // A DICOM file from a dump text (one element a line, as the toolkit's dump tool reads it), written
 // by that tool with explicit VR little endian; false when the tool failed. The dump text goes into

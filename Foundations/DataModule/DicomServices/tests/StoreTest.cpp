@@ -164,6 +164,34 @@ TEST_F(StoreTest, FilesOfAnAbortedAssociationAreSentOnePlusRetriesTimes) {
     }
 }
 
+// The peer takes two files, then aborts at the third: the retry offers only the files it did not
+// confirm, the third among them, never the two it stored.
+TEST_F(StoreTest, ARetryAfterAnAbortSendsOnlyTheFilesThePeerDidNotStore) {
+    AbortingStoragePeer peer(2);
+    ASSERT_NE(peer.Port(), 0);
+    std::vector<std::string> paths, uids;
+    for (int number = 1; number <= 5; ++number) {
+        paths.push_back(MakeFile(number));
+        uids.push_back(m_Uids[paths.back()]);
+    }
+    TransferDataRow* transfer = AddTransfer(paths, AddServer(MakeServer(peer.Port(), "STORESCP")));
+    EtiamStoreDataAdapter adapter;
+    adapter.GetStoreConnection().SetRetryCount(3);
+    ASSERT_TRUE(adapter.Update(m_Transfers)) << adapter.GetError().GetMessage();
+    EXPECT_EQ(transfer->Status.GetValue(), TransferStatus::Success) << transfer->Message.ToDisplayString();
+    std::map<std::string, int> attempts;
+    for (InstanceDataRow* instance : InstancesOf(transfer)) {
+        EXPECT_EQ(instance->m_TransferStatus.GetValue(), TransferStatus::Success);
+        attempts[instance->m_SOPInstanceUID.GetValue()] = instance->m_TransferAttempts.GetValue();
+    }
+    EXPECT_EQ(attempts, (std::map<std::string, int>{
+                            {uids[0], 1}, {uids[1], 1}, {uids[2], 2}, {uids[3], 2}, {uids[4], 2}}));
+    const std::vector<std::vector<std::string>> associations = peer.Associations();
+    ASSERT_EQ(associations.size(), 2u);
+    EXPECT_EQ(associations[0], (std::vector<std::string>{uids[0], uids[1], uids[2]}));
+    EXPECT_EQ(associations[1], (std::vector<std::string>{uids[2], uids[3], uids[4]}));
+}
+
 TEST_F(StoreTest, FileThePeerCannotTakeFailsTheTransferWhileTheOthersArrive) {
     auto server = StartServer();
     ASSERT_TRUE(server);

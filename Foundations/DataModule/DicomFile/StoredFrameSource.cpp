@@ -1,0 +1,90 @@
+#include "DicomFile/StoredFrameSource.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "DataTypes/ImagePixelDataType.h"
+#include "DicomFile/DicomFileDataAdapter.h"
+
+namespace Orvane {
+namespace DataModule {
+namespace DataAdapterModule {
+namespace DicomCodecModule {
+
+StoredFrameSource::StoredFrameSource(const std::string& path, Place value, bool swapWords)
+    : m_Path(path), m_File(path), m_Encapsulated(false), m_Value(value), m_SwapWords(swapWords) {}
+
+StoredFrameSource::StoredFrameSource(const std::string& path, std::vector<Place> fragments)
+    : m_Path(path), m_File(path), m_Encapsulated(true), m_SwapWords(false),
+      m_Fragments(std::move(fragments)) {}
+
+bool StoredFrameSource::Open() {
+    return m_File.Open();
+}
+
+bool StoredFrameSource::ReadFrame(ImagePixelDataType& pixels, std::uint32_t index,
+                                  std::vector<std::uint8_t>& scratch, std::string& failure) const {
+    FrameContainerDataType& frames = pixels.m_Frames;
+    std::int64_t frameLength = 0;
+    if (!DicomFileDataAdapter::DescribeFrames(pixels, frameLength)) {
+        return false;
+    }
+    // Where the frame lies, as the element codec finds it.
+    Place place;
+    if (m_Encapsulated) {
+        if (index >= m_Fragments.size()) {
+            return false;
+        }
+        place = m_Fragments[index];
+    } else {
+        const std::int64_t start = std::int64_t(index) * frameLength;
+        if (frameLength > m_Value.length || start >= m_Value.length) {
+            return false;
+        }
+        place = {m_Value.offset + start, frameLength};
+    }
+    if (place.length <= 0 || place.length > INT32_MAX) {
+        return false;
+    }
+    try {
+        scratch.resize(std::size_t(place.length));
+    } catch (...) {
+        return false;
+    }
+    std::int64_t got = place.length;
+    if (!m_File.ReadAt(place.offset, scratch.data(), got)) {
+        failure = DicomFileDataAdapter::DescribeCutFrame(m_Path, index, place.length, place.length - got);
+        return false;
+    }
+    if (m_SwapWords) {
+        for (std::size_t at = 0; at + 1 < scratch.size(); at += 2) {
+            std::swap(scratch[at], scratch[at + 1]);
+        }
+    }
+    // A compressed frame is one stream, never split into planes; stored samples of several planes
+    // share the one block.
+    const std::uint32_t samples = frames.m_SamplesPerPixel.GetValue();
+    bool planar = samples >= 2 && frames.m_Interlacing.GetValue() == Interlacing::Planar;
+    if (m_Encapsulated && planar) {
+        frames.m_Interlacing.SetValue(Interlacing::Interlaced);
+        planar = false;
+    }
+    frames.m_Encapsulated.SetValue(m_Encapsulated);
+    FrameContainerDataType::Frame* frame = frames.AddFrame(index);
+    if (frame == nullptr) {
+        return false;
+    }
+    const std::int32_t planeSize = static_cast<std::int32_t>(planar ? place.length / samples : place.length);
+    for (std::uint32_t k = 0; k < (planar ? samples : 1u); ++k) {
+        if (!frame->SetPlane(scratch.data() + std::int64_t(k) * planeSize, planeSize, k, false)) {
+            return false;
+        }
+    }
+    frames.SetPresent(true);
+    return true;
+}
+
+} // namespace DicomCodecModule
+} // namespace DataAdapterModule
+} // namespace DataModule
+} // namespace Orvane
