@@ -272,22 +272,11 @@ bool VolumeDataSetHelper::GetSoftwareVersions(CoreMultiDataType<WStringDataType,
     return true;
 }
 
-namespace {
-// After the last value held, whatever gaps lie before it.
-void AppendVersion(EquipmentDataRow& equipment, const std::string& text) {
-    auto& versions = equipment.m_SoftwareVersions;
-    const unsigned int next = versions.Count() == 0 ? 0u : versions.GetValues().rbegin()->first + 1;
-    versions[next].SetValue(text);
-}
-} // namespace
-
 bool VolumeDataSetHelper::AddSoftwareVersion(const std::string& text) {
     if (!m_Valid) {
         return false;
     }
-    if (!text.empty()) {
-        AppendVersion(*m_Equipment, text + "##W32");
-    }
+    AppendSoftwareVersion(*m_Equipment, SoftwareVersionValue(text));
     return true;
 }
 
@@ -296,9 +285,7 @@ bool VolumeDataSetHelper::AddSoftwareVersion(const std::string& name, const std:
     if (m_Equipment == nullptr) {
         return false;
     }
-    if (!name.empty() && !version.empty() && !description.empty()) {
-        AppendVersion(*m_Equipment, name + "##" + version + "##" + description + "##W32");
-    }
+    AppendSoftwareVersion(*m_Equipment, SoftwareVersionValue(name, version, description));
     return true;
 }
 
