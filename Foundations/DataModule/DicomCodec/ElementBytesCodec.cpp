@@ -90,6 +90,13 @@ bool ElementBytesCodec::WriteText(const std::string& text) {
     return WriteValue(text.data(), static_cast<std::uint32_t>(text.size()));
 }
 
+bool ElementBytesCodec::WriteValueWithVR(const void* bytes, std::uint32_t count, std::int32_t vr) {
+    if (!WriteValue(bytes, count))
+        return false;
+    SetVR(vr);
+    return true;
+}
+
 std::string ElementBytesCodec::ValueText() const {
     ValueBytes value;
     return ReadValue(value) ? TextUpToZero(value.data, value.count) : std::string();
@@ -449,11 +456,27 @@ PointerDataType ElementBytesCodec::DecodePointer() const {
     return payload == CodecListRules::Payload::None ? PointerDataType() : ReadPayload(payload);
 }
 
+// Look-up tables and pixel data take OW or OB as the value says, the custom data UN; a drawing is
+// never written.
 ElementBytesCodec& ElementBytesCodec::Encode(const PointerDataType& value) {
     const std::int32_t size = value.IsNull() ? 0 : value.GetSize();
-    const CodecListRules::Payload payload = CodecListRules::PayloadOf(GetId());
-    if (size >= 0 && payload != CodecListRules::Payload::None)
-        WritePayload(payload, value, static_cast<std::uint32_t>(size));
+    if (size < 0)
+        return *this;
+    const auto count = static_cast<std::uint32_t>(size);
+    switch (CodecListRules::PayloadOf(GetId())) {
+    case CodecListRules::Payload::LookupTable:
+    case CodecListRules::Payload::PixelData:
+        WriteValueWithVR(value.GetData(), count, value.IsFromOW() ? VR::OW : VR::OB);
+        break;
+    case CodecListRules::Payload::Document:
+        WriteDocument(value.GetData(), count);
+        break;
+    case CodecListRules::Payload::CustomData:
+        WriteValueWithVR(value.GetData(), count, VR::UN);
+        break;
+    default:
+        break;
+    }
     return *this;
 }
 

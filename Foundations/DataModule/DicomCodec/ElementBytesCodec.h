@@ -76,14 +76,15 @@ protected:
     virtual void SetVR(std::int32_t vr) = 0;
     // A byte payload of the kind: a whole block, or the frame of pixel data the element names.
     virtual PointerDataType ReadPayload(CodecListRules::Payload payload) const = 0;
-    // Stores a payload of `count` bytes (0 for a null value).
-    virtual void WritePayload(CodecListRules::Payload payload, const PointerDataType& value,
-                              std::uint32_t count) = 0;
+    // Stores an encapsulated document's bytes.
+    virtual void WriteDocument(const void* bytes, std::uint32_t count) = 0;
 
     // ---- Shared with the back ends ----
     std::int32_t GetVR() const;
     std::int32_t GetId() const;
     bool IsMultiValued() const;
+    // WriteValue, then the VR, when the value was taken.
+    bool WriteValueWithVR(const void* bytes, std::uint32_t count, std::int32_t vr);
 
 private:
     bool HasValue() const;

@@ -94,11 +94,8 @@ bool VantelDataElementCodec::WritePadded(const void* bytes, std::uint32_t count,
     return true;
 }
 
-bool VantelDataElementCodec::WriteValueWithVR(const void* bytes, std::uint32_t count, std::int32_t vr) {
-    if (!WritePadded(bytes, count, vr))
-        return false;
-    SetVR(vr);
-    return true;
+void VantelDataElementCodec::WriteDocument(const void* bytes, std::uint32_t count) {
+    WritePadded(bytes, count, GetVR());
 }
 
 } // namespace DicomCodecModule

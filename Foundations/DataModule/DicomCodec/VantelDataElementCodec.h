@@ -42,14 +42,13 @@ protected:
     bool WriteValue(const void* bytes, std::uint32_t count) override;
     void SetVR(std::int32_t vr) override;
     PointerDataType ReadPayload(CodecListRules::Payload payload) const override;
-    void WritePayload(CodecListRules::Payload payload, const PointerDataType& value, std::uint32_t count) override;
+    // The document keeps the element's VR, whose pad character evens its length.
+    void WriteDocument(const void* bytes, std::uint32_t count) override;
 
 private:
     // Stores `count` bytes, padding an odd count with the pad character of `vr` (a zero byte for
     // VR 0 or a VR that is not padded).
     bool WritePadded(const void* bytes, std::uint32_t count, std::int32_t vr);
-    // WritePadded, then the element and its value holder take the VR.
-    bool WriteValueWithVR(const void* bytes, std::uint32_t count, std::int32_t vr);
     DicomDataSetElement* GetHolder() const;
     PointerDataType WholeCopy(bool wordFlagFromVR) const;
     PointerDataType ReadFrame() const;

@@ -135,25 +135,6 @@ PointerDataType VantelDataElementCodec::ReadPayload(CodecListRules::Payload payl
     }
 }
 
-void VantelDataElementCodec::WritePayload(CodecListRules::Payload payload, const PointerDataType& value,
-                                          std::uint32_t count) {
-    switch (payload) {
-    case CodecListRules::Payload::LookupTable:
-    case CodecListRules::Payload::PixelData:
-        WriteValueWithVR(value.GetData(), count, value.IsFromOW() ? VR::OW : VR::OB);
-        break;
-    case CodecListRules::Payload::Document:
-        // The document keeps the element's VR, whose pad character evens its length.
-        WritePadded(value.GetData(), count, GetVR());
-        break;
-    case CodecListRules::Payload::CustomData:
-        WriteValueWithVR(value.GetData(), count, VR::UN);
-        break;
-    default:
-        break;
-    }
-}
-
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::Frame& frame) {
     DicomDataSetElement* holder = GetHolder();
     FrameContainerDataType* frames = holder ? holder->GetFrameContainer() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "EtiamCodec/EtiamDataElement.h"
 #include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
+#include "Dictionary/ValueRepresentation.h"
 
 namespace Orvane {
 namespace DataModule {
@@ -70,11 +71,8 @@ void EtiamDataElementCodec::SetVR(std::int32_t vr) {
     m_Etiam->VR = vr;
 }
 
-bool EtiamDataElementCodec::WriteValueWithVR(const void* bytes, std::uint32_t length, std::int32_t vr) {
-    if (!WriteValue(bytes, length))
-        return false;
-    SetVR(vr);
-    return true;
+void EtiamDataElementCodec::WriteDocument(const void* bytes, std::uint32_t count) {
+    WriteValueWithVR(bytes, count, ValueRepresentation::OB);
 }
 
 } // namespace DicomCodecModule

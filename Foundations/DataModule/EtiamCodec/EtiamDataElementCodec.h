@@ -44,11 +44,10 @@ protected:
     bool WriteValue(const void* bytes, std::uint32_t count) override;
     void SetVR(std::int32_t vr) override;
     PointerDataType ReadPayload(CodecListRules::Payload payload) const override;
-    void WritePayload(CodecListRules::Payload payload, const PointerDataType& value, std::uint32_t count) override;
+    // A document is stored as OB.
+    void WriteDocument(const void* bytes, std::uint32_t count) override;
 
 private:
-    // WriteValue, then the VR, when the value was taken.
-    bool WriteValueWithVR(const void* bytes, std::uint32_t length, std::int32_t vr);
     // The whole value handed over as a byte buffer, with its flags.
     PointerDataType ReadBlock(bool present, bool wordFlagFromVR) const;
     PointerDataType ReadPixelFrame() const;

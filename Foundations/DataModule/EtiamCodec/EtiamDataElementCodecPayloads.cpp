@@ -97,24 +97,6 @@ PointerDataType EtiamDataElementCodec::ReadPayload(CodecListRules::Payload paylo
     }
 }
 
-void EtiamDataElementCodec::WritePayload(CodecListRules::Payload payload, const PointerDataType& value,
-                                         std::uint32_t count) {
-    switch (payload) {
-    case CodecListRules::Payload::LookupTable:
-    case CodecListRules::Payload::PixelData:
-        WriteValueWithVR(value.GetData(), count, value.IsFromOW() ? VR::OW : VR::OB);
-        break;
-    case CodecListRules::Payload::Document:
-        WriteValueWithVR(value.GetData(), count, VR::OB);
-        break;
-    case CodecListRules::Payload::CustomData:
-        WriteValueWithVR(value.GetData(), count, VR::UN);
-        break;
-    default:
-        break;
-    }
-}
-
 EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::Frame& frame) {
     if (GetId() != DicomAttributeId::PixelData || !m_Etiam || m_Etiam->GetNode() == nullptr)
         return *this;
