@@ -19,7 +19,8 @@ bool WriteEncapsulatedDicom(const std::string& path, const std::vector<unsigned 
     data->putAndInsertUint16(DCM_Rows, Uint16(frame.height));
     data->putAndInsertUint16(DCM_Columns, Uint16(frame.width));
     data->putAndInsertUint16(DCM_SamplesPerPixel, Uint16(frame.samplesPerPixel));
-    data->putAndInsertString(DCM_PhotometricInterpretation, frame.samplesPerPixel == 3 ? "RGB" : "MONOCHROME2");
+    data->putAndInsertString(DCM_PhotometricInterpretation,
+                             frame.samplesPerPixel == 3 ? "RGB" : "MONOCHROME2");
     if (frame.samplesPerPixel == 3)
         data->putAndInsertUint16(DCM_PlanarConfiguration, 0);
     data->putAndInsertUint16(DCM_BitsAllocated, Uint16(frame.bitsAllocated));

@@ -292,13 +292,13 @@ std::string ElementBytesCodec::DecodeText() const {
 
 // ---- Coded strings, strings, UIDs and booleans: the value travels as its text ----
 
-#define ORVANE_BYTES_CODEC_FROM_TEXT(type, name)                                                   \
-    CodecValue::type ElementBytesCodec::Decode##name() const {                                     \
-        return FromText<CodecValue::type>(DecodeText());                                           \
-    }                                                                                              \
-    ElementBytesCodec& ElementBytesCodec::Encode(const CodecValue::type& value) {                  \
-        WriteText(value.ToString());                                                               \
-        return *this;                                                                              \
+#define ORVANE_BYTES_CODEC_FROM_TEXT(type, name)                                                             \
+    CodecValue::type ElementBytesCodec::Decode##name() const {                                               \
+        return FromText<CodecValue::type>(DecodeText());                                                     \
+    }                                                                                                        \
+    ElementBytesCodec& ElementBytesCodec::Encode(const CodecValue::type& value) {                            \
+        WriteText(value.ToString());                                                                         \
+        return *this;                                                                                        \
     }
 ORVANE_BYTES_CODEC_FROM_TEXT(Coded<AlgorithmType::Enum>, AlgorithmType)
 ORVANE_BYTES_CODEC_FROM_TEXT(Coded<BodyPart::Enum>, BodyPart)
@@ -341,15 +341,16 @@ ORVANE_BYTES_CODEC_FROM_TEXT(Coded<VolumetricProperties::Enum>, VolumetricProper
 
 // ---- Coded numbers: the value travels as its number ----
 
-#define ORVANE_BYTES_CODEC_CODED_NUMBER(type, name)                                                \
-    CodecValue::type ElementBytesCodec::Decode##name() const {                                     \
-        return m_Rules.blankIsNull && !HasValue() ? CodecValue::type() : CodecValue::type(ReadInteger()); \
-    }                                                                                              \
-    ElementBytesCodec& ElementBytesCodec::Encode(const CodecValue::type& value) {                  \
-        WriteInteger(value.GetCode() >= 0 ? value.GetCode() : static_cast<int>(value.GetValue())); \
-        return *this;                                                                              \
+#define ORVANE_BYTES_CODEC_CODED_NUMBER(type, name)                                                          \
+    CodecValue::type ElementBytesCodec::Decode##name() const {                                               \
+        return m_Rules.blankIsNull && !HasValue() ? CodecValue::type() : CodecValue::type(ReadInteger());    \
+    }                                                                                                        \
+    ElementBytesCodec& ElementBytesCodec::Encode(const CodecValue::type& value) {                            \
+        WriteInteger(value.GetCode() >= 0 ? value.GetCode() : static_cast<int>(value.GetValue()));           \
+        return *this;                                                                                        \
     }
-ORVANE_BYTES_CODEC_CODED_NUMBER(CodedNumber<PixelIntensityRelationshipSign::Enum>, PixelIntensityRelationshipSign)
+ORVANE_BYTES_CODEC_CODED_NUMBER(CodedNumber<PixelIntensityRelationshipSign::Enum>,
+                                PixelIntensityRelationshipSign)
 ORVANE_BYTES_CODEC_CODED_NUMBER(CodedNumber<PixelRepresentation::Enum>, PixelRepresentation)
 ORVANE_BYTES_CODEC_CODED_NUMBER(CodedNumber<PlanarConfiguration::Enum>, PlanarConfiguration)
 ORVANE_BYTES_CODEC_CODED_NUMBER(CodedNumber<PregnancyStatus::Enum>, PregnancyStatus)

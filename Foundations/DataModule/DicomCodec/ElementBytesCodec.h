@@ -26,8 +26,8 @@ class ElementBytesCodec : public DicomDataElementCodec {
 public:
     ~ElementBytesCodec() override;
 
-#define ORVANE_DECLARE_BYTES_CODEC_OVERRIDES(type, name)                                           \
-    CodecValue::type Decode##name() const override;                                                \
+#define ORVANE_DECLARE_BYTES_CODEC_OVERRIDES(type, name)                                                     \
+    CodecValue::type Decode##name() const override;                                                          \
     ElementBytesCodec& Encode(const CodecValue::type& value) override;
     ORVANE_DICOM_CODEC_VALUE_TYPES(ORVANE_DECLARE_BYTES_CODEC_OVERRIDES)
 #undef ORVANE_DECLARE_BYTES_CODEC_OVERRIDES

@@ -144,10 +144,10 @@ CodecValue::LossyCompressionMethodList ElementBytesCodec::DecodeLossyCompression
 
 // Written with backslashes whatever the element: these lists and the enumerator-indexed ones below
 // are meant for their own attributes (CS, DS and IS elements).
-#define ORVANE_BYTES_CODEC_TEXT_LIST_ENCODE(type)                                                  \
-    ElementBytesCodec& ElementBytesCodec::Encode(const CodecValue::type& value) {                  \
-        WriteText(value.ToString(Separator()));                                                    \
-        return *this;                                                                              \
+#define ORVANE_BYTES_CODEC_TEXT_LIST_ENCODE(type)                                                            \
+    ElementBytesCodec& ElementBytesCodec::Encode(const CodecValue::type& value) {                            \
+        WriteText(value.ToString(Separator()));                                                              \
+        return *this;                                                                                        \
     }
 ORVANE_BYTES_CODEC_TEXT_LIST_ENCODE(ImageTypeList)
 ORVANE_BYTES_CODEC_TEXT_LIST_ENCODE(PatientOrientationList)
@@ -162,7 +162,8 @@ ORVANE_BYTES_CODEC_TEXT_LIST_ENCODE(IntPixelPair)
 
 // ---- Lists indexed by an enumeration: the plain list of the same numbers ----
 
-template <typename Indexed, typename Plain> Indexed ElementBytesCodec::ByEnumerator(const Plain& plain) const {
+template <typename Indexed, typename Plain>
+Indexed ElementBytesCodec::ByEnumerator(const Plain& plain) const {
     using Key = typename Indexed::Values::key_type;
     Indexed indexed;
     if (m_Rules.keepsListPositions) {

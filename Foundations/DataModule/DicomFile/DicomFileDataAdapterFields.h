@@ -21,7 +21,8 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 // `To` as const as `From` is: the rows a table casts to keep the constness of the direction's row.
-template <typename From, typename To> using SameConst = std::conditional_t<std::is_const_v<From>, const To, To>;
+template <typename From, typename To>
+using SameConst = std::conditional_t<std::is_const_v<From>, const To, To>;
 
 class DicomFileDataAdapter::ModuleReader {
 public:
@@ -29,12 +30,16 @@ public:
 
     // In the root data set, or in the item given as parent; the read flags of Fill decide whether the
     // large values are read.
-    explicit ModuleReader(DicomFileDataAdapter& file, DicomDataElement* parent = nullptr, std::int32_t readFlags = 0)
+    explicit ModuleReader(DicomFileDataAdapter& file, DicomDataElement* parent = nullptr,
+                          std::int32_t readFlags = 0)
         : m_File(file), m_Parent(parent), m_ReadFlags(readFlags) {}
 
     // ---- What both directions map ----
-    template <typename T> bool Value(std::int32_t id, T& value) { return m_File.ReadElementValue(id, value, m_Parent); }
-    template <int R, int C> bool Matrix(std::int32_t id, MatrixDataType<NumberDataType<double>, R, C>& matrix) {
+    template <typename T> bool Value(std::int32_t id, T& value) {
+        return m_File.ReadElementValue(id, value, m_Parent);
+    }
+    template <int R, int C>
+    bool Matrix(std::int32_t id, MatrixDataType<NumberDataType<double>, R, C>& matrix) {
         return Value(id, AsList(matrix));
     }
     bool Texts(std::int32_t id, CoreMultiDataType<WStringDataType, unsigned int>& value) {
@@ -79,10 +84,12 @@ public:
         return Sequence(DicomAttributeId::PerFrameFunctionalGroupsSequence, value);
     }
     // The enhanced volume's module, functional groups and all.
-    bool XRay3DImage(XRay3DCraniofacialImageDataRow& row) { return m_File.ReadXRay3DCraniofacialImageModule(row); }
+    bool XRay3DImage(XRay3DCraniofacialImageDataRow& row) {
+        return m_File.ReadXRay3DCraniofacialImageModule(row);
+    }
     bool CustomData(InstanceCustomDataType& value) {
-        return m_File.ReadCustomData(DicomAttributeId::VantelCustomData, (m_ReadFlags & ReadCustomDataValues) != 0,
-                                     value, m_Parent);
+        return m_File.ReadCustomData(DicomAttributeId::VantelCustomData,
+                                     (m_ReadFlags & ReadCustomDataValues) != 0, value, m_Parent);
     }
 
     // ---- Groups written under a condition; read whatever the condition ----
@@ -100,7 +107,9 @@ public:
     // An empty sequence the writer adds.
     bool EmptySequence(std::int32_t) { return true; }
     // The current of the older milliampere attribute when the microampere one is missing.
-    bool TubeCurrentFallBack(NumberDataType<double>& microampere) { return m_File.ReadTubeCurrentFallBack(microampere); }
+    bool TubeCurrentFallBack(NumberDataType<double>& microampere) {
+        return m_File.ReadTubeCurrentFallBack(microampere);
+    }
     bool TubeCurrentInMilliampere(const NumberDataType<double>&) { return true; }
     // The exposure time in milliseconds, else the older integer one; written as both.
     bool ExposureTimeInMs(NumberDataType<double>& milliseconds) {
@@ -144,7 +153,8 @@ public:
     template <typename T> bool Value(std::int32_t id, const T& value) {
         return m_File.WriteElementValue(id, value, m_Parent);
     }
-    template <int R, int C> bool Matrix(std::int32_t id, const MatrixDataType<NumberDataType<double>, R, C>& matrix) {
+    template <int R, int C>
+    bool Matrix(std::int32_t id, const MatrixDataType<NumberDataType<double>, R, C>& matrix) {
         return Value(id, AsList(matrix));
     }
     bool Texts(std::int32_t id, const CoreMultiDataType<WStringDataType, unsigned int>& value) {
@@ -156,7 +166,9 @@ public:
     bool DateTime(std::int32_t dateId, std::int32_t timeId, const DateTimeDataType& value) {
         return Value(dateId, value) && Value(timeId, value);
     }
-    bool Date(std::int32_t dateId, std::int32_t, const DateTimeDataType& value) { return Value(dateId, value); }
+    bool Date(std::int32_t dateId, std::int32_t, const DateTimeDataType& value) {
+        return Value(dateId, value);
+    }
     bool Region(const AnatomicRegionDataType& value) { return m_File.WriteAnatomicRegion(value, m_Parent); }
     template <typename T> bool MacroItem(std::int32_t id, const SingleSequenceItemDataType<T>& slot) {
         return m_File.WriteMacroItem(id, slot, m_Parent);
@@ -181,7 +193,8 @@ public:
     }
     template <typename Body> bool PrivateOf(const char* creator, bool present, Body body) {
         return !present ||
-               (Value(DicomAttributeId::PrivateCreatorIdentifier, WStringDataType(std::string(creator))) && body());
+               (Value(DicomAttributeId::PrivateCreatorIdentifier, WStringDataType(std::string(creator))) &&
+                body());
     }
 
     template <typename Body> bool ReadOnly(Body) { return true; }
@@ -193,13 +206,15 @@ public:
         return m_File.WriteTubeCurrentInMilliampere(microampere);
     }
     bool ExposureTimeInMs(const NumberDataType<double>& milliseconds) {
-        return m_File.WriteExposureTime(milliseconds) && Value(DicomAttributeId::ExposureTimeInMs, milliseconds);
+        return m_File.WriteExposureTime(milliseconds) &&
+               Value(DicomAttributeId::ExposureTimeInMs, milliseconds);
     }
     bool ExtendedOrShort(std::int32_t extendedId, std::int32_t shortId, const NumberDataType<int>& value);
     bool IsocenterProjection(const DecimalListDataType& projection) {
         return m_File.WriteIsocenterProjection(projection);
     }
-    bool PixelSpacingFallBacks(const PixelSpacingDataType&, const CodedStringDataType<PixelSpacingCalibrationType::Enum>&,
+    bool PixelSpacingFallBacks(const PixelSpacingDataType&,
+                               const CodedStringDataType<PixelSpacingCalibrationType::Enum>&,
                                const WStringDataType&) {
         return true;
     }

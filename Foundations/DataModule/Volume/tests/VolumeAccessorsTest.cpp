@@ -182,7 +182,8 @@ TEST(VolumeAccessors, AnXRay3DImageKeepsEachAttributeInItsGroupsAndFirstAcquisit
 
     XRay3DCraniofacialImageDataRow& volume = ImageOf<XRay3DCraniofacialImageDataRow>(helper);
     const auto& shared = volume.m_SharedFunctionalGroupsSequence.Item();
-    EXPECT_EQ(shared.m_PlaneOrientation.Item().m_ImageOrientation.ToString("\\"), given.orientation.ToString("\\"));
+    EXPECT_EQ(shared.m_PlaneOrientation.Item().m_ImageOrientation.ToString("\\"),
+              given.orientation.ToString("\\"));
     EXPECT_EQ(shared.m_PlanePosition.Item().m_ImagePosition.ToString("\\"), given.position.ToString("\\"));
     const auto& anatomy = shared.m_FrameAnatomy.Item();
     EXPECT_EQ(anatomy.m_AnatomicRegion.GetEnum(), AnatomicRegion::JawRegion);
@@ -190,7 +191,9 @@ TEST(VolumeAccessors, AnXRay3DImageKeepsEachAttributeInItsGroupsAndFirstAcquisit
     EXPECT_EQ(anatomy.m_PrimaryAnatomicStructures.GetValue(0).GetEnum(), ToothNumber::T_17);
     EXPECT_EQ(anatomy.m_FrameLaterality.ToString(), "L");
     EXPECT_EQ(volume.m_ImageComments.GetValue(), "whole image");
-    EXPECT_EQ(volume.m_PerFrameFunctionalGroupsSequence.GetValue(2).m_FrameContent.Item().m_FrameComments.GetValue(),
+    EXPECT_EQ(volume.m_PerFrameFunctionalGroupsSequence.GetValue(2)
+                  .m_FrameContent.Item()
+                  .m_FrameComments.GetValue(),
               "third frame");
     const auto& acquisition = volume.m_XRay3DAcquisitionSequence.GetValue(0);
     EXPECT_EQ(acquisition.m_StartAcquisitionDateTime.ToString(), given.acquired.ToString());
