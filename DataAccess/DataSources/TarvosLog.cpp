@@ -1,5 +1,9 @@
 #include "DataSources/TarvosLog.h"
 
+#include <pugixml.hpp>
+
+#include <sstream>
+
 void TarvosLog::Add(const TarvosLogItem& item) {
     m_Items.push_back(item);
 }
@@ -10,37 +14,29 @@ void TarvosLog::Clear() {
 
 namespace {
 
-wxString Escaped(const wxString& text) {
-    wxString out;
-    out.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const wxUniChar c = *it;
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
+void SetAttribute(pugi::xml_node node, const char* name, const wxString& value) {
+    node.append_attribute(name) = value.utf8_str().data();
 }
 
 } // namespace
 
 wxString TarvosLog::ToXml() const {
-    wxString xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><importedResult>";
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+    pugi::xml_node root = document.append_child("importedResult");
     for (const TarvosLogItem& item : m_Items) {
-        xml += "<Item type=\"" + Escaped(item.GetTypeName()) + "\" errorCode=\"" + Escaped(item.GetErrorCode()) +
-               "\" errorMessage =\"" + Escaped(item.GetErrorMessage()) + "\" fullPath=\"" +
-               Escaped(item.GetFullPath()) + "\" instanceInternalID=\"" + Escaped(item.GetInstanceInternalID()) +
-               "\"/>";
+        pugi::xml_node node = root.append_child("Item");
+        SetAttribute(node, "type", item.GetTypeName());
+        SetAttribute(node, "errorCode", item.GetErrorCode());
+        SetAttribute(node, "errorMessage", item.GetErrorMessage());
+        SetAttribute(node, "fullPath", item.GetFullPath());
+        SetAttribute(node, "instanceInternalID", item.GetInstanceInternalID());
     }
-    xml += "</importedResult>";
-    return xml;
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw, pugi::encoding_utf8);
+    return wxString::FromUTF8(text.str());
 }
 
 TarvosLog& TarvosLog::GetImportReport() {

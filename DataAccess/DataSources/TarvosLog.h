@@ -14,8 +14,8 @@ public:
     void Clear();
     const std::vector<TarvosLogItem>& GetItems() const { return m_Items; }
 
-    // The report as one line of XML (root `importedResult`); every value is escaped, so the text stays
-    // well-formed whatever a server message or a path holds.
+    // The report as one line of XML (root `importedResult`, one `Item` element per outcome); written
+    // through the XML library, so the text stays well-formed whatever a server message or a path holds.
     wxString ToXml() const;
 
     // The one report of the process; nothing clears it, so it holds every import since start.

@@ -3,6 +3,7 @@
 #include "DataTypes/AnatomicModifier.h"
 #include "DataTypes/AnatomicRegion.h"
 #include "DataTypes/BodyPart.h"
+#include "DataSet/SoftwareVersionEntry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,10 +109,10 @@ std::string PerFrameFileName(const std::string& path, int frame) {
 
 std::string SoftwareVersionValue(const std::string& name, const std::string& version, int day, int month,
                                  int year) {
-    if (name.empty() || version.empty() || day <= 0 || month <= 0 || year <= 0)
+    if (day <= 0 || month <= 0 || year <= 0)
         return std::string();
-    return name + "##" + version + "##" + std::to_string(day) + "/" + std::to_string(month) + "/" +
-           std::to_string(year) + "##W32";
+    return Orvane::DataModule::SoftwareVersionValue(
+        name, version, std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year));
 }
 
 VolumeCalculation VolumeCalculationFor(const DerivedVolumeRequest& request) {

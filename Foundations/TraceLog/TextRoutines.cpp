@@ -3,8 +3,6 @@
 #include "Win32/CodePage.h"
 #include "Win32/LocalTime.h"
 
-#include <algorithm>
-#include <cctype>
 #include <sstream>
 
 namespace Foundations::TraceLog {
@@ -13,23 +11,25 @@ namespace Win32 = Platform::Win32;
 
 std::string ToLower(const std::string& text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
     return out;
 }
 
 std::string ToUpper(const std::string& text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
     return out;
 }
 
 std::string Capitalize(const std::string& text) {
     std::string out = ToLower(text);
-    if (!out.empty())
-        out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
-    return out;
+    return out.empty() ? out : ToUpper(out.substr(0, 1)) + out.substr(1);
 }
 
 std::string IntToText(int32_t value, int width, char fill) {

@@ -5,7 +5,8 @@
 
 namespace Foundations::TraceLog {
 
-// Byte-wise case changes through the C library.
+// ASCII letters only, whatever the locale; every other byte stays as it is, so keys and file
+// names compare alike on every machine.
 std::string ToLower(const std::string& text);
 std::string ToUpper(const std::string& text);
 // Lower case with the first byte upper case: "INFORMATION" reads Information.

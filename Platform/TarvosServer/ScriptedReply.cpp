@@ -1,5 +1,8 @@
 #include "TarvosServer/ScriptedReply.h"
 
+#include <pugixml.hpp>
+
+#include <sstream>
 #include <utility>
 
 namespace Platform::TarvosServer {
@@ -9,45 +12,58 @@ namespace {
 constexpr char Soap11Namespace[] = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr char Soap12Namespace[] = "http://www.w3.org/2003/05/soap-envelope";
 
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string ContentType(ScriptedReply::SoapVersion version) {
     return version == ScriptedReply::SoapVersion::Soap11 ? "text/xml; charset=utf-8"
                                                          : "application/soap+xml; charset=utf-8";
 }
 
-std::string Envelope(ScriptedReply::SoapVersion version, const std::string& body) {
-    const char* uri = version == ScriptedReply::SoapVersion::Soap11 ? Soap11Namespace : Soap12Namespace;
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"") +
-           uri + "\"><SOAP-ENV:Body>" + body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>\n";
+std::string Saved(const pugi::xml_node& node) {
+    std::ostringstream text;
+    node.print(text, "", pugi::format_raw, pugi::encoding_utf8);
+    return text.str();
 }
 
-// The answer element of the request, around `content` written with the prefix "a".
-std::string AnswerElement(const RecordedRequest& request, const std::string& content) {
-    const std::string name = "a:" + request.operation + "Response";
-    return "<" + name + " xmlns:a=\"" + Escaped(request.operationNamespace) + "\">" + content + "</" + name +
-           ">";
+// A SOAP envelope of the version, its Body ready to be filled.
+class Envelope {
+public:
+    explicit Envelope(ScriptedReply::SoapVersion version) {
+        pugi::xml_node declaration = m_Document.append_child(pugi::node_declaration);
+        declaration.append_attribute("version") = "1.0";
+        declaration.append_attribute("encoding") = "UTF-8";
+        pugi::xml_node envelope = m_Document.append_child("SOAP-ENV:Envelope");
+        envelope.append_attribute("xmlns:SOAP-ENV") =
+            version == ScriptedReply::SoapVersion::Soap11 ? Soap11Namespace : Soap12Namespace;
+        m_Body = envelope.append_child("SOAP-ENV:Body");
+    }
+
+    pugi::xml_node Body() const { return m_Body; }
+    std::string Text() const { return Saved(m_Document); }
+
+private:
+    pugi::xml_document m_Document;
+    pugi::xml_node m_Body;
+};
+
+// The answer element of the request, in the request element's namespace under the prefix "a".
+pugi::xml_node AnswerElement(pugi::xml_node body, const RecordedRequest& request) {
+    pugi::xml_node answer = body.append_child(("a:" + request.operation + "Response").c_str());
+    answer.append_attribute("xmlns:a") = request.operationNamespace.c_str();
+    return answer;
+}
+
+// An element holding the text, written with both tags even when the text is empty.
+void AppendText(pugi::xml_node parent, const char* name, const std::string& text) {
+    parent.append_child(name).text().set(text.c_str());
+}
+
+// The text as the value of an attribute, escaped by the XML library: what a canned body's
+// placeholder stands for.
+std::string AsAttributeValue(const std::string& text) {
+    pugi::xml_document document;
+    document.append_child("a").append_attribute("v") = text.c_str();
+    const std::string element = Saved(document.first_child());
+    const std::string::size_type start = element.find('"') + 1;
+    return element.substr(start, element.rfind('"') - start);
 }
 
 std::string Replaced(std::string text, const std::string& placeholder, const std::string& value) {
@@ -85,8 +101,9 @@ ScriptedReply ScriptedReply::Computed(std::function<std::string(const RecordedRe
     ScriptedReply reply;
     reply.m_ContentType = ContentType(version);
     reply.m_Body = [version, returnText = std::move(returnText)](const RecordedRequest& request) {
-        return Envelope(version,
-                        AnswerElement(request, "<a:return>" + Escaped(returnText(request)) + "</a:return>"));
+        Envelope envelope(version);
+        AppendText(AnswerElement(envelope.Body(), request), "a:return", returnText(request));
+        return envelope.Text();
     };
     return reply;
 }
@@ -95,7 +112,9 @@ ScriptedReply ScriptedReply::AnswerWithoutReturn(SoapVersion version) {
     ScriptedReply reply;
     reply.m_ContentType = ContentType(version);
     reply.m_Body = [version](const RecordedRequest& request) {
-        return Envelope(version, AnswerElement(request, std::string()));
+        Envelope envelope(version);
+        AnswerElement(envelope.Body(), request);
+        return envelope.Text();
     };
     return reply;
 }
@@ -105,15 +124,18 @@ ScriptedReply ScriptedReply::Fault(const std::string& code, const std::string& f
     ScriptedReply reply;
     reply.m_Status = 500;
     reply.m_ContentType = ContentType(version);
-    std::string fault;
-    if (version == SoapVersion::Soap11)
-        fault = "<SOAP-ENV:Fault><faultcode>SOAP-ENV:" + Escaped(code) + "</faultcode><faultstring>" +
-                Escaped(faultString) + "</faultstring></SOAP-ENV:Fault>";
-    else
-        fault = "<SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:" + Escaped(code) +
-                "</SOAP-ENV:Value></SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"en\">" +
-                Escaped(faultString) + "</SOAP-ENV:Text></SOAP-ENV:Reason></SOAP-ENV:Fault>";
-    const std::string body = Envelope(version, fault);
+    Envelope envelope(version);
+    pugi::xml_node fault = envelope.Body().append_child("SOAP-ENV:Fault");
+    if (version == SoapVersion::Soap11) {
+        AppendText(fault, "faultcode", "SOAP-ENV:" + code);
+        AppendText(fault, "faultstring", faultString);
+    } else {
+        AppendText(fault.append_child("SOAP-ENV:Code"), "SOAP-ENV:Value", "SOAP-ENV:" + code);
+        pugi::xml_node text = fault.append_child("SOAP-ENV:Reason").append_child("SOAP-ENV:Text");
+        text.append_attribute("xml:lang") = "en";
+        text.text().set(faultString.c_str());
+    }
+    const std::string body = envelope.Text();
     reply.m_Body = [body](const RecordedRequest&) { return body; };
     return reply;
 }
@@ -123,7 +145,7 @@ ScriptedReply ScriptedReply::Canned(int status, const std::string& contentType, 
     reply.m_Status = status;
     reply.m_ContentType = contentType;
     reply.m_Body = [body](const RecordedRequest& request) {
-        return Replaced(Replaced(body, "{ns}", Escaped(request.operationNamespace)), "{operation}",
+        return Replaced(Replaced(body, "{ns}", AsAttributeValue(request.operationNamespace)), "{operation}",
                         request.operation);
     };
     return reply;

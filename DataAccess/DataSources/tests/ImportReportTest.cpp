@@ -7,13 +7,30 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <sstream>
+#include <string>
+
 namespace {
 
 const char* const Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
+// The document in one form whatever its white space, attribute spacing or empty-element tags: two
+// reports are the same when their forms are.
+std::string Canonical(const std::string& xml) {
+    pugi::xml_document document;
+    if (!document.load_string(xml.c_str(), pugi::parse_default | pugi::parse_declaration))
+        return "not XML: " + xml;
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return text.str();
+}
+
 TEST(ImportReport, EmptyReportIsDeclarationAndEmptyRoot) {
     TarvosLog log;
-    EXPECT_EQ(std::string(Declaration) + "<importedResult></importedResult>", log.ToXml().utf8_string());
+    const std::string xml = log.ToXml().utf8_string();
+    EXPECT_EQ(xml.rfind(Declaration, 0), 0u) << xml;
+    EXPECT_EQ(Canonical(std::string(Declaration) + "<importedResult></importedResult>"), Canonical(xml));
+    EXPECT_EQ(xml.find('\n'), std::string::npos) << xml;
 }
 
 TEST(ImportReport, ItemsRenderInOrderWithTheirTypeNames) {
@@ -31,14 +48,18 @@ TEST(ImportReport, ItemsRenderInOrderWithTheirTypeNames) {
                     "\" errorCode=\"0\" errorMessage =\"ok\" fullPath=\"/p\" instanceInternalID=\"7\"/>";
     }
     expected += "</importedResult>";
-    EXPECT_EQ(expected, log.ToXml().utf8_string());
+    const std::string xml = log.ToXml().utf8_string();
+    EXPECT_EQ(xml.rfind(Declaration, 0), 0u) << xml;
+    EXPECT_EQ(Canonical(expected), Canonical(xml));
+    EXPECT_EQ(xml.find('\n'), std::string::npos) << xml;
 }
 
 TEST(ImportReport, HostileMessageAndPathAreEscapedAndTheReportParses) {
     TarvosLog log;
     log.Add(TarvosLogItem(4, "12", "quote \" amp & lt < gt >", "/a&b/\"c\".dcm", "<id>"));
     const std::string xml = log.ToXml().utf8_string();
-    EXPECT_NE(std::string::npos, xml.find("errorMessage =\"quote &quot; amp &amp; lt &lt; gt &gt;\""));
+    // ">" may stand as it is in an attribute; the others must not.
+    EXPECT_NE(std::string::npos, xml.find("errorMessage=\"quote &quot; amp &amp; lt &lt; gt "));
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(xml.c_str()));
     const pugi::xml_node item = document.child("importedResult").child("Item");
@@ -61,7 +82,9 @@ TEST(ImportReport, ProcessReportKeepsEveryImportOfTheRun) {
     const std::string first = report.ToXml().utf8_string();
     IOWrapper::ReportImportResult(5, TarvosHelper::StatusInfo(), "", "");
     const std::string second = report.ToXml().utf8_string();
-    EXPECT_NE(std::string::npos, first.find("type=\"volume\" errorCode=\"1050\" errorMessage =\"already there\""));
+    EXPECT_NE(std::string::npos, Canonical(first).find(Canonical(
+                                     "<Item type=\"volume\" errorCode=\"1050\" errorMessage=\"already there\" "
+                                     "fullPath=\"/v\" instanceInternalID=\"11\"/>")));
     EXPECT_NE(std::string::npos, second.find("type=\"volume\" errorCode=\"1050\""));
     EXPECT_NE(std::string::npos, second.find("type=\"crosssection\" errorCode=\"-1\""));
     report.Clear();

@@ -246,26 +246,6 @@ std::size_t SplitBefore(const std::string& text, char separator, TextList& list)
     return SplitBefore(text, std::string(1, separator), list);
 }
 
-std::string ToUpper(const std::string& text) {
-    std::string result = text;
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
-
-std::string ToLower(const std::string& text) {
-    std::string result = text;
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
-
 std::string IntToString(int32_t value, bool hexadecimal, bool prefix) {
     if (hexadecimal) {
         return (prefix ? "0x" : "") + Digits(static_cast<uint32_t>(value), true);

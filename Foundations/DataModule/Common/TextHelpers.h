@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "TraceLog/TextRoutines.h"
+
 // Everyday work on narrow texts for the data module. Texts are bytes: positions and counts are in
 // bytes and no function interprets an encoding. Number texts never depend on the locale.
 namespace Orvane::DataModule {
@@ -60,8 +62,8 @@ std::size_t SplitBefore(const std::string& text, const char* separator, TextList
 std::size_t SplitBefore(const std::string& text, char separator, TextList& list);
 
 // ASCII letters only; every other byte stays as it is.
-std::string ToUpper(const std::string& text);
-std::string ToLower(const std::string& text);
+using Foundations::TraceLog::ToLower;
+using Foundations::TraceLog::ToUpper;
 
 std::string IntToString(int32_t value, bool hexadecimal = false, bool prefix = false);
 std::string UIntToString(uint32_t value, bool hexadecimal = false, bool prefix = false);

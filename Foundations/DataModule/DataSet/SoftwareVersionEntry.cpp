@@ -44,4 +44,24 @@ bool ParseSoftwareVersions(const EquipmentDataRow* equipment, SoftwareVersionTab
     return true;
 }
 
+std::string SoftwareVersionValue(const std::string& name, const std::string& version, const std::string& description) {
+    if (name.empty() || version.empty() || description.empty()) {
+        return std::string();
+    }
+    return SoftwareVersionValue(name + "##" + version + "##" + description);
+}
+
+std::string SoftwareVersionValue(const std::string& entry) {
+    return entry.empty() ? std::string() : entry + "##W32";
+}
+
+void AppendSoftwareVersion(EquipmentDataRow& equipment, const std::string& value) {
+    if (value.empty()) {
+        return;
+    }
+    auto& versions = equipment.m_SoftwareVersions;
+    const unsigned int next = versions.Count() == 0 ? 0u : versions.GetValues().rbegin()->first + 1;
+    versions[next].SetValue(value);
+}
+
 } // namespace Orvane::DataModule

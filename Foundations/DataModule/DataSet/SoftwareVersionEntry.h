@@ -40,4 +40,14 @@ using SoftwareVersionTable = std::map<std::string, SoftwareVersionEntry>;
 // under its program name, a later group of a name replacing an earlier one.
 bool ParseSoftwareVersions(const EquipmentDataRow* equipment, SoftwareVersionTable& table);
 
+// The value this system writes for one program: name "##" version "##" description "##W32", its
+// platform; empty when any of the three is empty.
+std::string SoftwareVersionValue(const std::string& name, const std::string& version, const std::string& description);
+// A program's entry given whole ("name##version##description"), closed with the platform; empty for
+// an empty entry.
+std::string SoftwareVersionValue(const std::string& entry);
+// The value after the last one the equipment holds, whatever gaps lie before it; an empty value is
+// left out.
+void AppendSoftwareVersion(EquipmentDataRow& equipment, const std::string& value);
+
 } // namespace Orvane::DataModule

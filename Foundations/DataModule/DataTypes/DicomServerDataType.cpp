@@ -5,32 +5,20 @@
 
 namespace Orvane::DataModule {
 
-namespace {
-std::string TextOf(const StringDataType& member) {
-    return member.IsNull() ? std::string() : member.GetValue();
-}
-std::string TextOf(const WStringDataType& member) {
-    return member.IsNull() ? std::string() : member.GetValue(Encoding::UTF8);
-}
-} // namespace
-
 DicomServerDataType::DicomServerDataType()
-    : Guid(UIDGenerator::DicomServer, std::string()), Enabled(BooleanRepresentation::TrueFalse),
-      VerificationSupported(BooleanRepresentation::TrueFalse),
+    : VerificationSupported(BooleanRepresentation::TrueFalse),
       VerificationRequired(BooleanRepresentation::TrueFalse),
       ModalityWorklistSupported(BooleanRepresentation::TrueFalse),
       QueryRetrieveSupported(BooleanRepresentation::TrueFalse),
-      StorageSupported(BooleanRepresentation::TrueFalse),
-      InDistributionList(BooleanRepresentation::TrueFalse), XRay3DSupported(BooleanRepresentation::TrueFalse),
-      RunTimeFlag(BooleanRepresentation::YesNo), VerboseTracing(BooleanRepresentation::TrueFalse),
-      DebugTracing(BooleanRepresentation::TrueFalse) {}
+      StorageSupported(BooleanRepresentation::TrueFalse), RunTimeFlag(BooleanRepresentation::YesNo),
+      VerboseTracing(BooleanRepresentation::TrueFalse), DebugTracing(BooleanRepresentation::TrueFalse) {}
 
 DicomServerDataType::DicomServerDataType(const DicomServerDataType& other)
-    : Enabled(BooleanRepresentation::YesNo), VerificationSupported(BooleanRepresentation::YesNo),
+    : DestinationSettingsDataType(UIDGenerator::Default, BooleanRepresentation::YesNo),
+      VerificationSupported(BooleanRepresentation::YesNo),
       VerificationRequired(BooleanRepresentation::YesNo),
       ModalityWorklistSupported(BooleanRepresentation::YesNo),
       QueryRetrieveSupported(BooleanRepresentation::YesNo), StorageSupported(BooleanRepresentation::YesNo),
-      InDistributionList(BooleanRepresentation::YesNo), XRay3DSupported(BooleanRepresentation::YesNo),
       RunTimeFlag(BooleanRepresentation::YesNo), VerboseTracing(BooleanRepresentation::YesNo),
       DebugTracing(BooleanRepresentation::YesNo) {
     CopyFrom(other);
@@ -52,10 +40,7 @@ void DicomServerDataType::CopyFrom(const DicomServerDataType& other) {
     if (this == &other) {
         return;
     }
-    Guid = other.Guid;
-    UserName = other.UserName;
-    Description = other.Description;
-    Enabled = other.Enabled;
+    CopySettings(other);
     CallingAeTitle = other.CallingAeTitle;
     CalledAeTitle = other.CalledAeTitle;
     CalledHostName = other.CalledHostName;
@@ -65,8 +50,6 @@ void DicomServerDataType::CopyFrom(const DicomServerDataType& other) {
     ModalityWorklistSupported = other.ModalityWorklistSupported;
     QueryRetrieveSupported = other.QueryRetrieveSupported;
     StorageSupported = other.StorageSupported;
-    InDistributionList = other.InDistributionList;
-    XRay3DSupported = other.XRay3DSupported;
     RunTimeFlag = other.RunTimeFlag;
     VerboseTracing = other.VerboseTracing;
     DebugTracing = other.DebugTracing;
@@ -75,10 +58,7 @@ void DicomServerDataType::CopyFrom(const DicomServerDataType& other) {
 }
 
 void DicomServerDataType::Clear() {
-    Guid.SetNull();
-    UserName.SetNull();
-    Description.SetNull();
-    Enabled.SetNull();
+    ClearSettings();
     CallingAeTitle.SetNull();
     CalledAeTitle.SetNull();
     CalledHostName.SetNull();
@@ -88,8 +68,6 @@ void DicomServerDataType::Clear() {
     ModalityWorklistSupported.SetNull();
     QueryRetrieveSupported.SetNull();
     StorageSupported.SetNull();
-    InDistributionList.SetNull();
-    XRay3DSupported.SetNull();
     RunTimeFlag.SetNull();
     VerboseTracing.SetNull();
     DebugTracing.SetNull();
@@ -98,9 +76,7 @@ void DicomServerDataType::Clear() {
 }
 
 bool DicomServerDataType::operator==(const DicomServerDataType& other) const {
-    return SameMember(Guid, other.Guid) && SameMember(UserName, other.UserName) &&
-           SameMember(Description, other.Description) && SameMember(Enabled, other.Enabled) &&
-           SameMember(CallingAeTitle, other.CallingAeTitle) &&
+    return SameSettings(other) && SameMember(CallingAeTitle, other.CallingAeTitle) &&
            SameMember(CalledAeTitle, other.CalledAeTitle) &&
            SameMember(CalledHostName, other.CalledHostName) &&
            SameMember(CalledPortNumber, other.CalledPortNumber) &&
@@ -109,8 +85,6 @@ bool DicomServerDataType::operator==(const DicomServerDataType& other) const {
            SameMember(ModalityWorklistSupported, other.ModalityWorklistSupported) &&
            SameMember(QueryRetrieveSupported, other.QueryRetrieveSupported) &&
            SameMember(StorageSupported, other.StorageSupported) &&
-           SameMember(InDistributionList, other.InDistributionList) &&
-           SameMember(XRay3DSupported, other.XRay3DSupported) &&
            SameMember(VerboseTracing, other.VerboseTracing) && SameMember(DebugTracing, other.DebugTracing) &&
            SameMember(ConnectionTimeout, other.ConnectionTimeout) &&
            SameMember(ResponseTimeout, other.ResponseTimeout);
@@ -121,7 +95,7 @@ bool DicomServerDataType::IsIncomplete(bool requireIdentity) const {
         CalledPortNumber.IsNull()) {
         return true;
     }
-    return requireIdentity && (Guid.IsNull() || UserName.IsNull());
+    return requireIdentity && LacksIdentity();
 }
 
 std::string DicomServerDataType::ToString() const {

@@ -2,23 +2,20 @@
 
 #include <string>
 
-#include "DataTypes/BooleanDataType.h"
+#include "DataTypes/DestinationSettingsDataType.h"
 #include "DataTypes/NumberDataType.h"
-#include "DataTypes/StringDataType.h"
-#include "DataTypes/UIDDataType.h"
-#include "DataTypes/WStringDataType.h"
 
 namespace Orvane::DataModule {
 
 // The configuration of one DICOM network peer: who it is, how to reach it, which services it
 // offers and how the network back end traces and times its associations. The member names are
 // the names under which the configuration is stored.
-class DicomServerDataType {
+class DicomServerDataType : public DestinationSettingsDataType {
 public:
     // Every member null; the identity carries a newly generated default.
     DicomServerDataType();
     DicomServerDataType(const DicomServerDataType& other);
-    virtual ~DicomServerDataType();
+    ~DicomServerDataType() override;
 
     // Clears first, so a null identity of the source leaves the target's identity null.
     DicomServerDataType& operator=(const DicomServerDataType& other);
@@ -36,13 +33,9 @@ public:
     // The line naming the peer: user name ('called title' on 'host' / port).
     std::string ToString() const;
 
-    UIDDataType Guid;
-    // Names, descriptions and host names are text the user types: any language, read as UTF-8.
-    WStringDataType UserName;
-    WStringDataType Description;
-    BooleanDataType Enabled;
     StringDataType CallingAeTitle;
     StringDataType CalledAeTitle;
+    // Host names are text the user types: any language, read as UTF-8.
     WStringDataType CalledHostName;
     NumberDataType<int> CalledPortNumber;
     BooleanDataType VerificationSupported;
@@ -50,8 +43,6 @@ public:
     BooleanDataType ModalityWorklistSupported;
     BooleanDataType QueryRetrieveSupported;
     BooleanDataType StorageSupported;
-    BooleanDataType InDistributionList;
-    BooleanDataType XRay3DSupported;
     // Set while the program runs; cleared and copied with the others, never compared or stored.
     BooleanDataType RunTimeFlag;
     BooleanDataType VerboseTracing;

@@ -1,23 +1,10 @@
 #include "DataTypes/FileRepositoryDataType.h"
 
 #include "DataTypes/MemberEquality.h"
-#include "DataTypes/UIDGenerator.h"
 
 namespace Orvane::DataModule {
 
-namespace {
-std::string TextOf(const StringDataType& member) {
-    return member.IsNull() ? std::string() : member.GetValue();
-}
-std::string TextOf(const WStringDataType& member) {
-    return member.IsNull() ? std::string() : member.GetValue(Encoding::UTF8);
-}
-} // namespace
-
-FileRepositoryDataType::FileRepositoryDataType()
-    : Guid(UIDGenerator::DicomServer, std::string()), Enabled(BooleanRepresentation::TrueFalse),
-      InDistributionList(BooleanRepresentation::TrueFalse),
-      XRay3DSupported(BooleanRepresentation::TrueFalse) {}
+FileRepositoryDataType::FileRepositoryDataType() = default;
 
 FileRepositoryDataType::FileRepositoryDataType(const FileRepositoryDataType& other)
     : FileRepositoryDataType() {
@@ -40,37 +27,24 @@ void FileRepositoryDataType::CopyFrom(const FileRepositoryDataType& other) {
     if (this == &other) {
         return;
     }
-    Guid = other.Guid;
-    UserName = other.UserName;
-    Description = other.Description;
-    Enabled = other.Enabled;
+    CopySettings(other);
     Location = other.Location;
-    InDistributionList = other.InDistributionList;
-    XRay3DSupported = other.XRay3DSupported;
 }
 
 void FileRepositoryDataType::Clear() {
-    Guid.SetNull();
-    UserName.SetNull();
-    Description.SetNull();
-    Enabled.SetNull();
+    ClearSettings();
     Location.SetNull();
-    InDistributionList.SetNull();
-    XRay3DSupported.SetNull();
 }
 
 bool FileRepositoryDataType::operator==(const FileRepositoryDataType& other) const {
-    return SameMember(Guid, other.Guid) && SameMember(UserName, other.UserName) &&
-           SameMember(Description, other.Description) && SameMember(Enabled, other.Enabled) &&
-           SameMember(Location, other.Location) && SameMember(InDistributionList, other.InDistributionList) &&
-           SameMember(XRay3DSupported, other.XRay3DSupported);
+    return SameSettings(other) && SameMember(Location, other.Location);
 }
 
 bool FileRepositoryDataType::IsIncomplete(bool requireIdentity) const {
     if (Location.IsNull()) {
         return true;
     }
-    return requireIdentity && (Guid.IsNull() || UserName.IsNull());
+    return requireIdentity && LacksIdentity();
 }
 
 std::string FileRepositoryDataType::ToString() const {

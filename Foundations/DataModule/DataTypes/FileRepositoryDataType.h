@@ -2,21 +2,18 @@
 
 #include <string>
 
-#include "DataTypes/BooleanDataType.h"
-#include "DataTypes/StringDataType.h"
-#include "DataTypes/UIDDataType.h"
-#include "DataTypes/WStringDataType.h"
+#include "DataTypes/DestinationSettingsDataType.h"
 
 namespace Orvane::DataModule {
 
 // One configured file repository: a transfer destination that is a storage location. The member
 // names are the names under which the configuration is stored.
-class FileRepositoryDataType {
+class FileRepositoryDataType : public DestinationSettingsDataType {
 public:
     // Every member null; the identity carries a newly generated default.
     FileRepositoryDataType();
     FileRepositoryDataType(const FileRepositoryDataType& other);
-    virtual ~FileRepositoryDataType();
+    ~FileRepositoryDataType() override;
 
     // Clears first, so a null identity of the source leaves the target's identity null.
     FileRepositoryDataType& operator=(const FileRepositoryDataType& other);
@@ -34,14 +31,7 @@ public:
     // The text naming the repository: user name ('location').
     std::string ToString() const;
 
-    UIDDataType Guid;
-    // Names and descriptions are text the user types: any language, read as UTF-8.
-    WStringDataType UserName;
-    WStringDataType Description;
-    BooleanDataType Enabled;
     StringDataType Location;
-    BooleanDataType InDistributionList;
-    BooleanDataType XRay3DSupported;
 };
 
 } // namespace Orvane::DataModule

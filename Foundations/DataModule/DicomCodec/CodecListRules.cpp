@@ -92,6 +92,23 @@ bool IsLookupTableData(std::int32_t id) {
            id == DicomAttributeId::BluePaletteColorLookupTableData || id == DicomAttributeId::LUTData;
 }
 
+Payload PayloadOf(std::int32_t id) {
+    if (IsLookupTableData(id))
+        return Payload::LookupTable;
+    switch (id) {
+    case DicomAttributeId::PixelData:
+        return Payload::PixelData;
+    case DicomAttributeId::EncapsulatedDocument:
+        return Payload::Document;
+    case DicomAttributeId::Pelagor6ImageDrawDataBuffer:
+        return Payload::Drawing;
+    case DicomAttributeId::VantelCustomDataValue:
+        return Payload::CustomData;
+    default:
+        return Payload::None;
+    }
+}
+
 
 bool IsCharacterSetText(std::int32_t vr) {
     namespace VR = ValueRepresentation;

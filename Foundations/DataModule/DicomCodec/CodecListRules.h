@@ -46,6 +46,12 @@ std::string IntegerTextOfDecimal(double value);
 // The look-up table data attributes: the three palette colour tables and LUT Data.
 bool IsLookupTableData(std::int32_t id);
 
+// The attributes whose value a codec hands over as a byte payload, by kind: look-up table data, the
+// frames of Pixel Data, an encapsulated document, the drawing buffer of an image (read only) and
+// the private custom data.
+enum class Payload { None, LookupTable, PixelData, Document, Drawing, CustomData };
+Payload PayloadOf(std::int32_t id);
+
 using CodecBytes::ByteOrder;
 
 // The number lists of a multi-valued numeric element from its value: a DS or IS value as its

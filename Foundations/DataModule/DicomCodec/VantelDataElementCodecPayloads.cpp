@@ -21,7 +21,6 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 namespace VR = ValueRepresentation;
-using CodecListRules::IsLookupTableData;
 
 namespace {
 
@@ -50,14 +49,14 @@ PointerDataType TakeBlock(std::uint8_t* block, std::int64_t size, bool whole, bo
 } // namespace
 
 PointerDataType VantelDataElementCodec::WholeCopy(bool wordFlagFromVR) const {
-    const std::uint8_t* bytes;
-    std::uint32_t count;
-    if (!ReadValue(bytes, count))
+    ValueBytes value;
+    if (!ReadValue(value))
         return PointerDataType();
+    const auto count = static_cast<std::int64_t>(value.count);
     std::uint8_t* block = NewZeroedBlock(count);
     if (!block)
         return PointerDataType();
-    std::memcpy(block, bytes, count);
+    std::memcpy(block, value.data, value.count);
     return TakeBlock(block, count, true, wordFlagFromVR && GetVR() == VR::OW);
 }
 
@@ -125,31 +124,15 @@ PointerDataType VantelDataElementCodec::ReadFrame() const {
     return TakeBlock(block, count, false, GetVR() == VR::OW);
 }
 
-PointerDataType VantelDataElementCodec::DecodePointer() const {
-    const std::int32_t id = GetId();
-    if (IsLookupTableData(id))
+PointerDataType VantelDataElementCodec::ReadPayload(CodecListRules::Payload payload) const {
+    switch (payload) {
+    case CodecListRules::Payload::LookupTable:
         return WholeCopy(true);
-    if (id == DicomAttributeId::PixelData)
+    case CodecListRules::Payload::PixelData:
         return ReadFrame();
-    if (id == DicomAttributeId::EncapsulatedDocument || id == DicomAttributeId::Pelagor6ImageDrawDataBuffer ||
-        id == DicomAttributeId::VantelCustomDataValue)
+    default:
         return WholeCopy(false);
-    return PointerDataType();
-}
-
-VantelDataElementCodec& VantelDataElementCodec::Encode(const PointerDataType& value) {
-    const std::int32_t id = GetId();
-    const std::int32_t size = value.IsNull() ? 0 : value.GetSize();
-    if (size < 0)
-        return *this;
-    const auto count = static_cast<std::uint32_t>(size);
-    if (IsLookupTableData(id) || id == DicomAttributeId::PixelData)
-        WriteValueWithVR(value.GetData(), count, value.IsFromOW() ? VR::OW : VR::OB);
-    else if (id == DicomAttributeId::EncapsulatedDocument)
-        WriteValue(value.GetData(), count, GetVR());
-    else if (id == DicomAttributeId::VantelCustomDataValue)
-        WriteValueWithVR(value.GetData(), count, VR::UN);
-    return *this;
+    }
 }
 
 VantelDataElementCodec& VantelDataElementCodec::Encode(const CodecValue::Frame& frame) {

@@ -270,6 +270,10 @@ protected:
     static void GiveCharacterSet(DicomDataElement& element, const MultiCharSetDataType& characterSet);
 
     // ---- Module mappings ----
+    // The two directions each module's one table of attributes is walked in
+    // (DicomFileDataAdapterFields.h).
+    class ModuleReader;
+    class ModuleWriter;
     // Readers in the order Fill runs them, writers in the order the write path runs them (the same
     // order). Each visits its attributes in a fixed order and answers false only on a hard failure (a
     // broken sequence or pixel module, a back end refusing an element); a missing attribute leaves its
@@ -291,24 +295,6 @@ protected:
     // follow it (for an image its pixel data through the adapter's encoder).
     bool WriteInstanceRow(const InstanceDataRow& row);
 
-    // Series and equipment variants. The CT, SC and X-ray 3D craniofacial series share one list.
-    bool ReadDxSeries(DxSeriesDataRow& row);
-    bool WriteDxSeries(const DxSeriesDataRow& row);
-    bool ReadCtSeries(CtSeriesDataRow& row);
-    bool WriteCtSeries(const CtSeriesDataRow& row);
-    bool ReadScSeries(ScSeriesDataRow& row);
-    bool WriteScSeries(const ScSeriesDataRow& row);
-    bool ReadXRay3DCraniofacialSeries(XRay3DCraniofacialSeriesDataRow& row);
-    bool WriteXRay3DCraniofacialSeries(const XRay3DCraniofacialSeriesDataRow& row);
-    bool ReadCrSeries(CrSeriesDataRow& row);
-    bool WriteCrSeries(const CrSeriesDataRow& row);
-    // The DX detector, with the tags older files hold its spacing and calibration at; written back
-    // under the standard tags only, with the private temperatures and voltages and the hottest
-    // temperature as the detector's when it has none.
-    bool ReadDxDetector(DxEquipmentDataRow& row);
-    bool WriteDxDetector(const DxEquipmentDataRow& row);
-    bool ReadScEquipment(ScEquipmentDataRow& row);
-    bool WriteScEquipment(const ScEquipmentDataRow& row);
     // The document bytes are read only when the read flags ask for a raw block (icon or main). Every
     // document is written with an empty Concept Name Code Sequence.
     bool ReadEncapsulatedDocument(EncapsulatedDocumentDataRow& row, const std::int32_t& readFlags);
@@ -327,19 +313,6 @@ protected:
     bool WriteImageTypeModule(const ImageDataRow& row);
     bool ReadRawDataModule(RawDataDataRow& row, const std::int32_t& readFlags);
     bool WriteRawDataModule(const RawDataDataRow& row);
-    // The image types. DX and intra-oral images read the older tags of the tube current, exposure time
-    // and isocentre projection when the current ones are missing, and write the current ones only; their
-    // private values go in groups each with its private creator, a group without values not at all.
-    bool ReadDxImageModule(DxImageDataRow& row);
-    bool WriteDxImageModule(const DxImageDataRow& row);
-    bool ReadCtImageModule(CtImageDataRow& row);
-    bool WriteCtImageModule(const CtImageDataRow& row);
-    bool ReadScImageModule(ScImageDataRow& row);
-    bool WriteScImageModule(const ScImageDataRow& row);
-    bool ReadVlImageModule(VlImageDataRow& row);
-    bool WriteVlImageModule(const VlImageDataRow& row);
-    bool ReadCrImageModule(CrImageDataRow& row);
-    bool WriteCrImageModule(const CrImageDataRow& row);
     // The enhanced volume: its module, reconstructions, functional groups and acquisitions. The shared
     // pixel value transformation and frame VOI LUT stand for the image's rescale and windows, which
     // are then not written at the root.
@@ -367,14 +340,6 @@ protected:
 
     // ---- Functional groups of the enhanced volume ----
     using FunctionalGroups = XRay3DCraniofacialFunctionalGroupsDataType;
-    // The first item of the shared sequence; the items of the per-frame sequence by frame from 0.
-    bool ReadSharedFunctionalGroups(const std::int32_t& id, SingleSequenceItemDataType<FunctionalGroups>& value,
-                                    DicomDataElement* parent);
-    bool ReadPerFrameFunctionalGroups(const std::int32_t& id, CoreMultiDataType<FunctionalGroups, unsigned int>& value,
-                                      DicomDataElement* parent);
-    // Nothing for a null shared group never read from a file; an empty sequence for one that was.
-    bool WriteSharedFunctionalGroups(const std::int32_t& id, const SingleSequenceItemDataType<FunctionalGroups>& value,
-                                     DicomDataElement* parent);
     // One functional-groups item: the shared macros, or those of a frame. Every sequence of the group is
     // written, holding an item only when its macro has a value.
     bool ReadFunctionalGroups(FunctionalGroups& value, DicomDataElement* item);
@@ -595,12 +560,8 @@ private:
     bool WriteTubeCurrentInMilliampere(const NumberDataType<double>& microampere);
     bool WriteExposureTime(const NumberDataType<double>& milliseconds);
     bool ReadExtendedOrShort(std::int32_t extendedId, std::int32_t shortId, NumberDataType<int>& value);
-    bool WriteDxProgramValues(const DxImageDataRow& row);
-    bool WriteDxSensorValues(const DxImageDataRow& row);
     bool WriteIsocenterProjection(const DecimalListDataType& projection);
-    bool ReadImageAnatomy(AnatomicRegionDataType& region, ToothListDataType& structures);
     bool ReadAnatomyFallBacks(AnatomicRegionDataType& region, ToothListDataType& structures);
-    bool WriteImageClassification(const CodedNumberDataType<VantelImageClassification::Enum>& classification);
 
     struct WrittenRows {
         PatientDataRow* patient = nullptr;

@@ -4,7 +4,7 @@
 
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DicomCodec/DicomCodecValueTypes.h"
-#include "DicomFile/DicomFileDataAdapterSequences.h"
+#include "DicomFile/DicomFileDataAdapterFields.h"
 #include "DicomFile/TypedValueState.h"
 #include "Dictionary/DicomAttributeId.h"
 
@@ -22,112 +22,156 @@ using TypedValueState::MakeAbsent;
 
 // ---- Acquisition and reconstruction items ----
 
-bool DicomFileDataAdapter::ReadXRay3DAcquisition(XRay3DCraniofacialAcquisitionDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    return KeepIfRead(
-        value,
-        ReadElementValue(Id::KVP, value.m_KVP, item) &&
-            ReadElementValue(Id::XRayTubeCurrentInMA, value.m_XRayTubeCurrentInMA, item) &&
-            ReadElementValue(Id::ExposureTimeInMs, value.m_ExposureTimeInMs, item) &&
-            ReadElementValue(Id::ImageAndFluoroscopyAreaDoseProduct, value.m_ImageAreaDoseProduct, item) &&
-            ReadElementValue(Id::StartAcquisitionDateTime, value.m_StartAcquisitionDateTime, item) &&
-            ReadElementValue(Id::AcquisitionNumber, value.m_AcquisitionNumber, item) &&
-            ReadElementValue(Id::AcquisitionProgramNumber, value.m_AcquisitionProgramNumber, item) &&
-            ReadElementValue(Id::AcquisitionProgramUniqueIdentifier, value.m_AcquisitionProgramUID, item) &&
-            ReadElementValue(Id::DetectorType, value.m_DetectorType, item) &&
-            ReadElementValue(Id::DetectorID, value.m_DetectorID, item) &&
-            ReadElementValue(Id::DetectorManufacturerName, value.m_DetectorManufacturerName, item) &&
-            ReadElementValue(Id::DetectorManufacturersModelName, value.m_DetectorManufacturerModelName,
-                             item) &&
-            ReadElementValue(Id::DateOfLastDetectorCalibration, value.m_DateOfLastDetectorCalibration,
-                             item) &&
-            ReadElementValue(Id::DetectorBinning, value.m_DetectorBinning, item) &&
-            ReadElementValue(Id::DentalArchType, value.m_DentalArchType, item) &&
-            ReadElementValue(Id::DentalArchShape, value.m_DentalArchShape, item) &&
-            ReadElementValue(Id::ImageLayerPosition, value.m_ImageLayerPosition, item) &&
-            ReadElementValue(Id::TrajectoryVersion, value.m_TrajectoryVersion, item) &&
-            ReadElementValue(Id::DistanceSourceToDetector, value.m_DistanceSourceToDetector, item) &&
-            ReadElementValue(Id::DistanceSourceToPatient, value.m_DistanceSourceToPatient, item) &&
-            ReadElementValue(Id::PositionerType, value.m_PositionerType, item) &&
-            ReadElementValue(Id::CollimatorShape, value.m_CollimatorShape, item) &&
-            ReadElementValue(Id::CollimatorLeftVerticalEdge, value.m_CollimatorLeftVerticalEdge, item) &&
-            ReadElementValue(Id::CollimatorRightVerticalEdge, value.m_CollimatorRightVerticalEdge, item) &&
-            ReadElementValue(Id::CollimatorUpperHorizontalEdge, value.m_CollimatorUpperHorizontalEdge,
-                             item) &&
-            ReadElementValue(Id::CollimatorLowerHorizontalEdge, value.m_CollimatorLowerHorizontalEdge,
-                             item) &&
-            ReadElementValue(Id::ImagerPixelSpacing, value.m_ImagerPixelSpacing, item));
+namespace {
+
+// The maker's private values go with their creator into the item, only when one of them is set; they
+// are read from their tags whatever creator the item names.
+template <typename Fields, typename Item> bool XRay3DAcquisitionFields(Fields& f, Item& value) {
+    return f.Value(Id::KVP, value.m_KVP) && f.Value(Id::XRayTubeCurrentInMA, value.m_XRayTubeCurrentInMA) &&
+           f.Value(Id::ExposureTimeInMs, value.m_ExposureTimeInMs) &&
+           f.Value(Id::ImageAndFluoroscopyAreaDoseProduct, value.m_ImageAreaDoseProduct) &&
+           f.Value(Id::StartAcquisitionDateTime, value.m_StartAcquisitionDateTime) &&
+           f.Value(Id::AcquisitionNumber, value.m_AcquisitionNumber) &&
+           f.Private(!value.IsPrivateNull(),
+                     [&] {
+                         return f.Value(Id::AcquisitionProgramNumber, value.m_AcquisitionProgramNumber) &&
+                                f.Value(Id::AcquisitionProgramUniqueIdentifier, value.m_AcquisitionProgramUID) &&
+                                f.Value(Id::DentalArchType, value.m_DentalArchType) &&
+                                f.Value(Id::DentalArchShape, value.m_DentalArchShape) &&
+                                f.Value(Id::ImageLayerPosition, value.m_ImageLayerPosition) &&
+                                f.Value(Id::TrajectoryVersion, value.m_TrajectoryVersion);
+                     }) &&
+           f.Value(Id::DetectorType, value.m_DetectorType) && f.Value(Id::DetectorID, value.m_DetectorID) &&
+           f.Value(Id::DetectorManufacturerName, value.m_DetectorManufacturerName) &&
+           f.Value(Id::DetectorManufacturersModelName, value.m_DetectorManufacturerModelName) &&
+           f.Value(Id::DateOfLastDetectorCalibration, value.m_DateOfLastDetectorCalibration) &&
+           f.Value(Id::DetectorBinning, value.m_DetectorBinning) &&
+           f.Value(Id::DistanceSourceToDetector, value.m_DistanceSourceToDetector) &&
+           f.Value(Id::DistanceSourceToPatient, value.m_DistanceSourceToPatient) &&
+           f.Value(Id::PositionerType, value.m_PositionerType) && f.Value(Id::CollimatorShape, value.m_CollimatorShape) &&
+           f.Value(Id::CollimatorLeftVerticalEdge, value.m_CollimatorLeftVerticalEdge) &&
+           f.Value(Id::CollimatorRightVerticalEdge, value.m_CollimatorRightVerticalEdge) &&
+           f.Value(Id::CollimatorUpperHorizontalEdge, value.m_CollimatorUpperHorizontalEdge) &&
+           f.Value(Id::CollimatorLowerHorizontalEdge, value.m_CollimatorLowerHorizontalEdge) &&
+           f.Value(Id::ImagerPixelSpacing, value.m_ImagerPixelSpacing);
 }
 
-bool DicomFileDataAdapter::WriteXRay3DAcquisition(const XRay3DCraniofacialAcquisitionDataType& value,
-                                                  DicomDataElement* item) {
-    if (IsAbsent(value)) {
-        return true;
-    }
-    const bool exposure = WriteElementValue(Id::KVP, value.m_KVP, item) &&
-                          WriteElementValue(Id::XRayTubeCurrentInMA, value.m_XRayTubeCurrentInMA, item) &&
-                          WriteElementValue(Id::ExposureTimeInMs, value.m_ExposureTimeInMs, item) &&
-                          WriteElementValue(Id::ImageAndFluoroscopyAreaDoseProduct, value.m_ImageAreaDoseProduct, item) &&
-                          WriteElementValue(Id::StartAcquisitionDateTime, value.m_StartAcquisitionDateTime, item) &&
-                          WriteElementValue(Id::AcquisitionNumber, value.m_AcquisitionNumber, item);
-    if (!exposure) {
-        return false;
-    }
-    if (!value.IsPrivateNull()) {
-        const bool maker = WritePrivateCreator(item) &&
-                           WriteElementValue(Id::AcquisitionProgramNumber, value.m_AcquisitionProgramNumber, item) &&
-                           WriteElementValue(Id::AcquisitionProgramUniqueIdentifier, value.m_AcquisitionProgramUID, item) &&
-                           WriteElementValue(Id::DentalArchType, value.m_DentalArchType, item) &&
-                           WriteElementValue(Id::DentalArchShape, value.m_DentalArchShape, item) &&
-                           WriteElementValue(Id::ImageLayerPosition, value.m_ImageLayerPosition, item) &&
-                           WriteElementValue(Id::TrajectoryVersion, value.m_TrajectoryVersion, item);
-        if (!maker) {
-            return false;
-        }
-    }
-    return WriteElementValue(Id::DetectorType, value.m_DetectorType, item) &&
-           WriteElementValue(Id::DetectorID, value.m_DetectorID, item) &&
-           WriteElementValue(Id::DetectorManufacturerName, value.m_DetectorManufacturerName, item) &&
-           WriteElementValue(Id::DetectorManufacturersModelName, value.m_DetectorManufacturerModelName, item) &&
-           WriteElementValue(Id::DateOfLastDetectorCalibration, value.m_DateOfLastDetectorCalibration, item) &&
-           WriteElementValue(Id::DetectorBinning, value.m_DetectorBinning, item) &&
-           WriteElementValue(Id::DistanceSourceToDetector, value.m_DistanceSourceToDetector, item) &&
-           WriteElementValue(Id::DistanceSourceToPatient, value.m_DistanceSourceToPatient, item) &&
-           WriteElementValue(Id::PositionerType, value.m_PositionerType, item) &&
-           WriteElementValue(Id::CollimatorShape, value.m_CollimatorShape, item) &&
-           WriteElementValue(Id::CollimatorLeftVerticalEdge, value.m_CollimatorLeftVerticalEdge, item) &&
-           WriteElementValue(Id::CollimatorRightVerticalEdge, value.m_CollimatorRightVerticalEdge, item) &&
-           WriteElementValue(Id::CollimatorUpperHorizontalEdge, value.m_CollimatorUpperHorizontalEdge, item) &&
-           WriteElementValue(Id::CollimatorLowerHorizontalEdge, value.m_CollimatorLowerHorizontalEdge, item) &&
-           WriteElementValue(Id::ImagerPixelSpacing, value.m_ImagerPixelSpacing, item);
-}
-
-bool DicomFileDataAdapter::ReadXRay3DReconstruction(XRay3DReconstructionDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    return KeepIfRead(
-        value, ReadElementValue(Id::ReconstructionDescription, value.m_ReconstructionDescription, item) &&
-                   ReadElementValue(Id::ApplicationName, value.m_ApplicationName, item) &&
-                   ReadElementValue(Id::ApplicationVersion, value.m_ApplicationVersion, item) &&
-                   ReadElementValue(Id::ApplicationManufacturer, value.m_ApplicationManufacturer, item) &&
-                   ReadElementValue(Id::AlgorithmType, value.m_AlgorithmType, item) &&
-                   ReadElementValue(Id::AlgorithmDescription, value.m_AlgorithmDescription, item) &&
-                   ReadElementValue(Id::AcquisitionIndex, value.m_AcquisitionIndex, item));
-}
-
-bool DicomFileDataAdapter::WriteXRay3DReconstruction(const XRay3DReconstructionDataType& value, DicomDataElement* item) {
-    if (IsAbsent(value)) {
-        return true;
-    }
-    return WriteElementValue(Id::ReconstructionDescription, value.m_ReconstructionDescription, item) &&
-           WriteElementValue(Id::ApplicationName, value.m_ApplicationName, item) &&
-           WriteElementValue(Id::ApplicationVersion, value.m_ApplicationVersion, item) &&
-           WriteElementValue(Id::ApplicationManufacturer, value.m_ApplicationManufacturer, item) &&
-           WriteElementValue(Id::AlgorithmType, value.m_AlgorithmType, item) &&
-           WriteElementValue(Id::AlgorithmDescription, value.m_AlgorithmDescription, item) &&
-           WriteElementValue(Id::AcquisitionIndex, value.m_AcquisitionIndex, item);
+template <typename Fields, typename Item> bool XRay3DReconstructionFields(Fields& f, Item& value) {
+    return f.Value(Id::ReconstructionDescription, value.m_ReconstructionDescription) &&
+           f.Value(Id::ApplicationName, value.m_ApplicationName) &&
+           f.Value(Id::ApplicationVersion, value.m_ApplicationVersion) &&
+           f.Value(Id::ApplicationManufacturer, value.m_ApplicationManufacturer) &&
+           f.Value(Id::AlgorithmType, value.m_AlgorithmType) &&
+           f.Value(Id::AlgorithmDescription, value.m_AlgorithmDescription) &&
+           f.Value(Id::AcquisitionIndex, value.m_AcquisitionIndex);
 }
 
 // ---- Macros ----
+
+template <typename Fields, typename Macro> bool PixelMeasuresFields(Fields& f, Macro& value) {
+    return f.Value(Id::PixelSpacing, value.m_PixelSpacing) && f.Value(Id::SliceThickness, value.m_SliceThickness);
+}
+
+template <typename Fields, typename Macro> bool FrameContentFields(Fields& f, Macro& value) {
+    return f.Value(Id::FrameComments, value.m_FrameComments);
+}
+
+template <typename Fields, typename Macro> bool PlanePositionFields(Fields& f, Macro& value) {
+    return f.Value(Id::ImagePositionPatient, value.m_ImagePosition);
+}
+
+template <typename Fields, typename Macro> bool PlaneOrientationFields(Fields& f, Macro& value) {
+    return f.Value(Id::ImageOrientationPatient, value.m_ImageOrientation);
+}
+
+template <typename Fields, typename Macro> bool FrameAnatomyFields(Fields& f, Macro& value) {
+    return f.Value(Id::FrameLaterality, value.m_FrameLaterality) && f.Region(value.m_AnatomicRegion) &&
+           f.Sequence(Id::PrimaryAnatomicStructureSequence, value.m_PrimaryAnatomicStructures);
+}
+
+template <typename Fields, typename Macro> bool RescaleFields(Fields& f, Macro& value) {
+    return f.Value(Id::RescaleSlope, value.m_Slope) && f.Value(Id::RescaleIntercept, value.m_Intercept) &&
+           f.Value(Id::RescaleType, value.m_Type);
+}
+
+template <typename Fields, typename Macro> bool XRay3DFrameTypeFields(Fields& f, Macro& value) {
+    return f.Value(Id::FrameType, value.m_FrameType) && f.Value(Id::PixelPresentation, value.m_PixelPresentation) &&
+           f.Value(Id::VolumetricProperties, value.m_VolumetricProperties) &&
+           f.Value(Id::VolumeBasedCalculationTechnique, value.m_VolumeBasedCalculationTechnique) &&
+           f.Value(Id::ReconstructionIndex, value.m_ReconstructionIndex);
+}
+
+template <typename Fields, typename Macro> bool FrameVOILUTFields(Fields& f, Macro& value) {
+    return f.Windows(value.m_Windows) && f.Value(Id::VOILUTFunction, value.m_Function);
+}
+
+// The macros of the shared functional groups.
+template <typename Fields, typename Groups> bool SharedGroupsFields(Fields& f, Groups& value) {
+    return f.MacroItem(Id::PixelMeasuresSequence, value.m_PixelMeasures) &&
+           f.MacroItem(Id::PlanePositionSequence, value.m_PlanePosition) &&
+           f.MacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation) &&
+           f.MacroItem(Id::FrameAnatomySequence, value.m_FrameAnatomy) &&
+           f.MacroItem(Id::FrameVOILUTSequence, value.m_FrameVOILUT) &&
+           f.MacroItem(Id::PixelValueTransformationSequence, value.m_PixelValueTransformation) &&
+           f.MacroItem(Id::XRay3DFrameTypeSequence, value.m_XRay3DFrameType);
+}
+
+// A frame's groups: its content, position and orientation.
+template <typename Fields, typename Groups> bool FrameGroupsFields(Fields& f, Groups& value) {
+    return f.FrameContentItem(value.m_FrameContent) && f.MacroItem(Id::PlanePositionSequence, value.m_PlanePosition) &&
+           f.MacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation);
+}
+
+// A macro goes into the item only when it has a value or its sequence was in the file read: an empty
+// sequence of a macro nobody set would break the image's definition, and one in every frame's item
+// would stand beside the same macro of the shared item. A frame's content macro is the exception: every
+// frame needs its item, if only an empty one.
+template <typename Fields, typename Groups> bool FunctionalGroupsFields(Fields& f, Groups& value) {
+    return value.IsShared() ? SharedGroupsFields(f, value) : FrameGroupsFields(f, value);
+}
+
+// The enhanced volume's module. The shared groups are the row's when read, and a copy completed with
+// the volume's rescale and windows when written; the groups of the frames are read here and written
+// one item per frame by the writer.
+template <typename Fields, typename Row, typename Shared> bool XRay3DImageFields(Fields& f, Row& row, Shared& shared) {
+    return f.Matrix(Id::ImageToEquipmentMappingMatrix, row.m_ImageToEquipmentMappingMatrix) &&
+           f.Value(Id::EquipmentCoordinateSystemIdentification, row.m_EquipmentCoordinateSystemIdentification) &&
+           f.Value(Id::PixelPresentation, row.m_PixelPresentation) &&
+           f.Value(Id::VolumetricProperties, row.m_VolumetricProperties) &&
+           f.Value(Id::VolumeBasedCalculationTechnique, row.m_VolumeBasedCalculationTechnique) &&
+           f.Value(Id::ContentQualification, row.m_ContentQualification) &&
+           f.Sequence(Id::XRay3DReconstructionSequence, row.m_XRay3DReconstructionSequence) &&
+           f.MacroItem(Id::SharedFunctionalGroupsSequence, shared) &&
+           f.FrameGroupsRead(row.m_PerFrameFunctionalGroupsSequence) &&
+           f.Value(Id::RepresentativeFrameNumber, row.m_RepresentativeFrameNumber) &&
+           f.Sequence(Id::XRay3DAcquisitionSequence, row.m_XRay3DAcquisitionSequence);
+}
+
+} // namespace
+
+// ---- Items and macros ----
+
+// Each item type and macro walked in the two directions.
+#define ORVANE_ITEM_DIRECTIONS(Name, Type, Table)                                                      \
+    bool DicomFileDataAdapter::Read##Name(Type& value, DicomDataElement* item) {                       \
+        ModuleReader fields(*this, item);                                                              \
+        return fields.Macro(value, [&] { return Table(fields, value); });                              \
+    }                                                                                                  \
+    bool DicomFileDataAdapter::Write##Name(const Type& value, DicomDataElement* item) {                \
+        ModuleWriter fields(*this, item);                                                              \
+        return fields.Macro(value, [&] { return Table(fields, value); });                              \
+    }
+ORVANE_ITEM_DIRECTIONS(XRay3DAcquisition, XRay3DCraniofacialAcquisitionDataType, XRay3DAcquisitionFields)
+ORVANE_ITEM_DIRECTIONS(XRay3DReconstruction, XRay3DReconstructionDataType, XRay3DReconstructionFields)
+ORVANE_ITEM_DIRECTIONS(PixelMeasures, PixelMeasuresDataType, PixelMeasuresFields)
+ORVANE_ITEM_DIRECTIONS(FrameContent, FrameContentDataType, FrameContentFields)
+ORVANE_ITEM_DIRECTIONS(PlanePosition, PlanePositionDataType, PlanePositionFields)
+ORVANE_ITEM_DIRECTIONS(PlaneOrientation, PlaneOrientationDataType, PlaneOrientationFields)
+ORVANE_ITEM_DIRECTIONS(FrameAnatomy, FrameAnatomyDataType, FrameAnatomyFields)
+ORVANE_ITEM_DIRECTIONS(FrameVOILUT, FrameVOILUTDataType, FrameVOILUTFields)
+ORVANE_ITEM_DIRECTIONS(Rescale, RescaleDataType, RescaleFields)
+ORVANE_ITEM_DIRECTIONS(XRay3DFrameType, XRay3DFrameTypeDataType, XRay3DFrameTypeFields)
+#undef ORVANE_ITEM_DIRECTIONS
 
 template <typename T>
 bool DicomFileDataAdapter::ReadMacroItem(const std::int32_t& id, SingleSequenceItemDataType<T>& slot,
@@ -166,188 +210,42 @@ bool DicomFileDataAdapter::WriteMacroItem(const std::int32_t& id, const SingleSe
     return handle && (null || WriteMacroContent(value, handle.get()));
 }
 
-bool DicomFileDataAdapter::ReadPixelMeasures(PixelMeasuresDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    return KeepIfRead(value, ReadElementValue(Id::PixelSpacing, value.m_PixelSpacing, item) &&
-                                 ReadElementValue(Id::SliceThickness, value.m_SliceThickness, item));
-}
-
-bool DicomFileDataAdapter::WritePixelMeasures(const PixelMeasuresDataType& value, DicomDataElement* item) {
-    return IsAbsent(value) || (WriteElementValue(Id::PixelSpacing, value.m_PixelSpacing, item) &&
-                               WriteElementValue(Id::SliceThickness, value.m_SliceThickness, item));
-}
-
-bool DicomFileDataAdapter::ReadFrameContent(FrameContentDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    return KeepIfRead(value, ReadElementValue(Id::FrameComments, value.m_FrameComments, item));
-}
-
-bool DicomFileDataAdapter::WriteFrameContent(const FrameContentDataType& value, DicomDataElement* item) {
-    return IsAbsent(value) || WriteElementValue(Id::FrameComments, value.m_FrameComments, item);
-}
-
-bool DicomFileDataAdapter::ReadPlanePosition(PlanePositionDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    return KeepIfRead(value, ReadElementValue(Id::ImagePositionPatient, value.m_ImagePosition, item));
-}
-
-bool DicomFileDataAdapter::WritePlanePosition(const PlanePositionDataType& value, DicomDataElement* item) {
-    return IsAbsent(value) || WriteElementValue(Id::ImagePositionPatient, value.m_ImagePosition, item);
-}
-
-bool DicomFileDataAdapter::ReadPlaneOrientation(PlaneOrientationDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    return KeepIfRead(value, ReadElementValue(Id::ImageOrientationPatient, value.m_ImageOrientation, item));
-}
-
-bool DicomFileDataAdapter::WritePlaneOrientation(const PlaneOrientationDataType& value, DicomDataElement* item) {
-    return IsAbsent(value) || WriteElementValue(Id::ImageOrientationPatient, value.m_ImageOrientation, item);
-}
-
-bool DicomFileDataAdapter::ReadFrameAnatomy(FrameAnatomyDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    return KeepIfRead(
-        value,
-        ReadElementValue(Id::FrameLaterality, value.m_FrameLaterality, item) &&
-            ReadAnatomicRegion(Id::AnatomicRegionSequence, value.m_AnatomicRegion, item) &&
-            ReadSequence(Id::PrimaryAnatomicStructureSequence, value.m_PrimaryAnatomicStructures, item));
-}
-
-bool DicomFileDataAdapter::WriteFrameAnatomy(const FrameAnatomyDataType& value, DicomDataElement* item) {
-    return IsAbsent(value) ||
-           (WriteElementValue(Id::FrameLaterality, value.m_FrameLaterality, item) &&
-            WriteAnatomicRegion(value.m_AnatomicRegion, item) &&
-            WriteSequence(Id::PrimaryAnatomicStructureSequence, value.m_PrimaryAnatomicStructures, item));
-}
-
-bool DicomFileDataAdapter::ReadFrameVOILUT(FrameVOILUTDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    VOILUTDataType voi;
-    const bool read = ReadWindows(voi, item) && ReadElementValue(Id::VOILUTFunction, value.m_Function, item);
-    value.m_Windows = voi.m_Windows;
-    return KeepIfRead(value, read);
-}
-
-bool DicomFileDataAdapter::WriteFrameVOILUT(const FrameVOILUTDataType& value, DicomDataElement* item) {
-    if (IsAbsent(value)) {
-        return true;
-    }
-    VOILUTDataType voi;
-    voi.m_Windows = value.m_Windows;
-    return WriteWindows(voi, item) && WriteElementValue(Id::VOILUTFunction, value.m_Function, item);
-}
-
-bool DicomFileDataAdapter::ReadRescale(RescaleDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    return KeepIfRead(value, ReadElementValue(Id::RescaleSlope, value.m_Slope, item) &&
-                                 ReadElementValue(Id::RescaleIntercept, value.m_Intercept, item) &&
-                                 ReadElementValue(Id::RescaleType, value.m_Type, item));
-}
-
-bool DicomFileDataAdapter::WriteRescale(const RescaleDataType& value, DicomDataElement* item) {
-    return IsAbsent(value) || (WriteElementValue(Id::RescaleSlope, value.m_Slope, item) &&
-                               WriteElementValue(Id::RescaleIntercept, value.m_Intercept, item) &&
-                               WriteElementValue(Id::RescaleType, value.m_Type, item));
-}
-
-bool DicomFileDataAdapter::ReadXRay3DFrameType(XRay3DFrameTypeDataType& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    return KeepIfRead(value,
-                      ReadElementValue(Id::FrameType, value.m_FrameType, item) &&
-                          ReadElementValue(Id::PixelPresentation, value.m_PixelPresentation, item) &&
-                          ReadElementValue(Id::VolumetricProperties, value.m_VolumetricProperties, item) &&
-                          ReadElementValue(Id::VolumeBasedCalculationTechnique,
-                                           value.m_VolumeBasedCalculationTechnique, item) &&
-                          ReadElementValue(Id::ReconstructionIndex, value.m_ReconstructionIndex, item));
-}
-
-bool DicomFileDataAdapter::WriteXRay3DFrameType(const XRay3DFrameTypeDataType& value, DicomDataElement* item) {
-    return IsAbsent(value) ||
-           (WriteElementValue(Id::FrameType, value.m_FrameType, item) &&
-            WriteElementValue(Id::PixelPresentation, value.m_PixelPresentation, item) &&
-            WriteElementValue(Id::VolumetricProperties, value.m_VolumetricProperties, item) &&
-            WriteElementValue(Id::VolumeBasedCalculationTechnique, value.m_VolumeBasedCalculationTechnique, item) &&
-            WriteElementValue(Id::ReconstructionIndex, value.m_ReconstructionIndex, item));
-}
-
 // ---- Functional groups ----
 
 bool DicomFileDataAdapter::ReadFunctionalGroups(FunctionalGroups& value, DicomDataElement* item) {
-    MakeAbsent(value);
-    bool read;
-    if (value.IsShared()) {
-        read = ReadMacroItem(Id::PixelMeasuresSequence, value.m_PixelMeasures, item) &&
-               ReadMacroItem(Id::PlanePositionSequence, value.m_PlanePosition, item) &&
-               ReadMacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation, item) &&
-               ReadMacroItem(Id::FrameAnatomySequence, value.m_FrameAnatomy, item) &&
-               ReadMacroItem(Id::FrameVOILUTSequence, value.m_FrameVOILUT, item) &&
-               ReadMacroItem(Id::PixelValueTransformationSequence, value.m_PixelValueTransformation, item) &&
-               ReadMacroItem(Id::XRay3DFrameTypeSequence, value.m_XRay3DFrameType, item);
-    } else {
-        read = ReadMacroItem(Id::FrameContentSequence, value.m_FrameContent, item) &&
-               ReadMacroItem(Id::PlanePositionSequence, value.m_PlanePosition, item) &&
-               ReadMacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation, item);
-    }
-    return KeepIfRead(value, read);
+    ModuleReader fields(*this, item);
+    return fields.Macro(value, [&] { return FunctionalGroupsFields(fields, value); });
 }
 
-// A macro goes into the item only when it has a value or its sequence was in the file read: an empty
-// sequence of a macro nobody set would break the image's definition, and one in every frame's item
-// would stand beside the same macro of the shared item. A frame's content macro is the exception: every
-// frame needs its item, if only an empty one.
 bool DicomFileDataAdapter::WriteFunctionalGroups(const FunctionalGroups& value, DicomDataElement* item) {
-    if (value.IsShared()) {
-        return WriteMacroItem(Id::PixelMeasuresSequence, value.m_PixelMeasures, item) &&
-               WriteMacroItem(Id::PlanePositionSequence, value.m_PlanePosition, item) &&
-               WriteMacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation, item) &&
-               WriteMacroItem(Id::FrameAnatomySequence, value.m_FrameAnatomy, item) &&
-               WriteMacroItem(Id::FrameVOILUTSequence, value.m_FrameVOILUT, item) &&
-               WriteMacroItem(Id::PixelValueTransformationSequence, value.m_PixelValueTransformation, item) &&
-               WriteMacroItem(Id::XRay3DFrameTypeSequence, value.m_XRay3DFrameType, item);
-    }
-    std::unique_ptr<DicomDataElement> content = AddElement(Id::FrameContentSequence, item, false, 0);
-    return content && WriteFrameContent(value.m_FrameContent.Item(), content.get()) &&
-           WriteMacroItem(Id::PlanePositionSequence, value.m_PlanePosition, item) &&
-           WriteMacroItem(Id::PlaneOrientationSequence, value.m_PlaneOrientation, item);
+    ModuleWriter fields(*this, item);
+    return FunctionalGroupsFields(fields, value);
 }
 
-bool DicomFileDataAdapter::ReadSharedFunctionalGroups(const std::int32_t& id,
-                                                      SingleSequenceItemDataType<FunctionalGroups>& value,
-                                                      DicomDataElement* parent) {
-    return ReadMacroItem(id, value, parent);
+// The windows of a frame's VOI LUT travel as those of a whole VOI LUT.
+bool DicomFileDataAdapter::ModuleReader::Windows(CoreMultiDataType<WindowDataType, unsigned int>& windows) {
+    VOILUTDataType voi;
+    const bool read = m_File.ReadWindows(voi, m_Parent);
+    windows = voi.m_Windows;
+    return read;
 }
 
-bool DicomFileDataAdapter::WriteSharedFunctionalGroups(const std::int32_t& id,
-                                                       const SingleSequenceItemDataType<FunctionalGroups>& value,
-                                                       DicomDataElement* parent) {
-    return WriteMacroItem(id, value, parent);
+bool DicomFileDataAdapter::ModuleWriter::Windows(const CoreMultiDataType<WindowDataType, unsigned int>& windows) {
+    VOILUTDataType voi;
+    voi.m_Windows = windows;
+    return m_File.WriteWindows(voi, m_Parent);
 }
 
-// A new entry is a frame's group (not shared), as the items of this sequence are.
-bool DicomFileDataAdapter::ReadPerFrameFunctionalGroups(const std::int32_t& id,
-                                                        CoreMultiDataType<FunctionalGroups, unsigned int>& value,
-                                                        DicomDataElement* parent) {
-    return ReadSequence(id, value, parent);
+bool DicomFileDataAdapter::ModuleWriter::FrameContentItem(const SingleSequenceItemDataType<FrameContentDataType>& slot) {
+    std::unique_ptr<DicomDataElement> content = m_File.AddElement(Id::FrameContentSequence, m_Parent, false, 0);
+    return content && m_File.WriteFrameContent(slot.Item(), content.get());
 }
 
 // ---- The X-ray 3D craniofacial image module ----
 
 bool DicomFileDataAdapter::ReadXRay3DCraniofacialImageModule(XRay3DCraniofacialImageDataRow& row) {
-    const bool module =
-        ReadElementValue(Id::ImageToEquipmentMappingMatrix, AsList(row.m_ImageToEquipmentMappingMatrix), nullptr) &&
-        ReadElementValue(Id::EquipmentCoordinateSystemIdentification, row.m_EquipmentCoordinateSystemIdentification,
-                         nullptr) &&
-        ReadElementValue(Id::PixelPresentation, row.m_PixelPresentation, nullptr) &&
-        ReadElementValue(Id::VolumetricProperties, row.m_VolumetricProperties, nullptr) &&
-        ReadElementValue(Id::VolumeBasedCalculationTechnique, row.m_VolumeBasedCalculationTechnique, nullptr) &&
-        ReadElementValue(Id::ContentQualification, row.m_ContentQualification, nullptr) &&
-        ReadSequence(Id::XRay3DReconstructionSequence, row.m_XRay3DReconstructionSequence, nullptr) &&
-        ReadSharedFunctionalGroups(Id::SharedFunctionalGroupsSequence, row.m_SharedFunctionalGroupsSequence, nullptr) &&
-        ReadPerFrameFunctionalGroups(Id::PerFrameFunctionalGroupsSequence, row.m_PerFrameFunctionalGroupsSequence,
-                                     nullptr) &&
-        ReadElementValue(Id::RepresentativeFrameNumber, row.m_RepresentativeFrameNumber, nullptr) &&
-        ReadSequence(Id::XRay3DAcquisitionSequence, row.m_XRay3DAcquisitionSequence, nullptr);
-    if (!module) {
+    ModuleReader fields(*this);
+    if (!XRay3DImageFields(fields, row, row.m_SharedFunctionalGroupsSequence)) {
         return false;
     }
     // The shared groups hold the rescale and windows of the whole volume.
@@ -385,18 +283,8 @@ bool DicomFileDataAdapter::WriteXRay3DCraniofacialImageModule(const XRay3DCranio
     if (hasRescale && groups.m_PixelValueTransformation.Item().IsNull() && !pixels.m_ModalityLUT.m_Rescale.IsNull()) {
         groups.m_PixelValueTransformation.Item() = pixels.m_ModalityLUT.m_Rescale;
     }
-    const bool module =
-        WriteElementValue(Id::ImageToEquipmentMappingMatrix, AsList(row.m_ImageToEquipmentMappingMatrix), nullptr) &&
-        WriteElementValue(Id::EquipmentCoordinateSystemIdentification, row.m_EquipmentCoordinateSystemIdentification,
-                          nullptr) &&
-        WriteElementValue(Id::PixelPresentation, row.m_PixelPresentation, nullptr) &&
-        WriteElementValue(Id::VolumetricProperties, row.m_VolumetricProperties, nullptr) &&
-        WriteElementValue(Id::VolumeBasedCalculationTechnique, row.m_VolumeBasedCalculationTechnique, nullptr) &&
-        WriteElementValue(Id::ContentQualification, row.m_ContentQualification, nullptr) &&
-        WriteSequence(Id::XRay3DReconstructionSequence, row.m_XRay3DReconstructionSequence, nullptr) &&
-        WriteSharedFunctionalGroups(Id::SharedFunctionalGroupsSequence, shared, nullptr) &&
-        WriteElementValue(Id::RepresentativeFrameNumber, row.m_RepresentativeFrameNumber, nullptr);
-    if (!module) {
+    ModuleWriter fields(*this);
+    if (!XRay3DImageFields(fields, row, shared)) {
         return false;
     }
     if (hasWindows) {
@@ -419,8 +307,7 @@ bool DicomFileDataAdapter::WriteXRay3DCraniofacialImageModule(const XRay3DCranio
             return false;
         }
     }
-    return WriteSequence(Id::XRay3DAcquisitionSequence, row.m_XRay3DAcquisitionSequence, nullptr) &&
-           AddElement(Id::AcquisitionContextSequence, nullptr, true, 0) != nullptr;
+    return fields.EmptySequence(Id::AcquisitionContextSequence);
 }
 
 } // namespace DicomCodecModule

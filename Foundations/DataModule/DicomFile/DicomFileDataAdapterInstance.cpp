@@ -14,7 +14,7 @@
 #include "DataSet/RawDataDataRow.h"
 #include "DataTypes/DicomFileMetaInformationDataType.h"
 #include "DicomCodec/DicomCodecValueTypes.h"
-#include "DicomFile/DicomFileDataAdapterSequences.h"
+#include "DicomFile/DicomFileDataAdapterFields.h"
 #include "DicomFile/DicomFileDataController.h"
 #include "Dictionary/DicomAttributeId.h"
 
@@ -24,6 +24,58 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 using Id = DicomAttributeId;
+
+namespace {
+
+// Group 0002 of the data set; the private information only with the UID of its creator.
+template <typename Fields, typename Meta> bool MetaInformationFields(Fields& f, Meta& meta) {
+    return f.Value(Id::FileMetaInformationVersion, meta.FileMetaInformationVersion) &&
+           f.Value(Id::MediaStorageSOPClassUID, meta.MediaStorageSOPClassUID) &&
+           f.Value(Id::MediaStorageSOPInstanceUID, meta.MediaStorageSOPInstanceUID) &&
+           f.Value(Id::TransferSyntaxUID, meta.TransferSyntaxUID) &&
+           f.Value(Id::ImplementationClassUID, meta.ImplementationClassUID) &&
+           f.Value(Id::ImplementationVersionName, meta.ImplementationVersionName) &&
+           f.Value(Id::SourceApplicationEntityTitle, meta.SourceApplicationEntityTitle) &&
+           f.WrittenIf(!meta.PrivateInformationCreatorUID.IsNull() && !meta.PrivateInformation.IsNull(), [&] {
+               return f.Value(Id::PrivateInformationCreatorUID, meta.PrivateInformationCreatorUID) &&
+                      f.Value(Id::PrivateInformation, meta.PrivateInformation);
+           });
+}
+
+// The SOP common attributes: the class is read before the rows are made; the default repertoire
+// needs no Specific Character Set.
+template <typename Fields, typename Row> bool InstanceFields(Fields& f, Row& row) {
+    return f.WriteOnly([&] { return f.Value(Id::SOPClassUID, row.m_SOPClassUID); }) &&
+           f.Value(Id::SOPInstanceUID, row.m_SOPInstanceUID) &&
+           f.DateTime(Id::InstanceCreationDate, Id::InstanceCreationTime, row.m_InstanceCreationDateTime) &&
+           f.Value(Id::InstanceNumber, row.m_InstanceNumber) &&
+           f.WrittenIf(row.m_SpecificCharacterSet.IsSpecific(true),
+                       [&] { return f.Value(Id::SpecificCharacterSet, row.m_SpecificCharacterSet); }) &&
+           MetaInformationFields(f, row.m_FileMetaInformation);
+}
+
+// The attributes of the general image module; the number of frames a writer gives from the frames
+// themselves.
+template <typename Fields, typename Row> bool GeneralImageFields(Fields& f, Row& row) {
+    return f.Value(Id::PatientOrientation,
+                   static_cast<SameConst<Row, CodecValue::PatientOrientationList>&>(row.m_PatientOrientation)) &&
+           f.DateTime(Id::ContentDate, Id::ContentTime, row.m_ContentDateTime) &&
+           f.Value(Id::ImageType, row.m_ImageType) && f.Value(Id::AcquisitionNumber, row.m_AcquisitionNumber) &&
+           f.DateTime(Id::AcquisitionDate, Id::AcquisitionTime, row.m_AcquisitionDateTime) &&
+           f.Sequence(Id::SourceImageSequence, row.m_SourceImageSequence) &&
+           f.Value(Id::ImagesInAcquisition, row.m_ImagesInAcquisition) &&
+           f.Value(Id::ImageComments, row.m_ImageComments) &&
+           f.Value(Id::QualityControlImage, row.m_QualityControlImage) &&
+           f.Value(Id::BurnedInAnnotation, row.m_BurnedInAnnotation) &&
+           f.Value(Id::LossyImageCompression_0028, row.m_LossyImageCompression) &&
+           f.Value(Id::LossyImageCompressionRatio, row.m_LossyImageCompressionRatio) &&
+           f.Value(Id::LossyImageCompressionMethod, row.m_LossyImageCompressionMethod) &&
+           f.Value(Id::PresentationLUTShape, row.m_PresentationLUTShape) &&
+           f.ReadOnly([&] { return f.Value(Id::NumberOfFrames, row.m_NumberOfFrames); }) &&
+           f.Sequence(Id::ReferencedImageSequence, row.m_ReferencedImageSequence);
+}
+
+} // namespace
 
 std::uint32_t DicomFileDataAdapter::ClampToLength(PointerDataType& bytes, std::uint32_t length) {
     const std::uint32_t real = bytes.IsNull() || bytes.GetSize() < 0 ? 0u : std::uint32_t(bytes.GetSize());
@@ -44,16 +96,11 @@ std::uint32_t DicomFileDataAdapter::ClampToLength(PointerDataType& bytes, std::u
 
 bool DicomFileDataAdapter::ReadInstanceRow(InstanceDataRow& row, const std::int32_t& readFlags,
                                            const std::int32_t& firstFrame) {
-    DicomFileMetaInformationDataType& meta = row.m_FileMetaInformation;
-    const bool instance =
-        ReadElementValue(Id::SOPInstanceUID, row.m_SOPInstanceUID, nullptr) &&
-        ReadElementValue(Id::SpecificCharacterSet, row.m_SpecificCharacterSet, nullptr) &&
-        ReadDateTimePair(Id::InstanceCreationDate, Id::InstanceCreationTime, row.m_InstanceCreationDateTime,
-                         nullptr) &&
-        ReadElementValue(Id::InstanceNumber, row.m_InstanceNumber, nullptr) && ReadMetaInformationElements(meta);
-    if (!instance) {
+    ModuleReader fields(*this, nullptr, readFlags);
+    if (!InstanceFields(fields, row)) {
         return false;
     }
+    DicomFileMetaInformationDataType& meta = row.m_FileMetaInformation;
     // A file without file meta information: the instance describes itself, in implicit VR little
     // endian.
     if (!meta.MediaStorageSOPClassUID.IsModified() && !meta.MediaStorageSOPInstanceUID.IsModified() &&
@@ -63,7 +110,7 @@ bool DicomFileDataAdapter::ReadInstanceRow(InstanceDataRow& row, const std::int3
         meta.TransferSyntaxUID.SetValue(TransferSyntax::ImplicitVRLittleEndian);
     }
     row.m_SourceFile.SetValue(GetFileName());
-    if (!ReadCustomData(Id::VantelCustomData, (readFlags & ReadCustomDataValues) != 0, row.m_CustomData, nullptr)) {
+    if (!fields.CustomData(row.m_CustomData)) {
         return false;
     }
     if (row.IsOfCategory(DataRowCategory::Image)) {
@@ -86,18 +133,8 @@ bool DicomFileDataAdapter::ReadInstanceRow(InstanceDataRow& row, const std::int3
 }
 
 bool DicomFileDataAdapter::WriteInstanceRow(const InstanceDataRow& row) {
-    bool written = WriteElementValue(Id::SOPClassUID, row.m_SOPClassUID, nullptr) &&
-                   WriteElementValue(Id::SOPInstanceUID, row.m_SOPInstanceUID, nullptr) &&
-                   WriteElementValue(Id::InstanceCreationDate, row.m_InstanceCreationDateTime, nullptr) &&
-                   WriteElementValue(Id::InstanceCreationTime, row.m_InstanceCreationDateTime, nullptr) &&
-                   WriteElementValue(Id::InstanceNumber, row.m_InstanceNumber, nullptr);
-    // The default repertoire needs no Specific Character Set.
-    if (written && row.m_SpecificCharacterSet.IsSpecific(true)) {
-        written = WriteElementValue(Id::SpecificCharacterSet, row.m_SpecificCharacterSet, nullptr);
-    }
-    written = written && WriteMetaInformationElements(row.m_FileMetaInformation) &&
-              WriteCustomData(Id::VantelCustomData, row.m_CustomData, nullptr);
-    if (!written) {
+    ModuleWriter fields(*this);
+    if (!InstanceFields(fields, row) || !fields.CustomData(row.m_CustomData)) {
         return false;
     }
     if (row.IsOfCategory(DataRowCategory::Image)) {
@@ -123,26 +160,8 @@ bool DicomFileDataAdapter::WriteInstanceRow(const InstanceDataRow& row) {
 
 bool DicomFileDataAdapter::ReadGeneralImage(ImageDataRow& row, const std::int32_t& readFlags,
                                             const std::int32_t& firstFrame) {
-    const bool module =
-        ReadElementValue(Id::PatientOrientation, static_cast<CodecValue::PatientOrientationList&>(row.m_PatientOrientation),
-                         nullptr) &&
-        ReadDateTimePair(Id::ContentDate, Id::ContentTime, row.m_ContentDateTime, nullptr) &&
-        ReadElementValue(Id::ImageType, row.m_ImageType, nullptr) &&
-        ReadElementValue(Id::AcquisitionNumber, row.m_AcquisitionNumber, nullptr) &&
-        ReadDateTimePair(Id::AcquisitionDate, Id::AcquisitionTime, row.m_AcquisitionDateTime, nullptr) &&
-        ReadSequence(Id::SourceImageSequence, row.m_SourceImageSequence, nullptr) &&
-        ReadElementValue(Id::ImagesInAcquisition, row.m_ImagesInAcquisition, nullptr) &&
-        ReadElementValue(Id::ImageComments, row.m_ImageComments, nullptr) &&
-        ReadElementValue(Id::QualityControlImage, row.m_QualityControlImage, nullptr) &&
-        ReadElementValue(Id::BurnedInAnnotation, row.m_BurnedInAnnotation, nullptr) &&
-        ReadElementValue(Id::LossyImageCompression_0028, row.m_LossyImageCompression, nullptr) &&
-        ReadElementValue(Id::LossyImageCompressionRatio, row.m_LossyImageCompressionRatio, nullptr) &&
-        ReadElementValue(Id::LossyImageCompressionMethod, row.m_LossyImageCompressionMethod, nullptr) &&
-        ReadElementValue(Id::PresentationLUTShape, row.m_PresentationLUTShape, nullptr) &&
-        ReadElementValue(Id::NumberOfFrames, row.m_NumberOfFrames, nullptr) &&
-        ReadSequence(Id::ReferencedImageSequence, row.m_ReferencedImageSequence, nullptr) &&
-        ReadPrivateImageValues(row);
-    if (!module) {
+    ModuleReader fields(*this);
+    if (!GeneralImageFields(fields, row) || !ReadPrivateImageValues(row)) {
         return false;
     }
     // The icon's pixel data lies in an item, which is never encapsulated.
@@ -205,26 +224,8 @@ bool DicomFileDataAdapter::ReadPrivateImageValues(ImageDataRow& row) {
 }
 
 bool DicomFileDataAdapter::WriteGeneralImage(const ImageDataRow& row) {
-    const bool module =
-        WriteElementValue(Id::PatientOrientation,
-                          static_cast<const CodecValue::PatientOrientationList&>(row.m_PatientOrientation), nullptr) &&
-        WriteElementValue(Id::ContentDate, row.m_ContentDateTime, nullptr) &&
-        WriteElementValue(Id::ContentTime, row.m_ContentDateTime, nullptr) &&
-        WriteElementValue(Id::ImageType, row.m_ImageType, nullptr) &&
-        WriteElementValue(Id::AcquisitionNumber, row.m_AcquisitionNumber, nullptr) &&
-        WriteElementValue(Id::AcquisitionDate, row.m_AcquisitionDateTime, nullptr) &&
-        WriteElementValue(Id::AcquisitionTime, row.m_AcquisitionDateTime, nullptr) &&
-        WriteSequence(Id::SourceImageSequence, row.m_SourceImageSequence, nullptr) &&
-        WriteElementValue(Id::ImagesInAcquisition, row.m_ImagesInAcquisition, nullptr) &&
-        WriteElementValue(Id::ImageComments, row.m_ImageComments, nullptr) &&
-        WriteElementValue(Id::QualityControlImage, row.m_QualityControlImage, nullptr) &&
-        WriteElementValue(Id::BurnedInAnnotation, row.m_BurnedInAnnotation, nullptr) &&
-        WriteElementValue(Id::LossyImageCompression_0028, row.m_LossyImageCompression, nullptr) &&
-        WriteElementValue(Id::LossyImageCompressionRatio, row.m_LossyImageCompressionRatio, nullptr) &&
-        WriteElementValue(Id::LossyImageCompressionMethod, row.m_LossyImageCompressionMethod, nullptr) &&
-        WriteElementValue(Id::PresentationLUTShape, row.m_PresentationLUTShape, nullptr) &&
-        WriteSequence(Id::ReferencedImageSequence, row.m_ReferencedImageSequence, nullptr);
-    if (!module) {
+    ModuleWriter fields(*this);
+    if (!GeneralImageFields(fields, row)) {
         return false;
     }
     // A single frame needs no Number of Frames.
@@ -260,35 +261,13 @@ bool DicomFileDataAdapter::PrepareFileMetaInformation(InstanceDataRow& row, cons
 }
 
 bool DicomFileDataAdapter::WriteMetaInformationElements(const DicomFileMetaInformationDataType& meta) {
-    const bool written =
-        WriteElementValue(Id::FileMetaInformationVersion, meta.FileMetaInformationVersion, nullptr) &&
-        WriteElementValue(Id::MediaStorageSOPClassUID, meta.MediaStorageSOPClassUID, nullptr) &&
-        WriteElementValue(Id::MediaStorageSOPInstanceUID, meta.MediaStorageSOPInstanceUID, nullptr) &&
-        WriteElementValue(Id::TransferSyntaxUID, meta.TransferSyntaxUID, nullptr) &&
-        WriteElementValue(Id::ImplementationClassUID, meta.ImplementationClassUID, nullptr) &&
-        WriteElementValue(Id::ImplementationVersionName, meta.ImplementationVersionName, nullptr) &&
-        WriteElementValue(Id::SourceApplicationEntityTitle, meta.SourceApplicationEntityTitle, nullptr);
-    if (!written) {
-        return false;
-    }
-    // Private information only with the UID of its creator.
-    if (meta.PrivateInformationCreatorUID.IsNull() || meta.PrivateInformation.IsNull()) {
-        return true;
-    }
-    return WriteElementValue(Id::PrivateInformationCreatorUID, meta.PrivateInformationCreatorUID, nullptr) &&
-           WriteElementValue(Id::PrivateInformation, meta.PrivateInformation, nullptr);
+    ModuleWriter fields(*this);
+    return MetaInformationFields(fields, meta);
 }
 
 bool DicomFileDataAdapter::ReadMetaInformationElements(DicomFileMetaInformationDataType& meta) {
-    return ReadElementValue(Id::FileMetaInformationVersion, meta.FileMetaInformationVersion, nullptr) &&
-           ReadElementValue(Id::MediaStorageSOPClassUID, meta.MediaStorageSOPClassUID, nullptr) &&
-           ReadElementValue(Id::MediaStorageSOPInstanceUID, meta.MediaStorageSOPInstanceUID, nullptr) &&
-           ReadElementValue(Id::TransferSyntaxUID, meta.TransferSyntaxUID, nullptr) &&
-           ReadElementValue(Id::ImplementationClassUID, meta.ImplementationClassUID, nullptr) &&
-           ReadElementValue(Id::ImplementationVersionName, meta.ImplementationVersionName, nullptr) &&
-           ReadElementValue(Id::SourceApplicationEntityTitle, meta.SourceApplicationEntityTitle, nullptr) &&
-           ReadElementValue(Id::PrivateInformationCreatorUID, meta.PrivateInformationCreatorUID, nullptr) &&
-           ReadElementValue(Id::PrivateInformation, meta.PrivateInformation, nullptr);
+    ModuleReader fields(*this);
+    return MetaInformationFields(fields, meta);
 }
 
 // ---- Private custom data ----

@@ -16,7 +16,7 @@
 #include "DataSet/SeriesDataRow.h"
 #include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialSeriesDataRow.h"
-#include "DicomFile/DicomFileDataAdapterSequences.h"
+#include "DicomFile/DicomFileDataAdapterFields.h"
 #include "Dictionary/DicomAttributeId.h"
 
 namespace Orvane {
@@ -27,20 +27,6 @@ namespace DicomCodecModule {
 using Id = DicomAttributeId;
 
 namespace {
-
-// The read flags that ask for a raw block (of the icon or of the main image).
-constexpr std::int32_t RawBlockOptions = DicomFileDataAdapter::ReadIconBlock | DicomFileDataAdapter::ReadPixelBlock;
-
-// The frame of reference the CT, SC and X-ray 3D craniofacial series share.
-template <typename RowT> bool ReadFrameOfReference(DicomFileDataAdapter& file, RowT& row) {
-    return file.ReadElementValue(Id::FrameOfReferenceUID, row.m_FrameOfReferenceUID, nullptr) &&
-           file.ReadElementValue(Id::PositionReferenceIndicator, row.m_PositionReferenceIndicator, nullptr);
-}
-
-template <typename RowT> bool WriteFrameOfReference(DicomFileDataAdapter& file, const RowT& row) {
-    return file.WriteElementValue(Id::FrameOfReferenceUID, row.m_FrameOfReferenceUID, nullptr) &&
-           file.WriteElementValue(Id::PositionReferenceIndicator, row.m_PositionReferenceIndicator, nullptr);
-}
 
 // The hottest of the temperatures above 0 degrees; null when none is.
 NumberDataType<double> HottestTemperature(const DxEquipmentDataRow::Doubles& temperatures) {
@@ -55,122 +41,79 @@ NumberDataType<double> HottestTemperature(const DxEquipmentDataRow::Doubles& tem
     return hottest;
 }
 
-} // namespace
+// ---- Patient and study ----
 
-// ---- Patient ----
-
-bool DicomFileDataAdapter::ReadPatientRow(PatientDataRow& row) {
-    return ReadElementValue(Id::PatientsName, row.m_PatientName, nullptr) &&
-           ReadElementValue(Id::PatientID, row.m_PatientID, nullptr) &&
-           ReadDateTimePair(Id::PatientsBirthDate, Id::PatientsBirthTime, row.m_PatientBirthDate, nullptr) &&
-           ReadElementValue(Id::PatientsSex, row.m_PatientSex, nullptr) &&
-           ReadTexts(Id::OtherPatientIDs, row.m_OtherPatientIDs, nullptr) &&
-           ReadElementValue(Id::OtherPatientNames, row.m_OtherPatientNames, nullptr) &&
-           ReadElementValue(Id::EthnicGroup, row.m_EthnicGroup, nullptr) &&
-           ReadElementValue(Id::PatientComments, row.m_PatientComments, nullptr) &&
-           ReadElementValue(Id::PatientsBirthName, row.m_PatientBirthName, nullptr) &&
-           ReadElementValue(Id::Occupation, row.m_Occupation, nullptr) &&
-           ReadElementValue(Id::PatientsSize, row.m_PatientSize, nullptr) &&
-           ReadElementValue(Id::PatientsWeight, row.m_PatientWeight, nullptr) &&
-           ReadTexts(Id::PatientsAddress, row.m_PatientAddress, nullptr) &&
-           ReadTexts(Id::PatientsTelephoneNumbers, row.m_PatientTelephoneNumbers, nullptr) &&
-           ReadTexts(Id::MedicalAlerts, row.m_MedicalAlerts, nullptr) &&
-           ReadElementValue(Id::AdditionalPatientHistory, row.m_AdditionalPatientHistory, nullptr) &&
-           ReadElementValue(Id::PregnancyStatus, row.m_PregnancyStatus, nullptr);
+// The birth time is read beside the date but never written: the date alone goes to the file.
+template <typename Fields, typename Row> bool PatientFields(Fields& f, Row& row) {
+    return f.Value(Id::PatientsName, row.m_PatientName) && f.Value(Id::PatientID, row.m_PatientID) &&
+           f.Date(Id::PatientsBirthDate, Id::PatientsBirthTime, row.m_PatientBirthDate) &&
+           f.Value(Id::PatientsSex, row.m_PatientSex) && f.Texts(Id::OtherPatientIDs, row.m_OtherPatientIDs) &&
+           f.Value(Id::OtherPatientNames, row.m_OtherPatientNames) && f.Value(Id::EthnicGroup, row.m_EthnicGroup) &&
+           f.Value(Id::PatientComments, row.m_PatientComments) &&
+           f.Value(Id::PatientsBirthName, row.m_PatientBirthName) && f.Value(Id::Occupation, row.m_Occupation) &&
+           f.Value(Id::PatientsSize, row.m_PatientSize) && f.Value(Id::PatientsWeight, row.m_PatientWeight) &&
+           f.Texts(Id::PatientsAddress, row.m_PatientAddress) &&
+           f.Texts(Id::PatientsTelephoneNumbers, row.m_PatientTelephoneNumbers) &&
+           f.Texts(Id::MedicalAlerts, row.m_MedicalAlerts) &&
+           f.Value(Id::AdditionalPatientHistory, row.m_AdditionalPatientHistory) &&
+           f.Value(Id::PregnancyStatus, row.m_PregnancyStatus);
 }
 
-// The birth time is never written: the date alone goes to the file.
-bool DicomFileDataAdapter::WritePatientRow(const PatientDataRow& row) {
-    return WriteElementValue(Id::PatientsName, row.m_PatientName, nullptr) &&
-           WriteElementValue(Id::PatientID, row.m_PatientID, nullptr) &&
-           WriteElementValue(Id::PatientsBirthDate, row.m_PatientBirthDate, nullptr) &&
-           WriteElementValue(Id::PatientsSex, row.m_PatientSex, nullptr) &&
-           WriteTexts(Id::OtherPatientIDs, row.m_OtherPatientIDs, nullptr) &&
-           WriteElementValue(Id::OtherPatientNames, row.m_OtherPatientNames, nullptr) &&
-           WriteElementValue(Id::EthnicGroup, row.m_EthnicGroup, nullptr) &&
-           WriteElementValue(Id::PatientComments, row.m_PatientComments, nullptr) &&
-           WriteElementValue(Id::PatientsBirthName, row.m_PatientBirthName, nullptr) &&
-           WriteElementValue(Id::Occupation, row.m_Occupation, nullptr) &&
-           WriteElementValue(Id::PatientsSize, row.m_PatientSize, nullptr) &&
-           WriteElementValue(Id::PatientsWeight, row.m_PatientWeight, nullptr) &&
-           WriteTexts(Id::PatientsAddress, row.m_PatientAddress, nullptr) &&
-           WriteTexts(Id::PatientsTelephoneNumbers, row.m_PatientTelephoneNumbers, nullptr) &&
-           WriteTexts(Id::MedicalAlerts, row.m_MedicalAlerts, nullptr) &&
-           WriteElementValue(Id::AdditionalPatientHistory, row.m_AdditionalPatientHistory, nullptr) &&
-           WriteElementValue(Id::PregnancyStatus, row.m_PregnancyStatus, nullptr);
-}
-
-// ---- Study ----
-
-bool DicomFileDataAdapter::ReadStudyRow(StudyDataRow& row) {
-    return ReadElementValue(Id::StudyInstanceUID, row.m_StudyInstanceUID, nullptr) &&
-           ReadDateTimePair(Id::StudyDate, Id::StudyTime, row.m_StudyDateTime, nullptr) &&
-           ReadElementValue(Id::ReferringPhysiciansName, row.m_ReferringPhysicianName, nullptr) &&
-           ReadElementValue(Id::StudyID, row.m_StudyID, nullptr) &&
-           ReadElementValue(Id::AccessionNumber, row.m_AccessionNumber, nullptr) &&
-           ReadElementValue(Id::StudyDescription, row.m_StudyDescription, nullptr) &&
-           ReadElementValue(Id::PhysiciansOfRecord, row.m_PhysiciansOfRecord, nullptr) &&
-           ReadElementValue(Id::NameOfPhysiciansReadingStudy, row.m_NameOfPhysiciansReadingStudy, nullptr) &&
-           ReadSequence(Id::ProcedureCodeSequence, row.m_ProcedureCodeSequence, nullptr);
-}
-
-bool DicomFileDataAdapter::WriteStudyRow(const StudyDataRow& row) {
-    return WriteElementValue(Id::StudyInstanceUID, row.m_StudyInstanceUID, nullptr) &&
-           WriteElementValue(Id::StudyDate, row.m_StudyDateTime, nullptr) &&
-           WriteElementValue(Id::StudyTime, row.m_StudyDateTime, nullptr) &&
-           WriteElementValue(Id::ReferringPhysiciansName, row.m_ReferringPhysicianName, nullptr) &&
-           WriteElementValue(Id::StudyID, row.m_StudyID, nullptr) &&
-           WriteElementValue(Id::AccessionNumber, row.m_AccessionNumber, nullptr) &&
-           WriteElementValue(Id::StudyDescription, row.m_StudyDescription, nullptr) &&
-           WriteElementValue(Id::PhysiciansOfRecord, row.m_PhysiciansOfRecord, nullptr) &&
-           WriteElementValue(Id::NameOfPhysiciansReadingStudy, row.m_NameOfPhysiciansReadingStudy, nullptr) &&
-           WriteSequence(Id::ProcedureCodeSequence, row.m_ProcedureCodeSequence, nullptr);
+template <typename Fields, typename Row> bool StudyFields(Fields& f, Row& row) {
+    return f.Value(Id::StudyInstanceUID, row.m_StudyInstanceUID) &&
+           f.DateTime(Id::StudyDate, Id::StudyTime, row.m_StudyDateTime) &&
+           f.Value(Id::ReferringPhysiciansName, row.m_ReferringPhysicianName) && f.Value(Id::StudyID, row.m_StudyID) &&
+           f.Value(Id::AccessionNumber, row.m_AccessionNumber) &&
+           f.Value(Id::StudyDescription, row.m_StudyDescription) &&
+           f.Value(Id::PhysiciansOfRecord, row.m_PhysiciansOfRecord) &&
+           f.Value(Id::NameOfPhysiciansReadingStudy, row.m_NameOfPhysiciansReadingStudy) &&
+           f.Sequence(Id::ProcedureCodeSequence, row.m_ProcedureCodeSequence);
 }
 
 // ---- Series ----
 
-bool DicomFileDataAdapter::ReadSeriesRow(SeriesDataRow& row) {
-    const bool common =
-        ReadElementValue(Id::Modality, row.m_Modality, nullptr) &&
-        ReadElementValue(Id::SeriesInstanceUID, row.m_SeriesInstanceUID, nullptr) &&
-        ReadElementValue(Id::SeriesNumber, row.m_SeriesNumber, nullptr) &&
-        ReadElementValue(Id::Laterality, row.m_Laterality, nullptr) &&
-        ReadDateTimePair(Id::SeriesDate, Id::SeriesTime, row.m_SeriesDateTime, nullptr) &&
-        ReadElementValue(Id::PerformingPhysiciansName, row.m_PerformingPhysicianName, nullptr) &&
-        ReadElementValue(Id::ProtocolName, row.m_ProtocolName, nullptr) &&
-        ReadElementValue(Id::SeriesDescription, row.m_SeriesDescription, nullptr) &&
-        ReadElementValue(Id::OperatorsName, row.m_OperatorsName, nullptr) &&
-        ReadElementValue(Id::BodyPartExamined, row.m_BodyPartExamined, nullptr) &&
-        ReadElementValue(Id::PatientPosition, row.m_PatientPosition, nullptr) &&
-        ReadSequence(Id::RelatedSeriesSequence, row.m_RelatedSeriesSequence, nullptr);
-    if (!common) {
-        return false;
-    }
+// The frame of reference the DX, CT, SC and X-ray 3D craniofacial series share.
+template <typename Fields, typename Row> bool FrameOfReferenceFields(Fields& f, Row& row) {
+    return f.Value(Id::FrameOfReferenceUID, row.m_FrameOfReferenceUID) &&
+           f.Value(Id::PositionReferenceIndicator, row.m_PositionReferenceIndicator);
+}
+
+template <typename Fields, typename Row> bool DxSeriesFields(Fields& f, Row& row) {
+    return f.Value(Id::PresentationIntentType, row.m_PresentationIntentType) && FrameOfReferenceFields(f, row);
+}
+
+template <typename Fields, typename Row> bool CrSeriesFields(Fields& f, Row& row) {
+    return f.Value(Id::ViewPosition, row.m_ViewPosition) && f.Value(Id::FilterType, row.m_FilterType) &&
+           f.Value(Id::PlateType, row.m_PlateType);
+}
+
+// The attributes of the row's series type; none for a plain series.
+template <typename Fields, typename Row> bool SeriesTypeFields(Fields& f, Row& row) {
     switch (row.GetRowType()) {
     case DataRowType::DxSeries:
     case DataRowType::IoSeries:
-        if (auto* dx = dynamic_cast<DxSeriesDataRow*>(&row)) {
-            return ReadDxSeries(*dx);
+        if (auto* dx = dynamic_cast<SameConst<Row, DxSeriesDataRow>*>(&row)) {
+            return DxSeriesFields(f, *dx);
         }
         break;
     case DataRowType::CtSeries:
-        if (auto* ct = dynamic_cast<CtSeriesDataRow*>(&row)) {
-            return ReadCtSeries(*ct);
+        if (auto* ct = dynamic_cast<SameConst<Row, CtSeriesDataRow>*>(&row)) {
+            return FrameOfReferenceFields(f, *ct);
         }
         break;
     case DataRowType::CrSeries:
-        if (auto* cr = dynamic_cast<CrSeriesDataRow*>(&row)) {
-            return ReadCrSeries(*cr);
+        if (auto* cr = dynamic_cast<SameConst<Row, CrSeriesDataRow>*>(&row)) {
+            return CrSeriesFields(f, *cr);
         }
         break;
     case DataRowType::ScSeries:
-        if (auto* sc = dynamic_cast<ScSeriesDataRow*>(&row)) {
-            return ReadScSeries(*sc);
+        if (auto* sc = dynamic_cast<SameConst<Row, ScSeriesDataRow>*>(&row)) {
+            return FrameOfReferenceFields(f, *sc);
         }
         break;
     case DataRowType::XRay3DCraniofacialSeries:
-        if (auto* volume = dynamic_cast<XRay3DCraniofacialSeriesDataRow*>(&row)) {
-            return ReadXRay3DCraniofacialSeries(*volume);
+        if (auto* volume = dynamic_cast<SameConst<Row, XRay3DCraniofacialSeriesDataRow>*>(&row)) {
+            return FrameOfReferenceFields(f, *volume);
         }
         break;
     default:
@@ -179,286 +122,163 @@ bool DicomFileDataAdapter::ReadSeriesRow(SeriesDataRow& row) {
     return true;
 }
 
-bool DicomFileDataAdapter::WriteSeriesRow(const SeriesDataRow& row) {
-    const bool common =
-        WriteElementValue(Id::Modality, row.m_Modality, nullptr) &&
-        WriteElementValue(Id::SeriesInstanceUID, row.m_SeriesInstanceUID, nullptr) &&
-        WriteElementValue(Id::SeriesNumber, row.m_SeriesNumber, nullptr) &&
-        WriteElementValue(Id::Laterality, row.m_Laterality, nullptr) &&
-        WriteElementValue(Id::SeriesDate, row.m_SeriesDateTime, nullptr) &&
-        WriteElementValue(Id::SeriesTime, row.m_SeriesDateTime, nullptr) &&
-        WriteElementValue(Id::PerformingPhysiciansName, row.m_PerformingPhysicianName, nullptr) &&
-        WriteElementValue(Id::ProtocolName, row.m_ProtocolName, nullptr) &&
-        WriteElementValue(Id::SeriesDescription, row.m_SeriesDescription, nullptr) &&
-        WriteElementValue(Id::OperatorsName, row.m_OperatorsName, nullptr) &&
-        WriteElementValue(Id::BodyPartExamined, row.m_BodyPartExamined, nullptr) &&
-        WriteElementValue(Id::PatientPosition, row.m_PatientPosition, nullptr) &&
-        WriteSequence(Id::RelatedSeriesSequence, row.m_RelatedSeriesSequence, nullptr);
-    if (!common) {
-        return false;
-    }
-    switch (row.GetRowType()) {
-    case DataRowType::DxSeries:
-    case DataRowType::IoSeries:
-        if (const auto* dx = dynamic_cast<const DxSeriesDataRow*>(&row)) {
-            return WriteDxSeries(*dx);
-        }
-        break;
-    case DataRowType::CtSeries:
-        if (const auto* ct = dynamic_cast<const CtSeriesDataRow*>(&row)) {
-            return WriteCtSeries(*ct);
-        }
-        break;
-    case DataRowType::CrSeries:
-        if (const auto* cr = dynamic_cast<const CrSeriesDataRow*>(&row)) {
-            return WriteCrSeries(*cr);
-        }
-        break;
-    case DataRowType::ScSeries:
-        if (const auto* sc = dynamic_cast<const ScSeriesDataRow*>(&row)) {
-            return WriteScSeries(*sc);
-        }
-        break;
-    case DataRowType::XRay3DCraniofacialSeries:
-        if (const auto* volume = dynamic_cast<const XRay3DCraniofacialSeriesDataRow*>(&row)) {
-            return WriteXRay3DCraniofacialSeries(*volume);
-        }
-        break;
-    default:
-        break;
-    }
-    return true;
-}
-
-bool DicomFileDataAdapter::ReadDxSeries(DxSeriesDataRow& row) {
-    return ReadElementValue(Id::PresentationIntentType, row.m_PresentationIntentType, nullptr) &&
-           ReadFrameOfReference(*this, row);
-}
-
-bool DicomFileDataAdapter::WriteDxSeries(const DxSeriesDataRow& row) {
-    return WriteElementValue(Id::PresentationIntentType, row.m_PresentationIntentType, nullptr) &&
-           WriteFrameOfReference(*this, row);
-}
-
-bool DicomFileDataAdapter::ReadCtSeries(CtSeriesDataRow& row) {
-    return ReadFrameOfReference(*this, row);
-}
-
-bool DicomFileDataAdapter::WriteCtSeries(const CtSeriesDataRow& row) {
-    return WriteFrameOfReference(*this, row);
-}
-
-bool DicomFileDataAdapter::ReadScSeries(ScSeriesDataRow& row) {
-    return ReadFrameOfReference(*this, row);
-}
-
-bool DicomFileDataAdapter::WriteScSeries(const ScSeriesDataRow& row) {
-    return WriteFrameOfReference(*this, row);
-}
-
-bool DicomFileDataAdapter::ReadXRay3DCraniofacialSeries(XRay3DCraniofacialSeriesDataRow& row) {
-    return ReadFrameOfReference(*this, row);
-}
-
-bool DicomFileDataAdapter::WriteXRay3DCraniofacialSeries(const XRay3DCraniofacialSeriesDataRow& row) {
-    return WriteFrameOfReference(*this, row);
-}
-
-bool DicomFileDataAdapter::ReadCrSeries(CrSeriesDataRow& row) {
-    return ReadElementValue(Id::ViewPosition, row.m_ViewPosition, nullptr) &&
-           ReadElementValue(Id::FilterType, row.m_FilterType, nullptr) &&
-           ReadElementValue(Id::PlateType, row.m_PlateType, nullptr);
-}
-
-bool DicomFileDataAdapter::WriteCrSeries(const CrSeriesDataRow& row) {
-    return WriteElementValue(Id::ViewPosition, row.m_ViewPosition, nullptr) &&
-           WriteElementValue(Id::FilterType, row.m_FilterType, nullptr) &&
-           WriteElementValue(Id::PlateType, row.m_PlateType, nullptr);
+template <typename Fields, typename Row> bool SeriesFields(Fields& f, Row& row) {
+    return f.Value(Id::Modality, row.m_Modality) && f.Value(Id::SeriesInstanceUID, row.m_SeriesInstanceUID) &&
+           f.Value(Id::SeriesNumber, row.m_SeriesNumber) && f.Value(Id::Laterality, row.m_Laterality) &&
+           f.DateTime(Id::SeriesDate, Id::SeriesTime, row.m_SeriesDateTime) &&
+           f.Value(Id::PerformingPhysiciansName, row.m_PerformingPhysicianName) &&
+           f.Value(Id::ProtocolName, row.m_ProtocolName) && f.Value(Id::SeriesDescription, row.m_SeriesDescription) &&
+           f.Value(Id::OperatorsName, row.m_OperatorsName) && f.Value(Id::BodyPartExamined, row.m_BodyPartExamined) &&
+           f.Value(Id::PatientPosition, row.m_PatientPosition) &&
+           f.Sequence(Id::RelatedSeriesSequence, row.m_RelatedSeriesSequence) && SeriesTypeFields(f, row);
 }
 
 // ---- Equipment ----
 
-bool DicomFileDataAdapter::ReadEquipmentRow(EquipmentDataRow& row) {
-    const bool common = ReadElementValue(Id::Manufacturer, row.m_Manufacturer, nullptr) &&
-                        ReadElementValue(Id::InstitutionName, row.m_InstitutionName, nullptr) &&
-                        ReadElementValue(Id::InstitutionAddress, row.m_InstitutionAddress, nullptr) &&
-                        ReadElementValue(Id::StationName, row.m_StationName, nullptr) &&
-                        ReadElementValue(Id::InstitutionalDepartmentName, row.m_InstitutionalDepartmentName,
-                                         nullptr) &&
-                        ReadElementValue(Id::ManufacturersModelName, row.m_ManufacturerModelName, nullptr) &&
-                        ReadElementValue(Id::DeviceSerialNumber, row.m_DeviceSerialNumber, nullptr) &&
-                        ReadElementValue(Id::SoftwareVersions, row.m_SoftwareVersions, nullptr) &&
-                        ReadElementValue(Id::PixelPaddingValue, row.m_PixelPaddingValue, nullptr);
+// The DX detector. Its spacing and calibration are read from the tags older files hold them at as
+// well, and written under the standard ones only; the private temperatures and voltages go with
+// their creator, and a detector without a temperature of its own is given the hottest of its
+// sensors'.
+template <typename Fields, typename Row> bool DxDetectorFields(Fields& f, Row& row) {
+    return f.Value(Id::ImagerPixelSpacing, row.m_ImagerPixelSpacing) &&
+           f.Value(Id::FieldOfViewOrigin, row.m_FieldOfViewOrigin) &&
+           f.Value(Id::FieldOfViewRotation, row.m_FieldOfViewRotation) &&
+           f.Value(Id::FieldOfViewHorizontalFlip, row.m_FieldOfViewHorizontalFlip) &&
+           f.Value(Id::DetectorType, row.m_DetectorType) && f.Value(Id::DetectorID, row.m_DetectorID) &&
+           f.Value(Id::DetectorManufacturerName, row.m_DetectorManufacturerName) &&
+           f.Value(Id::DetectorManufacturersModelName, row.m_DetectorManufacturerModelName) &&
+           f.Date(Id::DateOfLastDetectorCalibration, Id::TimeOfLastDetectorCalibration,
+                  row.m_DateOfLastDetectorCalibration) &&
+           f.Value(Id::DetectorBinning, row.m_DetectorBinning) &&
+           f.Value(Id::DetectorActiveShape, row.m_DetectorActiveShape) &&
+           f.Value(Id::DetectorActiveDimensions, row.m_DetectorActiveDimensions) &&
+           f.Value(Id::DetectorMode, row.m_DetectorMode) && f.Value(Id::DetectorTemperature, row.m_DetectorTemperature) &&
+           f.Value(Id::PixelSpacing, row.m_PixelSpacing) &&
+           f.Value(Id::PixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType) &&
+           f.Value(Id::PixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription) &&
+           f.PixelSpacingFallBacks(row.m_PixelSpacing, row.m_PixelSpacingCalibrationType,
+                                   row.m_PixelSpacingCalibrationDescription) &&
+           f.Private(!row.m_DetectorTemperatures.IsNull() || !row.m_DetectorVoltages.IsNull(),
+                     [&] {
+                         return f.Value(Id::DetectorTemperaturesInCelsiusDegrees, row.m_DetectorTemperatures) &&
+                                f.Value(Id::DetectorVoltagesInV, row.m_DetectorVoltages);
+                     }) &&
+           f.WriteOnly([&] {
+               const NumberDataType<double> hottest = HottestTemperature(row.m_DetectorTemperatures);
+               return !row.m_DetectorTemperature.IsNull() || hottest.IsNull() ||
+                      f.Computed(Id::DetectorTemperature, hottest);
+           });
+}
+
+template <typename Fields, typename Row> bool ScEquipmentFields(Fields& f, Row& row) {
+    return f.Value(Id::ConversionType, row.m_ConversionType) &&
+           f.Value(Id::SecondaryCaptureDeviceID, row.m_SecondaryCaptureDeviceID) &&
+           f.Value(Id::SecondaryCaptureDeviceManufacturer, row.m_SecondaryCaptureDeviceManufacturer) &&
+           f.Value(Id::SecondaryCaptureDeviceManufacturersModelName,
+                   row.m_SecondaryCaptureDeviceManufacturerModelName) &&
+           f.Value(Id::SecondaryCaptureDeviceSoftwareVersions, row.m_SecondaryCaptureDeviceSoftwareVersions);
+}
+
+// The common attributes, then those of the row's equipment type.
+template <typename Fields, typename Row> bool EquipmentFields(Fields& f, Row& row) {
+    const bool common =
+        f.Value(Id::Manufacturer, row.m_Manufacturer) && f.Value(Id::InstitutionName, row.m_InstitutionName) &&
+        f.Value(Id::InstitutionAddress, row.m_InstitutionAddress) && f.Value(Id::StationName, row.m_StationName) &&
+        f.Value(Id::InstitutionalDepartmentName, row.m_InstitutionalDepartmentName) &&
+        f.Value(Id::ManufacturersModelName, row.m_ManufacturerModelName) &&
+        f.Value(Id::DeviceSerialNumber, row.m_DeviceSerialNumber) &&
+        f.Value(Id::SoftwareVersions, row.m_SoftwareVersions) &&
+        f.Value(Id::PixelPaddingValue, row.m_PixelPaddingValue) && f.PixelPaddingSign(row.m_PixelPaddingValue);
     if (!common) {
         return false;
     }
-    // Pixel Padding Value is US or SS as the pixels are: an implicit VR file gives its words
-    // unsigned, which the pixel representation turns signed.
-    CodedNumberDataType<PixelRepresentation::Enum> representation;
-    ReadElementValue(Id::PixelRepresentation, representation, nullptr);
-    ApplyPixelRepresentation(row.m_PixelPaddingValue, representation);
     switch (row.GetRowType()) {
     case DataRowType::DxEquipment:
-        if (auto* dx = dynamic_cast<DxEquipmentDataRow*>(&row)) {
-            return ReadDxDetector(*dx);
+        if (auto* dx = dynamic_cast<SameConst<Row, DxEquipmentDataRow>*>(&row)) {
+            return DxDetectorFields(f, *dx);
         }
         break;
     case DataRowType::ScEquipment:
-        if (auto* sc = dynamic_cast<ScEquipmentDataRow*>(&row)) {
-            return ReadScEquipment(*sc);
+        if (auto* sc = dynamic_cast<SameConst<Row, ScEquipmentDataRow>*>(&row)) {
+            return ScEquipmentFields(f, *sc);
         }
         break;
     default:
         break;
     }
     return true;
-}
-
-bool DicomFileDataAdapter::WriteEquipmentRow(const EquipmentDataRow& row) {
-    const bool common = WriteElementValue(Id::Manufacturer, row.m_Manufacturer, nullptr) &&
-                        WriteElementValue(Id::InstitutionName, row.m_InstitutionName, nullptr) &&
-                        WriteElementValue(Id::InstitutionAddress, row.m_InstitutionAddress, nullptr) &&
-                        WriteElementValue(Id::StationName, row.m_StationName, nullptr) &&
-                        WriteElementValue(Id::InstitutionalDepartmentName, row.m_InstitutionalDepartmentName,
-                                          nullptr) &&
-                        WriteElementValue(Id::ManufacturersModelName, row.m_ManufacturerModelName, nullptr) &&
-                        WriteElementValue(Id::DeviceSerialNumber, row.m_DeviceSerialNumber, nullptr) &&
-                        WriteElementValue(Id::SoftwareVersions, row.m_SoftwareVersions, nullptr) &&
-                        WriteElementValue(Id::PixelPaddingValue, row.m_PixelPaddingValue, nullptr);
-    if (!common) {
-        return false;
-    }
-    switch (row.GetRowType()) {
-    case DataRowType::DxEquipment:
-        if (const auto* dx = dynamic_cast<const DxEquipmentDataRow*>(&row)) {
-            return WriteDxDetector(*dx);
-        }
-        break;
-    case DataRowType::ScEquipment:
-        if (const auto* sc = dynamic_cast<const ScEquipmentDataRow*>(&row)) {
-            return WriteScEquipment(*sc);
-        }
-        break;
-    default:
-        break;
-    }
-    return true;
-}
-
-bool DicomFileDataAdapter::ReadDxDetector(DxEquipmentDataRow& row) {
-    const bool read =
-        ReadElementValue(Id::ImagerPixelSpacing, row.m_ImagerPixelSpacing, nullptr) &&
-        ReadElementValue(Id::FieldOfViewOrigin, row.m_FieldOfViewOrigin, nullptr) &&
-        ReadElementValue(Id::FieldOfViewRotation, row.m_FieldOfViewRotation, nullptr) &&
-        ReadElementValue(Id::FieldOfViewHorizontalFlip, row.m_FieldOfViewHorizontalFlip, nullptr) &&
-        ReadElementValue(Id::DetectorType, row.m_DetectorType, nullptr) &&
-        ReadElementValue(Id::DetectorID, row.m_DetectorID, nullptr) &&
-        ReadElementValue(Id::DetectorManufacturerName, row.m_DetectorManufacturerName, nullptr) &&
-        ReadElementValue(Id::DetectorManufacturersModelName, row.m_DetectorManufacturerModelName, nullptr) &&
-        ReadDateTimePair(Id::DateOfLastDetectorCalibration, Id::TimeOfLastDetectorCalibration,
-                         row.m_DateOfLastDetectorCalibration, nullptr) &&
-        ReadElementValue(Id::DetectorBinning, row.m_DetectorBinning, nullptr) &&
-        ReadElementValue(Id::DetectorActiveShape, row.m_DetectorActiveShape, nullptr) &&
-        ReadElementValue(Id::DetectorActiveDimensions, row.m_DetectorActiveDimensions, nullptr) &&
-        ReadElementValue(Id::DetectorMode, row.m_DetectorMode, nullptr) &&
-        ReadElementValue(Id::DetectorTemperature, row.m_DetectorTemperature, nullptr) &&
-        ReadElementValue(Id::DetectorTemperaturesInCelsiusDegrees, row.m_DetectorTemperatures, nullptr) &&
-        ReadElementValue(Id::DetectorVoltagesInV, row.m_DetectorVoltages, nullptr) &&
-        ReadElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-        ReadElementValue(Id::PixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType, nullptr) &&
-        ReadElementValue(Id::PixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription, nullptr);
-    return read && ReadPixelSpacingFallBacks(row.m_PixelSpacing, row.m_PixelSpacingCalibrationType,
-                                             row.m_PixelSpacingCalibrationDescription);
-}
-
-bool DicomFileDataAdapter::WriteDxDetector(const DxEquipmentDataRow& row) {
-    const bool written =
-        WriteElementValue(Id::ImagerPixelSpacing, row.m_ImagerPixelSpacing, nullptr) &&
-        WriteElementValue(Id::FieldOfViewOrigin, row.m_FieldOfViewOrigin, nullptr) &&
-        WriteElementValue(Id::FieldOfViewRotation, row.m_FieldOfViewRotation, nullptr) &&
-        WriteElementValue(Id::FieldOfViewHorizontalFlip, row.m_FieldOfViewHorizontalFlip, nullptr) &&
-        WriteElementValue(Id::DetectorType, row.m_DetectorType, nullptr) &&
-        WriteElementValue(Id::DetectorID, row.m_DetectorID, nullptr) &&
-        WriteElementValue(Id::DetectorManufacturerName, row.m_DetectorManufacturerName, nullptr) &&
-        WriteElementValue(Id::DetectorManufacturersModelName, row.m_DetectorManufacturerModelName, nullptr) &&
-        WriteElementValue(Id::DateOfLastDetectorCalibration, row.m_DateOfLastDetectorCalibration, nullptr) &&
-        WriteElementValue(Id::DetectorBinning, row.m_DetectorBinning, nullptr) &&
-        WriteElementValue(Id::DetectorActiveShape, row.m_DetectorActiveShape, nullptr) &&
-        WriteElementValue(Id::DetectorActiveDimensions, row.m_DetectorActiveDimensions, nullptr) &&
-        WriteElementValue(Id::DetectorMode, row.m_DetectorMode, nullptr) &&
-        WriteElementValue(Id::DetectorTemperature, row.m_DetectorTemperature, nullptr) &&
-        WriteElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-        WriteElementValue(Id::PixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType, nullptr) &&
-        WriteElementValue(Id::PixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription, nullptr);
-    if (!written) {
-        return false;
-    }
-    if (!row.m_DetectorTemperatures.IsNull() || !row.m_DetectorVoltages.IsNull()) {
-        if (!WritePrivateCreator(nullptr) ||
-            !WriteElementValue(Id::DetectorTemperaturesInCelsiusDegrees, row.m_DetectorTemperatures, nullptr) ||
-            !WriteElementValue(Id::DetectorVoltagesInV, row.m_DetectorVoltages, nullptr)) {
-            return false;
-        }
-    }
-    // A detector without a temperature of its own gives the hottest of its sensors'.
-    if (row.m_DetectorTemperature.IsNull() && !row.m_DetectorTemperatures.IsNull()) {
-        const NumberDataType<double> hottest = HottestTemperature(row.m_DetectorTemperatures);
-        if (!hottest.IsNull()) {
-            return WriteElementValue(Id::DetectorTemperature, hottest, nullptr);
-        }
-    }
-    return true;
-}
-
-bool DicomFileDataAdapter::ReadScEquipment(ScEquipmentDataRow& row) {
-    return ReadElementValue(Id::ConversionType, row.m_ConversionType, nullptr) &&
-           ReadElementValue(Id::SecondaryCaptureDeviceID, row.m_SecondaryCaptureDeviceID, nullptr) &&
-           ReadElementValue(Id::SecondaryCaptureDeviceManufacturer, row.m_SecondaryCaptureDeviceManufacturer,
-                            nullptr) &&
-           ReadElementValue(Id::SecondaryCaptureDeviceManufacturersModelName,
-                            row.m_SecondaryCaptureDeviceManufacturerModelName, nullptr) &&
-           ReadElementValue(Id::SecondaryCaptureDeviceSoftwareVersions, row.m_SecondaryCaptureDeviceSoftwareVersions,
-                            nullptr);
-}
-
-bool DicomFileDataAdapter::WriteScEquipment(const ScEquipmentDataRow& row) {
-    return WriteElementValue(Id::ConversionType, row.m_ConversionType, nullptr) &&
-           WriteElementValue(Id::SecondaryCaptureDeviceID, row.m_SecondaryCaptureDeviceID, nullptr) &&
-           WriteElementValue(Id::SecondaryCaptureDeviceManufacturer, row.m_SecondaryCaptureDeviceManufacturer,
-                             nullptr) &&
-           WriteElementValue(Id::SecondaryCaptureDeviceManufacturersModelName,
-                             row.m_SecondaryCaptureDeviceManufacturerModelName, nullptr) &&
-           WriteElementValue(Id::SecondaryCaptureDeviceSoftwareVersions,
-                             row.m_SecondaryCaptureDeviceSoftwareVersions, nullptr);
 }
 
 // ---- Encapsulated documents ----
 
+// The document itself may be large: read only when asked for.
+template <typename Fields, typename Row> bool EncapsulatedDocumentFields(Fields& f, Row& row) {
+    return f.DateTime(Id::ContentDate, Id::ContentTime, row.m_ContentDateTime) &&
+           f.Value(Id::AcquisitionDateTime, row.m_AcquisitionDateTime) &&
+           f.Value(Id::BurnedInAnnotation, row.m_BurnedInAnnotation) && f.Value(Id::DocumentTitle, row.m_DocumentTitle) &&
+           f.Value(Id::MIMETypeOfEncapsulatedDocument, row.m_MIMETypeOfEncapsulatedDocument) &&
+           f.Block(Id::EncapsulatedDocument, row.m_EncapsulatedDocument);
+}
+
+} // namespace
+
+// Pixel Padding Value is US or SS as the pixels are: an implicit VR file gives its words unsigned,
+// which the pixel representation turns signed.
+bool DicomFileDataAdapter::ModuleReader::PixelPaddingSign(NumberDataType<int>& value) {
+    CodedNumberDataType<PixelRepresentation::Enum> representation;
+    Value(Id::PixelRepresentation, representation);
+    ApplyPixelRepresentation(value, representation);
+    return true;
+}
+
+bool DicomFileDataAdapter::ReadPatientRow(PatientDataRow& row) {
+    ModuleReader fields(*this);
+    return PatientFields(fields, row);
+}
+
+bool DicomFileDataAdapter::WritePatientRow(const PatientDataRow& row) {
+    ModuleWriter fields(*this);
+    return PatientFields(fields, row);
+}
+
+bool DicomFileDataAdapter::ReadStudyRow(StudyDataRow& row) {
+    ModuleReader fields(*this);
+    return StudyFields(fields, row);
+}
+
+bool DicomFileDataAdapter::WriteStudyRow(const StudyDataRow& row) {
+    ModuleWriter fields(*this);
+    return StudyFields(fields, row);
+}
+
+bool DicomFileDataAdapter::ReadSeriesRow(SeriesDataRow& row) {
+    ModuleReader fields(*this);
+    return SeriesFields(fields, row);
+}
+
+bool DicomFileDataAdapter::WriteSeriesRow(const SeriesDataRow& row) {
+    ModuleWriter fields(*this);
+    return SeriesFields(fields, row);
+}
+
+bool DicomFileDataAdapter::ReadEquipmentRow(EquipmentDataRow& row) {
+    ModuleReader fields(*this);
+    return EquipmentFields(fields, row);
+}
+
+bool DicomFileDataAdapter::WriteEquipmentRow(const EquipmentDataRow& row) {
+    ModuleWriter fields(*this);
+    return EquipmentFields(fields, row);
+}
+
 bool DicomFileDataAdapter::ReadEncapsulatedDocument(EncapsulatedDocumentDataRow& row, const std::int32_t& readFlags) {
-    const bool read = ReadDateTimePair(Id::ContentDate, Id::ContentTime, row.m_ContentDateTime, nullptr) &&
-                      ReadElementValue(Id::AcquisitionDateTime, row.m_AcquisitionDateTime, nullptr) &&
-                      ReadElementValue(Id::BurnedInAnnotation, row.m_BurnedInAnnotation, nullptr) &&
-                      ReadElementValue(Id::DocumentTitle, row.m_DocumentTitle, nullptr) &&
-                      ReadElementValue(Id::MIMETypeOfEncapsulatedDocument, row.m_MIMETypeOfEncapsulatedDocument,
-                                       nullptr);
-    if (!read) {
-        return false;
-    }
-    // The document itself may be large: read only when asked for.
-    return (readFlags & RawBlockOptions) == 0 ||
-           ReadElementValue(Id::EncapsulatedDocument, row.m_EncapsulatedDocument, nullptr);
+    ModuleReader fields(*this, nullptr, readFlags);
+    return EncapsulatedDocumentFields(fields, row);
 }
 
 bool DicomFileDataAdapter::WriteEncapsulatedDocument(const EncapsulatedDocumentDataRow& row) {
-    const bool written = WriteElementValue(Id::ContentDate, row.m_ContentDateTime, nullptr) &&
-                         WriteElementValue(Id::ContentTime, row.m_ContentDateTime, nullptr) &&
-                         WriteElementValue(Id::AcquisitionDateTime, row.m_AcquisitionDateTime, nullptr) &&
-                         WriteElementValue(Id::BurnedInAnnotation, row.m_BurnedInAnnotation, nullptr) &&
-                         WriteElementValue(Id::DocumentTitle, row.m_DocumentTitle, nullptr) &&
-                         WriteElementValue(Id::MIMETypeOfEncapsulatedDocument, row.m_MIMETypeOfEncapsulatedDocument,
-                                           nullptr) &&
-                         WriteElementValue(Id::EncapsulatedDocument, row.m_EncapsulatedDocument, nullptr);
-    if (!written) {
+    ModuleWriter fields(*this);
+    if (!EncapsulatedDocumentFields(fields, row)) {
         return false;
     }
     // The document's concept name is left empty; the sequence is required all the same.

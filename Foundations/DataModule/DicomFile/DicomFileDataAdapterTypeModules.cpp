@@ -19,7 +19,7 @@
 #include "DataSet/PresentationStateDataRow.h"
 #include "DataSet/RawDataDataRow.h"
 #include "DicomCodec/DicomCodecValueTypes.h"
-#include "DicomFile/DicomFileDataAdapterSequences.h"
+#include "DicomFile/DicomFileDataAdapterFields.h"
 #include "Dictionary/DicomAttributeId.h"
 
 namespace Orvane {
@@ -47,48 +47,223 @@ bool ToInt(double value, int& whole) {
     return true;
 }
 
-} // namespace
-
 // ---- Image types ----
 
-bool DicomFileDataAdapter::ReadImageTypeModule(ImageDataRow& row, const std::int32_t&) {
+// DX and intra-oral images. The private values go in groups, each with its private creator and only
+// with what the group needs: the acquisition program and the panoramic description with a program
+// number, the sensor calibration and the source geometry with any of their values. The older tags
+// of the exposure time, the tube current and the isocentre projection are read when the current ones
+// are missing; the current ones alone are written.
+template <typename Fields, typename Row> bool DxImageFields(Fields& f, Row& row) {
+    const std::size_t zones = row.m_ImageZoneCoordinates.Count();
+    const bool module =
+        f.Value(Id::ImageLaterality, row.m_ImageLaterality) && f.Region(row.m_AnatomicRegionSequence) &&
+        f.Sequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence) &&
+        f.Value(Id::PixelIntensityRelationship, row.m_PixelIntensityRelationship) &&
+        f.Value(Id::PixelIntensityRelationshipSign, row.m_PixelIntensityRelationshipSign) &&
+        f.Value(Id::CalibrationImage, row.m_CalibrationImage) &&
+        f.Value(Id::AcquisitionDeviceProcessingCode, row.m_AcquisitionDeviceProcessingCode) &&
+        f.Value(Id::PositionerType, row.m_PositionerType) &&
+        f.Value(Id::PositionerPrimaryAngle, row.m_PositionerPrimaryAngle) &&
+        f.Value(Id::PositionerSecondaryAngle, row.m_PositionerSecondaryAngle) && f.Value(Id::KVP, row.m_KVP) &&
+        f.ExposureTimeInMs(row.m_ExposureTimeInMs) &&
+        f.Value(Id::ImageAndFluoroscopyAreaDoseProduct, row.m_ImageAndFluoroscopyAreaDoseProduct) &&
+        f.Value(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA) && f.TubeCurrentFallBack(row.m_XRayTubeCurrentInuA) &&
+        f.Value(Id::RelativeXRayExposure, row.m_RelativeXRayExposure) &&
+        f.Value(Id::CollimatorShape, row.m_CollimatorShape) &&
+        f.Value(Id::CollimatorLeftVerticalEdge, row.m_CollimatorLeftVerticalEdge) &&
+        f.Value(Id::CollimatorRightVerticalEdge, row.m_CollimatorRightVerticalEdge) &&
+        f.Value(Id::CollimatorUpperHorizontalEdge, row.m_CollimatorUpperHorizontalEdge) &&
+        f.Value(Id::CollimatorLowerHorizontalEdge, row.m_CollimatorLowerHorizontalEdge) &&
+        f.Value(Id::CenterOfCircularCollimator, row.m_CenterOfCircularCollimator) &&
+        f.Value(Id::RadiusOfCircularCollimator, row.m_RadiusOfCircularCollimator) &&
+        f.Value(Id::VerticesOfThePolygonalCollimator, row.m_VerticesOfThePolygonalCollimator) &&
+        f.Private(!row.m_AcquisitionProgramNumber.IsNull(),
+                  [&] {
+                      return f.Value(Id::AcquisitionProgramNumber, row.m_AcquisitionProgramNumber) &&
+                             f.Value(Id::AcquisitionProgramUniqueIdentifier, row.m_AcquisitionProgramUID) &&
+                             f.WrittenIf(zones != 0,
+                                         [&] {
+                                             return f.Computed(Id::NumberOfImagePixelZones,
+                                                               NumberDataType<int>(int(zones))) &&
+                                                    f.Value(Id::ImageZoneCoordinates, row.m_ImageZoneCoordinates);
+                                         }) &&
+                             f.Value(Id::PanoramicImageType, row.m_PanoramicImageType) &&
+                             f.Value(Id::PanoramicAcquisitionMode, row.m_PanoramicAcquisitionMode) &&
+                             f.Value(Id::DentalArchType, row.m_DentalArchType) &&
+                             f.Value(Id::DentalArchSize, row.m_DentalArchSize) &&
+                             f.Value(Id::DentalArchShape, row.m_DentalArchShape) &&
+                             f.Value(Id::ImageLayerPosition, row.m_ImageLayerPosition) &&
+                             f.Value(Id::TrajectoryVersion, row.m_TrajectoryVersion);
+                  }) &&
+        f.Private(!row.m_SensorVDarkValue.IsNull() || !row.m_SensorVSatValue.IsNull() ||
+                      !row.m_PositionOfSourceProjection.IsNull() || !row.m_SourceDetectorTiltMatrix.IsNull(),
+                  [&] {
+                      return f.ExtendedOrShort(Id::SensorVDarkValueExtended, Id::SensorVDarkValue,
+                                               row.m_SensorVDarkValue) &&
+                             f.ExtendedOrShort(Id::SensorVSatValueExtended, Id::SensorVSatValue, row.m_SensorVSatValue) &&
+                             f.Value(Id::PositionOfSourceProjection, row.m_PositionOfSourceProjection) &&
+                             f.Matrix(Id::SourceDetectorTiltMatrix, row.m_SourceDetectorTiltMatrix);
+                  }) &&
+        f.Value(Id::DistanceSourceToIsocenter, row.m_DistanceSourceToIsocenter) &&
+        f.Value(Id::DistanceSourceToDetector, row.m_DistanceSourceToDetector) &&
+        f.Value(Id::DistanceSourceToPatient, row.m_DistanceSourceToPatient) &&
+        f.Private(!row.m_HeadClampRingPosition.IsNull(),
+                  [&] { return f.Value(Id::HeadClampRingPosition, row.m_HeadClampRingPosition); }) &&
+        f.Matrix(Id::ImageToEquipmentMappingMatrix, row.m_ImageToEquipmentMappingMatrix) &&
+        f.IsocenterProjection(row.m_IsocenterProjectionPositionInDecimal) &&
+        f.Value(Id::PositionerIsocenterDetectorRotationAngle, row.m_PositionerIsocenterDetectorRotationAngle) &&
+        f.ReadOnly([&] {
+            return f.Value(Id::Pelagor6ImagePanoContrastModeDXCR, row.m_PanoContrastMode) &&
+                   f.Value(Id::DoseWidthProductMGymm, row.m_DoseWidthProduct);
+        }) &&
+        f.EmptySequence(Id::AcquisitionContextSequence);
+    if (!module) {
+        return false;
+    }
+    auto* io = dynamic_cast<SameConst<Row, IoImageDataRow>*>(&row);
+    return io == nullptr ||
+           (f.Private(io->m_SensaAimlokInformation.Count() == SensaAimlokInformation::ValueCount,
+                      [&] { return f.Value(Id::SensaAimlokInformation, io->m_SensaAimlokInformation); }) &&
+            f.ReadOnly([&] {
+                return f.Value(Id::Pelagor6ImageEnhancedLUTIOCR, io->m_EnhancedLUT) &&
+                       f.Value(Id::Pelagor6RoundedDetectorCornerSize, io->m_RoundedDetectorCornerSize);
+            }));
+}
+
+// The microamperes of the tube current are written in whole milliamperes too.
+template <typename Fields, typename Row> bool CtImageFields(Fields& f, Row& row) {
+    return f.Value(Id::PixelSpacing, row.m_PixelSpacing) &&
+           f.Value(Id::ImageOrientationPatient, row.m_ImageOrientationPatient) &&
+           f.Value(Id::ImagePositionPatient, row.m_ImagePositionPatient) &&
+           f.Value(Id::SliceThickness, row.m_SliceThickness) && f.Value(Id::SliceLocation, row.m_SliceLocation) &&
+           f.Value(Id::KVP, row.m_KVP) && f.Value(Id::ExposureTime, row.m_ExposureTime) &&
+           f.Value(Id::ImageAndFluoroscopyAreaDoseProduct, row.m_ImageAndFluoroscopyAreaDoseProduct) &&
+           f.TubeCurrentInMilliampere(row.m_XRayTubeCurrentInuA) &&
+           f.Value(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA) &&
+           f.TubeCurrentFallBack(row.m_XRayTubeCurrentInuA) && f.Region(row.m_AnatomicRegionSequence) &&
+           f.Sequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence) &&
+           f.Matrix(Id::ImageToEquipmentMappingMatrix, row.m_ImageToEquipmentMappingMatrix) &&
+           f.Private(!row.m_AcquisitionProgramNumber.IsNull(),
+                     [&] {
+                         return f.Value(Id::AcquisitionProgramNumber, row.m_AcquisitionProgramNumber) &&
+                                f.Value(Id::AcquisitionProgramUniqueIdentifier, row.m_AcquisitionProgramUID);
+                     }) &&
+           f.Value(Id::DetectorType, row.m_DetectorType) && f.Value(Id::DetectorID, row.m_DetectorID) &&
+           f.Value(Id::DetectorManufacturerName, row.m_DetectorManufacturerName) &&
+           f.Value(Id::DetectorManufacturersModelName, row.m_DetectorManufacturerModelName) &&
+           f.Value(Id::DateOfLastDetectorCalibration, row.m_DateOfLastDetectorCalibration);
+}
+
+// The anatomy of SC and VL images, with the private sequences older files hold it in (read only).
+template <typename Fields, typename Row> bool ImageAnatomyFields(Fields& f, Row& row) {
+    return f.Region(row.m_AnatomicRegionSequence) &&
+           f.Sequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence);
+}
+
+template <typename Fields, typename Row> bool ImageClassificationFields(Fields& f, Row& row) {
+    return f.Private(!row.m_ImageClassification.IsNull(),
+                     [&] { return f.Value(Id::ImageClassification, row.m_ImageClassification); });
+}
+
+template <typename Fields, typename Row> bool ScImageFields(Fields& f, Row& row) {
+    return f.DateTime(Id::DateOfSecondaryCapture, Id::TimeOfSecondaryCapture, row.m_DateTimeOfSecondaryCapture) &&
+           ImageAnatomyFields(f, row) && f.Value(Id::ImagePositionPatient, row.m_ImagePositionPatient) &&
+           f.Value(Id::ImageOrientationPatient, row.m_ImageOrientationPatient) &&
+           f.Value(Id::SliceThickness, row.m_SliceThickness) && f.Value(Id::ImageLaterality, row.m_ImageLaterality) &&
+           f.Value(Id::PixelSpacing, row.m_PixelSpacing) && ImageClassificationFields(f, row) &&
+           f.AnatomyFallBacks(row.m_AnatomicRegionSequence, row.m_PrimaryAnatomicStructureSequence);
+}
+
+template <typename Fields, typename Row> bool VlImageFields(Fields& f, Row& row) {
+    return ImageAnatomyFields(f, row) && ImageClassificationFields(f, row) &&
+           f.AnatomyFallBacks(row.m_AnatomicRegionSequence, row.m_PrimaryAnatomicStructureSequence) &&
+           f.EmptySequence(Id::AcquisitionContextSequence);
+}
+
+// The holder of a CR plate goes in another maker's block, with its own creator; the spacing and its
+// calibration are read from the older tags as well.
+template <typename Fields, typename Row> bool CrImageFields(Fields& f, Row& row) {
+    return f.Value(Id::ImagerPixelSpacing, row.m_ImagerPixelSpacing) && f.Value(Id::KVP, row.m_KVP) &&
+           f.Value(Id::ExposureTime, row.m_ExposureTime) && f.TubeCurrentInMilliampere(row.m_XRayTubeCurrentInuA) &&
+           f.Value(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA) &&
+           f.TubeCurrentFallBack(row.m_XRayTubeCurrentInuA) && f.Region(row.m_AnatomicRegionSequence) &&
+           f.Sequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence) &&
+           f.Value(Id::PixelSpacing, row.m_PixelSpacing) &&
+           f.Value(Id::PixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType) &&
+           f.Value(Id::PixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription) &&
+           f.PixelSpacingFallBacks(row.m_PixelSpacing, row.m_PixelSpacingCalibrationType,
+                                   row.m_PixelSpacingCalibrationDescription) &&
+           f.PrivateOf("TabrinDentalPrivate", !row.m_HolderType.IsNull() || !row.m_HolderPosition.IsNull(),
+                       [&] {
+                           return f.Value(Id::HolderType, row.m_HolderType) &&
+                                  f.Value(Id::HolderPosition, row.m_HolderPosition);
+                       }) &&
+           f.ReadOnly([&] {
+               return f.Value(Id::Pelagor6ImageEnhancedLUTIOCR, row.m_EnhancedLUT) &&
+                      f.Value(Id::Pelagor6ImagePanoContrastModeDXCR, row.m_PanoContrastMode);
+           });
+}
+
+// The module of the image's type.
+template <typename Fields, typename Row> bool ImageTypeFields(Fields& f, Row& row) {
     switch (row.GetRowType()) {
     case DataRowType::DxImage:
     case DataRowType::IoImage:
-        return ReadDxImageModule(dynamic_cast<DxImageDataRow&>(row));
+        return DxImageFields(f, dynamic_cast<SameConst<Row, DxImageDataRow>&>(row));
     case DataRowType::CtImage:
-        return ReadCtImageModule(dynamic_cast<CtImageDataRow&>(row));
+        return CtImageFields(f, dynamic_cast<SameConst<Row, CtImageDataRow>&>(row));
     case DataRowType::ScImage:
-        return ReadScImageModule(dynamic_cast<ScImageDataRow&>(row));
+        return ScImageFields(f, dynamic_cast<SameConst<Row, ScImageDataRow>&>(row));
     case DataRowType::VlImage:
-        return ReadVlImageModule(dynamic_cast<VlImageDataRow&>(row));
+        return VlImageFields(f, dynamic_cast<SameConst<Row, VlImageDataRow>&>(row));
     case DataRowType::CrImage:
-        return ReadCrImageModule(dynamic_cast<CrImageDataRow&>(row));
+        return CrImageFields(f, dynamic_cast<SameConst<Row, CrImageDataRow>&>(row));
     case DataRowType::XRay3DCraniofacialImage:
-        return ReadXRay3DCraniofacialImageModule(dynamic_cast<XRay3DCraniofacialImageDataRow&>(row));
+        return f.XRay3DImage(dynamic_cast<SameConst<Row, XRay3DCraniofacialImageDataRow>&>(row));
     default:
         return true;
     }
 }
 
-bool DicomFileDataAdapter::WriteImageTypeModule(const ImageDataRow& row) {
-    switch (row.GetRowType()) {
-    case DataRowType::DxImage:
-    case DataRowType::IoImage:
-        return WriteDxImageModule(dynamic_cast<const DxImageDataRow&>(row));
-    case DataRowType::CtImage:
-        return WriteCtImageModule(dynamic_cast<const CtImageDataRow&>(row));
-    case DataRowType::ScImage:
-        return WriteScImageModule(dynamic_cast<const ScImageDataRow&>(row));
-    case DataRowType::VlImage:
-        return WriteVlImageModule(dynamic_cast<const VlImageDataRow&>(row));
-    case DataRowType::CrImage:
-        return WriteCrImageModule(dynamic_cast<const CrImageDataRow&>(row));
-    case DataRowType::XRay3DCraniofacialImage:
-        return WriteXRay3DCraniofacialImageModule(dynamic_cast<const XRay3DCraniofacialImageDataRow&>(row));
-    default:
-        return true;
+// ---- Raw data and presentation states ----
+
+template <typename Fields, typename Row> bool RawDataFields(Fields& f, Row& row) {
+    return f.DateTime(Id::ContentDate, Id::ContentTime, row.m_ContentDateTime) &&
+           f.Value(Id::AcquisitionDateTime, row.m_AcquisitionDateTime) &&
+           f.Value(Id::CreatorVersionUID, row.m_CreatorVersionUID) && f.Value(Id::KVP, row.m_KVP) &&
+           f.Value(Id::ExposureTimeInMs, row.m_ExposureTimeInMs) &&
+           f.Value(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA) &&
+           f.Matrix(Id::ImageToEquipmentMappingMatrix, row.m_ImageToEquipmentMappingMatrix) &&
+           f.Value(Id::ImagePositionPatient, row.m_ImagePositionPatient) &&
+           f.Value(Id::ImageOrientationPatient, row.m_ImageOrientationPatient) &&
+           f.Value(Id::PixelSpacing, row.m_PixelSpacing) && f.Value(Id::SliceThickness, row.m_SliceThickness) &&
+           f.Region(row.m_AnatomicRegionSequence) &&
+           f.Sequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence);
+}
+
+template <typename Fields, typename Row> bool PresentationStateFields(Fields& f, Row& row) {
+    const bool module =
+        f.DateTime(Id::PresentationCreationDate, Id::PresentationCreationTime, row.m_PresentationCreationDateTime) &&
+        f.Value(Id::ContentLabel, row.m_ContentLabel) && f.Value(Id::ContentDescription, row.m_ContentDescription) &&
+        f.Value(Id::ContentCreatorsName, row.m_ContentCreatorName);
+    if (!module) {
+        return false;
     }
+    auto* grayscale = dynamic_cast<SameConst<Row, GrayscalePresentationStateDataRow>*>(&row);
+    return grayscale == nullptr || f.Sequence(Id::ReferencedSeriesSequence, grayscale->m_ReferencedSeriesSequence);
+}
+
+} // namespace
+
+bool DicomFileDataAdapter::ReadImageTypeModule(ImageDataRow& row, const std::int32_t&) {
+    ModuleReader fields(*this);
+    return ImageTypeFields(fields, row);
+}
+
+bool DicomFileDataAdapter::WriteImageTypeModule(const ImageDataRow& row) {
+    ModuleWriter fields(*this);
+    return ImageTypeFields(fields, row);
 }
 
 // Older files hold the spacing and its calibration where a draft of the standard had them.
@@ -130,84 +305,28 @@ bool DicomFileDataAdapter::WriteTubeCurrentInMilliampere(const NumberDataType<do
     return WriteElementValue(Id::XRayTubeCurrent, NumberDataType<int>(whole / 1000), nullptr);
 }
 
-bool DicomFileDataAdapter::ReadDxImageModule(DxImageDataRow& row) {
-    const bool module =
-        ReadElementValue(Id::ImageLaterality, row.m_ImageLaterality, nullptr) &&
-        ReadAnatomicRegion(Id::AnatomicRegionSequence, row.m_AnatomicRegionSequence, nullptr) &&
-        ReadSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr) &&
-        ReadElementValue(Id::PixelIntensityRelationship, row.m_PixelIntensityRelationship, nullptr) &&
-        ReadElementValue(Id::PixelIntensityRelationshipSign, row.m_PixelIntensityRelationshipSign, nullptr) &&
-        ReadElementValue(Id::CalibrationImage, row.m_CalibrationImage, nullptr) &&
-        ReadElementValue(Id::AcquisitionDeviceProcessingCode, row.m_AcquisitionDeviceProcessingCode, nullptr) &&
-        ReadElementValue(Id::PositionerType, row.m_PositionerType, nullptr) &&
-        ReadElementValue(Id::PositionerPrimaryAngle, row.m_PositionerPrimaryAngle, nullptr) &&
-        ReadElementValue(Id::PositionerSecondaryAngle, row.m_PositionerSecondaryAngle, nullptr) &&
-        ReadElementValue(Id::KVP, row.m_KVP, nullptr) &&
-        ReadElementValue(Id::ExposureTimeInMs, row.m_ExposureTimeInMs, nullptr) &&
-        ReadElementValue(Id::ImageAndFluoroscopyAreaDoseProduct, row.m_ImageAndFluoroscopyAreaDoseProduct, nullptr) &&
-        ReadElementValue(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA, nullptr) &&
-        ReadElementValue(Id::RelativeXRayExposure, row.m_RelativeXRayExposure, nullptr) &&
-        ReadElementValue(Id::CollimatorShape, row.m_CollimatorShape, nullptr) &&
-        ReadElementValue(Id::CollimatorLeftVerticalEdge, row.m_CollimatorLeftVerticalEdge, nullptr) &&
-        ReadElementValue(Id::CollimatorRightVerticalEdge, row.m_CollimatorRightVerticalEdge, nullptr) &&
-        ReadElementValue(Id::CollimatorUpperHorizontalEdge, row.m_CollimatorUpperHorizontalEdge, nullptr) &&
-        ReadElementValue(Id::CollimatorLowerHorizontalEdge, row.m_CollimatorLowerHorizontalEdge, nullptr) &&
-        ReadElementValue(Id::CenterOfCircularCollimator, row.m_CenterOfCircularCollimator, nullptr) &&
-        ReadElementValue(Id::RadiusOfCircularCollimator, row.m_RadiusOfCircularCollimator, nullptr) &&
-        ReadElementValue(Id::VerticesOfThePolygonalCollimator, row.m_VerticesOfThePolygonalCollimator, nullptr) &&
-        ReadElementValue(Id::AcquisitionProgramNumber, row.m_AcquisitionProgramNumber, nullptr) &&
-        ReadElementValue(Id::AcquisitionProgramUniqueIdentifier, row.m_AcquisitionProgramUID, nullptr) &&
-        ReadElementValue(Id::ImageZoneCoordinates, row.m_ImageZoneCoordinates, nullptr) &&
-        ReadElementValue(Id::PanoramicImageType, row.m_PanoramicImageType, nullptr) &&
-        ReadElementValue(Id::PanoramicAcquisitionMode, row.m_PanoramicAcquisitionMode, nullptr) &&
-        ReadElementValue(Id::DentalArchType, row.m_DentalArchType, nullptr) &&
-        ReadElementValue(Id::DentalArchSize, row.m_DentalArchSize, nullptr) &&
-        ReadElementValue(Id::DentalArchShape, row.m_DentalArchShape, nullptr) &&
-        ReadElementValue(Id::ImageLayerPosition, row.m_ImageLayerPosition, nullptr) &&
-        ReadElementValue(Id::TrajectoryVersion, row.m_TrajectoryVersion, nullptr) &&
-        ReadExtendedOrShort(Id::SensorVDarkValueExtended, Id::SensorVDarkValue, row.m_SensorVDarkValue) &&
-        ReadExtendedOrShort(Id::SensorVSatValueExtended, Id::SensorVSatValue, row.m_SensorVSatValue) &&
-        ReadElementValue(Id::PositionOfSourceProjection, row.m_PositionOfSourceProjection, nullptr) &&
-        ReadElementValue(Id::SourceDetectorTiltMatrix, AsList(row.m_SourceDetectorTiltMatrix), nullptr) &&
-        ReadElementValue(Id::DistanceSourceToIsocenter, row.m_DistanceSourceToIsocenter, nullptr) &&
-        ReadElementValue(Id::DistanceSourceToDetector, row.m_DistanceSourceToDetector, nullptr) &&
-        ReadElementValue(Id::DistanceSourceToPatient, row.m_DistanceSourceToPatient, nullptr) &&
-        ReadElementValue(Id::HeadClampRingPosition, row.m_HeadClampRingPosition, nullptr) &&
-        ReadElementValue(Id::ImageToEquipmentMappingMatrix, AsList(row.m_ImageToEquipmentMappingMatrix), nullptr) &&
-        ReadElementValue(Id::IsocenterProjectionPositionInDecimal, row.m_IsocenterProjectionPositionInDecimal,
-                         nullptr) &&
-        ReadElementValue(Id::PositionerIsocenterDetectorRotationAngle, row.m_PositionerIsocenterDetectorRotationAngle,
-                         nullptr) &&
-        ReadElementValue(Id::Pelagor6ImagePanoContrastModeDXCR, row.m_PanoContrastMode, nullptr) &&
-        ReadElementValue(Id::DoseWidthProductMGymm, row.m_DoseWidthProduct, nullptr) &&
-        ReadTubeCurrentFallBack(row.m_XRayTubeCurrentInuA);
-    if (!module) {
+// The integer isocentre projection stands for the centre of its pixel.
+bool DicomFileDataAdapter::ModuleReader::IsocenterProjection(DecimalListDataType& projection) {
+    if (!Value(Id::IsocenterProjectionPositionInDecimal, projection)) {
         return false;
     }
-    if (!row.m_ExposureTimeInMs.IsModified() && !ReadElementValue(Id::ExposureTime, row.m_ExposureTimeInMs, nullptr)) {
+    if (!projection.IsNull()) {
+        return true;
+    }
+    IntegerListDataType whole;
+    if (!Value(Id::PositionOfIsocenterProjection, whole)) {
         return false;
     }
-    // The integer isocentre projection stands for the centre of its pixel.
-    if (row.m_IsocenterProjectionPositionInDecimal.IsNull()) {
-        IntegerListDataType projection;
-        if (!ReadElementValue(Id::PositionOfIsocenterProjection, projection, nullptr)) {
-            return false;
-        }
-        if (!projection.IsNull()) {
-            for (unsigned int index = 0; index < 2 && projection.Contains(index); ++index) {
-                const NumberDataType<int>& value = projection.GetValue(index);
-                if (!value.IsNull()) {
-                    row.m_IsocenterProjectionPositionInDecimal[index].SetValue(value.GetValue() + 0.5);
-                }
+    if (!whole.IsNull()) {
+        for (unsigned int index = 0; index < 2 && whole.Contains(index); ++index) {
+            const NumberDataType<int>& value = whole.GetValue(index);
+            if (!value.IsNull()) {
+                projection[index].SetValue(value.GetValue() + 0.5);
             }
-            row.m_IsocenterProjectionPositionInDecimal.SetModified(true);
         }
+        projection.SetModified(true);
     }
-    auto* io = dynamic_cast<IoImageDataRow*>(&row);
-    return io == nullptr ||
-           (ReadElementValue(Id::SensaAimlokInformation, io->m_SensaAimlokInformation, nullptr) &&
-            ReadElementValue(Id::Pelagor6ImageEnhancedLUTIOCR, io->m_EnhancedLUT, nullptr) &&
-            ReadElementValue(Id::Pelagor6RoundedDetectorCornerSize, io->m_RoundedDetectorCornerSize, nullptr));
+    return true;
 }
 
 // The extended attribute wins when a file has both.
@@ -219,95 +338,11 @@ bool DicomFileDataAdapter::ReadExtendedOrShort(std::int32_t extendedId, std::int
     return value.IsModified() || ReadElementValue(shortId, value, nullptr);
 }
 
-bool DicomFileDataAdapter::WriteDxImageModule(const DxImageDataRow& row) {
-    const bool acquisition =
-        WriteElementValue(Id::ImageLaterality, row.m_ImageLaterality, nullptr) &&
-        WriteAnatomicRegion(row.m_AnatomicRegionSequence, nullptr) &&
-        WriteSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr) &&
-        WriteElementValue(Id::PixelIntensityRelationship, row.m_PixelIntensityRelationship, nullptr) &&
-        WriteElementValue(Id::PixelIntensityRelationshipSign, row.m_PixelIntensityRelationshipSign, nullptr) &&
-        WriteElementValue(Id::CalibrationImage, row.m_CalibrationImage, nullptr) &&
-        WriteElementValue(Id::AcquisitionDeviceProcessingCode, row.m_AcquisitionDeviceProcessingCode, nullptr) &&
-        WriteElementValue(Id::PositionerType, row.m_PositionerType, nullptr) &&
-        WriteElementValue(Id::PositionerPrimaryAngle, row.m_PositionerPrimaryAngle, nullptr) &&
-        WriteElementValue(Id::PositionerSecondaryAngle, row.m_PositionerSecondaryAngle, nullptr) &&
-        WriteElementValue(Id::KVP, row.m_KVP, nullptr) && WriteExposureTime(row.m_ExposureTimeInMs) &&
-        WriteElementValue(Id::ExposureTimeInMs, row.m_ExposureTimeInMs, nullptr) &&
-        WriteElementValue(Id::ImageAndFluoroscopyAreaDoseProduct, row.m_ImageAndFluoroscopyAreaDoseProduct, nullptr) &&
-        WriteElementValue(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA, nullptr) &&
-        WriteElementValue(Id::RelativeXRayExposure, row.m_RelativeXRayExposure, nullptr) &&
-        WriteElementValue(Id::CollimatorShape, row.m_CollimatorShape, nullptr) &&
-        WriteElementValue(Id::CollimatorLeftVerticalEdge, row.m_CollimatorLeftVerticalEdge, nullptr) &&
-        WriteElementValue(Id::CollimatorRightVerticalEdge, row.m_CollimatorRightVerticalEdge, nullptr) &&
-        WriteElementValue(Id::CollimatorUpperHorizontalEdge, row.m_CollimatorUpperHorizontalEdge, nullptr) &&
-        WriteElementValue(Id::CollimatorLowerHorizontalEdge, row.m_CollimatorLowerHorizontalEdge, nullptr) &&
-        WriteElementValue(Id::CenterOfCircularCollimator, row.m_CenterOfCircularCollimator, nullptr) &&
-        WriteElementValue(Id::RadiusOfCircularCollimator, row.m_RadiusOfCircularCollimator, nullptr) &&
-        WriteElementValue(Id::VerticesOfThePolygonalCollimator, row.m_VerticesOfThePolygonalCollimator, nullptr);
-    if (!acquisition || !WriteDxProgramValues(row) || !WriteDxSensorValues(row)) {
-        return false;
-    }
-    const bool geometry =
-        WriteElementValue(Id::DistanceSourceToIsocenter, row.m_DistanceSourceToIsocenter, nullptr) &&
-        WriteElementValue(Id::DistanceSourceToDetector, row.m_DistanceSourceToDetector, nullptr) &&
-        WriteElementValue(Id::DistanceSourceToPatient, row.m_DistanceSourceToPatient, nullptr) &&
-        (row.m_HeadClampRingPosition.IsNull() ||
-         (WritePrivateCreator(nullptr) &&
-          WriteElementValue(Id::HeadClampRingPosition, row.m_HeadClampRingPosition, nullptr))) &&
-        WriteElementValue(Id::ImageToEquipmentMappingMatrix, AsList(row.m_ImageToEquipmentMappingMatrix), nullptr) &&
-        WriteIsocenterProjection(row.m_IsocenterProjectionPositionInDecimal) &&
-        WriteElementValue(Id::PositionerIsocenterDetectorRotationAngle, row.m_PositionerIsocenterDetectorRotationAngle,
-                          nullptr) &&
-        AddElement(Id::AcquisitionContextSequence, nullptr, true, 0) != nullptr;
-    if (!geometry) {
-        return false;
-    }
-    const auto* io = dynamic_cast<const IoImageDataRow*>(&row);
-    if (io == nullptr || io->m_SensaAimlokInformation.Count() != SensaAimlokInformation::ValueCount) {
-        return true;
-    }
-    return WritePrivateCreator(nullptr) &&
-           WriteElementValue(Id::SensaAimlokInformation, io->m_SensaAimlokInformation, nullptr);
-}
-
-// The acquisition program and the panoramic description, only with a program number.
-bool DicomFileDataAdapter::WriteDxProgramValues(const DxImageDataRow& row) {
-    if (row.m_AcquisitionProgramNumber.IsNull()) {
-        return true;
-    }
-    const std::size_t zones = row.m_ImageZoneCoordinates.Count();
-    return WritePrivateCreator(nullptr) &&
-           WriteElementValue(Id::AcquisitionProgramNumber, row.m_AcquisitionProgramNumber, nullptr) &&
-           WriteElementValue(Id::AcquisitionProgramUniqueIdentifier, row.m_AcquisitionProgramUID, nullptr) &&
-           (zones == 0 ||
-            (WriteElementValue(Id::NumberOfImagePixelZones, NumberDataType<int>(int(zones)), nullptr) &&
-             WriteElementValue(Id::ImageZoneCoordinates, row.m_ImageZoneCoordinates, nullptr))) &&
-           WriteElementValue(Id::PanoramicImageType, row.m_PanoramicImageType, nullptr) &&
-           WriteElementValue(Id::PanoramicAcquisitionMode, row.m_PanoramicAcquisitionMode, nullptr) &&
-           WriteElementValue(Id::DentalArchType, row.m_DentalArchType, nullptr) &&
-           WriteElementValue(Id::DentalArchSize, row.m_DentalArchSize, nullptr) &&
-           WriteElementValue(Id::DentalArchShape, row.m_DentalArchShape, nullptr) &&
-           WriteElementValue(Id::ImageLayerPosition, row.m_ImageLayerPosition, nullptr) &&
-           WriteElementValue(Id::TrajectoryVersion, row.m_TrajectoryVersion, nullptr);
-}
-
 // The sensor calibration: a value that does not fit the short attribute goes to the extended one.
-bool DicomFileDataAdapter::WriteDxSensorValues(const DxImageDataRow& row) {
-    if (row.m_SensorVDarkValue.IsNull() && row.m_SensorVSatValue.IsNull() && row.m_PositionOfSourceProjection.IsNull() &&
-        row.m_SourceDetectorTiltMatrix.IsNull()) {
-        return true;
-    }
-    const auto attributeFor = [](const NumberDataType<int>& value, std::int32_t shortId, std::int32_t extendedId) {
-        const int v = value.GetValue();
-        return v >= INT16_MIN && v <= INT16_MAX ? shortId : extendedId;
-    };
-    return WritePrivateCreator(nullptr) &&
-           WriteElementValue(attributeFor(row.m_SensorVDarkValue, Id::SensorVDarkValue, Id::SensorVDarkValueExtended),
-                             row.m_SensorVDarkValue, nullptr) &&
-           WriteElementValue(attributeFor(row.m_SensorVSatValue, Id::SensorVSatValue, Id::SensorVSatValueExtended),
-                             row.m_SensorVSatValue, nullptr) &&
-           WriteElementValue(Id::PositionOfSourceProjection, row.m_PositionOfSourceProjection, nullptr) &&
-           WriteElementValue(Id::SourceDetectorTiltMatrix, AsList(row.m_SourceDetectorTiltMatrix), nullptr);
+bool DicomFileDataAdapter::ModuleWriter::ExtendedOrShort(std::int32_t extendedId, std::int32_t shortId,
+                                                         const NumberDataType<int>& value) {
+    const int v = value.GetValue();
+    return Value(v >= INT16_MIN && v <= INT16_MAX ? shortId : extendedId, value);
 }
 
 // The decimal projection (private) and its integer form (standard).
@@ -337,15 +372,6 @@ bool DicomFileDataAdapter::WriteExposureTime(const NumberDataType<double>& milli
     return WriteElementValue(Id::ExposureTime, NumberDataType<int>(whole), nullptr);
 }
 
-// The anatomy of SC and VL images, with the private sequences older files hold it in.
-bool DicomFileDataAdapter::ReadImageAnatomy(AnatomicRegionDataType& region, ToothListDataType& structures) {
-    if (!ReadAnatomicRegion(Id::AnatomicRegionSequence, region, nullptr) ||
-        !ReadSequence(Id::PrimaryAnatomicStructureSequence, structures, nullptr)) {
-        return false;
-    }
-    return true;
-}
-
 bool DicomFileDataAdapter::ReadAnatomyFallBacks(AnatomicRegionDataType& region, ToothListDataType& structures) {
     if (region.IsNull() && !ReadAnatomicRegion(Id::AnatomicRegionSequence_0009, region, nullptr)) {
         return false;
@@ -353,159 +379,11 @@ bool DicomFileDataAdapter::ReadAnatomyFallBacks(AnatomicRegionDataType& region, 
     return !structures.IsNull() || ReadSequence(Id::PrimaryAnatomicStructureSequence_0009, structures, nullptr);
 }
 
-bool DicomFileDataAdapter::WriteImageClassification(
-    const CodedNumberDataType<VantelImageClassification::Enum>& classification) {
-    if (classification.IsNull()) {
-        return true;
-    }
-    return WritePrivateCreator(nullptr) && WriteElementValue(Id::ImageClassification, classification, nullptr);
-}
-
-bool DicomFileDataAdapter::ReadScImageModule(ScImageDataRow& row) {
-    return ReadDateTimePair(Id::DateOfSecondaryCapture, Id::TimeOfSecondaryCapture, row.m_DateTimeOfSecondaryCapture,
-                            nullptr) &&
-           ReadImageAnatomy(row.m_AnatomicRegionSequence, row.m_PrimaryAnatomicStructureSequence) &&
-           ReadElementValue(Id::ImagePositionPatient, row.m_ImagePositionPatient, nullptr) &&
-           ReadElementValue(Id::ImageOrientationPatient, row.m_ImageOrientationPatient, nullptr) &&
-           ReadElementValue(Id::SliceThickness, row.m_SliceThickness, nullptr) &&
-           ReadElementValue(Id::ImageLaterality, row.m_ImageLaterality, nullptr) &&
-           ReadElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-           ReadElementValue(Id::ImageClassification, row.m_ImageClassification, nullptr) &&
-           ReadAnatomyFallBacks(row.m_AnatomicRegionSequence, row.m_PrimaryAnatomicStructureSequence);
-}
-
-bool DicomFileDataAdapter::WriteScImageModule(const ScImageDataRow& row) {
-    return WriteElementValue(Id::DateOfSecondaryCapture, row.m_DateTimeOfSecondaryCapture, nullptr) &&
-           WriteElementValue(Id::TimeOfSecondaryCapture, row.m_DateTimeOfSecondaryCapture, nullptr) &&
-           WriteAnatomicRegion(row.m_AnatomicRegionSequence, nullptr) &&
-           WriteSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr) &&
-           WriteElementValue(Id::ImagePositionPatient, row.m_ImagePositionPatient, nullptr) &&
-           WriteElementValue(Id::ImageOrientationPatient, row.m_ImageOrientationPatient, nullptr) &&
-           WriteElementValue(Id::SliceThickness, row.m_SliceThickness, nullptr) &&
-           WriteElementValue(Id::ImageLaterality, row.m_ImageLaterality, nullptr) &&
-           WriteElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-           WriteImageClassification(row.m_ImageClassification);
-}
-
-bool DicomFileDataAdapter::ReadVlImageModule(VlImageDataRow& row) {
-    return ReadImageAnatomy(row.m_AnatomicRegionSequence, row.m_PrimaryAnatomicStructureSequence) &&
-           ReadElementValue(Id::ImageClassification, row.m_ImageClassification, nullptr) &&
-           ReadAnatomyFallBacks(row.m_AnatomicRegionSequence, row.m_PrimaryAnatomicStructureSequence);
-}
-
-bool DicomFileDataAdapter::WriteVlImageModule(const VlImageDataRow& row) {
-    return WriteAnatomicRegion(row.m_AnatomicRegionSequence, nullptr) &&
-           WriteSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr) &&
-           WriteImageClassification(row.m_ImageClassification) &&
-           AddElement(Id::AcquisitionContextSequence, nullptr, true, 0) != nullptr;
-}
-
-bool DicomFileDataAdapter::ReadCtImageModule(CtImageDataRow& row) {
-    return ReadElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-           ReadElementValue(Id::ImageOrientationPatient, row.m_ImageOrientationPatient, nullptr) &&
-           ReadElementValue(Id::ImagePositionPatient, row.m_ImagePositionPatient, nullptr) &&
-           ReadElementValue(Id::SliceThickness, row.m_SliceThickness, nullptr) &&
-           ReadElementValue(Id::SliceLocation, row.m_SliceLocation, nullptr) &&
-           ReadElementValue(Id::KVP, row.m_KVP, nullptr) &&
-           ReadElementValue(Id::ExposureTime, row.m_ExposureTime, nullptr) &&
-           ReadElementValue(Id::ImageAndFluoroscopyAreaDoseProduct, row.m_ImageAndFluoroscopyAreaDoseProduct, nullptr) &&
-           ReadElementValue(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA, nullptr) &&
-           ReadAnatomicRegion(Id::AnatomicRegionSequence, row.m_AnatomicRegionSequence, nullptr) &&
-           ReadSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr) &&
-           ReadElementValue(Id::ImageToEquipmentMappingMatrix, AsList(row.m_ImageToEquipmentMappingMatrix), nullptr) &&
-           ReadElementValue(Id::AcquisitionProgramNumber, row.m_AcquisitionProgramNumber, nullptr) &&
-           ReadElementValue(Id::AcquisitionProgramUniqueIdentifier, row.m_AcquisitionProgramUID, nullptr) &&
-           ReadElementValue(Id::DetectorType, row.m_DetectorType, nullptr) &&
-           ReadElementValue(Id::DetectorID, row.m_DetectorID, nullptr) &&
-           ReadElementValue(Id::DetectorManufacturerName, row.m_DetectorManufacturerName, nullptr) &&
-           ReadElementValue(Id::DetectorManufacturersModelName, row.m_DetectorManufacturerModelName, nullptr) &&
-           ReadElementValue(Id::DateOfLastDetectorCalibration, row.m_DateOfLastDetectorCalibration, nullptr) &&
-           ReadTubeCurrentFallBack(row.m_XRayTubeCurrentInuA);
-}
-
-bool DicomFileDataAdapter::WriteCtImageModule(const CtImageDataRow& row) {
-    return WriteElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-           WriteElementValue(Id::ImageOrientationPatient, row.m_ImageOrientationPatient, nullptr) &&
-           WriteElementValue(Id::ImagePositionPatient, row.m_ImagePositionPatient, nullptr) &&
-           WriteElementValue(Id::SliceThickness, row.m_SliceThickness, nullptr) &&
-           WriteElementValue(Id::SliceLocation, row.m_SliceLocation, nullptr) &&
-           WriteElementValue(Id::KVP, row.m_KVP, nullptr) && WriteElementValue(Id::ExposureTime, row.m_ExposureTime, nullptr) &&
-           WriteElementValue(Id::ImageAndFluoroscopyAreaDoseProduct, row.m_ImageAndFluoroscopyAreaDoseProduct, nullptr) &&
-           WriteTubeCurrentInMilliampere(row.m_XRayTubeCurrentInuA) &&
-           WriteElementValue(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA, nullptr) &&
-           WriteAnatomicRegion(row.m_AnatomicRegionSequence, nullptr) &&
-           WriteSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr) &&
-           WriteElementValue(Id::ImageToEquipmentMappingMatrix, AsList(row.m_ImageToEquipmentMappingMatrix), nullptr) &&
-           (row.m_AcquisitionProgramNumber.IsNull() ||
-            (WritePrivateCreator(nullptr) &&
-             WriteElementValue(Id::AcquisitionProgramNumber, row.m_AcquisitionProgramNumber, nullptr) &&
-             WriteElementValue(Id::AcquisitionProgramUniqueIdentifier, row.m_AcquisitionProgramUID, nullptr))) &&
-           WriteElementValue(Id::DetectorType, row.m_DetectorType, nullptr) &&
-           WriteElementValue(Id::DetectorID, row.m_DetectorID, nullptr) &&
-           WriteElementValue(Id::DetectorManufacturerName, row.m_DetectorManufacturerName, nullptr) &&
-           WriteElementValue(Id::DetectorManufacturersModelName, row.m_DetectorManufacturerModelName, nullptr) &&
-           WriteElementValue(Id::DateOfLastDetectorCalibration, row.m_DateOfLastDetectorCalibration, nullptr);
-}
-
-bool DicomFileDataAdapter::ReadCrImageModule(CrImageDataRow& row) {
-    const bool module =
-        ReadElementValue(Id::ImagerPixelSpacing, row.m_ImagerPixelSpacing, nullptr) &&
-        ReadElementValue(Id::KVP, row.m_KVP, nullptr) && ReadElementValue(Id::ExposureTime, row.m_ExposureTime, nullptr) &&
-        ReadElementValue(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA, nullptr) &&
-        ReadAnatomicRegion(Id::AnatomicRegionSequence, row.m_AnatomicRegionSequence, nullptr) &&
-        ReadSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr) &&
-        ReadElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-        ReadElementValue(Id::PixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType, nullptr) &&
-        ReadElementValue(Id::PixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription, nullptr) &&
-        ReadElementValue(Id::HolderType, row.m_HolderType, nullptr) &&
-        ReadElementValue(Id::HolderPosition, row.m_HolderPosition, nullptr) &&
-        ReadElementValue(Id::Pelagor6ImageEnhancedLUTIOCR, row.m_EnhancedLUT, nullptr) &&
-        ReadElementValue(Id::Pelagor6ImagePanoContrastModeDXCR, row.m_PanoContrastMode, nullptr) &&
-        ReadTubeCurrentFallBack(row.m_XRayTubeCurrentInuA);
-    if (!module) {
-        return false;
-    }
-    return ReadPixelSpacingFallBacks(row.m_PixelSpacing, row.m_PixelSpacingCalibrationType,
-                                     row.m_PixelSpacingCalibrationDescription);
-}
-
-bool DicomFileDataAdapter::WriteCrImageModule(const CrImageDataRow& row) {
-    const bool module =
-        WriteElementValue(Id::ImagerPixelSpacing, row.m_ImagerPixelSpacing, nullptr) &&
-        WriteElementValue(Id::KVP, row.m_KVP, nullptr) && WriteElementValue(Id::ExposureTime, row.m_ExposureTime, nullptr) &&
-        WriteTubeCurrentInMilliampere(row.m_XRayTubeCurrentInuA) &&
-        WriteElementValue(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA, nullptr) &&
-        WriteAnatomicRegion(row.m_AnatomicRegionSequence, nullptr) &&
-        WriteSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr) &&
-        WriteElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-        WriteElementValue(Id::PixelSpacingCalibrationType, row.m_PixelSpacingCalibrationType, nullptr) &&
-        WriteElementValue(Id::PixelSpacingCalibrationDescription, row.m_PixelSpacingCalibrationDescription, nullptr);
-    if (!module || (row.m_HolderType.IsNull() && row.m_HolderPosition.IsNull())) {
-        return module;
-    }
-    return WriteElementValue(Id::PrivateCreatorIdentifier, WStringDataType(std::string("TabrinDentalPrivate")), nullptr) &&
-           WriteElementValue(Id::HolderType, row.m_HolderType, nullptr) &&
-           WriteElementValue(Id::HolderPosition, row.m_HolderPosition, nullptr);
-}
-
 // ---- Raw data ----
 
 bool DicomFileDataAdapter::ReadRawDataModule(RawDataDataRow& row, const std::int32_t& readFlags) {
-    const bool module =
-        ReadDateTimePair(Id::ContentDate, Id::ContentTime, row.m_ContentDateTime, nullptr) &&
-        ReadElementValue(Id::AcquisitionDateTime, row.m_AcquisitionDateTime, nullptr) &&
-        ReadElementValue(Id::CreatorVersionUID, row.m_CreatorVersionUID, nullptr) &&
-        ReadElementValue(Id::KVP, row.m_KVP, nullptr) &&
-        ReadElementValue(Id::ExposureTimeInMs, row.m_ExposureTimeInMs, nullptr) &&
-        ReadElementValue(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA, nullptr) &&
-        ReadElementValue(Id::ImageToEquipmentMappingMatrix, AsList(row.m_ImageToEquipmentMappingMatrix), nullptr) &&
-        ReadElementValue(Id::ImagePositionPatient, row.m_ImagePositionPatient, nullptr) &&
-        ReadElementValue(Id::ImageOrientationPatient, row.m_ImageOrientationPatient, nullptr) &&
-        ReadElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-        ReadElementValue(Id::SliceThickness, row.m_SliceThickness, nullptr) &&
-        ReadAnatomicRegion(Id::AnatomicRegionSequence, row.m_AnatomicRegionSequence, nullptr) &&
-        ReadSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr);
-    if (!module) {
+    ModuleReader fields(*this);
+    if (!RawDataFields(fields, row)) {
         return false;
     }
     // The thumbnail is always read as one frame, whatever the caller asked for: it is small and it is
@@ -517,23 +395,9 @@ bool DicomFileDataAdapter::ReadRawDataModule(RawDataDataRow& row, const std::int
 }
 
 bool DicomFileDataAdapter::WriteRawDataModule(const RawDataDataRow& row) {
-    const bool module =
-        WriteElementValue(Id::ContentDate, row.m_ContentDateTime, nullptr) &&
-        WriteElementValue(Id::ContentTime, row.m_ContentDateTime, nullptr) &&
-        WriteElementValue(Id::AcquisitionDateTime, row.m_AcquisitionDateTime, nullptr) &&
-        WriteElementValue(Id::CreatorVersionUID, row.m_CreatorVersionUID, nullptr) &&
-        WriteElementValue(Id::KVP, row.m_KVP, nullptr) &&
-        WriteElementValue(Id::ExposureTimeInMs, row.m_ExposureTimeInMs, nullptr) &&
-        WriteElementValue(Id::XRayTubeCurrentInuA, row.m_XRayTubeCurrentInuA, nullptr) &&
-        WriteElementValue(Id::ImageToEquipmentMappingMatrix, AsList(row.m_ImageToEquipmentMappingMatrix), nullptr) &&
-        WriteElementValue(Id::ImagePositionPatient, row.m_ImagePositionPatient, nullptr) &&
-        WriteElementValue(Id::ImageOrientationPatient, row.m_ImageOrientationPatient, nullptr) &&
-        WriteElementValue(Id::PixelSpacing, row.m_PixelSpacing, nullptr) &&
-        WriteElementValue(Id::SliceThickness, row.m_SliceThickness, nullptr) &&
-        WriteAnatomicRegion(row.m_AnatomicRegionSequence, nullptr) &&
-        WriteSequence(Id::PrimaryAnatomicStructureSequence, row.m_PrimaryAnatomicStructureSequence, nullptr) &&
-        WriteIconImage(row.m_IconImage);
-    return module && AddElement(Id::AcquisitionContextSequence, nullptr, true, 0) != nullptr;
+    ModuleWriter fields(*this);
+    return RawDataFields(fields, row) && WriteIconImage(row.m_IconImage) &&
+           fields.EmptySequence(Id::AcquisitionContextSequence);
 }
 
 bool DicomFileDataAdapter::WriteIconImage(const ImagePixelDataType& icon) {
@@ -547,33 +411,13 @@ bool DicomFileDataAdapter::WriteIconImage(const ImagePixelDataType& icon) {
 // ---- Presentation states ----
 
 bool DicomFileDataAdapter::ReadPresentationStateModule(PresentationStateDataRow& row) {
-    const bool module =
-        ReadDateTimePair(Id::PresentationCreationDate, Id::PresentationCreationTime, row.m_PresentationCreationDateTime,
-                         nullptr) &&
-        ReadElementValue(Id::ContentLabel, row.m_ContentLabel, nullptr) &&
-        ReadElementValue(Id::ContentDescription, row.m_ContentDescription, nullptr) &&
-        ReadElementValue(Id::ContentCreatorsName, row.m_ContentCreatorName, nullptr);
-    if (!module) {
-        return false;
-    }
-    auto* grayscale = dynamic_cast<GrayscalePresentationStateDataRow*>(&row);
-    return grayscale == nullptr ||
-           ReadSequence(Id::ReferencedSeriesSequence, grayscale->m_ReferencedSeriesSequence, nullptr);
+    ModuleReader fields(*this);
+    return PresentationStateFields(fields, row);
 }
 
 bool DicomFileDataAdapter::WritePresentationStateModule(const PresentationStateDataRow& row) {
-    const bool module =
-        WriteElementValue(Id::PresentationCreationDate, row.m_PresentationCreationDateTime, nullptr) &&
-        WriteElementValue(Id::PresentationCreationTime, row.m_PresentationCreationDateTime, nullptr) &&
-        WriteElementValue(Id::ContentLabel, row.m_ContentLabel, nullptr) &&
-        WriteElementValue(Id::ContentDescription, row.m_ContentDescription, nullptr) &&
-        WriteElementValue(Id::ContentCreatorsName, row.m_ContentCreatorName, nullptr);
-    if (!module) {
-        return false;
-    }
-    const auto* grayscale = dynamic_cast<const GrayscalePresentationStateDataRow*>(&row);
-    return grayscale == nullptr ||
-           WriteSequence(Id::ReferencedSeriesSequence, grayscale->m_ReferencedSeriesSequence, nullptr);
+    ModuleWriter fields(*this);
+    return PresentationStateFields(fields, row);
 }
 
 } // namespace DicomCodecModule

@@ -20,7 +20,6 @@ namespace DataAdapterModule {
 namespace DicomCodecModule {
 
 namespace VR = ValueRepresentation;
-using CodecListRules::IsLookupTableData;
 
 namespace {
 
@@ -97,31 +96,15 @@ PointerDataType EtiamDataElementCodec::ReadPixelFrame() const {
     return HandOver(std::move(block), size, false, GetVR() == VR::OW);
 }
 
-PointerDataType EtiamDataElementCodec::DecodePointer() const {
-    const std::int32_t id = GetId();
-    if (IsLookupTableData(id))
+PointerDataType EtiamDataElementCodec::ReadPayload(CodecListRules::Payload payload) const {
+    switch (payload) {
+    case CodecListRules::Payload::LookupTable:
         return ReadBlock(false, true);
-    if (id == DicomAttributeId::PixelData)
+    case CodecListRules::Payload::PixelData:
         return ReadPixelFrame();
-    if (id == DicomAttributeId::EncapsulatedDocument || id == DicomAttributeId::Pelagor6ImageDrawDataBuffer ||
-        id == DicomAttributeId::VantelCustomDataValue)
+    default:
         return ReadBlock(true, false);
-    return PointerDataType();
-}
-
-EtiamDataElementCodec& EtiamDataElementCodec::Encode(const PointerDataType& value) {
-    const std::int32_t id = GetId();
-    const std::int32_t size = value.IsNull() ? 0 : value.GetSize();
-    if (size < 0)
-        return *this;
-    const auto count = static_cast<std::uint32_t>(size);
-    if (IsLookupTableData(id) || id == DicomAttributeId::PixelData)
-        WriteRawValueWithVR(value.GetData(), count, value.IsFromOW() ? VR::OW : VR::OB);
-    else if (id == DicomAttributeId::EncapsulatedDocument)
-        WriteRawValueWithVR(value.GetData(), count, VR::OB);
-    else if (id == DicomAttributeId::VantelCustomDataValue)
-        WriteRawValueWithVR(value.GetData(), count, VR::UN);
-    return *this;
+    }
 }
 
 EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::Frame& frame) {
@@ -140,7 +123,7 @@ EtiamDataElementCodec& EtiamDataElementCodec::Encode(const CodecValue::Frame& fr
         return *this;
     }
     const NumberDataType<unsigned int>& bits = frame.GetBitsAllocated();
-    WriteRawValueWithVR(bytes.data(), static_cast<std::uint32_t>(size),
+    WriteValueWithVR(bytes.data(), static_cast<std::uint32_t>(size),
                         !bits.IsNull() && bits.GetValue() > 8 ? VR::OW : VR::OB);
     return *this;
 }

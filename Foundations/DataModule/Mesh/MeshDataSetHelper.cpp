@@ -9,6 +9,7 @@
 #include "DataSet/RawDataDataRow.h"
 #include "DataSet/RowValueCopy.h"
 #include "DataSet/SeriesDataRow.h"
+#include "DataSet/SoftwareVersionEntry.h"
 #include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DataTypes/UIDGenerator.h"
@@ -438,12 +439,7 @@ bool MeshDataSetHelper::AddSoftwareVersion(const std::string& text) {
     if (!IsWritable()) {
         return false;
     }
-    if (text.empty()) {
-        return true;
-    }
-    auto& versions = m_Equipment->m_SoftwareVersions;
-    const unsigned int next = versions.Count() == 0 ? 0 : versions.GetValues().rbegin()->first + 1;
-    versions[next].SetValue(text + "##W32");
+    AppendSoftwareVersion(*m_Equipment, SoftwareVersionValue(text));
     return true;
 }
 

@@ -311,6 +311,9 @@ private:
     bool FailRead(std::unique_ptr<DataAdapter>& adapter, bool aborted);
     bool SaveFailed();
     void AdjustMatrix(MappingMatrixDataType& matrix) const;
+    // Hands the CT image row or the X-ray 3D image row, whichever the volume has, to the visitor (a
+    // callable taking either); another image kind is left alone. False when the helper is not valid.
+    template <typename Visit> bool VisitImage(Visit&& visit) const;
 
     bool m_Valid = false;
     PatientDataSet m_DataSet;

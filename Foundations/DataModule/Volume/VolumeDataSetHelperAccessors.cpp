@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "DataSet/CtImageDataRow.h"
 #include "DataSet/CtSeriesDataRow.h"
@@ -272,22 +273,11 @@ bool VolumeDataSetHelper::GetSoftwareVersions(CoreMultiDataType<WStringDataType,
     return true;
 }
 
-namespace {
-// After the last value held, whatever gaps lie before it.
-void AppendVersion(EquipmentDataRow& equipment, const std::string& text) {
-    auto& versions = equipment.m_SoftwareVersions;
-    const unsigned int next = versions.Count() == 0 ? 0u : versions.GetValues().rbegin()->first + 1;
-    versions[next].SetValue(text);
-}
-} // namespace
-
 bool VolumeDataSetHelper::AddSoftwareVersion(const std::string& text) {
     if (!m_Valid) {
         return false;
     }
-    if (!text.empty()) {
-        AppendVersion(*m_Equipment, text + "##W32");
-    }
+    AppendSoftwareVersion(*m_Equipment, SoftwareVersionValue(text));
     return true;
 }
 
@@ -296,9 +286,7 @@ bool VolumeDataSetHelper::AddSoftwareVersion(const std::string& name, const std:
     if (m_Equipment == nullptr) {
         return false;
     }
-    if (!name.empty() && !version.empty() && !description.empty()) {
-        AppendVersion(*m_Equipment, name + "##" + version + "##" + description + "##W32");
-    }
+    AppendSoftwareVersion(*m_Equipment, SoftwareVersionValue(name, version, description));
     return true;
 }
 
@@ -374,92 +362,128 @@ bool VolumeDataSetHelper::GetRescale(double& slope, double& intercept) const {
 
 // ---- Image attributes that depend on the row kind ----
 
-bool VolumeDataSetHelper::SetPixelRepresentation(const CodedNumberDataType<PixelRepresentation::Enum>& value) {
+namespace {
+// One visitor made of several callables: the CT row's and the X-ray 3D row's.
+template <typename... Visits> struct Overloaded : Visits... {
+    using Visits::operator()...;
+};
+template <typename... Visits> Overloaded(Visits...) -> Overloaded<Visits...>;
+
+// The X-ray 3D visitor of an attribute that only that kind keeps.
+template <typename Visit> auto OnlyXRay3D(Visit visit) {
+    return Overloaded{[](CtImageDataRow&) {}, std::move(visit)};
+}
+
+// Where an attribute lives in each of the two row kinds: Of(row) for the CT image row and for the X-ray
+// 3D image row.
+struct ImageOrientationPlace {
+    static ImageOrientationDataType& Of(CtImageDataRow& ct) { return ct.m_ImageOrientationPatient; }
+    static ImageOrientationDataType& Of(XRay3DCraniofacialImageDataRow& volume) {
+        return Shared(volume).m_PlaneOrientation.Item().m_ImageOrientation;
+    }
+};
+struct ImagePositionPlace {
+    static ImagePositionDataType& Of(CtImageDataRow& ct) { return ct.m_ImagePositionPatient; }
+    static ImagePositionDataType& Of(XRay3DCraniofacialImageDataRow& volume) {
+        return Shared(volume).m_PlanePosition.Item().m_ImagePosition;
+    }
+};
+struct AnatomicRegionPlace {
+    static AnatomicRegionDataType& Of(CtImageDataRow& ct) { return ct.m_AnatomicRegionSequence; }
+    static AnatomicRegionDataType& Of(XRay3DCraniofacialImageDataRow& volume) {
+        return Shared(volume).m_FrameAnatomy.Item().m_AnatomicRegion;
+    }
+};
+struct PrimaryStructuresPlace {
+    static VolumeDataSetHelper::PrimaryStructures& Of(CtImageDataRow& ct) {
+        return ct.m_PrimaryAnatomicStructureSequence;
+    }
+    static VolumeDataSetHelper::PrimaryStructures& Of(XRay3DCraniofacialImageDataRow& volume) {
+        return Shared(volume).m_FrameAnatomy.Item().m_PrimaryAnatomicStructures;
+    }
+};
+struct AcquisitionNumberPlace {
+    static NumberDataType<int>& Of(CtImageDataRow& ct) { return ct.m_AcquisitionNumber; }
+    static NumberDataType<int>& Of(XRay3DCraniofacialImageDataRow& volume) {
+        return FirstAcquisition(volume).m_AcquisitionNumber;
+    }
+};
+struct ProgramNumberPlace {
+    static NumberDataType<int>& Of(CtImageDataRow& ct) { return ct.m_AcquisitionProgramNumber; }
+    static NumberDataType<int>& Of(XRay3DCraniofacialImageDataRow& volume) {
+        return FirstAcquisition(volume).m_AcquisitionProgramNumber;
+    }
+};
+struct ProgramUidPlace {
+    static UIDDataType& Of(CtImageDataRow& ct) { return ct.m_AcquisitionProgramUID; }
+    static UIDDataType& Of(XRay3DCraniofacialImageDataRow& volume) {
+        return FirstAcquisition(volume).m_AcquisitionProgramUID;
+    }
+};
+struct AreaDoseProductPlace {
+    static NumberDataType<double>& Of(CtImageDataRow& ct) { return ct.m_ImageAndFluoroscopyAreaDoseProduct; }
+    static NumberDataType<double>& Of(XRay3DCraniofacialImageDataRow& volume) {
+        return FirstAcquisition(volume).m_ImageAreaDoseProduct;
+    }
+};
+// The row that holds the detector's attributes.
+struct DetectorPlace {
+    static CtImageDataRow& Of(CtImageDataRow& ct) { return ct; }
+    static XRay3DCraniofacialAcquisitionDataType& Of(XRay3DCraniofacialImageDataRow& volume) {
+        return FirstAcquisition(volume);
+    }
+};
+// The visitors that store a value at its place and read it back.
+template <typename Place, typename T> auto Store(const T& value) {
+    return [&value](auto& row) { Place::Of(row) = value; };
+}
+template <typename Place, typename T> auto Load(T& value) {
+    return [&value](auto& row) { value = Place::Of(row); };
+}
+} // namespace
+
+template <typename Visit> bool VolumeDataSetHelper::VisitImage(Visit&& visit) const {
     if (!m_Valid) {
         return false;
     }
-    if (AsCt() != nullptr || AsXRay3D() != nullptr) {
-        m_Image->m_ImagePixel.m_PixelRepresentation = value;
+    if (auto* ct = AsCt()) {
+        visit(*ct);
+    } else if (auto* volume = AsXRay3D()) {
+        visit(*volume);
     }
     return true;
+}
+
+bool VolumeDataSetHelper::SetPixelRepresentation(const CodedNumberDataType<PixelRepresentation::Enum>& value) {
+    return VisitImage([&value](ImageDataRow& image) { image.m_ImagePixel.m_PixelRepresentation = value; });
 }
 
 bool VolumeDataSetHelper::GetPixelRepresentation(CodedNumberDataType<PixelRepresentation::Enum>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr || AsXRay3D() != nullptr) {
-        value = m_Image->m_ImagePixel.m_PixelRepresentation;
-    }
-    return true;
+    return VisitImage([&value](ImageDataRow& image) { value = image.m_ImagePixel.m_PixelRepresentation; });
 }
 
 bool VolumeDataSetHelper::SetSpecificCharacterSet(const MultiCharSetDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr || AsXRay3D() != nullptr) {
-        m_Image->m_SpecificCharacterSet = value;
-    }
-    return true;
+    return VisitImage([&value](ImageDataRow& image) { image.m_SpecificCharacterSet = value; });
 }
 
 bool VolumeDataSetHelper::GetSpecificCharacterSet(MultiCharSetDataType& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr || AsXRay3D() != nullptr) {
-        value = m_Image->m_SpecificCharacterSet;
-    }
-    return true;
+    return VisitImage([&value](ImageDataRow& image) { value = image.m_SpecificCharacterSet; });
 }
 
 bool VolumeDataSetHelper::SetImageOrientation(const OrientationList& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        ct->m_ImageOrientationPatient = value;
-    } else if (auto* volume = AsXRay3D()) {
-        Shared(*volume).m_PlaneOrientation.Item().m_ImageOrientation = value;
-    }
-    return true;
+    return VisitImage(Store<ImageOrientationPlace>(value));
 }
 
 bool VolumeDataSetHelper::GetImageOrientation(OrientationList& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        value = ct->m_ImageOrientationPatient;
-    } else if (auto* volume = AsXRay3D()) {
-        value = Shared(*volume).m_PlaneOrientation.Item().m_ImageOrientation;
-    }
-    return true;
+    return VisitImage(Load<ImageOrientationPlace>(value));
 }
 
 bool VolumeDataSetHelper::SetImagePosition(const PositionList& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        ct->m_ImagePositionPatient = value;
-    } else if (auto* volume = AsXRay3D()) {
-        Shared(*volume).m_PlanePosition.Item().m_ImagePosition = value;
-    }
-    return true;
+    return VisitImage(Store<ImagePositionPlace>(value));
 }
 
 bool VolumeDataSetHelper::GetImagePosition(PositionList& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        value = ct->m_ImagePositionPatient;
-    } else if (auto* volume = AsXRay3D()) {
-        value = Shared(*volume).m_PlanePosition.Item().m_ImagePosition;
-    }
-    return true;
+    return VisitImage(Load<ImagePositionPlace>(value));
 }
 
 bool VolumeDataSetHelper::SetOrientation(const OrientationList& image, const PatientOrientationDataType& patient) {
@@ -475,15 +499,11 @@ bool VolumeDataSetHelper::GetOrientation(OrientationList& image, PatientOrientat
 }
 
 bool VolumeDataSetHelper::SetFramePosition(const PositionList& position, unsigned int frameIndex) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr) {
-        m_FramePositions[frameIndex] = position;
-    } else if (auto* volume = AsXRay3D()) {
-        volume->m_PerFrameFunctionalGroupsSequence[frameIndex].m_PlanePosition.Item().m_ImagePosition = position;
-    }
-    return true;
+    return VisitImage(Overloaded{
+        [&](CtImageDataRow&) { m_FramePositions[frameIndex] = position; },
+        [&](XRay3DCraniofacialImageDataRow& volume) {
+            volume.m_PerFrameFunctionalGroupsSequence[frameIndex].m_PlanePosition.Item().m_ImagePosition = position;
+        }});
 }
 
 namespace {
@@ -535,217 +555,125 @@ bool VolumeDataSetHelper::GetVoxelSpacing(SpacingList& spacing) const {
 
 bool VolumeDataSetHelper::SetAnatomy(const AnatomicRegionDataType& region,
                                      const CodedStringDataType<Laterality::Enum>& laterality) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        ct->m_AnatomicRegionSequence = region;
-        m_Series->m_Laterality = laterality;
-    } else if (auto* volume = AsXRay3D()) {
-        FrameAnatomyDataType& anatomy = Shared(*volume).m_FrameAnatomy.Item();
-        anatomy.m_AnatomicRegion = region;
-        anatomy.m_FrameLaterality = laterality;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) {
+                                     ct.m_AnatomicRegionSequence = region;
+                                     m_Series->m_Laterality = laterality;
+                                 },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     FrameAnatomyDataType& anatomy = Shared(volume).m_FrameAnatomy.Item();
+                                     anatomy.m_AnatomicRegion = region;
+                                     anatomy.m_FrameLaterality = laterality;
+                                 }});
 }
 
 bool VolumeDataSetHelper::GetAnatomy(AnatomicRegionDataType& region,
                                      CodedStringDataType<Laterality::Enum>& laterality) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        region = ct->m_AnatomicRegionSequence;
-        laterality = m_Series->m_Laterality;
-    } else if (auto* volume = AsXRay3D()) {
-        const FrameAnatomyDataType& anatomy = Shared(*volume).m_FrameAnatomy.Item();
-        region = anatomy.m_AnatomicRegion;
-        laterality = anatomy.m_FrameLaterality;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) {
+                                     region = ct.m_AnatomicRegionSequence;
+                                     laterality = m_Series->m_Laterality;
+                                 },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     const FrameAnatomyDataType& anatomy = Shared(volume).m_FrameAnatomy.Item();
+                                     region = anatomy.m_AnatomicRegion;
+                                     laterality = anatomy.m_FrameLaterality;
+                                 }});
 }
 
 bool VolumeDataSetHelper::SetAnatomy(const AnatomicRegionDataType& region, const PrimaryStructures& structures,
                                      const CodedStringDataType<Laterality::Enum>& laterality) {
-    if (!SetAnatomy(region, laterality)) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        static_cast<PrimaryStructures&>(ct->m_PrimaryAnatomicStructureSequence) = structures;
-    } else if (auto* volume = AsXRay3D()) {
-        Shared(*volume).m_FrameAnatomy.Item().m_PrimaryAnatomicStructures = structures;
-    }
-    return true;
+    return SetAnatomy(region, laterality) && VisitImage(Store<PrimaryStructuresPlace>(structures));
 }
 
 bool VolumeDataSetHelper::GetAnatomy(AnatomicRegionDataType& region, PrimaryStructures& structures,
                                      CodedStringDataType<Laterality::Enum>& laterality) const {
-    if (!GetAnatomy(region, laterality)) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        structures = ct->m_PrimaryAnatomicStructureSequence;
-    } else if (auto* volume = AsXRay3D()) {
-        structures = Shared(*volume).m_FrameAnatomy.Item().m_PrimaryAnatomicStructures;
-    }
-    return true;
+    return GetAnatomy(region, laterality) && VisitImage(Load<PrimaryStructuresPlace>(structures));
 }
 
 bool VolumeDataSetHelper::SetAnatomicRegionModifier(const RegionModifier& modifier) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        ct->m_AnatomicRegionSequence.m_Modifiers[0] = modifier;
-    } else if (auto* volume = AsXRay3D()) {
-        Shared(*volume).m_FrameAnatomy.Item().m_AnatomicRegion.m_Modifiers[0] = modifier;
-    }
-    return true;
+    return VisitImage([&modifier](auto& row) { AnatomicRegionPlace::Of(row).m_Modifiers[0] = modifier; });
 }
 
 bool VolumeDataSetHelper::GetAnatomicRegionModifier(RegionModifier& modifier) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        modifier = ct->m_AnatomicRegionSequence.m_Modifiers.GetValue(0);
-    } else if (auto* volume = AsXRay3D()) {
-        modifier = Shared(*volume).m_FrameAnatomy.Item().m_AnatomicRegion.m_Modifiers.GetValue(0);
-    }
-    return true;
+    return VisitImage([&modifier](auto& row) { modifier = AnatomicRegionPlace::Of(row).m_Modifiers.GetValue(0); });
 }
 
+// The comments of a frame of an X-ray 3D image are its frame content's; of the whole image (frame -1) and
+// of a CT slice the image's own.
 bool VolumeDataSetHelper::SetImageComments(const WStringDataType& comments, int32_t frameIndex) {
-    if (!m_Valid) {
-        return false;
-    }
-    auto* volume = AsXRay3D();
-    if (AsCt() != nullptr || (volume != nullptr && frameIndex == -1)) {
-        m_Image->m_ImageComments = comments;
-    } else if (volume != nullptr) {
-        volume->m_PerFrameFunctionalGroupsSequence[static_cast<unsigned int>(frameIndex)]
-            .m_FrameContent.Item()
-            .m_FrameComments = comments;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) { ct.m_ImageComments = comments; },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     if (frameIndex == -1) {
+                                         volume.m_ImageComments = comments;
+                                     } else {
+                                         volume.m_PerFrameFunctionalGroupsSequence[static_cast<unsigned int>(frameIndex)]
+                                             .m_FrameContent.Item()
+                                             .m_FrameComments = comments;
+                                     }
+                                 }});
 }
 
 bool VolumeDataSetHelper::GetImageComments(WStringDataType& comments, int32_t frameIndex) const {
-    if (!m_Valid) {
-        return false;
-    }
-    auto* volume = AsXRay3D();
-    if (AsCt() != nullptr || (volume != nullptr && frameIndex == -1)) {
-        comments = m_Image->m_ImageComments;
-    } else if (volume != nullptr) {
-        comments = volume->m_PerFrameFunctionalGroupsSequence[static_cast<unsigned int>(frameIndex)]
-                       .m_FrameContent.Item()
-                       .m_FrameComments;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) { comments = ct.m_ImageComments; },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     if (frameIndex == -1) {
+                                         comments = volume.m_ImageComments;
+                                     } else {
+                                         comments = volume.m_PerFrameFunctionalGroupsSequence
+                                                        [static_cast<unsigned int>(frameIndex)]
+                                                            .m_FrameContent.Item()
+                                                            .m_FrameComments;
+                                     }
+                                 }});
 }
 
+// An X-ray 3D image keeps the acquisition's start twice, and reads it from the acquisition.
 bool VolumeDataSetHelper::SetAcquisitionDateTime(const DateTimeDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr) {
-        m_Image->m_AcquisitionDateTime = value;
-    } else if (auto* volume = AsXRay3D()) {
-        volume->m_AcquisitionDateTime = value;
-        FirstAcquisition(*volume).m_StartAcquisitionDateTime = value;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) { ct.m_AcquisitionDateTime = value; },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     volume.m_AcquisitionDateTime = value;
+                                     FirstAcquisition(volume).m_StartAcquisitionDateTime = value;
+                                 }});
 }
 
 bool VolumeDataSetHelper::GetAcquisitionDateTime(DateTimeDataType& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr) {
-        value = m_Image->m_AcquisitionDateTime;
-    } else if (auto* volume = AsXRay3D()) {
-        value = FirstAcquisition(*volume).m_StartAcquisitionDateTime;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) { value = ct.m_AcquisitionDateTime; },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     value = FirstAcquisition(volume).m_StartAcquisitionDateTime;
+                                 }});
 }
 
 bool VolumeDataSetHelper::SetAcquisitionNumber(const NumberDataType<int>& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr) {
-        m_Image->m_AcquisitionNumber = value;
-    } else if (auto* volume = AsXRay3D()) {
-        FirstAcquisition(*volume).m_AcquisitionNumber = value;
-    }
-    return true;
+    return VisitImage(Store<AcquisitionNumberPlace>(value));
 }
 
 bool VolumeDataSetHelper::GetAcquisitionNumber(NumberDataType<int>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr) {
-        value = m_Image->m_AcquisitionNumber;
-    } else if (auto* volume = AsXRay3D()) {
-        value = FirstAcquisition(*volume).m_AcquisitionNumber;
-    }
-    return true;
+    return VisitImage(Load<AcquisitionNumberPlace>(value));
 }
 
 bool VolumeDataSetHelper::SetAcquisitionProgramNumber(const NumberDataType<int>& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        ct->m_AcquisitionProgramNumber = value;
-    } else if (auto* volume = AsXRay3D()) {
-        FirstAcquisition(*volume).m_AcquisitionProgramNumber = value;
-    }
-    return true;
+    return VisitImage(Store<ProgramNumberPlace>(value));
 }
 
 bool VolumeDataSetHelper::GetAcquisitionProgramNumber(NumberDataType<int>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        value = ct->m_AcquisitionProgramNumber;
-    } else if (auto* volume = AsXRay3D()) {
-        value = FirstAcquisition(*volume).m_AcquisitionProgramNumber;
-    }
-    return true;
+    return VisitImage(Load<ProgramNumberPlace>(value));
 }
 
 bool VolumeDataSetHelper::SetAcquisitionProgram(const NumberDataType<int>& number, const UIDDataType& uid) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        ct->m_AcquisitionProgramNumber = number;
-        ct->m_AcquisitionProgramUID = uid;
-    } else if (auto* volume = AsXRay3D()) {
-        FirstAcquisition(*volume).m_AcquisitionProgramNumber = number;
-        FirstAcquisition(*volume).m_AcquisitionProgramUID = uid;
-    }
-    return true;
+    return VisitImage([&](auto& row) {
+        ProgramNumberPlace::Of(row) = number;
+        ProgramUidPlace::Of(row) = uid;
+    });
 }
 
 bool VolumeDataSetHelper::GetAcquisitionProgram(NumberDataType<int>& number, UIDDataType& uid) const {
-    if (!m_Valid) {
-        return false;
+    if (m_Valid) {
+        number.SetNull();
+        uid.SetNull();
     }
-    number.SetNull();
-    uid.SetNull();
-    if (auto* ct = AsCt()) {
-        number = ct->m_AcquisitionProgramNumber;
-        uid = ct->m_AcquisitionProgramUID;
-    } else if (auto* volume = AsXRay3D()) {
-        number = FirstAcquisition(*volume).m_AcquisitionProgramNumber;
-        uid = FirstAcquisition(*volume).m_AcquisitionProgramUID;
-    }
-    return true;
+    return VisitImage([&](auto& row) {
+        number = ProgramNumberPlace::Of(row);
+        uid = ProgramUidPlace::Of(row);
+    });
 }
 
 namespace {
@@ -757,183 +685,133 @@ void PutDose(NumberDataType<double>& stored, const NumberDataType<double>& given
 }
 } // namespace
 
+// An X-ray 3D acquisition keeps the exposure time in milliseconds as a decimal and the tube current in
+// milliamperes; the parameters travel as integer milliseconds and microamperes.
 bool VolumeDataSetHelper::SetAcquisitionParameters(const NumberDataType<double>& kvp,
                                                    const NumberDataType<int>& exposureTime,
                                                    const NumberDataType<double>& tubeCurrent,
                                                    const NumberDataType<double>& areaDoseProduct) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        ct->m_KVP = kvp;
-        ct->m_ExposureTime = exposureTime;
-        ct->m_XRayTubeCurrentInuA = tubeCurrent;
-        PutDose(ct->m_ImageAndFluoroscopyAreaDoseProduct, areaDoseProduct);
-    } else if (auto* volume = AsXRay3D()) {
-        XRay3DCraniofacialAcquisitionDataType& acquisition = FirstAcquisition(*volume);
-        acquisition.m_KVP = kvp;
-        acquisition.m_ExposureTimeInMs.SetValue(static_cast<double>(exposureTime.GetValue()));
-        acquisition.m_XRayTubeCurrentInMA.SetValue(tubeCurrent.GetValue() / 1000.0);
-        PutDose(acquisition.m_ImageAreaDoseProduct, areaDoseProduct);
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) {
+                                     ct.m_KVP = kvp;
+                                     ct.m_ExposureTime = exposureTime;
+                                     ct.m_XRayTubeCurrentInuA = tubeCurrent;
+                                     PutDose(ct.m_ImageAndFluoroscopyAreaDoseProduct, areaDoseProduct);
+                                 },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     XRay3DCraniofacialAcquisitionDataType& acquisition = FirstAcquisition(volume);
+                                     acquisition.m_KVP = kvp;
+                                     acquisition.m_ExposureTimeInMs.SetValue(
+                                         static_cast<double>(exposureTime.GetValue()));
+                                     acquisition.m_XRayTubeCurrentInMA.SetValue(tubeCurrent.GetValue() / 1000.0);
+                                     PutDose(acquisition.m_ImageAreaDoseProduct, areaDoseProduct);
+                                 }});
 }
 
 bool VolumeDataSetHelper::GetAcquisitionParameters(NumberDataType<double>& kvp, NumberDataType<int>& exposureTime,
                                                    NumberDataType<double>& tubeCurrent) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        kvp = ct->m_KVP;
-        exposureTime = ct->m_ExposureTime;
-        tubeCurrent = ct->m_XRayTubeCurrentInuA;
-    } else if (auto* volume = AsXRay3D()) {
-        const XRay3DCraniofacialAcquisitionDataType& acquisition = FirstAcquisition(*volume);
-        kvp = acquisition.m_KVP;
-        if (!acquisition.m_ExposureTimeInMs.IsNull()) {
-            exposureTime.SetValue(static_cast<int>(std::trunc(acquisition.m_ExposureTimeInMs.GetValue())));
-        }
-        if (!acquisition.m_XRayTubeCurrentInMA.IsNull()) {
-            tubeCurrent.SetValue(acquisition.m_XRayTubeCurrentInMA.GetValue() * 1000.0);
-        }
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) {
+                                     kvp = ct.m_KVP;
+                                     exposureTime = ct.m_ExposureTime;
+                                     tubeCurrent = ct.m_XRayTubeCurrentInuA;
+                                 },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     const XRay3DCraniofacialAcquisitionDataType& acquisition =
+                                         FirstAcquisition(volume);
+                                     kvp = acquisition.m_KVP;
+                                     if (!acquisition.m_ExposureTimeInMs.IsNull()) {
+                                         exposureTime.SetValue(
+                                             static_cast<int>(std::trunc(acquisition.m_ExposureTimeInMs.GetValue())));
+                                     }
+                                     if (!acquisition.m_XRayTubeCurrentInMA.IsNull()) {
+                                         tubeCurrent.SetValue(acquisition.m_XRayTubeCurrentInMA.GetValue() * 1000.0);
+                                     }
+                                 }});
 }
 
 bool VolumeDataSetHelper::GetAcquisitionParameters(NumberDataType<double>& kvp, NumberDataType<int>& exposureTime,
                                                    NumberDataType<double>& tubeCurrent,
                                                    NumberDataType<double>& areaDoseProduct) const {
-    if (!GetAcquisitionParameters(kvp, exposureTime, tubeCurrent)) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        areaDoseProduct = ct->m_ImageAndFluoroscopyAreaDoseProduct;
-    } else if (auto* volume = AsXRay3D()) {
-        areaDoseProduct = FirstAcquisition(*volume).m_ImageAreaDoseProduct;
-    }
-    return true;
+    return GetAcquisitionParameters(kvp, exposureTime, tubeCurrent) &&
+           VisitImage(Load<AreaDoseProductPlace>(areaDoseProduct));
 }
 
 bool VolumeDataSetHelper::SetDetector(const CodedStringDataType<DetectorType::Enum>& type, const WStringDataType& id,
                                       const WStringDataType& manufacturer, const WStringDataType& model,
                                       const DateTimeDataType& calibration) {
-    if (!m_Valid) {
-        return false;
-    }
-    const auto put = [&](auto& target) {
+    return VisitImage([&](auto& row) {
+        auto& target = DetectorPlace::Of(row);
         target.m_DetectorType = type;
         target.m_DetectorID = id;
         target.m_DetectorManufacturerName = manufacturer;
         target.m_DetectorManufacturerModelName = model;
         target.m_DateOfLastDetectorCalibration = calibration;
-    };
-    if (auto* ct = AsCt()) {
-        put(*ct);
-    } else if (auto* volume = AsXRay3D()) {
-        put(FirstAcquisition(*volume));
-    }
-    return true;
+    });
 }
 
 bool VolumeDataSetHelper::GetDetector(CodedStringDataType<DetectorType::Enum>& type, WStringDataType& id,
                                       WStringDataType& manufacturer, WStringDataType& model,
                                       DateTimeDataType& calibration) const {
-    if (!m_Valid) {
-        return false;
-    }
-    const auto take = [&](const auto& source) {
+    return VisitImage([&](auto& row) {
+        const auto& source = DetectorPlace::Of(row);
         type = source.m_DetectorType;
         id = source.m_DetectorID;
         manufacturer = source.m_DetectorManufacturerName;
         model = source.m_DetectorManufacturerModelName;
         calibration = source.m_DateOfLastDetectorCalibration;
-    };
-    if (auto* ct = AsCt()) {
-        take(*ct);
-    } else if (auto* volume = AsXRay3D()) {
-        take(FirstAcquisition(*volume));
-    }
-    return true;
+    });
 }
 
 bool VolumeDataSetHelper::SetReconstructionApplication(const WStringDataType& name, const WStringDataType& version,
                                                        const WStringDataType& manufacturer) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        XRay3DReconstructionDataType& reconstruction = FirstReconstruction(*volume);
+    return VisitImage(OnlyXRay3D([&](XRay3DCraniofacialImageDataRow& volume) {
+        XRay3DReconstructionDataType& reconstruction = FirstReconstruction(volume);
         reconstruction.m_ApplicationName = name;
         reconstruction.m_ApplicationVersion = version;
         reconstruction.m_ApplicationManufacturer = manufacturer;
-    }
-    return true;
+    }));
 }
 
 bool VolumeDataSetHelper::GetReconstructionApplication(WStringDataType& name, WStringDataType& version,
                                                        WStringDataType& manufacturer) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        const XRay3DReconstructionDataType& reconstruction = FirstReconstruction(*volume);
+    return VisitImage(OnlyXRay3D([&](XRay3DCraniofacialImageDataRow& volume) {
+        const XRay3DReconstructionDataType& reconstruction = FirstReconstruction(volume);
         name = reconstruction.m_ApplicationName;
         version = reconstruction.m_ApplicationVersion;
         manufacturer = reconstruction.m_ApplicationManufacturer;
-    }
-    return true;
+    }));
 }
 
 bool VolumeDataSetHelper::SetReconstructionAlgorithm(
     const CodedStringDataType<AlgorithmType::Enum>& type, const WStringDataType& description,
     const CoreMultiDataType<NumberDataType<int>, unsigned int>& acquisitionIndex) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        XRay3DReconstructionDataType& reconstruction = FirstReconstruction(*volume);
+    return VisitImage(OnlyXRay3D([&](XRay3DCraniofacialImageDataRow& volume) {
+        XRay3DReconstructionDataType& reconstruction = FirstReconstruction(volume);
         reconstruction.m_AlgorithmType = type;
         reconstruction.m_AlgorithmDescription = description;
         static_cast<CoreMultiDataType<NumberDataType<int>, unsigned int>&>(reconstruction.m_AcquisitionIndex) =
             acquisitionIndex;
-    }
-    return true;
+    }));
 }
 
 bool VolumeDataSetHelper::GetReconstructionAlgorithm(
     CodedStringDataType<AlgorithmType::Enum>& type, WStringDataType& description,
     CoreMultiDataType<NumberDataType<int>, unsigned int>& acquisitionIndex) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        const XRay3DReconstructionDataType& reconstruction = FirstReconstruction(*volume);
+    return VisitImage(OnlyXRay3D([&](XRay3DCraniofacialImageDataRow& volume) {
+        const XRay3DReconstructionDataType& reconstruction = FirstReconstruction(volume);
         type = reconstruction.m_AlgorithmType;
         description = reconstruction.m_AlgorithmDescription;
         acquisitionIndex = reconstruction.m_AcquisitionIndex;
-    }
-    return true;
+    }));
 }
 
 bool VolumeDataSetHelper::SetContentQualification(const CodedStringDataType<ContentQualification::Enum>& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        volume->m_ContentQualification = value;
-    }
-    return true;
+    return VisitImage(
+        OnlyXRay3D([&value](XRay3DCraniofacialImageDataRow& volume) { volume.m_ContentQualification = value; }));
 }
 
 bool VolumeDataSetHelper::GetContentQualification(CodedStringDataType<ContentQualification::Enum>& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        value = volume->m_ContentQualification;
-    }
-    return true;
+    return VisitImage(
+        OnlyXRay3D([&value](XRay3DCraniofacialImageDataRow& volume) { value = volume.m_ContentQualification; }));
 }
 
 namespace {
@@ -989,41 +867,29 @@ bool VolumeDataSetHelper::GetVolumeBasedCalculationTechnique(
 }
 
 bool VolumeDataSetHelper::SetRepresentativeFrameNumber(const unsigned int& frameNumber) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        volume->m_RepresentativeFrameNumber.SetValue(static_cast<int>(frameNumber));
-    }
-    return true;
+    return VisitImage(OnlyXRay3D([frameNumber](XRay3DCraniofacialImageDataRow& volume) {
+        volume.m_RepresentativeFrameNumber.SetValue(static_cast<int>(frameNumber));
+    }));
 }
 
+// Only an X-ray 3D image names the coordinate system of its mapping matrix: a CT image's is the
+// isocenter's.
 bool VolumeDataSetHelper::SetImageToEquipmentMappingMatrix(const MappingMatrixDataType& matrix) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        ct->m_ImageToEquipmentMappingMatrix = matrix;
-    } else if (auto* volume = AsXRay3D()) {
-        volume->m_ImageToEquipmentMappingMatrix = matrix;
-        volume->m_EquipmentCoordinateSystemIdentification.FromString("ISOCENTER");
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) { ct.m_ImageToEquipmentMappingMatrix = matrix; },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     volume.m_ImageToEquipmentMappingMatrix = matrix;
+                                     volume.m_EquipmentCoordinateSystemIdentification.FromString("ISOCENTER");
+                                 }});
 }
 
 bool VolumeDataSetHelper::SetImageToEquipmentMappingMatrix(
     const MappingMatrixDataType& matrix,
     const CodedStringDataType<EquipmentCoordinateSystemIdentification::Enum>& identification) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* ct = AsCt()) {
-        ct->m_ImageToEquipmentMappingMatrix = matrix;
-    } else if (auto* volume = AsXRay3D()) {
-        volume->m_ImageToEquipmentMappingMatrix = matrix;
-        volume->m_EquipmentCoordinateSystemIdentification = identification;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) { ct.m_ImageToEquipmentMappingMatrix = matrix; },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     volume.m_ImageToEquipmentMappingMatrix = matrix;
+                                     volume.m_EquipmentCoordinateSystemIdentification = identification;
+                                 }});
 }
 
 bool VolumeDataSetHelper::IsOwnUid(const UIDDataType& uid) {
@@ -1053,13 +919,8 @@ void VolumeDataSetHelper::AdjustMatrix(MappingMatrixDataType& matrix) const {
 }
 
 bool VolumeDataSetHelper::GetImageToEquipmentMappingMatrix(MappingMatrixDataType& matrix) const {
-    if (!m_Valid) {
+    if (!VisitImage([&matrix](auto& row) { matrix = row.m_ImageToEquipmentMappingMatrix; })) {
         return false;
-    }
-    if (auto* ct = AsCt()) {
-        matrix = ct->m_ImageToEquipmentMappingMatrix;
-    } else if (auto* volume = AsXRay3D()) {
-        matrix = volume->m_ImageToEquipmentMappingMatrix;
     }
     AdjustMatrix(matrix);
     return true;
@@ -1068,30 +929,27 @@ bool VolumeDataSetHelper::GetImageToEquipmentMappingMatrix(MappingMatrixDataType
 bool VolumeDataSetHelper::GetImageToEquipmentMappingMatrix(
     MappingMatrixDataType& matrix,
     CodedStringDataType<EquipmentCoordinateSystemIdentification::Enum>& identification) const {
-    if (!m_Valid) {
+    const bool valid = VisitImage(Overloaded{[&](CtImageDataRow& ct) {
+                                                 matrix = ct.m_ImageToEquipmentMappingMatrix;
+                                                 identification.FromString("ISOCENTER");
+                                             },
+                                             [&](XRay3DCraniofacialImageDataRow& volume) {
+                                                 matrix = volume.m_ImageToEquipmentMappingMatrix;
+                                                 identification = volume.m_EquipmentCoordinateSystemIdentification;
+                                             }});
+    if (!valid) {
         return false;
-    }
-    if (auto* ct = AsCt()) {
-        matrix = ct->m_ImageToEquipmentMappingMatrix;
-        identification.FromString("ISOCENTER");
-    } else if (auto* volume = AsXRay3D()) {
-        matrix = volume->m_ImageToEquipmentMappingMatrix;
-        identification = volume->m_EquipmentCoordinateSystemIdentification;
     }
     AdjustMatrix(matrix);
     return true;
 }
 
+// An X-ray 3D image keeps its rescale and windows in the shared functional groups.
 bool VolumeDataSetHelper::SetModalityLut(const ModalityLUTDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (auto* volume = AsXRay3D()) {
-        Shared(*volume).m_PixelValueTransformation.Item() = value.m_Rescale;
-    } else if (AsCt() != nullptr) {
-        m_Image->m_ImagePixel.m_ModalityLUT = value;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) { ct.m_ImagePixel.m_ModalityLUT = value; },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     Shared(volume).m_PixelValueTransformation.Item() = value.m_Rescale;
+                                 }});
 }
 
 bool VolumeDataSetHelper::GetModalityLut(ModalityLUTDataType& value) const {
@@ -1110,31 +968,21 @@ bool VolumeDataSetHelper::GetModalityLut(ModalityLUTDataType& value) const {
 }
 
 bool VolumeDataSetHelper::SetVoiLut(const VOILUTDataType& value) {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr) {
-        m_Image->m_ImagePixel.m_VOILUT = value;
-    } else if (auto* volume = AsXRay3D()) {
-        FrameVOILUTDataType& voi = Shared(*volume).m_FrameVOILUT.Item();
-        voi.m_Windows = value.m_Windows;
-        voi.m_Function = value.m_Function;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) { ct.m_ImagePixel.m_VOILUT = value; },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     FrameVOILUTDataType& voi = Shared(volume).m_FrameVOILUT.Item();
+                                     voi.m_Windows = value.m_Windows;
+                                     voi.m_Function = value.m_Function;
+                                 }});
 }
 
 bool VolumeDataSetHelper::GetVoiLut(VOILUTDataType& value) const {
-    if (!m_Valid) {
-        return false;
-    }
-    if (AsCt() != nullptr) {
-        value = m_Image->m_ImagePixel.m_VOILUT;
-    } else if (auto* volume = AsXRay3D()) {
-        const FrameVOILUTDataType& voi = Shared(*volume).m_FrameVOILUT.Item();
-        value.m_Windows = voi.m_Windows;
-        value.m_Function = voi.m_Function;
-    }
-    return true;
+    return VisitImage(Overloaded{[&](CtImageDataRow& ct) { value = ct.m_ImagePixel.m_VOILUT; },
+                                 [&](XRay3DCraniofacialImageDataRow& volume) {
+                                     const FrameVOILUTDataType& voi = Shared(volume).m_FrameVOILUT.Item();
+                                     value.m_Windows = voi.m_Windows;
+                                     value.m_Function = voi.m_Function;
+                                 }});
 }
 
 bool VolumeDataSetHelper::GetWindow(double& center, double& width) const {

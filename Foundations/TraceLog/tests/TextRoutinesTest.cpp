@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <regex>
+#include <string>
 
 #include "Win32/LocalTime.h"
 
@@ -14,6 +16,21 @@ TEST(TextRoutines, CaseAndNumberTexts) {
     EXPECT_EQ(ToUpper("aB1"), "AB1");
     EXPECT_EQ(IntToText(-42), "-42");
     EXPECT_EQ(IntToText(7, 3, '0'), "007");
+}
+
+// Log level names and file names compare alike on every machine: a Latin-1 locale, where the C
+// library would turn the byte of an umlaut, leaves every byte but the ASCII letters as it is.
+TEST(TextRoutines, CaseChangesTouchAsciiLettersOnlyWhateverTheLocale) {
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, "de_DE.ISO-8859-1") == nullptr && std::setlocale(LC_CTYPE, "de_DE") == nullptr)
+        GTEST_SKIP() << "no Latin-1 locale is installed";
+    const std::string lower = ToLower("\xC4Z\xE4");
+    const std::string upper = ToUpper("\xE4z\xC4");
+    const std::string capitalized = Capitalize("\xE4" "BC");
+    std::setlocale(LC_CTYPE, previous.c_str());
+    EXPECT_EQ(lower, "\xC4z\xE4");
+    EXPECT_EQ(upper, "\xE4Z\xC4");
+    EXPECT_EQ(capitalized, "\xE4" "bc");
 }
 
 TEST(TextRoutines, CodePageConversionsCopyOrFailAsAWhole) {

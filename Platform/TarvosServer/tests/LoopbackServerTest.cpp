@@ -3,6 +3,7 @@
 #include "TarvosServer/LoopbackServer.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <string>
 
@@ -39,10 +40,14 @@ TEST(LoopbackServer, RecordsTheRequestAndAnswersInTheRequestsNamespace) {
     EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer;
     EXPECT_NE(answer.find("Content-Length: " + std::to_string(BodyOf(answer).size()) + "\r\n"),
               std::string::npos);
-    EXPECT_NE(BodyOf(answer).find("<a:getVolumeInfoResponse xmlns:a=\"urn:remote\"><a:return>&lt;vantel "
-                                  "a=&quot;1&quot;/&gt;</a:return></a:getVolumeInfoResponse>"),
-              std::string::npos)
-        << answer;
+    pugi::xml_document reply;
+    ASSERT_TRUE(reply.load_string(BodyOf(answer).c_str())) << answer;
+    const pugi::xml_node envelope = reply.child("SOAP-ENV:Envelope");
+    EXPECT_STREQ(envelope.attribute("xmlns:SOAP-ENV").value(), "http://schemas.xmlsoap.org/soap/envelope/");
+    const pugi::xml_node response = envelope.child("SOAP-ENV:Body").child("a:getVolumeInfoResponse");
+    EXPECT_STREQ(response.attribute("xmlns:a").value(), "urn:remote") << answer;
+    // The text comes back as it was, whatever XML it holds.
+    EXPECT_STREQ(response.child("a:return").text().get(), "<vantel a=\"1\"/>") << answer;
 
     const std::vector<RecordedRequest> requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);

@@ -1,5 +1,7 @@
 #include "VisuCore/Xml/PolyDataChecks.h"
 
+#include "Security/Base64.h"
+
 #include <vtkCellArray.h>
 #include <vtkCellData.h>
 #include <vtkDataArray.h>
@@ -50,16 +52,6 @@ Size Attribute(vtkXMLDataElement* element, const char* name, Size fallback) {
     return value < 0 ? 0 : Size(value);
 }
 
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    return c == '+' ? 62 : c == '/' ? 63 : -1;
-}
-
 // The bytes of an array's data as the toolkit reads them, from a position of the text: base64 groups of
 // four characters (white space skipped), or the raw bytes themselves.
 class DataStream {
@@ -88,7 +80,7 @@ public:
                     group[taken++] = -2;
                     continue;
                 }
-                const int value = Base64Value(c);
+                const int value = Security::Base64::DigitValue(c);
                 if (value < 0)
                     return bytes;
                 group[taken++] = value;
@@ -96,11 +88,8 @@ public:
             }
             if (taken < 4 || group[0] < 0 || group[1] < 0)
                 return bytes;
-            bytes.push_back(static_cast<unsigned char>((group[0] << 2) | (group[1] >> 4)));
-            if (group[2] >= 0)
-                bytes.push_back(static_cast<unsigned char>(((group[1] & 15) << 4) | (group[2] >> 2)));
-            if (group[2] >= 0 && group[3] >= 0)
-                bytes.push_back(static_cast<unsigned char>(((group[2] & 3) << 6) | group[3]));
+            std::uint8_t decoded[3];
+            bytes.insert(bytes.end(), decoded, decoded + Security::Base64::DecodeGroup(group, decoded));
         }
         return bytes;
     }

@@ -1,4 +1,5 @@
 // Our streams judged by decoders that are not ours: libjpeg-turbo's djpeg and DCMTK's dcmdjpeg.
+#include "EncapsulatedDicom.h"
 #include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "Jpeg/NxImageCodecJpeg.h"
@@ -8,10 +9,6 @@
 #include <dcmtk/config/osconfig.h>
 #include <dcmtk/dcmdata/dcdeftag.h>
 #include <dcmtk/dcmdata/dcfilefo.h>
-#include <dcmtk/dcmdata/dcpixel.h>
-#include <dcmtk/dcmdata/dcpixseq.h>
-#include <dcmtk/dcmdata/dcpxitem.h>
-#include <dcmtk/dcmdata/dcuid.h>
 
 #include <gtest/gtest.h>
 
@@ -70,36 +67,6 @@ TEST(JpegIndependentCheck, EightBitFilesDecodeWithDjpegToOurPixels) {
     }
 }
 
-// A single-frame DICOM file holding one JPEG lossless (first-order prediction) stream.
-bool WriteDicom(const std::string& path, const std::vector<unsigned char>& stream, int width, int height,
-                int bits) {
-    DcmFileFormat file;
-    DcmDataset* data = file.getDataset();
-    char uid[100];
-    data->putAndInsertString(DCM_SOPClassUID, UID_SecondaryCaptureImageStorage);
-    data->putAndInsertString(DCM_SOPInstanceUID, dcmGenerateUniqueIdentifier(uid, SITE_INSTANCE_UID_ROOT));
-    data->putAndInsertUint16(DCM_Rows, Uint16(height));
-    data->putAndInsertUint16(DCM_Columns, Uint16(width));
-    data->putAndInsertUint16(DCM_SamplesPerPixel, 1);
-    data->putAndInsertString(DCM_PhotometricInterpretation, "MONOCHROME2");
-    data->putAndInsertUint16(DCM_BitsAllocated, 16);
-    data->putAndInsertUint16(DCM_BitsStored, Uint16(bits));
-    data->putAndInsertUint16(DCM_HighBit, Uint16(bits - 1));
-    data->putAndInsertUint16(DCM_PixelRepresentation, 0);
-    auto* sequence = new DcmPixelSequence(DCM_PixelSequenceTag);
-    sequence->insert(new DcmPixelItem(DcmTag(DCM_Item, EVR_OB)));
-    std::vector<Uint8> even(stream.begin(), stream.end());
-    if (even.size() % 2 != 0)
-        even.push_back(0);
-    auto* fragment = new DcmPixelItem(DcmTag(DCM_Item, EVR_OB));
-    fragment->putUint8Array(even.data(), Uint32(even.size()));
-    sequence->insert(fragment);
-    auto* pixels = new DcmPixelData(DCM_PixelData);
-    pixels->putOriginalRepresentation(EXS_JPEGProcess14SV1, nullptr, sequence);
-    data->insert(pixels);
-    return file.saveFile(path.c_str(), EXS_JPEGProcess14SV1).good();
-}
-
 TEST(JpegIndependentCheck, LosslessStreamsInDicomDecodeWithDcmdjpegToOurInput) {
     if (!OrvaneTest::HaveTool("dcmdjpeg"))
         GTEST_SKIP() << "dcmdjpeg (dcmtk) is not installed";
@@ -118,7 +85,13 @@ TEST(JpegIndependentCheck, LosslessStreamsInDicomDecodeWithDcmdjpegToOurInput) {
 
         const std::string compressed = dir.File("lossless.dcm");
         const std::string plain = dir.File("plain.dcm");
-        ASSERT_TRUE(WriteDicom(compressed, stream, 45, 31, int(bits)));
+        OrvaneTest::EncapsulatedFrame frame;
+        frame.width = 45;
+        frame.height = 31;
+        frame.bitsAllocated = 16;
+        frame.bitsStored = int(bits);
+        // One JPEG lossless (first-order prediction) stream.
+        ASSERT_TRUE(OrvaneTest::WriteEncapsulatedDicom(compressed, stream, frame, EXS_JPEGProcess14SV1));
         ASSERT_TRUE(OrvaneTest::RunTool({"dcmdjpeg", compressed, plain}).Succeeded()) << bits;
 
         DcmFileFormat decoded;

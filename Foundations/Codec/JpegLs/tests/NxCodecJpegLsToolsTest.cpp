@@ -1,4 +1,5 @@
 // Our JPEG-LS streams judged by DCMTK's JPEG-LS decoder, wrapped in DICOM files.
+#include "EncapsulatedDicom.h"
 #include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "JpegLs/NxImageEncoderJpegLS.h"
@@ -7,10 +8,6 @@
 #include <dcmtk/config/osconfig.h>
 #include <dcmtk/dcmdata/dcdeftag.h>
 #include <dcmtk/dcmdata/dcfilefo.h>
-#include <dcmtk/dcmdata/dcpixel.h>
-#include <dcmtk/dcmdata/dcpixseq.h>
-#include <dcmtk/dcmdata/dcpxitem.h>
-#include <dcmtk/dcmdata/dcuid.h>
 
 #include <gtest/gtest.h>
 
@@ -18,37 +15,6 @@
 #include <vector>
 
 namespace {
-
-bool WriteDicom(const std::string& path, const std::vector<unsigned char>& stream, const NxImage& image) {
-    DcmFileFormat file;
-    DcmDataset* data = file.getDataset();
-    char uid[100];
-    const Uint16 allocated = Uint16(image.GetStorageBits());
-    data->putAndInsertString(DCM_SOPClassUID, UID_SecondaryCaptureImageStorage);
-    data->putAndInsertString(DCM_SOPInstanceUID, dcmGenerateUniqueIdentifier(uid, SITE_INSTANCE_UID_ROOT));
-    data->putAndInsertUint16(DCM_Rows, Uint16(image.height));
-    data->putAndInsertUint16(DCM_Columns, Uint16(image.width));
-    data->putAndInsertUint16(DCM_SamplesPerPixel, Uint16(image.channels));
-    data->putAndInsertString(DCM_PhotometricInterpretation, image.channels == 3 ? "RGB" : "MONOCHROME2");
-    if (image.channels == 3)
-        data->putAndInsertUint16(DCM_PlanarConfiguration, 0);
-    data->putAndInsertUint16(DCM_BitsAllocated, allocated);
-    data->putAndInsertUint16(DCM_BitsStored, allocated);
-    data->putAndInsertUint16(DCM_HighBit, Uint16(allocated - 1));
-    data->putAndInsertUint16(DCM_PixelRepresentation, 0);
-    auto* sequence = new DcmPixelSequence(DCM_PixelSequenceTag);
-    sequence->insert(new DcmPixelItem(DcmTag(DCM_Item, EVR_OB)));
-    std::vector<Uint8> even(stream.begin(), stream.end());
-    if (even.size() % 2 != 0)
-        even.push_back(0);
-    auto* fragment = new DcmPixelItem(DcmTag(DCM_Item, EVR_OB));
-    fragment->putUint8Array(even.data(), Uint32(even.size()));
-    sequence->insert(fragment);
-    auto* pixels = new DcmPixelData(DCM_PixelData);
-    pixels->putOriginalRepresentation(EXS_JPEGLSLossless, nullptr, sequence);
-    data->insert(pixels);
-    return file.saveFile(path.c_str(), EXS_JPEGLSLossless).good();
-}
 
 TEST(JpegLsIndependentCheck, OurStreamsInDicomDecodeWithDcmdjplsToOurInput) {
     if (!OrvaneTest::HaveTool("dcmdjpls"))
@@ -80,7 +46,12 @@ TEST(JpegLsIndependentCheck, OurStreamsInDicomDecodeWithDcmdjplsToOurInput) {
 
         const std::string compressed = dir.File("jls.dcm");
         const std::string plain = dir.File("plain.dcm");
-        ASSERT_TRUE(WriteDicom(compressed, stream, source));
+        OrvaneTest::EncapsulatedFrame frame;
+        frame.width = source.width;
+        frame.height = source.height;
+        frame.samplesPerPixel = int(source.channels);
+        frame.bitsAllocated = frame.bitsStored = int(source.GetStorageBits());
+        ASSERT_TRUE(OrvaneTest::WriteEncapsulatedDicom(compressed, stream, frame, EXS_JPEGLSLossless));
         ASSERT_TRUE(OrvaneTest::RunTool({"dcmdjpls", compressed, plain}).Succeeded())
             << c.channels << "x" << c.bits;
 

@@ -35,6 +35,26 @@ TEST(SoftwareVersions, EachValueGivesGroupsOfFourUnderTheProgramName) {
     EXPECT_FALSE(SoftwareVersionEntry("10", "", "").IsOlderThan2_6());
 }
 
+TEST(SoftwareVersions, WrittenEntriesCarryThePlatformAndFollowTheLastValue) {
+    EXPECT_EQ(SoftwareVersionValue("Viewer", "2.6.1", "view"), "Viewer##2.6.1##view##W32");
+    EXPECT_EQ(SoftwareVersionValue("Mesher##1.0##mesh"), "Mesher##1.0##mesh##W32");
+    EXPECT_EQ(SoftwareVersionValue("", "2.6.1", "view"), "");
+    EXPECT_EQ(SoftwareVersionValue("Viewer", "", "view"), "");
+    EXPECT_EQ(SoftwareVersionValue("Viewer", "2.6.1", ""), "");
+    EXPECT_EQ(SoftwareVersionValue(""), "");
+
+    EquipmentDataRow equipment;
+    equipment.m_SoftwareVersions[3].SetValue("Scanner##1.0##scan##W32");
+    AppendSoftwareVersion(equipment, SoftwareVersionValue("Viewer", "2.6.1", "view"));
+    AppendSoftwareVersion(equipment, "");
+    ASSERT_EQ(equipment.m_SoftwareVersions.Count(), 2u);
+    EXPECT_EQ(equipment.m_SoftwareVersions.GetValue(4).GetValue(), "Viewer##2.6.1##view##W32");
+    SoftwareVersionTable table;
+    ASSERT_TRUE(ParseSoftwareVersions(&equipment, table));
+    EXPECT_EQ(table["Viewer"].GetNumber(1), 6);
+    EXPECT_EQ(table["Viewer"].GetPlatform(), "W32");
+}
+
 // A CT slice in a series whose equipment names the programs that made it.
 class CtAreaDoseProduct : public testing::Test {
 protected:

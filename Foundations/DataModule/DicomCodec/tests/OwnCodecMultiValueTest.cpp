@@ -157,6 +157,12 @@ TEST(OwnCodecLists, EnumeratorIndexedListsFollowThePlainList) {
     TestElement written(Id::ImagerPixelSpacing, VR::DS, VM::_2);
     written.Codec().Encode(pair);
     EXPECT_EQ(written.Codec().DecodeDoublePixelPair().GetValue(PixelAxes::Column).GetValue(), 0.5);
+
+    // An empty first value leaves a hole: the second value stays the column's.
+    TestElement holed(Id::ImagerPixelSpacing, VR::DS, VM::_2, "\\0.5 ");
+    const CodecValue::DoublePixelPair kept = holed.Codec().DecodeDoublePixelPair();
+    EXPECT_FALSE(kept.Contains(PixelAxes::Row));
+    EXPECT_DOUBLE_EQ(kept.GetValue(PixelAxes::Column).GetValue(), 0.5);
 }
 
 } // namespace

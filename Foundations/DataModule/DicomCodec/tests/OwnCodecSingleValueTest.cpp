@@ -70,6 +70,19 @@ TEST(OwnCodecNumbers, StoresEachNumberInTheFormItsVRAsksForClampingWhatDoesNotFi
     }
 }
 
+TEST(OwnCodecNumbers, UnsignedNumbersGoIntoULAndIntoATGroupFirst) {
+    TestElement count(Id::SmallestImagePixelValue, VR::UL, VM::_1);
+    count.Codec().Encode(NumberDataType<unsigned int>(0x01020304u));
+    EXPECT_EQ(count.Bytes(), Bytes({0x04, 0x03, 0x02, 0x01}));
+    TestElement pointer(Id::FrameIncrementPointer, VR::AT, VM::_1);
+    pointer.Codec().Encode(NumberDataType<unsigned int>(0x00281050u));
+    EXPECT_EQ(pointer.Bytes(), Bytes({0x28, 0x00, 0x50, 0x10}));
+    EXPECT_EQ(pointer.Codec().DecodeText(), "00281050");
+    TestElement text(Id::SmallestImagePixelValue, VR::LO, VM::_1);
+    text.Codec().Encode(NumberDataType<unsigned int>(7u));
+    EXPECT_EQ(text.Bytes(), "");
+}
+
 TEST(OwnCodecNumbers, ReadsBinaryNumbersByTheirVRAndNeverGivesANullNumber) {
     TestElement ss(Id::SmallestImagePixelValue, VR::SS, VM::_1, Bytes({0xFF, 0xFF}));
     EXPECT_EQ(ss.Codec().DecodeInt().GetValue(), -1);

@@ -174,6 +174,15 @@ TEST_F(VendorCodecLists, IndexedListsTakeTheItemsOfThePlainList) {
     const CodecValue::DoublePixelPair pair = spacing.Codec().DecodeDoublePixelPair();
     EXPECT_EQ(pair.ToString("\\"), spacing.Codec().DecodeDoubleList().ToString("\\"));
     EXPECT_EQ(pair.Count(), 2u);
+
+    // Items 0 up to the plain list's count, unlike the own codec: after an empty first value the
+    // row's item is a hole and the column's value is lost.
+    VendorTestElement holed(Id::PixelSpacing, VR::DS, Two, "\\0.5 ");
+    const CodecValue::DoublePixelPair taken = holed.Codec().DecodeDoublePixelPair();
+    EXPECT_EQ(taken.Count(), 1u);
+    EXPECT_TRUE(taken.Contains(PixelAxes::Row));
+    EXPECT_TRUE(taken.GetValue(PixelAxes::Row).IsNull());
+    EXPECT_FALSE(taken.Contains(PixelAxes::Column));
 }
 
 } // namespace

@@ -80,6 +80,10 @@ TEST_F(VendorCodec, UnsignedThirtyTwoBitValuesOnlyForUL) {
     EXPECT_FALSE(read.IsNull());
     rows.Codec().Encode(NumberDataType<unsigned int>(77u));
     EXPECT_EQ(rows.Bytes(), U16(12));
+    // Not into a tag either, unlike the own codec.
+    VendorTestElement pointer(Id::FrameIncrementPointer, VR::AT, Single, U16(0x0028) + U16(0x1050));
+    pointer.Codec().Encode(NumberDataType<unsigned int>(0x00181063u));
+    EXPECT_EQ(pointer.Bytes(), U16(0x0028) + U16(0x1050));
 }
 
 TEST_F(VendorCodec, ElementWithoutValueDecodesAsZeroNotNull) {

@@ -1,5 +1,6 @@
 #include "Security/Data.h"
 
+#include "Security/Base64.h"
 #include "Security/Random.h"
 
 #include <snappy.h>
@@ -10,27 +11,6 @@
 
 namespace Security {
 namespace {
-
-constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A';
-    }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a' + 26;
-    }
-    if (c >= '0' && c <= '9') {
-        return c - '0' + 52;
-    }
-    if (c == '+') {
-        return 62;
-    }
-    if (c == '/') {
-        return 63;
-    }
-    return -1;
-}
 
 // The longest output a snappy stream can describe: its densest element copies 64 bytes for 3 bytes
 // of stream. A declared length above this is a lie, refused before anything is allocated for it.
@@ -187,55 +167,14 @@ std::size_t Data::Difference(const Data& a, const Data& b) {
 }
 
 std::string Data::ToBase64() const {
-    std::string text;
-    text.reserve((m_Bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= m_Bytes.size(); i += 3) {
-        const std::uint32_t group = (m_Bytes[i] << 16) | (m_Bytes[i + 1] << 8) | m_Bytes[i + 2];
-        text += Alphabet[(group >> 18) & 63];
-        text += Alphabet[(group >> 12) & 63];
-        text += Alphabet[(group >> 6) & 63];
-        text += Alphabet[group & 63];
-    }
-    const std::size_t rest = m_Bytes.size() - i;
-    if (rest != 0) {
-        const std::uint32_t group = (m_Bytes[i] << 16) | (rest == 2 ? m_Bytes[i + 1] << 8 : 0);
-        text += Alphabet[(group >> 18) & 63];
-        text += Alphabet[(group >> 12) & 63];
-        text += rest == 2 ? Alphabet[(group >> 6) & 63] : '=';
-        text += '=';
-    }
-    return text;
+    return Base64::Encode(m_Bytes.data(), m_Bytes.size());
 }
 
 bool Data::FromBase64(const std::string& text) {
     if (text.empty()) {
         return false;
     }
-    std::vector<std::uint8_t> decoded;
-    decoded.reserve(text.size() / 4 * 3 + 2);
-    std::uint32_t group = 0;
-    int count = 0;
-    for (const char c : text) {
-        const int value = Base64Value(c);
-        if (value < 0) {
-            break; // "=" and any stray character end the text
-        }
-        group = (group << 6) | static_cast<std::uint32_t>(value);
-        if (++count == 4) {
-            decoded.push_back(static_cast<std::uint8_t>(group >> 16));
-            decoded.push_back(static_cast<std::uint8_t>(group >> 8));
-            decoded.push_back(static_cast<std::uint8_t>(group));
-            group = 0;
-            count = 0;
-        }
-    }
-    if (count == 2) {
-        decoded.push_back(static_cast<std::uint8_t>(group >> 4));
-    } else if (count == 3) {
-        decoded.push_back(static_cast<std::uint8_t>(group >> 10));
-        decoded.push_back(static_cast<std::uint8_t>(group >> 2));
-    }
+    std::vector<std::uint8_t> decoded = Base64::Decode(text);
     Assign(decoded.data(), decoded.size());
     std::fill(decoded.begin(), decoded.end(), 0);
     return !m_Bytes.empty();

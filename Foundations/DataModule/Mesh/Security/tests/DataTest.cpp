@@ -1,3 +1,4 @@
+#include "Security/Base64.h"
 #include "Security/Data.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,22 @@ TEST(SecurityData, Base64DecodingStopsAtPaddingOrAStrayCharacter) {
         Data data(Bytes("previous"));
         EXPECT_EQ(data.FromBase64(c.text), c.result);
         EXPECT_EQ(data.ToString(), c.decoded);
+    }
+}
+
+// The decoder stops early; the check that comes before it must see the whole text.
+TEST(SecurityData, Base64WellFormedTextsAreDigitsWithAtMostTwoPaddings) {
+    const struct {
+        const char* text;
+        bool wellFormed;
+    } cases[] = {
+        {"Zm9vYmFy", true}, {"Zm9vYg==", true}, {"Zm9vYmE=", true}, {"+/09", true},
+        {"Zm9v YmFy", false}, {"Zm9v\nYmFy", false}, {"Zm9=YmFy", false}, {"Zm9vY===", false},
+        {"", false}, {"==", false}, {"Zm9v\xC4", false}, {"Zm-_", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Security::Base64::IsWellFormed(c.text), c.wellFormed);
     }
 }
 

@@ -1,0 +1,44 @@
+#include "EncapsulatedDicom.h"
+
+#include <dcmtk/dcmdata/dcdeftag.h>
+#include <dcmtk/dcmdata/dcfilefo.h>
+#include <dcmtk/dcmdata/dcpixel.h>
+#include <dcmtk/dcmdata/dcpixseq.h>
+#include <dcmtk/dcmdata/dcpxitem.h>
+#include <dcmtk/dcmdata/dcuid.h>
+
+namespace OrvaneTest {
+
+bool WriteEncapsulatedDicom(const std::string& path, const std::vector<unsigned char>& stream,
+                            const EncapsulatedFrame& frame, E_TransferSyntax syntax) {
+    DcmFileFormat file;
+    DcmDataset* data = file.getDataset();
+    char uid[100];
+    data->putAndInsertString(DCM_SOPClassUID, UID_SecondaryCaptureImageStorage);
+    data->putAndInsertString(DCM_SOPInstanceUID, dcmGenerateUniqueIdentifier(uid, SITE_INSTANCE_UID_ROOT));
+    data->putAndInsertUint16(DCM_Rows, Uint16(frame.height));
+    data->putAndInsertUint16(DCM_Columns, Uint16(frame.width));
+    data->putAndInsertUint16(DCM_SamplesPerPixel, Uint16(frame.samplesPerPixel));
+    data->putAndInsertString(DCM_PhotometricInterpretation,
+                             frame.samplesPerPixel == 3 ? "RGB" : "MONOCHROME2");
+    if (frame.samplesPerPixel == 3)
+        data->putAndInsertUint16(DCM_PlanarConfiguration, 0);
+    data->putAndInsertUint16(DCM_BitsAllocated, Uint16(frame.bitsAllocated));
+    data->putAndInsertUint16(DCM_BitsStored, Uint16(frame.bitsStored));
+    data->putAndInsertUint16(DCM_HighBit, Uint16(frame.bitsStored - 1));
+    data->putAndInsertUint16(DCM_PixelRepresentation, 0);
+    auto* sequence = new DcmPixelSequence(DCM_PixelSequenceTag);
+    sequence->insert(new DcmPixelItem(DcmTag(DCM_Item, EVR_OB)));
+    std::vector<Uint8> even(stream.begin(), stream.end());
+    if (even.size() % 2 != 0)
+        even.push_back(0);
+    auto* fragment = new DcmPixelItem(DcmTag(DCM_Item, EVR_OB));
+    fragment->putUint8Array(even.data(), Uint32(even.size()));
+    sequence->insert(fragment);
+    auto* pixels = new DcmPixelData(DCM_PixelData);
+    pixels->putOriginalRepresentation(syntax, nullptr, sequence);
+    data->insert(pixels);
+    return file.saveFile(path.c_str(), syntax).good();
+}
+
+} // namespace OrvaneTest
