@@ -12,6 +12,7 @@ build=${ORVANE_TSAN_BUILD_DIR:-build-tsan}
 targets=("$@")
 # The test binaries of code that runs threads of its own, one a line.
 default_targets=(
+  ServicesTests
   VisuCoreTests
   VisualizationThreadTests
   TarvosServerTests
