@@ -101,8 +101,7 @@ public:
     virtual void NumberAsImage(SlicedImage& image, int number) = 0;
     virtual void MergeImage(SlicedImage& image, SlicedImage& into) = 0;
 
-    // The installed cut planes (not owned), or none; installing replaces any previous one.
-    static void Install(ILayoutCutPlanes* cutPlanes);
+    // The installed cut planes (Visualization::Services::LayoutCutPlanes(); not owned), or none.
     static ILayoutCutPlanes* GetInstalled();
     // The installed cut planes where a step cannot go without them: none throws
     // Visualization::VisuNullPointerException.

@@ -28,12 +28,17 @@ class Color;
 
 // What the facade uses of one set of graphic objects (the volume's or the review's): the document it
 // reads and writes, the interaction mode, the descriptions it reports, and the object operations of
-// its life cycle. The graphic-objects library installs the factory that makes its document; without
-// one the facade holds no object sets. Failures are thrown as library exceptions. Objects are named by
+// its life cycle. The program installs the graphic-objects library's factory
+// (Visualization::Services::GraphicObjectSets()); without one the facade holds no object sets. Failures are thrown as library exceptions. Objects are named by
 // id and their kind by ObjectType rows. The signals are emitted with the set as sender. GUI thread only.
 class IGraphicObjectSet : public VisuObject {
 public:
-    using Factory = std::function<std::unique_ptr<IGraphicObjectSet>()>;
+    // Makes the sets.
+    class Factory {
+    public:
+        virtual ~Factory();
+        virtual std::unique_ptr<IGraphicObjectSet> Create() = 0;
+    };
     using Matrix = std::array<double, 16>;
 
     // A clip surface of the set: a 2D surface keeps one closed contour per view (pipeline type) with an
@@ -207,8 +212,7 @@ public:
     // Hands the object to the set's object-added handling again.
     virtual void AnnounceObject(int id) = 0;
 
-    // The factory of the object sets (none removes it), and a new set from it (none without factory).
-    static void SetFactory(Factory factory);
+    // A new set from the installed factory; none without factory.
     static std::unique_ptr<IGraphicObjectSet> Create();
 
     VisuSignal<int> ObjectInserted;
