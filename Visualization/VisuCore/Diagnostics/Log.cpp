@@ -263,6 +263,14 @@ int Log::SavePointsText(const std::vector<std::vector<double>>& points, const ch
 
 namespace Visualization {
 
+void LogCaughtException(const std::string& where) noexcept {
+    try {
+        Processing3D::Log::Instance()->Error(DescribeCurrentException(), where);
+    } catch (...) {
+        // A log that cannot write must not turn the handled failure into another.
+    }
+}
+
 void SetProcessing3DLogger(Foundations::TraceLog::ILogger* logger) {
     Processing3D::Log::Instance()->SetLogger(logger);
     if (logger != nullptr)

@@ -90,6 +90,10 @@ private:
 
 namespace Visualization {
 
+// Inside a catch handler: the exception's text as an error of the diagnostic log, with the place that
+// caught it (the name of the operation) as its location. Never throws.
+void LogCaughtException(const std::string& where) noexcept;
+
 // The application's hand-over of its file logger: the diagnostic log sends its records there, and the
 // logger gets the entry "Processing3D Log::Instance set." (source "VISU", Information).
 void SetProcessing3DLogger(Foundations::TraceLog::ILogger* logger);

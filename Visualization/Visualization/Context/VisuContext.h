@@ -70,9 +70,10 @@ public:
     // The volume context document with the graphic-objects document inside it; false, with an empty
     // text, when either cannot be written.
     bool GetVolumeContext(std::string& text);
-    // Reads the patient's graphic objects (with the voxel spacing x, y, z) and reports each to the
-    // application; false without a visualization manager or object set, or when reading fails (the
-    // objects read before stay).
+    // Reads the patient's graphic objects (with the voxel spacing x, y, z), which replace the volume's
+    // objects and reslice tools, and reports each to the application; false without a visualization
+    // manager or object set, or when reading fails: the document is read whole first, so a failed one
+    // leaves the objects and tools as they were.
     bool LoadGraphicObjects(const double spacing[3], const std::string& document,
                             Visualization::IDataImporter* importer);
     // The smallest and largest stored value of the volume's window: 0 and 4095 until it is set.
@@ -238,6 +239,11 @@ public:
     static void SetImageAnnotationFlags(bool layers, bool reviewInformation);
     static bool GetLayersFlag();
     static bool GetReviewInformationFlag();
+
+    // Why the latest operation that failed on an exception failed: "VisuContext::<operation>: <the
+    // exception's text>"; empty when none did. An operation that answers false without an exception
+    // (an unknown key or id) leaves it as it was.
+    std::string GetLastError() const;
 
 private:
     VisuContext();

@@ -101,6 +101,11 @@ public:
     // Adds the objects of the document to the set; the importer (possibly none) supplies their derived
     // data while they are read. Objects read before a failure stay.
     virtual void Deserialize(const std::string& text, Visualization::IDataImporter* importer) = 0;
+    // An empty set of the same library, to read a document into before its objects replace this set's.
+    virtual std::unique_ptr<IGraphicObjectSet> CreateEmpty() const = 0;
+    // Exchanges the objects with the other set's; the interaction mode and mask, the variants, the
+    // kinds' visibility, the owner key and the connections stay with each set.
+    virtual void SwapObjects(IGraphicObjectSet& other) = 0;
 
     // Interaction mode (0 none, 1 edit, 2 create) and the mask of object kinds it applies to; setting
     // them recomputes each kind's creation and edit flags.
