@@ -20,17 +20,17 @@ public:
     explicit Sink(std::string name) : m_Name(std::move(name)) {}
     virtual ~Sink() = default;
     virtual void Report(int value) {
-        m_Last = value;
+        m_Last.store(value);
         m_Calls.fetch_add(1);
     }
     const std::string& Name() const { return m_Name; }
     int Calls() const { return m_Calls.load(); }
-    int Last() const { return m_Last; }
+    int Last() const { return m_Last.load(); }
 
 private:
     std::string m_Name;
     std::atomic<int> m_Calls{0};
-    int m_Last = 0;
+    std::atomic<int> m_Last{0};
 };
 
 using Slot = Orvane::ServiceSlot<Sink>;

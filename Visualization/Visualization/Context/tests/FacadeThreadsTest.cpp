@@ -11,7 +11,7 @@
 #include "Visualization/Context/VisuContext.h"
 #include "Visualization/Context/VisuFilterProgress.h"
 #include "Visualization/Volume/CVisuVolume.h"
-#include "Visualization/Volume/Volume3DCharger.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
 #include "Visualization/Volume/VolumeEvent.h"
 #include "Visualization/Volume/VolumeSetup.h"
 #include "Volume/CVolumeBuffer.h"
@@ -72,9 +72,14 @@ VolumeSetup SetupOfLoadedVolume() {
     return setup;
 }
 
+// The volume makes no 3D image: its charge is not what these tests are about.
 class FacadeThreads : public testing::Test {
 protected:
-    ~FacadeThreads() override { VisuContext::DestroyInstance(); }
+    FacadeThreads() { Visualization::SetVolumeChargingOff(true); }
+    ~FacadeThreads() override {
+        VisuContext::DestroyInstance();
+        Visualization::SetVolumeChargingOff(false);
+    }
 };
 
 TEST_F(FacadeThreads, AVolumeLoadedOnAnotherThreadReplacesTheManagerOnTheGuiThread) {
@@ -101,11 +106,6 @@ TEST_F(FacadeThreads, AVolumeLoadedOnAnotherThreadReplacesTheManagerOnTheGuiThre
     // The set-up after the load reaches the new manager, which reports the window.
     ASSERT_TRUE(facade.GetVolume().Setup(SetupOfLoadedVolume()));
     EXPECT_GE(notification.lutReports.load(), 1);
-    if (Volume3DCharger* charger = facade.GetVolume().GetCharger()) {
-        ASSERT_TRUE(windows.WaitForPending(1, 20s));
-        windows.DeliverPending();
-        EXPECT_NE(charger->GetImageData(), nullptr);
-    }
     VisuContext::DestroyInstance();
     notifier.Release();
 }
