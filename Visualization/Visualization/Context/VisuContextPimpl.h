@@ -143,6 +143,7 @@ public:
     void ResetScout(int layoutType);
 
 private:
+    // On the GUI thread: the volume posts its change there when the loader's thread makes it.
     void OnVolumeChanging();
     void OnPanoPosition(int position);
     void OnSegmentPosition(int position);
