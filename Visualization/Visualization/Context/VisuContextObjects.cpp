@@ -126,24 +126,33 @@ bool VisuContext::SetAction(int action) {
     });
 }
 
+// The relays reach every 2D view: what a view's reaction throws stays inside like any other failure.
 bool VisuContext::StartInteraction() {
-    m_Pimpl->RelayInteraction.Emit(m_Pimpl, true);
-    return true;
+    return m_Pimpl->Guarded(__func__, false, [&] {
+        m_Pimpl->RelayInteraction.Emit(m_Pimpl, true);
+        return true;
+    });
 }
 
 bool VisuContext::EndInteraction() {
-    m_Pimpl->RelayInteraction.Emit(m_Pimpl, false);
-    return true;
+    return m_Pimpl->Guarded(__func__, false, [&] {
+        m_Pimpl->RelayInteraction.Emit(m_Pimpl, false);
+        return true;
+    });
 }
 
 bool VisuContext::RelayManipulatorModeTwo() {
-    m_Pimpl->RelayManipulatorModeTwo.Emit(m_Pimpl);
-    return true;
+    return m_Pimpl->Guarded(__func__, false, [&] {
+        m_Pimpl->RelayManipulatorModeTwo.Emit(m_Pimpl);
+        return true;
+    });
 }
 
 bool VisuContext::RelayManipulatorModeZero() {
-    m_Pimpl->RelayManipulatorModeZero.Emit(m_Pimpl);
-    return true;
+    return m_Pimpl->Guarded(__func__, false, [&] {
+        m_Pimpl->RelayManipulatorModeZero.Emit(m_Pimpl);
+        return true;
+    });
 }
 
 bool VisuContext::CreateImplant(const ImplantInfo& info, const std::array<double, 16>& placement,

@@ -4,7 +4,6 @@
 #include "VisuCore/Events/VisuSignal.h"
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
