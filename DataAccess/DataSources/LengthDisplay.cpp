@@ -1,8 +1,7 @@
 #include "DataSources/LengthDisplay.h"
 
+#include "DataSources/DataSourcesServices.h"
 #include "DataSources/PatientInfoRecord.h"
-
-#include <atomic>
 
 namespace VeloCore {
 
@@ -15,19 +14,21 @@ public:
     wxString FormatLength(int, double length) const override { return FormatInfoNumber(length) + wxString(" mm"); }
 };
 
-std::atomic<const LengthDisplay*>& Installed() {
-    static std::atomic<const LengthDisplay*> display{nullptr};
-    return display;
-}
-
 } // namespace
-
-void SetLengthDisplay(const LengthDisplay* display) { Installed().store(display); }
 
 const LengthDisplay& GetLengthDisplay() {
     static const MillimetreDisplay builtIn;
-    const LengthDisplay* display = Installed().load();
+    const LengthDisplay* display = DataSources::Services::LengthDisplay().Peek();
     return display != nullptr ? *display : builtIn;
 }
 
 } // namespace VeloCore
+
+namespace DataSources::Services {
+
+Orvane::ServiceSlot<const VeloCore::LengthDisplay>& LengthDisplay() {
+    static Orvane::ServiceSlot<const VeloCore::LengthDisplay> slot;
+    return slot;
+}
+
+} // namespace DataSources::Services

@@ -5,7 +5,7 @@
 namespace VeloCore {
 
 // How the user wants lengths shown: the application's unit preference and length texts, which
-// live above the data side. The application installs its own at start.
+// live above the data side. The application installs its own at start (DataSourcesServices.h).
 class LengthDisplay {
 public:
     virtual ~LengthDisplay() = default;
@@ -17,9 +17,9 @@ public:
     virtual wxString FormatLength(int unit, double length) const = 0;
 };
 
-// Installs the length display the information record uses (null: the built-in one, which shows
-// millimetres as "<number> mm"). The object must outlive its use; it is not owned.
-void SetLengthDisplay(const LengthDisplay* display);
+// The length display the information record uses: the installed one (DataSources::Services::
+// LengthDisplay()), else the built-in one, which shows millimetres as "<number> mm". GUI thread, like
+// the installation.
 const LengthDisplay& GetLengthDisplay();
 
 } // namespace VeloCore

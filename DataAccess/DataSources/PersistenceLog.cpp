@@ -1,5 +1,6 @@
 #include "DataSources/PersistenceLog.h"
 
+#include "DataSources/DataSourcesServices.h"
 #include "FileUtils/ILogger.h"
 
 #include <cstdarg>
@@ -23,8 +24,19 @@ void PersistenceLog::Release() {
     Holder().reset();
 }
 
+void PersistenceLog::SetLogger(Foundations::TraceLog::ILogger* logger) {
+    m_Installation.Release();
+    if (logger != nullptr)
+        m_Installation = DataSources::Services::PersistenceLogger().Install(logger);
+}
+
+Foundations::TraceLog::ILogger* PersistenceLog::GetLogger() const {
+    return DataSources::Services::PersistenceLogger().Peek();
+}
+
 void PersistenceLog::Print(int32_t severity, const char* format, ...) {
-    if (m_Logger == nullptr || format == nullptr)
+    const auto logger = DataSources::Services::PersistenceLogger().Acquire();
+    if (!logger || format == nullptr)
         return;
     char buffer[2048];
     va_list arguments;
@@ -34,7 +46,16 @@ void PersistenceLog::Print(int32_t severity, const char* format, ...) {
     if (written < 0)
         return;
     const Foundations::TraceLog::LogEntry entry("PERSISTENCE", std::string(), buffer, severity);
-    m_Logger->Write(entry, Foundations::TraceLog::DefaultVerbosity);
+    logger->Write(entry, Foundations::TraceLog::DefaultVerbosity);
 }
 
 } // namespace IOWrapper
+
+namespace DataSources::Services {
+
+Orvane::ServiceSlot<Foundations::TraceLog::ILogger>& PersistenceLogger() {
+    static Orvane::ServiceSlot<Foundations::TraceLog::ILogger> slot;
+    return slot;
+}
+
+} // namespace DataSources::Services

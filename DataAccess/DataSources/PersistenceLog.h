@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/ServiceSlot.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -9,16 +11,18 @@ class ILogger;
 
 namespace IOWrapper {
 
-// The data sources' log: one process-wide holder of the application's logger. Lines go out with source
-// "PERSISTENCE"; without a logger nothing is written.
+// The data sources' log. Lines go out with source "PERSISTENCE" to the logger service
+// (DataSources::Services::PersistenceLogger()); without a logger nothing is written.
 class PersistenceLog {
 public:
     static PersistenceLog& Instance();
-    // Deletes the holder (the logger is detached); the next Instance makes an empty one.
+    // Deletes the holder, which drops the logger SetLogger installed; the next Instance makes an empty one.
     static void Release();
 
-    void SetLogger(Foundations::TraceLog::ILogger* logger) { m_Logger = logger; }
-    Foundations::TraceLog::ILogger* GetLogger() const { return m_Logger; }
+    // Installs the logger in the service until the next SetLogger or Release (not owned). The program's
+    // start-up installs its logger in the service itself and holds the token.
+    void SetLogger(Foundations::TraceLog::ILogger* logger);
+    Foundations::TraceLog::ILogger* GetLogger() const;
 
     // Severities: 0 critical, 1 error, 2 warning, 3 information. The message is cut to 2047 bytes.
     void Print(int32_t severity, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -30,7 +34,7 @@ public:
 
 private:
     PersistenceLog() = default;
-    Foundations::TraceLog::ILogger* m_Logger = nullptr;
+    Orvane::ServiceToken m_Installation;
 
     static std::unique_ptr<PersistenceLog>& Holder();
 };

@@ -1,25 +1,24 @@
 #include "VolumeLoading/VolumeMessageChannel.h"
 
-#include <atomic>
-
 namespace {
-std::atomic<VolumeMessageChannel*> g_Channel{nullptr};
+Orvane::ServiceSlot<VolumeMessageChannel>& Channel() {
+    static Orvane::ServiceSlot<VolumeMessageChannel> slot;
+    return slot;
 }
+} // namespace
 
-void VolumeMessageChannel::Install(VolumeMessageChannel* channel) {
-    g_Channel.store(channel);
+Orvane::ServiceToken VolumeMessageChannel::Install(VolumeMessageChannel* channel) {
+    return Channel().Install(channel);
 }
 
 void VolumeMessageChannel::PostMessage(const VeloMessage& message) {
-    if (VolumeMessageChannel* channel = g_Channel.load())
-        channel->Post(message);
+    Channel().With([&message](VolumeMessageChannel& channel) { channel.Post(message); });
 }
 
 void VolumeMessageChannel::DispatchMessage(VeloMessage& message) {
     if (message.category == 0)
         return;
-    if (VolumeMessageChannel* channel = g_Channel.load())
-        channel->Dispatch(message);
+    Channel().With([&message](VolumeMessageChannel& channel) { channel.Dispatch(message); });
 }
 
 void VolumeMessageChannel::PostStatus(const char* text, double progress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/ServiceSlot.h"
 #include "VolumeLoading/VeloMessage.h"
 
 // Where the volume readers and writers send their status messages. The application installs its
@@ -12,9 +13,9 @@ public:
     virtual void Post(const VeloMessage& message) = 0;
     virtual void Dispatch(VeloMessage& message) = 0;
 
-    // The channel for the whole process, not owned; null removes it. Install before any read
-    // starts and remove only when none runs.
-    static void Install(VolumeMessageChannel* channel);
+    // The channel for the whole process (not owned) until the token goes; the drop waits for messages
+    // still inside the channel, and later ones go to the channel installed before, or nowhere.
+    [[nodiscard]] static Orvane::ServiceToken Install(VolumeMessageChannel* channel);
     static void PostMessage(const VeloMessage& message);
     static void DispatchMessage(VeloMessage& message);
     // A category 1 message with the text and the progress, posted.

@@ -54,9 +54,9 @@ private:
 // Status messages as one line on the terminal: the stage and a bar of its progress.
 class TerminalProgress : public VolumeMessageChannel {
 public:
-    TerminalProgress() { Install(this); }
+    TerminalProgress() : m_Installation(Install(this)) {}
     ~TerminalProgress() override {
-        Install(nullptr);
+        m_Installation.Release();
         std::fprintf(stderr, "\n");
     }
     void Post(const VeloMessage& message) override { Show(message); }
@@ -82,6 +82,7 @@ private:
     }
     std::string m_Text;
     int m_Percent = -2;
+    Orvane::ServiceToken m_Installation;
 };
 
 } // namespace

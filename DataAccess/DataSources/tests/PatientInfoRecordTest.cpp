@@ -1,4 +1,5 @@
 #include "CommaLocale.h"
+#include "DataSources/DataSourcesServices.h"
 #include "DataSources/LengthDisplay.h"
 #include "DataSources/MedicalObjectInfo.h"
 #include "DataSources/PatientInfoRecord.h"
@@ -158,7 +159,7 @@ TEST(PatientInfoRecord, VolumeFieldsAndTheirWarningsInOrder) {
 
 TEST(PatientInfoRecord, VoxelSizesTakeTheUsersUnitAndLoseTheirBlanks) {
     TaggingDisplay display;
-    SetLengthDisplay(&display);
+    Orvane::ServiceToken installation = DataSources::Services::LengthDisplay().Install(&display);
     FakeObject object;
     object.volume = true;
     object.voxel[0] = 0.25;
@@ -172,7 +173,7 @@ TEST(PatientInfoRecord, VoxelSizesTakeTheUsersUnitAndLoseTheirBlanks) {
         display.unit = c.unit;
         EXPECT_EQ(Make(object).voxelSize, c.text) << c.unit;
     }
-    SetLengthDisplay(nullptr);
+    installation.Release();
     EXPECT_EQ(Make(object).voxelSize, "0.25mmx0.25mmx0.5mm");
 }
 

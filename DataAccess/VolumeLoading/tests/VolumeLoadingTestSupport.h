@@ -67,8 +67,8 @@ public:
         double progress;
         bool queued;
     };
-    RecordingChannel() { Install(this); }
-    ~RecordingChannel() override { Install(nullptr); }
+    RecordingChannel() : m_Installation(Install(this)) {}
+    ~RecordingChannel() override { m_Installation.Release(); }
     void Post(const VeloMessage& message) override {
         std::lock_guard<std::mutex> lock(m_Mutex);
         entries.push_back({message.text, message.progress, true});
@@ -87,6 +87,7 @@ public:
 
 private:
     std::mutex m_Mutex;
+    Orvane::ServiceToken m_Installation;
 };
 
 } // namespace VolumeLoadingTest

@@ -20,6 +20,12 @@ struct Box {
     std::string text;
 };
 
+// The message boxes shown while it is installed.
+class Boxes : public Platform::Win32::MessageBoxHandler, public std::vector<Box> {
+public:
+    void Show(const std::string& text, const std::string& caption) override { push_back({caption, text}); }
+};
+
 // Every case starts without a current instance, with the probes forced as it asks, and with the
 // factory's notes and message boxes captured.
 class Factory : public testing::Test {
@@ -30,23 +36,20 @@ protected:
             if (piece != "\n")
                 notes.push_back(piece);
         });
-        previousHandler = Platform::Win32::SetMessageBoxHandler(
-            [this](const std::string& text, const std::string& caption) {
-                boxes.push_back({caption, text});
-            });
+        boxesInstallation = Platform::Win32::Services::MessageBoxes().Install(&boxes);
     }
     void TearDown() override {
         API_Table::ResetForTesting<API_IPPI>(false);
         BufferToolsSingleton::FailCreationForTesting(false);
         BufferToolsSingleton::SetNoteObserverForTesting(nullptr);
         BufferToolsSingleton::RetireCurrentForTesting();
-        Platform::Win32::SetMessageBoxHandler(previousHandler);
+        boxesInstallation.Release();
         ForceProcessorFeatures(-1, -1);
     }
 
     std::vector<std::string> notes;
-    std::vector<Box> boxes;
-    Platform::Win32::MessageBoxHandler previousHandler;
+    Boxes boxes;
+    Orvane::ServiceToken boxesInstallation;
 };
 
 bool StillWorks(BufferTools* tools) {
@@ -181,17 +184,14 @@ TEST_F(Factory, ProbesAskTheProcessorOnceUnlessForced) {
 }
 
 TEST(DebuggerMessageBox, ShowsEachPieceWithNameAndShortLocation) {
-    std::vector<Box> boxes;
-    auto previous =
-        Platform::Win32::SetMessageBoxHandler([&](const std::string& text, const std::string& caption) {
-            boxes.push_back({caption, text});
-        });
+    Boxes boxes;
+    Orvane::ServiceToken installation = Platform::Win32::Services::MessageBoxes().Install(&boxes);
 
     NxDebuggerMessageBox("c:\\a\\b.src", 7, "N")("x=%d", 3);
     NxDebuggerMessageBox("/src/lib/c.cpp", 12, "")("plain");
     const std::string longText(3000, 'a');
     NxDebuggerMessageBox(nullptr, -1, nullptr)("%s", longText.c_str());
-    Platform::Win32::SetMessageBoxHandler(previous);
+    installation.Release();
 
     ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[0].caption, "N : b.src(7)");

@@ -2,17 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace Platform::Win32;
 
-TEST(MessageBox, GoesToTheInstalledHandlerUntilItIsRemoved) {
+namespace {
+
+class SeenBoxes : public MessageBoxHandler {
+public:
+    void Show(const std::string& text, const std::string& caption) override { seen = caption + "|" + text; }
     std::string seen;
-    auto previous = SetMessageBoxHandler([&](const std::string& text, const std::string& caption) {
-        seen = caption + "|" + text;
-    });
+};
+
+} // namespace
+
+TEST(MessageBox, GoesToTheInstalledHandlerUntilItsTokenGoes) {
+    SeenBoxes boxes;
+    Orvane::ServiceToken token = Services::MessageBoxes().Install(&boxes);
     ShowMessageBox("no back end", "Error");
-    EXPECT_EQ(seen, "Error|no back end");
-    SetMessageBoxHandler(previous);
+    EXPECT_EQ(boxes.seen, "Error|no back end");
+    token.Release();
     testing::internal::CaptureStderr();
     ShowMessageBox("to stderr", "Note");
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("to stderr"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Note: to stderr"), std::string::npos);
+    EXPECT_EQ(boxes.seen, "Error|no back end");
 }

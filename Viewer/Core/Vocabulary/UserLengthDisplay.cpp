@@ -13,16 +13,6 @@ constexpr const char* ConventionsPath = "/Conventions";
 
 } // namespace
 
-UserLengthDisplay::UserLengthDisplay() {
-    SetLengthDisplay(this);
-}
-
-UserLengthDisplay::~UserLengthDisplay() {
-    if (&GetLengthDisplay() == this) {
-        SetLengthDisplay(nullptr);
-    }
-}
-
 int UserLengthDisplay::GetLengthUnit() const {
     VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
     const wxString key = VeloKeys::Units::LengthUnit.GetKey();

@@ -5,13 +5,12 @@
 namespace VeloCore {
 
 // How the viewer shows lengths on the data side: in the user's unit (the "LengthUnit" of the
-// measurement conventions), converted and written by the viewer's own length texts. Installs itself
-// for as long as it lives, so the program's start-up holds it as the token of that installation.
+// measurement conventions), converted and written by the viewer's own length texts. The program's
+// start-up installs it (DataSources::Services::LengthDisplay()) and its main holds the token.
 // Asked on the GUI thread: it reads the settings stores.
 class UserLengthDisplay : public LengthDisplay {
 public:
-    UserLengthDisplay();
-    ~UserLengthDisplay() override;
+    UserLengthDisplay() = default;
     UserLengthDisplay(const UserLengthDisplay&) = delete;
     UserLengthDisplay& operator=(const UserLengthDisplay&) = delete;
 

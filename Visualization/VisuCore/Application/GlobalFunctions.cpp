@@ -1,13 +1,18 @@
 #include "VisuCore/Application/GlobalFunctions.h"
 
+#include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Enums/LayoutType.h"
 
 #include <atomic>
 
 namespace {
 
-// Progress reports read the notifier on the threads of the filters.
-std::atomic<CVisuInterfaceNotification*> g_Notification{nullptr};
+// The installation made by SetNotification, dropped by ResetNotification or the next SetNotification.
+Orvane::ServiceToken& SetterInstallation() {
+    static Orvane::ServiceToken token;
+    return token;
+}
+
 std::atomic<bool> g_WheelToSlice{true};
 std::atomic<bool> g_LeftToLut{false};
 
@@ -16,15 +21,18 @@ std::atomic<bool> g_LeftToLut{false};
 namespace Visualization {
 
 void SetNotification(CVisuInterfaceNotification* notification) {
-    g_Notification = notification;
+    // The previous one goes first, so that a notifier set again is not installed twice.
+    SetterInstallation().Release();
+    if (notification != nullptr)
+        SetterInstallation() = CoreServices::Notification().Install(notification);
 }
 
 void ResetNotification() {
-    g_Notification = nullptr;
+    SetterInstallation().Release();
 }
 
 CVisuInterfaceNotification* GetNotification() {
-    return g_Notification;
+    return CoreServices::Notification().Peek();
 }
 
 bool SetMouseWheel2DToSlice() {

@@ -36,4 +36,23 @@ CustomException::CustomException(std::string message) : m_Message(std::move(mess
 CustomException::~CustomException() = default;
 const char* CustomException::what() const noexcept { return m_Message.c_str(); }
 
+std::string DescribeCurrentException() noexcept {
+    try {
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            return error.what();
+        } catch (const char* text) {
+            return text != nullptr ? text : "unknown exception";
+        } catch (const std::string& text) {
+            return text;
+        } catch (...) {
+            return "unknown exception";
+        }
+    } catch (...) {
+        // Copying the text failed (no memory).
+        return std::string();
+    }
+}
+
 } // namespace Visualization

@@ -74,4 +74,8 @@ private:
     std::string m_Message;
 };
 
+// The text of the exception being handled, for a log: inside a catch handler only. The what() text of a
+// standard exception (the library's included), a thrown text itself, else "unknown exception".
+std::string DescribeCurrentException() noexcept;
+
 } // namespace Visualization

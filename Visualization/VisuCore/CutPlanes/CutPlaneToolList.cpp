@@ -3,6 +3,7 @@
 #include "VisuCore/CutPlanes/CCutPlaneResamplesTool.h"
 #include "VisuCore/CutPlanes/CCutPlaneSegmentsTool.h"
 #include "VisuCore/CutPlanes/CutPlaneToolFactory.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Xml/VisuPointXml.h"
 #include "VisuCore/Xml/XmlAttributeText.h"
@@ -239,6 +240,7 @@ bool CutPlaneToolList::ReadResamplesTools(const pugi::xml_node& root) {
                    });
         return true;
     } catch (...) {
+        Visualization::LogCaughtException("CutPlaneToolList::ReadResamplesTools");
         return false;
     }
 }
@@ -273,6 +275,7 @@ bool CutPlaneToolList::ReadSegmentsTools(const pugi::xml_node& root) {
                    });
         return true;
     } catch (...) {
+        Visualization::LogCaughtException("CutPlaneToolList::ReadSegmentsTools");
         return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "TraceLog/OutputterFileText.h"
 #include "TraceLog/TraceLogFormatter.h"
 #include "TraceLog/TraceLogManager.h"
+#include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Base/VisuExceptions.h"
 #include "Win32/FileReplace.h"
 
@@ -82,6 +83,12 @@ std::string ValueRecord(const std::string& title, Value value, const std::string
     return text.str();
 }
 
+// The installation made by SetLogger, dropped by the next SetLogger.
+Orvane::ServiceToken& SetterInstallation() {
+    static Orvane::ServiceToken token;
+    return token;
+}
+
 } // namespace
 
 Log* Log::Instance() {
@@ -90,17 +97,18 @@ Log* Log::Instance() {
 }
 
 void Log::SetLogger(Foundations::TraceLog::ILogger* logger) {
-    m_Logger = logger;
+    SetterInstallation().Release();
+    if (logger != nullptr)
+        SetterInstallation() = Visualization::CoreServices::DiagnosticLogger().Install(logger);
 }
 
 Foundations::TraceLog::ILogger* Log::GetLogger() const {
-    return m_Logger;
+    return Visualization::CoreServices::DiagnosticLogger().Peek();
 }
 
 void Log::WriteText(const std::string& text) {
-    if (m_Logger != nullptr) {
-        m_Logger->Information(LogEntry(Source, "", text, Foundations::TraceLog::SeverityInformation),
-                              Verbosity);
+    if (const auto logger = Visualization::CoreServices::DiagnosticLogger().Acquire()) {
+        logger->Information(LogEntry(Source, "", text, Foundations::TraceLog::SeverityInformation), Verbosity);
         return;
     }
     TraceLog::Formatter(std::string(), -1, 0, 0)("%s", text.c_str());
@@ -111,16 +119,16 @@ void Log::WriteEmptyLine() {
 }
 
 int Log::Error(const std::string& message, const std::string& location) {
-    if (m_Logger != nullptr)
-        m_Logger->Error(LogEntry(Source, location, message, Foundations::TraceLog::SeverityError), Verbosity);
+    if (const auto logger = Visualization::CoreServices::DiagnosticLogger().Acquire())
+        logger->Error(LogEntry(Source, location, message, Foundations::TraceLog::SeverityError), Verbosity);
     else
         WriteText(location.empty() ? "ERROR " + message : "ERROR in " + location + " at " + message);
     return -1;
 }
 
 void Log::Warning(const std::string& message) {
-    if (m_Logger != nullptr)
-        m_Logger->Warning(LogEntry(Source, "", message, Foundations::TraceLog::SeverityWarning), Verbosity);
+    if (const auto logger = Visualization::CoreServices::DiagnosticLogger().Acquire())
+        logger->Warning(LogEntry(Source, "", message, Foundations::TraceLog::SeverityWarning), Verbosity);
     else
         WriteText("WARNING " + message);
 }
@@ -254,6 +262,14 @@ int Log::SavePointsText(const std::vector<std::vector<double>>& points, const ch
 } // namespace Processing3D
 
 namespace Visualization {
+
+void LogCaughtException(const std::string& where) noexcept {
+    try {
+        Processing3D::Log::Instance()->Error(DescribeCurrentException(), where);
+    } catch (...) {
+        // A log that cannot write must not turn the handled failure into another.
+    }
+}
 
 void SetProcessing3DLogger(Foundations::TraceLog::ILogger* logger) {
     Processing3D::Log::Instance()->SetLogger(logger);

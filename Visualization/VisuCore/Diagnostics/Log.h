@@ -15,13 +15,15 @@ namespace Processing3D {
 // text, sent to the application's logger once one is handed over, else to the trace log; and developer
 // dumps of geometry (STL, legacy and XML toolkit files, point lists) inside a dump folder. Numbers are
 // written with six significant digits, "." as separator. No lock of its own: the logger and the trace
-// log serialise their outputs.
+// log serialise their outputs, and the logger is reached through its service.
 class Log {
 public:
     // The one log, made on the first call.
     static Log* Instance();
 
-    // Not owned; it must live as long as the process once set.
+    // Forwards to the logger service (Visualization::CoreServices::DiagnosticLogger()), replacing the
+    // logger a previous call set; the program's start-up installs its logger there itself and holds
+    // the token. Not owned.
     void SetLogger(Foundations::TraceLog::ILogger* logger);
     Foundations::TraceLog::ILogger* GetLogger() const;
 
@@ -87,6 +89,10 @@ private:
 } // namespace Processing3D
 
 namespace Visualization {
+
+// Inside a catch handler: the exception's text as an error of the diagnostic log, with the place that
+// caught it (the name of the operation) as its location. Never throws.
+void LogCaughtException(const std::string& where) noexcept;
 
 // The application's hand-over of its file logger: the diagnostic log sends its records there, and the
 // logger gets the entry "Processing3D Log::Instance set." (source "VISU", Information).

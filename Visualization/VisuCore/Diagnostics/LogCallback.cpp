@@ -1,5 +1,6 @@
 #include "VisuCore/Diagnostics/LogCallback.h"
 
+#include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Diagnostics/ILogReceiver.h"
 
 #include <vtkObjectFactory.h>
@@ -21,9 +22,14 @@ void LogCallback::SetReceiver(ILogReceiver* receiver) {
 }
 
 void LogCallback::DisplayText(const char* text) {
-    if (m_Receiver && text) {
-        m_Receiver->ReceiveText(text);
+    if (!text) {
+        return;
     }
+    if (m_Receiver) {
+        m_Receiver->ReceiveText(text);
+        return;
+    }
+    CoreServices::ToolkitLogReceiver().With([text](ILogReceiver& receiver) { receiver.ReceiveText(text); });
 }
 
 } // namespace Visualization::Core

@@ -11,7 +11,9 @@ namespace Visualization::Core {
 class ILogReceiver;
 
 // A toolkit output window that hands every message text (errors, warnings, debug and plain texts) to
-// the host's receiver, and drops it without one. It never prompts the user.
+// the host's receiver: its own when one was set, else the receiver service
+// (Visualization::CoreServices::ToolkitLogReceiver()); it drops the text without either. It never
+// prompts the user.
 class LogCallback : public vtkOutputWindow, public NotCopyable {
 public:
     // An override registered with the toolkit's object factory first.
@@ -20,7 +22,7 @@ public:
     // The class's revision line, as the toolkit's revision collection wrote it.
     void CollectRevisions(std::ostream& os) const;
 
-    // Not owned.
+    // A receiver of this window's own, in place of the service (not owned; it must outlive the window).
     void SetReceiver(ILogReceiver* receiver);
     // No lock: the receiver takes calls from any thread.
     void DisplayText(const char* text) override;

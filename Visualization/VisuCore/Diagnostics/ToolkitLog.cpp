@@ -1,5 +1,6 @@
 #include "VisuCore/Diagnostics/ToolkitLog.h"
 
+#include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Diagnostics/LogCallback.h"
 
 #include <vtkFileOutputWindow.h>
@@ -17,6 +18,12 @@ std::atomic<bool>& Redirected() {
     return redirected;
 }
 
+// The receiver InstallLogCallback set.
+Orvane::ServiceToken& SetterInstallation() {
+    static Orvane::ServiceToken token;
+    return token;
+}
+
 // The toolkit's own logger writes errors and warnings to stderr beside its output window; a
 // redirection is meant to be their only way out.
 void Redirect(vtkOutputWindow* window) {
@@ -28,17 +35,30 @@ void Redirect(vtkOutputWindow* window) {
 
 } // namespace
 
+Orvane::ServiceToken RedirectToolkitLog(ILogReceiver* receiver) {
+    if (!receiver) {
+        return Orvane::ServiceToken();
+    }
+    vtkOutputWindow* current = vtkOutputWindow::GetInstance();
+    if (current == nullptr || !current->IsA("LogCallback")) {
+        vtkSmartPointer<LogCallback> window = vtkSmartPointer<LogCallback>::Take(LogCallback::New());
+        if (!window) {
+            return Orvane::ServiceToken();
+        }
+        Redirect(window);
+    } else {
+        Redirect(current);
+    }
+    return CoreServices::ToolkitLogReceiver().Install(receiver);
+}
+
 bool InstallLogCallback(ILogReceiver* receiver) {
     if (!receiver) {
         return false;
     }
-    vtkSmartPointer<LogCallback> window = vtkSmartPointer<LogCallback>::Take(LogCallback::New());
-    if (!window) {
-        return false;
-    }
-    window->SetReceiver(receiver);
-    Redirect(window);
-    return true;
+    SetterInstallation().Release();
+    SetterInstallation() = RedirectToolkitLog(receiver);
+    return SetterInstallation().IsInstalled();
 }
 
 bool InstallFileLog(const char* fileName, bool append) {
@@ -60,6 +80,7 @@ bool InstallFileLog(const char* fileName, bool append) {
 void RemoveLogRedirection() {
     vtkObject::GlobalWarningDisplayOff();
     Redirected() = false;
+    SetterInstallation().Release();
 }
 
 void EnableToolkitWarnings(bool on) {

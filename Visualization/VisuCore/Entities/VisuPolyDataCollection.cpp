@@ -1,6 +1,7 @@
 #include "VisuCore/Entities/VisuPolyDataCollection.h"
 
 #include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Entities/EntityXml.h"
 #include "VisuCore/Xml/XmlFunctions.h"
 #include "VisuCore/Xml/XmlHandler.h"
@@ -44,6 +45,7 @@ void VisuPolyDataCollection::Read(const std::string& text) {
             try {
                 item.Read(VisuUtils::NodeToString(child));
             } catch (const VisuException&) {
+                LogCaughtException("VisuPolyDataCollection: an unreadable item is left out");
                 continue;
             }
             read.push_back(item);

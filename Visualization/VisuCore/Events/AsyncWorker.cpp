@@ -1,5 +1,6 @@
 #include "VisuCore/Events/AsyncWorker.h"
 
+#include "VisuCore/Diagnostics/Log.h"
 #include "Win32/ThreadPriority.h"
 
 #include <atomic>
@@ -61,7 +62,8 @@ void AsyncWorker::ThreadMain() {
     try {
         Work();
     } catch (...) {
-        // A failed job ends like a finished one; it has nobody to report to.
+        // A failed job ends like a finished one; it has nobody to report to but the log.
+        Visualization::LogCaughtException("AsyncWorker::ThreadMain");
     }
     m_Pimpl->finished = true;
 }

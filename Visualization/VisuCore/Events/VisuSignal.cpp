@@ -1,5 +1,7 @@
 #include "VisuCore/Events/VisuSignal.h"
 
+#include "VisuCore/Events/ThreadCheck.h"
+
 #include <vector>
 
 struct VisuSignalBase::Connection {
@@ -16,6 +18,8 @@ struct VisuSignalBase::ConnectionList {
     // Published only while an emission runs: the level of the newest emission, or -1 once the signal
     // is gone. Heap-held so that emissions can read it after the signal (and this list) died.
     int* running = nullptr;
+    // The thread of the connections (checked builds only).
+    std::thread::id owner;
 };
 
 namespace {
@@ -66,6 +70,8 @@ private:
 VisuSignalBase::~VisuSignalBase() {
     if (m_List == nullptr)
         return;
+    if (!m_List->connections.empty() || m_List->running != nullptr)
+        VisuThreadCheck::Check(m_List->owner, "connected signal being destroyed");
     for (const Connection& connection : m_List->connections)
         if (connection.receiver != nullptr)
             connection.receiver->RemoveConnectedSignal(this);
@@ -87,6 +93,11 @@ void VisuSignalBase::Add(VisuObject* receiver, const SlotAddress& slot, Invoker 
                          bool unique) {
     if (m_List == nullptr)
         m_List = new ConnectionList;
+    // A signal without connections may pass to another thread.
+    if (m_List->connections.empty() && m_List->running == nullptr)
+        VisuThreadCheck::Bind(m_List->owner);
+    else
+        VisuThreadCheck::Check(m_List->owner, "signal being connected");
     if (unique)
         for (const Connection& connection : m_List->connections)
             if (connection.receiver == receiver && SameSlot(connection.slot, slot))
@@ -98,6 +109,7 @@ void VisuSignalBase::Add(VisuObject* receiver, const SlotAddress& slot, Invoker 
 void VisuSignalBase::Remove(VisuObject* receiver, const SlotAddress& slot, unsigned arity) {
     if (m_List == nullptr)
         return;
+    VisuThreadCheck::Check(m_List->owner, "signal being disconnected");
     std::vector<Connection>& connections = m_List->connections;
     const bool emitting = m_List->running != nullptr;
     bool otherConnectionMet = false;
@@ -125,6 +137,7 @@ void VisuSignalBase::Remove(VisuObject* receiver, const SlotAddress& slot, unsig
 void VisuSignalBase::RemoveReceiver(VisuObject* receiver) {
     if (m_List == nullptr)
         return;
+    VisuThreadCheck::Check(m_List->owner, "signal losing a receiver");
     std::vector<Connection>& connections = m_List->connections;
     const bool emitting = m_List->running != nullptr;
     for (std::size_t i = 0; i < connections.size();) {
@@ -143,6 +156,7 @@ void VisuSignalBase::Deliver(VisuObject* sender, const void* arguments) {
     ConnectionList* const list = m_List;
     if (list == nullptr || list->connections.empty())
         return;
+    VisuThreadCheck::Check(list->owner, "signal emitted");
     const EmissionGuard guard(list);
     // The size is read again at every step: slots may append connections, which this emission calls too.
     // Entries are addressed by index: appending may move them. Only this loop erases while emitting, so

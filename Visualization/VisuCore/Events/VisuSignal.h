@@ -11,7 +11,8 @@
 // What every signal shares, whatever its argument types: the ordered connections and the emission loop.
 // A signal costs one pointer until the first connection and allocates nothing to emit when unconnected.
 // Slots may disconnect, connect, destroy receivers, destroy the emitter or emit the same signal again
-// while an emission runs (see Deliver). No locks: a signal and its receivers belong to one thread.
+// while an emission runs (see Deliver). No locks: a signal and its receivers belong to one thread, the
+// thread of its first connection, which checked builds hold it to (VisuObject).
 class VisuSignalBase {
 public:
     VisuSignalBase() = default;

@@ -1,33 +1,17 @@
 #include "VisuCore/Events/WindowSystem.h"
 
-#include <atomic>
+#include "VisuCore/Application/VisuCoreServices.h"
+
 #include <utility>
 
 namespace VisuUtils {
-namespace {
-
-// Read by worker threads that post; written at start-up and shut-down only.
-std::atomic<WindowSystem*>& Installed() {
-    static std::atomic<WindowSystem*> system{nullptr};
-    return system;
-}
-
-} // namespace
 
 WindowSystem::~WindowSystem() = default;
 
-WindowSystem* SetWindowSystem(WindowSystem* system) {
-    return Installed().exchange(system);
-}
-
-WindowSystem* GetWindowSystem() {
-    return Installed().load();
-}
-
 bool GetWindowClientRect(WindowHandle window, int& left, int& top, int& width, int& height) {
     left = top = width = height = 0;
-    WindowSystem* system = GetWindowSystem();
-    if (window == nullptr || system == nullptr)
+    const auto system = Visualization::CoreServices::WindowSystem().Acquire();
+    if (window == nullptr || !system)
         return false;
     int l = 0, t = 0, w = 0, h = 0;
     if (!system->GetClientRect(window, l, t, w, h))
@@ -40,15 +24,15 @@ bool GetWindowClientRect(WindowHandle window, int& left, int& top, int& width, i
 }
 
 bool PostWindowMessage(WindowHandle window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    WindowSystem* system = GetWindowSystem();
-    if (window == nullptr || system == nullptr)
+    const auto system = Visualization::CoreServices::WindowSystem().Acquire();
+    if (window == nullptr || !system)
         return false;
     return system->Post(WindowMessage{window, message, wParam, lParam});
 }
 
 bool PostToGuiThread(std::function<void()> call) {
-    WindowSystem* system = GetWindowSystem();
-    if (!call || system == nullptr)
+    const auto system = Visualization::CoreServices::WindowSystem().Acquire();
+    if (!call || !system)
         return false;
     return system->PostCall(std::move(call));
 }

@@ -8,8 +8,8 @@ namespace VisuUtils {
 
 // What the library needs of the program's window toolkit for its view windows. The application
 // implements it over its toolkit (queued events on the GUI thread), tests over a queue they pump
-// themselves. Installed once at start-up, before any library thread runs, and removed after the
-// last one has been joined.
+// themselves. Installed at start-up through Visualization::CoreServices::WindowSystem(); dropping the
+// token waits for posts still inside it, and posts made afterwards answer false.
 class WindowSystem {
 public:
     virtual ~WindowSystem();
@@ -24,10 +24,6 @@ public:
     // done on a library thread hands its results to the GUI thread's objects this way.
     virtual bool PostCall(std::function<void()> call) = 0;
 };
-
-// Installs the toolkit's implementation (null removes it) and answers the previous one.
-WindowSystem* SetWindowSystem(WindowSystem* system);
-WindowSystem* GetWindowSystem();
 
 // All four outputs 0 first; the client rectangle of a present window that can be read. True when the
 // width and the height are both at least 1.

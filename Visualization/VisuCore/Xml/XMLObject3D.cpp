@@ -1,6 +1,7 @@
 #include "VisuCore/Xml/XMLObject3D.h"
 
 #include "Common/NumberText.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "FileUtils/FileToMemory.h"
 #include "Win32/FileReplace.h"
 
@@ -48,6 +49,7 @@ std::unique_ptr<TiXmlDocument> BuildDocument(const double matrix[16], int dataTy
         root->LinkEndChild(data3D);
         return document;
     } catch (const std::bad_alloc&) {
+        Visualization::LogCaughtException("XMLObject3D");
         return nullptr;
     }
 }

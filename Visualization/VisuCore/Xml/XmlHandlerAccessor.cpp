@@ -1,5 +1,6 @@
 #include "VisuCore/Xml/XmlHandlerAccessor.h"
 
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Xml/XmlHandler.h"
 
 namespace VisuUtils {
@@ -24,6 +25,7 @@ pugi::xml_node XmlHandlerAccessor::SelectNode(const std::string& query) const {
         return root.select_node(query.c_str()).node();
     } catch (const pugi::xpath_exception&) {
         // Queries can carry names taken from documents; one that does not parse selects nothing.
+        Visualization::LogCaughtException("XmlHandlerAccessor::SelectNode");
         return pugi::xml_node();
     }
 }

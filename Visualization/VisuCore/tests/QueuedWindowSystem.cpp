@@ -1,13 +1,15 @@
 #include "QueuedWindowSystem.h"
 
+#include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Events/WindowMessageHandler.h"
 
 #include <utility>
 
-QueuedWindowSystem::QueuedWindowSystem() : m_Previous(VisuUtils::SetWindowSystem(this)) {}
+QueuedWindowSystem::QueuedWindowSystem()
+    : m_Installation(Visualization::CoreServices::WindowSystem().Install(this)) {}
 
 QueuedWindowSystem::~QueuedWindowSystem() {
-    VisuUtils::SetWindowSystem(m_Previous);
+    m_Installation.Release();
 }
 
 void QueuedWindowSystem::SetClientRect(VisuUtils::WindowHandle window, int left, int top, int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/ServiceSlot.h"
 #include "VisuCore/Events/WindowSystem.h"
 
 #include <chrono>
@@ -46,5 +47,6 @@ private:
     std::condition_variable m_Posted;
     std::deque<Entry> m_Queue;
     std::map<VisuUtils::WindowHandle, Rect> m_Windows;
-    VisuUtils::WindowSystem* m_Previous;
+    // Last: the installation goes first, before the queue it posts into.
+    Orvane::ServiceToken m_Installation;
 };

@@ -17,11 +17,11 @@ namespace VisuCoreTest {
 class ToolkitMessages : public Visualization::Core::ILogReceiver {
 public:
     ToolkitMessages()
-        : m_Window(vtkOutputWindow::GetInstance()), m_Warnings(vtkObject::GetGlobalWarningDisplay()) {
-        Visualization::Core::InstallLogCallback(this);
-    }
+        : m_Window(vtkOutputWindow::GetInstance()), m_Warnings(vtkObject::GetGlobalWarningDisplay()),
+          m_Installation(Visualization::Core::RedirectToolkitLog(this)) {}
 
     ~ToolkitMessages() override {
+        m_Installation.Release();
         Visualization::Core::RemoveLogRedirection();
         vtkOutputWindow::SetInstance(m_Window);
         vtkObject::SetGlobalWarningDisplay(m_Warnings);
@@ -47,6 +47,7 @@ public:
 private:
     vtkSmartPointer<vtkOutputWindow> m_Window;
     int m_Warnings;
+    Orvane::ServiceToken m_Installation;
 };
 
 } // namespace VisuCoreTest

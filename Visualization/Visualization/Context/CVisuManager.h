@@ -24,7 +24,8 @@ public:
     static std::shared_ptr<CVisuManager> Instance();
     // A new manager over the volume and the window/level state (neither owned), replacing the previous
     // one, which goes with its last reference. The volume's set-up reaches the manager that exists when
-    // it runs.
+    // it runs. GUI thread, like every use of the manager: a loader thread's change of the volume reaches
+    // the facade's call of it by posting.
     static void Create(CVisuVolume& volume, const Visualization::Core::LUTLevelWidth& levelWidth);
     static void Release();
 

@@ -1,6 +1,7 @@
 #include "Visualization/Context/GlobalManagerFunctions.h"
 
 #include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/CutPlanes/IVolumeCutPlanes.h"
@@ -13,6 +14,7 @@ bool ResetZoom2D() {
         manager->ZoomReset.Emit(manager.get());
         return true;
     } catch (const Exception&) {
+        LogCaughtException("Visualization::ResetZoom2D");
         return false;
     }
 }

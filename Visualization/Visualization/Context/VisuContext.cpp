@@ -89,6 +89,10 @@ VisuContext::~VisuContext() {
     delete m_Pimpl;
 }
 
+std::string VisuContext::GetLastError() const {
+    return m_Pimpl->lastError;
+}
+
 CVisuVolume& VisuContext::GetVolume() {
     return m_Pimpl->volumeData->volume;
 }
@@ -109,6 +113,7 @@ bool VisuContext::GetVolumeContext(std::string& text) {
         text = VisuUtils::WithoutTrailingNul(handler.DocumentToString());
         return true;
     } catch (...) {
+        m_Pimpl->RecordFailure(__func__);
         text.clear();
         return false;
     }
@@ -116,17 +121,23 @@ bool VisuContext::GetVolumeContext(std::string& text) {
 
 bool VisuContext::LoadGraphicObjects(const double spacing[3], const std::string& document,
                                      Visualization::IDataImporter* importer) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         CVisuManager::Instance();
         VolumeData& volume = *m_Pimpl->volumeData;
-        volume.context.GetToolList().Clear();
         IGraphicObjectSet* objects = volume.objects.get();
         if (objects == nullptr)
             return false;
         const int mode = objects->GetMode();
         const int mask = objects->GetMask();
         CVisuPreferences::Instance().SetVoxelSpacing(spacing[0], spacing[1], spacing[2]);
-        objects->Deserialize(document, importer);
+        // Read whole before anything is replaced: a document that fails leaves the objects and the
+        // reslice tools as they were.
+        const std::unique_ptr<IGraphicObjectSet> read = objects->CreateEmpty();
+        if (read == nullptr)
+            throw Visualization::VisuNullPointerException();
+        read->Deserialize(document, importer);
+        volume.context.GetToolList().Clear();
+        objects->SwapObjects(*read);
         objects->SetModeAndMask(mode, mask);
         objects->ObjectAdded.ConnectUnique(m_Pimpl, &VisuContextPimpl::OnObjectAdded);
         objects->MeasureChanged.ConnectUnique(m_Pimpl, &VisuContextPimpl::OnMeasureChanged);
@@ -146,9 +157,7 @@ bool VisuContext::LoadGraphicObjects(const double spacing[3], const std::string&
                                ObjectType::e_Mesh, ObjectType::e_Note, ObjectType::e_ClipSurface})
             observer.NotifyGraphicObjectsVisibility(0, kind, objects->IsKindVisible(kind));
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 void VisuContext::GetScalarRange(double& minimum, double& maximum) {
@@ -159,7 +168,7 @@ void VisuContext::GetScalarRange(double& minimum, double& maximum) {
 bool VisuContext::CreateLayout(VisuLayoutKey key, CVisuLayoutCallbackHandler* handler,
                                const std::string& description, const std::string& context,
                                const VisuLayoutOptions& options) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         if (m_Pimpl->layouts.count(key) != 0)
             return false;
         const std::shared_ptr<CVisuManager> manager = CVisuManager::Instance();
@@ -194,16 +203,22 @@ bool VisuContext::CreateLayout(VisuLayoutKey key, CVisuLayoutCallbackHandler* ha
         // Entered only once made, so that the map holds no empty entry when making it fails.
         auto made = std::make_unique<VisuLayout>(options, context, description, handler);
         VisuLayout& layout = *m_Pimpl->layouts.emplace(key, std::move(made)).first->second;
-        if (layoutType == LayoutType::LYT_SEGMENT && m_Pimpl->segmentReference != 0)
-            layout.PropagateSegmentZoom(m_Pimpl->segmentReference);
-        for (View* view : layout.GetViews())
-            m_Pimpl->WireView(layout, *view);
-        layout.ViewAdded.Connect(m_Pimpl, &VisuContextPimpl::OnViewAdded);
-        m_Pimpl->LinkCutPlaneReactions(true);
+        try {
+            if (layoutType == LayoutType::LYT_SEGMENT && m_Pimpl->segmentReference != 0)
+                layout.PropagateSegmentZoom(m_Pimpl->segmentReference);
+            for (View* view : layout.GetViews())
+                m_Pimpl->WireView(layout, *view);
+            layout.ViewAdded.Connect(m_Pimpl, &VisuContextPimpl::OnViewAdded);
+            m_Pimpl->LinkCutPlaneReactions(true);
+        } catch (...) {
+            // A layout half wired goes again, so that the key is free for a retry.
+            m_Pimpl->layouts.erase(key);
+            if (m_Pimpl->layouts.empty())
+                m_Pimpl->LinkCutPlaneReactions(false);
+            throw;
+        }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 VisuLayout* VisuContext::GetLayout(VisuLayoutKey key) {
@@ -212,7 +227,7 @@ VisuLayout* VisuContext::GetLayout(VisuLayoutKey key) {
 }
 
 void VisuContext::DestroyLayout(VisuLayoutKey key) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         auto& layouts = m_Pimpl->layouts;
         const auto found = layouts.find(key);
         if (found != layouts.end()) {
@@ -230,51 +245,41 @@ void VisuContext::DestroyLayout(VisuLayoutKey key) {
                 CVisuManager::Instance()->GetCurrentLevelWidth().GetSignals()->LevelWidthChanged.Disconnect(
                     &VisuObserver::Instance(), &VisuObserver::NotifyLevelWidth);
         }
-    } catch (...) {
-        // The application only logs the call; the layout is gone either way.
-    }
+    });
 }
 
 bool VisuContext::SetGraphicObjectColor(int id, double red, double green, double blue) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet* objects = m_Pimpl->Holding(id);
         if (objects == nullptr)
             return false;
         objects->SetObjectColor(id, Visualization::Entities::Color::Clamped(red, green, blue));
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::RefreshImplants(bool rebuild, bool reload, Visualization::IDataImporter* importer) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         if (IGraphicObjectSet* objects = m_Pimpl->volumeData->objects.get())
             objects->RefreshImplants(rebuild, reload, importer);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::ResetScoutTool(int layoutType) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         m_Pimpl->ResetScout(layoutType);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::ApplyScoutTool(int layoutType) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
         if (!CVisuManager::Exists() || !Visualization::HasScoutTool(layoutType))
             return false;
         if (cutPlanes != nullptr)
             cutPlanes->GetManager(layoutType).SetRange(cutPlanes->GetScoutLower(), cutPlanes->GetScoutUpper());
         return Visualization::ResetZoom2D();
-    } catch (...) {
-        return false;
-    }
+    });
 }

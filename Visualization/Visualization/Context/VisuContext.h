@@ -32,8 +32,30 @@ using VisuLayoutKey = std::int64_t;
 // The one object through which the application drives the visualization library: it owns the loaded
 // volume with its context, window and graphic objects, the review set, and every layout of views the
 // application created. Operations keep the library's exceptions inside and answer false (or an empty
-// text); the library reports back through the notification interface. One per process, made on the
-// first Instance; GUI thread only, and the first Instance must not race with another.
+// text, 0, 7 as each says): the failure is logged with the operation's name and the exception's text
+// (the diagnostic log) and kept as the last error (GetLastError). The library reports back through the
+// notification interface. One per process, made on the first Instance.
+//
+// Threads. The facade, its layouts and views, the visualization manager and every signal they connect
+// live on the GUI thread, the thread that makes the facade:
+// - Every operation of this class is called on the GUI thread, the first Instance included (it must
+//   not race with another).
+// - The exception is the volume's buffer: the application's loading thread may take the CVisuVolume
+//   that GetVolume answers and run its buffer operations (ResetBuffer, AllocateBuffer, CopySlice,
+//   PublishBuffer, ReleaseBuffer) one after the other while the GUI thread leaves the buffer alone;
+//   Setup and everything after it run on the GUI thread once publication has returned.
+// - What such a loader-thread operation starts in the facade reaches the GUI thread by posting
+//   (PostToGuiThread, through the installed window system): AllocateBuffer's announcement that the
+//   volume changes is emitted there, in posting order, and the facade's reaction to it (a new
+//   visualization manager over the volume, the old one going with its connections) runs there. The
+//   set-up that follows a load, posted or called by the application after publication, therefore
+//   reaches the new manager.
+// - The 3D charger's finished image is handed over on the GUI thread the same way (the volume's Loaded).
+// - Reports to the application's notifier come on the GUI thread, except progress (OnProgress), which
+//   comes on the thread that runs the filter or the charge. Clearing the notifier waits for a report
+//   in progress on another thread; none arrives afterwards.
+// Builds with thread checks (Debug, the sanitizer builds) end the program when a signal or a connected
+// object of the library is used on another thread than the one it belongs to.
 class VisuContext {
 public:
     static VisuContext& Instance();
@@ -48,9 +70,10 @@ public:
     // The volume context document with the graphic-objects document inside it; false, with an empty
     // text, when either cannot be written.
     bool GetVolumeContext(std::string& text);
-    // Reads the patient's graphic objects (with the voxel spacing x, y, z) and reports each to the
-    // application; false without a visualization manager or object set, or when reading fails (the
-    // objects read before stay).
+    // Reads the patient's graphic objects (with the voxel spacing x, y, z), which replace the volume's
+    // objects and reslice tools, and reports each to the application; false without a visualization
+    // manager or object set, or when reading fails: the document is read whole first, so a failed one
+    // leaves the objects and tools as they were.
     bool LoadGraphicObjects(const double spacing[3], const std::string& document,
                             Visualization::IDataImporter* importer);
     // The smallest and largest stored value of the volume's window: 0 and 4095 until it is set.
@@ -216,6 +239,11 @@ public:
     static void SetImageAnnotationFlags(bool layers, bool reviewInformation);
     static bool GetLayersFlag();
     static bool GetReviewInformationFlag();
+
+    // Why the latest operation that failed on an exception failed: "VisuContext::<operation>: <the
+    // exception's text>"; empty when none did. An operation that answers false without an exception
+    // (an unknown key or id) leaves it as it was.
+    std::string GetLastError() const;
 
 private:
     VisuContext();

@@ -86,56 +86,48 @@ using VisuContextClipping::CutView;
 using VisuContextClipping::SurfaceUnderWork;
 
 bool VisuContext::StartClipDrawing(VisuLayoutKey key, int pipelineType, int parameter) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         View2D* view = ContourView(*m_Pimpl, key, pipelineType);
         if (view == nullptr)
             return false;
         view->SetContourDrawing(true);
         view->SetContourDrawingParameter(parameter);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::StopClipDrawing(VisuLayoutKey key, int pipelineType) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         View2D* view = ContourView(*m_Pimpl, key, pipelineType);
         if (view == nullptr)
             return false;
         view->SetContourDrawing(false);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::StartClipCut3D(VisuLayoutKey key, int parameter) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         View3D* view = CutView(*m_Pimpl, key);
         if (view == nullptr)
             return false;
         view->StartClipCut(parameter);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::StopClipCut3D(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         View3D* view = CutView(*m_Pimpl, key);
         if (view == nullptr)
             return false;
         view->StopClipCut();
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::RemoveClipContour(VisuLayoutKey key, int pipelineType) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         ClipSurface* surface = SurfaceUnderWork(*m_Pimpl, key, {0}, 0);
         if (surface == nullptr || !surface->RemoveContour(pipelineType))
             return false;
@@ -144,35 +136,29 @@ bool VisuContext::RemoveClipContour(VisuLayoutKey key, int pipelineType) {
         m_Pimpl->RefreshClipping();
         ReportInfo(InfoChanged, *surface);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::ValidateClipContour(VisuLayoutKey key, int pipelineType) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         ClipSurface* surface = SurfaceUnderWork(*m_Pimpl, key, {0}, 0);
         if (surface == nullptr || !surface->ToggleContourInside(pipelineType))
             return false;
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
         objects.ContoursChanged.Emit(&objects);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::IsClipContourInside(int id, int pipelineType) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         const ClipSurface* surface = m_Pimpl->VolumeObjects().GetClipSurface(id);
         return surface != nullptr && surface->GetSurfaceKind() == 0 && surface->IsContourInside(pipelineType);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::UndoClipCut(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         ClipSurface* surface = SurfaceUnderWork(*m_Pimpl, key, {1}, 1);
         if (surface == nullptr)
             return false;
@@ -180,13 +166,11 @@ bool VisuContext::UndoClipCut(VisuLayoutKey key) {
         m_Pimpl->RefreshClipping();
         ReportInfo(InfoChanged, *surface);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::RedoClipCut(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         ClipSurface* surface = SurfaceUnderWork(*m_Pimpl, key, {1}, 1);
         if (surface == nullptr)
             return false;
@@ -194,31 +178,25 @@ bool VisuContext::RedoClipCut(VisuLayoutKey key) {
         m_Pimpl->RefreshClipping();
         ReportInfo(InfoRedone, *surface);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::CanUndoClipCut(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         const ClipSurface* surface = SurfaceUnderWork(*m_Pimpl, key, {1}, 1);
         return surface != nullptr && surface->CanUndo();
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::CanRedoClipCut(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         const ClipSurface* surface = SurfaceUnderWork(*m_Pimpl, key, {1}, 1);
         return surface != nullptr && surface->CanRedo();
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::ClearClipSurface(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         ClipSurface* surface = SurfaceUnderWork(*m_Pimpl, key, {0, 1}, -1);
         if (surface == nullptr)
             return false;
@@ -231,13 +209,11 @@ bool VisuContext::ClearClipSurface(VisuLayoutKey key) {
         }
         ReportInfo(InfoChanged, *surface);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::CancelClipSurface(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         ClipSurface* surface = SurfaceUnderWork(*m_Pimpl, key, {0, 1}, -1);
         if (surface == nullptr)
             return false;
@@ -251,13 +227,11 @@ bool VisuContext::CancelClipSurface(VisuLayoutKey key) {
             objects.ClearActiveClipSurfaceId();
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::ValidateClipSurface(VisuLayoutKey key, const std::string& name, int& id) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         ClipSurface* surface = SurfaceUnderWork(*m_Pimpl, key, {0, 1}, -1);
         if (surface == nullptr)
             return false;
@@ -290,13 +264,11 @@ bool VisuContext::ValidateClipSurface(VisuLayoutKey key, const std::string& name
         if (objects.HasCurrentObject())
             objects.ClearCurrentObject();
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::EditClipSurface(VisuLayoutKey key, int id) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         const VisuLayout* layout = m_Pimpl->FindLayout(key);
         if (!ModeIs(layout, 0) && !ModeIs(layout, 1))
             return false;
@@ -325,24 +297,20 @@ bool VisuContext::EditClipSurface(VisuLayoutKey key, int id) {
         if (auto* view = dynamic_cast<View3D*>(layout->GetView(PipelineType::PL_3D)))
             view->ResetCameraToScene();
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 double VisuContext::GetClipSurfaceVolume(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, 0.0, [&]() -> double {
         if (m_Pimpl->FindLayout(key) == nullptr)
             return 0.0;
         const ClipSurface* surface = m_Pimpl->VolumeObjects().GetActiveClipSurface();
         return surface != nullptr && surface->GetStepCount() > 0 ? surface->GetVolume() : 0.0;
-    } catch (...) {
-        return 0.0;
-    }
+    });
 }
 
 bool VisuContext::ConvertClipSurfaceTo3D(int id) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
         const ClipSurface* active = objects.GetActiveClipSurface();
         if (active != nullptr && active->GetId() == id)
@@ -352,7 +320,5 @@ bool VisuContext::ConvertClipSurfaceTo3D(int id) {
             return false;
         ReportInfo(InfoConverted, *surface);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }

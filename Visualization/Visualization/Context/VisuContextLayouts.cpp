@@ -89,7 +89,7 @@ View3D* View3DOf(VisuContextPimpl& pimpl, VisuLayoutKey key, int pipelineType) {
 } // namespace
 
 void VisuContext::UpdateSize(VisuLayoutKey key) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         VisuLayout* layout = m_Pimpl->FindLayout(key);
         if (layout == nullptr)
             return;
@@ -103,25 +103,21 @@ void VisuContext::UpdateSize(VisuLayoutKey key) {
             }
         }
         layout->UpdateSize(other);
-    } catch (...) {
-    }
+    });
 }
 
 std::string VisuContext::GetLayoutContext(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, std::string(), [&]() -> std::string {
         const VisuLayout* layout = m_Pimpl->FindLayout(key);
         return layout != nullptr ? layout->GetContext() : std::string();
-    } catch (...) {
-        return std::string();
-    }
+    });
 }
 
 void VisuContext::SetSynchronizationMode(VisuLayoutKey key, int mode) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         if (VisuLayout* layout = m_Pimpl->FindLayout(key))
             layout->SetSynchronizationMode(mode);
-    } catch (...) {
-    }
+    });
 }
 
 int VisuContext::GetSynchronizationMode(VisuLayoutKey key) {
@@ -130,11 +126,10 @@ int VisuContext::GetSynchronizationMode(VisuLayoutKey key) {
 }
 
 void VisuContext::ResetSegmentZoom(VisuLayoutKey key) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         if (VisuLayout* layout = m_Pimpl->FindLayout(key))
             layout->ResetSegmentZoom();
-    } catch (...) {
-    }
+    });
 }
 
 void VisuContext::SetSegmentReference(VisuLayoutKey key, int value) {
@@ -144,15 +139,14 @@ void VisuContext::SetSegmentReference(VisuLayoutKey key, int value) {
 }
 
 void VisuContext::SetViewGeometries(VisuLayoutKey key, const std::map<int, std::vector<float>>& geometries) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         if (VisuLayout* layout = m_Pimpl->FindLayout(key))
             layout->SetViewGeometries(geometries);
-    } catch (...) {
-    }
+    });
 }
 
 void VisuContext::CopyViewStateToCopyOnceLayout() {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         View2D* first = nullptr;
         for (const auto& entry : m_Pimpl->layouts) {
             if (entry.second->GetCopyOnceFlag()) {
@@ -185,12 +179,11 @@ void VisuContext::CopyViewStateToCopyOnceLayout() {
         first->SetIntegrationMode(source->GetIntegrationMode());
         first->SetSlabThickness(source->GetSlabThickness());
         first->CopyDisplayStateFrom(*source);
-    } catch (...) {
-    }
+    });
 }
 
 bool VisuContext::IntegrateView(VisuLayoutKey key, VisuViewInfo info, int thickness, int mode) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         VisuLayout* layout = nullptr;
         View2D* view = ViewOfLayout(*m_Pimpl, key, info, layout);
         if (view == nullptr)
@@ -216,13 +209,11 @@ bool VisuContext::IntegrateView(VisuLayoutKey key, VisuViewInfo info, int thickn
             other->SetIntegrationMode(info.GetIntegrationMode());
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SplitView(VisuLayoutKey key, VisuViewInfo info, int format) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         VisuLayout* layout = nullptr;
         View2D* view = ViewOfLayout(*m_Pimpl, key, info, layout);
         if (view == nullptr)
@@ -252,13 +243,11 @@ bool VisuContext::SplitView(VisuLayoutKey key, VisuViewInfo info, int format) {
             }
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetSplitSpacing(VisuLayoutKey key, VisuViewInfo info, int spacing) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         VisuLayout* layout = nullptr;
         View2D* view = ViewOfLayout(*m_Pimpl, key, info, layout);
         if (view == nullptr)
@@ -277,33 +266,28 @@ bool VisuContext::SetSplitSpacing(VisuLayoutKey key, VisuViewInfo info, int spac
             }
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 void VisuContext::SetViewValue(VisuLayoutKey key, int pipelineType, int value) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         VisuLayout* layout = m_Pimpl->FindLayout(key);
         if (View* view = layout != nullptr ? layout->GetView(pipelineType) : nullptr)
             view->SetValue(value);
-    } catch (...) {
-    }
+    });
 }
 
 int VisuContext::QueryView2D(VisuLayoutKey key, int pipelineType, int argument, int selector) {
-    try {
+    return m_Pimpl->Guarded(__func__, 0, [&]() -> int {
         VisuLayout* layout = m_Pimpl->FindLayout(key);
         const auto* view =
             layout != nullptr ? dynamic_cast<const View2D*>(layout->GetView(pipelineType)) : nullptr;
         return view != nullptr && selector >= 0 && selector <= 3 ? view->Query(selector, argument) : 0;
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 void VisuContext::SetPlanePosition(VisuLayoutKey key, int pipelineType, double fraction) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         const VisuLayout* layout = m_Pimpl->FindLayout(key);
         if (layout == nullptr || pipelineType != P::PL_Z)
             return;
@@ -314,13 +298,12 @@ void VisuContext::SetPlanePosition(VisuLayoutKey key, int pipelineType, double f
             return;
         manager.SetAxialPosition(
             static_cast<std::int32_t>(std::floor(lower + (upper - lower) * fraction + 0.5)));
-    } catch (...) {
-    }
+    });
 }
 
 void VisuContext::SetSlicedImagesSpacing(VisuLayoutKey key, VisuViewInfo info, int count, double spacing,
                                          int mode, bool flag) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         VisuLayout* layout = nullptr;
         View2D* view = ViewOfLayout(*m_Pimpl, key, info, layout);
         if (view == nullptr)
@@ -336,24 +319,21 @@ void VisuContext::SetSlicedImagesSpacing(VisuLayoutKey key, VisuViewInfo info, i
             view->SetSlicedImageCount(count);
             view->SetSlicingSpacing(spacing / volumeSpacing[2]);
         }
-    } catch (...) {
-    }
+    });
 }
 
 int VisuContext::GetSlicedImagesMode(VisuLayoutKey key, VisuViewInfo info) {
-    try {
+    return m_Pimpl->Guarded(__func__, 0, [&]() -> int {
         VisuLayout* layout = nullptr;
         const View2D* view = ViewOfLayout(*m_Pimpl, key, info, layout);
         const int mode = view != nullptr ? view->GetSlicingMode() : 0;
         return mode >= 1 && mode <= 3 ? mode : 0;
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 void VisuContext::SetLocalizerViews(VisuLayoutKey key, VisuViewInfo info,
                                     const std::vector<int>& pipelineTypes) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         VisuLayout* layout = nullptr;
         View2D* view = ViewOfLayout(*m_Pimpl, key, info, layout);
         if (view == nullptr)
@@ -381,55 +361,46 @@ void VisuContext::SetLocalizerViews(VisuLayoutKey key, VisuViewInfo info,
         }
         view->SetLocalizer(0, first);
         view->SetLocalizer(1, second);
-    } catch (...) {
-    }
+    });
 }
 
 bool VisuContext::CanCreateSlicedImages(VisuLayoutKey key, VisuViewInfo info) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         return m_Pimpl->FindLayout(key) != nullptr && ILayoutCutPlanes::GetRequired().IsSlicingReady(info);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::CanGetLayoutImages(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         const VisuLayout* layout = m_Pimpl->FindLayout(key);
         if (layout == nullptr)
             return false;
         const View* path = layout->GetView(P::PL_PATH);
         return path == nullptr || ILayoutCutPlanes::GetRequired().IsSlicingReady(path->GetViewInfo());
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetReviewColumnCount(VisuLayoutKey key, VisuViewInfo info, int columns) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         VisuLayout* layout = m_Pimpl->FindLayout(key);
         return layout != nullptr && layout->HasView(info.GetView()) &&
                layout->ApplyReviewColumns(info, columns);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetReviewListViewPosition(VisuLayoutKey key, VisuViewInfo info, double position) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         VisuLayout* layout = nullptr;
         View2D* view = ViewOfLayout(*m_Pimpl, key, info, layout);
         if (view == nullptr || !P::IsKindOf(view->GetPipelineType(), P::PL_REVIEW))
             return false;
         view->SetScrollFraction(position);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 void VisuContext::SetCameraParameters(VisuLayoutKey key, int pipelineType, const std::string& text) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         View3D* view = View3DOf(*m_Pimpl, key, pipelineType);
         if (view == nullptr)
             return;
@@ -437,49 +408,41 @@ void VisuContext::SetCameraParameters(VisuLayoutKey key, int pipelineType, const
         // The scalpel works on a parallel projection whatever the camera was saved with.
         if (IsScalpelLayout(*view->GetLayout()))
             view->SetParallelProjection(true);
-    } catch (...) {
-    }
+    });
 }
 
 std::string VisuContext::GetCameraParameters(VisuLayoutKey key, int pipelineType) {
-    try {
+    return m_Pimpl->Guarded(__func__, std::string(), [&]() -> std::string {
         const View3D* view = View3DOf(*m_Pimpl, key, pipelineType);
         return view != nullptr ? CameraText::Write(view->GetCamera()) : std::string();
-    } catch (...) {
-        return std::string();
-    }
+    });
 }
 
 void VisuContext::SetCameraAngles(VisuLayoutKey key, int pipelineType, double elevation, double azimuth,
                                   double roll) {
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         if (View3D* view = View3DOf(*m_Pimpl, key, pipelineType))
             view->SetCameraAngles(elevation, azimuth, roll);
-    } catch (...) {
-    }
+    });
 }
 
 int VisuContext::CaptureViewImage(VisuLayoutKey key, VisuImageContainer& image, int pipelineType) {
-    try {
+    return m_Pimpl->Guarded(__func__, 7, [&]() -> int {
         VisuLayout* layout = m_Pimpl->FindLayout(key);
         return layout != nullptr ? layout->CaptureViewImage(*image.GetImage(), pipelineType) : 7;
-    } catch (...) {
-        return 7;
-    }
+    });
 }
 
 int VisuContext::CaptureLayoutImage(VisuLayoutKey key, NxImage& image) {
-    try {
+    return m_Pimpl->Guarded(__func__, 7, [&]() -> int {
         VisuLayout* layout = m_Pimpl->FindLayout(key);
         return layout != nullptr ? layout->CaptureAllViewImages(image) : 7;
-    } catch (...) {
-        return 7;
-    }
+    });
 }
 
 bool VisuContext::GetLayoutImages(VisuLayoutKey key, VisuImageCollection& images) {
     bool done = false;
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         if (const VisuLayout* layout = m_Pimpl->FindLayout(key)) {
             ILayoutCutPlanes& cutPlanes = ILayoutCutPlanes::GetRequired();
             cutPlanes.PrepareSlicing(ViewInfos(*layout));
@@ -490,16 +453,14 @@ bool VisuContext::GetLayoutImages(VisuLayoutKey key, VisuImageCollection& images
             }
             done = true;
         }
-    } catch (...) {
-        done = false;
-    }
+    });
     VisuImageOrdering::Order(images);
     return done;
 }
 
 bool VisuContext::GetLayoutImage(VisuLayoutKey key, int pipelineType, VisuImageCollection& images) {
     bool done = false;
-    try {
+    m_Pimpl->Guarded(__func__, [&] {
         const VisuLayout* layout = m_Pimpl->FindLayout(key);
         const View* view = layout != nullptr ? layout->GetView(pipelineType) : nullptr;
         if (view != nullptr) {
@@ -526,9 +487,7 @@ bool VisuContext::GetLayoutImage(VisuLayoutKey key, int pipelineType, VisuImageC
                 images.push_back(m_Pimpl->MakeImageContainer(*image, 0, true, true));
             done = true;
         }
-    } catch (...) {
-        done = false;
-    }
+    });
     VisuImageOrdering::Order(images);
     return done;
 }
@@ -538,7 +497,7 @@ bool VisuContext::CreateSlicedImages(VisuLayoutKey key, VisuViewInfo info, VisuI
     {
         const ProxyDisable pointSets(Visualization::GetPointSetIntersectionCache());
         const ProxyDisable planes(Visualization::GetPlaneIntersectionCache());
-        try {
+        m_Pimpl->Guarded(__func__, [&] {
             const VisuLayout* layout = m_Pimpl->FindLayout(key);
             const View* view = layout != nullptr ? info.GetView() : nullptr;
             if (view != nullptr && layout->HasView(view)) {
@@ -585,9 +544,7 @@ bool VisuContext::CreateSlicedImages(VisuLayoutKey key, VisuViewInfo info, VisuI
                 ++m_Pimpl->slicedSeries;
                 done = true;
             }
-        } catch (...) {
-            done = false;
-        }
+        });
     }
     VisuImageOrdering::Order(images);
     return done;

@@ -93,7 +93,7 @@ void CentrePanoramic(ILayoutPlaneManager& manager, const std::array<double, 3>& 
 } // namespace
 
 bool VisuContext::SetMode(int objectType) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         if (ObjectType::IsKindOf(objectType, ObjectType::e_Guide))
             return false;
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
@@ -109,13 +109,11 @@ bool VisuContext::SetMode(int objectType) {
             m_Pimpl->RefreshClipping();
         m_Pimpl->CopyModeToReview();
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetAction(int action) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
         const int mode = action == e_Edit ? 1 : action == e_Create ? 2 : 0;
         int mask = objects.GetMask();
@@ -125,34 +123,41 @@ bool VisuContext::SetAction(int action) {
         m_Pimpl->ApplyResliceTools();
         m_Pimpl->CopyModeToReview();
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
+// The relays reach every 2D view: what a view's reaction throws stays inside like any other failure.
 bool VisuContext::StartInteraction() {
-    m_Pimpl->RelayInteraction.Emit(m_Pimpl, true);
-    return true;
+    return m_Pimpl->Guarded(__func__, false, [&] {
+        m_Pimpl->RelayInteraction.Emit(m_Pimpl, true);
+        return true;
+    });
 }
 
 bool VisuContext::EndInteraction() {
-    m_Pimpl->RelayInteraction.Emit(m_Pimpl, false);
-    return true;
+    return m_Pimpl->Guarded(__func__, false, [&] {
+        m_Pimpl->RelayInteraction.Emit(m_Pimpl, false);
+        return true;
+    });
 }
 
 bool VisuContext::RelayManipulatorModeTwo() {
-    m_Pimpl->RelayManipulatorModeTwo.Emit(m_Pimpl);
-    return true;
+    return m_Pimpl->Guarded(__func__, false, [&] {
+        m_Pimpl->RelayManipulatorModeTwo.Emit(m_Pimpl);
+        return true;
+    });
 }
 
 bool VisuContext::RelayManipulatorModeZero() {
-    m_Pimpl->RelayManipulatorModeZero.Emit(m_Pimpl);
-    return true;
+    return m_Pimpl->Guarded(__func__, false, [&] {
+        m_Pimpl->RelayManipulatorModeZero.Emit(m_Pimpl);
+        return true;
+    });
 }
 
 bool VisuContext::CreateImplant(const ImplantInfo& info, const std::array<double, 16>& placement,
                                 Visualization::IDataImporter* importer) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
         const int id = objects.AddImplant(info, placement, importer);
         objects.ObjectAdded.Emit(&objects, id);
@@ -164,9 +169,7 @@ bool VisuContext::CreateImplant(const ImplantInfo& info, const std::array<double
         objects.SetImplantPanoramicPosition(id, {{point[0], point[1], pano->GetMiddleHeight()}},
                                             pano->GetTilt() * DegreesPerRadian, pano->GetPlaneAxis1());
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::CreateImplants(const std::vector<CImplantObjectContainer>& implants,
@@ -179,7 +182,7 @@ bool VisuContext::CreateImplants(const std::vector<CImplantObjectContainer>& imp
 }
 
 bool VisuContext::ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter* importer) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
         if (!ObjectType::IsKindOf(objects.GetObjectType(id), ObjectType::e_Implant) ||
             !objects.ReplaceImplant(id, info, importer))
@@ -187,107 +190,94 @@ bool VisuContext::ReplaceImplant(int id, const ImplantInfo& info, Visualization:
         const std::shared_ptr<CGraphicObjectContainer> description = m_Pimpl->Describe(id);
         VisuObserver::Instance().NotifyCreation(3, description.get());
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::CreateMesh(const std::string& source, Visualization::IDataImporter* importer) {
     if (source.empty())
         return false;
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
         const int id = objects.AddMesh(source, importer);
         objects.ObjectAdded.Emit(&objects, id);
         objects.ObjectInserted.Emit(&objects, id);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::ImportMeasures(const std::vector<CMeasureObjectContainer>& measures) {
     if (measures.empty())
         return false;
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
         objects.ClearCollection(ObjectType::e_Measure2D);
         return objects.ImportMeasures(measures);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::ImportRootCanals(const std::map<int, CPointsBasedObjectContainer>& canals) {
     if (canals.empty())
         return false;
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         return m_Pimpl->VolumeObjects().ImportRootCanals(canals);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::ImportPanoramicCurve(const std::vector<CPointsBasedObjectContainer>& curve) {
     if (curve.empty())
         return false;
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         return m_Pimpl->VolumeObjects().ImportPanoramicCurve(curve);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::DeleteGraphicObject(VisuLayoutKey key, int id) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->ObjectsOf(key);
         return objects.Contains(id) && objects.DeleteObject(id);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 namespace {
 
-bool DeleteKind(VisuContext& facade, VisuContextPimpl& pimpl, VisuLayoutKey key, int kind) {
-    try {
+bool DeleteKind(const char* operation, VisuContext& facade, VisuContextPimpl& pimpl, VisuLayoutKey key,
+                int kind) {
+    return pimpl.Guarded(operation, false, [&]() -> bool {
         bool all = true;
         for (const int id : pimpl.ObjectsOf(key).GetObjectIds(kind))
             all = facade.DeleteGraphicObject(key, id) && all;
         return all;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 } // namespace
 
 bool VisuContext::DeleteAllMeasures(VisuLayoutKey key) {
-    return DeleteKind(*this, *m_Pimpl, key, ObjectType::e_Measure2D);
+    return DeleteKind(__func__, *this, *m_Pimpl, key, ObjectType::e_Measure2D);
 }
 
 bool VisuContext::DeleteAllRootCanals(VisuLayoutKey key) {
-    return DeleteKind(*this, *m_Pimpl, key, ObjectType::e_RootCanal);
+    return DeleteKind(__func__, *this, *m_Pimpl, key, ObjectType::e_RootCanal);
 }
 
 bool VisuContext::DeleteAllImplants(VisuLayoutKey key) {
-    return DeleteKind(*this, *m_Pimpl, key, ObjectType::e_Implant);
+    return DeleteKind(__func__, *this, *m_Pimpl, key, ObjectType::e_Implant);
 }
 
 bool VisuContext::DeleteAllGuides(VisuLayoutKey key) {
-    return DeleteKind(*this, *m_Pimpl, key, ObjectType::e_Guide);
+    return DeleteKind(__func__, *this, *m_Pimpl, key, ObjectType::e_Guide);
 }
 
 bool VisuContext::DeleteAllMeshes(VisuLayoutKey key) {
-    return DeleteKind(*this, *m_Pimpl, key, ObjectType::e_Mesh);
+    return DeleteKind(__func__, *this, *m_Pimpl, key, ObjectType::e_Mesh);
 }
 
 bool VisuContext::DeleteAllNotes(VisuLayoutKey key) {
-    return DeleteKind(*this, *m_Pimpl, key, ObjectType::e_Note);
+    return DeleteKind(__func__, *this, *m_Pimpl, key, ObjectType::e_Note);
 }
 
 bool VisuContext::DeleteAllClipSurfaces(VisuLayoutKey key) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->ObjectsOf(key);
         for (const int id : objects.GetObjectIds(ObjectType::e_ClipSurface)) {
             const IGraphicObjectSet::ClipSurface* surface = objects.GetClipSurface(id);
@@ -299,9 +289,7 @@ bool VisuContext::DeleteAllClipSurfaces(VisuLayoutKey key) {
         objects.ClearCollection(ObjectType::e_ClipSurface);
         m_Pimpl->RefreshClipping();
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::DeleteAllGraphicObjects(VisuLayoutKey key, int objectType) {
@@ -323,19 +311,17 @@ bool VisuContext::DeleteAllGraphicObjects(VisuLayoutKey key, int objectType) {
 }
 
 bool VisuContext::SetGraphicObjectVisibility(VisuLayoutKey key, int objectType, bool visible) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         m_Pimpl->ObjectsOf(key).SetKindsVisible(ObjectTypeMask::Of(objectType), visible);
         if (ObjectType::IsKindOf(objectType, ObjectType::e_ClipSurface))
             m_Pimpl->RefreshClipping();
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetGraphicObjectVisibility(VisuLayoutKey key, int id, bool visible, int objectType,
                                              bool exclusive) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet* objects = m_Pimpl->Holding(id);
         if (objects == nullptr)
             return SetGraphicObjectVisibility(key, objectType, visible);
@@ -351,67 +337,53 @@ bool VisuContext::SetGraphicObjectVisibility(VisuLayoutKey key, int id, bool vis
             m_Pimpl->RefreshClipping();
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetObjectNote(int id, const std::string& label, const std::string& text) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet* objects = m_Pimpl->Holding(id);
         return objects != nullptr && objects->SetNote(id, label, text);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetObjectRadius(int id, double radius) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet* objects = m_Pimpl->Holding(id);
         return objects != nullptr && objects->SetRootCanalRadius(id, radius);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetObjectMeshInfo(int id, const std::vector<MeshPartInfo>& parts) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet* objects = m_Pimpl->Holding(id);
         return objects != nullptr && objects->SetMeshParts(id, parts);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::GetImplantInfo(int id, ImplantInfo& info) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         return m_Pimpl->VolumeObjects().GetImplantInfo(id, info);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::GetSerializationID(int id, std::string& text) {
     text.clear();
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         text = m_Pimpl->VolumeObjects().GetSerializationId(id);
         return !text.empty();
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 std::string VisuContext::GetClipSurfaceName(int id) {
-    try {
+    return m_Pimpl->Guarded(__func__, std::string(), [&]() -> std::string {
         const IGraphicObjectSet::ClipSurface* surface = m_Pimpl->VolumeObjects().GetClipSurface(id);
         return surface != nullptr ? surface->GetName() : std::string();
-    } catch (...) {
-        return std::string();
-    }
+    });
 }
 
 bool VisuContext::SetClipSurfaceName(int id, const std::string& name) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet::ClipSurface* surface = m_Pimpl->VolumeObjects().GetClipSurface(id);
         if (surface == nullptr)
             return false;
@@ -419,13 +391,11 @@ bool VisuContext::SetClipSurfaceName(int id, const std::string& name) {
         const ClipSurfaceContainer description = surface->GetDescription();
         VisuObserver::Instance().NotifyObjectInfo(4, &description);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 int VisuContext::CountGraphicObjects(VisuLayoutKey key, int objectType) {
-    try {
+    return m_Pimpl->Guarded(__func__, 0, [&]() -> int {
         const int mask = ObjectTypeMask::Of(objectType);
         int count = 0;
         for (const auto& description : m_Pimpl->ObjectsOf(key).GetObjectDescriptions()) {
@@ -433,13 +403,11 @@ int VisuContext::CountGraphicObjects(VisuLayoutKey key, int objectType) {
                 ++count;
         }
         return count;
-    } catch (...) {
-        return 0;
-    }
+    });
 }
 
 bool VisuContext::CenterAtObject(VisuLayoutKey key, int id) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         const VisuLayout* layout = m_Pimpl->FindLayout(key);
         if (layout == nullptr)
             return false;
@@ -466,79 +434,65 @@ bool VisuContext::CenterAtObject(VisuLayoutKey key, int id) {
         }
         m_Pimpl->RelayManipulatorRefresh.Emit(m_Pimpl);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetBrightnessAndContrast(VisuLayoutKey key, double first, double second, bool normalized) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         Visualization::Core::LUTLevelWidth& levelWidth = m_Pimpl->LevelWidthOf(key);
         if (normalized)
             levelWidth.SetRelativeLevelWidth(first, second);
         else
             levelWidth.SetLevelWidth(first, second);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::GetBrightnessAndContrast(VisuLayoutKey key, double& width, double& level) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         const Visualization::Core::LUTLevelWidth& levelWidth = m_Pimpl->LevelWidthOf(key);
         width = levelWidth.GetWidth();
         level = levelWidth.GetLevel();
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::Refresh3DViews() {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         m_Pimpl->ForEachView([](VisuLayout&, View& view) {
             if (auto* view3D = dynamic_cast<View3D*>(&view))
                 view3D->ResetCameraToScene();
         });
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetCropToolVisibility(bool visible) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         m_Pimpl->ForEachView([visible](VisuLayout& layout, View& view) {
             if (layout.GetLayoutType() != LayoutType::LYT_REVIEW)
                 view.SetCropToolVisible(visible);
         });
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetCutPlanes3DMode(int mode) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         m_Pimpl->ForEachView([mode](VisuLayout&, View& view) {
             if (auto* view3D = dynamic_cast<View3D*>(&view))
                 view3D->SetCutPlanesDisplayMode(mode);
         });
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::SetCutPlanes3DVisibility(bool visible) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         m_Pimpl->ForEachView([visible](VisuLayout&, View& view) {
             if (auto* view3D = dynamic_cast<View3D*>(&view))
                 view3D->SetCutPlanesDisplayVisible(visible);
         });
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "VisuCore/Application/GlobalFunctions.h"
 #include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/Enums/PipelineType.h"
@@ -65,6 +66,16 @@ VisuContextPimpl::VisuContextPimpl() : volumeData(std::make_unique<VolumeData>()
 
 VisuContextPimpl::~VisuContextPimpl() {
     layouts.clear();
+}
+
+void VisuContextPimpl::RecordFailure(const char* operation) noexcept {
+    try {
+        const std::string where = std::string("VisuContext::") + operation;
+        lastError = where + ": " + Visualization::DescribeCurrentException();
+        Visualization::LogCaughtException(where);
+    } catch (...) {
+        // No memory for the texts: the operation still answers its failure.
+    }
 }
 
 void VisuContextPimpl::OnVolumeChanging() {
@@ -335,6 +346,7 @@ void VisuContextPimpl::OnMeasureChanged(int id) {
     try {
         ReportMeasureValue(id);
     } catch (...) {
+        Visualization::LogCaughtException("VisuContext, measure changed");
     }
 }
 
@@ -348,6 +360,7 @@ void VisuContextPimpl::OnLengthUnitChanged(int) {
                 ReportMeasureValue(id);
         }
     } catch (...) {
+        Visualization::LogCaughtException("VisuContext, length unit changed");
     }
 }
 

@@ -58,6 +58,31 @@ public:
     std::map<VisuLayoutKey, std::unique_ptr<VisuLayout>> layouts;
     // Series of sliced images made so far: the group numbers of the next series start after them.
     int slicedSeries = 0;
+    // "VisuContext::<operation>: <exception's text>" of the latest failed operation; empty before any.
+    std::string lastError;
+
+    // Runs a facade operation's work and answers what it answers; an exception leaving the work is
+    // recorded (RecordFailure) and answered with `failure`. Nothing leaves.
+    template <class Result, class Work>
+    Result Guarded(const char* operation, Result failure, Work&& work) noexcept {
+        try {
+            return work();
+        } catch (...) {
+            RecordFailure(operation);
+            return failure;
+        }
+    }
+    template <class Work>
+    void Guarded(const char* operation, Work&& work) noexcept {
+        try {
+            work();
+        } catch (...) {
+            RecordFailure(operation);
+        }
+    }
+    // Inside the catch handler of a facade operation: the exception's text goes to the diagnostic log
+    // with the operation's name and becomes the last error.
+    void RecordFailure(const char* operation) noexcept;
 
     // The layout under the key (an absent key gets an empty entry), or none.
     VisuLayout* FindLayout(VisuLayoutKey key);
@@ -118,6 +143,7 @@ public:
     void ResetScout(int layoutType);
 
 private:
+    // On the GUI thread: the volume posts its change there when the loader's thread makes it.
     void OnVolumeChanging();
     void OnPanoPosition(int position);
     void OnSegmentPosition(int position);

@@ -72,7 +72,7 @@ int SizeValue(const VisuImageContainer& image) {
 } // namespace
 
 bool VisuContext::SetImagesForReview(const VisuImageCollection& collection) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         VisuImageCollection images = collection;
         if (images.empty())
             return false;
@@ -132,13 +132,11 @@ bool VisuContext::SetImagesForReview(const VisuImageCollection& collection) {
             observer.NotifyGraphicObjectsVisibility(1, kind, shown);
         }
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 bool VisuContext::GetReviewedImages(VisuImageCollection& images) {
-    try {
+    return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         images.clear();
         ReviewData& review = *m_Pimpl->reviewData;
         std::optional<ReviewData::Snapshot> changed = review.ChangeSinceSnapshot();
@@ -160,7 +158,5 @@ bool VisuContext::GetReviewedImages(VisuImageCollection& images) {
         }
         review.snapshot = std::move(*changed);
         return true;
-    } catch (...) {
-        return false;
-    }
+    });
 }

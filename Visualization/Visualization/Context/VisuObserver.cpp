@@ -1,7 +1,7 @@
 #include "Visualization/Context/VisuObserver.h"
 
 #include "VisuCore/Application/CVisuInterfaceNotification.h"
-#include "VisuCore/Application/GlobalFunctions.h"
+#include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Enums/ProgressType.h"
@@ -13,10 +13,9 @@
 
 namespace {
 
-// Calls the report on the installed notifier; nothing without one.
+// Calls the report on the installed notifier, which stays installed meanwhile; nothing without one.
 template <class Report> void Forward(Report&& report) {
-    if (CVisuInterfaceNotification* notification = Visualization::GetNotification())
-        report(*notification);
+    Visualization::CoreServices::Notification().With(report);
 }
 
 bool IsGuide(int objectType) {

@@ -1,35 +1,29 @@
 #include "Visualization/CutPlanes/ILayoutCutPlanes.h"
 
 #include "VisuCore/Base/VisuExceptions.h"
-
-namespace {
-
-ILayoutCutPlanes* g_Installed = nullptr;
-
-} // namespace
+#include "Visualization/Context/VisualizationServices.h"
 
 ILayoutCutPlanes::~ILayoutCutPlanes() = default;
 
 ILayoutCutPlanes::SlicedImage::~SlicedImage() = default;
 
-void ILayoutCutPlanes::Install(ILayoutCutPlanes* cutPlanes) {
-    g_Installed = cutPlanes;
-}
-
 ILayoutCutPlanes* ILayoutCutPlanes::GetInstalled() {
-    return g_Installed;
+    return Visualization::Services::LayoutCutPlanes().Peek();
 }
 
 ILayoutCutPlanes& ILayoutCutPlanes::GetRequired() {
-    if (g_Installed == nullptr)
+    ILayoutCutPlanes* installed = GetInstalled();
+    if (installed == nullptr)
         throw Visualization::VisuNullPointerException();
-    return *g_Installed;
+    return *installed;
 }
 
 ILayoutPlaneManager* ILayoutCutPlanes::GetInstalledPanoManager() {
-    return g_Installed != nullptr ? g_Installed->GetPanoManager() : nullptr;
+    ILayoutCutPlanes* installed = GetInstalled();
+    return installed != nullptr ? installed->GetPanoManager() : nullptr;
 }
 
 ILayoutPlaneManager* ILayoutCutPlanes::GetInstalledSegmentManager() {
-    return g_Installed != nullptr ? g_Installed->GetSegmentManager() : nullptr;
+    ILayoutCutPlanes* installed = GetInstalled();
+    return installed != nullptr ? installed->GetSegmentManager() : nullptr;
 }

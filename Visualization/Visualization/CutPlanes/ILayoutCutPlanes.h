@@ -13,9 +13,9 @@ class ILayoutPlaneManager;
 class NxImage;
 
 // What layouts and the facade use of the process-wide cut planes: the manager a layout type follows,
-// the panoramic and segment managers, the scout range and the oblique planes' state. The cut planes
-// install their implementation; without one, layouts follow no cut planes and the facade's cut-plane
-// steps are skipped. GUI thread only.
+// the panoramic and segment managers, the scout range and the oblique planes' state. The program
+// installs the cut planes' implementation (Visualization::Services::LayoutCutPlanes()); without one,
+// layouts follow no cut planes and the facade's cut-plane steps are skipped. GUI thread only.
 class ILayoutCutPlanes {
 public:
     virtual ~ILayoutCutPlanes();
@@ -101,8 +101,7 @@ public:
     virtual void NumberAsImage(SlicedImage& image, int number) = 0;
     virtual void MergeImage(SlicedImage& image, SlicedImage& into) = 0;
 
-    // The installed cut planes (not owned), or none; installing replaces any previous one.
-    static void Install(ILayoutCutPlanes* cutPlanes);
+    // The installed cut planes (Visualization::Services::LayoutCutPlanes(); not owned), or none.
     static ILayoutCutPlanes* GetInstalled();
     // The installed cut planes where a step cannot go without them: none throws
     // Visualization::VisuNullPointerException.

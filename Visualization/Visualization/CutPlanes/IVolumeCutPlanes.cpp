@@ -1,20 +1,9 @@
 #include "Visualization/CutPlanes/IVolumeCutPlanes.h"
 
-namespace {
+#include "Visualization/Context/VisualizationServices.h"
 
-IVolumeCutPlanes* g_Installed = nullptr;
-
-} // namespace
-
-IVolumeCutPlanes::~IVolumeCutPlanes() {
-    if (g_Installed == this)
-        g_Installed = nullptr;
-}
-
-void IVolumeCutPlanes::Install(IVolumeCutPlanes* cutPlanes) {
-    g_Installed = cutPlanes;
-}
+IVolumeCutPlanes::~IVolumeCutPlanes() = default;
 
 IVolumeCutPlanes* IVolumeCutPlanes::GetInstalled() {
-    return g_Installed;
+    return Visualization::Services::VolumeCutPlanes().Peek();
 }

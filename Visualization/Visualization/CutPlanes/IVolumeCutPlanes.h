@@ -3,7 +3,8 @@
 #include "Visualization/Documents/IContextVolumeClient.h"
 
 // What the visualization manager's volume set-up and the reset of a layout's cut planes ask of the
-// process-wide cut planes. The cut planes install themselves; without them these steps are skipped.
+// process-wide cut planes, installed by the program (Visualization::Services::VolumeCutPlanes());
+// without them these steps are skipped.
 class IVolumeCutPlanes : public IContextVolumeClient {
 public:
     ~IVolumeCutPlanes() override;
@@ -14,7 +15,6 @@ public:
     // without a manager.
     virtual void ResetManager(int layoutType) = 0;
 
-    // The installed cut planes (not owned), or none; installing replaces any previous one.
-    static void Install(IVolumeCutPlanes* cutPlanes);
+    // The installed cut planes (not owned), or none.
     static IVolumeCutPlanes* GetInstalled();
 };

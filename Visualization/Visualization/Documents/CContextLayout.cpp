@@ -1,6 +1,7 @@
 #include "Visualization/Documents/CContextLayout.h"
 
 #include "VisuCore/Enums/LayoutFormat.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Enums/SynchronizationMode.h"
@@ -226,6 +227,7 @@ bool CContextLayout::Read(const std::string& text) {
         m_Pimpl->data = data;
         return true;
     } catch (...) {
+        Visualization::LogCaughtException("CContextLayout::Read");
         Clear();
         return false;
     }
@@ -257,6 +259,7 @@ bool CContextLayout::Write(std::string& text) const {
         text = VisuUtils::WithoutTrailingNul(document.DocumentToString());
         return true;
     } catch (...) {
+        Visualization::LogCaughtException("CContextLayout::Write");
         text.clear();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/CutPlanes/CutPlaneToolList.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/FilterType.h"
 #include "VisuCore/Xml/XmlAttributeText.h"
@@ -165,6 +166,7 @@ bool ContextVolume::Read(const std::string& text) {
             cropBox.enabled = ReadBool(crop, "enabled");
             ReadNumbered(crop, "point", cropBox.values);
         } catch (...) {
+            Visualization::LogCaughtException("ContextVolume::Read");
             return false;
         }
 
@@ -191,6 +193,7 @@ bool ContextVolume::Read(const std::string& text) {
         }
         return true;
     } catch (...) {
+        Visualization::LogCaughtException("ContextVolume::Read");
         return false;
     }
 }
@@ -262,6 +265,7 @@ bool ContextVolume::Write(std::string& text) {
         text = VisuUtils::WithoutTrailingNul(document.DocumentToString());
         return true;
     } catch (...) {
+        Visualization::LogCaughtException("ContextVolume::Write");
         text.clear();
         return false;
     }

@@ -1,23 +1,14 @@
 #include "Visualization/GraphicObjects/IGraphicObjectSet.h"
 
-namespace {
-
-IGraphicObjectSet::Factory& InstalledFactory() {
-    static IGraphicObjectSet::Factory factory;
-    return factory;
-}
-
-} // namespace
+#include "Visualization/Context/VisualizationServices.h"
 
 IGraphicObjectSet::ClipSurface::~ClipSurface() = default;
 
+IGraphicObjectSet::Factory::~Factory() = default;
+
 IGraphicObjectSet::~IGraphicObjectSet() = default;
 
-void IGraphicObjectSet::SetFactory(Factory factory) {
-    InstalledFactory() = std::move(factory);
-}
-
 std::unique_ptr<IGraphicObjectSet> IGraphicObjectSet::Create() {
-    const Factory& factory = InstalledFactory();
-    return factory ? factory() : nullptr;
+    const auto factory = Visualization::Services::GraphicObjectSets().Acquire();
+    return factory ? factory->Create() : nullptr;
 }

@@ -4,7 +4,6 @@
 #include "VisuCore/Events/VisuSignal.h"
 
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,12 +27,17 @@ class Color;
 
 // What the facade uses of one set of graphic objects (the volume's or the review's): the document it
 // reads and writes, the interaction mode, the descriptions it reports, and the object operations of
-// its life cycle. The graphic-objects library installs the factory that makes its document; without
-// one the facade holds no object sets. Failures are thrown as library exceptions. Objects are named by
+// its life cycle. The program installs the graphic-objects library's factory
+// (Visualization::Services::GraphicObjectSets()); without one the facade holds no object sets. Failures are thrown as library exceptions. Objects are named by
 // id and their kind by ObjectType rows. The signals are emitted with the set as sender. GUI thread only.
 class IGraphicObjectSet : public VisuObject {
 public:
-    using Factory = std::function<std::unique_ptr<IGraphicObjectSet>()>;
+    // Makes the sets.
+    class Factory {
+    public:
+        virtual ~Factory();
+        virtual std::unique_ptr<IGraphicObjectSet> Create() = 0;
+    };
     using Matrix = std::array<double, 16>;
 
     // A clip surface of the set: a 2D surface keeps one closed contour per view (pipeline type) with an
@@ -96,6 +100,11 @@ public:
     // Adds the objects of the document to the set; the importer (possibly none) supplies their derived
     // data while they are read. Objects read before a failure stay.
     virtual void Deserialize(const std::string& text, Visualization::IDataImporter* importer) = 0;
+    // An empty set of the same library, to read a document into before its objects replace this set's.
+    virtual std::unique_ptr<IGraphicObjectSet> CreateEmpty() const = 0;
+    // Exchanges the objects with the other set's; the interaction mode and mask, the variants, the
+    // kinds' visibility, the owner key and the connections stay with each set.
+    virtual void SwapObjects(IGraphicObjectSet& other) = 0;
 
     // Interaction mode (0 none, 1 edit, 2 create) and the mask of object kinds it applies to; setting
     // them recomputes each kind's creation and edit flags.
@@ -207,8 +216,7 @@ public:
     // Hands the object to the set's object-added handling again.
     virtual void AnnounceObject(int id) = 0;
 
-    // The factory of the object sets (none removes it), and a new set from it (none without factory).
-    static void SetFactory(Factory factory);
+    // A new set from the installed factory; none without factory.
     static std::unique_ptr<IGraphicObjectSet> Create();
 
     VisuSignal<int> ObjectInserted;

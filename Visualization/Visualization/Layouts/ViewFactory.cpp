@@ -1,19 +1,9 @@
 #include "Visualization/Layouts/ViewFactory.h"
 
-namespace {
-
-ViewFactory* g_Installed = nullptr;
-
-} // namespace
+#include "Visualization/Context/VisualizationServices.h"
 
 ViewFactory::~ViewFactory() = default;
 
-ViewFactory* ViewFactory::Install(ViewFactory* factory) {
-    ViewFactory* previous = g_Installed;
-    g_Installed = factory;
-    return previous;
-}
-
 ViewFactory* ViewFactory::GetInstalled() {
-    return g_Installed;
+    return Visualization::Services::Views().Peek();
 }

@@ -8,8 +8,9 @@ class View2D;
 class View3D;
 class VisuLayout;
 
-// How layouts create their views: the rendering views install their factory at start-up; tests
-// install one of their own. Without a factory a layout creates no views. GUI thread only.
+// How layouts create their views: the program installs the rendering views' factory at start-up
+// (Visualization::Services::Views()); tests install one of their own. Without a factory a layout
+// creates no views. GUI thread only.
 class ViewFactory {
 public:
     virtual ~ViewFactory();
@@ -19,8 +20,6 @@ public:
     virtual std::unique_ptr<View2D> CreateView2D(const VisuViewInfo& info, VisuLayout& layout) = 0;
     virtual std::unique_ptr<View3D> CreateView3D(const VisuViewInfo& info, VisuLayout& layout) = 0;
 
-    // The installed factory (not owned), or none; installing replaces the previous one, which is
-    // answered.
-    static ViewFactory* Install(ViewFactory* factory);
+    // The installed factory (not owned), or none.
     static ViewFactory* GetInstalled();
 };

@@ -1,12 +1,17 @@
 #include "Visualization/Preferences/PreferencesFunctions.h"
 
 #include "VisuCore/Enums/CutToolType.h"
+#include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 
 namespace Visualization {
 namespace {
 
-TraceHook g_TraceHook = nullptr;
+// The hook SetTraceHook installed.
+Orvane::ServiceToken& SetterInstallation() {
+    static Orvane::ServiceToken token;
+    return token;
+}
 
 // The preferences' spacing, false when it is not valid.
 bool GetValidSpacing(Vector3d& spacing) {
@@ -154,12 +159,14 @@ bool GetCutToolDefaultThickness(int cutToolType, double& thickness) {
 }
 
 void SetTraceHook(TraceHook hook) {
-    g_TraceHook = hook;
+    SetterInstallation().Release();
+    if (hook != nullptr)
+        SetterInstallation() = Services::TraceHook().Install(hook);
 }
 
 void TraceRecord(const std::string& record) {
-    if (g_TraceHook != nullptr && !record.empty())
-        g_TraceHook(record);
+    if (!record.empty())
+        Services::TraceHook().With([&record](auto& hook) { hook(record); });
 }
 
 } // namespace Visualization

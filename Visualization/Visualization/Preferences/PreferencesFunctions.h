@@ -33,7 +33,8 @@ bool GetCutToolMinimumExtents(int cutToolType, double& first, double& second, do
 // AutoClippingThreshold for e_Arch, 30 mm for every other row, in voxels of the z spacing.
 bool GetCutToolDefaultThickness(int cutToolType, double& thickness);
 
-// The application's trace hook: one text record at a time. None at start; a null function removes it.
+// The application's trace hook: one text record at a time. None at start; a null function removes the
+// one a previous call set. Forwards to the trace hook service (Services::TraceHook()).
 using TraceHook = void (*)(const std::string& record);
 void SetTraceHook(TraceHook hook);
 // Passes a non-empty record to the hook when one is installed.

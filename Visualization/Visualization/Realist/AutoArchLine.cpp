@@ -1,6 +1,7 @@
 #include "Visualization/Realist/AutoArchLine.h"
 
 #include "VisuCore/Diagnostics/CrashGuard.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/Enums/ProgressType.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
@@ -57,6 +58,7 @@ bool ComputeArchLine(const ArchAlgorithm& algorithm, const CVolumeBuffer& volume
         found = algorithm && algorithm(volume, points, progress);
         guard.ThrowOnToolkitError();
     } catch (...) {
+        LogCaughtException("ComputeArchLine");
         ReportArchFailure(ReasonCrashed);
         return false;
     }

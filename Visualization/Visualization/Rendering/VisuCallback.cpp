@@ -1,6 +1,7 @@
 #include "Visualization/Rendering/VisuCallback.h"
 
 #include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Diagnostics/Log.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkObject.h>
@@ -63,6 +64,7 @@ void VisuCallback::Dispatch(vtkObject* caller, unsigned long eventId, void* call
         OnEvent(eventId);
     } catch (...) {
         // The toolkit's dispatch cannot carry an exception.
+        Visualization::LogCaughtException("VisuCallback::Dispatch");
     }
     m_Pimpl->caller = nullptr;
     m_Pimpl->callData = nullptr;

@@ -1,5 +1,7 @@
 #include "Visualization/VolumeRendering/CVtkExtensions.h"
 
+#include "VisuCore/Diagnostics/Log.h"
+
 #include <vector>
 
 namespace VtkExtensionsAPI {
@@ -30,6 +32,7 @@ void RunCleanupFunctions() {
             function();
         } catch (...) {
             // A failing clean-up leaves its cache as it is; the others still run.
+            Visualization::LogCaughtException("VtkExtensionsAPI::RunCleanupFunctions");
         }
     }
 }

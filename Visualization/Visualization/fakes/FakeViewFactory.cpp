@@ -2,11 +2,12 @@
 
 #include "FakeView2D.h"
 #include "FakeView3D.h"
+#include "Visualization/Context/VisualizationServices.h"
 
-FakeViewFactory::FakeViewFactory() : m_Previous(ViewFactory::Install(this)) {}
+FakeViewFactory::FakeViewFactory() : m_Installation(Visualization::Services::Views().Install(this)) {}
 
 FakeViewFactory::~FakeViewFactory() {
-    ViewFactory::Install(m_Previous);
+    m_Installation.Release();
 }
 
 std::unique_ptr<View2D> FakeViewFactory::CreateView2D(const VisuViewInfo& info, VisuLayout& layout) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Services/ServiceSlot.h"
 #include "Visualization/Layouts/ViewFactory.h"
 
 #include <set>
@@ -23,5 +24,5 @@ public:
     std::set<int> refused;
 
 private:
-    ViewFactory* m_Previous;
+    Orvane::ServiceToken m_Installation;
 };

@@ -239,6 +239,12 @@ public:
         return Write([](const FakeObject&) { return true; });
     }
     void Deserialize(const std::string& text, Visualization::IDataImporter*) override { Read(text, objects); }
+    std::unique_ptr<IGraphicObjectSet> CreateEmpty() const override {
+        return std::make_unique<FakeGraphicObjectSet>();
+    }
+    void SwapObjects(IGraphicObjectSet& other) override {
+        objects.swap(dynamic_cast<FakeGraphicObjectSet&>(other).objects);
+    }
     int GetMode() const override { return mode; }
     int GetMask() const override { return mask; }
     void SetModeAndMask(int newMode, int newMask) override {

@@ -12,6 +12,7 @@
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/CutPlanes/ILayoutCutPlanes.h"
 #include "Visualization/CutPlanes/ILayoutPlaneManager.h"
 #include "Visualization/CutPlanes/OrientedPlanesState.h"
@@ -235,8 +236,8 @@ public:
 // The process-wide cut planes with one fake manager per family; installed for its lifetime.
 class FakeCutPlanes : public ILayoutCutPlanes {
 public:
-    FakeCutPlanes() { ILayoutCutPlanes::Install(this); }
-    ~FakeCutPlanes() override { ILayoutCutPlanes::Install(nullptr); }
+    FakeCutPlanes() : m_Installation(Visualization::Services::LayoutCutPlanes().Install(this)) {}
+    ~FakeCutPlanes() override { m_Installation.Release(); }
     FakeCutPlanes(const FakeCutPlanes&) = delete;
     FakeCutPlanes& operator=(const FakeCutPlanes&) = delete;
 
@@ -306,6 +307,9 @@ public:
     // Main-image numbers as they are, plain numbers negated.
     std::vector<std::pair<SlicedImage*, int>> numbering;
     std::vector<std::pair<SlicedImage*, SlicedImage*>> merges;
+
+private:
+    Orvane::ServiceToken m_Installation;
 };
 
 // An image of the fake slicing tool with the description a test gives it.
@@ -326,20 +330,23 @@ public:
 
 // Makes the facade's object sets fake ones for its lifetime; `made` keeps them in creation order (the
 // volume's first, then the review's of each facade).
-class FakeObjectSets {
+class FakeObjectSets : public IGraphicObjectSet::Factory {
 public:
-    FakeObjectSets() {
-        IGraphicObjectSet::SetFactory([this] {
-            auto set = std::make_unique<FakeGraphicObjectSet>();
-            made.push_back(set.get());
-            return set;
-        });
-    }
-    ~FakeObjectSets() { IGraphicObjectSet::SetFactory(nullptr); }
+    FakeObjectSets() : m_Installation(Visualization::Services::GraphicObjectSets().Install(this)) {}
+    ~FakeObjectSets() override { m_Installation.Release(); }
     FakeObjectSets(const FakeObjectSets&) = delete;
     FakeObjectSets& operator=(const FakeObjectSets&) = delete;
 
+    std::unique_ptr<IGraphicObjectSet> Create() override {
+        auto set = std::make_unique<FakeGraphicObjectSet>();
+        made.push_back(set.get());
+        return set;
+    }
+
     std::vector<FakeGraphicObjectSet*> made;
+
+private:
+    Orvane::ServiceToken m_Installation;
 };
 
 } // namespace LayoutTestSupport

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VisuCore/Application/CVisuInterfaceNotification.h"
-#include "VisuCore/Application/GlobalFunctions.h"
+#include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Events/FilterProgress.h"
 #include "VisuCore/Events/VisuObject.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
@@ -33,8 +33,8 @@ public:
 // also as (fraction, kind) pairs. Installed for its lifetime.
 class RecordingNotification : public CVisuInterfaceNotification {
 public:
-    RecordingNotification() { Visualization::SetNotification(this); }
-    ~RecordingNotification() { Visualization::ResetNotification(); }
+    RecordingNotification() : m_Installation(Visualization::CoreServices::Notification().Install(this)) {}
+    ~RecordingNotification() { m_Installation.Release(); }
     RecordingNotification(const RecordingNotification&) = delete;
     RecordingNotification& operator=(const RecordingNotification&) = delete;
 
@@ -130,6 +130,8 @@ private:
         text << ")";
         calls.push_back(text.str());
     }
+
+    Orvane::ServiceToken m_Installation;
 };
 
 } // namespace TestRecorders

@@ -2,6 +2,7 @@
 
 #include "Core/Vocabulary/LengthUnits.h"
 #include "Core/Vocabulary/UserLengthDisplay.h"
+#include "DataSources/DataSourcesServices.h"
 
 #include "DataSources/LengthDisplay.h"
 #include "DataSources/MedicalObjectInfo.h"
@@ -118,10 +119,11 @@ TEST_F(InstalledLengthDisplay, ShowsThePatientRecordInTheUsersUnit) {
         ClearStores();
         Put(c.local, c.path, c.unit);
         const VeloCore::UserLengthDisplay display;
+        const Orvane::ServiceToken installation = DataSources::Services::LengthDisplay().Install(&display);
         EXPECT_EQ(&VeloCore::GetLengthDisplay(), &display);
         EXPECT_EQ(VoxelSizeText(), W(c.voxelSize)) << c.path << ' ' << c.unit;
     }
-    // Gone with its holder: the data side's own millimetres again.
+    // Gone with its token: the data side's own millimetres again.
     EXPECT_EQ(VoxelSizeText(), W("0.2mmx0.2mmx0.2mm"));
 }
 

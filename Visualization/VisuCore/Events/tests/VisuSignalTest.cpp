@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -346,6 +348,83 @@ TEST(VisuSignal, EachSlotGetsItsOwnCopyOfTheArguments) {
     signal.Connect(&second, &Mutator::Take);
     signal.Emit(nullptr, {1, 2});
     EXPECT_EQ(second.seen, (std::vector<std::vector<int>>{{1, 2}}));
+}
+
+} // namespace
+
+namespace {
+
+// What another thread does to an emitter and a receiver that were connected on the test's thread.
+struct ForeignUse {
+    const char* title;
+    void (*act)(Emitter& emitter, std::unique_ptr<Receiver>& receiver, std::vector<std::string>& log);
+    const char* complaint;
+};
+
+void PrintTo(const ForeignUse& use, std::ostream* os) {
+    *os << use.title;
+}
+
+class SignalOnAForeignThread : public testing::TestWithParam<ForeignUse> {};
+
+TEST_P(SignalOnAForeignThread, FailsItsThreadCheck) {
+    if (!VisuObject::AreThreadChecksOn())
+        GTEST_SKIP() << "this build does not check threads";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ForeignUse& use = GetParam();
+    EXPECT_DEATH(
+        {
+            std::vector<std::string> log;
+            Emitter emitter;
+            auto receiver = std::make_unique<Receiver>(log, "A");
+            emitter.Changed.Connect(receiver.get(), ValueSlot);
+            std::thread foreign([&] { use.act(emitter, receiver, log); });
+            foreign.join();
+        },
+        use.complaint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Threads, SignalOnAForeignThread,
+    testing::Values(
+        ForeignUse{"emit", [](Emitter& e, std::unique_ptr<Receiver>&, std::vector<std::string>&) { e.EmitChanged(1, 0); },
+                   "signal emitted"},
+        ForeignUse{"connect another receiver",
+                   [](Emitter& e, std::unique_ptr<Receiver>&, std::vector<std::string>& log) {
+                       Receiver other(log, "B");
+                       e.Changed.Connect(&other, ValueSlot);
+                   },
+                   "signal being connected"},
+        ForeignUse{"disconnect",
+                   [](Emitter& e, std::unique_ptr<Receiver>& r, std::vector<std::string>&) {
+                       e.Changed.Disconnect(r.get(), ValueSlot);
+                   },
+                   "signal being disconnected"},
+        ForeignUse{"destroy the receiver",
+                   [](Emitter&, std::unique_ptr<Receiver>& r, std::vector<std::string>&) { r.reset(); },
+                   "connected object being destroyed"},
+        ForeignUse{"connect the receiver to a signal of that thread",
+                   [](Emitter&, std::unique_ptr<Receiver>& r, std::vector<std::string>&) {
+                       Emitter local;
+                       local.Pinged.Connect(r.get(), &Receiver::OnNothing);
+                   },
+                   "object being connected"}),
+    [](const testing::TestParamInfo<ForeignUse>& info) { return "case" + std::to_string(info.index); });
+
+TEST(VisuSignal, AnUnconnectedEmitterAndReceiverMayPassToAnotherThread) {
+    std::vector<std::string> log;
+    Emitter emitter;
+    Receiver receiver(log, "A");
+    emitter.Changed.Connect(&receiver, ValueSlot);
+    emitter.EmitChanged(1, 0);
+    emitter.Changed.Disconnect(&receiver, ValueSlot);
+    std::thread worker([&] {
+        emitter.Changed.Connect(&receiver, ValueSlot);
+        emitter.EmitChanged(2, 0);
+        emitter.Changed.Disconnect(&receiver, ValueSlot);
+    });
+    worker.join();
+    EXPECT_EQ(log, (std::vector<std::string>{"A1", "A2"}));
 }
 
 } // namespace

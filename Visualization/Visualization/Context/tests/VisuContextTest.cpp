@@ -1,11 +1,15 @@
 #include "LayoutTestSupport.h"
 
 #include "ContextTestSupport.h"
+#include "RecordingLogger.h"
+#include "VisuCore/CutPlanes/CCutPlaneResamplesTool.h"
+#include "VisuCore/CutPlanes/CutPlaneToolList.h"
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Enums/SynchronizationMode.h"
 #include "VisuCore/Layouts/LayoutImagesSource.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/GlobalManagerFunctions.h"
@@ -18,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,6 +80,27 @@ TEST_F(VisuContextTest, LayoutThatCannotBeBuiltLeavesItsKeyFree) {
     EXPECT_FALSE(Create(9, Description("LYT_3DACS_1", {{{"PL_X"}}})));
     EXPECT_TRUE(Create(9, FourViews()));
     EXPECT_NE(VisuContext::Instance().GetLayout(9), nullptr);
+}
+
+// A notifier that refuses the 3D position report, which the wiring of a layout's 3D view makes.
+class RefusingNotification : public CVisuInterfaceNotification {
+public:
+    void OnPosition3D(int, int, const std::string&) override { throw std::runtime_error("position refused"); }
+};
+
+TEST_F(VisuContextTest, ALayoutFailingOnceRegisteredLeavesItsKeyFreeAndTellsWhy) {
+    RecordingLogger logger;
+    {
+        RefusingNotification refusing;
+        const Orvane::ServiceToken installed = Visualization::CoreServices::Notification().Install(&refusing);
+        EXPECT_FALSE(Create(4, FourViews()));
+    }
+    EXPECT_EQ(VisuContext::Instance().GetLayout(4), nullptr);
+    EXPECT_EQ(VisuContext::Instance().GetLastError(), "VisuContext::CreateLayout: position refused");
+    EXPECT_TRUE(logger.Contains("VisuContext::CreateLayout|position refused"))
+        << testing::PrintToString(logger.Entries());
+    EXPECT_TRUE(Create(4, FourViews())) << "the key is free for a retry";
+    EXPECT_NE(VisuContext::Instance().GetLayout(4), nullptr);
 }
 
 TEST_F(VisuContextTest, KeysDifferingAboveThirtyTwoBitsNameDifferentLayouts) {
@@ -169,6 +196,57 @@ TEST(VisuContextWithoutObjects, VolumeContextIsWrittenAlone) {
     Visualization::SetVolumeChargingOff(false);
 }
 
+// Operations of each kind of answer, on a facade without object sets, where their work throws: each
+// answers its failure, and the last error and the log name the operation with the exception's text.
+TEST(VisuContextFailures, AnOperationWhoseWorkThrowsAnswersItsFailureAndTellsWhy) {
+    Visualization::SetVolumeChargingOff(true);
+    RecordingLogger logger;
+    VisuContext& facade = VisuContext::Instance();
+    EXPECT_EQ(facade.GetLastError(), "");
+    const struct {
+        const char* operation;
+        std::function<bool(VisuContext&)> answeredFailure;
+    } cases[] = {
+        {"SetMode", [](VisuContext& f) { return !f.SetMode(ObjectType::e_Note); }},
+        {"CountGraphicObjects", [](VisuContext& f) { return f.CountGraphicObjects(0, ObjectType::e_Note) == 0; }},
+        {"GetClipSurfaceName", [](VisuContext& f) { return f.GetClipSurfaceName(3).empty(); }},
+        {"SetAction", [](VisuContext& f) { return !f.SetAction(1); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.answeredFailure(facade)) << c.operation;
+        const std::string where = std::string("VisuContext::") + c.operation;
+        EXPECT_EQ(facade.GetLastError(), where + ": Visualization null pointer exception");
+        EXPECT_TRUE(logger.Contains(where + "|Visualization null pointer exception")) << c.operation;
+    }
+    // An operation that fails without an exception leaves the last error as it was.
+    EXPECT_FALSE(facade.SetGraphicObjectColor(12, 0.5, 0.5, 0.5));
+    EXPECT_EQ(facade.GetLastError(), "VisuContext::SetAction: Visualization null pointer exception");
+    VisuContext::DestroyInstance();
+    Visualization::SetVolumeChargingOff(false);
+}
+
+// A notifier that refuses the reports of the views' crop tool and of the synchronisation mode.
+class RefusingViewsNotification : public CVisuInterfaceNotification {
+public:
+    void OnCropToolVisibility(bool) override { throw std::runtime_error("crop tool refused"); }
+    void OnSynchronizationMode(int) override { throw std::runtime_error("mode refused"); }
+};
+
+TEST_F(VisuContextTest, AReportTheApplicationRefusesFailsTheOperationWithItsText) {
+    RecordingLogger logger;
+    ASSERT_TRUE(Create(1, FourViews()));
+    ASSERT_TRUE(Create(2, Segment));
+    RefusingViewsNotification refusing;
+    const Orvane::ServiceToken installed = Visualization::CoreServices::Notification().Install(&refusing);
+    VisuContext& facade = VisuContext::Instance();
+    EXPECT_FALSE(facade.SetCropToolVisibility(true));
+    EXPECT_EQ(facade.GetLastError(), "VisuContext::SetCropToolVisibility: crop tool refused");
+    EXPECT_TRUE(logger.Contains("VisuContext::SetCropToolVisibility|crop tool refused"));
+    // An operation that answers nothing.
+    facade.SetSynchronizationMode(2, SynchronizationMode::SM_ALL);
+    EXPECT_EQ(facade.GetLastError(), "VisuContext::SetSynchronizationMode: mode refused");
+}
+
 TEST_F(VisuContextTest, EmptyObjectDocumentReportsOnlyTheNineKindVisibilities) {
     VisuContext& facade = VisuContext::Instance();
     VolumeObjects().hiddenKinds = {ObjectType::e_Grid};
@@ -209,15 +287,35 @@ TEST_F(VisuContextTest, LoadedObjectsAreReportedWithTheirMeasureValues) {
     EXPECT_EQ(objects.mask, 8190);
 }
 
-TEST_F(VisuContextTest, ObjectsReadBeforeAFailureStay) {
+TEST_F(VisuContextTest, AFailedLoadKeepsTheObjectsAndToolsItFoundAndTellsWhy) {
+    RecordingLogger logger;
     VisuContext& facade = VisuContext::Instance();
     const double spacing[3] = {0.2, 0.2, 0.2};
+    ASSERT_TRUE(facade.LoadGraphicObjects(
+        spacing, "<GraphicObjects><Object id=\"3\" type=\"e_Note\"/></GraphicObjects>", nullptr));
+    CutPlaneToolList& tools = GetCurrentContextVolume().GetToolList();
+    tools.Append(std::make_shared<CCutPlaneResamplesTool>());
+    EXPECT_EQ(facade.GetLastError(), "");
+
     EXPECT_FALSE(facade.LoadGraphicObjects(
-        spacing, "<GraphicObjects><Object id=\"3\" type=\"e_Note\"/><Broken/></GraphicObjects>", nullptr));
-    EXPECT_TRUE(facade.SetGraphicObjectColor(3, 1.0, 1.0, 1.0));
+        spacing, "<GraphicObjects><Object id=\"4\" type=\"e_Note\"/><Broken/></GraphicObjects>", nullptr));
+    EXPECT_TRUE(facade.SetGraphicObjectColor(3, 1.0, 1.0, 1.0)) << "the object loaded before is kept";
+    EXPECT_FALSE(facade.SetGraphicObjectColor(4, 1.0, 1.0, 1.0)) << "nothing of the failed document stays";
+    EXPECT_EQ(tools.GetRecords().size(), 1u) << "the reslice tools are kept";
+    EXPECT_EQ(facade.GetLastError(), "VisuContext::LoadGraphicObjects: Visualization exception");
+    EXPECT_TRUE(logger.Contains("VisuContext::LoadGraphicObjects|Visualization exception"))
+        << testing::PrintToString(logger.Entries());
+
+    // A document read whole replaces both.
+    ASSERT_TRUE(facade.LoadGraphicObjects(
+        spacing, "<GraphicObjects><Object id=\"5\" type=\"e_Note\"/></GraphicObjects>", nullptr));
+    EXPECT_FALSE(facade.SetGraphicObjectColor(3, 1.0, 1.0, 1.0));
+    EXPECT_TRUE(facade.SetGraphicObjectColor(5, 1.0, 1.0, 1.0));
+    EXPECT_TRUE(tools.GetRecords().empty());
 
     CVisuManager::Release();
     EXPECT_FALSE(facade.LoadGraphicObjects(spacing, "<GraphicObjects/>", nullptr)) << "no manager";
+    EXPECT_EQ(facade.GetLastError(), "VisuContext::LoadGraphicObjects: Visualization null pointer exception");
 }
 
 TEST_F(VisuContextTest, ImplantsAreRefreshedWithTheGivenFlags) {

@@ -11,6 +11,7 @@
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/GlobalManagerFunctions.h"
+#include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/CutPlanes/IVolumeCutPlanes.h"
 #include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
@@ -92,11 +93,11 @@ protected:
     VisuManagerTest() {
         SetCurrentContextVolume(context.get());
         window.SetOwnerId(0);
-        IVolumeCutPlanes::Install(&cutPlanes);
+        cutPlanesInstallation = Visualization::Services::VolumeCutPlanes().Install(&cutPlanes);
     }
     ~VisuManagerTest() override {
         CVisuManager::Release();
-        IVolumeCutPlanes::Install(nullptr);
+        cutPlanesInstallation.Release();
     }
 
     void Publish() {
@@ -122,6 +123,7 @@ protected:
 
     LUTLevelWidth window;
     RecordingCutPlanes cutPlanes;
+    Orvane::ServiceToken cutPlanesInstallation;
     WindowNotification notification;
 };
 
@@ -258,7 +260,7 @@ TEST_F(VisuManagerTest, ResettingCutPlanesSparesReviewLayouts) {
     Visualization::ResetCutPlanes(LayoutType::LYT_REVIEW);
     Visualization::ResetCutPlanes(LayoutType::LYT_PANO);
     EXPECT_EQ(cutPlanes.calls, std::vector<std::string>{"ResetManager(LYT_PANO)"});
-    IVolumeCutPlanes::Install(nullptr);
+    cutPlanesInstallation.Release();
     Visualization::ResetCutPlanes(LayoutType::LYT_PANO);
     EXPECT_EQ(cutPlanes.calls.size(), 1u);
 }

@@ -56,8 +56,8 @@ public:
 
 class RenderedViews : public ViewFactory {
 public:
-    RenderedViews() : m_Previous(ViewFactory::Install(this)) {}
-    ~RenderedViews() override { ViewFactory::Install(m_Previous); }
+    RenderedViews() : m_Installation(Visualization::Services::Views().Install(this)) {}
+    ~RenderedViews() override { m_Installation.Release(); }
     std::unique_ptr<View2D> CreateView2D(const VisuViewInfo& info, VisuLayout& layout) override {
         auto view = std::make_unique<RenderedView2D>(info, &layout);
         made.push_back(view.get());
@@ -67,7 +67,7 @@ public:
     std::vector<RenderedView2D*> made;
 
 private:
-    ViewFactory* m_Previous;
+    Orvane::ServiceToken m_Installation;
 };
 
 // Software rendering of a flat colour may differ by a unit or two.

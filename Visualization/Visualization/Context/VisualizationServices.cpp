@@ -1,0 +1,30 @@
+#include "Visualization/Context/VisualizationServices.h"
+
+namespace Visualization::Services {
+
+Orvane::ServiceSlot<ViewFactory>& Views() {
+    static Orvane::ServiceSlot<ViewFactory> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<ILayoutCutPlanes>& LayoutCutPlanes() {
+    static Orvane::ServiceSlot<ILayoutCutPlanes> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<IVolumeCutPlanes>& VolumeCutPlanes() {
+    static Orvane::ServiceSlot<IVolumeCutPlanes> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<IGraphicObjectSet::Factory>& GraphicObjectSets() {
+    static Orvane::ServiceSlot<IGraphicObjectSet::Factory> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<void(const std::string& record)>& TraceHook() {
+    static Orvane::ServiceSlot<void(const std::string& record)> slot;
+    return slot;
+}
+
+} // namespace Visualization::Services

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Services/ServiceSlot.h"
+#include "Visualization/GraphicObjects/IGraphicObjectSet.h"
+
+#include <string>
+
+class ILayoutCutPlanes;
+class IVolumeCutPlanes;
+class ViewFactory;
+
+// The services the visualization library calls in the libraries above it (the rendering views, the cut
+// planes, the graphic objects) and in the program, beside those of its base
+// (Visualization::CoreServices). The program's start-up installs each (slot.Install(&object)) and its
+// main holds the tokens, in this order; exit drops them in reverse. All are called on the GUI thread.
+namespace Visualization::Services {
+
+// Makes the views of every layout; without one a layout has no views.
+Orvane::ServiceSlot<ViewFactory>& Views();
+
+// The process-wide cut planes as the layouts, the facade and the slicing of images use them.
+Orvane::ServiceSlot<ILayoutCutPlanes>& LayoutCutPlanes();
+
+// The process-wide cut planes as the visualization manager's volume set-up and the reset of a layout
+// type's cut planes use them.
+Orvane::ServiceSlot<IVolumeCutPlanes>& VolumeCutPlanes();
+
+// Makes the facade's two object sets (the volume's and the review's) when the facade is made; without
+// one the facade holds no object sets.
+Orvane::ServiceSlot<IGraphicObjectSet::Factory>& GraphicObjectSets();
+
+// The application's trace hook: one text record at a time (TraceRecord).
+Orvane::ServiceSlot<void(const std::string& record)>& TraceHook();
+
+} // namespace Visualization::Services
