@@ -54,19 +54,21 @@ int ShowMessageDialog(wxWindow* parent, const wxString& message, const wxString&
     return dialog.ShowModal();
 }
 
-MessageDialogHandler::MessageDialogHandler() {
-    m_Previous = Platform::Win32::SetMessageBoxHandler([](const std::string& text, const std::string& caption) {
-        const wxString message = wxString::FromUTF8(text.c_str());
-        const wxString title = wxString::FromUTF8(caption.c_str());
-        if (wxThread::IsMain())
-            ShowMessageDialog(nullptr, message, title);
-        else if (wxTheApp != nullptr)
-            wxTheApp->CallAfter([message, title] { ShowMessageDialog(nullptr, message, title); });
-    });
+MessageDialogHandler::MessageDialogHandler()
+    : m_Installation(Platform::Win32::Services::MessageBoxes().Install(this)) {}
+
+// The token goes first, so no box reaches the handler once it is being destroyed.
+MessageDialogHandler::~MessageDialogHandler() {
+    m_Installation.Release();
 }
 
-MessageDialogHandler::~MessageDialogHandler() {
-    Platform::Win32::SetMessageBoxHandler(std::move(m_Previous));
+void MessageDialogHandler::Show(const std::string& text, const std::string& caption) {
+    const wxString message = wxString::FromUTF8(text.c_str());
+    const wxString title = wxString::FromUTF8(caption.c_str());
+    if (wxThread::IsMain())
+        ShowMessageDialog(nullptr, message, title);
+    else if (wxTheApp != nullptr)
+        wxTheApp->CallAfter([message, title] { ShowMessageDialog(nullptr, message, title); });
 }
 
 } // namespace VantelGUIFramework::Advanced

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Win32/MessageBox.h"
+#include "Services/ServiceSlot.h"
+#include "Win32/Win32Services.h"
 
 #include <wx/string.h>
 #include <wx/window.h>
@@ -15,15 +16,17 @@ int ShowMessageDialog(wxWindow* parent, const wxString& message, const wxString&
 // as message dialogs without a parent; the handler before it comes back when it goes. Made and
 // ended on the GUI thread, by the program's start-up; a message box asked for on another thread is
 // queued to the GUI thread (the caller does not wait for it).
-class MessageDialogHandler {
+class MessageDialogHandler : public Platform::Win32::MessageBoxHandler {
 public:
     MessageDialogHandler();
-    ~MessageDialogHandler();
+    ~MessageDialogHandler() override;
     MessageDialogHandler(const MessageDialogHandler&) = delete;
     MessageDialogHandler& operator=(const MessageDialogHandler&) = delete;
 
+    void Show(const std::string& text, const std::string& caption) override;
+
 private:
-    Platform::Win32::MessageBoxHandler m_Previous;
+    Orvane::ServiceToken m_Installation;
 };
 
 } // namespace VantelGUIFramework::Advanced

@@ -9,6 +9,7 @@
 
 #include "SkinTest.h"
 #include "Win32/MessageBox.h"
+#include "Win32/Win32Services.h"
 
 #include <functional>
 #include <string>
@@ -164,9 +165,11 @@ TEST_F(DialogOnScreen, MessageDialogShowsErrorsInRed) {
 }
 
 TEST_F(DialogOnScreen, FoundationMessageBoxesShowAsMessageDialogsWhileInstalled) {
-    std::string captured;
-    Platform::Win32::SetMessageBoxHandler(
-        [&](const std::string& text, const std::string&) { captured = text; });
+    struct Capture : Platform::Win32::MessageBoxHandler {
+        std::string captured;
+        void Show(const std::string& text, const std::string&) override { captured = text; }
+    } earlier;
+    Orvane::ServiceToken earlierInstallation = Platform::Win32::Services::MessageBoxes().Install(&earlier);
     std::vector<wxString> shown;
     ModalAnswer answer([&](wxDialog* dialog) {
         auto* text = dynamic_cast<StaticText*>(dialog->FindWindow("StaticText"));
@@ -183,11 +186,11 @@ TEST_F(DialogOnScreen, FoundationMessageBoxesShowAsMessageDialogsWhileInstalled)
         EXPECT_TRUE(PumpEventsUntil([&] { return shown.size() == 2; }));
     }
     Platform::Win32::ShowMessageBox("after", "Note");
-    Platform::Win32::SetMessageBoxHandler(nullptr);
+    earlierInstallation.Release();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], wxString::FromUTF8("Fichier illisible \xC3\xA9|Error"));
     EXPECT_EQ(shown[1], "from a worker|Warning");
-    EXPECT_EQ(captured, "after") << "the earlier handler is back";
+    EXPECT_EQ(earlier.captured, "after") << "the earlier handler is back";
 }
 
 TEST_F(DialogOnScreen, ShownModallyTheDialogIsDarkWithTheParentInItsCutCorners) {
