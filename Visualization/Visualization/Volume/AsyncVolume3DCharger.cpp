@@ -78,7 +78,7 @@ bool AsyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, 
     WaitUntilCharged();
     vtkSmartPointer<vtkImageImport> full = Visualization::MakeVolumeImport(*source);
     if (full != nullptr)
-        MakeCurrent(full, nullptr);
+        MakeCurrent(full, true);
     const Volume3DReduction reduction =
         Volume3DReduction::Plan(source->GetSize(), Visualization::IsFastCharging());
     const std::lock_guard<std::mutex> guard(m_Pimpl->jobLock);
@@ -134,11 +134,13 @@ void AsyncVolume3DCharger::DeliverCharge() {
     }
     if (samples == nullptr)
         return;
+    // The image holds a share of the samples; the buffer object itself is no longer needed.
     vtkSmartPointer<vtkImageImport> import = reduction.Import(*samples);
+    samples.reset();
     // A result the toolkit cannot show leaves the full-resolution image current.
     if (import == nullptr)
         return;
-    MakeCurrent(import, std::move(samples));
+    MakeCurrent(import, false);
     m_Pimpl->done = true;
     EmitLoaded();
     HandleRegistration::Instance().Broadcast(VisuUtils::MessageVolumeCharged);

@@ -23,16 +23,20 @@ bool SyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, C
     VisuFilterProgress reported(ProgressType::PROGRESS_FILTER);
     FilterProgress& progress = m_Progress != nullptr ? *m_Progress : reported;
     const Volume3DReduction plan = Volume3DReduction::Plan(source->GetSize(), Visualization::IsFastCharging());
-    auto samples = std::make_unique<CVolumeBuffer>();
     vtkSmartPointer<vtkImageImport> import;
-    if (plan.Reduce(filterA, filterB, *source, *samples, progress))
-        import = plan.Import(*samples);
+    bool overVolume = false;
+    {
+        // The reduced image holds a share of these samples; the buffer object goes here.
+        CVolumeBuffer samples;
+        if (plan.Reduce(filterA, filterB, *source, samples, progress))
+            import = plan.Import(samples);
+    }
     if (import == nullptr) {
-        samples.reset();
         import = Visualization::MakeVolumeImport(*source);
+        overVolume = true;
     }
     if (import != nullptr)
-        MakeCurrent(import, std::move(samples));
+        MakeCurrent(import, overVolume);
     EmitLoaded();
     return true;
 }

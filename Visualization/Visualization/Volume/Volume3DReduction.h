@@ -35,6 +35,6 @@ struct Volume3DReduction {
                 FilterProgress& progress) const;
 
     // The toolkit image of a reduced volume: the import rule with the data spacing 1 / factor per axis.
-    // Null when the target cannot be imported. The target must outlive the import.
+    // Null when the target cannot be imported. The image holds a share of the target's samples.
     vtkSmartPointer<vtkImageImport> Import(const CVolumeBuffer& target) const;
 };

@@ -12,6 +12,8 @@
 #include "Visualization/Volume/VolumeEvent.h"
 
 #include <vtkImageData.h>
+#include <vtkSmartPointer.h>
+#include <vtkWeakPointer.h>
 
 #include <gtest/gtest.h>
 
@@ -65,7 +67,8 @@ public:
             images.push_back(m_Charger->GetImageData());
     }
     std::vector<std::thread::id> threads;
-    std::vector<vtkImageData*> images;
+    // Held as a view holds its image.
+    std::vector<vtkSmartPointer<vtkImageData>> images;
 
 private:
     Volume3DCharger* m_Charger;
@@ -156,7 +159,6 @@ TEST_F(BackgroundCharging, ShowsTheFullVolumeUntilTheJobEndsThenAnnouncesOnTheGu
     EXPECT_EQ(viewB.received[0].wParam, reinterpret_cast<std::uintptr_t>(&ViewB));
     EXPECT_TRUE(unregistered.received.empty());
     EXPECT_EQ(windows.PendingCount(), 0u);
-    EXPECT_EQ(charger.GetReplacedCount(), 1u);
     VisuUtils::UnregisterWindowHandler(&WindowA);
     VisuUtils::UnregisterWindowHandler(&WindowB);
     VisuUtils::UnregisterWindowHandler(&WindowC);
@@ -178,6 +180,7 @@ TEST_F(BackgroundCharging, ASecondLoadHandsTheFirstChargeOverBeforeItStarts) {
     LoadedListener listener(&charger);
     charger.Loaded.Connect(&listener, &LoadedListener::OnLoaded);
     ASSERT_TRUE(charger.Load(nullptr, nullptr, &first));
+    const vtkWeakPointer<vtkImageData> firstFull = charger.GetImageData();
     ASSERT_TRUE(charger.Load(nullptr, nullptr, &second));
     // The first charge was handed over inside the second Load, on this thread.
     ASSERT_EQ(listener.images.size(), 1u);
@@ -193,8 +196,10 @@ TEST_F(BackgroundCharging, ASecondLoadHandsTheFirstChargeOverBeforeItStarts) {
     // Hand-overs queued for charges already delivered find nothing left to do.
     windows.DeliverPending();
     EXPECT_EQ(listener.images.size(), 2u);
-    // Full first, first charge, full second: all kept.
-    EXPECT_EQ(charger.GetReplacedCount(), 3u);
+    // The charger keeps no image it replaced: the first full-resolution one, which nobody held, is
+    // gone; the charges the listener holds stay readable.
+    EXPECT_EQ(firstFull, nullptr);
+    EXPECT_EQ(listener.images[0]->GetScalarComponentAsDouble(23, 23, 23, 0), TestVolumes::PatternValue(23, 23, 23, false));
 }
 
 TEST_F(BackgroundCharging, AClearedChargeIsNeverHandedOver) {

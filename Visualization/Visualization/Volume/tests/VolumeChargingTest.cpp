@@ -16,6 +16,7 @@
 
 #include <vtkImageData.h>
 #include <vtkSmartPointer.h>
+#include <vtkWeakPointer.h>
 
 #include <gtest/gtest.h>
 
@@ -256,11 +257,15 @@ TEST_F(SyncCharging, EarlierImagesStayValidWhenANewChargeReplacesThem) {
     const void* firstSamples = first->GetScalarPointer();
     TestVolumes::At(source, 1, 2, 3) = 999;
     ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
-    EXPECT_EQ(charger.GetReplacedCount(), 1u);
     EXPECT_NE(charger.GetImageData(), first.GetPointer());
     EXPECT_EQ(first->GetScalarPointer(), firstSamples);
     EXPECT_EQ(first->GetScalarComponentAsDouble(1, 2, 3, 0), PatternValue(1, 2, 3, false));
     EXPECT_EQ(charger.GetImageData()->GetScalarComponentAsDouble(1, 2, 3, 0), 999.0);
+    // An image nobody holds goes when it is replaced, with its samples.
+    const vtkWeakPointer<vtkImageData> unheld = charger.GetImageData();
+    ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
+    EXPECT_EQ(unheld, nullptr);
+    EXPECT_EQ(first->GetScalarComponentAsDouble(19, 19, 19, 0), PatternValue(19, 19, 19, false));
     // Clear keeps charged images: they do not point into the volume's samples.
     charger.Clear();
     EXPECT_NE(charger.GetImageData(), nullptr);
@@ -297,7 +302,6 @@ TEST_F(SyncCharging, AVolumeTheReductionCannotTakeShowsAtFullResolution) {
     // That image is over the volume's samples: Clear retires it.
     charger.Clear();
     EXPECT_EQ(charger.GetImageData(), nullptr);
-    EXPECT_EQ(charger.GetReplacedCount(), 1u);
 }
 
 } // namespace
