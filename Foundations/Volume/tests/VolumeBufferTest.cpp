@@ -23,12 +23,13 @@ void FillPattern(CVolumeBuffer& v) {
                 At(v, x, y, z) = static_cast<uint16_t>((x * 7 + y * 13 + z * 29) & 0x0FFF);
 }
 
-// A volume that claims 2^51 bytes of samples, more than any address space, over a small block that is
-// never read: whatever must allocate a copy, a reduction or a filtering of it fails to.
+// A volume that claims 2^57 bytes of samples over a small block that is never read: a copy of it, a
+// filtering or a reduction by up to eight per axis (2^48 bytes) is more than any address space holds,
+// so whatever must allocate one fails to, whatever the machine's overcommit policy.
 class HugeVolume {
 public:
     HugeVolume() {
-        volume.WrapData(reinterpret_cast<unsigned char*>(m_Block.data()), {1 << 18, 1 << 18, 1 << 14}, 2, 16, false);
+        volume.WrapData(reinterpret_cast<unsigned char*>(m_Block.data()), {1 << 21, 1 << 20, 1 << 15}, 2, 16, false);
     }
     CVolumeBuffer volume;
 
@@ -277,7 +278,7 @@ TEST(VolumeBuffer, InPlaceOperationsExchangeTheirResultInAndKeepTheVolumeWhenThe
         const unsigned char* block = huge.volume.GetData();
         EXPECT_FALSE(c.run(huge.volume)) << c.what;
         EXPECT_EQ(huge.volume.GetData(), block) << c.what;
-        EXPECT_EQ(huge.volume.width, 1 << 18) << c.what;
+        EXPECT_EQ(huge.volume.width, 1 << 21) << c.what;
     }
     CVolumeBuffer bytes({4, 4, 4}, 1, 8, false);
     EXPECT_FALSE(bytes.Resample(0.5, nullptr)) << "a refused source";

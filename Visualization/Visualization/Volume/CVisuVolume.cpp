@@ -77,6 +77,7 @@ public:
         else
             charger = std::make_unique<SyncVolume3DCharger>();
         charger->Loaded.Connect(this, &Pimpl::OnChargerLoaded);
+        charger->Failed.Connect(this, &Pimpl::OnChargerFailed);
     }
 
     ~Pimpl() override {
@@ -87,6 +88,7 @@ public:
     }
 
     void OnChargerLoaded() { event.EmitLoaded(); }
+    void OnChargerFailed() { event.EmitChargeFailed(); }
 
     void ClearCharger() {
         if (charger != nullptr)

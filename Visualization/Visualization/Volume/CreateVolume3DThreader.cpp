@@ -4,6 +4,7 @@
 #include "Visualization/Volume/AsyncVolume3DCharger.h"
 #include "Volume/CVolumeBuffer.h"
 
+#include <exception>
 #include <utility>
 
 CreateVolume3DThreader::CreateVolume3DThreader(AsyncVolume3DCharger& charger, const CVolumeBuffer& source,
@@ -27,17 +28,21 @@ bool CreateVolume3DThreader::Run() {
     m_Running = true;
     try {
         m_Target = std::make_unique<CVolumeBuffer>();
-        // Nobody listens to a background charge's progress, and it cannot be cancelled.
+        // Nobody listens to a background charge's progress.
         VoidProgress progress;
-        m_Success = m_Reduction.Reduce(m_FilterA, m_FilterB, m_Source, *m_Target, progress);
+        m_Outcome = m_Reduction.Reduce(m_FilterA, m_FilterB, m_Source, *m_Target, progress);
+    } catch (const std::exception& e) {
+        m_Outcome = {Volume3DReduction::Status::Failed, e.what()};
     } catch (...) {
-        m_Success = false;
+        m_Outcome = {Volume3DReduction::Status::Failed, "an unknown error"};
     }
-    return true;
+    m_Success = m_Outcome.status == Volume3DReduction::Status::Reduced;
+    return m_Success;
 }
 
 void CreateVolume3DThreader::Finished() {
     m_Running = false;
-    if (m_Success)
-        m_Charger.OnChargeFinished(std::move(m_Target), m_Reduction);
+    if (!m_Success)
+        m_Target.reset();
+    m_Charger.OnChargeFinished(std::move(m_Target), m_Reduction, m_Outcome);
 }

@@ -11,9 +11,9 @@ class AsyncVolume3DCharger;
 class CVolumeBuffer;
 class IVolumeFilter;
 
-// One background charge: reduces the source into samples of its own on its thread, then hands them to
-// its charger. The charger, the source and the filters must stay alive and unchanged until Terminate
-// (the charger terminates before any of them changes).
+// One background charge: reduces the source into samples of its own on its thread, then hands them, or
+// why it could not, to its charger. The charger, the source and the filters must stay alive and
+// unchanged until Terminate (the charger terminates before any of them changes).
 class CreateVolume3DThreader : public VtkExtensionsAPI::Threader, public Visualization::NotCopyable {
 public:
     CreateVolume3DThreader(AsyncVolume3DCharger& charger, const CVolumeBuffer& source, IVolumeFilter* filterA,
@@ -21,7 +21,7 @@ public:
     ~CreateVolume3DThreader() override;
 
     bool IsRunning() const;
-    // Whether the finished job produced samples.
+    // Whether the finished job produced the reduced volume.
     bool Succeeded() const;
 
 protected:
@@ -35,6 +35,7 @@ private:
     IVolumeFilter* m_FilterB;
     Volume3DReduction m_Reduction;
     std::unique_ptr<CVolumeBuffer> m_Target;
+    Volume3DReduction::Outcome m_Outcome;
     std::atomic<bool> m_Running{false};
     std::atomic<bool> m_Success{false};
 };

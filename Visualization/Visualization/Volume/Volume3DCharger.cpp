@@ -1,5 +1,7 @@
 #include "Visualization/Volume/Volume3DCharger.h"
 
+#include "VisuCore/Diagnostics/Log.h"
+
 #include <vtkImageData.h>
 #include <vtkImageImport.h>
 
@@ -11,6 +13,7 @@ struct Volume3DCharger::Pimpl {
     mutable std::mutex lock;
     vtkSmartPointer<vtkImageImport> current;
     bool currentOverVolume = false;
+    std::string lastError;
 };
 
 Volume3DCharger::Volume3DCharger() : m_Pimpl(std::make_unique<Pimpl>()) {}
@@ -49,6 +52,26 @@ void Volume3DCharger::WaitUntilCharged() {}
 
 void Volume3DCharger::EmitLoaded() {
     Loaded.Emit(this);
+}
+
+std::string Volume3DCharger::GetLastError() const {
+    const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+    return m_Pimpl->lastError;
+}
+
+void Volume3DCharger::ReportFailure(const std::string& reason) {
+    const std::string text = "The 3D image cannot be charged: " + reason;
+    {
+        const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+        m_Pimpl->lastError = text;
+    }
+    Processing3D::Log::Instance()->Error(text, "3D charge");
+    Failed.Emit(this);
+}
+
+void Volume3DCharger::ForgetFailure() {
+    const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+    m_Pimpl->lastError.clear();
 }
 
 void Volume3DCharger::MakeCurrent(vtkSmartPointer<vtkImageImport> import, bool overVolume) {

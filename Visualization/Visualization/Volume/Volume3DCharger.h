@@ -5,6 +5,7 @@
 #include <vtkSmartPointer.h>
 
 #include <memory>
+#include <string>
 
 class CVolumeBuffer;
 class IVolumeFilter;
@@ -13,7 +14,10 @@ class vtkImageImport;
 
 // Prepares, from a loaded volume, the toolkit image the 3D rendering uses: the volume reduced to a voxel
 // budget and passed through the rendering model's volume filters (Volume3DReduction), and announces each
-// finished image with Loaded on the GUI thread.
+// finished image with Loaded on the GUI thread. A charge that fails (a filter that fails or throws, a
+// reduced volume whose memory cannot be had, a worker that cannot start) leaves the full-resolution
+// volume as the image and is reported on the GUI thread: GetLastError tells why, the diagnostic log
+// (which the application's logger receives) gets the text, and Failed is emitted.
 //
 // An image the charger replaces goes at once. Views that still hold it (the image itself or a shallow
 // copy) keep its samples: every image holds a share of the samples it points into (VolumeImport), so
@@ -37,11 +41,20 @@ public:
     // Returns once the last Load's image has been handed over (its Loaded emitted); GUI thread.
     virtual void WaitUntilCharged();
 
+    // Why the last charge failed; empty while it runs, after it succeeded and after a cancel.
+    std::string GetLastError() const;
+
     // Emitted with the charger as sender, on the GUI thread, when a new image is current.
     VisuSignal<> Loaded;
+    // Emitted with the charger as sender, on the GUI thread, when a charge failed (GetLastError).
+    VisuSignal<> Failed;
 
 protected:
     void EmitLoaded();
+    // GUI thread: the charge failed for that reason: kept for GetLastError, logged, Failed emitted.
+    void ReportFailure(const std::string& reason);
+    // A new charge starts: the last one's failure is forgotten.
+    void ForgetFailure();
     // GUI thread: the image becomes current; the one it replaces goes. `overVolume`: the import points
     // into the volume's own samples (Clear retires it).
     void MakeCurrent(vtkSmartPointer<vtkImageImport> import, bool overVolume);

@@ -11,3 +11,7 @@ void VolumeEvent::EmitChanging() {
 void VolumeEvent::EmitLoaded() {
     Loaded.Emit(this);
 }
+
+void VolumeEvent::EmitChargeFailed() {
+    ChargeFailed.Emit(this);
+}

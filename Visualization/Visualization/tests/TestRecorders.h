@@ -2,10 +2,13 @@
 
 #include "VisuCore/Application/CVisuInterfaceNotification.h"
 #include "VisuCore/Application/GlobalFunctions.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Events/FilterProgress.h"
 #include "VisuCore/Events/VisuObject.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
 #include "VisuCore/Layouts/VisuViewInfo.h"
+
+#include "FileUtils/LoggerBase.h"
 
 #include <sstream>
 #include <string>
@@ -130,6 +133,29 @@ private:
         text << ")";
         calls.push_back(text.str());
     }
+};
+
+// The application's logger as the library's diagnostic log reaches it: keeps the messages of the error
+// entries. Handed to the log for its lifetime.
+class RecordingLogger : public Foundations::TraceLog::LoggerBase {
+public:
+    RecordingLogger() { Processing3D::Log::Instance()->SetLogger(this); }
+    ~RecordingLogger() override { Processing3D::Log::Instance()->SetLogger(nullptr); }
+    RecordingLogger(const RecordingLogger&) = delete;
+    RecordingLogger& operator=(const RecordingLogger&) = delete;
+
+    using LoggerBase::Write;
+    void Write(const Foundations::TraceLog::LogEntry& entry, int32_t) override {
+        if (entry.GetSeverity() == Foundations::TraceLog::SeverityError)
+            errors.push_back(entry.GetMessage());
+    }
+    bool IsEnabled() override { return true; }
+    void Enable() override {}
+    void Disable() override {}
+    void SetThreshold(int32_t, int32_t) override {}
+    int32_t GetThreshold(int32_t) override { return 0; }
+
+    std::vector<std::string> errors;
 };
 
 } // namespace TestRecorders

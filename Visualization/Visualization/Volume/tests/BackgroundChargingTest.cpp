@@ -22,6 +22,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -200,6 +202,73 @@ TEST_F(BackgroundCharging, ASecondLoadHandsTheFirstChargeOverBeforeItStarts) {
     // gone; the charges the listener holds stay readable.
     EXPECT_EQ(firstFull, nullptr);
     EXPECT_EQ(listener.images[0]->GetScalarComponentAsDouble(23, 23, 23, 0), TestVolumes::PatternValue(23, 23, 23, false));
+}
+
+// A rendering model's filter that fails or throws on the charge's thread.
+class FailingFilter : public IVolumeFilter {
+public:
+    explicit FailingFilter(bool throws) : m_Throws(throws) {}
+    int GetStepCount(const CVolumeBuffer&) const override { return 1; }
+    bool Apply(CVolumeBuffer&, FilterProgress&) override {
+        if (m_Throws)
+            throw std::runtime_error("no memory for the gradients");
+        return false;
+    }
+
+private:
+    bool m_Throws;
+};
+
+// Counts the failures the charger reports and the thread they arrive on.
+class FailureListener : public VisuObject {
+public:
+    void OnFailed() { threads.push_back(std::this_thread::get_id()); }
+    std::vector<std::thread::id> threads;
+};
+
+TEST_F(BackgroundCharging, AChargeWhoseWorkerFailsIsReportedOnTheGuiThread) {
+    CVolumeBuffer small({32, 24, 16}, 2, 12, false);
+    TestVolumes::Fill(small);
+    TestVolumes::HugeVolume huge;
+    FailingFilter fails(false), throws(true);
+    struct Case {
+        const char* what;
+        CVolumeBuffer& source;
+        IVolumeFilter* filter;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a model filter that fails", small, &fails, "first filter failed"},
+        {"a model filter that throws", small, &throws, "first filter: no memory for the gradients"},
+        {"a reduced volume without memory", huge.volume, nullptr, "median reduction failed"},
+    };
+    for (const Case& c : cases) {
+        QueuedWindowSystem windows;
+        windows.SetClientRect(&WindowA, 0, 0, 10, 10);
+        ViewWindow view;
+        VisuUtils::RegisterWindowHandler(&WindowA, &view);
+        HandleRegistration::Instance().Register(&ViewA, &WindowA);
+        AsyncVolume3DCharger charger(nullptr);
+        LoadedListener loaded;
+        FailureListener failed;
+        charger.Loaded.Connect(&loaded, &LoadedListener::OnLoaded);
+        charger.Failed.Connect(&failed, &FailureListener::OnFailed);
+        ASSERT_TRUE(charger.Load(c.filter, nullptr, &c.source)) << c.what;
+        // The failure is handed over through the queue like a result.
+        ASSERT_TRUE(windows.WaitForPending(1, 10s)) << c.what;
+        EXPECT_EQ(windows.DeliverPending(), 1u);
+        ASSERT_EQ(failed.threads.size(), 1u) << c.what;
+        EXPECT_EQ(failed.threads[0], std::this_thread::get_id());
+        EXPECT_NE(charger.GetLastError().find(c.reason), std::string::npos) << c.what << ": " << charger.GetLastError();
+        EXPECT_TRUE(loaded.threads.empty()) << c.what;
+        EXPECT_FALSE(charger.IsCharged());
+        EXPECT_EQ(charger.GetImageData()->GetScalarPointer(), c.source.GetData()) << "the full volume stays";
+        // No view is told of a new image.
+        windows.DeliverPending();
+        EXPECT_TRUE(view.received.empty()) << c.what;
+        HandleRegistration::Instance().Unregister(&ViewA);
+        VisuUtils::UnregisterWindowHandler(&WindowA);
+    }
 }
 
 TEST_F(BackgroundCharging, AClearedChargeIsNeverHandedOver) {

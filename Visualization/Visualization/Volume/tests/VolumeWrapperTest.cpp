@@ -3,6 +3,7 @@
 
 #include "VisuCore/Events/VisuObject.h"
 #include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/IVolumeFilter.h"
 #include "Visualization/Volume/IVolumeSetupClient.h"
 #include "Visualization/Volume/SyncVolume3DCharger.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
@@ -405,6 +406,39 @@ TEST_F(VolumeWrapper, ImagesHandedOutStayReadableWhenTheVolumeReplacesOrFreesIts
         ASSERT_NE(client.held, nullptr);
         EXPECT_TRUE(ShowsThePattern(client.held)) << c.what;
     }
+}
+
+// A rendering model whose first filter fails.
+class FailingModelClient : public RecordingClient {
+public:
+    class FailingFilter : public IVolumeFilter {
+    public:
+        int GetStepCount(const CVolumeBuffer&) const override { return 1; }
+        bool Apply(CVolumeBuffer&, FilterProgress&) override { return false; }
+    };
+    void PrepareRenderingModel(const std::string&, IVolumeFilter*& filterA, IVolumeFilter*& filterB) override {
+        filterA = &failing;
+        filterB = nullptr;
+    }
+    FailingFilter failing;
+};
+
+TEST_F(VolumeWrapper, AChargeThatFailsIsAnnouncedAndTheFullVolumeIsShown) {
+    TestRecorders::RecordingLogger logger;
+    CVisuVolume volume;
+    FailingModelClient client;
+    volume.SetSetupClient(&client);
+    SignalCounter loaded, failed;
+    volume.GetEvent().Loaded.Connect(&loaded, &SignalCounter::OnSignal);
+    volume.GetEvent().ChargeFailed.Connect(&failed, &SignalCounter::OnSignal);
+    CVolumeBuffer* buffer = Load(volume, 12, 10, 8);
+    EXPECT_TRUE(volume.Setup(VolumeSetup()));
+    EXPECT_EQ(failed.count, 1);
+    EXPECT_EQ(loaded.count, 1);
+    ASSERT_NE(volume.GetChargedImageData(), nullptr);
+    EXPECT_EQ(volume.GetChargedImageData()->GetScalarPointer(), buffer->GetData());
+    ASSERT_EQ(logger.errors.size(), 1u);
+    EXPECT_NE(logger.errors[0].find("first filter failed"), std::string::npos) << logger.errors[0];
 }
 
 TEST_F(VolumeWrapper, TenSetUpsOfAVolumeLeaveOneChargedImage) {
