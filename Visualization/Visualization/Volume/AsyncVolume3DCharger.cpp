@@ -40,6 +40,9 @@ struct AsyncVolume3DCharger::Pimpl {
     Volume3DReduction::Outcome outcome;
     std::shared_ptr<HandOverTarget> handOver;
     std::atomic<bool> done{false};
+    // Read by the running job at each chunk; cleared by Load before a new job starts.
+    std::atomic<bool> cancel{false};
+    FilterProgress* progress = nullptr;
 };
 
 AsyncVolume3DCharger::AsyncVolume3DCharger(CVisuVolume* volume) : m_Pimpl(std::make_unique<Pimpl>()) {
@@ -51,6 +54,18 @@ AsyncVolume3DCharger::~AsyncVolume3DCharger() {
     Clear();
     const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
     m_Pimpl->handOver.reset();
+}
+
+void AsyncVolume3DCharger::SetProgress(FilterProgress* progress) {
+    m_Pimpl->progress = progress;
+}
+
+void AsyncVolume3DCharger::Cancel() {
+    m_Pimpl->cancel = true;
+}
+
+bool AsyncVolume3DCharger::IsCancelRequested() const {
+    return m_Pimpl->cancel;
 }
 
 CVisuVolume* AsyncVolume3DCharger::GetVolume() const {
@@ -91,8 +106,10 @@ bool AsyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, 
     {
         const std::lock_guard<std::mutex> guard(m_Pimpl->jobLock);
         m_Pimpl->done = false;
+        m_Pimpl->cancel = false;
         try {
-            m_Pimpl->job = std::make_unique<CreateVolume3DThreader>(*this, *source, filterA, filterB, reduction);
+            m_Pimpl->job = std::make_unique<CreateVolume3DThreader>(*this, *source, filterA, filterB, reduction,
+                                                                    m_Pimpl->cancel, m_Pimpl->progress);
             m_Pimpl->job->Start();
         } catch (const std::exception& e) {
             m_Pimpl->job.reset();
@@ -106,6 +123,7 @@ bool AsyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, 
 }
 
 void AsyncVolume3DCharger::Clear() {
+    Cancel();
     StopJob();
     {
         const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
@@ -153,6 +171,9 @@ void AsyncVolume3DCharger::DeliverCharge() {
         reduction = m_Pimpl->reduction;
         outcome = std::move(m_Pimpl->outcome);
     }
+    // A charge asked to stop after it was done is dropped all the same.
+    if (m_Pimpl->cancel)
+        return;
     switch (outcome.status) {
     case Volume3DReduction::Status::Reduced:
         break;

@@ -1,6 +1,7 @@
 #include "QueuedWindowSystem.h"
 #include "TestVolumes.h"
 
+#include "VisuCore/Events/FilterProgress.h"
 #include "VisuCore/Events/VisuObject.h"
 #include "VisuCore/Events/WindowMessageHandler.h"
 #include "Visualization/Volume/AsyncVolume3DCharger.h"
@@ -269,6 +270,126 @@ TEST_F(BackgroundCharging, AChargeWhoseWorkerFailsIsReportedOnTheGuiThread) {
         HandleRegistration::Instance().Unregister(&ViewA);
         VisuUtils::UnregisterWindowHandler(&WindowA);
     }
+}
+
+// The background charge's progress as the test sees it: counts the reports and holds the charge at one
+// of them until let go.
+class HoldingProgress : public FilterProgress {
+public:
+    explicit HoldingProgress(int holdAt) : m_HoldAt(holdAt) {}
+    void OnProgress(double, bool*) override {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        if (++m_Reports != m_HoldAt)
+            return;
+        m_Held = true;
+        m_Changed.notify_all();
+        m_Changed.wait(lock, [this] { return m_Released; });
+    }
+    bool WaitUntilHeld() {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        return m_Changed.wait_for(lock, 10s, [this] { return m_Held; });
+    }
+    void Release() {
+        const std::lock_guard<std::mutex> lock(m_Lock);
+        m_Released = true;
+        m_Changed.notify_all();
+    }
+    int Reports() {
+        const std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Reports;
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    const int m_HoldAt;
+    int m_Reports = 0;
+    bool m_Held = false;
+    bool m_Released = false;
+};
+
+// A rendering model's filter that counts its runs.
+class CountingFilter : public IVolumeFilter {
+public:
+    int GetStepCount(const CVolumeBuffer&) const override { return 1; }
+    bool Apply(CVolumeBuffer&, FilterProgress&) override {
+        ++runs;
+        return true;
+    }
+    std::atomic<int> runs{0};
+};
+
+// Waits (within a bound) for the charge to be asked to stop from another thread.
+bool WaitForCancelRequest(const AsyncVolume3DCharger& charger) {
+    for (int i = 0; i < 10000 && !charger.IsCancelRequested(); ++i)
+        std::this_thread::sleep_for(1ms);
+    return charger.IsCancelRequested();
+}
+
+TEST_F(BackgroundCharging, ACancelStopsTheMedianReductionAtItsNextSliceAndNothingIsHandedOver) {
+    QueuedWindowSystem windows;
+    // Halved by the median: 128 slices, each a chunk.
+    CVolumeBuffer source({256, 256, 256}, 2, 12, false);
+    AsyncVolume3DCharger charger(nullptr);
+    LoadedListener loaded;
+    FailureListener failed;
+    charger.Loaded.Connect(&loaded, &LoadedListener::OnLoaded);
+    charger.Failed.Connect(&failed, &FailureListener::OnFailed);
+    HoldingProgress hook(3);
+    charger.SetProgress(&hook);
+    CountingFilter model;
+    ASSERT_TRUE(charger.Load(&model, nullptr, &source));
+    ASSERT_TRUE(hook.WaitUntilHeld());
+    // Returns at once, while the charge is held inside its third slice's report.
+    charger.Cancel();
+    EXPECT_TRUE(charger.IsCancelRequested());
+    EXPECT_TRUE(charger.IsCharging());
+    hook.Release();
+    charger.WaitUntilCharged();
+    EXPECT_EQ(hook.Reports(), 3) << "no slice is reduced after the one that saw the cancel";
+    EXPECT_EQ(model.runs, 0) << "nor the model's filter run";
+    windows.DeliverPending();
+    EXPECT_TRUE(loaded.threads.empty());
+    EXPECT_TRUE(failed.threads.empty()) << "a cancel is no failure";
+    EXPECT_TRUE(charger.GetLastError().empty());
+    EXPECT_FALSE(charger.IsCharged());
+    EXPECT_EQ(charger.GetImageData()->GetScalarPointer(), source.GetData());
+
+    // The next charge runs whole.
+    HoldingProgress counter(0);
+    charger.SetProgress(&counter);
+    ASSERT_TRUE(charger.Load(&model, nullptr, &source));
+    charger.WaitUntilCharged();
+    EXPECT_FALSE(charger.IsCancelRequested());
+    EXPECT_EQ(model.runs, 1);
+    EXPECT_EQ(loaded.threads.size(), 1u);
+    EXPECT_GE(counter.Reports(), 128);
+}
+
+TEST_F(BackgroundCharging, ANewVolumeCancelsTheRunningChargeOfTheOldOne) {
+    QueuedWindowSystem windows;
+    CVisuVolume volume;
+    auto* charger = dynamic_cast<AsyncVolume3DCharger*>(volume.GetCharger());
+    ASSERT_NE(charger, nullptr);
+    HoldingProgress hook(3);
+    charger->SetProgress(&hook);
+    LoadedListener loaded;
+    volume.GetEvent().Loaded.Connect(&loaded, &LoadedListener::OnLoaded);
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    ASSERT_TRUE(volume.AllocateBuffer(buffer, 256, 256, 256, 2, 12, false));
+    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    ASSERT_TRUE(volume.Setup(VolumeSetup()));
+    ASSERT_TRUE(hook.WaitUntilHeld());
+    // The loader starts on the next volume: its first buffer operation cancels the charge and waits for
+    // the chunk in progress only.
+    std::thread loader([&] { EXPECT_TRUE(volume.AllocateBuffer(buffer, 16, 16, 16, 2, 12, false)); });
+    EXPECT_TRUE(WaitForCancelRequest(*charger));
+    hook.Release();
+    loader.join();
+    EXPECT_EQ(hook.Reports(), 3);
+    windows.DeliverPending();
+    EXPECT_TRUE(loaded.threads.empty());
+    EXPECT_EQ(volume.GetChargedImageData(), nullptr);
 }
 
 TEST_F(BackgroundCharging, AClearedChargeIsNeverHandedOver) {
