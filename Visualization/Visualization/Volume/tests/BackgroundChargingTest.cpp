@@ -12,12 +12,15 @@
 #include "Visualization/Volume/VolumeChargingSettings.h"
 #include "Visualization/Volume/VolumeEvent.h"
 
+#include <vtkDataArray.h>
 #include <vtkImageData.h>
+#include <vtkPointData.h>
 #include <vtkSmartPointer.h>
 #include <vtkWeakPointer.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -390,6 +393,24 @@ TEST_F(BackgroundCharging, ANewVolumeCancelsTheRunningChargeOfTheOldOne) {
     windows.DeliverPending();
     EXPECT_TRUE(loaded.threads.empty());
     EXPECT_EQ(volume.GetChargedImageData(), nullptr);
+}
+
+TEST_F(BackgroundCharging, TenSetUpsOfAVolumeLeaveOneChargedImage) {
+    CVisuVolume volume;
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    ASSERT_TRUE(volume.AllocateBuffer(buffer, 40, 30, 20, 2, 12, false));
+    TestVolumes::Fill(*buffer);
+    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    std::vector<vtkWeakPointer<vtkDataArray>> charged;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(volume.Setup(VolumeSetup()));
+        volume.GetCharger()->WaitUntilCharged();
+        ASSERT_NE(volume.GetChargedImageData()->GetScalarPointer(), buffer->GetData());
+        charged.push_back(volume.GetChargedImageData()->GetPointData()->GetScalars());
+    }
+    const auto alive = std::count_if(charged.begin(), charged.end(), [](const auto& a) { return a != nullptr; });
+    EXPECT_EQ(alive, 1);
+    EXPECT_NE(charged.back(), nullptr);
 }
 
 TEST_F(BackgroundCharging, AClearedChargeIsNeverHandedOver) {
