@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -65,7 +66,10 @@ CVolumeBuffer::CVolumeBuffer(const VolumeDimensions& dimensions, int bytesPerSam
 }
 
 CVolumeBuffer::CVolumeBuffer(const CVolumeBuffer& other) : NxVolume() {
-    other.CopyInto(*this);
+    // With samples to copy, the only way the copy fails is its memory; an empty copy would pass for
+    // one.
+    if (!other.CopyInto(*this) && other.GetData() != nullptr)
+        throw std::bad_alloc();
 }
 
 CVolumeBuffer::~CVolumeBuffer() {
@@ -139,6 +143,15 @@ void CVolumeBuffer::Swap(CVolumeBuffer& other) noexcept {
     std::swap(m_Contiguous, other.m_Contiguous);
     std::swap(m_Layout, other.m_Layout);
     std::swap(m_OwnsMemory, other.m_OwnsMemory);
+}
+
+std::shared_ptr<const void> CVolumeBuffer::ShareSamples() const {
+    if (!m_OwnsMemory || m_Memory.GetCount() != 1 || GetData() == nullptr)
+        return nullptr;
+    const unsigned char* first = m_Memory.GetBlock(0);
+    if (GetData() < first || GetData() >= first + m_Memory.GetBlockSize())
+        return nullptr;
+    return m_Memory.ShareBlock(0);
 }
 
 void CVolumeBuffer::SetPadToBricks(bool on) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,20 @@ struct VolumeRescaleParameters {
 // samples laid out slice by slice (linear, 0) or in 32 x 32 x 32 bricks (bricked, 1). In a bricked
 // volume each brick is 32768 consecutive samples (x fastest, then y, then z), bricks in the order brick
 // column, brick row, brick slab.
+//
+// Memory of its own is owned jointly with the shares the buffer hands out (ShareSamples): whoever
+// points into the samples beyond the buffer's next reallocation (a toolkit image over them) holds a
+// share, and the old samples go with the last share. Operations that work in place build their result
+// beside the volume and exchange it in (Swap): the volume's old samples go with the scratch buffer, or
+// stay with their shares.
 class CVolumeBuffer : public NxVolume {
 public:
     static constexpr int Brick = 32;
 
     CVolumeBuffer() = default;
     CVolumeBuffer(const VolumeDimensions& dimensions, int bytesPerSample, int bits, bool isSigned);
+    // A copy of the other's samples in memory of its own. Throws std::bad_alloc when the other holds
+    // samples and that memory cannot be had (rather than making an empty volume).
     CVolumeBuffer(const CVolumeBuffer& other);
     CVolumeBuffer& operator=(const CVolumeBuffer&) = delete;
     ~CVolumeBuffer() override;
@@ -60,11 +69,17 @@ public:
     bool WrapData(unsigned char* block, const VolumeDimensions& dimensions, int bytesPerSample, int bits,
                   bool isSigned);
     bool InitializeFrom(const VolumeDimensions& dimensions, const NxPixelType& type, bool allocate);
+    // False, the destination then empty, when the copy's memory cannot be had.
     bool CopyInto(CVolumeBuffer& destination) const;
     // Exchanges description, layout and memory with `other` without copying a sample: a result built
     // beside a volume replaces it with no second full-size allocation, and the old samples go with
     // `other`.
     void Swap(CVolumeBuffer& other) noexcept;
+    // A share of the block the samples lie in: it keeps GetData() and every slice readable for as long as
+    // it lives, whatever this buffer does meanwhile (free, reallocate, swap, go). Null for a buffer whose
+    // samples are not one block of its own (borrowed by WrapData or a brick view, one block per slice,
+    // none at all): their owner keeps them alive.
+    std::shared_ptr<const void> ShareSamples() const;
 
     bool IsLinear() const { return m_Layout == 0; }
     bool IsBricked() const { return m_Layout == 1; }
@@ -107,19 +122,23 @@ public:
     // One image file per slice; every image must have the first one's size and pixel type.
     bool LoadImageStack(const std::vector<std::string>& paths);
 
-    // Resampling and filtering; `source` is another volume of 16-bit storage.
+    // Resampling and filtering; `source` is another volume of 16-bit storage. The resampling forms answer
+    // whether the result was made: false for a source or factor they refuse, and when the result's
+    // memory cannot be had (this buffer is then empty: its old samples were freed first). A cancel
+    // still makes a result. The in-place forms answer false, the volume as it was, when the scratch
+    // result cannot be made, and exchange it in otherwise.
     void DownsampleMean(const CVolumeBuffer& source, int factor);
-    void DownsampleMean(int factor);
+    bool DownsampleMean(int factor);
     // Throws the text "CVolumeBuffer_MedianResample_2x2 factor!=0.5" unless 1 / factor truncates to 2.
-    void MedianResample_2x2(const CVolumeBuffer& source, double factor, const VolumeProgress& progress);
+    bool MedianResample_2x2(const CVolumeBuffer& source, double factor, const VolumeProgress& progress);
     void MedianDownsample3(const CVolumeBuffer& source);
-    void MedianResample(const CVolumeBuffer& source, double factor, const VolumeProgress& progress);
-    void MedianResample(const CVolumeBuffer& source, const VolumeFactors& factors,
+    bool MedianResample(const CVolumeBuffer& source, double factor, const VolumeProgress& progress);
+    bool MedianResample(const CVolumeBuffer& source, const VolumeFactors& factors,
                         const VolumeProgress& progress);
-    void Resample(const CVolumeBuffer& source, double factor, const VolumeProgress& progress);
-    void Resample(double factor, const VolumeProgress& progress);
+    bool Resample(const CVolumeBuffer& source, double factor, const VolumeProgress& progress);
+    bool Resample(double factor, const VolumeProgress& progress);
     void MedianFilter(const CVolumeBuffer& source, int radius, const VolumeProgress& progress = nullptr);
-    void MedianFilter(int radius, const VolumeProgress& progress = nullptr);
+    bool MedianFilter(int radius, const VolumeProgress& progress = nullptr);
 
 private:
     void MedianFilterRadius1(const CVolumeBuffer& source, const VolumeProgress& progress);

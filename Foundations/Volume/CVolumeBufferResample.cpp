@@ -133,24 +133,28 @@ void CVolumeBuffer::DownsampleMean(const CVolumeBuffer& source, int factor) {
     }
 }
 
-void CVolumeBuffer::DownsampleMean(int factor) {
+// The result of an in-place form replaces the volume without a copy; the old samples go with the
+// scratch buffer (or stay with the images that share them).
+bool CVolumeBuffer::DownsampleMean(int factor) {
     if (factor != 2)
-        return;
+        return false;
     CVolumeBuffer scratch;
     scratch.DownsampleMean(*this, factor);
-    if (scratch.GetData() != nullptr)
-        scratch.CopyInto(*this);
+    if (scratch.GetData() == nullptr)
+        return false;
+    Swap(scratch);
+    return true;
 }
 
-void CVolumeBuffer::MedianResample_2x2(const CVolumeBuffer& source, double factor,
+bool CVolumeBuffer::MedianResample_2x2(const CVolumeBuffer& source, double factor,
                                        const VolumeProgress& progress) {
     if (static_cast<int>(1 / factor) != 2)
         throw "CVolumeBuffer_MedianResample_2x2 factor!=0.5";
     if (&source == this || !HasSlices16(source))
-        return;
+        return false;
     const int ow = source.width / 2, oh = source.height / 2, od = source.depth / 2;
     if (!Initialize({ow, oh, od}, 2, static_cast<int>(source.bits), !source.isUnsigned, true))
-        return;
+        return false;
     const Bins16 in(source);
     Histograms histograms = MakeHistograms(od);
     RunSlices(*this, od, progress, [&](int z, int worker) {
@@ -165,6 +169,7 @@ void CVolumeBuffer::MedianResample_2x2(const CVolumeBuffer& source, double facto
                 h.Reset();
             }
     });
+    return true;
 }
 
 void CVolumeBuffer::MedianDownsample3(const CVolumeBuffer& source) {
@@ -193,22 +198,22 @@ void CVolumeBuffer::MedianDownsample3(const CVolumeBuffer& source) {
     });
 }
 
-void CVolumeBuffer::MedianResample(const CVolumeBuffer& source, double factor,
+bool CVolumeBuffer::MedianResample(const CVolumeBuffer& source, double factor,
                                    const VolumeProgress& progress) {
-    MedianResample(source, VolumeFactors{factor, factor, factor}, progress);
+    return MedianResample(source, VolumeFactors{factor, factor, factor}, progress);
 }
 
-void CVolumeBuffer::MedianResample(const CVolumeBuffer& source, const VolumeFactors& f,
+bool CVolumeBuffer::MedianResample(const CVolumeBuffer& source, const VolumeFactors& f,
                                    const VolumeProgress& progress) {
     if (&source == this || !HasSlices16(source) || !(f.x > 0) || !(f.y > 0) || !(f.z > 0))
-        return;
+        return false;
     const int ox = static_cast<int>(std::floor(source.width * f.x));
     const int oy = static_cast<int>(std::floor(source.height * f.y));
     const int oz = static_cast<int>(std::floor(source.depth * f.z));
     if (ox < 1 || oy < 1 || oz < 1 ||
         !Initialize({PadDimension(ox), PadDimension(oy), PadDimension(oz)}, 2, static_cast<int>(source.bits),
                     !source.isUnsigned, true))
-        return;
+        return false;
     std::vector<int> x0, x1, y0, y1, z0, z1;
     AxisRanges(ox, source.width, f.x, x0, x1);
     AxisRanges(oy, source.height, f.y, y0, y1);
@@ -235,20 +240,21 @@ void CVolumeBuffer::MedianResample(const CVolumeBuffer& source, const VolumeFact
             }
         }
     });
+    return true;
 }
 
-void CVolumeBuffer::Resample(const CVolumeBuffer& source, double factor, const VolumeProgress& progress) {
+bool CVolumeBuffer::Resample(const CVolumeBuffer& source, double factor, const VolumeProgress& progress) {
     if (std::fabs(factor - 0.5) < 2.220446049250313e-16)
-        MedianResample_2x2(source, factor, progress);
-    else
-        MedianResample(source, factor, progress);
+        return MedianResample_2x2(source, factor, progress);
+    return MedianResample(source, factor, progress);
 }
 
-void CVolumeBuffer::Resample(double factor, const VolumeProgress& progress) {
+bool CVolumeBuffer::Resample(double factor, const VolumeProgress& progress) {
     CVolumeBuffer scratch;
-    scratch.Resample(*this, factor, progress);
-    if (scratch.GetData() != nullptr)
-        scratch.CopyInto(*this);
+    if (!scratch.Resample(*this, factor, progress))
+        return false;
+    Swap(scratch);
+    return true;
 }
 
 void CVolumeBuffer::MedianFilter(const CVolumeBuffer& source, int r, const VolumeProgress& progress) {
@@ -351,11 +357,13 @@ void CVolumeBuffer::MedianFilterRadius1(const CVolumeBuffer& source, const Volum
         copySlice(k + 1);
 }
 
-void CVolumeBuffer::MedianFilter(int radius, const VolumeProgress& progress) {
+bool CVolumeBuffer::MedianFilter(int radius, const VolumeProgress& progress) {
     if (radius < 0 || !HasSlices16(*this))
-        return;
+        return false;
     CVolumeBuffer scratch;
     scratch.MedianFilter(*this, radius, progress);
-    if (scratch.GetData() != nullptr)
-        scratch.CopyInto(*this);
+    if (scratch.GetData() == nullptr)
+        return false;
+    Swap(scratch);
+    return true;
 }

@@ -15,31 +15,42 @@ bool NxMemoryVector::Resize(int64_t blockSize, int count) {
         Clear();
         m_BlockSize = blockSize;
     }
-    while (GetCount() > count) {
-        delete[] m_Blocks.back();
+    while (GetCount() > count)
         m_Blocks.pop_back();
-    }
     bool ok = true;
     while (ok && GetCount() < count) {
         unsigned char* block = nullptr;
         if (blockSize > 0 && static_cast<uint64_t>(blockSize) <= SIZE_MAX)
             block = new (std::nothrow) unsigned char[static_cast<size_t>(blockSize)];
-        if (block == nullptr)
+        if (block == nullptr) {
             ok = false;
-        else
-            m_Blocks.push_back(block);
+            break;
+        }
+        try {
+            // Either step may lack memory for its bookkeeping; the block then goes with `owned`.
+            std::shared_ptr<unsigned char[]> owned;
+            owned.reset(block);
+            m_Blocks.push_back(std::move(owned));
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
     }
     m_TotalSize = m_BlockSize * GetCount();
     return ok;
 }
 
 unsigned char* NxMemoryVector::GetBlock(int index) const {
-    return index >= 0 && index < GetCount() ? m_Blocks[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < GetCount() ? m_Blocks[static_cast<size_t>(index)].get() : nullptr;
+}
+
+std::shared_ptr<unsigned char> NxMemoryVector::ShareBlock(int index) const {
+    if (index < 0 || index >= GetCount())
+        return nullptr;
+    const std::shared_ptr<unsigned char[]>& block = m_Blocks[static_cast<size_t>(index)];
+    return std::shared_ptr<unsigned char>(block, block.get());
 }
 
 bool NxMemoryVector::Clear() {
-    for (unsigned char* block : m_Blocks)
-        delete[] block;
     m_Blocks.clear();
     m_BlockSize = 0;
     m_TotalSize = 0;
@@ -52,7 +63,7 @@ bool NxMemoryVector::CopyTo(NxMemoryVector& other) const {
     if (!other.Resize(m_BlockSize, GetCount()))
         return false;
     for (int i = 0; i < GetCount(); ++i)
-        std::memcpy(other.m_Blocks[static_cast<size_t>(i)], m_Blocks[static_cast<size_t>(i)],
+        std::memcpy(other.m_Blocks[static_cast<size_t>(i)].get(), m_Blocks[static_cast<size_t>(i)].get(),
                     static_cast<size_t>(m_BlockSize));
     return true;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Equally sized owned byte blocks: the memory behind the slices of an owning volume (one block for a
 // contiguous volume, one per slice otherwise). Sizes are 64-bit: a volume block passes 2 GiB easily.
+// Each block is owned jointly with the shares handed out (ShareBlock): a block the vector frees or
+// replaces stays allocated until its last share goes, so images made over a volume's samples stay
+// readable after the volume is reallocated. Shares may go on any thread.
 class NxMemoryVector {
 public:
     NxMemoryVector() = default;
@@ -17,6 +21,8 @@ public:
     // that cannot be had (size 0 gives none) is not appended and makes the result false.
     bool Resize(int64_t blockSize, int count);
     unsigned char* GetBlock(int index) const;
+    // A share of the block at `index` (pointing at its first byte); null for an index outside the vector.
+    std::shared_ptr<unsigned char> ShareBlock(int index) const;
     int GetCount() const { return static_cast<int>(m_Blocks.size()); }
     int64_t GetBlockSize() const { return m_BlockSize; }
     int64_t GetTotalSize() const { return m_TotalSize; }
@@ -26,7 +32,7 @@ public:
     void Swap(NxMemoryVector& other) noexcept;
 
 private:
-    std::vector<unsigned char*> m_Blocks;
+    std::vector<std::shared_ptr<unsigned char[]>> m_Blocks;
     int64_t m_BlockSize = 0;
     int64_t m_TotalSize = 0;
 };

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -17,6 +21,30 @@ void FillPattern(CVolumeBuffer& v) {
         for (int y = 0; y < v.height; ++y)
             for (int x = 0; x < v.width; ++x)
                 At(v, x, y, z) = static_cast<uint16_t>((x * 7 + y * 13 + z * 29) & 0x0FFF);
+}
+
+// A volume that claims 2^57 bytes of samples over a small block that is never read: a copy of it, a
+// filtering or a reduction by up to eight per axis (2^48 bytes) is more than any address space holds,
+// so whatever must allocate one fails to, whatever the machine's overcommit policy.
+class HugeVolume {
+public:
+    HugeVolume() {
+        volume.WrapData(reinterpret_cast<unsigned char*>(m_Block.data()), {1 << 21, 1 << 20, 1 << 15}, 2, 16, false);
+    }
+    CVolumeBuffer volume;
+
+private:
+    std::vector<uint16_t> m_Block = std::vector<uint16_t>(64, 5);
+};
+
+bool HasPattern(const unsigned char* samples, int width, int height, int depth) {
+    const auto* p = reinterpret_cast<const uint16_t*>(samples);
+    for (int z = 0; z < depth; ++z)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x, ++p)
+                if (*p != ((x * 7 + y * 13 + z * 29) & 0x0FFF))
+                    return false;
+    return true;
 }
 
 TEST(VolumeGeometry, TwelveBitRowsAreUnpaddedAndSlicesFollowEachOther) {
@@ -179,6 +207,103 @@ TEST(VolumeBuffer, SwapExchangesSamplesAndDescriptionsWithoutCopying) {
     EXPECT_TRUE(big.IsSigned());
     EXPECT_EQ(big.rowPitch, 2);
     // Each frees only what it owns now: the borrowed block stays the caller's.
+}
+
+TEST(VolumeBuffer, SharedSamplesStayReadableAfterTheBufferFreesSwapsOrLosesThem) {
+    const std::function<void(std::unique_ptr<CVolumeBuffer>&)> losses[] = {
+        [](std::unique_ptr<CVolumeBuffer>& v) { ASSERT_TRUE(v->Initialize({9, 9, 9}, 2, 16, false, true)); },
+        [](std::unique_ptr<CVolumeBuffer>& v) { v->Initialize({0, 0, 0}, 2, 16, false, false); },
+        [](std::unique_ptr<CVolumeBuffer>& v) {
+            CVolumeBuffer other({2, 2, 2}, 2, 16, false);
+            v->Swap(other);
+        },
+        [](std::unique_ptr<CVolumeBuffer>& v) { v.reset(); },
+    };
+    for (size_t i = 0; i < std::size(losses); ++i) {
+        auto volume = std::make_unique<CVolumeBuffer>(VolumeDimensions{6, 5, 4}, 2, 12, false);
+        FillPattern(*volume);
+        const auto* samples = volume->GetData();
+        std::shared_ptr<const void> share = volume->ShareSamples();
+        ASSERT_NE(share, nullptr);
+        const std::weak_ptr<const void> watch = share;
+        losses[i](volume);
+        // Read through the old pointer: AddressSanitizer catches freed memory.
+        EXPECT_TRUE(HasPattern(samples, 6, 5, 4)) << "loss " << i;
+        share.reset();
+        EXPECT_TRUE(watch.expired()) << "loss " << i << ": the last share frees the samples";
+    }
+}
+
+TEST(VolumeBuffer, OnlySamplesInABlockOfTheBuffersOwnAreShared) {
+    std::vector<uint16_t> outside(8 * 8 * 2);
+    CVolumeBuffer empty, wrapped, bricked({64, 32, 32}, 2, 16, false), brick, slices;
+    ASSERT_TRUE(wrapped.WrapData(reinterpret_cast<unsigned char*>(outside.data()), {8, 8, 2}, 2, 16, false));
+    bricked.EnsureBricked();
+    bricked.GetBrickView(brick, {40, 3, 5});
+    ASSERT_TRUE(slices.Initialize({4, 4, 3}, 2, 16, false, false));
+    ASSERT_TRUE(slices.Allocate(0, false));
+    const struct {
+        const char* what;
+        const CVolumeBuffer& volume;
+    } cases[] = {{"empty", empty}, {"wrapped", wrapped}, {"brick view", brick}, {"one block per slice", slices}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.volume.ShareSamples(), nullptr) << c.what;
+    EXPECT_NE(bricked.ShareSamples(), nullptr);
+}
+
+TEST(VolumeBuffer, InPlaceOperationsExchangeTheirResultInAndKeepTheVolumeWhenTheyCannotMakeIt) {
+    const struct {
+        const char* what;
+        std::function<bool(CVolumeBuffer&)> run;
+        VolumeDimensions result;
+    } cases[] = {
+        {"median resampling", [](CVolumeBuffer& v) { return v.Resample(0.5, nullptr); }, {3, 2, 2}},
+        {"mean downsampling", [](CVolumeBuffer& v) { return v.DownsampleMean(2); }, {32, 32, 32}},
+        {"median filter", [](CVolumeBuffer& v) { return v.MedianFilter(1); }, {6, 5, 4}},
+        {"median filter of radius 2", [](CVolumeBuffer& v) { return v.MedianFilter(2); }, {6, 5, 4}},
+    };
+    for (const auto& c : cases) {
+        CVolumeBuffer volume({6, 5, 4}, 2, 12, false);
+        FillPattern(volume);
+        const unsigned char* before = volume.GetData();
+        const std::shared_ptr<const void> held = volume.ShareSamples();
+        ASSERT_TRUE(c.run(volume)) << c.what;
+        EXPECT_EQ(volume.width, c.result.width) << c.what;
+        EXPECT_EQ(volume.depth, c.result.depth) << c.what;
+        EXPECT_TRUE(volume.OwnsMemory()) << c.what;
+        EXPECT_NE(volume.GetData(), before) << c.what << ": exchanged, not copied back";
+        EXPECT_TRUE(HasPattern(before, 6, 5, 4)) << c.what << ": the old samples stay with their holder";
+
+        HugeVolume huge;
+        const unsigned char* block = huge.volume.GetData();
+        EXPECT_FALSE(c.run(huge.volume)) << c.what;
+        EXPECT_EQ(huge.volume.GetData(), block) << c.what;
+        EXPECT_EQ(huge.volume.width, 1 << 21) << c.what;
+    }
+    CVolumeBuffer bytes({4, 4, 4}, 1, 8, false);
+    EXPECT_FALSE(bytes.Resample(0.5, nullptr)) << "a refused source";
+    EXPECT_FALSE(bytes.MedianFilter(1));
+    EXPECT_FALSE(bytes.DownsampleMean(3));
+}
+
+TEST(VolumeBuffer, ACopyOrResampleThatCannotHaveItsMemoryIsReportedNotAnEmptyVolume) {
+    HugeVolume huge;
+    EXPECT_THROW(CVolumeBuffer copy(huge.volume), std::bad_alloc);
+    CVolumeBuffer destination({2, 2, 2}, 2, 16, false);
+    EXPECT_FALSE(huge.volume.CopyInto(destination));
+    EXPECT_FALSE(destination.Resample(huge.volume, 0.5, nullptr));
+    EXPECT_FALSE(destination.Resample(huge.volume, 0.3, nullptr));
+    EXPECT_FALSE(destination.MedianResample(huge.volume, VolumeFactors{0.5, 0.25, 0.5}, nullptr));
+    // An empty volume is copied as an empty volume, without complaint.
+    const CVolumeBuffer empty;
+    EXPECT_NO_THROW(CVolumeBuffer copy(empty));
+
+    CVolumeBuffer source({6, 6, 6}, 2, 12, false);
+    FillPattern(source);
+    CVolumeBuffer out;
+    EXPECT_TRUE(out.Resample(source, 0.5, nullptr));
+    EXPECT_TRUE(out.Resample(source, 0.3, nullptr));
+    EXPECT_FALSE(out.MedianResample(source, VolumeFactors{0.5, 0.0, 0.5}, nullptr));
 }
 
 TEST(VolumeBuffer, BrickedLayoutPlacesSamplesByBrickAndComesBack) {

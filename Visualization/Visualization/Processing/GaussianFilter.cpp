@@ -27,7 +27,14 @@ void Sharpen(const T* input, T* smoothedOutput, int64_t count, float k, float lo
 
 } // namespace
 
-GaussianFilter::GaussianFilter() : Filter(std::make_unique<GaussianFilterParameters>()) {}
+struct GaussianFilter::Smoother {
+    vtkSmartPointer<vtkImageGaussianSmooth> smoother = vtkSmartPointer<vtkImageGaussianSmooth>::New();
+};
+
+GaussianFilter::GaussianFilter()
+    : Filter(std::make_unique<GaussianFilterParameters>()), m_Smoother(std::make_unique<Smoother>()) {
+    m_Smoother->smoother->SetNumberOfThreads(1);
+}
 
 GaussianFilter::~GaussianFilter() = default;
 
@@ -55,12 +62,16 @@ bool GaussianFilter::Apply(vtkImageData* input, vtkImageData* output) {
     const GaussianFilterParameters& parameters = GetGaussianParameters();
     const double deviation = parameters.GetSigma() / f / g;
     {
-        auto smoother = vtkSmartPointer<vtkImageGaussianSmooth>::New();
+        vtkImageGaussianSmooth* smoother = m_Smoother->smoother;
         smoother->SetInputData(input);
-        smoother->SetNumberOfThreads(1);
         smoother->SetStandardDeviations(deviation, deviation, deviation);
         smoother->Update();
         output->ShallowCopy(smoother->GetOutput());
+        // The smoother keeps neither image between calls (the output owns the smoothed samples now). So
+        // each call runs it afresh: the input's samples may have changed in place, unseen by the
+        // pipeline.
+        smoother->SetInputData(nullptr);
+        smoother->GetOutput()->ReleaseData();
     }
     const int64_t count = int64_t(in[0]) * in[1];
     if (output->GetScalarPointer() == nullptr || input->GetScalarPointer() == nullptr ||

@@ -33,7 +33,7 @@ public:
     // orientation, the lists hold each new slice's position and its row and column directions.
     // False, everything untouched, for a spacing not above 0, a volume without image, and an output
     // larger than the volume along any axis. When `buffer` is the volume's own, the volume's image still
-    // points at the old samples, which are gone: publish the buffer again before anything reads it
+    // shows the old samples (it holds them until it goes): publish the buffer again for the new ones
     // (CVisuVolume::ApplyReformat does).
     bool Run(CVolumeBuffer& buffer, double spacing, double matrix[16], std::vector<CVisuPoint>& positions,
              std::vector<std::array<double, 6>>& orientations);

@@ -11,7 +11,9 @@
 #include <vtkImageImport.h>
 
 #include <atomic>
+#include <exception>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace {
@@ -31,10 +33,16 @@ struct AsyncVolume3DCharger::Pimpl {
     std::unique_ptr<CreateVolume3DThreader> job;
     // Guards the finished job's result between its thread and the GUI thread.
     std::mutex resultLock;
+    // A finished charge not yet handed over: its outcome and, when it succeeded, its samples.
+    bool resultReady = false;
     std::unique_ptr<CVolumeBuffer> result;
     Volume3DReduction reduction;
+    Volume3DReduction::Outcome outcome;
     std::shared_ptr<HandOverTarget> handOver;
     std::atomic<bool> done{false};
+    // Read by the running job at each chunk; cleared by Load before a new job starts.
+    std::atomic<bool> cancel{false};
+    FilterProgress* progress = nullptr;
 };
 
 AsyncVolume3DCharger::AsyncVolume3DCharger(CVisuVolume* volume) : m_Pimpl(std::make_unique<Pimpl>()) {
@@ -46,6 +54,18 @@ AsyncVolume3DCharger::~AsyncVolume3DCharger() {
     Clear();
     const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
     m_Pimpl->handOver.reset();
+}
+
+void AsyncVolume3DCharger::SetProgress(FilterProgress* progress) {
+    m_Pimpl->progress = progress;
+}
+
+void AsyncVolume3DCharger::Cancel() {
+    m_Pimpl->cancel = true;
+}
+
+bool AsyncVolume3DCharger::IsCancelRequested() const {
+    return m_Pimpl->cancel;
 }
 
 CVisuVolume* AsyncVolume3DCharger::GetVolume() const {
@@ -76,29 +96,40 @@ bool AsyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, 
         return false;
     // The previous charge completes first, so its image never replaces the one of this source.
     WaitUntilCharged();
+    ForgetFailure();
     vtkSmartPointer<vtkImageImport> full = Visualization::MakeVolumeImport(*source);
     if (full != nullptr)
-        MakeCurrent(full, nullptr);
+        MakeCurrent(full, true);
     const Volume3DReduction reduction =
         Volume3DReduction::Plan(source->GetSize(), Visualization::IsFastCharging());
-    const std::lock_guard<std::mutex> guard(m_Pimpl->jobLock);
-    m_Pimpl->done = false;
-    try {
-        m_Pimpl->job = std::make_unique<CreateVolume3DThreader>(*this, *source, filterA, filterB, reduction);
-        m_Pimpl->job->Start();
-    } catch (...) {
-        m_Pimpl->job.reset();
-        return false;
+    std::string failure;
+    {
+        const std::lock_guard<std::mutex> guard(m_Pimpl->jobLock);
+        m_Pimpl->done = false;
+        m_Pimpl->cancel = false;
+        try {
+            m_Pimpl->job = std::make_unique<CreateVolume3DThreader>(*this, *source, filterA, filterB, reduction,
+                                                                    m_Pimpl->cancel, m_Pimpl->progress);
+            m_Pimpl->job->Start();
+        } catch (const std::exception& e) {
+            m_Pimpl->job.reset();
+            failure = std::string("its thread cannot be started: ") + e.what();
+        }
     }
-    return true;
+    if (failure.empty())
+        return true;
+    ReportFailure(failure);
+    return false;
 }
 
 void AsyncVolume3DCharger::Clear() {
+    Cancel();
     StopJob();
     {
         const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
         // No image points into a result not yet handed over: it can go at once.
         m_Pimpl->result.reset();
+        m_Pimpl->resultReady = false;
     }
     m_Pimpl->done = false;
     Volume3DCharger::Clear();
@@ -110,12 +141,15 @@ void AsyncVolume3DCharger::WaitUntilCharged() {
 }
 
 void AsyncVolume3DCharger::OnChargeFinished(std::unique_ptr<CVolumeBuffer> samples,
-                                            const Volume3DReduction& reduction) {
+                                            const Volume3DReduction& reduction,
+                                            const Volume3DReduction::Outcome& outcome) {
     std::weak_ptr<HandOverTarget> target;
     {
         const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
+        m_Pimpl->resultReady = true;
         m_Pimpl->result = std::move(samples);
         m_Pimpl->reduction = reduction;
+        m_Pimpl->outcome = outcome;
         target = m_Pimpl->handOver;
     }
     VisuUtils::PostToGuiThread([target] {
@@ -127,18 +161,39 @@ void AsyncVolume3DCharger::OnChargeFinished(std::unique_ptr<CVolumeBuffer> sampl
 void AsyncVolume3DCharger::DeliverCharge() {
     std::unique_ptr<CVolumeBuffer> samples;
     Volume3DReduction reduction;
+    Volume3DReduction::Outcome outcome;
     {
         const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
+        if (!m_Pimpl->resultReady)
+            return;
+        m_Pimpl->resultReady = false;
         samples = std::move(m_Pimpl->result);
         reduction = m_Pimpl->reduction;
+        outcome = std::move(m_Pimpl->outcome);
     }
-    if (samples == nullptr)
+    // A charge asked to stop after it was done is dropped all the same.
+    if (m_Pimpl->cancel)
         return;
-    vtkSmartPointer<vtkImageImport> import = reduction.Import(*samples);
+    switch (outcome.status) {
+    case Volume3DReduction::Status::Reduced:
+        break;
+    case Volume3DReduction::Status::NotReducible:
+    case Volume3DReduction::Status::Cancelled:
+        // The full-resolution image stays, as the one to show.
+        return;
+    case Volume3DReduction::Status::Failed:
+        ReportFailure(outcome.error);
+        return;
+    }
+    // The image holds a share of the samples; the buffer object itself is no longer needed.
+    vtkSmartPointer<vtkImageImport> import = samples != nullptr ? reduction.Import(*samples) : nullptr;
+    samples.reset();
     // A result the toolkit cannot show leaves the full-resolution image current.
-    if (import == nullptr)
+    if (import == nullptr) {
+        ReportFailure("the reduced volume cannot be imported");
         return;
-    MakeCurrent(import, std::move(samples));
+    }
+    MakeCurrent(import, false);
     m_Pimpl->done = true;
     EmitLoaded();
     HandleRegistration::Instance().Broadcast(VisuUtils::MessageVolumeCharged);

@@ -77,6 +77,7 @@ public:
         else
             charger = std::make_unique<SyncVolume3DCharger>();
         charger->Loaded.Connect(this, &Pimpl::OnChargerLoaded);
+        charger->Failed.Connect(this, &Pimpl::OnChargerFailed);
     }
 
     ~Pimpl() override {
@@ -87,19 +88,16 @@ public:
     }
 
     void OnChargerLoaded() { event.EmitLoaded(); }
+    void OnChargerFailed() { event.EmitChargeFailed(); }
 
     void ClearCharger() {
         if (charger != nullptr)
             charger->Clear();
     }
 
-    // The samples under the image are about to go: images already handed out are emptied rather than
-    // left pointing at freed memory.
-    void DropImport() {
-        if (import != nullptr)
-            import->GetOutput()->ReleaseData();
-        import = nullptr;
-    }
+    // The samples under the image are about to be freed or replaced. Images already handed out hold a
+    // share of them and stay readable; the volume just stops handing this one out.
+    void DropImport() { import = nullptr; }
 
     void ResetGeometry() {
         std::fill(dimensions, dimensions + 3, 0);

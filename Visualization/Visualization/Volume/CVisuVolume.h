@@ -32,7 +32,8 @@ public:
 
     // Buffer side. The buffer operations accept only a buffer entered in the process-wide registry by
     // ResetBuffer; each one that frees or reallocates the samples first drops the toolkit image over
-    // them (GetImageData answers null until the next publication).
+    // them (GetImageData answers null until the next publication). Images handed out before (the image
+    // itself, copies of it, the charger's) keep the old samples: each holds a share of them.
 
     // Clears the charger, empties the buffer (0 x 0 x 0, 16-bit unsigned, no samples) and registers it.
     CVolumeBuffer* ResetBuffer();
@@ -70,7 +71,8 @@ public:
 
     // The toolkit image over the buffer, or null when nothing is published.
     vtkImageData* GetImageData() const;
-    // The target shallow-copies that image; false for a null target or nothing published.
+    // The target shallow-copies that image (and so holds a share of the samples); false for a null
+    // target or nothing published.
     bool CopyImageTo(vtkImageData* target) const;
     // The charger's current image, or null.
     vtkImageData* GetChargedImageData() const;

@@ -20,19 +20,39 @@ void SyncVolume3DCharger::SetProgress(FilterProgress* progress) {
 bool SyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, CVolumeBuffer* source) {
     if (source == nullptr)
         return false;
+    ForgetFailure();
     VisuFilterProgress reported(ProgressType::PROGRESS_FILTER);
     FilterProgress& progress = m_Progress != nullptr ? *m_Progress : reported;
     const Volume3DReduction plan = Volume3DReduction::Plan(source->GetSize(), Visualization::IsFastCharging());
-    auto samples = std::make_unique<CVolumeBuffer>();
     vtkSmartPointer<vtkImageImport> import;
-    if (plan.Reduce(filterA, filterB, *source, *samples, progress))
-        import = plan.Import(*samples);
+    Volume3DReduction::Outcome outcome;
+    {
+        // The reduced image holds a share of these samples; the buffer object goes here.
+        CVolumeBuffer samples;
+        outcome = plan.Reduce(filterA, filterB, *source, samples, progress);
+        if (outcome.status == Volume3DReduction::Status::Reduced) {
+            import = plan.Import(samples);
+            if (import == nullptr)
+                outcome = {Volume3DReduction::Status::Failed, "the reduced volume cannot be imported"};
+        }
+    }
+    bool overVolume = false;
     if (import == nullptr) {
-        samples.reset();
         import = Visualization::MakeVolumeImport(*source);
+        overVolume = true;
     }
     if (import != nullptr)
-        MakeCurrent(import, std::move(samples));
+        MakeCurrent(import, overVolume);
     EmitLoaded();
-    return true;
+    switch (outcome.status) {
+    case Volume3DReduction::Status::Reduced:
+    case Volume3DReduction::Status::NotReducible:
+        return true;
+    case Volume3DReduction::Status::Cancelled:
+        return false;
+    case Volume3DReduction::Status::Failed:
+        break;
+    }
+    ReportFailure(outcome.error);
+    return false;
 }

@@ -14,7 +14,9 @@ public:
     void SetProgress(FilterProgress* progress);
 
     // Reduces the source, makes the result current and emits Loaded. When the reduction yields nothing
-    // the full-resolution volume becomes current instead. False only for a null source.
+    // (a volume it does not take, a cancel from the sink, a failure) the full-resolution volume becomes
+    // current instead; a failure is then reported (Failed, after Loaded). False for a null source, a
+    // cancel and a failure.
     bool Load(IVolumeFilter* filterA, IVolumeFilter* filterB, CVolumeBuffer* source) override;
 
 private:

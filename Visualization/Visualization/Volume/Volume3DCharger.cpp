@@ -1,43 +1,28 @@
 #include "Visualization/Volume/Volume3DCharger.h"
 
-#include "Volume/CVolumeBuffer.h"
+#include "VisuCore/Diagnostics/Log.h"
 
 #include <vtkImageData.h>
 #include <vtkImageImport.h>
 
 #include <mutex>
 #include <utility>
-#include <vector>
-
-namespace {
-
-// An image of the charger with the samples it points into (none when they are the volume's).
-// The import is declared last so that it goes first.
-struct ChargedImage {
-    std::unique_ptr<CVolumeBuffer> samples;
-    vtkSmartPointer<vtkImageImport> import;
-};
-
-} // namespace
 
 struct Volume3DCharger::Pimpl {
     // Clear may come from the volume loader's thread while the GUI thread hands a charge over.
     mutable std::mutex lock;
-    ChargedImage current;
-    std::vector<ChargedImage> replaced;
+    vtkSmartPointer<vtkImageImport> current;
+    bool currentOverVolume = false;
+    std::string lastError;
 };
 
 Volume3DCharger::Volume3DCharger() : m_Pimpl(std::make_unique<Pimpl>()) {}
 
-Volume3DCharger::~Volume3DCharger() {
-    // The replaced images in the order they were replaced, then the current one.
-    m_Pimpl->replaced.clear();
-    m_Pimpl->current = ChargedImage();
-}
+Volume3DCharger::~Volume3DCharger() = default;
 
 vtkImageData* Volume3DCharger::GetImageData() {
     const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
-    return m_Pimpl->current.import != nullptr ? m_Pimpl->current.import->GetOutput() : nullptr;
+    return m_Pimpl->current != nullptr ? m_Pimpl->current->GetOutput() : nullptr;
 }
 
 bool Volume3DCharger::CopyTo(vtkImageData* target) {
@@ -50,28 +35,51 @@ bool Volume3DCharger::CopyTo(vtkImageData* target) {
 }
 
 void Volume3DCharger::Clear() {
-    const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
-    ChargedImage& current = m_Pimpl->current;
-    if (current.import != nullptr && current.samples == nullptr) {
-        m_Pimpl->replaced.push_back(std::move(current));
-        current = ChargedImage();
+    vtkSmartPointer<vtkImageImport> retired;
+    {
+        const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+        if (m_Pimpl->currentOverVolume) {
+            retired = std::move(m_Pimpl->current);
+            m_Pimpl->current = nullptr;
+            m_Pimpl->currentOverVolume = false;
+        }
     }
+    // Goes outside the lock: the toolkit may run its garbage collection here.
+    retired = nullptr;
 }
 
 void Volume3DCharger::WaitUntilCharged() {}
-
-std::size_t Volume3DCharger::GetReplacedCount() const {
-    const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
-    return m_Pimpl->replaced.size();
-}
 
 void Volume3DCharger::EmitLoaded() {
     Loaded.Emit(this);
 }
 
-void Volume3DCharger::MakeCurrent(vtkSmartPointer<vtkImageImport> import, std::unique_ptr<CVolumeBuffer> samples) {
+std::string Volume3DCharger::GetLastError() const {
     const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
-    if (m_Pimpl->current.import != nullptr)
-        m_Pimpl->replaced.push_back(std::move(m_Pimpl->current));
-    m_Pimpl->current = ChargedImage{std::move(samples), std::move(import)};
+    return m_Pimpl->lastError;
+}
+
+void Volume3DCharger::ReportFailure(const std::string& reason) {
+    const std::string text = "The 3D image cannot be charged: " + reason;
+    {
+        const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+        m_Pimpl->lastError = text;
+    }
+    Processing3D::Log::Instance()->Error(text, "3D charge");
+    Failed.Emit(this);
+}
+
+void Volume3DCharger::ForgetFailure() {
+    const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+    m_Pimpl->lastError.clear();
+}
+
+void Volume3DCharger::MakeCurrent(vtkSmartPointer<vtkImageImport> import, bool overVolume) {
+    {
+        const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+        std::swap(m_Pimpl->current, import);
+        m_Pimpl->currentOverVolume = overVolume;
+    }
+    // The replaced image goes here, outside the lock.
+    import = nullptr;
 }

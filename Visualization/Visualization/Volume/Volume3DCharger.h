@@ -4,8 +4,8 @@
 
 #include <vtkSmartPointer.h>
 
-#include <cstddef>
 #include <memory>
+#include <string>
 
 class CVolumeBuffer;
 class IVolumeFilter;
@@ -14,11 +14,15 @@ class vtkImageImport;
 
 // Prepares, from a loaded volume, the toolkit image the 3D rendering uses: the volume reduced to a voxel
 // budget and passed through the rendering model's volume filters (Volume3DReduction), and announces each
-// finished image with Loaded on the GUI thread.
+// finished image with Loaded on the GUI thread. A charge that fails (a filter that fails or throws, a
+// reduced volume whose memory cannot be had, a worker that cannot start) leaves the full-resolution
+// volume as the image and is reported on the GUI thread: GetLastError tells why, the diagnostic log
+// (which the application's logger receives) gets the text, and Failed is emitted.
 //
-// Every image the charger ever made stays alive until the charger goes, with the samples it points
-// into: views may still hold an earlier image after a new one replaced it. Only an image over the
-// volume's own samples (which the volume reallocates) is retired by Clear.
+// An image the charger replaces goes at once. Views that still hold it (the image itself or a shallow
+// copy) keep its samples: every image holds a share of the samples it points into (VolumeImport), so
+// none of them outlives its memory and none is kept for nobody. An image over the volume's own samples
+// is retired by Clear, so that a reallocated volume does not stay in memory for the charger.
 class Volume3DCharger : public VisuObject {
 public:
     Volume3DCharger();
@@ -37,17 +41,23 @@ public:
     // Returns once the last Load's image has been handed over (its Loaded emitted); GUI thread.
     virtual void WaitUntilCharged();
 
-    // Images replaced by later ones, all still alive.
-    std::size_t GetReplacedCount() const;
+    // Why the last charge failed; empty while it runs, after it succeeded and after a cancel.
+    std::string GetLastError() const;
 
     // Emitted with the charger as sender, on the GUI thread, when a new image is current.
     VisuSignal<> Loaded;
+    // Emitted with the charger as sender, on the GUI thread, when a charge failed (GetLastError).
+    VisuSignal<> Failed;
 
 protected:
     void EmitLoaded();
-    // GUI thread: the image becomes current, the current one joining the replaced ones. `samples` holds
-    // the voxels the import points into; null when they are the volume's own.
-    void MakeCurrent(vtkSmartPointer<vtkImageImport> import, std::unique_ptr<CVolumeBuffer> samples);
+    // GUI thread: the charge failed for that reason: kept for GetLastError, logged, Failed emitted.
+    void ReportFailure(const std::string& reason);
+    // A new charge starts: the last one's failure is forgotten.
+    void ForgetFailure();
+    // GUI thread: the image becomes current; the one it replaces goes. `overVolume`: the import points
+    // into the volume's own samples (Clear retires it).
+    void MakeCurrent(vtkSmartPointer<vtkImageImport> import, bool overVolume);
 
 private:
     struct Pimpl;

@@ -10,6 +10,7 @@
 #include <vtkImageImport.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -30,30 +31,40 @@ Volume3DReduction Volume3DReduction::Plan(const VolumeDimensions& source, bool f
     return plan;
 }
 
-bool Volume3DReduction::Reduce(IVolumeFilter* filterA, IVolumeFilter* filterB, const CVolumeBuffer& source,
-                               CVolumeBuffer& target, FilterProgress& progress) const {
+Volume3DReduction::Outcome Volume3DReduction::Reduce(IVolumeFilter* filterA, IVolumeFilter* filterB,
+                                                     const CVolumeBuffer& source, CVolumeBuffer& target,
+                                                     FilterProgress& progress) const {
+    if (source.GetStorageBytes() != 2)
+        return {Status::NotReducible, std::string()};
     try {
         std::unique_ptr<IVolumeFilter> resampler;
         if (fast) {
             auto trilinear = std::make_unique<VolumeTrilinearResampleFilter>(source, factor);
             if (!trilinear->PrepareDestination(target, true))
-                return false;
+                return {Status::Failed, "the reduced volume cannot be allocated"};
             resampler = std::move(trilinear);
         } else {
             auto median = std::make_unique<VolumeMedianResampleFilter>(source, factor);
-            median->PrepareDestination(target);
+            if (!median->PrepareDestination(target))
+                return {Status::Failed, "the reduced volume cannot be described"};
             resampler = std::move(median);
         }
         VolumeChainFilter chain;
-        chain.Add(resampler.get());
-        chain.Add(filterA);
+        chain.Add(resampler.get(), fast ? "the trilinear reduction" : "the median reduction");
+        chain.Add(filterA, "the rendering model's first filter");
         if (!fast)
-            chain.Add(filterB);
-        chain.Apply(target, progress);
+            chain.Add(filterB, "the rendering model's second filter");
+        // A failed filter may leave anything in the target: it is no image to show.
+        if (!chain.Apply(target, progress))
+            return {chain.WasCancelled() ? Status::Cancelled : Status::Failed, chain.GetError()};
+    } catch (const std::exception& e) {
+        return {Status::Failed, e.what()};
     } catch (...) {
-        return false;
+        return {Status::Failed, "an unknown error"};
     }
-    return target.GetData() != nullptr;
+    if (target.GetData() == nullptr)
+        return {Status::Failed, "the reduction made no samples"};
+    return {Status::Reduced, std::string()};
 }
 
 vtkSmartPointer<vtkImageImport> Volume3DReduction::Import(const CVolumeBuffer& target) const {

@@ -5,6 +5,7 @@
 #include <vtkSmartPointer.h>
 
 #include <cstdint>
+#include <string>
 
 class FilterProgress;
 class IVolumeFilter;
@@ -27,14 +28,30 @@ struct Volume3DReduction {
     // The reduction of a volume of that size.
     static Volume3DReduction Plan(const VolumeDimensions& source, bool fast);
 
+    // How a reduction ended.
+    enum class Status {
+        // The target holds the reduced, filtered volume.
+        Reduced,
+        // The reduction takes volumes of 2-byte samples only: this one is to be shown at full resolution.
+        NotReducible,
+        // The sink asked the chain to stop.
+        Cancelled,
+        // A step failed (`error` tells which and why); the target holds no usable image.
+        Failed,
+    };
+    struct Outcome {
+        Status status = Status::Failed;
+        std::string error;
+    };
+
     // Chains the resampler, filter A and filter B (unless fast or null; a null A is skipped too) from the
-    // source into the target, which is made anew. True when the target came out holding samples;
-    // whatever the chain answers otherwise is not looked at. Runs on the calling thread; filters and
-    // source must stay alive and unchanged meanwhile. Never throws.
-    bool Reduce(IVolumeFilter* filterA, IVolumeFilter* filterB, const CVolumeBuffer& source, CVolumeBuffer& target,
-                FilterProgress& progress) const;
+    // source into the target, which is made anew, reporting to the sink, which may cancel between
+    // slices and between filters. Runs on the calling thread; filters and source must stay alive and
+    // unchanged meanwhile. Never throws.
+    Outcome Reduce(IVolumeFilter* filterA, IVolumeFilter* filterB, const CVolumeBuffer& source, CVolumeBuffer& target,
+                   FilterProgress& progress) const;
 
     // The toolkit image of a reduced volume: the import rule with the data spacing 1 / factor per axis.
-    // Null when the target cannot be imported. The target must outlive the import.
+    // Null when the target cannot be imported. The image holds a share of the target's samples.
     vtkSmartPointer<vtkImageImport> Import(const CVolumeBuffer& target) const;
 };

@@ -26,3 +26,7 @@ void VolumeEvent::EmitChanging() {
 void VolumeEvent::EmitLoaded() {
     Loaded.Emit(this);
 }
+
+void VolumeEvent::EmitChargeFailed() {
+    ChargeFailed.Emit(this);
+}

@@ -18,12 +18,16 @@ public:
     // system to post to, the change is logged and not announced.
     void EmitChanging();
     void EmitLoaded();
+    void EmitChargeFailed();
 
     // The volume's samples are about to be reallocated or replaced by a reformatted volume (announced
     // later when that happens on another thread, see EmitChanging).
     VisuSignal<> Changing;
     // The volume's charger has a new image ready, on the GUI thread.
     VisuSignal<> Loaded;
+    // The volume's charger could not make the 3D image (its GetLastError tells why; the diagnostic log
+    // has it too); the full-resolution volume stays the image. On the GUI thread.
+    VisuSignal<> ChargeFailed;
 
 private:
     const std::thread::id m_Home;

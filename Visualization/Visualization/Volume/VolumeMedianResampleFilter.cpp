@@ -27,11 +27,10 @@ bool VolumeMedianResampleFilter::Apply(CVolumeBuffer& destination, FilterProgres
         if (m_Source.GetStorageBytes() != 2)
             return false;
         const VolumeProgress perSlice = MakeVolumeProgress(progress);
+        // False as well when the reduced volume's memory cannot be had.
         if (&destination == &m_Source)
-            destination.Resample(m_Factor, perSlice);
-        else
-            destination.Resample(m_Source, m_Factor, perSlice);
-        return destination.GetData() != nullptr;
+            return destination.Resample(m_Factor, perSlice);
+        return destination.Resample(m_Source, m_Factor, perSlice);
     } catch (...) {
         return false;
     }

@@ -15,7 +15,7 @@ public:
     bool PrepareDestination(CVolumeBuffer& destination) const;
 
     int GetStepCount(const CVolumeBuffer& volume) const override;
-    // False when the source holds no samples or anything fails.
+    // False when the source holds no samples or anything fails, the destination's memory included.
     bool Apply(CVolumeBuffer& destination, FilterProgress& progress) override;
 
 private:

@@ -40,7 +40,9 @@ bool VolumeVtkResampleFilter::Apply(CVolumeBuffer& target, FilterProgress& progr
         vtkImageData* output = resample->GetOutput();
         int dimensions[3];
         output->GetDimensions(dimensions);
-        if (!target.InitializeFrom({dimensions[0], dimensions[1], dimensions[2]}, m_Source, true) ||
+        // The toolkit answers an output it could not allocate with an error message and no samples.
+        if (output->GetScalarPointer() == nullptr ||
+            !target.InitializeFrom({dimensions[0], dimensions[1], dimensions[2]}, m_Source, true) ||
             output->GetScalarSize() != static_cast<int>(target.GetStorageBytes()))
             return false;
         std::memcpy(target.GetData(), output->GetScalarPointer(), static_cast<size_t>(target.GetVolumeBytes()));

@@ -12,7 +12,7 @@ public:
     int GetStepCount(const CVolumeBuffer& volume) const override;
     // The target becomes the source scaled (each size rounded down by the toolkit), of the source's pixel
     // type; a factor of exactly 1 copies the source. Reports 1.0 when done. False when the source cannot
-    // be imported or the target cannot be allocated.
+    // be imported, or the toolkit's output or the target cannot be allocated.
     bool Apply(CVolumeBuffer& target, FilterProgress& progress) override;
 
 private:

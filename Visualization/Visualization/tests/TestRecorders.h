@@ -1,11 +1,15 @@
 #pragma once
 
 #include "VisuCore/Application/CVisuInterfaceNotification.h"
+#include "VisuCore/Application/GlobalFunctions.h"
 #include "VisuCore/Application/VisuCoreServices.h"
+#include "VisuCore/Diagnostics/Log.h"
 #include "VisuCore/Events/FilterProgress.h"
 #include "VisuCore/Events/VisuObject.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
 #include "VisuCore/Layouts/VisuViewInfo.h"
+
+#include "FileUtils/LoggerBase.h"
 
 #include <sstream>
 #include <string>
@@ -132,6 +136,29 @@ private:
     }
 
     Orvane::ServiceToken m_Installation;
+};
+
+// The application's logger as the library's diagnostic log reaches it: keeps the messages of the error
+// entries. Handed to the log for its lifetime.
+class RecordingLogger : public Foundations::TraceLog::LoggerBase {
+public:
+    RecordingLogger() { Processing3D::Log::Instance()->SetLogger(this); }
+    ~RecordingLogger() override { Processing3D::Log::Instance()->SetLogger(nullptr); }
+    RecordingLogger(const RecordingLogger&) = delete;
+    RecordingLogger& operator=(const RecordingLogger&) = delete;
+
+    using LoggerBase::Write;
+    void Write(const Foundations::TraceLog::LogEntry& entry, int32_t) override {
+        if (entry.GetSeverity() == Foundations::TraceLog::SeverityError)
+            errors.push_back(entry.GetMessage());
+    }
+    bool IsEnabled() override { return true; }
+    void Enable() override {}
+    void Disable() override {}
+    void SetThreshold(int32_t, int32_t) override {}
+    int32_t GetThreshold(int32_t) override { return 0; }
+
+    std::vector<std::string> errors;
 };
 
 } // namespace TestRecorders

@@ -3,6 +3,7 @@
 #include "Volume/CVolumeBuffer.h"
 
 #include <cstdint>
+#include <vector>
 
 // Volumes the tests of the visualization base build themselves.
 namespace TestVolumes {
@@ -38,5 +39,20 @@ inline uint64_t Checksum(const CVolumeBuffer& v) {
         sum = (sum ^ p[i]) * 1099511628211ull;
     return sum;
 }
+
+// A volume of 16-bit samples that claims 2^57 bytes over a small block that is never read: a copy of
+// it, a filtering or a reduction by up to eight per axis (2^48 bytes) is more than any address space
+// holds, so whatever must allocate one fails to, whatever the machine's overcommit policy (the test
+// binary lets such allocations fail under the sanitizers: testsupport/FailingAllocations.cpp).
+class HugeVolume {
+public:
+    HugeVolume() {
+        volume.WrapData(reinterpret_cast<unsigned char*>(m_Block.data()), {1 << 21, 1 << 20, 1 << 15}, 2, 16, false);
+    }
+    CVolumeBuffer volume;
+
+private:
+    std::vector<uint16_t> m_Block = std::vector<uint16_t>(64, 5);
+};
 
 } // namespace TestVolumes

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -115,6 +116,53 @@ TEST(GaussianSharpening, SignedSamplesClampToTheirRangeAndAConstantImageStays) {
     ASSERT_TRUE(filter.Apply(input, output));
     EXPECT_EQ(output->GetScalarComponentAsDouble(4, 4, 0, 0), -32768);
     EXPECT_GT(output->GetScalarComponentAsDouble(3, 4, 0, 0), -1000);
+}
+
+TEST(GaussianSharpening, AFilterRunSliceAfterSliceGivesEachSliceTheResultOfANewFilter) {
+    std::mt19937 random(11);
+    auto input = MakeSlice(24, 20, VTK_UNSIGNED_SHORT);
+    auto* samples = static_cast<uint16_t*>(input->GetScalarPointer());
+    const auto newSamples = [&] {
+        for (int i = 0; i < 24 * 20; ++i)
+            samples[i] = static_cast<uint16_t>(random() % 4000);
+    };
+    std::string parameters = "<Params K=\"1.5\" Sigma=\"0.8\"/>";
+    float spacing = 0.5f;
+    auto output = MakeSlice(24, 20, VTK_UNSIGNED_SHORT);
+    // What the next slice brings; the same image objects throughout, as a view pages through slices.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } slices[] = {
+        {"the first slice", [&] { newSamples(); }},
+        {"new samples in the same image, unannounced", [&] { newSamples(); }},
+        {"the same samples again", [] {}},
+        {"another deviation", [&] { parameters = "<Params K=\"2\" Sigma=\"1.6\"/>"; }},
+        {"another voxel spacing", [&] { spacing = 0.25f; }},
+        {"another output spacing", [&] { output->SetSpacing(2, 2, 2); }},
+        {"an announced change", [&] {
+             newSamples();
+             input->Modified();
+         }},
+    };
+    GaussianFilter kept;
+    for (const auto& slice : slices) {
+        slice.change();
+        ASSERT_TRUE(kept.GetParameters()->Read(parameters));
+        kept.SetSpacing(spacing, spacing, spacing);
+        // Taken first: the output takes the input's spacing with the smoothed samples.
+        auto expected = MakeSlice(24, 20, VTK_UNSIGNED_SHORT);
+        expected->SetSpacing(output->GetSpacing());
+        ASSERT_TRUE(kept.Apply(input, output)) << slice.what;
+        GaussianFilter fresh;
+        ASSERT_TRUE(fresh.GetParameters()->Read(parameters));
+        fresh.SetSpacing(spacing, spacing, spacing);
+        ASSERT_TRUE(fresh.Apply(input, expected));
+        const auto* got = static_cast<const uint16_t*>(output->GetScalarPointer());
+        const auto* want = static_cast<const uint16_t*>(expected->GetScalarPointer());
+        for (int i = 0; i < 24 * 20; ++i)
+            ASSERT_EQ(got[i], want[i]) << slice.what << ", pixel " << i;
+    }
 }
 
 TEST(GaussianSharpening, RefusalsAndTheEmptyOutput) {

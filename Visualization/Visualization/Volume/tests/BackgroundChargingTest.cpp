@@ -1,6 +1,7 @@
 #include "QueuedWindowSystem.h"
 #include "TestVolumes.h"
 
+#include "VisuCore/Events/FilterProgress.h"
 #include "VisuCore/Events/VisuObject.h"
 #include "VisuCore/Events/WindowMessageHandler.h"
 #include "Visualization/Volume/AsyncVolume3DCharger.h"
@@ -11,15 +12,22 @@
 #include "Visualization/Volume/VolumeChargingSettings.h"
 #include "Visualization/Volume/VolumeEvent.h"
 
+#include <vtkDataArray.h>
 #include <vtkImageData.h>
+#include <vtkPointData.h>
+#include <vtkSmartPointer.h>
+#include <vtkWeakPointer.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -65,7 +73,8 @@ public:
             images.push_back(m_Charger->GetImageData());
     }
     std::vector<std::thread::id> threads;
-    std::vector<vtkImageData*> images;
+    // Held as a view holds its image.
+    std::vector<vtkSmartPointer<vtkImageData>> images;
 
 private:
     Volume3DCharger* m_Charger;
@@ -156,7 +165,6 @@ TEST_F(BackgroundCharging, ShowsTheFullVolumeUntilTheJobEndsThenAnnouncesOnTheGu
     EXPECT_EQ(viewB.received[0].wParam, reinterpret_cast<std::uintptr_t>(&ViewB));
     EXPECT_TRUE(unregistered.received.empty());
     EXPECT_EQ(windows.PendingCount(), 0u);
-    EXPECT_EQ(charger.GetReplacedCount(), 1u);
     VisuUtils::UnregisterWindowHandler(&WindowA);
     VisuUtils::UnregisterWindowHandler(&WindowB);
     VisuUtils::UnregisterWindowHandler(&WindowC);
@@ -178,6 +186,7 @@ TEST_F(BackgroundCharging, ASecondLoadHandsTheFirstChargeOverBeforeItStarts) {
     LoadedListener listener(&charger);
     charger.Loaded.Connect(&listener, &LoadedListener::OnLoaded);
     ASSERT_TRUE(charger.Load(nullptr, nullptr, &first));
+    const vtkWeakPointer<vtkImageData> firstFull = charger.GetImageData();
     ASSERT_TRUE(charger.Load(nullptr, nullptr, &second));
     // The first charge was handed over inside the second Load, on this thread.
     ASSERT_EQ(listener.images.size(), 1u);
@@ -193,8 +202,215 @@ TEST_F(BackgroundCharging, ASecondLoadHandsTheFirstChargeOverBeforeItStarts) {
     // Hand-overs queued for charges already delivered find nothing left to do.
     windows.DeliverPending();
     EXPECT_EQ(listener.images.size(), 2u);
-    // Full first, first charge, full second: all kept.
-    EXPECT_EQ(charger.GetReplacedCount(), 3u);
+    // The charger keeps no image it replaced: the first full-resolution one, which nobody held, is
+    // gone; the charges the listener holds stay readable.
+    EXPECT_EQ(firstFull, nullptr);
+    EXPECT_EQ(listener.images[0]->GetScalarComponentAsDouble(23, 23, 23, 0), TestVolumes::PatternValue(23, 23, 23, false));
+}
+
+// A rendering model's filter that fails or throws on the charge's thread.
+class FailingFilter : public IVolumeFilter {
+public:
+    explicit FailingFilter(bool throws) : m_Throws(throws) {}
+    int GetStepCount(const CVolumeBuffer&) const override { return 1; }
+    bool Apply(CVolumeBuffer&, FilterProgress&) override {
+        if (m_Throws)
+            throw std::runtime_error("no memory for the gradients");
+        return false;
+    }
+
+private:
+    bool m_Throws;
+};
+
+// Counts the failures the charger reports and the thread they arrive on.
+class FailureListener : public VisuObject {
+public:
+    void OnFailed() { threads.push_back(std::this_thread::get_id()); }
+    std::vector<std::thread::id> threads;
+};
+
+TEST_F(BackgroundCharging, AChargeWhoseWorkerFailsIsReportedOnTheGuiThread) {
+    CVolumeBuffer small({32, 24, 16}, 2, 12, false);
+    TestVolumes::Fill(small);
+    TestVolumes::HugeVolume huge;
+    FailingFilter fails(false), throws(true);
+    struct Case {
+        const char* what;
+        CVolumeBuffer& source;
+        IVolumeFilter* filter;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a model filter that fails", small, &fails, "first filter failed"},
+        {"a model filter that throws", small, &throws, "first filter: no memory for the gradients"},
+        {"a reduced volume without memory", huge.volume, nullptr, "median reduction failed"},
+    };
+    for (const Case& c : cases) {
+        QueuedWindowSystem windows;
+        windows.SetClientRect(&WindowA, 0, 0, 10, 10);
+        ViewWindow view;
+        VisuUtils::RegisterWindowHandler(&WindowA, &view);
+        HandleRegistration::Instance().Register(&ViewA, &WindowA);
+        AsyncVolume3DCharger charger(nullptr);
+        LoadedListener loaded;
+        FailureListener failed;
+        charger.Loaded.Connect(&loaded, &LoadedListener::OnLoaded);
+        charger.Failed.Connect(&failed, &FailureListener::OnFailed);
+        ASSERT_TRUE(charger.Load(c.filter, nullptr, &c.source)) << c.what;
+        // The failure is handed over through the queue like a result.
+        ASSERT_TRUE(windows.WaitForPending(1, 10s)) << c.what;
+        EXPECT_EQ(windows.DeliverPending(), 1u);
+        ASSERT_EQ(failed.threads.size(), 1u) << c.what;
+        EXPECT_EQ(failed.threads[0], std::this_thread::get_id());
+        EXPECT_NE(charger.GetLastError().find(c.reason), std::string::npos) << c.what << ": " << charger.GetLastError();
+        EXPECT_TRUE(loaded.threads.empty()) << c.what;
+        EXPECT_FALSE(charger.IsCharged());
+        EXPECT_EQ(charger.GetImageData()->GetScalarPointer(), c.source.GetData()) << "the full volume stays";
+        // No view is told of a new image.
+        windows.DeliverPending();
+        EXPECT_TRUE(view.received.empty()) << c.what;
+        HandleRegistration::Instance().Unregister(&ViewA);
+        VisuUtils::UnregisterWindowHandler(&WindowA);
+    }
+}
+
+// The background charge's progress as the test sees it: counts the reports and holds the charge at one
+// of them until let go.
+class HoldingProgress : public FilterProgress {
+public:
+    explicit HoldingProgress(int holdAt) : m_HoldAt(holdAt) {}
+    void OnProgress(double, bool*) override {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        if (++m_Reports != m_HoldAt)
+            return;
+        m_Held = true;
+        m_Changed.notify_all();
+        m_Changed.wait(lock, [this] { return m_Released; });
+    }
+    bool WaitUntilHeld() {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        return m_Changed.wait_for(lock, 10s, [this] { return m_Held; });
+    }
+    void Release() {
+        const std::lock_guard<std::mutex> lock(m_Lock);
+        m_Released = true;
+        m_Changed.notify_all();
+    }
+    int Reports() {
+        const std::lock_guard<std::mutex> lock(m_Lock);
+        return m_Reports;
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    const int m_HoldAt;
+    int m_Reports = 0;
+    bool m_Held = false;
+    bool m_Released = false;
+};
+
+// A rendering model's filter that counts its runs.
+class CountingFilter : public IVolumeFilter {
+public:
+    int GetStepCount(const CVolumeBuffer&) const override { return 1; }
+    bool Apply(CVolumeBuffer&, FilterProgress&) override {
+        ++runs;
+        return true;
+    }
+    std::atomic<int> runs{0};
+};
+
+// Waits (within a bound) for the charge to be asked to stop from another thread.
+bool WaitForCancelRequest(const AsyncVolume3DCharger& charger) {
+    for (int i = 0; i < 10000 && !charger.IsCancelRequested(); ++i)
+        std::this_thread::sleep_for(1ms);
+    return charger.IsCancelRequested();
+}
+
+TEST_F(BackgroundCharging, ACancelStopsTheMedianReductionAtItsNextSliceAndNothingIsHandedOver) {
+    QueuedWindowSystem windows;
+    // Halved by the median: 128 slices, each a chunk.
+    CVolumeBuffer source({256, 256, 256}, 2, 12, false);
+    AsyncVolume3DCharger charger(nullptr);
+    LoadedListener loaded;
+    FailureListener failed;
+    charger.Loaded.Connect(&loaded, &LoadedListener::OnLoaded);
+    charger.Failed.Connect(&failed, &FailureListener::OnFailed);
+    HoldingProgress hook(3);
+    charger.SetProgress(&hook);
+    CountingFilter model;
+    ASSERT_TRUE(charger.Load(&model, nullptr, &source));
+    ASSERT_TRUE(hook.WaitUntilHeld());
+    // Returns at once, while the charge is held inside its third slice's report.
+    charger.Cancel();
+    EXPECT_TRUE(charger.IsCancelRequested());
+    EXPECT_TRUE(charger.IsCharging());
+    hook.Release();
+    charger.WaitUntilCharged();
+    EXPECT_EQ(hook.Reports(), 3) << "no slice is reduced after the one that saw the cancel";
+    EXPECT_EQ(model.runs, 0) << "nor the model's filter run";
+    windows.DeliverPending();
+    EXPECT_TRUE(loaded.threads.empty());
+    EXPECT_TRUE(failed.threads.empty()) << "a cancel is no failure";
+    EXPECT_TRUE(charger.GetLastError().empty());
+    EXPECT_FALSE(charger.IsCharged());
+    EXPECT_EQ(charger.GetImageData()->GetScalarPointer(), source.GetData());
+
+    // The next charge runs whole.
+    HoldingProgress counter(0);
+    charger.SetProgress(&counter);
+    ASSERT_TRUE(charger.Load(&model, nullptr, &source));
+    charger.WaitUntilCharged();
+    EXPECT_FALSE(charger.IsCancelRequested());
+    EXPECT_EQ(model.runs, 1);
+    EXPECT_EQ(loaded.threads.size(), 1u);
+    EXPECT_GE(counter.Reports(), 128);
+}
+
+TEST_F(BackgroundCharging, ANewVolumeCancelsTheRunningChargeOfTheOldOne) {
+    QueuedWindowSystem windows;
+    CVisuVolume volume;
+    auto* charger = dynamic_cast<AsyncVolume3DCharger*>(volume.GetCharger());
+    ASSERT_NE(charger, nullptr);
+    HoldingProgress hook(3);
+    charger->SetProgress(&hook);
+    LoadedListener loaded;
+    volume.GetEvent().Loaded.Connect(&loaded, &LoadedListener::OnLoaded);
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    ASSERT_TRUE(volume.AllocateBuffer(buffer, 256, 256, 256, 2, 12, false));
+    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    ASSERT_TRUE(volume.Setup(VolumeSetup()));
+    ASSERT_TRUE(hook.WaitUntilHeld());
+    // The loader starts on the next volume: its first buffer operation cancels the charge and waits for
+    // the chunk in progress only.
+    std::thread loader([&] { EXPECT_TRUE(volume.AllocateBuffer(buffer, 16, 16, 16, 2, 12, false)); });
+    EXPECT_TRUE(WaitForCancelRequest(*charger));
+    hook.Release();
+    loader.join();
+    EXPECT_EQ(hook.Reports(), 3);
+    windows.DeliverPending();
+    EXPECT_TRUE(loaded.threads.empty());
+    EXPECT_EQ(volume.GetChargedImageData(), nullptr);
+}
+
+TEST_F(BackgroundCharging, TenSetUpsOfAVolumeLeaveOneChargedImage) {
+    CVisuVolume volume;
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    ASSERT_TRUE(volume.AllocateBuffer(buffer, 40, 30, 20, 2, 12, false));
+    TestVolumes::Fill(*buffer);
+    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    std::vector<vtkWeakPointer<vtkDataArray>> charged;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(volume.Setup(VolumeSetup()));
+        volume.GetCharger()->WaitUntilCharged();
+        ASSERT_NE(volume.GetChargedImageData()->GetScalarPointer(), buffer->GetData());
+        charged.push_back(volume.GetChargedImageData()->GetPointData()->GetScalars());
+    }
+    const auto alive = std::count_if(charged.begin(), charged.end(), [](const auto& a) { return a != nullptr; });
+    EXPECT_EQ(alive, 1);
+    EXPECT_NE(charged.back(), nullptr);
 }
 
 TEST_F(BackgroundCharging, AClearedChargeIsNeverHandedOver) {

@@ -16,16 +16,19 @@
 
 #include <vtkImageData.h>
 #include <vtkSmartPointer.h>
+#include <vtkWeakPointer.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
 
+using TestRecorders::RecordingLogger;
 using TestRecorders::SignalCounter;
 using TestRecorders::RecordingProgress;
 using TestVolumes::At;
@@ -115,26 +118,104 @@ TEST(VolumeChain, ProgressIsSharedByStepsAndTheFirstFailureEndsTheRun) {
     EXPECT_EQ(chain.GetStepCount(volume), 300);
     RecordingProgress progress;
     EXPECT_TRUE(chain.Apply(volume, progress));
-    EXPECT_EQ(progress.fractions, (std::vector<double>{100.0 / 300, (100 * 0.5 + 200) / 300}));
+    // Halfway through the first, at the boundary (where the chain asks whether to go on), halfway
+    // through the second.
+    EXPECT_EQ(progress.fractions, (std::vector<double>{100.0 / 300, 200.0 / 300, (100 * 0.5 + 200) / 300}));
+    EXPECT_TRUE(chain.GetError().empty());
 
     struct Case {
         const char* what;
         bool result;
         bool throws;
+        const char* name;
+        const char* error;
     };
-    for (const Case& c : {Case{"fails", false, false}, Case{"throws", true, true}}) {
+    const Case cases[] = {
+        {"fails", false, false, "the model filter", "the model filter failed"},
+        {"throws", true, true, "the model filter", "the model filter: filter failed"},
+        {"fails unnamed", false, false, "", "filter 2 failed"},
+    };
+    for (const Case& c : cases) {
         StubFilter a, failing(1, c.result, c.throws), never;
         VolumeChainFilter broken;
         broken.Add(&a);
-        broken.Add(&failing);
+        broken.Add(&failing, c.name);
         broken.Add(&never);
         VoidProgress silent;
         EXPECT_FALSE(broken.Apply(volume, silent)) << c.what;
         EXPECT_EQ(never.runs, 0) << c.what;
+        EXPECT_EQ(broken.GetError(), c.error);
+        EXPECT_FALSE(broken.WasCancelled());
     }
     VolumeChainFilter empty;
     VoidProgress silent;
     EXPECT_TRUE(empty.Apply(volume, silent));
+}
+
+// Asks every filter that passes a cancel flag to stop, from its n-th report on (counting from 1).
+class CancellingProgress : public FilterProgress {
+public:
+    explicit CancellingProgress(int from) : m_From(from) {}
+    void OnProgress(double, bool* cancel) override {
+        if (cancel != nullptr && ++reports >= m_From)
+            *cancel = true;
+    }
+    int reports = 0;
+
+private:
+    int m_From;
+};
+
+// A filter of many slices that reports each one with a cancel flag and stops when asked, still
+// answering true (as the resamplers do).
+class SlicedFilter : public IVolumeFilter {
+public:
+    int GetStepCount(const CVolumeBuffer&) const override { return 10; }
+    bool Apply(CVolumeBuffer&, FilterProgress& progress) override {
+        for (int slice = 0; slice < 10; ++slice) {
+            ++slices;
+            bool cancel = false;
+            progress.OnProgress((slice + 1) / 10.0, &cancel);
+            if (cancel)
+                break;
+        }
+        return true;
+    }
+    int slices = 0;
+};
+
+TEST(VolumeChain, ACancelStopsTheRunningFilterAtItsNextSliceOrTheChainBeforeTheNextFilter) {
+    CVolumeBuffer volume({4, 4, 4}, 2, 16, false);
+    {
+        SlicedFilter sliced;
+        StubFilter after;
+        VolumeChainFilter chain;
+        chain.Add(&sliced);
+        chain.Add(&after);
+        CancellingProgress cancelAtThird(3);
+        EXPECT_FALSE(chain.Apply(volume, cancelAtThird));
+        EXPECT_EQ(sliced.slices, 3);
+        EXPECT_EQ(after.runs, 0);
+        EXPECT_TRUE(chain.WasCancelled());
+        EXPECT_EQ(chain.GetError(), "cancelled");
+    }
+    {
+        // Filters that cannot be stopped (no flag) run whole; the chain stops at the boundary.
+        StubFilter first, second;
+        VolumeChainFilter chain;
+        chain.Add(&first);
+        chain.Add(&second);
+        CancellingProgress cancelAtOnce(1);
+        EXPECT_FALSE(chain.Apply(volume, cancelAtOnce));
+        EXPECT_EQ(first.runs, 1);
+        EXPECT_EQ(second.runs, 0);
+        EXPECT_TRUE(chain.WasCancelled());
+        // The next run starts afresh.
+        VoidProgress silent;
+        EXPECT_TRUE(chain.Apply(volume, silent));
+        EXPECT_FALSE(chain.WasCancelled());
+        EXPECT_TRUE(chain.GetError().empty());
+    }
 }
 
 TEST(VolumeResampling, TrilinearBlendOfEightNeighboursLeavesTheLastVoxelsZero) {
@@ -256,11 +337,15 @@ TEST_F(SyncCharging, EarlierImagesStayValidWhenANewChargeReplacesThem) {
     const void* firstSamples = first->GetScalarPointer();
     TestVolumes::At(source, 1, 2, 3) = 999;
     ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
-    EXPECT_EQ(charger.GetReplacedCount(), 1u);
     EXPECT_NE(charger.GetImageData(), first.GetPointer());
     EXPECT_EQ(first->GetScalarPointer(), firstSamples);
     EXPECT_EQ(first->GetScalarComponentAsDouble(1, 2, 3, 0), PatternValue(1, 2, 3, false));
     EXPECT_EQ(charger.GetImageData()->GetScalarComponentAsDouble(1, 2, 3, 0), 999.0);
+    // An image nobody holds goes when it is replaced, with its samples.
+    const vtkWeakPointer<vtkImageData> unheld = charger.GetImageData();
+    ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
+    EXPECT_EQ(unheld, nullptr);
+    EXPECT_EQ(first->GetScalarComponentAsDouble(19, 19, 19, 0), PatternValue(19, 19, 19, false));
     // Clear keeps charged images: they do not point into the volume's samples.
     charger.Clear();
     EXPECT_NE(charger.GetImageData(), nullptr);
@@ -285,19 +370,71 @@ TEST_F(SyncCharging, WithoutASinkTheChargeReportsFilterProgressToTheApplication)
 }
 
 TEST_F(SyncCharging, AVolumeTheReductionCannotTakeShowsAtFullResolution) {
-    // 8-bit samples: the median resampler takes 16-bit volumes only.
+    // 8-bit samples: both resamplers take 16-bit volumes only.
     CVolumeBuffer source({256, 256, 256}, 1, 8, false);
-    SyncVolume3DCharger charger;
-    SignalCounter loaded;
-    charger.Loaded.Connect(&loaded, &SignalCounter::OnSignal);
-    ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
-    EXPECT_EQ(loaded.count, 1);
-    ASSERT_NE(charger.GetImageData(), nullptr);
-    EXPECT_EQ(charger.GetImageData()->GetScalarPointer(), source.GetData());
-    // That image is over the volume's samples: Clear retires it.
-    charger.Clear();
-    EXPECT_EQ(charger.GetImageData(), nullptr);
-    EXPECT_EQ(charger.GetReplacedCount(), 1u);
+    source.GetData()[0] = 7;
+    for (const bool fast : {false, true}) {
+        Visualization::SetFastCharging(fast);
+        SyncVolume3DCharger charger;
+        SignalCounter loaded, failed;
+        charger.Loaded.Connect(&loaded, &SignalCounter::OnSignal);
+        charger.Failed.Connect(&failed, &SignalCounter::OnSignal);
+        ASSERT_TRUE(charger.Load(nullptr, nullptr, &source)) << "fast " << fast;
+        EXPECT_EQ(loaded.count, 1);
+        EXPECT_EQ(failed.count, 0) << "no failure: the volume is shown as it is";
+        ASSERT_NE(charger.GetImageData(), nullptr);
+        EXPECT_EQ(charger.GetImageData()->GetScalarPointer(), source.GetData()) << "fast " << fast;
+        // That image is over the volume's samples: Clear retires it.
+        charger.Clear();
+        EXPECT_EQ(charger.GetImageData(), nullptr);
+    }
+}
+
+TEST_F(SyncCharging, AFailedChargeShowsTheFullVolumeAndReportsWhy) {
+    CVolumeBuffer small({40, 30, 20}, 2, 12, false);
+    TestVolumes::Fill(small);
+    TestVolumes::HugeVolume huge;
+    struct Case {
+        const char* what;
+        CVolumeBuffer& source;
+        bool fast;
+        StubFilter a, b;
+        const char* reason;
+    };
+    Case cases[] = {
+        {"a model filter that fails", small, false, StubFilter(1, false), StubFilter(), "first filter failed"},
+        {"a model filter that throws", small, false, StubFilter(1, true, true), StubFilter(),
+         "first filter: filter failed"},
+        {"an optional filter that fails", small, false, StubFilter(), StubFilter(1, false), "second filter failed"},
+        {"a reduced volume without memory", huge.volume, false, StubFilter(), StubFilter(), "median reduction failed"},
+        {"a quick reduction without memory", huge.volume, true, StubFilter(), StubFilter(),
+         "cannot be allocated"},
+    };
+    for (Case& c : cases) {
+        Visualization::SetFastCharging(c.fast);
+        RecordingLogger logger;
+        SyncVolume3DCharger charger;
+        SignalCounter loaded, failed;
+        charger.Loaded.Connect(&loaded, &SignalCounter::OnSignal);
+        charger.Failed.Connect(&failed, &SignalCounter::OnSignal);
+        VoidProgress silent;
+        charger.SetProgress(&silent);
+        EXPECT_FALSE(charger.Load(&c.a, &c.b, &c.source)) << c.what;
+        EXPECT_EQ(failed.count, 1) << c.what;
+        EXPECT_NE(charger.GetLastError().find(c.reason), std::string::npos) << c.what << ": " << charger.GetLastError();
+        ASSERT_EQ(logger.errors.size(), 1u) << c.what;
+        EXPECT_EQ(logger.errors[0], charger.GetLastError());
+        // The full-resolution volume is the image, announced as such.
+        EXPECT_EQ(loaded.count, 1) << c.what;
+        ASSERT_NE(charger.GetImageData(), nullptr);
+        EXPECT_EQ(charger.GetImageData()->GetScalarPointer(), c.source.GetData()) << c.what;
+        if (&c.source == &small) {
+            StubFilter working;
+            EXPECT_TRUE(charger.Load(&working, nullptr, &small));
+            EXPECT_TRUE(charger.GetLastError().empty()) << "a charge that succeeds forgets the failure";
+            EXPECT_EQ(failed.count, 1);
+        }
+    }
 }
 
 } // namespace

@@ -3,22 +3,27 @@
 
 #include "VisuCore/Events/VisuObject.h"
 #include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/IVolumeFilter.h"
 #include "Visualization/Volume/IVolumeSetupClient.h"
 #include "Visualization/Volume/SyncVolume3DCharger.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
 #include "Visualization/Volume/VolumeEvent.h"
+#include "Visualization/Volume/VolumeImport.h"
 #include "Visualization/VolumeRendering/CVtkExtensions.h"
 #include "Visualization/VolumeRendering/CVtkExtensionsRef.h"
 
+#include <vtkDataArray.h>
 #include <vtkImageData.h>
 #include <vtkImageImport.h>
 #include <vtkPointData.h>
 #include <vtkSmartPointer.h>
 #include <vtkType.h>
+#include <vtkWeakPointer.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -160,21 +165,71 @@ TEST_F(VolumeWrapper, AVolumeThatGoesLeavesTheRegistry) {
     EXPECT_FALSE(CVisuVolume::GetRegisteredDimensions(buffer, dimensions));
 }
 
-TEST_F(VolumeWrapper, ReallocationAnnouncesTheChangeAndDropsTheImageOverTheOldSamples) {
+TEST_F(VolumeWrapper, ReallocationAnnouncesTheChangeAndStopsHandingOutTheImageOverTheOldSamples) {
     CVisuVolume volume;
     SignalCounter changing;
     volume.GetEvent().Changing.Connect(&changing, &SignalCounter::OnSignal);
     CVolumeBuffer* buffer = Load(volume, 6, 5, 4);
     EXPECT_EQ(changing.count, 1);
-    vtkSmartPointer<vtkImageData> held = volume.GetImageData();
-    ASSERT_NE(held->GetPointData()->GetScalars(), nullptr);
     ASSERT_TRUE(volume.AllocateBuffer(buffer, 8, 8, 8, 2, 12, false));
     EXPECT_EQ(changing.count, 2);
     EXPECT_EQ(volume.GetImageData(), nullptr);
-    // An image someone still holds is emptied, not left over freed samples.
-    EXPECT_EQ(held->GetPointData()->GetScalars(), nullptr);
     ASSERT_TRUE(volume.PublishBuffer(buffer));
     EXPECT_EQ(volume.GetImageData()->GetNumberOfPoints(), 512);
+}
+
+// Whether every voxel of the image holds the test pattern of an unsigned 12 x 10 x 8 volume. Reads all
+// of them, so that AddressSanitizer sees samples that are gone.
+bool ShowsThePattern(vtkImageData* image) {
+    int dimensions[3];
+    image->GetDimensions(dimensions);
+    if (dimensions[0] != 12 || dimensions[1] != 10 || dimensions[2] != 8 ||
+        image->GetScalarType() != VTK_UNSIGNED_SHORT || image->GetScalarPointer() == nullptr)
+        return false;
+    const auto* samples = static_cast<const uint16_t*>(image->GetScalarPointer());
+    for (int z = 0; z < 8; ++z)
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 12; ++x, ++samples)
+                if (*samples != TestVolumes::PatternValue(x, y, z, false))
+                    return false;
+    return true;
+}
+
+TEST_F(VolumeWrapper, AnImportAndItsShallowCopiesHoldTheSamplesADeepCopyDoesNot) {
+    CVolumeBuffer buffer({12, 10, 8}, 2, 12, false);
+    TestVolumes::Fill(buffer);
+    const std::weak_ptr<const void> samples = buffer.ShareSamples();
+    vtkSmartPointer<vtkImageImport> import = Visualization::MakeVolumeImport(buffer);
+    ASSERT_NE(import, nullptr);
+    auto shallow = vtkSmartPointer<vtkImageData>::New();
+    shallow->ShallowCopy(import->GetOutput());
+    auto deep = vtkSmartPointer<vtkImageData>::New();
+    deep->DeepCopy(import->GetOutput());
+    // A new execution makes a new array while the copy holds the first: it takes a share too.
+    import->Modified();
+    import->Update();
+    vtkSmartPointer<vtkImageData> output = import->GetOutput();
+    import = nullptr;
+    ASSERT_TRUE(buffer.Initialize({4, 4, 4}, 2, 12, false, true));
+    EXPECT_TRUE(ShowsThePattern(shallow));
+    EXPECT_TRUE(ShowsThePattern(output));
+    shallow = nullptr;
+    EXPECT_FALSE(samples.expired());
+    output = nullptr;
+    EXPECT_TRUE(samples.expired()) << "the deep copy holds samples of its own";
+    EXPECT_TRUE(ShowsThePattern(deep));
+
+    // A buffer that borrows its samples is imported over them, without a share.
+    std::vector<uint16_t> block(4 * 4 * 4, 321);
+    CVolumeBuffer wrapped;
+    ASSERT_TRUE(wrapped.WrapData(reinterpret_cast<unsigned char*>(block.data()), {4, 4, 4}, 2, 16, false));
+    import = Visualization::MakeVolumeImport(wrapped);
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(import->GetOutput()->GetScalarPointer(), block.data());
+    CVolumeBuffer bricked({32, 32, 32}, 2, 16, false);
+    bricked.EnsureBricked();
+    EXPECT_EQ(Visualization::MakeVolumeImport(bricked), nullptr);
+    EXPECT_EQ(Visualization::MakeVolumeImport(CVolumeBuffer()), nullptr);
 }
 
 TEST_F(VolumeWrapper, RefusedSpacingAndOrientationKeepThePreviousValues) {
@@ -289,7 +344,7 @@ TEST_F(VolumeWrapper, WorldOriginAndAxesInTheVolumesFrame) {
     EXPECT_FALSE(volume.GetWorldAxesInVolume(axes));
 }
 
-// Records what the volume's set-up hands over.
+// Records what the volume's set-up hands over, and holds the charged image as the rendering does.
 class RecordingClient : public IVolumeSetupClient {
 public:
     void PrepareRenderingModel(const std::string& modelText, IVolumeFilter*& filterA, IVolumeFilter*& filterB) override {
@@ -300,13 +355,106 @@ public:
         int dimensions[3];
         image->GetDimensions(dimensions);
         calls.push_back("image " + std::to_string(dimensions[0]));
+        held = image;
     }
     void OnVolumeSetUp(const VolumeSetup::Rendering& rendering, const double userMatrix[16]) override {
         calls.push_back("set up " + std::to_string(int(rendering.level)) + " " + rendering.contextText + " " +
                         std::to_string(int(userMatrix[7])));
     }
     std::vector<std::string> calls;
+    vtkSmartPointer<vtkImageData> held;
 };
+
+TEST_F(VolumeWrapper, ImagesHandedOutStayReadableWhenTheVolumeReplacesOrFreesItsSamples) {
+    // Planes along the axes (the reformat flips the second) at the voxel spacing give the volume back.
+    ReformatPlanes unturned;
+    const double normals[3][3] = {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t row = 0; row < 3; ++row)
+            unturned.matrices[i][row * 4 + 2] = normals[i][row];
+    const struct {
+        const char* what;
+        std::function<void(std::unique_ptr<CVisuVolume>&)> change;
+    } changes[] = {
+        {"reallocation",
+         [](std::unique_ptr<CVisuVolume>& v) { ASSERT_TRUE(v->AllocateBuffer(&v->GetBuffer(), 4, 4, 4, 2, 12, false)); }},
+        {"reformat",
+         [&](std::unique_ptr<CVisuVolume>& v) {
+             double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+             std::vector<CVisuPoint> positions;
+             std::vector<std::array<double, 6>> orientations;
+             ASSERT_TRUE(v->ApplyReformat(1.0, unturned, matrix, positions, orientations));
+         }},
+        {"release", [](std::unique_ptr<CVisuVolume>& v) { ASSERT_TRUE(v->ReleaseBuffer(&v->GetBuffer())); }},
+        {"the volume going", [](std::unique_ptr<CVisuVolume>& v) { v.reset(); }},
+    };
+    for (const auto& c : changes) {
+        auto volume = std::make_unique<CVisuVolume>();
+        RecordingClient client;
+        volume->SetSetupClient(&client);
+        Load(*volume, 12, 10, 8);
+        ASSERT_TRUE(volume->Setup(VolumeSetup()));
+        const vtkSmartPointer<vtkImageData> image = volume->GetImageData();
+        auto copy = vtkSmartPointer<vtkImageData>::New();
+        ASSERT_TRUE(volume->CopyImageTo(copy));
+        auto charged = vtkSmartPointer<vtkImageData>::New();
+        ASSERT_TRUE(volume->CopyChargedImageTo(charged));
+        c.change(volume);
+        EXPECT_TRUE(ShowsThePattern(image)) << c.what;
+        EXPECT_TRUE(ShowsThePattern(copy)) << c.what;
+        EXPECT_TRUE(ShowsThePattern(charged)) << c.what;
+        ASSERT_NE(client.held, nullptr);
+        EXPECT_TRUE(ShowsThePattern(client.held)) << c.what;
+    }
+}
+
+// A rendering model whose first filter fails.
+class FailingModelClient : public RecordingClient {
+public:
+    class FailingFilter : public IVolumeFilter {
+    public:
+        int GetStepCount(const CVolumeBuffer&) const override { return 1; }
+        bool Apply(CVolumeBuffer&, FilterProgress&) override { return false; }
+    };
+    void PrepareRenderingModel(const std::string&, IVolumeFilter*& filterA, IVolumeFilter*& filterB) override {
+        filterA = &failing;
+        filterB = nullptr;
+    }
+    FailingFilter failing;
+};
+
+TEST_F(VolumeWrapper, AChargeThatFailsIsAnnouncedAndTheFullVolumeIsShown) {
+    TestRecorders::RecordingLogger logger;
+    CVisuVolume volume;
+    FailingModelClient client;
+    volume.SetSetupClient(&client);
+    SignalCounter loaded, failed;
+    volume.GetEvent().Loaded.Connect(&loaded, &SignalCounter::OnSignal);
+    volume.GetEvent().ChargeFailed.Connect(&failed, &SignalCounter::OnSignal);
+    CVolumeBuffer* buffer = Load(volume, 12, 10, 8);
+    EXPECT_TRUE(volume.Setup(VolumeSetup()));
+    EXPECT_EQ(failed.count, 1);
+    EXPECT_EQ(loaded.count, 1);
+    ASSERT_NE(volume.GetChargedImageData(), nullptr);
+    EXPECT_EQ(volume.GetChargedImageData()->GetScalarPointer(), buffer->GetData());
+    ASSERT_EQ(logger.errors.size(), 1u);
+    EXPECT_NE(logger.errors[0].find("first filter failed"), std::string::npos) << logger.errors[0];
+}
+
+TEST_F(VolumeWrapper, TenSetUpsOfAVolumeLeaveOneChargedImage) {
+    CVisuVolume volume;
+    RecordingClient client;
+    volume.SetSetupClient(&client);
+    Load(volume, 24, 20, 16);
+    std::vector<vtkWeakPointer<vtkDataArray>> charged;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(volume.Setup(VolumeSetup()));
+        charged.push_back(volume.GetChargedImageData()->GetPointData()->GetScalars());
+    }
+    const auto alive = std::count_if(charged.begin(), charged.end(), [](const auto& a) { return a != nullptr; });
+    EXPECT_EQ(alive, 1);
+    EXPECT_NE(charged.back(), nullptr);
+}
 
 TEST_F(VolumeWrapper, SetupChargesAndHandsTheVolumeToTheRenderingSide) {
     CVisuVolume volume;
