@@ -156,6 +156,7 @@ bool VisuContext::LoadGraphicObjects(const double spacing[3], const std::string&
                                ObjectType::e_RootCanal, ObjectType::e_Implant, ObjectType::e_Guide,
                                ObjectType::e_Mesh, ObjectType::e_Note, ObjectType::e_ClipSurface})
             observer.NotifyGraphicObjectsVisibility(0, kind, objects->IsKindVisible(kind));
+        objects->PublishAsCurrent();
         return true;
     });
 }

@@ -71,9 +71,10 @@ public:
     // text, when either cannot be written.
     bool GetVolumeContext(std::string& text);
     // Reads the patient's graphic objects (with the voxel spacing x, y, z), which replace the volume's
-    // objects and reslice tools, and reports each to the application; false without a visualization
-    // manager or object set, or when reading fails: the document is read whole first, so a failed one
-    // leaves the objects and tools as they were.
+    // objects and reslice tools, reports each to the application and makes the volume's objects the
+    // process's current graphic objects; false without a visualization manager or object set, or when
+    // reading fails: the document is read whole first, so a failed one leaves the objects and tools as
+    // they were.
     bool LoadGraphicObjects(const double spacing[3], const std::string& document,
                             Visualization::IDataImporter* importer);
     // The smallest and largest stored value of the volume's window: 0 and 4095 until it is set.

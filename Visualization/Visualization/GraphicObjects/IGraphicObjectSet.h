@@ -105,6 +105,8 @@ public:
     // Exchanges the objects with the other set's; the interaction mode and mask, the variants, the
     // kinds' visibility, the owner key and the connections stay with each set.
     virtual void SwapObjects(IGraphicObjectSet& other) = 0;
+    // The set's document becomes the current one of the process, which code given no document reaches.
+    virtual void PublishAsCurrent() = 0;
 
     // Interaction mode (0 none, 1 edit, 2 create) and the mask of object kinds it applies to; setting
     // them recomputes each kind's creation and edit flags.

@@ -245,6 +245,7 @@ public:
     void SwapObjects(IGraphicObjectSet& other) override {
         objects.swap(dynamic_cast<FakeGraphicObjectSet&>(other).objects);
     }
+    void PublishAsCurrent() override { ++publications; }
     int GetMode() const override { return mode; }
     int GetMask() const override { return mask; }
     void SetModeAndMask(int newMode, int newMask) override {
@@ -538,6 +539,7 @@ public:
     bool shownClipSurface = false;
     int activeId = -1;
     int noteSorts = 0;
+    int publications = 0;
     std::shared_ptr<FakeClipSurface> current;
     std::vector<FakeObject> objects;
     std::set<int> hiddenKinds;

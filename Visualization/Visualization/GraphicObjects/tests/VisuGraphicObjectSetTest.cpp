@@ -1,0 +1,236 @@
+// The facade's object set over a graphic-objects document: what it answers from the document, the
+// signals it relays both ways, and the kinds' operations the library does not have yet.
+#include "TestGraphicObjects.h"
+#include "TestRecorders.h"
+
+#include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Entities/Color.h"
+#include "VisuCore/Enums/ObjectType.h"
+#include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
+#include "VisuCore/GraphicObjects/CMeasureObjectContainer.h"
+#include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/GraphicObjects/GraphicObjectCollection.h"
+#include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
+#include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/ObjectState.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace TestGraphicObjects;
+using K = GraphicObjectKind;
+using O = ObjectType;
+
+// Writes down the set's and the document's signals as "Name(argument)".
+class Relays : public VisuObject {
+public:
+    Relays(IGraphicObjectSet& set, const VisuGraphicObjects& document) {
+        set.ObjectAdded.Connect(this, &Relays::OnSetObjectAdded);
+        set.MeasureChanged.Connect(this, &Relays::OnMeasureChanged);
+        set.ObjectsChanged.Connect(this, &Relays::OnObjectsChanged);
+        set.ActiveSet.Connect(this, &Relays::OnActiveSet);
+        set.ActiveCleared.Connect(this, &Relays::OnActiveCleared);
+        GraphicObjectsSignals& s = document.GetSignals();
+        s.ObjectAdded.Connect(this, &Relays::OnDocumentObjectAdded);
+        s.ClipSurfaceCleared.Connect(this, &Relays::OnClipSurfaceCleared);
+        s.ClipApplied.Connect(this, &Relays::OnClipApplied);
+    }
+    void OnSetObjectAdded(int id) { Note("set.ObjectAdded", id); }
+    void OnMeasureChanged(int id) { Note("set.MeasureChanged", id); }
+    void OnObjectsChanged() { Note("set.ObjectsChanged"); }
+    void OnActiveSet(int id) { Note("set.ActiveSet", id); }
+    void OnActiveCleared() { Note("set.ActiveCleared"); }
+    void OnDocumentObjectAdded(GraphicObjectRef object) { Note("document.ObjectAdded", object->GetId()); }
+    void OnClipSurfaceCleared() { Note("document.ClipSurfaceCleared"); }
+    void OnClipApplied() { Note("document.ClipApplied"); }
+
+    std::vector<std::string> calls;
+
+private:
+    void Note(const char* name, int id = -99) {
+        calls.push_back(std::string(name) + (id == -99 ? "" : "(" + std::to_string(id) + ")"));
+    }
+};
+
+class ObjectSet : public ::testing::Test {
+protected:
+    ObjectSet() { ClearTypeStates(); }
+    ~ObjectSet() override { ClearTypeStates(); }
+
+    TestShape Put(K kind) {
+        TestShape shape(kind);
+        document.GetCollection(kind).GetList().Append(RefTo(shape));
+        return shape;
+    }
+
+    TestRecorders::RecordingNotification notes;
+    VisuGraphicObjectSet set;
+    VisuGraphicObjects document = set.GetDocument();
+};
+
+TEST_F(ObjectSet, TheVariantsAreObjectTypesOutsideAndVariantsInTheDocument) {
+    EXPECT_EQ(set.GetMeasureVariant(), O::e_Measure2D_Segment);
+    EXPECT_EQ(set.GetNoteVariant(), O::e_Note_WithCaption);
+    set.SetMeasureVariant(O::e_Measure2D_Angle);
+    EXPECT_EQ(document.GetMeasureVariant(), 0);
+    set.SetNoteVariant(O::e_Note_SimpleArrow);
+    EXPECT_EQ(document.GetNoteVariant(), 0);
+    set.SetClipSurfaceKind(0);
+    EXPECT_EQ(document.GetClipSurfaceKind(), 0);
+    EXPECT_THROW(set.SetMeasureVariant(O::e_Measure2D_Curved), Visualization::VisuException);
+    EXPECT_EQ(set.GetMeasureVariant(), O::e_Measure2D_Angle) << "a refused type changes nothing";
+
+    set.SetModeAndMask(2, 16);
+    EXPECT_EQ(document.GetMode(), 2);
+    EXPECT_TRUE(KindTypeState(K::Note).IsCreating());
+    set.SetOwnerKey(1);
+    EXPECT_EQ(document.GetOwnerKey(), 1);
+}
+
+TEST_F(ObjectSet, DescriptionsAndIdsComeFromTheDocumentInItsOrder) {
+    const TestShape note = Put(K::Note);
+    const TestShape measure = Put(K::Measure2D);
+    const auto descriptions = set.GetObjectDescriptions();
+    ASSERT_EQ(descriptions.size(), 2u);
+    EXPECT_EQ(descriptions[0]->id, measure.GetId());
+    EXPECT_EQ(descriptions[1]->objectType, O::e_Note);
+    EXPECT_EQ(set.GetObjectDescription(note.GetId())->id, note.GetId());
+    EXPECT_EQ(set.GetObjectDescription(-5), nullptr);
+    EXPECT_EQ(set.GetObjectType(measure.GetId()), O::e_Measure2D);
+    EXPECT_EQ(set.GetObjectType(-5), O::e_None);
+    EXPECT_EQ(set.GetObjectIds(O::e_Note_WithCaption), std::vector<int>{note.GetId()});
+    EXPECT_TRUE(set.GetObjectIds(O::e_Measure3D).empty());
+
+    double value = 0.0;
+    std::string text;
+    EXPECT_FALSE(set.GetMeasureValue(note.GetId(), value, text));
+    EXPECT_EQ(set.GetMeasureKind(note.GetId()), -1);
+    EXPECT_THROW(set.GetMeasureValue(measure.GetId(), value, text),
+                 Visualization::VisuNotImplementedException)
+        << "measures come with their kind";
+
+    set.ClearCollection(O::e_Note);
+    EXPECT_FALSE(set.Contains(note.GetId()));
+    EXPECT_TRUE(notes.CallsOf("OnDeletion").empty()) << "clearing reports nothing";
+}
+
+TEST_F(ObjectSet, ObjectsAreShownColouredAndDeletedById) {
+    const TestShape shape = Put(K::Implant);
+    set.SetObjectVisible(shape.GetId(), true);
+    EXPECT_TRUE(shape.GetPimpl().GetState().IsVisible());
+    set.SetObjectColor(shape.GetId(), Visualization::Entities::Color(0.5, 0.25, 1.0));
+    EXPECT_EQ(shape.GetPimpl().color.GetGreen(), 0.25);
+    set.SetObjectVisible(-5, true);
+
+    EXPECT_TRUE(set.DeleteObject(shape.GetId()));
+    EXPECT_FALSE(set.DeleteObject(shape.GetId()));
+    EXPECT_EQ(notes.CallsOf("OnDeletion").size(), 1u);
+}
+
+TEST_F(ObjectSet, KindVisibilityIsTheCollectionsAndKindsShownAreTheirTypeStates) {
+    set.SetKindsVisible(4 | 16, false);
+    EXPECT_FALSE(set.IsKindVisible(O::e_Overlay));
+    EXPECT_FALSE(set.IsKindVisible(O::e_Note_SimpleArrow));
+    EXPECT_TRUE(set.IsKindVisible(O::e_Grid));
+    EXPECT_FALSE(set.IsKindVisible(O::e_Segmentation)) << "a type without collection";
+
+    set.SetKindShown(O::e_Mesh, true);
+    EXPECT_TRUE(KindTypeState(K::Mesh).IsVisible());
+    EXPECT_TRUE(set.IsKindShown(O::e_Mesh));
+    EXPECT_FALSE(set.IsKindShown(O::e_Guide));
+    set.SetKindShown(O::e_None, true);
+    EXPECT_FALSE(set.IsKindShown(O::e_None));
+}
+
+TEST_F(ObjectSet, AClipSurfaceIsShownWhileItAndItsKindAreVisibleOrWhileItIsSelected) {
+    EXPECT_FALSE(set.HasShownClipSurface());
+    const TestShape surface = Put(K::ClipSurface);
+    EXPECT_FALSE(set.HasShownClipSurface()) << "a new object is hidden";
+    surface.GetPimpl().GetState().SetVisible(true);
+    EXPECT_TRUE(set.HasShownClipSurface());
+    set.SetKindsVisible(8192, false);
+    EXPECT_FALSE(set.HasShownClipSurface());
+    surface.GetPimpl().GetState().SetSelected(true);
+    EXPECT_TRUE(set.HasShownClipSurface());
+}
+
+TEST_F(ObjectSet, TheActiveClipSurfaceIdIsMinusOneWithoutOneAndItsSignalsReachTheSet) {
+    Relays relays(set, document);
+    EXPECT_EQ(set.GetActiveClipSurfaceId(), -1);
+    EXPECT_EQ(set.GetActiveClipSurface(), nullptr);
+    const TestShape surface = Put(K::ClipSurface);
+    EXPECT_EQ(set.GetClipSurface(surface.GetId() + 1), nullptr);
+    set.SetActiveClipSurfaceId(surface.GetId());
+    EXPECT_EQ(set.GetActiveClipSurfaceId(), surface.GetId());
+    set.ClearActiveClipSurfaceId();
+    EXPECT_EQ(relays.calls,
+              (std::vector<std::string>{"set.ActiveSet(" + std::to_string(surface.GetId()) + ")",
+                                        "set.ActiveCleared"}));
+    // The surfaces themselves come with their kind.
+    set.SetActiveClipSurfaceId(surface.GetId());
+    EXPECT_THROW(set.GetActiveClipSurface(), Visualization::VisuNotImplementedException);
+    EXPECT_THROW(set.GetClipSurface(surface.GetId()), Visualization::VisuNotImplementedException);
+}
+
+TEST_F(ObjectSet, SignalsTravelBetweenTheDocumentAndTheSet) {
+    Relays relays(set, document);
+    const TestShape surface = Put(K::ClipSurface);
+    const TestShape measure = Put(K::Measure2D);
+    GraphicObjectsSignals& signals = document.GetSignals();
+    signals.ObjectCompleted.Emit(&signals, 7);
+    signals.ObjectValueChanged.Emit(&signals, 8);
+    set.DeleteObject(surface.GetId());
+    set.ObjectInserted.Emit(&set, measure.GetId());
+    set.ObjectInserted.Emit(&set, -5);
+    set.ContoursChanged.Emit(&set);
+    set.ClippingChanged.Emit(&set);
+    EXPECT_EQ(relays.calls,
+              (std::vector<std::string>{"set.ObjectAdded(7)", "set.MeasureChanged(8)", "set.ObjectsChanged",
+                                        "document.ObjectAdded(" + std::to_string(measure.GetId()) + ")",
+                                        "document.ClipSurfaceCleared", "document.ClipApplied"}));
+}
+
+TEST_F(ObjectSet, TheOperationsOfKindsTheLibraryDoesNotHaveYetSaySo) {
+    const std::vector<std::function<void()>> operations = {
+        [&] { set.Serialize(); },
+        [&] { set.Deserialize("<GraphicObjects/>", nullptr); },
+        [&] { set.AddImplant(ImplantInfo(), IGraphicObjectSet::Matrix{}, nullptr); },
+        [&] { set.AddMesh("mesh", nullptr); },
+        [&] { set.ImportMeasures({}); },
+        [&] { set.SetNote(1, "a", "b"); },
+        [&] { set.StoreCurrentClipSurface(); },
+        [&] { set.SerializeImageObjects(0, 0); },
+        [&] { set.SortNotes(); },
+    };
+    for (std::size_t i = 0; i < operations.size(); ++i)
+        EXPECT_THROW(operations[i](), Visualization::VisuNotImplementedException) << i;
+}
+
+TEST_F(ObjectSet, PublishingMakesTheSetsDocumentTheCurrentOne) {
+    GraphicObjectsSource& source = GraphicObjectsSource::Instance();
+    const VisuGraphicObjects before = source.GetGraphicObjects();
+    set.PublishAsCurrent();
+    EXPECT_TRUE(source.GetGraphicObjects() == document);
+    const auto empty = set.CreateEmpty();
+    ASSERT_NE(dynamic_cast<VisuGraphicObjectSet*>(empty.get()), nullptr);
+    EXPECT_TRUE(dynamic_cast<VisuGraphicObjectSet&>(*empty).GetDocument() != document);
+    source.SetGraphicObjects(before);
+}
+
+TEST(ObjectSetFactory, TheInstalledFactoryMakesSetsOverDocumentsUntilItsTokenGoes) {
+    {
+        const Orvane::ServiceToken token = InstallGraphicObjectSets();
+        const std::unique_ptr<IGraphicObjectSet> made = IGraphicObjectSet::Create();
+        EXPECT_NE(dynamic_cast<VisuGraphicObjectSet*>(made.get()), nullptr);
+    }
+    EXPECT_EQ(IGraphicObjectSet::Create(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "VisuCore/Entities/Color.h"
+#include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "Visualization/GraphicObjects/GraphicObject.h"
+#include "Visualization/GraphicObjects/GraphicObjectCollectionOf.h"
+#include "Visualization/GraphicObjects/GraphicObjectKind.h"
+#include "Visualization/GraphicObjects/GraphicObjectPimpl.h"
+#include "Visualization/GraphicObjects/GraphicObjectRef.h"
+#include "Visualization/GraphicObjects/ObjectInfo.h"
+#include "Visualization/GraphicObjects/SharedPimpl.h"
+#include "Visualization/GraphicObjects/TypeState.h"
+
+#include <array>
+#include <string>
+
+// Graphic objects of kinds of the tests' own, for the machinery that every kind shares: a test object
+// answers the TypeState of the document's kind it stands for, and describes itself with that kind's
+// ObjectType row and its pipeline type.
+namespace TestGraphicObjects {
+
+using namespace Visualization::GraphicObjects;
+
+template <class Tag> class TestObject : public GraphicObject {
+public:
+    class Pimpl : public GraphicObjectPimpl {
+    public:
+        Pimpl(GraphicObjectKind objectKind, int pipeline)
+            : GraphicObjectPimpl(Tag::Name), kind(objectKind), pipelineType(pipeline) {}
+        TypeState& GetTypeState() const override { return KindTypeState(kind); }
+
+        GraphicObjectKind kind;
+        int pipelineType;
+        Visualization::Entities::Color color;
+    };
+
+    explicit TestObject(GraphicObjectKind kind = GraphicObjectKind::Measure2D, int pipelineType = 0)
+        : m_Pimpl(new Pimpl(kind, pipelineType)) {}
+
+    Pimpl& GetPimpl() const override { return *m_Pimpl; }
+    ObjectInfo GetObjectInfo() const override {
+        ObjectInfo info(new CGraphicObjectContainer);
+        CGraphicObjectContainer& record = *info.GetContainer();
+        record.id = GetId();
+        record.objectType = ObjectTypeOf(m_Pimpl->kind);
+        record.view = m_Pimpl->pipelineType;
+        record.visible = GetState().IsVisible() || GetState().IsSelected();
+        return info;
+    }
+    void SetColor(Visualization::Entities::Color color) override { m_Pimpl->color = color; }
+    bool HasActorsIn(vtkRenderer* renderer) const override { return m_Pimpl->HasActorsIn(renderer); }
+    void RemoveActor(vtkRenderer* renderer, vtkProp* prop) override {
+        m_Pimpl->RemovePropIfOwned(renderer, prop);
+    }
+    void Read(const std::string&) override {}
+    std::string Write() const override { return "<" + std::string(Tag::Name) + "/>"; }
+
+private:
+    SharedPimpl<Pimpl> m_Pimpl;
+};
+
+struct ShapeTag {
+    static constexpr const char* Name = "TestShape";
+};
+struct MarkTag {
+    static constexpr const char* Name = "TestMark";
+};
+using TestShape = TestObject<ShapeTag>;
+using TestMark = TestObject<MarkTag>;
+
+// A kind's typed collection over test shapes, standing for the measures' collection.
+class TestShapeCollection : public GraphicObjectCollectionOf<TestShape, GraphicObjectKind::Measure2D> {
+public:
+    TestShapeCollection() = default;
+    explicit TestShapeCollection(const GraphicObjectCollection& documentCollection)
+        : GraphicObjectCollectionOf(documentCollection) {}
+    void Read(const std::string&) override {}
+    std::string Write() const override { return "<TestShapes/>"; }
+};
+
+// A reference owning a copy of the handle.
+template <class Object> GraphicObjectRef RefTo(const Object& object) {
+    return GraphicObjectRef(new Object(object));
+}
+
+// Counts the Destroyed emissions of the objects it watches.
+class DestroyedCounter : public VisuObject {
+public:
+    void Watch(const GraphicObject& object) {
+        object.GetSignals().Destroyed.Connect(this, &DestroyedCounter::OnDestroyed);
+    }
+    void OnDestroyed() { ++count; }
+    int count = 0;
+};
+
+// Every kind's TypeState cleared: the states are shared by the whole run.
+inline void ClearTypeStates() {
+    for (int kind = 0; kind < GraphicObjectKindCount; ++kind)
+        KindTypeState(static_cast<GraphicObjectKind>(kind)).SetFlags(0);
+}
+
+} // namespace TestGraphicObjects
