@@ -132,10 +132,10 @@ TEST_F(ToggleButton2Test, WithoutDecorationOnlyTheBackgroundAndLabelShow) {
     const wxRect label = wxRect((80 - textW) / 2, (28 - textH) / 2 - 1, textW, textH).Inflate(1);
     for (int y = 0; y < 28; ++y)
         for (int x = 0; x < 80; ++x)
-            if (!label.Contains(x, y))
+            if (!label.Contains(x, y)) {
                 ASSERT_TRUE(SameRgb(PixelOf(drawn, x, y), Parent))
-                    << x << "," << y << " " << PixelOf(drawn, x, y).GetAsString() << " label " << label.x << ","
-                    << label.y << " " << label.width << "x" << label.height;
+                    << x << "," << y << " " << PixelOf(drawn, x, y).GetAsString();
+            }
 }
 
 TEST_F(ToggleButton2Test, ALabelTooWideIsShortenedAndTheWholeOneBecomesTheToolTip) {

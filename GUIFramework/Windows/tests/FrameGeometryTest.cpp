@@ -205,10 +205,12 @@ TEST(FrameGeometry, ClientSizerStripAndGaugeFollowTheState) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.frame.ClientRect(), c.client);
         EXPECT_EQ(c.frame.SizerRect(), c.sizer);
-        if (c.frame.IsCustomFrame())
+        if (c.frame.IsCustomFrame()) {
             EXPECT_EQ(c.frame.StripRect(), c.strip);
-        if (!c.gauge.IsEmpty())
+        }
+        if (!c.gauge.IsEmpty()) {
             EXPECT_EQ(c.frame.GaugeRect(), c.gauge);
+        }
     }
     EXPECT_EQ(FrameGeometry::NativeGaugeRect(wxSize(500, 24), false), wxRect(346, 3, 150, 18));
     EXPECT_EQ(FrameGeometry::NativeGaugeRect(wxSize(500, 24), true), wxRect(4, 3, 150, 18));

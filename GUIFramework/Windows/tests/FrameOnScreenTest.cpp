@@ -161,15 +161,17 @@ TEST_F(FrameOnScreen, ClickOnItsOwnCloseButtonClosesIt) {
 
 TEST_F(FrameOnScreen, DragOnTheCaptionMovesItAndOnACornerResizesIt) {
     Frame* frame = ShowFrame(wxRect(100, 80, 500, 360));
+    auto isAt = [frame](const wxRect& rect) { return PumpEventsUntil([&] { return frame->GetRect() == rect; }); };
     Drag(OnScreen(150, 25), OnScreen(150 + 120, 25 + 70));
-    EXPECT_EQ(frame->GetRect(), wxRect(220, 150, 500, 360)) << "moved with the pointer";
+    EXPECT_TRUE(isAt(wxRect(220, 150, 500, 360))) << "moved with the pointer";
 
     Drag(OnScreen(496, 356), OnScreen(496 + 80, 356 + 50));
-    EXPECT_EQ(frame->GetRect(), wxRect(220, 150, 580, 410)) << "resized from the lower-right corner";
+    EXPECT_TRUE(isAt(wxRect(220, 150, 580, 410))) << "resized from the lower-right corner";
     Drag(OnScreen(2, 200), OnScreen(2 + 30, 200));
-    EXPECT_EQ(frame->GetRect(), wxRect(250, 150, 550, 410)) << "resized from the left edge";
+    EXPECT_TRUE(isAt(wxRect(250, 150, 550, 410))) << "resized from the left edge";
+    EXPECT_TRUE(PumpEventsUntil([&] { return m_Content->GetScreenRect() == wxRect(262, 196, 526, 339); }))
+        << "the content follows";
     PumpEvents(100);
-    EXPECT_EQ(m_Content->GetScreenRect(), wxRect(262, 196, 526, 339)) << "the content follows";
     const wxImage shot = OrvaneTest::GrabScreen(frame->GetScreenRect());
     OrvaneTest::SaveScreenshot(shot, "frame-resized");
     EXPECT_TRUE(SameRgb(PixelOf(shot, 549, 409), Underlay)) << "the shape follows the new size";

@@ -69,8 +69,9 @@ TEST(GaugePacing, ValuesWithin50msRepaintEveryTenthOfTheRange) {
             repaints += pacing.RepaintDue(value, c.range, c.immediate) ? 1 : 0;
         EXPECT_EQ(repaints, c.repaints);
         clock->Advance(49);
-        if (c.range > 10)
+        if (c.range > 10) {
             EXPECT_FALSE(pacing.RepaintDue(31, c.range, c.immediate)) << "a step below a tenth within 50 ms";
+        }
         clock->Advance(1);
         EXPECT_EQ(pacing.RepaintDue(31, c.range, c.immediate), c.immediate) << "50 ms later any value repaints";
     }
