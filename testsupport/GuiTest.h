@@ -26,7 +26,7 @@ bool PumpEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 // Runs the toolkit's events for that long.
 void PumpEvents(int milliseconds);
 
-// The screen's pixels in the rectangle, copied from the screen.
+// The screen's pixels in the rectangle as the X server shows them now (outside the screen black).
 wxImage GrabScreen(const wxRect& rect);
 // Writes the image as PNG into the folder named by ORVANE_SCREENSHOT_DIR (the working folder
 // without it), for people to look at; answers the path.

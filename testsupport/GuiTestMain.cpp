@@ -24,6 +24,10 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+// Last: the X headers define macros that the toolkit's headers do not expect.
+#include <gdk/gdk.h>
+#include <gdk/gdkx.h>
+
 bool g_GuiAvailable = false;
 
 namespace {
@@ -76,7 +80,60 @@ void PumpEvents(int milliseconds) {
     PumpEventsUntil([] { return false; }, milliseconds);
 }
 
+namespace {
+
+int MaskShift(unsigned long mask) {
+    int shift = 0;
+    while (mask != 0 && (mask & 1) == 0) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+unsigned char Channel(unsigned long pixel, unsigned long mask) {
+    const unsigned long value = (pixel & mask) >> MaskShift(mask);
+    const unsigned long top = mask >> MaskShift(mask);
+    return static_cast<unsigned char>(top == 0 ? 0 : value * 255 / top);
+}
+
+// The screen's pixels straight from the X server, after the toolkit's requests were carried out.
+// (The toolkit's screen device context under GTK 3 answers what the screen showed when it was first
+// read in the process.) Parts outside the screen stay black.
+bool GrabFromXServer(const wxRect& rect, wxImage& out) {
+    GdkDisplay* gdkDisplay = gdk_display_get_default();
+    if (gdkDisplay == nullptr || !GDK_IS_X11_DISPLAY(gdkDisplay))
+        return false;
+    Display* display = gdk_x11_display_get_xdisplay(gdkDisplay);
+    XSync(display, False);
+    const int screen = DefaultScreen(display);
+    const wxRect whole(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen));
+    out = wxImage(rect.width, rect.height, true);
+    const wxRect part = rect.Intersect(whole);
+    if (part.IsEmpty())
+        return true;
+    gdk_x11_display_error_trap_push(gdkDisplay);
+    XImage* image = XGetImage(display, RootWindow(display, screen), part.x, part.y, part.width, part.height,
+                              AllPlanes, ZPixmap);
+    gdk_x11_display_error_trap_pop_ignored(gdkDisplay);
+    if (image == nullptr)
+        return false;
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            out.SetRGB(part.x - rect.x + x, part.y - rect.y + y, Channel(pixel, image->red_mask),
+                       Channel(pixel, image->green_mask), Channel(pixel, image->blue_mask));
+        }
+    XDestroyImage(image);
+    return true;
+}
+
+} // namespace
+
 wxImage GrabScreen(const wxRect& rect) {
+    wxImage grabbed;
+    if (GrabFromXServer(rect, grabbed))
+        return grabbed;
     wxBitmap bitmap(rect.width, rect.height, 24);
     wxMemoryDC memory(bitmap);
     wxScreenDC screen;

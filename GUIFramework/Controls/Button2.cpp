@@ -33,17 +33,10 @@ Button2::Button2(wxWindow* parent, wxWindowID id, const wxString& label, const w
 
 Button2::~Button2() {
     Disconnect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(Button2::OnPaint));
-    Disconnect(wxID_ANY, wxEVT_LEFT_DOWN, wxMouseEventHandler(Button2::OnLeftDown));
-    Disconnect(wxID_ANY, wxEVT_LEFT_DCLICK, wxMouseEventHandler(Button2::OnLeftDown));
-    Disconnect(wxID_ANY, wxEVT_LEFT_UP, wxMouseEventHandler(Button2::OnLeftUp));
-    Disconnect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST, wxMouseCaptureLostEventHandler(Button2::OnCaptureLost));
-    Disconnect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(Button2::OnKeyDown));
-    Disconnect(wxID_ANY, wxEVT_KEY_UP, wxKeyEventHandler(Button2::OnKeyUp));
     Disconnect(wxID_ANY, wxEVT_SET_FOCUS, wxFocusEventHandler(Button2::OnFocusChange));
     Disconnect(wxID_ANY, wxEVT_KILL_FOCUS, wxFocusEventHandler(Button2::OnFocusChange));
     DisconnectEnterLeave();
-    if (HasCapture())
-        ReleaseMouse();
+    m_Input.reset();
     m_Left.clear();
     m_Middle.clear();
     m_Right.clear();
@@ -75,12 +68,7 @@ bool Button2::Create(wxWindow* parent, wxWindowID id, const wxString& label, con
     if (created)
         SetInitialSize(size);
     Connect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(Button2::OnPaint));
-    Connect(wxID_ANY, wxEVT_LEFT_DOWN, wxMouseEventHandler(Button2::OnLeftDown));
-    Connect(wxID_ANY, wxEVT_LEFT_DCLICK, wxMouseEventHandler(Button2::OnLeftDown));
-    Connect(wxID_ANY, wxEVT_LEFT_UP, wxMouseEventHandler(Button2::OnLeftUp));
-    Connect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST, wxMouseCaptureLostEventHandler(Button2::OnCaptureLost));
-    Connect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(Button2::OnKeyDown));
-    Connect(wxID_ANY, wxEVT_KEY_UP, wxKeyEventHandler(Button2::OnKeyUp));
+    m_Input = std::make_unique<PushInput>(*this, [this] { Click(); });
     Connect(wxID_ANY, wxEVT_SET_FOCUS, wxFocusEventHandler(Button2::OnFocusChange));
     Connect(wxID_ANY, wxEVT_KILL_FOCUS, wxFocusEventHandler(Button2::OnFocusChange));
     ConnectEnterLeave();
@@ -173,62 +161,7 @@ wxSize Button2::DoGetBestSize() const {
     return best;
 }
 
-void Button2::OnLeftDown(wxMouseEvent&) {
-    if (!IsEnabled())
-        return;
-    if (AcceptsFocus())
-        SetFocus();
-    m_Pressed = true;
-    if (!HasCapture())
-        CaptureMouse();
-    Refresh(true, nullptr);
-}
-
-void Button2::OnLeftUp(wxMouseEvent& event) {
-    if (HasCapture())
-        ReleaseMouse();
-    const bool wasPressed = m_Pressed;
-    m_Pressed = false;
-    Refresh(true, nullptr);
-    if (wasPressed && IsEnabled() && GetClientRect().Contains(event.GetPosition()))
-        Click();
-}
-
-void Button2::OnCaptureLost(wxMouseCaptureLostEvent&) {
-    m_Pressed = false;
-    Refresh(true, nullptr);
-}
-
-void Button2::OnKeyDown(wxKeyEvent& event) {
-    switch (event.GetKeyCode()) {
-    case WXK_SPACE:
-        // Held down, the key repeats: the button goes off once, when it is released.
-        m_SpaceDown = true;
-        return;
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-        if (IsEnabled())
-            Click();
-        return;
-    default:
-        event.Skip();
-    }
-}
-
-void Button2::OnKeyUp(wxKeyEvent& event) {
-    if (event.GetKeyCode() != WXK_SPACE) {
-        event.Skip();
-        return;
-    }
-    const bool wasDown = m_SpaceDown;
-    m_SpaceDown = false;
-    if (wasDown && IsEnabled())
-        Click();
-}
-
 void Button2::OnFocusChange(wxFocusEvent& event) {
-    if (event.GetEventType() == wxEVT_KILL_FOCUS)
-        m_SpaceDown = false;
     Refresh(true, nullptr);
     event.Skip();
 }

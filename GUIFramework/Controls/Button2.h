@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Controls/EnterLeaveHandler.h"
+#include "Controls/PushInput.h"
 
 #include <map>
+#include <memory>
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
@@ -48,11 +50,6 @@ protected:
 
 private:
     void OnPaint(wxPaintEvent& event);
-    void OnLeftDown(wxMouseEvent& event);
-    void OnLeftUp(wxMouseEvent& event);
-    void OnCaptureLost(wxMouseCaptureLostEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
-    void OnKeyUp(wxKeyEvent& event);
     void OnFocusChange(wxFocusEvent& event);
     void Click();
 
@@ -62,8 +59,7 @@ private:
     std::map<int, wxColour> m_TextColours;
     bool m_ShowLabel = false;
     bool m_ShowFocusFrame = false;
-    bool m_Pressed = false;
-    bool m_SpaceDown = false;
+    std::unique_ptr<PushInput> m_Input;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(Button2);
 };

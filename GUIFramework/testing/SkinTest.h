@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuiTest.h"
+#include "Windows/Clock.h"
 
 #include <functional>
 
@@ -51,5 +52,16 @@ wxBitmap Drawn(const wxSize& size, const wxColour& background, const std::functi
 wxBitmap Solid(const wxSize& size, const wxColour& colour);
 // Red, green and blue equal (alpha not compared).
 bool SameRgb(const wxColour& a, const wxColour& b);
+
+// A clock the test moves by hand.
+class FakeClock : public VantelGUIFramework::Utils::Clock {
+public:
+    long long NowMs() const override { return m_Now; }
+    void Set(long long ms) { m_Now = ms; }
+    void Advance(long long ms) { m_Now += ms; }
+
+private:
+    long long m_Now = 1000;
+};
 
 } // namespace SkinTesting
