@@ -22,16 +22,18 @@ const std::pair<int, int> LabelPlaces[] = {{3, 50}, {98, 50}, {50, 98}, {50, 3}}
 
 OverlayLayers::OverlayLayers(const TiXmlElement* source, const std::map<int, std::string>& labels,
                              const bool& rulers) {
-    Build(source, labels, rulers);
+    Build(source, labels, labels.size() == 4, rulers);
 }
 
-OverlayLayers::OverlayLayers(const TiXmlElement* source, const bool& rulers) { Build(source, {}, rulers); }
+OverlayLayers::OverlayLayers(const TiXmlElement* source, const bool& rulers) { Build(source, {}, false, rulers); }
 
-OverlayLayers::OverlayLayers(const bool& rulers) { Build(nullptr, {}, rulers); }
+OverlayLayers::OverlayLayers(const bool& rulers) { Build(nullptr, {}, false, rulers); }
 
-OverlayLayers::OverlayLayers(const OverlayLayers& other)
-    : m_FrameNumber(other.m_FrameNumber), m_LabelsComplete(other.m_LabelsComplete) {
-    Build(other.m_SourceXml.get(), other.m_OrientationLabels, other.m_Rulers);
+// The other's labels may count four while they were not complete (the document held more texts at the
+// label places than four): its flag, not the count, says whether they are, so the copy shows what the
+// other shows.
+OverlayLayers::OverlayLayers(const OverlayLayers& other) : m_FrameNumber(other.m_FrameNumber) {
+    Build(other.m_SourceXml.get(), other.m_OrientationLabels, other.m_LabelsComplete, other.m_Rulers);
 }
 
 OverlayLayers::~OverlayLayers() {
@@ -40,16 +42,15 @@ OverlayLayers::~OverlayLayers() {
 }
 
 void OverlayLayers::Build(const TiXmlElement* source, const std::map<int, std::string>& labels,
-                          const bool& rulers) {
+                          const bool& labelsComplete, const bool& rulers) {
     if (&labels != &m_OrientationLabels)
         m_OrientationLabels = labels;
-    m_LabelsComplete = m_OrientationLabels.size() == 4;
+    m_LabelsComplete = labelsComplete;
     m_Rulers = rulers;
     m_FrameNumberWanted = false;
 
     LayerSet read(false);
     if (source != nullptr) {
-        // Copied before reading: the source may be the copy held by the overlay being copied.
         m_SourceXml.reset(static_cast<TiXmlElement*>(source->Clone()));
         if (ReadAnnotationLayers(m_SourceXml.get(), read) && !m_LabelsComplete)
             m_LabelsComplete = ReadOrientationLabels(read);

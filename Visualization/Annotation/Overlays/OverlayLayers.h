@@ -52,7 +52,9 @@ public:
     bool AddFrameNumberLayer();
 
 private:
-    void Build(const TiXmlElement* source, const std::map<int, std::string>& labels, const bool& rulers);
+    // The labels are complete as said; when they are not, the source's layer of id 0 may complete them.
+    void Build(const TiXmlElement* source, const std::map<int, std::string>& labels, const bool& labelsComplete,
+               const bool& rulers);
     void TakeLayers(const LayerSet& layers);
     bool ReadOrientationLabels(const LayerSet& layers);
     int NextLayerId() const;

@@ -160,6 +160,17 @@ TEST(OverlayLayers, TextsOfLayerZeroAtTheFourSidesSupplyTheLabels) {
     const OverlayLayers given(document->RootElement(), {{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}}, false);
     EXPECT_EQ(given.GetOrientationLabels().at(0), "a");
 
+    // Five texts at the label places are no set of labels, for the overlay as for its copy.
+    const auto fiveSides = ParseXml("<Layers>" +
+                                    LayerXml(R"(id="0")", LabelText(3, 50, "D") + LabelText(98, 50, "G") +
+                                                              LabelText(50, 98, "I") + LabelText(50, 3, "S") +
+                                                              LabelText(3, 50, "again")) +
+                                    "</Layers>");
+    const OverlayLayers five(fiveSides->RootElement(), false);
+    EXPECT_EQ(five.GetOrientationLabels().size(), 4u);
+    EXPECT_EQ(Keys(five), std::vector<int>{0});
+    EXPECT_EQ(Keys(OverlayLayers(five)), std::vector<int>{0});
+
     // Three texts at the sides are kept but make no layer.
     const auto threeSides =
         ParseXml("<Layers>" + LayerXml(R"(id="0")", LabelText(3, 50, "D") + LabelText(98, 50, "G") + LabelText(50, 98, "I")) +
