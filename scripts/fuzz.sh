@@ -50,6 +50,7 @@ VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
 Base64TextFuzzTarget $root/testdata/base64-text-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus
+AnnotationXmlFuzzTarget $root/testdata/annotation-xml-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

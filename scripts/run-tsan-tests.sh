@@ -10,7 +10,7 @@ cd "$top"
 
 build=${ORVANE_TSAN_BUILD_DIR:-build-tsan}
 targets=("$@")
-# The test binaries of code that runs threads of its own, one a line.
+# The test binaries of code that runs threads of its own or runs on several threads at once, one a line.
 default_targets=(
   ServicesTests
   VisuCoreTests
@@ -20,6 +20,7 @@ default_targets=(
   DicomFilePixelDataTests
   VolumeLoadingTests
   PhantomTests
+  AnnotationXmlThreadTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The enumerations of the annotation model and the readers of their lower-case names. Every reader
+// The enumerations of the annotation model with the readers and writers of their lower-case names. Every reader
 // matches a whole name in any case.
 namespace Annotation {
 
@@ -75,6 +75,20 @@ int LabelDecorationFromName(const std::string& name, int defaultCode);
 // "true" or "1" set true, "false" or "0" false, and answer true; anything else answers false and
 // leaves the value alone.
 bool BoolFromName(const std::string& name, bool& value);
+
+// The lower-case name of a code, as documents store it; "???" for a code outside the enumeration.
+std::string PenStyleToName(int code);
+std::string BrushStyleToName(int code);
+std::string FillingRuleToName(int code);
+std::string PlacementToName(int code);
+std::string TextOriginToName(int code);
+std::string FontFamilyToName(int code);
+std::string FontStyleToName(int code);
+std::string FontWeightToName(int code);
+// "rectangle" for 1, "ellipse" for 2, "none" for any other code.
+std::string LabelDecorationToName(int code);
+// "true" or "false".
+std::string BoolToName(bool value);
 
 // A pen width text: its leading integer, limited to 20 above 0; 1 for 0, a negative number or no number.
 int PenWidthFromString(const std::string& text);

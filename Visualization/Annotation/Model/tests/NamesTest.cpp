@@ -52,6 +52,38 @@ TEST(EnumerationNames, ReadTheLastNameOfEachTableAndFallBackToTheDefault) {
     EXPECT_EQ(GraphicObjectUnitFromName("mm"), -1);
 }
 
+TEST(EnumerationNames, EveryCodeIsWrittenAsTheNameItIsReadFrom) {
+    using Reader = int (*)(const std::string&, int);
+    using Writer = std::string (*)(int);
+    struct Case {
+        Reader reader;
+        Writer writer;
+        int count;
+    };
+    const Case cases[] = {
+        {PenStyleFromName, PenStyleToName, 6},       {BrushStyleFromName, BrushStyleToName, 8},
+        {FillingRuleFromName, FillingRuleToName, 2}, {PlacementFromName, PlacementToName, 4},
+        {TextOriginFromName, TextOriginToName, 5},   {FontFamilyFromName, FontFamilyToName, 6},
+        {FontStyleFromName, FontStyleToName, 2},     {FontWeightFromName, FontWeightToName, 3},
+    };
+    for (const Case& c : cases) {
+        for (int code = 0; code < c.count; ++code) {
+            const std::string name = c.writer(code);
+            EXPECT_EQ(name, ToLowerCopy(name));
+            EXPECT_EQ(c.reader(name, -7), code) << name;
+        }
+        EXPECT_EQ(c.writer(c.count), "???");
+        EXPECT_EQ(c.writer(-1), "???");
+    }
+    EXPECT_EQ(PenStyleToName(1), "solid");
+    EXPECT_EQ(LabelDecorationToName(1), "rectangle");
+    EXPECT_EQ(LabelDecorationToName(2), "ellipse");
+    for (const int code : {0, 3, 7, -1})
+        EXPECT_EQ(LabelDecorationToName(code), "none") << code;
+    EXPECT_EQ(BoolToName(true), "true");
+    EXPECT_EQ(BoolToName(false), "false");
+}
+
 TEST(EnumerationNames, BooleanWordsSetTheValueOnlyWhenRecognised) {
     struct Case {
         const char* text;
