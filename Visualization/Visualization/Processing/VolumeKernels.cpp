@@ -164,10 +164,9 @@ void SmoothSliceXY(const unsigned char* slice, int pitch, int width, int height,
     }
 }
 
-void SmoothSliceZ(const uint16_t* smoothedXY, int width, int height, int depth, int z,
-                  const std::vector<float>& weights, uint16_t* out, std::vector<float>& scratch) {
-    const int taps = static_cast<int>(weights.size()), r = taps / 2;
-    const size_t slice = static_cast<size_t>(width) * height;
+void SmoothSliceZ(const uint16_t* const* slices, int width, int height, const std::vector<float>& weights,
+                  uint16_t* out, std::vector<float>& scratch) {
+    const int taps = static_cast<int>(weights.size());
     scratch.resize(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
         float* sum = scratch.data();
@@ -175,9 +174,7 @@ void SmoothSliceZ(const uint16_t* smoothedXY, int width, int height, int depth, 
             sum[x] = 0.0f;
         for (int k = 0; k < taps; ++k) {
             const float w = weights[static_cast<size_t>(k)];
-            const uint16_t* source = smoothedXY +
-                                     static_cast<size_t>(ReflectIndex(z + k - r, depth)) * slice +
-                                     static_cast<size_t>(y) * width;
+            const uint16_t* source = slices[k] + static_cast<size_t>(y) * width;
             for (int x = 0; x < width; ++x)
                 sum[x] += w * static_cast<float>(source[x]);
         }
@@ -210,7 +207,12 @@ bool SmoothForDerivatives(const NxBuffer3D& input, float sigma, uint16_t* smooth
                       scratch[static_cast<size_t>(worker)]);
     });
     VolumeParallel::For(d, [&](int z, int worker) {
-        SmoothSliceZ(smoothedXY.get(), w, h, d, z, weights, smoothed + z * slice,
+        const int taps = static_cast<int>(weights.size()), r = taps / 2;
+        std::vector<const uint16_t*> slices(static_cast<size_t>(taps));
+        for (int k = 0; k < taps; ++k)
+            slices[static_cast<size_t>(k)] =
+                smoothedXY.get() + static_cast<size_t>(ReflectIndex(z + k - r, d)) * slice;
+        SmoothSliceZ(slices.data(), w, h, weights, smoothed + z * slice,
                      scratch[static_cast<size_t>(worker)]);
     });
     return true;

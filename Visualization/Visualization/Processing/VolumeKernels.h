@@ -35,10 +35,11 @@ inline int ReflectIndex(int i, int n) {
 // slice's rows lie `pitch` bytes apart. `scratch` is resized to width x height values.
 void SmoothSliceXY(const unsigned char* slice, int pitch, int width, int height,
                    const std::vector<float>& weights, uint16_t* out, std::vector<float>& scratch);
-// Slice z of a volume smoothed along x and y (width x height x depth samples, rows of width samples)
-// smoothed along z into `out`, rounded to 16 bits. `scratch` is resized to width values.
-void SmoothSliceZ(const uint16_t* smoothedXY, int width, int height, int depth, int z,
-                  const std::vector<float>& weights, uint16_t* out, std::vector<float>& scratch);
+// One slice smoothed along z into `out`, rounded to 16 bits, from the slices around it already smoothed
+// along x and y: slices[k] is the slice at offset k - r (r = weights.size() / 2), each height rows of
+// width samples. `scratch` is resized to width values.
+void SmoothSliceZ(const uint16_t* const* slices, int width, int height, const std::vector<float>& weights,
+                  uint16_t* out, std::vector<float>& scratch);
 
 // The input (unsigned 16-bit, one channel, width x height x depth) smoothed with a Gaussian of standard
 // deviation sigma into `smoothed`, a block of width x height x depth samples with rows of width samples

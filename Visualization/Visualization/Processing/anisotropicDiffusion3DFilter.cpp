@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -54,7 +55,7 @@ struct SliceTriple {
 };
 
 // What one thread keeps while it runs through slices: rows of derivatives, magnitudes and half
-// differences, and three slices of smoothed samples or of flux.
+// differences, a few slices smoothed along x and y, and three slices of flux.
 template <class Form> struct Rows {
     using Sample = typename Form::Sample;
     void Reserve(int w) {
@@ -66,7 +67,8 @@ template <class Form> struct Rows {
     std::vector<int> magnitudes;
     std::vector<float> smoothing;
     std::vector<int64_t> counts;
-    std::vector<uint16_t> smoothed[3];
+    std::vector<std::vector<uint16_t>> smoothedXY;
+    std::vector<int> heldXY;
     std::vector<Sample> flux[3][3];
     int held[3] = {-1, -1, -1};
 };
@@ -89,71 +91,66 @@ template <class Form> void Derivatives(const SliceTriple& s, int y, int w, int h
                                                                Form::Value(r.dz[static_cast<size_t>(x)]));
 }
 
-// Slices are run in chunks of consecutive slices, about two per thread, each chunk keeping the slices
-// around the one it works on.
+// Slices are run in chunks of consecutive slices, about one per thread; a chunk computes the few slices
+// around it that its own need as well.
 int ChunkSlices(int depth) {
     const int workers = VolumeParallel::WorkerCount(depth);
     return std::max(4, (depth + workers - 1) / workers);
 }
 
-// One iteration's passes over the volume, in one of the sample forms. Two scratch volumes of the input's
-// size carry the work: the input smoothed along x and y, then along z; the divergence takes the place
-// of the first.
+// One iteration's passes over the volume, in one of the sample forms. One scratch volume carries the
+// work: the input smoothed along x, y and z, which the divergence then replaces slice by slice. Each
+// chunk of slices keeps apart the two smoothed slices on either side of it, which its neighbours
+// overwrite.
 template <class Form> class Iteration {
 public:
     using Sample = typename Form::Sample;
 
     Iteration(NxBuffer3D& volume, float sigma)
         : m_Volume(volume), m_Weights(GaussianWeights(sigma)), m_W(volume.width), m_H(volume.height),
-          m_D(volume.depth), m_Slice(static_cast<size_t>(m_W) * m_H) {}
+          m_D(volume.depth), m_Slice(static_cast<size_t>(m_W) * m_H), m_Chunk(ChunkSlices(m_D)),
+          m_Chunks((m_D + m_Chunk - 1) / m_Chunk) {}
 
     bool Allocate() {
-        const size_t count = m_Slice * static_cast<size_t>(m_D);
-        m_First.reset(new (std::nothrow) uint16_t[count]);
-        m_Second.reset(new (std::nothrow) uint16_t[count]);
-        return m_First != nullptr && m_Second != nullptr;
+        m_Shared.reset(new (std::nothrow) uint16_t[m_Slice * static_cast<size_t>(m_D)]);
+        m_Margins.reset(new (std::nothrow) uint16_t[m_Slice * 4 * static_cast<size_t>(m_Chunks)]);
+        return m_Shared != nullptr && m_Margins != nullptr;
     }
 
-    // The input smoothed into the second volume; with `counts`, the histogram of the gradient
+    // The input smoothed into the scratch volume; with `histogram`, the histogram of the gradient
     // magnitudes, one count per magnitude from 0 to the largest.
     void Smooth(std::vector<int32_t>* histogram) {
-        const int workers = VolumeParallel::WorkerCount(m_D);
-        std::vector<Rows<Form>> rows(static_cast<size_t>(workers));
-        VolumeParallel::For(m_D, [&](int z, int worker) {
-            SmoothSliceXY(m_Volume.GetSlicePointer(z), m_Volume.rowPitch, m_W, m_H, m_Weights, First(z),
-                          rows[static_cast<size_t>(worker)].smoothing);
-        });
-        if (histogram == nullptr) {
-            VolumeParallel::For(m_D, [&](int z, int worker) {
-                SmoothSliceZ(m_First.get(), m_W, m_H, m_D, z, m_Weights, Second(z),
-                             rows[static_cast<size_t>(worker)].smoothing);
-            });
-            return;
-        }
-        const int chunk = ChunkSlices(m_D), chunks = (m_D + chunk - 1) / chunk;
-        std::vector<Rows<Form>> own(static_cast<size_t>(VolumeParallel::WorkerCount(chunks)));
-        VolumeParallel::For(chunks, [&](int c, int worker) {
+        const int taps = static_cast<int>(m_Weights.size()), radius = taps / 2;
+        std::vector<Rows<Form>> own(static_cast<size_t>(VolumeParallel::WorkerCount(m_Chunks)));
+        VolumeParallel::For(m_Chunks, [&](int c, int worker) {
             Rows<Form>& r = own[static_cast<size_t>(worker)];
-            if (r.dx.empty()) {
+            if (r.smoothedXY.empty()) {
                 r.Reserve(m_W);
-                for (auto& held : r.smoothed)
-                    held.resize(m_Slice);
+                r.smoothedXY.assign(static_cast<size_t>(taps), std::vector<uint16_t>(m_Slice));
             }
-            std::fill(std::begin(r.held), std::end(r.held), -1);
-            // Slice z smoothed along z, kept while the chunk needs it.
-            auto smoothed = [&](int z) {
-                const int slot = z % 3;
-                if (r.held[slot] != z) {
-                    SmoothSliceZ(m_First.get(), m_W, m_H, m_D, z, m_Weights, r.smoothed[slot].data(),
-                                 r.smoothing);
-                    r.held[slot] = z;
+            r.heldXY.assign(static_cast<size_t>(taps), -1);
+            // Slice k smoothed along x and y, kept while the slices around it need it.
+            auto smoothedXY = [&](int k) -> const uint16_t* {
+                const size_t slot = static_cast<size_t>(k % taps);
+                if (r.heldXY[slot] != k) {
+                    SmoothSliceXY(m_Volume.GetSlicePointer(k), m_Volume.rowPitch, m_W, m_H, m_Weights,
+                                  r.smoothedXY[slot].data(), r.smoothing);
+                    r.heldXY[slot] = k;
                 }
-                return r.smoothed[slot].data();
+                return r.smoothedXY[slot].data();
             };
-            for (int z = c * chunk, last = std::min(m_D, z + chunk); z < last; ++z) {
-                const SliceTriple s{smoothed(Neighbour(z - 1, m_D)), smoothed(z),
-                                    smoothed(Neighbour(z + 1, m_D))};
-                std::copy(s.at, s.at + m_Slice, Second(z));
+            std::vector<const uint16_t*> around(static_cast<size_t>(taps));
+            const int first = c * m_Chunk, last = std::min(m_D, first + m_Chunk);
+            for (int k = std::max(0, first - 2); k < std::min(m_D, last + 2); ++k) {
+                for (int t = 0; t < taps; ++t)
+                    around[static_cast<size_t>(t)] = smoothedXY(ReflectIndex(k + t - radius, m_D));
+                SmoothSliceZ(around.data(), m_W, m_H, m_Weights, Smoothed(c, k), r.smoothing);
+            }
+            if (histogram == nullptr)
+                return;
+            for (int z = first; z < last; ++z) {
+                const SliceTriple s{Smoothed(c, Neighbour(z - 1, m_D)), Smoothed(c, z),
+                                    Smoothed(c, Neighbour(z + 1, m_D))};
                 for (int y = 0; y < m_H; ++y) {
                     Derivatives(s, y, m_W, m_H, r);
                     const int largest = *std::max_element(r.magnitudes.begin(), r.magnitudes.end());
@@ -164,6 +161,8 @@ public:
                 }
             }
         });
+        if (histogram == nullptr)
+            return;
         size_t bins = 1;
         for (const Rows<Form>& r : own)
             bins = std::max(bins, r.counts.size());
@@ -181,12 +180,12 @@ public:
     }
 
     // The divergence of the flux (the gradient scaled by the diffusivity of its magnitude) in place of
-    // the first volume.
+    // the smoothed volume: a slice's divergence replaces its smoothed samples once the flux around it no
+    // longer needs them.
     void Divergence(const std::vector<int32_t>& table) {
         const int w = m_W, h = m_H, d = m_D;
-        const int chunk = ChunkSlices(d), chunks = (d + chunk - 1) / chunk;
-        std::vector<Rows<Form>> own(static_cast<size_t>(VolumeParallel::WorkerCount(chunks)));
-        VolumeParallel::For(chunks, [&](int c, int worker) {
+        std::vector<Rows<Form>> own(static_cast<size_t>(VolumeParallel::WorkerCount(m_Chunks)));
+        VolumeParallel::For(m_Chunks, [&](int c, int worker) {
             Rows<Form>& r = own[static_cast<size_t>(worker)];
             if (r.dx.empty()) {
                 r.Reserve(w);
@@ -195,20 +194,22 @@ public:
                         held.resize(m_Slice);
             }
             std::fill(std::begin(r.held), std::end(r.held), -1);
-            // The flux of slice z, computed once while the chunk needs it.
-            auto flux = [&](int z) {
-                const int slot = z % 3;
-                if (r.held[slot] != z) {
-                    Flux(table, z, slot, r);
-                    r.held[slot] = z;
+            // The flux of slice k, computed once while the chunk needs it.
+            auto flux = [&](int k) {
+                const int slot = k % 3;
+                if (r.held[slot] != k) {
+                    Flux(table, c, k, slot, r);
+                    r.held[slot] = k;
                 }
                 return slot;
             };
-            for (int z = c * chunk, last = std::min(d, z + chunk); z < last; ++z) {
+            for (int z = c * m_Chunk, last = std::min(d, z + m_Chunk); z < last; ++z) {
                 const int before = flux(Neighbour(z - 1, d));
                 const int at = flux(z);
                 const int after = flux(Neighbour(z + 1, d));
-                Sample* out = reinterpret_cast<Sample*>(First(z));
+                // The flux of this slice and of those around it is known: the slice's smoothed samples
+                // are not read again, and its divergence takes their place.
+                Sample* divergence = reinterpret_cast<Sample*>(Smoothed(c, z));
                 for (int y = 0; y < h; ++y) {
                     const size_t row = static_cast<size_t>(y) * w;
                     const Sample* fyNext =
@@ -222,10 +223,10 @@ public:
                         r.hy[static_cast<size_t>(x)] = Form::HalfDifference(fyNext[x], fyPrevious[x]);
                         r.hz[static_cast<size_t>(x)] = Form::HalfDifference(fzNext[x], fzPrevious[x]);
                     }
+                    Sample* out = divergence + row;
                     for (int x = 0; x < w; ++x)
-                        out[row + static_cast<size_t>(x)] =
-                            Form::Divergence(r.hx[static_cast<size_t>(x)], r.hy[static_cast<size_t>(x)],
-                                             r.hz[static_cast<size_t>(x)]);
+                        out[x] = Form::Divergence(r.hx[static_cast<size_t>(x)], r.hy[static_cast<size_t>(x)],
+                                                  r.hz[static_cast<size_t>(x)]);
                 }
             }
         });
@@ -234,7 +235,7 @@ public:
     // Every input sample u becomes u + dT x divergence, clamped to 0 .. 4095.
     void Update(float dT) {
         VolumeParallel::For(m_D, [&](int z, int) {
-            const Sample* divergence = reinterpret_cast<const Sample*>(First(z));
+            const Sample* divergence = reinterpret_cast<const Sample*>(Shared(z));
             for (int y = 0; y < m_H; ++y) {
                 uint16_t* u = reinterpret_cast<uint16_t*>(m_Volume.GetSlicePointer(z) +
                                                           static_cast<size_t>(y) * m_Volume.rowPitch);
@@ -246,27 +247,33 @@ public:
     }
 
 private:
-    uint16_t* First(int z) const { return m_First.get() + static_cast<size_t>(z) * m_Slice; }
-    uint16_t* Second(int z) const { return m_Second.get() + static_cast<size_t>(z) * m_Slice; }
+    uint16_t* Shared(int z) const { return m_Shared.get() + static_cast<size_t>(z) * m_Slice; }
+    // Smoothed slice k as chunk c reads and writes it: its own slices in the scratch volume, the two
+    // on either side kept apart.
+    uint16_t* Smoothed(int c, int k) const {
+        const int first = c * m_Chunk, last = std::min(m_D, first + m_Chunk);
+        if (k >= first && k < last)
+            return Shared(k);
+        const int margin = k < first ? k - (first - 2) : 2 + (k - last);
+        return m_Margins.get() + (static_cast<size_t>(c) * 4 + static_cast<size_t>(margin)) * m_Slice;
+    }
 
-    void Flux(const std::vector<int32_t>& table, int z, int slot, Rows<Form>& r) const {
-        const SliceTriple s{Second(Neighbour(z - 1, m_D)), Second(z), Second(Neighbour(z + 1, m_D))};
+    void Flux(const std::vector<int32_t>& table, int c, int k, int slot, Rows<Form>& r) const {
+        const SliceTriple s{Smoothed(c, Neighbour(k - 1, m_D)), Smoothed(c, k),
+                            Smoothed(c, Neighbour(k + 1, m_D))};
         const int lastEntry = static_cast<int>(table.size()) - 1;
         for (int y = 0; y < m_H; ++y) {
             Derivatives(s, y, m_W, m_H, r);
             const size_t row = static_cast<size_t>(y) * m_W;
-            Sample* fx = r.flux[0][slot].data() + row;
-            Sample* fy = r.flux[1][slot].data() + row;
-            Sample* fz = r.flux[2][slot].data() + row;
             // The diffusivities looked up apart, and each component scaled in a loop of its own, so that
             // the flux is computed on whole vectors.
             const int w = m_W;
             int* g = r.magnitudes.data();
             for (int x = 0; x < w; ++x)
                 g[x] = table[static_cast<size_t>(std::min(g[x], lastEntry))];
-            ScaleByDiffusivity<Form>(r.dx.data(), g, fx, w);
-            ScaleByDiffusivity<Form>(r.dy.data(), g, fy, w);
-            ScaleByDiffusivity<Form>(r.dz.data(), g, fz, w);
+            ScaleByDiffusivity<Form>(r.dx.data(), g, r.flux[0][slot].data() + row, w);
+            ScaleByDiffusivity<Form>(r.dy.data(), g, r.flux[1][slot].data() + row, w);
+            ScaleByDiffusivity<Form>(r.dz.data(), g, r.flux[2][slot].data() + row, w);
         }
     }
 
@@ -274,7 +281,8 @@ private:
     const std::vector<float> m_Weights;
     const int m_W, m_H, m_D;
     const size_t m_Slice;
-    std::unique_ptr<uint16_t[]> m_First, m_Second;
+    const int m_Chunk, m_Chunks;
+    std::unique_ptr<uint16_t[]> m_Shared, m_Margins;
 };
 
 std::string ScheduleText(const std::vector<float>& lambdas) {

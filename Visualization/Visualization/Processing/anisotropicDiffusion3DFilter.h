@@ -22,7 +22,8 @@ namespace Visualization::Processing {
 // runs the signed forms and reports nothing.
 //
 // Runs on the caller's thread and spreads slices over the cores; the result equals a run on one. Each
-// run holds two scratch volumes of the input's size and a few slices per core.
+// run holds one scratch volume of the input's size, four slices per chunk of slices and a few slices per
+// core.
 class anisotropicDiffusion3DFilter : public algorithm3D {
 public:
     static constexpr int DiffusivityEntries = 5000;
