@@ -116,51 +116,42 @@ std::vector<float> GaussianWeights(float sigma) {
 void SmoothSliceXY(const unsigned char* slice, int pitch, int width, int height,
                    const std::vector<float>& weights, uint16_t* out, std::vector<float>& scratch) {
     const int taps = static_cast<int>(weights.size()), r = taps / 2;
-    scratch.resize(static_cast<size_t>(width) * height);
-    // Along x, into the scratch: the columns whose taps all fall inside the row without mirroring, then
-    // the border columns.
+    // One row at a time: the rows around it summed along y, then that sum along x, so that the work
+    // stays within a row's length.
+    scratch.resize(static_cast<size_t>(width) * 2);
+    float* column = scratch.data();
+    float* row = scratch.data() + width;
+    const int first = std::min(r, width), last = std::max(first, width - r);
     for (int y = 0; y < height; ++y) {
-        const uint16_t* in = reinterpret_cast<const uint16_t*>(slice + static_cast<size_t>(y) * pitch);
-        float* row = scratch.data() + static_cast<size_t>(y) * width;
-        const int first = std::min(r, width), last = std::max(first, width - r);
+        for (int x = 0; x < width; ++x)
+            column[x] = 0.0f;
+        for (int k = 0; k < taps; ++k) {
+            const float w = weights[static_cast<size_t>(k)];
+            const uint16_t* in = reinterpret_cast<const uint16_t*>(
+                slice + static_cast<size_t>(ReflectIndex(y + k - r, height)) * pitch);
+            for (int x = 0; x < width; ++x)
+                column[x] += w * static_cast<float>(in[x]);
+        }
+        // The columns whose taps all fall inside the row, then the border columns.
         for (int x = first; x < last; ++x)
             row[x] = 0.0f;
         for (int k = 0; k < taps; ++k) {
             const float w = weights[static_cast<size_t>(k)];
-            const uint16_t* source = in + (k - r);
+            const float* source = column + (k - r);
             for (int x = first; x < last; ++x)
-                row[x] += w * static_cast<float>(source[x]);
+                row[x] += w * source[x];
         }
         for (int x = 0; x < width; ++x) {
             if (x >= first && x < last)
                 continue;
             float sum = 0.0f;
             for (int k = 0; k < taps; ++k)
-                sum +=
-                    weights[static_cast<size_t>(k)] * static_cast<float>(in[ReflectIndex(x + k - r, width)]);
+                sum += weights[static_cast<size_t>(k)] * column[ReflectIndex(x + k - r, width)];
             row[x] = sum;
         }
-    }
-    // Along y, into the output.
-    std::vector<const float*> rows;
-    std::vector<float> line(static_cast<size_t>(width));
-    for (int y = 0; y < height; ++y) {
         uint16_t* target = out + static_cast<size_t>(y) * width;
-        rows.resize(static_cast<size_t>(taps));
-        for (int k = 0; k < taps; ++k)
-            rows[static_cast<size_t>(k)] =
-                scratch.data() + static_cast<size_t>(ReflectIndex(y + k - r, height)) * width;
-        float* sum = line.data();
         for (int x = 0; x < width; ++x)
-            sum[x] = 0.0f;
-        for (int k = 0; k < taps; ++k) {
-            const float w = weights[static_cast<size_t>(k)];
-            const float* source = rows[static_cast<size_t>(k)];
-            for (int x = 0; x < width; ++x)
-                sum[x] += w * source[x];
-        }
-        for (int x = 0; x < width; ++x)
-            target[x] = static_cast<uint16_t>(std::min(sum[x] + 0.5f, 65535.0f));
+            target[x] = static_cast<uint16_t>(std::min(row[x] + 0.5f, 65535.0f));
     }
 }
 

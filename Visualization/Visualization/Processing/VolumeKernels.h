@@ -9,7 +9,7 @@ class NxBuffer3D;
 
 // The volume kernels the 3D algorithms call (Gaussian smoothing before a derivative, derivatives,
 // divergence, and the per-sample steps of the diffusion), in plain forms: the smoothing is separable,
-// along x, y then z, with the weights of GaussianWeights, and derivatives and divergences are half
+// along y, x then z, with the weights of GaussianWeights, and derivatives and divergences are half
 // central differences; every border is mirrored (MirrorIndex). Two sample forms run them: the offset form
 // of the algorithms given a BufferTools instance (unsigned 16-bit values, 32767 standing for 0, every
 // step clamped to 0 .. 65535) and the signed form of the others (signed 16-bit values, kept to their low
@@ -31,8 +31,8 @@ inline int ReflectIndex(int i, int n) {
     return i;
 }
 
-// One slice smoothed along x then y into `out` (height rows of width samples), rounded to 16 bits. The
-// slice's rows lie `pitch` bytes apart. `scratch` is resized to width x height values.
+// One slice smoothed along y and x into `out` (height rows of width samples), rounded to 16 bits. The
+// slice's rows lie `pitch` bytes apart. `scratch` is resized to twice width values.
 void SmoothSliceXY(const unsigned char* slice, int pitch, int width, int height,
                    const std::vector<float>& weights, uint16_t* out, std::vector<float>& scratch);
 // One slice smoothed along z into `out`, rounded to 16 bits, from the slices around it already smoothed
