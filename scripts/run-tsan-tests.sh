@@ -15,6 +15,7 @@ default_targets=(
   ServicesTests
   VisuCoreTests
   VisualizationThreadTests
+  VisualizationProcessingTests
   TarvosServerTests
   PooledDatabaseTests
   DicomFilePixelDataTests

@@ -3,6 +3,7 @@
 #include "Volume/VolumeFileIo.h"
 #include "Volume/VolumeParallel.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -326,43 +327,67 @@ void CVolumeBuffer::Rescale(bool linear, const VolumeDimensions& box, int bitCou
               bd = std::min(box.depth, depth);
     if (bw < 1 || bh < 1 || bd < 1)
         return;
-    const int ox = centreInPadding ? (width - bw) / 2 : 0;
-    const int oy = centreInPadding ? (height - bh) / 2 : 0;
-    const int oz = centreInPadding ? (depth - bd) / 2 : 0;
+    const bool centred = centreInPadding;
+    const int ox = centred ? (width - bw) / 2 : 0;
+    const int oy = centred ? (height - bh) / 2 : 0;
+    const int oz = centred ? (depth - bd) / 2 : 0;
     auto row = [&](int y, int z) {
         return reinterpret_cast<int16_t*>(GetSlicePointer(oz + z) + static_cast<size_t>(oy + y) * rowPitch) +
                ox;
     };
+    // Slices run on all cores; the progress reaches the caller slice after slice, in order, and a cancel
+    // ends a pass after the slice it was given for.
     bool cancel = false;
-    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
-    for (int z = 0; z < bd && !cancel; ++z) {
-        for (int y = 0; y < bh; ++y) {
-            const int16_t* r = row(y, z);
-            for (int x = 0; x < bw; ++x) {
-                lo = r[x] < lo ? r[x] : lo;
-                hi = r[x] > hi ? r[x] : hi;
-            }
-        }
+    auto report = [&](int index) {
         if (progress)
-            progress(z, 2 * bd, &cancel);
+            progress(index, 2 * bd, &cancel);
+        return !cancel;
+    };
+    // Each slice's range is kept apart and merged up to the slice a cancel stopped at, so that the
+    // range is the one of the slices reported, whatever other threads read beyond them.
+    std::vector<std::pair<int, int>> ranges(static_cast<size_t>(bd));
+    const int measured = VolumeParallel::ForOrdered(
+        bd,
+        [&](int z, int) {
+            int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
+            for (int y = 0; y < bh; ++y) {
+                const int16_t* r = row(y, z);
+                for (int x = 0; x < bw; ++x) {
+                    lo = r[x] < lo ? r[x] : lo;
+                    hi = r[x] > hi ? r[x] : hi;
+                }
+            }
+            ranges[static_cast<size_t>(z)] = {lo, hi};
+        },
+        report);
+    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
+    for (int z = 0; z < measured; ++z) {
+        lo = std::min(lo, ranges[static_cast<size_t>(z)].first);
+        hi = std::max(hi, ranges[static_cast<size_t>(z)].second);
     }
     const int64_t range = static_cast<int64_t>(hi) - lo + 1;
     const int64_t top = (int64_t(1) << bitCount) - 1;
     minimum = lo;
     scale = static_cast<double>(int64_t(1) << bitCount) / static_cast<double>(range);
     if (!cancel && std::fabs(scale - 1) > 2.220446049250313e-16) {
-        for (int z = 0; z < bd && !cancel; ++z) {
-            for (int y = 0; y < bh; ++y) {
-                int16_t* r = row(y, z);
-                for (int x = 0; x < bw; ++x) {
-                    const int64_t v = r[x];
-                    int64_t mapped = linear ? (v - lo) * top / range : (v < 0 ? 0 : v > top ? top : v);
-                    r[x] = static_cast<int16_t>(static_cast<uint16_t>(mapped));
-                }
-            }
-            if (progress)
-                progress(bd + z, 2 * bd, &cancel);
+        // Every sample lies in lo .. hi: its mapped value is looked up rather than divided for.
+        std::vector<uint16_t> mapped(static_cast<size_t>(range));
+        for (int64_t v = lo; v <= hi; ++v) {
+            const int64_t value = linear ? (v - lo) * top / range : std::clamp<int64_t>(v, 0, top);
+            mapped[static_cast<size_t>(v - lo)] = static_cast<uint16_t>(value);
         }
+        // A cancel leaves the slices after the one reported as they were, or some of them mapped by
+        // threads that had started on them: a cancelled volume is partial either way.
+        VolumeParallel::ForOrdered(
+            bd,
+            [&](int z, int) {
+                for (int y = 0; y < bh; ++y) {
+                    int16_t* r = row(y, z);
+                    for (int x = 0; x < bw; ++x)
+                        r[x] = static_cast<int16_t>(mapped[static_cast<size_t>(r[x] - lo)]);
+                }
+            },
+            [&](int z) { return report(bd + z); });
     }
     if (progress)
         progress(1, 1, &cancel);

@@ -138,8 +138,8 @@ private:
     Orvane::ServiceToken m_Installation;
 };
 
-// The application's logger as the library's diagnostic log reaches it: keeps the messages of the error
-// entries. Handed to the log for its lifetime.
+// The application's logger as the library's diagnostic log reaches it: keeps the messages of its entries,
+// those of the error entries apart. Handed to the log for its lifetime.
 class RecordingLogger : public Foundations::TraceLog::LoggerBase {
 public:
     RecordingLogger() { Processing3D::Log::Instance()->SetLogger(this); }
@@ -149,6 +149,7 @@ public:
 
     using LoggerBase::Write;
     void Write(const Foundations::TraceLog::LogEntry& entry, int32_t) override {
+        texts.push_back(entry.GetMessage());
         if (entry.GetSeverity() == Foundations::TraceLog::SeverityError)
             errors.push_back(entry.GetMessage());
     }
@@ -158,7 +159,18 @@ public:
     void SetThreshold(int32_t, int32_t) override {}
     int32_t GetThreshold(int32_t) override { return 0; }
 
+    // Whether the message of some entry holds `part`.
+    bool Holds(const std::string& part) const {
+        for (const std::string& text : texts) {
+            if (text.find(part) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
     std::vector<std::string> errors;
+    // The messages of every entry, in order.
+    std::vector<std::string> texts;
 };
 
 } // namespace TestRecorders

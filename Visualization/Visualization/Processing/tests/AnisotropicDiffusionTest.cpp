@@ -1,0 +1,333 @@
+#include "TestRecorders.h"
+#include "TestVolumes.h"
+
+#include "Visualization/Processing/anisotropicDiffusion3DFilter.h"
+
+#include "BufferTools/BufferToolsSingleton.h"
+#include "Volume/VolumeParallel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace Visualization::Processing;
+using TestRecorders::RecordingLogger;
+using TestVolumes::Checksum;
+
+uint16_t& At(CVolumeBuffer& v, int x, int y, int z) {
+    return reinterpret_cast<uint16_t*>(v.GetSlicePointer(z) + static_cast<size_t>(y) * v.rowPitch)[x];
+}
+
+// The two forms of the filter: with a BufferTools instance (offset samples, progress) and without.
+BufferTools* ToolsOf(bool tools) {
+    return tools ? BufferToolsSingleton::GetInstance(3) : nullptr;
+}
+
+const char* FormName(bool tools) {
+    return tools ? "with tools" : "plain";
+}
+
+// 12-bit samples: `base` plus uniform noise of +-noise, plus `step` on the half x >= width / 2.
+CVolumeBuffer NoisyStep(VolumeDimensions size, int base, int noise, int step, unsigned seed = 5) {
+    CVolumeBuffer volume(size, 2, 12, false);
+    std::mt19937 random(seed);
+    for (int z = 0; z < size.depth; ++z)
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const int n = noise > 0 ? static_cast<int>(random() % (2 * noise + 1)) - noise : 0;
+                At(volume, x, y, z) =
+                    static_cast<uint16_t>(std::clamp(base + n + (x >= size.width / 2 ? step : 0), 0, 4095));
+            }
+    return volume;
+}
+
+// The mean and the variance of the samples of columns x0 .. x1 - 1.
+std::pair<double, double> Statistics(CVolumeBuffer& v, int x0, int x1) {
+    double sum = 0, squares = 0, count = 0;
+    for (int z = 0; z < v.depth; ++z)
+        for (int y = 0; y < v.height; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const double s = At(v, x, y, z);
+                sum += s;
+                squares += s * s;
+                ++count;
+            }
+    const double mean = sum / count;
+    return {mean, squares / count - mean * mean};
+}
+
+bool Diffuse(CVolumeBuffer& volume, bool tools, int iterations, float sigma, float lambda, float dT,
+             bool automatic, const VolumeProgress& progress = nullptr) {
+    anisotropicDiffusion3DFilter filter(ToolsOf(tools));
+    if (!filter.SetParameters(&volume, iterations, sigma, 8.0f, lambda, dT))
+        return false;
+    filter.SetAutomaticLambdas(automatic);
+    return filter.Run(nullptr, progress);
+}
+
+TEST(AnisotropicDiffusion, ZeroIterationsLeaveTheVolume) {
+    for (bool tools : {true, false}) {
+        CVolumeBuffer volume = NoisyStep({12, 10, 8}, 1000, 300, 500);
+        const uint64_t before = Checksum(volume);
+        anisotropicDiffusion3DFilter filter(ToolsOf(tools));
+        ASSERT_TRUE(filter.SetInputWithDefaults(&volume));
+        EXPECT_EQ(filter.GetIterations(), 0);
+        EXPECT_EQ(filter.GetSigma(), 0.0f);
+        EXPECT_EQ(filter.GetM(), 8.0f);
+        EXPECT_EQ(filter.GetLambda(), 10.0f);
+        EXPECT_EQ(filter.GetTimeStep(), 1.0f);
+        EXPECT_TRUE(filter.Run(nullptr, nullptr)) << FormName(tools);
+        EXPECT_EQ(Checksum(volume), before) << FormName(tools);
+    }
+}
+
+TEST(AnisotropicDiffusion, RefusesVolumesOtherThanUnsigned16Bit) {
+    struct Case {
+        const char* name;
+        int bytes;
+        bool isSigned;
+    };
+    for (const Case& c :
+         {Case{"signed 16-bit", 2, true}, Case{"8-bit", 1, false}, Case{"32-bit", 4, false}}) {
+        CVolumeBuffer volume({6, 6, 6}, c.bytes, c.bytes * 8, c.isSigned);
+        volume.GetData()[5] = 9;
+        const uint64_t before = Checksum(volume);
+        anisotropicDiffusion3DFilter filter(ToolsOf(true));
+        ASSERT_TRUE(filter.SetParameters(&volume, 1, 1.0f, 8.0f, 10.0f, 1.0f));
+        EXPECT_FALSE(filter.CheckParameters()) << c.name;
+        EXPECT_FALSE(filter.Run(nullptr, nullptr)) << c.name;
+        EXPECT_EQ(Checksum(volume), before) << c.name;
+    }
+    CVolumeBuffer volume({6, 6, 6}, 2, 12, false);
+    anisotropicDiffusion3DFilter filter;
+    EXPECT_FALSE(filter.Run(nullptr, nullptr)) << "no input";
+    EXPECT_FALSE(filter.SetParameters(nullptr, 1, 1.0f, 8.0f, 10.0f, 1.0f));
+    ASSERT_TRUE(filter.SetParameters(&volume, 1, -0.5f, 8.0f, 10.0f, 1.0f));
+    EXPECT_FALSE(filter.CheckParameters()) << "negative sigma";
+    ASSERT_TRUE(filter.SetParameters(&volume, 1, 0.0f, 8.0f, 10.0f, 1.0f));
+    EXPECT_TRUE(filter.CheckParameters()) << "no smoothing";
+}
+
+TEST(AnisotropicDiffusion, LoadsEachIterationsParametersWithTheLambdaFactor) {
+    CVolumeBuffer volume({4, 4, 4}, 2, 12, false);
+    anisotropicDiffusion3DFilter filter;
+    ASSERT_TRUE(filter.SetParameters(&volume, 3, 1.5f, 8.0f, 70.0f, 0.5f));
+    EXPECT_EQ(filter.GetLambdas(), std::vector<float>(3, 70.0f));
+    EXPECT_EQ(filter.GetSigmas(), std::vector<float>(3, 1.5f));
+    filter.SetLambdaFactor(0.9f);
+    EXPECT_FALSE(filter.LoadIterationParameters(-1));
+    EXPECT_FALSE(filter.LoadIterationParameters(3));
+    ASSERT_TRUE(filter.LoadIterationParameters(2));
+    EXPECT_EQ(filter.GetCurrentIteration(), 2);
+    EXPECT_FLOAT_EQ(filter.GetLambda(), 63.0f);
+    EXPECT_EQ(filter.GetSigma(), 1.5f);
+    EXPECT_EQ(filter.GetTimeStep(), 0.5f);
+    filter.SetAutomaticLambdas(true);
+    ASSERT_TRUE(filter.SetParameters(&volume, 2, 1.0f, 8.0f, 10.0f, 1.0f));
+    EXPECT_FALSE(filter.GetAutomaticLambdas());
+    EXPECT_TRUE(filter.IsInPlace());
+}
+
+TEST(AnisotropicDiffusion, ScheduleRisesFromOnePointTwoToOnePointSixTimesThePeak) {
+    struct Case {
+        int peak, count;
+        std::vector<float> lambdas;
+    };
+    const Case cases[] = {
+        {100, 4, {120, 160, 160, 160}},
+        {100, 6, {120, 140, 160, 160, 160, 160}},
+        {100, 1, {160}},
+        {100, 2, {120, 160}},
+        {100, 3, {120, 160, 160}},
+        {0, 3, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> lambdas = DiffusionLambdaSchedule(c.peak, c.count);
+        ASSERT_EQ(lambdas.size(), c.lambdas.size()) << c.count;
+        for (size_t i = 0; i < lambdas.size(); ++i)
+            EXPECT_NEAR(lambdas[i], c.lambdas[i], 1e-3) << c.count << " entries, entry " << i;
+    }
+}
+
+TEST(AnisotropicDiffusion, SchedulePeakIsTheLowestLargestCountFromMagnitudeFive) {
+    std::vector<int32_t> histogram(40, 0);
+    histogram[2] = 5000; // below 5: never the peak
+    for (int i = 10; i <= 30; ++i)
+        histogram[static_cast<size_t>(i)] = 100 - 4 * std::abs(i - 20);
+    EXPECT_EQ(DiffusionHistogramPeak(histogram), 20);
+    // Equal largest counts after smoothing: the lowest magnitude.
+    std::vector<int32_t> twin(60, 0);
+    for (int centre : {20, 40})
+        for (int i = -3; i <= 3; ++i)
+            twin[static_cast<size_t>(centre + i)] = 300 - 40 * std::abs(i);
+    EXPECT_EQ(DiffusionHistogramPeak(twin), 20);
+    EXPECT_EQ(DiffusionHistogramPeak({7, 9, 4, 1, 1}), 0) << "five bins";
+    EXPECT_EQ(DiffusionHistogramPeak(std::vector<int32_t>(12, 0)), 0) << "no counts";
+    EXPECT_EQ(DiffusionHistogramPeak({}), 0);
+}
+
+TEST(AnisotropicDiffusion, DiffusivityIsAGaussianOfTheMagnitudeInFixedPoint) {
+    const std::vector<int32_t> zero = DiffusivityTable(0.0f);
+    ASSERT_EQ(zero.size(), 5000u);
+    EXPECT_TRUE(std::all_of(zero.begin(), zero.end(), [](int32_t g) { return g == 0; }));
+    const std::vector<int32_t> table = DiffusivityTable(10.0f);
+    EXPECT_EQ(table[0], 2048);
+    EXPECT_EQ(table[15], static_cast<int32_t>(2048 * std::exp(-0.5)));
+    EXPECT_EQ(table[4999], 0);
+    EXPECT_TRUE(std::is_sorted(table.rbegin(), table.rend()));
+}
+
+TEST(AnisotropicDiffusion, GentleGradientsGiveLambdaZeroAndChangeNothing) {
+    for (bool tools : {true, false}) {
+        // A slope of 2 per voxel along x: gradient magnitudes of 2 or less.
+        CVolumeBuffer volume({20, 12, 10}, 2, 12, false);
+        for (int z = 0; z < 10; ++z)
+            for (int y = 0; y < 12; ++y)
+                for (int x = 0; x < 20; ++x)
+                    At(volume, x, y, z) = static_cast<uint16_t>(500 + 2 * x);
+        const uint64_t before = Checksum(volume);
+        anisotropicDiffusion3DFilter filter(ToolsOf(tools));
+        ASSERT_TRUE(filter.SetParameters(&volume, 2, 1.0f, 8.0f, 70.0f, 1.0f));
+        filter.SetLambdaFactor(0.9f);
+        filter.SetAutomaticLambdas(true);
+        ASSERT_TRUE(filter.Run(nullptr, nullptr)) << FormName(tools);
+        EXPECT_EQ(filter.GetLambdas(), std::vector<float>(2, 0.0f)) << FormName(tools);
+        EXPECT_EQ(Checksum(volume), before) << FormName(tools);
+    }
+}
+
+// 12-bit samples: 1000 plus a ripple of amplitude 30 and period 8 along y and z, plus 2000 on the half
+// x >= width / 2.
+CVolumeBuffer RippledStep(VolumeDimensions size) {
+    CVolumeBuffer volume(size, 2, 12, false);
+    const double pi = std::acos(-1.0);
+    for (int z = 0; z < size.depth; ++z)
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const double ripple = 15 * std::sin(2 * pi * y / 8) + 15 * std::sin(2 * pi * z / 8);
+                At(volume, x, y, z) =
+                    static_cast<uint16_t>(std::lround(1000 + ripple + (x >= size.width / 2 ? 2000 : 0)));
+            }
+    return volume;
+}
+
+TEST(AnisotropicDiffusion, SmoothsRipplesAndKeepsAnEdgeFarAboveLambda) {
+    for (bool tools : {true, false}) {
+        CVolumeBuffer volume = RippledStep({32, 24, 24});
+        CVolumeBuffer isotropic = RippledStep({32, 24, 24});
+        const auto lowBefore = Statistics(volume, 2, 12), highBefore = Statistics(volume, 20, 30);
+        ASSERT_TRUE(Diffuse(volume, tools, 2, 1.0f, 25.0f, 1.0f, false)) << FormName(tools);
+        // A lambda far above the step diffuses across it.
+        ASSERT_TRUE(Diffuse(isotropic, tools, 2, 1.0f, 20000.0f, 1.0f, false)) << FormName(tools);
+        const auto lowAfter = Statistics(volume, 2, 12), highAfter = Statistics(volume, 20, 30);
+        EXPECT_LT(lowAfter.second, lowBefore.second * 0.5) << FormName(tools);
+        EXPECT_LT(highAfter.second, highBefore.second * 0.5) << FormName(tools);
+        // The step of 2000 stays whole on both sides, up to its last column.
+        EXPECT_NEAR(highAfter.first - lowAfter.first, 2000, 10) << FormName(tools);
+        EXPECT_NEAR(Statistics(volume, 15, 16).first, 1000, 10) << FormName(tools);
+        EXPECT_NEAR(Statistics(volume, 16, 17).first, 3000, 10) << FormName(tools);
+        EXPECT_GT(Statistics(isotropic, 15, 16).first, 1200) << FormName(tools);
+        EXPECT_LT(Statistics(isotropic, 16, 17).first, 2800) << FormName(tools);
+    }
+}
+
+TEST(AnisotropicDiffusion, ClampsTheResultToTwelveBits) {
+    for (bool tools : {true, false}) {
+        // A large time step on strong noise overshoots both ends.
+        CVolumeBuffer volume = NoisyStep({16, 16, 12}, 2000, 900, 0, 9);
+        ASSERT_TRUE(Diffuse(volume, tools, 1, 0.5f, 5000.0f, 40.0f, false)) << FormName(tools);
+        int lowest = 4095, highest = 0;
+        for (int z = 0; z < 12; ++z)
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    lowest = std::min<int>(lowest, At(volume, x, y, z));
+                    highest = std::max<int>(highest, At(volume, x, y, z));
+                }
+        EXPECT_EQ(lowest, 0) << FormName(tools);
+        EXPECT_EQ(highest, 4095) << FormName(tools);
+    }
+}
+
+TEST(AnisotropicDiffusion, ReportsEachStepOfEachIterationWithTools) {
+    CVolumeBuffer volume = NoisyStep({10, 10, 10}, 1000, 50, 300);
+    std::vector<std::pair<int, int>> reports;
+    ASSERT_TRUE(Diffuse(volume, true, 2, 1.0f, 30.0f, 1.0f, true,
+                        [&](int index, int count, bool*) { reports.emplace_back(index, count); }));
+    std::vector<std::pair<int, int>> expected;
+    for (int iteration = 0; iteration < 2; ++iteration)
+        for (int step = 0; step <= 280; step += 40)
+            expected.emplace_back(step, 320);
+    EXPECT_EQ(reports, expected);
+
+    reports.clear();
+    ASSERT_TRUE(Diffuse(volume, false, 2, 1.0f, 30.0f, 1.0f, true,
+                        [&](int index, int count, bool*) { reports.emplace_back(index, count); }));
+    EXPECT_TRUE(reports.empty()) << "the plain form reports nothing";
+}
+
+TEST(AnisotropicDiffusion, ACancelLeavesTheVolumeAsTheIterationFoundIt) {
+    CVolumeBuffer volume = NoisyStep({10, 12, 8}, 1500, 200, 400);
+    const uint64_t before = Checksum(volume);
+    EXPECT_FALSE(
+        Diffuse(volume, true, 2, 1.0f, 30.0f, 1.0f, true, [](int, int, bool* cancel) { *cancel = true; }));
+    EXPECT_EQ(Checksum(volume), before);
+
+    // A cancel before the update of the second iteration keeps the first iteration's result.
+    CVolumeBuffer once = NoisyStep({10, 12, 8}, 1500, 200, 400);
+    ASSERT_TRUE(Diffuse(once, true, 1, 1.0f, 30.0f, 1.0f, false));
+    int reports = 0;
+    EXPECT_FALSE(Diffuse(volume, true, 2, 1.0f, 30.0f, 1.0f, false, [&](int, int, bool* cancel) {
+        if (++reports == 8 + 7)
+            *cancel = true;
+    }));
+    EXPECT_EQ(Checksum(volume), Checksum(once));
+}
+
+TEST(AnisotropicDiffusion, GivesTheSameVolumeOnOneThreadAsOnAll) {
+    for (bool tools : {true, false}) {
+        CVolumeBuffer all = NoisyStep({37, 29, 41}, 1200, 150, 900),
+                      one = NoisyStep({37, 29, 41}, 1200, 150, 900);
+        anisotropicDiffusion3DFilter onAll(ToolsOf(tools)), onOne(ToolsOf(tools));
+        for (auto* filter : {&onAll, &onOne}) {
+            ASSERT_TRUE(filter->SetParameters(filter == &onAll ? &all : &one, 2, 1.0f, 8.0f, 70.0f, 1.0f));
+            filter->SetLambdaFactor(0.9f);
+            filter->SetAutomaticLambdas(true);
+        }
+        ASSERT_TRUE(onAll.Run(nullptr, nullptr));
+        const int limit = VolumeParallel::GetWorkerLimit();
+        VolumeParallel::SetWorkerLimit(1);
+        const bool ran = onOne.Run(nullptr, nullptr);
+        VolumeParallel::SetWorkerLimit(limit);
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(Checksum(all), Checksum(one)) << FormName(tools);
+        EXPECT_EQ(onAll.GetLambdas(), onOne.GetLambdas()) << FormName(tools);
+    }
+}
+
+TEST(AnisotropicDiffusion, AutomaticLambdasFollowTheMagnitudesAndAreLogged) {
+    RecordingLogger logger;
+    CVolumeBuffer volume = NoisyStep({24, 24, 16}, 1000, 120, 0);
+    anisotropicDiffusion3DFilter filter(ToolsOf(true));
+    ASSERT_TRUE(filter.SetParameters(&volume, 3, 1.0f, 8.0f, 70.0f, 1.0f));
+    filter.SetLambdaFactor(0.9f);
+    filter.SetAutomaticLambdas(true);
+    ASSERT_TRUE(filter.Run(nullptr, nullptr));
+    const std::vector<float>& lambdas = filter.GetLambdas();
+    ASSERT_EQ(lambdas.size(), 3u);
+    // Three entries: 1.2 peak, then 1.6 peak twice; the noise's magnitudes peak at 5 or more.
+    EXPECT_GE(lambdas[0], 6.0f);
+    EXPECT_NEAR(lambdas[1], lambdas[0] * 4 / 3, 1e-3);
+    EXPECT_EQ(lambdas[2], lambdas[1]);
+    // The last iteration's lambda is its entry times the factor.
+    EXPECT_FLOAT_EQ(filter.GetLambda(), lambdas[2] * 0.9f);
+    EXPECT_TRUE(logger.Holds("Calcul des lambdas: "));
+}
+
+} // namespace
