@@ -61,7 +61,9 @@ void CutPlanesOrthoManager::OnContextVolumeReleased() {
 
 void CutPlanesOrthoManager::SetContextVolume(ContextVolume* context) {
     m_Context = context;
-    if (context != nullptr)
+    // Positions never stored are not applied: applying them would mark them stored, and the volume's
+    // set-up, which centres the planes of a context without positions, would take them as saved.
+    if (context != nullptr && context->orthoPositions.active != 0)
         SetPositions(context->orthoPositions.x, context->orthoPositions.y, context->orthoPositions.z);
 }
 

@@ -22,7 +22,7 @@ public:
     void OnContextVolume(ContextVolume* context) override;
     void OnContextVolumeReleased() override;
 
-    // Applies the context's three stored positions (clamped into the extent).
+    // Applies the context's three stored positions (clamped into the extent) when it holds any.
     void SetContextVolume(ContextVolume* context) override;
     void Reset() override;
     void UpdateColors() override;

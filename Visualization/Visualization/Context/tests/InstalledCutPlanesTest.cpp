@@ -144,6 +144,17 @@ TEST_F(InstalledCutPlanes, AVolumeWithoutASavedContextStartsCentredAndKeepsItsPo
     EXPECT_FALSE(cutPlanes.GetPanoManager()->HasCurve());
 }
 
+TEST_F(InstalledCutPlanes, ASavedContextWithoutPositionsStartsCentred) {
+    ContextVolume saved(*volume);
+    saved.lut2D.active = 1;
+    std::string text;
+    ASSERT_TRUE(saved.Write(text));
+    ASSERT_TRUE(SetUpVolume(text));
+    EXPECT_EQ(cutPlanes.GetOrthoManager().GetPositions(), (std::array<std::int32_t, 3>{{9, 7, 5}}));
+    EXPECT_EQ(context->orthoPositions.active, 1);
+    EXPECT_EQ(context->orthoPositions.x, 9);
+}
+
 TEST_F(InstalledCutPlanes, TheCutPlanesLetGoOfAVolumesContextWhenItsDataGo) {
     ContextVolume* held = nullptr;
     {

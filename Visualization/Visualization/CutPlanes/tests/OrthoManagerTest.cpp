@@ -95,12 +95,16 @@ TEST_F(OrthoManager, AStepOutOfTheVolumeMovesNothing) {
 TEST_F(OrthoManager, EveryPositionSetIsKeptInTheContextUntilItIsReleased) {
     const ContextOwner owner;
     ContextVolume context(*owner.volume);
+    // Positions never stored are neither applied nor marked stored.
     context.orthoPositions = {0, 600, -4, 17};
+    manager.OnContextVolume(&context);
+    EXPECT_EQ(manager.GetPositions(), (Positions{{255, 255, 199}}));
+    EXPECT_EQ(context.orthoPositions.active, 0);
+    context.orthoPositions.active = 1;
     manager.OnContextVolume(&context);
     // The stored positions are applied clamped, and written back as set.
     EXPECT_EQ(manager.GetPositions(), (Positions{{511, 0, 17}}));
     EXPECT_EQ(context.orthoPositions.x, 511);
-    EXPECT_EQ(context.orthoPositions.active, 1);
     EXPECT_EQ(context.axialPositionActive, 1);
     manager.SetAxialPosition(40);
     EXPECT_EQ(context.orthoPositions.z, 40);
