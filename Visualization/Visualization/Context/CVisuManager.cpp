@@ -1,10 +1,13 @@
 #include "Visualization/Context/CVisuManager.h"
 
+#include "VisuCore/Application/GlobalFunctions.h"
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/Display/VisuPreferencesColor.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/Context/VisuObserver.h"
+#include "Visualization/CutPlanes/ILayoutCutPlanes.h"
+#include "Visualization/CutPlanes/ILayoutPlaneManager.h"
 #include "Visualization/CutPlanes/IVolumeCutPlanes.h"
 #include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
@@ -12,6 +15,9 @@
 #include "Visualization/Volume/IVolumeSetupClient.h"
 
 #include <vtkImageData.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -141,6 +147,61 @@ void CVisuManager::OnVolumeSetUp(const VolumeSetup::Rendering& rendering) {
     m_LevelWidth.GetSignals()->LevelWidthChanged.ConnectUnique(this, &CVisuManager::OnLevelWidthChanged);
 }
 
+void CVisuManager::ResetScout(int layoutType) {
+    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
+    if (cutPlanes == nullptr || !Visualization::HasScoutTool(layoutType))
+        return;
+    double lower = -1.0, upper = -1.0, current = -1.0, first = -1.0, second = -1.0, scout = -1.0;
+    GetScoutValues(layoutType, lower, upper, current, first, second, scout);
+    if (lower != -1.0 && upper != -1.0)
+        cutPlanes->SetScoutRange(lower, upper, scout);
+}
+
+bool CVisuManager::ApplyScout(int layoutType) {
+    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
+    if (cutPlanes == nullptr || !Visualization::HasScoutTool(layoutType))
+        return false;
+    return cutPlanes->GetManager(layoutType).SetRange(cutPlanes->GetScoutLower(), cutPlanes->GetScoutUpper());
+}
+
+bool CVisuManager::GetPlanePosition(int pipelineType, double position[3], bool flag) const {
+    position[0] = position[1] = position[2] = 0.0;
+    using P = PipelineType;
+    if (flag && pipelineType == P::PL_Z)
+        pipelineType = P::PL_PANO;
+    int layoutType = LayoutType::LYT_NONE;
+    switch (pipelineType) {
+    case P::PL_X:
+    case P::PL_Y:
+    case P::PL_Z:
+        layoutType = LayoutType::LYT_3DACS;
+        break;
+    case P::PL_PANO:
+    case P::PL_PATH:
+        layoutType = LayoutType::LYT_PANORAMIC;
+        break;
+    case P::PL_PATH1:
+    case P::PL_PATH2:
+    case P::PL_SEG1:
+    case P::PL_SEG2:
+        layoutType = LayoutType::LYT_SEGMENT;
+        break;
+    case P::PL_O1:
+    case P::PL_O2:
+    case P::PL_O3:
+        layoutType = LayoutType::LYT_ORIENTED;
+        break;
+    default:
+        return false;
+    }
+    ILayoutCutPlanes* cutPlanes = ILayoutCutPlanes::GetInstalled();
+    std::array<double, 3> point{};
+    if (cutPlanes == nullptr || !cutPlanes->GetManager(layoutType).GetViewPoint(pipelineType, point))
+        return false;
+    std::copy(point.begin(), point.end(), position);
+    return true;
+}
+
 void CVisuManager::Notify(int kind, int) {
     RenderingModelChanged.Emit(this, kind);
 }
@@ -149,6 +210,24 @@ void CVisuManager::OnLevelWidthChanged(int ownerId, double, double, double level
     if (ownerId != 0 || !HasCurrentContextVolume())
         return;
     StoreLevelWidth(GetCurrentContextVolume(), level, width);
+}
+
+void GetScoutValues(int layoutType, double& lower, double& upper, double& current, double& first,
+                    double& second, double& scoutValue) {
+    lower = upper = current = first = second = scoutValue = -1.0;
+    ILayoutPlaneManager* manager = nullptr;
+    if (layoutType == LayoutType::LYT_PANORAMIC)
+        manager = ILayoutCutPlanes::GetInstalledPanoManager();
+    else if (layoutType == LayoutType::LYT_SEGMENT)
+        manager = ILayoutCutPlanes::GetInstalledSegmentManager();
+    if (manager == nullptr)
+        return;
+    lower = manager->GetRangeMin();
+    upper = manager->GetRangeMax();
+    current = manager->GetAxialPosition();
+    if (!manager->GetDefaultRange(first, second))
+        first = second = -1.0;
+    scoutValue = manager->GetScoutValue();
 }
 
 namespace Visualization {

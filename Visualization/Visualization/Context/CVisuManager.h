@@ -44,6 +44,17 @@ public:
     // The rendering model changed (a change kind: 0 all, 1 colour and opacity, 2 gradient opacity,
     // 3 opacity, 4 lighting); the flag is not used.
     void Notify(int kind, int flag);
+    // The scout range of the layout type's cut-plane manager, with its scout value, kept by the cut
+    // planes; nothing for a type without a scout tool or a manager without a range.
+    void ResetScout(int layoutType);
+    // The kept scout range given to the layout type's cut-plane manager; false when refused, or for a
+    // type without a scout tool.
+    bool ApplyScout(int layoutType);
+    // The point (voxel coordinates) the views of the pipeline type show (with the flag, PL_Z is read as
+    // PL_PANO), from its cut-plane manager; false, the point left at (0, 0, 0), for a type without a
+    // manager or a manager without that point (a panoramic view without a curve, an inactive segment).
+    bool GetPlanePosition(int pipelineType, double position[3], bool flag) const;
+
     // The volume's window changed (owner 0): its level and width go into the volume context.
     void OnLevelWidthChanged(int ownerId, double relativeLevel, double relativeWidth, double level,
                              double width);
@@ -67,6 +78,13 @@ private:
     CVisuVolume& m_Volume;
     Visualization::Core::LUTLevelWidth m_LevelWidth;
 };
+
+// The values the scout tool of a layout type reads from its cut-plane manager (LYT_PANORAMIC the
+// panoramic, LYT_SEGMENT the segment manager): its axial range, its axial position, its tool's default
+// range (-1 when it has none) and its scout value; every output -1 for any other type or without cut
+// planes.
+void GetScoutValues(int layoutType, double& lower, double& upper, double& current, double& first,
+                    double& second, double& scoutValue);
 
 namespace Visualization {
 

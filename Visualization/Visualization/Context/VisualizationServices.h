@@ -5,6 +5,7 @@
 
 #include <string>
 
+class IArchAlgorithms;
 class ILayoutCutPlanes;
 class IVolumeCutPlanes;
 class ViewFactory;
@@ -28,6 +29,9 @@ Orvane::ServiceSlot<IVolumeCutPlanes>& VolumeCutPlanes();
 // Makes the facade's two object sets (the volume's and the review's) when the facade is made; without
 // one the facade holds no object sets.
 Orvane::ServiceSlot<IGraphicObjectSet::Factory>& GraphicObjectSets();
+
+// The two algorithms of the automatic arch line; without them it finds no arch.
+Orvane::ServiceSlot<IArchAlgorithms>& ArchAlgorithms();
 
 // The application's trace hook: one text record at a time (TraceRecord).
 Orvane::ServiceSlot<void(const std::string& record)>& TraceHook();

@@ -1,6 +1,7 @@
 #include "Visualization/Context/VolumeData.h"
 
 #include "Visualization/Context/CVisuManager.h"
+#include "Visualization/CutPlanes/IVolumeCutPlanes.h"
 #include "Visualization/GraphicObjects/IGraphicObjectSet.h"
 
 VolumeData::VolumeData() : context(volume), objects(IGraphicObjectSet::Create()) {
@@ -12,7 +13,11 @@ VolumeData::VolumeData() : context(volume), objects(IGraphicObjectSet::Create())
 
 VolumeData::~VolumeData() {
     CVisuManager::Release();
-    if (HasCurrentContextVolume() && &GetCurrentContextVolume() == &context)
+    if (HasCurrentContextVolume() && &GetCurrentContextVolume() == &context) {
         SetCurrentContextVolume(nullptr);
+        // The cut planes write into the context on every move: they let go of it before it goes.
+        if (IVolumeCutPlanes* cutPlanes = IVolumeCutPlanes::GetInstalled())
+            cutPlanes->OnContextVolumeReleased();
+    }
     objects.reset();
 }

@@ -16,8 +16,9 @@ class IGraphicObjectSet;
 class VolumeData : public VisuObject {
 public:
     VolumeData();
-    // Releases the manager and clears the current volume context when it is this one's, then destroys
-    // the objects, the window, the context and the volume.
+    // Releases the manager and, when the current volume context is this one's, clears it and releases
+    // the installed cut planes' hold on it; then destroys the objects, the window, the context and the
+    // volume.
     ~VolumeData() override;
 
     CVisuVolume volume;

@@ -19,7 +19,19 @@ bool ILayoutPlaneManager::SetRange(double, double) {
     return false;
 }
 
+bool ILayoutPlaneManager::GetDefaultRange(double&, double&) const {
+    return false;
+}
+
+bool ILayoutPlaneManager::GetViewPoint(int, std::array<double, 3>&) const {
+    return false;
+}
+
 bool ILayoutPlaneManager::HasCurve() const {
+    return false;
+}
+
+bool ILayoutPlaneManager::SetCurveFromPoints(const std::vector<CVisuPoint>&) {
     return false;
 }
 

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
+
+class CVisuPoint;
 
 // What a layout and the facade use of one cut-plane manager (orthogonal, oblique, panoramic or
 // segment): the axial plane the layout's views follow, its range, and what the panoramic and segment
@@ -13,9 +16,9 @@ class ILayoutPlaneManager {
 public:
     virtual ~ILayoutPlaneManager();
 
-    // The slice index of the axial plane.
+    // The slice index of the axial plane; the setter answers whether it took the position.
     virtual std::int32_t GetAxialPosition() const = 0;
-    virtual void SetAxialPosition(std::int32_t position) = 0;
+    virtual bool SetAxialPosition(std::int32_t position) = 0;
     // The lower and upper bound of the axial range; -1 when not set.
     virtual double GetRangeMin() const = 0;
     virtual double GetRangeMax() const = 0;
@@ -29,8 +32,16 @@ public:
     // Takes the range (lower, upper) of the scout tool as the axial range; false when refused or when
     // the manager has no such range.
     virtual bool SetRange(double lower, double upper);
-    // Panoramic manager: the curve has more than one point.
+    // The default axial range of the manager's current cut tool; false when it has none.
+    virtual bool GetDefaultRange(double& lower, double& upper) const;
+    // The point (voxel coordinates) the views of that pipeline type look at: the orthogonal planes'
+    // common corner, the oblique centre, the panoramic curve's point at the cross-section, a segment's
+    // cross point; false for a type the manager does not serve or while it has no such point.
+    virtual bool GetViewPoint(int pipelineType, std::array<double, 3>& point) const;
+    // Panoramic manager: the curve has more than one point; a new arch curve through the points (x, y;
+    // the z of the last one is the curve's height), answering whether it was taken.
     virtual bool HasCurve() const;
+    virtual bool SetCurveFromPoints(const std::vector<CVisuPoint>& points);
     // Segment manager: whether segment 0 or 1 is active (false for any other index), and the signals of
     // a reset of the segments and of a change of a segment (with its side, 0 or 1); none elsewhere.
     virtual bool IsSegmentActive(int index) const;

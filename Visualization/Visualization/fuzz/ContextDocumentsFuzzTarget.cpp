@@ -1,9 +1,12 @@
 // The fuzz entry of the context documents a patient's files bring back: the layout context and the volume
-// context with its reslice tools and rendering models. Reads the input as both, writes what was read, and
+// context with its reslice tools and rendering models. Reads the input as both, hands the volume context
+// to the cut planes (which restore their planes from it and write them back), writes what was read, and
 // requires the written documents to be well-formed and readable; the layout context must come back the
 // same when its written form is read and written again.
+#include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/Documents/CContextLayout.h"
 #include "Visualization/Documents/ContextVolume.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
 
@@ -39,10 +42,21 @@ void CheckLayoutContext(const std::string& input) {
 void CheckVolumeContext(const std::string& input) {
     static const std::unique_ptr<CVisuVolume> volume = [] {
         Visualization::SetVolumeChargingOff(true);
+        // Millimetre values of the cut tools then reach the managers in voxels.
+        CVisuPreferences::Instance().SetVoxelSpacing(0.4, 0.4, 0.5);
+        // Made first, so that the cut planes and the caches they empty outlive the volume, whose
+        // destruction at exit runs the caches' clean-up.
+        CutPlanes::Instance();
         return std::make_unique<CVisuVolume>();
     }();
     ContextVolume context(*volume);
     context.Read(input);
+    // The planes of a 64 x 48 x 40 volume showing both sides, restored from the context and released
+    // before it goes.
+    CutPlanes& cutPlanes = CutPlanes::Instance();
+    cutPlanes.SetVolumeExtent({{0, 63, 0, 47, 0, 39}}, 17);
+    cutPlanes.OnContextVolume(&context);
+    cutPlanes.OnContextVolumeReleased();
     std::string written;
     if (!context.Write(written))
         std::abort();

@@ -126,9 +126,10 @@ private:
 class FakePlaneManager : public VisuObject, public ILayoutPlaneManager {
 public:
     std::int32_t GetAxialPosition() const override { return axial; }
-    void SetAxialPosition(std::int32_t position) override {
+    bool SetAxialPosition(std::int32_t position) override {
         axial = position;
         ++axialSets;
+        return true;
     }
     double GetRangeMin() const override { return lower; }
     double GetRangeMax() const override { return upper; }

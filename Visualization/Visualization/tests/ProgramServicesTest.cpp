@@ -21,11 +21,15 @@
 #include "Visualization/Context/VisuObserver.h"
 #include "Visualization/CutPlanes/ILayoutCutPlanes.h"
 #include "Visualization/CutPlanes/IVolumeCutPlanes.h"
+#include "Visualization/Context/CVisuManager.h"
 #include "Visualization/GraphicObjects/IGraphicObjectSet.h"
 #include "Visualization/Layouts/ViewFactory.h"
 #include "Visualization/Layouts/View2D.h"
 #include "Visualization/Layouts/View3D.h"
 #include "Visualization/Preferences/PreferencesFunctions.h"
+#include "Visualization/Realist/IArchAlgorithms.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
 #include "VolumeLoading/VolumeMessageChannel.h"
 #include "Win32/MessageBox.h"
 
@@ -141,6 +145,27 @@ public:
     }
 };
 
+class ArchAlgorithmsProbe : public IArchAlgorithms {
+public:
+    bool FindArch(bool, const CVolumeBuffer&, std::vector<Vector2d>&, FilterProgress&) override {
+        Reach("arch algorithms");
+        return false;
+    }
+};
+
+// The automatic arch line over an empty volume, as the application asks for it.
+void FindArchLine() {
+    Visualization::SetVolumeChargingOff(true);
+    {
+        CVisuVolume volume;
+        Visualization::Core::LUTLevelWidth window;
+        CVisuManager::Create(volume, window);
+        Visualization::AutoCreatePanoramicLine(volume, false);
+        CVisuManager::Release();
+    }
+    Visualization::SetVolumeChargingOff(false);
+}
+
 void TraceHookProbe(const std::string&) {
     Reach("trace hook");
 }
@@ -240,6 +265,11 @@ const std::vector<Seam>& Seams() {
              return Visualization::Services::GraphicObjectSets().Install(p.Make<ObjectSetsProbe>());
          },
          [] { IGraphicObjectSet::Create(); }},
+        {"arch algorithms",
+         [](Program& p) {
+             return Visualization::Services::ArchAlgorithms().Install(p.Make<ArchAlgorithmsProbe>());
+         },
+         &FindArchLine},
         {"trace hook",
          [](Program& p) {
              p.objects.push_back(nullptr);

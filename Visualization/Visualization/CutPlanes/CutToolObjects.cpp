@@ -1,0 +1,3 @@
+#include "Visualization/CutPlanes/CutToolObjects.h"
+
+CutToolObjects::~CutToolObjects() = default;

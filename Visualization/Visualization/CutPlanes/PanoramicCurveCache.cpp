@@ -1,0 +1,3 @@
+#include "Visualization/CutPlanes/PanoramicCurveCache.h"
+
+PanoramicCurveCache::~PanoramicCurveCache() = default;

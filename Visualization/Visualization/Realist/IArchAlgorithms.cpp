@@ -1,0 +1,3 @@
+#include "Visualization/Realist/IArchAlgorithms.h"
+
+IArchAlgorithms::~IArchAlgorithms() = default;
