@@ -112,9 +112,8 @@ TEST_F(ObjectSet, DescriptionsAndIdsComeFromTheDocumentInItsOrder) {
     std::string text;
     EXPECT_FALSE(set.GetMeasureValue(note.GetId(), value, text));
     EXPECT_EQ(set.GetMeasureKind(note.GetId()), -1);
-    EXPECT_THROW(set.GetMeasureValue(measure.GetId(), value, text),
-                 Visualization::VisuNotImplementedException)
-        << "measures come with their kind";
+    EXPECT_FALSE(set.GetMeasureValue(measure.GetId(), value, text)) << "an object of the kind that is no 2D measure";
+    EXPECT_EQ(set.GetMeasureKind(measure.GetId()), -1);
 
     set.ClearCollection(O::e_Note);
     EXPECT_FALSE(set.Contains(note.GetId()));
@@ -204,10 +203,8 @@ TEST_F(ObjectSet, TheOperationsOfKindsTheLibraryDoesNotHaveYetSaySo) {
         [&] { set.AddImplant(ImplantInfo(), IGraphicObjectSet::Matrix{}, nullptr); },
         [&] { set.AddMesh("mesh", nullptr); },
         [&] { set.ImportMeasures({}); },
-        [&] { set.SetNote(1, "a", "b"); },
         [&] { set.StoreCurrentClipSurface(); },
         [&] { set.SerializeImageObjects(0, 0); },
-        [&] { set.SortNotes(); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i)
         EXPECT_THROW(operations[i](), Visualization::VisuNotImplementedException) << i;
