@@ -259,7 +259,8 @@ void Measure2D::AddPoint(Vector3d point) {
     const int before = pimpl.points.GetNumberOfPoints();
     if (before > 0) {
         // A second click on the same spot is no new point: the step must show in the unit's decimals.
-        const double step = Distance(point, pimpl.points.GetPoint(before - 1)) * GraphicObjectPimpl::GetVoxelSpacing().z;
+        const double step =
+            Distance(point, pimpl.points.GetPoint(before - 1)) * GraphicObjectPimpl::GetVoxelSpacing().z;
         const int decimals = std::max(0, Visualization::GetLengthDecimals());
         if (!(0.5 / std::pow(10.0, decimals) <= step))
             return;
@@ -490,8 +491,10 @@ void Measure2D::ReleaseLabel(vtkProp* prop, vtkRenderer* renderer, const ObjectV
                     : 0.0;
             const Vector3d& place = record->second.position;
             const Vector3d point = pimpl.points.GetPoint(key);
-            const auto box = Visualization::Entities::Rectangle::FromCenter(Vector2d(place.x, place.y), size.x, size.y);
-            const auto square = Visualization::Entities::Rectangle::FromCenter(Vector2d(point.x, point.y), side, side);
+            const auto box =
+                Visualization::Entities::Rectangle::FromCenter(Vector2d(place.x, place.y), size.x, size.y);
+            const auto square =
+                Visualization::Entities::Rectangle::FromCenter(Vector2d(point.x, point.y), side, side);
             if (box.Intersects(square))
                 pimpl.labelPositioners.erase(record);
             else

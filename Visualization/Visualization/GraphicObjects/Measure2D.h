@@ -97,7 +97,8 @@ public:
     std::vector<Vector2d> GetLabelPositions() const;
     // Before a drag step of the whole measure: a label is carried along when its place moved by the
     // offset stays inside the view's window (always, without `checkInside`).
-    void UpdateCarriedLabels(const ObjectView2D* view, bool enabled, bool checkInside, const Vector3d& offset);
+    void UpdateCarriedLabels(const ObjectView2D* view, bool enabled, bool checkInside,
+                             const Vector3d& offset);
     // Ends a label drag: dropped onto the 20-pixel square around its own point, the label returns to its
     // default place; elsewhere it keeps the place.
     void ReleaseLabel(vtkProp* prop, vtkRenderer* renderer, const ObjectView2D* view);

@@ -220,9 +220,9 @@ std::vector<vtkSmartPointer<vtkProp>> Measure2D::Pimpl::MeasureActors(const Obje
             record->second.anchor = anchor;
         const Vector2d size = TextWorldSize(renderer, mapper);
 
-        const Vector3d leaderEnd(centre.x - anchor.x > 0.0 ? centre.x - size.x / 2.0 : centre.x + size.x / 2.0,
-                                 centre.y - anchor.y > 0.0 ? centre.y - size.y / 2.0 : centre.y + size.y / 2.0,
-                                 centre.z);
+        const Vector3d leaderEnd(
+            centre.x - anchor.x > 0.0 ? centre.x - size.x / 2.0 : centre.x + size.x / 2.0,
+            centre.y - anchor.y > 0.0 ? centre.y - size.y / 2.0 : centre.y + size.y / 2.0, centre.z);
         auto leaderMapper = NewWorldMapper();
         leaderMapper->SetInputData(DashedLine(renderer, anchor, leaderEnd));
         auto leaderActor = NewActor(leaderMapper, leaderColor, false);

@@ -166,7 +166,8 @@ void Measure2DCollection::Read(const std::string& text) {
         VisuUtils::XmlHandler handler(text);
         const pugi::xml_node measures = VisuUtils::XmlHandlerAccessor(handler).SelectNode("//Measures");
         const double version = VisuUtils::ReadDoubleAttribute(measures.attribute("version"), 1.1);
-        const bool visible = VisuUtils::ReadBoolAttribute(measures.child("Global").attribute("visibility"), true);
+        const bool visible =
+            VisuUtils::ReadBoolAttribute(measures.child("Global").attribute("visibility"), true);
         KindTypeState(GraphicObjectKind::Measure2D).SetVisible(visible);
         Measure2DCollection read;
         for (pugi::xml_node child : measures.children()) {

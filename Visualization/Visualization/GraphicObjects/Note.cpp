@@ -226,7 +226,8 @@ int Note::GetShape() const {
 
 bool Note::IsComplete() const {
     const Pimpl& pimpl = *m_Pimpl;
-    return pimpl.hasArrowPoint && pimpl.hasCaptionPoint && Norm(pimpl.captionPoint - pimpl.arrowPoint) > Epsilon;
+    return pimpl.hasArrowPoint && pimpl.hasCaptionPoint &&
+           Norm(pimpl.captionPoint - pimpl.arrowPoint) > Epsilon;
 }
 
 void Note::UpdateCreation(const Vector3d& point) {
@@ -286,7 +287,9 @@ std::string Note::Write() const {
         element.append_attribute("label").set_value(record.label.c_str());
         element.append_attribute("shape").set_value(pimpl.shape == EllipseBox ? "Ellipse" : "Rectangle");
         element.append_attribute("layouttype").set_value(LayoutType::ToString(record.layout).c_str());
-        element.append_child("Text").append_child(pugi::node_pcdata).set_value(EscapeText(record.caption).c_str());
+        element.append_child("Text")
+            .append_child(pugi::node_pcdata)
+            .set_value(EscapeText(record.caption).c_str());
         WritePoint(element, pimpl.arrowPoint);
         WritePoint(element, pimpl.captionPoint);
         written = VisuUtils::NodeToString(element);
@@ -313,7 +316,8 @@ void Note::Read(const std::string& text) {
         pimpl.GetState().SetVisible(flags.visibility);
         pimpl.viewIndex = VisuUtils::ReadIntAttribute(element.attribute("viewindex"), 0);
         pimpl.label = element.attribute("label").value();
-        pimpl.shape = std::string(element.attribute("shape").value()) == "Ellipse" ? EllipseBox : RectangleBox;
+        pimpl.shape =
+            std::string(element.attribute("shape").value()) == "Ellipse" ? EllipseBox : RectangleBox;
         pimpl.layoutType = LayoutType::FromString(element.attribute("layouttype").value());
         pimpl.text = UnescapeText(element.child("Text").text().get());
         std::vector<pugi::xml_node> points;

@@ -44,7 +44,8 @@ bool InLayout(const Note& note, int layoutType) {
 
 NoteCollection::NoteCollection() = default;
 
-NoteCollection::NoteCollection(const GraphicObjectCollection& documentCollection, const ViewLabelGenerator& labels)
+NoteCollection::NoteCollection(const GraphicObjectCollection& documentCollection,
+                               const ViewLabelGenerator& labels)
     : GraphicObjectCollectionOf(documentCollection), m_Labels(labels) {}
 
 NoteCollection::NoteCollection(const NoteCollection& other) = default;
@@ -95,8 +96,9 @@ NoteCollection NoteCollection::SelectByPipeline(int pipelineType, int layoutType
 }
 
 NoteCollection NoteCollection::SelectByNoteType(int noteType, int layoutType) const {
-    return Select(GetList(),
-                  [&](const Note& note) { return note.GetNoteType() == noteType && InLayout(note, layoutType); });
+    return Select(GetList(), [&](const Note& note) {
+        return note.GetNoteType() == noteType && InLayout(note, layoutType);
+    });
 }
 
 void NoteCollection::SortByLabel() {
@@ -105,8 +107,9 @@ void NoteCollection::SortByLabel() {
         const Note* note = AsNote(entry);
         return note != nullptr ? ViewLabelGenerator::LeadingNumber(note->GetLabel(), 0) : 0;
     };
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&](const GraphicObjectRef& a, const GraphicObjectRef& b) { return number(a) < number(b); });
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [&](const GraphicObjectRef& a, const GraphicObjectRef& b) { return number(a) < number(b); });
     ObjectList list = GetList();
     list.Clear();
     for (const GraphicObjectRef& entry : entries)
@@ -136,7 +139,8 @@ void NoteCollection::Read(const std::string& text) {
         VisuUtils::XmlHandler handler(text);
         const pugi::xml_node notes = VisuUtils::XmlHandlerAccessor(handler).SelectNode("//Notes");
         const double version = VisuUtils::ReadDoubleAttribute(notes.attribute("version"), 1.0);
-        const bool visible = VisuUtils::ReadBoolAttribute(notes.child("Global").attribute("visibility"), true);
+        const bool visible =
+            VisuUtils::ReadBoolAttribute(notes.child("Global").attribute("visibility"), true);
         KindTypeState(GraphicObjectKind::Note).SetVisible(visible);
         NoteCollection read;
         for (pugi::xml_node child : notes.children("Note")) {

@@ -37,8 +37,8 @@ constexpr double ArrowAngle = 0.3665191429188092;
 
 // The characters of a UTF-8 text (its bytes other than continuation bytes).
 std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 vtkSmartPointer<vtkPolyDataMapper2D> NewWorldMapper() {
@@ -293,7 +293,8 @@ bool Note::IsMoveAllowed(const NoteDragRequest& request) const {
     const Vector3d target = request.position + request.offset;
     switch (request.item) {
     case 0:
-        return InBounds(target, request) && InBounds(pimpl.captionPoint + (target - pimpl.arrowPoint), request);
+        return InBounds(target, request) &&
+               InBounds(pimpl.captionPoint + (target - pimpl.arrowPoint), request);
     case 4:
     case 5:
         return InBounds(request.position, request);

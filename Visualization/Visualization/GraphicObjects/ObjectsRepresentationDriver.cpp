@@ -34,7 +34,8 @@ std::vector<GraphicObjectRef> Entries(const ObjectList& list) {
 
 } // namespace
 
-ObjectsRepresentationDriver::ObjectsRepresentationDriver(int pipelineType, int layoutType, VisuSignal<>* source)
+ObjectsRepresentationDriver::ObjectsRepresentationDriver(int pipelineType, int layoutType,
+                                                         VisuSignal<>* source)
     : m_PipelineType(pipelineType), m_LayoutType(layoutType), m_Representation(pipelineType, source) {
     m_Representation.SetDocument(m_Document);
     Follow(m_Document, true);
@@ -46,7 +47,8 @@ void ObjectsRepresentationDriver::Follow(const VisuGraphicObjects& document, boo
     GraphicObjectsSignals& signals = document.GetSignals();
     if (follow) {
         signals.ObjectAdded.ConnectUnique(&m_Representation, &GraphicObjectsRepresentation::OnObjectAdded);
-        signals.ActiveClipSurfaceSet.ConnectUnique(this, &ObjectsRepresentationDriver::OnActiveClipSurfaceSet);
+        signals.ActiveClipSurfaceSet.ConnectUnique(this,
+                                                   &ObjectsRepresentationDriver::OnActiveClipSurfaceSet);
     } else {
         signals.ObjectAdded.Disconnect(&m_Representation, &GraphicObjectsRepresentation::OnObjectAdded);
         signals.ActiveClipSurfaceSet.Disconnect(this, &ObjectsRepresentationDriver::OnActiveClipSurfaceSet);

@@ -73,22 +73,62 @@ TEST_F(MeasureTest, LengthsAndAnglesAreShownInTheUnitOfThePreferences) {
         double value;
         std::string text;
     } rows[] = {
-        {"10.04 pixels at z spacing 0.1 in millimetres", 0.1, CVisuPreferences::UnitMillimetre, Measure2D::Segment,
-         {{0, 0, 0}, {10.04, 0, 0}}, 1.004, "1.0mm"},
-        {"the same in inches", 0.1, CVisuPreferences::UnitInch, Measure2D::Segment, {{0, 0, 0}, {10.04, 0, 0}},
-         1.004 * 0.0394, "0.04in"},
-        {"the same in mils", 0.1, CVisuPreferences::UnitMils, Measure2D::Segment, {{0, 0, 0}, {10.04, 0, 0}},
-         1.004 * 39.4, "40mi"},
-        {"without a spacing, in pixels", -1, CVisuPreferences::UnitMillimetre, Measure2D::Segment,
-         {{0, 0, 0}, {10.04, 0, 0}}, 10.04, "10pxl"},
-        {"a polyline's total", 0.5, CVisuPreferences::UnitMillimetre, Measure2D::Polyline,
-         {{0, 0, 0}, {3, 4, 0}, {3, 10, 0}}, 5.5, "5.5mm"},
-        {"a right angle", 0.1, CVisuPreferences::UnitMillimetre, Measure2D::Angle,
-         {{10, 0, 0}, {0, 0, 0}, {0, 10, 0}}, 90.0, "90" + degree},
-        {"opposite arms", 0.1, CVisuPreferences::UnitMillimetre, Measure2D::Angle,
-         {{10, 0, 0}, {0, 0, 0}, {-10, 0, 0}}, 180.0, "180" + degree},
-        {"an angle is no length: spacing and unit do not count", 0.1, CVisuPreferences::UnitInch,
-         Measure2D::Angle, {{10, 0, 0}, {0, 0, 0}, {10, 10, 0}}, 45.0, "45" + degree},
+        {"10.04 pixels at z spacing 0.1 in millimetres",
+         0.1,
+         CVisuPreferences::UnitMillimetre,
+         Measure2D::Segment,
+         {{0, 0, 0}, {10.04, 0, 0}},
+         1.004,
+         "1.0mm"},
+        {"the same in inches",
+         0.1,
+         CVisuPreferences::UnitInch,
+         Measure2D::Segment,
+         {{0, 0, 0}, {10.04, 0, 0}},
+         1.004 * 0.0394,
+         "0.04in"},
+        {"the same in mils",
+         0.1,
+         CVisuPreferences::UnitMils,
+         Measure2D::Segment,
+         {{0, 0, 0}, {10.04, 0, 0}},
+         1.004 * 39.4,
+         "40mi"},
+        {"without a spacing, in pixels",
+         -1,
+         CVisuPreferences::UnitMillimetre,
+         Measure2D::Segment,
+         {{0, 0, 0}, {10.04, 0, 0}},
+         10.04,
+         "10pxl"},
+        {"a polyline's total",
+         0.5,
+         CVisuPreferences::UnitMillimetre,
+         Measure2D::Polyline,
+         {{0, 0, 0}, {3, 4, 0}, {3, 10, 0}},
+         5.5,
+         "5.5mm"},
+        {"a right angle",
+         0.1,
+         CVisuPreferences::UnitMillimetre,
+         Measure2D::Angle,
+         {{10, 0, 0}, {0, 0, 0}, {0, 10, 0}},
+         90.0,
+         "90" + degree},
+        {"opposite arms",
+         0.1,
+         CVisuPreferences::UnitMillimetre,
+         Measure2D::Angle,
+         {{10, 0, 0}, {0, 0, 0}, {-10, 0, 0}},
+         180.0,
+         "180" + degree},
+        {"an angle is no length: spacing and unit do not count",
+         0.1,
+         CVisuPreferences::UnitInch,
+         Measure2D::Angle,
+         {{10, 0, 0}, {0, 0, 0}, {10, 10, 0}},
+         45.0,
+         "45" + degree},
     };
     for (const auto& row : rows) {
         Preferences().SetVoxelSpacing(row.spacing, row.spacing, row.spacing);
@@ -168,8 +208,7 @@ TEST_F(MeasureTest, ThePolylineBeingMadeMeasuresItsRubberBandUntilComplete) {
     polyline.Complete();
     EXPECT_EQ(polyline.GetValue(0), 0.0);
     EXPECT_FALSE(KindTypeState(K::Measure2D).IsCreating());
-    EXPECT_EQ(signals.calls,
-              (std::vector<std::string>{"Completed", "ValueChanged", "GeometryChanged"}));
+    EXPECT_EQ(signals.calls, (std::vector<std::string>{"Completed", "ValueChanged", "GeometryChanged"}));
 
     polyline.SetRubberBandEnd(Vector3d(30, 40, 0));
     EXPECT_EQ(polyline.GetValue(0), 0.0) << "the rubber band follows the pointer only while creating";
@@ -235,7 +274,8 @@ TEST_F(MeasureTest, DraggingAPartKeepsItInTheImageOnceItWasIn) {
         << "the whole measure: point 1 would leave";
     EXPECT_TRUE(segment.IsMoveAllowed(3, 4, Vector3d(), Vector3d(40, 0, 0), image));
     segment.MoveItem(1, Vector3d(150, 10, 0), 0);
-    EXPECT_TRUE(segment.IsMoveAllowed(0, 1, Vector3d(200, 10, 0), none, image)) << "a point outside moves freely";
+    EXPECT_TRUE(segment.IsMoveAllowed(0, 1, Vector3d(200, 10, 0), none, image))
+        << "a point outside moves freely";
     EXPECT_TRUE(Make(Measure2D::Angle, {{10, 10, 0}, {20, 10, 0}, {20, 20, 0}})
                     .IsMoveAllowed(0, 0, Vector3d(-50, -50, 0), none, image))
         << "angles are not held";

@@ -39,8 +39,9 @@ using P = PipelineType;
 std::multimap<std::pair<int, int>, vtkActor2D*> PropsOf(const GraphicObject& object, vtkRenderer* renderer) {
     std::multimap<std::pair<int, int>, vtkActor2D*> props;
     for (vtkProp* prop : object.GetPimpl().CollectOwnProps(renderer))
-        props.emplace(std::make_pair(object.GetPimpl().GetPropItemType(prop), object.GetPimpl().GetPropItemId(prop)),
-                      vtkActor2D::SafeDownCast(prop));
+        props.emplace(
+            std::make_pair(object.GetPimpl().GetPropItemType(prop), object.GetPimpl().GetPropItemId(prop)),
+            vtkActor2D::SafeDownCast(prop));
     return props;
 }
 

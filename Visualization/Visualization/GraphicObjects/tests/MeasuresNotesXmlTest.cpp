@@ -34,11 +34,13 @@ std::string Measure(const std::string& attributes, const std::string& content) {
 std::string Points(const std::vector<std::pair<double, double>>& points) {
     std::string text;
     for (const auto& point : points)
-        text += "<Point x=\"" + std::to_string(point.first) + "\" y=\"" + std::to_string(point.second) + "\" z=\"0\"/>";
+        text += "<Point x=\"" + std::to_string(point.first) + "\" y=\"" + std::to_string(point.second) +
+                "\" z=\"0\"/>";
     return text;
 }
 
-const std::string Segment = "objecttype=\"e_Measure2D_Segment\" pipelinetype=\"PL_Z\" active=\"1\" visibility=\"1\"";
+const std::string Segment =
+    "objecttype=\"e_Measure2D_Segment\" pipelinetype=\"PL_Z\" active=\"1\" visibility=\"1\"";
 
 class MeasuresNotesXml : public ::testing::Test {
 protected:
@@ -147,10 +149,10 @@ TEST_F(MeasuresNotesXml, AMeasureElementThatCannotBeReadLeavesTheHandleAsItWas) 
 
 TEST_F(MeasuresNotesXml, AMeasuresElementWithDamagedMeasuresLoadsTheOthers) {
     const std::string text = "<Measures version=\"1.1\"><Global visibility=\"0\"/>" +
-                             Measure(Segment, Points({{0, 0}, {10, 0}})) + Measure(Segment, Points({{3, 3}})) +
+                             Measure(Segment, Points({{0, 0}, {10, 0}})) +
+                             Measure(Segment, Points({{3, 3}})) +
                              Measure("objecttype=\"e_Measure2D_Curved\"", Points({{0, 0}, {1, 1}})) +
-                             "<Other/>" +
-                             "<MeasureOffset objecttype=\"e_Measure2D_Angle\" viewindex=\"2\">" +
+                             "<Other/>" + "<MeasureOffset objecttype=\"e_Measure2D_Angle\" viewindex=\"2\">" +
                              Points({{10, 0}, {0, 0}, {0, 10}}) + "</MeasureOffset></Measures>";
     Measure2DCollection collection;
     Measure2D before;
@@ -172,16 +174,17 @@ TEST_F(MeasuresNotesXml, AMeasuresElementWithDamagedMeasuresLoadsTheOthers) {
 }
 
 TEST_F(MeasuresNotesXml, TheLaterOfTwoLabelRecordsOfOneKeyIsKept) {
-    const std::string text =
-        Measure(Segment, Points({{0, 0}, {10, 0}}) + "<LabelPositioner x=\"1\" y=\"2\" z=\"0\" itemId=\"1\"/>" +
-                             "<LabelPositioner x=\"5\" y=\"6\" z=\"0\" itemId=\"1.9\"/>" +
-                             "<LabelPositioner x=\"7\" y=\"8\" z=\"0\" itemId=\"1e300\"/>");
+    const std::string text = Measure(
+        Segment, Points({{0, 0}, {10, 0}}) + "<LabelPositioner x=\"1\" y=\"2\" z=\"0\" itemId=\"1\"/>" +
+                     "<LabelPositioner x=\"5\" y=\"6\" z=\"0\" itemId=\"1.9\"/>" +
+                     "<LabelPositioner x=\"7\" y=\"8\" z=\"0\" itemId=\"1e300\"/>");
     Measure2D measure;
     measure.Read(text);
     EXPECT_EQ(measure.GetLabelPosition(1).x, 5.0) << "itemId 1.9 is key 1";
     EXPECT_FALSE(measure.HasCustomLabelPosition(0)) << "a key beyond the integers is left out, not wrapped";
     const std::string written = measure.Write();
-    EXPECT_EQ(written.find("itemId=\"1\""), written.rfind("itemId=")) << written;
+    EXPECT_EQ(written.find("itemId="), written.rfind("itemId=")) << "one record written: " << written;
+    EXPECT_NE(written.find("itemId=\"1\""), std::string::npos) << written;
 }
 
 TEST_F(MeasuresNotesXml, ANoteKeepsItsLineBreaksShapeAndPlaceThroughItsElement) {
@@ -222,8 +225,8 @@ TEST_F(MeasuresNotesXml, NoteAttributesReadTheirDefaults) {
         bool points;
     } rows[] = {
         {"an ellipse", note("shape=\"Ellipse\" visibility=\"1\"", twoPoints), Note::EllipseBox, true, true},
-        {"another case is a rectangle", note("shape=\"ellipse\" visibility=\"1\"", twoPoints), Note::RectangleBox,
-         true, true},
+        {"another case is a rectangle", note("shape=\"ellipse\" visibility=\"1\"", twoPoints),
+         Note::RectangleBox, true, true},
         {"no shape, no visibility", note("", twoPoints), Note::RectangleBox, false, true},
         {"one point", note("visibility=\"y\"", "<Point x=\"1\" y=\"1\"/>"), Note::RectangleBox, true, false},
         {"three points", note("", twoPoints + "<Point x=\"3\" y=\"1\"/>"), Note::RectangleBox, false, false},
