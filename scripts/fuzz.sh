@@ -41,6 +41,7 @@ Object3DFuzzTarget $root/testdata/object3d-corpus
 ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
 LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 ReviewTextsFuzzTarget $root/testdata/review-texts-corpus
+MeasuresNotesFuzzTarget $root/testdata/measures-notes-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus

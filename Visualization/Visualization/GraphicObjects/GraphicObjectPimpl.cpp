@@ -1,8 +1,10 @@
 #include "Visualization/GraphicObjects/GraphicObjectPimpl.h"
 
 #include "VisuCore/Diagnostics/Log.h"
+#include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/GraphicObjects/IntersectionCaches.h"
 #include "Visualization/GraphicObjects/ObjectIntersectorInfo.h"
+#include "Visualization/GraphicObjects/ObjectViewDescription.h"
 #include "Visualization/GraphicObjects/PropTags.h"
 #include "Visualization/GraphicObjects/TypeState.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
@@ -91,6 +93,8 @@ bool GraphicObjectPimpl::UpdatePropSpecial(vtkProp*) {
     return false;
 }
 
+void GraphicObjectPimpl::UpdateProp(vtkRenderer*, const ObjectViewDescription&, int, vtkProp*) {}
+
 std::shared_ptr<ObjectIntersectorInfo> GraphicObjectPimpl::GetIntersectorInfo() {
     return nullptr;
 }
@@ -152,6 +156,17 @@ std::vector<vtkProp*> GraphicObjectPimpl::CollectOwnProps(vtkRenderer* renderer)
 
 bool GraphicObjectPimpl::HasActorsIn(vtkRenderer* renderer) const {
     return !CollectOwnProps(renderer).empty();
+}
+
+void GraphicObjectPimpl::UpdateActors(const ObjectViewDescription& view) {
+    if (PipelineType::IsKindOf(view.pipelineType, PipelineType::PL_3D))
+        return;
+    for (vtkRenderer* renderer : {view.layer1.Get(), view.layer4.Get()}) {
+        for (vtkProp* prop : CollectOwnProps(renderer)) {
+            if (!UpdatePropSpecial(prop))
+                UpdateProp(renderer, view, m_State.GetItemId(), prop);
+        }
+    }
 }
 
 bool GraphicObjectPimpl::RemoveActorsFrom(vtkRenderer* renderer) {

@@ -15,6 +15,7 @@ class vtkRenderer;
 namespace Visualization::GraphicObjects {
 
 class ObjectIntersectorInfo;
+struct ObjectViewDescription;
 class TypeState;
 
 // The shared implementation behind the handles of one graphic object; each kind derives its own. It
@@ -34,10 +35,17 @@ public:
 
     // The kind's one TypeState.
     virtual TypeState& GetTypeState() const = 0;
+    // Creates the object's props in the view's renderers, or refreshes those already there, and tags
+    // them.
+    virtual void BuildActors(const ObjectViewDescription& view) = 0;
     // Nothing in the base.
     virtual void Refresh();
     // True when the kind has updated the prop itself; false in the base.
     virtual bool UpdatePropSpecial(vtkProp* prop);
+    // Sets the visibility and pickability of one of the object's props in the view from the object's
+    // and the kind's states; `itemId` is the item being manipulated (ObjectState). Nothing in the base.
+    virtual void UpdateProp(vtkRenderer* renderer, const ObjectViewDescription& view, int itemId,
+                            vtkProp* prop);
     // The description of the object's surface for its cuts; none in the base (nothing to cut).
     virtual std::shared_ptr<ObjectIntersectorInfo> GetIntersectorInfo();
     // Drops every cached cut of the id.
@@ -65,6 +73,9 @@ public:
     // The renderer's view props tagged with this object's id, in the renderer's order.
     std::vector<vtkProp*> CollectOwnProps(vtkRenderer* renderer) const;
     bool HasActorsIn(vtkRenderer* renderer) const;
+    // Brings the object's props in both renderers of the view up to its states without rebuilding them:
+    // each prop that UpdatePropSpecial leaves goes through UpdateProp. Nothing for a 3D view.
+    void UpdateActors(const ObjectViewDescription& view);
     // Removes this object's props from the renderer and emits Changed; false, and nothing emitted, for
     // a null renderer or one without such props. Answers whether none is left.
     bool RemoveActorsFrom(vtkRenderer* renderer);

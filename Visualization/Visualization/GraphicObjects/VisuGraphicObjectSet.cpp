@@ -9,6 +9,9 @@
 #include "Visualization/GraphicObjects/GraphicObjectVariants.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/Measure2D.h"
+#include "Visualization/GraphicObjects/Note.h"
+#include "Visualization/GraphicObjects/NoteCollection.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
 #include "Visualization/GraphicObjects/ObjectState.h"
 #include "Visualization/GraphicObjects/TypeState.h"
@@ -27,8 +30,12 @@ std::shared_ptr<CGraphicObjectContainer> Share(const ObjectInfo& info) {
     return std::shared_ptr<CGraphicObjectContainer>(holder, holder->GetContainer());
 }
 
-bool IsMeasure(const VisuGraphicObjects& document, int id) {
-    return document.GetCollection(GraphicObjectKind::Measure2D).Contains(id);
+// The object of that id when the document holds it and it is of that class (the object under creation
+// included); none otherwise.
+template <class Kind> Kind* Find(const VisuGraphicObjects& document, int id) {
+    if (!document.Contains(id))
+        return nullptr;
+    return dynamic_cast<Kind*>(&document.GetObjectById(id).Get());
 }
 
 } // namespace
@@ -128,16 +135,18 @@ int VisuGraphicObjectSet::GetObjectType(int id) const {
     return description != nullptr ? description->objectType : ObjectType::e_None;
 }
 
-bool VisuGraphicObjectSet::GetMeasureValue(int id, double&, std::string&) const {
-    if (IsMeasure(m_Document, id))
-        NotYet();
-    return false;
+bool VisuGraphicObjectSet::GetMeasureValue(int id, double& value, std::string& text) const {
+    const Measure2D* measure = Find<Measure2D>(m_Document, id);
+    if (measure == nullptr)
+        return false;
+    value = measure->GetValue(0);
+    text = measure->FormatValue(value, true);
+    return true;
 }
 
 int VisuGraphicObjectSet::GetMeasureKind(int id) const {
-    if (IsMeasure(m_Document, id))
-        NotYet();
-    return -1;
+    const Measure2D* measure = Find<Measure2D>(m_Document, id);
+    return measure != nullptr ? measure->GetVariant() : -1;
 }
 
 bool VisuGraphicObjectSet::IsKindVisible(int objectType) const {
@@ -240,8 +249,13 @@ bool VisuGraphicObjectSet::ImportPanoramicCurve(const std::vector<CPointsBasedOb
     NotYet();
 }
 
-bool VisuGraphicObjectSet::SetNote(int, const std::string&, const std::string&) {
-    NotYet();
+bool VisuGraphicObjectSet::SetNote(int id, const std::string& label, const std::string& text) {
+    Note* note = Find<Note>(m_Document, id);
+    if (note == nullptr)
+        return false;
+    note->SetLabel(label);
+    note->SetText(text);
+    return true;
 }
 
 bool VisuGraphicObjectSet::SetRootCanalRadius(int, double) {
@@ -322,7 +336,7 @@ std::string VisuGraphicObjectSet::WriteImageLayer(const std::string&, int, int, 
 }
 
 void VisuGraphicObjectSet::SortNotes() {
-    NotYet();
+    m_Document.GetNotes().SortByLabel();
 }
 
 void VisuGraphicObjectSet::AnnounceObject(int) {

@@ -9,8 +9,9 @@ namespace Visualization::GraphicObjects {
 // (an object completed: ObjectAdded; a value changed: MeasureChanged; clip surfaces changed:
 // ObjectsChanged; the active clip surface set and cleared), and what the facade emits on the set
 // reaches the document (ObjectInserted: the document's ObjectAdded with the object; ContoursChanged:
-// ClipSurfaceCleared; ClippingChanged: ClipApplied). The operations of kinds that the library does not
-// have yet throw Visualization::VisuNotImplementedException. GUI thread only.
+// ClipSurfaceCleared; ClippingChanged: ClipApplied). The measures' values reach the set through the
+// document's relay of the objects it attached (VisuGraphicObjects::AttachObject). The operations of kinds
+// that the library does not have yet throw Visualization::VisuNotImplementedException. GUI thread only.
 class VisuGraphicObjectSet : public IGraphicObjectSet {
 public:
     VisuGraphicObjectSet();

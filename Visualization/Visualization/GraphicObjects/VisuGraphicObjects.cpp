@@ -9,9 +9,13 @@
 #include "Visualization/CutPlanes/ILayoutPlaneManager.h"
 #include "Visualization/GraphicObjects/GraphicObject.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
+#include "Visualization/GraphicObjects/GraphicObjectPimpl.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
+#include "Visualization/GraphicObjects/Measure2DCollection.h"
+#include "Visualization/GraphicObjects/NoteCollection.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
 #include "Visualization/GraphicObjects/TypeState.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
 
 #include <array>
 #include <optional>
@@ -63,6 +67,10 @@ public:
 
     StoredCollection& Collection(GraphicObjectKind kind) { return collections[static_cast<int>(kind)]; }
 
+    // The relays of the attached objects' signals.
+    void OnObjectCompleted(int id) { signals.ObjectCompleted.Emit(&signals, id); }
+    void OnObjectValueChanged(int id) { signals.ObjectValueChanged.Emit(&signals, id); }
+
     VisuSignal<> ImplantChanged;
     int handleCount = 1;
     int ownerKey = -1;
@@ -76,6 +84,8 @@ public:
     std::optional<GraphicObjectRef> current;
     int activeClipSurfaceId = 0;
     GraphicObjectsSignals signals;
+    // The caption numbers of the notes.
+    ViewLabelGenerator noteLabels;
 };
 
 VisuGraphicObjects::VisuGraphicObjects() : m_Pimpl(new Pimpl) {}
@@ -122,6 +132,40 @@ VisuSignal<>& VisuGraphicObjects::GetImplantChanged() const {
 
 const GraphicObjectCollection& VisuGraphicObjects::GetCollection(GraphicObjectKind kind) const {
     return m_Pimpl->Collection(kind);
+}
+
+Measure2DCollection VisuGraphicObjects::GetMeasures2D() const {
+    return Measure2DCollection(m_Pimpl->Collection(K::Measure2D));
+}
+
+NoteCollection VisuGraphicObjects::GetNotes() const {
+    return NoteCollection(m_Pimpl->Collection(K::Note), m_Pimpl->noteLabels);
+}
+
+void VisuGraphicObjects::AttachObject(const GraphicObjectRef& object) {
+    GraphicObjectPimpl& pimpl = object->GetPimpl();
+    GraphicObjectSignals& objectSignals = pimpl.GetSignals();
+    objectSignals.Completed.ConnectUnique(m_Pimpl, &Pimpl::OnObjectCompleted);
+    objectSignals.ValueChanged.ConnectUnique(m_Pimpl, &Pimpl::OnObjectValueChanged);
+    CVisuPreferences& preferences = CVisuPreferences::Instance();
+    VisuPreferencesColor::ClassSignals& colors = *preferences.GetColors().GetClassSignals();
+    const TypeState* kind = &object->GetTypeState();
+    if (kind == &KindTypeState(K::Measure2D)) {
+        preferences.LengthUnitChanged.ConnectUnique(&pimpl, &GraphicObjectPimpl::OnStateChanged);
+        preferences.MeasureFontSizeChanged.ConnectUnique(&pimpl, &GraphicObjectPimpl::OnStateChanged);
+        colors.ColorChanged(VisuPreferencesColor::NoneCutTool)
+            .ConnectUnique(&pimpl, &GraphicObjectPimpl::OnStateChanged);
+        colors.ColorChanged(VisuPreferencesColor::Measure2DObject)
+            .ConnectUnique(&pimpl, &GraphicObjectPimpl::OnStateChanged);
+    } else if (kind == &KindTypeState(K::Note)) {
+        colors.ColorChanged(VisuPreferencesColor::NoteObject)
+            .ConnectUnique(&pimpl, &GraphicObjectPimpl::OnStateChanged);
+    }
+}
+
+void VisuGraphicObjects::ConnectObject(const GraphicObjectRef& object) {
+    if (Contains(object->GetId()))
+        AttachObject(object);
 }
 
 ObjectList VisuGraphicObjects::GetAllObjects() const {
@@ -372,7 +416,10 @@ void VisuGraphicObjects::DeleteObject(int id) {
             if (ILayoutPlaneManager* segments = ILayoutCutPlanes::GetInstalledSegmentManager())
                 segments->Reset();
         }
-        collection.Remove(id);
+        if (kind == K::Note)
+            GetNotes().Remove(id);
+        else
+            collection.Remove(id);
         if (kind == K::ClipSurface)
             m_Pimpl->signals.ClipSurfacesChanged.Emit(&m_Pimpl->signals);
         break;

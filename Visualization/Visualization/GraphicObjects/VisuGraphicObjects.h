@@ -12,6 +12,8 @@ namespace Visualization::GraphicObjects {
 
 class GraphicObjectCollection;
 class GraphicObjectsSignals;
+class Measure2DCollection;
+class NoteCollection;
 
 // The document of the graphic objects of one object set (the volume's, the review's): one collection
 // per kind, the interaction mode and the mask of the kinds it applies to, the object being created or
@@ -46,6 +48,10 @@ public:
 
     // The document's collection of the kind; a kind's typed collection made from it shares its list.
     const GraphicObjectCollection& GetCollection(GraphicObjectKind kind) const;
+    // The typed collections of measures and notes sharing the document's lists (the notes also its
+    // caption numbers), each with a copy of the kind's visibility flag.
+    Measure2DCollection GetMeasures2D() const;
+    NoteCollection GetNotes() const;
     // New lists sharing the objects, collection after collection in the order measures, overlays,
     // grids, root canals, implants, guides, resamples, segments, meshes, notes, clip surfaces. The
     // current object is in none of them. Display objects leave resamples and segments out; 3D objects
@@ -118,8 +124,17 @@ public:
     void SetActiveClipSurface(int id);
     void ClearActiveClipSurface();
 
+    // Relays the object's Completed and ValueChanged as ObjectCompleted and ObjectValueChanged, and has
+    // it redrawn (Changed) when a preference it is drawn with changes: for a measure the length unit, the
+    // label font size, the measure colour and the first graphic-object colour; for a note the note
+    // colour. Attaching an object twice connects it once.
+    void AttachObject(const GraphicObjectRef& object);
+    // AttachObject when the document holds the object.
+    void ConnectObject(const GraphicObjectRef& object);
+
     // Removes the object from the first collection that holds it and reports the deletion to the
-    // application; nothing for an id the document does not contain. Deleting a clip surface emits
+    // application; nothing for an id the document does not contain. A note leaves through its
+    // collection's Remove, which may restart the numbering of its layout type. Deleting a clip surface emits
     // ClipSurfacesChanged; deleting a resample first clears the panoramic curve, deleting a segment
     // first resets the segments.
     void DeleteObject(int id);

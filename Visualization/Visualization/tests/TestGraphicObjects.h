@@ -8,15 +8,20 @@
 #include "Visualization/GraphicObjects/GraphicObjectPimpl.h"
 #include "Visualization/GraphicObjects/GraphicObjectRef.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
+#include "Visualization/GraphicObjects/ObjectViewDescription.h"
 #include "Visualization/GraphicObjects/SharedPimpl.h"
 #include "Visualization/GraphicObjects/TypeState.h"
+
+#include <vtkActor2D.h>
+#include <vtkSmartPointer.h>
 
 #include <array>
 #include <string>
 
 // Graphic objects of kinds of the tests' own, for the machinery that every kind shares: a test object
 // answers the TypeState of the document's kind it stands for, and describes itself with that kind's
-// ObjectType row and its pipeline type.
+// ObjectType row and its pipeline type. It draws one prop in layer 4 of every view it is built in, and
+// counts its builds.
 namespace TestGraphicObjects {
 
 using namespace Visualization::GraphicObjects;
@@ -28,9 +33,19 @@ public:
         Pimpl(GraphicObjectKind objectKind, int pipeline)
             : GraphicObjectPimpl(Tag::Name), kind(objectKind), pipelineType(pipeline) {}
         TypeState& GetTypeState() const override { return KindTypeState(kind); }
+        void BuildActors(const ObjectViewDescription& view) override {
+            ++builds;
+            if (view.layer4 == nullptr || HasActorsIn(view.layer4))
+                return;
+            auto prop = vtkSmartPointer<vtkActor2D>::New();
+            TagProp(prop, 0, 0);
+            view.layer4->AddViewProp(prop);
+        }
 
         GraphicObjectKind kind;
         int pipelineType;
+        int viewIndex = 0;
+        int builds = 0;
         Visualization::Entities::Color color;
     };
 
@@ -38,6 +53,7 @@ public:
         : m_Pimpl(new Pimpl(kind, pipelineType)) {}
 
     Pimpl& GetPimpl() const override { return *m_Pimpl; }
+    int GetViewIndex() const override { return m_Pimpl->viewIndex; }
     ObjectInfo GetObjectInfo() const override {
         ObjectInfo info(new CGraphicObjectContainer);
         CGraphicObjectContainer& record = *info.GetContainer();

@@ -4,8 +4,12 @@
 #include "TestGraphicObjects.h"
 
 #include "VisuCore/Enums/ObjectType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Layouts/VisuImageContainer.h"
 #include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
+#include "Visualization/GraphicObjects/Measure2D.h"
+#include "Visualization/GraphicObjects/Measure2DCollection.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
 
@@ -97,6 +101,28 @@ TEST_F(FacadeOverDocuments, DeletingAnObjectRemovesItFromTheDocumentAndReportsIt
               std::vector<std::string>{"OnDeletion(" + std::to_string(O::e_Implant) + "," +
                                        std::to_string(id) + ")"});
     EXPECT_FALSE(Facade().DeleteGraphicObject(1, id)) << "gone";
+}
+
+TEST_F(FacadeOverDocuments, AChangedMeasureReportsItsValueTextOnce) {
+    // The set of reviewed images is connected to the facade's reports when it is made; an image of a
+    // view that is not reviewed brings no objects of its own.
+    VisuImageContainer image;
+    image.SetViewType(PipelineType::PL_Z);
+    ASSERT_TRUE(Facade().SetImagesForReview(VisuImageCollection{image}));
+    VisuGraphicObjects document = documents.made.back()->GetDocument();
+    CVisuPreferences::Instance().SetVoxelSpacing(0.1, 0.1, 0.1);
+    Measure2D segment = Measure2D::Create(Measure2D::Segment, PipelineType::PL_Z, 0);
+    segment.AddPoint(Vector3d(0, 0, 0));
+    segment.AddPoint(Vector3d(5, 0, 0));
+    document.GetMeasures2D().Add(segment);
+    document.AttachObject(document.GetObjectById(segment.GetId()));
+    document.AttachObject(document.GetObjectById(segment.GetId()));
+    notes.calls.clear();
+
+    segment.MoveItem(1, Vector3d(10.04, 0, 0), 0);
+    EXPECT_EQ(notes.CallsOf("OnMeasureValue"),
+              std::vector<std::string>{"OnMeasureValue(1," + std::to_string(O::e_Measure2D_Segment) + "," +
+                                       std::to_string(segment.GetId()) + ",1.004,1.0mm)"});
 }
 
 using FacadeHandOver = FacadeTest;

@@ -5,16 +5,21 @@
 
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/Entities/Color.h"
+#include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/ObjectType.h"
+#include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
 #include "VisuCore/GraphicObjects/CMeasureObjectContainer.h"
 #include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/Measure2DCollection.h"
+#include "Visualization/GraphicObjects/NoteCollection.h"
 #include "Visualization/GraphicObjects/ObjectState.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -112,9 +117,9 @@ TEST_F(ObjectSet, DescriptionsAndIdsComeFromTheDocumentInItsOrder) {
     std::string text;
     EXPECT_FALSE(set.GetMeasureValue(note.GetId(), value, text));
     EXPECT_EQ(set.GetMeasureKind(note.GetId()), -1);
-    EXPECT_THROW(set.GetMeasureValue(measure.GetId(), value, text),
-                 Visualization::VisuNotImplementedException)
-        << "measures come with their kind";
+    EXPECT_FALSE(set.GetMeasureValue(measure.GetId(), value, text))
+        << "an object of the kind that is no 2D measure";
+    EXPECT_EQ(set.GetMeasureKind(measure.GetId()), -1);
 
     set.ClearCollection(O::e_Note);
     EXPECT_FALSE(set.Contains(note.GetId()));
@@ -204,13 +209,87 @@ TEST_F(ObjectSet, TheOperationsOfKindsTheLibraryDoesNotHaveYetSaySo) {
         [&] { set.AddImplant(ImplantInfo(), IGraphicObjectSet::Matrix{}, nullptr); },
         [&] { set.AddMesh("mesh", nullptr); },
         [&] { set.ImportMeasures({}); },
-        [&] { set.SetNote(1, "a", "b"); },
         [&] { set.StoreCurrentClipSurface(); },
         [&] { set.SerializeImageObjects(0, 0); },
-        [&] { set.SortNotes(); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i)
         EXPECT_THROW(operations[i](), Visualization::VisuNotImplementedException) << i;
+}
+
+TEST_F(ObjectSet, MeasuresAnswerTheirValueTextAndKindAndNotesTheirTexts) {
+    CVisuPreferences::Instance().SetVoxelSpacing(0.1, 0.1, 0.1);
+    Measure2D angle = Measure2D::Create(Measure2D::Angle, PipelineType::PL_Z, 0);
+    for (const Vector3d& point : {Vector3d(10, 0, 0), Vector3d(0, 0, 0), Vector3d(0, 10, 0)})
+        angle.AddPoint(point);
+    document.GetMeasures2D().Add(angle);
+    double value = 0.0;
+    std::string text;
+    ASSERT_TRUE(set.GetMeasureValue(angle.GetId(), value, text));
+    EXPECT_DOUBLE_EQ(value, 90.0);
+    EXPECT_EQ(text, "90\xC2\xB0") << "the application gets UTF-8";
+    EXPECT_EQ(set.GetMeasureKind(angle.GetId()), 0);
+
+    Measure2D current = Measure2D::Create(Measure2D::Polyline, PipelineType::PL_Z, 0);
+    document.SetCurrentObject(RefTo(current));
+    EXPECT_EQ(set.GetMeasureKind(current.GetId()), 1) << "the measure being made answers too";
+    CVisuPreferences::Instance().SetVoxelSpacing(-1, -1, -1);
+
+    Note note = Note::Create(Note::WithCaption, PipelineType::PL_Z, 0, LayoutType::LYT_3DACS);
+    document.GetNotes().Add(note);
+    EXPECT_TRUE(set.SetNote(note.GetId(), "A1", "line\nnext"));
+    EXPECT_EQ(note.GetLabel(), "A1");
+    EXPECT_EQ(note.GetText(), "line\nnext");
+    EXPECT_FALSE(set.SetNote(angle.GetId(), "x", "y")) << "no note";
+    EXPECT_FALSE(set.SetNote(-5, "x", "y"));
+}
+
+TEST_F(ObjectSet, NotesAreSortedByTheirNumbers) {
+    NoteCollection notes = document.GetNotes();
+    for (const char* label : {"3", "10", "2"}) {
+        Note note = Note::Create(Note::WithCaption, PipelineType::PL_Z, 0, LayoutType::LYT_3DACS);
+        note.SetLabel(label);
+        notes.Add(note);
+    }
+    set.SortNotes();
+    std::vector<std::string> labels;
+    for (unsigned i = 0; i < notes.GetCount(); ++i)
+        labels.push_back(notes.GetAt(i).GetLabel());
+    EXPECT_EQ(labels, (std::vector<std::string>{"2", "3", "10"}));
+}
+
+TEST_F(ObjectSet, AnAttachedMeasureReachesTheSetAndRedrawsOnItsPreferences) {
+    Relays relays(set, document);
+    Measure2D segment = Measure2D::Create(Measure2D::Segment, PipelineType::PL_Z, 0);
+    segment.AddPoint(Vector3d(0, 0, 0));
+    segment.AddPoint(Vector3d(5, 0, 0));
+    document.GetMeasures2D().Add(segment);
+    const GraphicObjectRef stored = document.GetObjectById(segment.GetId());
+    segment.MoveItem(1, Vector3d(6, 0, 0), 0);
+    EXPECT_TRUE(relays.calls.empty()) << "not attached yet";
+
+    document.AttachObject(stored);
+    document.ConnectObject(stored);
+    struct Redraws : VisuObject {
+        int count = 0;
+        void OnChanged() { ++count; }
+    } redraws;
+    segment.GetSignals().Changed.Connect(&redraws, &Redraws::OnChanged);
+    segment.MoveItem(1, Vector3d(7, 0, 0), 0);
+    segment.Complete();
+    const std::string id = std::to_string(segment.GetId());
+    EXPECT_EQ(relays.calls,
+              (std::vector<std::string>{"set.MeasureChanged(" + id + ")", "set.ObjectAdded(" + id + ")",
+                                        "set.MeasureChanged(" + id + ")"}));
+
+    redraws.count = 0;
+    CVisuPreferences& preferences = CVisuPreferences::Instance();
+    const int unit = preferences.GetLengthUnit();
+    preferences.SetLengthUnit(unit);
+    EXPECT_EQ(redraws.count, 1) << "a new length unit";
+    const int size = preferences.GetMeasureFontSize();
+    preferences.SetMeasureFontSize(size + 1);
+    preferences.SetMeasureFontSize(size);
+    EXPECT_EQ(redraws.count, 3) << "the label font size";
 }
 
 TEST_F(ObjectSet, PublishingMakesTheSetsDocumentTheCurrentOne) {

@@ -1,0 +1,255 @@
+// A measure and a note drawn by the representations of a view list into a window rendered off-screen:
+// the measured line, its label, the note's leader and caption box land on the expected pixels.
+#include "TestGraphicObjects.h"
+
+#include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/GraphicObjects/Measure2DCollection.h"
+#include "Visualization/GraphicObjects/NoteCollection.h"
+#include "Visualization/GraphicObjects/ObjectState.h"
+#include "Visualization/GraphicObjects/ObjectsRepresentationDriver.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/Preferences/GlobalColorFunctions.h"
+
+#include "ObjectViewTestSupport.h"
+#include "RenderingTestSupport.h"
+
+#include <vtkNew.h>
+#include <vtkPNGWriter.h>
+#include <vtkUnsignedCharArray.h>
+#include <vtkWindowToImageFilter.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+using namespace TestGraphicObjects;
+using namespace RenderingTestSupport;
+using ObjectViewTestSupport::TestView;
+using K = GraphicObjectKind;
+using L = LayoutType;
+using P = PipelineType;
+
+constexpr int Size = 200;
+const Rgb Background{51, 51, 128};
+const Rgb Red{255, 0, 0};
+const Rgb Green{0, 255, 0};
+
+class RenderedView {
+public:
+    RenderedView() {
+        view.layer1->SetBackground(Background[0] / 255.0, Background[1] / 255.0, Background[2] / 255.0);
+    }
+
+    void Render(const char* screenshot) {
+        view.window->Render();
+        PinGraphicsDriver();
+        pixels->Reset();
+        view.window->GetRGBACharPixelData(0, 0, Size - 1, Size - 1, 0, pixels);
+        // Kept beside the test binary, to be looked at.
+        vtkNew<vtkWindowToImageFilter> capture;
+        capture->SetInput(view.window);
+        capture->ReadFrontBufferOff();
+        vtkNew<vtkPNGWriter> writer;
+        writer->SetFileName(screenshot);
+        writer->SetInputConnection(capture->GetOutputPort());
+        writer->Write();
+    }
+
+    // Column and row from the lower left corner, as world coordinates at one pixel a unit.
+    Rgb At(int column, int row) const {
+        const unsigned char* p = pixels->GetPointer(4 * (row * Size + column));
+        return Rgb{p[0], p[1], p[2]};
+    }
+    static bool Same(const Rgb& a, const Rgb& b) {
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(a[i] - b[i]) > 3)
+                return false;
+        return true;
+    }
+    // Mostly of that channel (0 red, 1 green): the smoothed edges of texts.
+    static bool Tinted(const Rgb& pixel, int channel) {
+        for (int i = 0; i < 3; ++i)
+            if (i == channel ? pixel[i] < 120 : pixel[i] > 100)
+                return false;
+        return true;
+    }
+    int CountTinted(double column, double row, int half, int channel) const {
+        int count = 0;
+        for (int c = int(column) - half; c <= int(column) + half; ++c)
+            for (int r = int(row) - half; r <= int(row) + half; ++r)
+                if (c >= 0 && c < Size && r >= 0 && r < Size && Tinted(At(c, r), channel))
+                    ++count;
+        return count;
+    }
+    // Pixels of that colour in the square of half-width `half` around (column, row).
+    int CountNear(double column, double row, int half, const Rgb& colour) const {
+        int count = 0;
+        const int c0 = static_cast<int>(column);
+        const int r0 = static_cast<int>(row);
+        for (int c = c0 - half; c <= c0 + half; ++c)
+            for (int r = r0 - half; r <= r0 + half; ++r)
+                if (c >= 0 && c < Size && r >= 0 && r < Size && Same(At(c, r), colour))
+                    ++count;
+        return count;
+    }
+
+    TestView view{0, Size};
+    vtkNew<vtkUnsignedCharArray> pixels;
+};
+
+TEST(MeasureNoteRendering, AMeasureAndANoteShowTheirLinesLabelAndCaptionBox) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: drawing is not tested";
+    ClearTypeStates();
+    KindTypeState(K::Measure2D).SetVisible(true);
+    KindTypeState(K::Note).SetVisible(true);
+    CVisuPreferences::Instance().SetVoxelSpacing(1, 1, 1);
+
+    VisuGraphicObjects document;
+    Measure2D segment = Measure2D::Create(Measure2D::Segment, P::PL_Z, 0);
+    segment.AddPoint(Vector3d(90, 40, 0));
+    segment.AddPoint(Vector3d(170, 40, 0));
+    segment.SetColor(Visualization::Entities::Color(1, 0, 0));
+    segment.GetState().SetVisible(true);
+    document.GetMeasures2D().Add(segment);
+    Note note = Note::Create(Note::WithCaption, P::PL_Z, 0, L::LYT_3DACS);
+    note.SetArrowPoint(60, 100, 0);
+    note.SetCaptionPoint(110, 150, 0);
+    note.SetColor(Visualization::Entities::Color(0, 1, 0));
+    document.GetNotes().Add(note);
+    ASSERT_EQ(note.GetLabel(), "1");
+
+    RenderedView scene;
+    ObjectsRepresentationDriver driver(P::PL_Z, L::LYT_3DACS);
+    driver.SetDocument(document);
+    driver.AttachView(&scene.view);
+    driver.GetRepresentation().Update();
+    scene.Render("MeasureNoteRendering.png");
+
+    EXPECT_GT(scene.CountNear(130, 40, 1, Red), 0) << "the measured line";
+    EXPECT_GT(scene.CountNear(91, 40, 1, Red), 0);
+    EXPECT_EQ(scene.CountTinted(130, 60, 4, 0), 0) << "nothing above the line";
+    // The label "80.0mm" sits left of point 0 and above it.
+    EXPECT_GT(scene.CountTinted(65, 48, 8, 0), 10) << "the length label";
+    EXPECT_EQ(scene.CountTinted(65, 32, 4, 0), 0) << "not below the line";
+
+    EXPECT_GT(scene.CountNear(85, 125, 1, Green), 0) << "the leader line";
+    const Vector3d size = note.GetLabelBoxSize(scene.view.layer4);
+    const Vector3d centre = note.GetLabelCentre(scene.view.layer4);
+    EXPECT_NEAR(centre.x - size.x / 2.0, 110.0, 1e-9) << "the box's lower left corner on the caption point";
+    EXPECT_GT(scene.CountNear(centre.x - size.x / 2.0, centre.y, 1, Green), 0) << "the box's left edge";
+    EXPECT_GT(scene.CountNear(centre.x, centre.y - size.y / 2.0, 1, Green), 0) << "the box's lower edge";
+    EXPECT_GT(scene.CountNear(centre.x + size.x / 2.0, centre.y + 3, 1, Green), 0) << "the box's right edge";
+    EXPECT_GT(scene.CountTinted(centre.x, centre.y, 3, 1), 3) << "the caption number";
+    EXPECT_TRUE(RenderedView::Same(scene.At(static_cast<int>(centre.x - size.x / 2.0 + 3),
+                                            static_cast<int>(centre.y - size.y / 2.0 + 3)),
+                                   Background))
+        << "the box is not filled";
+    EXPECT_GT(scene.CountNear(63, 109, 3, Green), 0) << "the arrow head beside the tip";
+    EXPECT_TRUE(RenderedView::Same(scene.At(180, 180), Background));
+
+    // The note moved by its leader is drawn at its new place at the next update.
+    NoteDragRequest drag;
+    drag.item = 0;
+    drag.position = Vector3d(80, 100, 0);
+    drag.offset = note.GetGrabOffset(0, Vector3d(80, 100, 0), scene.view.layer4);
+    drag.offset += Vector3d(-20, -20, 0);
+    drag.width = drag.height = Size;
+    ASSERT_TRUE(note.IsMoveAllowed(drag));
+    note.MoveItem(drag);
+    driver.GetRepresentation().Update();
+    scene.Render("MeasureNoteRenderingMoved.png");
+    EXPECT_GT(scene.CountNear(65, 105, 1, Green), 0) << "the leader, moved";
+    EXPECT_EQ(scene.CountTinted(centre.x, centre.y, 3, 1), 0) << "the caption left its place";
+
+    ClearTypeStates();
+    CVisuPreferences::Instance().SetVoxelSpacing(-1, -1, -1);
+}
+
+TEST(MeasureNoteRendering, ADraggedLabelIsJoinedToItsMeasureByADashedLeader) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: drawing is not tested";
+    ClearTypeStates();
+    KindTypeState(K::Measure2D).SetVisible(true);
+    KindTypeState(K::Measure2D).SetEditing(true);
+    const Visualization::Entities::Color itemColor = Visualization::GetDefaultItemColor();
+    Visualization::SetDefaultItemColor(Visualization::Entities::Color(0, 1, 0));
+
+    VisuGraphicObjects document;
+    Measure2D segment = Measure2D::Create(Measure2D::Segment, P::PL_Z, 0);
+    segment.AddPoint(Vector3d(20, 40, 0));
+    segment.AddPoint(Vector3d(180, 40, 0));
+    segment.SetColor(Visualization::Entities::Color(1, 0, 0));
+    segment.GetState().SetVisible(true);
+    document.GetMeasures2D().Add(segment);
+    RenderedView scene;
+    ObjectsRepresentationDriver driver(P::PL_Z, L::LYT_3DACS);
+    driver.SetDocument(document);
+    driver.AttachView(&scene.view);
+    driver.GetRepresentation().Update();
+
+    // The label is dragged straight above the quarter point (60, 40) and let go there.
+    segment.MoveItem(4, Vector3d(60, 150, 0), 2);
+    vtkProp* box = nullptr;
+    for (vtkProp* prop : segment.GetPimpl().CollectOwnProps(scene.view.layer4))
+        if (segment.GetPimpl().GetPropItemType(prop) == 2)
+            box = prop;
+    ASSERT_NE(box, nullptr);
+    segment.ReleaseLabel(box, scene.view.layer4, &scene.view);
+    driver.GetRepresentation().Update();
+    scene.Render("MeasureLabelLeader.png");
+
+    EXPECT_GT(scene.CountTinted(60, 150, 6, 0), 10) << "the label at its new place";
+    // Along the leader, from the quarter point up to the label's nearest corner (right of it, the label
+    // being straight above): dashes and gaps, row by row.
+    int dashes = 0;
+    int gaps = 0;
+    for (int row = 46; row < 130; ++row) {
+        bool lit = false;
+        for (int column = 55; column < 95 && !lit; ++column)
+            lit = RenderedView::Tinted(scene.At(column, row), 1);
+        (lit ? dashes : gaps) += 1;
+    }
+    EXPECT_GT(dashes, 20) << "the leader is drawn";
+    EXPECT_GT(gaps, 20) << "the leader is dashed";
+
+    Visualization::SetDefaultItemColor(itemColor);
+    ClearTypeStates();
+}
+
+TEST(MeasureNoteRendering, TheRubberBandOfAMeasureBeingMadeRunsInWorldCoordinates) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: drawing is not tested";
+    ClearTypeStates();
+    KindTypeState(K::Measure2D).SetVisible(true);
+    KindTypeState(K::Measure2D).SetCreating(true);
+    VisuGraphicObjects document;
+    Measure2D segment = Measure2D::Create(Measure2D::Segment, P::PL_Z, 0);
+    segment.AddPoint(Vector3d(10, 50, 0));
+    segment.SetRubberBandEnd(Vector3d(90, 50, 0));
+    segment.GetState().SetVisible(true);
+    document.SetCurrentObject(GraphicObjectRef(new Measure2D(segment)));
+
+    // Two pixels a unit: the band from (10, 50) to (90, 50) covers pixels 20 to 180 of row 100.
+    RenderedView scene;
+    TestView zoomed(0, Size, 2.0);
+    zoomed.layer1->SetBackground(Background[0] / 255.0, Background[1] / 255.0, Background[2] / 255.0);
+    ObjectsRepresentationDriver driver(P::PL_Z, L::LYT_3DACS);
+    driver.SetDocument(document);
+    driver.AttachView(&zoomed);
+    driver.GetRepresentation().Update();
+    zoomed.window->Render();
+    PinGraphicsDriver();
+    scene.pixels->Reset();
+    zoomed.window->GetRGBACharPixelData(0, 0, Size - 1, Size - 1, 0, scene.pixels);
+    const Rgb White{255, 255, 255};
+    EXPECT_GT(scene.CountNear(150, 100, 1, White), 0) << "the band, white";
+    EXPECT_EQ(scene.CountNear(70, 50, 3, White), 0) << "not at the points' values taken as pixels";
+    ClearTypeStates();
+}
+
+} // namespace
