@@ -22,6 +22,11 @@ Orvane::ServiceSlot<IGraphicObjectSet::Factory>& GraphicObjectSets() {
     return slot;
 }
 
+Orvane::ServiceSlot<VolumeRenderingSupport>& RenderingSupport() {
+    static Orvane::ServiceSlot<VolumeRenderingSupport> slot;
+    return slot;
+}
+
 Orvane::ServiceSlot<void(const std::string& record)>& TraceHook() {
     static Orvane::ServiceSlot<void(const std::string& record)> slot;
     return slot;
