@@ -11,8 +11,9 @@ class vtkVolumeProperty;
 // the volume property's gradient-opacity function (of component 0), with two changes:
 // - Samples along a ray are always SampleDistance apart. The toolkit derives the distance from the
 //   voxel spacing whenever AutoAdjustSampleDistances is on; here that flag is held off while a frame
-//   renders and is back on (still reported on) afterwards. The toolkit's image-sample-distance
-//   adaptation reads the same flag inside the frame, so a frame renders at ImageSampleDistance too.
+//   renders and is back on (still reported on) afterwards. The image sample distance still follows
+//   the frame's allotted time between MinimumImageSampleDistance and MaximumImageSampleDistance while
+//   the flag is on: the toolkit's factor is worked out first and the frame renders at it.
 // - Only composite blending without a mask is weighted by the gradient opacity; the other blend modes
 //   (maximum, minimum, average, additive) and masked rendering show the volume without it. The toolkit
 //   weighs them all, so while this mapper draws one of them it switches the property's gradient

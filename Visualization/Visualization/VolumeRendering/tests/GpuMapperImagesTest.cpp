@@ -220,4 +220,34 @@ TEST_F(GpuMapperImages, SamplesStayTheSetDistanceApartWhileAutomaticAdjustmentIs
     EXPECT_GT(kept.LargestDifference(adjusted), 40);
 }
 
+TEST_F(GpuMapperImages, TheImageSampleDistanceStillFollowsTheAllottedTime) {
+    // Frames that take far longer than allotted: the image distance grows to its maximum.
+    CubeView adapted;
+    adapted.window->SetDesiredUpdateRate(1e6);
+    auto mapper = adapted.Mapper(vtkVolumeMapper::COMPOSITE_BLEND);
+    mapper->SetAutoAdjustSampleDistances(1);
+    mapper->SetMinimumImageSampleDistance(1);
+    mapper->SetMaximumImageSampleDistance(4);
+    adapted.volume->SetMapper(mapper);
+    for (int frame = 0; frame < 3; ++frame)
+        adapted.Render();
+    adapted.SaveScreenshot("gpu-mapper-coarse-frame");
+    EXPECT_FLOAT_EQ(mapper->GetImageSampleDistance(), 1.0f) << "the setting itself stays";
+
+    CubeView coarse;
+    auto fixed = coarse.Mapper(vtkVolumeMapper::COMPOSITE_BLEND);
+    fixed->SetImageSampleDistance(4);
+    coarse.Show(fixed);
+    CubeView fine;
+    fine.Show(fine.Mapper(vtkVolumeMapper::COMPOSITE_BLEND));
+    ASSERT_GT(coarse.LargestDifference(fine), 20);
+    EXPECT_LE(adapted.LargestDifference(coarse), Tolerance);
+
+    // With all the time it needs, a frame is drawn at the smallest distance.
+    adapted.window->SetDesiredUpdateRate(0.0001);
+    for (int frame = 0; frame < 3; ++frame)
+        adapted.Render();
+    EXPECT_LE(adapted.LargestDifference(fine), Tolerance);
+}
+
 } // namespace
