@@ -21,12 +21,14 @@ void vtkOpenGLGPUVolumeRayCastMapperEx::GiveBackGradientOpacity() {
 void vtkOpenGLGPUVolumeRayCastMapperEx::FollowBlending(vtkVolumeProperty* property) {
     if (Silenced != property)
         GiveBackGradientOpacity();
-    const bool weighted = BlendMode == COMPOSITE_BLEND && MaskInput == nullptr;
-    if (weighted) {
+    if (BlendMode == COMPOSITE_BLEND && MaskInput == nullptr) {
         GiveBackGradientOpacity();
-    } else if (property != nullptr && Silenced == nullptr && property->HasGradientOpacity(0) &&
-               property->GetDisableGradientOpacity(0) == 0) {
-        // Only when the blending changes: the toolkit rebuilds its program on a change of the property.
+        return;
+    }
+    // Only when the blending changes (or the owner switched it on meanwhile): the toolkit rebuilds its
+    // program on a change of the property.
+    if (property != nullptr && property->HasGradientOpacity(0) &&
+        property->GetDisableGradientOpacity(0) == 0) {
         property->SetDisableGradientOpacity(0, 1);
         Silenced = property;
     }
