@@ -132,6 +132,9 @@ TEST_F(GpuMapperImages, OnlyCompositeBlendingIsWeightedByTheGradientOpacity) {
     auto mapper = ramped.Mapper(vtkVolumeMapper::MAXIMUM_INTENSITY_BLEND);
     ramped.Show(mapper);
     EXPECT_LE(ramped.LargestDifference(plain), Tolerance) << "the maximum intensity ignores it";
+    property->DisableGradientOpacityOff();
+    ramped.Render();
+    EXPECT_LE(ramped.LargestDifference(plain), Tolerance) << "switched on again meanwhile";
 
     // The same mapper back in composite blending weighs by it again.
     CubeView shell;
