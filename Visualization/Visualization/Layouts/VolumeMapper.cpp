@@ -119,9 +119,11 @@ void VolumeMapper::AttachMapper(vtkVolume* volume, vtkRenderer* renderer) {
     renderer->RemoveVolume(volume);
 
     vtkSmartPointer<vtkVolumeMapper> mapper;
-    if (m_Pimpl->kind == Gpu)
+    // On a software rasterizer both OpenGL kinds run on the processor, slower than its own ray caster.
+    const bool hardware = !VolumeRenderingSupport::SoftwareRendering(renderer->GetRenderWindow());
+    if (hardware && m_Pimpl->kind == Gpu)
         mapper = m_Pimpl->TryGpu(volume, renderer);
-    if (mapper == nullptr && (m_Pimpl->kind == Gpu || m_Pimpl->kind == Texture))
+    if (hardware && mapper == nullptr && (m_Pimpl->kind == Gpu || m_Pimpl->kind == Texture))
         mapper = m_Pimpl->TryTexture(volume, renderer);
     if (mapper == nullptr)
         mapper = m_Pimpl->MakeFixedPoint();

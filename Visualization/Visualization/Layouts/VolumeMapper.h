@@ -17,7 +17,8 @@ namespace Visualization {
 // own once its extensions are on), 1 fixed-point ray casting on the processor (a new toolkit mapper),
 // 2 3D texture (from the process-wide pool). The requested kind is tried first; one the context cannot
 // run (VolumeRenderingSupport, asked before anything renders) falls back: GPU to 3D texture, 3D texture
-// to fixed point, which always serves. A fallback leaves the requested kind as it is, so the next
+// to fixed point, which always serves; on a software rasterizer both OpenGL kinds fall back to fixed point
+// (they would run on the processor, several times slower than it). A fallback leaves the requested kind as it is, so the next
 // attach tries it again; GetVolumeMapperKind tells what was installed. These kinds are not the 3D view's
 // mapper codes (View3D translates). GUI thread only; throws nothing.
 class VolumeMapper : public NotCopyable {

@@ -20,6 +20,8 @@
 #include <vtkVolumeCollection.h>
 #include <vtkVolumeProperty.h>
 
+#include "RenderingTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -45,9 +47,11 @@ public:
         return mapper->IsA("vtkVolumeTextureMapper3D") ? texture : gpu;
     }
     bool IsTextureSizeSupported(vtkRenderWindow*, const int*, int) override { return true; }
+    bool RendersInSoftware(vtkRenderWindow*) override { return software; }
 
     bool gpu;
     bool texture;
+    bool software = false;
     std::vector<vtkSmartPointer<vtkVolumeMapper>> asked;
     std::vector<vtkRenderWindow*> windows;
     std::vector<vtkVolumeProperty*> properties;
@@ -121,6 +125,7 @@ TEST_F(VolumeMapperChoice, EachKindFallsBackInItsOrderAndKeepsTheRequest) {
         bool texture;
         int installed;
         int asked;
+        bool software = false;
     };
     const Row rows[] = {
         {Gpu, true, true, Gpu, 1},
@@ -129,11 +134,15 @@ TEST_F(VolumeMapperChoice, EachKindFallsBackInItsOrderAndKeepsTheRequest) {
         {Texture, true, true, Texture, 1},
         {Texture, true, false, FixedPoint, 1},
         {FixedPoint, true, true, FixedPoint, 0},
+        // A software rasterizer runs both OpenGL kinds on the processor: its own ray caster is faster.
+        {Gpu, true, true, FixedPoint, 0, true},
+        {Texture, true, true, FixedPoint, 0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("requested " + std::to_string(row.requested) + ", GPU " + std::to_string(row.gpu) +
-                     ", texture " + std::to_string(row.texture));
+                     ", texture " + std::to_string(row.texture) + ", software " + std::to_string(row.software));
         TableContext context(row.gpu, row.texture);
+        context.software = row.software;
         VolumeMapper chooser;
         chooser.SetInput(input);
         chooser.SetKind(row.requested);
@@ -151,6 +160,7 @@ TEST_F(VolumeMapperChoice, EachKindFallsBackInItsOrderAndKeepsTheRequest) {
 
         // The request stands: once the context runs everything, the requested kind is installed.
         context.gpu = context.texture = true;
+        context.software = false;
         chooser.AttachMapper(volume, renderer);
         EXPECT_EQ(chooser.GetVolumeMapperKind(), row.requested);
     }
@@ -260,6 +270,39 @@ TEST(View3DMapperCodes, TheViewTranslatesTheChoicesKinds) {
     const int preferred[][2] = {{0, 0}, {1, 2}, {2, 1}, {3, -1}, {-1, -1}};
     for (const auto& row : preferred)
         EXPECT_EQ(View3D::KindOfPreferredMapper(row[0]), row[1]) << row[0];
+}
+
+TEST_F(VolumeMapperChoice, OnTheToolkitsAnswerTheDisplaysRasterizerDecidesTheGpuKind) {
+    window->SetOffScreenRendering(1);
+    window->SetSize(8, 8);
+    window->Render();
+    // The driver stays loaded when the choice's own probe window closes its display.
+    RenderingTestSupport::PinGraphicsDriver();
+    const bool software =
+        Visualization::VolumeRenderingSupport::NamesSoftwareRasterizer(window->ReportCapabilities());
+    VolumeMapper chooser;
+    chooser.SetInput(input);
+    chooser.SetKind(Gpu);
+    chooser.AttachMapper(volume, renderer);
+    EXPECT_EQ(chooser.GetVolumeMapperKind(), software ? FixedPoint : Gpu);
+}
+
+TEST(SoftwareRasterizer, TheRendererStringOfTheCapabilitiesDecides) {
+    struct Row {
+        const char* capabilities;
+        bool software;
+    };
+    const Row rows[] = {
+        {"OpenGL vendor string:  Mesa\nOpenGL renderer string:  llvmpipe (LLVM 15.0.6, 256 bits)\n", true},
+        {"OpenGL renderer string:  softpipe\n", true},
+        {"OpenGL renderer string:  Software Rasterizer\n", true},
+        {"OpenGL vendor string:  llvmpipe fans\nOpenGL renderer string:  Some GPU 4000/PCIe\n", false},
+        {"Not Implemented", false},
+        {"", false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Visualization::VolumeRenderingSupport::NamesSoftwareRasterizer(row.capabilities), row.software)
+            << row.capabilities;
 }
 
 } // namespace
