@@ -27,6 +27,11 @@ Orvane::ServiceSlot<IArchAlgorithms>& ArchAlgorithms() {
     return slot;
 }
 
+Orvane::ServiceSlot<VolumeRenderingSupport>& RenderingSupport() {
+    static Orvane::ServiceSlot<VolumeRenderingSupport> slot;
+    return slot;
+}
+
 Orvane::ServiceSlot<void(const std::string& record)>& TraceHook() {
     static Orvane::ServiceSlot<void(const std::string& record)> slot;
     return slot;

@@ -10,6 +10,10 @@ class ILayoutCutPlanes;
 class IVolumeCutPlanes;
 class ViewFactory;
 
+namespace Visualization {
+class VolumeRenderingSupport;
+}
+
 // The services the visualization library calls in the libraries above it (the rendering views, the cut
 // planes, the graphic objects) and in the program, beside those of its base
 // (Visualization::CoreServices). The program's start-up installs each (slot.Install(&object)) and its
@@ -32,6 +36,9 @@ Orvane::ServiceSlot<IGraphicObjectSet::Factory>& GraphicObjectSets();
 
 // The two algorithms of the automatic arch line; without them it finds no arch.
 Orvane::ServiceSlot<IArchAlgorithms>& ArchAlgorithms();
+
+// What the graphics context can do for the volume mappers; the toolkit's answers while none is installed.
+Orvane::ServiceSlot<VolumeRenderingSupport>& RenderingSupport();
 
 // The application's trace hook: one text record at a time (TraceRecord).
 Orvane::ServiceSlot<void(const std::string& record)>& TraceHook();

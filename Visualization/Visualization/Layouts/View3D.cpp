@@ -3,3 +3,29 @@
 View3D::View3D(const VisuViewInfo& info, VisuLayout* layout) : View(info, layout) {}
 
 View3D::~View3D() = default;
+
+int View3D::SelectedMapperOfKind(int kind) {
+    switch (kind) {
+    case 0:
+        return 0;
+    case 1:
+        return 2;
+    case 2:
+        return 1;
+    default:
+        return 3;
+    }
+}
+
+int View3D::KindOfPreferredMapper(int code) {
+    switch (code) {
+    case 0:
+        return 0;
+    case 1:
+        return 2;
+    case 2:
+        return 1;
+    default:
+        return -1;
+    }
+}

@@ -33,6 +33,11 @@ public:
     virtual void SetRotationAtCenter(bool atCenter) = 0;
     // The volume mapper in use: 0 GPU ray casting, 1 3D texture, 2 fixed-point ray casting, 3 none.
     virtual int GetSelectedMapper() const = 0;
+    // The mapper choice (Visualization::VolumeMapper) numbers its kinds otherwise: 0 GPU, 1 fixed
+    // point, 2 3D texture, -1 none. The code above of an installed kind (3 for any other), and the kind
+    // a preferred mapper code 0, 1 or 2 requests (-1, which keeps the requested kind, for any other).
+    static int SelectedMapperOfKind(int kind);
+    static int KindOfPreferredMapper(int code);
     // The display mode and visibility of the layout's cut planes; each emits its signal.
     virtual void SetPlanesMode(unsigned mode) = 0;
     virtual void SetPlanesVisibility(int visibility) = 0;

@@ -2,9 +2,11 @@
 
 namespace VtkExtensionsAPI {
 
-// Switches the library's extensions of the rendering toolkit on for as long as one exists. The object
-// factories of the library's own volume mappers register here once those mappers exist; until then the
-// toolkit's own classes serve.
+// Switches the library's extensions of the rendering toolkit on for as long as one exists: while any
+// lives, the toolkit hands out the library's volume mappers (VolumeRenderingFactory) where it would make
+// its own GPU ray-cast mapper, and the library's 3D-texture mapper where one is asked for. The factories
+// are registered with the toolkit once, by the first object; when the last object goes the toolkit's
+// own GPU mapper serves again. Any thread: the count and the switches are changed under a lock.
 class CVtkExtensions {
 public:
     CVtkExtensions();

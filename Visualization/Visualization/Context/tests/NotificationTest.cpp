@@ -143,6 +143,17 @@ public:
 };
 vtkStandardNewMacro(BusyWindow);
 
+// A window with no event waiting. Made directly: once the toolkit's OpenGL classes are loaded (the
+// library's GPU mapper brings them), vtkRenderWindow::New gives an X window, which cannot be asked for
+// pending events before it has a display.
+class IdleWindow : public vtkRenderWindow {
+public:
+    static IdleWindow* New();
+    vtkTypeMacro(IdleWindow, vtkRenderWindow);
+    vtkTypeBool GetEventPending() override { return 0; }
+};
+vtkStandardNewMacro(IdleWindow);
+
 TEST(VisuObserver, VolumeMapperEventsBecomeRenderingAndGradientProgress) {
     RecordingNotification notification;
     VisuObserver& observer = VisuObserver::Instance();
@@ -185,17 +196,15 @@ TEST(VisuObserver, VolumeMapperEventsBecomeRenderingAndGradientProgress) {
 
 TEST(VisuObserver, ARenderWindowWithPendingEventsAbortsItsRendering) {
     auto busy = vtkSmartPointer<BusyWindow>::New();
-    auto idle = vtkSmartPointer<vtkRenderWindow>::New();
+    auto idle = vtkSmartPointer<IdleWindow>::New();
     VisuObserver& observer = VisuObserver::Instance();
     observer.Observe(busy, vtkCommand::AbortCheckEvent);
     busy->InvokeEvent(vtkCommand::AbortCheckEvent, nullptr);
     EXPECT_EQ(busy->GetAbortRender(), 1);
-    if (idle != nullptr) {
-        observer.Observe(idle, vtkCommand::AbortCheckEvent);
-        idle->InvokeEvent(vtkCommand::AbortCheckEvent, nullptr);
-        EXPECT_EQ(idle->GetAbortRender(), 0);
-        observer.Unobserve(idle);
-    }
+    observer.Observe(idle, vtkCommand::AbortCheckEvent);
+    idle->InvokeEvent(vtkCommand::AbortCheckEvent, nullptr);
+    EXPECT_EQ(idle->GetAbortRender(), 0);
+    observer.Unobserve(idle);
     observer.Unobserve(busy);
 }
 
