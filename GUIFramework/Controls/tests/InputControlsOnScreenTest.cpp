@@ -1,0 +1,207 @@
+// The skinned input controls in real windows on an X server of the test's own: real pointer and key
+// input (XTest), screenshots of what shows.
+#include "Controls/CheckBox.h"
+#include "Controls/RadioButton.h"
+#include "Controls/TextCtrl.h"
+#include "Controls/ToggleButton.h"
+#include "Controls/ToggleGroup.h"
+#include "Windows/Panel.h"
+
+#include "SkinTest.h"
+
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/tglbtn.h>
+#include <wx/uiaction.h>
+
+using VantelGUIFramework::Basics::CheckBox;
+using VantelGUIFramework::Basics::Panel;
+using VantelGUIFramework::Basics::RadioButton;
+using VantelGUIFramework::Basics::TextCtrl;
+using VantelGUIFramework::Basics::ToggleButton;
+using VantelGUIFramework::Managers::ToggleGroup;
+using OrvaneTest::PumpEvents;
+using OrvaneTest::PumpEventsUntil;
+using SkinTesting::PixelOf;
+using SkinTesting::SameRgb;
+
+namespace {
+
+class InputControlsOnScreen : public SkinTesting::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_Frame = new wxFrame(nullptr, wxID_ANY, "input controls", wxPoint(0, 0), wxSize(500, 400));
+        m_Frame->SetBackgroundColour(wxColour(40, 40, 40));
+        // A second child, so that the frame does not stretch a control over its client area.
+        new wxWindow(m_Frame, wxID_ANY, wxPoint(480, 380), wxSize(10, 10));
+    }
+    void TearDown() override {
+        if (m_Frame != nullptr) {
+            m_Frame->Destroy();
+            PumpEvents(50);
+        }
+    }
+    void ShowFrame() {
+        m_Frame->Show();
+        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
+        PumpEvents(200);
+    }
+    void Focus(wxWindow* window) {
+        window->SetFocus();
+        ASSERT_TRUE(PumpEventsUntil([&] { return wxWindow::FindFocus() == window; }));
+    }
+    void TypeKey(int key) {
+        m_Input.Char(key);
+        PumpEvents(150);
+    }
+    void MoveTo(const wxPoint& point) {
+        m_Input.MouseMove(point);
+        PumpEvents(60);
+    }
+    void Press() {
+        m_Input.MouseDown();
+        PumpEvents(60);
+    }
+    void Release() {
+        m_Input.MouseUp();
+        PumpEvents(60);
+    }
+    void Click(const wxPoint& point) {
+        MoveTo(point);
+        Press();
+        Release();
+    }
+    static wxPoint Centre(wxWindow* window) {
+        const wxRect rect = window->GetScreenRect();
+        return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+    }
+
+    wxFrame* m_Frame = nullptr;
+    wxUIActionSimulator m_Input;
+};
+
+} // namespace
+
+TEST_F(InputControlsOnScreen, SpaceFlipsACheckBoxWithOneEventAndClicksDoToo) {
+    auto* box = new CheckBox(m_Frame, 31, "Show the grid", wxPoint(20, 20), wxSize(150, 25));
+    std::vector<int> events;
+    m_Frame->Bind(wxEVT_CHECKBOX, [&](wxCommandEvent& event) {
+        EXPECT_EQ(event.GetId(), 31);
+        events.push_back(event.GetInt());
+    });
+    ShowFrame();
+    Focus(box);
+    TypeKey(WXK_SPACE);
+    EXPECT_EQ(events, std::vector<int>{1});
+    EXPECT_TRUE(box->GetValue());
+    TypeKey(WXK_SPACE);
+    EXPECT_EQ(events, (std::vector<int>{1, 0}));
+
+    Click(Centre(box));
+    EXPECT_EQ(events, (std::vector<int>{1, 0, 1}));
+    PumpEvents(100);
+    const wxImage shot = OrvaneTest::GrabScreen(box->GetScreenRect());
+    OrvaneTest::SaveScreenshot(shot, "check-box-checked");
+    const wxImage checked = wxArtProvider::GetBitmap("wxART_CHECKBOXS", wxART_OTHER).ConvertToImage();
+    EXPECT_TRUE(SameRgb(PixelOf(shot, 10, 12), PixelOf(checked, 10, 10)));
+
+    box->Enable(false);
+    Click(Centre(box));
+    EXPECT_EQ(events.size(), 3u) << "a disabled box sends nothing";
+    EXPECT_TRUE(box->GetValue());
+}
+
+TEST_F(InputControlsOnScreen, RadioButtonsSelectOneOfTheirGroupByClickAndArrowKeys) {
+    std::vector<RadioButton*> radios;
+    for (int i = 0; i < 3; ++i)
+        radios.push_back(new RadioButton(m_Frame, 40 + i, wxString::Format("Choice %d", i), wxPoint(20, 20 + 30 * i),
+                                         wxSize(120, 25), i == 0 ? wxRB_GROUP : 0));
+    std::vector<int> selected;
+    m_Frame->Bind(wxEVT_RADIOBUTTON, [&](wxCommandEvent& event) { selected.push_back(event.GetId()); });
+    ShowFrame();
+
+    Click(Centre(radios[1]));
+    EXPECT_EQ(selected, std::vector<int>{41});
+    Click(Centre(radios[1]));
+    EXPECT_EQ(selected, std::vector<int>{41}) << "the selected button sends nothing again";
+    ASSERT_EQ(wxWindow::FindFocus(), radios[1]);
+    TypeKey(WXK_DOWN);
+    TypeKey(WXK_DOWN);
+    EXPECT_EQ(selected, (std::vector<int>{41, 42, 40})) << "round the end of the group";
+    EXPECT_EQ(wxWindow::FindFocus(), radios[0]);
+    EXPECT_TRUE(radios[0]->GetValue());
+    EXPECT_FALSE(radios[1]->GetValue() || radios[2]->GetValue());
+}
+
+TEST_F(InputControlsOnScreen, IconTogglesInAGroupBehaveLikeRadioButtons) {
+    std::vector<wxWindow*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto* toggle = new ToggleButton(m_Frame, 50 + i, "", wxPoint(20 + 60 * i, 20));
+        toggle->SetBitmap(wxArtID("wxART_RESETN"));
+        toggle->SetSize(toggle->GetBestSize());
+        toggles.push_back(toggle);
+    }
+    ToggleGroup group(toggles);
+    group.SetAllowNone(false);
+    std::vector<int> toggled;
+    m_Frame->Bind(wxEVT_TOGGLEBUTTON, [&](wxCommandEvent& event) { toggled.push_back(event.GetId()); });
+    ShowFrame();
+    ASSERT_EQ(group.GetSelection(), 0);
+
+    Click(Centre(toggles[2]));
+    EXPECT_EQ(group.GetSelection(), 2);
+    EXPECT_EQ(toggled, std::vector<int>{52});
+    auto* first = static_cast<ToggleButton*>(toggles[0]);
+    auto* third = static_cast<ToggleButton*>(toggles[2]);
+    EXPECT_FALSE(first->GetValue());
+    EXPECT_TRUE(third->GetValue());
+
+    // Under the pointer the pressed toggle keeps its selected picture; the released one shows hover.
+    PumpEvents(100);
+    const wxImage pressed = OrvaneTest::GrabScreen(third->GetScreenRect());
+    OrvaneTest::SaveScreenshot(pressed, "icon-toggle-pressed-under-pointer");
+    EXPECT_TRUE(SameRgb(PixelOf(pressed, 44, 44), PixelOf(third->GetSelectedBitmap(), 44, 44)));
+    MoveTo(Centre(first));
+    PumpEvents(100);
+    const wxImage hovered = OrvaneTest::GrabScreen(first->GetScreenRect());
+    EXPECT_TRUE(SameRgb(PixelOf(hovered, 44, 44), PixelOf(first->GetHoverBitmap(), 44, 44)));
+
+    Click(Centre(toggles[2]));
+    EXPECT_TRUE(third->GetValue()) << "without allow-none the pressed toggle stays pressed";
+}
+
+TEST_F(InputControlsOnScreen, TheLabelLookShowsTheSkinUnderTheValueInsteadOfTheNativeBox) {
+    auto* panel = new Panel(m_Frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 120));
+    wxImage tile(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            tile.SetRGB(x, y, 60 + x * 10, 90, 60 + y * 10);
+    panel->SetBackgroundBitmap(wxBitmap(tile, 24));
+    auto* text = new TextCtrl(panel, wxID_ANY, true, "Hounsfield 1200", wxPoint(24, 40), wxSize(180, 26), wxTE_READONLY);
+    auto* native = new TextCtrl(panel, wxID_ANY, "native", wxPoint(24, 80), wxSize(180, 26));
+    ShowFrame();
+    panel->SetSize(wxSize(301, 120));
+    panel->SetSize(wxSize(300, 120));
+    PumpEvents(300);
+
+    const wxImage shot = OrvaneTest::GrabScreen(panel->GetScreenRect());
+    OrvaneTest::SaveScreenshot(shot, "text-label-look");
+    // The tile shows through at the field's corners and between its letters.
+    const wxRect field = text->GetRect();
+    for (const wxPoint& corner : {field.GetTopLeft(), field.GetBottomRight(), field.GetTopRight() + wxPoint(-2, 2)})
+        EXPECT_TRUE(SameRgb(PixelOf(shot, corner.x, corner.y), PixelOf(wxBitmap(tile, 24), corner.x % 8, corner.y % 8)))
+            << corner.x << "," << corner.y;
+    int black = 0;
+    for (int y = field.y; y < field.GetBottom(); ++y)
+        for (int x = field.x; x < field.GetRight(); ++x)
+            black += SameRgb(PixelOf(shot, x, y), *wxBLACK) ? 1 : 0;
+    EXPECT_GT(black, 10) << "the value is written in black";
+    // The field without the label look keeps the toolkit's own box.
+    const wxRect box = native->GetRect();
+    EXPECT_FALSE(SameRgb(PixelOf(shot, box.x + box.width / 2, box.y + box.height / 2),
+                         PixelOf(wxBitmap(tile, 24), (box.x + box.width / 2) % 8, (box.y + box.height / 2) % 8)));
+}
