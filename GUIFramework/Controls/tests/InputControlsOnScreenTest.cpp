@@ -1,5 +1,7 @@
 // The skinned input controls in real windows on an X server of the test's own: real pointer and key
 // input (XTest), screenshots of what shows.
+#include "Controls/BlackComboBox.h"
+#include "Controls/BlackComboBoxPopup.h"
 #include "Controls/CheckBox.h"
 #include "Controls/RadioButton.h"
 #include "Controls/TextCtrl.h"
@@ -15,6 +17,8 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
+using VantelGUIFramework::Basics::BlackComboBox;
+using VantelGUIFramework::Basics::BlackComboBoxPopup;
 using VantelGUIFramework::Basics::CheckBox;
 using VantelGUIFramework::Basics::Panel;
 using VantelGUIFramework::Basics::RadioButton;
@@ -204,4 +208,48 @@ TEST_F(InputControlsOnScreen, TheLabelLookShowsTheSkinUnderTheValueInsteadOfTheN
     const wxRect box = native->GetRect();
     EXPECT_FALSE(SameRgb(PixelOf(shot, box.x + box.width / 2, box.y + box.height / 2),
                          PixelOf(wxBitmap(tile, 24), (box.x + box.width / 2) % 8, (box.y + box.height / 2) % 8)));
+}
+
+TEST_F(InputControlsOnScreen, TheDarkComboDropsABlackListInAGreyFrameAndSendsThePick) {
+    auto* combo = new BlackComboBox(m_Frame, 61, wxPoint(20, 20), wxSize(160, 24), 0x2000);
+    for (const char* item : {"Axial", "Coronal", "Sagittal", "Panoramic"})
+        combo->Append(item);
+    combo->SetSelection(0);
+    std::vector<wxString> picked;
+    m_Frame->Bind(wxEVT_COMBOBOX, [&](wxCommandEvent& event) {
+        EXPECT_EQ(event.GetId(), 61);
+        picked.push_back(event.GetString());
+    });
+    ShowFrame();
+    MoveTo(wxPoint(450, 350));
+    PumpEvents(100);
+    const wxImage closed = OrvaneTest::GrabScreen(combo->GetScreenRect());
+    OrvaneTest::SaveScreenshot(closed, "dark-combo");
+    EXPECT_TRUE(SameRgb(PixelOf(closed, 1, 1), *wxBLACK));
+    int grey = 0;
+    for (int y = 0; y < closed.GetHeight(); ++y)
+        for (int x = 0; x < closed.GetWidth() / 2; ++x)
+            grey += SameRgb(PixelOf(closed, x, y), wxColour(127, 127, 127)) ? 1 : 0;
+    EXPECT_GT(grey, 0) << "the value in grey";
+
+    combo->ShowPopup();
+    auto* popup = dynamic_cast<BlackComboBoxPopup*>(combo->GetPopupControl());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(PumpEventsUntil([&] { return popup->GetFramePanel() != nullptr && popup->GetFramePanel()->IsShownOnScreen(); }));
+    PumpEvents(300);
+    const wxRect list = popup->GetFramePanel()->GetScreenRect();
+    const wxImage open = OrvaneTest::GrabScreen(list);
+    OrvaneTest::SaveScreenshot(open, "dark-combo-list");
+    const wxColour frame = wxGREY_PEN->GetColour();
+    EXPECT_TRUE(SameRgb(PixelOf(open, 0, list.height / 2), frame));
+    EXPECT_TRUE(SameRgb(PixelOf(open, list.width - 1, list.height / 2), frame));
+    EXPECT_TRUE(SameRgb(PixelOf(open, list.width / 2, 0), frame));
+    EXPECT_TRUE(SameRgb(PixelOf(open, list.width - 3, list.height - 3), *wxBLACK));
+
+    // The third row, clicked.
+    const int row = combo->GetCharHeight() + 2;
+    Click(list.GetPosition() + wxPoint(30, 1 + row * 2 + row / 2));
+    ASSERT_TRUE(PumpEventsUntil([&] { return !picked.empty(); }));
+    EXPECT_EQ(picked, std::vector<wxString>{"Sagittal"});
+    EXPECT_EQ(combo->GetSelection(), 2);
 }
