@@ -3,7 +3,9 @@
 #include "Controls/BlackComboBox.h"
 #include "Controls/BlackComboBoxPopup.h"
 #include "Controls/CheckBox.h"
+#include "Controls/MultiRangeSlider.h"
 #include "Controls/RadioButton.h"
+#include "Controls/Slider.h"
 #include "Controls/TextCtrl.h"
 #include "Controls/ToggleButton.h"
 #include "Controls/ToggleGroup.h"
@@ -20,8 +22,11 @@
 using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::BlackComboBoxPopup;
 using VantelGUIFramework::Basics::CheckBox;
+using VantelGUIFramework::Basics::MultiRangeEvent;
+using VantelGUIFramework::Basics::MultiRangeSlider;
 using VantelGUIFramework::Basics::Panel;
 using VantelGUIFramework::Basics::RadioButton;
+using VantelGUIFramework::Basics::Slider;
 using VantelGUIFramework::Basics::TextCtrl;
 using VantelGUIFramework::Basics::ToggleButton;
 using VantelGUIFramework::Managers::ToggleGroup;
@@ -31,6 +36,12 @@ using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
 
 namespace {
+
+// What the toolkit does when GTK reports that another program broke the window's grab: the window
+// holding the capture loses it and hears of it.
+void LoseCapture() {
+    wxWindow::GTKHandleCaptureLost();
+}
 
 class InputControlsOnScreen : public SkinTesting::WindowTest {
 protected:
@@ -73,6 +84,15 @@ protected:
     void Release() {
         m_Input.MouseUp();
         PumpEvents(60);
+    }
+    // Pressed at `from`, moved in steps to `to`, released there unless asked not to.
+    void Drag(const wxPoint& from, const wxPoint& to, bool release = true) {
+        MoveTo(from);
+        Press();
+        for (int step = 1; step <= 8; ++step)
+            MoveTo(from + (to - from) * step / 8);
+        if (release)
+            Release();
     }
     void Click(const wxPoint& point) {
         MoveTo(point);
@@ -252,4 +272,116 @@ TEST_F(InputControlsOnScreen, TheDarkComboDropsABlackListInAGreyFrameAndSendsThe
     ASSERT_TRUE(PumpEventsUntil([&] { return !picked.empty(); }));
     EXPECT_EQ(picked, std::vector<wxString>{"Sagittal"});
     EXPECT_EQ(combo->GetSelection(), 2);
+}
+
+TEST_F(InputControlsOnScreen, TheSliderReportsDragsKeysAndPagesAsTheToolkitsSliderDoes) {
+    auto* slider = new Slider(m_Frame, 70, 0, 0, 100, wxPoint(20, 150), wxSize(200, 30));
+    using Event = std::pair<wxEventType, int>;
+    std::vector<Event> events;
+    std::vector<int> sliderValues;
+    const wxEventTypeTag<wxScrollEvent> scrollTypes[] = {
+        wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+        wxEVT_SCROLL_PAGEUP,     wxEVT_SCROLL_PAGEDOWN,     wxEVT_SCROLL_TOP,     wxEVT_SCROLL_BOTTOM};
+    for (const auto& type : scrollTypes)
+        m_Frame->Bind(type, [&](wxScrollEvent& event) {
+            EXPECT_EQ(event.GetId(), 70);
+            EXPECT_EQ(event.GetOrientation(), wxHORIZONTAL);
+            events.emplace_back(event.GetEventType(), event.GetPosition());
+        });
+    m_Frame->Bind(wxEVT_SLIDER, [&](wxCommandEvent& event) { sliderValues.push_back(event.GetInt()); });
+    ShowFrame();
+
+    // The thumb dragged 40 pixels to the right: tracking at each new value, then release and change.
+    const wxPoint thumb = slider->GetScreenPosition() + slider->ThumbRect().GetPosition() + wxPoint(5, 6);
+    Drag(thumb, thumb + wxPoint(40, 0));
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(slider->GetValue(), 23) << "40 of 173 pixels";
+    int last = 0;
+    for (size_t i = 0; i + 2 < events.size(); ++i) {
+        EXPECT_EQ(events[i].first, wxEVT_SCROLL_THUMBTRACK);
+        EXPECT_GT(events[i].second, last) << "only when the value changes";
+        last = events[i].second;
+    }
+    EXPECT_EQ(events[events.size() - 2], Event(wxEVT_SCROLL_THUMBRELEASE, 23));
+    EXPECT_EQ(events.back(), Event(wxEVT_SCROLL_CHANGED, 23));
+    EXPECT_EQ(sliderValues.size(), events.size() - 2);
+    EXPECT_EQ(sliderValues.back(), 23);
+    PumpEvents(100);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(slider->GetScreenRect()), "slider");
+    const wxImage shown = OrvaneTest::GrabScreen(slider->GetScreenRect());
+    const wxBitmap art = wxArtProvider::GetBitmap("wxART_SLIDERTHUMB", wxART_OTHER);
+    EXPECT_TRUE(SameRgb(PixelOf(shown, slider->ThumbRect().x + 5, 10), PixelOf(art, 5, 2)));
+
+    // Keys: a line, the end; each followed by a change at the key's release.
+    events.clear();
+    Focus(slider);
+    TypeKey(WXK_RIGHT);
+    TypeKey(WXK_END);
+    const std::vector<Event> keyed = {{wxEVT_SCROLL_LINEDOWN, 24}, {wxEVT_SCROLL_CHANGED, 24},
+                                      {wxEVT_SCROLL_BOTTOM, 100}, {wxEVT_SCROLL_CHANGED, 100}};
+    EXPECT_EQ(events, keyed);
+
+    // A press on the rail left of the thumb: a page towards it.
+    events.clear();
+    Click(slider->GetScreenPosition() + wxPoint(30, 14));
+    const std::vector<Event> paged = {{wxEVT_SCROLL_PAGEUP, 90}, {wxEVT_SCROLL_CHANGED, 90}};
+    EXPECT_EQ(events, paged);
+}
+
+TEST_F(InputControlsOnScreen, MultiRangeThumbsStopAtTheirNeighbour) {
+    auto* slider = new MultiRangeSlider(m_Frame, 80, 0, 100, wxPoint(20, 220), wxSize(200, 34));
+    slider->SetValues({25, 75});
+    slider->SetRanges({{wxColour(60, 60, 60), "Trimmed"}, {wxColour(200, 120, 40), "Soft"}, {*wxWHITE, "Bone"}});
+    std::vector<std::vector<int>> changing, changed;
+    m_Frame->Bind(VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGING, [&](MultiRangeEvent& event) {
+        EXPECT_EQ(event.GetId(), 80);
+        changing.push_back(event.GetValues());
+    });
+    m_Frame->Bind(VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGED,
+                  [&](MultiRangeEvent& event) { changed.push_back(event.GetValues()); });
+    ShowFrame();
+
+    const wxPoint origin = slider->GetScreenPosition();
+    const int first = slider->PositionToPixel(0.25), second = slider->PositionToPixel(0.75);
+    Drag(origin + wxPoint(first, 10), origin + wxPoint(second + 40, 10));
+    ASSERT_FALSE(changing.empty());
+    for (const std::vector<int>& values : changing) {
+        ASSERT_EQ(values.size(), 2u);
+        EXPECT_LE(values[0], values[1]) << "never crossed";
+    }
+    EXPECT_EQ(slider->GetValues(), (std::vector<int>{75, 75}));
+    EXPECT_EQ(changed, (std::vector<std::vector<int>>{{75, 75}}));
+    EXPECT_EQ(slider->GetSelectedThumb(), -1);
+    PumpEvents(100);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(slider->GetScreenRect()), "multi-range-slider");
+}
+
+TEST_F(InputControlsOnScreen, ALostCaptureEndsAMultiRangeDrag) {
+    auto* slider = new MultiRangeSlider(m_Frame, 81, 0, 100, wxPoint(20, 220), wxSize(200, 34));
+    slider->SetValues({25, 75});
+    int changing = 0;
+    std::vector<std::vector<int>> changed;
+    m_Frame->Bind(VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGING, [&](MultiRangeEvent&) { ++changing; });
+    m_Frame->Bind(VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGED,
+                  [&](MultiRangeEvent& event) { changed.push_back(event.GetValues()); });
+    ShowFrame();
+
+    const wxPoint origin = slider->GetScreenPosition();
+    const int first = slider->PositionToPixel(0.25);
+    Drag(origin + wxPoint(first, 10), origin + wxPoint(first + 30, 10), false);
+    ASSERT_EQ(slider->GetSelectedThumb(), 0);
+    ASSERT_TRUE(slider->HasCapture());
+    const std::vector<int> held = slider->GetValues();
+    EXPECT_GT(held[0], 25);
+
+    LoseCapture();
+    EXPECT_FALSE(slider->HasCapture());
+    EXPECT_EQ(slider->GetSelectedThumb(), -1) << "the drag ended";
+    EXPECT_EQ(changed, std::vector<std::vector<int>>{held}) << "and its end was reported";
+    const int before = changing;
+    MoveTo(origin + wxPoint(first + 60, 10));
+    Release();
+    EXPECT_EQ(changing, before) << "moving on drags nothing";
+    EXPECT_EQ(slider->GetValues(), held);
+    EXPECT_EQ(changed.size(), 1u);
 }
