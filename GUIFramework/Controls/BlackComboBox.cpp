@@ -22,25 +22,27 @@ const wxColour DisabledIconGrey(64, 64, 64);
 bool SameColour(const wxColour& a, const wxColour& b) {
     if (a.IsOk() != b.IsOk())
         return false;
-    return !a.IsOk() || (a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() && a.Alpha() == b.Alpha());
+    return !a.IsOk() ||
+           (a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() && a.Alpha() == b.Alpha());
 }
 
 } // namespace
 
 BlackComboBox::BlackComboBox() = default;
 
-BlackComboBox::BlackComboBox(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
-                             const wxString& name) {
+BlackComboBox::BlackComboBox(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                             long style, const wxString& name) {
     Create(parent, id, position, size, style, name);
 }
 
-bool BlackComboBox::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
-                           const wxString& name) {
+bool BlackComboBox::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                           long style, const wxString& name) {
     m_ComboStyle = style & (DisabledDashes | CentredText | ShortenStart | ShortenEnd | ShortenMiddle);
     // Only the toolkit's own bits go to the toolkit: there 0x0100 makes double clicks cycle the items
     // and 0x1000 paints the control area natively.
-    const bool created = wxOwnerDrawnComboBox::Create(parent, id, wxEmptyString, position, size, 0, nullptr,
-                                                      wxBORDER_NONE | wxCB_READONLY, wxDefaultValidator, name);
+    const bool created =
+        wxOwnerDrawnComboBox::Create(parent, id, wxEmptyString, position, size, 0, nullptr,
+                                     wxBORDER_NONE | wxCB_READONLY, wxDefaultValidator, name);
     m_Background = *wxBLACK;
     m_ShowControlText = true;
     m_ShowControlBitmap = true;

@@ -15,18 +15,24 @@ BlackComboBoxPopup::~BlackComboBoxPopup() {
 }
 
 bool BlackComboBoxPopup::Create(wxWindow* parent) {
-    m_Frame = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL, "panel");
+    m_Frame = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL,
+                          "panel");
     m_Frame->SetBackgroundStyle(wxBG_STYLE_PAINT);
     if (!wxVListBoxComboPopup::Create(m_Frame))
         return false;
     // Without the toolkit's own border: the panel draws the frame.
     SetWindowStyle(wxBORDER_NONE | wxWANTS_CHARS | wxLB_INT_HEIGHT);
     SetBackgroundColour(*wxBLACK);
-    m_Frame->Connect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(BlackComboBoxPopup::OnPanelPaint), nullptr, this);
-    m_Frame->Connect(wxID_ANY, wxEVT_SIZE, wxSizeEventHandler(BlackComboBoxPopup::OnPanelSize), nullptr, this);
-    m_Frame->Connect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(BlackComboBoxPopup::OnPanelKey), nullptr, this);
-    m_Frame->Connect(wxID_ANY, wxEVT_KEY_UP, wxKeyEventHandler(BlackComboBoxPopup::OnPanelKey), nullptr, this);
-    m_Frame->Connect(wxID_ANY, wxEVT_MOUSEWHEEL, wxMouseEventHandler(BlackComboBoxPopup::OnPanelWheel), nullptr, this);
+    m_Frame->Connect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(BlackComboBoxPopup::OnPanelPaint), nullptr,
+                     this);
+    m_Frame->Connect(wxID_ANY, wxEVT_SIZE, wxSizeEventHandler(BlackComboBoxPopup::OnPanelSize), nullptr,
+                     this);
+    m_Frame->Connect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(BlackComboBoxPopup::OnPanelKey), nullptr,
+                     this);
+    m_Frame->Connect(wxID_ANY, wxEVT_KEY_UP, wxKeyEventHandler(BlackComboBoxPopup::OnPanelKey), nullptr,
+                     this);
+    m_Frame->Connect(wxID_ANY, wxEVT_MOUSEWHEEL, wxMouseEventHandler(BlackComboBoxPopup::OnPanelWheel),
+                     nullptr, this);
     return true;
 }
 
@@ -47,7 +53,8 @@ void BlackComboBoxPopup::OnListErase(wxEraseEvent& event) {
 void BlackComboBoxPopup::OnPanelPaint(wxPaintEvent& event) {
     wxBufferedPaintDC dc(m_Frame, wxBUFFER_CLIENT_AREA);
     const wxSize size = m_Frame->GetClientSize();
-    // The frame in the stock grey pen's colour, then the list's colour inside it: filled areas, so that no outline is blended.
+    // The frame in the stock grey pen's colour, then the list's colour inside it: filled areas, so that no
+    // outline is blended.
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(wxGREY_PEN->GetColour(), wxBRUSHSTYLE_SOLID));
     dc.DrawRectangle(0, 0, size.x, size.y);

@@ -10,12 +10,13 @@ namespace VantelGUIFramework::Basics {
 class CheckBox : public CheckableControl {
 public:
     CheckBox();
-    CheckBox(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position = wxDefaultPosition,
-             const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
-             const wxString& name = "CheckBox");
+    CheckBox(wxWindow* parent, wxWindowID id, const wxString& label,
+             const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+             const wxValidator& validator = wxDefaultValidator, const wxString& name = "CheckBox");
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label,
+                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxValidator& validator = wxDefaultValidator,
                 const wxString& name = "CheckBox");
 
     bool IsChecked() const { return GetValue(); }

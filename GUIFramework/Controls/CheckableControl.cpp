@@ -27,13 +27,14 @@ CheckableControl::CheckableControl(const ArtIds& art) : m_ArtIds(art) {}
 
 CheckableControl::~CheckableControl() {
     Disconnect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(CheckableControl::OnPaint));
-    Disconnect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED, wxSysColourChangedEventHandler(CheckableControl::OnSysColourChanged));
+    Disconnect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED,
+               wxSysColourChangedEventHandler(CheckableControl::OnSysColourChanged));
     m_Input.reset();
 }
 
-bool CheckableControl::CreateControl(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
-                                     const wxSize& size, long style, const wxValidator& validator,
-                                     const wxString& name) {
+bool CheckableControl::CreateControl(wxWindow* parent, wxWindowID id, const wxString& label,
+                                     const wxPoint& position, const wxSize& size, long style,
+                                     const wxValidator& validator, const wxString& name) {
     m_Gap = Gap;
     m_Normal = Art(m_ArtIds.normal);
     m_Selected = Art(m_ArtIds.selected);
@@ -41,13 +42,15 @@ bool CheckableControl::CreateControl(wxWindow* parent, wxWindowID id, const wxSt
     m_DisabledNormal = Art(m_ArtIds.disabledNormal);
     // Painted whole by the paint handler: the toolkit must not erase first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const bool created = wxControl::Create(parent, id, position, size, style | wxBORDER_NONE, validator, name);
+    const bool created =
+        wxControl::Create(parent, id, position, size, style | wxBORDER_NONE, validator, name);
     wxControl::SetLabel(label);
     if (created)
         SetInitialSize(size);
     SetCursor(wxCursor(wxCURSOR_HAND));
     Connect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(CheckableControl::OnPaint));
-    Connect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED, wxSysColourChangedEventHandler(CheckableControl::OnSysColourChanged));
+    Connect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED,
+            wxSysColourChangedEventHandler(CheckableControl::OnSysColourChanged));
     m_Input = std::make_unique<PushInput>(*this, [this] { Click(); });
     return created;
 }
@@ -132,7 +135,8 @@ wxSize CheckableControl::DoGetBestSize() const {
     int textW = 0, textH = 0;
     GetTextExtent(GetLabel(), &textW, &textH);
     if (m_Selected.IsOk()) {
-        const wxSize best(m_Selected.GetWidth() + m_Gap + textW + 1, std::max(textH + 2, m_Selected.GetHeight()));
+        const wxSize best(m_Selected.GetWidth() + m_Gap + textW + 1,
+                          std::max(textH + 2, m_Selected.GetHeight()));
         CacheBestSize(best);
         return best;
     }

@@ -79,8 +79,8 @@ void ColourPicker::UpdateSwatch(const wxColour& colour) {
                 auto mix = [a](unsigned char c, unsigned char b) {
                     return static_cast<unsigned char>(c * (1.0 - a) + b * a);
                 };
-                image.SetRGB(x, y, mix(colour.Red(), background.Red()), mix(colour.Green(), background.Green()),
-                             mix(colour.Blue(), background.Blue()));
+                image.SetRGB(x, y, mix(colour.Red(), background.Red()),
+                             mix(colour.Green(), background.Green()), mix(colour.Blue(), background.Blue()));
                 if (alpha)
                     image.SetAlpha(x, y, 255);
             }

@@ -12,7 +12,8 @@ MultiRangeEvent::MultiRangeEvent(wxEventType type, int id) : wxCommandEvent(type
 MultiRangeEvent::MultiRangeEvent(wxEventType type, int id, const std::vector<int>& values)
     : wxCommandEvent(type, id), m_Values(values) {}
 
-MultiRangeEvent::MultiRangeEvent(const MultiRangeEvent& other) : wxCommandEvent(other), m_Values(other.m_Values) {}
+MultiRangeEvent::MultiRangeEvent(const MultiRangeEvent& other)
+    : wxCommandEvent(other), m_Values(other.m_Values) {}
 
 MultiRangeEvent& MultiRangeEvent::operator=(const MultiRangeEvent& other) {
     if (m_Values != other.m_Values)

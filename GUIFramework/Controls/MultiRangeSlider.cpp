@@ -36,7 +36,8 @@ MultiRangeSlider::~MultiRangeSlider() {
     Disconnect(wxID_ANY, wxEVT_LEFT_DOWN, wxMouseEventHandler(MultiRangeSlider::OnLeftDown));
     Disconnect(wxID_ANY, wxEVT_LEFT_UP, wxMouseEventHandler(MultiRangeSlider::OnLeftUp));
     Disconnect(wxID_ANY, wxEVT_MOTION, wxMouseEventHandler(MultiRangeSlider::OnMotion));
-    Disconnect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST, wxMouseCaptureLostEventHandler(MultiRangeSlider::OnCaptureLost));
+    Disconnect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST,
+               wxMouseCaptureLostEventHandler(MultiRangeSlider::OnCaptureLost));
     Disconnect(wxID_ANY, wxEVT_KILL_FOCUS, wxFocusEventHandler(MultiRangeSlider::OnFocus));
     Disconnect(wxID_ANY, wxEVT_SET_FOCUS, wxFocusEventHandler(MultiRangeSlider::OnFocus));
     Disconnect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(MultiRangeSlider::OnKeyDown));
@@ -53,7 +54,8 @@ void MultiRangeSlider::Initialise() {
     Connect(wxID_ANY, wxEVT_LEFT_DOWN, wxMouseEventHandler(MultiRangeSlider::OnLeftDown));
     Connect(wxID_ANY, wxEVT_LEFT_UP, wxMouseEventHandler(MultiRangeSlider::OnLeftUp));
     Connect(wxID_ANY, wxEVT_MOTION, wxMouseEventHandler(MultiRangeSlider::OnMotion));
-    Connect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST, wxMouseCaptureLostEventHandler(MultiRangeSlider::OnCaptureLost));
+    Connect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST,
+            wxMouseCaptureLostEventHandler(MultiRangeSlider::OnCaptureLost));
     Connect(wxID_ANY, wxEVT_KILL_FOCUS, wxFocusEventHandler(MultiRangeSlider::OnFocus));
     Connect(wxID_ANY, wxEVT_SET_FOCUS, wxFocusEventHandler(MultiRangeSlider::OnFocus));
     Connect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(MultiRangeSlider::OnKeyDown));
@@ -62,15 +64,16 @@ void MultiRangeSlider::Initialise() {
 }
 
 bool MultiRangeSlider::Create(wxWindow* parent, wxWindowID id, const int& minValue, const int& maxValue,
-                              const wxPoint& position, const wxSize& size, long style, const wxValidator& validator,
-                              const wxString& name) {
+                              const wxPoint& position, const wxSize& size, long style,
+                              const wxValidator& validator, const wxString& name) {
     m_Minimum = minValue;
     m_Maximum = maxValue;
     m_Left = Left;
     // A default size has no travel until the first size event.
     m_Right = std::max(size.x - 5, Left);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    return wxControl::Create(parent, id, position, size, style | wxNO_BORDER | wxWANTS_CHARS, validator, name);
+    return wxControl::Create(parent, id, position, size, style | wxNO_BORDER | wxWANTS_CHARS, validator,
+                             name);
 }
 
 void MultiRangeSlider::SetRanges(const std::vector<Range>& ranges) {

@@ -30,13 +30,15 @@ public:
 
     MultiRangeSlider();
     MultiRangeSlider(wxWindow* parent, wxWindowID id, const int& minValue, const int& maxValue,
-                     const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
-                     const wxValidator& validator = wxDefaultValidator, const wxString& name = "MultiRangeSlider");
+                     const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                     long style = 0, const wxValidator& validator = wxDefaultValidator,
+                     const wxString& name = "MultiRangeSlider");
     ~MultiRangeSlider() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const int& minValue, const int& maxValue,
-                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
-                const wxValidator& validator = wxDefaultValidator, const wxString& name = "MultiRangeSlider");
+                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxValidator& validator = wxDefaultValidator,
+                const wxString& name = "MultiRangeSlider");
 
     // An empty sequence changes nothing.
     void SetRanges(const std::vector<Range>& ranges);

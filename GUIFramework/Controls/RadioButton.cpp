@@ -8,8 +8,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(RadioButton, wxControl);
 
 namespace {
 
-const CheckableControl::ArtIds RadioButtonArt = {"wxART_RADIOBUTTONN", "wxART_RADIOBUTTONS", "wxART_RADIOBUTTONDS",
-                                                 "wxART_RADIOBUTTONDN"};
+const CheckableControl::ArtIds RadioButtonArt = {"wxART_RADIOBUTTONN", "wxART_RADIOBUTTONS",
+                                                 "wxART_RADIOBUTTONDS", "wxART_RADIOBUTTONDN"};
 
 // A radio button that can be in a group.
 RadioButton* GroupableRadio(wxWindow* window) {
@@ -49,7 +49,8 @@ std::vector<RadioButton*> RadioButton::GetGroup() const {
         return {self};
     // Back to the button that starts the group, then on to the one before the next group.
     auto first = here;
-    while (!(*first)->HasFlag(wxRB_GROUP) && first != children.begin() && GroupableRadio(*(first - 1)) != nullptr)
+    while (!(*first)->HasFlag(wxRB_GROUP) && first != children.begin() &&
+           GroupableRadio(*(first - 1)) != nullptr)
         --first;
     std::vector<RadioButton*> group{static_cast<RadioButton*>(*first)};
     for (auto it = first + 1; it != children.end(); ++it) {

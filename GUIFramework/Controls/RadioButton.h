@@ -18,13 +18,15 @@ namespace VantelGUIFramework::Basics {
 class RadioButton : public CheckableControl {
 public:
     RadioButton();
-    RadioButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
+    RadioButton(wxWindow* parent, wxWindowID id, const wxString& label,
+                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxValidator& validator = wxDefaultValidator,
                 const wxString& name = "RadioButton");
     ~RadioButton() override;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label,
+                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxValidator& validator = wxDefaultValidator,
                 const wxString& name = "RadioButton");
 
     // Selecting releases the other buttons of the group.

@@ -60,15 +60,16 @@ ScrollBar::~ScrollBar() {
     Disconnect(wxID_ANY, wxEVT_MOTION, wxMouseEventHandler(ScrollBar::OnMotion));
     Disconnect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(ScrollBar::OnKeyDown));
     Disconnect(wxID_ANY, wxEVT_KEY_UP, wxKeyEventHandler(ScrollBar::OnKeyUp));
-    Disconnect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED, wxSysColourChangedEventHandler(ScrollBar::OnSysColourChanged));
+    Disconnect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED,
+               wxSysColourChangedEventHandler(ScrollBar::OnSysColourChanged));
     Disconnect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST, wxMouseCaptureLostEventHandler(ScrollBar::OnCaptureLost));
     Disconnect(m_Timer.GetId(), wxEVT_TIMER, wxTimerEventHandler(ScrollBar::OnTimer));
     if (HasCapture())
         ReleaseMouse();
 }
 
-bool ScrollBar::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
-                       const wxValidator& validator, const wxString& name) {
+bool ScrollBar::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                       long style, const wxValidator& validator, const wxString& name) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const bool created =
         wxControl::Create(parent, id, position, size, style | wxBORDER_NONE | wxWANTS_CHARS, validator, name);
@@ -110,7 +111,8 @@ bool ScrollBar::Create(wxWindow* parent, wxWindowID id, const wxPoint& position,
     Connect(wxID_ANY, wxEVT_MOTION, wxMouseEventHandler(ScrollBar::OnMotion));
     Connect(wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(ScrollBar::OnKeyDown));
     Connect(wxID_ANY, wxEVT_KEY_UP, wxKeyEventHandler(ScrollBar::OnKeyUp));
-    Connect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED, wxSysColourChangedEventHandler(ScrollBar::OnSysColourChanged));
+    Connect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED,
+            wxSysColourChangedEventHandler(ScrollBar::OnSysColourChanged));
     Connect(wxID_ANY, wxEVT_MOUSE_CAPTURE_LOST, wxMouseCaptureLostEventHandler(ScrollBar::OnCaptureLost));
     Connect(m_Timer.GetId(), wxEVT_TIMER, wxTimerEventHandler(ScrollBar::OnTimer));
     ComputeLayout(GetClientSize());
@@ -268,8 +270,10 @@ void ScrollBar::Render(wxDC& dc) {
     const bool horizontal = !IsVertical();
 
     // The arrows: the up arrow and its vertical flip, turned counter-clockwise on a horizontal bar.
-    const wxBitmap first = Turned(Entry(m_Arrows, m_DragMode == FirstArrowHeld ? Active : m_State), false, horizontal);
-    const wxBitmap second = Turned(Entry(m_Arrows, m_DragMode == SecondArrowHeld ? Active : m_State), true, horizontal);
+    const wxBitmap first =
+        Turned(Entry(m_Arrows, m_DragMode == FirstArrowHeld ? Active : m_State), false, horizontal);
+    const wxBitmap second =
+        Turned(Entry(m_Arrows, m_DragMode == SecondArrowHeld ? Active : m_State), true, horizontal);
     Utils::DrawBitmapCentred(dc, first, m_FirstArrow);
     Utils::DrawBitmapCentred(dc, second, m_SecondArrow);
 

@@ -34,15 +34,17 @@ int HeightOf(const wxBitmap& bitmap) {
 
 Slider::Slider() = default;
 
-Slider::Slider(wxWindow* parent, wxWindowID id, int value, int minValue, int maxValue, const wxPoint& position,
-               const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
+Slider::Slider(wxWindow* parent, wxWindowID id, int value, int minValue, int maxValue,
+               const wxPoint& position, const wxSize& size, long style, const wxValidator& validator,
+               const wxString& name) {
     Create(parent, id, value, minValue, maxValue, position, size, style, validator, name);
 }
 
 Slider::~Slider() {
     Disconnect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(Slider::OnPaint));
     Disconnect(wxID_ANY, wxEVT_ERASE_BACKGROUND, wxEraseEventHandler(Slider::OnEraseBackground));
-    Disconnect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED, wxSysColourChangedEventHandler(Slider::OnSysColourChanged));
+    Disconnect(wxID_ANY, wxEVT_SYS_COLOUR_CHANGED,
+               wxSysColourChangedEventHandler(Slider::OnSysColourChanged));
     Disconnect(wxID_ANY, wxEVT_LEFT_DOWN, wxMouseEventHandler(Slider::OnLeftDown));
     Disconnect(wxID_ANY, wxEVT_LEFT_DCLICK, wxMouseEventHandler(Slider::OnLeftDown));
     Disconnect(wxID_ANY, wxEVT_LEFT_UP, wxMouseEventHandler(Slider::OnLeftUp));
@@ -54,8 +56,9 @@ Slider::~Slider() {
         ReleaseMouse();
 }
 
-bool Slider::Create(wxWindow* parent, wxWindowID id, int value, int minValue, int maxValue, const wxPoint& position,
-                    const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
+bool Slider::Create(wxWindow* parent, wxWindowID id, int value, int minValue, int maxValue,
+                    const wxPoint& position, const wxSize& size, long style, const wxValidator& validator,
+                    const wxString& name) {
     m_Min = minValue;
     m_Max = std::max(minValue, maxValue);
     m_Value = std::clamp(value, m_Min, m_Max);
@@ -63,7 +66,8 @@ bool Slider::Create(wxWindow* parent, wxWindowID id, int value, int minValue, in
     // As the toolkit's slider: a tenth of the range.
     m_PageSize = std::max(1, (m_Max - m_Min) / 10);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const bool created = wxControl::Create(parent, id, position, size, style | wxBORDER_NONE, validator, name);
+    const bool created =
+        wxControl::Create(parent, id, position, size, style | wxBORDER_NONE, validator, name);
     LoadArt();
     if (created)
         SetInitialSize(size);
@@ -151,8 +155,9 @@ void Slider::Render(wxDC& dc) {
     if (!IsVertical()) {
         const int middleLength = client.x - WidthOf(m_RailStart) - WidthOf(m_RailEnd) - 2 * Margin;
         const int railTop = Margin + (HeightOf(m_Thumb) - HeightOf(m_RailMiddle)) / 2;
-        Utils::TileBitmap(dc, m_RailMiddle,
-                          wxRect(Margin + WidthOf(m_RailStart), railTop, middleLength, HeightOf(m_RailMiddle)));
+        Utils::TileBitmap(
+            dc, m_RailMiddle,
+            wxRect(Margin + WidthOf(m_RailStart), railTop, middleLength, HeightOf(m_RailMiddle)));
         if (m_RailStart.IsOk())
             dc.DrawBitmap(m_RailStart, Margin, railTop, false);
         if (m_RailEnd.IsOk())

@@ -16,8 +16,9 @@ TextCtrl::TextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const
     Create(parent, id, value, position, size, style, validator, name, false);
 }
 
-TextCtrl::TextCtrl(wxWindow* parent, wxWindowID id, bool labelLook, const wxString& value, const wxPoint& position,
-                   const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
+TextCtrl::TextCtrl(wxWindow* parent, wxWindowID id, bool labelLook, const wxString& value,
+                   const wxPoint& position, const wxSize& size, long style, const wxValidator& validator,
+                   const wxString& name) {
     Create(parent, id, value, position, size, style, validator, name, labelLook);
 }
 

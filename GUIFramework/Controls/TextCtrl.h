@@ -24,12 +24,12 @@ public:
     // A string literal as the value takes this form (the language would rather turn it into the
     // label-look switch of the next one).
     TextCtrl(wxWindow* parent, wxWindowID id, const char* value, const wxPoint& position = wxDefaultPosition,
-             const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
-             const wxString& name = "TextCtrl")
+             const wxSize& size = wxDefaultSize, long style = 0,
+             const wxValidator& validator = wxDefaultValidator, const wxString& name = "TextCtrl")
         : TextCtrl(parent, id, wxString(value), position, size, style, validator, name) {}
-    TextCtrl(wxWindow* parent, wxWindowID id, const wchar_t* value, const wxPoint& position = wxDefaultPosition,
-             const wxSize& size = wxDefaultSize, long style = 0, const wxValidator& validator = wxDefaultValidator,
-             const wxString& name = "TextCtrl")
+    TextCtrl(wxWindow* parent, wxWindowID id, const wchar_t* value,
+             const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
+             const wxValidator& validator = wxDefaultValidator, const wxString& name = "TextCtrl")
         : TextCtrl(parent, id, wxString(value), position, size, style, validator, name) {}
     TextCtrl(wxWindow* parent, wxWindowID id, bool labelLook, const wxString& value = wxEmptyString,
              const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
@@ -37,9 +37,9 @@ public:
     ~TextCtrl() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
-                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
-                const wxValidator& validator = wxDefaultValidator, const wxString& name = "TextCtrl",
-                bool labelLook = false);
+                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxValidator& validator = wxDefaultValidator,
+                const wxString& name = "TextCtrl", bool labelLook = false);
 
     bool HasLabelLook() const { return m_LabelLook; }
     // Where the value starts in the label look, for a text of that width in the client area.

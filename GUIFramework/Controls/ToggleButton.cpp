@@ -18,7 +18,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(ToggleButton, wxControl);
 ToggleButton::ToggleButton() = default;
 
 ToggleButton::ToggleButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
-                           const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
+                           const wxSize& size, long style, const wxValidator& validator,
+                           const wxString& name) {
     Create(parent, id, label, position, size, style, validator, name);
 }
 
@@ -30,10 +31,12 @@ ToggleButton::~ToggleButton() {
 }
 
 bool ToggleButton::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& position,
-                          const wxSize& size, long style, const wxValidator& validator, const wxString& name) {
+                          const wxSize& size, long style, const wxValidator& validator,
+                          const wxString& name) {
     // Painted whole by the paint handler: the toolkit must not erase first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const bool created = wxControl::Create(parent, id, position, size, style | wxBORDER_NONE, validator, name);
+    const bool created =
+        wxControl::Create(parent, id, position, size, style | wxBORDER_NONE, validator, name);
     wxControl::SetLabel(label);
     m_ShowLabel = false;
     m_ShowFocusFrame = false;
@@ -149,7 +152,8 @@ const wxBitmap& ToggleButton::PictureFor(bool pointerInside) const {
 void ToggleButton::Render(wxDC& dc, bool pointerInside) {
     const wxSize client = GetClientSize();
     const int W = client.x, H = client.y;
-    const wxColour parentColour = GetParent() != nullptr ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
+    const wxColour parentColour =
+        GetParent() != nullptr ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
     const wxBitmap& picture = PictureFor(pointerInside);
 
     if (!picture.IsOk()) {

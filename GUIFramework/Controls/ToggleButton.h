@@ -22,13 +22,15 @@ class ToggleButton : public wxControl, public Interfaces::IToggleButton {
 public:
     ToggleButton();
     ToggleButton(wxWindow* parent, wxWindowID id, const wxString& label = wxEmptyString,
-                 const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
-                 const wxValidator& validator = wxDefaultValidator, const wxString& name = "ToggleButton");
+                 const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = 0, const wxValidator& validator = wxDefaultValidator,
+                 const wxString& name = "ToggleButton");
     ~ToggleButton() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& label = wxEmptyString,
-                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0,
-                const wxValidator& validator = wxDefaultValidator, const wxString& name = "ToggleButton");
+                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxValidator& validator = wxDefaultValidator,
+                const wxString& name = "ToggleButton");
 
     // The four pictures from one icon drawn at the top-left corner of the button backgrounds (at their
     // own size), blended into the disabled one. Nothing changes when the icon or a background is

@@ -27,7 +27,8 @@ public:
         bar->Basics::ScrollBar::SetScrollbar(position, thumbSize, range, 1, refresh);
         if (!changed)
             return;
-        if (m_Host.m_Corner != nullptr && m_Host.m_HorizontalBar != nullptr && m_Host.m_VerticalBar != nullptr)
+        if (m_Host.m_Corner != nullptr && m_Host.m_HorizontalBar != nullptr &&
+            m_Host.m_VerticalBar != nullptr)
             m_Host.m_Corner->Show(m_Host.m_HorizontalBar->IsShown() && m_Host.m_VerticalBar->IsShown());
         m_Host.Layout();
         if (m_Host.m_Inner != nullptr)
@@ -44,8 +45,8 @@ private:
 
 ScrolledWin::ScrolledWin() : m_Link(std::make_unique<BarLink>(*this)) {}
 
-ScrolledWin::ScrolledWin(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
-                         const wxString& name)
+ScrolledWin::ScrolledWin(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                         long style, const wxString& name)
     : m_Link(std::make_unique<BarLink>(*this)) {
     Create(parent, id, position, size, style, name);
 }
@@ -58,12 +59,13 @@ ScrolledWin::~ScrolledWin() {
     ConnectBar(m_HorizontalBar, false);
 }
 
-bool ScrolledWin::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
-                         const wxString& name) {
+bool ScrolledWin::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                         long style, const wxString& name) {
     const bool created = wxPanel::Create(parent, id, position, size, style | wxCLIP_CHILDREN, name);
 
     auto* content = new wxBoxSizer(wxVERTICAL);
-    m_Inner = new ::ScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
+    m_Inner =
+        new ::ScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     m_Inner->SetHandler(m_Link.get());
     m_Inner->SetBackgroundColour(*wxBLACK);
     content->Add(m_Inner, 1, wxEXPAND | wxALL, 0);
@@ -99,8 +101,8 @@ bool ScrolledWin::Create(wxWindow* parent, wxWindowID id, const wxPoint& positio
 void ScrolledWin::ConnectBar(Basics::ScrollBar* bar, bool connect) {
     if (bar == nullptr)
         return;
-    const wxEventType types[] = {wxEVT_SCROLL_TOP,      wxEVT_SCROLL_BOTTOM,     wxEVT_SCROLL_LINEUP,
-                                 wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,     wxEVT_SCROLL_PAGEDOWN,
+    const wxEventType types[] = {wxEVT_SCROLL_TOP,        wxEVT_SCROLL_BOTTOM,      wxEVT_SCROLL_LINEUP,
+                                 wxEVT_SCROLL_LINEDOWN,   wxEVT_SCROLL_PAGEUP,      wxEVT_SCROLL_PAGEDOWN,
                                  wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE};
     for (wxEventType type : types) {
         if (connect)

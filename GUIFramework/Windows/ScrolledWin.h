@@ -25,11 +25,13 @@ class ScrolledWin : public wxPanel {
 public:
     ScrolledWin();
     ScrolledWin(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = "ScrolledWin");
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                const wxString& name = "ScrolledWin");
     ~ScrolledWin() override;
 
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = "ScrolledWin");
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                const wxString& name = "ScrolledWin");
 
     // The inner window's scroll rate in pixels per unit.
     void SetScrollRate(int xStep, int yStep);

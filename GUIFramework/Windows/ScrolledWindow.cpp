@@ -19,8 +19,8 @@ ScrolledWindow::~ScrolledWindow() {
     m_Handler = nullptr;
 }
 
-bool ScrolledWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
-                            const wxString& name) {
+bool ScrolledWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                            long style, const wxString& name) {
     const bool created = wxScrolledWindow::Create(parent, id, position, size, style, name);
     // The toolkit drives GTK's own bars directly, never through SetScrollbar: they stay hidden, and the
     // scrolling goes on without them.

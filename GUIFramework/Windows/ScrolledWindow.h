@@ -9,17 +9,19 @@
 // rate); whenever its virtual size, client size, scroll rate or view start change it tells the host,
 // through the handler, how its scroll bars are to look: in each direction a range of the virtual size
 // in units, a thumb of the rest of the range beyond the last view start, and the view start; or a thumb
-// of 0 when the content fits. A child taking the focus neither scrolls it into view nor tells the host's parents. GUI
-// thread only.
+// of 0 when the content fits. A child taking the focus neither scrolls it into view nor tells the host's
+// parents. GUI thread only.
 class ScrolledWindow : public wxScrolledWindow {
 public:
     ScrolledWindow();
     ScrolledWindow(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& position = wxDefaultPosition,
-                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = "panel");
+                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                   const wxString& name = "panel");
     ~ScrolledWindow() override;
 
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = "panel");
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
+                const wxString& name = "panel");
 
     void SetHandler(VantelGUIFramework::Advanced::IScrolledWindowHandler* handler) { m_Handler = handler; }
     VantelGUIFramework::Advanced::IScrolledWindowHandler* GetHandler() const { return m_Handler; }

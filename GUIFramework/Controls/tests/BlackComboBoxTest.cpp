@@ -12,9 +12,9 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-using VantelGUIFramework::Basics::BlackComboBox;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
+using VantelGUIFramework::Basics::BlackComboBox;
 
 namespace {
 
@@ -23,7 +23,8 @@ const wxColour Grey(127, 127, 127), DisabledGrey(64, 64, 64);
 // The drawing hooks called from a test, with the pointer placed by the test.
 class ComboUnderTest : public BlackComboBox {
 public:
-    ComboUnderTest(wxWindow* parent, long style) : BlackComboBox(parent, wxID_ANY, wxPoint(0, 0), wxSize(160, 22), style) {}
+    ComboUnderTest(wxWindow* parent, long style)
+        : BlackComboBox(parent, wxID_ANY, wxPoint(0, 0), wxSize(160, 22), style) {}
     using BlackComboBox::OnDrawBackground;
     using BlackComboBox::OnDrawItem;
     bool pointerInside = false;
@@ -49,21 +50,23 @@ protected:
     // An item (or the control area with wxODCB_PAINTING_CONTROL) drawn as the toolkit draws it: the
     // background, then the item, into a rectangle of that size.
     static wxImage Drawn(ComboUnderTest& combo, int item, int flags, const wxSize& size = wxSize(120, 20)) {
-        return SkinTesting::Drawn(size, wxColour(0, 90, 0), [&](wxDC& dc) {
-                   combo.OnDrawBackground(dc, wxRect(size), item, flags);
-                   combo.OnDrawItem(dc, wxRect(size), item, flags);
-               })
+        return SkinTesting::Drawn(size, wxColour(0, 90, 0),
+                                  [&](wxDC& dc) {
+                                      combo.OnDrawBackground(dc, wxRect(size), item, flags);
+                                      combo.OnDrawItem(dc, wxRect(size), item, flags);
+                                  })
             .ConvertToImage();
     }
 
     // The text drawn by hand at `x`, with the item's vertical placement, on black.
     static wxImage TextAt(ComboUnderTest& combo, const wxString& text, int x, const wxColour& colour,
                           const wxSize& size = wxSize(120, 20)) {
-        return SkinTesting::Drawn(size, *wxBLACK, [&](wxDC& dc) {
-                   dc.SetFont(combo.GetFont());
-                   dc.SetTextForeground(colour);
-                   dc.DrawText(text, x, 1 + (size.y - dc.GetCharHeight()) / 2);
-               })
+        return SkinTesting::Drawn(size, *wxBLACK,
+                                  [&](wxDC& dc) {
+                                      dc.SetFont(combo.GetFont());
+                                      dc.SetTextForeground(colour);
+                                      dc.DrawText(text, x, 1 + (size.y - dc.GetCharHeight()) / 2);
+                                  })
             .ConvertToImage();
     }
 
@@ -103,7 +106,8 @@ TEST_F(BlackComboBoxTest, TheSuitesStyleBitsStayWithTheControl) {
     auto* combo = new ComboUnderTest(m_Frame, 0x2140);
     EXPECT_EQ(combo->GetComboStyle(), 0x2140);
     EXPECT_EQ(combo->GetShortening(), BlackComboBox::Shortening::End);
-    EXPECT_FALSE(combo->HasFlag(wxODCB_STD_CONTROL_PAINT)) << "the toolkit would paint the control area itself";
+    EXPECT_FALSE(combo->HasFlag(wxODCB_STD_CONTROL_PAINT))
+        << "the toolkit would paint the control area itself";
     EXPECT_FALSE(combo->HasFlag(wxODCB_DCLICK_CYCLES));
     EXPECT_TRUE(combo->HasFlag(wxCB_READONLY));
     EXPECT_EQ(combo->GetBackgroundColour(), *wxBLACK);
@@ -156,8 +160,9 @@ TEST_F(BlackComboBoxTest, TheControlAreaShortensAWideValueAtItsEnd) {
     const wxImage drawn = Drawn(*combo, 0, wxODCB_PAINTING_CONTROL, area);
     wxMemoryDC measuring;
     measuring.SetFont(combo->GetFont());
-    const wxString shown = BlackComboBox::Shorten(value, area.x, BlackComboBox::Shortening::End,
-                                                  [&](const wxString& s) { return measuring.GetTextExtent(s).x; });
+    const wxString shown =
+        BlackComboBox::Shorten(value, area.x, BlackComboBox::Shortening::End,
+                               [&](const wxString& s) { return measuring.GetTextExtent(s).x; });
     ASSERT_TRUE(shown.EndsWith("...")) << shown;
     ASSERT_TRUE(value.StartsWith(shown.Left(shown.length() - 3))) << shown;
     EXPECT_LE(measuring.GetTextExtent(shown).x, area.x);
@@ -174,7 +179,8 @@ TEST_F(BlackComboBoxTest, ADisabledControlShowsCentredDashesInTheDisabledGrey) {
     // Dashes in the disabled grey, put in the middle by spaces in front.
     wxMemoryDC measuring;
     measuring.SetFont(combo->GetFont());
-    const int spaces = static_cast<int>((60.0 - measuring.GetTextExtent("---").x / 2.0) / measuring.GetTextExtent(" ").x);
+    const int spaces =
+        static_cast<int>((60.0 - measuring.GetTextExtent("---").x / 2.0) / measuring.GetTextExtent(" ").x);
     ASSERT_GT(spaces, 0);
     EXPECT_LE(Difference(drawn, TextAt(*combo, wxString(' ', spaces) + "---", 2, DisabledGrey)), 24);
     int left = 120, right = -1, brightest = 0;
@@ -244,7 +250,8 @@ TEST_F(BlackComboBoxTest, ListItemsShowSelectionAndHighlightByTheirTextColourAlo
 TEST_F(BlackComboBoxTest, ItemMinusOneDrawsNothing) {
     auto* combo = new ComboUnderTest(m_Frame, 0x0040);
     combo->Append("Axial", GreyIcon());
-    const wxImage before = SkinTesting::Drawn(wxSize(120, 20), wxColour(0, 90, 0), [](wxDC&) {}).ConvertToImage();
+    const wxImage before =
+        SkinTesting::Drawn(wxSize(120, 20), wxColour(0, 90, 0), [](wxDC&) {}).ConvertToImage();
     for (bool enabled : {true, false}) {
         combo->Enable(enabled);
         const wxImage drawn = SkinTesting::Drawn(wxSize(120, 20), wxColour(0, 90, 0), [&](wxDC& dc) {
@@ -263,14 +270,16 @@ TEST_F(BlackComboBoxTest, WithoutTheControlPictureTheValueStartsTwoPixelsIn) {
     EXPECT_LE(Difference(Drawn(*combo, 0, wxODCB_PAINTING_CONTROL), TextAt(*combo, "Sagittal", 2, Grey)), 24);
     // Under the pointer the control area's text is white.
     combo->pointerInside = true;
-    EXPECT_LE(Difference(Drawn(*combo, 0, wxODCB_PAINTING_CONTROL), TextAt(*combo, "Sagittal", 2, *wxWHITE)), 24);
+    EXPECT_LE(Difference(Drawn(*combo, 0, wxODCB_PAINTING_CONTROL), TextAt(*combo, "Sagittal", 2, *wxWHITE)),
+              24);
     // The list item keeps its picture.
     EXPECT_TRUE(SameRgb(PixelOf(Drawn(*combo, 0, 0), 4, 3), wxColour(200, 0, 0)));
 }
 
 TEST_F(BlackComboBoxTest, PicturesStayWithTheirItemsAsItemsComeAndGo) {
     auto* combo = new ComboUnderTest(m_Frame, 0);
-    const wxBitmap a = SkinTesting::Solid(wxSize(12, 10), *wxRED), b = SkinTesting::Solid(wxSize(16, 16), *wxBLUE);
+    const wxBitmap a = SkinTesting::Solid(wxSize(12, 10), *wxRED),
+                   b = SkinTesting::Solid(wxSize(16, 16), *wxBLUE);
     combo->Append("a", a);
     combo->Append("plain");
     combo->Insert("b", b, 0);

@@ -12,12 +12,12 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
-using VantelGUIFramework::Basics::CheckableControl;
-using VantelGUIFramework::Basics::CheckBox;
-using VantelGUIFramework::Basics::RadioButton;
 using SkinTesting::FontOfHeight;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
+using VantelGUIFramework::Basics::CheckableControl;
+using VantelGUIFramework::Basics::CheckBox;
+using VantelGUIFramework::Basics::RadioButton;
 
 namespace {
 
@@ -58,7 +58,8 @@ int Difference(const wxColour& a, const wxColour& b) {
 }
 
 // Whether the picture shows with its top-left corner at `at`.
-bool ShowsPicture(const wxImage& drawn, const wxBitmap& picture, const wxPoint& at, const wxColour& background) {
+bool ShowsPicture(const wxImage& drawn, const wxBitmap& picture, const wxPoint& at,
+                  const wxColour& background) {
     const wxBitmap expected = SkinTesting::Drawn(picture.GetSize(), background,
                                                  [&](wxDC& dc) { dc.DrawBitmap(picture, 0, 0, false); });
     const wxImage want = expected.ConvertToImage();
@@ -72,18 +73,18 @@ bool ShowsPicture(const wxImage& drawn, const wxBitmap& picture, const wxPoint& 
 // The label drawn by hand in that colour at `at` on the background gives the same pixels.
 void ExpectLabelAt(const wxImage& drawn, const wxFont& font, const wxString& label, const wxPoint& at,
                    const wxColour& colour, const wxColour& background) {
-    const wxImage expected = SkinTesting::Drawn(wxSize(drawn.GetWidth(), drawn.GetHeight()), background,
-                                                [&](wxDC& dc) {
-                                                    dc.SetFont(font);
-                                                    dc.SetTextForeground(colour);
-                                                    dc.DrawText(label, at.x, at.y);
-                                                })
-                                 .ConvertToImage();
+    const wxImage expected =
+        SkinTesting::Drawn(wxSize(drawn.GetWidth(), drawn.GetHeight()), background, [&](wxDC& dc) {
+            dc.SetFont(font);
+            dc.SetTextForeground(colour);
+            dc.DrawText(label, at.x, at.y);
+        }).ConvertToImage();
     int inked = 0, exact = 0;
     for (int y = 0; y < drawn.GetHeight(); ++y)
         for (int x = at.x - 1; x < drawn.GetWidth(); ++x) {
             const wxColour a = PixelOf(drawn, x, y), b = PixelOf(expected, x, y);
-            ASSERT_LE(Difference(a, b), 24) << x << "," << y << ": " << a.GetAsString() << " " << b.GetAsString();
+            ASSERT_LE(Difference(a, b), 24)
+                << x << "," << y << ": " << a.GetAsString() << " " << b.GetAsString();
             inked += SameRgb(b, background) ? 0 : 1;
             exact += SameRgb(a, colour) ? 1 : 0;
         }
@@ -139,7 +140,8 @@ TEST_F(CheckBoxTest, ThePictureAndTextColourFollowValueAndEnabledState) {
         box->SetValue(c.value);
         box->Enable(c.enabled);
         const wxImage drawn = Rendered(*box, false);
-        EXPECT_TRUE(ShowsPicture(drawn, wxArtProvider::GetBitmap(c.picture, wxART_OTHER), wxPoint(0, 0), Parent));
+        EXPECT_TRUE(
+            ShowsPicture(drawn, wxArtProvider::GetBitmap(c.picture, wxART_OTHER), wxPoint(0, 0), Parent));
         ExpectLabelAt(drawn, box->GetFont(), "Hill", box->LabelRect().GetPosition(), c.text, Parent);
         box->Destroy();
     }

@@ -15,9 +15,9 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 
-using VantelGUIFramework::Basics::ColourPicker;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
+using VantelGUIFramework::Basics::ColourPicker;
 
 namespace {
 
@@ -70,14 +70,16 @@ protected:
         full = colours->GetColourData().GetChooseFull();
         if (m_Answer == wxID_OK) {
             // The user picks the colour in the native chooser, from which the dialog reads it back.
-            const GdkRGBA rgba = {m_Colour.Red() / 255.0, m_Colour.Green() / 255.0, m_Colour.Blue() / 255.0, 1.0};
+            const GdkRGBA rgba = {m_Colour.Red() / 255.0, m_Colour.Green() / 255.0, m_Colour.Blue() / 255.0,
+                                  1.0};
             auto* native = static_cast<GtkWidget*>(colours->GetHandle());
             if (GTK_IS_COLOR_CHOOSER(native)) {
                 gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(native), &rgba);
             } else {
                 // The toolkit's build uses the older colour selection dialog.
                 G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-                GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(native));
+                GtkWidget* selection =
+                    gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(native));
                 gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &rgba);
                 G_GNUC_END_IGNORE_DEPRECATIONS
             }
@@ -120,7 +122,8 @@ TEST_F(ColourPickerTest, DisabledShowsTheGreyTextColourAndKeepsItsOwn) {
     auto* picker = new ColourPicker(m_Frame, wxID_ANY, wxNullBitmap, wxPoint(0, 0), wxSize(10, 10));
     picker->SetColour(Picked);
     picker->Enable(false);
-    EXPECT_TRUE(SameRgb(PixelOf(Rendered(*picker), 5, 5), wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)));
+    EXPECT_TRUE(
+        SameRgb(PixelOf(Rendered(*picker), 5, 5), wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)));
     EXPECT_EQ(picker->GetColour(), Picked);
     picker->Enable(true);
     EXPECT_TRUE(SameRgb(PixelOf(Rendered(*picker), 5, 5), Picked));

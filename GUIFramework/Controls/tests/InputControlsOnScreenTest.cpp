@@ -19,6 +19,10 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
+using OrvaneTest::PumpEvents;
+using OrvaneTest::PumpEventsUntil;
+using SkinTesting::PixelOf;
+using SkinTesting::SameRgb;
 using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::BlackComboBoxPopup;
 using VantelGUIFramework::Basics::CheckBox;
@@ -30,10 +34,6 @@ using VantelGUIFramework::Basics::Slider;
 using VantelGUIFramework::Basics::TextCtrl;
 using VantelGUIFramework::Basics::ToggleButton;
 using VantelGUIFramework::Managers::ToggleGroup;
-using OrvaneTest::PumpEvents;
-using OrvaneTest::PumpEventsUntil;
-using SkinTesting::PixelOf;
-using SkinTesting::SameRgb;
 
 namespace {
 
@@ -142,8 +142,8 @@ TEST_F(InputControlsOnScreen, SpaceFlipsACheckBoxWithOneEventAndClicksDoToo) {
 TEST_F(InputControlsOnScreen, RadioButtonsSelectOneOfTheirGroupByClickAndArrowKeys) {
     std::vector<RadioButton*> radios;
     for (int i = 0; i < 3; ++i)
-        radios.push_back(new RadioButton(m_Frame, 40 + i, wxString::Format("Choice %d", i), wxPoint(20, 20 + 30 * i),
-                                         wxSize(120, 25), i == 0 ? wxRB_GROUP : 0));
+        radios.push_back(new RadioButton(m_Frame, 40 + i, wxString::Format("Choice %d", i),
+                                         wxPoint(20, 20 + 30 * i), wxSize(120, 25), i == 0 ? wxRB_GROUP : 0));
     std::vector<int> selected;
     m_Frame->Bind(wxEVT_RADIOBUTTON, [&](wxCommandEvent& event) { selected.push_back(event.GetId()); });
     ShowFrame();
@@ -205,7 +205,8 @@ TEST_F(InputControlsOnScreen, TheLabelLookShowsTheSkinUnderTheValueInsteadOfTheN
         for (int x = 0; x < 8; ++x)
             tile.SetRGB(x, y, 60 + x * 10, 90, 60 + y * 10);
     panel->SetBackgroundBitmap(wxBitmap(tile, 24));
-    auto* text = new TextCtrl(panel, wxID_ANY, true, "Hounsfield 1200", wxPoint(24, 40), wxSize(180, 26), wxTE_READONLY);
+    auto* text = new TextCtrl(panel, wxID_ANY, true, "Hounsfield 1200", wxPoint(24, 40), wxSize(180, 26),
+                              wxTE_READONLY);
     auto* native = new TextCtrl(panel, wxID_ANY, "native", wxPoint(24, 80), wxSize(180, 26));
     ShowFrame();
     panel->SetSize(wxSize(301, 120));
@@ -216,8 +217,10 @@ TEST_F(InputControlsOnScreen, TheLabelLookShowsTheSkinUnderTheValueInsteadOfTheN
     OrvaneTest::SaveScreenshot(shot, "text-label-look");
     // The tile shows through at the field's corners and between its letters.
     const wxRect field = text->GetRect();
-    for (const wxPoint& corner : {field.GetTopLeft(), field.GetBottomRight(), field.GetTopRight() + wxPoint(-2, 2)})
-        EXPECT_TRUE(SameRgb(PixelOf(shot, corner.x, corner.y), PixelOf(wxBitmap(tile, 24), corner.x % 8, corner.y % 8)))
+    for (const wxPoint& corner :
+         {field.GetTopLeft(), field.GetBottomRight(), field.GetTopRight() + wxPoint(-2, 2)})
+        EXPECT_TRUE(SameRgb(PixelOf(shot, corner.x, corner.y),
+                            PixelOf(wxBitmap(tile, 24), corner.x % 8, corner.y % 8)))
             << corner.x << "," << corner.y;
     int black = 0;
     for (int y = field.y; y < field.GetBottom(); ++y)
@@ -226,8 +229,9 @@ TEST_F(InputControlsOnScreen, TheLabelLookShowsTheSkinUnderTheValueInsteadOfTheN
     EXPECT_GT(black, 10) << "the value is written in black";
     // The field without the label look keeps the toolkit's own box.
     const wxRect box = native->GetRect();
-    EXPECT_FALSE(SameRgb(PixelOf(shot, box.x + box.width / 2, box.y + box.height / 2),
-                         PixelOf(wxBitmap(tile, 24), (box.x + box.width / 2) % 8, (box.y + box.height / 2) % 8)));
+    EXPECT_FALSE(
+        SameRgb(PixelOf(shot, box.x + box.width / 2, box.y + box.height / 2),
+                PixelOf(wxBitmap(tile, 24), (box.x + box.width / 2) % 8, (box.y + box.height / 2) % 8)));
 }
 
 TEST_F(InputControlsOnScreen, TheDarkComboDropsABlackListInAGreyFrameAndSendsThePick) {
@@ -255,7 +259,8 @@ TEST_F(InputControlsOnScreen, TheDarkComboDropsABlackListInAGreyFrameAndSendsThe
     combo->ShowPopup();
     auto* popup = dynamic_cast<BlackComboBoxPopup*>(combo->GetPopupControl());
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(PumpEventsUntil([&] { return popup->GetFramePanel() != nullptr && popup->GetFramePanel()->IsShownOnScreen(); }));
+    ASSERT_TRUE(PumpEventsUntil(
+        [&] { return popup->GetFramePanel() != nullptr && popup->GetFramePanel()->IsShownOnScreen(); }));
     PumpEvents(300);
     const wxRect list = popup->GetFramePanel()->GetScreenRect();
     const wxImage open = OrvaneTest::GrabScreen(list);
@@ -280,8 +285,9 @@ TEST_F(InputControlsOnScreen, TheSliderReportsDragsKeysAndPagesAsTheToolkitsSlid
     std::vector<Event> events;
     std::vector<int> sliderValues;
     const wxEventTypeTag<wxScrollEvent> scrollTypes[] = {
-        wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
-        wxEVT_SCROLL_PAGEUP,     wxEVT_SCROLL_PAGEDOWN,     wxEVT_SCROLL_TOP,     wxEVT_SCROLL_BOTTOM};
+        wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED,
+        wxEVT_SCROLL_LINEUP,     wxEVT_SCROLL_LINEDOWN,     wxEVT_SCROLL_PAGEUP,
+        wxEVT_SCROLL_PAGEDOWN,   wxEVT_SCROLL_TOP,          wxEVT_SCROLL_BOTTOM};
     for (const auto& type : scrollTypes)
         m_Frame->Bind(type, [&](wxScrollEvent& event) {
             EXPECT_EQ(event.GetId(), 70);
@@ -317,8 +323,10 @@ TEST_F(InputControlsOnScreen, TheSliderReportsDragsKeysAndPagesAsTheToolkitsSlid
     Focus(slider);
     TypeKey(WXK_RIGHT);
     TypeKey(WXK_END);
-    const std::vector<Event> keyed = {{wxEVT_SCROLL_LINEDOWN, 24}, {wxEVT_SCROLL_CHANGED, 24},
-                                      {wxEVT_SCROLL_BOTTOM, 100}, {wxEVT_SCROLL_CHANGED, 100}};
+    const std::vector<Event> keyed = {{wxEVT_SCROLL_LINEDOWN, 24},
+                                      {wxEVT_SCROLL_CHANGED, 24},
+                                      {wxEVT_SCROLL_BOTTOM, 100},
+                                      {wxEVT_SCROLL_CHANGED, 100}};
     EXPECT_EQ(events, keyed);
 
     // A press on the rail left of the thumb: a page towards it.
@@ -331,7 +339,8 @@ TEST_F(InputControlsOnScreen, TheSliderReportsDragsKeysAndPagesAsTheToolkitsSlid
 TEST_F(InputControlsOnScreen, MultiRangeThumbsStopAtTheirNeighbour) {
     auto* slider = new MultiRangeSlider(m_Frame, 80, 0, 100, wxPoint(20, 220), wxSize(200, 34));
     slider->SetValues({25, 75});
-    slider->SetRanges({{wxColour(60, 60, 60), "Trimmed"}, {wxColour(200, 120, 40), "Soft"}, {*wxWHITE, "Bone"}});
+    slider->SetRanges(
+        {{wxColour(60, 60, 60), "Trimmed"}, {wxColour(200, 120, 40), "Soft"}, {*wxWHITE, "Bone"}});
     std::vector<std::vector<int>> changing, changed;
     m_Frame->Bind(VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGING, [&](MultiRangeEvent& event) {
         EXPECT_EQ(event.GetId(), 80);
@@ -361,7 +370,8 @@ TEST_F(InputControlsOnScreen, ALostCaptureEndsAMultiRangeDrag) {
     slider->SetValues({25, 75});
     int changing = 0;
     std::vector<std::vector<int>> changed;
-    m_Frame->Bind(VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGING, [&](MultiRangeEvent&) { ++changing; });
+    m_Frame->Bind(VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGING,
+                  [&](MultiRangeEvent&) { ++changing; });
     m_Frame->Bind(VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGED,
                   [&](MultiRangeEvent& event) { changed.push_back(event.GetValues()); });
     ShowFrame();

@@ -9,12 +9,12 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+using SkinTesting::PixelOf;
+using SkinTesting::SameRgb;
 using VantelGUIFramework::Basics::MultiRangeEvent;
 using VantelGUIFramework::Basics::MultiRangeSlider;
 using VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGED;
 using VantelGUIFramework::Basics::wxEVT_MULTIRANGE_CHANGING;
-using SkinTesting::PixelOf;
-using SkinTesting::SameRgb;
 
 namespace {
 
@@ -66,7 +66,8 @@ TEST_F(MultiRangeSliderTest, AThumbAtHalfTheRangeStandsAtPixelOneHundred) {
     const wxImage drawn = Rendered(*slider);
 
     // The rail: its edge from (3, 4) to (196, 22), its inside darker.
-    for (const wxPoint& edge : {wxPoint(3, 4), wxPoint(196, 22), wxPoint(3, 22), wxPoint(50, 4), wxPoint(50, 22)})
+    for (const wxPoint& edge :
+         {wxPoint(3, 4), wxPoint(196, 22), wxPoint(3, 22), wxPoint(50, 4), wxPoint(50, 22)})
         EXPECT_TRUE(SameRgb(PixelOf(drawn, edge.x, edge.y), RailEdge)) << edge.x << "," << edge.y;
     EXPECT_TRUE(SameRgb(PixelOf(drawn, 50, 12), RailFill));
     EXPECT_TRUE(SameRgb(PixelOf(drawn, 2, 12), Background));
@@ -118,11 +119,21 @@ TEST_F(MultiRangeSliderTest, RangesColourTheSegmentsBetweenTheThumbs) {
         wxColour left, middle, right;
     };
     const Case cases[] = {
-        {"one range per segment", {25, 75}, {{Red, "Trimmed"}, {Green, "Soft"}, {Blue, "Bone"}}, Red, Green, Blue},
+        {"one range per segment",
+         {25, 75},
+         {{Red, "Trimmed"}, {Green, "Soft"}, {Blue, "Bone"}},
+         Red,
+         Green,
+         Blue},
         {"fewer ranges", {25, 75}, {{Red, ""}}, Red, RailFill, RailFill},
         {"more ranges", {25, 75}, {{Red, ""}, {Green, ""}, {Blue, ""}, {*wxWHITE, ""}}, Red, Green, Blue},
         {"an unset colour", {25, 75}, {{Red, ""}, {wxNullColour, ""}, {Blue, ""}}, Red, Background, Blue},
-        {"the last thumb at the right end", {25, 100}, {{Red, ""}, {Green, ""}, {Blue, ""}}, Red, Green, Green},
+        {"the last thumb at the right end",
+         {25, 100},
+         {{Red, ""}, {Green, ""}, {Blue, ""}},
+         Red,
+         Green,
+         Green},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,9 +143,12 @@ TEST_F(MultiRangeSliderTest, RangesColourTheSegmentsBetweenTheThumbs) {
         const wxImage drawn = Rendered(*slider);
         // Segments fill y 5 to 21; the rail's edge stays at 4 and 22.
         for (int y : {5, 12, 21}) {
-            EXPECT_TRUE(SameRgb(PixelOf(drawn, 20, y), c.left)) << y << " " << PixelOf(drawn, 20, y).GetAsString();
-            EXPECT_TRUE(SameRgb(PixelOf(drawn, 100, y), c.middle)) << y << " " << PixelOf(drawn, 100, y).GetAsString();
-            EXPECT_TRUE(SameRgb(PixelOf(drawn, 180, y), c.right)) << y << " " << PixelOf(drawn, 180, y).GetAsString();
+            EXPECT_TRUE(SameRgb(PixelOf(drawn, 20, y), c.left))
+                << y << " " << PixelOf(drawn, 20, y).GetAsString();
+            EXPECT_TRUE(SameRgb(PixelOf(drawn, 100, y), c.middle))
+                << y << " " << PixelOf(drawn, 100, y).GetAsString();
+            EXPECT_TRUE(SameRgb(PixelOf(drawn, 180, y), c.right))
+                << y << " " << PixelOf(drawn, 180, y).GetAsString();
         }
         EXPECT_TRUE(SameRgb(PixelOf(drawn, 20, 4), RailEdge));
         EXPECT_TRUE(SameRgb(PixelOf(drawn, 180, 22), RailEdge));

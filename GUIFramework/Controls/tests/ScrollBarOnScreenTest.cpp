@@ -9,11 +9,11 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-using VantelGUIFramework::Basics::ScrollBar;
 using OrvaneTest::PumpEvents;
 using OrvaneTest::PumpEventsUntil;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
+using VantelGUIFramework::Basics::ScrollBar;
 
 namespace {
 
@@ -41,11 +41,10 @@ protected:
         new wxWindow(m_Frame, wxID_ANY, wxPoint(280, 280), wxSize(10, 10));
         m_Bar = new TickedBar(m_Frame, 90, wxPoint(20, 20), wxSize(17, 200), wxSB_VERTICAL);
         m_Bar->SetScrollbar(0, 10, 100, 1, true);
-        const wxEventTypeTag<wxScrollEvent> types[] = {wxEVT_SCROLL_LINEUP,       wxEVT_SCROLL_LINEDOWN,
-                                                       wxEVT_SCROLL_THUMBTRACK,   wxEVT_SCROLL_THUMBRELEASE,
-                                                       wxEVT_SCROLL_CHANGED,      wxEVT_SCROLL_PAGEUP,
-                                                       wxEVT_SCROLL_PAGEDOWN,     wxEVT_SCROLL_TOP,
-                                                       wxEVT_SCROLL_BOTTOM};
+        const wxEventTypeTag<wxScrollEvent> types[] = {
+            wxEVT_SCROLL_LINEUP,       wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_THUMBTRACK,
+            wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED,  wxEVT_SCROLL_PAGEUP,
+            wxEVT_SCROLL_PAGEDOWN,     wxEVT_SCROLL_TOP,      wxEVT_SCROLL_BOTTOM};
         for (const auto& type : types)
             m_Frame->Bind(type, [this](wxScrollEvent& event) {
                 EXPECT_EQ(event.GetId(), 90);
@@ -136,8 +135,8 @@ TEST_F(ScrollBarOnScreen, AHeldArrowRepeatsOnlyWhileThePointerStaysOnIt) {
         wxPoint pointer;
     };
     const wxPoint on(8, 190), off(8, 150);
-    const Tick ticks[] = {{499, 1, on}, {1, 2, on}, {49, 2, on}, {1, 3, on}, {50, 4, on},
-                          {50, 4, off}, {50, 4, off}, {50, 5, on}};
+    const Tick ticks[] = {{499, 1, on}, {1, 2, on},   {49, 2, on},  {1, 3, on},
+                          {50, 4, on},  {50, 4, off}, {50, 4, off}, {50, 5, on}};
     for (const Tick& t : ticks) {
         if (m_Bar->GetScreenPosition() + t.pointer != wxGetMousePosition())
             MoveTo(At(t.pointer.x, t.pointer.y));

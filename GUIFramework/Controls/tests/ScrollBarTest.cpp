@@ -1,7 +1,7 @@
 // The skinned scroll bar's values, geometry and pictures, drawn into bitmaps; the pace of its
 // auto-repeat on a clock moved by hand.
-#include "Controls/RepeatPacing.h"
 #include "Controls/ScrollBar.h"
+#include "Controls/RepeatPacing.h"
 
 #include "SkinTest.h"
 
@@ -9,10 +9,10 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-using VantelGUIFramework::Basics::RepeatPacing;
-using VantelGUIFramework::Basics::ScrollBar;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
+using VantelGUIFramework::Basics::RepeatPacing;
+using VantelGUIFramework::Basics::ScrollBar;
 
 namespace {
 
@@ -56,7 +56,8 @@ protected:
         if (rotate)
             image = image.Rotate90(false);
         const wxBitmap bitmap(image, -1);
-        return SkinTesting::Drawn(bitmap.GetSize(), Background, [&](wxDC& dc) { dc.DrawBitmap(bitmap, 0, 0, false); })
+        return SkinTesting::Drawn(bitmap.GetSize(), Background,
+                                  [&](wxDC& dc) { dc.DrawBitmap(bitmap, 0, 0, false); })
             .ConvertToImage();
     }
 
@@ -84,19 +85,14 @@ TEST_F(ScrollBarTest, SetScrollbarTakesRangeThenPositionThenThumbSize) {
         int expectedPosition, expectedThumb, expectedRange;
     };
     const Step steps[] = {
-        {5, 10, 100, 5, 10, 100},
-        {95, 10, 100, 95, 10, 100},
-        {100, 10, 100, 90, 10, 100},
-        {-4, 10, 100, 0, 10, 100},
-        {7, 10, 0, 7, 10, 100},
-        {7, 10, -5, 7, 10, 100},
-        {7, 150, 100, 7, 100, 100},
-        {7, -1, 100, 7, 0, 100},
-        {40, 20, 50, 40, 20, 50},
+        {5, 10, 100, 5, 10, 100},   {95, 10, 100, 95, 10, 100}, {100, 10, 100, 90, 10, 100},
+        {-4, 10, 100, 0, 10, 100},  {7, 10, 0, 7, 10, 100},     {7, 10, -5, 7, 10, 100},
+        {7, 150, 100, 7, 100, 100}, {7, -1, 100, 7, 0, 100},    {40, 20, 50, 40, 20, 50},
     };
     for (const Step& s : steps) {
         bar->SetScrollbar(s.position, s.thumb, s.range, 1, true);
-        EXPECT_EQ(bar->GetThumbPosition(), s.expectedPosition) << s.position << " " << s.thumb << " " << s.range;
+        EXPECT_EQ(bar->GetThumbPosition(), s.expectedPosition)
+            << s.position << " " << s.thumb << " " << s.range;
         EXPECT_EQ(bar->GetThumbSize(), s.expectedThumb) << s.position << " " << s.thumb << " " << s.range;
         EXPECT_EQ(bar->GetRange(), s.expectedRange) << s.position << " " << s.thumb << " " << s.range;
     }
@@ -212,7 +208,8 @@ TEST_F(ScrollBarTest, ARepeatStepsAfterHalfASecondThenEveryFiftyMilliseconds) {
         int advance;
         bool step;
     };
-    const Tick ticks[] = {{499, false}, {1, true}, {49, false}, {1, true}, {50, true}, {120, true}, {10, false}, {40, true}};
+    const Tick ticks[] = {{499, false}, {1, true},   {49, false}, {1, true},
+                          {50, true},   {120, true}, {10, false}, {40, true}};
     for (const Tick& t : ticks) {
         clock->Advance(t.advance);
         EXPECT_EQ(pacing.Tick(), t.step) << t.advance;

@@ -7,9 +7,9 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-using VantelGUIFramework::Basics::Slider;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
+using VantelGUIFramework::Basics::Slider;
 
 namespace {
 
@@ -47,8 +47,9 @@ protected:
         wxBitmap art = wxArtProvider::GetBitmap(id, wxART_OTHER);
         if (turned)
             art = wxBitmap(art.ConvertToImage().Rotate90(false), -1);
-        return PixelOf(SkinTesting::Drawn(art.GetSize(), *wxBLACK, [&](wxDC& dc) { dc.DrawBitmap(art, 0, 0, false); }),
-                       x, y);
+        return PixelOf(
+            SkinTesting::Drawn(art.GetSize(), *wxBLACK, [&](wxDC& dc) { dc.DrawBitmap(art, 0, 0, false); }),
+            x, y);
     }
 
     wxFrame* m_Frame = nullptr;
@@ -76,7 +77,9 @@ TEST_F(SliderTest, TheRailRunsFromEightToTheLastPixelBeforeTheMarginAndTheThumbA
     EXPECT_TRUE(SameRgb(PixelOf(atMinimum, 191, 14), ArtPixel("wxART_SLIDERRAILRIGHT", 1, 2)));
     EXPECT_TRUE(SameRgb(PixelOf(atMinimum, 190, 14), ArtPixel("wxART_SLIDERRAILRIGHT", 0, 2)));
     for (int y = 0; y < 30; ++y)
-        ASSERT_TRUE(SameRgb(PixelOf(atMinimum, 192, y), *wxBLACK) && SameRgb(PixelOf(atMinimum, 7, y), *wxBLACK)) << y;
+        ASSERT_TRUE(SameRgb(PixelOf(atMinimum, 192, y), *wxBLACK) &&
+                    SameRgb(PixelOf(atMinimum, 7, y), *wxBLACK))
+            << y;
     // The thumb at the minimum: its left edge at 8.
     EXPECT_TRUE(SameRgb(PixelOf(atMinimum, 13, 10), ArtPixel("wxART_SLIDERTHUMB", 5, 2)));
 

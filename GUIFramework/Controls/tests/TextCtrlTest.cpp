@@ -9,9 +9,9 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-using VantelGUIFramework::Basics::TextCtrl;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
+using VantelGUIFramework::Basics::TextCtrl;
 
 namespace {
 

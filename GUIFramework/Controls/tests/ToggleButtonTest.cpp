@@ -6,10 +6,10 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
-using VantelGUIFramework::Basics::ToggleButton;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
 using SkinTesting::Solid;
+using VantelGUIFramework::Basics::ToggleButton;
 
 namespace {
 
@@ -62,14 +62,17 @@ TEST_F(ToggleButtonTest, ThePictureFollowsStateValueAndPointer) {
     const Case cases[] = {
         {"released", true, false, false, true, true, true, NormalColour},
         {"released under the pointer", true, false, true, true, true, true, HoverColour},
-        {"released under the pointer without a hover picture", true, false, true, true, false, true, NormalColour},
+        {"released under the pointer without a hover picture", true, false, true, true, false, true,
+         NormalColour},
         {"pressed", true, true, false, true, true, true, SelectedColour},
         {"pressed under the pointer", true, true, true, true, true, true, SelectedColour},
         {"pressed without a selected picture", true, true, false, false, true, true, NormalColour},
         {"disabled and released", false, false, true, true, true, true, DisabledColour},
         {"disabled and pressed", false, true, true, true, true, true, DisabledColour},
-        {"disabled without a disabled picture, pressed", false, true, false, true, true, false, SelectedColour},
-        {"disabled without a disabled picture, under the pointer", false, false, true, true, true, false, HoverColour},
+        {"disabled without a disabled picture, pressed", false, true, false, true, true, false,
+         SelectedColour},
+        {"disabled without a disabled picture, under the pointer", false, false, true, true, true, false,
+         HoverColour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

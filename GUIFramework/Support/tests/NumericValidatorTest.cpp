@@ -123,8 +123,8 @@ TEST_F(NumericValidatorTest, ATextThatIsNotWhollyANumberDoesNotTransferAsSuccess
         double value;
     };
     const Case cases[] = {
-        {"1-2", false, 1.0}, {"abc", false, 0.0}, {"", false, 0.0},  {"3.5e2", true, 350.0},
-        {"-0,25", true, -0.25}, {" 4", true, 4.0},  {"4 ", false, 4.0},
+        {"1-2", false, 1.0},    {"abc", false, 0.0}, {"", false, 0.0},   {"3.5e2", true, 350.0},
+        {"-0,25", true, -0.25}, {" 4", true, 4.0},   {"4 ", false, 4.0},
     };
     for (const Case& c : cases) {
         m_Text->ChangeValue(c.text);
@@ -154,7 +154,8 @@ TEST_F(NumericValidatorTest, OnlyNumberCharactersAreTyped) {
     Attach(wxNumericValidator(nullptr, 0, 0));
     std::vector<int> arrived;
     m_Text->Bind(wxEVT_CHAR, [&](wxKeyEvent& event) { arrived.push_back(event.GetKeyCode()); });
-    const int keys[] = {'5', 'a', ',', '.', 'e', 'E', '+', '-', 'x', ' ', WXK_BACK, WXK_DELETE, WXK_LEFT, 'Z'};
+    const int keys[] = {'5', 'a', ',', '.',      'e',        'E',      '+',
+                        '-', 'x', ' ', WXK_BACK, WXK_DELETE, WXK_LEFT, 'Z'};
     for (int key : keys) {
         wxKeyEvent event(wxEVT_CHAR);
         event.m_keyCode = key;

@@ -14,12 +14,12 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-using VantelGUIFramework::Advanced::ScrolledWin;
-using VantelGUIFramework::Basics::ScrollBar;
 using OrvaneTest::PumpEvents;
 using OrvaneTest::PumpEventsUntil;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
+using VantelGUIFramework::Advanced::ScrolledWin;
+using VantelGUIFramework::Basics::ScrollBar;
 
 namespace {
 
@@ -123,7 +123,8 @@ TEST_F(ScrolledWinOnScreen, TheBarsShowOnlyForTheDirectionsTheContentDoesNotFit)
         EXPECT_EQ(m_Host->GetCorner()->IsShown(), c.horizontal && c.vertical);
         const wxSize client = m_Host->GetClientSize();
         const wxSize inner = m_Host->GetScrolledWindow()->GetSize();
-        EXPECT_EQ(inner, wxSize(client.x - (c.vertical ? v->GetSize().x : 0), client.y - (c.horizontal ? h->GetSize().y : 0)));
+        EXPECT_EQ(inner, wxSize(client.x - (c.vertical ? v->GetSize().x : 0),
+                                client.y - (c.horizontal ? h->GetSize().y : 0)));
         if (c.horizontal) {
             EXPECT_EQ(h->GetSize().y, 9);
             EXPECT_EQ(h->GetSize().x, inner.x) << "the bar spans the content column";
@@ -144,7 +145,8 @@ TEST_F(ScrolledWinOnScreen, OnlyTheEndOfAPressReachesTheHostsParent) {
     ScrollBar* v = m_Host->GetVerticalBar();
     std::vector<std::pair<wxEventType, int>> atParent;
     for (const auto& type : {wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_CHANGED, wxEVT_SCROLL_THUMBTRACK})
-        m_Frame->Bind(type, [&](wxScrollEvent& event) { atParent.emplace_back(event.GetEventType(), event.GetId()); });
+        m_Frame->Bind(
+            type, [&](wxScrollEvent& event) { atParent.emplace_back(event.GetEventType(), event.GetId()); });
     auto key = [&](wxEventType type, int code) {
         wxKeyEvent event(type);
         event.m_keyCode = code;
@@ -162,7 +164,8 @@ TEST_F(ScrolledWinOnScreen, DraggingTheThumbMovesTheContent) {
     ShowWith(wxSize(600, 500));
     ScrollBar* v = m_Host->GetVerticalBar();
     const wxRect thumb = v->GetThumbRect();
-    const wxPoint from = v->GetScreenPosition() + thumb.GetPosition() + wxPoint(thumb.width / 2, thumb.height / 2);
+    const wxPoint from =
+        v->GetScreenPosition() + thumb.GetPosition() + wxPoint(thumb.width / 2, thumb.height / 2);
     MoveTo(from);
     m_Input.MouseDown();
     PumpEvents(60);
@@ -196,7 +199,8 @@ TEST_F(ScrolledWinOnScreen, TheWheelScrollsTheContentAndTheThumbFollows) {
 
 TEST_F(ScrolledWinOnScreen, AChildTakingTheFocusOutOfViewDoesNotScroll) {
     ShowWith(wxSize(200, 500));
-    auto* field = new wxTextCtrl(m_Host->GetScrolledWindow(), wxID_ANY, "", wxPoint(10, 400), wxSize(100, 24));
+    auto* field =
+        new wxTextCtrl(m_Host->GetScrolledWindow(), wxID_ANY, "", wxPoint(10, 400), wxSize(100, 24));
     bool reachedFrame = false;
     m_Frame->Bind(wxEVT_CHILD_FOCUS, [&](wxChildFocusEvent& event) {
         reachedFrame = true;
