@@ -72,4 +72,17 @@ bool SameRgb(const wxColour& a, const wxColour& b) {
     return a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue();
 }
 
+bool FontOfHeight(wxWindow& window, const wxString& label, int height, wxFont& font) {
+    for (int pixels = 6; pixels <= 20; ++pixels) {
+        const wxFont candidate(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_SWISS));
+        int w = 0, h = 0;
+        window.GetTextExtent(label, &w, &h, nullptr, nullptr, &candidate);
+        if (h == height) {
+            font = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace SkinTesting

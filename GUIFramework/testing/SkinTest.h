@@ -10,7 +10,9 @@
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dc.h>
+#include <wx/font.h>
 #include <wx/image.h>
+#include <wx/window.h>
 
 // What the tests of the skinned interface share: the toolkit up with its image handlers and the art
 // provider pushed, as the program's start-up does, and small pixel helpers.
@@ -52,6 +54,8 @@ wxBitmap Drawn(const wxSize& size, const wxColour& background, const std::functi
 wxBitmap Solid(const wxSize& size, const wxColour& colour);
 // Red, green and blue equal (alpha not compared).
 bool SameRgb(const wxColour& a, const wxColour& b);
+// A font in which the label is `height` pixels high in the window, if the machine's fonts have one.
+bool FontOfHeight(wxWindow& window, const wxString& label, int height, wxFont& font);
 
 // A clock the test moves by hand.
 class FakeClock : public VantelGUIFramework::Utils::Clock {

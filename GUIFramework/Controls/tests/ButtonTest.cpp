@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 
 using VantelGUIFramework::Basics::Button;
+using SkinTesting::FontOfHeight;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
 using SkinTesting::Solid;
@@ -46,20 +47,6 @@ protected:
 
     wxFrame* m_Frame = nullptr;
 };
-
-// A font in which the label is `height` pixels high, if the machine's fonts have one.
-bool FontOfHeight(wxWindow& window, const wxString& label, int height, wxFont& font) {
-    for (int pixels = 6; pixels <= 20; ++pixels) {
-        const wxFont candidate(wxFontInfo(wxSize(0, pixels)).Family(wxFONTFAMILY_SWISS));
-        int w = 0, h = 0;
-        window.GetTextExtent(label, &w, &h, nullptr, nullptr, &candidate);
-        if (h == height) {
-            font = candidate;
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
