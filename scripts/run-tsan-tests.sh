@@ -13,6 +13,7 @@ targets=("$@")
 # The test binaries of code that runs threads of its own, one a line.
 default_targets=(
   ServicesTests
+  VolumeParallelTests
   VisuCoreTests
   VisualizationThreadTests
   TarvosServerTests
