@@ -13,6 +13,7 @@ targets=("$@")
 # The test binaries of code that runs threads of its own or runs on several threads at once, one a line.
 default_targets=(
   ServicesTests
+  VolumeParallelTests
   VisuCoreTests
   VisualizationThreadTests
   VisualizationProcessingTests

@@ -1,7 +1,6 @@
 #include "VolumeLoading/DCMReader.h"
 
 #include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
-#include "VolumeLoading/VolumeReadCancel.h"
 
 #include "DataTypes/UIDGenerator.h"
 
@@ -30,19 +29,29 @@ constexpr int32_t AllChecks = 0xFF;
 
 } // namespace
 
+VolumeReadCancel::ReadToken DCMReader::StartRead() {
+    m_Cancelled = false;
+    return VolumeReadCancel::ReadToken(&m_Cancelled);
+}
+
 bool DCMReader::Load(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files) {
-    bool result = LoadDicom(object, files);
+    return LoadStarted(StartRead(), object, files);
+}
+
+bool DCMReader::LoadStarted(const VolumeReadCancel::ReadToken& start, VeloMedicalObject3DCallback* object,
+                            const std::vector<std::string>& files) {
+    bool result = LoadDicomStarted(start, object, files);
     if (!result && !files.empty() && HasVolExtension(files.front()))
-        result = LoadVolFile(object, files.front());
+        result = LoadVolFileStarted(object, files.front());
     return result;
 }
 
 bool DCMReader::LoadFile(VeloMedicalObject3DCallback* object, const std::string& path) {
-    m_Cancelled = false;
     return Load(object, {path});
 }
 
-bool DCMReader::ReadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
+bool DCMReader::ReadDicom(const VolumeReadCancel::ReadToken& start, VeloMedicalObject3DCallback* object,
+                          const std::vector<std::string>& files,
                           const std::function<bool(VeloSimpleVolumeDataSetHelper&, unsigned int)>& read) {
     m_Status = 0;
     m_Failure.clear();
@@ -50,7 +59,7 @@ bool DCMReader::ReadDicom(VeloMedicalObject3DCallback* object, const std::vector
         m_Status = StatusNoVolume;
         return false;
     }
-    VeloSimpleVolumeDataSetHelper helper(files.front(), object);
+    VeloSimpleVolumeDataSetHelper helper(files.front(), object, start);
     const unsigned int frames = VeloSimpleVolumeDataSetHelper::CountFrames(files.front());
     if (frames == 0) {
         m_Status = StatusNoVolume;
@@ -66,22 +75,36 @@ bool DCMReader::ReadDicom(VeloMedicalObject3DCallback* object, const std::vector
 }
 
 bool DCMReader::LoadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files) {
-    return ReadDicom(object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
-        return frames >= 2 ? helper.ReadMultiFrame(files.front(), AllChecks) : helper.ReadSeries(files, AllChecks);
+    return LoadDicomStarted(StartRead(), object, files);
+}
+
+bool DCMReader::LoadDicomStarted(const VolumeReadCancel::ReadToken& start,
+                                 VeloMedicalObject3DCallback* object, const std::vector<std::string>& files) {
+    return ReadDicom(start, object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
+        return frames >= 2 ? helper.ReadMultiFrame(files.front(), AllChecks)
+                           : helper.ReadSeries(files, AllChecks);
     });
 }
 
 bool DCMReader::LoadDicomInto(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
                               const bool* filterFirst) {
     const bool filter = filterFirst != nullptr && *filterFirst;
-    return ReadDicom(object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
-        return frames >= 2 ? helper.ReadMultiFrameHeader(files.front(), static_cast<int32_t>(frames))
-                           : helper.ReadSeriesHeader(files, filter);
-    });
+    return ReadDicom(
+        StartRead(), object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
+            return frames >= 2 ? helper.ReadMultiFrameHeader(files.front(), static_cast<int32_t>(frames))
+                               : helper.ReadSeriesHeader(files, filter);
+        });
 }
 
 bool DCMReader::LoadVolFile(VeloMedicalObject3DCallback* object, const std::string& path) {
-    const bool result = m_VolLoader.Load(path, 2, false, object);
+    StartRead();
+    return LoadVolFileStarted(object, path);
+}
+
+bool DCMReader::LoadVolFileStarted(VeloMedicalObject3DCallback* object, const std::string& path) {
+    // The reader's cancel reaches the file loader even when it came during the DICOM attempt of the
+    // same read, before the loader's own flag was reset.
+    const bool result = m_VolLoader.Load(path, 2, false, object, &m_Cancelled);
     m_Status = result ? 0 : StatusNoVolume;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VolumeLoading/VeloVolFileLoader.h"
+#include "VolumeLoading/VolumeReadCancel.h"
 
 #include <atomic>
 #include <functional>
@@ -14,9 +15,11 @@ namespace VeloCore {
 
 // Turns input files into a loaded volume: a series of single-frame DICOM files, one multi-frame DICOM
 // file or a raw ".vol" file, delivered to a 3D object with progress messages. One read at a time on
-// the owner's thread; Cancel from any other thread. A failed read answers false and GetStatus tells
-// why; the reader throws nothing of its own, but an exception of the 3D object's callbacks leaves the
-// read as it came, once the decoding threads have been let go.
+// the owner's thread; Cancel from any other thread stops the read running then (and, through the
+// process-wide read cancel, every other DICOM volume read running then), never a read started after
+// it. A failed read answers false and GetStatus tells why; the reader throws nothing of its own, but
+// an exception of the 3D object's callbacks leaves the read as it came, once the decoding threads
+// have been let go.
 class DCMReader {
 public:
     // Status codes besides the filtering's (-1 to -7): no file, no frame, or a failed ".vol" read.
@@ -43,12 +46,21 @@ public:
     const std::string& GetFailure() const { return m_Failure; }
 
 private:
+    // A read of this reader starts: a cancel given before it is forgotten, later ones stop it.
+    VolumeReadCancel::ReadToken StartRead();
+    // The reads once started; a DICOM read and the ".vol" read that may follow it are one read.
+    bool LoadStarted(const VolumeReadCancel::ReadToken& start, VeloMedicalObject3DCallback* object,
+                     const std::vector<std::string>& files);
+    bool LoadDicomStarted(const VolumeReadCancel::ReadToken& start, VeloMedicalObject3DCallback* object,
+                          const std::vector<std::string>& files);
+    bool LoadVolFileStarted(VeloMedicalObject3DCallback* object, const std::string& path);
     // The common start of the DICOM reads: no file or no frame is status -10; read gets the helper and
     // the first file's frame count, and the helper's status becomes the reader's.
-    bool ReadDicom(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
+    bool ReadDicom(const VolumeReadCancel::ReadToken& start, VeloMedicalObject3DCallback* object,
+                   const std::vector<std::string>& files,
                    const std::function<bool(VeloSimpleVolumeDataSetHelper&, unsigned int)>& read);
 
-    // Set by a cancel from another thread while a load may reset it.
+    // Set by a cancel from another thread, cleared when a read starts; the running read polls it.
     std::atomic<bool> m_Cancelled{false};
     VeloVolFileLoader m_VolLoader;
     int m_Status = 0;

@@ -1,7 +1,6 @@
 #include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
 
 #include "VolumeLoading/VolumeMessageChannel.h"
-#include "VolumeLoading/VolumeReadCancel.h"
 
 #include "DataSet/DataAdapter.h"
 #include "DataSet/DataAdapterFactory.h"
@@ -24,10 +23,9 @@ std::string Text(const std::string& value) {
 } // namespace
 
 VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper(const std::string& firstFile,
-                                                             VeloMedicalObject3DCallback* callback)
-    : SimpleVolumeDataSetHelper(false, GetSopClassOfFile(firstFile)), m_Reporter(callback) {
-    VolumeReadCancel::Clear();
-}
+                                                             VeloMedicalObject3DCallback* callback,
+                                                             VolumeReadCancel::ReadToken read)
+    : SimpleVolumeDataSetHelper(false, GetSopClassOfFile(firstFile)), m_Reporter(callback, read) {}
 
 VeloSimpleVolumeDataSetHelper::~VeloSimpleVolumeDataSetHelper() = default;
 

@@ -2,6 +2,7 @@
 
 #include "VolumeLoading/ParallelFrameReader.h"
 #include "VolumeLoading/VeloVolumeDescription.h"
+#include "VolumeLoading/VolumeReadCancel.h"
 #include "VolumeLoading/VolumeReadReporter.h"
 #include "DataTypes/ImagePixelDataType.h"
 #include "Volume/SimpleVolumeDataSetHelper.h"
@@ -15,8 +16,10 @@
 class VeloSimpleVolumeDataSetHelper : public Orvane::DataModule::DataAdapterModule::SimpleVolumeDataSetHelper {
 public:
     // Reads as rows of the first file's SOP class; a null object gets a callback that keeps nothing.
-    // Clears the process-wide read cancel.
-    VeloSimpleVolumeDataSetHelper(const std::string& firstFile, VeloMedicalObject3DCallback* callback);
+    // The read started when `read` was taken (by default: before the first file is looked at), and
+    // stops at the cancels given since.
+    VeloSimpleVolumeDataSetHelper(const std::string& firstFile, VeloMedicalObject3DCallback* callback,
+                                  VolumeReadCancel::ReadToken read = VolumeReadCancel::ReadToken());
     ~VeloSimpleVolumeDataSetHelper() override;
 
     // Check flags: bit 0 even spacing, bit 1 isotropy.

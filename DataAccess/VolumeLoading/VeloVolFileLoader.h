@@ -17,8 +17,11 @@ public:
     VeloVolFileLoader(const VeloVolFileLoader&) = delete;
     VeloVolFileLoader& operator=(const VeloVolFileLoader&) = delete;
 
-    // The object is used for this call only. A cancel from before the call is forgotten.
-    bool Load(const std::string& path, int bytesPerVoxel, bool isSigned, VeloMedicalObject3DCallback* callback);
+    // The object is used for this call only. A cancel from before the call is forgotten. The read
+    // also stops at its next slice once `readerCancel` (the flag of a reader that runs the read as part
+    // of a longer one, outliving the call) is set.
+    bool Load(const std::string& path, int bytesPerVoxel, bool isSigned,
+              VeloMedicalObject3DCallback* callback, const std::atomic<bool>* readerCancel = nullptr);
     // From another thread: the read stops at its next slice.
     void Cancel() { m_Cancelled.store(true); }
 
@@ -28,7 +31,10 @@ public:
     bool Abort() override;
 
 private:
+    bool Cancelled() const;
+
     VeloMedicalObject3DCallback* m_Callback = nullptr;
+    const std::atomic<bool>* m_ReaderCancel = nullptr;
     std::atomic<bool> m_Cancelled{false};
     VeloVolumeDescription m_Description;
 };

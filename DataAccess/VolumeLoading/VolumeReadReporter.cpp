@@ -3,17 +3,17 @@
 #include "VolumeLoading/VolumeMessageChannel.h"
 #include "VolumeLoading/VolumeReadCancel.h"
 
-VolumeReadReporter::VolumeReadReporter(VeloMedicalObject3DCallback* object)
-    : m_Callback(object != nullptr ? object : &m_Dummy) {}
+VolumeReadReporter::VolumeReadReporter(VeloMedicalObject3DCallback* object, VolumeReadCancel::ReadToken read)
+    : m_Callback(object != nullptr ? object : &m_Dummy), m_Read(read) {}
 
 bool VolumeReadReporter::FilterProgress(int32_t done, int32_t total) {
-    if (VolumeReadCancel::IsVolumeReadCancelled())
+    if (VolumeReadCancel::IsVolumeReadCancelled(m_Read))
         return false;
     if (done == total)
         VolumeMessageChannel::PostStatus("Ready", -1.0);
     else
         VolumeMessageChannel::PostStatus("Filtering dicom frames", total != 0 ? double(done) / total : 0.0);
-    return !VolumeReadCancel::IsVolumeReadCancelled();
+    return !VolumeReadCancel::IsVolumeReadCancelled(m_Read);
 }
 
 bool VolumeReadReporter::CreateVolume(int32_t columns, int32_t rows, int32_t frames, int32_t bitsStored,
@@ -26,7 +26,7 @@ bool VolumeReadReporter::CreateVolume(int32_t columns, int32_t rows, int32_t fra
 }
 
 bool VolumeReadReporter::ReadFrame(int32_t index, const void* data, int64_t byteCount) {
-    if (VolumeReadCancel::IsVolumeReadCancelled())
+    if (VolumeReadCancel::IsVolumeReadCancelled(m_Read))
         return false;
     const bool result = m_Callback->SetSlice(index, data, byteCount);
     if (index + 1 == m_FrameTotal)

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "VolumeLoading/VeloMedicalObject3DCallback.h"
+#include "VolumeLoading/VolumeReadCancel.h"
 
 #include <cstdint>
 
 // The application's side of a DICOM volume read: forwards the volume to the 3D object, posts the
 // stages of the read as status messages ("Filtering dicom frames", "Creating volume", "Reading dicom
-// frames", "Ready") and answers false once the process-wide read cancel is set.
+// frames", "Ready") and answers false once the read is cancelled: by a process-wide cancel given since
+// the read started, or through the flag of the reader that runs it.
 class VolumeReadReporter {
 public:
-    // A null object gets a callback that accepts everything and keeps nothing.
-    explicit VolumeReadReporter(VeloMedicalObject3DCallback* object);
+    // A null object gets a callback that accepts everything and keeps nothing. The read started when
+    // `read` was taken (by default: now).
+    explicit VolumeReadReporter(VeloMedicalObject3DCallback* object,
+                                VolumeReadCancel::ReadToken read = VolumeReadCancel::ReadToken());
     VolumeReadReporter(const VolumeReadReporter&) = delete;
     VolumeReadReporter& operator=(const VolumeReadReporter&) = delete;
 
@@ -40,5 +44,6 @@ private:
 
     DummyCallback m_Dummy;
     VeloMedicalObject3DCallback* m_Callback;
+    VolumeReadCancel::ReadToken m_Read;
     double m_FrameTotal = 0.0;
 };

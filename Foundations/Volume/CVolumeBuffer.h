@@ -129,7 +129,8 @@ public:
     // result cannot be made, and exchange it in otherwise.
     void DownsampleMean(const CVolumeBuffer& source, int factor);
     bool DownsampleMean(int factor);
-    // Throws the text "CVolumeBuffer_MedianResample_2x2 factor!=0.5" unless 1 / factor truncates to 2.
+    // Throws std::invalid_argument with the text "CVolumeBuffer_MedianResample_2x2 factor!=0.5" unless
+    // 1 / factor truncates to 2.
     bool MedianResample_2x2(const CVolumeBuffer& source, double factor, const VolumeProgress& progress);
     void MedianDownsample3(const CVolumeBuffer& source);
     bool MedianResample(const CVolumeBuffer& source, double factor, const VolumeProgress& progress);

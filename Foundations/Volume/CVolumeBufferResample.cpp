@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -149,7 +150,7 @@ bool CVolumeBuffer::DownsampleMean(int factor) {
 bool CVolumeBuffer::MedianResample_2x2(const CVolumeBuffer& source, double factor,
                                        const VolumeProgress& progress) {
     if (static_cast<int>(1 / factor) != 2)
-        throw "CVolumeBuffer_MedianResample_2x2 factor!=0.5";
+        throw std::invalid_argument("CVolumeBuffer_MedianResample_2x2 factor!=0.5");
     if (&source == this || !HasSlices16(source))
         return false;
     const int ow = source.width / 2, oh = source.height / 2, od = source.depth / 2;

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 using namespace VolumeLoadingTest;
 
@@ -26,7 +28,6 @@ protected:
         Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     }
     void SetUp() override {
-        VolumeReadCancel::Clear();
         if (PydicomPython().empty())
             GTEST_SKIP() << "python3-pydicom is not installed";
     }
@@ -346,6 +347,78 @@ TEST_F(VolumeReader, ACancelWhileFilteringGivesMinusFourAndWhileReadingFramesRes
     EXPECT_EQ(reader.GetStatus(), 0);
     EXPECT_EQ(object.sliceIndices, (std::vector<int>{0, 1}));
     EXPECT_EQ(object.calls.back(), "Reset");
+}
+
+TEST_F(VolumeReader, ACancelStopsTheReadRunningThenAndNotAReadStartedAfterIt) {
+    const std::vector<std::string> files = Fixture("two reads", {"--slices", "6"});
+    // The process-wide cancel of the GUI, and the cancel of the first read's reader.
+    for (const bool byReader : {false, true}) {
+        SCOPED_TRACE(byReader ? "the reader's cancel" : "the process-wide cancel");
+        VeloCore::DCMReader first, second;
+        RecordingObject firstObject, secondObject;
+        bool secondRead = false;
+        firstObject.atSlice = [&](int index) {
+            if (index != 0)
+                return;
+            if (byReader)
+                first.Cancel();
+            else
+                VolumeReadCancel::CancelVolumeReads();
+            // The second read starts after the cancel and ends while the first still runs, its
+            // decoders waiting for the hand-over that this slice holds up.
+            std::thread reading([&] { secondRead = second.Load(&secondObject, files); });
+            reading.join();
+        };
+        EXPECT_FALSE(first.Load(&firstObject, files));
+        EXPECT_EQ(firstObject.sliceIndices, std::vector<int>{0});
+        EXPECT_EQ(firstObject.calls.back(), "Reset");
+        EXPECT_TRUE(secondRead);
+        EXPECT_EQ(secondObject.sliceIndices, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+        // The reader's next read is not stopped by the cancel of the one before.
+        RecordingObject again;
+        EXPECT_TRUE(first.Load(&again, files));
+        EXPECT_EQ(again.sliceIndices.size(), 6u);
+    }
+}
+
+TEST_F(VolumeReader, ACancelDuringTheDicomAttemptAlsoStopsTheVolAttemptOfTheSameLoad) {
+    const std::vector<std::string> series = Fixture("vol attempt", {"--slices", "3"});
+    // The first file of the list, named as a ".vol" file, is read as DICOM first; when the cancel
+    // comes, its DICOM header was read, and it becomes a valid ".vol" file for the attempt that follows.
+    std::vector<std::string> files = series;
+    files.front() = dir.File("first.vol");
+    OrvaneTest::WriteFile(files.front(), OrvaneTest::ReadFile(series.front()));
+    std::string volBytes(12, '\0');
+    const int32_t size[3] = {2, 2, 3};
+    std::memcpy(&volBytes[0], size, 12);
+    volBytes.append(24, '\x01');
+
+    struct CancellingChannel : RecordingChannel {
+        std::function<void()> atFirstFiltering;
+        void Post(const VeloMessage& message) override {
+            RecordingChannel::Post(message);
+            if (message.text == "Filtering dicom frames" && atFirstFiltering) {
+                const std::function<void()> action = std::move(atFirstFiltering);
+                atFirstFiltering = nullptr;
+                action();
+            }
+        }
+    } channel;
+    VeloCore::DCMReader reader;
+    channel.atFirstFiltering = [&] {
+        reader.Cancel();
+        OrvaneTest::WriteFile(files.front(), volBytes);
+    };
+    RecordingObject object;
+    EXPECT_FALSE(reader.Load(&object, files));
+    EXPECT_EQ(reader.GetStatus(), VeloCore::DCMReader::StatusNoVolume);
+    EXPECT_TRUE(object.calls.empty());
+
+    // Without a cancel the same list is read through the ".vol" attempt.
+    VeloCore::DCMReader next;
+    EXPECT_TRUE(next.Load(&object, files));
+    EXPECT_EQ(object.allocation.depth, 3);
 }
 
 TEST_F(VolumeReader, AnExceptionOfTheObjectLeavesTheLoadWhileDecodersWaitForTheirTurn) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using namespace VolumeLoadingTest;
 
 namespace {
@@ -25,8 +27,6 @@ void ExpectMessages(const std::vector<RecordingChannel::Entry>& got, const std::
 
 class VolumeReporting : public ::testing::Test {
 protected:
-    void SetUp() override { VolumeReadCancel::Clear(); }
-    void TearDown() override { VolumeReadCancel::Clear(); }
     RecordingChannel channel;
 };
 
@@ -84,17 +84,41 @@ TEST_F(VolumeReporting, ACancelStopsFilteringAndFramesWithoutTouchingTheObject) 
     ASSERT_TRUE(reporter.ReadFrame(0, slice, sizeof slice));
     channel.Take();
 
+    const VolumeReadCancel::ReadToken before;
     VolumeReadCancel::CancelVolumeReads();
     ExpectMessages(channel.Take(), {{"Ready", -1}});
-    EXPECT_TRUE(VolumeReadCancel::IsVolumeReadCancelled());
+    EXPECT_TRUE(VolumeReadCancel::IsVolumeReadCancelled(before));
     EXPECT_FALSE(reporter.ReadFrame(1, slice, sizeof slice));
     EXPECT_FALSE(reporter.FilterProgress(1, 3));
     EXPECT_TRUE(channel.Take().empty()) << "a cancelled read posts nothing more";
     EXPECT_EQ(object.sliceIndices, std::vector<int>{0});
 
-    // The next read clears the cancel.
-    VolumeReadCancel::Clear();
-    EXPECT_TRUE(reporter.FilterProgress(1, 3));
+    // A read that starts later is not stopped by the cancel, nor does it take the cancel back from
+    // the read still running.
+    RecordingObject laterObject;
+    VolumeReadReporter later(&laterObject);
+    EXPECT_TRUE(later.FilterProgress(1, 3));
+    EXPECT_TRUE(later.CreateVolume(2, 2, 3, 16, false));
+    EXPECT_TRUE(later.ReadFrame(0, slice, sizeof slice));
+    EXPECT_FALSE(reporter.ReadFrame(2, slice, sizeof slice));
+    EXPECT_EQ(object.sliceIndices, std::vector<int>{0});
+}
+
+TEST_F(VolumeReporting, TheCancelOfAReaderStopsOnlyTheReadThatWatchesIt) {
+    std::atomic<bool> readerCancel{false};
+    RecordingObject watchingObject, otherObject;
+    VolumeReadReporter watching(&watchingObject, VolumeReadCancel::ReadToken(&readerCancel));
+    VolumeReadReporter other(&otherObject);
+    const uint16_t slice[4] = {};
+    for (VolumeReadReporter* reporter : {&watching, &other})
+        ASSERT_TRUE(reporter->CreateVolume(2, 2, 3, 16, false));
+    ASSERT_TRUE(watching.ReadFrame(0, slice, sizeof slice));
+    readerCancel = true;
+    EXPECT_FALSE(watching.ReadFrame(1, slice, sizeof slice));
+    EXPECT_FALSE(watching.FilterProgress(1, 3));
+    EXPECT_TRUE(other.ReadFrame(0, slice, sizeof slice));
+    EXPECT_TRUE(other.FilterProgress(1, 3));
+    EXPECT_EQ(watchingObject.sliceIndices, std::vector<int>{0});
 }
 
 TEST_F(VolumeReporting, ARefusedSliceStopsTheReadAndAnAbortResetsTheObject) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,8 +83,9 @@ TEST(MedianResampling, TwoByTwoAcceptsFactorsThatTruncateToHalf) {
     try {
         untouched.MedianResample_2x2(source, 0.3, nullptr);
         FAIL() << "no throw";
-    } catch (const char* text) {
-        EXPECT_STREQ(text, "CVolumeBuffer_MedianResample_2x2 factor!=0.5");
+    } catch (const std::exception& error) {
+        // Caught as the standard library's exceptions are, by the handlers that log their text.
+        EXPECT_STREQ(error.what(), "CVolumeBuffer_MedianResample_2x2 factor!=0.5");
     }
     EXPECT_EQ(untouched.width, 0);
 }

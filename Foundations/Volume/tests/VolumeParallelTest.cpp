@@ -3,7 +3,58 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Threads that ever worked in a loop, each counted once however often it comes back.
+std::atomic<int> g_ThreadsSeen{0};
+
+void NoteThread() {
+    struct Seen {
+        Seen() { ++g_ThreadsSeen; }
+    };
+    thread_local Seen seen;
+    (void)seen;
+}
+
+// Some work whose length differs from item to item, so that items finish out of order.
+int Spin(int item) {
+    volatile int sink = 0;
+    for (int i = 0; i < (item * 7919) % 5000; ++i)
+        sink = sink + i;
+    return sink;
+}
+
+// A bounded look-ahead as the volume reader keeps it: an item's work waits until the hand-over is at
+// most `window` items behind it.
+class HandOverWindow {
+public:
+    explicit HandOverWindow(int window) : m_Window(window) {}
+    void WaitForTurn(int item) {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Turn.wait(lock, [&] { return item < m_HandedOver + m_Window; });
+    }
+    void HandedOver(int count) {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_HandedOver = count;
+        }
+        m_Turn.notify_all();
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Turn;
+    const int m_Window;
+    int m_HandedOver = 0;
+};
+
+} // namespace
 
 TEST(VolumeParallel, AFailingSliceReachesTheCallerAfterEveryThreadStopped) {
     std::atomic<int> running{0};
@@ -59,4 +110,122 @@ TEST(VolumeParallel, ALimitOfOneRunsEveryItemOnOneWorkerAndZeroLiftsIt) {
     VolumeParallel::SetWorkerLimit(0);
     EXPECT_EQ(VolumeParallel::GetWorkerLimit(), 0);
     EXPECT_GE(VolumeParallel::WorkerCount(64), 1);
+}
+
+TEST(VolumeParallel, EveryLoopRunsOnTheOnePoolOfThreads) {
+    // A caller's thread besides the pool's: started per loop, threads would be counted anew each time.
+    NoteThread();
+    const int before = g_ThreadsSeen.load();
+    for (int call = 0; call < 100; ++call) {
+        VolumeParallel::For(64, [](int item, int) {
+            NoteThread();
+            Spin(item);
+        });
+        VolumeParallel::ForOrdered(
+            64,
+            [](int item, int) {
+                NoteThread();
+                Spin(item);
+            },
+            [](int) { return true; });
+    }
+    EXPECT_LE(g_ThreadsSeen.load() - before, VolumeParallel::PoolThreadCount());
+}
+
+TEST(VolumeParallel, NoTwoThreadsWorkAsTheSameWorkerAtOnce) {
+    const int items = 2000;
+    const int workers = VolumeParallel::WorkerCount(items);
+    std::unique_ptr<std::atomic<bool>[]> busy(new std::atomic<bool>[static_cast<size_t>(workers)]);
+    for (int w = 0; w < workers; ++w)
+        busy[static_cast<size_t>(w)] = false;
+    std::atomic<int> outOfRange{0}, shared{0};
+    const auto work = [&](int item, int worker) {
+        if (worker < 0 || worker >= workers) {
+            ++outOfRange;
+            return;
+        }
+        if (busy[static_cast<size_t>(worker)].exchange(true))
+            ++shared;
+        Spin(item);
+        busy[static_cast<size_t>(worker)] = false;
+    };
+    VolumeParallel::For(items, work);
+    VolumeParallel::ForOrdered(items, work, [](int) { return true; });
+    EXPECT_EQ(outOfRange.load(), 0);
+    EXPECT_EQ(shared.load(), 0);
+}
+
+TEST(VolumeParallel, HandsEachItemOverInOrderOnlyOnceItsWorkIsDone) {
+    const int items = 3000;
+    std::unique_ptr<std::atomic<bool>[]> finished(new std::atomic<bool>[static_cast<size_t>(items)]);
+    for (int i = 0; i < items; ++i)
+        finished[static_cast<size_t>(i)] = false;
+    std::vector<int> reported;
+    int early = 0;
+    const int count = VolumeParallel::ForOrdered(
+        items,
+        [&](int item, int) {
+            Spin(item);
+            finished[static_cast<size_t>(item)] = true;
+        },
+        [&](int item) {
+            if (!finished[static_cast<size_t>(item)])
+                ++early;
+            reported.push_back(item);
+            return true;
+        });
+    EXPECT_EQ(count, items);
+    EXPECT_EQ(early, 0);
+    ASSERT_EQ(reported.size(), static_cast<size_t>(items));
+    for (int i = 0; i < items; ++i)
+        ASSERT_EQ(reported[static_cast<size_t>(i)], i);
+}
+
+TEST(VolumeParallel, ALoopInsideTheWorkOfAnotherEnds) {
+    // Every pool thread may be inside the outer loop when the inner loops start.
+    for (const bool orderedInner : {false, true}) {
+        SCOPED_TRACE(orderedInner ? "ordered inner loops" : "inner loops");
+        std::atomic<int> total{0};
+        VolumeParallel::For(64, [&](int, int) {
+            const auto inner = [&](int item, int) {
+                Spin(item);
+                ++total;
+            };
+            if (orderedInner)
+                VolumeParallel::ForOrdered(64, inner, [](int) { return true; });
+            else
+                VolumeParallel::For(64, inner);
+        });
+        EXPECT_EQ(total.load(), 64 * 64);
+    }
+}
+
+TEST(VolumeParallel, ALoopInsideAHandOverEndsWhileTheWorkersWaitForThatHandOver) {
+    // The outer loop's workers run at most two items ahead of its hand-over, and each hand-over runs
+    // a loop of its own: the pool's threads wait for the hand-over, so the inner loop must get on
+    // without them.
+    const int items = 200;
+    HandOverWindow window(2);
+    std::atomic<int> innerItems{0};
+    std::vector<int> reported;
+    const int count = VolumeParallel::ForOrdered(
+        items, [&](int item, int) { window.WaitForTurn(item); },
+        [&](int item) {
+            std::vector<int> order;
+            VolumeParallel::ForOrdered(
+                16, [&](int, int) { ++innerItems; },
+                [&](int innerItem) {
+                    order.push_back(innerItem);
+                    return true;
+                });
+            EXPECT_EQ(order.size(), 16u);
+            reported.push_back(item);
+            window.HandedOver(item + 1);
+            return true;
+        });
+    EXPECT_EQ(count, items);
+    EXPECT_EQ(innerItems.load(), items * 16);
+    ASSERT_EQ(reported.size(), static_cast<size_t>(items));
+    for (int i = 0; i < items; ++i)
+        ASSERT_EQ(reported[static_cast<size_t>(i)], i);
 }
