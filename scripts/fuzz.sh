@@ -48,6 +48,7 @@ DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
 Base64TextFuzzTarget $root/testdata/base64-text-corpus
+MessageCatalogueFuzzTarget $root/testdata/message-catalogue-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus
 "
