@@ -476,14 +476,8 @@ void ApplicationStartUp::ConfigureVisualization() {
 void ApplicationStartUp::GetDisplayedVersion(int& a, int& b, int& c, int& d) {
     int version[4] = {0, 0, 0, 0};
     AppManager::GetInstance().GetVersion(version[0], version[1], version[2], version[3]);
-    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
-    paths.SetPath(wxString(), false);
-    wxString text;
-    long count = 3;
-    if (!paths.ReadString("VersionDigits", text, false) || !text.ToLong(&count))
-        count = 3;
     // Compared without sign: a negative count shows every number.
-    const unsigned long digits = static_cast<unsigned long>(count);
+    const unsigned digits = static_cast<unsigned>(GetVersionDigits());
     if (digits > 0)
         a = version[0];
     if (digits > 1)
