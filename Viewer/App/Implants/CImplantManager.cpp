@@ -30,8 +30,6 @@ bool CImplantManager::IsUpdateThreadRunning() const {
 
 void CImplantManager::Shutdown() {
     const std::lock_guard<std::mutex> guard(m_Lock);
-    m_Stopping = true;
     if (m_Update.joinable())
         m_Update.join();
-    m_Stopping = false;
 }

@@ -31,7 +31,6 @@ private:
 
     mutable std::mutex m_Lock;
     std::thread m_Update;
-    std::atomic<bool> m_Stopping{false};
     std::atomic<bool> m_Running{false};
     std::atomic<bool> m_UpdateAvailable{false};
     std::atomic<int> m_Starts{0};
