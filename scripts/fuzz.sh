@@ -49,6 +49,8 @@ DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
 Base64TextFuzzTarget $root/testdata/base64-text-corpus
+MessageCatalogueFuzzTarget $root/testdata/message-catalogue-corpus
+PresetFilesFuzzTarget $root/testdata/preset-files-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus
 AnnotationXmlFuzzTarget $root/testdata/annotation-xml-corpus

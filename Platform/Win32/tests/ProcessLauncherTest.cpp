@@ -1,0 +1,206 @@
+#include "Win32/ProcessLauncher.h"
+
+#include "FakeProgram.h"
+#include "ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Platform::Win32;
+using OrvaneTest::FakeProgram;
+using OrvaneTest::ScopedTempDir;
+
+namespace {
+
+// PATH set for the object's life.
+class ScopedPath {
+public:
+    explicit ScopedPath(const std::string& path) {
+        const char* old = std::getenv("PATH");
+        m_Had = old != nullptr;
+        if (m_Had)
+            m_Old = old;
+        setenv("PATH", path.c_str(), 1);
+    }
+    ~ScopedPath() {
+        if (m_Had)
+            setenv("PATH", m_Old.c_str(), 1);
+        else
+            unsetenv("PATH");
+    }
+
+private:
+    bool m_Had = false;
+    std::string m_Old;
+};
+
+// The current folder for the object's life.
+class ScopedWorkingFolder {
+public:
+    explicit ScopedWorkingFolder(const std::string& folder) {
+        char* old = ::getcwd(nullptr, 0);
+        m_Old = old != nullptr ? old : "/";
+        std::free(old);
+        EXPECT_EQ(::chdir(folder.c_str()), 0);
+    }
+    ~ScopedWorkingFolder() { EXPECT_EQ(::chdir(m_Old.c_str()), 0); }
+
+private:
+    std::string m_Old;
+};
+
+bool WaitForRuns(const FakeProgram& program, std::size_t count) {
+    for (int i = 0; i < 200; ++i) {
+        if (program.Runs().size() >= count)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(ProcessLauncher, HandsEveryArgumentOverAsItIsWithoutAShell) {
+    ScopedTempDir dir;
+    FakeProgram program(dir.Path(), "recorder", 3);
+    const std::string marker = dir.File("made-by-a-shell");
+    // Texts a shell would split, expand, redirect or run.
+    const std::vector<std::string> arguments = {
+        "two words",
+        "",
+        "\"quoted\"",
+        "it's",
+        "a;touch " + marker,
+        "$(touch " + marker + ")",
+        "`touch " + marker + "`",
+        "*",
+        "> " + marker,
+        "line\nbreak",
+        "-CopyFileCommand:C:\\x y\\f.xml",
+        "$HOME",
+    };
+    const ProcessResult result = RunProcess(program.Path(), arguments);
+    ASSERT_TRUE(result.started);
+    EXPECT_EQ(result.exitCode, 3);
+    ASSERT_EQ(program.Runs().size(), 1u);
+    EXPECT_EQ(program.Runs()[0], arguments);
+    EXPECT_FALSE(OrvaneTest::FileExists(marker));
+}
+
+TEST(ProcessLauncher, CapturesTheStandardOutputWhenAsked) {
+    ScopedTempDir dir;
+    FakeProgram program(dir.Path(), "answerer", 1, "<ResponseBuzzy IsBuzzy=\"false\"/>\nsecond line\n");
+    const ProcessResult captured = RunProcess(program.Path(), {"-QueryAvailable"}, true);
+    ASSERT_TRUE(captured.started);
+    EXPECT_EQ(captured.exitCode, 1);
+    EXPECT_EQ(captured.output, "<ResponseBuzzy IsBuzzy=\"false\"/>\nsecond line\n");
+
+    int calls = 0;
+    const ProcessResult waited = RunProcess(program.Path(), {}, true, [&calls] { ++calls; });
+    EXPECT_EQ(waited.output, captured.output);
+    EXPECT_EQ(waited.exitCode, 1);
+}
+
+TEST(ProcessLauncher, FindsBareNamesOnlyInAbsoluteFoldersOfThePath) {
+    ScopedTempDir dir;
+    const std::string bin = dir.File("bin");
+    const std::string here = dir.File("here");
+    ::mkdir(bin.c_str(), 0755);
+    ::mkdir(here.c_str(), 0755);
+    FakeProgram onPath(bin, "tool");
+    FakeProgram inWorkingFolder(here, "local-tool");
+    ScopedWorkingFolder working(here);
+
+    struct Case {
+        const char* path;
+        const char* program;
+        bool found;
+    } cases[] = {
+        {"", "tool", false},
+        {nullptr, "tool", true},
+        {".", "local-tool", false},
+        {"::.", "local-tool", false},
+        {"here", "local-tool", false},
+        {nullptr, "./local-tool", false},
+        {nullptr, "here/local-tool", false},
+        {nullptr, "missing-tool", false},
+    };
+    for (const Case& c : cases) {
+        const ScopedPath path(c.path != nullptr ? c.path : "/nonexistent:" + bin);
+        const std::string found = FindProgram(c.program);
+        EXPECT_EQ(!found.empty(), c.found) << c.program << " with PATH " << (c.path ? c.path : bin);
+        EXPECT_EQ(RunProcess(c.program, {}).started, c.found) << c.program;
+    }
+    EXPECT_TRUE(inWorkingFolder.Runs().empty()) << "nothing runs from the current folder";
+    EXPECT_EQ(FindProgram(onPath.Path()), onPath.Path());
+}
+
+TEST(ProcessLauncher, ReportsAProgramThatIsNoExecutableFileAsNotStarted) {
+    ScopedTempDir dir;
+    OrvaneTest::WriteFile(dir.File("plain"), "#!/bin/sh\nexit 0\n");
+    for (const std::string& program : {dir.File("plain"), dir.Path(), dir.File("missing"), std::string()}) {
+        const ProcessResult result = RunProcess(program, {});
+        EXPECT_FALSE(result.started) << program;
+        EXPECT_FALSE(StartProcess(program, {})) << program;
+    }
+}
+
+TEST(ProcessLauncher, GivesTheProgramNoDescriptorOfOursBeyondTheStandardThree) {
+    ScopedTempDir dir;
+    const std::string lister = dir.File("lister");
+    OrvaneTest::WriteFile(lister, "#!/bin/sh\nls /proc/self/fd\n");
+    ::chmod(lister.c_str(), 0755);
+    const int leaky = ::open(dir.Path().c_str(), O_RDONLY);
+    ASSERT_GE(leaky, 3);
+    const ProcessResult result = RunProcess(lister, {}, true);
+    ::close(leaky);
+    ASSERT_TRUE(result.started);
+    // ls itself opens one descriptor to read the folder.
+    EXPECT_EQ(result.output.find(std::to_string(leaky) + "\n"), std::string::npos) << result.output;
+}
+
+TEST(ProcessLauncher, StartsWithoutWaiting) {
+    ScopedTempDir dir;
+    FakeProgram program(dir.Path(), "background");
+    ASSERT_TRUE(StartProcess(program.Path(), {"--Language=fr", "--CommandFile=/tmp/a b.xml"}));
+    ASSERT_TRUE(WaitForRuns(program, 1));
+    EXPECT_EQ(program.Runs()[0], (std::vector<std::string>{"--Language=fr", "--CommandFile=/tmp/a b.xml"}));
+}
+
+TEST(ProcessLauncher, OpensPagesFilesAndFoldersWithTheDesktopHandler) {
+    ScopedTempDir dir;
+    const std::string bin = dir.File("bin");
+    ::mkdir(bin.c_str(), 0755);
+    FakeProgram opener(bin, "xdg-open");
+    const ScopedPath path(bin);
+    ScopedWorkingFolder working(dir.Path());
+
+    struct Case {
+        std::string target;
+        std::string opened;
+    } cases[] = {
+        {"https://example.org/help?a=1&b=2", "https://example.org/help?a=1&b=2"},
+        {"/data/Help/EN/LumetraHelp.html", "/data/Help/EN/LumetraHelp.html"},
+        {"export folder", dir.Path() + "/export folder"},
+        {"file:///data/x.pdf", "file:///data/x.pdf"},
+    };
+    std::size_t runs = 0;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(OpenWithDesktop(c.target)) << c.target;
+        ASSERT_TRUE(WaitForRuns(opener, ++runs));
+        EXPECT_EQ(opener.Runs().back(), std::vector<std::string>{c.opened});
+    }
+    for (const std::string& refused : {std::string("--manual"), std::string("-x"), std::string()})
+        EXPECT_FALSE(OpenWithDesktop(refused)) << refused;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(opener.Runs().size(), runs);
+}

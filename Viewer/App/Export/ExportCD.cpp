@@ -1,0 +1,157 @@
+#include "App/Export/ExportCD.h"
+
+#include "App/Export/ExportManager.h"
+#include "Core/Application/AppManager.h"
+#include "Core/Config/VeloConfigPaths.h"
+#include "TarvosClient/PrivateTempFolder.h"
+#include "Win32/ProcessLauncher.h"
+#include "Win32/TemporaryFile.h"
+
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+
+namespace VeloCore {
+namespace {
+
+ExportCD::Sleep& CurrentSleep() {
+    static ExportCD::Sleep sleep;
+    return sleep;
+}
+
+void SleepFor(int milliseconds) {
+    if (CurrentSleep())
+        CurrentSleep()(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// The burner is waited for while the toolkit keeps its windows going.
+Platform::Win32::ProcessResult Run(const wxString& program, const std::string& argument, bool capture) {
+    return Platform::Win32::RunProcess(std::string(program.utf8_str()), {argument}, capture, [] {
+        if (wxTheApp != nullptr)
+            wxTheApp->ProcessPendingEvents();
+    });
+}
+
+} // namespace
+
+ExportCD::Sleep ExportCD::SetSleep(Sleep sleep) {
+    Sleep previous = CurrentSleep();
+    CurrentSleep() = std::move(sleep);
+    return previous;
+}
+
+ExportCD::ExportCD() {
+    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+    paths.SetRootPath("Ombrel");
+    wxString target;
+    if (paths.ReadString("Target", target, false) && wxFileName::FileExists(target))
+        m_BurnerExecutable = wxFileName(target).GetFullPath();
+}
+
+bool ExportCD::IsBurnerPresent() const {
+    return !m_BurnerExecutable.empty() && wxFileName::FileExists(m_BurnerExecutable);
+}
+
+bool ExportCD::IsAvailable() {
+    if (!IsBurnerPresent())
+        return false;
+    const Platform::Win32::ProcessResult result = Run(m_BurnerExecutable, "-QueryAvailable", true);
+    if (!result.started || result.exitCode <= 0)
+        return false;
+    // The reply's lines joined without separators.
+    std::string reply;
+    for (const char c : result.output)
+        if (c != '\n' && c != '\r')
+            reply += c;
+    return reply.empty() || !ParseStatusReply(reply);
+}
+
+bool ExportCD::ParseStatusReply(const std::string& reply) {
+    wxLogNull quiet;
+    wxStringInputStream text(wxString::FromUTF8(reply.c_str(), reply.size()));
+    wxXmlDocument document;
+    if (!document.Load(text, "UTF-8") || document.GetRoot() == nullptr)
+        return false;
+    const wxXmlNode* root = document.GetRoot();
+    if (root->GetName() != "ResponseBuzzy")
+        return false;
+    wxString drive;
+    if (root->GetAttribute("DriverLetter", &drive))
+        ExportManager::GetInstance().SetExportRoot(drive);
+    wxString busy;
+    return root->GetAttribute("IsBuzzy", &busy) && busy != "false";
+}
+
+bool ExportCD::ShutDown() {
+    if (!IsBurnerPresent())
+        return false;
+    const Platform::Win32::ProcessResult result = Run(m_BurnerExecutable, "-ShutDown", true);
+    if (!result.started || result.exitCode <= 0)
+        return false;
+    SleepFor(2000);
+    return true;
+}
+
+void ExportCD::Wait() {
+    SleepFor(2000);
+}
+
+bool ExportCD::WriteFileCopierCommand(const wxString& commandFile, const wxString& stagingFolder) const {
+    wxXmlDocument document;
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "vantel");
+    document.SetRoot(root);
+    root->AddAttribute("type", "FileCopier");
+    root->AddAttribute("version", "1.0");
+    auto* command = new wxXmlNode(root, wxXML_ELEMENT_NODE, "FileCopierCommand");
+    command->AddAttribute("Version", "1.0");
+    command->AddAttribute("CopyType", "CDRom");
+    auto* paths = new wxXmlNode(command, wxXML_ELEMENT_NODE, "CopyPathes");
+    auto* path = new wxXmlNode(paths, wxXML_ELEMENT_NODE, "CopyPath");
+    wxString source = stagingFolder;
+    if (!source.EndsWith("/"))
+        source += "/";
+    path->AddAttribute("Source", source);
+    path->AddAttribute("Destination", "\\Data\\");
+    wxMemoryOutputStream out;
+    if (!document.Save(out, 2))
+        return false;
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return Platform::Win32::TemporaryFile::WriteWhole(std::string(commandFile.utf8_str()), bytes.data(),
+                                                      bytes.size());
+}
+
+bool ExportCD::Copy(const wxString& stagingFolder) {
+    if (!IsBurnerPresent()) {
+        AppManager::GetInstance().Log(1, "ExportCD: Burning application is not availlable");
+        return false;
+    }
+    std::string path;
+    const std::string folder = TarvosHelper::PrivateTempFolder::Path();
+    const int descriptor =
+        folder.empty() ? -1 : Platform::Win32::TemporaryFile::Create(folder, "FileCopier", ".xml", path);
+    if (descriptor < 0) {
+        AppManager::GetInstance().Log(1, "ExportCD: Can't create xml config file");
+        return false;
+    }
+    ::close(descriptor);
+    m_CommandFile = wxString::FromUTF8(path);
+    if (!WriteFileCopierCommand(m_CommandFile, stagingFolder)) {
+        AppManager::GetInstance().Log(1, "ExportCD: Can't create xml config file");
+        return false;
+    }
+    const Platform::Win32::ProcessResult result = Run(m_BurnerExecutable, "-CopyFileCommand:" + path, false);
+    return result.started && result.exitCode > 0;
+}
+
+} // namespace VeloCore

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <functional>
+
+namespace VeloCore {
+
+// The outside disc-burning program ("Target" of the machine-wide group "Ombrel"), driven through its
+// command line: the availability query ("-QueryAvailable", answered by a "ResponseBuzzy" document on its
+// output), the shut-down of a running instance ("-ShutDown") and the copy job
+// ("-CopyFileCommand:<command file>", the "FileCopier" document of what to burn where). Each is started
+// through the one launcher with an argument vector and waited for; a command succeeds only with an exit
+// code above 0. One object per export, on the GUI thread.
+class ExportCD {
+public:
+    ExportCD();
+    virtual ~ExportCD() = default;
+
+    bool IsBurnerPresent() const;
+    // The query succeeded and the reply does not say busy; a "DriverLetter" of the reply becomes the
+    // export root.
+    bool IsAvailable();
+    // The shut-down command; after a success, a wait of 2 seconds.
+    bool ShutDown();
+    void Wait();
+    // Writes the command file (the staging folder burnt as the disc's data folder) into the process's
+    // private temporary folder and runs the copy job.
+    bool Copy(const wxString& stagingFolder);
+
+    // The busy flag of a status reply: true only when "ResponseBuzzy" says "IsBuzzy" other than "false".
+    static bool ParseStatusReply(const std::string& reply);
+    // How the waits of 2 seconds are spent (sleeping by default); tests count them instead.
+    using Sleep = std::function<void(int milliseconds)>;
+    static Sleep SetSleep(Sleep sleep);
+    // The command file of the last Copy.
+    const wxString& GetCommandFile() const { return m_CommandFile; }
+
+private:
+    bool WriteFileCopierCommand(const wxString& commandFile, const wxString& stagingFolder) const;
+
+    wxString m_BurnerExecutable;
+    wxString m_CommandFile;
+};
+
+} // namespace VeloCore

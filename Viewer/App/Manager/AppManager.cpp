@@ -1,0 +1,391 @@
+#include "App/Manager/AppManager.h"
+
+#include "App/Export/ExportCD.h"
+#include "App/Export/ExportManager.h"
+#include "App/Export/ExportUSB.h"
+#include "App/Export/PrintManager.h"
+#include "App/Export/SnapshotManager.h"
+#include "App/Implants/CImplantManager.h"
+#include "App/Languages/VeloHelpManager.h"
+#include "App/Windows/MainFrame.h"
+#include "App/Windows/MessageBoxes.h"
+#include "App/Windows/PatientDialog.h"
+#include "Core/Application/AppManager.h"
+#include "Core/Config/VeloConfigPaths.h"
+#include "Core/Parameters/VeloParamApplication.h"
+#include "DataSources/IOFSWrapper.h"
+#include "DataSources/IOWrapperManager.h"
+#include "FileUtils/EmptyLogger.h"
+#include "TarvosClient/PrivateTempFolder.h"
+#include "Win32/ProcessLauncher.h"
+
+#include <cstdarg>
+#include <filesystem>
+#include <system_error>
+
+#include <wx/aboutdlg.h>
+#include <wx/artprov.h>
+#include <wx/busyinfo.h>
+#include <wx/filename.h>
+#include <wx/generic/aboutdlgg.h>
+#include <wx/intl.h>
+
+namespace Velo {
+namespace {
+
+constexpr int Version[4] = {3, 5, 7, 0};
+constexpr int ReleaseDate[3] = {2014, 12, 22};
+
+std::unique_ptr<AppManager>& Instance() {
+    static std::unique_ptr<AppManager> instance;
+    return instance;
+}
+
+AppManager::DataCopier& Copier() {
+    static AppManager::DataCopier copier;
+    return copier;
+}
+
+wxString Translated(const char* text) {
+    return wxGetTranslation(text);
+}
+
+wxString ErrorText(int code, const char* otherwise) {
+    switch (code) {
+    case 1:
+        return Translated("Object path too long");
+    case 2:
+        return Translated("Write access denied");
+    case 3:
+        return Translated("Not enough space");
+    default:
+        return Translated(otherwise);
+    }
+}
+
+// A folder emptied for a new export: removed with what it holds, links removed, never followed, then
+// made again.
+bool RemakeFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    if (error)
+        return false;
+    return std::filesystem::create_directory(folder, error) && !error;
+}
+
+} // namespace
+
+int GetVersionDigits() {
+    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+    paths.SetPath(wxString(), false);
+    wxString text;
+    long count = 3;
+    if (!paths.ReadString("VersionDigits", text, false) || !text.ToLong(&count))
+        return 3;
+    return static_cast<int>(count);
+}
+
+AppManager& AppManager::GetInstance() {
+    std::unique_ptr<AppManager>& instance = Instance();
+    if (!instance)
+        instance.reset(new AppManager());
+    return *instance;
+}
+
+void AppManager::DeleteInstance() {
+    if (Instance() && VeloCore::AppManager::GetInstance().GetAppManager() == Instance().get())
+        VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    Instance().reset();
+}
+
+bool AppManager::HasInstance() {
+    return Instance() != nullptr;
+}
+
+AppManager::AppManager() : m_EmptyLogger(std::make_unique<VeloCore::EmptyLogger>()) {
+    m_Logger = m_EmptyLogger.get();
+    VeloCore::AppManager::GetInstance().SetAppManager(this);
+}
+
+AppManager::~AppManager() = default;
+
+void AppManager::SetLogger(Foundations::TraceLog::ILogger* logger) {
+    m_Logger = logger != nullptr ? logger : m_EmptyLogger.get();
+}
+
+Foundations::TraceLog::ILogger& AppManager::GetLogger() {
+    return *m_Logger;
+}
+
+void AppManager::Log(int severity, const char* format, ...) {
+    if (format == nullptr)
+        return;
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string text = VeloCore::FormatLogText(format, arguments);
+    va_end(arguments);
+    m_Logger->Write(Foundations::TraceLog::LogEntry("GUIAPPLICATION", "", text, severity),
+                    Foundations::TraceLog::DefaultVerbosity);
+}
+
+// The dialogs of the views come with the views: without them there is nothing to show.
+void AppManager::ShowSlicingDialog(VeloParameters&, VeloParameter&) {}
+
+void AppManager::SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets) {
+    if (&presets != &m_SlicingPresets)
+        m_SlicingPresets = presets;
+}
+
+void AppManager::ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) {}
+void AppManager::ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) {}
+void AppManager::ShowScoutDialog(VeloParameters&, VeloParamScoutTool&) {}
+void AppManager::ShowScalpelDialog(VeloParameters&) {}
+
+int AppManager::GetBrandingKind() {
+    static int kind = -1;
+    if (kind < 0) {
+        VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+        paths.SetPath(wxString(), false);
+        wxString branding;
+        kind = paths.ReadString("Branding", branding, false) && branding == "Vantel" ? 1 : 0;
+    }
+    return kind;
+}
+
+wxString AppManager::GetProductName() {
+    return GetBrandingKind() == 1 ? wxString("Marlo 3D Module") : wxString("Lumetra Imaging");
+}
+
+void AppManager::GetVersion(int& major, int& minor, int& build, int& revision) {
+    major = Version[0];
+    minor = Version[1];
+    build = Version[2];
+    revision = Version[3];
+}
+
+wxString AppManager::GetVersionString(int components) {
+    const int count = components <= 1 ? 1 : components >= 4 ? 4 : components;
+    wxString text;
+    for (int i = 0; i < count; ++i)
+        text += (i == 0 ? "" : ".") + wxString::Format("%d", Version[i]);
+    return text;
+}
+
+void AppManager::GetReleaseDate(int& year, int& month, int& day) {
+    year = ReleaseDate[0];
+    month = ReleaseDate[1];
+    day = ReleaseDate[2];
+}
+
+wxString AppManager::GetCompanyShortName() {
+    return "Bellmoor";
+}
+
+wxString AppManager::GetCompanyName() {
+    return "Bellmoor Health, Inc.";
+}
+
+wxString AppManager::GetApplicationName() {
+    return "Tessaly";
+}
+
+wxString AppManager::GetApplicationKey() {
+    return "Tessaly";
+}
+
+wxString AppManager::GetApplicationTitle() {
+    return "Tessaly";
+}
+
+int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis) {
+    if (m_MainFrame == nullptr)
+        return 0;
+    m_MainFrame->SetFocus();
+    auto* dialog = new PatientDialog(m_MainFrame, wxID_ANY);
+    dialog->Prepare(volumePath, analysis);
+    if (dialog->GetResultCode() == wxID_CANCEL) {
+        dialog->Destroy();
+        return 0;
+    }
+    const int result = dialog->ShowModal();
+    m_MainFrame->Refresh();
+    dialog->Destroy();
+    if (result == wxID_OK)
+        VeloCore::SnapshotManager::GetInstance().PublishPending();
+    return result;
+}
+
+AboutRecord AppManager::GetAboutRecord() {
+    AboutRecord record;
+    record.productName = GetProductName();
+    record.version = "v" + GetVersionString(GetVersionDigits());
+    if (GetBrandingKind() == 1) {
+        record.companyLine = "Vantel Medical Imaging";
+        record.logoArt = "wxART_VANTELLOGOABOUTBOX";
+    } else {
+        record.companyLine = "Bellmoor Health Inc.";
+        record.logoArt = "wxART_BELLMOORLOGOABOUTBOX";
+    }
+    const wxString date =
+        wxString::Format("%u/%u/%u", static_cast<unsigned>(ReleaseDate[2]),
+                         static_cast<unsigned>(ReleaseDate[1]), static_cast<unsigned>(ReleaseDate[0]));
+    record.internalVersion =
+        wxString::Format("%s %s (%s)", Translated("Internal version :"), GetVersionString(4), date);
+    return record;
+}
+
+void AppManager::ShowAboutBox() {
+    if (m_MainFrame == nullptr)
+        return;
+    const AboutRecord record = GetAboutRecord();
+    wxAboutDialogInfo info;
+    info.SetName(record.productName);
+    info.SetVersion(record.version, record.internalVersion);
+    info.SetDescription(record.internalVersion);
+    info.SetCopyright(record.companyLine);
+    const wxBitmap logo = wxArtProvider::GetBitmap(record.logoArt, "wxART_OTHER_C");
+    if (logo.IsOk()) {
+        wxIcon icon;
+        icon.CopyFromBitmap(logo);
+        info.SetIcon(icon);
+    }
+    // Modal, as the framework's about box: the toolkit's own on this system is not.
+    wxGenericAboutDialog dialog(info, m_MainFrame);
+    dialog.ShowModal();
+}
+
+bool AppManager::HelpFileExists() {
+    const wxString file = VeloHelpManager::GetInstance().GetHelpFile();
+    return !file.empty() && wxFileName::FileExists(file);
+}
+
+bool AppManager::OpenHelp() {
+    if (!HelpFileExists())
+        return false;
+    return Platform::Win32::OpenWithDesktop(
+        std::string(VeloHelpManager::GetInstance().GetHelpFile().utf8_str()));
+}
+
+bool AppManager::StartAdvancedExport() {
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    wxFileName file;
+    if (source == nullptr || !source->GetVolumeFileName(file))
+        return false;
+    return VeloCore::ExportManager::GetInstance().LaunchAdvancedExportTool(file.GetFullPath());
+}
+
+AppManager::DataCopier AppManager::SetDataCopier(DataCopier copier) {
+    DataCopier previous = Copier();
+    Copier() = std::move(copier);
+    return previous;
+}
+
+bool AppManager::CopyPatientData(const wxString& target, int& errorCode) {
+    if (Copier())
+        return Copier()(target, errorCode);
+    errorCode = 0;
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (source == nullptr)
+        return false;
+    IOWrapper::IOFSWrapper copy(*source, wxFileName::DirName(target), 0);
+    wxFileName copied;
+    errorCode = copy.GetErrorCode();
+    return copy.GetVolumeFileName(copied);
+}
+
+bool AppManager::ExportToDisc(const wxString& patientPath) {
+    VeloCore::ExportCD burner;
+    if (!burner.IsAvailable()) {
+        ShowMessageBox(m_MainFrame,
+                       Translated("Disc export not available.") + "\n\n" +
+                           Translated("Please check if disc burning is in progress."),
+                       Translated("Disc export information"), wxICON_INFORMATION);
+        return false;
+    }
+    wxBusyInfo busy(Translated("Please wait..."), wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
+    // In the process's own temporary folder: nobody else can put a link or a file where it is made.
+    const std::string temporary = TarvosHelper::PrivateTempFolder::Path();
+    if (temporary.empty())
+        return false;
+    const std::string workFolder = temporary + "/BurnDir";
+    if (!RemakeFolder(workFolder))
+        return false;
+    wxString dataFolder = wxString::FromUTF8(workFolder);
+    const std::vector<wxString> names =
+        VeloCore::ExportManager::GetInstance().GetDiscFolderNames(patientPath);
+    for (std::size_t i = 1; i < names.size(); ++i)
+        dataFolder += "/" + names[i];
+    int errorCode = 0;
+    if (!CopyPatientData(dataFolder, errorCode))
+        return false;
+    burner.ShutDown();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (burner.IsAvailable())
+            return burner.Copy(wxString::FromUTF8(workFolder));
+        burner.Wait();
+    }
+    return false;
+}
+
+bool AppManager::ExportToUSB(const wxString& patientPath) {
+    VeloCore::ExportUSB usb;
+    if (!usb.ChooseVolume(m_MainFrame))
+        return false;
+    const wxString target = usb.GetTargetFolder(patientPath);
+    if (target.empty())
+        return false;
+    int errorCode = 0;
+    bool done = false;
+    {
+        wxBusyInfo busy(Translated("Please wait..."),
+                        wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
+        done = CopyPatientData(target, errorCode) && usb.Finish();
+    }
+    if (done)
+        ShowMessageBox(m_MainFrame, Translated("Export successfully completed."), Translated("Information"),
+                       wxICON_INFORMATION);
+    else
+        ShowMessageBox(m_MainFrame, ErrorText(errorCode, "Error while copying data, please retry."),
+                       Translated("Error"), wxICON_ERROR);
+    return done;
+}
+
+bool AppManager::HasDiscBurner() {
+    return VeloCore::ExportCD().IsBurnerPresent();
+}
+
+bool AppManager::HasPrintApplication() {
+    return VeloCore::PrintManager::GetInstance().HasPrintApplication();
+}
+
+bool AppManager::HasAdvancedExportTool() {
+    return VeloCore::ExportManager::GetInstance().HasAdvancedExportTool();
+}
+
+bool AppManager::IsImplantUpdateAvailable() {
+    return CImplantManager::GetInstance().IsUpdateAvailable();
+}
+
+bool AppManager::CheckImplantDatabase() {
+    if (!CImplantManager::GetInstance().NeedsDatabaseConversion())
+        return true;
+    // The database's update dialog comes with the implant library.
+    return m_MainFrame != nullptr;
+}
+
+void AppManager::StartImplantUpdateCheck() {
+    VeloParamApplication application;
+    application.Load(wxString());
+    const bool practice = application.m_BusinessMode == 0 || application.m_BusinessMode == 2;
+    if (practice && !application.m_StandAlone)
+        CImplantManager::GetInstance().StartUpdateThread();
+}
+
+void AppManager::RefreshSnapshotsAfterSlicing() {
+    if (!m_SlicesCreated)
+        return;
+    VeloCore::SnapshotManager::GetInstance().RefreshFromFolder();
+    m_SlicesCreated = false;
+}
+
+} // namespace Velo

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "Core/Application/IAppManager.h"
+
+#include <wx/event.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+
+namespace Foundations::TraceLog {
+class ILogger;
+}
+
+namespace Velo {
+
+class MainFrame;
+
+// What the about box shows: the product, the version text, the internal version with the release date,
+// the company line and the logo's art id.
+struct AboutRecord {
+    wxString productName;
+    wxString version;
+    wxString internalVersion;
+    wxString companyLine;
+    wxString logoArt;
+};
+
+// The program's side of the application manager: the product's identity and version, the logger (the
+// empty logger until start-up hands over the file logger), and the window-level services the main
+// frame, the tool panels and the start-up ask for (opening a patient, the about box, help, the exports
+// to a disc or a USB key, the advanced export tool, the implant library checks). It attaches itself to
+// the core's holder (VeloCore::AppManager) when made. Services that show a dialog or act on the main
+// frame do nothing without one; the availability queries, the exports, the implant checks and the log
+// work without. A process-wide object; GUI thread, except Log (any thread).
+class AppManager : public wxEvtHandler, public VeloCore::IAppManager {
+public:
+    static AppManager& GetInstance();
+    static void DeleteInstance();
+    static bool HasInstance();
+    ~AppManager() override;
+
+    // VeloCore::IAppManager
+    void ShowSlicingDialog(VeloParameters& parameters, VeloParameter& slicing) override;
+    void SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets) override;
+    void ShowColourSetManager(VeloParameters& parameters, VeloParam3DAdjustment& adjustment) override;
+    void ShowWindowingPresetManager(VeloParameters& parameters,
+                                    VeloParamImageAdjustment& adjustment) override;
+    void ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) override;
+    void ShowScalpelDialog(VeloParameters& parameters) override;
+    // 1 when the machine-wide "Branding" of the application group is "Vantel"; read once per process.
+    int GetBrandingKind() override;
+    wxString GetProductName() override;
+    void GetVersion(int& major, int& minor, int& build, int& revision) override;
+    wxString GetVersionString(int components) override;
+    void GetReleaseDate(int& year, int& month, int& day) override;
+    wxString GetCompanyShortName() override;
+    wxString GetCompanyName() override;
+    wxString GetApplicationName() override;
+    wxString GetApplicationKey() override;
+    wxString GetApplicationTitle() override;
+    Foundations::TraceLog::ILogger& GetLogger() override;
+
+    // Replaces the logger (not owned; null brings the empty logger back).
+    void SetLogger(Foundations::TraceLog::ILogger* logger);
+    // printf-style text cut to 2047 bytes, one entry of source "GUIAPPLICATION" with the severity.
+    void Log(int severity, const char* format, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 3, 4)))
+#endif
+        ;
+
+    void SetMainFrame(MainFrame* frame) {
+        m_MainFrame = frame;
+    }
+    MainFrame* GetMainFrame() const {
+        return m_MainFrame;
+    }
+
+    // The patient dialog on the volume; its modal result (0 when it could not start or there is no main
+    // frame).
+    int OpenPatient(const wxString& volumePath, const wxString& analysis);
+    // The about box's record, as ShowAboutBox shows it.
+    AboutRecord GetAboutRecord();
+    void ShowAboutBox();
+    bool OpenHelp();
+    bool HelpFileExists();
+    bool StartAdvancedExport();
+    bool ExportToDisc(const wxString& patientPath);
+    bool ExportToUSB(const wxString& patientPath);
+    bool HasDiscBurner();
+    bool HasPrintApplication();
+    bool HasAdvancedExportTool();
+    bool IsImplantUpdateAvailable();
+    // Before the patient dialog: true unless the implant database needed converting and its dialog was
+    // cancelled (the main frame is then asked to close).
+    bool CheckImplantDatabase();
+    // The implant library's background update for a dental or imaging-centre practice that is not a
+    // stand-alone copy.
+    void StartImplantUpdateCheck();
+    void RefreshSnapshotsAfterSlicing();
+
+    // How the patient's data is copied into an export folder: true on success, else the data source's
+    // error code (1 path too long, 2 write access denied, 3 not enough space). By default a file-system
+    // data source copying the current one.
+    using DataCopier = std::function<bool(const wxString& target, int& errorCode)>;
+    static DataCopier SetDataCopier(DataCopier copier);
+
+private:
+    AppManager();
+    bool CopyPatientData(const wxString& target, int& errorCode);
+
+    std::unique_ptr<Foundations::TraceLog::ILogger> m_EmptyLogger;
+    Foundations::TraceLog::ILogger* m_Logger = nullptr;
+    MainFrame* m_MainFrame = nullptr;
+    bool m_SlicesCreated = false;
+    VeloCore::SlicingTool::Presets m_SlicingPresets;
+};
+
+// "VersionDigits" of the application group of the machine-wide store: the count when it is a decimal
+// integer, else 3.
+int GetVersionDigits();
+
+} // namespace Velo

@@ -1,0 +1,309 @@
+// The application manager: the product's identity and version, its log, the about box, help, the
+// exports to a disc (through a fake burning program) and to a USB key, and the implant library's update.
+#include "App/Manager/AppManager.h"
+
+#include "App/Export/ExportCD.h"
+#include "App/Export/ExportManager.h"
+#include "App/Export/ExportUSB.h"
+#include "App/Implants/CImplantManager.h"
+#include "App/Languages/VeloHelpManager.h"
+#include "App/Windows/MainFrame.h"
+#include "Core/Application/AppManager.h"
+#include "DataSources/IOWrapperManager.h"
+#include "FileUtils/LoggerBase.h"
+#include "TarvosClient/PrivateTempFolder.h"
+
+#include "FakeProgram.h"
+#include "GuiTest.h"
+#include "ViewerTestSupport.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+using OrvaneTest::FakeProgram;
+using Velo::AppManager;
+
+namespace {
+
+class RecordingLogger : public Foundations::TraceLog::LoggerBase {
+public:
+    using LoggerBase::Write;
+    bool IsEnabled() override { return true; }
+    void Enable() override {}
+    void Disable() override {}
+    void Write(const Foundations::TraceLog::LogEntry& entry, int32_t) override { entries.push_back(entry); }
+    void SetThreshold(int32_t, int32_t) override {}
+    int32_t GetThreshold(int32_t) override { return 0; }
+    std::vector<Foundations::TraceLog::LogEntry> entries;
+};
+
+// PATH with a folder of the test's first, for the object's life.
+class PathFirst {
+public:
+    explicit PathFirst(const std::string& folder) : m_Old(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        setenv("PATH", (folder + ":" + m_Old).c_str(), 1);
+    }
+    ~PathFirst() { setenv("PATH", m_Old.c_str(), 1); }
+
+private:
+    std::string m_Old;
+};
+
+class Manager : public ViewerTest::ViewerInstallation {
+protected:
+    void SetUp() override {
+        if (!g_GuiAvailable)
+            GTEST_SKIP() << "no display";
+        ViewerInstallation::SetUp();
+    }
+    void TearDown() override {
+        if (m_Frame != nullptr)
+            m_Frame->Destroy();
+        OrvaneTest::PumpEvents(20);
+        AppManager::SetDataCopier(nullptr);
+        VeloCore::ExportUSB::SetChooser(nullptr);
+        VeloCore::ExportCD::SetSleep(nullptr);
+        IOWrapperManager::Instance().Release();
+        AppManager::DeleteInstance();
+        VeloCore::AppManager::DeleteInstance();
+        VeloCore::ExportManager::DestroyInstance();
+        VeloHelpManager::GetInstance().Reset();
+        ViewerInstallation::TearDown();
+    }
+    void ShowFrame() {
+        m_Frame = new Velo::MainFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(900, 700));
+        AppManager::GetInstance().SetMainFrame(m_Frame);
+    }
+
+    ViewerTest::DialogAnswers m_Dialogs;
+    Velo::MainFrame* m_Frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(Manager, TellsTheProductsIdentityAndVersion) {
+    AppManager& manager = AppManager::GetInstance();
+    EXPECT_EQ(manager.GetProductName(), "Lumetra Imaging");
+    EXPECT_EQ(VeloCore::AppManager::GetInstance().GetProductName(), "Lumetra Imaging")
+        << "attached to the holder";
+    const struct Case {
+        int components;
+        const char* text;
+    } cases[] = {{-1, "3"}, {0, "3"}, {1, "3"}, {2, "3.5"}, {3, "3.5.7"}, {4, "3.5.7.0"}, {7, "3.5.7.0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(manager.GetVersionString(c.components), c.text) << c.components;
+    EXPECT_EQ(manager.GetCompanyName(), "Bellmoor Health, Inc.");
+    EXPECT_EQ(manager.GetApplicationKey(), "Tessaly");
+    // Read once per process: a later change of the store changes nothing.
+    Put(false, "Tessaly/Branding", "Vantel");
+    EXPECT_EQ(manager.GetBrandingKind(), 0);
+}
+
+TEST_F(Manager, TheFormerBrandNamesItsOwnProduct) {
+    Put(false, "Tessaly/Branding", "Vantel");
+    EXPECT_EQ(AppManager::GetInstance().GetBrandingKind(), 1);
+    EXPECT_EQ(AppManager::GetInstance().GetProductName(), "Marlo 3D Module");
+    EXPECT_EQ(AppManager::GetInstance().GetAboutRecord().logoArt, "wxART_VANTELLOGOABOUTBOX");
+}
+
+TEST_F(Manager, TheAboutBoxShowsTheInternalVersionWithItsReleaseDate) {
+    AppManager& manager = AppManager::GetInstance();
+    Velo::AboutRecord record = manager.GetAboutRecord();
+    EXPECT_EQ(record.internalVersion, "Internal version : 3.5.7.0 (22/12/2014)");
+    EXPECT_EQ(record.version, "v3.5.7");
+    EXPECT_EQ(record.companyLine, "Bellmoor Health Inc.");
+    Put(false, "Tessaly/VersionDigits", "2");
+    EXPECT_EQ(manager.GetAboutRecord().version, "v3.5");
+    Put(false, "Tessaly/VersionDigits", "two");
+    EXPECT_EQ(manager.GetAboutRecord().version, "v3.5.7");
+
+    manager.ShowAboutBox();
+    EXPECT_TRUE(m_Dialogs.shown.empty()) << "no main frame, no box";
+    ShowFrame();
+    manager.ShowAboutBox();
+    EXPECT_EQ(m_Dialogs.shown.size(), 1u);
+}
+
+TEST_F(Manager, LogsThroughTheFileLoggerOnceHandedOverAndNothingBefore) {
+    AppManager& manager = AppManager::GetInstance();
+    manager.Log(1, "before %d", 1);
+    RecordingLogger logger;
+    manager.SetLogger(&logger);
+    manager.Log(2, "Color set manager return %s\n", "ok");
+    VeloCore::AppManager::GetInstance().Log(3, "from the core");
+    ASSERT_EQ(logger.entries.size(), 2u);
+    EXPECT_EQ(logger.entries[0].GetSource(), "GUIAPPLICATION");
+    EXPECT_EQ(logger.entries[0].GetSeverity(), 2);
+    EXPECT_EQ(logger.entries[0].GetMessage(), "Color set manager return ok\n");
+    EXPECT_EQ(logger.entries[1].GetSource(), "COREAPPLICATION");
+    manager.SetLogger(nullptr);
+    manager.Log(1, "after");
+    EXPECT_EQ(logger.entries.size(), 2u);
+}
+
+TEST_F(Manager, AUsbExportReportsTheCopysFailureByItsCode) {
+    const std::string key = File("usb-key");
+    std::filesystem::create_directories(key);
+    VeloCore::ExportUSB::SetChooser([&key](wxWindow*, wxString& folder) {
+        folder = wxString::FromUTF8(key);
+        return true;
+    });
+    std::vector<std::string> targets;
+    int failure = 2;
+    AppManager::SetDataCopier([&](const wxString& target, int& code) {
+        targets.emplace_back(target.utf8_str());
+        code = failure;
+        return failure == 0;
+    });
+    ShowFrame();
+    const struct Case {
+        int code;
+        const char* title;
+        const char* text;
+    } cases[] = {{2, "Error", "Write access denied"},
+                 {1, "Error", "Object path too long"},
+                 {3, "Error", "Not enough space"},
+                 {7, "Error", "Error while copying data, please retry."},
+                 {0, "Information", "Export successfully completed."}};
+    for (const Case& c : cases) {
+        m_Dialogs.shown.clear();
+        failure = c.code;
+        EXPECT_EQ(AppManager::GetInstance().ExportToUSB(wxString::FromUTF8(File("patients/Doe")) + "/"),
+                  c.code == 0);
+        ASSERT_EQ(m_Dialogs.shown.size(), 1u) << c.code;
+        EXPECT_EQ(m_Dialogs.shown[0].title, c.title) << c.code;
+        EXPECT_EQ(m_Dialogs.shown[0].message, c.text) << c.code;
+    }
+    EXPECT_EQ(targets.back(), key + "/Data/Doe");
+
+    VeloCore::ExportUSB::SetChooser([](wxWindow*, wxString&) { return false; });
+    m_Dialogs.shown.clear();
+    EXPECT_FALSE(AppManager::GetInstance().ExportToUSB("/data/Doe"));
+    EXPECT_TRUE(m_Dialogs.shown.empty()) << "a cancelled choice ends the export quietly";
+}
+
+TEST_F(Manager, ADiscExportDrivesTheBurningProgramWithArgumentVectors) {
+    FakeProgram burner(File(""), "burner", 1,
+                       "<ResponseBuzzy DriverLetter=\"/media/disc\" IsBuzzy=\"false\"/>\n");
+    Put(false, "Ombrel/Target", burner.Path());
+    const std::string patient = File("patients/Doe");
+    const std::string first = WritePhantom(patient);
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(
+        IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"));
+    int waits = 0;
+    VeloCore::ExportCD::SetSleep([&waits](int milliseconds) {
+        EXPECT_EQ(milliseconds, 2000);
+        ++waits;
+    });
+
+    EXPECT_TRUE(AppManager::GetInstance().HasDiscBurner());
+    ASSERT_TRUE(AppManager::GetInstance().ExportToDisc(wxString::FromUTF8(patient)));
+    const auto runs = burner.Runs();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0], std::vector<std::string>{"-QueryAvailable"});
+    EXPECT_EQ(runs[1], std::vector<std::string>{"-ShutDown"});
+    EXPECT_EQ(runs[2], std::vector<std::string>{"-QueryAvailable"});
+    ASSERT_EQ(runs[3].size(), 1u);
+    const std::string prefix = "-CopyFileCommand:";
+    ASSERT_EQ(runs[3][0].rfind(prefix, 0), 0u) << runs[3][0];
+    EXPECT_EQ(waits, 1) << "the wait after the shut-down";
+    EXPECT_EQ(VeloCore::ExportManager::GetInstance().GetExportRoot(), "/media/disc");
+
+    const std::string commandFile = runs[3][0].substr(prefix.size());
+    const std::string command = OrvaneTest::ReadFile(commandFile);
+    EXPECT_NE(command.find("<vantel type=\"FileCopier\" version=\"1.0\">"), std::string::npos) << command;
+    EXPECT_NE(command.find("CopyType=\"CDRom\""), std::string::npos) << command;
+    const std::size_t source = command.find("Source=\"");
+    ASSERT_NE(source, std::string::npos) << command;
+    const std::string burnDir = command.substr(source + 8, command.find('"', source + 8) - source - 8);
+    // The staging folder lies in the process's own temporary folder, where nobody else can prepare a
+    // link or a file for it.
+    EXPECT_EQ(burnDir, TarvosHelper::PrivateTempFolder::Path() + "/BurnDir/");
+    EXPECT_NE(command.find("Destination=\"\\Data\\\""), std::string::npos) << command;
+    EXPECT_FALSE(OrvaneTest::FileNames(burnDir + "Doe").empty())
+        << "the patient's data is in the staging folder";
+}
+
+TEST_F(Manager, ABusyBurnerEndsTheDiscExportWithItsBox) {
+    FakeProgram burner(File(""), "burner", 1, "<ResponseBuzzy IsBuzzy=\"False\"/>");
+    Put(false, "Ombrel/Target", burner.Path());
+    EXPECT_FALSE(AppManager::GetInstance().ExportToDisc("/data/Doe"));
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.shown[0].message,
+              "Disc export not available.\n\nPlease check if disc burning is in progress.");
+    EXPECT_EQ(m_Dialogs.shown[0].title, "Disc export information");
+    EXPECT_EQ(burner.Runs(), std::vector<std::vector<std::string>>{{"-QueryAvailable"}});
+
+    const struct Reply {
+        int exitCode;
+        const char* answer;
+        bool available;
+    } replies[] = {{1, "", true},
+                   {1, "<ResponseBuzzy IsBuzzy=\"false\"/>", true},
+                   {1, "<ResponseBuzzy IsBuzzy=\"true\"/>", false},
+                   {1, "<ResponseBuzzy/>", true},
+                   {1, "not xml", true},
+                   {0, "<ResponseBuzzy IsBuzzy=\"false\"/>", false}};
+    for (const Reply& r : replies) {
+        burner.SetAnswer(r.answer, r.exitCode);
+        EXPECT_EQ(VeloCore::ExportCD().IsAvailable(), r.available) << r.exitCode << " " << r.answer;
+    }
+}
+
+TEST_F(Manager, TheImplantLibraryIsUpdatedOnlyForDentalAndImagingPracticesThatAreNoStandAloneCopy) {
+    const struct Case {
+        const char* businessMode;
+        const char* standAlone;
+        bool starts;
+    } cases[] = {{"ENT", "0", false},  {"Dental", "0", true},         {"Dental", "1", false},
+                 {nullptr, "0", true}, {"Imaging Center", "0", true}, {"Imaging Center", "1", false}};
+    CImplantManager& implants = CImplantManager::GetInstance();
+    for (const Case& c : cases) {
+        ClearStores();
+        if (c.businessMode != nullptr)
+            Put(false, "Tessaly/Application/Business Mode", c.businessMode);
+        Put(true, "Tessaly/Application/StandAlone", c.standAlone);
+        const int before = implants.GetUpdateStartCount();
+        AppManager::GetInstance().StartImplantUpdateCheck();
+        implants.Shutdown();
+        EXPECT_EQ(implants.GetUpdateStartCount() - before, c.starts ? 1 : 0)
+            << (c.businessMode ? c.businessMode : "none") << " stand-alone " << c.standAlone;
+        EXPECT_FALSE(implants.IsUpdateThreadRunning());
+    }
+}
+
+TEST_F(Manager, HelpAndTheAdvancedExportToolOpenThroughTheLauncher) {
+    const std::string bin = File("bin");
+    std::filesystem::create_directories(bin);
+    FakeProgram opener(bin, "xdg-open");
+    const PathFirst path(bin);
+    AppManager& manager = AppManager::GetInstance();
+    EXPECT_FALSE(manager.OpenHelp()) << "no help file";
+    const std::string help = ProgramFolder() + "/Help";
+    std::filesystem::create_directories(help + "/en");
+    OrvaneTest::WriteFile(help + "/en/LumetraHelp.html", "<html/>");
+    VeloHelpManager::GetInstance().Init(wxString::FromUTF8(help + "/"), "LumetraHelp.html");
+    EXPECT_TRUE(manager.HelpFileExists());
+    ASSERT_TRUE(manager.OpenHelp());
+
+    FakeProgram tool(File(""), "export tool");
+    Put(false, "Quenlor/InstallDir", File("anything.exe"));
+    Put(false, "Quenlor/Target", "export tool");
+    EXPECT_TRUE(manager.HasAdvancedExportTool());
+    EXPECT_FALSE(manager.StartAdvancedExport()) << "no data source with a volume";
+    const std::string first = WritePhantom(File("patients/Doe"));
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(
+        IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"));
+    EXPECT_TRUE(manager.StartAdvancedExport());
+
+    for (int i = 0; i < 200 && (opener.Runs().empty() || tool.Runs().empty()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(opener.Runs(), std::vector<std::vector<std::string>>{{help + "/en/LumetraHelp.html"}});
+    ASSERT_EQ(tool.Runs().size(), 1u);
+    ASSERT_EQ(tool.Runs()[0].size(), 1u);
+    EXPECT_EQ(tool.Runs()[0][0].find(File("patients/Doe")), 0u) << tool.Runs()[0][0];
+}

@@ -1,0 +1,537 @@
+#include "App/Start/ApplicationStartUp.h"
+
+#include "App/Export/ExportManager.h"
+#include "App/Export/PrintManager.h"
+#include "App/Implants/CImplantManager.h"
+#include "App/Languages/VeloHelpManager.h"
+#include "App/Languages/VeloLocalisation.h"
+#include "App/Manager/AppManager.h"
+#include "App/Notifier/VeloVisuNotifier.h"
+#include "App/Start/VeloWxLogRedirection.h"
+#include "App/Start/WxWindowSystem.h"
+#include "App/Windows/MainFrame.h"
+#include "App/Windows/MessageBoxes.h"
+#include "Art/ArtProvider.h"
+#include "Bmp/NxImageCodecBmp.h"
+#include "Core/Access/AccessController.h"
+#include "Core/Application/AppManager.h"
+#include "Core/Config/VeloConfigPaths.h"
+#include "Core/Parameters/VeloParam3DScene.h"
+#include "Core/Parameters/VeloParamAdvance.h"
+#include "Core/Parameters/VeloParamApplication.h"
+#include "Core/Parameters/VeloParamKitImplant.h"
+#include "Core/Parameters/VeloParamMPR.h"
+#include "Core/Parameters/VeloParamMouseMode.h"
+#include "Core/Parameters/VeloParamSlidingDirection.h"
+#include "Core/Parameters/VeloParamTemplates.h"
+#include "Core/Parameters/VeloParamUnits.h"
+#include "Core/Presets/AnnotationPresetsManager.h"
+#include "Core/Presets/VeloRenderingManager.h"
+#include "Core/Presets/VeloWindowingPresetsController.h"
+#include "Core/Vocabulary/UserLengthDisplay.h"
+#include "DataSources/DataSourcesServices.h"
+#include "DataSources/IOWrapperManager.h"
+#include "DataSources/ImageClassifier.h"
+#include "Dicom/NxImageCodecDicom.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "FileUtils/FileLogger.h"
+#include "ImageAdapter/ImageDataAdapterRegistration.h"
+#include "Jpeg/NxImageCodecJpeg.h"
+#include "Jpeg2000/NxImageCodecJpeg2000.h"
+#include "JpegLs/NxImageCodecJpegLs.h"
+#include "Png/NxImageCodecPng.h"
+#include "Pnm/NxImageCodecPnm.h"
+#include "Tiff/NxImageCodecTiff.h"
+#include "VisuCore/Application/GlobalFunctions.h"
+#include "VisuCore/Application/VisuCoreServices.h"
+#include "VisuCore/Diagnostics/Log.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
+#include "Visualization/Layouts/VisuLayout.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/Preferences/PreferencesFunctions.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
+#include "VolumeLoading/DCMWriter.h"
+#include "Windows/MessageDialog.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+
+#include <sys/stat.h>
+
+#include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/snglinst.h>
+#include <wx/utils.h>
+
+namespace Velo {
+namespace {
+
+using Foundations::TraceLog::LogEntry;
+
+// The program-wide file logger, for the visualization library's log callback (a plain function).
+std::atomic<Foundations::TraceLog::FileLogger*> g_FileLogger{nullptr};
+
+// The visualization library's messages, written while a file logger exists.
+void LogVisualizationMessage(const std::string& text) {
+    if (Foundations::TraceLog::FileLogger* logger = g_FileLogger.load())
+        logger->Information(LogEntry("VELO", "", text, Foundations::TraceLog::SeverityInformation));
+}
+
+std::string Utf8(const wxString& text) {
+    return std::string(text.utf8_str());
+}
+
+wxString Translated(const char* text) {
+    return wxGetTranslation(text);
+}
+
+// The codecs and data adapters every program of the suite registers once.
+void RegisterCodecsAndAdapters() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        NxCodecJpegRegister();
+        NxCodecJpeg2000Register();
+        NxCodecJpegLsRegister();
+        NxCodecTiffRegister();
+        NxCodecPngRegister();
+        NxCodecBmpRegister();
+        NxCodecPnmRegister();
+        NxCodecDicomRegister();
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+        Orvane::DataModule::DataAdapterModule::RegisterImageDataAdapters();
+        VeloCore::InstallImageClassifier();
+    });
+}
+
+void RegisterImageHandlers() {
+    static std::once_flag once;
+    std::call_once(once, [] { wxInitAllImageHandlers(); });
+}
+
+// Creates the last folder of the path only (its parents must exist).
+bool MakeLastFolder(const wxString& folder) {
+    if (wxFileName::DirExists(folder))
+        return true;
+    return ::mkdir(folder.utf8_str(), 0777) == 0;
+}
+
+} // namespace
+
+ApplicationStartUp::ApplicationStartUp(const wxString& programFolder) : m_ProgramFolder(programFolder) {}
+
+// A start-up that failed is not released: what it made is left to the end of the process.
+ApplicationStartUp::~ApplicationStartUp() = default;
+
+Foundations::TraceLog::FileLogger* ApplicationStartUp::GetFileLogger() const {
+    return m_FileLogger.get();
+}
+
+void ApplicationStartUp::InstallProgramServices() {
+    m_MessageBoxes = std::make_unique<VantelGUIFramework::Advanced::MessageDialogHandler>();
+    m_WindowSystem = std::make_unique<WxWindowSystem>();
+    m_Services.Add(Visualization::CoreServices::WindowSystem().Install(m_WindowSystem.get()));
+    m_LengthDisplay = std::make_unique<VeloCore::UserLengthDisplay>();
+    m_Services.Add(DataSources::Services::LengthDisplay().Install(m_LengthDisplay.get()));
+    m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
+    RegisterCodecsAndAdapters();
+    AppManager& manager = AppManager::GetInstance();
+    int year = 0, month = 0, day = 0;
+    manager.GetReleaseDate(year, month, day);
+    VeloCore::Dicom::DCMWriter::SetApplicationIdentity(
+        {Utf8(manager.GetProductName()), Utf8(manager.GetVersionString(4)), day, month, year});
+}
+
+bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
+    InstallProgramServices();
+    if (!ParseCommandLine(arguments)) {
+        wxLogMessage("Velo::Application::OnInit : Error while parsing the command line");
+        return false;
+    }
+    VeloParamAdvance advance;
+    advance.Load(wxString());
+    if (advance.m_UniqueInstance) {
+        m_Checker = std::make_unique<wxSingleInstanceChecker>("VeloApp-" + wxGetUserId(), wxString());
+        if (m_Checker->IsAnotherRunning()) {
+            wxLogError(Translated("Another program instance is already running, aborting."));
+            wxLog::FlushActive();
+            return false;
+        }
+    }
+    m_Silencer = std::make_unique<wxLogNull>();
+    SetUpFileLogger();
+    LogStartOfRun(arguments);
+
+    VeloLocalisation::GetInstance().Init(m_ProgramFolder);
+    VeloHelpManager::GetInstance().Reset();
+    VeloHelpManager::GetInstance().Init(m_ProgramFolder + "/Help/", "LumetraHelp.html");
+
+    if (!LoadRenderingConfig())
+        return false;
+    LoadWindowingPresets();
+    LoadAnnotationPresets();
+
+    AppManager& manager = AppManager::GetInstance();
+    if (!m_CommandLine.language.empty()) {
+        manager.Log(3, "Localization %s", Utf8(m_CommandLine.language).c_str());
+        VeloLocalisation::GetInstance().SetLanguage(m_CommandLine.language);
+    }
+    if (!m_CommandLine.helpLanguage.empty()) {
+        manager.Log(3, "Help Localization %s", Utf8(m_CommandLine.helpLanguage).c_str());
+        VeloHelpManager::GetInstance().SetLanguage(m_CommandLine.helpLanguage);
+    }
+    if (m_CommandLine.crossSectionOutput) {
+        // The toolkit's log is silenced here: the note goes to the file log.
+        manager.Log(3, "Cross section additional output is activated.");
+        VeloCore::PrintManager::GetInstance().SetCrossSectionOutput(true);
+    }
+    if (!LoadInputData())
+        return false;
+
+    VeloCore::ExportManager& exports = VeloCore::ExportManager::GetInstance();
+    exports.SetLanguage(VeloLocalisation::GetInstance().GetLanguageFolder(),
+                        VeloLocalisation::GetInstance().GetLanguage());
+    exports.SetHelp(VeloHelpManager::GetInstance().GetHelpFolder(),
+                    VeloHelpManager::GetInstance().GetHelpLanguage());
+    exports.SetApplicationFolderName("Lumetra");
+    InitToolAccess();
+
+    RegisterImageHandlers();
+    VantelGUIFramework::Managers::SetFlatButtonBackgrounds(true);
+    m_ArtProvider = new VantelGUIFramework::Managers::ArtProvider();
+    wxArtProvider::Push(m_ArtProvider);
+    ConfigureVisualization();
+    VeloVisuNotifier::GetInstance();
+
+    auto* frame = new MainFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(900, 700));
+    m_MainFrame = frame;
+    if (m_FileLogger) {
+        m_Silencer.reset();
+        m_Redirection = new VeloWxLogRedirection(m_FileLogger.get());
+    }
+    const char* logo =
+        manager.GetBrandingKind() == 1 ? "wxART_VANTELLOGOMAINFRAME" : "wxART_BELLMOORLOGOMAINFRAME";
+    frame->SetBranding(manager.GetApplicationTitle(), wxArtProvider::GetBitmap(logo, "wxART_OTHER_C"));
+    int a = -1, b = -1, c = -1, d = -1;
+    GetDisplayedVersion(a, b, c, d);
+    frame->SetVersion(a, b, c, d);
+    manager.SetMainFrame(frame);
+    frame->Show();
+    if (wxTheApp != nullptr)
+        wxTheApp->SetTopWindow(frame);
+    frame->Update();
+
+    if (manager.CheckImplantDatabase()) {
+        IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+        manager.OpenPatient(source != nullptr ? source->GetVolumeUID() : wxString(), wxString());
+    }
+    return true;
+}
+
+bool ApplicationStartUp::ParseCommandLine(const std::vector<wxString>& arguments) {
+    return Velo::ParseCommandLine(arguments, m_CommandLine);
+}
+
+wxString ApplicationStartUp::UserLogFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    std::string folder;
+    if (state != nullptr && *state == '/') {
+        folder = state;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || *home != '/')
+            return wxString();
+        folder = std::string(home) + "/.local/state";
+    }
+    return wxString::FromUTF8(folder + "/Tessaly/log");
+}
+
+void ApplicationStartUp::SetUpFileLogger() {
+    VeloParamAdvance advance;
+    advance.Load(wxString());
+    if (!m_CommandLine.verbose && !advance.m_Log)
+        return;
+    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+    paths.SetRootPath(wxString());
+    wxString root;
+    const bool haveRoot =
+        paths.ReadString(VeloConfigPaths::GetAppDataPathKey(), root, false) && !root.empty();
+    wxString folder;
+    if (!advance.m_LoggingPath.empty() || haveRoot) {
+        folder = !advance.m_LoggingPath.empty() ? advance.m_LoggingPath : root + "/Tessaly/log";
+        if (!MakeLastFolder(folder))
+            return;
+    } else {
+        // Without a configuration root the logs would land at the root of the file system: they go to
+        // the user's own state folder, private to the user.
+        folder = UserLogFolder();
+        std::error_code error;
+        if (folder.empty())
+            return;
+        std::filesystem::create_directories(Utf8(folder), error);
+        if (error || ::chmod(folder.utf8_str(), 0700) != 0)
+            return;
+    }
+    m_FileLogger = std::make_unique<Foundations::TraceLog::FileLogger>(
+        Utf8(folder), "Lumetra", true, Foundations::TraceLog::FileLogger::Counts{7, 100});
+    Foundations::TraceLog::FileLogger& logger = *m_FileLogger;
+    logger.Enable();
+    logger.SetThreshold(Foundations::TraceLog::SeverityCritical, 0);
+    const std::uint32_t level = advance.m_LoggingLevel;
+    if (level > 0)
+        logger.SetThreshold(Foundations::TraceLog::SeverityError, 0);
+    if (level > 1)
+        logger.SetThreshold(Foundations::TraceLog::SeverityWarning, 0);
+    if (level > 2)
+        logger.SetThreshold(Foundations::TraceLog::SeverityInformation, 0);
+    if (level > 3)
+        logger.SetThreshold(Foundations::TraceLog::SeverityVerbose, 0);
+    g_FileLogger = m_FileLogger.get();
+    AppManager::GetInstance().SetLogger(m_FileLogger.get());
+}
+
+void ApplicationStartUp::LogStartOfRun(const std::vector<wxString>& arguments) {
+    if (!m_FileLogger)
+        return;
+    AppManager& manager = AppManager::GetInstance();
+    std::ostringstream entering;
+    entering << "Entering application " << Utf8(manager.GetProductName()) << " v"
+             << Utf8(manager.GetVersionString(3)) << "\n"
+             << "\n";
+    std::ostringstream with;
+    with << "With "
+         << "command line \n\targc:" << arguments.size();
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        with << "\n\targv[" << i << "]:" << Utf8(arguments[i]);
+    with << "\n";
+    std::ostringstream from;
+    from << "From directory " << '"' << Utf8(wxGetCwd()) << '"' << "\n";
+    for (const std::ostringstream* record : {&entering, &with, &from})
+        m_FileLogger->Critical(LogEntry("MAIN", "", record->str(), Foundations::TraceLog::SeverityCritical));
+}
+
+bool ApplicationStartUp::LoadRenderingConfig() {
+    const wxString path = VeloConfigPaths::GetInstance().GetConfigFilePath("RenderingParameters",
+                                                                           "RenderingConfigParameters.xml");
+    if (path.empty() || !wxFileName::FileExists(path)) {
+        ShowWarningBox(Translated("Unable to access registry key:") + "\n" +
+                       "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\VANTEL\\AppDataPath" + "\n" +
+                       Translated("Unable to continue..."));
+        return false;
+    }
+    VeloCore::ExportManager::GetInstance().SetRenderingConfigFolder(path);
+    VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
+    rendering.SetConfigFile(Utf8(path));
+    if (!rendering.Load())
+        ShowWarningBox(Translated("ErrorLoadingRenderingFile") + "\n" + path);
+    return true;
+}
+
+bool ApplicationStartUp::LoadWindowingPresets() {
+    const wxString path =
+        VeloConfigPaths::GetInstance().GetConfigFilePath("WindowingPresets", "WindowingPresetsConfig.xml");
+    if (path.empty() || !wxFileName::FileExists(path)) {
+        AppManager::GetInstance().Log(
+            2, "The WindowingPresets config file, WindowingPresetsConfig.xml, wasn't found!");
+        return false;
+    }
+    VeloCore::ExportManager::GetInstance().SetWindowingPresetsFolder(path);
+    VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
+    presets.SetConfigFile(Utf8(path));
+    presets.Load();
+    wxFileName old(path);
+    old.SetName(old.GetName() + ".old");
+    presets.MergeOldFile(Utf8(old.GetFullPath()));
+    if (old.FileExists())
+        wxRemoveFile(old.GetFullPath());
+    presets.SetApplicationMode(Utf8(BusinessModeToString(VeloParamApplication().m_BusinessMode)));
+    return true;
+}
+
+bool ApplicationStartUp::LoadAnnotationPresets() {
+    const wxString path =
+        VeloConfigPaths::GetInstance().GetConfigFilePath("AnnotationPresets", "AnnotationPresets.xml");
+    const wxString folder = wxFileName(path).GetPath();
+    if (folder.empty() || !MakeLastFolder(folder)) {
+        AppManager::GetInstance().Log(1, "The AnnotationPresets config file directory wasn't created!");
+        return false;
+    }
+    AnnotationPresetsManager& annotations = AnnotationPresetsManager::GetInstance();
+    annotations.SetFileName(path);
+    annotations.Read();
+    return true;
+}
+
+bool ApplicationStartUp::LoadInputData() {
+    const bool archive = !m_CommandLine.archiveReference.empty();
+    const wxString input = archive ? m_CommandLine.archiveReference : m_CommandLine.inputFile;
+    if (input.empty())
+        return true;
+    if (m_FileLogger)
+        m_LoggerServices.Add(DataSources::Services::PersistenceLogger().Install(m_FileLogger.get()));
+    AppManager& manager = AppManager::GetInstance();
+    int32_t mode = archive ? IOWrapperManager::ArchiveServer : IOWrapperManager::FileSystem;
+    IOWrapperManager& sources = IOWrapperManager::Instance();
+    // The toolkit's log is silenced here: failures show in a box.
+    if (!sources.Create(mode, input, manager.GetProductName(), manager.GetVersionString(4))) {
+        ShowWarningBox(Translated(archive ? "Unable to get Tarvos data, aborting."
+                                          : "Unable to get FS data, aborting."));
+        return false;
+    }
+    IOWrapper::IOWrapperBase* source = sources.GetWrapper();
+    if (source->GetVolumeUID().empty()) {
+        ShowWarningBox(Translated("Invalid input data, aborting.") + (archive ? wxString() : "\n" + input));
+        return false;
+    }
+    switch (source->GetErrorCode()) {
+    case 0:
+        return true;
+    case 1:
+        ShowWarningBox(Translated("Object path too long"));
+        return false;
+    case 2:
+        ShowWarningBox(Translated("Write access denied"));
+        return false;
+    case 3:
+        ShowWarningBox(Translated("Not enough space"));
+        return false;
+    default:
+        ShowWarningBox(Translated("Invalid input data, aborting."));
+        return false;
+    }
+}
+
+bool ApplicationStartUp::InitToolAccess() {
+    VeloParamApplication application;
+    const bool loaded = application.Load(wxString());
+    const bool advanced = !loaded || !application.m_EasyMode;
+    VeloCore::AccessController::GetInstance().Init(
+        advanced, application.m_BusinessMode, application.m_StandAlone,
+        !m_CommandLine.archiveReference.empty(), m_CommandLine.crossSectionOutput);
+    return loaded;
+}
+
+void ApplicationStartUp::ConfigureVisualization() {
+    VeloParamAdvance advance;
+    VeloParam3DScene scene;
+    VeloParamMouseMode mouse;
+    VeloParamUnits units;
+    VeloParamTemplates templates;
+    VeloParamSlidingDirection sliding;
+    VeloParamKitImplant kit;
+    VeloParamMPR mpr;
+    advance.Load(wxString());
+    scene.Load(wxString());
+    mouse.Load(wxString());
+    units.Load(wxString());
+    templates.Load(wxString());
+    sliding.Load(wxString());
+    kit.Load(wxString());
+    mpr.Load(wxString());
+
+    CVisuPreferences& preferences = CVisuPreferences::Instance();
+    preferences.SetMeshDecimation(advance.m_MeshDecimation);
+    preferences.SetMeshDecimationThreshold(static_cast<int>(advance.m_MeshDecimationThreshold));
+    Visualization::SetFastCharging(advance.m_DraftMode);
+    preferences.SetParallelProjection(advance.m_ParallelProjection);
+    preferences.SetShowEquipmentOrigin(advance.m_ShowEquipmentOrigin);
+    preferences.SetBestFitZoomBold(advance.m_BestFitZoomBold);
+    preferences.SetAutoClippingThreshold(static_cast<double>(mpr.m_AutoClippingThreshold));
+    preferences.SetListImageResample(3.0);
+    preferences.SetListDepthResample(2.0);
+    Visualization::SetVolumeChargingOff(scene.m_No3D);
+    preferences.SetRenderingQuality(scene.m_Quality == 0 || scene.m_Quality == 2 ? scene.m_Quality : 1);
+    preferences.SetShading(scene.m_Shading);
+    preferences.SetPreferredVolumeMapper(scene.m_PreferredVolumeMapper >= 0 &&
+                                                 scene.m_PreferredVolumeMapper <= 2
+                                             ? scene.m_PreferredVolumeMapper
+                                             : 3);
+    VisuLayout::SetDefault3DViewAngles(-40.0, 60.0, 290.0);
+    Visualization::SetMouseLeftToLut(mouse.m_Left == 0);
+    if (mouse.m_Wheel == 16)
+        Visualization::SetMouseWheel2DToSlice();
+    else
+        Visualization::SetMouseWheel2DToZoom();
+    Visualization::SetTraceHook(&LogVisualizationMessage);
+    preferences.SetReviewColumnCount(std::max(1, templates.m_ReviewColumnCount));
+    preferences.SetKitImplantVisibility(static_cast<std::uint32_t>(kit.m_Visibility));
+    if (m_FileLogger)
+        Visualization::SetProcessing3DLogger(m_FileLogger.get());
+    const int slidingTypes[] = {0x200001, 0x200002, 0x200004, 0x200008, 0x200010, 0x200100, 0x200400};
+    for (int bit = 0; bit < 7; ++bit)
+        preferences.GetSlidingDirections().SetInverted(bit, sliding.IsInverted(slidingTypes[bit]));
+
+    scene.m_InitNo3D = scene.m_No3D;
+    scene.Save(wxString());
+}
+
+void ApplicationStartUp::GetDisplayedVersion(int& a, int& b, int& c, int& d) {
+    int version[4] = {0, 0, 0, 0};
+    AppManager::GetInstance().GetVersion(version[0], version[1], version[2], version[3]);
+    // Compared without sign: a negative count shows every number.
+    const unsigned digits = static_cast<unsigned>(GetVersionDigits());
+    if (digits > 0)
+        a = version[0];
+    if (digits > 1)
+        b = version[1];
+    if (digits > 2)
+        c = version[2];
+    if (digits > 3)
+        d = version[3];
+}
+
+void ApplicationStartUp::Release() {
+    if (m_Released)
+        return;
+    m_Released = true;
+    if (m_FileLogger) {
+        m_FileLogger->Critical(
+            LogEntry("MAIN", "", "Exiting application " + Utf8(AppManager::GetInstance().GetProductName()),
+                     Foundations::TraceLog::SeverityCritical));
+    }
+    IOWrapperManager::Instance().Release();
+    if (m_MainFrame)
+        m_MainFrame->Destroy();
+    VeloRenderingManager::DestroyInstance();
+    VeloVisuNotifier::DestroyInstance();
+    AppManager::DeleteInstance();
+    VeloCore::AppManager::DeleteInstance();
+    VeloCore::AccessController::DestroyInstance();
+    CImplantManager::GetInstance().Shutdown();
+    VeloWindowingPresetsController::DestroyInstance();
+    VeloCore::ExportManager::DestroyInstance();
+    if (m_ArtProvider != nullptr) {
+        wxArtProvider::Delete(m_ArtProvider);
+        m_ArtProvider = nullptr;
+    }
+    m_Checker.reset();
+    m_Silencer.reset();
+    // Nothing may reach the file logger once it is gone: the services that lead to it are taken away
+    // first (each waits for the calls still inside), then the toolkit's log target.
+    m_LoggerServices.Release();
+    Visualization::SetTraceHook(nullptr);
+    Visualization::SetProcessing3DLogger(nullptr);
+    g_FileLogger = nullptr;
+    if (m_Redirection != nullptr) {
+        if (wxLog::GetActiveTarget() == m_Redirection)
+            wxLog::SetActiveTarget(nullptr);
+        delete m_Redirection;
+        m_Redirection = nullptr;
+    }
+    m_FileLogger.reset();
+    VeloLocalisation::GetInstance().Release();
+    m_Services.Release();
+    m_LengthDisplay.reset();
+    m_WindowSystem.reset();
+    m_MessageBoxes.reset();
+}
+
+} // namespace Velo

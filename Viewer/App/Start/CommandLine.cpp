@@ -1,0 +1,60 @@
+#include "App/Start/CommandLine.h"
+
+#include "Core/Parameters/VeloParamAdvance.h"
+
+#include <wx/cmdline.h>
+#include <wx/tokenzr.h>
+
+namespace Velo {
+
+bool IsCrossSectionOutputRequested(const wxString& stored, bool optionGiven, const wxString& optionValue) {
+    wxString list = stored;
+    if (optionGiven)
+        list += "," + optionValue;
+    const wxArrayString pieces = wxSplit(list, ',', '\0');
+    for (const wxString& piece : pieces)
+        if (piece.CmpNoCase("sc") == 0)
+            return true;
+    return false;
+}
+
+bool ParseCommandLine(const std::vector<wxString>& arguments, CommandLineValues& values, bool showUsage) {
+    static const wxCmdLineEntryDesc description[] = {
+        {wxCMD_LINE_SWITCH, "h", "help", "Show this help message", wxCMD_LINE_VAL_NONE,
+         wxCMD_LINE_OPTION_HELP},
+        {wxCMD_LINE_OPTION, "l", "language", "User interface language", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_OPTION, "p", "tarvosref", "Tarvos volume reference", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_OPTION, "hl", "hlplang", "Help language", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_SWITCH, "v", "verbose", "Activate log generation.", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_OPTION, "cs", "cross-section-additional-output",
+         "Activate secondary capture cross-section output.", wxCMD_LINE_VAL_STRING, 0},
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "input file", wxCMD_LINE_VAL_STRING,
+         wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
+        wxCMD_LINE_DESC_END};
+    std::vector<wxChar*> argv;
+    std::vector<wxString> copies(arguments);
+    for (wxString& argument : copies)
+        argv.push_back(const_cast<wxChar*>(argument.wx_str()));
+    argv.push_back(nullptr);
+    wxCmdLineParser parser(static_cast<int>(copies.size()), argv.data());
+    parser.SetDesc(description);
+    if (parser.Parse(showUsage) != 0)
+        return false;
+    CommandLineValues found;
+    parser.Found("l", &found.language);
+    parser.Found("hl", &found.helpLanguage);
+    parser.Found("p", &found.archiveReference);
+    if (parser.GetParamCount() > 0)
+        found.inputFile = parser.GetParam(0);
+    found.verbose = parser.Found("v");
+    VeloParamAdvance advance;
+    advance.Load(wxString());
+    wxString crossSection;
+    const bool optionGiven = parser.Found("cs", &crossSection);
+    found.crossSectionOutput =
+        IsCrossSectionOutputRequested(advance.m_CrossSectionAdditionalOutput, optionGiven, crossSection);
+    values = found;
+    return true;
+}
+
+} // namespace Velo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+namespace Velo {
+
+// What the viewer's command line gives: the interface and help languages ("-l", "-hl"), a volume
+// reference on the archive server ("-p"), the input file (the first parameter; later ones are
+// ignored), the logging switch ("-v") and the secondary-capture cross-section output ("-cs").
+struct CommandLineValues {
+    wxString language;
+    wxString helpLanguage;
+    wxString archiveReference;
+    wxString inputFile;
+    bool verbose = false;
+    bool crossSectionOutput = false;
+};
+
+// Reads the arguments (the program's name first) with the toolkit's parser: false, storing nothing,
+// for a command line the parser refuses or the help switch (the parser shows its error and usage texts
+// when `showUsage` is set). The cross-section output is on when the stored "Cross Section Additional
+// Output" of the advanced settings, followed by "," and the "-cs" value when given, has a piece "sc"
+// in any case.
+bool ParseCommandLine(const std::vector<wxString>& arguments, CommandLineValues& values,
+                      bool showUsage = true);
+
+// Whether the stored list, with the option's value appended when the option was given, holds the piece
+// "sc" (any case; pieces are split at every "," and not trimmed).
+bool IsCrossSectionOutputRequested(const wxString& stored, bool optionGiven, const wxString& optionValue);
+
+} // namespace Velo

@@ -1,0 +1,75 @@
+// The viewer's command line: what each option and parameter sets, and the rule of the cross-section
+// output.
+#include "App/Start/CommandLine.h"
+
+#include "ConfigTestSupport.h"
+
+using Velo::CommandLineValues;
+using Velo::IsCrossSectionOutputRequested;
+
+namespace {
+
+class CommandLine : public VeloTest::FreshStores {
+protected:
+    bool Parse(std::vector<wxString> arguments, CommandLineValues& values) {
+        arguments.insert(arguments.begin(), "velo2-bellmoor");
+        return Velo::ParseCommandLine(arguments, values, false);
+    }
+};
+
+} // namespace
+
+TEST_F(CommandLine, TheCrossSectionOutputNeedsAPieceThatIsExactlySc) {
+    const struct Case {
+        const char* value;
+        bool on;
+    } cases[] = {{"sc", true},   {"SC", true},   {"foo,sc", true}, {"sC,bar", true}, {"sca", false},
+                 {" sc", false}, {"sc ", false}, {"", false},      {",,", false},    {"s,c", false}};
+    for (const Case& c : cases) {
+        CommandLineValues values;
+        ASSERT_TRUE(Parse({"-cs", c.value}, values)) << c.value;
+        EXPECT_EQ(values.crossSectionOutput, c.on) << '"' << c.value << '"';
+    }
+    CommandLineValues none;
+    ASSERT_TRUE(Parse({}, none));
+    EXPECT_FALSE(none.crossSectionOutput);
+}
+
+TEST_F(CommandLine, AStoredListTurnsTheOutputOnAndTheOptionOnlyAddsPieces) {
+    Put(true, "Tessaly/Advance/Cross Section Additional Output", "sc");
+    CommandLineValues values;
+    ASSERT_TRUE(Parse({}, values));
+    EXPECT_TRUE(values.crossSectionOutput);
+    ASSERT_TRUE(Parse({"-cs", "none"}, values));
+    EXPECT_TRUE(values.crossSectionOutput);
+    EXPECT_TRUE(IsCrossSectionOutputRequested("a,b", true, "SC"));
+    EXPECT_FALSE(IsCrossSectionOutputRequested("a,b", false, "sc"));
+}
+
+TEST_F(CommandLine, OptionsParametersAndTheirDefaults) {
+    CommandLineValues values;
+    ASSERT_TRUE(Parse({"-l", "fr", "--hlplang=FR_FR", "-v", "/data/a.dcm", "/data/b.dcm"}, values));
+    EXPECT_EQ(values.language, "fr");
+    EXPECT_EQ(values.helpLanguage, "FR_FR");
+    EXPECT_TRUE(values.verbose);
+    EXPECT_EQ(values.inputFile, "/data/a.dcm") << "two inputs: the first is used";
+    EXPECT_TRUE(values.archiveReference.empty());
+
+    ASSERT_TRUE(Parse({"-p", "", "/data/a.dcm"}, values));
+    EXPECT_TRUE(values.archiveReference.empty()) << "an empty reference leaves the input file in use";
+    EXPECT_EQ(values.inputFile, "/data/a.dcm");
+    EXPECT_FALSE(values.verbose);
+    ASSERT_TRUE(Parse({"--tarvosref=1.2.3"}, values));
+    EXPECT_EQ(values.archiveReference, "1.2.3");
+    EXPECT_TRUE(values.inputFile.empty());
+}
+
+TEST_F(CommandLine, AWrongCommandLineOrTheHelpSwitchStartsNothing) {
+    for (const std::vector<wxString>& wrong : {std::vector<wxString>{"-h"}, std::vector<wxString>{"--help"},
+                                               std::vector<wxString>{"-x"}, std::vector<wxString>{"-l"}}) {
+        CommandLineValues values;
+        values.language = "kept";
+        EXPECT_FALSE(Parse(wrong, values)) << wrong[0];
+        EXPECT_EQ(values.language, "kept") << "nothing is stored";
+    }
+}

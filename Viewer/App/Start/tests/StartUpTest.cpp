@@ -1,0 +1,270 @@
+// The viewer's start-up run in the test's process on an installation of the test's own, its dialogs
+// answered by the hook: which steps end it and what each start shows.
+#include "App/Start/ApplicationStartUp.h"
+
+#include "App/Export/SnapshotManager.h"
+#include "App/Manager/AppManager.h"
+#include "App/Windows/MainFrame.h"
+#include "Core/Presets/VeloWindowingPresetsController.h"
+#include "DataSources/IOWrapperManager.h"
+#include "FileUtils/FileLogger.h"
+
+#include "GuiTest.h"
+#include "ScopedTempDir.h"
+#include "SpawnChild.h"
+#include "ViewerTestSupport.h"
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <wx/log.h>
+#include <wx/utils.h>
+
+using OrvaneTest::PumpEventsUntil;
+using Velo::ApplicationStartUp;
+using ViewerTest::DialogAnswers;
+
+namespace {
+
+// The toolkit's log records, kept.
+class LoggedTexts : public wxLog {
+public:
+    wxString texts;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { texts += text + "\n"; }
+};
+
+class StartUp : public ViewerTest::ViewerInstallation {
+protected:
+    void SetUp() override {
+        if (!g_GuiAvailable)
+            GTEST_SKIP() << "no display";
+        ViewerInstallation::SetUp();
+    }
+    void TearDown() override {
+        if (m_StartUp) {
+            if (Velo::MainFrame* frame = m_StartUp->GetMainFrame()) {
+                frame->Destroy();
+                PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; });
+            }
+            m_StartUp->Release();
+            m_StartUp.reset();
+        }
+        IOWrapperManager::SetArchiveSourceMaker(nullptr);
+        ViewerInstallation::TearDown();
+    }
+
+    bool Start(std::vector<wxString> arguments) {
+        arguments.insert(arguments.begin(), "velo2-bellmoor");
+        m_StartUp = std::make_unique<ApplicationStartUp>(wxString::FromUTF8(ProgramFolder()));
+        return m_StartUp->Run(arguments);
+    }
+
+    DialogAnswers m_Dialogs;
+    std::unique_ptr<ApplicationStartUp> m_StartUp;
+};
+
+} // namespace
+
+TEST_F(StartUp, WithoutInputTheFrameShowsAndThePatientDialogOpensEmpty) {
+    ASSERT_TRUE(Start({}));
+    Velo::MainFrame* frame = m_StartUp->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetName(), "Frame");
+    EXPECT_EQ(frame->GetApplicationName(), "Tessaly");
+    EXPECT_EQ(frame->GetVersionText(), "v3.5.7");
+    EXPECT_EQ(Velo::AppManager::GetInstance().GetMainFrame(), frame);
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.shown[0].kind, "PatientDialog");
+    EXPECT_EQ(IOWrapperManager::Instance().GetMode(), IOWrapperManager::FileSystem)
+        << "no data source was opened: the holder keeps its empty one";
+}
+
+TEST_F(StartUp, AnArchiveReferenceWinsOverAnInputFile) {
+    std::vector<std::string> references;
+    IOWrapperManager::SetArchiveSourceMaker(
+        [&references](const wxString& reference, const wxString&, const wxString&) {
+            references.emplace_back(reference.utf8_str());
+            return std::unique_ptr<IOWrapper::IOWrapperBase>();
+        });
+    const std::string file = WritePhantom(File("patient"));
+    ASSERT_FALSE(file.empty());
+    EXPECT_FALSE(Start({"-p", "1.2.840.99", wxString::FromUTF8(file)}));
+    EXPECT_EQ(references, std::vector<std::string>{"1.2.840.99"});
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Unable to get Tarvos data, aborting."})
+        << "the failure shows although the toolkit's log is silenced";
+    EXPECT_EQ(m_StartUp->GetMainFrame(), nullptr);
+}
+
+TEST_F(StartUp, AnInputFileOpensTheFileSystemSourceAndThePatientDialogLoadsIt) {
+    const std::string file = WritePhantom(File("patient"));
+    ASSERT_FALSE(file.empty());
+    // The patient dialog runs for real: it loads the phantom and ends by itself.
+    m_Dialogs.answer = [](wxDialog*) { return wxID_NONE; };
+    const int published = VeloCore::SnapshotManager::GetInstance().GetPublishCount();
+    ASSERT_TRUE(Start({wxString::FromUTF8(file), wxString::FromUTF8(File("second.dcm"))}));
+    EXPECT_EQ(VeloCore::SnapshotManager::GetInstance().GetPublishCount(), published + 1)
+        << "the dialog ended with OK: a volume was loaded";
+    ASSERT_NE(IOWrapperManager::Instance().GetWrapper(), nullptr);
+    EXPECT_FALSE(IOWrapperManager::Instance().GetWrapper()->GetVolumeUID().empty());
+    EXPECT_EQ(m_StartUp->GetCommandLine().inputFile.utf8_str(), file) << "the first input is used";
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.shown[0].kind, "PatientDialog");
+}
+
+TEST_F(StartUp, AnInputThatIsNoVolumeEndsTheStartUpWithItsBox) {
+    const std::string missing = File("nothing-here.dcm");
+    EXPECT_FALSE(Start({wxString::FromUTF8(missing)}));
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Invalid input data, aborting.\n" + missing});
+}
+
+TEST_F(StartUp, ASecondInstanceOfTheUserIsRefused) {
+    Put(true, "Tessaly/Advance/Unique Instance", "1");
+    // Another instance: a live process of the user holding the instance's lock.
+    const pid_t other = OrvaneTest::SpawnChild({"sleep", "60"}, -1, -1);
+    ASSERT_GT(other, 0);
+    const std::string lock = File("home") + "/VeloApp-" + std::string(wxGetUserId().utf8_str());
+    OrvaneTest::WriteFile(lock, std::to_string(other) + "\n");
+    ::chmod(lock.c_str(), 0600);
+    auto* errors = new LoggedTexts();
+    wxLog* previous = wxLog::SetActiveTarget(errors);
+    const bool started = Start({});
+    const wxString logged = errors->texts;
+    wxLog::SetActiveTarget(previous);
+    delete errors;
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(logged.Contains("Another program instance is already running, aborting.")) << logged;
+    EXPECT_EQ(m_StartUp->GetMainFrame(), nullptr);
+
+    // The lock of a process that ended does not count.
+    m_StartUp->Release();
+    m_StartUp.reset();
+    EXPECT_TRUE(Start({}));
+}
+
+TEST_F(StartUp, VersionDigitsChooseHowManyNumbersTheHeaderShows) {
+    const struct Case {
+        const char* digits;
+        const char* shown;
+    } cases[] = {
+        // The framework's frame clears the text for a negative major: no number, no "v".
+        {"0", ""},         {"2", "v3.5"},      {nullptr, "v3.5.7"},
+        {"abc", "v3.5.7"}, {"-1", "v3.5.7.0"}, {"7", "v3.5.7.0"},
+    };
+    for (const Case& c : cases) {
+        ClearStores();
+        Put(false, "AppDataPath", ConfigRoot());
+        Put(true, "Tessaly/Advance/Unique Instance", "0");
+        if (c.digits != nullptr)
+            Put(false, "Tessaly/VersionDigits", c.digits);
+        int a = -1, b = -1, d = -1, e = -1;
+        ASSERT_TRUE(Start({})) << (c.digits ? c.digits : "none");
+        EXPECT_EQ(m_StartUp->GetMainFrame()->GetVersionText(), c.shown) << (c.digits ? c.digits : "none");
+        ApplicationStartUp::GetDisplayedVersion(a, b, d, e);
+        if (c.digits != nullptr && std::string(c.digits) == "0") {
+            EXPECT_EQ(std::vector<int>({a, b, d, e}), std::vector<int>({-1, -1, -1, -1}));
+        }
+        m_StartUp->GetMainFrame()->Destroy();
+        PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; });
+        m_StartUp->Release();
+        m_StartUp.reset();
+    }
+}
+
+TEST_F(StartUp, TheLoggingLevelChoosesWhichRecordsAreWritten) {
+    // Warnings, information and the critical start records: the information is the language switch.
+    const struct Case {
+        const char* level;
+        bool warnings;
+        bool information;
+    } cases[] = {{"0", true, false}, {"-1", true, true}, {"2", true, false}, {"3", true, true}};
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(LogFolder());
+        std::filesystem::remove(ConfigFile("WindowingPresets", "WindowingPresetsConfig.xml"));
+        Put(true, "Tessaly/Advance/Logging Level", c.level);
+        ASSERT_TRUE(Start({"-v", "-l", "en"})) << c.level;
+        m_StartUp->GetMainFrame()->Destroy();
+        PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; });
+        m_StartUp->Release();
+        m_StartUp.reset();
+        const std::string log = LogText(LogFolder());
+        EXPECT_NE(log.find("[Critical] [MAIN] [] Entering application"), std::string::npos) << c.level << "\n"
+                                                                                            << log;
+        EXPECT_NE(log.find("[Critical] [MAIN] [] Exiting application"), std::string::npos) << c.level;
+        EXPECT_EQ(log.find("wasn't found!") != std::string::npos, c.warnings) << c.level;
+        EXPECT_EQ(log.find("Localization en") != std::string::npos, c.information) << c.level;
+    }
+}
+
+TEST_F(StartUp, WithoutAConfigurationRootTheLogsGoToTheUsersPrivateStateFolder) {
+    // The configuration files beside the program, no root in the settings.
+    for (const char* folder : {"RenderingParameters", "WindowingPresets", "AnnotationPresets"})
+        std::filesystem::create_directories(ProgramFolder() + "/" + folder);
+    OrvaneTest::WriteFile(ProgramFolder() + "/RenderingParameters/RenderingConfigParameters.xml",
+                          RenderingCatalogue);
+    OrvaneTest::WriteFile(ProgramFolder() + "/AnnotationPresets/AnnotationPresets.xml", "");
+    ClearStores();
+    Put(true, "Tessaly/Advance/Unique Instance", "0");
+    ASSERT_TRUE(Start({"-v"}));
+    const std::string folder = File("state") + "/Tessaly/log";
+    struct stat status {};
+    ASSERT_EQ(::stat(folder.c_str(), &status), 0) << "the log folder and its parents are made";
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_NE(LogText(folder).find("Entering application"), std::string::npos);
+}
+
+TEST_F(StartUp, ALeftoverCopyOfTheWindowingPresetsIsMergedAndDeleted) {
+    const std::string old = ConfigFile("WindowingPresets", "WindowingPresetsConfig.old.xml");
+    OrvaneTest::WriteFile(
+        old,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<WindowingPresets version=\"1.0\">\n"
+        " <ApplicationModes><ApplicationMode key=\"Dental\" IdApplicationMode=\"1\"/></ApplicationModes>\n"
+        " <VOILuts><VOILut key=\"U\" WindowCenter=\"60\" WindowWidth=\"300\" issystem=\"0\" "
+        "label=\"Mine\"/></VOILuts>\n"
+        " <Associations><Association keyApplicationMode=\"1\" default=\"1\" favorite=\"1\" "
+        "keyVOILut=\"U\"/></Associations>\n</WindowingPresets>\n");
+    ASSERT_TRUE(Start({}));
+    EXPECT_FALSE(OrvaneTest::FileExists(old));
+    VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
+    EXPECT_EQ(presets.GetApplicationMode(), "Dental");
+    std::string key;
+    ASSERT_TRUE(presets.GetDefaultVOILutKey(key));
+    EXPECT_EQ(key, "U");
+    const std::string saved =
+        OrvaneTest::ReadFile(ConfigFile("WindowingPresets", "WindowingPresetsConfig.xml"));
+    EXPECT_NE(saved.find("label=\"Mine\""), std::string::npos) << saved;
+
+    // The next start finds none and keeps the merged preset.
+    m_StartUp->GetMainFrame()->Destroy();
+    PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; });
+    m_StartUp->Release();
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(VeloWindowingPresetsController::GetInstance().GetPresets().count("U"), 1u);
+}
+
+TEST_F(StartUp, WithoutTheRenderingConfigurationTheStartUpEndsWithItsBox) {
+    std::filesystem::remove(ConfigFile("RenderingParameters", "RenderingConfigParameters.xml"));
+    EXPECT_FALSE(Start({}));
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{"Unable to access registry key:\n"
+                                       "HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\VANTEL\\AppDataPath\n"
+                                       "Unable to continue..."});
+    EXPECT_EQ(m_Dialogs.shown[0].title, "Warning");
+    EXPECT_EQ(m_StartUp->GetMainFrame(), nullptr);
+}
+
+TEST_F(StartUp, AnUnreadableRenderingConfigurationIsReportedAndTheStartUpGoesOn) {
+    const std::string path = ConfigFile("RenderingParameters", "RenderingConfigParameters.xml");
+    OrvaneTest::WriteFile(path, "<RenderingParameters version=\"2.0\"/>");
+    EXPECT_TRUE(Start({}));
+    ASSERT_GE(m_Dialogs.Messages().size(), 1u);
+    EXPECT_EQ(m_Dialogs.Messages()[0], "ErrorLoadingRenderingFile\n" + path);
+}

@@ -1,0 +1,100 @@
+#include "ViewerTestSupport.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "PhantomVolume.h"
+#include "ScopedTempDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/msgdlg.h>
+
+namespace ViewerTest {
+
+DialogAnswers::DialogAnswers() {
+    Register();
+}
+
+DialogAnswers::~DialogAnswers() {
+    Unregister();
+}
+
+int DialogAnswers::Enter(wxDialog* dialog) {
+    ShownDialog seen;
+    seen.kind = std::string(dialog->GetName().utf8_str());
+    seen.title = std::string(dialog->GetTitle().utf8_str());
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+        seen.kind = "MessageBox";
+        seen.title = std::string(box->GetCaption().utf8_str());
+        seen.message = std::string(box->GetMessage().utf8_str());
+    }
+    shown.push_back(seen);
+    return answer ? answer(dialog) : wxID_CANCEL;
+}
+
+void DialogAnswers::Exit(wxDialog*) {}
+
+std::vector<std::string> DialogAnswers::Messages() const {
+    std::vector<std::string> messages;
+    for (const ShownDialog& dialog : shown)
+        if (dialog.kind == "MessageBox")
+            messages.push_back(dialog.message);
+    return messages;
+}
+
+const char* const ViewerInstallation::RenderingCatalogue =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<RenderingParameters version=\"3.0\">\n"
+    " <ManufacturerAkas/>\n <Manufacturers/>\n <ColorSets/>\n <Associations/>\n</RenderingParameters>\n";
+
+const char* const ViewerInstallation::WindowingPresets =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<WindowingPresets version=\"1.0\">\n"
+    " <ApplicationModes><ApplicationMode key=\"Dental\" IdApplicationMode=\"1\"/></ApplicationModes>\n"
+    " <VOILuts><VOILut key=\"A\" WindowCenter=\"500\" WindowWidth=\"2000\" issystem=\"1\" "
+    "label=\"Bone\"/></VOILuts>\n"
+    " <Associations><Association keyApplicationMode=\"1\" default=\"1\" favorite=\"1\" "
+    "keyVOILut=\"A\"/></Associations>\n"
+    " <Defaults><Default name=\"VOILutsID\" value=\"1\"/></Defaults>\n</WindowingPresets>\n";
+
+void ViewerInstallation::SetUp() {
+    FreshStores::SetUp();
+    m_ConfigRoot = File("config-root");
+    std::filesystem::create_directories(m_ConfigRoot + "/Tessaly/RenderingParameters");
+    std::filesystem::create_directories(m_ConfigRoot + "/Tessaly/WindowingPresets");
+    OrvaneTest::WriteFile(ConfigFile("RenderingParameters", "RenderingConfigParameters.xml"),
+                          RenderingCatalogue);
+    OrvaneTest::WriteFile(ConfigFile("WindowingPresets", "WindowingPresetsConfig.xml"), WindowingPresets);
+    Put(false, "AppDataPath", m_ConfigRoot);
+    Put(true, "Tessaly/Advance/Unique Instance", "0");
+    const char* home = std::getenv("HOME");
+    m_OldHome = home != nullptr ? home : "";
+    std::filesystem::create_directories(File("home"));
+    setenv("HOME", File("home").c_str(), 1);
+    setenv("XDG_STATE_HOME", File("state").c_str(), 1);
+}
+
+void ViewerInstallation::TearDown() {
+    setenv("HOME", m_OldHome.c_str(), 1);
+    unsetenv("XDG_STATE_HOME");
+    FreshStores::TearDown();
+}
+
+std::string ViewerInstallation::ConfigFile(const std::string& folder, const std::string& file) const {
+    return m_ConfigRoot + "/Tessaly/" + folder + "/" + file;
+}
+
+std::string ViewerInstallation::LogText(const std::string& folder) {
+    std::string text;
+    for (const std::string& name : OrvaneTest::FileNames(folder))
+        text += OrvaneTest::ReadFile(folder + "/" + name);
+    return text;
+}
+
+std::string ViewerInstallation::WritePhantom(const std::string& folder) const {
+    std::filesystem::create_directories(folder);
+    Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    PhantomVolume phantom(32, 32, 8);
+    const std::vector<std::string> files = phantom.WriteCtSeries(folder + "/ct", nullptr);
+    return files.empty() ? std::string() : files.front();
+}
+
+} // namespace ViewerTest

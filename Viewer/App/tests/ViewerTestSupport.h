@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ConfigTestSupport.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/modalhook.h>
+
+namespace ViewerTest {
+
+// What a modal dialog showed: its window name ("MessageBox" for a message box), its title (a message
+// box's caption) and, for a message box, its text.
+struct ShownDialog {
+    std::string kind;
+    std::string title;
+    std::string message;
+};
+
+// Answers every modal dialog of the toolkit without showing it, recording what it was; a test may
+// choose the answer for each (cancel by default).
+class DialogAnswers : public wxModalDialogHook {
+public:
+    DialogAnswers();
+    ~DialogAnswers() override;
+
+    std::vector<ShownDialog> shown;
+    std::function<int(wxDialog* dialog)> answer;
+
+    // The messages of the message boxes shown, in order.
+    std::vector<std::string> Messages() const;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+};
+
+// A viewer installation of the test's own: fresh settings stores (registry hives in a folder of the
+// test), a program folder, a configuration root holding the three configuration files, "AppDataPath"
+// naming it, the single-instance check off, and the user's state and home folders in the test's folder.
+class ViewerInstallation : public VeloTest::FreshStores {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    const std::string& ConfigRoot() const { return m_ConfigRoot; }
+    // <root>/Tessaly/<folder>/<file>.
+    std::string ConfigFile(const std::string& folder, const std::string& file) const;
+    // The folder of the log files with a configuration root.
+    std::string LogFolder() const { return m_ConfigRoot + "/Tessaly/log"; }
+    // Every log file of the folder, joined.
+    static std::string LogText(const std::string& folder);
+    // A small CT series written by the suite's own writer; its first file.
+    std::string WritePhantom(const std::string& folder) const;
+
+    static const char* const RenderingCatalogue;
+    static const char* const WindowingPresets;
+
+private:
+    std::string m_ConfigRoot;
+    std::string m_OldHome;
+};
+
+} // namespace ViewerTest

@@ -1,0 +1,127 @@
+// The holder through which the core reaches the program's windows: it forwards to the attached manager
+// and, without one, does nothing and answers 0 or empty texts.
+#include "Core/Application/AppManager.h"
+
+#include "FileUtils/LoggerBase.h"
+#include "Image/NxImageSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using VeloCore::AppManager;
+
+namespace {
+
+class RecordingLogger : public Foundations::TraceLog::LoggerBase {
+public:
+    using LoggerBase::Write;
+    bool IsEnabled() override { return true; }
+    void Enable() override {}
+    void Disable() override {}
+    void Write(const Foundations::TraceLog::LogEntry& entry, int32_t verbosity) override {
+        entries.push_back(entry);
+        verbosities.push_back(verbosity);
+    }
+    void SetThreshold(int32_t, int32_t) override {}
+    int32_t GetThreshold(int32_t) override { return 0; }
+
+    std::vector<Foundations::TraceLog::LogEntry> entries;
+    std::vector<int32_t> verbosities;
+};
+
+class FakeManager : public VeloCore::IAppManager {
+public:
+    void ShowSlicingDialog(VeloParameters&, VeloParameter&) override {}
+    void SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets) override {
+        presetCount = presets.size();
+    }
+    void ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) override {}
+    void ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) override {}
+    void ShowScoutDialog(VeloParameters&, VeloParamScoutTool&) override {}
+    void ShowScalpelDialog(VeloParameters&) override {}
+    int GetBrandingKind() override { return 1; }
+    wxString GetProductName() override { return "Product"; }
+    void GetVersion(int& a, int& b, int& c, int& d) override {
+        a = 3;
+        b = 5;
+        c = 7;
+        d = 0;
+    }
+    wxString GetVersionString(int components) override { return components >= 4 ? "3.5.7.0" : "3.5.7"; }
+    void GetReleaseDate(int& y, int& m, int& d) override {
+        y = 2014;
+        m = 12;
+        d = 22;
+    }
+    wxString GetCompanyShortName() override { return "Short"; }
+    wxString GetCompanyName() override { return "Company"; }
+    wxString GetApplicationName() override { return "Name"; }
+    wxString GetApplicationKey() override { return "Key"; }
+    wxString GetApplicationTitle() override { return "Title"; }
+    Foundations::TraceLog::ILogger& GetLogger() override { return logger; }
+
+    RecordingLogger logger;
+    std::size_t presetCount = 0;
+};
+
+class Holder : public testing::Test {
+protected:
+    void TearDown() override { AppManager::DeleteInstance(); }
+};
+
+} // namespace
+
+TEST_F(Holder, AnswersNothingWithoutAManagerAndForwardsOnceOneIsAttached) {
+    AppManager& holder = AppManager::GetInstance();
+    int a = -1, b = -1, c = -1, d = -1;
+    holder.GetVersion(a, b, c, d);
+    EXPECT_EQ(std::vector<int>({a, b, c, d}), std::vector<int>({0, 0, 0, 0}));
+    EXPECT_EQ(holder.GetProductName(), "");
+    EXPECT_EQ(holder.GetBrandingKind(), 0);
+    EXPECT_EQ(holder.GetVersionString(4), "");
+    holder.Log(1, "nobody hears %s", "this");
+
+    FakeManager manager;
+    holder.SetAppManager(&manager);
+    holder.GetVersion(a, b, c, d);
+    EXPECT_EQ(std::vector<int>({a, b, c, d}), std::vector<int>({3, 5, 7, 0}));
+    holder.GetReleaseDate(a, b, c);
+    EXPECT_EQ(std::vector<int>({a, b, c}), std::vector<int>({2014, 12, 22}));
+    EXPECT_EQ(holder.GetProductName(), "Product");
+    EXPECT_EQ(holder.GetVersionString(4), "3.5.7.0");
+    EXPECT_EQ(holder.GetCompanyShortName(), "Short");
+    EXPECT_EQ(holder.GetApplicationKey(), "Key");
+    EXPECT_EQ(holder.GetApplicationTitle(), "Title");
+    EXPECT_EQ(holder.GetBrandingKind(), 1);
+    holder.SetSlicingPresets(VeloCore::SlicingTool::Presets(3));
+    EXPECT_EQ(manager.presetCount, 3u);
+    EXPECT_TRUE(manager.logger.entries.empty()) << "nothing was logged before the manager came";
+
+    holder.SetAppManager(nullptr);
+    EXPECT_EQ(holder.GetProductName(), "");
+}
+
+TEST_F(Holder, LogsOneCoreEntryCutToTheBuffer) {
+    FakeManager manager;
+    AppManager::GetInstance().SetAppManager(&manager);
+    AppManager::GetInstance().Log(2, "Mouse mode switch from %s to %d", "zoom", 16);
+    const std::string longText(5000, 'x');
+    AppManager::GetInstance().Log(3, "%s", longText.c_str());
+    ASSERT_EQ(manager.logger.entries.size(), 2u);
+    const auto& first = manager.logger.entries[0];
+    EXPECT_EQ(first.GetSource(), "COREAPPLICATION");
+    EXPECT_EQ(first.GetContext(), "");
+    EXPECT_EQ(first.GetMessage(), "Mouse mode switch from zoom to 16");
+    EXPECT_EQ(first.GetSeverity(), 2);
+    EXPECT_EQ(manager.logger.verbosities[0], 5);
+    EXPECT_EQ(manager.logger.entries[1].GetMessage(), std::string(2047, 'x'));
+}
+
+TEST_F(Holder, ItsMakingWritesTheApplicationsTiffFilesUncompressed) {
+    NxSetTiffCompression(2);
+    AppManager::DeleteInstance();
+    AppManager::GetInstance();
+    EXPECT_EQ(NxGetTiffCompression(), 0);
+}

@@ -1,0 +1,63 @@
+#include "FakeProgram.h"
+
+#include "ScopedTempDir.h"
+
+#include <sys/stat.h>
+
+namespace OrvaneTest {
+
+FakeProgram::FakeProgram(const std::string& folder, const std::string& name, int exitCode,
+                         const std::string& answer)
+    : m_Path(folder + "/" + name), m_Log(folder + "/" + name + ".runs"),
+      m_Answer(folder + "/" + name + ".answer") {
+    WriteFile(m_Answer, answer);
+    WriteScript(exitCode);
+}
+
+void FakeProgram::WriteScript(int exitCode) const {
+    // Each argument ends with a NUL byte, each run with the byte 1 and a NUL.
+    const std::string script = "#!/bin/sh\n"
+                               "for a in \"$@\"; do printf '%s\\000' \"$a\"; done >> '" +
+                               m_Log +
+                               "'\n"
+                               "printf '\\001\\000' >> '" +
+                               m_Log +
+                               "'\n"
+                               "/bin/cat '" +
+                               m_Answer +
+                               "'\n"
+                               "exit " +
+                               std::to_string(exitCode) + "\n";
+    WriteFile(m_Path, script);
+    ::chmod(m_Path.c_str(), 0755);
+}
+
+void FakeProgram::SetAnswer(const std::string& answer, int exitCode) {
+    WriteFile(m_Answer, answer);
+    WriteScript(exitCode);
+}
+
+std::vector<std::vector<std::string>> FakeProgram::Runs() const {
+    std::vector<std::vector<std::string>> runs;
+    if (!FileExists(m_Log))
+        return runs;
+    const std::string bytes = ReadFile(m_Log);
+    std::vector<std::string> current;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find('\0', start);
+        if (end == std::string::npos)
+            break;
+        const std::string field = bytes.substr(start, end - start);
+        start = end + 1;
+        if (field == "\x01") {
+            runs.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(field);
+        }
+    }
+    return runs;
+}
+
+} // namespace OrvaneTest
