@@ -17,6 +17,7 @@ default_targets=(
   VisuCoreTests
   VisualizationThreadTests
   VisualizationProcessingTests
+  VisualizationArchTests
   TarvosServerTests
   PooledDatabaseTests
   DicomFilePixelDataTests

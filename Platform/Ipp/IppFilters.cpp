@@ -103,7 +103,86 @@ template <class T> inline void Order(T& a, T& b) {
         std::swap(a, b);
 }
 
-// The element of rank w h / 2 of each window; 3 x 3 through a sorting network.
+// Windows of up to 32 samples take their median through a selection network run on whole rows: one row
+// of samples per window position ("wire"), each compare-exchange a minimum and a maximum over the row,
+// which the compiler turns into vector instructions.
+constexpr size_t SmallMedianArea = 32;
+
+struct Exchange {
+    int low, high;
+    bool keepMin, keepMax;
+};
+
+// The compare-exchanges of Batcher's odd-even merge sort of the next power of two of `count` wires (the
+// wires after `count` standing for samples above all others) on which wire `rank` depends, each with
+// the halves whose result is still read.
+std::vector<Exchange> SelectionNetwork(int count, int rank) {
+    int n = 1;
+    while (n < count)
+        n <<= 1;
+    std::vector<Exchange> sort;
+    for (int p = 1; p < n; p <<= 1)
+        for (int k = p; k >= 1; k >>= 1)
+            for (int j = k % p; j + k < n; j += 2 * k)
+                for (int i = 0; i < std::min(k, n - j - k); ++i)
+                    if ((i + j) / (2 * p) == (i + j + k) / (2 * p) && i + j + k < count)
+                        sort.push_back({i + j, i + j + k, true, true});
+    std::vector<char> needed(static_cast<size_t>(count), 0);
+    needed[static_cast<size_t>(rank)] = 1;
+    std::vector<Exchange> kept;
+    for (auto e = sort.rbegin(); e != sort.rend(); ++e) {
+        const bool low = needed[static_cast<size_t>(e->low)] != 0;
+        const bool high = needed[static_cast<size_t>(e->high)] != 0;
+        if (!low && !high)
+            continue;
+        kept.push_back({e->low, e->high, low, high});
+        needed[static_cast<size_t>(e->low)] = needed[static_cast<size_t>(e->high)] = 1;
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+template <class T>
+IppStatus MedianByNetwork(const T* src, int srcStep, T* dst, int dstStep, IppiSize size, IppiSize mask,
+                          IppiPoint anchor) {
+    const int count = mask.width * mask.height;
+    const std::vector<Exchange> network = SelectionNetwork(count, count / 2);
+    const size_t width = static_cast<size_t>(size.width);
+    auto scratch = Scratch<T>(width * static_cast<size_t>(count));
+    if (!scratch)
+        return ippStsMemAllocErr;
+    T* wires = scratch.get();
+    for (int y = 0; y < size.height; ++y) {
+        for (int r = 0; r < mask.height; ++r) {
+            const T* row = Row(src, srcStep, y - anchor.y + r) - anchor.x;
+            for (int c = 0; c < mask.width; ++c)
+                std::copy_n(row + c, width, wires + static_cast<size_t>(r * mask.width + c) * width);
+        }
+        for (const Exchange& e : network) {
+            T* a = wires + static_cast<size_t>(e.low) * width;
+            T* b = wires + static_cast<size_t>(e.high) * width;
+            if (e.keepMin && e.keepMax) {
+                for (size_t x = 0; x < width; ++x) {
+                    const T lo = std::min(a[x], b[x]);
+                    const T hi = std::max(a[x], b[x]);
+                    a[x] = lo;
+                    b[x] = hi;
+                }
+            } else if (e.keepMin) {
+                for (size_t x = 0; x < width; ++x)
+                    a[x] = std::min(a[x], b[x]);
+            } else {
+                for (size_t x = 0; x < width; ++x)
+                    b[x] = std::max(a[x], b[x]);
+            }
+        }
+        std::copy_n(wires + static_cast<size_t>(count / 2) * width, width, Row(dst, dstStep, y));
+    }
+    return ippStsNoErr;
+}
+
+// The element of rank w h / 2 of each window; 3 x 3 through a sorting network,
+// small windows through a selection network.
 template <class T>
 IppStatus Median(const T* src, int srcStep, T* dst, int dstStep, IppiSize size, IppiSize mask,
                  IppiPoint anchor) {
@@ -130,6 +209,8 @@ IppStatus Median(const T* src, int srcStep, T* dst, int dstStep, IppiSize size, 
         return ippStsNoErr;
     }
     const size_t area = static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height);
+    if (area <= SmallMedianArea)
+        return MedianByNetwork(src, srcStep, dst, dstStep, size, mask, anchor);
     auto window = Scratch<T>(area);
     if (!window)
         return ippStsMemAllocErr;

@@ -1,0 +1,1 @@
+orvane_add_benchmark(AutoArchBench SOURCES AutoArchBench.cpp LIBS Visualization Phantom NxVolume)
