@@ -73,6 +73,32 @@ wxRect BoundsOf(const wxImage& image, const wxColour& colour, int tolerance) {
     return bounds;
 }
 
+int CountWhere(const wxImage& image, const wxRect& area, const PixelTest& test) {
+    int count = 0;
+    const wxRect inside = area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+    for (int y = inside.GetTop(); y <= inside.GetBottom(); ++y)
+        for (int x = inside.GetLeft(); x <= inside.GetRight(); ++x)
+            if (test(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)))
+                ++count;
+    return count;
+}
+
+wxRect BoundsWhere(const wxImage& image, const PixelTest& test) {
+    wxRect bounds;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (test(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)))
+                bounds = bounds.IsEmpty() ? wxRect(x, y, 1, 1) : bounds.Union(wxRect(x, y, 1, 1));
+    return bounds;
+}
+
+bool RectNear(const wxRect& actual, const wxRect& expected, int slack) {
+    return std::abs(actual.GetLeft() - expected.GetLeft()) <= slack &&
+           std::abs(actual.GetTop() - expected.GetTop()) <= slack &&
+           std::abs(actual.GetRight() - expected.GetRight()) <= slack &&
+           std::abs(actual.GetBottom() - expected.GetBottom()) <= slack;
+}
+
 bool SameBytes(const wxImage& first, const wxImage& second) {
     if (first.GetWidth() != second.GetWidth() || first.GetHeight() != second.GetHeight())
         return false;

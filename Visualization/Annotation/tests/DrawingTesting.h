@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,13 @@ bool IsNear(const wxImage& image, int x, int y, const wxColour& colour, int tole
 int CountNear(const wxImage& image, const wxRect& area, const wxColour& colour, int tolerance = 40);
 // The smallest rectangle holding every pixel within `tolerance` of the colour (empty when none is).
 wxRect BoundsOf(const wxImage& image, const wxColour& colour, int tolerance = 40);
+// The same with a test of the pixel's red, green and blue.
+using PixelTest = std::function<bool(int red, int green, int blue)>;
+int CountWhere(const wxImage& image, const wxRect& area, const PixelTest& test);
+wxRect BoundsWhere(const wxImage& image, const PixelTest& test);
+// Whether each edge of the rectangle lies within `slack` pixels of the expected one's.
+bool RectNear(const wxRect& actual, const wxRect& expected, int slack = 1);
+
 // Whether two images have the same size and the same bytes.
 bool SameBytes(const wxImage& first, const wxImage& second);
 
