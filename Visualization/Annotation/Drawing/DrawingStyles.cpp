@@ -82,6 +82,11 @@ int ScaledFontSize(int size, const DrawingInfos* settings) {
     return Nearest(static_cast<double>(size) * ratio);
 }
 
+int FineDrawingFactor(int penStyleCode) {
+    const wxPenStyle style = ToWxPenStyle(penStyleCode);
+    return style == wxPENSTYLE_SOLID || style == wxPENSTYLE_TRANSPARENT ? 100 : 1;
+}
+
 wxColour DrawingColour(const GraphicObjectBase& object, const DrawingInfos* settings) {
     GraphicObjectColor colour;
     if (settings == nullptr || !settings->GetColour(colour))

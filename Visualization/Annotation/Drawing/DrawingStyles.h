@@ -49,6 +49,12 @@ int ScaledFontSize(int size, const DrawingInfos* settings);
 // hold a valid one, else the object's own.
 wxColour DrawingColour(const GraphicObjectBase& object, const DrawingInfos* settings);
 
+// Poly-lines, polygons and curved grids are drawn that many times larger under as small a user scale,
+// so that their vertices keep two decimals of a device pixel: 100 for a solid or transparent pen. This
+// toolkit lays the dashes of a pen out in user units, where a hundredth of the scale would close them
+// up: dashed pens (codes 2 to 5) are drawn at the device's own scale, 1.
+int FineDrawingFactor(int penStyleCode);
+
 // (px, py) turned about (x, y) by an angle in degrees, counter-clockwise on the screen (y down), each
 // offset rounded with Nearest.
 wxPoint TurnAbout(int px, int py, int x, int y, float degrees);

@@ -26,10 +26,6 @@ namespace Annotation {
 
 namespace {
 
-// Poly-lines and polygons are drawn a hundred times larger under a hundredth of the user scale, so
-// that their vertices keep two decimals of a device pixel.
-constexpr int SubPixelFactor = 100;
-
 // Divides the context's user scale for one drawing call and gives it back.
 class DividedUserScale {
 public:
@@ -198,13 +194,14 @@ bool wxGraphicProcessor::DrawLine(const GraphicObjectLine& line) {
 }
 
 bool wxGraphicProcessor::DrawPolyLine(const GraphicObjectPolyLine& polyLine) {
-    m_DC->SetPen(ObjectPen(polyLine, m_Settings, SubPixelFactor));
+    const int factor = FineDrawingFactor(polyLine.GetPenStyle());
+    m_DC->SetPen(ObjectPen(polyLine, m_Settings, factor));
     std::vector<wxPoint> points;
-    if (!ToDevicePoints(polyLine, m_Settings, SubPixelFactor, points) || points.empty())
+    if (!ToDevicePoints(polyLine, m_Settings, factor, points) || points.empty())
         return false;
     // The toolkit draws lines through two points or more; a single vertex draws nothing.
     if (points.size() > 1) {
-        DividedUserScale scale(*m_DC, SubPixelFactor);
+        DividedUserScale scale(*m_DC, factor);
         m_DC->DrawLines(static_cast<int>(points.size()), points.data(), polyLine.GetXOffset(),
                         polyLine.GetYOffset());
     }
@@ -213,30 +210,32 @@ bool wxGraphicProcessor::DrawPolyLine(const GraphicObjectPolyLine& polyLine) {
 }
 
 bool wxGraphicProcessor::DrawPolygon(const GraphicObjectPolygon& polygon) {
-    m_DC->SetPen(ObjectPen(polygon, m_Settings, SubPixelFactor));
+    const int factor = FineDrawingFactor(polygon.GetPenStyle());
+    m_DC->SetPen(ObjectPen(polygon, m_Settings, factor));
     m_DC->SetBrush(ObjectBrush(polygon, m_Settings));
     std::vector<wxPoint> points;
-    if (!ToDevicePoints(polygon, m_Settings, SubPixelFactor, points) || points.empty())
+    if (!ToDevicePoints(polygon, m_Settings, factor, points) || points.empty())
         return false;
     if (points.size() > 1) {
         const int count = static_cast<int>(points.size());
         const wxPolygonFillMode rule = ToWxFillRule(polygon.GetFillingRule());
         const int brushStyle = polygon.GetBrushStyle();
-        if (brushStyle >= BrushStyleBDiagonalHatch && brushStyle <= BrushStyleVerticalHatch) {
-            // This toolkit lays a hatch out in user units: under the divided scale its lines would
-            // crowd into a blur. The hatch is filled at the device's own scale, then outlined finely.
+        if (factor > 1 && brushStyle >= BrushStyleBDiagonalHatch && brushStyle <= BrushStyleVerticalHatch) {
+            // This toolkit lays a hatch out in user units, as it does dashes: under the divided scale its
+            // lines would crowd into a blur. The hatch is filled at the device's own scale, then the
+            // outline is drawn finely.
             std::vector<wxPoint> device(points.size());
             for (size_t i = 0; i < points.size(); ++i)
-                device[i] = wxPoint(Nearest(points[i].x / static_cast<double>(SubPixelFactor)),
-                                    Nearest(points[i].y / static_cast<double>(SubPixelFactor)));
+                device[i] = wxPoint(Nearest(points[i].x / static_cast<double>(factor)),
+                                    Nearest(points[i].y / static_cast<double>(factor)));
             const wxPen pen = m_DC->GetPen();
             m_DC->SetPen(*wxTRANSPARENT_PEN);
-            m_DC->DrawPolygon(count, device.data(), Nearest(polygon.GetXOffset() / static_cast<double>(SubPixelFactor)),
-                              Nearest(polygon.GetYOffset() / static_cast<double>(SubPixelFactor)), rule);
+            m_DC->DrawPolygon(count, device.data(), Nearest(polygon.GetXOffset() / static_cast<double>(factor)),
+                              Nearest(polygon.GetYOffset() / static_cast<double>(factor)), rule);
             m_DC->SetPen(pen);
             m_DC->SetBrush(*wxTRANSPARENT_BRUSH);
         }
-        DividedUserScale scale(*m_DC, SubPixelFactor);
+        DividedUserScale scale(*m_DC, factor);
         m_DC->DrawPolygon(count, points.data(), polygon.GetXOffset(), polygon.GetYOffset(), rule);
     }
     m_DC->SetPen(wxNullPen);

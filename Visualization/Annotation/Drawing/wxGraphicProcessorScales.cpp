@@ -216,14 +216,14 @@ bool wxGraphicProcessor::DrawGridOrient(const GraphicObjectGridOrient& grid) {
 
 bool wxGraphicProcessor::DrawGridCurved(const GraphicObjectGridCurved& grid) {
     const CurvedGridState state(*m_DC);
-    // The grid is drawn a hundred times larger under a hundredth of the user scale, for sub-pixel
-    // precision; grids of the first format version hold their coordinates in thousandths instead.
-    int factor = 100;
+    // The grid is drawn larger under a smaller user scale, for sub-pixel precision (when its pen is not
+    // dashed); grids of the first format version hold their coordinates in thousandths instead.
+    int factor = FineDrawingFactor(grid.GetPenStyle());
     int divisor = 1;
     if (grid.GetVersion() <= 1.0) {
         factor = 1;
         divisor = 1000;
-    } else {
+    } else if (factor > 1) {
         m_DC->SetUserScale(state.GetX() / factor, state.GetY() / factor);
     }
 

@@ -226,3 +226,32 @@ TEST_F(ShapesDrawing, EllipsesArcsAndLinesLandWhereTheirPointsSay) {
     EXPECT_TRUE(IsNear(image, 54, 66, Blue, 100));
     EXPECT_EQ(CountNear(image, wxRect(20, 82, 18, 18), Blue, 100), 0);
 }
+
+TEST_F(ShapesDrawing, DashedPolyLinesAndPolygonsKeepTheirDashes) {
+    // The same dashes as a plain line of the style drawn at the device's scale: on and off pixel for pixel.
+    for (const int style : {PenStyleDot, PenStyleLongDash, PenStyleShortDash, PenStyleDotDash}) {
+        SCOPED_TRACE(style);
+        Canvas fresh(160, 120);
+        DrawingInfos settings = Settings(160, 120);
+        wxGraphicProcessor processor(&settings, &fresh.Dc());
+        const GraphicObjectLine reference(WhitePoint(10, 20), WhitePoint(150, 20), GraphicObjectUnitPixel,
+                                          OpaqueWhite(), 1, style, BrushStyleTransparent);
+        const GraphicObjectPolyLine polyLine(Vertices({{10, 50}, {150, 50}}), 0, 0, GraphicObjectUnitPixel,
+                                             OpaqueWhite(), 1, style, BrushStyleTransparent);
+        const GraphicObjectPolygon polygon(Vertices({{10, 80}, {150, 80}, {150, 110}}), 0, 0, GraphicObjectUnitPixel,
+                                           OpaqueWhite(), 1, style, BrushStyleTransparent, FillingRuleOddEven);
+        ASSERT_TRUE(reference.Accept(&processor));
+        ASSERT_TRUE(polyLine.Accept(&processor));
+        ASSERT_TRUE(polygon.Accept(&processor));
+        const wxImage image = fresh.Image();
+        std::string dashes, line, edge;
+        for (int x = 12; x < 140; ++x) {
+            dashes += image.GetRed(x, 20) > 127 ? '-' : ' ';
+            line += image.GetRed(x, 50) > 127 ? '-' : ' ';
+            edge += image.GetRed(x, 80) > 127 ? '-' : ' ';
+        }
+        EXPECT_NE(dashes.find(' '), std::string::npos) << dashes;
+        EXPECT_EQ(line, dashes);
+        EXPECT_EQ(edge, dashes);
+    }
+}
