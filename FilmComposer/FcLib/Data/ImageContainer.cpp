@@ -20,9 +20,13 @@ int ImageContainer::GetFrameCount() const {
     return m_FrameOrder.empty() ? GetSourceFrameCount() : static_cast<int>(m_FrameOrder.size());
 }
 
-int ImageContainer::GetSourceFrameCount() const { return m_Frames.Count() - m_BlankFrameCount; }
+int ImageContainer::GetSourceFrameCount() const {
+    return m_Frames.Count() - m_BlankFrameCount;
+}
 
-bool ImageContainer::IsEmpty() const { return !m_Frames.HasSlots(); }
+bool ImageContainer::IsEmpty() const {
+    return !m_Frames.HasSlots();
+}
 
 int ImageContainer::GetFrameNumber(int position) const {
     if (position < 0)
@@ -36,14 +40,16 @@ std::shared_ptr<ImageData> ImageContainer::GetFrame(int position) const {
 
 std::shared_ptr<ImageData> ImageContainer::GetFrameAt(int frameNumber) const {
     if (frameNumber < 0 || frameNumber >= GetSourceFrameCount()) {
-        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelError)(
-            "%s", "Frame index is out of bounds");
+        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone,
+                            TraceLog::LevelError)("%s", "Frame index is out of bounds");
         throw std::out_of_range("ImageContainer");
     }
     return m_Frames.Get(frameNumber);
 }
 
-bool ImageContainer::IsBlankFrame(int position) const { return position >= GetFrameCount() - m_BlankFrameCount; }
+bool ImageContainer::IsBlankFrame(int position) const {
+    return position >= GetFrameCount() - m_BlankFrameCount;
+}
 
 void ImageContainer::SetFrameOrigin(int position, double x, double y) {
     const std::shared_ptr<ImageData> frame = GetFrame(position);

@@ -2,7 +2,9 @@
 
 namespace FcLib {
 
-ImageDataInfo::ImageDataInfo() { Reset(); }
+ImageDataInfo::ImageDataInfo() {
+    Reset();
+}
 
 void ImageDataInfo::Reset() {
     m_PixelSpacingX = 0.0;

@@ -18,11 +18,15 @@ int ProcessClock() {
 
 } // namespace
 
-TimeStamper::TimeStamper() : m_Id(g_NextId++) { Touch(); }
+TimeStamper::TimeStamper() : m_Id(g_NextId++) {
+    Touch();
+}
 
 TimeStamper::~TimeStamper() = default;
 
-int TimeStamper::GetTimeStamp() const { return m_Stamp; }
+int TimeStamper::GetTimeStamp() const {
+    return m_Stamp;
+}
 
 int TimeStamper::Touch() {
     m_Stamp = ProcessClock();

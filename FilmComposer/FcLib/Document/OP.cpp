@@ -20,18 +20,44 @@ bool OP::Process(const GraphicObjectNote* object) {
     return true;
 }
 
-bool OP::Process(const GraphicObjectArc*) { return true; }
-bool OP::Process(const GraphicObjectEllipse*) { return true; }
-bool OP::Process(const GraphicObjectRectangle*) { return true; }
-bool OP::Process(const GraphicObjectText*) { return true; }
-bool OP::Process(const GraphicObjectGridCurved*) { return true; }
-bool OP::Process(const GraphicObjectGridOrient*) { return true; }
-bool OP::Process(const GraphicObjectGrid*) { return true; }
-bool OP::Process(const GraphicObjectRuler*) { return true; }
-bool OP::Process(const GraphicObjectSpline*) { return true; }
-bool OP::Process(const GraphicObjectPolygon*) { return true; }
-bool OP::Process(const GraphicObjectPolyLine*) { return true; }
-bool OP::Process(const GraphicObjectLine*) { return true; }
-bool OP::Process(const GraphicObjectPoint*) { return true; }
+bool OP::Process(const GraphicObjectArc*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectEllipse*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectRectangle*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectText*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectGridCurved*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectGridOrient*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectGrid*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectRuler*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectSpline*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectPolygon*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectPolyLine*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectLine*) {
+    return true;
+}
+bool OP::Process(const GraphicObjectPoint*) {
+    return true;
+}
 
 } // namespace FcLib

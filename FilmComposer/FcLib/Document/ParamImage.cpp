@@ -66,10 +66,13 @@ void IndexFrameByTop(ParameterFrame* frame, std::map<int, ParameterFrame*>& inde
 
 wxRect ScaleRect(const wxRect& rect, double scaleX, double scaleY) {
     return wxRect(static_cast<int>(rect.x * scaleX), static_cast<int>(rect.y * scaleY),
-                  static_cast<int>(std::floor(rect.width * scaleX)), static_cast<int>(std::floor(rect.height * scaleY)));
+                  static_cast<int>(std::floor(rect.width * scaleX)),
+                  static_cast<int>(std::floor(rect.height * scaleY)));
 }
 
-ParameterFrameImage::ParameterFrameImage() { SetDefaultLayerVisibility(); }
+ParameterFrameImage::ParameterFrameImage() {
+    SetDefaultLayerVisibility();
+}
 
 ParameterFrameImage::~ParameterFrameImage() = default;
 
@@ -104,8 +107,8 @@ double ParameterFrameImage::GetZoom() const {
 
 void ParameterFrameImage::ApplyZoom(double zoom) {
     if (m_Container == nullptr) {
-        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelWarning)(
-            "%s", "SetZoom called on a ParamImage with an empty image");
+        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone,
+                            TraceLog::LevelWarning)("%s", "SetZoom called on a ParamImage with an empty image");
         return;
     }
     for (int i = 0; i < m_Container->GetSourceFrameCount(); ++i)
@@ -180,10 +183,12 @@ void ParameterFrameImage::BuildZoomLevels(double userZoom) {
     ApplyZoom(nearest);
 }
 
-wxRect ParameterFrameImage::GetImageArea() const { return m_Rect; }
+wxRect ParameterFrameImage::GetImageArea() const {
+    return m_Rect;
+}
 
-void ParameterFrameImage::LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback,
-                                      double scale, int count) const {
+void ParameterFrameImage::LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale,
+                                      int count) const {
     if (count < 1 || m_Columns < 1)
         return;
     const wxRect area = GetImageArea();
@@ -245,8 +250,7 @@ bool ParameterFrameImage::ArrangeTrueSize() {
     largestHeight *= zoom;
 
     const wxRect area = GetImageArea();
-    const double fitting =
-        largestWidth > 0.0 ? area.width / largestWidth : std::numeric_limits<double>::infinity();
+    const double fitting = largestWidth > 0.0 ? area.width / largestWidth : std::numeric_limits<double>::infinity();
     int columns = static_cast<int>(std::min(fitting, static_cast<double>(count)));
     int rows = 1;
     double trialHeight = area.height;

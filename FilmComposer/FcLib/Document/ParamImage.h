@@ -95,8 +95,7 @@ public:
     wxRect GetImageArea() const;
     // Calls the callback with the cell of each of `count` images (their rectangles inside the image
     // area, by the grid and the alignments, scaled by `scale`) and the image's index.
-    void LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale,
-                     int count) const;
+    void LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale, int count) const;
     // Lays the images out at their true size (physical size times the zoom): as many columns as fit
     // the width, rows as needed; true when the rows had to be cut to fit the height.
     bool ArrangeTrueSize();

@@ -6,7 +6,9 @@ ParameterFrame::ParameterFrame() = default;
 
 ParameterFrame::~ParameterFrame() = default;
 
-void ParameterFrame::SetRectFields(int x, int y, int width, int height) { m_Rect = wxRect(x, y, width, height); }
+void ParameterFrame::SetRectFields(int x, int y, int width, int height) {
+    m_Rect = wxRect(x, y, width, height);
+}
 
 void FitKeepingAspect(double width, double height, double boxWidth, double boxHeight, double& fittedWidth,
                       double& fittedHeight) {

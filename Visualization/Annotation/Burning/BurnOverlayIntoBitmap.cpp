@@ -55,8 +55,8 @@ bool BurnOverlayIntoBitmap(wxBitmap& bitmap, const std::string& overlayXml, cons
 
     // No override colour, both element groups, the line scale unset: objects keep their own colours
     // and sizes.
-    DrawingInfos settings(1.0f, 1.0f, bitmap.GetWidth(), bitmap.GetHeight(), 1.0f, 1.0f, 96, 96, mirrorMode,
-                          nullptr, 3, -1.0f, 0, 0, true);
+    DrawingInfos settings(1.0f, 1.0f, bitmap.GetWidth(), bitmap.GetHeight(), 1.0f, 1.0f, 96, 96, mirrorMode, nullptr, 3,
+                          -1.0f, 0, 0, true);
     const OverlayLayers overlay(document.RootElement(), false);
     std::map<int, std::string> names;
     std::set<int> keys;

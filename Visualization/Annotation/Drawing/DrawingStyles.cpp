@@ -18,10 +18,9 @@ template <typename T, size_t N> T FromTable(const T (&table)[N], int code, T fal
 constexpr wxPenStyle PenStyles[] = {wxPENSTYLE_TRANSPARENT, wxPENSTYLE_SOLID,      wxPENSTYLE_DOT,
                                     wxPENSTYLE_LONG_DASH,   wxPENSTYLE_SHORT_DASH, wxPENSTYLE_DOT_DASH};
 
-constexpr wxBrushStyle BrushStyles[] = {wxBRUSHSTYLE_TRANSPARENT,       wxBRUSHSTYLE_SOLID,
-                                        wxBRUSHSTYLE_BDIAGONAL_HATCH,   wxBRUSHSTYLE_CROSSDIAG_HATCH,
-                                        wxBRUSHSTYLE_FDIAGONAL_HATCH,   wxBRUSHSTYLE_CROSS_HATCH,
-                                        wxBRUSHSTYLE_HORIZONTAL_HATCH, wxBRUSHSTYLE_VERTICAL_HATCH};
+constexpr wxBrushStyle BrushStyles[] = {
+    wxBRUSHSTYLE_TRANSPARENT,     wxBRUSHSTYLE_SOLID,       wxBRUSHSTYLE_BDIAGONAL_HATCH,  wxBRUSHSTYLE_CROSSDIAG_HATCH,
+    wxBRUSHSTYLE_FDIAGONAL_HATCH, wxBRUSHSTYLE_CROSS_HATCH, wxBRUSHSTYLE_HORIZONTAL_HATCH, wxBRUSHSTYLE_VERTICAL_HATCH};
 
 constexpr wxPolygonFillMode FillRules[] = {wxODDEVEN_RULE, wxWINDING_RULE};
 
@@ -36,19 +35,33 @@ constexpr wxFontEncoding FontEncodings[] = {wxFONTENCODING_DEFAULT, wxFONTENCODI
 
 } // namespace
 
-wxPenStyle ToWxPenStyle(int code) { return FromTable(PenStyles, code, wxPENSTYLE_SOLID); }
+wxPenStyle ToWxPenStyle(int code) {
+    return FromTable(PenStyles, code, wxPENSTYLE_SOLID);
+}
 
-wxBrushStyle ToWxBrushStyle(int code) { return FromTable(BrushStyles, code, wxBRUSHSTYLE_SOLID); }
+wxBrushStyle ToWxBrushStyle(int code) {
+    return FromTable(BrushStyles, code, wxBRUSHSTYLE_SOLID);
+}
 
-wxPolygonFillMode ToWxFillRule(int code) { return FromTable(FillRules, code, wxODDEVEN_RULE); }
+wxPolygonFillMode ToWxFillRule(int code) {
+    return FromTable(FillRules, code, wxODDEVEN_RULE);
+}
 
-wxFontFamily ToWxFontFamily(int code) { return FromTable(FontFamilies, code, wxFONTFAMILY_DEFAULT); }
+wxFontFamily ToWxFontFamily(int code) {
+    return FromTable(FontFamilies, code, wxFONTFAMILY_DEFAULT);
+}
 
-wxFontStyle ToWxFontStyle(int code) { return FromTable(FontStyles, code, wxFONTSTYLE_NORMAL); }
+wxFontStyle ToWxFontStyle(int code) {
+    return FromTable(FontStyles, code, wxFONTSTYLE_NORMAL);
+}
 
-int ToWxFontWeight(int code) { return FromTable(FontWeights, code, static_cast<int>(wxFONTWEIGHT_NORMAL)); }
+int ToWxFontWeight(int code) {
+    return FromTable(FontWeights, code, static_cast<int>(wxFONTWEIGHT_NORMAL));
+}
 
-wxFontEncoding ToWxFontEncoding(int code) { return FromTable(FontEncodings, code, wxFONTENCODING_DEFAULT); }
+wxFontEncoding ToWxFontEncoding(int code) {
+    return FromTable(FontEncodings, code, wxFONTENCODING_DEFAULT);
+}
 
 wxFont MakeFont(int pointSize, int familyCode, int styleCode, int weightCode, bool underlined,
                 const std::string& faceName, int encodingCode) {
@@ -63,7 +76,9 @@ wxFont MakeFont(int pointSize, int familyCode, int styleCode, int weightCode, bo
     return wxFont(info);
 }
 
-int Nearest(double value) { return static_cast<int>(value + 0.5); }
+int Nearest(double value) {
+    return static_cast<int>(value + 0.5);
+}
 
 int ScaledPenWidth(int width, const DrawingInfos* settings) {
     if (settings == nullptr)

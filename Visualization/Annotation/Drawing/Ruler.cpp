@@ -10,7 +10,9 @@ namespace Annotation {
 
 namespace {
 
-int Nearest(double value) { return static_cast<int>(value + 0.5); }
+int Nearest(double value) {
+    return static_cast<int>(value + 0.5);
+}
 
 template <typename T> bool Change(T& field, const T& value) {
     if (field == value)
@@ -50,8 +52,7 @@ void Ruler::SetRange(const double& minimum, const double& maximum) {
 }
 
 void Ruler::SetBounds(const int& left, const int& top, const int& right, const int& bottom) {
-    const bool changed =
-        Change(m_Left, left) | Change(m_Top, top) | Change(m_Right, right) | Change(m_Bottom, bottom);
+    const bool changed = Change(m_Left, left) | Change(m_Top, top) | Change(m_Right, right) | Change(m_Bottom, bottom);
     if (changed)
         DiscardTicks();
 }
@@ -186,8 +187,8 @@ void Ruler::BuildTicks(wxDC& dc) {
         const double minorIndex = std::floor(t * v / m_MinorSpacing);
         if (minorIndex > m) {
             const long long k = static_cast<long long>(std::floor(minorIndex * t * m_MinorSpacing + 0.5));
-            const int length = major != 0 && halfMajor != 0 && k % halfMajor == 0 ? (3 * m_TickLength) >> 2
-                                                                                   : m_TickLength >> 1;
+            const int length =
+                major != 0 && halfMajor != 0 && k % halfMajor == 0 ? (3 * m_TickLength) >> 2 : m_TickLength >> 1;
             const bool labelled = m_ShowMinorLabels && major != 0 && k % major != 0;
             AddTick(dc, m_MinorTicks, m_MinorFont, p, static_cast<double>(k), length, labelled);
             m = minorIndex;

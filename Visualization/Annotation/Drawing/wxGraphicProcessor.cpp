@@ -52,7 +52,9 @@ wxBrush ObjectBrush(const GraphicObjectBasePoint& object, const DrawingInfos* se
     return wxBrush(DrawingColour(object, settings), ToWxBrushStyle(object.GetBrushStyle()));
 }
 
-wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text.c_str(), text.size()); }
+wxString FromUtf8(const std::string& text) {
+    return wxString::FromUTF8(text.c_str(), text.size());
+}
 
 } // namespace
 
@@ -202,8 +204,7 @@ bool wxGraphicProcessor::DrawPolyLine(const GraphicObjectPolyLine& polyLine) {
     // The toolkit draws lines through two points or more; a single vertex draws nothing.
     if (points.size() > 1) {
         DividedUserScale scale(*m_DC, factor);
-        m_DC->DrawLines(static_cast<int>(points.size()), points.data(), polyLine.GetXOffset(),
-                        polyLine.GetYOffset());
+        m_DC->DrawLines(static_cast<int>(points.size()), points.data(), polyLine.GetXOffset(), polyLine.GetYOffset());
     }
     m_DC->SetPen(wxNullPen);
     return true;
@@ -310,21 +311,19 @@ bool wxGraphicProcessor::DrawArc(const GraphicObjectArc& arc) {
     const GraphicObjectPoint start(static_cast<float>(arc.GetStartX()), static_cast<float>(arc.GetStartY()),
                                    arc.GetUnit(), arc.GetColor(), arc.GetPenWidth(), arc.GetPenStyle(),
                                    arc.GetBrushStyle());
-    const GraphicObjectPoint end(static_cast<float>(arc.GetEndX()), static_cast<float>(arc.GetEndY()),
-                                 arc.GetUnit(), arc.GetColor(), arc.GetPenWidth(), arc.GetPenStyle(),
-                                 arc.GetBrushStyle());
+    const GraphicObjectPoint end(static_cast<float>(arc.GetEndX()), static_cast<float>(arc.GetEndY()), arc.GetUnit(),
+                                 arc.GetColor(), arc.GetPenWidth(), arc.GetPenStyle(), arc.GetBrushStyle());
     m_DC->DrawArc(ToViewXRounded(&start, m_Settings), ToViewYRounded(&start, m_Settings),
-                  ToViewXRounded(&end, m_Settings), ToViewYRounded(&end, m_Settings),
-                  ToViewXRounded(&arc, m_Settings), ToViewYRounded(&arc, m_Settings));
+                  ToViewXRounded(&end, m_Settings), ToViewYRounded(&end, m_Settings), ToViewXRounded(&arc, m_Settings),
+                  ToViewYRounded(&arc, m_Settings));
     m_DC->SetPen(wxNullPen);
     m_DC->SetBrush(wxNullBrush);
     return true;
 }
 
 bool wxGraphicProcessor::DrawText(const GraphicObjectText& text) {
-    m_DC->SetFont(MakeFont(ScaledFontSize(text.GetFontSize(), m_Settings), text.GetFontFamily(),
-                           text.GetFontStyle(), text.GetFontWeight(), text.GetUnderlined(), text.GetFaceName(),
-                           text.GetEncoding()));
+    m_DC->SetFont(MakeFont(ScaledFontSize(text.GetFontSize(), m_Settings), text.GetFontFamily(), text.GetFontStyle(),
+                           text.GetFontWeight(), text.GetUnderlined(), text.GetFaceName(), text.GetEncoding()));
     m_DC->SetTextForeground(DrawingColour(text, m_Settings));
     const GraphicObjectColor background = text.GetBackgroundColor();
     if (text.HasBackgroundColor() && background.IsValid()) {
@@ -336,8 +335,8 @@ bool wxGraphicProcessor::DrawText(const GraphicObjectText& text) {
     wxCoord width = 0;
     wxCoord height = 0;
     m_DC->GetTextExtent(value, &width, &height);
-    const wxPoint start = TextStart(ToViewXRounded(&text, m_Settings), ToViewYRounded(&text, m_Settings), width,
-                                    height, text.GetTextOrigin());
+    const wxPoint start = TextStart(ToViewXRounded(&text, m_Settings), ToViewYRounded(&text, m_Settings), width, height,
+                                    text.GetTextOrigin());
     m_DC->DrawRotatedText(value, start.x, start.y, text.GetAngle());
     return true;
 }

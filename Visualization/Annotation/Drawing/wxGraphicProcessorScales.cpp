@@ -37,7 +37,9 @@ wxFont GridFont(const GraphicObjectBaseText& grid, const DrawingInfos* settings)
                     FontWeightNormal, false, std::string(), FontEncodingDefault);
 }
 
-wxString LabelText(int value) { return wxString::Format("%d", value); }
+wxString LabelText(int value) {
+    return wxString::Format("%d", value);
+}
 
 // A label drawn with the text quality the settings and the system ask for.
 void DrawLabel(wxDC& dc, const DrawingInfos* settings, const wxString& text, int x, int y) {
@@ -60,7 +62,9 @@ bool Normalise(Vector& v) {
     return true;
 }
 
-wxPoint NearestPoint(double x, double y) { return wxPoint(Nearest(x), Nearest(y)); }
+wxPoint NearestPoint(double x, double y) {
+    return wxPoint(Nearest(x), Nearest(y));
+}
 
 // Gives the context its user scale, pen and font back when the curved grid is done, on every path.
 class CurvedGridState {
@@ -232,9 +236,8 @@ bool wxGraphicProcessor::DrawGridCurved(const GraphicObjectGridCurved& grid) {
                        ToWxPenStyle(grid.GetPenStyle())));
     m_DC->SetTextForeground(colour);
     const int target = m_Settings != nullptr ? m_Settings->GetTargetResolution() : 1;
-    const int source = m_Settings != nullptr && m_Settings->GetSourceResolution() > 0
-                           ? m_Settings->GetSourceResolution()
-                           : 1;
+    const int source =
+        m_Settings != nullptr && m_Settings->GetSourceResolution() > 0 ? m_Settings->GetSourceResolution() : 1;
     m_DC->SetFont(MakeFont(Nearest(static_cast<double>(grid.GetFontSize()) * factor * target) / source,
                            grid.GetFontFamily(), FontStyleNormal, FontWeightNormal, false, std::string(),
                            FontEncodingDefault));
@@ -386,8 +389,8 @@ bool wxGraphicProcessor::DrawNote(const GraphicObjectNote& note) {
             m_Settings->GetColour(labelColour);
         const TextQualitySwitch quality(m_DC, m_Settings);
         const wxColour saved = m_DC->GetTextForeground();
-        m_DC->SetTextForeground(wxColour(labelColour.GetRed(), labelColour.GetGreen(), labelColour.GetBlue(),
-                                         labelColour.GetAlpha()));
+        m_DC->SetTextForeground(
+            wxColour(labelColour.GetRed(), labelColour.GetGreen(), labelColour.GetBlue(), labelColour.GetAlpha()));
         m_DC->DrawText(text, layout.textStart);
         m_DC->SetTextForeground(saved);
     }

@@ -60,7 +60,9 @@ bool wxRenderer::SetOverrideColor(const wxColour& colour) {
     return m_Settings.SetColour(GraphicObjectColor(colour.Red(), colour.Green(), colour.Blue(), colour.Alpha()));
 }
 
-bool wxRenderer::ClearOverrideColor() { return m_Settings.ResetColour(); }
+bool wxRenderer::ClearOverrideColor() {
+    return m_Settings.ResetColour();
+}
 
 bool wxRenderer::GetOverrideColor(wxColour* colour) const {
     GraphicObjectColor own;
@@ -71,11 +73,17 @@ bool wxRenderer::GetOverrideColor(wxColour* colour) const {
     return true;
 }
 
-bool wxRenderer::SetFontRatio(const float& ratio) { return m_Settings.SetLineScale(ratio); }
+bool wxRenderer::SetFontRatio(const float& ratio) {
+    return m_Settings.SetLineScale(ratio);
+}
 
-float wxRenderer::GetFontRatio() const { return m_Settings.GetLineScale(); }
+float wxRenderer::GetFontRatio() const {
+    return m_Settings.GetLineScale();
+}
 
-bool wxRenderer::SetObjectGroups(const int& groups) { return m_Settings.SetElementGroups(groups); }
+bool wxRenderer::SetObjectGroups(const int& groups) {
+    return m_Settings.SetElementGroups(groups);
+}
 
 bool wxRenderer::HideLayer(const int& id) {
     std::list<int>& hidden = m_Settings.GetHiddenIds();
@@ -112,7 +120,9 @@ bool wxRenderer::ShowAllLayers() {
     return m_Settings.GetHiddenIds().empty();
 }
 
-bool wxRenderer::IsReady() const { return m_Ready; }
+bool wxRenderer::IsReady() const {
+    return m_Ready;
+}
 
 bool wxRenderer::SetDrawingInfos(const DrawingInfos& settings) {
     if (!settings.IsValid())
@@ -121,7 +131,9 @@ bool wxRenderer::SetDrawingInfos(const DrawingInfos& settings) {
     return true;
 }
 
-DrawingInfos& wxRenderer::GetDrawingInfos() { return m_Settings; }
+DrawingInfos& wxRenderer::GetDrawingInfos() {
+    return m_Settings;
+}
 
 bool wxRenderer::Draw(wxDC& dc, const int& offsetX, const int& offsetY, const int& restoreX, const int& restoreY,
                       const bool& clear) {

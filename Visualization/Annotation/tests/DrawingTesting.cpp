@@ -16,7 +16,9 @@ Canvas::Canvas(int width, int height, const wxColour& background)
     m_Dc->Clear();
 }
 
-Canvas::~Canvas() { m_Dc->SelectObject(wxNullBitmap); }
+Canvas::~Canvas() {
+    m_Dc->SelectObject(wxNullBitmap);
+}
 
 wxImage Canvas::Image() {
     m_Dc->SelectObject(wxNullBitmap);
@@ -25,7 +27,9 @@ wxImage Canvas::Image() {
     return image;
 }
 
-std::string Canvas::Save(const std::string& name) { return OrvaneTest::SaveScreenshot(Image(), name); }
+std::string Canvas::Save(const std::string& name) {
+    return OrvaneTest::SaveScreenshot(Image(), name);
+}
 
 Annotation::GraphicObjectColor ModelColour(const wxColour& colour) {
     return Annotation::GraphicObjectColor(colour.Red(), colour.Green(), colour.Blue(), 255);
@@ -33,9 +37,9 @@ Annotation::GraphicObjectColor ModelColour(const wxColour& colour) {
 
 std::unique_ptr<Annotation::GraphicObjectRectangle> FilledRectangle(int x, int y, int width, int height,
                                                                     const wxColour& colour, int unit) {
-    return std::make_unique<Annotation::GraphicObjectRectangle>(x, y, width, height, 0.0f, unit, ModelColour(colour),
-                                                                1, Annotation::PenStyleSolid,
-                                                                Annotation::BrushStyleSolid, 0.0f);
+    return std::make_unique<Annotation::GraphicObjectRectangle>(x, y, width, height, 0.0f, unit, ModelColour(colour), 1,
+                                                                Annotation::PenStyleSolid, Annotation::BrushStyleSolid,
+                                                                0.0f);
 }
 
 Annotation::DrawingInfos Settings(int width, int height, int mirrorMode) {

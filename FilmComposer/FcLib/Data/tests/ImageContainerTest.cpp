@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FcTesting.h"
 #include "FcLib/Data/TimeStamper.h"
+#include "FcTesting.h"
 #include "TraceLog/Outputter.h"
 #include "TraceLog/TraceLogManager.h"
 
@@ -45,7 +45,8 @@ TEST(ImageContainer, ASingleFrameContainerSharesItsFrame) {
 }
 
 TEST(ImageContainer, TheOrderChoosesWhichFramesAreShown) {
-    const auto frames = std::vector<std::shared_ptr<ImageData>>{Frame(1, 1, 1, 1), Frame(2, 2, 1, 1), Frame(3, 3, 1, 1)};
+    const auto frames =
+        std::vector<std::shared_ptr<ImageData>>{Frame(1, 1, 1, 1), Frame(2, 2, 1, 1), Frame(3, 3, 1, 1)};
     const auto container = Container(frames);
     EXPECT_EQ(container->GetFrameCount(), 3);
     container->SetFrameOrder({2, 0});

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "FcTesting.h"
 #include "FcLib/Document/ParamImage.h"
+#include "FcTesting.h"
 
 using namespace FcLib;
 using namespace FcTest;

@@ -4,20 +4,23 @@
 #include <map>
 #include <set>
 
-#include "AnnotationXmlTesting.h"
 #include "Annotation/Containers/LayerCallback.h"
 #include "Annotation/Overlays/OverlayLayers.h"
 #include "Annotation/Texts/GraphicObjectNote.h"
+#include "AnnotationXmlTesting.h"
 #include "FcLib/Document/OP.h"
 
 using namespace Annotation;
 
 TEST(NoteCollector, FindsTheNotesOfAnOverlayAmongItsRulers) {
-    const std::string note = R"(<GraphicObject type="note" unit="pixel" color="255,0,0" label="1"><Point x="1" y="2"/><Point x="30" y="40"/></GraphicObject>)";
-    const std::string line = R"(<GraphicObject type="line" unit="pixel" color="1,2,3"><Point x="0" y="0"/><Point x="5" y="5"/></GraphicObject>)";
-    const auto document = AnnotationTest::ParseXml(
-        "<Layers><Layer id=\"1\"><GraphicObjects>" + note + line + "</GraphicObjects></Layer>"
-        "<Layer id=\"2\"><GraphicObjects>" + note + "</GraphicObjects></Layer></Layers>");
+    const std::string note = R"(<GraphicObject type="note" unit="pixel" color="255,0,0" label="1">)"
+                             R"(<Point x="1" y="2"/><Point x="30" y="40"/></GraphicObject>)";
+    const std::string line = R"(<GraphicObject type="line" unit="pixel" color="1,2,3">)"
+                             R"(<Point x="0" y="0"/><Point x="5" y="5"/></GraphicObject>)";
+    const auto document = AnnotationTest::ParseXml("<Layers><Layer id=\"1\"><GraphicObjects>" + note + line +
+                                                   "</GraphicObjects></Layer>"
+                                                   "<Layer id=\"2\"><GraphicObjects>" +
+                                                   note + "</GraphicObjects></Layer></Layers>");
     ASSERT_NE(document, nullptr);
     // With the rulers: three more layers, of scales.
     const OverlayLayers overlay(document->RootElement(), true);

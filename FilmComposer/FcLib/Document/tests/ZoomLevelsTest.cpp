@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FcTesting.h"
 #include "FcLib/Document/ParamImage.h"
+#include "FcTesting.h"
 #include "TraceLog/Outputter.h"
 #include "TraceLog/TraceLogManager.h"
 
@@ -97,7 +97,8 @@ TEST(ZoomLevels, AZoomThatIsNoLevelMovesToTheNearestOne) {
     const Case cases[] = {{1.7, 2.0}, {2.25, 2.0}, {2.4, 2.5}, {0.2, 1.0}, {12.0, 9.0}, {4.0, 4.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);
-        const auto frames = std::vector<std::shared_ptr<ImageData>>{Frame(10, 10, 1, 1, c.zoom), Frame(10, 10, 1, 1, c.zoom)};
+        const auto frames =
+            std::vector<std::shared_ptr<ImageData>>{Frame(10, 10, 1, 1, c.zoom), Frame(10, 10, 1, 1, c.zoom)};
         FittedFrame frame;
         frame.fit = 2.5;
         frame.SetImageContainer(Container(frames), {});

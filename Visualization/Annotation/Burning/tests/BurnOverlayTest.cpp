@@ -6,13 +6,13 @@
 
 #include <wx/image.h>
 
+#include "Annotation/Burning/BurnOverlayIntoBitmap.h"
+#include "Annotation/Drawing/wxRenderer.h"
 #include "AnnotationTesting.h"
 #include "AnnotationXmlTesting.h"
 #include "DrawingTesting.h"
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
-#include "Annotation/Burning/BurnOverlayIntoBitmap.h"
-#include "Annotation/Drawing/wxRenderer.h"
 #include "TraceLog/Outputter.h"
 #include "TraceLog/TraceLogManager.h"
 
@@ -38,8 +38,8 @@ GraphicObjectLine* Line(float x0, float y0, float x1, float y1, const wxColour& 
 
 // A text in the middle of the drawing area (50 %, 50 %), centred, on a blue background.
 GraphicObjectText* MiddleText() {
-    auto* text = new GraphicObjectText("Mid", 50, 50, 0.0f, GraphicObjectUnitDisplay, OpaqueWhite(), 12, 0, 0, 0,
-                                       false, "", 0, TextOriginCentered);
+    auto* text = new GraphicObjectText("Mid", 50, 50, 0.0f, GraphicObjectUnitDisplay, OpaqueWhite(), 12, 0, 0, 0, false,
+                                       "", 0, TextOriginCentered);
     text->SetBackgroundColor(ModelColour(Blue));
     return text;
 }
@@ -129,8 +129,8 @@ TEST_F(BurnOverlay, TextThatDoesNotParseLeavesTheBitmapAsItWas) {
     for (int i = 0; i < 300; ++i)
         nested += "</Layer>";
     nested += "</Layers>";
-    for (const std::string& text : {std::string("<Layers><Layer id=\"1\">"), std::string("<Layers></Other>"),
-                                    std::string(), nested}) {
+    for (const std::string& text :
+         {std::string("<Layers><Layer id=\"1\">"), std::string("<Layers></Other>"), std::string(), nested}) {
         SCOPED_TRACE(text.substr(0, 20));
         wxBitmap bitmap = Picture(60, 40);
         const wxImage before = bitmap.ConvertToImage();

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
-#include "AnnotationTesting.h"
-#include "DrawingTesting.h"
 #include "Annotation/Drawing/DrawingStyles.h"
 #include "Annotation/Drawing/TextQualitySwitch.h"
 #include "Annotation/Drawing/wxGraphicProcessor.h"
+#include "AnnotationTesting.h"
+#include "DrawingTesting.h"
 #include "Win32/FontSmoothing.h"
 
 using namespace Annotation;
@@ -22,11 +22,16 @@ TEST(DrawingStyles, PenAndBrushCodesMapThroughTheirTables) {
         wxBrushStyle brush;
     };
     const Case cases[] = {
-        {0, wxPENSTYLE_TRANSPARENT, wxBRUSHSTYLE_TRANSPARENT},    {1, wxPENSTYLE_SOLID, wxBRUSHSTYLE_SOLID},
-        {2, wxPENSTYLE_DOT, wxBRUSHSTYLE_BDIAGONAL_HATCH},        {3, wxPENSTYLE_LONG_DASH, wxBRUSHSTYLE_CROSSDIAG_HATCH},
-        {4, wxPENSTYLE_SHORT_DASH, wxBRUSHSTYLE_FDIAGONAL_HATCH}, {5, wxPENSTYLE_DOT_DASH, wxBRUSHSTYLE_CROSS_HATCH},
-        {6, wxPENSTYLE_SOLID, wxBRUSHSTYLE_HORIZONTAL_HATCH},     {7, wxPENSTYLE_SOLID, wxBRUSHSTYLE_VERTICAL_HATCH},
-        {8, wxPENSTYLE_SOLID, wxBRUSHSTYLE_SOLID},                {-1, wxPENSTYLE_SOLID, wxBRUSHSTYLE_SOLID},
+        {0, wxPENSTYLE_TRANSPARENT, wxBRUSHSTYLE_TRANSPARENT},
+        {1, wxPENSTYLE_SOLID, wxBRUSHSTYLE_SOLID},
+        {2, wxPENSTYLE_DOT, wxBRUSHSTYLE_BDIAGONAL_HATCH},
+        {3, wxPENSTYLE_LONG_DASH, wxBRUSHSTYLE_CROSSDIAG_HATCH},
+        {4, wxPENSTYLE_SHORT_DASH, wxBRUSHSTYLE_FDIAGONAL_HATCH},
+        {5, wxPENSTYLE_DOT_DASH, wxBRUSHSTYLE_CROSS_HATCH},
+        {6, wxPENSTYLE_SOLID, wxBRUSHSTYLE_HORIZONTAL_HATCH},
+        {7, wxPENSTYLE_SOLID, wxBRUSHSTYLE_VERTICAL_HATCH},
+        {8, wxPENSTYLE_SOLID, wxBRUSHSTYLE_SOLID},
+        {-1, wxPENSTYLE_SOLID, wxBRUSHSTYLE_SOLID},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -73,7 +78,8 @@ TEST(DrawingStyles, FontsTakeTheModelsSizeWeightAndStyle) {
     EXPECT_EQ(bold.GetNumericWeight(), 700);
     EXPECT_EQ(bold.GetStyle(), wxFONTSTYLE_ITALIC);
     EXPECT_TRUE(bold.GetUnderlined());
-    const wxFont light = MakeFont(9, FontFamilyDefault, FontStyleNormal, FontWeightLight, false, "", FontEncodingDefault);
+    const wxFont light =
+        MakeFont(9, FontFamilyDefault, FontStyleNormal, FontWeightLight, false, "", FontEncodingDefault);
     EXPECT_EQ(light.GetNumericWeight(), 300);
     EXPECT_FALSE(light.GetUnderlined());
 }
@@ -119,8 +125,8 @@ TEST(DrawingStyles, FontSizeUsesTheLineScaleAndAnUnsetOneCountsAsOne) {
 }
 
 TEST(DrawingStyles, OverrideColourReplacesTheObjectsOwn) {
-    const GraphicObjectPoint point(0, 0, GraphicObjectUnitPixel, GraphicObjectColor(10, 20, 30, 255), 1,
-                                   PenStyleSolid, BrushStyleTransparent);
+    const GraphicObjectPoint point(0, 0, GraphicObjectUnitPixel, GraphicObjectColor(10, 20, 30, 255), 1, PenStyleSolid,
+                                   BrushStyleTransparent);
     DrawingInfos settings = Settings(10, 10);
     EXPECT_EQ(DrawingColour(point, &settings), wxColour(10, 20, 30, 255));
     ASSERT_TRUE(settings.SetColour(GraphicObjectColor(200, 100, 50, 128)));
@@ -186,10 +192,8 @@ TEST(TextQuality, LabelsSwitchOnlyWithoutAntialiasingWhileSystemSmoothingIsOn) {
         bool expected;
     };
     const Case cases[] = {
-        {false, true, true, FontQualityDefault, true},
-        {true, true, true, FontQualityDefault, false},
-        {false, false, true, FontQualityDefault, false},
-        {false, true, false, FontQualityDefault, false},
+        {false, true, true, FontQualityDefault, true},         {true, true, true, FontQualityDefault, false},
+        {false, false, true, FontQualityDefault, false},       {false, true, false, FontQualityDefault, false},
         {false, true, true, FontQualityNonAntialiased, false},
     };
     for (const Case& c : cases)

@@ -7,19 +7,21 @@
 #include <functional>
 #include <string>
 
+#include "Annotation/Drawing/wxRenderer.h"
 #include "AnnotationTesting.h"
 #include "AnnotationXmlTesting.h"
 #include "DrawingTesting.h"
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
-#include "Annotation/Drawing/wxRenderer.h"
 
 using namespace Annotation;
 using namespace AnnotationTest;
 
 namespace {
 
-GraphicObjectColor Colour(unsigned char r, unsigned char g, unsigned char b) { return GraphicObjectColor(r, g, b, 255); }
+GraphicObjectColor Colour(unsigned char r, unsigned char g, unsigned char b) {
+    return GraphicObjectColor(r, g, b, 255);
+}
 
 PointList Vertices(std::initializer_list<std::pair<float, float>> points) {
     PointList list(false);
@@ -36,8 +38,8 @@ void AddShapes(GraphicObjectContainerSorted& layer) {
                                          PenStyleSolid, BrushStyleTransparent, 30.0f));
     layer.Add(new GraphicObjectEllipse(130, 10, 60, 30, GraphicObjectUnitPixel, Colour(40, 40, 220), 1, PenStyleSolid,
                                        BrushStyleFDiagonalHatch, 0.0f));
-    layer.Add(new GraphicObjectEllipse(140, 120, 40, 16, GraphicObjectUnitPixel, Colour(220, 220, 40), 1,
-                                       PenStyleSolid, BrushStyleTransparent, 45.0f));
+    layer.Add(new GraphicObjectEllipse(140, 120, 40, 16, GraphicObjectUnitPixel, Colour(220, 220, 40), 1, PenStyleSolid,
+                                       BrushStyleTransparent, 45.0f));
     layer.Add(new GraphicObjectArc(40, 100, 70, 100, 40, 70, GraphicObjectUnitPixel, Colour(40, 220, 220), 2,
                                    PenStyleSolid, BrushStyleTransparent));
     layer.Add(new GraphicObjectPolyLine(Vertices({{10, 140}, {30.5f, 110.25f}, {50, 140}, {70.75f, 110}}), 0, 0,
@@ -48,8 +50,8 @@ void AddShapes(GraphicObjectContainerSorted& layer) {
                                        FillingRuleWinding));
     layer.Add(new GraphicObjectSpline(Vertices({{140, 60}, {160, 90}, {180, 60}, {195, 90}}), GraphicObjectUnitPixel,
                                       Colour(255, 255, 255), 1, PenStyleSolid, BrushStyleTransparent));
-    layer.Add(new GraphicObjectLine(PointAt(10, 60), PointAt(60, 80), GraphicObjectUnitPixel, Colour(160, 160, 160),
-                                    3, PenStyleLongDash, BrushStyleTransparent));
+    layer.Add(new GraphicObjectLine(PointAt(10, 60), PointAt(60, 80), GraphicObjectUnitPixel, Colour(160, 160, 160), 3,
+                                    PenStyleLongDash, BrushStyleTransparent));
     auto* point = new GraphicObjectPoint(PointAt(75, 130));
     point->SetCrossed(true);
     layer.Add(point);
@@ -57,8 +59,8 @@ void AddShapes(GraphicObjectContainerSorted& layer) {
 
 // The scales and a note, without any text, in a 200 by 150 area of 0.25 mm pixels.
 void AddScales(GraphicObjectContainerSorted& layer) {
-    auto* grid = new GraphicObjectGrid(GraphicObjectUnitPixel, Colour(40, 220, 40), 0, 0, 4, 9, 8, 16, 0.0f, false,
-                                       false);
+    auto* grid =
+        new GraphicObjectGrid(GraphicObjectUnitPixel, Colour(40, 220, 40), 0, 0, 4, 9, 8, 16, 0.0f, false, false);
     grid->SetX(60);
     grid->SetY(30);
     layer.Add(grid);
@@ -68,15 +70,15 @@ void AddScales(GraphicObjectContainerSorted& layer) {
     oriented->SetY(20);
     layer.Add(oriented);
     layer.Add(new GraphicObjectGridCurved(Vertices({{20, 120}, {40, 100}, {60, 95}, {80, 100}, {100, 120}}), 0, 0,
-                                          GraphicObjectUnitPixel, Colour(40, 220, 220), 0, 5, 12, false, false, 1,
-                                          1.0f, 1, PenStyleSolid, BrushStyleTransparent));
+                                          GraphicObjectUnitPixel, Colour(40, 220, 220), 0, 5, 12, false, false, 1, 1.0f,
+                                          1, PenStyleSolid, BrushStyleTransparent));
     layer.Add(new GraphicObjectRuler(GraphicObjectUnitPixel, Colour(255, 255, 255), PlacementBottom, false, false,
                                      false, true, true, "mm"));
-    layer.Add(new GraphicObjectRuler(GraphicObjectUnitPixel, Colour(255, 255, 255), PlacementLeft, false, false,
-                                     false, false, true, "mm"));
-    auto* note = new GraphicObjectNote(PointAt(120, 70), PointAt(170, 110), true, "", 12, LabelDecorationNone, "",
-                                       GraphicObjectUnitPixel, Colour(220, 40, 40), 1, PenStyleSolid,
-                                       BrushStyleTransparent);
+    layer.Add(new GraphicObjectRuler(GraphicObjectUnitPixel, Colour(255, 255, 255), PlacementLeft, false, false, false,
+                                     false, true, "mm"));
+    auto* note =
+        new GraphicObjectNote(PointAt(120, 70), PointAt(170, 110), true, "", 12, LabelDecorationNone, "",
+                              GraphicObjectUnitPixel, Colour(220, 40, 40), 1, PenStyleSolid, BrushStyleTransparent);
     note->SetShowLabel(false);
     layer.Add(note);
 }
@@ -136,7 +138,8 @@ TEST_P(GoldenDrawing, MatchesItsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GoldenDrawing,
-                         testing::Values(Scene{"shapes", AddShapes, 0, 1.0}, Scene{"shapes-mirrored", AddShapes, 3, 1.5},
+                         testing::Values(Scene{"shapes", AddShapes, 0, 1.0},
+                                         Scene{"shapes-mirrored", AddShapes, 3, 1.5},
                                          Scene{"scales", AddScales, 0, 1.0},
                                          Scene{"scales-flipped", AddScales, 2, 2.0}),
                          [](const testing::TestParamInfo<Scene>& info) {

@@ -6,13 +6,13 @@
 #include <list>
 #include <memory>
 
+#include "Annotation/Drawing/wxRenderer.h"
+#include "Annotation/Scales/GraphicObjectGrid.h"
+#include "Annotation/Xml/AnnotationLayersDocument.h"
 #include "AnnotationTesting.h"
 #include "AnnotationXmlTesting.h"
 #include "DrawingTesting.h"
 #include "ScopedTempDir.h"
-#include "Annotation/Drawing/wxRenderer.h"
-#include "Annotation/Scales/GraphicObjectGrid.h"
-#include "Annotation/Xml/AnnotationLayersDocument.h"
 
 using namespace Annotation;
 using namespace AnnotationTest;
@@ -47,7 +47,9 @@ protected:
     }
 };
 
-bool Drawn(const wxImage& image, int x, int y, const wxColour& colour) { return IsNear(image, x, y, colour, 10); }
+bool Drawn(const wxImage& image, int x, int y, const wxColour& colour) {
+    return IsNear(image, x, y, colour, 10);
+}
 
 } // namespace
 
@@ -337,8 +339,8 @@ TEST_F(Renderer, AWalkThatStopsSaysWhereAndStillGivesTheContextBack) {
     OwnedLayers layers;
     AddLayer(layers, 1)->Add(FilledRectangle(10, 10, 20, 20, Red).release());
     GraphicObjectContainerSorted* second = AddLayer(layers, 4, "Grids");
-    second->Add(new GraphicObjectGrid(GraphicObjectUnitPixel, ModelColour(Green), 0, 0, 1, 4, 10, 10, 0.0f, false,
-                                      false));
+    second->Add(
+        new GraphicObjectGrid(GraphicObjectUnitPixel, ModelColour(Green), 0, 0, 1, 4, 10, 10, 0.0f, false, false));
     AddLayer(layers, 5)->Add(FilledRectangle(50, 10, 20, 20, Blue).release());
     Canvas canvas(100, 50);
     canvas.Dc().SetUserScale(1.5, 1.5);

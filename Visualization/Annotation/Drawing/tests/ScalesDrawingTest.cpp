@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "AnnotationTesting.h"
-#include "DrawingTesting.h"
 #include "Annotation/Drawing/DrawingStyles.h"
 #include "Annotation/Drawing/Ruler.h"
 #include "Annotation/Drawing/wxGraphicProcessor.h"
+#include "AnnotationTesting.h"
+#include "DrawingTesting.h"
 
 using namespace Annotation;
 using namespace AnnotationTest;
@@ -17,7 +17,9 @@ namespace {
 const wxColour Red(255, 0, 0);
 const wxColour Blue(0, 0, 255);
 
-bool Lit(int r, int g, int b) { return r + g + b > 3 * 127; }
+bool Lit(int r, int g, int b) {
+    return r + g + b > 3 * 127;
+}
 
 // The rows of a column (the columns of a row) that are more than half lit, as a rectangle.
 wxRect LitColumn(const wxImage& image, int x) {
@@ -106,8 +108,8 @@ TEST_F(ScalesDrawing, StraightGridLabelsSitAboveTheirTicks) {
     wxCoord w = 0;
     wxCoord h = 0;
     canvas().Dc().GetTextExtent("40", &w, &h);
-    const wxRect label = BoundsWhere(canvas().Image().GetSubImage(wxRect(35, 50, 30, 40)),
-                                     [](int r, int, int) { return r > 100; });
+    const wxRect label =
+        BoundsWhere(canvas().Image().GetSubImage(wxRect(35, 50, 30, 40)), [](int r, int, int) { return r > 100; });
     ASSERT_FALSE(label.IsEmpty());
     EXPECT_GE(label.x + 35, 50 - w / 2);
     EXPECT_LE(label.GetRight() + 35, 50 - w / 2 + w);
@@ -179,8 +181,8 @@ TEST_F(ScalesDrawing, ACurvedGridIsDrawnFinelyAndGivesTheUserScaleBack) {
 TEST_F(ScalesDrawing, ACurvedGridPointWithoutDirectionGetsNoTick) {
     // A lone point, and a middle point whose neighbours coincide: no normal, so no tick there; the rest
     // is drawn.
-    const GraphicObjectGridCurved lone(Vertices({{40, 60}}), 0, 0, GraphicObjectUnitPixel, ModelColour(Red), 0, 10,
-                                       10, true, true, 1, 1.0f, 1, PenStyleSolid, BrushStyleTransparent);
+    const GraphicObjectGridCurved lone(Vertices({{40, 60}}), 0, 0, GraphicObjectUnitPixel, ModelColour(Red), 0, 10, 10,
+                                       true, true, 1, 1.0f, 1, PenStyleSolid, BrushStyleTransparent);
     const GraphicObjectGridCurved folded(Vertices({{100, 60}, {140, 60}, {100, 60}}), 0, 0, GraphicObjectUnitPixel,
                                          ModelColour(Red), 0, 10, 10, true, true, 1, 1.0f, 1, PenStyleSolid,
                                          BrushStyleTransparent);

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "AnnotationTesting.h"
-#include "DrawingTesting.h"
 #include "Annotation/Drawing/DrawingStyles.h"
 #include "Annotation/Drawing/wxGraphicProcessor.h"
+#include "AnnotationTesting.h"
+#include "DrawingTesting.h"
 
 using namespace Annotation;
 using namespace AnnotationTest;
@@ -109,8 +109,8 @@ TEST_F(ShapesDrawing, PenWidthsFollowTheRatioOfTheResolutionsHalved) {
         Canvas fresh(160, 120);
         DrawingInfos settings = Settings(160, 120);
         settings.SetResolutions(c.source, c.target);
-        const GraphicObjectLine line(WhitePoint(50, 20), WhitePoint(50, 100), GraphicObjectUnitPixel, OpaqueWhite(),
-                                     3, PenStyleSolid, BrushStyleTransparent);
+        const GraphicObjectLine line(WhitePoint(50, 20), WhitePoint(50, 100), GraphicObjectUnitPixel, OpaqueWhite(), 3,
+                                     PenStyleSolid, BrushStyleTransparent);
         wxGraphicProcessor processor(&settings, &fresh.Dc());
         ASSERT_TRUE(line.Accept(&processor));
         EXPECT_EQ(LitInRow(fresh.Image(), 60, 30, 70), c.width);
@@ -118,8 +118,8 @@ TEST_F(ShapesDrawing, PenWidthsFollowTheRatioOfTheResolutionsHalved) {
 }
 
 TEST_F(ShapesDrawing, ACentredTextStartsHalfItsExtentBeforeItsAnchor) {
-    GraphicObjectText text("Centre", 100, 60, 0.0f, GraphicObjectUnitPixel, OpaqueWhite(), 12, FontFamilySwiss, 0,
-                           0, false, "", 0, TextOriginCentered);
+    GraphicObjectText text("Centre", 100, 60, 0.0f, GraphicObjectUnitPixel, OpaqueWhite(), 12, FontFamilySwiss, 0, 0,
+                           false, "", 0, TextOriginCentered);
     text.SetBackgroundColor(ModelColour(Blue));
     ASSERT_TRUE(Draw(text));
     // The font stays on the context: the text's extent is measured with it.
@@ -151,8 +151,8 @@ TEST_F(ShapesDrawing, ShapesThroughVerticesNeedPointsAndOnlyPoints) {
 
     // One vertex has no line through it: nothing is drawn, and that is no failure.
     const GraphicObjectPolyLine single(Vertices({{30, 30}}), 0, 0, GraphicObjectUnitPixel, OpaqueWhite(), 1, 1, 0);
-    const GraphicObjectPolygon singleCorner(Vertices({{30, 30}}), 0, 0, GraphicObjectUnitPixel, OpaqueWhite(), 1,
-                                            1, 1, 0);
+    const GraphicObjectPolygon singleCorner(Vertices({{30, 30}}), 0, 0, GraphicObjectUnitPixel, OpaqueWhite(), 1, 1, 1,
+                                            0);
     const GraphicObjectSpline singleKnot(Vertices({{30, 30}}), GraphicObjectUnitPixel, OpaqueWhite(), 1, 1, 0);
     EXPECT_TRUE(Draw(single));
     EXPECT_TRUE(Draw(singleCorner));
@@ -163,8 +163,7 @@ TEST_F(ShapesDrawing, ShapesThroughVerticesNeedPointsAndOnlyPoints) {
 TEST_F(ShapesDrawing, PolyLinesAreDrawnFinelyAndGiveTheUserScaleBack) {
     canvas().Dc().SetUserScale(1.0, 1.0);
     const GraphicObjectPolyLine line(Vertices({{10.25f, 20}, {150.25f, 20}, {150.25f, 100}}), 0, 0,
-                                     GraphicObjectUnitPixel, ModelColour(Red), 1, PenStyleSolid,
-                                     BrushStyleTransparent);
+                                     GraphicObjectUnitPixel, ModelColour(Red), 1, PenStyleSolid, BrushStyleTransparent);
     ASSERT_TRUE(Draw(line));
     double sx = 0, sy = 0;
     canvas().Dc().GetUserScale(&sx, &sy);
