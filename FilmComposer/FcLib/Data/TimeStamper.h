@@ -5,7 +5,8 @@ namespace FcLib {
 // The identifier and change stamp of every document node, container and frame that can change: caches
 // compare stamps to decide whether to draw again. The identifier is given at construction from a
 // process-wide count starting at 1; the stamp is the process clock at the last change (milliseconds
-// since the process first asked). Stampers are never copied: each object builds its own.
+// since the process first asked). Stampers are never copied: each object builds its own. Made and
+// touched on the GUI thread; the identifier count may be taken from any thread.
 class TimeStamper {
 public:
     TimeStamper();

@@ -8,7 +8,7 @@ namespace FcLib {
 
 // The note collector: walked over an overlay's layers (with LayerCallback and ObjCallback), it keeps
 // the notes it meets, in walking order, and lets every other object pass. The notes are not owned;
-// a copy has its own list.
+// a copy has its own list. Runs on the thread that walks the overlay.
 class OP : public Annotation::GraphicProcessor {
 public:
     OP();

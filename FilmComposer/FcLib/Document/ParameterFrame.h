@@ -8,7 +8,7 @@ namespace FcLib {
 
 // A frame of a print page: its rectangle in whole millimetres, relative to its parent's origin. So
 // far only what the image frames build on; the text frames, the tree and the templates come with the
-// page document.
+// page document. Lives on the GUI thread.
 class ParameterFrame : public TimeStamper {
 public:
     ParameterFrame();

@@ -13,7 +13,8 @@ class DrawingInfos;
 class GraphicObjectBase;
 
 // The model's codes for pens, brushes, filling and fonts as the toolkit's values, through tables; a
-// code outside a table takes the table's fallback.
+// code outside a table takes the table's fallback. Fonts are made on the GUI thread (or the thread that
+// draws into a memory bitmap); the rest is plain arithmetic for any thread.
 
 // 0 transparent, 1 solid, 2 dot, 3 long dash, 4 short dash, 5 dot-dash; solid otherwise.
 wxPenStyle ToWxPenStyle(int code);

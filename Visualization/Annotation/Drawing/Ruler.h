@@ -14,7 +14,8 @@ namespace Annotation {
 // minor step, longer ticks every half and whole major step, and labels with a unit name. Knows nothing
 // of annotation objects: the ruler object configures one, draws it once and drops it. Every setter
 // stores its value and discards the computed ticks; those of the range, bounds, placement, tick
-// length, units, number format and switches only when the value changes.
+// length, units, number format and switches only when the value changes. Runs on the thread that owns
+// the device context.
 class Ruler {
 public:
     // One computed tick: its position in pixels along the ruler, where its label goes, its line length

@@ -18,7 +18,8 @@ class DrawingInfos;
 // cannot be drawn (a shape through vertices without any, a vertex that is not a point, a grid without
 // ticks per unit or with an even count, a zero grid vector, a ruler placed or mirrored outside 0..3);
 // the layer walk then stops. Pens and brushes are reset to null after each shape; fonts and text
-// colours stay on the context. Neither pointer is owned; one is built for each layer or object drawn.
+// colours stay on the context. Neither pointer is owned; one is built for each layer or object drawn,
+// on the thread that owns the context.
 class wxGraphicProcessor : public GraphicProcessor {
 public:
     wxGraphicProcessor(DrawingInfos* settings, wxDC* dc);

@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 
+#include "Annotation/Drawing/wxCallback.h"
 #include "Annotation/Drawing/wxRenderer.h"
 #include "Annotation/Scales/GraphicObjectGrid.h"
 #include "Annotation/Xml/AnnotationLayersDocument.h"
@@ -372,4 +373,23 @@ TEST_F(Renderer, SettingsAndRatiosRefuseValuesOutOfRange) {
     EXPECT_TRUE(renderer.SetDrawingInfos(Settings(30, 40, 2)));
     EXPECT_EQ(renderer.GetDrawingInfos().GetHeight(), 40);
     EXPECT_EQ(renderer.GetDrawingInfos().GetAxisOrientation(), 2);
+}
+
+TEST_F(Renderer, TheObjectCallbackDrawsEachObjectOfAWalk) {
+    ObjectContainer objects(true);
+    objects.Add(FilledRectangle(10, 10, 20, 20, Red).release());
+    objects.Add(FilledRectangle(50, 10, 20, 20, Green).release());
+    Canvas canvas(100, 50);
+    DrawingInfos settings = Settings(100, 50);
+    wxCallback callback(&canvas.Dc(), &settings);
+    EXPECT_TRUE(objects.ForEach(callback));
+    const wxImage image = canvas.Image();
+    EXPECT_TRUE(Drawn(image, 20, 20, Red));
+    EXPECT_TRUE(Drawn(image, 60, 20, Green));
+
+    wxCallback noContext(nullptr, &settings);
+    wxCallback noSettings(&canvas.Dc(), nullptr);
+    EXPECT_FALSE(objects.ForEach(noContext));
+    EXPECT_FALSE(objects.ForEach(noSettings));
+    EXPECT_FALSE(callback.Call(nullptr));
 }
