@@ -1,0 +1,40 @@
+#include "FcTesting.h"
+
+#include <stdexcept>
+#include <thread>
+
+#include "Image/NxImage.h"
+
+namespace FcTest {
+
+std::shared_ptr<FcLib::ImageData> Frame(int width, int height, double spacingX, double spacingY, double zoom) {
+    auto image = std::make_shared<NxImage>();
+    if (!image->Create(width, height, 1, 8))
+        throw std::runtime_error("no picture");
+    FcLib::ImageDataInfo info;
+    info.m_PixelSpacingX = spacingX;
+    info.m_PixelSpacingY = spacingY;
+    info.m_PixelSpacingKnown = true;
+    info.SetZoom(zoom);
+    return std::make_shared<FcLib::ImageData>(image, nullptr, info);
+}
+
+InMemoryContainer::InMemoryContainer(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames)
+    : ImageContainer(frames.at(0)) {
+    for (size_t i = 1; i < frames.size(); ++i)
+        m_Frames.Append(frames[i]);
+    ResetFrameOrder();
+}
+
+std::shared_ptr<FcLib::ImageContainer> Container(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames) {
+    return std::make_shared<InMemoryContainer>(frames);
+}
+
+void NextClockTick() {
+    FcLib::TimeStamper probe;
+    const int now = probe.GetTimeStamp();
+    while (probe.Touch() == now)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+} // namespace FcTest

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "FcLib/Data/ImageContainer.h"
+#include "FcLib/Data/ImageData.h"
+
+namespace FcTest {
+
+// An image frame of that many pixels with that pixel spacing (mm), without overlay.
+std::shared_ptr<FcLib::ImageData> Frame(int width, int height, double spacingX, double spacingY, double zoom = 1.0);
+
+// A container of the frames, in that order, as the loads fill one.
+class InMemoryContainer : public FcLib::ImageContainer {
+public:
+    explicit InMemoryContainer(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames);
+};
+
+std::shared_ptr<FcLib::ImageContainer> Container(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames);
+
+// Waits until the process clock has moved on, so that a stamp made now is later than the ones before.
+void NextClockTick();
+
+} // namespace FcTest
