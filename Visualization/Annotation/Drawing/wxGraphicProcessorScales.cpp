@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <wx/dc.h>
 
@@ -36,6 +37,10 @@ wxFont GridFont(const GraphicObjectBaseText& grid, const DrawingInfos* settings)
     return MakeFont(AtTargetResolution(grid.GetFontSize(), settings), grid.GetFontFamily(), FontStyleNormal,
                     FontWeightNormal, false, std::string(), FontEncodingDefault);
 }
+
+// Grids come from overlay files of exports and the archive: a tick count beyond any drawable grid (a
+// crafted 2^31) would keep an export drawing for hours. Such a grid is refused like an even count.
+constexpr int MostGridTicks = 1 << 14;
 
 wxString LabelText(int value) {
     return wxString::Format("%d", value);
@@ -108,7 +113,7 @@ float wxGraphicProcessor::DeviceYFloat(const GraphicObjectBase& grid, float v) c
 bool wxGraphicProcessor::DrawGrid(const GraphicObjectGrid& grid) {
     // An odd count puts the middle tick on the reference position.
     const int count = grid.GetTickCount();
-    if (count % 2 == 0)
+    if (count % 2 == 0 || count > MostGridTicks)
         return false;
     const int perUnit = grid.GetTicksPerUnit();
     if (perUnit == 0)
@@ -130,9 +135,13 @@ bool wxGraphicProcessor::DrawGrid(const GraphicObjectGrid& grid) {
     if (mirroredY)
         by = -by;
 
-    const int first = reference - spacing * (count / 2);
+    // In 64 bits: a crafted spacing times the count leaves the int range; such ticks are off the device.
+    const long long first = reference - static_cast<long long>(spacing) * (count / 2);
     for (int i = 0; i < count; ++i) {
-        const int xi = first + i * spacing;
+        const long long position = first + static_cast<long long>(i) * spacing;
+        if (position < std::numeric_limits<int>::min() / 2 || position > std::numeric_limits<int>::max() / 2)
+            continue;
+        const int xi = static_cast<int>(position);
         const wxPoint end(xi + bx, y0 - by);
         wxPoint start(xi - bx, y0 + by);
         if (i % perUnit != 0) {
@@ -157,7 +166,7 @@ bool wxGraphicProcessor::DrawGrid(const GraphicObjectGrid& grid) {
 bool wxGraphicProcessor::DrawGridOrient(const GraphicObjectGridOrient& grid) {
     const int count = grid.GetTickCount();
     const int perUnit = grid.GetTicksPerUnit();
-    if (perUnit == 0)
+    if (perUnit == 0 || count > MostGridTicks)
         return false;
 
     const int x0 = DeviceX(grid, static_cast<float>(grid.GetX()));

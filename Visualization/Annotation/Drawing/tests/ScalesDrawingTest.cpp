@@ -80,6 +80,18 @@ TEST_F(ScalesDrawing, AStraightGridWithAnEvenCountOrNoTicksPerUnitDrawsNothing) 
     EXPECT_TRUE(BoundsWhere(canvas().Image(), Lit).IsEmpty());
 }
 
+TEST_F(ScalesDrawing, GridsWithMoreTicksThanAnyDrawableGridAreRefusedAtOnce) {
+    // Counts a crafted overlay file may hold: drawn one by one they would keep an export busy for hours.
+    EXPECT_FALSE(Draw(StraightGrid(2147483647, 1, 10, 20)));
+    EXPECT_FALSE(Draw(StraightGrid(16385, 1, 10, 20)));
+    const GraphicObjectGridOrient oriented(GraphicObjectUnitPixel, OpaqueWhite(), 0, 0, 1, 2147483647, 32, false,
+                                           false, 1, 10.0f, 0.0f, 1.0f, 1.0f, 0.0f);
+    EXPECT_FALSE(Draw(oriented));
+    EXPECT_TRUE(BoundsWhere(canvas().Image(), Lit).IsEmpty());
+    // A wide spacing times a large count leaves the int range: those ticks are simply off the device.
+    EXPECT_TRUE(Draw(StraightGrid(16383, 1, 1 << 20, 20)));
+}
+
 TEST_F(ScalesDrawing, StraightGridTicksBetweenUnitsAreAnEighthOrAtHalfUnitsAQuarter) {
     // Branch 32: a whole tick runs from row 76 up to row 44; shorter ones keep its upper end.
     struct Case {
