@@ -207,3 +207,45 @@ TEST_F(DropDownOnScreen, MultiModeDropDownOpensAndClosesItsList) {
     EXPECT_EQ(button->GetSelectedMode(), 1);
     EXPECT_FALSE(button->GetValue());
 }
+
+TEST_F(DropDownOnScreen, MultiModePopupKeepsAPressOnTheStripFromReopeningIt) {
+    // Where the toolkit hands a press outside the popup to the popup first, a press on the strip closes
+    // the list and is used up; any other press outside is left to the toolkit.
+    auto* button = new ToggleButtonMultiMode(m_Frame, wxID_ANY, Icon(*wxRED, 48), "Distance", "Distance",
+                                             wxPoint(80, 60));
+    button->SetSize(button->GetBestSize());
+    ShowFrame();
+    const wxRect strip = button->GetDropDownButton()->GetScreenRect();
+    struct Case {
+        const char* name;
+        wxPoint screen;
+        bool usedUp;
+    };
+    const Case cases[] = {
+        {"on the strip", strip.GetPosition() + wxPoint(20, 4), true},
+        {"on the toggle above it", strip.GetPosition() + wxPoint(20, -20), false},
+        {"on the frame", m_Frame->GetScreenRect().GetPosition() + wxPoint(300, 300), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickAt(strip.GetPosition() + wxPoint(24, 5));
+        ASSERT_TRUE(PumpEventsUntil([&] { return button->GetPopup()->IsShown(); }));
+        wxWindow* list = button->GetList();
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(list->ScreenToClient(c.screen));
+        press.SetEventObject(list);
+        EXPECT_EQ(button->GetPopup()->ProcessLeftDown(press), c.usedUp);
+        EXPECT_EQ(button->GetPopup()->IsShown(), !c.usedUp);
+        button->GetPopup()->Dismiss();
+        // Past the double-click time, so that the next press on the strip is a press again.
+        PumpEvents(700);
+    }
+    // A press inside the list is the list's.
+    ClickAt(strip.GetPosition() + wxPoint(24, 5));
+    ASSERT_TRUE(PumpEventsUntil([&] { return button->GetPopup()->IsShown(); }));
+    wxMouseEvent inside(wxEVT_LEFT_DOWN);
+    inside.SetPosition(wxPoint(5, 5));
+    inside.SetEventObject(button->GetList());
+    EXPECT_FALSE(button->GetPopup()->ProcessLeftDown(inside));
+    EXPECT_TRUE(button->GetPopup()->IsShown());
+}
