@@ -32,7 +32,7 @@ ToggleButtonMultiModePopup::ToggleButtonMultiModePopup(ToggleButtonMultiMode* ow
     : Basics::PopupWin(owner, wxBORDER_NONE), m_Owner(owner) {}
 
 bool ToggleButtonMultiModePopup::ProcessLeftDown(wxMouseEvent& event) {
-    auto* received = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* received = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (received == nullptr)
         received = this;
     if (received->wxWindow::HitTest(event.GetPosition()) != wxHT_WINDOW_OUTSIDE)
