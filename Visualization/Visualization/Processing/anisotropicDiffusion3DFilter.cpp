@@ -157,6 +157,12 @@ void Schedule(std::vector<int32_t> histogram, std::vector<float>& schedule, floa
 // schedule needs them); then the flux, formed row by row from the gradients and the diffusivities of
 // the slices around (which each run of slices keeps), its divergence and the update, row by row.
 
+// How many runs of slices per worker leave each run at least `thickest` slices, up to four.
+int PiecesPerWorker(int depth, int thickest) {
+    const int workers = VolumeParallel::WorkerCount(depth);
+    return std::max(1, std::min(4, depth / (workers * thickest)));
+}
+
 // The volumes an iteration works in, kept for the run's next iteration.
 struct ToolsVolumes {
     ToolsVolumes(int width, int height, int depth)
@@ -240,27 +246,34 @@ bool Gradients(const NxBuffer3D& volume, float sigma, ToolsVolumes& v, std::vect
     }
     const auto range = KernelRows::WideVectors() ? GradientsAvx2 : GradientsPlain;
     const size_t slice = static_cast<size_t>(w) * h;
+    // Runs of slices a few times as thick as the reach of the differences and smoothings, so that the
+    // slices computed twice at their ends stay few; each worker keeps its scratch for all its runs.
+    const int pieces = PiecesPerWorker(d, 8);
     std::vector<std::vector<uint32_t>> counts(static_cast<size_t>(VolumeParallel::WorkerCount(d)));
-    KernelRows::ForRanges(d, [&](int first, int last, int worker) {
-        GradientsScratch s;
-        if (pass.smooth) {
-            s.x.rows.Reserve(pass.x.plane);
-            s.y.rows.Reserve(pass.y.plane);
-            s.z.rows.Reserve(pass.z.plane);
-            s.x.held.resize(static_cast<size_t>(w));
-            s.y.held.resize(3 * static_cast<size_t>(w));
-            s.z.held.resize(4 * slice);
-        }
-        uint32_t* own = nullptr;
-        if (histogram != nullptr) {
-            std::vector<uint32_t>& c = counts[static_cast<size_t>(worker)];
-            if (c.empty())
-                c.assign(65536, 0);
-            own = c.data();
-            s.magnitudes.resize(static_cast<size_t>(w));
-        }
-        range(pass, first, last, s, own);
-    });
+    std::vector<GradientsScratch> scratch(counts.size());
+    KernelRows::ForRanges(
+        d,
+        [&](int first, int last, int worker) {
+            GradientsScratch& s = scratch[static_cast<size_t>(worker)];
+            if (pass.smooth && s.z.held.empty()) {
+                s.x.rows.Reserve(pass.x.plane);
+                s.y.rows.Reserve(pass.y.plane);
+                s.z.rows.Reserve(pass.z.plane);
+                s.x.held.resize(static_cast<size_t>(w));
+                s.y.held.resize(3 * static_cast<size_t>(w));
+                s.z.held.resize(4 * slice);
+            }
+            uint32_t* own = nullptr;
+            if (histogram != nullptr) {
+                std::vector<uint32_t>& c = counts[static_cast<size_t>(worker)];
+                if (c.empty())
+                    c.assign(65536, 0);
+                own = c.data();
+                s.magnitudes.resize(static_cast<size_t>(w));
+            }
+            range(pass, first, last, s, own);
+        },
+        pieces);
     if (histogram != nullptr) {
         std::vector<int64_t> total(65536, 0);
         for (const std::vector<uint32_t>& own : counts)
@@ -397,12 +410,19 @@ void UpdateByDivergence(ToolsVolumes& v, NxBuffer3D& volume, const std::vector<u
                               block(v.gz),   {KernelRows::Samples<uint16_t>(volume), w, h, d},
                               lookup.data(), dT};
     const auto range = KernelRows::WideVectors() ? DivergenceAvx2 : DivergencePlain;
-    KernelRows::ForRanges(d, [&](int first, int last, int) {
-        DiffusivityCache cache;
-        cache.slices.resize(4 * static_cast<size_t>(w) * h);
-        cache.rows.resize(2 * static_cast<size_t>(w));
-        range(pass, first, last, cache);
-    });
+    std::vector<DiffusivityCache> caches(static_cast<size_t>(VolumeParallel::WorkerCount(d)));
+    KernelRows::ForRanges(
+        d,
+        [&](int first, int last, int worker) {
+            DiffusivityCache& cache = caches[static_cast<size_t>(worker)];
+            if (cache.slices.empty()) {
+                cache.slices.resize(4 * static_cast<size_t>(w) * h);
+                cache.rows.resize(2 * static_cast<size_t>(w));
+            }
+            std::fill(std::begin(cache.held), std::end(cache.held), -1);
+            range(pass, first, last, cache);
+        },
+        PiecesPerWorker(d, 8));
 }
 
 // One iteration with the BufferTools instance, on biased samples; `report` answers false when the run
