@@ -316,6 +316,39 @@ TEST(AnisotropicDiffusion, GivesTheSameVolumeOnOneThreadAsOnAll) {
     }
 }
 
+TEST(AnisotropicDiffusion, AVolumeOfSeparateSlicesDiffusesAsItsSamplesInOneBlock) {
+    for (bool tools : {true, false}) {
+        const VolumeDimensions size{14, 12, 10};
+        CVolumeBuffer packed = NoisyStep(size, 1500, 300, 700, 21);
+        // Each slice in a block of its own, rows 32 bytes apart.
+        std::vector<std::vector<uint16_t>> slices(static_cast<size_t>(size.depth),
+                                                  std::vector<uint16_t>(16 * 12, 7));
+        NxBuffer3D separate(size.width, size.height, size.depth, 12, true, false);
+        separate.rowPitch = 32;
+        for (int z = 0; z < size.depth; ++z) {
+            ASSERT_TRUE(separate.SetSlice(
+                reinterpret_cast<unsigned char*>(slices[static_cast<size_t>(z)].data()), z));
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x)
+                    slices[static_cast<size_t>(z)][static_cast<size_t>(y * 16 + x)] = At(packed, x, y, z);
+        }
+        for (NxBuffer3D* volume : {static_cast<NxBuffer3D*>(&packed), &separate}) {
+            anisotropicDiffusion3DFilter filter(ToolsOf(tools));
+            ASSERT_TRUE(filter.SetParameters(volume, 2, 1.0f, 8.0f, 40.0f, 1.0f));
+            ASSERT_TRUE(filter.Run(nullptr, nullptr)) << FormName(tools);
+        }
+        for (int z = 0; z < size.depth; ++z)
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x)
+                    ASSERT_EQ(slices[static_cast<size_t>(z)][static_cast<size_t>(y * 16 + x)],
+                              At(packed, x, y, z))
+                        << FormName(tools);
+                // The bytes between the rows stay as they were.
+                ASSERT_EQ(slices[static_cast<size_t>(z)][static_cast<size_t>(y * 16 + 15)], 7);
+            }
+    }
+}
+
 TEST(AnisotropicDiffusion, AutomaticLambdasFollowTheMagnitudesAndAreLogged) {
     RecordingLogger logger;
     CVolumeBuffer volume = NoisyStep({24, 24, 16}, 1000, 120, 0);

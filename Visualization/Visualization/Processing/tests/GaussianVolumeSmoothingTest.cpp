@@ -1,4 +1,8 @@
 #include "KernelTestSupport.h"
+#include "TestRecorders.h"
+
+#include "Visualization/Processing/DiffusionSampleOperations.h"
+#include "Visualization/Processing/VolumeKernelRows.h"
 
 #include "Visualization/Processing/GaussianVolumeSmoothing.h"
 #include "Visualization/Processing/gaussianSmooth3D.h"
@@ -7,7 +11,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -323,7 +329,9 @@ TEST(GaussianSmoothing, RefusesCodesSigmasAndSamplesBeforeWriting) {
     }
     EXPECT_FALSE(withTools.Validate()) << "signed 16-bit input with an instance";
     EXPECT_TRUE(plain.Validate());
+    TestRecorders::RecordingLogger logger;
     EXPECT_FALSE(plain.SetParameters(nullptr, 1.0f, 1));
+    EXPECT_TRUE(logger.Holds("mauvais pointeur en entrée"));
     EXPECT_FALSE(plain.AreParametersValid());
     EXPECT_FALSE(plain.Run(nullptr));
     gaussianSmooth3D fresh;
@@ -331,6 +339,81 @@ TEST(GaussianSmoothing, RefusesCodesSigmasAndSamplesBeforeWriting) {
     EXPECT_EQ(fresh.GetSigma(), 0.0f);
     EXPECT_EQ(fresh.GetAxes(), 0);
     EXPECT_FALSE(fresh.Run(&output));
+}
+
+TEST(VolumeKernelRows, MultiplyingDividesExactlyByEveryKernelsDivisor) {
+    std::mt19937 random(17);
+    std::vector<int32_t> divisors = {2, 3, 5, 7, 330, 1022, 1023, 1024, 2047, 2048, 2049, 4095, 32767};
+    // The square kernels whose sums over 16-bit samples fit 32 bits (a sigma from about 0.45 to 2).
+    for (float sigma : {0.5f, 0.8f, 1.3f, 2.0f}) {
+        NxConvolutionKernel2D square;
+        ASSERT_TRUE(square.MakeGaussian2D(sigma));
+        ASSERT_LE(int64_t(square.GetDivisor()) * 65535, std::numeric_limits<int32_t>::max()) << sigma;
+        divisors.push_back(square.GetDivisor());
+    }
+    for (int32_t divisor : divisors) {
+        KernelRows::Divider divider;
+        divider.Prepare(divisor);
+        const int64_t largest = std::numeric_limits<int32_t>::max();
+        const int64_t reach = std::min<int64_t>(largest + 1, int64_t(65536) * divisor);
+        std::vector<int32_t> sums = {0,
+                                     1,
+                                     divisor - 1,
+                                     divisor,
+                                     divisor + 1,
+                                     static_cast<int32_t>(largest),
+                                     static_cast<int32_t>(largest - 1)};
+        for (int i = 0; i < 20000; ++i)
+            sums.push_back(static_cast<int32_t>(random() % reach));
+        for (int64_t i = 1; i < 200; ++i)
+            sums.push_back(static_cast<int32_t>(std::min(largest, i * divisor + (i % 2 ? divisor - 1 : 0))));
+        std::vector<uint16_t> quotients(sums.size());
+        KernelRows::DivideSums(sums.data(), quotients.data(), static_cast<int>(sums.size()), divider);
+        for (size_t i = 0; i < sums.size(); ++i)
+            ASSERT_EQ(quotients[i], std::min<int64_t>(65535, sums[i] / divisor))
+                << sums[i] << " / " << divisor;
+    }
+}
+
+TEST(VolumeKernelRows, TheWideVectorFormGivesTheSamplesOfTheBaseForm) {
+    const VolumeDimensions size{29, 27, 25};
+    CVolumeBuffer input = Random<uint16_t>(size, 0, 65535, 51);
+    BufferTools* tools = BufferToolsSingleton::GetInstance(3);
+    auto both = [&](const char* name, const std::function<std::vector<int>()>& run) {
+        KernelRows::SetWideVectors(false);
+        const std::vector<int> base = run();
+        KernelRows::SetWideVectors(true);
+        EXPECT_EQ(run(), base) << name;
+    };
+    for (const ToolsAxes& axes : AllToolsAxes)
+        both(axes.name, [&] {
+            CVolumeBuffer output = MakeVolume<uint16_t>(size);
+            EXPECT_TRUE(axes.run(input, output, 1.2f, tools));
+            return Values<uint16_t>(output);
+        });
+    for (int axis = 1; axis <= 3; ++axis)
+        both("gradient", [&] {
+            CVolumeBuffer output = MakeVolume<uint16_t>(size);
+            EXPECT_TRUE(GradientTools(input, output, 1.0f, 0, axis, tools));
+            return Values<uint16_t>(output);
+        });
+    both("divergence", [&] {
+        CVolumeBuffer output = MakeVolume<uint16_t>(size);
+        EXPECT_TRUE(DivergenceTools(input, input, input, output, tools));
+        return Values<uint16_t>(output);
+    });
+    both("flux weights and update", [&] {
+        CVolumeBuffer values(input), weights = Random<uint16_t>(size, 0, 4096, 52);
+        const VolumeDimensionVector dims = VolumeDims(values);
+        EXPECT_TRUE(
+            ApplyFluxWeights(Data<uint16_t>(weights), Data<uint16_t>(values), dims, DiffusivityScale, 32767));
+        std::vector<int> result = Values<uint16_t>(values);
+        CVolumeBuffer intensities = Random<uint16_t>(size, 0, 4095, 53);
+        EXPECT_TRUE(AddBiasedUpdate(Data<uint16_t>(intensities), Data<uint16_t>(input), dims, 0.37f));
+        const std::vector<int> updated = Values<uint16_t>(intensities);
+        result.insert(result.end(), updated.begin(), updated.end());
+        return result;
+    });
 }
 
 } // namespace
