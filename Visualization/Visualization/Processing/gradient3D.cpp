@@ -56,7 +56,7 @@ bool gradient3D::Run(NxBuffer3D* output, const VolumeProgress&) {
     if (!CheckParameters())
         return false;
     if (m_ToolsGiven)
-        return GradientTools(*m_Input, *m_Output, m_Sigma, m_DerivativeMode, m_Axis, m_Tools);
+        return GradientTools(*m_Input, *m_Output, m_Sigma, m_DifferenceMode, m_Axis, m_Tools);
     switch (m_Axis) {
     case 1:
         return SmoothedGradientX(*m_Input, *m_Output, m_Sigma);
