@@ -5,6 +5,7 @@
 #include "Visualization/Processing/VolumeKernelRows.h"
 #include "Visualization/Processing/VolumeLayout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -397,10 +398,13 @@ bool AddVolumesTools(const NxBuffer3D& a, const NxBuffer3D& b, NxBuffer3D& outpu
     const Block<const uint16_t> first{KernelRows::Samples<uint16_t>(a), dims.width, dims.height, dims.depth};
     const Block<const uint16_t> second{KernelRows::Samples<uint16_t>(b), dims.width, dims.height, dims.depth};
     const Block<uint16_t> out{KernelRows::Samples<uint16_t>(output), dims.width, dims.height, dims.depth};
-    const int n = dims.width * dims.height;
+    // Offsets beyond these saturate every sum alike; within them no sum leaves an int.
+    const int bounded = std::clamp(offset, -2 * 65535, 65535);
     ForRanges(dims.depth, [&](int firstZ, int lastZ, int) {
         for (int z = firstZ; z < lastZ; ++z)
-            KernelRows::AddWithOffsetRow(first.Row(0, z), second.Row(0, z), out.Row(0, z), n, offset);
+            for (int y = 0; y < dims.height; ++y)
+                KernelRows::AddWithOffsetRow(first.Row(y, z), second.Row(y, z), out.Row(y, z), dims.width,
+                                             bounded);
     });
     return true;
 }

@@ -264,8 +264,6 @@ struct RowScratch {
     std::vector<int32_t> folds;
     std::vector<int32_t> sums;
     std::vector<int64_t> wideSums;
-    std::vector<uint16_t> rows;
-    std::vector<const uint16_t*> pointers;
     void Reserve(const PlaneKernel& p) {
         folds.resize(static_cast<size_t>(p.kh / 2 + 1) * p.width + 8);
         sums.resize(static_cast<size_t>(p.width) + 8);
