@@ -135,6 +135,11 @@ int SampleKind(const NxBuffer3D& volume) {
                                 : 0;
 }
 
+VolumeDimensionVector VolumeDims(const NxBuffer3D& volume) {
+    const int bytes = static_cast<int>(volume.GetStorageBytes());
+    return {volume.width, volume.height, volume.depth, bytes > 0 ? volume.rowPitch / bytes : 0};
+}
+
 int GaussianKernelSize(float sigma) {
     const float twice = 2.0f * sigma;
     const int size = 2 * static_cast<int>(std::floor(twice)) + 1;

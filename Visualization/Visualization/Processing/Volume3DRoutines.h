@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class NxBuffer3D;
@@ -12,6 +13,29 @@ namespace Visualization::Processing {
 // anything else.
 int SampleKind(bool isUnsigned, int storageBytes);
 int SampleKind(const NxBuffer3D& volume);
+
+// The dimension vector by which the volume kernels address a volume's single block of samples: width,
+// height, depth and the row pitch in samples (row pitch in bytes over storage bytes).
+struct VolumeDimensionVector {
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    int pitch = 0;
+
+    // width x height x depth; 0 when a dimension is below 1.
+    size_t Count() const {
+        return width < 1 || height < 1 || depth < 1
+                   ? 0
+                   : static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(depth);
+    }
+};
+VolumeDimensionVector VolumeDims(const NxBuffer3D& volume);
+
+// Sample (x, y, z) of a block of width x height x depth samples: x + y width + z width height.
+inline size_t LinearIndex(int x, int y, int z, const VolumeDimensionVector& dims) {
+    return static_cast<size_t>(x) +
+           static_cast<size_t>(dims.width) * (static_cast<size_t>(y) + static_cast<size_t>(z) * dims.height);
+}
 
 // The border rule of the convolutions: i < 0 gives -i, 0 <= i < n gives i, i >= n gives 2n - i - 1. The
 // left border reflects without repeating the edge sample (-1 gives 1), the right border repeats it (n

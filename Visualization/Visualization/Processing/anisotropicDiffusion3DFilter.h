@@ -8,22 +8,26 @@
 namespace Visualization::Processing {
 
 // Edge-preserving smoothing of a volume by nonlinear diffusion, in place, on one channel of unsigned
-// 16-bit samples holding 12-bit data. Each iteration smooths the volume with a Gaussian (sigma), takes
-// its gradient, turns the gradient's magnitude s into a diffusivity 2048 exp(-s^2 / (2 (1.5 lambda)^2))
-// (2048 for 1, from a table of 5000 entries), scales the gradient by it (the flux), and adds dT times the
-// flux's divergence to the volume, clamped to 0 .. 4095. With automatic lambdas the first iteration
-// draws the lambdas of all iterations from the histogram of its gradient magnitudes.
+// 16-bit samples holding 12-bit data. Each iteration takes the volume's gradient along x, y and z (each
+// the difference along its axis of the volume smoothed with a Gaussian of sigma along the two others;
+// without smoothing for sigma 0), turns the gradient's magnitude s into a diffusivity
+// 2048 exp(-s^2 / (2 (1.5 lambda)^2)) (2048 for 1, from a table of 5000 entries), scales the gradient by
+// it (the flux), and adds dT times the flux's divergence to the volume, clamped to 0 .. 4095. With
+// automatic lambdas the first iteration draws the lambdas of all iterations from the histogram of its
+// gradient magnitudes.
 //
-// Made with a BufferTools instance it runs the offset forms and reports each iteration's steps to the
-// progress as (step, 320, cancel flag): 0, 40 and 80 once the gradient's three components can be read,
-// 120 after the magnitudes, 160 after the diffusivity, 200 and 240 after the flux and its divergence,
-// 280 after the update. A cancel set at any report ends the iteration, and the run, with false; the
-// volume keeps the iterations finished before (and the update once reported). Without an instance it
-// runs the signed forms and reports nothing.
+// Made with a BufferTools instance it runs the slice-kernel forms of the volume kernels (GradientTools,
+// ApplyLut16, ApplyFluxWeights, DivergenceTools, AddBiasedUpdate: their samples, in fewer passes) and
+// reports each iteration's steps to the progress as (step, 320, cancel flag): 0, 40, 80 and 120 once the
+// gradient's three components and their magnitudes are known, 160, 200 and 240 once the diffusivity
+// table is made, 280 after the flux, its divergence and the update, which run together. A cancel set at
+// any report ends the iteration, and the run, with false; the volume keeps the iterations finished
+// before (and the update once reported). Without an instance it runs the plain forms (SmoothedGradientX,
+// Y and Z, Divergence) and reports nothing.
 //
-// Runs on the caller's thread and spreads slices over the cores; the result equals a run on one. Each
-// run holds one scratch volume of the input's size, four slices per chunk of slices and a few slices per
-// core.
+// Runs on the caller's thread and spreads slices over the cores; the result equals a run on one. A run
+// holds three scratch volumes of the input's size (plain: five, and a sixth while a gradient is smoothed)
+// and a few slices per core.
 class anisotropicDiffusion3DFilter : public algorithm3D {
 public:
     static constexpr int DiffusivityEntries = 5000;
@@ -71,8 +75,6 @@ public:
     bool CheckParameters() override;
 
 private:
-    bool RunIteration(bool schedule, const VolumeProgress& progress);
-
     int m_Iterations = 0;
     float m_LambdaFactor = 1.0f;
     std::vector<float> m_Sigmas;

@@ -1,7 +1,7 @@
 #include "Visualization/Processing/gradient3D.h"
 
 #include "Visualization/Processing/Volume3DRoutines.h"
-#include "Visualization/Processing/VolumeKernels.h"
+#include "Visualization/Processing/VolumeGradients.h"
 
 namespace Visualization::Processing {
 
@@ -56,8 +56,15 @@ bool gradient3D::Run(NxBuffer3D* output, const VolumeProgress&) {
     if (!CheckParameters())
         return false;
     if (m_ToolsGiven)
-        return ToolsDerivative(*m_Input, *m_Output, m_Axis, m_Sigma, m_DerivativeMode, m_Tools);
-    return PlainGradient(*m_Input, *m_Output, m_Axis, m_Sigma);
+        return GradientTools(*m_Input, *m_Output, m_Sigma, m_DifferenceMode, m_Axis, m_Tools);
+    switch (m_Axis) {
+    case 1:
+        return SmoothedGradientX(*m_Input, *m_Output, m_Sigma);
+    case 2:
+        return SmoothedGradientY(*m_Input, *m_Output, m_Sigma);
+    default:
+        return SmoothedGradientZ(*m_Input, *m_Output, m_Sigma);
+    }
 }
 
 } // namespace Visualization::Processing

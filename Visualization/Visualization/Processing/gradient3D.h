@@ -4,11 +4,12 @@
 
 namespace Visualization::Processing {
 
-// One derivative of a volume along an axis (1 x, 2 y, 3 z). With a BufferTools instance: of the input
-// smoothed by a Gaussian of standard deviation sigma (sigma > 0) or, without smoothing, the difference
-// of the derivative mode (0 central, -1 backward, 1 forward), unsigned 16-bit in and out, the output
-// with the offset 32767. Without: of the input smoothed by sigma (which must be positive), into a
-// signed output of the input's sample size.
+// One derivative of a volume along an axis (1 x, 2 y, 3 z) (VolumeGradients.h). With a BufferTools
+// instance, the slice-kernel gradient (GradientTools): with sigma > 0 the difference of the input
+// smoothed by a Gaussian of standard deviation sigma along the two other axes, without smoothing the
+// biased difference of the difference mode (0, -1 or 1); unsigned 16-bit in and out, the output biased
+// by 32767. Without: the plain smoothed gradient (SmoothedGradientX, Y or Z) with sigma (which must be
+// positive), into a signed output of the input's sample size.
 class gradient3D : public algorithm3D {
 public:
     explicit gradient3D(BufferTools* tools = nullptr);
@@ -19,8 +20,8 @@ public:
     bool SetParameters(NxBuffer3D* volume, float sigma, int axis);
     // The same with sigma -1 (no smoothing).
     bool SetParameters(NxBuffer3D* volume, int axis);
-    void SetDerivativeMode(int mode) { m_DerivativeMode = mode; }
-    int GetDerivativeMode() const { return m_DerivativeMode; }
+    void SetDifferenceMode(int mode) { m_DifferenceMode = mode; }
+    int GetDifferenceMode() const { return m_DifferenceMode; }
     int GetAxis() const { return m_Axis; }
     float GetSigma() const { return m_Sigma; }
 
@@ -36,7 +37,7 @@ public:
 
 private:
     int m_Axis = 0;
-    int m_DerivativeMode = 0;
+    int m_DifferenceMode = 0;
     float m_Sigma = -1.0f;
 };
 

@@ -3,6 +3,11 @@
 
 #include "Visualization/Processing/anisotropicDiffusion3DFilter.h"
 
+#include "Visualization/Processing/DiffusionSampleOperations.h"
+#include "Visualization/Processing/Volume3DRoutines.h"
+#include "Visualization/Processing/VolumeGradients.h"
+#include "Visualization/Processing/VolumeKernelRows.h"
+
 #include "BufferTools/BufferToolsSingleton.h"
 #include "Volume/VolumeParallel.h"
 
@@ -311,6 +316,39 @@ TEST(AnisotropicDiffusion, GivesTheSameVolumeOnOneThreadAsOnAll) {
     }
 }
 
+TEST(AnisotropicDiffusion, AVolumeOfSeparateSlicesDiffusesAsItsSamplesInOneBlock) {
+    for (bool tools : {true, false}) {
+        const VolumeDimensions size{14, 12, 10};
+        CVolumeBuffer packed = NoisyStep(size, 1500, 300, 700, 21);
+        // Each slice in a block of its own, rows 32 bytes apart.
+        std::vector<std::vector<uint16_t>> slices(static_cast<size_t>(size.depth),
+                                                  std::vector<uint16_t>(16 * 12, 7));
+        NxBuffer3D separate(size.width, size.height, size.depth, 12, true, false);
+        separate.rowPitch = 32;
+        for (int z = 0; z < size.depth; ++z) {
+            ASSERT_TRUE(separate.SetSlice(
+                reinterpret_cast<unsigned char*>(slices[static_cast<size_t>(z)].data()), z));
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x)
+                    slices[static_cast<size_t>(z)][static_cast<size_t>(y * 16 + x)] = At(packed, x, y, z);
+        }
+        for (NxBuffer3D* volume : {static_cast<NxBuffer3D*>(&packed), &separate}) {
+            anisotropicDiffusion3DFilter filter(ToolsOf(tools));
+            ASSERT_TRUE(filter.SetParameters(volume, 2, 1.0f, 8.0f, 40.0f, 1.0f));
+            ASSERT_TRUE(filter.Run(nullptr, nullptr)) << FormName(tools);
+        }
+        for (int z = 0; z < size.depth; ++z)
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x)
+                    ASSERT_EQ(slices[static_cast<size_t>(z)][static_cast<size_t>(y * 16 + x)],
+                              At(packed, x, y, z))
+                        << FormName(tools);
+                // The bytes between the rows stay as they were.
+                ASSERT_EQ(slices[static_cast<size_t>(z)][static_cast<size_t>(y * 16 + 15)], 7);
+            }
+    }
+}
+
 TEST(AnisotropicDiffusion, AutomaticLambdasFollowTheMagnitudesAndAreLogged) {
     RecordingLogger logger;
     CVolumeBuffer volume = NoisyStep({24, 24, 16}, 1000, 120, 0);
@@ -328,6 +366,105 @@ TEST(AnisotropicDiffusion, AutomaticLambdasFollowTheMagnitudesAndAreLogged) {
     // The last iteration's lambda is its entry times the factor.
     EXPECT_FLOAT_EQ(filter.GetLambda(), lambdas[2] * 0.9f);
     EXPECT_TRUE(logger.Holds("Calcul des lambdas: "));
+}
+
+// One iteration of the kernels one after another, as the filter's steps name them: the three gradients,
+// their magnitudes, the diffusivities looked up in the table of lambda (or of the schedule of the
+// magnitudes' histogram), the flux, its divergence and the update.
+void KernelIteration(CVolumeBuffer& volume, bool tools, float sigma, float& lambda, float dT,
+                     bool automatic) {
+    const VolumeDimensions size = volume.GetSize();
+    const VolumeDimensionVector dims = VolumeDims(volume);
+    CVolumeBuffer gx(size, 2, 16, !tools), gy(size, 2, 16, !tools), gz(size, 2, 16, !tools),
+        magnitudes(size, 2, 16, false);
+    BufferTools* instance = ToolsOf(true);
+    if (tools) {
+        ASSERT_TRUE(GradientTools(volume, gx, sigma, 0, 1, instance));
+        ASSERT_TRUE(GradientTools(volume, gy, sigma, 0, 2, instance));
+        ASSERT_TRUE(GradientTools(volume, gz, sigma, 0, 3, instance));
+    } else {
+        ASSERT_TRUE(SmoothedGradientX(volume, gx, sigma));
+        ASSERT_TRUE(SmoothedGradientY(volume, gy, sigma));
+        ASSERT_TRUE(SmoothedGradientZ(volume, gz, sigma));
+    }
+    const size_t count = dims.Count();
+    auto* m = reinterpret_cast<uint16_t*>(magnitudes.GetData());
+    if (tools) {
+        const auto *x = reinterpret_cast<const uint16_t*>(gx.GetData()),
+                   *y = reinterpret_cast<const uint16_t*>(gy.GetData()),
+                   *z = reinterpret_cast<const uint16_t*>(gz.GetData());
+        for (size_t i = 0; i < count; ++i) {
+            const double a = x[i] - 32767.0, b = y[i] - 32767.0, c = z[i] - 32767.0;
+            m[i] = static_cast<uint16_t>(static_cast<float>(std::sqrt(a * a + b * b + c * c)));
+        }
+    } else {
+        ASSERT_TRUE(GradientMagnitude(gx, gy, gz, magnitudes));
+    }
+    if (automatic) {
+        std::vector<int32_t> histogram(static_cast<size_t>(*std::max_element(m, m + count)) + 1, 0);
+        for (size_t i = 0; i < count; ++i)
+            ++histogram[m[i]];
+        lambda = DiffusionLambdaSchedule(DiffusionHistogramPeak(histogram), 1).front();
+    }
+    const std::vector<int32_t> entries = DiffusivityTable(lambda);
+    std::vector<uint16_t> table(65536, static_cast<uint16_t>(entries.back()));
+    std::copy(entries.begin(), entries.end(), table.begin());
+    ASSERT_TRUE(ApplyLut16(m, m, dims, table.data(), table.size()));
+    auto* u = reinterpret_cast<uint16_t*>(volume.GetData());
+    if (tools) {
+        for (CVolumeBuffer* component : {&gx, &gy, &gz})
+            ASSERT_TRUE(ApplyFluxWeights(m, reinterpret_cast<uint16_t*>(component->GetData()), dims,
+                                         1.0 / 2048, 32767));
+        CVolumeBuffer divergence(size, 2, 16, false);
+        ASSERT_TRUE(DivergenceTools(gx, gy, gz, divergence, instance));
+        ASSERT_TRUE(AddBiasedUpdate(u, reinterpret_cast<const uint16_t*>(divergence.GetData()), dims, dT));
+    } else {
+        for (CVolumeBuffer* component : {&gx, &gy, &gz}) {
+            auto* c = reinterpret_cast<int16_t*>(component->GetData());
+            for (size_t i = 0; i < count; ++i)
+                c[i] = static_cast<int16_t>(static_cast<int>(std::trunc(m[i] * double(c[i]) / 2048)));
+        }
+        CVolumeBuffer divergence(size, 2, 16, true);
+        ASSERT_TRUE(Divergence(gx, gy, gz, divergence));
+        const auto* d = reinterpret_cast<const int16_t*>(divergence.GetData());
+        for (size_t i = 0; i < count; ++i)
+            u[i] = static_cast<uint16_t>(
+                std::clamp(static_cast<float>(u[i]) + dT * static_cast<float>(d[i]), 0.0f, 4095.0f));
+    }
+}
+
+TEST(AnisotropicDiffusion, AnIterationGivesTheSamplesOfItsKernelsOneAfterAnother) {
+    struct Case {
+        const char* name;
+        bool tools;
+        float sigma, lambda, dT;
+        bool automatic;
+    };
+    const Case cases[] = {
+        {"with tools, sigma 1", true, 1.0f, 40.0f, 1.0f, false},
+        {"with tools, sigma 0.6, a schedule", true, 0.6f, 70.0f, 0.7f, true},
+        {"with tools, no smoothing", true, 0.0f, 60.0f, 1.0f, false},
+        {"with tools, a large step", true, 1.0f, 900.0f, 25.0f, false},
+        {"plain, sigma 1", false, 1.0f, 40.0f, 1.0f, false},
+        {"plain, sigma 1.4, a schedule", false, 1.4f, 70.0f, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        for (bool wide : {true, false}) {
+            CVolumeBuffer filtered = NoisyStep({23, 19, 17}, 1500, 400, 900, 11),
+                          expected = NoisyStep({23, 19, 17}, 1500, 400, 900, 11);
+            float lambda = c.lambda;
+            KernelIteration(expected, c.tools, c.sigma, lambda, c.dT, c.automatic);
+            anisotropicDiffusion3DFilter filter(ToolsOf(c.tools));
+            ASSERT_TRUE(filter.SetParameters(&filtered, 1, c.sigma, 8.0f, c.lambda, c.dT));
+            filter.SetAutomaticLambdas(c.automatic);
+            KernelRows::SetWideVectors(wide);
+            const bool ran = filter.Run(nullptr, nullptr);
+            KernelRows::SetWideVectors(true);
+            ASSERT_TRUE(ran) << c.name;
+            EXPECT_EQ(Checksum(filtered), Checksum(expected)) << c.name << (wide ? "" : ", base vectors");
+            EXPECT_EQ(filter.GetLambdas().back(), lambda) << c.name;
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,4 @@
+find_package(VTK REQUIRED COMPONENTS CommonCore CommonDataModel CommonExecutionModel ImagingGeneral)
+orvane_add_benchmark(VolumeKernelsBench SOURCES VolumeKernelsBench.cpp
+  LIBS Visualization BufferTools VTK::CommonCore VTK::CommonDataModel VTK::CommonExecutionModel
+       VTK::ImagingGeneral)
