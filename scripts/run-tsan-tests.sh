@@ -16,6 +16,7 @@ default_targets=(
   VisuCoreTests
   VisualizationThreadTests
   VisualizationProcessingTests
+  VisualizationClippingTests
   TarvosServerTests
   PooledDatabaseTests
   DicomFilePixelDataTests
