@@ -4,17 +4,22 @@
 
 #include <vtkImageStencilSource.h>
 
+#include <memory>
+
 class vtkPolyData;
 
 // Rasterises a closed surface, or a stack of contours, into an image stencil: for every voxel row of
-// the output extent, the x runs that lie inside the input. Each slice is rasterised exactly as the
-// toolkit's vtkPolyDataToImageStencil does it (cut at the slice height, loose ends joined, lines fed to
-// vtkImageStencilRaster), but the slices are shared out over several threads, each writing its own slab
-// of rows. The volume clipper turns clip outlines into stencils with it.
+// the output extent, the x runs that lie inside the input. The stencil is, voxel for voxel, the one of
+// the toolkit's vtkPolyDataToImageStencil (each slice cut at its height, loose ends joined, the lines fed
+// to the toolkit's vtkImageStencilRaster), but the extent is cut (SplitExtent) into pieces of a few
+// slices that several threads rasterise, each writing the rows of its pieces, and the slices whose cut
+// lines are closed are cut by plain code with the toolkit's arithmetic (the others by the toolkit's own
+// code). The volume clipper turns clip outlines into stencils with it.
 //
-// Threads: Update runs on the calling thread, which works on the first slab while up to 63 threads of
-// the filter's own (joined before Update returns) work on the others; each of those reads its own copy
-// of the input. Progress events come from the calling thread only and cover its slab.
+// Threads: Update runs on the calling thread, which takes pieces like up to 63 threads of the filter's
+// own and waits for them; each of those reads its own copy of the input. The threads are made by the
+// first Update that needs them and wait for the next one; the filter joins them when it goes. Progress
+// events come from the calling thread only: the share of the pieces done.
 class vtkPolyDataToImageStencilEx : public vtkImageStencilSource, public Visualization::NotCopyable {
 public:
     // An override registered with the toolkit's object factory first.
@@ -53,4 +58,9 @@ protected:
 
     double Tolerance = 0.001;
     int NumberOfThreads = 1;
+
+private:
+    // The threads and the toolkit's rasterisers of the slabs, kept from one update to the next.
+    struct Slabs;
+    std::unique_ptr<Slabs> m_Slabs;
 };

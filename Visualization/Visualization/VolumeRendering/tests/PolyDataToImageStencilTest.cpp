@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <thread>
 #include <tuple>
@@ -41,8 +42,9 @@ struct Geometry {
 // The runs of every row of the stencil's extent, row by row: what two stencils must share to be equal.
 std::vector<StencilRun> RunsOf(vtkImageStencilData* stencil) {
     std::vector<StencilRun> runs;
-    vtkImageStencilDataEx::ForEachRun(stencil, stencil->GetExtent(),
-                                      [&runs](int r1, int r2, int y, int z) { runs.emplace_back(r1, r2, y, z); });
+    vtkImageStencilDataEx::ForEachRun(stencil, stencil->GetExtent(), [&runs](int r1, int r2, int y, int z) {
+        runs.emplace_back(r1, r2, y, z);
+    });
     return runs;
 }
 
@@ -131,7 +133,10 @@ TEST(PolyDataToImageStencil, TheExtentIsSharedOutAlongItsHighestAxisThatHasSever
         // The split extents of pieces 0, 1, ... up to the last used one.
         std::vector<Extent> pieces;
     } cases[] = {
-        {{0, 9, 0, 9, 0, 9}, 4, 4, {{0, 9, 0, 9, 0, 2}, {0, 9, 0, 9, 3, 5}, {0, 9, 0, 9, 6, 8}, {0, 9, 0, 9, 9, 9}}},
+        {{0, 9, 0, 9, 0, 9},
+         4,
+         4,
+         {{0, 9, 0, 9, 0, 2}, {0, 9, 0, 9, 3, 5}, {0, 9, 0, 9, 6, 8}, {0, 9, 0, 9, 9, 9}}},
         {{0, 9, 0, 9, 5, 6}, 4, 2, {{0, 9, 0, 9, 5, 5}, {0, 9, 0, 9, 6, 6}}},
         // One slice: along y; one row: along x.
         {{0, 9, 2, 7, 4, 4}, 3, 3, {{0, 9, 2, 3, 4, 4}, {0, 9, 4, 5, 4, 4}, {0, 9, 6, 7, 4, 4}}},
@@ -221,6 +226,48 @@ TEST(PolyDataToImageStencil, AnyNumberOfThreadsGivesTheStencilOfTheToolkitsConve
     }
 }
 
+// Prisms of every kind, as clip outlines make them: star-shaped outlines of 5 to 40 points in any
+// direction, long ones reaching through the image and short ones whose open ends lie inside it (their
+// cut lines are not closed there), and ends exactly on slice heights; on grids of any spacing and origin.
+TEST(PolyDataToImageStencil, RandomPrismsGiveTheStencilOfTheToolkitsConversion) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 24; ++trial) {
+        const int corners = 5 + static_cast<int>(unit(random) * 36);
+        const Vector3d centre(10 + 28 * unit(random), 10 + 28 * unit(random), 10 + 28 * unit(random));
+        const Vector3d normal = Normalized({unit(random) - 0.5, unit(random) - 0.5, unit(random) - 0.5});
+        const Vector3d u =
+            Normalized(Cross(normal, std::fabs(normal.z) < 0.9 ? Vector3d(0, 0, 1) : Vector3d(1, 0, 0)));
+        const Vector3d v = Cross(normal, u);
+        std::vector<Vector3d> points;
+        for (int i = 0; i < corners; ++i) {
+            const double angle = i * 2.0 * std::acos(-1.0) / corners;
+            const double radius = 4.0 + 14.0 * unit(random);
+            points.push_back(centre + radius * std::cos(angle) * u + radius * std::sin(angle) * v);
+        }
+        points.push_back(points.front());
+        const double length = trial % 3 == 0 ? 8.0 + 20.0 * unit(random) : 200.0;
+        const Geometry g{{0, 47, 0, 47, 0, 47},
+                         {0.6 + 0.8 * unit(random), 0.6 + 0.8 * unit(random), 0.6 + 0.8 * unit(random)},
+                         {6.0 * unit(random) - 3.0, 6.0 * unit(random) - 3.0, 6.0 * unit(random) - 3.0}};
+        vtkSmartPointer<vtkPolyData> prism =
+            Visualization::ExtrudeContour(Visualization::Entities::Line(points), normal, length);
+        const std::vector<StencilRun> stock = RunsOf(Stock(prism, g, 0.001));
+        for (const int threads : {1, 7})
+            EXPECT_EQ(RunsOf(Ours(prism, g, threads)), stock)
+                << "trial " << trial << ", " << threads << " threads";
+    }
+
+    // A prism along z whose ends lie on slice heights 4 and 24.
+    const Visualization::Entities::Line square(
+        {{10.5, 10.5, 14}, {30.5, 12.5, 14}, {28.5, 30.5, 14}, {10.5, 10.5, 14}});
+    vtkSmartPointer<vtkPolyData> standing = Visualization::ExtrudeContour(square, {0, 0, 1}, 20.0);
+    const Geometry g{{0, 39, 0, 39, 0, 29}, {1, 1, 1}, {0, 0, 0}};
+    const std::vector<StencilRun> stock = RunsOf(Stock(standing, g, 0.001));
+    ASSERT_GT(VoxelsOf(stock), 100u);
+    EXPECT_EQ(RunsOf(Ours(standing, g, 5)), stock);
+}
+
 TEST(PolyDataToImageStencil, ProgressComesFromTheCallingThreadOnly) {
     struct Seen {
         std::vector<double> values;
@@ -250,7 +297,8 @@ TEST(PolyDataToImageStencil, ProgressComesFromTheCallingThreadOnly) {
         EXPECT_EQ(thread, std::this_thread::get_id());
     EXPECT_TRUE(std::is_sorted(seen.values.begin(), seen.values.end()));
     // The slices of the first slab lie between the pipeline's 0 and 1.
-    EXPECT_TRUE(std::any_of(seen.values.begin(), seen.values.end(), [](double v) { return v > 0.5 && v < 1.0; }));
+    EXPECT_TRUE(
+        std::any_of(seen.values.begin(), seen.values.end(), [](double v) { return v > 0.5 && v < 1.0; }));
     EXPECT_EQ(seen.values.back(), 1.0);
 }
 
