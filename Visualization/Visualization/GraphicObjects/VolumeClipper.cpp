@@ -11,6 +11,7 @@
 #include "Visualization/GraphicObjects/VisuGraphicObjects.h"
 #include "Visualization/VolumeRendering/vtkPolyDataToImageStencilEx.h"
 
+#include <vtkExecutive.h>
 #include <vtkImageData.h>
 #include <vtkImageStencil.h>
 #include <vtkPolyData.h>
@@ -49,13 +50,6 @@ std::vector<unsigned> UsableOutlines(const ClipSurface& surface) {
     return usable;
 }
 
-vtkSmartPointer<vtkImageStencilDataEx> NewStencil(vtkImageData* image) {
-    auto stencil = vtkSmartPointer<vtkImageStencilDataEx>::Take(vtkImageStencilDataEx::New());
-    stencil->SetSpacing(image->GetSpacing());
-    stencil->SetOrigin(image->GetOrigin());
-    return stencil;
-}
-
 // Everything of the stencil's extent that the stencil leaves out.
 vtkSmartPointer<vtkImageStencilDataEx> Complement(vtkImageStencilData* stencil) {
     auto complement = vtkSmartPointer<vtkImageStencilDataEx>::Take(vtkImageStencilDataEx::New());
@@ -77,10 +71,27 @@ bool HasEmptyExtent(vtkImageStencilData* stencil) {
 
 class VolumeClipper::State : public VisuObject {
 public:
-    State() : stencil(vtkSmartPointer<vtkImageStencil>::New()) { stencil->SetBackgroundValue(0.0); }
+    State()
+        : stencil(vtkSmartPointer<vtkImageStencil>::New()),
+          rasteriser(vtkSmartPointer<vtkPolyDataToImageStencilEx>::New()) {
+        stencil->SetBackgroundValue(0.0);
+    }
     ~State() override = default;
 
     void OnClipApplied() { Update(); }
+
+    // The region inside the prism as a stencil of the input's geometry, in a stencil of its own: the
+    // rasteriser (whose threads are kept from one outline to the next) writes each output anew.
+    vtkSmartPointer<vtkImageStencilDataEx> Rasterise(vtkPolyData* prism) {
+        auto inside = vtkSmartPointer<vtkImageStencilDataEx>::Take(vtkImageStencilDataEx::New());
+        rasteriser->GetExecutive()->SetOutputData(0, inside);
+        rasteriser->SetInput(prism);
+        rasteriser->SetOutputOrigin(input->GetOrigin());
+        rasteriser->SetOutputSpacing(input->GetSpacing());
+        rasteriser->SetOutputWholeExtent(input->GetExtent());
+        rasteriser->Update();
+        return inside;
+    }
 
     // The surfaces that clip, in collection order.
     std::vector<ClipSurface> UsedSurfaces() const {
@@ -108,7 +119,8 @@ public:
         std::vector<ClipRecord> records;
         for (const ClipSurface& surface : surfaces) {
             for (const unsigned j : UsableOutlines(surface))
-                records.push_back({surface.GetOutline(j), surface.GetOutlineNormal(j), surface.IsOutlineInside(j)});
+                records.push_back(
+                    {surface.GetOutline(j), surface.GetOutlineNormal(j), surface.IsOutlineInside(j)});
         }
         if (records == cache)
             return;
@@ -116,38 +128,37 @@ public:
 
         double bounds[6];
         input->GetBounds(bounds);
-        const double length = 2.0 * Norm(Vector3d(bounds[1] - bounds[0], bounds[3] - bounds[2], bounds[5] - bounds[4]));
+        const double length =
+            2.0 * Norm(Vector3d(bounds[1] - bounds[0], bounds[3] - bounds[2], bounds[5] - bounds[4]));
         signals.Progress.Emit(&signals, 0.0);
-        vtkSmartPointer<vtkImageStencilDataEx> kept = NewStencil(input);
+        // The kept region, the union of the surfaces' regions; none while it is empty. A region that
+        // starts empty and takes in another is that other one: such unions are not made but taken.
+        vtkSmartPointer<vtkImageStencilDataEx> kept;
         std::size_t done = 0;
         for (const ClipSurface& surface : surfaces) {
-            vtkSmartPointer<vtkImageStencilDataEx> region = NewStencil(input);
-            bool first = true;
+            // The intersection of the regions of the surface's outlines: the first outline's region
+            // starts it, every further one cuts into it.
+            vtkSmartPointer<vtkImageStencilDataEx> region;
             for (const unsigned j : UsableOutlines(surface)) {
-                vtkSmartPointer<vtkPolyData> prism =
-                    Visualization::ExtrudeContour(surface.GetOutline(j), surface.GetOutlineNormal(j), length);
-                auto rasteriser = vtkSmartPointer<vtkPolyDataToImageStencilEx>::New();
-                rasteriser->SetInput(prism);
-                rasteriser->SetOutputOrigin(input->GetOrigin());
-                rasteriser->SetOutputSpacing(input->GetSpacing());
-                rasteriser->SetOutputWholeExtent(input->GetExtent());
-                rasteriser->Update();
-                vtkSmartPointer<vtkImageStencilData> inside = rasteriser->GetOutput();
+                vtkSmartPointer<vtkImageStencilDataEx> inside = Rasterise(Visualization::ExtrudeContour(
+                    surface.GetOutline(j), surface.GetOutlineNormal(j), length));
                 const bool keepsInside = surface.IsOutlineInside(j);
-                // The first outline's region starts the surface's; every further one cuts into it.
-                if (first) {
-                    region->Add(keepsInside ? inside.Get() : Complement(inside).Get());
-                    first = false;
-                } else {
+                if (region == nullptr)
+                    region = keepsInside ? inside : Complement(inside);
+                else
                     region->Subtract(keepsInside ? Complement(inside).Get() : inside.Get());
-                }
                 ++done;
-                signals.Progress.Emit(&signals, static_cast<double>(done) / static_cast<double>(cache.size()) * 0.9);
+                signals.Progress.Emit(&signals,
+                                      static_cast<double>(done) / static_cast<double>(cache.size()) * 0.9);
             }
-            if (!HasEmptyExtent(region))
+            if (region == nullptr || HasEmptyExtent(region))
+                continue;
+            if (kept == nullptr)
+                kept = region;
+            else
                 kept->Add(region);
         }
-        if (HasEmptyExtent(kept)) {
+        if (kept == nullptr || HasEmptyExtent(kept)) {
             Reset();
             signals.Progress.Emit(&signals, 1.0);
             return;
@@ -177,6 +188,7 @@ public:
     vtkSmartPointer<vtkImageData> output;
     VisuGraphicObjects objects;
     vtkSmartPointer<vtkImageStencil> stencil;
+    vtkSmartPointer<vtkPolyDataToImageStencilEx> rasteriser;
     vtkSmartPointer<vtkImageData> input;
     std::vector<ClipRecord> cache;
     double volume = 0.0;
