@@ -49,7 +49,8 @@ VisuContextPimpl::VisuContextPimpl() : volumeData(std::make_unique<VolumeData>()
     volumeData->volume.GetEvent().Changing.Connect(this, &VisuContextPimpl::OnVolumeChanging);
     reviewData = std::make_unique<ReviewData>();
     clipper = std::make_unique<Visualization::GraphicObjects::VolumeClipper>();
-    clipper->GetSignals().Progress.Connect(&VisuObserver::Instance(), &VisuObserver::NotifyProgressVolumeClipping);
+    clipper->GetSignals().Progress.Connect(&VisuObserver::Instance(),
+                                           &VisuObserver::NotifyProgressVolumeClipping);
     if (!IsToolkitLogRedirected())
         vtkObject::GlobalWarningDisplayOff();
 

@@ -57,7 +57,8 @@ int PlaneIndexOf(int pipelineType) {
 
 // ---- implementation ----------------------------------------------------------------------------------
 
-ClipSurface::Pimpl::Pimpl() : GraphicObjectPimpl("ClipSurface"), handleGlyph(vtkSmartPointer<vtkPolyData>::New()) {
+ClipSurface::Pimpl::Pimpl()
+    : GraphicObjectPimpl("ClipSurface"), handleGlyph(vtkSmartPointer<vtkPolyData>::New()) {
     Visualization::Entities::CreatePrimitive(handleGlyph, 1, 7.0);
 }
 
@@ -90,7 +91,8 @@ void ClipSurface::Pimpl::Require(int wanted) const {
 
 ClipSurface::Matrix ClipSurface::Pimpl::StoredMatrixOf(int pipelineType) const {
     Matrix matrix{};
-    std::memcpy(matrix.data(), planes.data() + 3 * sizeof(double) + PlaneIndexOf(pipelineType) * sizeof(Matrix),
+    std::memcpy(matrix.data(),
+                planes.data() + 3 * sizeof(double) + PlaneIndexOf(pipelineType) * sizeof(Matrix),
                 sizeof(Matrix));
     return matrix;
 }
@@ -503,7 +505,8 @@ void ClipSurface::GetPlanes(std::array<double, 3>& centre, PlaneMatrices& matric
     std::memcpy(matrices.data(), block + sizeof(centre), sizeof(matrices));
 }
 
-static_assert(sizeof(std::array<double, 3>) + sizeof(ClipSurface::PlaneMatrices) == ClipSurface::PlanesBlockSize,
+static_assert(sizeof(std::array<double, 3>) + sizeof(ClipSurface::PlaneMatrices) ==
+                  ClipSurface::PlanesBlockSize,
               "the planes block holds the centre and the three matrices without padding");
 
 } // namespace Visualization::GraphicObjects

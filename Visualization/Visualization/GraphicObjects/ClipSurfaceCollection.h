@@ -8,8 +8,7 @@ namespace Visualization::GraphicObjects {
 // The clip surfaces of a document and their visibility; its XML element is "ClipSurfaces" (version 1)
 // with a "Global" child holding the visibility, then one "ClipSurface" element per surface. Copies share
 // the list and copy the visibility. GUI thread only.
-class ClipSurfaceCollection
-    : public GraphicObjectCollectionOf<ClipSurface, GraphicObjectKind::ClipSurface> {
+class ClipSurfaceCollection : public GraphicObjectCollectionOf<ClipSurface, GraphicObjectKind::ClipSurface> {
 public:
     // Visible, with a new empty list.
     ClipSurfaceCollection();

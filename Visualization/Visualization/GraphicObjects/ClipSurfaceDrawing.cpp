@@ -80,7 +80,8 @@ void ClipSurface::Pimpl::BuildActors(const ObjectViewDescription& view) {
         const VisuPreferencesColor colors = CVisuPreferences::Instance().GetColors();
         const Color color = contour->inside ? colors.GetClipInsideColor() : colors.GetClipOutsideColor();
         if (points.size() >= 2) {
-            made.push_back({NewActor(WorldMapper(Polyline(points)), color, true, closed), LineItem, LineItem});
+            made.push_back(
+                {NewActor(WorldMapper(Polyline(points)), color, true, closed), LineItem, LineItem});
             const ObjectState& state = GetState();
             const bool dragHere = state.IsManipulated() && dragPipeline == view.pipelineType;
             // The last point repeats the first one in a closed contour, whose handle moves both.

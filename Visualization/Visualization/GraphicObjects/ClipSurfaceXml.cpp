@@ -31,7 +31,8 @@ namespace {
 
 // The longest snappy stream of a planes block (snappy's bound: 32 + n + n / 6 bytes), as Base64: a
 // longer text is no block this program wrote, and is refused before anything is decoded.
-constexpr std::size_t LongestCompressedBlock = 32 + ClipSurface::PlanesBlockSize + ClipSurface::PlanesBlockSize / 6;
+constexpr std::size_t LongestCompressedBlock =
+    32 + ClipSurface::PlanesBlockSize + ClipSurface::PlanesBlockSize / 6;
 constexpr std::size_t LongestPlanesText = (LongestCompressedBlock + 2) / 3 * 4;
 
 template <class Work> void AsVisuException(Work&& work) {
@@ -80,7 +81,8 @@ void ReadInto(ClipSurface::Pimpl& target, const std::string& text) {
         throw Visualization::VisuException();
     target.name = element.attribute("name").value();
     target.GetState().SetVisible(flags.visibility);
-    target.volumeMeasure = VisuUtils::ReadDoubleAttribute(element.attribute("volumemeasure"), target.volumeMeasure);
+    target.volumeMeasure =
+        VisuUtils::ReadDoubleAttribute(element.attribute("volumemeasure"), target.volumeMeasure);
     std::int32_t read = 0;
     for (const pugi::xml_node& child : element.children("Outline")) {
         ClipOutline outline;
@@ -189,7 +191,8 @@ std::string ClipSurfaceCollection::Write() const {
     std::string text;
     AsVisuException([&] {
         VisuUtils::XmlHandler handler;
-        pugi::xml_node root = VisuUtils::XmlHandlerAccessor(handler).GetDocument().append_child("ClipSurfaces");
+        pugi::xml_node root =
+            VisuUtils::XmlHandlerAccessor(handler).GetDocument().append_child("ClipSurfaces");
         VisuUtils::SetDoubleAttribute(root, "version", 1.0);
         VisuUtils::SetBoolAttribute(root.append_child("Global"), "visibility", IsVisible());
         std::vector<GraphicObjectRef> entries;
@@ -208,7 +211,8 @@ void ClipSurfaceCollection::Read(const std::string& text) {
         VisuUtils::XmlHandler handler(text);
         const pugi::xml_node surfaces = VisuUtils::XmlHandlerAccessor(handler).SelectNode("//ClipSurfaces");
         const double version = VisuUtils::ReadDoubleAttribute(surfaces.attribute("version"), 1.0);
-        const bool visible = VisuUtils::ReadBoolAttribute(surfaces.child("Global").attribute("visibility"), true);
+        const bool visible =
+            VisuUtils::ReadBoolAttribute(surfaces.child("Global").attribute("visibility"), true);
         KindTypeState(GraphicObjectKind::ClipSurface).SetVisible(visible);
         ClipSurfaceCollection read;
         for (pugi::xml_node child : surfaces.children("ClipSurface")) {
@@ -218,7 +222,8 @@ void ClipSurfaceCollection::Read(const std::string& text) {
             try {
                 surface.Read(VisuUtils::NodeToString(child));
             } catch (const Visualization::VisuException&) {
-                Visualization::LogCaughtException("ClipSurfaces: a clip surface that cannot be read is left out");
+                Visualization::LogCaughtException(
+                    "ClipSurfaces: a clip surface that cannot be read is left out");
                 continue;
             }
             read.Add(surface);

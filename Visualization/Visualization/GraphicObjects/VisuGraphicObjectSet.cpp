@@ -62,7 +62,9 @@ public:
     void SetName(const std::string& name) override { Surface().SetName(name); }
 
     bool RemoveContour(int pipelineType) override { return Surface().RemoveContour(pipelineType); }
-    bool ToggleContourInside(int pipelineType) override { return Surface().ToggleContourInside(pipelineType); }
+    bool ToggleContourInside(int pipelineType) override {
+        return Surface().ToggleContourInside(pipelineType);
+    }
     bool IsContourInside(int pipelineType) const override { return Surface().IsContourInside(pipelineType); }
     std::vector<int> GetContourPipelineTypes() const override {
         std::vector<int> types;
@@ -107,7 +109,8 @@ public:
 
 private:
     GraphicObjects::ClipSurface Surface() const {
-        const auto* surface = dynamic_cast<const GraphicObjects::ClipSurface*>(&m_Document.GetObjectById(m_Id).Get());
+        const auto* surface =
+            dynamic_cast<const GraphicObjects::ClipSurface*>(&m_Document.GetObjectById(m_Id).Get());
         if (surface == nullptr)
             throw Visualization::VisuNullPointerException();
         return *surface;
@@ -391,7 +394,8 @@ IGraphicObjectSet::ClipSurface* VisuGraphicObjectSet::GetClipSurface(int id) {
     if (!surfaces.Contains(id))
         return nullptr;
     const ObjectList list = surfaces.GetList();
-    const auto* surface = dynamic_cast<const GraphicObjects::ClipSurface*>(&list.GetAt(list.IndexOfId(id)).Get());
+    const auto* surface =
+        dynamic_cast<const GraphicObjects::ClipSurface*>(&list.GetAt(list.IndexOfId(id)).Get());
     return surface != nullptr ? EntryOf(*surface) : nullptr;
 }
 

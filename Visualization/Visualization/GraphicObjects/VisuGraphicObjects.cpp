@@ -400,7 +400,8 @@ ClipSurface VisuGraphicObjects::GetActiveClipSurface() const {
     }
     if (!IsActiveClipSurfaceIdValid())
         throw Visualization::VisuNullPointerException();
-    const auto* surface = dynamic_cast<const ClipSurface*>(&GetObjectById(m_Pimpl->activeClipSurfaceId).Get());
+    const auto* surface =
+        dynamic_cast<const ClipSurface*>(&GetObjectById(m_Pimpl->activeClipSurfaceId).Get());
     if (surface == nullptr)
         throw Visualization::VisuNullPointerException();
     return *surface;

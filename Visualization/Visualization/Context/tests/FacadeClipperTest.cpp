@@ -48,7 +48,8 @@ protected:
         ASSERT_TRUE(volume.AllocateBuffer(buffer, Side, Side, Side, 2, 12, false));
         std::vector<std::uint16_t> slice(Side * Side, 1000);
         for (int z = 0; z < Side; ++z)
-            ASSERT_TRUE(volume.CopySlice(buffer, z, slice.data(), static_cast<std::int64_t>(slice.size() * 2)));
+            ASSERT_TRUE(
+                volume.CopySlice(buffer, z, slice.data(), static_cast<std::int64_t>(slice.size() * 2)));
         ASSERT_TRUE(volume.PublishBuffer(buffer));
         VolumeSetup setup;
         setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.5;
@@ -92,7 +93,8 @@ TEST_F(FacadeClipperTest, TheKeptRegionOfTheLoadedObjectsReachesTheSurfaceUnderW
 
     // A 3D cut keeping voxel columns 3 to 6 across, on every slice: 256 voxels of 0.125 mm^3.
     ClipSurface kept(1);
-    kept.AddCut(Line({{2.5, 2.5, 8}, {6.5, 2.5, 8}, {6.5, 6.5, 8}, {2.5, 6.5, 8}, {2.5, 2.5, 8}}), {0, 0, 1}, true);
+    kept.AddCut(Line({{2.5, 2.5, 8}, {6.5, 2.5, 8}, {6.5, 6.5, 8}, {2.5, 6.5, 8}, {2.5, 2.5, 8}}), {0, 0, 1},
+                true);
     objects.clipDocument.GetClipSurfaces().Add(kept);
     // The surface under work, in clip-surface mode.
     ASSERT_TRUE(Facade().SetMode(ObjectType::e_ClipSurface_3D));
@@ -103,8 +105,9 @@ TEST_F(FacadeClipperTest, TheKeptRegionOfTheLoadedObjectsReachesTheSurfaceUnderW
     ObjectsChanged();
     EXPECT_EQ(ClippingProgress(), (std::vector<double>{0.0, 0.9, 1.0}));
     EXPECT_DOUBLE_EQ(underWork.volume, 256 * 0.125 / 1000.0);
-    EXPECT_EQ(notes.CallsOf("OnObjectInfo"),
-              (std::vector<std::string>{"OnObjectInfo(6," + std::to_string(ObjectType::e_ClipSurface_3D) + ")"}));
+    EXPECT_EQ(
+        notes.CallsOf("OnObjectInfo"),
+        (std::vector<std::string>{"OnObjectInfo(6," + std::to_string(ObjectType::e_ClipSurface_3D) + ")"}));
 
     // Asking again without a change clips nothing again.
     notes.calls.clear();
@@ -123,7 +126,8 @@ TEST_F(FacadeClipperTest, WithoutLoadedObjectsTheClipperHasNoSurfaceToClipBy) {
     LoadVolume();
     LayoutTestSupport::FakeGraphicObjectSet& objects = VolumeObjects();
     ClipSurface kept(1);
-    kept.AddCut(Line({{2.5, 2.5, 8}, {6.5, 2.5, 8}, {6.5, 6.5, 8}, {2.5, 6.5, 8}, {2.5, 2.5, 8}}), {0, 0, 1}, true);
+    kept.AddCut(Line({{2.5, 2.5, 8}, {6.5, 2.5, 8}, {6.5, 6.5, 8}, {2.5, 6.5, 8}, {2.5, 2.5, 8}}), {0, 0, 1},
+                true);
     objects.clipDocument.GetClipSurfaces().Add(kept);
     ASSERT_TRUE(Facade().SetMode(ObjectType::e_ClipSurface_3D));
     LayoutTestSupport::FakeClipSurface& underWork = objects.StartSurface(1);

@@ -156,7 +156,8 @@ TEST_F(ClipContourDrawing, ViewsWithoutTheirContourKeepNoPropOfTheSurface) {
     EXPECT_TRUE(PropsOf(surface, second.layer1).empty()) << "a view of index 1";
 
     ClipSurface solid(1);
-    solid.AddCut(Visualization::Entities::Line({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}), {0, 0, 1}, true);
+    solid.AddCut(Visualization::Entities::Line({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}}), {0, 0, 1},
+                 true);
     solid.GetPimpl().BuildActors(view.Describe(P::PL_O1));
     EXPECT_TRUE(PropsOf(solid, view.layer1).empty()) << "a 3D surface draws nothing itself";
 }
@@ -215,7 +216,8 @@ TEST_F(RenderedContour, TogglingTheSideRecoloursTheSamePropsOnScreen) {
     EXPECT_GT(CountNear(40, 100, 1, keep), 0) << "the left edge";
     // Each corner has its handle: a disc of several pixels around it.
     for (const auto& corner : {std::pair<int, int>{40, 40}, {160, 40}, {40, 160}})
-        EXPECT_GT(CountNear(corner.first, corner.second, 3, keep), 20) << corner.first << "," << corner.second;
+        EXPECT_GT(CountNear(corner.first, corner.second, 3, keep), 20)
+            << corner.first << "," << corner.second;
     EXPECT_EQ(CountNear(100, 70, 10, keep), 0) << "the inside is not filled";
     EXPECT_EQ(At(100, 70), background);
     EXPECT_EQ(CountNear(100, 100, 60, Rgb{255, 255, 255}), 0) << "no rubber band";

@@ -90,7 +90,8 @@ TEST_F(ClipSurfaceTest, APointCloserThanHalfAUnitToTheLastIsNotAdded) {
         surface.AddContourPoint({10, 10, 0}, {0, 0, 0}, P::PL_O2);
         // The plane point's z does not count: it is set to 0.
         surface.AddContourPoint({c.second.x, c.second.y, 7}, {1, 1, 1}, P::PL_O2);
-        EXPECT_EQ(surface.GetContour(P::PL_O2).GetNumberOfPoints(), c.points) << c.second.x << "," << c.second.y;
+        EXPECT_EQ(surface.GetContour(P::PL_O2).GetNumberOfPoints(), c.points)
+            << c.second.x << "," << c.second.y;
         EXPECT_EQ(surface.GetOutline(0).GetNumberOfPoints(), c.points);
         EXPECT_EQ(surface.GetContour(P::PL_O2).GetPoints().back().z, 0.0);
     }
@@ -150,12 +151,10 @@ TEST_F(ClipSurfaceTest, DraggingTheFirstHandleMovesTheLastAndTheImageBoundsHoldE
         int type;
         Vector3d position;
     } refused[] = {
-        {2, 1, {101, 20, 0}},  // outside the image
-        {2, 1, {-1, 20, 0}},
-        {5, 1, {20, 20, 0}},   // no such point
-        {0, 1, {20, 20, 0}},
-        {0, 0, {95, 10, 0}},   // the whole contour would leave the image on the right
-        {0, 7, {20, 20, 0}},   // no such item
+        {2, 1, {101, 20, 0}},                      // outside the image
+        {2, 1, {-1, 20, 0}},  {5, 1, {20, 20, 0}}, // no such point
+        {0, 1, {20, 20, 0}},  {0, 0, {95, 10, 0}}, // the whole contour would leave the image on the right
+        {0, 7, {20, 20, 0}},                       // no such item
     };
     for (const auto& r : refused) {
         const Vector3d offset = surface.GetDragOffset(r.type, P::PL_O1, r.position);
@@ -248,17 +247,23 @@ TEST_F(ClipSurfaceTest, UndoingEveryStepLeavesNothingValidAndNothingMoreToUndo) 
 TEST_F(ClipSurfaceTest, OperationsOfTheOtherKindThrowAndChangeNothing) {
     ClipSurface solid = ThreeCuts();
     const std::vector<std::function<void(ClipSurface&)>> flatOnly = {
-        [](ClipSurface& s) { s.AddContourPoint({1, 1, 0}, {1, 1, 1}, P::PL_O1); },
+        [](ClipSurface& s) {
+            s.AddContourPoint({1, 1, 0}, {1, 1, 1}, P::PL_O1);
+        },
         [](ClipSurface& s) { s.RemoveLastContourPoint(P::PL_O1); },
         [](ClipSurface& s) { s.CanCloseContour(); },
-        [](ClipSurface& s) { s.CloseContour({0, 0, 1}); },
+        [](ClipSurface& s) {
+            s.CloseContour({0, 0, 1});
+        },
         [](ClipSurface& s) { s.GetContour(P::PL_O1); },
         [](ClipSurface& s) { s.SetContourInside(P::PL_O1, false); },
         [](ClipSurface& s) { s.IsContourInside(P::PL_O1); },
         [](ClipSurface& s) { s.ToggleContourInside(P::PL_O1); },
         [](ClipSurface& s) { s.RemoveContour(P::PL_O1); },
         [](ClipSurface& s) { s.UpdateContourFromPlane(P::PL_O1, {}); },
-        [](ClipSurface& s) { s.SetRubberBandPoint({1, 1, 0}, P::PL_O1); },
+        [](ClipSurface& s) {
+            s.SetRubberBandPoint({1, 1, 0}, P::PL_O1);
+        },
         [](ClipSurface& s) { s.SetDragPipeline(P::PL_O1); },
         [](ClipSurface& s) { s.GetDragOffset(0, P::PL_O1, {}); },
         [](ClipSurface& s) { s.MoveContourElement(1, 1, P::PL_O1, {}, {}, 10, 10); },
@@ -276,7 +281,9 @@ TEST_F(ClipSurfaceTest, OperationsOfTheOtherKindThrowAndChangeNothing) {
 
     ClipSurface flat = Triangle();
     const std::vector<std::function<void(ClipSurface&)>> solidOnly = {
-        [](ClipSurface& s) { s.AddCut(Line({{0, 0, 0}}), {0, 0, 1}, true); },
+        [](ClipSurface& s) {
+            s.AddCut(Line({{0, 0, 0}}), {0, 0, 1}, true);
+        },
         [](ClipSurface& s) { s.UndoCut(); },
         [](ClipSurface& s) { s.RedoCut(); },
         [](ClipSurface& s) { s.CanUndoCut(); },

@@ -109,10 +109,10 @@ pugi::xml_node Parse(pugi::xml_document& document, const std::string& text) {
 ClipSurface::Matrix PlaneMatrix(double angle, double tip, const Vector3d& origin) {
     const double c = std::cos(angle), s = std::sin(angle), ct = std::cos(tip), st = std::sin(tip);
     // R = Rx(tip) * Rz(angle), rows.
-    return {c,      -s,      0,   origin.x, //
-            ct * s, ct * c,  -st, origin.y, //
-            st * s, st * c,  ct,  origin.z, //
-            0,      0,       0,   1};
+    return {c,      -s,     0,   origin.x, //
+            ct * s, ct * c, -st, origin.y, //
+            st * s, st * c, ct,  origin.z, //
+            0,      0,      0,   1};
 }
 
 ClipSurface FlatSurface() {
@@ -149,12 +149,13 @@ ClipSurface SolidSurface() {
 // A "ClipSurface" element of a 2D surface with one contour of PL_O1, with the given planes text (no
 // "Planes" element when empty).
 std::string FlatElement(const std::string& planes, const char* name = "crafted") {
-    std::string text = std::string("<ClipSurface objecttype=\"e_ClipSurface_2D\" pipelinetype=\"PL_NONE\" "
-                                   "active=\"1\" visibility=\"1\" R=\"1\" G=\"1\" B=\"1\" name=\"") +
-                       name +
-                       "\" volumemeasure=\"2\"><Outline inside=\"1\" nx=\"0\" ny=\"0\" nz=\"1\" "
-                       "pipelinetype=\"PL_O1\"><Point x=\"0\" y=\"0\" z=\"0\"/><Point x=\"4\" y=\"0\" z=\"0\"/>"
-                       "<Point x=\"0\" y=\"4\" z=\"0\"/><Point x=\"0\" y=\"0\" z=\"0\"/></Outline>";
+    std::string text =
+        std::string("<ClipSurface objecttype=\"e_ClipSurface_2D\" pipelinetype=\"PL_NONE\" "
+                    "active=\"1\" visibility=\"1\" R=\"1\" G=\"1\" B=\"1\" name=\"") +
+        name +
+        "\" volumemeasure=\"2\"><Outline inside=\"1\" nx=\"0\" ny=\"0\" nz=\"1\" "
+        "pipelinetype=\"PL_O1\"><Point x=\"0\" y=\"0\" z=\"0\"/><Point x=\"4\" y=\"0\" z=\"0\"/>"
+        "<Point x=\"0\" y=\"4\" z=\"0\"/><Point x=\"0\" y=\"0\" z=\"0\"/></Outline>";
     if (!planes.empty())
         text += "<Planes>" + planes + "</Planes>";
     return text + "</ClipSurface>";

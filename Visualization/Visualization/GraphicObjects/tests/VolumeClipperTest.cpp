@@ -276,8 +276,8 @@ TEST_F(VolumeClipperTest, ThreeOutlinesReportTheirProgressInTenths) {
 TEST_F(VolumeClipperTest, TheActiveSurfaceAloneClipsElseTheDisplayedOnes) {
     // Cheap to count: the straight prisms on a small phantom.
     clipper.SetInput(Phantom(16));
-    const Line small({World(2.5, 2.5, 8), World(6.5, 2.5, 8), World(6.5, 6.5, 8), World(2.5, 6.5, 8),
-                      World(2.5, 2.5, 8)});
+    const Line small(
+        {World(2.5, 2.5, 8), World(6.5, 2.5, 8), World(6.5, 6.5, 8), World(2.5, 6.5, 8), World(2.5, 2.5, 8)});
     const Line other({World(9.5, 9.5, 8), World(13.5, 9.5, 8), World(13.5, 13.5, 8), World(9.5, 13.5, 8),
                       World(9.5, 9.5, 8)});
     ClipSurface first = Cut(small, Straight, true);
