@@ -18,6 +18,7 @@ default_targets=(
   VisualizationThreadTests
   VisualizationProcessingTests
   VisualizationArchTests
+  VisualizationClippingTests
   TarvosServerTests
   PooledDatabaseTests
   DicomFilePixelDataTests

@@ -42,6 +42,9 @@ public:
         NoteObject,
         TmjCutTool,
         EarCutTool,
+        // The contours of 2D clip surfaces that keep (green), respectively remove (red), their inside.
+        ClipInside,
+        ClipOutside,
         ItemCount
     };
 
@@ -79,6 +82,10 @@ public:
     // CutToolType rows 0 to 6.
     Visualization::Entities::Color GetColorByCutToolType(int cutToolType) const;
     void SetColorByCutToolType(int cutToolType, const Visualization::Entities::Color& color);
+
+    // The colours of 2D clip contours by the side they keep.
+    Visualization::Entities::Color GetClipInsideColor() const { return GetColor(ClipInside); }
+    Visualization::Entities::Color GetClipOutsideColor() const { return GetColor(ClipOutside); }
 
     ClassSignals* GetClassSignals() const;
 

@@ -157,6 +157,7 @@ bool VisuContext::LoadGraphicObjects(const double spacing[3], const std::string&
                                ObjectType::e_Mesh, ObjectType::e_Note, ObjectType::e_ClipSurface})
             observer.NotifyGraphicObjectsVisibility(0, kind, objects->IsKindVisible(kind));
         objects->PublishAsCurrent();
+        objects->GiveToClipper(*m_Pimpl->clipper);
         return true;
     });
 }

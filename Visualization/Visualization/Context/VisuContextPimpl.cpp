@@ -21,6 +21,7 @@
 #include "Visualization/Documents/ReviewInfo.h"
 #include "Visualization/GraphicObjects/IGraphicObjectSet.h"
 #include "Visualization/GraphicObjects/IntersectionCaches.h"
+#include "Visualization/GraphicObjects/VolumeClipper.h"
 #include "Visualization/Layouts/View2D.h"
 #include "Visualization/Layouts/View3D.h"
 #include "Visualization/Layouts/VisuLayout.h"
@@ -47,10 +48,15 @@ bool IsToolkitLogRedirected() {
 VisuContextPimpl::VisuContextPimpl() : volumeData(std::make_unique<VolumeData>()) {
     volumeData->volume.GetEvent().Changing.Connect(this, &VisuContextPimpl::OnVolumeChanging);
     reviewData = std::make_unique<ReviewData>();
+    clipper = std::make_unique<Visualization::GraphicObjects::VolumeClipper>();
+    clipper->GetSignals().Progress.Connect(&VisuObserver::Instance(),
+                                           &VisuObserver::NotifyProgressVolumeClipping);
     if (!IsToolkitLogRedirected())
         vtkObject::GlobalWarningDisplayOff();
 
     CVisuPreferences::Instance().LengthUnitChanged.Connect(this, &VisuContextPimpl::OnLengthUnitChanged);
+    volumeData->volume.GetEvent().Loaded.Connect(this, &VisuContextPimpl::OnVolumeLoaded);
+    clipper->GetSignals().OutputChanged.Connect(this, &VisuContextPimpl::OnClipperOutput);
 
     Visualization::RemoveFromIntersectionCaches(-1);
     SetCurrentContextVolume(&volumeData->context);
@@ -379,6 +385,14 @@ void VisuContextPimpl::OnClipResult(double amount) {
     surface->SetVolume(amount * spacing[0] * spacing[1] * spacing[2] / 1000.0);
     const ClipSurfaceContainer description = surface->GetDescription();
     VisuObserver::Instance().NotifyObjectInfo(6, &description);
+}
+
+void VisuContextPimpl::OnClipperOutput() {
+    OnClipResult(clipper->GetVolume());
+}
+
+void VisuContextPimpl::OnVolumeLoaded() {
+    clipper->SetInput(volumeData->volume.GetChargedImageData());
 }
 
 void VisuContextPimpl::OnViewCutPlaneChanged() {

@@ -26,14 +26,17 @@ class VolumeData;
 namespace Visualization::Core {
 class LUTLevelWidth;
 }
+namespace Visualization::GraphicObjects {
+class VolumeClipper;
+}
 
 // The inside of the facade: what it owns and the reactions it connects. The facade's operations of
 // other units reach it through the facade.
 class VisuContextPimpl : public VisuObject {
 public:
     VisuContextPimpl();
-    // Destroys the layouts, the cut and clip state, the review data, the volume data and the relays, in
-    // this order.
+    // Destroys the layouts, the cut and clip state (the clipper last), the review data, the volume data
+    // and the relays, in this order.
     ~VisuContextPimpl() override;
 
     // Every 2D view of every layout follows them, in this order: its manipulators' interaction mode to
@@ -48,7 +51,10 @@ public:
     std::unique_ptr<VolumeData> volumeData;
     std::unique_ptr<ReviewData> reviewData;
 
-    // Cut and clip state.
+    // Cut and clip state. The clipper clips the volume's 3D image by the clip surfaces of the volume's
+    // objects (given to it by LoadGraphicObjects); its progress reaches the application and its result
+    // the active clip surface (OnClipResult).
+    std::unique_ptr<Visualization::GraphicObjects::VolumeClipper> clipper;
     std::string clipText;
     OrientedPlanesState orientedState;
     // The pipeline type a segment layout made next copies its zooms from (0: none).
@@ -112,8 +118,11 @@ public:
     void OnMeasureChanged(int id);
     void OnLengthUnitChanged(int unit);
     void OnObjectsChanged();
-    // The clipper measured the region removed by the active surface (voxels).
+    // The clipper measured the region the clip surfaces keep (voxels of the volume's size).
     void OnClipResult(double amount);
+    void OnClipperOutput();
+    // The volume's 3D image goes to the clipper.
+    void OnVolumeLoaded();
     void OnViewCutPlaneChanged();
     void OnCameraChanged(View3D::Camera camera);
     void ReportCamera(const View3D& view, const View3D::Camera& camera);

@@ -23,6 +23,9 @@ class IDataImporter;
 namespace Entities {
 class Color;
 }
+namespace GraphicObjects {
+class VolumeClipper;
+}
 } // namespace Visualization
 
 // What the facade uses of one set of graphic objects (the volume's or the review's): the document it
@@ -107,6 +110,8 @@ public:
     virtual void SwapObjects(IGraphicObjectSet& other) = 0;
     // The set's document becomes the current one of the process, which code given no document reaches.
     virtual void PublishAsCurrent() = 0;
+    // The clipper clips by the set's clip surfaces from now on (and again at each ClippingChanged).
+    virtual void GiveToClipper(Visualization::GraphicObjects::VolumeClipper& clipper) = 0;
 
     // Interaction mode (0 none, 1 edit, 2 create) and the mask of object kinds it applies to; setting
     // them recomputes each kind's creation and edit flags.

@@ -4,6 +4,10 @@
 #include "VisuCore/Entities/Color.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "VisuCore/GraphicObjects/ClipSurfaceContainer.h"
+#include "Visualization/CutPlanes/OrientedPlanesState.h"
+#include "Visualization/GraphicObjects/ClipSurface.h"
+#include "Visualization/GraphicObjects/ClipSurfaceCollection.h"
 #include "Visualization/GraphicObjects/GraphicObject.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
 #include "Visualization/GraphicObjects/GraphicObjectVariants.h"
@@ -15,6 +19,9 @@
 #include "Visualization/GraphicObjects/ObjectInfo.h"
 #include "Visualization/GraphicObjects/ObjectState.h"
 #include "Visualization/GraphicObjects/TypeState.h"
+#include "Visualization/GraphicObjects/VolumeClipper.h"
+
+#include <cstring>
 
 namespace Visualization::GraphicObjects {
 
@@ -39,6 +46,79 @@ template <class Kind> Kind* Find(const VisuGraphicObjects& document, int id) {
 }
 
 } // namespace
+
+// The facade's operations on one clip surface, as the surface itself names them. The entry holds no
+// share of the surface: it finds it in the document by id at each call, so that a surface the document
+// lets go is released at once (an entry of a surface gone throws VisuNullPointerException). The 2D
+// surface's planes block holds the oblique planes' state: their six extent values stand, byte for
+// byte, where the block keeps the planes' centre, and their three matrices follow.
+class VisuGraphicObjectSet::SurfaceEntry final : public IGraphicObjectSet::ClipSurface {
+public:
+    SurfaceEntry(const VisuGraphicObjects& document, int id) : m_Document(document), m_Id(id) {}
+
+    int GetId() const override { return m_Id; }
+    int GetSurfaceKind() const override { return Surface().GetSurfaceKind(); }
+    std::string GetName() const override { return Surface().GetName(); }
+    void SetName(const std::string& name) override { Surface().SetName(name); }
+
+    bool RemoveContour(int pipelineType) override { return Surface().RemoveContour(pipelineType); }
+    bool ToggleContourInside(int pipelineType) override {
+        return Surface().ToggleContourInside(pipelineType);
+    }
+    bool IsContourInside(int pipelineType) const override { return Surface().IsContourInside(pipelineType); }
+    std::vector<int> GetContourPipelineTypes() const override {
+        std::vector<int> types;
+        for (unsigned i = 0; i < Surface().GetOutlineCount(); ++i)
+            types.push_back(Surface().GetOutlinePipelineType(i));
+        return types;
+    }
+    void SetContourPlane(int pipelineType, const Matrix& matrix) override {
+        Surface().UpdateContourFromPlane(pipelineType, matrix);
+    }
+
+    void Undo() override { Surface().UndoCut(); }
+    void Redo() override { Surface().RedoCut(); }
+    bool CanUndo() const override { return Surface().CanUndoCut(); }
+    bool CanRedo() const override { return Surface().CanRedoCut(); }
+    void Finalize() override { Surface().PurgeUndoneCuts(); }
+
+    int GetStepCount() const override { return static_cast<int>(Surface().GetOutlineCount()); }
+    void Clear() override { Surface().Clear(); }
+    bool IsValid() const override { return Surface().IsValid(); }
+    void Finish() override { Surface().Complete(); }
+    std::string Serialize() const override { return Surface().Write(); }
+    void Restore(const std::string& text) override { Surface().ReadInPlace(text); }
+    void GetOrientedState(OrientedPlanesState& state) const override {
+        std::array<double, 3> centre{};
+        Surface().GetPlanes(centre, state.matrices);
+        static_assert(sizeof(state.extent) == sizeof(centre), "the extent takes the place of the centre");
+        std::memcpy(state.extent.data(), centre.data(), sizeof(centre));
+    }
+    void SetOrientedState(const OrientedPlanesState& state) override {
+        std::array<double, 3> centre{};
+        std::memcpy(centre.data(), state.extent.data(), sizeof(centre));
+        Surface().SetPlanes(centre, state.matrices);
+    }
+    double GetVolume() const override { return Surface().GetVolumeMeasure(); }
+    void SetVolume(double volume) override { Surface().SetVolumeMeasure(volume); }
+    bool ConvertTo3D() override { return Surface().ConvertTo3D(1); }
+    ClipSurfaceContainer GetDescription() const override {
+        const ObjectInfo info = Surface().GetObjectInfo();
+        return dynamic_cast<const ClipSurfaceContainer&>(*info.GetContainer());
+    }
+
+private:
+    GraphicObjects::ClipSurface Surface() const {
+        const auto* surface =
+            dynamic_cast<const GraphicObjects::ClipSurface*>(&m_Document.GetObjectById(m_Id).Get());
+        if (surface == nullptr)
+            throw Visualization::VisuNullPointerException();
+        return *surface;
+    }
+
+    const VisuGraphicObjects& m_Document;
+    int m_Id;
+};
 
 VisuGraphicObjectSet::VisuGraphicObjectSet() {
     GraphicObjectsSignals& signals = m_Document.GetSignals();
@@ -76,6 +156,10 @@ void VisuGraphicObjectSet::SwapObjects(IGraphicObjectSet&) {
 
 void VisuGraphicObjectSet::PublishAsCurrent() {
     GraphicObjectsSource::Instance().SetGraphicObjects(m_Document);
+}
+
+void VisuGraphicObjectSet::GiveToClipper(VolumeClipper& clipper) {
+    clipper.SetGraphicObjects(m_Document);
 }
 
 int VisuGraphicObjectSet::GetMode() const {
@@ -279,19 +363,40 @@ void VisuGraphicObjectSet::ClearCurrentObject() {
 }
 
 void VisuGraphicObjectSet::StoreCurrentClipSurface() {
-    NotYet();
+    if (!m_Document.HasCurrentObject())
+        return;
+    const GraphicObjectRef current = m_Document.GetCurrentObject();
+    if (const auto* surface = dynamic_cast<const GraphicObjects::ClipSurface*>(&current.Get()))
+        m_Document.GetClipSurfaces().Add(*surface);
+}
+
+IGraphicObjectSet::ClipSurface* VisuGraphicObjectSet::EntryOf(const GraphicObjects::ClipSurface& surface) {
+    for (auto entry = m_Surfaces.begin(); entry != m_Surfaces.end();) {
+        if (m_Document.Contains(entry->first))
+            ++entry;
+        else
+            entry = m_Surfaces.erase(entry);
+    }
+    std::unique_ptr<SurfaceEntry>& entry = m_Surfaces[surface.GetId()];
+    if (entry == nullptr)
+        entry = std::make_unique<SurfaceEntry>(m_Document, surface.GetId());
+    return entry.get();
 }
 
 IGraphicObjectSet::ClipSurface* VisuGraphicObjectSet::GetActiveClipSurface() {
     if (!m_Document.HasActiveClipSurface())
         return nullptr;
-    NotYet();
+    return EntryOf(m_Document.GetActiveClipSurface());
 }
 
 IGraphicObjectSet::ClipSurface* VisuGraphicObjectSet::GetClipSurface(int id) {
-    if (!m_Document.GetCollection(GraphicObjectKind::ClipSurface).Contains(id))
+    const ClipSurfaceCollection surfaces = m_Document.GetClipSurfaces();
+    if (!surfaces.Contains(id))
         return nullptr;
-    NotYet();
+    const ObjectList list = surfaces.GetList();
+    const auto* surface =
+        dynamic_cast<const GraphicObjects::ClipSurface*>(&list.GetAt(list.IndexOfId(id)).Get());
+    return surface != nullptr ? EntryOf(*surface) : nullptr;
 }
 
 int VisuGraphicObjectSet::GetActiveClipSurfaceId() const {

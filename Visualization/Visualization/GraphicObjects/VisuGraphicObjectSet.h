@@ -3,15 +3,21 @@
 #include "Visualization/GraphicObjects/IGraphicObjectSet.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjects.h"
 
+#include <map>
+#include <memory>
+
 namespace Visualization::GraphicObjects {
+
+class ClipSurface;
 
 // The facade's object set over a graphic-objects document. The document's signals reach the set's
 // (an object completed: ObjectAdded; a value changed: MeasureChanged; clip surfaces changed:
 // ObjectsChanged; the active clip surface set and cleared), and what the facade emits on the set
 // reaches the document (ObjectInserted: the document's ObjectAdded with the object; ContoursChanged:
 // ClipSurfaceCleared; ClippingChanged: ClipApplied). The measures' values reach the set through the
-// document's relay of the objects it attached (VisuGraphicObjects::AttachObject). The operations of kinds
-// that the library does not have yet throw Visualization::VisuNotImplementedException. GUI thread only.
+// document's relay of the objects it attached (VisuGraphicObjects::AttachObject). The clip surfaces it
+// answers stay valid while the document holds them. The operations of kinds that the library does not
+// have yet throw Visualization::VisuNotImplementedException. GUI thread only.
 class VisuGraphicObjectSet : public IGraphicObjectSet {
 public:
     VisuGraphicObjectSet();
@@ -26,6 +32,7 @@ public:
     std::unique_ptr<IGraphicObjectSet> CreateEmpty() const override;
     void SwapObjects(IGraphicObjectSet& other) override;
     void PublishAsCurrent() override;
+    void GiveToClipper(VolumeClipper& clipper) override;
 
     int GetMode() const override;
     int GetMask() const override;
@@ -102,7 +109,14 @@ private:
     void OnContoursChanged();
     void OnClippingChanged();
 
+    // The facade's view of one of the document's clip surfaces.
+    class SurfaceEntry;
+    // The entry of the surface (made on first asking), after dropping those of surfaces the document
+    // no longer holds.
+    ClipSurface* EntryOf(const GraphicObjects::ClipSurface& surface);
+
     VisuGraphicObjects m_Document;
+    std::map<int, std::unique_ptr<SurfaceEntry>> m_Surfaces;
 };
 
 } // namespace Visualization::GraphicObjects

@@ -7,6 +7,7 @@
 #include "Visualization/Context/VisuObserver.h"
 #include "Visualization/CutPlanes/ILayoutCutPlanes.h"
 #include "Visualization/CutPlanes/ILayoutPlaneManager.h"
+#include "Visualization/GraphicObjects/ClipSurfaceCollection.h"
 #include "Visualization/GraphicObjects/GraphicObject.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
 #include "Visualization/GraphicObjects/GraphicObjectPimpl.h"
@@ -140,6 +141,10 @@ Measure2DCollection VisuGraphicObjects::GetMeasures2D() const {
 
 NoteCollection VisuGraphicObjects::GetNotes() const {
     return NoteCollection(m_Pimpl->Collection(K::Note), m_Pimpl->noteLabels);
+}
+
+ClipSurfaceCollection VisuGraphicObjects::GetClipSurfaces() const {
+    return ClipSurfaceCollection(m_Pimpl->Collection(K::ClipSurface));
 }
 
 void VisuGraphicObjects::AttachObject(const GraphicObjectRef& object) {
@@ -386,6 +391,20 @@ bool VisuGraphicObjects::HasActiveClipSurface() const {
 
 int VisuGraphicObjects::GetActiveClipSurfaceId() const {
     return m_Pimpl->activeClipSurfaceId;
+}
+
+ClipSurface VisuGraphicObjects::GetActiveClipSurface() const {
+    if (m_Pimpl->current.has_value()) {
+        if (const auto* surface = dynamic_cast<const ClipSurface*>(&m_Pimpl->current->Get()))
+            return *surface;
+    }
+    if (!IsActiveClipSurfaceIdValid())
+        throw Visualization::VisuNullPointerException();
+    const auto* surface =
+        dynamic_cast<const ClipSurface*>(&GetObjectById(m_Pimpl->activeClipSurfaceId).Get());
+    if (surface == nullptr)
+        throw Visualization::VisuNullPointerException();
+    return *surface;
 }
 
 void VisuGraphicObjects::SetActiveClipSurface(int id) {

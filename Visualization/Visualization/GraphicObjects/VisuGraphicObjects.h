@@ -10,6 +10,8 @@
 
 namespace Visualization::GraphicObjects {
 
+class ClipSurface;
+class ClipSurfaceCollection;
 class GraphicObjectCollection;
 class GraphicObjectsSignals;
 class Measure2DCollection;
@@ -52,6 +54,7 @@ public:
     // caption numbers), each with a copy of the kind's visibility flag.
     Measure2DCollection GetMeasures2D() const;
     NoteCollection GetNotes() const;
+    ClipSurfaceCollection GetClipSurfaces() const;
     // New lists sharing the objects, collection after collection in the order measures, overlays,
     // grids, root canals, implants, guides, resamples, segments, meshes, notes, clip surfaces. The
     // current object is in none of them. Display objects leave resamples and segments out; 3D objects
@@ -119,6 +122,9 @@ public:
     // The current object is a clip surface, or the active id is valid.
     bool HasActiveClipSurface() const;
     int GetActiveClipSurfaceId() const;
+    // The current object when it is a clip surface, else the surface of the active id (a handle sharing
+    // it); Visualization::VisuNullPointerException when there is none.
+    ClipSurface GetActiveClipSurface() const;
     // Clears a valid active id first (ActiveClipSurfaceCleared), then stores the id and emits
     // ActiveClipSurfaceSet.
     void SetActiveClipSurface(int id);

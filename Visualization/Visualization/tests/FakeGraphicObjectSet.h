@@ -12,7 +12,10 @@
 #include "VisuCore/GraphicObjects/ObjectTypeMask.h"
 #include "Visualization/Context/VisuObserver.h"
 #include "Visualization/CutPlanes/OrientedPlanesState.h"
+#include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
 #include "Visualization/GraphicObjects/IGraphicObjectSet.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjects.h"
+#include "Visualization/GraphicObjects/VolumeClipper.h"
 
 #include <pugixml.hpp>
 
@@ -232,6 +235,8 @@ struct FakeObject {
 // to the application as the library's sets do.
 class FakeGraphicObjectSet : public IGraphicObjectSet {
 public:
+    FakeGraphicObjectSet() { ClippingChanged.Connect(this, &FakeGraphicObjectSet::OnClippingChanged); }
+
     void SetOwnerKey(int key) override { ownerKey = key; }
     std::string Serialize() const override {
         if (failSerialize)
@@ -246,6 +251,12 @@ public:
         objects.swap(dynamic_cast<FakeGraphicObjectSet&>(other).objects);
     }
     void PublishAsCurrent() override { ++publications; }
+    // The clipper gets a document of the library's, which tests fill with clip surfaces of the library's;
+    // ClippingChanged reaches its ClipApplied as with the library's sets.
+    void GiveToClipper(Visualization::GraphicObjects::VolumeClipper& clipper) override {
+        ++clipperHandOvers;
+        clipper.SetGraphicObjects(clipDocument);
+    }
     int GetMode() const override { return mode; }
     int GetMask() const override { return mask; }
     void SetModeAndMask(int newMode, int newMask) override {
@@ -540,6 +551,8 @@ public:
     int activeId = -1;
     int noteSorts = 0;
     int publications = 0;
+    int clipperHandOvers = 0;
+    Visualization::GraphicObjects::VisuGraphicObjects clipDocument;
     std::shared_ptr<FakeClipSurface> current;
     std::vector<FakeObject> objects;
     std::set<int> hiddenKinds;
@@ -556,6 +569,11 @@ public:
     std::vector<PanoramicPlacement> panoramicPlacements;
 
 private:
+    void OnClippingChanged() {
+        Visualization::GraphicObjects::GraphicObjectsSignals& signals = clipDocument.GetSignals();
+        signals.ClipApplied.Emit(&signals);
+    }
+
     // A different variant drops the object under creation, as the library's sets do.
     void Vary(int& variant, int value) {
         if (variant != value) {

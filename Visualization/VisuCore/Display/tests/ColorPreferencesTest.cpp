@@ -62,6 +62,10 @@ TEST(VisuPreferencesColor, RowsOfTheThreeTablesReachTheirDefaults) {
                  {CutToolType::e_Ear, {1, 0, 0}},     {7, {0, 0, 0}}};
     for (const auto& row : tools)
         EXPECT_EQ(preferences.GetColorByCutToolType(row.row), row.color) << row.row;
+
+    // Clip contours: green keeps, red removes.
+    EXPECT_EQ(preferences.GetClipInsideColor(), Color(0, 1, 0));
+    EXPECT_EQ(preferences.GetClipOutsideColor(), Color(1, 0, 0));
 }
 
 TEST(VisuPreferencesColor, EachColourAnnouncesOnlyItsOwnRealChanges) {

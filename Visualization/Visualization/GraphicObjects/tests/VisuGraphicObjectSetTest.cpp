@@ -1,5 +1,6 @@
 // The facade's object set over a graphic-objects document: what it answers from the document, the
-// signals it relays both ways, and the kinds' operations the library does not have yet.
+// signals it relays both ways, its clip surfaces, and the kinds' operations the library does not have
+// yet.
 #include "TestGraphicObjects.h"
 #include "TestRecorders.h"
 
@@ -10,7 +11,11 @@
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
 #include "VisuCore/GraphicObjects/CMeasureObjectContainer.h"
+#include "VisuCore/GraphicObjects/ClipSurfaceContainer.h"
 #include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/CutPlanes/OrientedPlanesState.h"
+#include "Visualization/GraphicObjects/ClipSurface.h"
+#include "Visualization/GraphicObjects/ClipSurfaceCollection.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
@@ -19,7 +24,11 @@
 #include "Visualization/GraphicObjects/ObjectState.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
+#include "Visualization/GraphicObjects/VolumeClipper.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
+
+#include <vtkImageData.h>
+#include <vtkSmartPointer.h>
 
 #include <gtest/gtest.h>
 
@@ -178,10 +187,10 @@ TEST_F(ObjectSet, TheActiveClipSurfaceIdIsMinusOneWithoutOneAndItsSignalsReachTh
     EXPECT_EQ(relays.calls,
               (std::vector<std::string>{"set.ActiveSet(" + std::to_string(surface.GetId()) + ")",
                                         "set.ActiveCleared"}));
-    // The surfaces themselves come with their kind.
+    // An object of the kind that is no clip surface is answered as none.
     set.SetActiveClipSurfaceId(surface.GetId());
-    EXPECT_THROW(set.GetActiveClipSurface(), Visualization::VisuNotImplementedException);
-    EXPECT_THROW(set.GetClipSurface(surface.GetId()), Visualization::VisuNotImplementedException);
+    EXPECT_THROW(set.GetActiveClipSurface(), Visualization::VisuNullPointerException);
+    EXPECT_EQ(set.GetClipSurface(surface.GetId()), nullptr);
 }
 
 TEST_F(ObjectSet, SignalsTravelBetweenTheDocumentAndTheSet) {
@@ -209,11 +218,101 @@ TEST_F(ObjectSet, TheOperationsOfKindsTheLibraryDoesNotHaveYetSaySo) {
         [&] { set.AddImplant(ImplantInfo(), IGraphicObjectSet::Matrix{}, nullptr); },
         [&] { set.AddMesh("mesh", nullptr); },
         [&] { set.ImportMeasures({}); },
-        [&] { set.StoreCurrentClipSurface(); },
         [&] { set.SerializeImageObjects(0, 0); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i)
         EXPECT_THROW(operations[i](), Visualization::VisuNotImplementedException) << i;
+}
+
+TEST_F(ObjectSet, TheFacadeWorksOnTheDocumentsClipSurfaces) {
+    using Surface = Visualization::GraphicObjects::ClipSurface;
+    Surface made(1);
+    made.AddCut(Visualization::Entities::Line({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {0, 0, 0}}), {0, 0, 1}, true);
+    document.SetCurrentObject(RefTo(made));
+    IGraphicObjectSet::ClipSurface* active = set.GetActiveClipSurface();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->GetId(), made.GetId());
+    EXPECT_EQ(set.GetClipSurface(made.GetId()), nullptr) << "not stored yet";
+    EXPECT_EQ(active->GetStepCount(), 1);
+    active->Undo();
+    EXPECT_TRUE(active->CanRedo());
+    EXPECT_FALSE(active->IsValid());
+    active->Redo();
+    active->SetName("lower jaw");
+    set.StoreCurrentClipSurface();
+    active->Finish();
+    EXPECT_EQ(set.GetObjectIds(O::e_ClipSurface), std::vector<int>{made.GetId()});
+    set.ClearCurrentObject();
+    EXPECT_EQ(set.GetActiveClipSurface(), nullptr);
+
+    IGraphicObjectSet::ClipSurface* stored = set.GetClipSurface(made.GetId());
+    ASSERT_NE(stored, nullptr);
+    const ClipSurfaceContainer description = stored->GetDescription();
+    EXPECT_EQ(description.name, "lower jaw");
+    EXPECT_EQ(description.objectType, O::e_ClipSurface_3D);
+    EXPECT_TRUE(description.valid);
+    stored->SetVolume(3.5);
+    EXPECT_EQ(made.GetVolumeMeasure(), 3.5);
+    const std::string kept = stored->Serialize();
+    stored->Clear();
+    EXPECT_EQ(made.GetOutlineCount(), 0u);
+    stored->Restore(kept);
+    EXPECT_EQ(made.GetOutlineCount(), 1u) << "restored into the same surface";
+    EXPECT_FALSE(stored->ConvertTo3D());
+    EXPECT_THROW(stored->IsContourInside(PipelineType::PL_O1), Visualization::VisuException);
+
+    // A 2D surface: its contours by view, and the oblique planes' state kept byte for byte.
+    Surface flat(0);
+    for (const Vector3d& point : {Vector3d(1, 1, 0), Vector3d(9, 1, 0), Vector3d(1, 9, 0)})
+        flat.AddContourPoint(point, point, PipelineType::PL_O2);
+    flat.CloseContour({0, 0, 1});
+    document.GetClipSurfaces().Add(flat);
+    IGraphicObjectSet::ClipSurface* contours = set.GetClipSurface(flat.GetId());
+    ASSERT_NE(contours, nullptr);
+    EXPECT_EQ(contours->GetContourPipelineTypes(), std::vector<int>{PipelineType::PL_O2});
+    EXPECT_TRUE(contours->ToggleContourInside(PipelineType::PL_O2));
+    EXPECT_FALSE(contours->IsContourInside(PipelineType::PL_O2));
+    contours->SetContourPlane(PipelineType::PL_O2, {1, 0, 0, 100, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    EXPECT_EQ(flat.GetOutline(0).GetPoint(1).x, 109.0);
+    OrientedPlanesState state;
+    state.extent = {-3, 250, 0, 511, 7, 399};
+    state.matrices[1][5] = -0.25;
+    contours->SetOrientedState(state);
+    OrientedPlanesState back;
+    contours->GetOrientedState(back);
+    EXPECT_EQ(back.extent, state.extent);
+    EXPECT_EQ(back.matrices, state.matrices);
+    Surface read;
+    read.Read(flat.Write());
+    std::array<double, 3> centre{};
+    Surface::PlaneMatrices matrices{};
+    read.GetPlanes(centre, matrices);
+    EXPECT_EQ(matrices[1][5], -0.25) << "the state travels in the surface's planes block";
+    EXPECT_TRUE(contours->ConvertTo3D());
+    EXPECT_EQ(flat.GetSurfaceKind(), 1);
+
+    // A surface the document lets go is released at once.
+    set.DeleteObject(flat.GetId());
+    EXPECT_EQ(set.GetClipSurface(flat.GetId()), nullptr);
+    EXPECT_EQ(flat.GetPimpl().GetHandleCount(), 1) << "only the test's handle is left";
+}
+
+TEST_F(ObjectSet, TheClipperClipsByTheSetsClipSurfaces) {
+    Visualization::GraphicObjects::VolumeClipper clipper;
+    set.GiveToClipper(clipper);
+    Visualization::GraphicObjects::ClipSurface surface(1);
+    surface.AddCut(Visualization::Entities::Line({{1.5, 1.5, 0}, {6, 1.5, 0}, {1.5, 6, 0}, {1.5, 1.5, 0}}),
+                   {0, 0, 1}, true);
+    document.GetClipSurfaces().Add(surface);
+    KindTypeState(K::ClipSurface).SetVisible(true);
+    auto image = vtkSmartPointer<vtkImageData>::New();
+    image->SetDimensions(8, 8, 2);
+    image->AllocateScalars(VTK_SHORT, 1);
+    clipper.SetInput(image);
+    // The facade's ClippingChanged clips at once.
+    set.ClippingChanged.Emit(&set);
+    // The triangle's voxel centres: (2..5, 2), (2..4, 3), (2..3, 4), (2, 5), on both slices.
+    EXPECT_DOUBLE_EQ(clipper.GetVolume(), 2 * (4 + 3 + 2 + 1));
 }
 
 TEST_F(ObjectSet, MeasuresAnswerTheirValueTextAndKindAndNotesTheirTexts) {
