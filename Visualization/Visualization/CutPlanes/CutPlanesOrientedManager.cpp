@@ -84,14 +84,6 @@ CutPlanesOrientedManager::~CutPlanesOrientedManager() {
     }
 }
 
-void CutPlanesOrientedManager::OnContextVolume(ContextVolume* context) {
-    SetContextVolume(context);
-}
-
-void CutPlanesOrientedManager::OnContextVolumeReleased() {
-    m_Context = nullptr;
-}
-
 void CutPlanesOrientedManager::SetContextVolume(ContextVolume* context) {
     m_Context = context;
     if (context == nullptr)

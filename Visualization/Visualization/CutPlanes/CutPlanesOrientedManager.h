@@ -3,7 +3,6 @@
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "Visualization/CutPlanes/CropBoxData.h"
 #include "Visualization/CutPlanes/CutPlanesManagerBase.h"
-#include "Visualization/Documents/IContextVolumeClient.h"
 
 #include <array>
 
@@ -18,17 +17,13 @@ struct OrientedBox;
 // signed distance of its origin from the volume's centre. The crop box always overlaps that cube. The
 // centre, the three plane matrices and the crop box's six face points are kept in the volume context.
 // GUI thread only.
-class CutPlanesOrientedManager : public CutPlanesManagerBase, public IContextVolumeClient {
+class CutPlanesOrientedManager : public CutPlanesManagerBase {
 public:
     using Matrices = std::array<std::array<double, 16>, 3>;
 
     // Reset on the all-zero extent: centre (0, 0, 0), planes of size 0.
     CutPlanesOrientedManager();
     ~CutPlanesOrientedManager() override;
-
-    // IContextVolumeClient: the stored state is applied; a release drops the link.
-    void OnContextVolume(ContextVolume* context) override;
-    void OnContextVolumeReleased() override;
 
     // The stored centre and matrices when the centre lies in the cube (a value that is no finite number
     // is refused: the planes stay), then the stored crop box (a box that is not rectangular resets the

@@ -51,14 +51,6 @@ CutPlanesOrthoManager::~CutPlanesOrthoManager() {
     }
 }
 
-void CutPlanesOrthoManager::OnContextVolume(ContextVolume* context) {
-    SetContextVolume(context);
-}
-
-void CutPlanesOrthoManager::OnContextVolumeReleased() {
-    m_Context = nullptr;
-}
-
 void CutPlanesOrthoManager::SetContextVolume(ContextVolume* context) {
     m_Context = context;
     // Positions never stored are not applied: applying them would mark them stored, and the volume's

@@ -2,7 +2,6 @@
 
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "Visualization/CutPlanes/CutPlanesManagerBase.h"
-#include "Visualization/Documents/IContextVolumeClient.h"
 
 #include <array>
 
@@ -11,16 +10,11 @@
 // sized to the volume and coloured from the colour preferences. The coronal plane's normal points
 // towards -Y, so stepping it forwards lowers its Y position. Every position it sets is written into
 // an attached volume context. GUI thread only.
-class CutPlanesOrthoManager : public CutPlanesManagerBase, public IContextVolumeClient {
+class CutPlanesOrthoManager : public CutPlanesManagerBase {
 public:
     // Planes on the all-zero extent, centred.
     CutPlanesOrthoManager();
     ~CutPlanesOrthoManager() override;
-
-    // IContextVolumeClient: the context's stored positions are applied; a release drops the link, so
-    // that no later move writes into a context that may be gone.
-    void OnContextVolume(ContextVolume* context) override;
-    void OnContextVolumeReleased() override;
 
     // Applies the context's three stored positions (clamped into the extent) when it holds any.
     void SetContextVolume(ContextVolume* context) override;

@@ -82,14 +82,6 @@ CutPlanesPanoManager::~CutPlanesPanoManager() {
     surface.CurveChanged.Disconnect(this, &CutPlanesPanoManager::OnCurveChanged);
 }
 
-void CutPlanesPanoManager::OnContextVolume(ContextVolume* context) {
-    SetContextVolume(context);
-}
-
-void CutPlanesPanoManager::OnContextVolumeReleased() {
-    m_Context = nullptr;
-}
-
 void CutPlanesPanoManager::SetContextVolume(ContextVolume* context) {
     m_Context = context;
     if (context == nullptr)

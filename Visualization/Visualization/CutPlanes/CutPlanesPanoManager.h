@@ -5,7 +5,6 @@
 #include "VisuCore/Entities/Color.h"
 #include "Visualization/CutPlanes/CropBoxData.h"
 #include "Visualization/CutPlanes/CutPlanesManagerBase.h"
-#include "Visualization/Documents/IContextVolumeClient.h"
 
 #include <memory>
 #include <vector>
@@ -24,15 +23,11 @@ class CVisuPoint;
 // span is written into the volume context at once as a resample tool record. Voxel coordinates; the
 // curve lies in the x-y plane; millimetre values come from the preferences. Nothing throws on a plane
 // id. GUI thread only.
-class CutPlanesPanoManager : public CutPlanesManagerBase, public IContextVolumeClient {
+class CutPlanesPanoManager : public CutPlanesManagerBase {
 public:
     // No curve, tool kind e_Resample.
     CutPlanesPanoManager();
     ~CutPlanesPanoManager() override;
-
-    // IContextVolumeClient: the stored curve is restored; a release drops the link.
-    void OnContextVolume(ContextVolume* context) override;
-    void OnContextVolumeReleased() override;
 
     // Restores the first stored resample tool when it is active. A stored value that is no finite number
     // or beyond the voxel indices refuses the record (the reset state stays); stored control points are

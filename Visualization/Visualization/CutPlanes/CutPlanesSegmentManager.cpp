@@ -53,14 +53,6 @@ CutPlanesSegmentManager::~CutPlanesSegmentManager() {
         Unwire(*segment);
 }
 
-void CutPlanesSegmentManager::OnContextVolume(ContextVolume* context) {
-    SetContextVolume(context);
-}
-
-void CutPlanesSegmentManager::OnContextVolumeReleased() {
-    m_Context = nullptr;
-}
-
 void CutPlanesSegmentManager::SetContextVolume(ContextVolume* context) {
     m_Context = context;
     if (context == nullptr)

@@ -4,7 +4,6 @@
 #include "Visualization/CutPlanes/CropBoxData.h"
 #include "Visualization/CutPlanes/CutPlanesManagerBase.h"
 #include "Visualization/CutPlanes/CutPlanesSegment.h"
-#include "Visualization/Documents/IContextVolumeClient.h"
 
 #include <memory>
 #include <vector>
@@ -24,15 +23,11 @@ class CutToolObjects;
 // segment is kept in the volume context as a segment tool record. Operations taking a segment index
 // throw CustomException "invalid segment ID" for an index not below the number of records, unless said
 // otherwise. Lengths in voxels; millimetre values come from the preferences. GUI thread only.
-class CutPlanesSegmentManager : public CutPlanesManagerBase, public IContextVolumeClient {
+class CutPlanesSegmentManager : public CutPlanesManagerBase {
 public:
     // No segment, the axial plane, tool kind e_Segment, no edit mode.
     CutPlanesSegmentManager();
     ~CutPlanesSegmentManager() override;
-
-    // IContextVolumeClient: the stored segments are restored; a release drops the link.
-    void OnContextVolume(ContextVolume* context) override;
-    void OnContextVolumeReleased() override;
 
     // The context's active segment tools restored; two stored while one side is shown selects both
     // sides; one stored while both are shown rebuilds the other as its mirror. A stored value that is
