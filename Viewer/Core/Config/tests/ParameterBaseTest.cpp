@@ -5,7 +5,6 @@
 
 #include "ExternalTool.h"
 
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <gtest/gtest.h>
