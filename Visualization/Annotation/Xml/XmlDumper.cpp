@@ -24,6 +24,28 @@
 
 namespace Annotation {
 
+namespace {
+
+// Only a note can hide its label.
+bool LabelHidden(const GraphicObjectBase&) {
+    return false;
+}
+
+bool LabelHidden(const GraphicObjectNote& note) {
+    return !note.GetShowLabel();
+}
+
+} // namespace
+
+template <typename Object, typename Own>
+bool XmlDumper::Write(const Object* object, const char* type, Own writeOwn) {
+    if (object == nullptr || m_Element == nullptr)
+        return false;
+    WriteCommon(*object, type, LabelHidden(*object));
+    writeOwn(*object);
+    return FollowChain(*object);
+}
+
 void XmlDumper::WriteCommon(const GraphicObjectBase& object, const std::string& type, bool hiddenLabel) {
     m_Element->SetAttribute("version", RealText(object.GetVersion()));
     m_Element->SetAttribute("type", type);
@@ -42,11 +64,38 @@ void XmlDumper::WritePen(const GraphicObjectBasePoint& object, bool style, bool 
         m_Element->SetAttribute("brushstyle", BrushStyleToName(object.GetBrushStyle()));
 }
 
+void XmlDumper::WritePath(const GraphicObjectBaseMultiPoint& object) {
+    WritePen(object, true, false);
+    WritePointList(object);
+}
+
+template <typename Box> void XmlDumper::WriteTurnedBox(const Box& object) {
+    WritePen(object, true, true);
+    m_Element->SetAttribute("angle", FixedText(object.GetAngle()));
+    const long long x = object.GetX();
+    const long long y = object.GetY();
+    WriteIntegerPoint(x, y);
+    WriteIntegerPoint(x + object.GetWidth(), y + object.GetHeight());
+}
+
+void XmlDumper::WriteTickUnits(const GraphicObjectGridBase& object, bool count) {
+    m_Element->SetAttribute("tickstart", IntegerText(object.GetTickStart()));
+    m_Element->SetAttribute("ticksperunit", UnsignedText(object.GetTicksPerUnit()));
+    if (count)
+        m_Element->SetAttribute("tickcount", UnsignedText(object.GetTickCount()));
+}
+
 void XmlDumper::WriteAxisLabels(const GraphicObjectBaseAxis& object, bool bothSides) {
     m_Element->SetAttribute("showlabels", BoolToName(object.GetShowLabels()));
     if (bothSides)
         m_Element->SetAttribute("showlabelsbothside", BoolToName(object.GetShowLabelsBothSide()));
     m_Element->SetAttribute("showsecondarylabels", BoolToName(object.GetShowSecondaryLabels()));
+}
+
+void XmlDumper::WriteFont(const GraphicObjectBaseText& object, bool family) {
+    m_Element->SetAttribute("fontsize", IntegerText(object.GetFontSize()));
+    if (family)
+        m_Element->SetAttribute("fontfamily", FontFamilyToName(object.GetFontFamily()));
 }
 
 void XmlDumper::WritePointElement(const GraphicObjectBase* object) {
@@ -93,206 +142,148 @@ bool XmlDumper::FollowChain(const GraphicObjectBase& head) {
 }
 
 bool XmlDumper::Dump(const GraphicObjectPoint* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "point", false);
-    m_Element->SetAttribute("crossed", BoolToName(object->GetCrossed()));
-    WritePointElement(object);
-    WritePen(*object, false, false);
-    return FollowChain(*object);
+    return Write(object, "point", [this](const GraphicObjectPoint& point) {
+        m_Element->SetAttribute("crossed", BoolToName(point.GetCrossed()));
+        WritePointElement(&point);
+        WritePen(point, false, false);
+    });
 }
 
 bool XmlDumper::Dump(const GraphicObjectLine* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "line", false);
-    WritePen(*object, true, false);
-    const GraphicObjectPoint start = object->GetStart();
-    const GraphicObjectPoint end = object->GetEnd();
-    WritePointElement(&start);
-    WritePointElement(&end);
-    return FollowChain(*object);
+    return Write(object, "line", [this](const GraphicObjectLine& line) {
+        WritePen(line, true, false);
+        const GraphicObjectPoint start = line.GetStart();
+        const GraphicObjectPoint end = line.GetEnd();
+        WritePointElement(&start);
+        WritePointElement(&end);
+    });
 }
 
 bool XmlDumper::Dump(const GraphicObjectPolyLine* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "polyline", false);
-    WritePen(*object, true, false);
-    WritePointList(*object);
-    return FollowChain(*object);
+    return Write(object, "polyline", [this](const GraphicObjectPolyLine& polyLine) { WritePath(polyLine); });
 }
 
 bool XmlDumper::Dump(const GraphicObjectPolygon* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "polygon", false);
-    WritePen(*object, true, true);
-    m_Element->SetAttribute("fillingrule", FillingRuleToName(object->GetFillingRule()));
-    WritePointList(*object);
-    return FollowChain(*object);
+    return Write(object, "polygon", [this](const GraphicObjectPolygon& polygon) {
+        WritePen(polygon, true, true);
+        m_Element->SetAttribute("fillingrule", FillingRuleToName(polygon.GetFillingRule()));
+        WritePointList(polygon);
+    });
 }
 
 bool XmlDumper::Dump(const GraphicObjectSpline* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "spline", false);
-    WritePen(*object, true, false);
-    WritePointList(*object);
-    return FollowChain(*object);
+    return Write(object, "spline", [this](const GraphicObjectSpline& spline) { WritePath(spline); });
 }
 
 bool XmlDumper::Dump(const GraphicObjectText* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "text", false);
-    if (object->GetBackgroundColor() != OpaqueWhite())
-        m_Element->SetAttribute("backgroundColor", ColorToString(object->GetBackgroundColor()));
-    m_Element->SetAttribute("angle", FixedText(object->GetAngle()));
-    m_Element->SetAttribute("textorigin", TextOriginToName(object->GetTextOrigin()));
-    m_Element->SetAttribute("value", object->GetValue());
-    m_Element->SetAttribute("fontsize", IntegerText(object->GetFontSize()));
-    m_Element->SetAttribute("fontfamily", FontFamilyToName(object->GetFontFamily()));
-    m_Element->SetAttribute("fontstyle", FontStyleToName(object->GetFontStyle()));
-    m_Element->SetAttribute("fontweight", FontWeightToName(object->GetFontWeight()));
-    WritePointElement(object);
-    return FollowChain(*object);
+    return Write(object, "text", [this](const GraphicObjectText& text) {
+        if (text.GetBackgroundColor() != OpaqueWhite())
+            m_Element->SetAttribute("backgroundColor", ColorToString(text.GetBackgroundColor()));
+        m_Element->SetAttribute("angle", FixedText(text.GetAngle()));
+        m_Element->SetAttribute("textorigin", TextOriginToName(text.GetTextOrigin()));
+        m_Element->SetAttribute("value", text.GetValue());
+        WriteFont(text, true);
+        m_Element->SetAttribute("fontstyle", FontStyleToName(text.GetFontStyle()));
+        m_Element->SetAttribute("fontweight", FontWeightToName(text.GetFontWeight()));
+        WritePointElement(&text);
+    });
 }
 
 bool XmlDumper::Dump(const GraphicObjectRectangle* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "rectangle", false);
-    WritePen(*object, true, true);
-    m_Element->SetAttribute("angle", FixedText(object->GetAngle()));
-    const long long x = object->GetX();
-    const long long y = object->GetY();
-    WriteIntegerPoint(x, y);
-    WriteIntegerPoint(x + object->GetWidth(), y + object->GetHeight());
-    return FollowChain(*object);
+    return Write(object, "rectangle", [this](const GraphicObjectRectangle& box) { WriteTurnedBox(box); });
 }
 
 bool XmlDumper::Dump(const GraphicObjectEllipse* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "ellipse", false);
-    WritePen(*object, true, true);
-    m_Element->SetAttribute("angle", FixedText(object->GetAngle()));
-    const long long x = object->GetX();
-    const long long y = object->GetY();
-    WriteIntegerPoint(x, y);
-    WriteIntegerPoint(x + object->GetWidth(), y + object->GetHeight());
-    return FollowChain(*object);
+    return Write(object, "ellipse", [this](const GraphicObjectEllipse& box) { WriteTurnedBox(box); });
 }
 
 bool XmlDumper::Dump(const GraphicObjectArc* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "arc", false);
-    WritePen(*object, true, false);
-    WriteIntegerPoint(object->GetX(), object->GetY());
-    WriteIntegerPoint(object->GetStartX(), object->GetStartY());
-    WriteIntegerPoint(object->GetEndX(), object->GetEndY());
-    return FollowChain(*object);
+    return Write(object, "arc", [this](const GraphicObjectArc& arc) {
+        WritePen(arc, true, false);
+        WriteIntegerPoint(arc.GetX(), arc.GetY());
+        WriteIntegerPoint(arc.GetStartX(), arc.GetStartY());
+        WriteIntegerPoint(arc.GetEndX(), arc.GetEndY());
+    });
 }
 
 bool XmlDumper::Dump(const GraphicObjectGrid* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "grid", false);
-    m_Element->SetAttribute("tickstart", IntegerText(object->GetTickStart()));
-    m_Element->SetAttribute("ticksperunit", UnsignedText(object->GetTicksPerUnit()));
-    m_Element->SetAttribute("tickcount", UnsignedText(object->GetTickCount()));
-    m_Element->SetAttribute("tickstep", IntegerText(object->GetTickStep()));
-    m_Element->SetAttribute("tickbranch", IntegerText(object->GetTickBranch()));
-    m_Element->SetAttribute("angle", FixedText(object->GetAngle()));
-    WriteAxisLabels(*object, true);
-    m_Element->SetAttribute("fontsize", IntegerText(object->GetFontSize()));
-    m_Element->SetAttribute("fontfamily", FontFamilyToName(object->GetFontFamily()));
-    WritePointElement(object);
-    return FollowChain(*object);
+    return Write(object, "grid", [this](const GraphicObjectGrid& grid) {
+        WriteTickUnits(grid, true);
+        m_Element->SetAttribute("tickstep", IntegerText(grid.GetTickStep()));
+        m_Element->SetAttribute("tickbranch", IntegerText(grid.GetTickBranch()));
+        m_Element->SetAttribute("angle", FixedText(grid.GetAngle()));
+        WriteAxisLabels(grid, true);
+        WriteFont(grid, true);
+        WritePointElement(&grid);
+    });
 }
 
 bool XmlDumper::Dump(const GraphicObjectRuler* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "ruler", false);
-    m_Element->SetAttribute("placement", PlacementToName(object->GetPlacement()));
-    WriteAxisLabels(*object, false);
-    m_Element->SetAttribute("showbaseline", BoolToName(object->GetShowBaseline()));
-    m_Element->SetAttribute("showzero", BoolToName(object->GetShowZero()));
-    m_Element->SetAttribute("showfirstunitonly", BoolToName(object->GetShowFirstUnitOnly()));
-    m_Element->SetAttribute("units", object->GetUnits());
-    m_Element->SetAttribute("fontsize", IntegerText(object->GetFontSize()));
-    m_Element->SetAttribute("fontfamily", FontFamilyToName(object->GetFontFamily()));
-    return FollowChain(*object);
+    return Write(object, "ruler", [this](const GraphicObjectRuler& ruler) {
+        m_Element->SetAttribute("placement", PlacementToName(ruler.GetPlacement()));
+        WriteAxisLabels(ruler, false);
+        m_Element->SetAttribute("showbaseline", BoolToName(ruler.GetShowBaseline()));
+        m_Element->SetAttribute("showzero", BoolToName(ruler.GetShowZero()));
+        m_Element->SetAttribute("showfirstunitonly", BoolToName(ruler.GetShowFirstUnitOnly()));
+        m_Element->SetAttribute("units", ruler.GetUnits());
+        WriteFont(ruler, true);
+    });
 }
 
 bool XmlDumper::Dump(const GraphicObjectGridOrient* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "gridorient", false);
-    m_Element->SetAttribute("tickstart", IntegerText(object->GetTickStart()));
-    m_Element->SetAttribute("ticksperunit", UnsignedText(object->GetTicksPerUnit()));
-    m_Element->SetAttribute("tickcount", UnsignedText(object->GetTickCount()));
-    m_Element->SetAttribute("ticklabelstep", IntegerText(object->GetTickLabelStep()));
-    m_Element->SetAttribute("tickspacing", RealText(object->GetTickSpacing()));
-    m_Element->SetAttribute("tickbranch", IntegerText(object->GetTickBranch()));
-    WriteAxisLabels(*object, true);
-    m_Element->SetAttribute("fontsize", IntegerText(object->GetFontSize()));
-    m_Element->SetAttribute("fontfamily", FontFamilyToName(object->GetFontFamily()));
-    float x = 0.0f;
-    float y = 0.0f;
-    object->GetOrientation(x, y);
-    m_Element->SetAttribute("orientationx", RealText(x));
-    m_Element->SetAttribute("orientationy", RealText(y));
-    object->GetDirection(x, y);
-    m_Element->SetAttribute("directionx", RealText(x));
-    m_Element->SetAttribute("directiony", RealText(y));
-    WritePointElement(object);
-    return FollowChain(*object);
+    return Write(object, "gridorient", [this](const GraphicObjectGridOrient& grid) {
+        WriteTickUnits(grid, true);
+        m_Element->SetAttribute("ticklabelstep", IntegerText(grid.GetTickLabelStep()));
+        m_Element->SetAttribute("tickspacing", RealText(grid.GetTickSpacing()));
+        m_Element->SetAttribute("tickbranch", IntegerText(grid.GetTickBranch()));
+        WriteAxisLabels(grid, true);
+        WriteFont(grid, true);
+        float x = 0.0f;
+        float y = 0.0f;
+        grid.GetOrientation(x, y);
+        m_Element->SetAttribute("orientationx", RealText(x));
+        m_Element->SetAttribute("orientationy", RealText(y));
+        grid.GetDirection(x, y);
+        m_Element->SetAttribute("directionx", RealText(x));
+        m_Element->SetAttribute("directiony", RealText(y));
+        WritePointElement(&grid);
+    });
 }
 
 bool XmlDumper::Dump(const GraphicObjectGridCurved* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, "gridcurved", false);
-    WritePen(*object, true, false);
-    WritePointList(*object);
-    m_Element->SetAttribute("tickspacing", RealText(object->GetTickSpacing()));
-    m_Element->SetAttribute("tickstart", IntegerText(object->GetTickStart()));
-    m_Element->SetAttribute("ticksperunit", UnsignedText(object->GetTicksPerUnit()));
-    m_Element->SetAttribute("ticklabelstep", IntegerText(object->GetTickLabelStep()));
-    m_Element->SetAttribute("tickbranch", IntegerText(object->GetTickBranch()));
-    WriteAxisLabels(*object, true);
-    m_Element->SetAttribute("fontsize", IntegerText(object->GetFontSize()));
-    return FollowChain(*object);
+    return Write(object, "gridcurved", [this](const GraphicObjectGridCurved& grid) {
+        WritePath(grid);
+        m_Element->SetAttribute("tickspacing", RealText(grid.GetTickSpacing()));
+        WriteTickUnits(grid, false);
+        m_Element->SetAttribute("ticklabelstep", IntegerText(grid.GetTickLabelStep()));
+        m_Element->SetAttribute("tickbranch", IntegerText(grid.GetTickBranch()));
+        WriteAxisLabels(grid, true);
+        WriteFont(grid, false);
+    });
 }
 
 bool XmlDumper::Dump(const GraphicObjectNote* object) {
-    if (object == nullptr || m_Element == nullptr)
-        return false;
-    WriteCommon(*object, object->GetType() == GraphicObjectTypeNotePositioner ? "notepositioner" : "note",
-                !object->GetShowLabel());
-    m_Element->SetAttribute("labelsize", IntegerText(object->GetLabelSize()));
-    WritePen(*object, true, false);
-    m_Element->SetAttribute("showarrow", BoolToName(object->GetShowArrow()));
-    if (object->HasLabel()) {
-        m_Element->SetAttribute("label", object->GetLabel());
-        m_Element->SetAttribute("labeldecoration", LabelDecorationToName(object->GetLabelDecoration()));
-    }
-    if (object->HasOwnLabelColor())
-        m_Element->SetAttribute("labelcolor", ColorToString(object->GetLabelColor()));
-    const GraphicObjectPoint anchor = object->GetAnchor();
-    const GraphicObjectPoint labelPoint = object->GetLabelPoint();
-    WritePointElement(&anchor);
-    WritePointElement(&labelPoint);
-    if (object->HasAnnotation()) {
-        auto* annotation = new TiXmlElement("Annotation");
-        annotation->LinkEndChild(new TiXmlText(EscapeAnnotationText(object->GetAnnotation())));
-        m_Element->LinkEndChild(annotation);
-    }
-    return FollowChain(*object);
+    const bool positioner = object != nullptr && object->GetType() == GraphicObjectTypeNotePositioner;
+    return Write(object, positioner ? "notepositioner" : "note", [this](const GraphicObjectNote& note) {
+        m_Element->SetAttribute("labelsize", IntegerText(note.GetLabelSize()));
+        WritePen(note, true, false);
+        m_Element->SetAttribute("showarrow", BoolToName(note.GetShowArrow()));
+        if (note.HasLabel()) {
+            m_Element->SetAttribute("label", note.GetLabel());
+            m_Element->SetAttribute("labeldecoration", LabelDecorationToName(note.GetLabelDecoration()));
+        }
+        if (note.HasOwnLabelColor())
+            m_Element->SetAttribute("labelcolor", ColorToString(note.GetLabelColor()));
+        const GraphicObjectPoint anchor = note.GetAnchor();
+        const GraphicObjectPoint labelPoint = note.GetLabelPoint();
+        WritePointElement(&anchor);
+        WritePointElement(&labelPoint);
+        if (note.HasAnnotation()) {
+            auto* annotation = new TiXmlElement("Annotation");
+            annotation->LinkEndChild(new TiXmlText(EscapeAnnotationText(note.GetAnnotation())));
+            m_Element->LinkEndChild(annotation);
+        }
+    });
 }
 
 } // namespace Annotation

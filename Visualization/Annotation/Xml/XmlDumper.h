@@ -38,9 +38,19 @@ public:
     bool Dump(const GraphicObjectPoint* object) override;
 
 private:
+    // Every type's dump: false for a null object or element; else the common attributes, what the type
+    // writes after them, then the chain behind the object.
+    template <typename Object, typename Own> bool Write(const Object* object, const char* type, Own writeOwn);
     void WriteCommon(const GraphicObjectBase& object, const std::string& type, bool hiddenLabel);
     void WritePen(const GraphicObjectBasePoint& object, bool style, bool brush);
+    // The pen with its style, then the vertices.
+    void WritePath(const GraphicObjectBaseMultiPoint& object);
+    // Pen and brush, the angle, then the top-left and bottom-right corners.
+    template <typename Box> void WriteTurnedBox(const Box& object);
+    // The first number, the ticks of a unit and, where asked, the number of ticks.
+    void WriteTickUnits(const GraphicObjectGridBase& object, bool count);
     void WriteAxisLabels(const GraphicObjectBaseAxis& object, bool bothSides);
+    void WriteFont(const GraphicObjectBaseText& object, bool family);
     void WritePointElement(const GraphicObjectBase* object);
     void WritePointList(const GraphicObjectBaseMultiPoint& object);
     void WriteIntegerPoint(long long x, long long y);

@@ -21,6 +21,14 @@ void CutPlanesManagerBase::SetEnabled(bool enabled) {
     EnabledChanged.Emit(this, enabled);
 }
 
+void CutPlanesManagerBase::OnContextVolume(ContextVolume* context) {
+    SetContextVolume(context);
+}
+
+void CutPlanesManagerBase::OnContextVolumeReleased() {
+    m_Context = nullptr;
+}
+
 bool CutPlanesManagerBase::SetRange(double, double) {
     return false;
 }

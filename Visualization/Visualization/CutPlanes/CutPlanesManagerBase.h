@@ -4,6 +4,7 @@
 #include "VisuCore/Events/VisuSignal.h"
 #include "VisuCore/Geometry/Vector3d.h"
 #include "Visualization/CutPlanes/ILayoutPlaneManager.h"
+#include "Visualization/Documents/IContextVolumeClient.h"
 
 #include <array>
 #include <cstdint>
@@ -19,8 +20,9 @@ class CutPlane;
 // the panoramic and segment cuts; the operations through which views, manipulators, list views and the
 // facade move planes; the range clamps and the default vertical range of the panoramic and segment
 // cuts. Everything is in voxel index coordinates: a plane position is a voxel index along the plane's
-// normal. Plane ids are each manager's own small integers. GUI thread only.
-class CutPlanesManagerBase : public VisuObject, public ILayoutPlaneManager {
+// normal. Plane ids are each manager's own small integers. Each manager keeps its planes in the volume
+// context. GUI thread only.
+class CutPlanesManagerBase : public VisuObject, public ILayoutPlaneManager, public IContextVolumeClient {
 public:
     using Extent = std::array<std::int32_t, 6>;
 
@@ -33,6 +35,10 @@ public:
     virtual void SetEnabled(bool enabled);
     // Remembers the context (not owned; none drops the link) and applies the plane state it holds.
     virtual void SetContextVolume(ContextVolume* context) = 0;
+    // IContextVolumeClient: SetContextVolume; a release drops the link, so that no later move writes
+    // into a context that may be gone.
+    void OnContextVolume(ContextVolume* context) override;
+    void OnContextVolumeReleased() override;
     // The range of the vertical span of a panoramic or segment cut; false in the others.
     bool SetRange(double lower, double upper) override;
     bool GetDefaultRange(double& lower, double& upper) const override;

@@ -1,11 +1,9 @@
 #include "Visualization/CutPlanes/CutPlanesOrientedManager.h"
 
-#include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/CutPlanes/CutPlaneGeometry.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Geometry/GeometryUtils.h"
 #include "VisuCore/Geometry/OrientedBox.h"
-#include "Visualization/CutPlanes/PlaneColors.h"
 #include "Visualization/Documents/ContextVolume.h"
 
 #include <cmath>
@@ -16,24 +14,6 @@ using Visualization::Core::CutPlane;
 using Visualization::Core::OrientedBox;
 
 namespace {
-
-const char* const InvalidPlane = "invalid plane ID";
-
-struct DefaultAxes {
-    Vector3d axis1;
-    Vector3d axis2;
-    Vector3d normal;
-};
-
-const DefaultAxes Axes[3] = {
-    {{0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}, {1.0, 0.0, 0.0}},
-    {{1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}, {0.0, -1.0, 0.0}},
-    {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}},
-};
-
-bool IsPlaneId(int id) {
-    return id >= 0 && id < 3;
-}
 
 bool IsFinite(const Vector3d& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -68,29 +48,10 @@ Vector3d Bisect(Vector3d valid, Vector3d invalid, const std::function<bool(const
 } // namespace
 
 CutPlanesOrientedManager::CutPlanesOrientedManager() {
-    for (CutPlane& plane : m_Planes) {
-        plane.OriginChanged.Connect(this, &CutPlanesOrientedManager::OnPlaneChanged);
-        plane.AxesChanged.Connect(this, &CutPlanesOrientedManager::OnPlaneChanged);
-        plane.SizeChanged.Connect(this, &CutPlanesOrientedManager::OnPlaneChanged);
-    }
     ResetPlanes();
 }
 
-CutPlanesOrientedManager::~CutPlanesOrientedManager() {
-    for (CutPlane& plane : m_Planes) {
-        plane.OriginChanged.Disconnect(this, &CutPlanesOrientedManager::OnPlaneChanged);
-        plane.AxesChanged.Disconnect(this, &CutPlanesOrientedManager::OnPlaneChanged);
-        plane.SizeChanged.Disconnect(this, &CutPlanesOrientedManager::OnPlaneChanged);
-    }
-}
-
-void CutPlanesOrientedManager::OnContextVolume(ContextVolume* context) {
-    SetContextVolume(context);
-}
-
-void CutPlanesOrientedManager::OnContextVolumeReleased() {
-    m_Context = nullptr;
-}
+CutPlanesOrientedManager::~CutPlanesOrientedManager() = default;
 
 void CutPlanesOrientedManager::SetContextVolume(ContextVolume* context) {
     m_Context = context;
@@ -114,14 +75,6 @@ void CutPlanesOrientedManager::Reset() {
     SaveToContext();
 }
 
-void CutPlanesOrientedManager::UpdateColors() {
-    ApplyColors();
-}
-
-CutPlane* CutPlanesOrientedManager::GetPlane(int id) {
-    return IsPlaneId(id) ? &m_Planes[id] : nullptr;
-}
-
 bool CutPlanesOrientedManager::StepPlane(int id, const Vector3d& direction) {
     return MovePlane(id, Dot(direction, GetPlaneNormal(id)) >= 0.0 ? 1.0 : -1.0);
 }
@@ -134,10 +87,6 @@ bool CutPlanesOrientedManager::MovePlaneThrough(int id, const Vector3d& point) {
 double CutPlanesOrientedManager::GetPlanePosition(int id) const {
     const CutPlane& plane = PlaneAt(id);
     return Dot(plane.GetOrigin() - VolumeCentre(), plane.GetNormal());
-}
-
-double CutPlanesOrientedManager::GetPlanePositionAt(int id, double spacing, int index) const {
-    return GetPlanePosition(id) + index * spacing;
 }
 
 void CutPlanesOrientedManager::GetPlaneRange(int, double& minimum, double& maximum) const {
@@ -351,18 +300,10 @@ void CutPlanesOrientedManager::FitCropBoxToPlanes() {
     CropBoxChanged.Emit(this);
 }
 
-void CutPlanesOrientedManager::ApplyColors() {
-    static const VisuPreferencesColor::Item items[3] = {
-        VisuPreferencesColor::PlaneX, VisuPreferencesColor::PlaneY, VisuPreferencesColor::PlaneZ};
-    for (int id = 0; id < 3; ++id)
-        Visualization::FollowPreferredColor(m_Planes[id], items[id]);
-}
-
 void CutPlanesOrientedManager::ResetPlanes() {
     Vector3d displacement;
     SetCentre(VolumeCentre(), false, displacement);
-    for (int id = 0; id < 3; ++id)
-        m_Planes[id].SetAxes(Axes[id].axis1, Axes[id].axis2, Axes[id].normal);
+    ResetAxes();
     UpdatePlaneSizes();
     const double half = Diagonal() * 0.5;
     for (CutPlane& plane : m_Planes)
@@ -458,27 +399,19 @@ void CutPlanesOrientedManager::WritePlane(int id) {
     Visualization::Core::PlaneToMatrix(m_Planes[id], stored.matrices[id].data());
 }
 
-void CutPlanesOrientedManager::OnPlaneChanged() {
-    const VisuObject* sender = GetSender();
-    if (sender == &m_Planes[0])
+void CutPlanesOrientedManager::EmitPlaneChanged(int id, bool) {
+    switch (id) {
+    case 0:
         PlaneO1Changed.Emit(this);
-    else if (sender == &m_Planes[1])
+        break;
+    case 1:
         PlaneO2Changed.Emit(this);
-    else if (sender == &m_Planes[2])
+        break;
+    case 2:
         PlaneO3Changed.Emit(this);
-    else
+        break;
+    default:
         return;
+    }
     Changed.Emit(this);
-}
-
-const CutPlane& CutPlanesOrientedManager::PlaneAt(int id) const {
-    if (!IsPlaneId(id))
-        throw Visualization::CustomException(InvalidPlane);
-    return m_Planes[id];
-}
-
-CutPlane& CutPlanesOrientedManager::PlaneAt(int id) {
-    if (!IsPlaneId(id))
-        throw Visualization::CustomException(InvalidPlane);
-    return m_Planes[id];
 }

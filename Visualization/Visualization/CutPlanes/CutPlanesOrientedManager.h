@@ -1,9 +1,7 @@
 #pragma once
 
-#include "VisuCore/CutPlanes/CutPlane.h"
 #include "Visualization/CutPlanes/CropBoxData.h"
-#include "Visualization/CutPlanes/CutPlanesManagerBase.h"
-#include "Visualization/Documents/IContextVolumeClient.h"
+#include "Visualization/CutPlanes/CutPlanesThreePlanesManager.h"
 
 #include <array>
 
@@ -18,7 +16,7 @@ struct OrientedBox;
 // signed distance of its origin from the volume's centre. The crop box always overlaps that cube. The
 // centre, the three plane matrices and the crop box's six face points are kept in the volume context.
 // GUI thread only.
-class CutPlanesOrientedManager : public CutPlanesManagerBase, public IContextVolumeClient {
+class CutPlanesOrientedManager : public CutPlanesThreePlanesManager {
 public:
     using Matrices = std::array<std::array<double, 16>, 3>;
 
@@ -26,22 +24,15 @@ public:
     CutPlanesOrientedManager();
     ~CutPlanesOrientedManager() override;
 
-    // IContextVolumeClient: the stored state is applied; a release drops the link.
-    void OnContextVolume(ContextVolume* context) override;
-    void OnContextVolumeReleased() override;
-
     // The stored centre and matrices when the centre lies in the cube (a value that is no finite number
     // is refused: the planes stay), then the stored crop box (a box that is not rectangular resets the
     // planes; without a stored box the box of the extent).
     void SetContextVolume(ContextVolume* context) override;
     // ResetPlanes, then SaveToContext.
     void Reset() override;
-    void UpdateColors() override;
-    Visualization::Core::CutPlane* GetPlane(int id) override;
     bool StepPlane(int id, const Vector3d& direction) override;
     bool MovePlaneThrough(int id, const Vector3d& point) override;
     double GetPlanePosition(int id) const override;
-    double GetPlanePositionAt(int id, double spacing, int index) const override;
     // -D / 2 and +D / 2 for every id.
     void GetPlaneRange(int id, double& minimum, double& maximum) const override;
     bool SetPlanePosition(int id, double position) override;
@@ -95,10 +86,10 @@ public:
     VisuSignal<> CropBoxChanged;
 
 protected:
-    void ApplyColors() override;
     // The centre of the volume, the default axes, squares of side D centred there, colours, the crop
     // box of the extent. The context is not written.
     void ResetPlanes() override;
+    void EmitPlaneChanged(int id, bool originMoved) override;
 
 private:
     bool ValidateCentre(const Vector3d& point, bool clamp, Vector3d& result) const;
@@ -110,11 +101,7 @@ private:
     void RestoreCropBox();
     std::array<Vector3d, 3> Normals() const;
     void WritePlane(int id);
-    void OnPlaneChanged();
-    const Visualization::Core::CutPlane& PlaneAt(int id) const;
-    Visualization::Core::CutPlane& PlaneAt(int id);
 
-    std::array<Visualization::Core::CutPlane, 3> m_Planes;
     Vector3d m_Centre;
     CropBoxData m_CropBox;
 };

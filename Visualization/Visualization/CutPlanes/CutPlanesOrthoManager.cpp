@@ -1,9 +1,6 @@
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
 
-#include "VisuCore/Base/VisuExceptions.h"
-#include "VisuCore/Display/VisuPreferencesColor.h"
 #include "VisuCore/Enums/PipelineType.h"
-#include "Visualization/CutPlanes/PlaneColors.h"
 #include "Visualization/Documents/ContextVolume.h"
 
 #include <algorithm>
@@ -11,53 +8,11 @@
 
 using Visualization::Core::CutPlane;
 
-namespace {
-
-const char* const InvalidPlane = "invalid plane ID";
-
-struct DefaultAxes {
-    Vector3d axis1;
-    Vector3d axis2;
-    Vector3d normal;
-};
-
-// The coronal plane's axes are not right-handed: its stored normal points towards -Y.
-const DefaultAxes Axes[3] = {
-    {{0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}, {1.0, 0.0, 0.0}},
-    {{1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}, {0.0, -1.0, 0.0}},
-    {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}},
-};
-
-bool IsPlaneId(int id) {
-    return id >= 0 && id < 3;
-}
-
-} // namespace
-
 CutPlanesOrthoManager::CutPlanesOrthoManager() {
-    for (CutPlane& plane : m_Planes) {
-        plane.OriginChanged.Connect(this, &CutPlanesOrthoManager::OnPlaneOriginChanged);
-        plane.AxesChanged.Connect(this, &CutPlanesOrthoManager::OnPlaneShapeChanged);
-        plane.SizeChanged.Connect(this, &CutPlanesOrthoManager::OnPlaneShapeChanged);
-    }
     ResetPlanes();
 }
 
-CutPlanesOrthoManager::~CutPlanesOrthoManager() {
-    for (CutPlane& plane : m_Planes) {
-        plane.OriginChanged.Disconnect(this, &CutPlanesOrthoManager::OnPlaneOriginChanged);
-        plane.AxesChanged.Disconnect(this, &CutPlanesOrthoManager::OnPlaneShapeChanged);
-        plane.SizeChanged.Disconnect(this, &CutPlanesOrthoManager::OnPlaneShapeChanged);
-    }
-}
-
-void CutPlanesOrthoManager::OnContextVolume(ContextVolume* context) {
-    SetContextVolume(context);
-}
-
-void CutPlanesOrthoManager::OnContextVolumeReleased() {
-    m_Context = nullptr;
-}
+CutPlanesOrthoManager::~CutPlanesOrthoManager() = default;
 
 void CutPlanesOrthoManager::SetContextVolume(ContextVolume* context) {
     m_Context = context;
@@ -69,14 +24,6 @@ void CutPlanesOrthoManager::SetContextVolume(ContextVolume* context) {
 
 void CutPlanesOrthoManager::Reset() {
     ResetPlanes();
-}
-
-void CutPlanesOrthoManager::UpdateColors() {
-    ApplyColors();
-}
-
-CutPlane* CutPlanesOrthoManager::GetPlane(int id) {
-    return IsPlaneId(id) ? &m_Planes[id] : nullptr;
 }
 
 bool CutPlanesOrthoManager::StepPlane(int id, const Vector3d& direction) {
@@ -92,10 +39,6 @@ bool CutPlanesOrthoManager::MovePlaneThrough(int id, const Vector3d& point) {
 
 double CutPlanesOrthoManager::GetPlanePosition(int id) const {
     return GetPosition(id);
-}
-
-double CutPlanesOrthoManager::GetPlanePositionAt(int id, double spacing, int index) const {
-    return GetPosition(id) + index * spacing;
 }
 
 void CutPlanesOrthoManager::GetPlaneRange(int id, double& minimum, double& maximum) const {
@@ -154,9 +97,8 @@ std::array<std::int32_t, 3> CutPlanesOrthoManager::GetPositions() const {
 }
 
 bool CutPlanesOrthoManager::SetPosition(int id, std::int32_t value) {
-    if (!IsPlaneId(id))
-        throw Visualization::CustomException(InvalidPlane);
-    m_Planes[id].SetOrigin(ClampedCorner(id, value));
+    CutPlane& plane = PlaneAt(id);
+    plane.SetOrigin(ClampedCorner(id, value));
     if (m_Context != nullptr) {
         const std::array<std::int32_t, 3> positions = GetPositions();
         m_Context->orthoPositions.x = positions[0];
@@ -189,27 +131,11 @@ bool CutPlanesOrthoManager::StepBackward(int id) {
     return Step(id, false);
 }
 
-void CutPlanesOrthoManager::ApplyColors() {
-    static const VisuPreferencesColor::Item items[3] = {
-        VisuPreferencesColor::PlaneX, VisuPreferencesColor::PlaneY, VisuPreferencesColor::PlaneZ};
-    for (int id = 0; id < 3; ++id)
-        Visualization::FollowPreferredColor(m_Planes[id], items[id]);
-}
-
 void CutPlanesOrthoManager::ResetPlanes() {
     CentrePositions();
-    for (int id = 0; id < 3; ++id)
-        m_Planes[id].SetAxes(Axes[id].axis1, Axes[id].axis2, Axes[id].normal);
+    ResetAxes();
     UpdatePlaneSizes();
     ApplyColors();
-}
-
-void CutPlanesOrthoManager::OnPlaneOriginChanged() {
-    EmitPlaneChanged(IdOf(GetSender()), true);
-}
-
-void CutPlanesOrthoManager::OnPlaneShapeChanged() {
-    EmitPlaneChanged(IdOf(GetSender()), false);
 }
 
 void CutPlanesOrthoManager::EmitPlaneChanged(int id, bool originMoved) {
@@ -229,14 +155,6 @@ void CutPlanesOrthoManager::EmitPlaneChanged(int id, bool originMoved) {
         return;
     }
     Changed.Emit(this);
-}
-
-int CutPlanesOrthoManager::IdOf(const VisuObject* plane) const {
-    for (int id = 0; id < 3; ++id) {
-        if (plane == &m_Planes[id])
-            return id;
-    }
-    return -1;
 }
 
 bool CutPlanesOrthoManager::Step(int id, bool forwards) {
@@ -262,10 +180,4 @@ Vector3d CutPlanesOrthoManager::ClampedCorner(int id, double value) const {
     for (int axis = 0; axis < 3; ++axis)
         corner[axis] = std::clamp(corner[axis], double(m_Extent[2 * axis]), double(m_Extent[2 * axis + 1]));
     return corner;
-}
-
-const CutPlane& CutPlanesOrthoManager::PlaneAt(int id) const {
-    if (!IsPlaneId(id))
-        throw Visualization::CustomException(InvalidPlane);
-    return m_Planes[id];
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "VisuCore/CutPlanes/CutPlane.h"
-#include "Visualization/CutPlanes/CutPlanesManagerBase.h"
-#include "Visualization/Documents/IContextVolumeClient.h"
+#include "Visualization/CutPlanes/CutPlanesThreePlanesManager.h"
 
 #include <array>
 
@@ -11,26 +9,18 @@
 // sized to the volume and coloured from the colour preferences. The coronal plane's normal points
 // towards -Y, so stepping it forwards lowers its Y position. Every position it sets is written into
 // an attached volume context. GUI thread only.
-class CutPlanesOrthoManager : public CutPlanesManagerBase, public IContextVolumeClient {
+class CutPlanesOrthoManager : public CutPlanesThreePlanesManager {
 public:
     // Planes on the all-zero extent, centred.
     CutPlanesOrthoManager();
     ~CutPlanesOrthoManager() override;
 
-    // IContextVolumeClient: the context's stored positions are applied; a release drops the link, so
-    // that no later move writes into a context that may be gone.
-    void OnContextVolume(ContextVolume* context) override;
-    void OnContextVolumeReleased() override;
-
     // Applies the context's three stored positions (clamped into the extent) when it holds any.
     void SetContextVolume(ContextVolume* context) override;
     void Reset() override;
-    void UpdateColors() override;
-    Visualization::Core::CutPlane* GetPlane(int id) override;
     bool StepPlane(int id, const Vector3d& direction) override;
     bool MovePlaneThrough(int id, const Vector3d& point) override;
     double GetPlanePosition(int id) const override;
-    double GetPlanePositionAt(int id, double spacing, int index) const override;
     // The extent bounds of axis id; 0 and 0 for any other id.
     void GetPlaneRange(int id, double& minimum, double& maximum) const override;
     // SetPosition(id, floor(position + 0.5)).
@@ -65,19 +55,12 @@ public:
     VisuSignal<> PlaneZChanged;
 
 protected:
-    void ApplyColors() override;
     // Centred positions, default axes, sizes, colours.
     void ResetPlanes() override;
+    void EmitPlaneChanged(int id, bool originMoved) override;
 
 private:
-    void OnPlaneOriginChanged();
-    void OnPlaneShapeChanged();
-    void EmitPlaneChanged(int id, bool originMoved);
-    int IdOf(const VisuObject* plane) const;
     bool Step(int id, bool forwards);
     // The point (x0, y0, z0) with coordinate id replaced, each coordinate clamped into the extent.
     Vector3d ClampedCorner(int id, double value) const;
-    const Visualization::Core::CutPlane& PlaneAt(int id) const;
-
-    std::array<Visualization::Core::CutPlane, 3> m_Planes;
 };

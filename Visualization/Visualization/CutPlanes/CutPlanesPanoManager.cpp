@@ -50,15 +50,12 @@ double RoundAway(double value) {
 
 } // namespace
 
-CutPlanesPanoManager::CutPlanesPanoManager() : m_ToolKind(CutToolType::e_Resample) {
+CutPlanesPanoManager::CutPlanesPanoManager() : CutPlanesCutToolManager(CutToolType::e_Resample) {
     ResetPlanes();
     ApplyColors();
     m_CrossSectionPlane.OriginChanged.Connect(this, &CutPlanesPanoManager::OnCrossSectionChanged);
     m_CrossSectionPlane.AxesChanged.Connect(this, &CutPlanesPanoManager::OnCrossSectionChanged);
     m_CrossSectionPlane.SizeChanged.Connect(this, &CutPlanesPanoManager::OnCrossSectionChanged);
-    m_AxialPlane.OriginChanged.Connect(this, &CutPlanesPanoManager::OnAxialOriginChanged);
-    m_AxialPlane.AxesChanged.Connect(this, &CutPlanesPanoManager::OnAxialShapeChanged);
-    m_AxialPlane.SizeChanged.Connect(this, &CutPlanesPanoManager::OnAxialShapeChanged);
     CurvedSurface& surface = m_Surface.Get();
     surface.OffsetChanged.Connect(this, &CutPlanesPanoManager::OnSurfaceChanged);
     surface.ExtentChanged.Connect(this, &CutPlanesPanoManager::OnSurfaceChanged);
@@ -71,23 +68,12 @@ CutPlanesPanoManager::~CutPlanesPanoManager() {
     m_CrossSectionPlane.OriginChanged.Disconnect(this, &CutPlanesPanoManager::OnCrossSectionChanged);
     m_CrossSectionPlane.AxesChanged.Disconnect(this, &CutPlanesPanoManager::OnCrossSectionChanged);
     m_CrossSectionPlane.SizeChanged.Disconnect(this, &CutPlanesPanoManager::OnCrossSectionChanged);
-    m_AxialPlane.OriginChanged.Disconnect(this, &CutPlanesPanoManager::OnAxialOriginChanged);
-    m_AxialPlane.AxesChanged.Disconnect(this, &CutPlanesPanoManager::OnAxialShapeChanged);
-    m_AxialPlane.SizeChanged.Disconnect(this, &CutPlanesPanoManager::OnAxialShapeChanged);
     // The surface is shared and may outlive the manager.
     CurvedSurface& surface = m_Surface.Get();
     surface.OffsetChanged.Disconnect(this, &CutPlanesPanoManager::OnSurfaceChanged);
     surface.ExtentChanged.Disconnect(this, &CutPlanesPanoManager::OnSurfaceChanged);
     surface.ElevationChanged.Disconnect(this, &CutPlanesPanoManager::OnSurfaceChanged);
     surface.CurveChanged.Disconnect(this, &CutPlanesPanoManager::OnCurveChanged);
-}
-
-void CutPlanesPanoManager::OnContextVolume(ContextVolume* context) {
-    SetContextVolume(context);
-}
-
-void CutPlanesPanoManager::OnContextVolumeReleased() {
-    m_Context = nullptr;
 }
 
 void CutPlanesPanoManager::SetContextVolume(ContextVolume* context) {
@@ -117,10 +103,6 @@ bool CutPlanesPanoManager::SetRange(double lower, double upper) {
     return applied;
 }
 
-bool CutPlanesPanoManager::GetDefaultRange(double& lower, double& upper) const {
-    return ComputeDefaultRange(m_ToolKind, lower, upper);
-}
-
 void CutPlanesPanoManager::Reset() {
     StoreTilt(0.0);
     SetOffset(0.0);
@@ -128,8 +110,6 @@ void CutPlanesPanoManager::Reset() {
     SetAxialPosition(static_cast<std::int32_t>(GetSurfaceCentreZ()));
     ResetAxialPlaneShape();
 }
-
-void CutPlanesPanoManager::UpdateColors() {}
 
 double CutPlanesPanoManager::GetRangeMin() const {
     return HasCurve() ? m_RangeBottom : m_Extent[4];
@@ -247,33 +227,8 @@ Vector3d CutPlanesPanoManager::GetPlaneNormal(int id) const {
     }
 }
 
-bool CutPlanesPanoManager::SetAxialPosition(std::int32_t position) {
-    m_AxialPlane.SetOrigin(Vector3d(m_Extent[0], m_Extent[2], ClampToRange(position)));
-    return true;
-}
-
-std::int32_t CutPlanesPanoManager::GetAxialPosition() const {
-    return SnapToInt(m_AxialPlane.GetOrigin().z);
-}
-
-bool CutPlanesPanoManager::SetRangeMin(double value) {
-    return ApplyRange(value, GetRangeMax());
-}
-
-bool CutPlanesPanoManager::SetRangeMax(double value) {
-    return ApplyRange(GetRangeMin(), value);
-}
-
 bool CutPlanesPanoManager::SaveToContext() {
     return m_Context != nullptr && SaveTool(0);
-}
-
-VisuSignal<std::int32_t>* CutPlanesPanoManager::GetPositionChanged() {
-    return &AxialPositionChanged;
-}
-
-double CutPlanesPanoManager::GetScoutValue() const {
-    return m_ReferenceHeight;
 }
 
 bool CutPlanesPanoManager::HasCurve() const {
@@ -305,10 +260,6 @@ VisuSignal<>* CutPlanesPanoManager::GetChangeSignal(int index) {
     default:
         return nullptr;
     }
-}
-
-void CutPlanesPanoManager::SetToolMode(int mode, int variant) {
-    SetEditMode(mode, variant);
 }
 
 bool CutPlanesPanoManager::GetViewPoint(int pipelineType, std::array<double, 3>& point) const {
@@ -414,24 +365,12 @@ CutPlane& CutPlanesPanoManager::GetCrossSectionPlane() {
     return m_CrossSectionPlane;
 }
 
-CutPlane& CutPlanesPanoManager::GetAxialPlane() {
-    return m_AxialPlane;
-}
-
 CropBoxData& CutPlanesPanoManager::GetCropBox() {
     return m_CropBox;
 }
 
 int CutPlanesPanoManager::GetCrossSectionIndex() const {
     return m_CrossSectionIndex;
-}
-
-int CutPlanesPanoManager::GetToolKind() const {
-    return m_ToolKind;
-}
-
-int CutPlanesPanoManager::GetEditMode() const {
-    return m_EditMode;
 }
 
 int CutPlanesPanoManager::GetOffset() const {
@@ -885,10 +824,6 @@ bool CutPlanesPanoManager::RestoreFromTool(const CCutPlaneTool* tool) {
     return ranged;
 }
 
-void CutPlanesPanoManager::SetCutToolObjects(CutToolObjects* objects) {
-    m_Objects = objects;
-}
-
 void CutPlanesPanoManager::SetCurveCache(PanoramicCurveCache* cache) {
     m_CurveCache = cache;
 }
@@ -949,24 +884,8 @@ void CutPlanesPanoManager::ClearCurveCache() {
         Visualization::GetPointSetIntersectionCache().Clear();
 }
 
-void CutPlanesPanoManager::ResetAxialPlaneShape() {
-    m_AxialPlane.SetAxes(Vector3d(1.0, 0.0, 0.0), Vector3d(0.0, 1.0, 0.0), Vector3d(0.0, 0.0, 1.0));
-    m_AxialPlane.SetSize(double(m_Extent[1]) - m_Extent[0], double(m_Extent[3]) - m_Extent[2]);
-}
-
 void CutPlanesPanoManager::OnCrossSectionChanged() {
     CrossSectionChanged.Emit(this);
-    Changed.Emit(this);
-}
-
-void CutPlanesPanoManager::OnAxialOriginChanged() {
-    AxialPositionChanged.Emit(this, GetAxialPosition());
-    AxialPlaneChanged.Emit(this);
-    Changed.Emit(this);
-}
-
-void CutPlanesPanoManager::OnAxialShapeChanged() {
-    AxialPlaneChanged.Emit(this);
     Changed.Emit(this);
 }
 

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "VisuCore/CutPlanes/CurvedSurfaceRef.h"
-#include "VisuCore/CutPlanes/CutPlane.h"
 #include "VisuCore/Entities/Color.h"
 #include "Visualization/CutPlanes/CropBoxData.h"
-#include "Visualization/CutPlanes/CutPlanesManagerBase.h"
-#include "Visualization/Documents/IContextVolumeClient.h"
+#include "Visualization/CutPlanes/CutPlanesCutToolManager.h"
 
 #include <memory>
 #include <vector>
 
 class CCutPlaneTool;
-class CutToolObjects;
 class PanoramicCurveCache;
 class CVisuPoint;
 
@@ -24,15 +21,11 @@ class CVisuPoint;
 // span is written into the volume context at once as a resample tool record. Voxel coordinates; the
 // curve lies in the x-y plane; millimetre values come from the preferences. Nothing throws on a plane
 // id. GUI thread only.
-class CutPlanesPanoManager : public CutPlanesManagerBase, public IContextVolumeClient {
+class CutPlanesPanoManager : public CutPlanesCutToolManager {
 public:
     // No curve, tool kind e_Resample.
     CutPlanesPanoManager();
     ~CutPlanesPanoManager() override;
-
-    // IContextVolumeClient: the stored curve is restored; a release drops the link.
-    void OnContextVolume(ContextVolume* context) override;
-    void OnContextVolumeReleased() override;
 
     // Restores the first stored resample tool when it is active. A stored value that is no finite number
     // or beyond the voxel indices refuses the record (the reset state stays); stored control points are
@@ -40,12 +33,9 @@ public:
     void SetContextVolume(ContextVolume* context) override;
     // ApplyRange, then the crop box and the record.
     bool SetRange(double lower, double upper) override;
-    bool GetDefaultRange(double& lower, double& upper) const override;
     // No tilt, no offset, the cross-section in the middle of the curve, the axial plane in the middle of
     // the span with its default axes.
     void Reset() override;
-    // Nothing: the colours follow the preferences already.
-    void UpdateColors() override;
     // The surface's span with a curve; z0 and z1 without.
     double GetRangeMin() const override;
     double GetRangeMax() const override;
@@ -60,21 +50,14 @@ public:
     // The view-depth directions: (0, s, 0) for the surface and (s, 0, 0) for the cross-section, s being
     // +1 for a curve drawn left to right and -1 otherwise; the axial plane's normal.
     Vector3d GetPlaneNormal(int id) const override;
-    bool SetAxialPosition(std::int32_t position) override;
-    std::int32_t GetAxialPosition() const override;
-    bool SetRangeMin(double value) override;
-    bool SetRangeMax(double value) override;
     // The record of tool 0 when a context is attached; false otherwise.
     bool SaveToContext() override;
 
     // ILayoutPlaneManager.
-    VisuSignal<std::int32_t>* GetPositionChanged() override;
-    double GetScoutValue() const override;
     bool HasCurve() const override;
     bool SetCurveFromPoints(const std::vector<CVisuPoint>& points) override;
     // 0 CurveChanged, 1 RangeChanging, 2 CrossSectionWidthChanged.
     VisuSignal<>* GetChangeSignal(int index) override;
-    void SetToolMode(int mode, int variant) override;
     // PL_PANO and PL_PATH: the curve's sample at the cross-section, at the middle height.
     bool GetViewPoint(int pipelineType, std::array<double, 3>& point) const override;
     int GetCurrentSample() const override;
@@ -100,11 +83,8 @@ public:
     Visualization::Core::CurvedSurfaceRef GetCurvedSurfaceRef() const;
     int GetSampleCount() const;
     Visualization::Core::CutPlane& GetCrossSectionPlane();
-    Visualization::Core::CutPlane& GetAxialPlane();
     CropBoxData& GetCropBox();
     int GetCrossSectionIndex() const;
-    int GetToolKind() const;
-    int GetEditMode() const;
     // floor(surface offset + 0.5).
     int GetOffset() const;
     double GetCrossSectionWidth() const;
@@ -135,7 +115,7 @@ public:
     bool PlaceCrossSection(int index, double tilt, double centreZ, double width, double height);
     // The vertical span of the surface; false when refused (a bound that is no number, or an upper below
     // the lower bound) or when the cross-section cannot follow.
-    bool ApplyRange(double lower, double upper);
+    bool ApplyRange(double lower, double upper) override;
     void UpdateCropBox();
     bool ResetGeometry();
 
@@ -155,15 +135,14 @@ public:
     void SetCurveColor(const Visualization::Entities::Color& color);
     // Mode 1 creating (clears the curve), 2 editing, 0 none; an ObjectType row of the resample kind sets
     // the tool kind.
-    bool SetEditMode(int mode, int objectTypeRow);
+    bool SetEditMode(int mode, int objectTypeRow) override;
     // A curve restored from a context converted from an older document survives the next reset once.
     void SetContextVolumeKeepingCurve(ContextVolume* context, bool keep);
     bool SaveTool(int index);
     bool RestoreFromTool(const CCutPlaneTool* tool);
 
-    // The resample objects of new curves, and the cache kept in step with the curve (not owned; none:
-    // no object, and the process-wide cache of intersections with point sets is emptied).
-    void SetCutToolObjects(CutToolObjects* objects);
+    // The cache kept in step with the curve (not owned; none: the process-wide cache of intersections
+    // with point sets is emptied).
     void SetCurveCache(PanoramicCurveCache* cache);
 
     // A tilt beyond pi / 4 either side is limited to it; true when it changed.
@@ -174,10 +153,8 @@ public:
     VisuSignal<> CrossSectionChanged;
     VisuSignal<> CrossSectionWidthChanged;
     VisuSignal<> TiltChanged;
-    VisuSignal<> AxialPlaneChanged;
     VisuSignal<> SurfaceChanged;
     VisuSignal<> CurveChanged;
-    VisuSignal<> RangeChanging;
     VisuSignal<Visualization::Entities::Color> CurveColorChanged;
     VisuSignal<> Destroyed;
     VisuSignal<> CurveCleared;
@@ -194,23 +171,16 @@ private:
     bool IsInsideExtent(const Vector2d& point) const;
     void TakeCurveIntoCaches();
     void ClearCurveCache();
-    void ResetAxialPlaneShape();
     void OnCrossSectionChanged();
-    void OnAxialOriginChanged();
-    void OnAxialShapeChanged();
     void OnSurfaceChanged();
     void OnCurveChanged();
 
     Visualization::Core::CutPlane m_CrossSectionPlane;
-    Visualization::Core::CutPlane m_AxialPlane;
     Visualization::Core::CurvedSurfaceRef m_Surface;
-    int m_ToolKind;
-    int m_EditMode = 0;
     double m_RangeBottom = 0.0;
     CropBoxData m_CropBox;
     int m_CrossSectionIndex = 0;
     double m_Tilt = 0.0;
     bool m_KeepCurveOnReset = false;
-    CutToolObjects* m_Objects = nullptr;
     PanoramicCurveCache* m_CurveCache = nullptr;
 };

@@ -39,26 +39,15 @@ bool IsCrossPlaneId(int id) {
 
 } // namespace
 
-CutPlanesSegmentManager::CutPlanesSegmentManager() : m_ToolKind(CutToolType::e_Segment) {
+CutPlanesSegmentManager::CutPlanesSegmentManager() : CutPlanesCutToolManager(CutToolType::e_Segment) {
     ResetPlanes();
     ApplyColors();
-    m_AxialPlane.OriginChanged.Connect(this, &CutPlanesSegmentManager::OnAxialOriginChanged);
-    m_AxialPlane.AxesChanged.Connect(this, &CutPlanesSegmentManager::OnAxialShapeChanged);
-    m_AxialPlane.SizeChanged.Connect(this, &CutPlanesSegmentManager::OnAxialShapeChanged);
     m_AxialPlane.ColorChanged.Connect(this, &CutPlanesSegmentManager::OnColorChanged);
 }
 
 CutPlanesSegmentManager::~CutPlanesSegmentManager() {
     for (const auto& segment : m_Segments)
         Unwire(*segment);
-}
-
-void CutPlanesSegmentManager::OnContextVolume(ContextVolume* context) {
-    SetContextVolume(context);
-}
-
-void CutPlanesSegmentManager::OnContextVolumeReleased() {
-    m_Context = nullptr;
 }
 
 void CutPlanesSegmentManager::SetContextVolume(ContextVolume* context) {
@@ -116,10 +105,6 @@ bool CutPlanesSegmentManager::SetRange(double lower, double upper) {
     return applied;
 }
 
-bool CutPlanesSegmentManager::GetDefaultRange(double& lower, double& upper) const {
-    return ComputeDefaultRange(m_ToolKind, lower, upper);
-}
-
 void CutPlanesSegmentManager::Reset() {
     for (const auto& segment : m_Segments)
         segment->Recentre();
@@ -127,8 +112,6 @@ void CutPlanesSegmentManager::Reset() {
     ResetAxialPlaneShape();
     SaveToContext();
 }
-
-void CutPlanesSegmentManager::UpdateColors() {}
 
 double CutPlanesSegmentManager::GetRangeMin() const {
     if (IsRangeValid())
@@ -233,23 +216,6 @@ Vector3d CutPlanesSegmentManager::GetPlaneNormal(int id) const {
     return Vector3d();
 }
 
-bool CutPlanesSegmentManager::SetAxialPosition(std::int32_t position) {
-    m_AxialPlane.SetOrigin(Vector3d(m_Extent[0], m_Extent[2], ClampToRange(position)));
-    return true;
-}
-
-std::int32_t CutPlanesSegmentManager::GetAxialPosition() const {
-    return SnapToInt(m_AxialPlane.GetOrigin().z);
-}
-
-bool CutPlanesSegmentManager::SetRangeMin(double value) {
-    return ApplyRange(value, GetRangeMax());
-}
-
-bool CutPlanesSegmentManager::SetRangeMax(double value) {
-    return ApplyRange(GetRangeMin(), value);
-}
-
 bool CutPlanesSegmentManager::SaveToContext() {
     if (m_Context == nullptr)
         return false;
@@ -261,14 +227,6 @@ bool CutPlanesSegmentManager::SaveToContext() {
     for (int index = 0; index < GetRecordCount(); ++index)
         saved = SaveSegmentTool(index) && saved;
     return saved;
-}
-
-VisuSignal<std::int32_t>* CutPlanesSegmentManager::GetPositionChanged() {
-    return &AxialPositionChanged;
-}
-
-double CutPlanesSegmentManager::GetScoutValue() const {
-    return m_ReferenceHeight;
 }
 
 bool CutPlanesSegmentManager::IsSegmentActive(int index) const {
@@ -299,10 +257,6 @@ VisuSignal<>* CutPlanesSegmentManager::GetChangeSignal(int index) {
     default:
         return nullptr;
     }
-}
-
-void CutPlanesSegmentManager::SetToolMode(int mode, int variant) {
-    SetEditMode(mode, variant);
 }
 
 bool CutPlanesSegmentManager::GetViewPoint(int pipelineType, std::array<double, 3>& point) const {
@@ -356,10 +310,6 @@ CutPlane& CutPlanesSegmentManager::GetPlaneOfSegment(int which, int index) {
     throw Visualization::CustomException(InvalidSegment);
 }
 
-CutPlane& CutPlanesSegmentManager::GetAxialPlane() {
-    return m_AxialPlane;
-}
-
 int CutPlanesSegmentManager::GetSegmentOffset(int index) const {
     return GetSegment(index).GetOffset();
 }
@@ -372,14 +322,6 @@ CropBoxData& CutPlanesSegmentManager::GetCropBox(int index) {
     if (index < 0 || index >= static_cast<int>(m_CropBoxes.size()))
         throw Visualization::CustomException(InvalidSegment);
     return *m_CropBoxes[index];
-}
-
-int CutPlanesSegmentManager::GetEditMode() const {
-    return m_EditMode;
-}
-
-int CutPlanesSegmentManager::GetToolKind() const {
-    return m_ToolKind;
 }
 
 int CutPlanesSegmentManager::GetSideSelection() const {
@@ -738,10 +680,6 @@ bool CutPlanesSegmentManager::RestoreSegmentFromTool(const CCutPlaneTool* tool) 
     return initialised;
 }
 
-void CutPlanesSegmentManager::SetCutToolObjects(CutToolObjects* objects) {
-    m_Objects = objects;
-}
-
 int CutPlanesSegmentManager::ToObjectType(int toolKind) {
     return toolKind == CutToolType::e_Ear ? ObjectType::e_Segment_Ear : ObjectType::e_Segment_Tmj;
 }
@@ -861,11 +799,6 @@ void CutPlanesSegmentManager::Unwire(CutPlanesSegment& segment) {
     cross.ColorChanged.Disconnect(this, &CutPlanesSegmentManager::OnColorChanged);
 }
 
-void CutPlanesSegmentManager::ResetAxialPlaneShape() {
-    m_AxialPlane.SetAxes(Vector3d(1.0, 0.0, 0.0), Vector3d(0.0, 1.0, 0.0), Vector3d(0.0, 0.0, 1.0));
-    m_AxialPlane.SetSize(double(m_Extent[1]) - m_Extent[0], double(m_Extent[3]) - m_Extent[2]);
-}
-
 void CutPlanesSegmentManager::StoreSegmentRecord(const CCutPlaneSegmentsTool& tool) {
     // A segment is kept once, under its index, whatever kind of segment it was stored as before.
     CutPlaneToolList& list = m_Context->GetToolList();
@@ -904,17 +837,8 @@ void CutPlanesSegmentManager::OnCrossShapeChanged() {
     Changed.Emit(this);
 }
 
-void CutPlanesSegmentManager::OnAxialOriginChanged() {
-    // floor(z), without the half the other positions round with.
-    const double z = std::floor(m_AxialPlane.GetOrigin().z);
-    AxialPositionChanged.Emit(this, SnapToInt(z));
-    AxialPlaneChanged.Emit(this);
-    Changed.Emit(this);
-}
-
-void CutPlanesSegmentManager::OnAxialShapeChanged() {
-    AxialPlaneChanged.Emit(this);
-    Changed.Emit(this);
+std::int32_t CutPlanesSegmentManager::AnnouncedAxialPosition() const {
+    return SnapToInt(std::floor(m_AxialPlane.GetOrigin().z));
 }
 
 void CutPlanesSegmentManager::OnColorChanged() {

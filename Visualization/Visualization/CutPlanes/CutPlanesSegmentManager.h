@@ -1,17 +1,14 @@
 #pragma once
 
-#include "VisuCore/CutPlanes/CutPlane.h"
 #include "Visualization/CutPlanes/CropBoxData.h"
-#include "Visualization/CutPlanes/CutPlanesManagerBase.h"
+#include "Visualization/CutPlanes/CutPlanesCutToolManager.h"
 #include "Visualization/CutPlanes/CutPlanesSegment.h"
-#include "Visualization/Documents/IContextVolumeClient.h"
 
 #include <memory>
 #include <vector>
 
 class CCutPlaneSegmentsTool;
 class CCutPlaneTool;
-class CutToolObjects;
 
 // The cut planes of the segment layouts (LYT_SEGMENT family), for the temporomandibular joints and the
 // ears: a straight line drawn on the axial view becomes a segment (a vertical segment plane on the line
@@ -24,15 +21,11 @@ class CutToolObjects;
 // segment is kept in the volume context as a segment tool record. Operations taking a segment index
 // throw CustomException "invalid segment ID" for an index not below the number of records, unless said
 // otherwise. Lengths in voxels; millimetre values come from the preferences. GUI thread only.
-class CutPlanesSegmentManager : public CutPlanesManagerBase, public IContextVolumeClient {
+class CutPlanesSegmentManager : public CutPlanesCutToolManager {
 public:
     // No segment, the axial plane, tool kind e_Segment, no edit mode.
     CutPlanesSegmentManager();
     ~CutPlanesSegmentManager() override;
-
-    // IContextVolumeClient: the stored segments are restored; a release drops the link.
-    void OnContextVolume(ContextVolume* context) override;
-    void OnContextVolumeReleased() override;
 
     // The context's active segment tools restored; two stored while one side is shown selects both
     // sides; one stored while both are shown rebuilds the other as its mirror. A stored value that is
@@ -40,11 +33,8 @@ public:
     void SetContextVolume(ContextVolume* context) override;
     // ApplyRange, then every segment's crop box and record; false when refused.
     bool SetRange(double lower, double upper) override;
-    bool GetDefaultRange(double& lower, double& upper) const override;
     // Every segment recentred, the axial plane in the middle of the range with its default axes, saved.
     void Reset() override;
-    // Nothing: the colours follow the preferences already.
-    void UpdateColors() override;
     // The base z of segment 0 and that plus its height while it is active; z0 and z1 otherwise.
     double GetRangeMin() const override;
     double GetRangeMax() const override;
@@ -58,24 +48,16 @@ public:
     void GetPlaneRange(int id, double& minimum, double& maximum) const override;
     bool SetPlanePosition(int id, double position) override;
     Vector3d GetPlaneNormal(int id) const override;
-    // The axial plane at ClampToRange(z).
-    bool SetAxialPosition(std::int32_t position) override;
-    std::int32_t GetAxialPosition() const override;
-    bool SetRangeMin(double value) override;
-    bool SetRangeMax(double value) override;
     // Without a context false; without segments the stored segment tools are removed, false.
     bool SaveToContext() override;
 
     // ILayoutPlaneManager.
-    VisuSignal<std::int32_t>* GetPositionChanged() override;
-    double GetScoutValue() const override;
     bool IsSegmentActive(int index) const override;
     VisuSignal<>* GetSegmentReset() override;
     VisuSignal<int>* GetSegmentChanged() override;
     int GetPairedPipelineType(int pipelineType) const override;
     // 0 SegmentsChanged, 1 RangeChanging, 2 CrossWidthChanged.
     VisuSignal<>* GetChangeSignal(int index) override;
-    void SetToolMode(int mode, int variant) override;
     // PL_SEG1 and PL_PATH1 (segment 0), PL_SEG2 and PL_PATH2 (segment 1): the middle of the cross line.
     bool GetViewPoint(int pipelineType, std::array<double, 3>& point) const override;
 
@@ -87,12 +69,9 @@ public:
     Visualization::Core::CutPlane& GetCrossPlaneAt(int index);
     // which 0 the segment plane, 1 the cross plane.
     Visualization::Core::CutPlane& GetPlaneOfSegment(int which, int index);
-    Visualization::Core::CutPlane& GetAxialPlane();
     int GetSegmentOffset(int index) const;
     int GetCrossPositionAt(int index) const;
     CropBoxData& GetCropBox(int index);
-    int GetEditMode() const;
-    int GetToolKind() const;
     int GetSideSelection() const;
     // The preference limits of the tool kind (heights by the z spacing, widths by the x spacing): the
     // minimum height, and the cross widths of TMJ and ear; nothing without a known spacing.
@@ -123,7 +102,7 @@ public:
     bool CreateSegmentsAndNotify(const Vector3d& first, const Vector3d& second, double referenceHeight);
     // The vertical span of every segment; false when refused (a bound that is no number, or an upper
     // below the lower bound).
-    bool ApplyRange(double lower, double upper);
+    bool ApplyRange(double lower, double upper) override;
     void UpdateCropBox(int index);
     // Every record and crop box goes; 1 segment for the side selection 1 or 16, else 2.
     int SetSegmentCount(int sideSelection);
@@ -131,12 +110,9 @@ public:
     void ClearSegments();
     // Mode 1 creating (clears the segments), 2 editing, 0 none; an ObjectType row of the segment kind
     // sets the tool kind.
-    bool SetEditMode(int mode, int objectTypeRow);
+    bool SetEditMode(int mode, int objectTypeRow) override;
     bool SaveSegmentTool(int index);
     bool RestoreSegmentFromTool(const CCutPlaneTool* tool);
-
-    // The graphic objects a new segment is given to (not owned; none: no object).
-    void SetCutToolObjects(CutToolObjects* objects);
 
     static int ToObjectType(int toolKind);
     static int ToToolKind(int objectTypeRow);
@@ -150,8 +126,6 @@ public:
     VisuSignal<> SegmentsChanged;
     VisuSignal<> SegmentPlaneChanged;
     VisuSignal<> CrossPlaneChanged;
-    VisuSignal<> AxialPlaneChanged;
-    VisuSignal<> RangeChanging;
     VisuSignal<int> SegmentMoved;
     VisuSignal<> CrossWidthChanged;
     VisuSignal<int> CropBoxChanged;
@@ -162,29 +136,24 @@ protected:
     void ApplyColors() override;
     // Rebuild, the axial plane in the middle of the range.
     void ResetPlanes() override;
+    // floor(z), without the half the other positions round with.
+    std::int32_t AnnouncedAxialPosition() const override;
 
 private:
     bool BuildSegments();
     void BuildCropBoxes();
     void Wire(CutPlanesSegment& segment);
     void Unwire(CutPlanesSegment& segment);
-    void ResetAxialPlaneShape();
     void StoreSegmentRecord(const CCutPlaneSegmentsTool& tool);
     bool FindStoredTool(int index, CCutPlaneSegmentsTool& tool) const;
     bool InsideExtent(const Vector3d& point) const;
     void OnSegmentPlaneChanged();
     void OnCrossOriginChanged();
     void OnCrossShapeChanged();
-    void OnAxialOriginChanged();
-    void OnAxialShapeChanged();
     void OnColorChanged();
 
     std::vector<std::unique_ptr<CutPlanesSegment>> m_Segments;
-    Visualization::Core::CutPlane m_AxialPlane;
     std::vector<std::shared_ptr<CropBoxData>> m_CropBoxes;
     int m_SegmentCount = 0;
-    int m_ToolKind;
-    int m_EditMode = 0;
     int m_SideSelection = 0;
-    CutToolObjects* m_Objects = nullptr;
 };

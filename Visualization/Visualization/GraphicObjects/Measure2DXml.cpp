@@ -14,6 +14,7 @@
 #include "Visualization/GraphicObjects/GraphicObjectKind.h"
 #include "Visualization/GraphicObjects/GraphicObjectVariants.h"
 #include "Visualization/GraphicObjects/Measure2DPimpl.h"
+#include "Visualization/GraphicObjects/ObjectXml.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
 #include "Visualization/GraphicObjects/TypeState.h"
 
@@ -24,17 +25,6 @@
 namespace Visualization::GraphicObjects {
 
 namespace {
-
-// Every exception but the library's own becomes a VisuException.
-template <class Work> void AsVisuException(Work&& work) {
-    try {
-        work();
-    } catch (const Visualization::VisuException&) {
-        throw;
-    } catch (...) {
-        throw Visualization::VisuException();
-    }
-}
 
 // The element's attribute set to the value, replacing the one it had.
 void SetVersion(pugi::xml_node node, double version) {
@@ -49,9 +39,7 @@ std::map<int, LabelPositioner> ReadLabelPositioners(const pugi::xml_node& elemen
     for (const pugi::xml_node& child : element.children("LabelPositioner")) {
         const double key = VisuUtils::ReadDoubleAttribute(child.attribute("itemId"), 0.0);
         LabelPositioner record;
-        record.position = Vector3d(VisuUtils::ReadDoubleAttribute(child.attribute("x"), 0.0),
-                                   VisuUtils::ReadDoubleAttribute(child.attribute("y"), 0.0),
-                                   VisuUtils::ReadDoubleAttribute(child.attribute("z"), 0.0));
+        record.position = ReadPointAttributes(child);
         if (!(key > double(INT_MIN) - 1.0 && key < double(INT_MAX) + 1.0))
             continue;
         record.itemId = static_cast<int>(key);
@@ -70,26 +58,15 @@ std::string Measure2D::Write() const {
         const ObjectInfo info = GetObjectInfo();
         const auto& record = dynamic_cast<const CMeasureObjectContainer&>(*info.GetContainer());
         VisuUtils::XmlHandler handler;
-        pugi::xml_node root = VisuUtils::XmlHandlerAccessor(handler).GetDocument().append_child("Root");
-        pugi::xml_node element = root.append_child(record.labelOffset != 0 ? "MeasureOffset" : "Measure");
-        VisuGOFlags flags;
-        flags.objectType = record.objectType;
-        flags.pipelineType = record.view;
-        flags.active = record.active;
-        flags.visibility = record.visible;
-        flags.red = record.red;
-        flags.green = record.green;
-        flags.blue = record.blue;
-        VisuGOFlags::Write(element, flags);
+        pugi::xml_node element =
+            AppendFlaggedElement(handler, record.labelOffset != 0 ? "MeasureOffset" : "Measure", record);
         VisuUtils::WritePointList(element, record.points);
         for (const auto& entry : m_Pimpl->labelPositioners) {
             const LabelPositioner& positioner = entry.second;
             if (!positioner.custom)
                 continue;
             pugi::xml_node child = element.append_child("LabelPositioner");
-            VisuUtils::SetDoubleAttribute(child, "x", positioner.position.x);
-            VisuUtils::SetDoubleAttribute(child, "y", positioner.position.y);
-            VisuUtils::SetDoubleAttribute(child, "z", positioner.position.z);
+            SetPointAttributes(child, positioner.position);
             VisuUtils::SetIntAttribute(child, "itemId", positioner.itemId);
         }
         VisuUtils::SetIntAttribute(element, "viewindex", record.labelOffset);

@@ -12,6 +12,7 @@
 #include "Visualization/GraphicObjects/GraphicObjectVariants.h"
 #include "Visualization/GraphicObjects/NotePimpl.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
+#include "Visualization/GraphicObjects/ObjectXml.h"
 #include "Visualization/GraphicObjects/TypeState.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 
@@ -46,31 +47,12 @@ std::string UnescapeText(const std::string& text) {
     return ReplaceAll(ReplaceAll(text, "{-cr-}", "\r"), "{-lf-}", "\n");
 }
 
-Vector3d ReadPoint(const pugi::xml_node& element) {
-    return Vector3d(VisuUtils::ReadDoubleAttribute(element.attribute("x"), 0.0),
-                    VisuUtils::ReadDoubleAttribute(element.attribute("y"), 0.0),
-                    VisuUtils::ReadDoubleAttribute(element.attribute("z"), 0.0));
-}
-
 void WritePoint(pugi::xml_node parent, const Vector3d& point) {
-    pugi::xml_node element = parent.append_child("Point");
-    VisuUtils::SetDoubleAttribute(element, "x", point.x);
-    VisuUtils::SetDoubleAttribute(element, "y", point.y);
-    VisuUtils::SetDoubleAttribute(element, "z", point.z);
+    SetPointAttributes(parent.append_child("Point"), point);
 }
 
 Visualization::Entities::Color NoteColor() {
     return CVisuPreferences::Instance().GetColors().GetColor(VisuPreferencesColor::NoteObject);
-}
-
-template <class Work> void AsVisuException(Work&& work) {
-    try {
-        work();
-    } catch (const Visualization::VisuException&) {
-        throw;
-    } catch (...) {
-        throw Visualization::VisuException();
-    }
 }
 
 } // namespace
@@ -272,17 +254,7 @@ std::string Note::Write() const {
         const auto& record = dynamic_cast<const CNoteObjectContainer&>(*info.GetContainer());
         const Pimpl& pimpl = *m_Pimpl;
         VisuUtils::XmlHandler handler;
-        pugi::xml_node root = VisuUtils::XmlHandlerAccessor(handler).GetDocument().append_child("Root");
-        pugi::xml_node element = root.append_child("Note");
-        VisuGOFlags flags;
-        flags.objectType = record.objectType;
-        flags.pipelineType = record.view;
-        flags.active = record.active;
-        flags.visibility = record.visible;
-        flags.red = record.red;
-        flags.green = record.green;
-        flags.blue = record.blue;
-        VisuGOFlags::Write(element, flags);
+        pugi::xml_node element = AppendFlaggedElement(handler, "Note", record);
         VisuUtils::SetIntAttribute(element, "viewindex", record.offset);
         element.append_attribute("label").set_value(record.label.c_str());
         element.append_attribute("shape").set_value(pimpl.shape == EllipseBox ? "Ellipse" : "Rectangle");
@@ -324,8 +296,8 @@ void Note::Read(const std::string& text) {
         for (const pugi::xml_node& point : element.children("Point"))
             points.push_back(point);
         if (points.size() == 2) {
-            pimpl.arrowPoint = ReadPoint(points[0]);
-            pimpl.captionPoint = ReadPoint(points[1]);
+            pimpl.arrowPoint = ReadPointAttributes(points[0]);
+            pimpl.captionPoint = ReadPointAttributes(points[1]);
             pimpl.hasArrowPoint = pimpl.hasCaptionPoint = true;
         }
         *this = read;

@@ -3,6 +3,8 @@
 // reaches the program's object while its token lives; exit undoes the installations newest first, and
 // nothing reaches an object once its token is gone (the objects are freed at once, so a call reaching
 // one is a use after free under AddressSanitizer).
+#include "RecordingLogger.h"
+
 #include "DataSources/DataSourcesServices.h"
 #include "DataSources/LengthDisplay.h"
 #include "DataSources/PersistenceLog.h"
@@ -73,20 +75,10 @@ public:
     void OnProgress(double, int) override { Reach("notification"); }
 };
 
-class LoggerProbe : public Foundations::TraceLog::ILogger {
+class LoggerProbe : public WritingLogger {
 public:
     explicit LoggerProbe(const char* seam) : m_Seam(seam) {}
     void Write(const Foundations::TraceLog::LogEntry&, int32_t) override { Reach(m_Seam); }
-    void Critical(const Foundations::TraceLog::LogEntry& e, int32_t v) override { Write(e, v); }
-    void Critical(const Foundations::TraceLog::LogEntry& e) override { Write(e, 0); }
-    void Error(const Foundations::TraceLog::LogEntry& e, int32_t v) override { Write(e, v); }
-    void Error(const Foundations::TraceLog::LogEntry& e) override { Write(e, 0); }
-    void Warning(const Foundations::TraceLog::LogEntry& e, int32_t v) override { Write(e, v); }
-    void Warning(const Foundations::TraceLog::LogEntry& e) override { Write(e, 0); }
-    void Information(const Foundations::TraceLog::LogEntry& e, int32_t v) override { Write(e, v); }
-    void Information(const Foundations::TraceLog::LogEntry& e) override { Write(e, 0); }
-    void Verbose(const Foundations::TraceLog::LogEntry& e, int32_t v) override { Write(e, v); }
-    void Verbose(const Foundations::TraceLog::LogEntry& e) override { Write(e, 0); }
 
 private:
     const char* m_Seam;

@@ -8,19 +8,10 @@
 #include <string>
 #include <vector>
 
-// The application's logger as the tests see it: every entry of the diagnostic log as
-// "<context>|<message>", installed as the logger service for its lifetime. Any thread.
-class RecordingLogger : public Foundations::TraceLog::ILogger {
+// A logger of the tests that handles every level alike: each entry goes to Write, with verbosity 0
+// where the level gives none.
+class WritingLogger : public Foundations::TraceLog::ILogger {
 public:
-    RecordingLogger() : m_Installation(Visualization::CoreServices::DiagnosticLogger().Install(this)) {}
-    ~RecordingLogger() override { m_Installation.Release(); }
-    RecordingLogger(const RecordingLogger&) = delete;
-    RecordingLogger& operator=(const RecordingLogger&) = delete;
-
-    void Write(const Foundations::TraceLog::LogEntry& entry, int32_t) override {
-        const std::lock_guard<std::mutex> guard(m_Lock);
-        m_Entries.push_back(entry.GetContext() + "|" + entry.GetMessage());
-    }
     void Critical(const Foundations::TraceLog::LogEntry& e, int32_t v) override { Write(e, v); }
     void Critical(const Foundations::TraceLog::LogEntry& e) override { Write(e, 0); }
     void Error(const Foundations::TraceLog::LogEntry& e, int32_t v) override { Write(e, v); }
@@ -31,6 +22,21 @@ public:
     void Information(const Foundations::TraceLog::LogEntry& e) override { Write(e, 0); }
     void Verbose(const Foundations::TraceLog::LogEntry& e, int32_t v) override { Write(e, v); }
     void Verbose(const Foundations::TraceLog::LogEntry& e) override { Write(e, 0); }
+};
+
+// The application's logger as the tests see it: every entry of the diagnostic log as
+// "<context>|<message>", installed as the logger service for its lifetime. Any thread.
+class RecordingLogger : public WritingLogger {
+public:
+    RecordingLogger() : m_Installation(Visualization::CoreServices::DiagnosticLogger().Install(this)) {}
+    ~RecordingLogger() override { m_Installation.Release(); }
+    RecordingLogger(const RecordingLogger&) = delete;
+    RecordingLogger& operator=(const RecordingLogger&) = delete;
+
+    void Write(const Foundations::TraceLog::LogEntry& entry, int32_t) override {
+        const std::lock_guard<std::mutex> guard(m_Lock);
+        m_Entries.push_back(entry.GetContext() + "|" + entry.GetMessage());
+    }
 
     std::vector<std::string> Entries() const {
         const std::lock_guard<std::mutex> guard(m_Lock);

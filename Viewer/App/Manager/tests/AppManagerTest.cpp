@@ -10,11 +10,11 @@
 #include "App/Windows/MainFrame.h"
 #include "Core/Application/AppManager.h"
 #include "DataSources/IOWrapperManager.h"
-#include "FileUtils/LoggerBase.h"
 #include "TarvosClient/PrivateTempFolder.h"
 
 #include "FakeProgram.h"
 #include "GuiTest.h"
+#include "RecordingLogger.h"
 #include "ViewerTestSupport.h"
 
 #include <chrono>
@@ -24,20 +24,9 @@
 
 using OrvaneTest::FakeProgram;
 using Velo::AppManager;
+using ViewerTest::RecordingLogger;
 
 namespace {
-
-class RecordingLogger : public Foundations::TraceLog::LoggerBase {
-public:
-    using LoggerBase::Write;
-    bool IsEnabled() override { return true; }
-    void Enable() override {}
-    void Disable() override {}
-    void Write(const Foundations::TraceLog::LogEntry& entry, int32_t) override { entries.push_back(entry); }
-    void SetThreshold(int32_t, int32_t) override {}
-    int32_t GetThreshold(int32_t) override { return 0; }
-    std::vector<Foundations::TraceLog::LogEntry> entries;
-};
 
 // PATH with a folder of the test's first, for the object's life.
 class PathFirst {

@@ -5,11 +5,11 @@
 
 #include "App/Windows/MainFrame.h"
 #include "DataSources/PersistenceLog.h"
-#include "FileUtils/LoggerBase.h"
 #include "VisuCore/Diagnostics/Log.h"
 #include "Visualization/Preferences/PreferencesFunctions.h"
 
 #include "GuiTest.h"
+#include "RecordingLogger.h"
 #include "ViewerTestSupport.h"
 
 #include <memory>
@@ -18,6 +18,7 @@
 
 using OrvaneTest::PumpEventsUntil;
 using Velo::ApplicationStartUp;
+using ViewerTest::RecordingLogger;
 
 namespace {
 
@@ -46,18 +47,6 @@ protected:
 
     ViewerTest::DialogAnswers m_Dialogs;
     std::unique_ptr<ApplicationStartUp> m_StartUp;
-};
-
-class RecordingLogger : public Foundations::TraceLog::LoggerBase {
-public:
-    using LoggerBase::Write;
-    bool IsEnabled() override { return true; }
-    void Enable() override {}
-    void Disable() override {}
-    void Write(const Foundations::TraceLog::LogEntry& entry, int32_t) override { entries.push_back(entry); }
-    void SetThreshold(int32_t, int32_t) override {}
-    int32_t GetThreshold(int32_t) override { return 0; }
-    std::vector<Foundations::TraceLog::LogEntry> entries;
 };
 
 // The redirection's forwarding, called as the toolkit calls it.

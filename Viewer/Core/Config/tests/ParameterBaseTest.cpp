@@ -5,7 +5,6 @@
 
 #include "ExternalTool.h"
 
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <gtest/gtest.h>
@@ -30,17 +29,6 @@ class PlainSection : public VeloParameter {
 public:
     PlainSection() : VeloParameter(W("Export")) {}
 };
-
-// The text of a document whose root is the element.
-std::string DocumentText(std::unique_ptr<wxXmlNode> root) {
-    wxXmlDocument document;
-    document.SetRoot(root.release());
-    wxMemoryOutputStream stream;
-    document.Save(stream);
-    std::string text(stream.GetLength(), '\0');
-    stream.CopyTo(text.data(), text.size());
-    return text;
-}
 
 void ExpectWellFormed(const std::string& text) {
     const auto lint = OrvaneTest::XmlLint(text);
@@ -157,7 +145,7 @@ TEST(ParameterBase, WrittenNumbersUseAPointInEveryLocaleAndMakeWellFormedDocumen
     EXPECT_EQ(text, W("0.25"));
     VeloParameter::GetXmlValue(element.get(), W("contrast"), text, false);
     EXPECT_EQ(text, W("1.23457e+06"));
-    const std::string document = DocumentText(std::move(element));
+    const std::string document = VeloTest::XmlText(std::move(element));
     EXPECT_NE(document.find("brightness=\"0.25\""), std::string::npos) << document;
     ExpectWellFormed(document);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,16 +25,37 @@ public:
 };
 
 // Bits of the word: visible 1, selected (object) or creating (kind) 2, manipulated or editing 4.
-struct ObjectRow {
+template <class State> struct StateRow {
     const char* what;
     std::uint32_t before;
-    std::function<void(ObjectState&)> change;
+    std::function<void(State&)> change;
     std::uint32_t after;
     int signals;
 };
 
+// Each row's change applied to a state holding its starting word: the word after it, the signals the
+// state sent, and the three bits as their getters (IsVisible, then `second` and `third`) tell them.
+template <class State, std::size_t N>
+void ExpectRows(const StateRow<State> (&rows)[N], bool (State::*second)() const, bool (State::*third)() const) {
+    for (const StateRow<State>& row : rows) {
+        State state;
+        state.SetFlags(row.before);
+        ChangeCounter counter;
+        state.StateChanged.Connect(&counter, &ChangeCounter::OnChanged);
+        row.change(state);
+        EXPECT_EQ(state.GetFlags(), row.after) << row.what;
+        EXPECT_EQ(counter.count, row.signals) << row.what;
+        if (row.signals > 0) {
+            EXPECT_EQ(counter.sender, &state) << row.what;
+        }
+        EXPECT_EQ(state.IsVisible(), (row.after & 1) != 0) << row.what;
+        EXPECT_EQ((state.*second)(), (row.after & 2) != 0) << row.what;
+        EXPECT_EQ((state.*third)(), (row.after & 4) != 0) << row.what;
+    }
+}
+
 TEST(ObjectStates, EachSetterKeepsTheOtherBitsAndNeverLeavesAHiddenObjectSelected) {
-    const ObjectRow rows[] = {
+    const StateRow<ObjectState> rows[] = {
         {"selecting a hidden object", 0, [](ObjectState& s) { s.SetSelected(true); }, 0, 0},
         {"selecting a hidden manipulated object", 4, [](ObjectState& s) { s.SetSelected(true); }, 4, 0},
         {"hiding a selected object clears both bits at once", 3, [](ObjectState& s) { s.SetVisible(false); },
@@ -49,33 +71,11 @@ TEST(ObjectStates, EachSetterKeepsTheOtherBitsAndNeverLeavesAHiddenObjectSelecte
         {"showing a shown object", 1, [](ObjectState& s) { s.SetVisible(true); }, 1, 0},
         {"an equal word", 5, [](ObjectState& s) { s.SetFlags(5); }, 5, 0},
     };
-    for (const ObjectRow& row : rows) {
-        ObjectState state;
-        state.SetFlags(row.before);
-        ChangeCounter counter;
-        state.StateChanged.Connect(&counter, &ChangeCounter::OnChanged);
-        row.change(state);
-        EXPECT_EQ(state.GetFlags(), row.after) << row.what;
-        EXPECT_EQ(counter.count, row.signals) << row.what;
-        if (row.signals > 0) {
-            EXPECT_EQ(counter.sender, &state) << row.what;
-        }
-        EXPECT_EQ(state.IsVisible(), (row.after & 1) != 0) << row.what;
-        EXPECT_EQ(state.IsSelected(), (row.after & 2) != 0) << row.what;
-        EXPECT_EQ(state.IsManipulated(), (row.after & 4) != 0) << row.what;
-    }
+    ExpectRows(rows, &ObjectState::IsSelected, &ObjectState::IsManipulated);
 }
 
-struct TypeRow {
-    const char* what;
-    std::uint32_t before;
-    std::function<void(TypeState&)> change;
-    std::uint32_t after;
-    int signals;
-};
-
 TEST(TypeStates, TheThreeBitsOfAKindDoNotDependOnEachOther) {
-    const TypeRow rows[] = {
+    const StateRow<TypeState> rows[] = {
         {"a hidden kind can be creating", 0, [](TypeState& s) { s.SetCreating(true); }, 2, 1},
         {"a hidden kind can be editing", 0, [](TypeState& s) { s.SetEditing(true); }, 4, 1},
         {"hiding keeps creating and editing", 7, [](TypeState& s) { s.SetVisible(false); }, 6, 1},
@@ -85,18 +85,7 @@ TEST(TypeStates, TheThreeBitsOfAKindDoNotDependOnEachOther) {
          [](TypeState& s) { s.SetState(false, true, true); }, 6, 1},
         {"creating again", 2, [](TypeState& s) { s.SetCreating(true); }, 2, 0},
     };
-    for (const TypeRow& row : rows) {
-        TypeState state;
-        state.SetFlags(row.before);
-        ChangeCounter counter;
-        state.StateChanged.Connect(&counter, &ChangeCounter::OnChanged);
-        row.change(state);
-        EXPECT_EQ(state.GetFlags(), row.after) << row.what;
-        EXPECT_EQ(counter.count, row.signals) << row.what;
-        EXPECT_EQ(state.IsVisible(), (row.after & 1) != 0) << row.what;
-        EXPECT_EQ(state.IsCreating(), (row.after & 2) != 0) << row.what;
-        EXPECT_EQ(state.IsEditing(), (row.after & 4) != 0) << row.what;
-    }
+    ExpectRows(rows, &TypeState::IsCreating, &TypeState::IsEditing);
 }
 
 TEST(ObjectStates, ANewObjectIsHiddenAndManipulatesNoItem) {
