@@ -16,6 +16,7 @@ default_targets=(
   VisuCoreTests
   VisualizationThreadTests
   VisualizationProcessingTests
+  VisualizationRayCastTests
   TarvosServerTests
   PooledDatabaseTests
   DicomFilePixelDataTests
