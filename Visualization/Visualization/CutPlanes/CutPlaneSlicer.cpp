@@ -8,8 +8,10 @@
 #include "Visualization/Rendering/VisuCallback.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/VolumeRendering/CRayCastMapperOrtho.h"
+#include "Visualization/VolumeRendering/ImageArrayPool.h"
 
 #include <vtkColorTransferFunction.h>
+#include <vtkDataArray.h>
 #include <vtkCommand.h>
 #include <vtkExecutive.h>
 #include <vtkFixedPointRayCastImage.h>
@@ -17,6 +19,7 @@
 #include <vtkImageReslice.h>
 #include <vtkMatrix4x4.h>
 #include <vtkPiecewiseFunction.h>
+#include <vtkPointData.h>
 #include <vtkTransform.h>
 #include <vtkVolume.h>
 #include <vtkVolumeProperty.h>
@@ -25,6 +28,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 using Visualization::Core::CurvedCut;
 using Visualization::Core::CurvedSurface;
@@ -85,27 +89,32 @@ bool TouchesVolume(const double box[6], const double bounds[6]) {
 }
 
 // Reads the red channel of the ray-cast image back as values of the input: the tables map the input's
-// range [low, high] onto 0 .. 32767, so red r stands for low + r (high - low) / 32767.
+// range [low, high] onto 0 .. 32767, so red r stands for low + r (high - low) / 32767 (rounded for
+// integer types), looked up in a table of the 32768 reds.
 template <class T>
 void ReadBack(vtkFixedPointRayCastImage* cast, vtkImageData* output, double low, double high) {
     int dimensions[3], inUse[2], memory[2];
     output->GetDimensions(dimensions);
     cast->GetImageInUseSize(inUse);
     cast->GetImageMemorySize(memory);
-    const unsigned short* pixels = cast->GetImage();
-    T* out = static_cast<T*>(output->GetScalarPointer());
     const double scale = (high - low) / 32767.0;
     const double lowest = std::max(low, double(std::numeric_limits<T>::lowest()));
     const double highest = std::min(high, double(std::numeric_limits<T>::max()));
-    for (int j = 0; j < dimensions[1]; ++j)
-        for (int i = 0; i < dimensions[0]; ++i) {
-            double value = low;
-            if (pixels != nullptr && i < std::min(inUse[0], memory[0]) && j < std::min(inUse[1], memory[1]))
-                value = low + pixels[4 * (std::size_t(j) * memory[0] + i)] * scale;
-            if constexpr (std::is_integral_v<T>)
-                value = std::floor(value + 0.5);
-            *out++ = static_cast<T>(std::clamp(value, lowest, highest));
-        }
+    std::vector<T> values(32768);
+    for (int red = 0; red < 32768; ++red) {
+        double value = low + red * scale;
+        if constexpr (std::is_integral_v<T>)
+            value = std::floor(value + 0.5);
+        values[red] = static_cast<T>(std::clamp(value, lowest, highest));
+    }
+    const unsigned short* pixels = cast->GetImage();
+    T* out = static_cast<T*>(output->GetScalarPointer());
+    const int castWidth = std::min(inUse[0], memory[0]), castHeight = std::min(inUse[1], memory[1]);
+    for (int j = 0; j < dimensions[1]; ++j) {
+        const unsigned short* row = pixels != nullptr && j < castHeight ? pixels + 4 * std::size_t(j) * memory[0] : nullptr;
+        for (int i = 0; i < dimensions[0]; ++i)
+            *out++ = row != nullptr && i < castWidth ? values[row[4 * i] & 0x7fff] : values[0];
+    }
 }
 
 // The extent to render so that the mapper's viewport, extent / sample distance truncated, holds
@@ -141,8 +150,9 @@ public:
     vtkSmartPointer<CRayCastMapperOrtho> mapper;
     vtkSmartPointer<vtkVolume> volume;
     std::unique_ptr<SlabProgress> progress;
-    // The input and its modification time the volume's property ramps were built for.
+    // The input's modification time and scalar range the volume's property ramps were built for.
     vtkMTimeType propertyTime = 0;
+    double range[2] = {0.0, 0.0};
 
     SliceKey currentKey;
     vtkSmartPointer<vtkImageData> output;
@@ -237,6 +247,9 @@ public:
         // A new output object for every slice: the images handed out before (and cached) keep their
         // pixels, whatever the filter does with the arrays of its output.
         auto image = vtkSmartPointer<vtkImageData>::New();
+        if (vtkSmartPointer<vtkDataArray> array =
+                ImageArrayPool::Take(input->GetScalarType(), vtkIdType(key.columns + 1) * (key.rows + 1)))
+            image->GetPointData()->SetScalars(array);
         reslice->GetExecutive()->SetOutputData(0, image);
         reslice->Update();
         output = image;
@@ -264,10 +277,9 @@ public:
             volume = vtkSmartPointer<vtkVolume>::New();
             volume->SetMapper(mapper);
         }
-        double range[2];
-        input->GetScalarRange(range);
         bool inputChanged = false;
         if (mapper->GetInput() != input || propertyTime != input->GetMTime()) {
+            input->GetScalarRange(range);
             mapper->SetInputData(input);
             auto color = vtkSmartPointer<vtkColorTransferFunction>::New();
             color->AddRGBPoint(range[0], 0.0, 0.0, 0.0);
@@ -294,7 +306,7 @@ public:
         image->SetOrigin(0.0, 0.0, 0.0);
         image->SetDimensions(key.columns + 1, key.rows + 1, 1);
         image->SetSpacing(key.spacingX, key.spacingY, 1.0);
-        image->AllocateScalars(input->GetScalarType(), 1);
+        ImageArrayPool::AllocateScalars(image, input->GetScalarType());
         vtkFixedPointRayCastImage* cast = mapper->GetRayCastImage();
         switch (input->GetScalarType()) {
             vtkTemplateMacro(ReadBack<VTK_TT>(cast, image, range[0], range[1]));

@@ -1,5 +1,7 @@
 #include "Visualization/CutPlanes/SliceImageCache.h"
 
+#include "Visualization/VolumeRendering/ImageArrayPool.h"
+
 #include <vtkImageData.h>
 
 SliceImageCache::SliceImageCache() = default;
@@ -13,6 +15,7 @@ vtkSmartPointer<vtkImageData> SliceImageCache::Find(const SliceKey& key) {
     for (auto entry = m_Entries.begin(); entry != m_Entries.end();) {
         if (entry->key.image == nullptr) {
             m_TotalKiB -= entry->kib;
+            ImageArrayPool::GiveScalars(entry->image);
             entry = m_Entries.erase(entry);
             continue;
         }
@@ -43,6 +46,7 @@ bool SliceImageCache::Insert(const SliceKey& key, vtkImageData* image) {
     }
     while (m_TotalKiB > LimitKiB && !m_Entries.empty()) {
         m_TotalKiB -= m_Entries.back().kib;
+        ImageArrayPool::GiveScalars(m_Entries.back().image);
         m_Entries.pop_back();
     }
     return kept;

@@ -46,42 +46,44 @@ private:
     std::uint64_t m_Red = 0, m_Green = 0, m_Blue = 0, m_Weight = 0;
 };
 
-template <class T>
-struct NearestAverage {
+// The mean colour of a ray, every sample weighted by its opacity (transparent ones not counting).
+template <class T, class Index, bool Trilinear>
+struct Average {
     const Volume<T>& volume;
-    const ToIndex<T>& toIndex;
+    const Index toIndex;
     const unsigned short* color;
     const unsigned short* opacity;
 
     void operator()(const Ray& ray, unsigned short* pixel) const {
         WeightedSum sum(color, opacity);
         unsigned int p[3] = {ray.position[0], ray.position[1], ray.position[2]};
-        for (unsigned int m = 0; m < ray.count; ++m) {
-            if (m > 0)
-                ray.Advance(p);
-            sum.Add(toIndex(volume.At(p)));
+        if constexpr (Trilinear) {
+            Cell<T, Index> cell(volume, toIndex, p);
+            for (unsigned int m = 0; m < ray.count; ++m) {
+                if (m > 0)
+                    ray.Advance(p);
+                cell.Enter(p);
+                sum.Add(cell.Value(p));
+            }
+        } else {
+            for (unsigned int m = 0; m < ray.count; ++m) {
+                if (m > 0)
+                    ray.Advance(p);
+                sum.Add(toIndex(volume.At(p)));
+            }
         }
         sum.Store(pixel);
     }
 };
 
-template <class T>
-struct TrilinearAverage {
-    Trilinear<T> sampler;
+// Eight rays at a time in vector registers.
+struct VectorAverage {
+    RayCastVector::Samples16 samples;
     const unsigned short* color;
     const unsigned short* opacity;
 
-    void operator()(const Ray& ray, unsigned short* pixel) {
-        WeightedSum sum(color, opacity);
-        unsigned int p[3] = {ray.position[0], ray.position[1], ray.position[2]};
-        sampler.Reset(p);
-        for (unsigned int m = 0; m < ray.count; ++m) {
-            if (m > 0)
-                ray.Advance(p);
-            sampler.Enter(p);
-            sum.Add(sampler.Value(p));
-        }
-        sum.Store(pixel);
+    void Walk(const Ray* rays, int n, unsigned short* pixels) const {
+        RayCastVector::CastAverage(samples, rays, n, color, opacity, pixels);
     }
 };
 
@@ -91,8 +93,7 @@ CRayCastAverageHelperOrtho::CRayCastAverageHelperOrtho() = default;
 
 CRayCastAverageHelperOrtho::~CRayCastAverageHelperOrtho() = default;
 
-void CRayCastAverageHelperOrtho::GenerateImage(int threadId, int threadCount, vtkVolume* volume,
-                                               CRayCastMapperOrtho* mapper) {
+void CRayCastAverageHelperOrtho::GenerateImage(int, int, vtkVolume* volume, CRayCastMapperOrtho* mapper) {
     vtkImageData* input = mapper != nullptr ? mapper->GetCastInput() : nullptr;
     if (input == nullptr)
         return;
@@ -109,13 +110,19 @@ void CRayCastAverageHelperOrtho::GenerateImage(int threadId, int threadCount, vt
         Volume<T> samples;
         if (!MakeVolume(input, scalars, samples))
             return;
-        const ToIndex<T> toIndex(*mapper);
-        if (nearest) {
-            NearestAverage<T> walker{samples, toIndex, color, opacity};
-            CastRows(*mapper, threadId, threadCount, walker);
-        } else {
-            TrilinearAverage<T> walker{Trilinear<T>(samples, toIndex), color, opacity};
-            CastRows(*mapper, threadId, threadCount, walker);
-        }
+        WithIndex<T>(*mapper, [&](const auto& toIndex) {
+            using Index = std::decay_t<decltype(toIndex)>;
+            RayCastVector::Samples16 vector;
+            if (nearest) {
+                OneByOne<Average<T, Index, false>> walker{{samples, toIndex, color, opacity}};
+                CastRows(*mapper, walker);
+            } else if (VectorSamples(samples, toIndex, input, vector)) {
+                VectorAverage walker{vector, color, opacity};
+                CastRows(*mapper, walker);
+            } else {
+                OneByOne<Average<T, Index, true>> walker{{samples, toIndex, color, opacity}};
+                CastRows(*mapper, walker);
+            }
+        });
     });
 }

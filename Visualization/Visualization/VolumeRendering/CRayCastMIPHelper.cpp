@@ -18,10 +18,12 @@ inline void StoreColor(const unsigned short* color, unsigned int index, unsigned
     pixel[3] = 32767;
 }
 
-template <class T>
+// The largest raw sample of a ray in the type's own order (signed values as signed), the first of
+// equal ones; its index picks the colour.
+template <class T, class Index>
 struct NearestMaximum {
     const Volume<T>& volume;
-    const ToIndex<T>& toIndex;
+    const Index toIndex;
     const unsigned short* color;
 
     void operator()(const Ray& ray, unsigned short* pixel) const {
@@ -38,24 +40,26 @@ struct NearestMaximum {
     }
 };
 
-template <class T>
+// The largest interpolated index of a ray. A sample in a cell whose largest corner does not exceed the
+// maximum so far is not interpolated: no value of the cell can.
+template <class T, class Index>
 struct TrilinearMaximum {
-    Trilinear<T> sampler;
+    const Volume<T>& volume;
+    const Index toIndex;
     const unsigned short* color;
 
-    void operator()(const Ray& ray, unsigned short* pixel) {
+    void operator()(const Ray& ray, unsigned short* pixel) const {
         unsigned int p[3] = {ray.position[0], ray.position[1], ray.position[2]};
-        sampler.Reset(p);
+        Cell<T, Index> cell(volume, toIndex, p);
         bool defined = false;
         unsigned int maximum = 0;
         for (unsigned int m = 0; m < ray.count; ++m) {
             if (m > 0)
                 ray.Advance(p);
-            sampler.Enter(p);
-            // An interpolated value never exceeds its cell's largest corner.
-            if (defined && sampler.CornerMax() <= maximum)
+            cell.Enter(p);
+            if (defined && cell.CornerMax() <= maximum)
                 continue;
-            const unsigned int value = sampler.Value(p);
+            const unsigned int value = cell.Value(p);
             if (!defined || value > maximum) {
                 maximum = value;
                 defined = true;
@@ -65,13 +69,23 @@ struct TrilinearMaximum {
     }
 };
 
+// Eight rays at a time in vector registers.
+struct VectorMaximum {
+    RayCastVector::Samples16 samples;
+    const unsigned short* color;
+
+    void Walk(const Ray* rays, int n, unsigned short* pixels) const {
+        RayCastVector::CastMaximum(samples, rays, n, color, pixels);
+    }
+};
+
 } // namespace
 
 CRayCastMIPHelper::CRayCastMIPHelper() = default;
 
 CRayCastMIPHelper::~CRayCastMIPHelper() = default;
 
-void CRayCastMIPHelper::GenerateImage(int threadId, int threadCount, vtkVolume* volume, CRayCastMapperOrtho* mapper) {
+void CRayCastMIPHelper::GenerateImage(int, int, vtkVolume* volume, CRayCastMapperOrtho* mapper) {
     vtkImageData* input = mapper != nullptr ? mapper->GetCastInput() : nullptr;
     if (input == nullptr)
         return;
@@ -87,13 +101,19 @@ void CRayCastMIPHelper::GenerateImage(int threadId, int threadCount, vtkVolume* 
         Volume<T> samples;
         if (!MakeVolume(input, scalars, samples))
             return;
-        const ToIndex<T> toIndex(*mapper);
-        if (nearest) {
-            NearestMaximum<T> walker{samples, toIndex, color};
-            CastRows(*mapper, threadId, threadCount, walker);
-        } else {
-            TrilinearMaximum<T> walker{Trilinear<T>(samples, toIndex), color};
-            CastRows(*mapper, threadId, threadCount, walker);
-        }
+        WithIndex<T>(*mapper, [&](const auto& toIndex) {
+            using Index = std::decay_t<decltype(toIndex)>;
+            RayCastVector::Samples16 vector;
+            if (nearest) {
+                OneByOne<NearestMaximum<T, Index>> walker{{samples, toIndex, color}};
+                CastRows(*mapper, walker);
+            } else if (VectorSamples(samples, toIndex, input, vector)) {
+                VectorMaximum walker{vector, color};
+                CastRows(*mapper, walker);
+            } else {
+                OneByOne<TrilinearMaximum<T, Index>> walker{{samples, toIndex, color}};
+                CastRows(*mapper, walker);
+            }
+        });
     });
 }

@@ -13,6 +13,7 @@
 #include <vtkObjectFactory.h>
 #include <vtkPiecewiseFunction.h>
 #include <vtkPointData.h>
+#include <vtkSMPTools.h>
 #include <vtkTimerLog.h>
 #include <vtkVolume.h>
 #include <vtkVolumeProperty.h>
@@ -24,28 +25,20 @@
 
 vtkObjectFactoryNewMacro(CRayCastMapperOrtho);
 
-// The threader's entry: the mapper comes as the thread data.
-struct CRayCastMapperOrthoThread {
-    static VTK_THREAD_RETURN_TYPE CastRaysThread(void* argument) {
-        auto* info = static_cast<vtkMultiThreader::ThreadInfo*>(argument);
-        auto* mapper = static_cast<CRayCastMapperOrtho*>(info->UserData);
-        if (mapper == nullptr) {
-            vtkGenericWarningMacro("Irrecoverable error: no mapper specified");
-            return VTK_THREAD_RETURN_VALUE;
-        }
-        mapper->CastRays(info->ThreadID, info->NumberOfThreads);
-        return VTK_THREAD_RETURN_VALUE;
-    }
-};
-
 namespace {
 
 // A position in 15-bit fixed point with the one-voxel offset: (v + 1) x 32767, rounded, low 32 bits.
-unsigned int ToFixedPointPosition(double v) {
+inline unsigned int ToFixedPointPosition(double v) {
     return static_cast<unsigned int>(static_cast<std::int64_t>((v + 1.0) * 32767.0 + 0.5));
 }
 
-bool IsOutside(const float point[3], const double bounds[6]) {
+inline unsigned int FixedPointDirection(float step) {
+    if (step < 0.0f)
+        return static_cast<unsigned int>(0.5 - 32767.0 * step) & 0x7fffffffu;
+    return (static_cast<unsigned int>(32767.0 * step + 0.5) & 0x7fffffffu) | 0x80000000u;
+}
+
+inline bool IsOutside(const float point[3], const double bounds[6]) {
     for (int a = 0; a < 3; ++a)
         if (point[a] < bounds[2 * a] || point[a] > bounds[2 * a + 1])
             return true;
@@ -212,6 +205,10 @@ const unsigned short* CRayCastMapperOrtho::GetSampleIndexTable() const {
 
 vtkImageData* CRayCastMapperOrtho::GetCastInput() const {
     return CastInput;
+}
+
+int CRayCastMapperOrtho::TakeTile() {
+    return NextTile.fetch_add(1, std::memory_order_relaxed);
 }
 
 const double* CRayCastMapperOrtho::GetCroppingBounds() const {
@@ -398,8 +395,9 @@ void CRayCastMapperOrtho::UpdateColorTable(vtkVolume* volume) {
             for (int i = 0; i < size; ++i)
                 samples[3 * i] = samples[3 * i + 1] = samples[3 * i + 2] = gray[i];
         }
+        // Functions may run outside 0 .. 1: entries stay within 15 bits.
         for (int i = 0; i < 3 * size; ++i)
-            ColorTable[c][i] = static_cast<unsigned short>(0.5 + 32767.0 * samples[i]);
+            ColorTable[c][i] = static_cast<unsigned short>(0.5 + 32767.0 * std::clamp(double(samples[i]), 0.0, 1.0));
     };
     const auto fillOpacity = [&](int c, int function, const double range[2], int size, float unitDistance) {
         samples.resize(static_cast<std::size_t>(size));
@@ -410,7 +408,7 @@ void CRayCastMapperOrtho::UpdateColorTable(vtkVolume* volume) {
             double a = samples[i];
             if (correct && a > 0.0001)
                 a = 1.0 - std::pow(1.0 - a, exponent);
-            ScalarOpacityTable[c][i] = static_cast<unsigned short>(0.5 + 32767.0 * a);
+            ScalarOpacityTable[c][i] = static_cast<unsigned short>(0.5 + 32767.0 * std::clamp(a, 0.0, 1.0));
         }
     };
     if (independent) {
@@ -466,12 +464,37 @@ void CRayCastMapperOrtho::UpdateSampleIndexTable() {
 void CRayCastMapperOrtho::RenderSubVolume() {
     UpdateSampleIndexTable();
     InvokeEvent(vtkCommand::VolumeMapperRenderStartEvent, nullptr);
-    Threader->SetSingleMethod(&CRayCastMapperOrthoThread::CastRaysThread, this);
-    // Read once here: the worker threads do not walk the pipeline.
+    // Read once here: the parts do not walk the pipeline.
     CastInput = GetImageInput();
-    Threader->SingleMethodExecute();
+    NextTile = 0;
+    TilesDone = 0;
+    Caller = std::this_thread::get_id();
+    LastProgress = -1.0;
+    // The toolkit's pool keeps its threads from one render to the next, where starting and joining
+    // threads for every render would cost more than casting a thin slab.
+    const int parts = std::max(Threader->GetNumberOfThreads(), 1);
+    if (parts == 1)
+        CastRays(0, 1);
+    else
+        vtkSMPTools::For(0, parts, 1, [this, parts](vtkIdType begin, vtkIdType end) {
+            for (vtkIdType part = begin; part < end; ++part)
+                CastRays(static_cast<int>(part), parts);
+        });
     CastInput = nullptr;
+    if (LastProgress < 1.0) {
+        double done = 1.0;
+        InvokeEvent(vtkCommand::VolumeMapperRenderProgressEvent, &done);
+    }
     InvokeEvent(vtkCommand::VolumeMapperRenderEndEvent, nullptr);
+}
+
+void CRayCastMapperOrtho::TileDone(int tiles) {
+    const int done = TilesDone.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (std::this_thread::get_id() != Caller)
+        return;
+    double progress = tiles > 0 ? double(done) / double(tiles) : 1.0;
+    LastProgress = progress;
+    InvokeEvent(vtkCommand::VolumeMapperRenderProgressEvent, &progress);
 }
 
 void CRayCastMapperOrtho::CastRays(int threadId, int threadCount) {
@@ -482,13 +505,17 @@ void CRayCastMapperOrtho::CastRays(int threadId, int threadCount) {
 }
 
 unsigned int CRayCastMapperOrtho::ToFixedPointDirection(float step) {
-    if (step < 0.0f)
-        return static_cast<unsigned int>(0.5 - 32767.0 * step) & 0x7fffffffu;
-    return (static_cast<unsigned int>(32767.0 * step + 0.5) & 0x7fffffffu) | 0x80000000u;
+    return FixedPointDirection(step);
 }
 
 void CRayCastMapperOrtho::ComputeRayInfo(int x, int y, unsigned int position[3], unsigned int direction[3],
                                          unsigned int* numSteps) const {
+    RayMemo memo;
+    ComputeRayInfo(x, y, position, direction, numSteps, memo);
+}
+
+void CRayCastMapperOrtho::ComputeRayInfo(int x, int y, unsigned int position[3], unsigned int direction[3],
+                                         unsigned int* numSteps, RayMemo& memo) const {
     *numSteps = 0;
     const float h = static_cast<float>(static_cast<unsigned int>(SlabThickness - 1) >> 1);
     if (h == 0.0f)
@@ -510,34 +537,58 @@ void CRayCastMapperOrtho::ComputeRayInfo(int x, int y, unsigned int position[3],
         for (float& v : end)
             v /= w1;
     float ray[3] = {end[0] - start[0], end[1] - start[1], end[2] - start[2]};
-    if (ClipRayAgainstVolume(start, end, ray, CroppingBounds) == 0)
-        return;
-    const double length = std::sqrt(double(ray[0] * SavedSpacing[0]) * (ray[0] * SavedSpacing[0]) +
-                                    double(ray[1] * SavedSpacing[1]) * (ray[1] * SavedSpacing[1]) +
-                                    double(ray[2] * SavedSpacing[2]) * (ray[2] * SavedSpacing[2]));
-    const float n = static_cast<float>(length / SampleDistance);
-    if (n != 0.0f)
-        for (float& v : ray)
-            v /= n;
-    for (int a = 0; a < 3; ++a) {
-        position[a] = ToFixedPointPosition(start[a]);
-        direction[a] = ToFixedPointDirection(ray[a]);
+    if (IsOutside(start, CroppingBounds) || IsOutside(end, CroppingBounds)) {
+        if (ClipRayAgainstVolume(start, end, ray, CroppingBounds) == 0)
+            return;
+    } else if (w0 == 1.0f && w1 == 1.0f) {
+        // A whole segment inside the box: its vector is the matrix's third column times 2h, the same
+        // for every such ray (end - start would differ in its last bits from ray to ray).
+        for (int a = 0; a < 3; ++a)
+            ray[a] = 2.0f * h * m[4 * a + 2];
     }
-    bool first = true;
-    unsigned int steps = 0;
+    if (memo.valid && memo.ray[0] == ray[0] && memo.ray[1] == ray[1] && memo.ray[2] == ray[2]) {
+        std::copy(memo.direction, memo.direction + 3, direction);
+    } else {
+        std::copy(ray, ray + 3, memo.ray);
+        const double length = std::sqrt(double(ray[0] * SavedSpacing[0]) * (ray[0] * SavedSpacing[0]) +
+                                        double(ray[1] * SavedSpacing[1]) * (ray[1] * SavedSpacing[1]) +
+                                        double(ray[2] * SavedSpacing[2]) * (ray[2] * SavedSpacing[2]));
+        const float n = static_cast<float>(length / SampleDistance);
+        if (n != 0.0f)
+            for (float& v : ray)
+                v /= n;
+        for (int a = 0; a < 3; ++a)
+            direction[a] = memo.direction[a] = FixedPointDirection(ray[a]);
+        memo.valid = true;
+    }
+    for (int a = 0; a < 3; ++a)
+        position[a] = ToFixedPointPosition(start[a]);
+    // The count is the smallest of (e - p) / magnitude + 1 over the moving axes (0 for an axis that
+    // cannot move forward): the smallest quotient is found by comparing cross products, so that only
+    // one division is made.
+    std::uint64_t bestNumerator = 0, bestDenominator = 0;
+    bool found = false, blocked = false;
     for (int a = 0; a < 3; ++a) {
         const unsigned int magnitude = direction[a] & 0x7fffffffu;
         if (magnitude == 0)
             continue;
         const unsigned int e = ToFixedPointPosition(end[a]);
-        unsigned int s;
-        if ((direction[a] & 0x80000000u) != 0)
-            s = e > position[a] ? (e - position[a]) / magnitude + 1 : 0;
-        else
-            s = position[a] > e ? (position[a] - e) / magnitude + 1 : 0;
-        steps = first ? s : std::min(steps, s);
-        first = false;
+        const bool forward = (direction[a] & 0x80000000u) != 0;
+        if (forward ? e <= position[a] : position[a] <= e) {
+            blocked = true;
+            break;
+        }
+        const std::uint64_t numerator = forward ? e - position[a] : position[a] - e;
+        if (!found || numerator * bestDenominator < bestNumerator * magnitude) {
+            bestNumerator = numerator;
+            bestDenominator = magnitude;
+            found = true;
+        }
     }
+    const unsigned int steps = found && !blocked ? static_cast<unsigned int>(bestNumerator) /
+                                                           static_cast<unsigned int>(bestDenominator) +
+                                                       1
+                                                 : 0;
     *numSteps = steps;
 }
 

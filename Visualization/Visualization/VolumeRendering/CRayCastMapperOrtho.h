@@ -6,6 +6,8 @@
 #include <vtkTimeStamp.h>
 #include <vtkVolumeMapper.h>
 
+#include <atomic>
+#include <thread>
 #include <cstdint>
 #include <vector>
 
@@ -29,9 +31,9 @@ class vtkRenderWindow;
 // the normal; CutMatrix maps it to world coordinates. Rays run from z = -h to +h, h = (SlabThickness -
 // 1) / 2 rounded down, clipped to the volume, one sample every SampleDistance world units.
 //
-// Threads: RenderSlab runs on the calling thread and casts on the threader's threads, the calling one
-// being thread 0; the start, progress and end events are raised on the calling thread. Between renders
-// the mapper belongs to one thread.
+// Threads: RenderSlab runs on the calling thread and casts in as many parts as the threader has threads,
+// on the toolkit's pool of threads (vtkSMPTools), the calling thread taking part; the start, progress
+// and end events are raised on the calling thread. Between renders the mapper belongs to one thread.
 class CRayCastMapperOrtho : public vtkVolumeMapper, public Visualization::NotCopyable {
 public:
     static CRayCastMapperOrtho* New();
@@ -67,7 +69,8 @@ public:
     int GetShadingRequired() const;
     int GetGradientOpacityRequired() const;
     vtkFixedPointRayCastImage* GetRayCastImage() const;
-    // The threads rays are cast on (the toolkit's default number).
+    // Its number of threads is the number of parts a render is cast in (the toolkit's default number):
+    // each part is a helper's GenerateImage call. The toolkit's pool runs them.
     vtkMultiThreader* GetThreader() const;
 
     // Holds the slab frame to world matrix (none clears it); the next render lays the image out anew.
@@ -89,6 +92,16 @@ public:
     // Reads the mapper only; callable from any worker thread.
     void ComputeRayInfo(int x, int y, unsigned int position[3], unsigned int direction[3],
                         unsigned int* numSteps) const;
+    // The direction of the last ray set up, kept for the next ray of the same clipped segment vector
+    // (neighbouring rays within the volume mostly have one): its length and divisions are not made
+    // again. One per thread.
+    struct RayMemo {
+        float ray[3] = {0.0f, 0.0f, 0.0f};
+        unsigned int direction[3] = {0, 0, 0};
+        bool valid = false;
+    };
+    void ComputeRayInfo(int x, int y, unsigned int position[3], unsigned int direction[3], unsigned int* numSteps,
+                        RayMemo& memo) const;
     // Clips the segment start-end to the box (x min, x max, y min, y max, z min, z max): an end outside
     // moves to 0.001 inside the face it crosses. 1 when a part lies in the box, the ray then being the
     // clipped end - start; 0 otherwise.
@@ -113,6 +126,12 @@ public:
     const unsigned short* GetSampleIndexTable() const;
     // The input of the render in progress, as the worker threads read it; null outside a render.
     vtkImageData* GetCastInput() const;
+    // The next tile of the image to cast, 0, 1, 2 ... over the render's parts: a part that is done
+    // early takes the next tile instead of waiting for the others.
+    int TakeTile();
+    // A part has cast a tile of `tiles`: on the calling thread, the render's progress (tiles done over
+    // all tiles) is raised.
+    void TileDone(int tiles);
     // The cast box in voxel index coordinates (x min, x max, y min, y max, z min, z max).
     const double* GetCroppingBounds() const;
 
@@ -126,7 +145,6 @@ protected:
     ~CRayCastMapperOrtho() override;
 
 private:
-    friend struct CRayCastMapperOrthoThread;
 
     void PrepareImageSampling(int width, int height);
     void PerVolumeInitialization(vtkVolume* volume);
@@ -180,6 +198,11 @@ private:
     vtkRenderWindow* RenderWindow = nullptr;
     vtkVolume* Volume = nullptr;
     vtkImageData* CastInput = nullptr;
+    std::atomic<int> NextTile{0};
+    std::atomic<int> TilesDone{0};
+    // The render's calling thread and the last progress raised on it.
+    std::thread::id Caller;
+    double LastProgress = 0.0;
     double CroppingBounds[6] = {};
     double SavedSpacing[3] = {1.0, 1.0, 1.0};
 };

@@ -2,6 +2,7 @@
 
 #include "VisuCore/Events/FilterProgress.h"
 #include "Visualization/VolumeRendering/CVtkExtensions.h"
+#include "Visualization/VolumeRendering/ImageArrayPool.h"
 #include "Visualization/VolumeRendering/PointsSignature.h"
 
 #include <vtkDataArray.h>
@@ -39,9 +40,15 @@ struct Cache {
     }
 };
 
+void EmptyCache(Cache& cache) {
+    for (auto& entry : cache.images)
+        ImageArrayPool::GiveScalars(entry.second);
+    cache.images.clear();
+}
+
 void CleanupCaches() {
     Cache& cache = Cache::Instance();
-    cache.images.clear();
+    EmptyCache(cache);
     cache.referencePoints.clear();
     cache.signature = 0;
     cache.cleanupRegistered = false;
@@ -182,14 +189,15 @@ void Cut(vtkImageData* output, vtkImageData* volume, const std::vector<Point2>& 
 
     const auto cutRow = [&](int r) {
         const std::int64_t z = std::int64_t(parameters.ZStart) + std::int64_t(r) * layout.rowStep;
-        if (z < 0 || z >= dimensions[2])
-            return;
-        const T* slice = voxels + z * sliceSize;
         T* out = pixels + std::ptrdiff_t(r) * width;
+        if (z < 0 || z >= dimensions[2]) {
+            std::fill(out, out + width, T(0));
+            return;
+        }
+        const T* slice = voxels + z * sliceSize;
         if (!thick) {
             for (int c = 0; c < width; ++c)
-                if (taps[c].valid)
-                    out[c] = ToScalar<T>(Sample(slice, taps[c], interpolate));
+                out[c] = taps[c].valid ? ToScalar<T>(Sample(slice, taps[c], interpolate)) : T(0);
             return;
         }
         for (int c = 0; c < width; ++c) {
@@ -222,10 +230,11 @@ void Cut(vtkImageData* output, vtkImageData* volume, const std::vector<Point2>& 
         }
     };
 
-    // Rows in blocks cut on all threads; progress between blocks, on the calling thread.
-    constexpr int Block = 32;
-    for (int first = 0; first < height; first += Block) {
-        const int last = std::min(first + Block, height);
+    // Rows cut on all threads; with a progress sink in blocks, progress between them on the calling
+    // thread.
+    const int block = progress != nullptr ? 32 : std::max(height, 1);
+    for (int first = 0; first < height; first += block) {
+        const int last = std::min(first + block, height);
         vtkSMPTools::For(first, last, 1, [&](vtkIdType begin, vtkIdType end) {
             for (vtkIdType r = begin; r < end; ++r)
                 cutRow(static_cast<int>(r));
@@ -238,7 +247,7 @@ void Cut(vtkImageData* output, vtkImageData* volume, const std::vector<Point2>& 
 } // namespace
 
 void ClearCurvedCutImageCache() {
-    Cache::Instance().images.clear();
+    EmptyCache(Cache::Instance());
 }
 
 int GetCurvedCutImageCacheSize() {
@@ -274,7 +283,7 @@ bool BuildCurvedCutImage(vtkImageData* output, vtkImageData* volume, vtkPoints* 
     cache.zStart = parameters.ZStart;
     cache.rowCount = parameters.RowCount;
     if (stale)
-        cache.images.clear();
+        EmptyCache(cache);
 
     const bool caching = parameters.Interpolate && parameters.ThicknessStep <= 1.0f && parameters.CurveStep <= 1.0f;
     const Cache::Key key{volume, volume->GetMTime(), position, parameters.Thickness};
@@ -311,14 +320,22 @@ bool BuildCurvedCutImage(vtkImageData* output, vtkImageData* volume, vtkPoints* 
         samples[c] = {a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1])};
     }
 
-    output->Initialize();
-    output->SetDimensions(layout.width, layout.height, 1);
-    output->AllocateScalars(type, 1);
+    // The output's samples are written anew, each one; they are kept when no other image shares them.
+    vtkDataArray* scalars = output->GetPointData()->GetScalars();
+    int dimensions[3];
+    output->GetDimensions(dimensions);
+    const bool reuse = scalars != nullptr && scalars->GetReferenceCount() == 1 && scalars->GetDataType() == type &&
+                       scalars->GetNumberOfComponents() == 1 && dimensions[0] == layout.width &&
+                       dimensions[1] == layout.height && dimensions[2] == 1 &&
+                       scalars->GetNumberOfTuples() == vtkIdType(layout.width) * layout.height;
+    if (!reuse) {
+        output->Initialize();
+        output->SetDimensions(layout.width, layout.height, 1);
+        ImageArrayPool::AllocateScalars(output, type);
+    }
     output->SetOrigin(0.0, 0.0, 0.0);
     output->SetSpacing(layout.width > 0 ? double(n) / layout.width : 1.0,
                        layout.height > 0 ? double(parameters.RowCount) / layout.height : 1.0, 1.0);
-    if (void* pixels = output->GetScalarPointer())
-        std::memset(pixels, 0, std::size_t(layout.width) * std::size_t(layout.height) * sizeof(short));
     if (progress != nullptr)
         progress->OnProgress(0.0, nullptr);
     if (type == VTK_SHORT)
@@ -329,8 +346,13 @@ bool BuildCurvedCutImage(vtkImageData* output, vtkImageData* volume, vtkPoints* 
     if (progress != nullptr)
         progress->OnProgress(1.0, nullptr);
     if (caching) {
+        // A copy of its own: later writes into the output do not reach the cache.
         auto copy = vtkSmartPointer<vtkImageData>::New();
-        copy->DeepCopy(output);
+        copy->CopyStructure(output);
+        ImageArrayPool::AllocateScalars(copy, type);
+        const std::size_t bytes = std::size_t(layout.width) * std::size_t(layout.height) * sizeof(short);
+        if (bytes > 0)
+            std::memcpy(copy->GetScalarPointer(), output->GetScalarPointer(), bytes);
         cache.images[key] = copy;
     }
     return true;

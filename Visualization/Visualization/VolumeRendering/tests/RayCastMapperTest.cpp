@@ -5,6 +5,7 @@
 #include "Visualization/Context/VisuObserver.h"
 #include "Visualization/VolumeRendering/CRayCastAverageHelperOrtho.h"
 #include "Visualization/VolumeRendering/CRayCastMIPHelper.h"
+#include "Visualization/VolumeRendering/RayCastVector.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
@@ -292,6 +293,36 @@ TEST(SlabRayCaster, OneThreadAndThirtyTwoCastTheSameImage) {
     }
 }
 
+// The vector walks of 16-bit samples (where the processor has them) give the portable walks' pixels bit
+// for bit, over whole and clipped rays.
+TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
+    RayCastVector::SetAllowed(true);
+    if (!RayCastVector::IsAvailable())
+        GTEST_SKIP() << "the processor has no vector walks";
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> samples(-1024, 3071);
+    const auto noise = [&](int, int, int) { return double(samples(random)); };
+    std::uniform_int_distribution<int> unsignedSamples(0, 4095);
+    const auto unsignedNoise = [&](int, int, int) { return double(unsignedSamples(random)); };
+    const struct {
+        vtkSmartPointer<vtkImageData> image;
+        const char* name;
+    } volumes[] = {
+        {MakeVolume(VTK_SHORT, 32, 30, 28, noise), "signed"},
+        {MakeVolume(VTK_UNSIGNED_SHORT, 32, 30, 28, unsignedNoise), "unsigned"},
+    };
+    for (const auto& v : volumes)
+        for (int mode : {1, 2}) {
+            const std::vector<unsigned short> vector = Cast(v.image, mode, false, 4);
+            RayCastVector::SetAllowed(false);
+            const std::vector<unsigned short> portable = Cast(v.image, mode, false, 4);
+            RayCastVector::SetAllowed(true);
+            EXPECT_EQ(vector, portable) << v.name << ", mode " << mode;
+            EXPECT_TRUE(std::any_of(portable.begin(), portable.end(), [](unsigned short p) { return p != 0; }))
+                << v.name << ", mode " << mode;
+        }
+}
+
 struct ErrorCounter {
     std::atomic<int> count{0};
     static void Count(vtkObject*, unsigned long, void* client, void*) {
@@ -389,28 +420,41 @@ struct ProgressRecord {
     }
 };
 
-TEST(SlabRayCaster, RenderEventsComeOnTheCallingThreadEveryEighthRowAndAtTheLast) {
+// The image is cast in tiles of 32 rows by 64 columns; the calling thread reports the tiles done over
+// all tiles after each tile it casts, and the render ends at 1 whichever thread cast the last tile.
+TEST(SlabRayCaster, RenderEventsComeOnTheCallingThreadAndProgressRisesToOne) {
     auto image = MakeVolume(VTK_UNSIGNED_SHORT, 20, 20, 8, Noise);
     const struct {
-        int threads, rows;
-        std::vector<double> progress;
+        int threads, columns, rows;
+        std::vector<double> progress; // empty: rising to 1, as the threads share the tiles
     } cases[] = {
-        {1, 17, {0.0, 0.5, 1.0}},
-        {3, 17, {0.0}},
-        {4, 17, {0.0, 0.5, 1.0}},
-        {4, 1, {1.0}},
+        {1, 20, 17, {1.0}},
+        {1, 20, 100, {0.25, 0.5, 0.75, 1.0}},
+        {1, 130, 40, {1.0 / 6, 2.0 / 6, 3.0 / 6, 4.0 / 6, 5.0 / 6, 1.0}},
+        {4, 20, 100, {}},
+        {3, 130, 70, {}},
+        {4, 20, 1, {1.0}},
     };
     for (const auto& c : cases) {
         Slab slab(image, 5, 2, false, 3.0);
         slab.mapper->GetThreader()->SetNumberOfThreads(c.threads);
         ProgressRecord record;
         record.Observe(slab.mapper);
-        slab.Render(20, c.rows);
-        EXPECT_EQ(record.values, c.progress) << c.threads << " threads, " << c.rows << " rows";
-        EXPECT_EQ(record.events.front(), vtkCommand::VolumeMapperRenderStartEvent);
-        EXPECT_EQ(record.events.back(), vtkCommand::VolumeMapperRenderEndEvent);
+        slab.Render(c.columns, c.rows);
+        const std::string label = std::to_string(c.threads) + " threads, " + std::to_string(c.rows) + " rows";
+        if (!c.progress.empty()) {
+            ASSERT_EQ(record.values.size(), c.progress.size()) << label;
+            for (std::size_t i = 0; i < c.progress.size(); ++i)
+                EXPECT_DOUBLE_EQ(record.values[i], c.progress[i]) << label;
+        }
+        ASSERT_FALSE(record.values.empty()) << label;
+        EXPECT_TRUE(std::is_sorted(record.values.begin(), record.values.end())) << label;
+        EXPECT_GT(record.values.front(), 0.0) << label;
+        EXPECT_EQ(record.values.back(), 1.0) << label;
+        EXPECT_EQ(record.events.front(), vtkCommand::VolumeMapperRenderStartEvent) << label;
+        EXPECT_EQ(record.events.back(), vtkCommand::VolumeMapperRenderEndEvent) << label;
         for (std::thread::id thread : record.threads)
-            EXPECT_EQ(thread, std::this_thread::get_id());
+            EXPECT_EQ(thread, std::this_thread::get_id()) << label;
     }
 }
 
@@ -427,7 +471,7 @@ TEST(SlabRayCaster, TheObserverReportsTheCastersProgressAs2DRendering) {
     observer.Unobserve(slab.mapper);
     const int rendering = ProgressType::PROGRESS_RENDERING, thin = ProgressType::PROGRESS_2DRENDERING;
     EXPECT_EQ(notification.progress,
-              (std::vector<std::pair<double, int>>{{0.0, rendering}, {0.0, thin}, {1.0, thin}, {1.0, rendering}}));
+              (std::vector<std::pair<double, int>>{{0.0, rendering}, {1.0, thin}, {1.0, rendering}}));
 }
 
 // The toolkit's slab reslice on the same axis-aligned slab, nearest sampling: our maximum is its
