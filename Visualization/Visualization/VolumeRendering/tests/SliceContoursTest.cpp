@@ -30,9 +30,12 @@ using Ids = std::vector<vtkIdType>;
 vtkSmartPointer<vtkPolyData> Shape(const std::vector<Point>& points, const std::vector<Ids>& cells,
                                    bool polygons, const std::vector<float>& labels = {}) {
     auto data = vtkSmartPointer<vtkPolyData>::New();
+    // Exactly as many points as given, so that a read past the last one is caught.
     vtkNew<vtkPoints> coordinates;
-    for (const Point& p : points)
-        coordinates->InsertNextPoint(p.data());
+    coordinates->SetDataTypeToDouble();
+    coordinates->SetNumberOfPoints(static_cast<vtkIdType>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+        coordinates->SetPoint(static_cast<vtkIdType>(i), points[i].data());
     data->SetPoints(coordinates);
     vtkNew<vtkCellArray> cellArray;
     for (const Ids& ids : cells)
