@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -235,7 +236,7 @@ TEST(PanoramicCurveCache, TwoThreadsAskingOneOffsetComputeItOnce) {
     cache.SetCurvedCut(Arch());
     std::atomic<bool> go{false};
     std::vector<CurvedCut> results(2);
-    std::vector<bool> answers(2);
+    std::array<bool, 2> answers{};
     std::vector<std::thread> threads;
     for (int t = 0; t < 2; ++t)
         threads.emplace_back([&, t] {
