@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Core/Application/IAppManager.h"
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
+#include "FileUtils/LoggerBase.h"
 
 #include "Services/ServiceSlot.h"
 
+#include <wx/defs.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -149,6 +152,70 @@ private:
     struct Registry;
     std::unique_ptr<Registry> m_Registry;
     Orvane::ServiceToken m_Token;
+};
+
+// Everything the code under test made happen through the application manager and the handlers, in
+// order: reactions as "who:id", log lines as "log<severity>:
+// text", boxes as "box:caption", creation modes as "mode:on|off:text", close requests as "close".
+using Events = std::vector<std::string>;
+
+class EventLogger : public Foundations::TraceLog::LoggerBase {
+public:
+    explicit EventLogger(Events& events) : m_Events(events) {}
+    using LoggerBase::Write;
+    bool IsEnabled() override { return true; }
+    void Enable() override {}
+    void Disable() override {}
+    void Write(const Foundations::TraceLog::LogEntry& entry, int32_t) override {
+        m_Events.push_back("log" + std::to_string(entry.GetSeverity()) + ":" + entry.GetMessage());
+    }
+    void SetThreshold(int32_t, int32_t) override {}
+    int32_t GetThreshold(int32_t) override { return 0; }
+
+private:
+    Events& m_Events;
+};
+
+// An application manager that records its log, boxes (answered OK), creation modes and close requests.
+class RecordingManager : public VeloCore::IAppManager {
+public:
+    explicit RecordingManager(Events& events) : m_Events(events), m_Logger(events) {}
+    void ShowSlicingDialog(VeloParameters&, VeloParameter&) override {}
+    void SetSlicingPresets(const VeloCore::SlicingTool::Presets&) override {}
+    void ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) override {}
+    void ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) override {}
+    void ShowScoutDialog(VeloParameters&, VeloParamScoutTool&) override {}
+    void ShowScalpelDialog(VeloParameters&) override {}
+    int GetBrandingKind() override { return 0; }
+    wxString GetProductName() override { return "Product"; }
+    void GetVersion(int& a, int& b, int& c, int& d) override { a = b = c = d = 1; }
+    wxString GetVersionString(int) override { return "1.1.1.1"; }
+    void GetReleaseDate(int& y, int& m, int& d) override { y = m = d = 1; }
+    wxString GetCompanyShortName() override { return "Maker"; }
+    wxString GetCompanyName() override { return "Maker Ltd"; }
+    wxString GetApplicationName() override { return "Viewer"; }
+    wxString GetApplicationKey() override { return "Viewer"; }
+    wxString GetApplicationTitle() override { return "Viewer"; }
+    Foundations::TraceLog::ILogger& GetLogger() override { return m_Logger; }
+    int ShowMessageBox(const wxString& text, const wxString& caption, long style, bool overTopWindow) override {
+        m_Events.push_back("box:" + caption.utf8_string());
+        lastText = text;
+        lastStyle = style;
+        lastOverTopWindow = overTopWindow;
+        return wxID_OK;
+    }
+    void SetCreationMode(bool on, const wxString& text) override {
+        m_Events.push_back(std::string("mode:") + (on ? "on:" : "off:") + text.utf8_string());
+    }
+    void CloseTopWindow() override { m_Events.push_back("close"); }
+
+    wxString lastText;
+    long lastStyle = 0;
+    bool lastOverTopWindow = false;
+
+private:
+    Events& m_Events;
+    EventLogger m_Logger;
 };
 
 } // namespace NotificationTest
