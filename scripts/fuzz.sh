@@ -54,6 +54,7 @@ MessageCatalogueFuzzTarget $root/testdata/message-catalogue-corpus
 PresetFilesFuzzTarget $root/testdata/preset-files-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus
+VeloContextFuzzTarget $root/testdata/velo-context-corpus
 AnnotationXmlFuzzTarget $root/testdata/annotation-xml-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
