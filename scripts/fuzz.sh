@@ -103,9 +103,9 @@ for file in "$root/testdata/soap-answer-corpus"/*; do
   sed "s|{ns1}|$namespace|g" "$file" > "$work/soap-seeds/$(basename "$file")"
 done
 # The SOAP run time copies an element id onto itself when it reports a duplicate (scripts/asan.supp).
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$root/scripts/asan.supp"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions='$root/scripts/asan.supp'"
 # The leaks the tests accept are accepted here too (scripts/lsan.supp): the toolkit's on a malformed record.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/scripts/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions='$root/scripts/lsan.supp'"
 
 status=0
 for name in $wanted; do
