@@ -219,6 +219,8 @@ TEST(RealistContainers, WrittenDocumentsAreWellFormedForAnIndependentReader) {
         GTEST_SKIP() << "xmllint is not installed";
     ColorSet set = SetOfTwo();
     set.Name = "<Bone & \"Teeth\">";
+    // A class of no known type (read from an element of another name) has no element name.
+    set.Classes.emplace_back(None, 1, 2, 3, 4, 5, 6);
     Rendering preset;
     preset.Name = "a & b";
     preset.Set = set;
