@@ -65,7 +65,8 @@ public:
         filterB = nullptr;
         m_ModelText = modelText;
         PreparedModels() = std::make_shared<R3D::ModelManager>(modelText, &g_ModelObserver);
-        if (auto updater = std::dynamic_pointer_cast<R3D::IModelUpdater>(PreparedModels()->GetCurrentModel())) {
+        if (auto updater =
+                std::dynamic_pointer_cast<R3D::IModelUpdater>(PreparedModels()->GetCurrentModel())) {
             filterA = updater->GetPreFilter();
             filterB = updater->GetFilter();
         }

@@ -11,7 +11,7 @@ namespace {
 
 const std::vector<std::pair<int, std::string>>& NameTable() {
     static const std::vector<std::pair<int, std::string>> table = {
-        {Skin, "Skin"}, {Flesh, "Flesh"}, {Bone, "Bone"},     {Dentin, "Dentin"},
+        {Skin, "Skin"},     {Flesh, "Flesh"},     {Bone, "Bone"}, {Dentin, "Dentin"},
         {Enamel, "Enamel"}, {Amalgam, "Amalgam"}, {None, ""}};
     return table;
 }
@@ -23,8 +23,7 @@ std::ostringstream NewStream() {
     return out;
 }
 
-template <class V>
-void Leaf(std::ostringstream& out, const char* key, const V& value) {
+template <class V> void Leaf(std::ostringstream& out, const char* key, const V& value) {
     out << '<' << key << " value=\"" << value << "\"/>";
 }
 

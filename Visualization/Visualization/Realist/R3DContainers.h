@@ -17,8 +17,7 @@ public:
     virtual ~IContainerBase() = default;
 };
 
-template <class T>
-class IContainer : public IContainerBase {
+template <class T> class IContainer : public IContainerBase {
 public:
     virtual void CopyFrom(const T& other) = 0;
 };

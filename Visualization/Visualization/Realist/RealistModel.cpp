@@ -27,8 +27,8 @@ Rendering RenderingFromParams(const std::string& name, const RealistParameters& 
         if (classes == nullptr || !params.GetClassColor(index, hsva) ||
             static_cast<size_t>(index + 1) >= classes->GetLimitCount())
             continue;
-        rendering.Set.Classes.emplace_back(type, hsva[0], hsva[1], hsva[2], hsva[3], classes->LimitValue(index),
-                                           classes->LimitValue(index + 1));
+        rendering.Set.Classes.emplace_back(type, hsva[0], hsva[1], hsva[2], hsva[3],
+                                           classes->LimitValue(index), classes->LimitValue(index + 1));
     }
     params.FillColorSet(rendering.Set);
     rendering.Name = name;

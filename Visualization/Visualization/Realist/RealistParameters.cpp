@@ -57,8 +57,7 @@ std::vector<AnatomicClass> ClassesInTypeOrder(const std::vector<AnatomicClass>& 
     return ordered;
 }
 
-template <class T>
-void CopyHalved(const T* source, const int dims[3], int16_t* target) {
+template <class T> void CopyHalved(const T* source, const int dims[3], int16_t* target) {
     const int w = dims[0] / 2, h = dims[1] / 2, d = dims[2] / 2;
     for (int z = 0; z < d; ++z)
         for (int y = 0; y < h; ++y) {
@@ -67,7 +66,7 @@ void CopyHalved(const T* source, const int dims[3], int16_t* target) {
             for (int x = 0; x < w; ++x) {
                 const int64_t v = static_cast<int64_t>(row[2 * x]);
                 out[x] = static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
-                                                                   std::numeric_limits<int16_t>::max()));
+                                                                  std::numeric_limits<int16_t>::max()));
             }
         }
 }

@@ -58,9 +58,9 @@ bool ScannerProfile::IsFormerMakerProfile() const {
 }
 
 const std::vector<std::string>& ScannerProfile::ThresholdNames() {
-    static const std::vector<std::string> names = {"skinCenter", "BoneFleshLimit", "BoneStart",
-                                                   "BoneEnd",    "DentinStart",    "DentinEnd",
-                                                   "EnamelStart", "EnamelEnd",     "AmalgamStart"};
+    static const std::vector<std::string> names = {"skinCenter",  "BoneFleshLimit", "BoneStart",
+                                                   "BoneEnd",     "DentinStart",    "DentinEnd",
+                                                   "EnamelStart", "EnamelEnd",      "AmalgamStart"};
     return names;
 }
 

@@ -13,8 +13,16 @@ public:
     // The threshold order: skinCenter, BoneFleshLimit, BoneStart, BoneEnd, DentinStart, DentinEnd,
     // EnamelStart, EnamelEnd, AmalgamStart.
     enum Threshold {
-        SkinCenter, BoneFleshLimit, BoneStart, BoneEnd, DentinStart, DentinEnd, EnamelStart, EnamelEnd,
-        AmalgamStart, ThresholdCount
+        SkinCenter,
+        BoneFleshLimit,
+        BoneStart,
+        BoneEnd,
+        DentinStart,
+        DentinEnd,
+        EnamelStart,
+        EnamelEnd,
+        AmalgamStart,
+        ThresholdCount
     };
 
     explicit ScannerProfile(const std::string& text = std::string());

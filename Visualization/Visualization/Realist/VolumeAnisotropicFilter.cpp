@@ -10,8 +10,9 @@
 
 namespace R3D {
 
-VolumeAnisotropicFilter::VolumeAnisotropicFilter(RealistParameters* parameters, const std::string& profileText,
-                                                 int iterations, float sigma, float timeStep)
+VolumeAnisotropicFilter::VolumeAnisotropicFilter(RealistParameters* parameters,
+                                                 const std::string& profileText, int iterations, float sigma,
+                                                 float timeStep)
     : m_Parameters(parameters), m_ProfileText(profileText), m_Iterations(iterations), m_Sigma(sigma),
       m_TimeStep(timeStep) {}
 

@@ -53,8 +53,9 @@ public:
     void OnProgress(double, bool*) override {}
 };
 
-const char* FilteringProfile = "<?xml version=\"1.0\"?><Constructor name=\"Scanner\"><Processing EnableFilter=\"1\"/>"
-                               "</Constructor>";
+const char* FilteringProfile =
+    "<?xml version=\"1.0\"?><Constructor name=\"Scanner\"><Processing EnableFilter=\"1\"/>"
+    "</Constructor>";
 
 // A volume charged on the calling thread (filters included), its context current, and its manager.
 class RealistWiring : public ContextTestSupport::ContextOverVolume {
@@ -81,7 +82,8 @@ protected:
         std::mt19937 random(3);
         auto* samples = reinterpret_cast<uint16_t*>(buffer->GetData());
         for (int i = 0; i < 24 * 24 * 24; ++i)
-            samples[i] = static_cast<uint16_t>((i % 24 < 12 ? 800 : 1800) + static_cast<int>(random() % 201) - 100);
+            samples[i] =
+                static_cast<uint16_t>((i % 24 < 12 ? 800 : 1800) + static_cast<int>(random() % 201) - 100);
         EXPECT_TRUE(volume->PublishBuffer(buffer));
         return buffer;
     }

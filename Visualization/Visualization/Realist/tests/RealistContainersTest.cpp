@@ -26,7 +26,8 @@ ColorSet SetOfTwo() {
     set.Opacity = 0.75;
     set.Gradient = 0.25;
     set.Light = LightParameters(0.25, 0.15, 0.6, 70);
-    set.Classes = {AnatomicClass(Bone, 0, 100, 49.8, 0, 20, 40), AnatomicClass(Dentin, 44.5, 80.5, 86.7, 85, 40, 60)};
+    set.Classes = {AnatomicClass(Bone, 0, 100, 49.8, 0, 20, 40),
+                   AnatomicClass(Dentin, 44.5, 80.5, 86.7, 85, 40, 60)};
     return set;
 }
 
@@ -179,7 +180,8 @@ TEST(RealistContainers, ColourSetAndPresetDocumentsReadBackWhole) {
 
 TEST(RealistContainers, MergingPutsColourOnlyClassesFirstAndFillsOnlyUnsetFields) {
     const std::vector<AnatomicClass> a = {AnatomicClass(Bone, -1, -1, -1, -1, 20, 40)};
-    const std::vector<AnatomicClass> b = {AnatomicClass(Skin, 1, 2, 3, 4), AnatomicClass(Bone, 5, 6, 7, 8, 99, 99)};
+    const std::vector<AnatomicClass> b = {AnatomicClass(Skin, 1, 2, 3, 4),
+                                          AnatomicClass(Bone, 5, 6, 7, 8, 99, 99)};
     const std::vector<AnatomicClass> merged = MergeAnatomicClasses(a, b);
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(merged[0].Type, Skin);
@@ -197,7 +199,8 @@ TEST(RealistContainers, TheLastReadableColourSetOfATextIsFound) {
     const std::string second = ColorSetText("Second");
     EXPECT_EQ(FindColorSetText(Profile() + "\n" + first + "\n" + second), second);
     // A broken last document leaves the one before it.
-    EXPECT_EQ(FindColorSetText(Profile() + "\n" + first + "\n" + "<?xml version=\"1.0\"?><ColorSet/>"), first);
+    EXPECT_EQ(FindColorSetText(Profile() + "\n" + first + "\n" + "<?xml version=\"1.0\"?><ColorSet/>"),
+              first);
     EXPECT_EQ(FindColorSetText("<ColorSet Name=\"x\"/>"), "");
     EXPECT_EQ(FindColorSetText(Profile()), "");
     EXPECT_EQ(FindColorSetText(""), "");

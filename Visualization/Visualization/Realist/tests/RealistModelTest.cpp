@@ -47,9 +47,11 @@ CVolumeBuffer NoisyVolume(int width, int height, int depth) {
     std::mt19937 random(7);
     for (int z = 0; z < depth; ++z)
         for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<uint16_t*>(volume.GetSlicePointer(z) + static_cast<size_t>(y) * volume.rowPitch);
+            auto* row = reinterpret_cast<uint16_t*>(volume.GetSlicePointer(z) +
+                                                    static_cast<size_t>(y) * volume.rowPitch);
             for (int x = 0; x < width; ++x)
-                row[x] = static_cast<uint16_t>((x < width / 2 ? 1000 : 2000) + static_cast<int>(random() % 101) - 50);
+                row[x] = static_cast<uint16_t>((x < width / 2 ? 1000 : 2000) +
+                                               static_cast<int>(random() % 101) - 50);
         }
     return volume;
 }
@@ -125,7 +127,8 @@ TEST(RealistModel, StoredStateReadsBackWhole) {
 TEST(RealistModel, WithoutAStoredVersionTwoTheDefaultSetApplies) {
     const std::string cases[] = {
         "<R3DModels/>",
-        "<R3DModels><Model name=\"Realist\" version=\"1.0\">" + ColorSetText("Old").substr(38) + "</Model></R3DModels>",
+        "<R3DModels><Model name=\"Realist\" version=\"1.0\">" + ColorSetText("Old").substr(38) +
+            "</Model></R3DModels>",
         "<Other/>",
         "<R3DModels><Model name=\"realist\" version=\"2\"/></R3DModels>",
     };
@@ -190,7 +193,8 @@ TEST(VolumeAnisotropicFilter, FiltersLargeEnoughVolumesAndHandsOverItsThreshold)
         EXPECT_EQ(filter.GetStepCount(volume), c.filtered ? 320 : 0);
         NoProgress progress;
         EXPECT_TRUE(filter.Apply(volume, progress));
-        const bool changed = std::memcmp(volume.GetData(), before.GetData(), volume.GetSliceBytes() * c.depth) != 0;
+        const bool changed =
+            std::memcmp(volume.GetData(), before.GetData(), volume.GetSliceBytes() * c.depth) != 0;
         EXPECT_EQ(changed, c.filtered) << c.width << " x " << c.height << " x " << c.depth;
         if (c.filtered) {
             EXPECT_GT(filter.GetLastThreshold(), 0.0f);
@@ -303,7 +307,8 @@ TEST_F(RealistControllerTest, BindingAppliesOnlyWhatIsSetAndUpdatesOnce) {
     EXPECT_TRUE(observer.kinds.empty());
     EXPECT_EQ(Realist().GetOpacity(), 1.0);
 
-    preset.Set.Classes = {AnatomicClass(Bone, -1, -1, -1, -1, 25, 50), AnatomicClass(Dentin, -1, -1, -1, -1, 50, 75)};
+    preset.Set.Classes = {AnatomicClass(Bone, -1, -1, -1, -1, 25, 50),
+                          AnatomicClass(Dentin, -1, -1, -1, -1, 50, 75)};
     ASSERT_TRUE(R3D::Binding::SetLimits(controller.get(), preset));
     EXPECT_EQ(observer.kinds, std::vector<int>{0});
     ASSERT_TRUE(R3D::Binding::SetLimits(controller.get(), preset));

@@ -9,8 +9,8 @@
 #include "Visualization/Realist/ScannerProfile.h"
 
 #include <gtest/gtest.h>
-#include <vtkImageData.h>
 #include <vtkDataArray.h>
+#include <vtkImageData.h>
 #include <vtkNew.h>
 #include <vtkPointData.h>
 
