@@ -11,6 +11,7 @@
 #include "App/Start/VeloWxLogRedirection.h"
 #include "App/Start/WxWindowSystem.h"
 #include "App/Windows/MainFrame.h"
+#include "App/Windows/VeloWndManager.h"
 #include "App/Windows/MessageBoxes.h"
 #include "Art/ArtProvider.h"
 #include "Bmp/NxImageCodecBmp.h"
@@ -504,6 +505,7 @@ void ApplicationStartUp::Release() {
                      Foundations::TraceLog::SeverityCritical));
     }
     IOWrapperManager::Instance().Release();
+    VeloWndManager::DeleteInstance();
     if (m_MainFrame)
         m_MainFrame->Destroy();
     VeloRenderingManager::DestroyInstance();

@@ -3,6 +3,7 @@
 #include "App/Manager/AppManager.h"
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Windows/Tab.h"
+#include "App/Windows/VeloWndManager.h"
 #include "Core/Context/VeloContext.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloVisuNotificationHandler.h"
@@ -204,6 +205,8 @@ void MainFrame::OnGraphicObjectCreated(const VeloParamGraphicObject*, bool) {
 void MainFrame::ResetForPatient() {
     SaveContext(m_ContextPath);
     BuildTabs();
+    if (VeloWndManager::HasInstance())
+        VeloWndManager::GetInstance().CloseAll();
     if (!m_Tabs.empty())
         VeloVisuNotificationHandler::GetInstance().AttachSource(true, m_Tabs.begin()->second.get());
 }
