@@ -5,6 +5,7 @@
 #include "App/Implants/CImplantManager.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Languages/VeloLocalisation.h"
+#include "App/Look/Arts.h"
 #include "App/Manager/AppManager.h"
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Notifier/VeloVisuNotifier.h"
@@ -506,6 +507,7 @@ void ApplicationStartUp::Release() {
     }
     IOWrapperManager::Instance().Release();
     VeloWndManager::DeleteInstance();
+    VeloDesign::Arts::DestroyInstance();
     if (m_MainFrame)
         m_MainFrame->Destroy();
     VeloRenderingManager::DestroyInstance();
