@@ -8,7 +8,9 @@
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
 #include "Core/Parameters/GraphicObjectRecords.h"
+#include "Core/Parameters/VeloParam3DAdjustment.h"
 #include "Core/Parameters/VeloParam3DAngles.h"
+#include "Core/Parameters/VeloParam3DClasses.h"
 #include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
@@ -25,6 +27,9 @@
 #include "Core/Parameters/VeloParamViewSlicing.h"
 #include "Core/Parameters/VeloParamViewSplit.h"
 #include "Core/Parameters/VeloParamZoom.h"
+#include "Core/Presets/ColorSetConversions.h"
+#include "Core/Presets/ColorSetEntry.h"
+#include "Core/Presets/VeloRenderingManager.h"
 #include "Core/Vocabulary/KeywordSets.h"
 #include "Core/Vocabulary/ModeKeywords.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
@@ -285,6 +290,36 @@ void VeloVisuNotificationHandler::OnLut2D(int sourceIndex, const double* relativ
             VeloParamImageAdjustment(first, second, true, absolute != nullptr ? absolute[0] : 0.0,
                                      absolute != nullptr ? absolute[1] : 0.0, absolute != nullptr,
                                      LutModeFromVisu(lutMode), name, false));
+}
+
+void VeloVisuNotificationHandler::On3DAdjustment(const R3D::Container::Rendering& rendering, int flag) {
+    VeloParam3DAdjustment adjustment;
+    RenderingToAdjustment(rendering, adjustment);
+    ColorSetEntry entry;
+    CopyAdjustmentToColorSetEntry(adjustment, entry);
+    adjustment.m_Uid = wxString::FromUTF8(entry.GetKey());
+    adjustment.m_Label = wxString::FromUTF8(entry.GetLabel());
+    if (VeloRenderingManager::HasInstance()) {
+        VeloRenderingManager& manager = VeloRenderingManager::GetInstance();
+        bool matched = false;
+        for (const ColorSetEntry& favourite : manager.GetColorSets(true)) {
+            if (favourite.IsSameColorSet(entry)) {
+                adjustment.m_Uid = wxString::FromUTF8(favourite.GetKey());
+                adjustment.m_Label = wxString::FromUTF8(favourite.GetLabel());
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            manager.SetContextColorSet(entry);
+        }
+        if (flag == 0) {
+            manager.SetAnatomicClasses(VeloParam3DClasses(adjustment.m_Classes));
+        }
+    }
+    Log(3, "VeloVisuNotificationHandler::On3DAdjustment : %s", adjustment.ToString().utf8_string());
+    Request(GetRequester(0), VeloNotificationId::Adjustment3D, adjustment);
+    Request(GetRequester(0), VeloNotificationId::Classes3D, VeloParam3DClasses(adjustment.m_Classes));
 }
 
 void VeloVisuNotificationHandler::On2DPlanesVisibility(bool visible) {

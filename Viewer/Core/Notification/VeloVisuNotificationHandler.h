@@ -53,6 +53,11 @@ public:
     void OnObjectInfo(int kind, const CGraphicObjectContainer* description) override;
     void OnLut2D(int sourceIndex, const double* relative, const double* absolute, int lutMode,
                  const std::string& name) override;
+    // The rendering's colour set as a 3D adjustment, named after the scanner's favourite colour set
+    // that holds the same colours; one that matches none becomes the rendering manager's context colour
+    // set. A first report of a volume (flag 0) also leaves its anatomic classes with the manager. Then
+    // requests 58 with the adjustment and 59 with its classes, both from slot 0.
+    void On3DAdjustment(const R3D::Container::Rendering& rendering, int flag) override;
     void On2DPlanesVisibility(bool visible) override;
     void On3DPlanesVisibility(bool visible) override;
     void OnCropToolVisibility(bool visible) override;
