@@ -43,6 +43,19 @@ void WindowTest::SetUp() {
     SkinTest::SetUp();
 }
 
+void FrameTest::TearDown() {
+    if (m_Frame != nullptr) {
+        m_Frame->Destroy();
+        OrvaneTest::PumpEvents(50);
+    }
+}
+
+void FrameTest::ShowFrame(int settleMs) {
+    m_Frame->Show();
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
+    OrvaneTest::PumpEvents(settleMs);
+}
+
 wxColour PixelOf(const wxImage& image, int x, int y) {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y),
                     image.HasAlpha() ? image.GetAlpha(x, y) : 255);

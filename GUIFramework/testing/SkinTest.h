@@ -11,6 +11,7 @@
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/window.h>
 
@@ -44,6 +45,17 @@ protected:
 class WindowTest : public SkinTest {
 protected:
     void SetUp() override;
+};
+
+// A window test around a frame of its own (m_Frame, made by the fixture or the test): the frame is
+// destroyed when the test ends, and the events its destruction posts run.
+class FrameTest : public WindowTest {
+protected:
+    void TearDown() override;
+    // Shows the frame and runs the events until the X server shows it, then for `settleMs` more.
+    void ShowFrame(int settleMs = 200);
+
+    wxFrame* m_Frame = nullptr;
 };
 
 wxColour PixelOf(const wxImage& image, int x, int y);
