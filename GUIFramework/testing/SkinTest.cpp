@@ -5,6 +5,7 @@
 #include <wx/artprov.h>
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
+#include <wx/pen.h>
 
 namespace SkinTesting {
 
@@ -73,6 +74,14 @@ wxBitmap Drawn(const wxSize& size, const wxColour& background, const std::functi
     draw(dc);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
+}
+
+wxBitmap Marked(const wxSize& size, const wxColour& ground, const wxRect& mark, const wxColour& markColour) {
+    return Drawn(size, ground, [&](wxDC& dc) {
+        dc.SetPen(wxPen(markColour));
+        dc.SetBrush(wxBrush(markColour));
+        dc.DrawRectangle(mark);
+    });
 }
 
 wxBitmap Solid(const wxSize& size, const wxColour& colour) {

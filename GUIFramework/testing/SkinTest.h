@@ -62,6 +62,8 @@ wxColour PixelOf(const wxImage& image, int x, int y);
 wxColour PixelOf(const wxBitmap& bitmap, int x, int y);
 // A bitmap of that size, cleared with `background`, after `draw` drew on it.
 wxBitmap Drawn(const wxSize& size, const wxColour& background, const std::function<void(wxDC&)>& draw);
+// A bitmap of that size in `ground` with the rectangle `mark` filled in `markColour`.
+wxBitmap Marked(const wxSize& size, const wxColour& ground, const wxRect& mark, const wxColour& markColour);
 // A bitmap of one colour.
 wxBitmap Solid(const wxSize& size, const wxColour& colour);
 // Red, green and blue equal (alpha not compared).

@@ -28,11 +28,7 @@ const wxColour Grey(128, 128, 128);
 const wxColour FrameColour(40, 40, 40);
 
 wxBitmap Icon(const wxColour& mark, int size = 24) {
-    return SkinTesting::Drawn(wxSize(size, size), Grey, [&](wxDC& dc) {
-        dc.SetPen(wxPen(mark));
-        dc.SetBrush(wxBrush(mark));
-        dc.DrawRectangle(8, 8, 8, 8);
-    });
+    return SkinTesting::Marked(wxSize(size, size), Grey, wxRect(8, 8, 8, 8), mark);
 }
 
 class DropDownOnScreen : public SkinTesting::FrameTest {
