@@ -19,6 +19,7 @@ default_targets=(
   VisualizationProcessingTests
   VisualizationArchTests
   VisualizationClippingTests
+  VisualizationRayCastTests
   TarvosServerTests
   PooledDatabaseTests
   DicomFilePixelDataTests

@@ -183,6 +183,11 @@ Visualization::Core::CurvedSurfaceToVtkRef CutPlanes::GetCurvedSurfaceToVtk() co
     return m_Pimpl->geometry;
 }
 
+bool CutPlanes::GetPanoramicSurface(Visualization::Core::CurvedSurfaceToVtkRef& geometry) {
+    geometry = m_Pimpl->geometry;
+    return true;
+}
+
 bool CutPlanes::StoreRange(int layoutType) {
     CutPlanesManagerBase* manager = nullptr;
     try {

@@ -74,6 +74,8 @@ public:
     // volume's side code as the side selection; ResetManager is Reset.
     void Initialise(const double bounds[6], int sideCode) override;
     void ResetManager(int layoutType) override;
+    // The panoramic manager's surface geometry (GetCurvedSurfaceToVtk).
+    bool GetPanoramicSurface(Visualization::Core::CurvedSurfaceToVtkRef& geometry) override;
 
     // ILayoutCutPlanes: the scout tool's value and range are the shared record.
     void SetScoutValue(double value) override;

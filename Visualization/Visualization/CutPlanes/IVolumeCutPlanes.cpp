@@ -4,6 +4,10 @@
 
 IVolumeCutPlanes::~IVolumeCutPlanes() = default;
 
+bool IVolumeCutPlanes::GetPanoramicSurface(Visualization::Core::CurvedSurfaceToVtkRef&) {
+    return false;
+}
+
 IVolumeCutPlanes* IVolumeCutPlanes::GetInstalled() {
     return Visualization::Services::VolumeCutPlanes().Peek();
 }

@@ -2,6 +2,10 @@
 
 #include "Visualization/Documents/IContextVolumeClient.h"
 
+namespace Visualization::Core {
+class CurvedSurfaceToVtkRef;
+}
+
 // What the visualization manager's volume set-up and the reset of a layout's cut planes ask of the
 // process-wide cut planes, installed by the program (Visualization::Services::VolumeCutPlanes());
 // without them these steps are skipped.
@@ -14,6 +18,9 @@ public:
     // Resets the manager of the layout type's main kind (LayoutType::GetMainKind); nothing for types
     // without a manager.
     virtual void ResetManager(int layoutType) = 0;
+    // The toolkit geometry of the panoramic surface, which the volume's curved-cut images follow; false,
+    // the geometry untouched, without one (the base answers false).
+    virtual bool GetPanoramicSurface(Visualization::Core::CurvedSurfaceToVtkRef& geometry);
 
     // The installed cut planes (not owned), or none.
     static IVolumeCutPlanes* GetInstalled();

@@ -3,6 +3,8 @@
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/Enums/ProgressType.h"
 #include "VisuCore/Geometry/Vector3d.h"
+#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
+#include "Visualization/CutPlanes/IVolumeCutPlanes.h"
 #include "Visualization/Context/VisuFilterProgress.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Processing/Reformat.h"
@@ -85,6 +87,7 @@ public:
         charger.reset();
         extensions.reset();
         DropImport();
+        curvedCutManager.reset();
     }
 
     void OnChargerLoaded() { event.EmitLoaded(); }
@@ -151,6 +154,7 @@ public:
     double userMatrix[16];
     bool userMatrixEnabled = true;
     IVolumeSetupClient* client = nullptr;
+    std::unique_ptr<CurvedCutSlicesManager> curvedCutManager;
     // Declared first of the owned parts: the samples outlive everything that points into them.
     CVolumeBuffer buffer;
     VolumeEvent event;
@@ -249,6 +253,8 @@ bool CVisuVolume::Setup(const VolumeSetup& setup) {
     if (p.import == nullptr || p.import->GetImportVoidPointer() == nullptr)
         return false;
     p.import->GetOutput()->Modified();
+    if (p.curvedCutManager != nullptr)
+        p.curvedCutManager->SetVolume(p.import->GetOutput());
     IVolumeFilter* filterA = nullptr;
     IVolumeFilter* filterB = nullptr;
     if (p.client != nullptr)
@@ -295,6 +301,7 @@ void CVisuVolume::SetUserMatrix(const double matrix[16], bool enabled) {
 
 bool CVisuVolume::Clear() {
     m_Pimpl->ClearCharger();
+    m_Pimpl->curvedCutManager.reset();
     m_Pimpl->ResetGeometry();
     return true;
 }
@@ -309,6 +316,22 @@ bool CVisuVolume::CopyImageTo(vtkImageData* target) const {
         return false;
     target->ShallowCopy(image);
     return true;
+}
+
+CurvedCutSlicesManager* CVisuVolume::GetCurvedCutSlicesManager() {
+    Pimpl& p = *m_Pimpl;
+    vtkImageData* image = GetImageData();
+    if (image == nullptr)
+        return nullptr;
+    if (p.curvedCutManager == nullptr) {
+        IVolumeCutPlanes* cutPlanes = IVolumeCutPlanes::GetInstalled();
+        Visualization::Core::CurvedSurfaceToVtkRef geometry;
+        if (cutPlanes == nullptr || !cutPlanes->GetPanoramicSurface(geometry))
+            return nullptr;
+        p.curvedCutManager = std::make_unique<CurvedCutSlicesManager>(geometry->GetSurface(), geometry);
+        p.curvedCutManager->SetVolume(image);
+    }
+    return p.curvedCutManager.get();
 }
 
 vtkImageData* CVisuVolume::GetChargedImageData() const {

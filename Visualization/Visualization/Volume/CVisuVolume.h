@@ -11,6 +11,7 @@
 #include <vector>
 
 class CVolumeBuffer;
+class CurvedCutSlicesManager;
 class FilterProgress;
 class IVolumeSetupClient;
 class Volume3DCharger;
@@ -65,8 +66,8 @@ public:
     // Row then column direction; false, nothing changed, when either is all 0.
     bool SetOrientation(const double orientation[6]);
     void SetUserMatrix(const double matrix[16], bool enabled);
-    // Clears the charger and resets the geometry to its defaults; the user matrix, the image and the
-    // buffer stay.
+    // Clears the charger, deletes the curved-cut slices manager and resets the geometry to its defaults;
+    // the user matrix, the image and the buffer stay.
     bool Clear();
 
     // The toolkit image over the buffer, or null when nothing is published.
@@ -74,6 +75,10 @@ public:
     // The target shallow-copies that image (and so holds a share of the samples); false for a null
     // target or nothing published.
     bool CopyImageTo(vtkImageData* target) const;
+    // The manager of the images along the panoramic surface of the installed cut planes, made on the
+    // first call with the published image; each set-up hands it the image again. Null when nothing is
+    // published or no cut planes with a panoramic surface are installed. Owned by the volume.
+    CurvedCutSlicesManager* GetCurvedCutSlicesManager();
     // The charger's current image, or null.
     vtkImageData* GetChargedImageData() const;
     bool CopyChargedImageTo(vtkImageData* target) const;

@@ -10,6 +10,7 @@
 #include "Visualization/Context/VisuFilterProgress.h"
 #include "Visualization/Context/VisuObserver.h"
 #include "Visualization/Realist/AutoArchLine.h"
+#include "Visualization/VolumeRendering/CRayCastMapperOrtho.h"
 #include "Volume/CVolumeBuffer.h"
 
 #include <vtkCommand.h>
@@ -126,14 +127,6 @@ TEST(VisuObserver, ProgressSlotsTakeTheirKindAndNothingIsReportedWithoutANotifie
     slicer.Progress.Disconnect(&VisuObserver::Instance(), &VisuObserver::NotifyProgress2DRendering);
 }
 
-// The 2D views' thick-slice mapper, known to the observer by its class name.
-class CRayCastMapperOrtho : public vtkObject {
-public:
-    static CRayCastMapperOrtho* New();
-    vtkTypeMacro(CRayCastMapperOrtho, vtkObject);
-};
-vtkStandardNewMacro(CRayCastMapperOrtho);
-
 // A render window that always has user events waiting.
 class BusyWindow : public vtkRenderWindow {
 public:
@@ -158,6 +151,7 @@ TEST(VisuObserver, VolumeMapperEventsBecomeRenderingAndGradientProgress) {
     RecordingNotification notification;
     VisuObserver& observer = VisuObserver::Instance();
     auto mapper = vtkSmartPointer<vtkObject>::New();
+    // The 2D views' thick-slice mapper, known to the observer by its class name.
     auto thick = vtkSmartPointer<CRayCastMapperOrtho>::New();
     const unsigned long events[] = {vtkCommand::VolumeMapperRenderStartEvent,
                                     vtkCommand::VolumeMapperRenderProgressEvent,

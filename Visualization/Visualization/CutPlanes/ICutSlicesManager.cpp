@@ -1,0 +1,3 @@
+#include "Visualization/CutPlanes/ICutSlicesManager.h"
+
+ICutSlicesManager::~ICutSlicesManager() = default;

@@ -1,0 +1,266 @@
+#include "Visualization/VolumeRendering/RayCastVector.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define RAY_CAST_VECTOR_TARGET __attribute__((target("avx2")))
+#define RAY_CAST_VECTOR 1
+#else
+#define RAY_CAST_VECTOR 0
+#endif
+
+namespace RayCastVector {
+namespace {
+
+std::atomic<bool>& Allowed() {
+    static std::atomic<bool> allowed{true};
+    return allowed;
+}
+
+} // namespace
+
+void SetAllowed(bool allowed) {
+    Allowed() = allowed;
+}
+
+#if RAY_CAST_VECTOR
+
+bool IsAvailable() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available && Allowed();
+}
+
+namespace {
+
+using RayCastLoop::Ray;
+
+// The lanes of up to eight rays: positions, steps and counts; lanes past n have no samples.
+struct Lanes {
+    __m256i x, y, z;
+    __m256i dx, dy, dz;
+    __m256i count;
+    unsigned int longest;
+};
+
+RAY_CAST_VECTOR_TARGET inline __m256i Load8(const void* p) {
+    return _mm256_load_si256(static_cast<const __m256i*>(p));
+}
+
+RAY_CAST_VECTOR_TARGET Lanes Load(const Ray* rays, int n) {
+    alignas(32) unsigned int position[3][8] = {};
+    alignas(32) int step[3][8] = {};
+    alignas(32) unsigned int count[8] = {};
+    unsigned int longest = 0;
+    for (int k = 0; k < n; ++k) {
+        for (int a = 0; a < 3; ++a) {
+            position[a][k] = rays[k].position[a];
+            step[a][k] = rays[k].step[a];
+        }
+        count[k] = rays[k].count;
+        longest = std::max(longest, rays[k].count);
+    }
+    return Lanes{Load8(position[0]), Load8(position[1]), Load8(position[2]), Load8(step[0]),
+                 Load8(step[1]),     Load8(step[2]),     Load8(count),       longest};
+}
+
+// madd of lanes holding values below 32768: the low halves multiplied, the high halves being 0.
+RAY_CAST_VECTOR_TARGET inline __m256i Product(__m256i a, __m256i b) {
+    return _mm256_madd_epi16(a, b);
+}
+
+RAY_CAST_VECTOR_TARGET inline __m256i Round15(__m256i v) {
+    return _mm256_srli_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(0x4000)), 15);
+}
+
+// The first and the second sample of the pairs the gathers bring, and their table indices.
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET inline __m256i First(__m256i pair) {
+    return Signed ? _mm256_srai_epi32(_mm256_slli_epi32(pair, 16), 16) : _mm256_and_si256(pair, _mm256_set1_epi32(0xffff));
+}
+
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET inline __m256i Second(__m256i pair) {
+    return Signed ? _mm256_srai_epi32(pair, 16) : _mm256_srli_epi32(pair, 16);
+}
+
+RAY_CAST_VECTOR_TARGET inline __m256i ToIndex(__m256i value, __m256i shift, __m256i last) {
+    return _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(value, shift), _mm256_setzero_si256()), last);
+}
+
+// The interpolated index of each active lane at its position, as Cell::Value computes it from the
+// corners of the sample's cell (inactive lanes read nothing).
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET inline __m256i Interpolate(const Samples16& s, const Lanes& l, __m256i active) {
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1), fraction = _mm256_set1_epi32(0x7fff);
+    const __m256i cx = _mm256_srli_epi32(l.x, 15), cy = _mm256_srli_epi32(l.y, 15), cz = _mm256_srli_epi32(l.z, 15);
+    const __m256i sx = _mm256_max_epi32(_mm256_sub_epi32(cx, one), zero);
+    const __m256i sy = _mm256_max_epi32(_mm256_sub_epi32(cy, one), zero);
+    const __m256i sz = _mm256_max_epi32(_mm256_sub_epi32(cz, one), zero);
+    // A position before the first voxel takes that voxel: fraction 0.
+    const __m256i fx = _mm256_andnot_si256(_mm256_cmpeq_epi32(cx, zero), _mm256_and_si256(l.x, fraction));
+    const __m256i fy = _mm256_andnot_si256(_mm256_cmpeq_epi32(cy, zero), _mm256_and_si256(l.y, fraction));
+    const __m256i fz = _mm256_andnot_si256(_mm256_cmpeq_epi32(cz, zero), _mm256_and_si256(l.z, fraction));
+    const __m256i gx = _mm256_sub_epi32(fraction, fx), gy = _mm256_sub_epi32(fraction, fy),
+                  gz = _mm256_sub_epi32(fraction, fz);
+
+    const __m256i index = _mm256_add_epi32(
+        sx, _mm256_add_epi32(_mm256_mullo_epi32(sy, _mm256_set1_epi32(static_cast<int>(s.inc1))),
+                             _mm256_mullo_epi32(sz, _mm256_set1_epi32(static_cast<int>(s.inc2)))));
+    const __m256i up1 = _mm256_set1_epi32(static_cast<int>(s.up1)), up2 = _mm256_set1_epi32(static_cast<int>(s.up2));
+    const int* base = static_cast<const int*>(s.scalars);
+    // Each gather brings a corner and its neighbour along x.
+    const __m256i low = _mm256_mask_i32gather_epi32(zero, base, index, active, 2);
+    const __m256i high1 = _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, up1), active, 2);
+    const __m256i high2 = _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, up2), active, 2);
+    const __m256i high3 =
+        _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, _mm256_add_epi32(up1, up2)), active, 2);
+    const __m256i shift = _mm256_set1_epi32(s.shift), last = _mm256_set1_epi32(static_cast<int>(s.last));
+    const __m256i wGG = Round15(Product(gx, gy)), wFG = Round15(Product(fx, gy));
+    const __m256i wGF = Round15(Product(gx, fy)), wFF = Round15(Product(fx, fy));
+    __m256i sum = Product(ToIndex(First<Signed>(low), shift, last), Round15(Product(wGG, gz)));
+    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(low), shift, last), Round15(Product(wFG, gz))));
+    sum = _mm256_add_epi32(sum, Product(ToIndex(First<Signed>(high1), shift, last), Round15(Product(wGF, gz))));
+    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(high1), shift, last), Round15(Product(wFF, gz))));
+    sum = _mm256_add_epi32(sum, Product(ToIndex(First<Signed>(high2), shift, last), Round15(Product(wGG, fz))));
+    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(high2), shift, last), Round15(Product(wFG, fz))));
+    sum = _mm256_add_epi32(sum, Product(ToIndex(First<Signed>(high3), shift, last), Round15(Product(wGF, fz))));
+    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(high3), shift, last), Round15(Product(wFF, fz))));
+    return _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(sum, fraction), 15), active);
+}
+
+RAY_CAST_VECTOR_TARGET inline void Advance(Lanes& l) {
+    l.x = _mm256_add_epi32(l.x, l.dx);
+    l.y = _mm256_add_epi32(l.y, l.dy);
+    l.z = _mm256_add_epi32(l.z, l.dz);
+}
+
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET void Maximum(const Samples16& s, const Ray* rays, int n, const unsigned short* color,
+                                    unsigned short* pixels) {
+    Lanes l = Load(rays, n);
+    __m256i maximum = _mm256_setzero_si256();
+    for (unsigned int m = 0; m < l.longest; ++m) {
+        const __m256i active = _mm256_cmpgt_epi32(l.count, _mm256_set1_epi32(static_cast<int>(m)));
+        maximum = _mm256_max_epi32(maximum, Interpolate<Signed>(s, l, active));
+        Advance(l);
+    }
+    alignas(32) unsigned int index[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(index), maximum);
+    for (int k = 0; k < n; ++k, pixels += 4) {
+        if (rays[k].count == 0) {
+            pixels[0] = pixels[1] = pixels[2] = pixels[3] = 0;
+            continue;
+        }
+        pixels[0] = color[3 * index[k]];
+        pixels[1] = color[3 * index[k] + 1];
+        pixels[2] = color[3 * index[k] + 2];
+        pixels[3] = 32767;
+    }
+}
+
+// 64-bit sums of 32-bit products, even and odd lanes apart.
+struct Sums {
+    __m256i even;
+    __m256i odd;
+};
+
+RAY_CAST_VECTOR_TARGET inline void Accumulate(Sums& sums, __m256i products) {
+    sums.even = _mm256_add_epi64(sums.even, _mm256_and_si256(products, _mm256_set1_epi64x(0xffffffff)));
+    sums.odd = _mm256_add_epi64(sums.odd, _mm256_srli_epi64(products, 32));
+}
+
+RAY_CAST_VECTOR_TARGET void Extract(const Sums& sums, std::uint64_t out[8]) {
+    alignas(32) std::uint64_t even[4], odd[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(even), sums.even);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(odd), sums.odd);
+    for (int i = 0; i < 4; ++i) {
+        out[2 * i] = even[i];
+        out[2 * i + 1] = odd[i];
+    }
+}
+
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const Ray* rays, int n, const unsigned short* color,
+                                    const unsigned short* opacity, unsigned short* pixels) {
+    Lanes l = Load(rays, n);
+    const __m256i none = _mm256_setzero_si256();
+    Sums red{none, none}, green{none, none}, blue{none, none}, weight{none, none};
+    const __m256i low16 = _mm256_set1_epi32(0xffff);
+    const int* colors = reinterpret_cast<const int*>(color);
+    const int* opacities = reinterpret_cast<const int*>(opacity);
+    for (unsigned int m = 0; m < l.longest; ++m) {
+        const __m256i active = _mm256_cmpgt_epi32(l.count, _mm256_set1_epi32(static_cast<int>(m)));
+        const __m256i index = Interpolate<Signed>(s, l, active);
+        const __m256i zero = _mm256_setzero_si256();
+        // Entries are 16 bits: each gather brings an entry and the next one (which lies in the tables
+        // too: the last opacity entry of a component is followed by the tables of the next).
+        const __m256i o = _mm256_and_si256(_mm256_mask_i32gather_epi32(zero, opacities, index, active, 2), low16);
+        const __m256i entry = _mm256_add_epi32(index, _mm256_add_epi32(index, index));
+        const __m256i rg = _mm256_mask_i32gather_epi32(zero, colors, entry, active, 2);
+        const __m256i b = _mm256_and_si256(
+            _mm256_mask_i32gather_epi32(zero, colors, _mm256_add_epi32(entry, _mm256_set1_epi32(2)), active, 2),
+            low16);
+        Accumulate(red, Product(_mm256_and_si256(rg, low16), o));
+        Accumulate(green, Product(_mm256_srli_epi32(rg, 16), o));
+        Accumulate(blue, Product(b, o));
+        Accumulate(weight, o);
+        Advance(l);
+    }
+    std::uint64_t r[8], g[8], bl[8], w[8];
+    Extract(red, r);
+    Extract(green, g);
+    Extract(blue, bl);
+    Extract(weight, w);
+    for (int k = 0; k < n; ++k, pixels += 4) {
+        if (rays[k].count == 0) {
+            pixels[0] = pixels[1] = pixels[2] = pixels[3] = 0;
+            continue;
+        }
+        if (w[k] != 0) {
+            r[k] /= w[k];
+            g[k] /= w[k];
+            bl[k] /= w[k];
+        }
+        const std::uint64_t mean = std::min<std::uint64_t>(r[k], 32767);
+        pixels[0] = static_cast<unsigned short>(mean);
+        pixels[1] = static_cast<unsigned short>(std::min<std::uint64_t>(g[k], 32767));
+        pixels[2] = static_cast<unsigned short>(std::min<std::uint64_t>(bl[k], 32767));
+        pixels[3] = opacity[mean];
+    }
+}
+
+} // namespace
+
+void CastMaximum(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
+                 unsigned short* pixels) {
+    if (samples.isSigned)
+        Maximum<true>(samples, rays, n, color, pixels);
+    else
+        Maximum<false>(samples, rays, n, color, pixels);
+}
+
+void CastAverage(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
+                 const unsigned short* opacity, unsigned short* pixels) {
+    if (samples.isSigned)
+        Average<true>(samples, rays, n, color, opacity, pixels);
+    else
+        Average<false>(samples, rays, n, color, opacity, pixels);
+}
+
+#else
+
+bool IsAvailable() {
+    return false;
+}
+
+void CastMaximum(const Samples16&, const RayCastLoop::Ray*, int, const unsigned short*, unsigned short*) {}
+
+void CastAverage(const Samples16&, const RayCastLoop::Ray*, int, const unsigned short*, const unsigned short*,
+                 unsigned short*) {}
+
+#endif
+
+} // namespace RayCastVector

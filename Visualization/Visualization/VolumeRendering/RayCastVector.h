@@ -1,0 +1,56 @@
+#pragma once
+
+// The trilinear walks of the slab ray caster over 16-bit samples, eight rays at a time in vector
+// registers where the processor has AVX2 (checked at run time). They give the pixels of the portable
+// walks (RayCastLoop.h) bit for bit: the same fixed-point positions, cells, weights and roundings, only
+// lane by lane. Included by the caster's sources only.
+
+#include <cstddef>
+
+namespace RayCastLoop {
+
+// One ray: the first position, the signed step per sample of each axis and the sample count.
+struct Ray {
+    unsigned int position[3];
+    int step[3];
+    unsigned int count;
+
+    void Advance(unsigned int p[3]) const {
+        p[0] += static_cast<unsigned int>(step[0]);
+        p[1] += static_cast<unsigned int>(step[1]);
+        p[2] += static_cast<unsigned int>(step[2]);
+    }
+};
+
+} // namespace RayCastLoop
+
+namespace RayCastVector {
+
+// Whether the vector walks run: the processor has AVX2 and they are allowed.
+bool IsAvailable();
+// Allowed unless a test compares them with the portable walks (process-wide; set it while no render
+// runs).
+void SetAllowed(bool allowed);
+
+// 16-bit samples of one component and their table indices: index = clamp(value + shift, 0, last).
+// The volume has at least two voxels along x, the element offsets of the rows and slices are inc1 and
+// inc2, those of a cell's upper corners up1 and up2 (0 along an axis of one voxel), and every offset
+// fits 31 bits.
+struct Samples16 {
+    const void* scalars;
+    bool isSigned;
+    std::ptrdiff_t inc1, inc2;
+    std::ptrdiff_t up1, up2;
+    int shift;
+    unsigned int last;
+};
+
+// Up to eight rays (n of them): each pixel (four values, one after the other) gets the colour of the
+// largest interpolated index of its ray, fully opaque; a ray without samples gives (0, 0, 0, 0).
+void CastMaximum(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
+                 unsigned short* pixels);
+// Likewise the opacity-weighted mean colour, alpha the opacity of the mean red.
+void CastAverage(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
+                 const unsigned short* opacity, unsigned short* pixels);
+
+} // namespace RayCastVector
