@@ -13,7 +13,7 @@ function(orvane_add_test name)
   set(sanitizer_env "")
   if(ORVANE_SANITIZE)
     # Toolkit libraries (fontconfig, dbus, glib) keep caches for the life of the process.
-    set(sanitizer_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+    set(sanitizer_env "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/scripts/lsan.supp'")
   endif()
   file(MAKE_DIRECTORY ${home})
   set(env

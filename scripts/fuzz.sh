@@ -43,6 +43,7 @@ LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 ReviewTextsFuzzTarget $root/testdata/review-texts-corpus
 MeasuresNotesFuzzTarget $root/testdata/measures-notes-corpus
 ClipSurfacesFuzzTarget $root/testdata/clip-surfaces-corpus
+RealistDocumentsFuzzTarget $root/testdata/realist-documents-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
@@ -54,6 +55,7 @@ MessageCatalogueFuzzTarget $root/testdata/message-catalogue-corpus
 PresetFilesFuzzTarget $root/testdata/preset-files-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus
+VeloContextFuzzTarget $root/testdata/velo-context-corpus
 AnnotationXmlFuzzTarget $root/testdata/annotation-xml-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
@@ -102,9 +104,9 @@ for file in "$root/testdata/soap-answer-corpus"/*; do
   sed "s|{ns1}|$namespace|g" "$file" > "$work/soap-seeds/$(basename "$file")"
 done
 # The SOAP run time copies an element id onto itself when it reports a duplicate (scripts/asan.supp).
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$root/scripts/asan.supp"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions='$root/scripts/asan.supp'"
 # The leaks the tests accept are accepted here too (scripts/lsan.supp): the toolkit's on a malformed record.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$root/scripts/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions='$root/scripts/lsan.supp'"
 
 status=0
 for name in $wanted; do

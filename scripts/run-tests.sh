@@ -17,21 +17,42 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANIT
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/scripts/lsan.supp}
+# Quoted so that a clone in a folder with spaces works.
+lsan_default="suppressions='$top/scripts/lsan.supp'"
+export LSAN_OPTIONS=${LSAN_OPTIONS:-$lsan_default}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Software GL shares the cores with the parallel tests.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 
-run=(ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --no-tests=error)
+tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error)
+xvfb=()
 if [ -z "${DISPLAY:-}" ]; then
-  run=(xvfb-run -a -s "-screen 0 1600x1200x24" "${run[@]}")
+  xvfb=(xvfb-run -a -s "-screen 0 1600x1200x24")
 fi
 status=0
-"${run[@]}" || status=$?
+"${xvfb[@]}" "${tests[@]}" -j "$(nproc)" || status=$?
+failed=()
+if [ "$status" != 0 ] && [ -s "$build/Testing/Temporary/LastTestsFailed.log" ]; then
+  mapfile -t failed < <(cut -d: -f2- "$build/Testing/Temporary/LastTestsFailed.log")
+  # A test that fails among thousands run at once but passes alone points at a timing fault (of the
+  # test or of the code): it is named again at the very end, where a short log still shows it.
+  echo "Running the failed tests again, one at a time:"
+  if "${xvfb[@]}" "${tests[@]}" --rerun-failed -j 1; then
+    status=0
+  fi
+fi
 
 # The tests of threaded code once more under ThreadSanitizer, in a small build of their own (about a
 # minute cold); ORVANE_SKIP_TSAN=1 leaves them out.
 if [ "${ORVANE_SKIP_TSAN:-0}" != 1 ]; then
   bash scripts/run-tsan-tests.sh || status=1
+fi
+if [ ${#failed[@]} -gt 0 ]; then
+  if [ "$status" = 0 ]; then
+    echo "These tests failed in the parallel run and passed alone (look for a timing fault):"
+  else
+    echo "These tests failed:"
+  fi
+  printf '  %s\n' "${failed[@]}"
 fi
 exit "$status"

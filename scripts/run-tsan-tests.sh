@@ -26,6 +26,7 @@ default_targets=(
   VolumeLoadingTests
   PhantomTests
   AnnotationXmlThreadTests
+  VeloMessageTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 
@@ -35,7 +36,8 @@ jobs=${ORVANE_BUILD_JOBS:-$(bash scripts/build-jobs.sh 800)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TSAN=ON -DORVANE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
-export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$top/scripts/tsan.supp}
+tsan_default="halt_on_error=1:second_deadlock_stack=1:suppressions='$top/scripts/tsan.supp'"
+export TSAN_OPTIONS=${TSAN_OPTIONS:-$tsan_default}
 # Where the kernel randomises the address space in full, ThreadSanitizer finds no room for its shadow
 # memory: run without that randomisation when the machine lets us.
 run=()

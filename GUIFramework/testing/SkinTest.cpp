@@ -5,6 +5,7 @@
 #include <wx/artprov.h>
 #include <wx/brush.h>
 #include <wx/dcmemory.h>
+#include <wx/pen.h>
 
 namespace SkinTesting {
 
@@ -43,6 +44,19 @@ void WindowTest::SetUp() {
     SkinTest::SetUp();
 }
 
+void FrameTest::TearDown() {
+    if (m_Frame != nullptr) {
+        m_Frame->Destroy();
+        OrvaneTest::PumpEvents(50);
+    }
+}
+
+void FrameTest::ShowFrame(int settleMs) {
+    m_Frame->Show();
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
+    OrvaneTest::PumpEvents(settleMs);
+}
+
 wxColour PixelOf(const wxImage& image, int x, int y) {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y),
                     image.HasAlpha() ? image.GetAlpha(x, y) : 255);
@@ -60,6 +74,14 @@ wxBitmap Drawn(const wxSize& size, const wxColour& background, const std::functi
     draw(dc);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
+}
+
+wxBitmap Marked(const wxSize& size, const wxColour& ground, const wxRect& mark, const wxColour& markColour) {
+    return Drawn(size, ground, [&](wxDC& dc) {
+        dc.SetPen(wxPen(markColour));
+        dc.SetBrush(wxBrush(markColour));
+        dc.DrawRectangle(mark);
+    });
 }
 
 wxBitmap Solid(const wxSize& size, const wxColour& colour) {

@@ -11,6 +11,7 @@
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/window.h>
 
@@ -46,10 +47,23 @@ protected:
     void SetUp() override;
 };
 
+// A window test around a frame of its own (m_Frame, made by the fixture or the test): the frame is
+// destroyed when the test ends, and the events its destruction posts run.
+class FrameTest : public WindowTest {
+protected:
+    void TearDown() override;
+    // Shows the frame and runs the events until the X server shows it, then for `settleMs` more.
+    void ShowFrame(int settleMs = 200);
+
+    wxFrame* m_Frame = nullptr;
+};
+
 wxColour PixelOf(const wxImage& image, int x, int y);
 wxColour PixelOf(const wxBitmap& bitmap, int x, int y);
 // A bitmap of that size, cleared with `background`, after `draw` drew on it.
 wxBitmap Drawn(const wxSize& size, const wxColour& background, const std::function<void(wxDC&)>& draw);
+// A bitmap of that size in `ground` with the rectangle `mark` filled in `markColour`.
+wxBitmap Marked(const wxSize& size, const wxColour& ground, const wxRect& mark, const wxColour& markColour);
 // A bitmap of one colour.
 wxBitmap Solid(const wxSize& size, const wxColour& colour);
 // Red, green and blue equal (alpha not compared).

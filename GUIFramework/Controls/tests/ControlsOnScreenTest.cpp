@@ -21,10 +21,10 @@ using SkinTesting::SameRgb;
 
 namespace {
 
-class ControlsOnScreen : public SkinTesting::WindowTest {
+class ControlsOnScreen : public SkinTesting::FrameTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FrameTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "controls", wxPoint(0, 0), wxSize(400, 300));
@@ -32,19 +32,6 @@ protected:
         // A second child, so that the frame does not stretch the control over its client area.
         new wxWindow(m_Frame, wxID_ANY, wxPoint(380, 280), wxSize(10, 10));
     }
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
-    }
-    void ShowFrame() {
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(200);
-    }
-
-    wxFrame* m_Frame = nullptr;
 };
 
 // The text events a label sent, and what they said.

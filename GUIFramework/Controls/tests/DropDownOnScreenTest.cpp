@@ -28,17 +28,13 @@ const wxColour Grey(128, 128, 128);
 const wxColour FrameColour(40, 40, 40);
 
 wxBitmap Icon(const wxColour& mark, int size = 24) {
-    return SkinTesting::Drawn(wxSize(size, size), Grey, [&](wxDC& dc) {
-        dc.SetPen(wxPen(mark));
-        dc.SetBrush(wxBrush(mark));
-        dc.DrawRectangle(8, 8, 8, 8);
-    });
+    return SkinTesting::Marked(wxSize(size, size), Grey, wxRect(8, 8, 8, 8), mark);
 }
 
-class DropDownOnScreen : public SkinTesting::WindowTest {
+class DropDownOnScreen : public SkinTesting::FrameTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FrameTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "drop-downs", wxPoint(0, 0), wxSize(500, 400));
@@ -50,17 +46,6 @@ protected:
         });
         m_Frame->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_Events.push_back("click"); });
         m_Frame->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) { m_Events.push_back("toggle"); });
-    }
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
-    }
-    void ShowFrame() {
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(200);
     }
     void ClickAt(const wxPoint& screen) {
         m_Input.MouseMove(screen);
@@ -77,7 +62,6 @@ protected:
         return button;
     }
 
-    wxFrame* m_Frame = nullptr;
     wxUIActionSimulator m_Input;
     std::vector<std::string> m_Events;
 };

@@ -43,27 +43,16 @@ void LoseCapture() {
     wxWindow::GTKHandleCaptureLost();
 }
 
-class InputControlsOnScreen : public SkinTesting::WindowTest {
+class InputControlsOnScreen : public SkinTesting::FrameTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FrameTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "input controls", wxPoint(0, 0), wxSize(500, 400));
         m_Frame->SetBackgroundColour(wxColour(40, 40, 40));
         // A second child, so that the frame does not stretch a control over its client area.
         new wxWindow(m_Frame, wxID_ANY, wxPoint(480, 380), wxSize(10, 10));
-    }
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
-    }
-    void ShowFrame() {
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(200);
     }
     void Focus(wxWindow* window) {
         window->SetFocus();
@@ -104,7 +93,6 @@ protected:
         return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
     }
 
-    wxFrame* m_Frame = nullptr;
     wxUIActionSimulator m_Input;
 };
 

@@ -10,7 +10,6 @@
 #include <wx/uiaction.h>
 
 using OrvaneTest::PumpEvents;
-using OrvaneTest::PumpEventsUntil;
 using SkinTesting::PixelOf;
 using SkinTesting::SameRgb;
 using VantelGUIFramework::Basics::ScrollBar;
@@ -30,10 +29,10 @@ public:
     }
 };
 
-class ScrollBarOnScreen : public SkinTesting::WindowTest {
+class ScrollBarOnScreen : public SkinTesting::FrameTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FrameTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "scroll bar", wxPoint(0, 0), wxSize(300, 300));
@@ -50,15 +49,7 @@ protected:
                 EXPECT_EQ(event.GetId(), 90);
                 m_Events.emplace_back(event.GetEventType(), event.GetPosition());
             });
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(200);
-    }
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
+        ShowFrame(200);
     }
     wxPoint At(int x, int y) const { return m_Bar->GetScreenPosition() + wxPoint(x, y); }
     void MoveTo(const wxPoint& point) {
@@ -80,7 +71,6 @@ protected:
         return count;
     }
 
-    wxFrame* m_Frame = nullptr;
     TickedBar* m_Bar = nullptr;
     std::vector<Event> m_Events;
     wxUIActionSimulator m_Input;

@@ -27,11 +27,7 @@ const wxColour Parent(0, 70, 0);
 
 // A 20 x 20 icon of the state grey with a mark in its middle.
 wxBitmap GreyIcon() {
-    return SkinTesting::Drawn(wxSize(20, 20), Grey, [](wxDC& dc) {
-        dc.SetPen(wxPen(Mark));
-        dc.SetBrush(wxBrush(Mark));
-        dc.DrawRectangle(8, 8, 4, 4);
-    });
+    return SkinTesting::Marked(wxSize(20, 20), Grey, wxRect(8, 8, 4, 4), Mark);
 }
 
 class ToolButtonTest : public SkinTesting::SkinTest {

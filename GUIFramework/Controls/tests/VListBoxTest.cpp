@@ -21,11 +21,7 @@ const wxColour Backdrop(0, 90, 0);
 
 // A 16 x 16 icon of the state grey with a mark in its middle.
 wxBitmap GreyIcon() {
-    return SkinTesting::Drawn(wxSize(16, 16), Grey, [](wxDC& dc) {
-        dc.SetPen(wxPen(Mark));
-        dc.SetBrush(wxBrush(Mark));
-        dc.DrawRectangle(6, 6, 4, 4);
-    });
+    return SkinTesting::Marked(wxSize(16, 16), Grey, wxRect(6, 6, 4, 4), Mark);
 }
 
 class VListBoxTest : public SkinTesting::SkinTest {

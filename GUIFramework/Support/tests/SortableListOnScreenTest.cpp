@@ -39,16 +39,7 @@ int Differences(const wxImage& a, const wxImage& b) {
     return count;
 }
 
-class SortableListOnScreen : public SkinTesting::WindowTest {
-protected:
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
-    }
-    wxFrame* m_Frame = nullptr;
-};
+class SortableListOnScreen : public SkinTesting::FrameTest {};
 
 } // namespace
 
@@ -63,9 +54,7 @@ TEST_F(SortableListOnScreen, HeaderClickSortsAndShowsTheIndicatorThere) {
         list->AddItem(new NamedRow("Kappa", "4.1"));
         list->AddItem(new NamedRow("Alpha", "3.5"));
         list->AddItem(new NamedRow("Beta", "5.0"));
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(300);
+        ASSERT_NO_FATAL_FAILURE(ShowFrame(300));
 
         // The header lies above the first row.
         wxRect first;

@@ -152,23 +152,15 @@ private:
     Log& m_Log;
 };
 
-class DialogFrames : public SkinTesting::WindowTest {
+class DialogFrames : public SkinTesting::FrameTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FrameTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "parent", wxPoint(40, 30), wxSize(700, 650));
         m_Frame->SetBackgroundColour(*wxWHITE);
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(100);
-    }
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
+        ShowFrame(100);
     }
     // Sends the button's click as the button does.
     static void Press(wxWindow* button) {
@@ -177,7 +169,6 @@ protected:
         button->HandleWindowEvent(click);
     }
 
-    wxFrame* m_Frame = nullptr;
     Log m_Log;
 };
 

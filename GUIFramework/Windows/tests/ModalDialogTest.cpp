@@ -64,25 +64,16 @@ TransparentCover* CoverOf(wxWindow* parent) {
     return nullptr;
 }
 
-class DialogOnScreen : public SkinTesting::WindowTest {
+class DialogOnScreen : public SkinTesting::FrameTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FrameTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "parent", wxPoint(40, 30), wxSize(500, 400));
         m_Frame->SetBackgroundColour(*wxWHITE);
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(100);
+        ShowFrame(100);
     }
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
-    }
-    wxFrame* m_Frame = nullptr;
 };
 
 } // namespace

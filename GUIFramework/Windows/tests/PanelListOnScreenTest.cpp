@@ -27,10 +27,10 @@ namespace {
 
 const wxColour Normal(38, 38, 38), Selected(96, 143, 183), Back(20, 20, 20);
 
-class PanelListOnScreen : public SkinTesting::WindowTest {
+class PanelListOnScreen : public SkinTesting::FrameTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FrameTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "rows", wxPoint(0, 0), wxSize(400, 400));
@@ -51,18 +51,9 @@ protected:
         m_Frame->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent& event) {
             m_Events.push_back("D" + std::to_string(event.GetInt()));
         });
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(300);
-    }
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
+        ShowFrame(300);
     }
 
-    wxFrame* m_Frame = nullptr;
     PanelList* m_List = nullptr;
     std::vector<std::string> m_Events;
 };

@@ -41,10 +41,10 @@ BackgroundImage GreyPanel() {
     return image;
 }
 
-class PanelOnScreen : public SkinTesting::WindowTest {
+class PanelOnScreen : public SkinTesting::FrameTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FrameTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "panel", wxPoint(0, 0), wxSize(400, 300));
@@ -52,12 +52,6 @@ protected:
         m_Panel = new Panel(m_Frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 150));
         // A second child, so that the frame does not stretch the panel over its client area.
         new wxWindow(m_Frame, wxID_ANY, wxPoint(300, 250), wxSize(10, 10));
-    }
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
     }
     void ShowAndSize() {
         m_Frame->Show();
@@ -74,7 +68,6 @@ protected:
             .ConvertToImage();
     }
 
-    wxFrame* m_Frame = nullptr;
     Panel* m_Panel = nullptr;
 };
 

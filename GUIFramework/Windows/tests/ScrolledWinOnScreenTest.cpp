@@ -49,22 +49,16 @@ private:
     wxBitmap m_Picture;
 };
 
-class ScrolledWinOnScreen : public SkinTesting::WindowTest {
+class ScrolledWinOnScreen : public SkinTesting::FrameTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FrameTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "scrolled", wxPoint(0, 0), wxSize(500, 400));
         m_Frame->SetBackgroundColour(wxColour(40, 40, 40));
         new wxWindow(m_Frame, wxID_ANY, wxPoint(480, 380), wxSize(10, 10));
         m_Host = new ScrolledWin(m_Frame, 5, wxPoint(20, 20), wxSize(300, 200));
-    }
-    void TearDown() override {
-        if (m_Frame != nullptr) {
-            m_Frame->Destroy();
-            PumpEvents(50);
-        }
     }
     // Content of that size in the host, scrolled in steps of 10 pixels, shown.
     void ShowWith(const wxSize& content) {
@@ -74,9 +68,7 @@ protected:
         m_Host->SetContentSizer(sizer);
         m_Host->SetScrollRate(10, 10);
         m_Host->FitInside();
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(300);
+        ShowFrame(300);
     }
     wxPoint ViewStart() const {
         int x = 0, y = 0;
@@ -88,7 +80,6 @@ protected:
         PumpEvents(60);
     }
 
-    wxFrame* m_Frame = nullptr;
     ScrolledWin* m_Host = nullptr;
     wxWindow* m_Content = nullptr;
     wxUIActionSimulator m_Input;

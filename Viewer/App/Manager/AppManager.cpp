@@ -28,7 +28,9 @@
 #include <wx/busyinfo.h>
 #include <wx/filename.h>
 #include <wx/generic/aboutdlgg.h>
+#include <wx/app.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 namespace Velo {
 namespace {
@@ -115,6 +117,25 @@ void AppManager::SetLogger(Foundations::TraceLog::ILogger* logger) {
 
 Foundations::TraceLog::ILogger& AppManager::GetLogger() {
     return *m_Logger;
+}
+
+int AppManager::ShowMessageBox(const wxString& text, const wxString& caption, long style, bool overTopWindow) {
+    wxWindow* parent = overTopWindow && wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    wxMessageDialog dialog(parent, text, caption, style);
+    return dialog.ShowModal();
+}
+
+void AppManager::SetCreationMode(bool, const wxString& statusText) {
+    if (m_MainFrame != nullptr) {
+        m_MainFrame->SetStatusMessage(statusText);
+    }
+}
+
+void AppManager::CloseTopWindow() {
+    wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    if (top != nullptr) {
+        top->Close(false);
+    }
 }
 
 void AppManager::Log(int severity, const char* format, ...) {
@@ -296,7 +317,7 @@ bool AppManager::CopyPatientData(const wxString& target, int& errorCode) {
 bool AppManager::ExportToDisc(const wxString& patientPath) {
     VeloCore::ExportCD burner;
     if (!burner.IsAvailable()) {
-        ShowMessageBox(m_MainFrame,
+        Velo::ShowMessageBox(m_MainFrame,
                        Translated("Disc export not available.") + "\n\n" +
                            Translated("Please check if disc burning is in progress."),
                        Translated("Disc export information"), wxICON_INFORMATION);
@@ -342,10 +363,10 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
         done = CopyPatientData(target, errorCode) && usb.Finish();
     }
     if (done)
-        ShowMessageBox(m_MainFrame, Translated("Export successfully completed."), Translated("Information"),
+        Velo::ShowMessageBox(m_MainFrame, Translated("Export successfully completed."), Translated("Information"),
                        wxICON_INFORMATION);
     else
-        ShowMessageBox(m_MainFrame, ErrorText(errorCode, "Error while copying data, please retry."),
+        Velo::ShowMessageBox(m_MainFrame, ErrorText(errorCode, "Error while copying data, please retry."),
                        Translated("Error"), wxICON_ERROR);
     return done;
 }

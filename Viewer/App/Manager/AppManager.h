@@ -60,6 +60,12 @@ public:
     wxString GetApplicationKey() override;
     wxString GetApplicationTitle() override;
     Foundations::TraceLog::ILogger& GetLogger() override;
+    // The toolkit's message dialog; over the top window only when there is one.
+    int ShowMessageBox(const wxString& text, const wxString& caption, long style, bool overTopWindow) override;
+    // The status text in the main frame's strip (nothing without a main frame).
+    void SetCreationMode(bool on, const wxString& statusText) override;
+    // A close that the window's handlers may veto; nothing without a top window.
+    void CloseTopWindow() override;
 
     // Replaces the logger (not owned; null brings the empty logger back).
     void SetLogger(Foundations::TraceLog::ILogger* logger);

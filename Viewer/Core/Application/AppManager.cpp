@@ -3,6 +3,9 @@
 #include "FileUtils/ILogger.h"
 #include "Image/NxImageSettings.h"
 
+#include <wx/defs.h>
+#include <wx/intl.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -109,6 +112,22 @@ wxString AppManager::GetVersionString(int components) {
 
 wxString AppManager::GetApplicationTitle() {
     return m_Manager != nullptr ? m_Manager->GetApplicationTitle() : wxString();
+}
+
+int AppManager::ShowMessageBox(const wxString& text, const wxString& caption, long style, bool overTopWindow) {
+    return m_Manager != nullptr ? m_Manager->ShowMessageBox(text, caption, style, overTopWindow) : wxID_CANCEL;
+}
+
+void AppManager::SetCreationMode(bool on, const wxString& text) {
+    if (m_Manager != nullptr) {
+        m_Manager->SetCreationMode(on, on ? text : wxGetTranslation(wxS("Ready")));
+    }
+}
+
+void AppManager::CloseTopWindow() {
+    if (m_Manager != nullptr) {
+        m_Manager->CloseTopWindow();
+    }
 }
 
 void AppManager::Log(int severity, const char* format, ...) {

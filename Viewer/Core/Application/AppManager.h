@@ -39,6 +39,11 @@ public:
     wxString GetProductName();
     wxString GetVersionString(int components);
     wxString GetApplicationTitle();
+    // The attached manager's box; wxID_CANCEL without one.
+    int ShowMessageBox(const wxString& text, const wxString& caption, long style, bool overTopWindow);
+    // On with the text as the status; off with the translated "Ready".
+    void SetCreationMode(bool on, const wxString& text);
+    void CloseTopWindow();
 
     // printf-style text, cut to 2047 bytes, written to the attached manager's logger as one entry of
     // source "COREAPPLICATION" with the severity (1 error, 2 warning, 3 information); nothing without

@@ -42,6 +42,15 @@ public:
     virtual wxString GetApplicationKey() = 0;
     virtual wxString GetApplicationTitle() = 0;
 
+    // A modal message box with the style's buttons and icon (wxOK, wxICON_EXCLAMATION...), centred, over
+    // the application's top window or without a parent; the box's answer (wxID_OK...).
+    virtual int ShowMessageBox(const wxString& text, const wxString& caption, long style, bool overTopWindow) = 0;
+    // Creation mode on or off for the floating view windows and the main frame, with the status text
+    // to show.
+    virtual void SetCreationMode(bool on, const wxString& statusText) = 0;
+    // Asks the application's top window to close; its handlers may veto it.
+    virtual void CloseTopWindow() = 0;
+
     // The logger the implementation holds (never null while it is attached).
     virtual Foundations::TraceLog::ILogger& GetLogger() = 0;
 

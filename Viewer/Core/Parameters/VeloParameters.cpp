@@ -13,6 +13,7 @@
 #include "Core/Parameters/VeloParamMeasure.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParamShowCropTool.h"
 #include "Core/Parameters/VeloParamShowPlanes.h"
 #include "Core/Parameters/VeloParamViewIntegration.h"
@@ -73,6 +74,8 @@ std::unique_ptr<VeloParameter> CopyFor(int code, const VeloParameter& parameter)
         return CopyOf<VeloParam3DTools>(parameter);
     case 18:
         return CopyOf<VeloParamImplant>(parameter);
+    case 20:
+        return CopyOf<VeloParamScalpel>(parameter);
     default:
         return nullptr;
     }

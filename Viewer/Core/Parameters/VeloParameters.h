@@ -14,7 +14,7 @@
 // Codes and the classes they hold: 0 image adjustment, 1 3D adjustment, 2 3D classes, 3 interaction
 // mode, 4 3D mode, 5 3D angles, 6 visibility, 7 3D filter (by the filter's kind), 8 levels, 9 shown
 // planes, 10 view split, 11 medical object, 12 working mode, 13 view integration, 14 measure, 15
-// cut-plane mode, 16 crop tool, 17 3D tools, 18 implant.
+// cut-plane mode, 16 crop tool, 17 3D tools, 18 implant, 20 virtual scalpel.
 class VeloParameters : public VeloParameter {
 public:
     VeloParameters();

@@ -1,9 +1,8 @@
 #include "Core/Presets/VeloRenderingManager.h"
 
-#include <sys/stat.h>
+#include <wx/intl.h>
 
-#include <wx/log.h>
-#include <wx/xml/xml.h>
+#include <memory>
 
 namespace {
 
@@ -12,14 +11,15 @@ std::unique_ptr<VeloRenderingManager>& Instance() {
     return instance;
 }
 
-const wxXmlNode* FirstChild(const wxXmlNode* parent, const wxString& name) {
-    for (const wxXmlNode* child = parent->GetChildren(); child != nullptr; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name)
-            return child;
-    return nullptr;
+} // namespace
+
+std::string GetContextColorSetKey() {
+    return "00CTX00";
 }
 
-} // namespace
+wxString GetContextColorSetLabel() {
+    return wxGetTranslation(wxS("visu color set"));
+}
 
 VeloRenderingManager& VeloRenderingManager::GetInstance() {
     std::unique_ptr<VeloRenderingManager>& instance = Instance();
@@ -36,23 +36,22 @@ bool VeloRenderingManager::HasInstance() {
     return Instance() != nullptr;
 }
 
-void VeloRenderingManager::SetConfigFile(const std::string& path) {
-    m_ConfigFile = path;
+void VeloRenderingManager::SetContextColorSet(const ColorSetEntry& entry) {
+    m_HasContextColorSet = true;
+    m_CurrentColorSet = entry;
+    m_CurrentColorSet.label = GetContextColorSetLabel().utf8_string();
+    m_CurrentColorSet.key = GetContextColorSetKey();
 }
 
-bool VeloRenderingManager::Load() {
-    struct stat status {};
-    if (::stat(m_ConfigFile.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+void VeloRenderingManager::SetAnatomicClasses(const VeloParam3DClasses& classes) {
+    m_AnatomicClasses = classes;
+    m_HasAnatomicClasses = true;
+}
+
+bool VeloRenderingManager::GetAnatomicClasses(VeloParam3DClasses& classes) const {
+    if (!m_HasAnatomicClasses) {
         return false;
-    wxLogNull quiet;
-    wxXmlDocument document;
-    if (!document.Load(wxString::FromUTF8(m_ConfigFile), "UTF-8") || document.GetRoot() == nullptr)
-        return false;
-    const wxXmlNode* root = document.GetRoot();
-    if (root->GetName() != "RenderingParameters" || root->GetAttribute("version") != "3.0")
-        return false;
-    for (const char* section : {"ManufacturerAkas", "ColorSets", "Manufacturers", "Associations"})
-        if (FirstChild(root, section) == nullptr)
-            return false;
+    }
+    classes = m_AnatomicClasses;
     return true;
 }

@@ -145,6 +145,7 @@ void VisuContextPimpl::WireView(const VisuLayout& layout, View& view) {
         view2D->CutPlaneChanged.Connect(this, &VisuContextPimpl::OnViewCutPlaneChanged);
         view2D->ClipContourChanged.Connect(this, &VisuContextPimpl::OnObjectsChanged);
     } else if (auto* view3D = dynamic_cast<View3D*>(&view)) {
+        view3D->SetClipper(*clipper);
         ReportCamera(*view3D, view3D->GetCamera());
         view3D->CameraChanged.ConnectUnique(this, &VisuContextPimpl::OnCameraChanged);
         view3D->ClipCutApplied.Connect(this, &VisuContextPimpl::OnObjectsChanged);

@@ -2,6 +2,16 @@
 
 namespace Visualization::Services {
 
+Orvane::ServiceSlot<RenderWindowProvider>& RenderWindows() {
+    static Orvane::ServiceSlot<RenderWindowProvider> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<RenderingModel>& RenderingModels() {
+    static Orvane::ServiceSlot<RenderingModel> slot;
+    return slot;
+}
+
 Orvane::ServiceSlot<ViewFactory>& Views() {
     static Orvane::ServiceSlot<ViewFactory> slot;
     return slot;

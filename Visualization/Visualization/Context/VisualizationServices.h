@@ -8,6 +8,8 @@
 class IArchAlgorithms;
 class ILayoutCutPlanes;
 class IVolumeCutPlanes;
+class RenderingModel;
+class RenderWindowProvider;
 class ViewFactory;
 
 namespace Visualization {
@@ -39,6 +41,13 @@ Orvane::ServiceSlot<IArchAlgorithms>& ArchAlgorithms();
 
 // What the graphics context can do for the volume mappers; the toolkit's answers while none is installed.
 Orvane::ServiceSlot<VolumeRenderingSupport>& RenderingSupport();
+
+// The render windows and interactors the toolkit bridge made for the native windows of 3D views; without
+// it the views draw off the screen.
+Orvane::ServiceSlot<RenderWindowProvider>& RenderWindows();
+
+// The current rendering model's transfer functions; a grey ramp without one.
+Orvane::ServiceSlot<RenderingModel>& RenderingModels();
 
 // The application's trace hook: one text record at a time (TraceRecord).
 Orvane::ServiceSlot<void(const std::string& record)>& TraceHook();

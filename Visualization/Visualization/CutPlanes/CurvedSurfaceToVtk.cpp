@@ -1,6 +1,6 @@
 #include "Visualization/CutPlanes/CurvedSurfaceToVtk.h"
 
-#include "Visualization/CutPlanes/SurfaceBand.h"
+#include "Visualization/VolumeRendering/CurvedSurfaceMesh.h"
 
 #include <vtkDoubleArray.h>
 #include <vtkPoints.h>
@@ -12,8 +12,8 @@ namespace Visualization::Core {
 
 namespace {
 
-// Band results kept by the builder's cache, in MiB.
-constexpr int BandCacheMebibytes = 100;
+// The points a band's simplified curve keeps, and the density of its rows.
+constexpr int BandPointBudget = 100;
 
 // The offset truncated toward zero: the side the offset band lies on.
 int OffsetSide(double offset) {
@@ -85,14 +85,26 @@ vtkPolyData* CurvedSurfaceToVtk::Band(vtkPolyData* band, bool& stale, const Curv
         return nullptr;
     if (stale) {
         const double elevation = surface.GetElevation();
-        bool fromCache = false;
-        bool stored = false;
-        // The base curve's points are the reference of both bands.
-        vtkPoints* reference = m_BaseBuilder.GetSamplePoints(elevation);
-        vtkPoints* points = stackedBuilder.GetSamplePoints(elevation);
-        if (!VtkExtensionsAPI::BuildSurfaceBand(stacked.GetNumberOfSamples(), surface.GetExtent(), reference, points, 0,
-                                                OffsetSide(surface.GetOffset()), true, true, false, true,
-                                                BandCacheMebibytes, true, fromCache, stored, band))
+        bool polygonsBuilt = false;
+        bool normalsBuilt = false;
+        VtkExtensionsAPI::CurvedSurfaceMeshParameters parameters;
+        parameters.SampleCount = stacked.GetNumberOfSamples();
+        parameters.Height = surface.GetExtent();
+        // The base curve's points are the reference of both bands: a new base curve empties the cache.
+        parameters.ReferencePoints = m_BaseBuilder.GetSamplePoints(elevation);
+        parameters.Curve = stackedBuilder.GetSamplePoints(elevation);
+        parameters.ReuseFirst = 0;
+        parameters.ReuseSecond = OffsetSide(surface.GetOffset());
+        parameters.BuildPolygons = true;
+        parameters.BuildNormals = true;
+        parameters.AllowReuse = false;
+        parameters.SimplifyCurve = true;
+        parameters.PointBudget = BandPointBudget;
+        parameters.BuildTextureCoordinates = true;
+        parameters.PolygonsBuilt = &polygonsBuilt;
+        parameters.NormalsBuilt = &normalsBuilt;
+        parameters.Output = band;
+        if (!VtkExtensionsAPI::BuildCurvedSurfaceMesh(parameters))
             return nullptr;
         stale = false;
     }

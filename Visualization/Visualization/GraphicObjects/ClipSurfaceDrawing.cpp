@@ -50,22 +50,6 @@ vtkSmartPointer<vtkPolyData> Polyline(const std::vector<Vector3d>& points) {
     return shape;
 }
 
-vtkSmartPointer<vtkActor2D> NewActor(vtkMapper2D* mapper, const Color& color, bool visible, bool pickable) {
-    auto actor = vtkSmartPointer<vtkActor2D>::New();
-    actor->SetMapper(mapper);
-    actor->GetProperty()->SetColor(color.GetRed(), color.GetGreen(), color.GetBlue());
-    actor->SetVisibility(visible ? 1 : 0);
-    actor->SetPickable(pickable ? 1 : 0);
-    return actor;
-}
-
-vtkSmartPointer<vtkPolyDataMapper2D> WorldMapper(vtkPolyData* shape) {
-    auto mapper = vtkSmartPointer<vtkPolyDataMapper2D>::New();
-    mapper->SetTransformCoordinate(NewWorldCoordinate());
-    mapper->SetInputData(shape);
-    return mapper;
-}
-
 } // namespace
 
 void ClipSurface::Pimpl::BuildActors(const ObjectViewDescription& view) {
@@ -81,7 +65,7 @@ void ClipSurface::Pimpl::BuildActors(const ObjectViewDescription& view) {
         const Color color = contour->inside ? colors.GetClipInsideColor() : colors.GetClipOutsideColor();
         if (points.size() >= 2) {
             made.push_back(
-                {NewActor(WorldMapper(Polyline(points)), color, true, closed), LineItem, LineItem});
+                {NewActor(NewWorldMapper(Polyline(points)), color, true, closed), LineItem, LineItem});
             const ObjectState& state = GetState();
             const bool dragHere = state.IsManipulated() && dragPipeline == view.pipelineType;
             // The last point repeats the first one in a closed contour, whose handle moves both.
@@ -99,7 +83,8 @@ void ClipSurface::Pimpl::BuildActors(const ObjectViewDescription& view) {
         }
         if (rubberBandVisible && currentContour == view.pipelineType && !points.empty()) {
             const Color white = Visualization::GetDefaultColor();
-            auto band = NewActor(WorldMapper(Polyline({points.back(), rubberBandPoint})), white, true, false);
+            auto band =
+                NewActor(NewWorldMapper(Polyline({points.back(), rubberBandPoint})), white, true, false);
             made.push_back({band, NoItem, NoItem});
         }
     }

@@ -21,6 +21,7 @@
 #include "Visualization/GraphicObjects/ClipSurfacePimpl.h"
 #include "Visualization/GraphicObjects/GraphicObjectKind.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
+#include "Visualization/GraphicObjects/ObjectXml.h"
 #include "Visualization/GraphicObjects/TypeState.h"
 
 #include <vector>
@@ -34,16 +35,6 @@ namespace {
 constexpr std::size_t LongestCompressedBlock =
     32 + ClipSurface::PlanesBlockSize + ClipSurface::PlanesBlockSize / 6;
 constexpr std::size_t LongestPlanesText = (LongestCompressedBlock + 2) / 3 * 4;
-
-template <class Work> void AsVisuException(Work&& work) {
-    try {
-        work();
-    } catch (const Visualization::VisuException&) {
-        throw;
-    } catch (...) {
-        throw Visualization::VisuException();
-    }
-}
 
 std::string PlanesText(const std::array<unsigned char, ClipSurface::PlanesBlockSize>& planes) {
     Security::Data block;
@@ -114,17 +105,7 @@ std::string ClipSurface::Write() const {
         const auto& record = dynamic_cast<const ClipSurfaceContainer&>(*info.GetContainer());
         const Pimpl& pimpl = *m_Pimpl;
         VisuUtils::XmlHandler handler;
-        pugi::xml_node root = VisuUtils::XmlHandlerAccessor(handler).GetDocument().append_child("Root");
-        pugi::xml_node element = root.append_child("ClipSurface");
-        VisuGOFlags flags;
-        flags.objectType = record.objectType;
-        flags.pipelineType = record.view;
-        flags.active = record.active;
-        flags.visibility = record.visible;
-        flags.red = record.red;
-        flags.green = record.green;
-        flags.blue = record.blue;
-        VisuGOFlags::Write(element, flags);
+        pugi::xml_node element = AppendFlaggedElement(handler, "ClipSurface", record);
         element.append_attribute("name").set_value(record.name.c_str());
         VisuUtils::SetDoubleAttribute(element, "volumemeasure", record.volume);
         for (const auto& entry : pimpl.outlines) {

@@ -74,20 +74,6 @@ vtkSmartPointer<vtkPolyData> DashedLine(vtkRenderer* renderer, const Vector3d& a
     return line;
 }
 
-vtkSmartPointer<vtkPolyDataMapper2D> NewWorldMapper() {
-    auto mapper = vtkSmartPointer<vtkPolyDataMapper2D>::New();
-    mapper->SetTransformCoordinate(NewWorldCoordinate());
-    return mapper;
-}
-
-vtkSmartPointer<vtkActor2D> NewActor(vtkMapper2D* mapper, const Color& color, bool pickable) {
-    auto actor = vtkSmartPointer<vtkActor2D>::New();
-    actor->SetMapper(mapper);
-    actor->GetProperty()->SetColor(color.GetRed(), color.GetGreen(), color.GetBlue());
-    actor->SetPickable(pickable ? 1 : 0);
-    return actor;
-}
-
 void CentreText(vtkTextMapper* mapper) {
     vtkTextProperty* text = mapper->GetTextProperty();
     text->SetJustificationToCentered();
@@ -225,7 +211,7 @@ std::vector<vtkSmartPointer<vtkProp>> Measure2D::Pimpl::MeasureActors(const Obje
             centre.y - anchor.y > 0.0 ? centre.y - size.y / 2.0 : centre.y + size.y / 2.0, centre.z);
         auto leaderMapper = NewWorldMapper();
         leaderMapper->SetInputData(DashedLine(renderer, anchor, leaderEnd));
-        auto leaderActor = NewActor(leaderMapper, leaderColor, false);
+        auto leaderActor = NewActor(leaderMapper, leaderColor, true, false);
         leaderActor->GetProperty()->SetLineWidth(0.75f);
         leaderActor->GetProperty()->SetLineStipplePattern(0xF0F0);
         add(leaderActor, textId, 4);
@@ -233,7 +219,7 @@ std::vector<vtkSmartPointer<vtkProp>> Measure2D::Pimpl::MeasureActors(const Obje
         vtkTextProperty* text = mapper->GetTextProperty();
         text->SetColor(color.GetRed(), color.GetGreen(), color.GetBlue());
         text->SetFontSize(fontSize);
-        auto textActor = NewActor(mapper, color, false);
+        auto textActor = NewActor(mapper, color, true, false);
         vtkCoordinate* position = textActor->GetPositionCoordinate();
         position->SetCoordinateSystemToViewport();
         position->SetValue(0.0, 0.0);
@@ -253,7 +239,7 @@ std::vector<vtkSmartPointer<vtkProp>> Measure2D::Pimpl::MeasureActors(const Obje
         triangles->SetInputData(box);
         auto boxMapper = NewWorldMapper();
         boxMapper->SetInputConnection(triangles->GetOutputPort());
-        auto boxActor = NewActor(boxMapper, color, editing);
+        auto boxActor = NewActor(boxMapper, color, true, editing);
         boxActor->GetProperty()->SetOpacity(0.0);
         boxActor->SetVisibility(visible ? 1 : 0);
         add(boxActor, boxId, 2);
@@ -261,7 +247,7 @@ std::vector<vtkSmartPointer<vtkProp>> Measure2D::Pimpl::MeasureActors(const Obje
 
     if (measureVariant == Measure2D::Angle) {
         if (count == 3)
-            add(NewActor(arcMapper, color, false), -1, -1);
+            add(NewActor(arcMapper, color, true, false), -1, -1);
         if (count >= 2)
             addLabel(1, angleText, 1, 2 * count + 1);
     } else {
@@ -270,15 +256,15 @@ std::vector<vtkSmartPointer<vtkProp>> Measure2D::Pimpl::MeasureActors(const Obje
             addLabel(key, labelTexts[static_cast<std::size_t>(key)], key, key + 2 * count);
     }
     if (kind.IsCreating()) {
-        auto band = NewActor(rubberBandMapper, Color(1.0, 1.0, 1.0), false);
+        auto band = NewActor(rubberBandMapper, Color(1.0, 1.0, 1.0), true, false);
         band->SetVisibility(1);
         add(band, -1, -1);
     }
-    add(NewActor(lineMapper, color, true), count, 3);
+    add(NewActor(lineMapper, color, true, true), count, 3);
     for (int index = 0; index < count; ++index) {
         auto handleMapper = vtkSmartPointer<vtkPolyDataMapper2D>::New();
         handleMapper->SetInputData(handleGlyph);
-        auto handle = NewActor(handleMapper, color, true);
+        auto handle = NewActor(handleMapper, color, true, true);
         const Vector3d point = points.GetPoint(index);
         vtkCoordinate* position = handle->GetPositionCoordinate();
         position->SetCoordinateSystemToWorld();

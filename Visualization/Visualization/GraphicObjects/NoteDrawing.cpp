@@ -41,21 +41,6 @@ std::size_t CharacterCount(const std::string& text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-vtkSmartPointer<vtkPolyDataMapper2D> NewWorldMapper() {
-    auto mapper = vtkSmartPointer<vtkPolyDataMapper2D>::New();
-    mapper->SetTransformCoordinate(NewWorldCoordinate());
-    return mapper;
-}
-
-vtkSmartPointer<vtkActor2D> NewActor(vtkMapper2D* mapper, const Color& color, bool visible, bool pickable) {
-    auto actor = vtkSmartPointer<vtkActor2D>::New();
-    actor->SetMapper(mapper);
-    actor->GetProperty()->SetColor(color.GetRed(), color.GetGreen(), color.GetBlue());
-    actor->SetVisibility(visible ? 1 : 0);
-    actor->SetPickable(pickable ? 1 : 0);
-    return actor;
-}
-
 // One cell through the points and back to the first one: a polyline, or a polygon (without the
 // repeated point).
 vtkSmartPointer<vtkPolyData> ClosedShape(const std::vector<Vector3d>& corners, bool polygon) {

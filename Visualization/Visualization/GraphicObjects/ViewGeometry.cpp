@@ -1,6 +1,11 @@
 #include "Visualization/GraphicObjects/ViewGeometry.h"
 
+#include "VisuCore/Entities/Color.h"
+
+#include <vtkActor2D.h>
 #include <vtkCoordinate.h>
+#include <vtkPolyDataMapper2D.h>
+#include <vtkProperty2D.h>
 #include <vtkRenderer.h>
 #include <vtkTextMapper.h>
 
@@ -43,6 +48,24 @@ vtkSmartPointer<vtkCoordinate> NewWorldCoordinate(double x, double y, double z) 
     coordinate->SetCoordinateSystemToWorld();
     coordinate->SetValue(x, y, z);
     return coordinate;
+}
+
+vtkSmartPointer<vtkPolyDataMapper2D> NewWorldMapper(vtkPolyData* shape) {
+    auto mapper = vtkSmartPointer<vtkPolyDataMapper2D>::New();
+    mapper->SetTransformCoordinate(NewWorldCoordinate());
+    if (shape != nullptr)
+        mapper->SetInputData(shape);
+    return mapper;
+}
+
+vtkSmartPointer<vtkActor2D> NewActor(vtkMapper2D* mapper, const Entities::Color& color, bool visible,
+                                     bool pickable) {
+    auto actor = vtkSmartPointer<vtkActor2D>::New();
+    actor->SetMapper(mapper);
+    actor->GetProperty()->SetColor(color.GetRed(), color.GetGreen(), color.GetBlue());
+    actor->SetVisibility(visible ? 1 : 0);
+    actor->SetPickable(pickable ? 1 : 0);
+    return actor;
 }
 
 } // namespace Visualization::GraphicObjects

@@ -4,6 +4,8 @@ View3D::View3D(const VisuViewInfo& info, VisuLayout* layout) : View(info, layout
 
 View3D::~View3D() = default;
 
+void View3D::SetClipper(const Visualization::GraphicObjects::VolumeClipper& /*clipper*/) {}
+
 int View3D::SelectedMapperOfKind(int kind) {
     switch (kind) {
     case 0:

@@ -4,6 +4,10 @@
 
 #include <array>
 
+namespace Visualization::GraphicObjects {
+class VolumeClipper;
+}
+
 // A 3D view of a layout: the volume rendered with the layout's cut planes. The layout restores and
 // records its camera and reports its volume mapper; the facade follows its planes display; 2D views
 // of every layout follow its plane manipulation. The rendering view implements the operations below.
@@ -51,6 +55,9 @@ public:
     // A 3D cut of the clip surface under work, with the parameter passed on unchanged.
     virtual void StartClipCut(int parameter) = 0;
     virtual void StopClipCut() = 0;
+    // The facade's clipper, whose clipped volume the view renders while clipping is on; the view shares it
+    // and follows its output. Views that render nothing keep nothing.
+    virtual void SetClipper(const Visualization::GraphicObjects::VolumeClipper& clipper);
     // A 2D view of a layout starts and ends a slicer manipulation.
     virtual void OnSlicerManipulationStarted() = 0;
     virtual void OnSlicerManipulationEnded() = 0;

@@ -16,6 +16,7 @@ namespace {
 
 using KernelRows::Block;
 using KernelRows::ForRanges;
+using KernelRows::ForSampleType;
 
 using KernelRows::Axis;
 using KernelRows::Disjoint;
@@ -76,21 +77,6 @@ bool Central(const T* in, T* out, const VolumeDimensionVector& dims, Axis axis) 
             }
     });
     return true;
-}
-
-template <class Run> bool ForSampleType(const NxBuffer3D& volume, Run&& run) {
-    switch (SampleKind(volume)) {
-    case 1:
-        return volume.isUnsigned ? run(uint8_t{}) : run(int8_t{});
-    case 2:
-        return run(uint16_t{});
-    case 3:
-        return run(int16_t{});
-    case 4:
-        return run(int32_t{});
-    default:
-        return false;
-    }
 }
 
 bool SmoothedGradient(const NxBuffer3D& input, NxBuffer3D& output, float sigma, Axis axis) {

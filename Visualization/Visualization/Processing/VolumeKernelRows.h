@@ -78,6 +78,23 @@ template <class T> const T* Samples(const NxBuffer3D& volume) {
     return reinterpret_cast<const T*>(volume.GetData());
 }
 
+// run(sample) with a value of the volume's sample type (SampleKind 1 to 4; 8-bit samples signed or
+// unsigned as the volume says); false for any other kind.
+template <class Run> bool ForSampleType(const NxBuffer3D& volume, Run&& run) {
+    switch (SampleKind(volume)) {
+    case 1:
+        return volume.isUnsigned ? run(uint8_t{}) : run(int8_t{});
+    case 2:
+        return run(uint16_t{});
+    case 3:
+        return run(int16_t{});
+    case 4:
+        return run(int32_t{});
+    default:
+        return false;
+    }
+}
+
 // A packed block of width x height x depth samples.
 template <class T> struct Block {
     T* samples;

@@ -85,6 +85,22 @@ std::vector<uint16_t> DiffusivityLookup(float lambda) {
     return lookup;
 }
 
+// The workers' counts of each magnitude summed into one count per magnitude from 0 to the largest
+// counted (one bin when none was), each count kept to what an int32_t holds.
+template <class Count>
+void MergeHistogram(const std::vector<std::vector<Count>>& counts, std::vector<int32_t>& histogram) {
+    std::vector<int64_t> total(65536, 0);
+    for (const std::vector<Count>& own : counts)
+        for (size_t i = 0; i < own.size(); ++i)
+            total[i] += own[i];
+    size_t bins = total.size();
+    while (bins > 1 && total[bins - 1] == 0)
+        --bins;
+    histogram.resize(bins);
+    for (size_t i = 0; i < bins; ++i)
+        histogram[i] = static_cast<int32_t>(std::min<int64_t>(total[i], std::numeric_limits<int32_t>::max()));
+}
+
 // out = the magnitude of three signed components at each sample, truncated (as GradientMagnitude forms
 // it); with `histogram`, one count per magnitude from 0 to the largest.
 void SignedMagnitudes(const int16_t* gx, const int16_t* gy, const int16_t* gz, uint16_t* out,
@@ -105,19 +121,8 @@ void SignedMagnitudes(const int16_t* gx, const int16_t* gy, const int16_t* gz, u
         for (size_t i = begin; i < end; ++i)
             ++own[out[i]];
     });
-    if (histogram == nullptr)
-        return;
-    std::vector<int64_t> total(65536, 0);
-    for (const std::vector<int64_t>& own : counts)
-        for (size_t i = 0; i < own.size(); ++i)
-            total[i] += own[i];
-    size_t bins = total.size();
-    while (bins > 1 && total[bins - 1] == 0)
-        --bins;
-    histogram->resize(bins);
-    for (size_t i = 0; i < bins; ++i)
-        (*histogram)[i] =
-            static_cast<int32_t>(std::min<int64_t>(total[i], std::numeric_limits<int32_t>::max()));
+    if (histogram != nullptr)
+        MergeHistogram(counts, *histogram);
 }
 
 bool HasSamples(const NxBuffer3D& volume) {
@@ -274,19 +279,8 @@ bool Gradients(const NxBuffer3D& volume, float sigma, ToolsVolumes& v, std::vect
             range(pass, first, last, s, own);
         },
         pieces);
-    if (histogram != nullptr) {
-        std::vector<int64_t> total(65536, 0);
-        for (const std::vector<uint32_t>& own : counts)
-            for (size_t i = 0; i < own.size(); ++i)
-                total[i] += own[i];
-        size_t bins = total.size();
-        while (bins > 1 && total[bins - 1] == 0)
-            --bins;
-        histogram->resize(bins);
-        for (size_t i = 0; i < bins; ++i)
-            (*histogram)[i] =
-                static_cast<int32_t>(std::min<int64_t>(total[i], std::numeric_limits<int32_t>::max()));
-    }
+    if (histogram != nullptr)
+        MergeHistogram(counts, *histogram);
     return true;
 }
 

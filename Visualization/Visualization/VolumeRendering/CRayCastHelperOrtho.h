@@ -15,8 +15,9 @@ public:
     static CRayCastHelperOrtho* New();
     vtkTypeMacro(CRayCastHelperOrtho, vtkObject);
 
-    // Fills the pixels of the rows j with j mod threadCount = threadId (0 <= threadId < threadCount).
-    // Called on every worker thread of the mapper at the same time; this class draws nothing.
+    // Part threadId of threadCount of a render: casts the tiles of the image the mapper hands out
+    // (CRayCastMapperOrtho::TakeTile) until none is left. Called for every part at the same time, on
+    // the toolkit's threads; this class draws nothing.
     virtual void GenerateImage(int threadId, int threadCount, vtkVolume* volume, CRayCastMapperOrtho* mapper);
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
 // The loop shared by the slab ray caster's helpers (CRayCastMIPHelper, CRayCastAverageHelperOrtho):
-// the rows of one worker thread, the ray of each pixel in 15-bit fixed point, the sampling of the input
+// the tiles of the ray-cast image, the ray of each pixel in 15-bit fixed point, the sampling of the input
 // (nearest or trilinear, from raw values to indices of the mapper's tables) and the dispatch over the
 // scalar types. A helper only says how the samples of one ray become a pixel (a "reduction"); one
 // template serves every scalar type, sampling and reduction. Included by the helpers' sources only.

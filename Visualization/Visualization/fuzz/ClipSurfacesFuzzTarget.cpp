@@ -2,30 +2,21 @@
 // "ClipSurfaces" element and as one "ClipSurface" element, asks what was read for its outlines, writes
 // it, and requires the written text to be well-formed and to be read again. A reader may refuse the
 // input only with the library's exception.
+#include "GraphicObjectsRoundTrip.h"
 #include "VisuCore/Base/VisuExceptions.h"
-#include "VisuCore/Xml/XmlAttributeText.h"
 #include "Visualization/GraphicObjects/ClipSurface.h"
 #include "Visualization/GraphicObjects/ClipSurfaceCollection.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
 
-#include <pugixml.hpp>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
+using FuzzRoundTrip::Check;
 using Visualization::GraphicObjects::ClipSurface;
 using Visualization::GraphicObjects::ClipSurfaceCollection;
-
-void RequireWellFormed(const std::string& written) {
-    const std::string text = VisuUtils::WithoutTrailingNul(written);
-    pugi::xml_document document;
-    if (text.find('\0') != std::string::npos || !document.load_string(text.c_str()))
-        std::abort();
-}
 
 void Inspect(const ClipSurface& surface) {
     for (unsigned i = 0; i <= surface.GetOutlineCount(); ++i) {
@@ -37,20 +28,6 @@ void Inspect(const ClipSurface& surface) {
     }
     surface.IsValid();
     surface.GetObjectInfo();
-}
-
-template <class Read> void Check(const std::string& input) {
-    Read read;
-    try {
-        read.Read(input);
-    } catch (const Visualization::VisuException&) {
-        return;
-    }
-    const std::string written = read.Write();
-    RequireWellFormed(written);
-    Read again;
-    again.Read(written);
-    RequireWellFormed(again.Write());
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "RecordingLogger.h"
 #include "ViewerTestSupport.h"
 
+#include <wx/app.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -295,4 +297,37 @@ TEST_F(Manager, HelpAndTheAdvancedExportToolOpenThroughTheLauncher) {
     ASSERT_EQ(tool.Runs().size(), 1u);
     ASSERT_EQ(tool.Runs()[0].size(), 1u);
     EXPECT_EQ(tool.Runs()[0][0].find(File("patients/Doe")), 0u) << tool.Runs()[0][0];
+}
+
+// What the core asks of the program's windows: boxes through the toolkit's dialog (answered here by
+// the hook), the creation status in the main frame's strip, and a close of the top window that its
+// handlers may still refuse.
+TEST_F(Manager, TheCoresBoxesStatusAndCloseRequestsReachTheProgramsWindows) {
+    VeloCore::AppManager& core = VeloCore::AppManager::GetInstance();
+    AppManager::GetInstance();
+    m_Dialogs.answer = [](wxDialog*) { return wxID_OK; };
+    EXPECT_EQ(core.ShowMessageBox("Creation fails", "Warning", wxOK | wxCENTRE | wxICON_EXCLAMATION, false), wxID_OK);
+    EXPECT_EQ(m_Dialogs.Messages(), std::vector<std::string>{"Creation fails"});
+
+    ShowFrame();
+    wxWindow* previousTop = wxTheApp->GetTopWindow();
+    wxTheApp->SetTopWindow(m_Frame);
+    core.SetCreationMode(true, "Creation Mode: double click to terminate.");
+    EXPECT_EQ(m_Frame->GetStatusMessage(), "Creation Mode: double click to terminate.");
+    core.SetCreationMode(false, "ignored");
+    EXPECT_EQ(m_Frame->GetStatusMessage(), "Ready");
+
+    int closeRequests = 0;
+    bool couldVeto = false;
+    m_Frame->Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {
+        ++closeRequests;
+        couldVeto = event.CanVeto();
+        event.Veto();
+    });
+    core.CloseTopWindow();
+    OrvaneTest::PumpEvents(5);
+    EXPECT_EQ(closeRequests, 1);
+    EXPECT_TRUE(couldVeto) << "the window may refuse to close";
+    EXPECT_FALSE(m_Frame->IsBeingDeleted());
+    wxTheApp->SetTopWindow(previousTop);
 }

@@ -6,8 +6,10 @@
 #include "Image/NxImageSettings.h"
 
 #include <gtest/gtest.h>
+#include <wx/defs.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using VeloCore::AppManager;
@@ -61,9 +63,24 @@ public:
     wxString GetApplicationKey() override { return "Key"; }
     wxString GetApplicationTitle() override { return "Title"; }
     Foundations::TraceLog::ILogger& GetLogger() override { return logger; }
+    int ShowMessageBox(const wxString& text, const wxString& caption, long style, bool overTopWindow) override {
+        boxes.push_back({text, caption, style, overTopWindow});
+        return wxID_YES;
+    }
+    void SetCreationMode(bool on, const wxString& statusText) override { modes.emplace_back(on, statusText); }
+    void CloseTopWindow() override { ++closeRequests; }
 
+    struct Box {
+        wxString text;
+        wxString caption;
+        long style;
+        bool overTopWindow;
+    };
     RecordingLogger logger;
     std::size_t presetCount = 0;
+    std::vector<Box> boxes;
+    std::vector<std::pair<bool, wxString>> modes;
+    int closeRequests = 0;
 };
 
 class Holder : public testing::Test {
@@ -82,6 +99,10 @@ TEST_F(Holder, AnswersNothingWithoutAManagerAndForwardsOnceOneIsAttached) {
     EXPECT_EQ(holder.GetBrandingKind(), 0);
     EXPECT_EQ(holder.GetVersionString(4), "");
     holder.Log(1, "nobody hears %s", "this");
+    EXPECT_EQ(holder.ShowMessageBox("text", "caption", wxOK, false), wxID_CANCEL)
+        << "a box nobody can show is not taken for an answer";
+    holder.SetCreationMode(true, "nobody");
+    holder.CloseTopWindow();
 
     FakeManager manager;
     holder.SetAppManager(&manager);
@@ -97,6 +118,18 @@ TEST_F(Holder, AnswersNothingWithoutAManagerAndForwardsOnceOneIsAttached) {
     EXPECT_EQ(holder.GetBrandingKind(), 1);
     holder.SetSlicingPresets(VeloCore::SlicingTool::Presets(3));
     EXPECT_EQ(manager.presetCount, 3u);
+    EXPECT_EQ(holder.ShowMessageBox("text", "caption", wxOK | wxICON_EXCLAMATION, true), wxID_YES);
+    ASSERT_EQ(manager.boxes.size(), 1u);
+    EXPECT_EQ(manager.boxes[0].text, "text");
+    EXPECT_EQ(manager.boxes[0].caption, "caption");
+    EXPECT_EQ(manager.boxes[0].style, wxOK | wxICON_EXCLAMATION);
+    EXPECT_TRUE(manager.boxes[0].overTopWindow);
+    // The creation mode's off state always shows "Ready", whatever text the caller had.
+    holder.SetCreationMode(true, "Creating");
+    holder.SetCreationMode(false, "Creating");
+    EXPECT_EQ(manager.modes, (std::vector<std::pair<bool, wxString>>{{true, "Creating"}, {false, "Ready"}}));
+    holder.CloseTopWindow();
+    EXPECT_EQ(manager.closeRequests, 1);
     EXPECT_TRUE(manager.logger.entries.empty()) << "nothing was logged before the manager came";
 
     holder.SetAppManager(nullptr);

@@ -1,6 +1,7 @@
 // One fuzz entry for the preset files read at start: the bytes as the windowing presets file (read,
-// written, read again), as an older copy merged into a current file, as the annotation presets file and
-// as the rendering configuration.
+// written, read again), as an older copy merged into a current file, as the annotation presets file, as
+// the rendering configuration (with the colour sets of a scanner it names) and as the palette of a
+// scanner's colour set.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,8 +42,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             !AnnotationPresetsManager::IsCaptionValid(preset.caption))
             __builtin_trap();
 
-    VeloRenderingManager::GetInstance().SetConfigFile(input);
-    VeloRenderingManager::GetInstance().Load();
+    VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
+    rendering.SetConfigFile(input);
+    if (rendering.Load()) {
+        rendering.SetManufacturer("Acme");
+        rendering.GetColorSets(false);
+        rendering.GetDefaultPalette();
+    }
+    VeloRenderingManager::DestroyInstance();
+
+    // A catalogue whose scanner has the input as its colour set's palette, in the catalogue's folder.
+    static const char Catalogue[] =
+        "<RenderingParameters version=\"3.0\"><Directories><Directory name=\"Palettes\" value=\"\"/>"
+        "</Directories><ManufacturerAkas><ManufacturerAka key=\"Acme\" idManufacturer=\"M\"/>"
+        "</ManufacturerAkas><Manufacturers/><ColorSets><ColorSet key=\"C\" filename=\"input.xml\" "
+        "issystem=\"0\" label=\"L\"/></ColorSets><Associations><Association keyManufacturer=\"M\" "
+        "keyColorSet=\"C\" default=\"1\" favorite=\"1\"/></Associations></RenderingParameters>";
+    if (!folder.Write("current.xml", Catalogue, sizeof Catalogue - 1))
+        return 0;
+    VeloRenderingManager& scanner = VeloRenderingManager::GetInstance();
+    scanner.SetConfigFile(current);
+    if (!scanner.Load())
+        __builtin_trap();
+    scanner.SetManufacturer("Acme");
+    for (const ColorSetEntry& entry : scanner.GetColorSets(true))
+        if (entry.GetKey() != "C" || !entry.favorite)
+            __builtin_trap();
+    VeloRenderingManager::DestroyInstance();
     ::unlink(current.c_str());
     return 0;
 }

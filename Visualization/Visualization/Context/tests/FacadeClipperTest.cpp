@@ -27,6 +27,14 @@ using Visualization::GraphicObjects::KindTypeState;
 
 constexpr int Side = 16;
 
+// A 3D cut keeping voxel columns 3 to 6 across, on every slice.
+ClipSurface ColumnsKept() {
+    ClipSurface kept(1);
+    kept.AddCut(Line({{2.5, 2.5, 8}, {6.5, 2.5, 8}, {6.5, 6.5, 8}, {2.5, 6.5, 8}, {2.5, 2.5, 8}}), {0, 0, 1},
+                true);
+    return kept;
+}
+
 // The volume's 3D image is charged on the calling thread, as soon as the volume is set up.
 class FacadeClipperTest : public FacadeTest {
 protected:
@@ -92,9 +100,7 @@ TEST_F(FacadeClipperTest, TheKeptRegionOfTheLoadedObjectsReachesTheSurfaceUnderW
     ASSERT_EQ(objects.clipperHandOvers, 1);
 
     // A 3D cut keeping voxel columns 3 to 6 across, on every slice: 256 voxels of 0.125 mm^3.
-    ClipSurface kept(1);
-    kept.AddCut(Line({{2.5, 2.5, 8}, {6.5, 2.5, 8}, {6.5, 6.5, 8}, {2.5, 6.5, 8}, {2.5, 2.5, 8}}), {0, 0, 1},
-                true);
+    ClipSurface kept = ColumnsKept();
     objects.clipDocument.GetClipSurfaces().Add(kept);
     // The surface under work, in clip-surface mode.
     ASSERT_TRUE(Facade().SetMode(ObjectType::e_ClipSurface_3D));
@@ -125,9 +131,7 @@ TEST_F(FacadeClipperTest, TheKeptRegionOfTheLoadedObjectsReachesTheSurfaceUnderW
 TEST_F(FacadeClipperTest, WithoutLoadedObjectsTheClipperHasNoSurfaceToClipBy) {
     LoadVolume();
     LayoutTestSupport::FakeGraphicObjectSet& objects = VolumeObjects();
-    ClipSurface kept(1);
-    kept.AddCut(Line({{2.5, 2.5, 8}, {6.5, 2.5, 8}, {6.5, 6.5, 8}, {2.5, 6.5, 8}, {2.5, 2.5, 8}}), {0, 0, 1},
-                true);
+    ClipSurface kept = ColumnsKept();
     objects.clipDocument.GetClipSurfaces().Add(kept);
     ASSERT_TRUE(Facade().SetMode(ObjectType::e_ClipSurface_3D));
     LayoutTestSupport::FakeClipSurface& underWork = objects.StartSurface(1);

@@ -1,3 +1,4 @@
+#include "TestImageVolumes.h"
 #include "TestRecorders.h"
 
 #include "VisuCore/CutPlanes/CurvedCut.h"
@@ -26,20 +27,10 @@
 
 namespace {
 
+using TestVolumes::ImageVolume;
 using Visualization::Core::CurvedCut;
 using Visualization::Core::CurvedSurfaceRef;
 using Visualization::Core::CurvedSurfaceToVtkRef;
-
-vtkSmartPointer<vtkImageData> Volume(int nx, int ny, int nz, const std::function<double(int, int, int)>& f) {
-    auto image = vtkSmartPointer<vtkImageData>::New();
-    image->SetDimensions(nx, ny, nz);
-    image->AllocateScalars(VTK_SHORT, 1);
-    for (int z = 0; z < nz; ++z)
-        for (int y = 0; y < ny; ++y)
-            for (int x = 0; x < nx; ++x)
-                image->SetScalarComponentFromDouble(x, y, z, 0, f(x, y, z));
-    return image;
-}
 
 double At(vtkImageData* image, int c, int r) {
     return image->GetScalarComponentAsDouble(c, r, 0, 0);
@@ -55,7 +46,8 @@ protected:
         surface->SetCurvedCut(curve);
         surface->SetElevation(2.0);
         surface->SetExtent(8);
-        volume = Volume(30, 26, 14, [](int x, int y, int z) { return x + 10.0 * y + 1000.0 * z; });
+        volume =
+            ImageVolume(VTK_SHORT, 30, 26, 14, [](int x, int y, int z) { return x + 10.0 * y + 1000.0 * z; });
         manager.SetVolume(volume);
     }
     void TearDown() override { VtkExtensionsAPI::RunCleanupFunctions(); }

@@ -1,6 +1,6 @@
 #include "Visualization/CutPlanes/CurvedSurfaceToVtk.h"
 #include "Visualization/CutPlanes/CurvedSurfaceToVtkRef.h"
-#include "Visualization/CutPlanes/SurfaceBand.h"
+#include "Visualization/VolumeRendering/CurvedSurfaceMesh.h"
 
 #include <vtkDoubleArray.h>
 #include <vtkPoints.h>
@@ -47,8 +47,8 @@ public:
 
 class CurvedSurfaceGeometry : public testing::Test {
 protected:
-    void SetUp() override { VtkExtensionsAPI::ClearSurfaceBandCache(); }
-    void TearDown() override { VtkExtensionsAPI::ClearSurfaceBandCache(); }
+    void SetUp() override { VtkExtensionsAPI::ClearCurvedSurfaceMeshCache(); }
+    void TearDown() override { VtkExtensionsAPI::ClearCurvedSurfaceMeshCache(); }
 };
 
 TEST_F(CurvedSurfaceGeometry, AnInvalidSurfaceHasNoGeometry) {
@@ -78,14 +78,15 @@ TEST_F(CurvedSurfaceGeometry, BandsStandOnTheirCurvesOverTheExtent) {
     surface->SetExtent(4);
     vtkPolyData* offsetBand = geometry.GetOffsetBand();
     ASSERT_NE(offsetBand, nullptr);
-    EXPECT_EQ(offsetBand->GetNumberOfPoints(), 11 * 5);
-    EXPECT_EQ(offsetBand->GetNumberOfPolys(), 10 * 4 * 2);
+    // The height 4 in 4 x 100 / 11 rows of the curve's 11 samples, from the elevation up by 4 - 1.
+    EXPECT_EQ(offsetBand->GetNumberOfPoints(), 36 * 11);
+    EXPECT_EQ(offsetBand->GetNumberOfPolys(), 35 * 10 * 2);
     double bounds[6];
     offsetBand->GetBounds(bounds);
     EXPECT_NEAR(bounds[2], -2.0, 1e-9);
     EXPECT_NEAR(bounds[3], -2.0, 1e-9);
     EXPECT_EQ(bounds[4], 3.0);
-    EXPECT_EQ(bounds[5], 7.0);
+    EXPECT_DOUBLE_EQ(bounds[5], 6.0);
     vtkPolyData* baseBand = geometry.GetBaseBand();
     ASSERT_NE(baseBand, nullptr);
     baseBand->GetBounds(bounds);
@@ -106,7 +107,7 @@ TEST_F(CurvedSurfaceGeometry, BandsStandOnTheirCurvesOverTheExtent) {
     EXPECT_EQ(geometry.GetBasePoints()->GetPoint(0)[2], -1.0);
     geometry.GetBaseBand()->GetBounds(bounds);
     EXPECT_EQ(bounds[4], -1.0);
-    EXPECT_EQ(bounds[5], 3.0);
+    EXPECT_DOUBLE_EQ(bounds[5], 2.0);
 }
 
 TEST_F(CurvedSurfaceGeometry, AnOffsetTouchesOnlyTheOffsetOutputs) {

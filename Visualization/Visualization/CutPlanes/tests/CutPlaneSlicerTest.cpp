@@ -1,3 +1,4 @@
+#include "TestImageVolumes.h"
 #include "TestRecorders.h"
 
 #include "VisuCore/CutPlanes/CurvedCut.h"
@@ -22,20 +23,10 @@
 
 namespace {
 
+using TestVolumes::ImageVolume;
 using Visualization::Core::CurvedCut;
 using Visualization::Core::CurvedSurface;
 using Visualization::Core::CutPlane;
-
-vtkSmartPointer<vtkImageData> Volume(int type, int nx, int ny, int nz, const std::function<double(int, int, int)>& f) {
-    auto image = vtkSmartPointer<vtkImageData>::New();
-    image->SetDimensions(nx, ny, nz);
-    image->AllocateScalars(type, 1);
-    for (int z = 0; z < nz; ++z)
-        for (int y = 0; y < ny; ++y)
-            for (int x = 0; x < nx; ++x)
-                image->SetScalarComponentFromDouble(x, y, z, 0, f(x, y, z));
-    return image;
-}
 
 double Pattern(int x, int y, int z) {
     return double((x * 37 + y * 101 + z * 229) % 1000);
@@ -72,7 +63,7 @@ class Slicer : public ::testing::Test {
 protected:
     void SetUp() override {
         SliceImageCache::Instance().Clear();
-        volume = Volume(VTK_SHORT, 40, 36, 32, Pattern);
+        volume = ImageVolume(VTK_SHORT, 40, 36, 32, Pattern);
         Axial(10.0, 39.0, 35.0);
         slicer.SetPlane(&plane);
         slicer.SetInput(volume);
@@ -198,7 +189,7 @@ TEST_F(Slicer, ASlabOverAUniformRegionEqualsTheThinSlice) {
     std::mt19937 random(5);
     std::uniform_int_distribution<int> noise(-1024, 3071);
     for (double inside : {-500.0, 1500.0}) {
-        auto signedVolume = Volume(VTK_SHORT, 40, 36, 32, [&](int x, int y, int z) {
+        auto signedVolume = ImageVolume(VTK_SHORT, 40, 36, 32, [&](int x, int y, int z) {
             return x >= 4 && x < 36 && y >= 4 && y < 32 && z >= 4 && z < 28 ? inside : double(noise(random));
         });
         slicer.SetInput(signedVolume);

@@ -12,10 +12,8 @@
 
 #include <vtkActor2D.h>
 #include <vtkNew.h>
-#include <vtkPNGWriter.h>
 #include <vtkProperty2D.h>
 #include <vtkUnsignedCharArray.h>
-#include <vtkWindowToImageFilter.h>
 
 #include <gtest/gtest.h>
 
@@ -164,23 +162,8 @@ TEST_F(ClipContourDrawing, ViewsWithoutTheirContourKeepNoPropOfTheSurface) {
 
 class RenderedContour : public ClipContourDrawing {
 protected:
-    void Render(const char* screenshot) {
-        view.window->Render();
-        PinGraphicsDriver();
-        pixels->Reset();
-        view.window->GetRGBACharPixelData(0, 0, Size - 1, Size - 1, 0, pixels);
-        vtkNew<vtkWindowToImageFilter> capture;
-        capture->SetInput(view.window);
-        capture->ReadFrontBufferOff();
-        vtkNew<vtkPNGWriter> writer;
-        writer->SetFileName(screenshot);
-        writer->SetInputConnection(capture->GetOutputPort());
-        writer->Write();
-    }
-    Rgb At(int column, int row) const {
-        const unsigned char* p = pixels->GetPointer(4 * (row * Size + column));
-        return Rgb{p[0], p[1], p[2]};
-    }
+    void Render(const char* screenshot) { view.RenderInto(pixels, screenshot); }
+    Rgb At(int column, int row) const { return ObjectViewTestSupport::PixelAt(pixels, Size, column, row); }
     // Pixels of that colour (within 3 per channel) in the square of half-width `half` around the point.
     int CountNear(int column, int row, int half, const Rgb& colour) const {
         int count = 0;

@@ -15,9 +15,7 @@
 #include "RenderingTestSupport.h"
 
 #include <vtkNew.h>
-#include <vtkPNGWriter.h>
 #include <vtkUnsignedCharArray.h>
-#include <vtkWindowToImageFilter.h>
 
 #include <gtest/gtest.h>
 
@@ -44,26 +42,10 @@ public:
         view.layer1->SetBackground(Background[0] / 255.0, Background[1] / 255.0, Background[2] / 255.0);
     }
 
-    void Render(const char* screenshot) {
-        view.window->Render();
-        PinGraphicsDriver();
-        pixels->Reset();
-        view.window->GetRGBACharPixelData(0, 0, Size - 1, Size - 1, 0, pixels);
-        // Kept beside the test binary, to be looked at.
-        vtkNew<vtkWindowToImageFilter> capture;
-        capture->SetInput(view.window);
-        capture->ReadFrontBufferOff();
-        vtkNew<vtkPNGWriter> writer;
-        writer->SetFileName(screenshot);
-        writer->SetInputConnection(capture->GetOutputPort());
-        writer->Write();
-    }
+    void Render(const char* screenshot) { view.RenderInto(pixels, screenshot); }
 
     // Column and row from the lower left corner, as world coordinates at one pixel a unit.
-    Rgb At(int column, int row) const {
-        const unsigned char* p = pixels->GetPointer(4 * (row * Size + column));
-        return Rgb{p[0], p[1], p[2]};
-    }
+    Rgb At(int column, int row) const { return ObjectViewTestSupport::PixelAt(pixels, Size, column, row); }
     static bool Same(const Rgb& a, const Rgb& b) {
         for (int i = 0; i < 3; ++i)
             if (std::abs(a[i] - b[i]) > 3)
@@ -242,10 +224,7 @@ TEST(MeasureNoteRendering, TheRubberBandOfAMeasureBeingMadeRunsInWorldCoordinate
     driver.SetDocument(document);
     driver.AttachView(&zoomed);
     driver.GetRepresentation().Update();
-    zoomed.window->Render();
-    PinGraphicsDriver();
-    scene.pixels->Reset();
-    zoomed.window->GetRGBACharPixelData(0, 0, Size - 1, Size - 1, 0, scene.pixels);
+    zoomed.RenderInto(scene.pixels);
     const Rgb White{255, 255, 255};
     EXPECT_GT(scene.CountNear(150, 100, 1, White), 0) << "the band, white";
     EXPECT_EQ(scene.CountNear(70, 50, 3, White), 0) << "not at the points' values taken as pixels";

@@ -4,10 +4,16 @@
 #include "Visualization/GraphicObjects/ObjectViewDescription.h"
 #include "Visualization/GraphicObjects/ViewGeometry.h"
 
+#include "RenderingTestSupport.h"
+
 #include <vtkCamera.h>
+#include <vtkNew.h>
+#include <vtkPNGWriter.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
+#include <vtkUnsignedCharArray.h>
+#include <vtkWindowToImageFilter.h>
 
 // A 2D view for the tests of the graphic objects: a window of `size` x `size` pixels with the renderers
 // of layers 1 and 4 sharing one parallel camera, which shows the world square from (0, 0) to
@@ -60,6 +66,25 @@ public:
     // The view goes away.
     void Remove() { Removed.Emit(this); }
 
+    // Renders the window and reads its pixels into `pixels` (RGBA, rows from the bottom); given a
+    // `screenshot` name, also keeps the picture as a PNG of that name beside the test binary, to be
+    // looked at.
+    void RenderInto(vtkUnsignedCharArray* pixels, const char* screenshot = nullptr) {
+        window->Render();
+        RenderingTestSupport::PinGraphicsDriver();
+        pixels->Reset();
+        window->GetRGBACharPixelData(0, 0, m_Size - 1, m_Size - 1, 0, pixels);
+        if (screenshot == nullptr)
+            return;
+        vtkNew<vtkWindowToImageFilter> capture;
+        capture->SetInput(window);
+        capture->ReadFrontBufferOff();
+        vtkNew<vtkPNGWriter> writer;
+        writer->SetFileName(screenshot);
+        writer->SetInputConnection(capture->GetOutputPort());
+        writer->Write();
+    }
+
     ObjectViewDescription Describe(int pipelineType, int layoutType = 0) {
         ObjectViewDescription description;
         description.layer1 = layer1;
@@ -80,5 +105,12 @@ private:
     int m_Index;
     int m_Size;
 };
+
+// The pixel at (column, row), from the lower left corner, of the RGBA pixels of a square view `size`
+// pixels wide (TestView::RenderInto).
+inline RenderingTestSupport::Rgb PixelAt(vtkUnsignedCharArray* pixels, int size, int column, int row) {
+    const unsigned char* p = pixels->GetPointer(4 * (row * size + column));
+    return RenderingTestSupport::Rgb{p[0], p[1], p[2]};
+}
 
 } // namespace ObjectViewTestSupport

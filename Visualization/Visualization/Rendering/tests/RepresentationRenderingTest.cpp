@@ -1,5 +1,5 @@
 #include "Visualization/CutPlanes/CurvedSurfaceToVtk.h"
-#include "Visualization/CutPlanes/SurfaceBand.h"
+#include "Visualization/VolumeRendering/CurvedSurfaceMesh.h"
 #include "Visualization/Rendering/CurvedSurfaceRepresentation.h"
 #include "Visualization/Rendering/ImagePlaneRepresentation.h"
 
@@ -146,7 +146,7 @@ TEST(RepresentationDrawing, APlaneIsDrawnTexturedFlatOrAsItsEdges) {
 TEST(RepresentationDrawing, ACurvedSurfaceIsDrawnFilledOrAsItsBoundary) {
     if (!HasDisplay())
         GTEST_SKIP() << "no X display: drawing is not tested";
-    VtkExtensionsAPI::ClearSurfaceBandCache();
+    VtkExtensionsAPI::ClearCurvedSurfaceMeshCache();
     Visualization::Core::CurvedSurfaceRef surface;
     Visualization::Core::CurvedCut curve;
     curve.SetPoints({{0, 0}, {40, 0}});
@@ -184,7 +184,7 @@ TEST(RepresentationDrawing, ACurvedSurfaceIsDrawnFilledOrAsItsBoundary) {
     scene.Render();
     EXPECT_COLOUR(scene, 50, 50, (Rgb{255, 255, 0}));
     EXPECT_TRUE(scene.Near(50, 30, Rgb{255, 255, 0}));
-    VtkExtensionsAPI::ClearSurfaceBandCache();
+    VtkExtensionsAPI::ClearCurvedSurfaceMeshCache();
 }
 
 } // namespace

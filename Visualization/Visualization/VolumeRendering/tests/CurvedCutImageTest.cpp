@@ -1,3 +1,4 @@
+#include "TestImageVolumes.h"
 #include "TestRecorders.h"
 
 #include "Visualization/VolumeRendering/CVtkExtensions.h"
@@ -18,19 +19,9 @@
 
 namespace {
 
+using TestVolumes::ImageVolume;
 using VtkExtensionsAPI::BuildCurvedCutImage;
 using VtkExtensionsAPI::CurvedCutImageParameters;
-
-vtkSmartPointer<vtkImageData> Volume(int type, int nx, int ny, int nz, const std::function<double(int, int, int)>& f) {
-    auto image = vtkSmartPointer<vtkImageData>::New();
-    image->SetDimensions(nx, ny, nz);
-    image->AllocateScalars(type, 1);
-    for (int z = 0; z < nz; ++z)
-        for (int y = 0; y < ny; ++y)
-            for (int x = 0; x < nx; ++x)
-                image->SetScalarComponentFromDouble(x, y, z, 0, f(x, y, z));
-    return image;
-}
 
 // Points (x0 + i dx, y0 + i dy, 0).
 vtkSmartPointer<vtkPoints> Line(int count, double x0, double y0, double dx = 1.0, double dy = 0.0) {
@@ -58,7 +49,7 @@ protected:
 };
 
 TEST_F(CurvedCutImage, ColumnsFollowTheCurveAtItsStepAndRowsTheSlicesAtTheRoundedStep) {
-    auto volume = Volume(VTK_SHORT, 20, 12, 16, [](int x, int, int z) { return x + 100.0 * z; });
+    auto volume = ImageVolume(VTK_SHORT, 20, 12, 16, [](int x, int, int z) { return x + 100.0 * z; });
     const struct {
         float step;
         std::uint32_t rowCount;
@@ -95,7 +86,7 @@ TEST_F(CurvedCutImage, ColumnsFollowTheCurveAtItsStepAndRowsTheSlicesAtTheRounde
 }
 
 TEST_F(CurvedCutImage, PointsOnTheFirstColumnOrRowOfASliceAreOutside) {
-    auto volume = Volume(VTK_UNSIGNED_SHORT, 8, 8, 4, [](int, int, int) { return 500.0; });
+    auto volume = ImageVolume(VTK_UNSIGNED_SHORT, 8, 8, 4, [](int, int, int) { return 500.0; });
     CurvedCutImageParameters p;
     p.RowCount = 2;
     auto output = vtkSmartPointer<vtkImageData>::New();
@@ -111,7 +102,8 @@ TEST_F(CurvedCutImage, PointsOnTheFirstColumnOrRowOfASliceAreOutside) {
 }
 
 TEST_F(CurvedCutImage, AStraightCurveCutsAsTheResliceOfItsVerticalPlane) {
-    auto volume = Volume(VTK_SHORT, 32, 30, 12, [](int x, int y, int z) { return 7.0 * x + 13.0 * y * y / 10 + 31.0 * z; });
+    auto volume = ImageVolume(VTK_SHORT, 32, 30, 12,
+                              [](int x, int y, int z) { return 7.0 * x + 13.0 * y * y / 10 + 31.0 * z; });
     const double x0 = 3.3, y0 = 4.1, ux = 0.6, uy = 0.8;
     CurvedCutImageParameters p;
     p.ZStart = 1;
@@ -138,7 +130,7 @@ TEST_F(CurvedCutImage, AStraightCurveCutsAsTheResliceOfItsVerticalPlane) {
 
 // A curve along x at y = 10 over samples 10 y: the line across it runs from y = 15 down.
 TEST_F(CurvedCutImage, ASlabTakesItsSamplesAcrossTheCurveFromHalfTheThicknessOn) {
-    auto volume = Volume(VTK_SHORT, 16, 24, 3, [](int, int y, int) { return 10.0 * y; });
+    auto volume = ImageVolume(VTK_SHORT, 16, 24, 3, [](int, int y, int) { return 10.0 * y; });
     const struct {
         std::uint32_t thickness;
         float step;
@@ -165,7 +157,7 @@ TEST_F(CurvedCutImage, ASlabTakesItsSamplesAcrossTheCurveFromHalfTheThicknessOn)
 }
 
 TEST_F(CurvedCutImage, TheMaximumOfNegativeSamplesIsTheLargestOfThem) {
-    auto volume = Volume(VTK_SHORT, 16, 24, 3, [](int, int y, int) { return -1000.0 + 10.0 * y; });
+    auto volume = ImageVolume(VTK_SHORT, 16, 24, 3, [](int, int y, int) { return -1000.0 + 10.0 * y; });
     CurvedCutImageParameters p;
     p.RowCount = 2;
     p.Thickness = 6;
@@ -177,7 +169,8 @@ TEST_F(CurvedCutImage, TheMaximumOfNegativeSamplesIsTheLargestOfThem) {
 }
 
 TEST_F(CurvedCutImage, AWeightTableWeighsTheSamplesByValue) {
-    auto volume = Volume(VTK_UNSIGNED_SHORT, 16, 24, 3, [](int, int y, int) { return 100.0 + 10.0 * y; });
+    auto volume =
+        ImageVolume(VTK_UNSIGNED_SHORT, 16, 24, 3, [](int, int y, int) { return 100.0 + 10.0 * y; });
     CurvedCutImageParameters p;
     p.RowCount = 2;
     p.Thickness = 10;
@@ -198,7 +191,7 @@ TEST_F(CurvedCutImage, AWeightTableWeighsTheSamplesByValue) {
 }
 
 TEST_F(CurvedCutImage, ASegmentOfZeroLengthTakesItsNeighboursNormal) {
-    auto volume = Volume(VTK_SHORT, 16, 24, 3, [](int, int y, int) { return 10.0 * y; });
+    auto volume = ImageVolume(VTK_SHORT, 16, 24, 3, [](int, int y, int) { return 10.0 * y; });
     auto curve = vtkSmartPointer<vtkPoints>::New();
     for (double x : {3.0, 4.0, 4.0, 5.0, 6.0, 6.0})
         curve->InsertNextPoint(x, 10.0, 0.0);
@@ -213,7 +206,7 @@ TEST_F(CurvedCutImage, ASegmentOfZeroLengthTakesItsNeighboursNormal) {
 }
 
 TEST_F(CurvedCutImage, SlicesOutsideTheVolumeGiveZeroRows) {
-    auto volume = Volume(VTK_SHORT, 10, 10, 4, [](int, int, int z) { return 10.0 + z; });
+    auto volume = ImageVolume(VTK_SHORT, 10, 10, 4, [](int, int, int z) { return 10.0 + z; });
     for (std::uint32_t thickness : {1u, 5u}) {
         CurvedCutImageParameters p;
         p.ZStart = -2;
@@ -228,7 +221,7 @@ TEST_F(CurvedCutImage, SlicesOutsideTheVolumeGiveZeroRows) {
 }
 
 TEST_F(CurvedCutImage, ImagesAreCachedPerPositionUntilTheirSourceChanges) {
-    auto volume = Volume(VTK_SHORT, 16, 16, 6, [](int x, int, int) { return 10.0 * x; });
+    auto volume = ImageVolume(VTK_SHORT, 16, 16, 6, [](int x, int, int) { return 10.0 * x; });
     auto curve = Line(8, 3, 5);
     auto reference = Line(6, 3, 5, 1.4);
     CurvedCutImageParameters p;
@@ -270,7 +263,7 @@ TEST_F(CurvedCutImage, ImagesAreCachedPerPositionUntilTheirSourceChanges) {
 // Six control points, each moved by less than the signature sees, while the curve they shape moves:
 // each move gives the new curve's image.
 TEST_F(CurvedCutImage, MovingAnyControlPointGivesANewImage) {
-    auto volume = Volume(VTK_SHORT, 24, 24, 4, [](int x, int y, int) { return 10.0 * x + y; });
+    auto volume = ImageVolume(VTK_SHORT, 24, 24, 4, [](int x, int y, int) { return 10.0 * x + y; });
     CurvedCutImageParameters p;
     p.RowCount = 2;
     const auto reference = [](int moved) {
@@ -295,7 +288,7 @@ TEST_F(CurvedCutImage, MovingAnyControlPointGivesANewImage) {
 }
 
 TEST_F(CurvedCutImage, ProgressRunsFromZeroToOne) {
-    auto volume = Volume(VTK_SHORT, 12, 12, 80, [](int, int, int z) { return double(z); });
+    auto volume = ImageVolume(VTK_SHORT, 12, 12, 80, [](int, int, int z) { return double(z); });
     CurvedCutImageParameters p;
     p.RowCount = 70;
     p.Thickness = 3;
@@ -315,10 +308,10 @@ TEST_F(CurvedCutImage, OtherScalarTypesAndAMissingCurveLeaveTheOutputAlone) {
     CurvedCutImageParameters p;
     p.RowCount = 2;
     for (int type : {VTK_FLOAT, VTK_UNSIGNED_CHAR, VTK_INT}) {
-        auto volume = Volume(type, 8, 8, 4, [](int, int, int) { return 1.0; });
+        auto volume = ImageVolume(type, 8, 8, 4, [](int, int, int) { return 1.0; });
         EXPECT_FALSE(Build(output, volume, Line(4, 2, 2), p)) << type;
     }
-    auto volume = Volume(VTK_SHORT, 8, 8, 4, [](int, int, int) { return 1.0; });
+    auto volume = ImageVolume(VTK_SHORT, 8, 8, 4, [](int, int, int) { return 1.0; });
     EXPECT_FALSE(Build(output, volume, nullptr, p));
     int dimensions[3];
     output->GetDimensions(dimensions);

@@ -1,0 +1,185 @@
+#include "Core/Context/VeloAnalyses.h"
+
+#include "Core/Context/VeloContext.h"
+#include "Core/MedicalObjects/MedicalObjectRegistry.h"
+#include "Core/MedicalObjects/VeloMedicalObject.h"
+#include "DataSources/IOWrapperManager.h"
+#include "DataSources/IOWrapperText.h"
+
+#include <wx/intl.h>
+#include <wx/mstream.h>
+
+namespace {
+
+IOWrapper::IOWrapperBase* DataSource() {
+    return IOWrapperManager::Instance().GetWrapper();
+}
+
+void SetErrorText(const IOWrapper::IOWrapperBase& source, wxString& error) {
+    switch (source.GetErrorCode()) {
+    case IOWrapper::IOWrapperBase::PathTooLong:
+        error = wxGetTranslation(wxS("Object path too long"));
+        break;
+    case IOWrapper::IOWrapperBase::WriteAccessDenied:
+        error = wxGetTranslation(wxS("Write access denied"));
+        break;
+    case IOWrapper::IOWrapperBase::NotEnoughSpace:
+        error = wxGetTranslation(wxS("Not enough space"));
+        break;
+    default:
+        break;
+    }
+}
+
+IOWrapper::ObjectDescription Describe(const VeloContext& context, const wxString& name, const wxString& comment) {
+    IOWrapper::ObjectDescription description;
+    description.Name = name;
+    description.Comment = comment;
+    wxDateTime created;
+    if (context.GetCreationDate(created)) {
+        description.CreationDate = created;
+    }
+    return description;
+}
+
+IVeloMedicalObject3D* Volume3D(const wxString& medicalObjectName) {
+    return dynamic_cast<IVeloMedicalObject3D*>(MedicalObjectRegistry::Find(medicalObjectName));
+}
+
+} // namespace
+
+bool GetDefaultAnalysis(wxString& uid) {
+    IOWrapper::IOWrapperBase* source = DataSource();
+    return source != nullptr && source->GetDefaultAnalysis3D(uid);
+}
+
+bool GetAnalysisList(std::vector<wxString>& uids) {
+    IOWrapper::IOWrapperBase* source = DataSource();
+    return source != nullptr && source->GetAnalysis3DUIDList(uids);
+}
+
+bool DeleteAnalysis(const wxString& uid) {
+    IOWrapper::IOWrapperBase* source = DataSource();
+    return source != nullptr && source->DeleteAnalysis3D(uid);
+}
+
+bool SetDefaultAnalysis(const wxString& uid) {
+    IOWrapper::IOWrapperBase* source = DataSource();
+    return source != nullptr && source->SetDefaultAnalysis3D(uid);
+}
+
+bool LoadAnalysis(const wxString& uid, VeloContext& context) {
+    IOWrapper::IOWrapperBase* source = DataSource();
+    if (source == nullptr) {
+        return false;
+    }
+    wxMemoryOutputStream contents;
+    IOWrapper::ObjectDescription description;
+    if (!source->GetAnalysis3DContents(uid, contents, description)) {
+        return false;
+    }
+    const std::string text = IOWrapper::MemoryText(contents);
+    wxMemoryInputStream stream(text.data(), text.size());
+    return context.LoadStream(stream);
+}
+
+bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error) {
+    IOWrapper::IOWrapperBase* source = DataSource();
+    if (source == nullptr) {
+        return false;
+    }
+    // A context without changes leaves the stored analysis as it is.
+    if (!context.IsModified()) {
+        return true;
+    }
+    wxMemoryOutputStream contents;
+    if (!context.SaveToStream(contents)) {
+        context.SetModified();
+        return false;
+    }
+    wxString name;
+    wxString comment;
+    context.GetName(name);
+    context.GetComment(comment);
+    const std::string text = IOWrapper::MemoryText(contents);
+    wxMemoryInputStream stream(text.data(), text.size());
+    if (!source->SetAnalysis3DContents(uid, stream, Describe(context, name, comment))) {
+        SetErrorText(*source, error);
+        // Not stored: the changes are still to be saved.
+        context.SetModified();
+        return false;
+    }
+    return true;
+}
+
+bool GetAnalysisInfo(const wxString& uid, wxString& name, wxString& comment, wxDateTime& created) {
+    VeloContext context;
+    if (!LoadAnalysis(uid, context)) {
+        return false;
+    }
+    const bool hasName = context.GetName(name);
+    const bool hasDate = context.GetCreationDate(created);
+    const bool hasComment = context.GetComment(comment);
+    return hasName && hasDate && hasComment;
+}
+
+bool RenameAnalysis(const wxString& uid, const wxString& name, const wxString& comment, wxString& error) {
+    VeloContext context;
+    if (!LoadAnalysis(uid, context)) {
+        return false;
+    }
+    context.SetName(name);
+    context.SetComment(comment);
+    return SaveAnalysis(uid, context, error);
+}
+
+bool CreateAnalysis(const wxString& medicalObjectName, const wxString& name, const wxString& comment, wxString& uid,
+                    wxString& error) {
+    IVeloMedicalObject3D* volume = Volume3D(medicalObjectName);
+    IOWrapper::IOWrapperBase* source = DataSource();
+    if (volume == nullptr || source == nullptr) {
+        return false;
+    }
+    VeloContext context;
+    if (!context.CreateNew(wxString::FromUTF8(volume->GetVolumeUID()))) {
+        return false;
+    }
+    if (!name.empty()) {
+        context.SetName(name);
+    }
+    if (!comment.empty()) {
+        context.SetComment(comment);
+    }
+    wxMemoryOutputStream contents;
+    if (!context.SaveToStream(contents)) {
+        return false;
+    }
+    const std::string text = IOWrapper::MemoryText(contents);
+    wxMemoryInputStream stream(text.data(), text.size());
+    if (!source->CreateAnalysis3D(stream, Describe(context, name, comment), uid)) {
+        SetErrorText(*source, error);
+        return false;
+    }
+    return true;
+}
+
+bool CheckAnalysis(const wxString& uid) {
+    VeloContext context;
+    return LoadAnalysis(uid, context);
+}
+
+int CompareAnalysisReference(const wxString& medicalObjectName, const wxString& uid) {
+    IVeloMedicalObject3D* volume = Volume3D(medicalObjectName);
+    if (volume == nullptr || volume->GetVolumeUID().empty()) {
+        return -4;
+    }
+    VeloContext context;
+    if (!LoadAnalysis(uid, context)) {
+        return -3;
+    }
+    wxString reference;
+    if (!context.GetReference(reference)) {
+        return -2;
+    }
+    return reference == wxString::FromUTF8(volume->GetVolumeUID()) ? 0 : -1;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class VeloContext;
+
+// The contexts of a volume as the current data source stores them: its "analyses", each one context
+// document under a UID. Each operation reaches the data source through the data-source holder and
+// answers false when there is none. Storage failures give a translated error text by the data source's
+// error code (1 "Object path too long", 2 "Write access denied", 3 "Not enough space"); any other code
+// leaves the text as it was. GUI thread.
+
+bool GetDefaultAnalysis(wxString& uid);
+bool GetAnalysisList(std::vector<wxString>& uids);
+bool DeleteAnalysis(const wxString& uid);
+bool SetDefaultAnalysis(const wxString& uid);
+// The analysis's document loaded into the context.
+bool LoadAnalysis(const wxString& uid, VeloContext& context);
+// Stores a context holding unsaved changes under the UID, with its name, comment and creation date; a
+// context without changes is not stored, and the answer is true. A failed store leaves the context
+// modified.
+bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error);
+// The analysis's name, comment and creation date; true only when it loads and all three are there.
+bool GetAnalysisInfo(const wxString& uid, wxString& name, wxString& comment, wxDateTime& created);
+bool RenameAnalysis(const wxString& uid, const wxString& name, const wxString& comment, wxString& error);
+// A new analysis of the registered 3D volume: a fresh context with the name and comment (the defaults
+// for empty ones), stored by the data source, which answers its UID.
+bool CreateAnalysis(const wxString& medicalObjectName, const wxString& name, const wxString& comment, wxString& uid,
+                    wxString& error);
+// Whether the analysis loads as a context.
+bool CheckAnalysis(const wxString& uid);
+// 0 when the analysis belongs to the registered 3D volume (its reference is the volume's UID), -1 when
+// it belongs to another, -2 when it names none, -3 when it does not load, -4 when no 3D volume of that
+// name is registered or its UID is unknown (the data source is then not asked).
+int CompareAnalysisReference(const wxString& medicalObjectName, const wxString& uid);

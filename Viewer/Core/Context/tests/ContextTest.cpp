@@ -1,0 +1,288 @@
+// The context document: its header texts, the tabs' parts, the repair of older documents (and the copy
+// kept when a repair drops parts), the version stamp, the limits on outside documents, and what an
+// independent XML checker says of the files it writes.
+#include "NotificationTestSupport.h"
+
+#include "Core/Application/AppManager.h"
+#include "Core/Context/VeloAnalyses.h"
+#include "Core/Context/VeloContext.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Parameters/VeloParamMeasure.h"
+#include "Core/Parameters/VeloParameters.h"
+#include "ScopedTempDir.h"
+#include "Win32/FileReplace.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+using namespace NotificationTest;
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(Platform::Win32::ReadFileContents(path, text, 1u << 24)) << path;
+    return text;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    ASSERT_TRUE(Platform::Win32::ReplaceFileContents(path, text)) << path;
+}
+
+std::vector<wxXmlNode*> Parts(VeloContext& context) {
+    std::vector<wxXmlNode*> parts;
+    wxXmlNode* element = nullptr;
+    for (wxXmlNode* child = context.GetRoot()->GetChildren(); child != nullptr; child = child->GetNext()) {
+        if (child->GetName() == "VeloContext")
+            element = child;
+    }
+    if (element == nullptr)
+        return parts;
+    for (wxXmlNode* child = element->GetChildren(); child != nullptr; child = child->GetNext()) {
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() != "Header")
+            parts.push_back(child);
+    }
+    return parts;
+}
+
+// An older context: the VeloContext element as the document's root, dated in its own attribute.
+std::string OlderContext(const std::string& parts) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<VeloContext Version=\"5.1.0.0\" Uid=\"1.2.3.4\" CreationDateTime=\"2012-03-04 05:06:07 +0000\">\n"
+           " <Header><Name>Old</Name><Comment></Comment><Reference>1.2.840.9</Reference></Header>\n" +
+           parts + "</VeloContext>\n";
+}
+
+std::string MeasureParameters(const std::string& id) {
+    VeloParameters parameters;
+    parameters.Add(14, VeloParamMeasure(), false);
+    std::unique_ptr<wxXmlNode> element = parameters.WriteXml();
+    element->AddAttribute("id", id);
+    wxXmlDocument document;
+    document.SetRoot(element.release());
+    wxStringOutputStream stream;
+    document.Save(stream);
+    std::string text = stream.GetString().utf8_string();
+    return text.substr(text.find("<Parameters"));
+}
+
+class Context : public testing::Test {
+protected:
+    void SetUp() override { VeloCore::AppManager::GetInstance().SetAppManager(&manager); }
+    void TearDown() override { VeloCore::AppManager::DeleteInstance(); }
+
+    std::string Path(const std::string& name) const { return dir.File(name); }
+
+    // xmllint's verdict on a file; skipped when the tool is missing.
+    void ExpectWellFormed(const std::string& path) {
+        if (std::system("command -v xmllint >/dev/null 2>&1") != 0) {
+            std::cout << "xmllint is missing: " << path << " is not checked\n";
+            return;
+        }
+        EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0) << ReadText(path);
+    }
+
+    Events events;
+    RecordingManager manager{events};
+    OrvaneTest::ScopedTempDir dir;
+};
+
+} // namespace
+
+TEST_F(Context, HeaderLineBreaksAreStoredEscapedAndReadBackUnchanged) {
+    VeloContext context;
+    ASSERT_TRUE(context.CreateNew("1.2.840.9"));
+    context.SetName("first\r\nsecond");
+    context.SetComment("a\nb\rc");
+    ASSERT_TRUE(context.Save(wxFileName(Path("escaped.xml"))));
+    const std::string text = ReadText(Path("escaped.xml"));
+    EXPECT_NE(text.find("first{-cr-}{-eof-}second"), std::string::npos) << text;
+    EXPECT_NE(text.find("a{-eof-}b{-cr-}c"), std::string::npos) << text;
+    ExpectWellFormed(Path("escaped.xml"));
+
+    VeloContext loaded;
+    ASSERT_TRUE(loaded.LoadFile(Path("escaped.xml")));
+    wxString name, comment, reference;
+    ASSERT_TRUE(loaded.GetName(name));
+    ASSERT_TRUE(loaded.GetComment(comment));
+    ASSERT_TRUE(loaded.GetReference(reference));
+    EXPECT_EQ(name, "first\r\nsecond");
+    EXPECT_EQ(comment, "a\nb\rc");
+    EXPECT_EQ(reference, "1.2.840.9");
+}
+
+TEST_F(Context, SavingATabTwiceLeavesOneLayoutPartTheLastOne) {
+    VeloContext context;
+    ASSERT_TRUE(context.CreateNew("1.2.840.9"));
+    VeloGraphicalObject tab;
+    tab.m_LayoutName = "4 Views";
+    tab.SetLayoutText("<Layout step=\"1\"/>");
+    tab.SaveToContext(context, false);
+    context.AddPart("<Layout other=\"1\"/>", "VisuLayout", "Implantology", "Oblique Slicing");
+    tab.SetLayoutText("<Layout step=\"2\"/>");
+    tab.SaveToContext(context, false);
+
+    const std::vector<wxXmlNode*> parts = Parts(context);
+    const auto isTab = [](wxXmlNode* part) { return part->GetAttribute("id") == "Implantology - 4 Views"; };
+    EXPECT_EQ(std::count_if(parts.begin(), parts.end(), isTab), 1);
+    ASSERT_FALSE(parts.empty());
+    EXPECT_TRUE(isTab(parts.back())) << "the tab's part is the last one";
+    wxString layout;
+    ASSERT_TRUE(context.ReadPart(layout, "VisuLayout", "Implantology", "4 Views"));
+    EXPECT_NE(layout.Find("step=\"2\""), wxNOT_FOUND) << layout;
+    EXPECT_NE(std::find(events.begin(), events.end(), "log1:Add \"Implantology - 4 Views\" part into context file"),
+              events.end());
+
+    VeloGraphicalObject reloaded;
+    reloaded.m_LayoutName = "4 Views";
+    reloaded.LoadFromContext(context, false);
+    EXPECT_NE(reloaded.GetLayoutText().find("step=\"2\""), std::string::npos) << reloaded.GetLayoutText();
+}
+
+TEST_F(Context, AnOlderRootBecomesAFamilyDocumentOfVersionZero) {
+    WriteText(Path("older.xml"), OlderContext(" <VisuLayout id=\"Implantology - 4 Views\"><Layout/></VisuLayout>\n"));
+    VeloContext context;
+    ASSERT_TRUE(context.LoadFile(Path("older.xml")));
+    EXPECT_TRUE(context.GetOriginalCopy().empty()) << "nothing was dropped: no copy needed";
+
+    ASSERT_NE(context.GetRoot(), nullptr);
+    wxXmlNode* creation = context.GetCreation();
+    ASSERT_NE(creation, nullptr);
+    wxString attributes;
+    for (wxXmlAttribute* attribute = creation->GetAttributes(); attribute != nullptr; attribute = attribute->GetNext())
+        attributes += attribute->GetName() + "=" + attribute->GetValue() + ";";
+    EXPECT_NE(attributes.Find("=0.0.0.0;"), wxNOT_FOUND) << attributes;
+    EXPECT_NE(attributes.Find("=2012-03-04T05:06:07+0000;"), wxNOT_FOUND) << attributes;
+
+    const std::string written = ReadText(Path("older.xml"));
+    EXPECT_EQ(written.find("CreationDateTime"), std::string::npos) << written;
+    wxString version, name;
+    EXPECT_TRUE(context.GetName(name));
+    EXPECT_EQ(name, "Old");
+    VeloContext again;
+    ASSERT_TRUE(again.LoadFile(Path("older.xml")));
+    ASSERT_TRUE(again.GetVersion(version));
+    EXPECT_EQ(version, "6.0.0.0") << "the version written on every save";
+    ExpectWellFormed(Path("older.xml"));
+}
+
+TEST_F(Context, GeneralLayoutsBecomeImplantologyWhileParameterPartsKeepTheirType) {
+    WriteText(Path("general.xml"),
+              OlderContext(" <VisuLayout id=\"General - 4 Views\"><Layout/></VisuLayout>\n"
+                           " <VisuLayout id=\"General - Panoramic\"><Layout/></VisuLayout>\n"
+                           " <Parameters id=\"General - 4 Views\"></Parameters>\n"));
+    VeloContext context;
+    ASSERT_TRUE(context.LoadFile(Path("general.xml")));
+    wxXmlNode* renamed = context.FindPart("Implantology", "4 Views");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(renamed->GetName(), "VisuLayout");
+    wxXmlNode* kept = context.FindPart("General", "4 Views");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetName(), "Parameters");
+    EXPECT_NE(context.FindPart("General", "Panoramic"), nullptr) << "only the three older tabs are renamed";
+}
+
+TEST_F(Context, ARecoveredOlderDocumentLogsAndKeepsTheFileAsItWas) {
+    const std::string original =
+        OlderContext(" <VisuVolume><VolumeContext><GraphicObjects><Measures><Measure/></Measures></GraphicObjects>"
+                     "</VolumeContext></VisuVolume>\n"
+                     " <VisuLayout id=\"Implantology - Oblique Slicing\"><Layout/></VisuLayout>\n"
+                     " <VisuLayout id=\"Implantology - Implants\"><Layout/></VisuLayout>\n" +
+                     MeasureParameters("Implantology - 4 Views") + "\n");
+    WriteText(Path("recover.xml"), original);
+
+    VeloContext context;
+    ASSERT_TRUE(context.LoadFile(Path("recover.xml")));
+    EXPECT_NE(std::find(events.begin(), events.end(), "log3:!Recover old context!"), events.end());
+    std::vector<wxString> names;
+    for (wxXmlNode* part : Parts(context))
+        names.push_back(part->GetName());
+    EXPECT_EQ(names, std::vector<wxString>{"Parameters"}) << "the volume and every layout part are dropped";
+
+    ASSERT_FALSE(context.GetOriginalCopy().empty());
+    EXPECT_EQ(ReadText(context.GetOriginalCopy().utf8_string()), original) << "the file as it was, beside it";
+    EXPECT_EQ(wxFileName(context.GetOriginalCopy()).GetPath(), wxFileName(Path("recover.xml")).GetPath());
+    EXPECT_EQ(ReadText(Path("recover.xml")).find("VisuVolume"), std::string::npos) << "the repaired file";
+    ExpectWellFormed(Path("recover.xml"));
+
+    // A second recovery of another file of that name keeps the first copy.
+    WriteText(Path("recover.xml"), original);
+    VeloContext second;
+    ASSERT_TRUE(second.LoadFile(Path("recover.xml")));
+    EXPECT_NE(second.GetOriginalCopy(), context.GetOriginalCopy());
+    EXPECT_EQ(ReadText(context.GetOriginalCopy().utf8_string()), original);
+}
+
+TEST_F(Context, ParameterPartsGiveWayWhenTheVolumeHoldsItsObjects) {
+    WriteText(Path("converted.xml"),
+              OlderContext(" <VisuVolume><VolumeContext><GraphicObjects><Measures><Measure/><Measure/></Measures>"
+                           "</GraphicObjects></VolumeContext></VisuVolume>\n"
+                           " <VisuLayout id=\"Implantology - Implants\"><Layout/></VisuLayout>\n" +
+                           MeasureParameters("Implantology - 4 Views") + "\n"));
+    VeloContext context;
+    ASSERT_TRUE(context.LoadFile(Path("converted.xml")));
+    std::vector<wxString> names;
+    for (wxXmlNode* part : Parts(context))
+        names.push_back(part->GetName());
+    EXPECT_EQ(names, (std::vector<wxString>{"VisuVolume", "VisuLayout"}));
+    EXPECT_EQ(std::find(events.begin(), events.end(), "log3:!Recover old context!"), events.end());
+}
+
+TEST_F(Context, TheVersionReadsSixAfterAnySave) {
+    VeloContext context;
+    ASSERT_TRUE(context.CreateNew("1.2.840.9"));
+    wxString uid;
+    ASSERT_TRUE(context.GetUid(uid));
+    EXPECT_FALSE(uid.empty());
+    ASSERT_TRUE(context.Save(wxFileName(Path("stamped.xml"))));
+    std::string text = ReadText(Path("stamped.xml"));
+    const std::size_t at = text.find("Version=\"6.0.0.0\"");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 17, "Version=\"1.0.0.0\"");
+    WriteText(Path("stamped.xml"), text);
+
+    VeloContext loaded;
+    ASSERT_TRUE(loaded.LoadFile(Path("stamped.xml")));
+    wxString version;
+    ASSERT_TRUE(loaded.GetVersion(version));
+    EXPECT_EQ(version, "1.0.0.0") << "loading alone changes nothing";
+    loaded.SetComment("changed");
+    ASSERT_TRUE(loaded.Save(wxFileName(Path("stamped.xml"))));
+    ASSERT_TRUE(loaded.GetVersion(version));
+    EXPECT_EQ(version, "6.0.0.0");
+    VeloContext again;
+    ASSERT_TRUE(again.LoadFile(Path("stamped.xml")));
+    ASSERT_TRUE(again.GetVersion(version));
+    EXPECT_EQ(version, "6.0.0.0");
+    ASSERT_TRUE(again.GetUid(version));
+    EXPECT_EQ(version, uid);
+    ExpectWellFormed(Path("stamped.xml"));
+}
+
+TEST_F(Context, AnUnregisteredMedicalObjectComparesAsMinusFour) {
+    FakeMedicalObjects registry;
+    EXPECT_EQ(CompareAnalysisReference("nobody", "1.2.3"), -4);
+}
+
+TEST_F(Context, OversizedOrTooDeeplyNestedDocumentsAreRefused) {
+    EXPECT_FALSE(VeloContext::IsAcceptableText(std::string(VeloContext::MaxDocumentSize + 1, ' ')));
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
+    EXPECT_FALSE(VeloContext::IsAcceptableText(deep));
+    WriteText(Path("deep.xml"), "<?xml version=\"1.0\"?><VeloContext>" + deep);
+    VeloContext context;
+    EXPECT_FALSE(context.LoadFile(Path("deep.xml")));
+    EXPECT_EQ(ReadText(Path("deep.xml")).size(), deep.size() + 34) << "a refused file is left alone";
+
+    WriteText(Path("junk.xml"), "not a document");
+    EXPECT_FALSE(context.LoadFile(Path("junk.xml")));
+    wxStringInputStream stream("<Other/>");
+    EXPECT_FALSE(context.LoadStream(stream)) << "neither the family's root nor an older context";
+}

@@ -1,0 +1,3 @@
+#include "Core/MedicalObjects/VeloMedicalObject.h"
+
+VeloMedicalObject::~VeloMedicalObject() = default;

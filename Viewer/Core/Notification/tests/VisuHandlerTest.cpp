@@ -1,0 +1,209 @@
+// The visualization notification handler: the library's reports become requests from the right source
+// slot or view window, with their log lines, boxes and creation status through the application
+// manager, in the order the program relies on.
+#include "NotificationTestSupport.h"
+
+#include "ConfigTestSupport.h"
+#include "Core/Application/AppManager.h"
+#include "Core/Application/VeloCoreServices.h"
+#include "Core/Notification/IViewHandlerRegistry.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloVisuNotificationHandler.h"
+#include "Core/Parameters/VeloParam3DScene.h"
+#include "Core/Parameters/VeloParamImplant.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Core/Parameters/VeloParamViewSplit.h"
+#include "Core/Parameters/VeloParamZoom.h"
+#include "VisuCore/Enums/ObjectType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
+#include "VisuCore/Layouts/VisuViewInfo.h"
+
+#include <gtest/gtest.h>
+#include <wx/defs.h>
+
+#include <string>
+#include <vector>
+
+using namespace NotificationTest;
+
+namespace {
+
+// Reactions into the shared event list.
+class EventHandler : public RecordingHandler {
+public:
+    EventHandler(const std::string& who, Events& events) : RecordingHandler(who, m_Log), m_Who(who), m_Events(events) {
+        action = [this](int id) { m_Events.push_back(m_Who + ":" + std::to_string(id)); };
+    }
+    HeardLog m_Log;
+
+private:
+    std::string m_Who;
+    Events& m_Events;
+};
+
+class ViewWindows : public IViewHandlerRegistry {
+public:
+    VeloNotificationHandlerDefault* FindViewHandler(const VisuViewInfo&) override { return window; }
+    VeloNotificationHandlerDefault* window = nullptr;
+};
+
+// Two tabs on two volumes, one for each source slot, each with a handler.
+class VisuHandler : public VeloTest::FreshStores {
+protected:
+    void SetUp() override {
+        FreshStores::SetUp();
+        VeloCore::AppManager::GetInstance().SetAppManager(&manager);
+        registry.Add(wxS("primary"));
+        registry.Add(wxS("secondary"));
+        primaryTab.SetMedicalObject(VeloParamMedicalObject(wxS("primary")), true);
+        secondaryTab.SetMedicalObject(VeloParamMedicalObject(wxS("secondary")), true);
+        primary.AttachTo(&primaryTab);
+        secondary.AttachTo(&secondaryTab);
+        VeloVisuNotificationHandler::GetInstance().AttachSource(true, &primaryTab);
+        VeloVisuNotificationHandler::GetInstance().AttachSource(false, &secondaryTab);
+        viewsToken = VeloCore::Services::ViewHandlers().Install(&views);
+        events.clear();
+    }
+    void TearDown() override {
+        viewsToken.Release();
+        VeloVisuNotificationHandler::DestroyInstance();
+        VeloCore::AppManager::DeleteInstance();
+        FreshStores::TearDown();
+    }
+
+    VeloVisuNotificationHandler& Handler() { return VeloVisuNotificationHandler::GetInstance(); }
+
+    Events events;
+    RecordingManager manager{events};
+    FakeMedicalObjects registry;
+    VeloGraphicalObject primaryTab, secondaryTab;
+    EventHandler primary{"primary", events}, secondary{"secondary", events};
+    ViewWindows views;
+    Orvane::ServiceToken viewsToken;
+};
+
+CGraphicObjectContainer Measure(int sourceIndex) {
+    CGraphicObjectContainer measure;
+    measure.objectSet = sourceIndex;
+    measure.objectType = ObjectType::e_Measure2D_Segment;
+    measure.id = 7;
+    return measure;
+}
+
+} // namespace
+
+TEST_F(VisuHandler, AZoomIsRequestedOnceFromTheSecondarySlotAndLogged) {
+    Handler().OnZoom(PipelineType::PL_Z, 1.5);
+    EXPECT_EQ(events, (Events{"log3:VeloVisuNotificationHandler::OnZoom : Axial 1.5", "secondary:73"}));
+    ASSERT_EQ(secondary.m_Log.size(), 1u);
+    EXPECT_FALSE(secondary.m_Log[0].own) << "only the slot's private copy is the requester's own";
+}
+
+TEST_F(VisuHandler, ASplitIsRequestedByTheViewsWindowWithItsRowsAndColumns) {
+    EventHandler window("window", events);
+    window.AttachTo(&primaryTab);
+    views.window = &window;
+    struct Split : VeloNotificationHandlerDefault {
+        void OnViewSplit(const VeloParamViewSplit* split, bool) override { heard = *split; }
+        VeloParamViewSplit heard;
+    } splitListener;
+    splitListener.AttachTo(&primaryTab);
+
+    Handler().OnSplitView(VisuViewInfo(PipelineType::PL_Z, 0, false, 0, 0, 1, 1), 2);
+    EXPECT_EQ(events, (Events{"log3:VeloVisuNotificationHandler::OnSplitView : Axial 1 x 3", "primary:21",
+                              "window:21"}));
+    EXPECT_EQ((std::vector<int>{splitListener.heard.m_Rows, splitListener.heard.m_Columns,
+                                splitListener.heard.m_PipelineStep}),
+              (std::vector<int>{1, 3, -1}));
+
+    Handler().OnPipelineViewStep(VisuViewInfo(PipelineType::PL_Z, 0, false, 0, 0, 1, 1), 4);
+    EXPECT_EQ((std::vector<int>{splitListener.heard.m_Rows, splitListener.heard.m_Columns,
+                                splitListener.heard.m_PipelineStep}),
+              (std::vector<int>{-1, -1, 4}));
+
+    events.clear();
+    views.window = nullptr;
+    Handler().OnSplitView(VisuViewInfo(PipelineType::PL_Z, 0, false, 0, 0, 1, 1), 2);
+    EXPECT_EQ(events, (Events{"log3:VeloVisuNotificationHandler::OnSplitView : Axial 1 x 3"}))
+        << "without a view window only the line";
+}
+
+TEST_F(VisuHandler, AFailedCreationSendsTheStepThenTheBoxThenReady) {
+    const CGraphicObjectContainer measure = Measure(0);
+    Handler().OnCreation(2, &measure, 1);
+    EXPECT_EQ(events, (Events{"primary:51", "box:Warning", "mode:off:Ready"}));
+    EXPECT_EQ(manager.lastText, "Creation fails");
+    EXPECT_EQ(manager.lastStyle, wxOK | wxCENTRE | wxICON_EXCLAMATION);
+    EXPECT_FALSE(manager.lastOverTopWindow);
+}
+
+TEST_F(VisuHandler, CreationStatesAndTheirRequests) {
+    const CGraphicObjectContainer measure = Measure(1);
+    Handler().OnCreation(0, &measure, 0);
+    Handler().OnCreation(1, &measure, 0);
+    Handler().OnCreation(2, &measure, 0);
+    EXPECT_EQ(events, (Events{"secondary:48", "mode:on:Creation Mode: double click to terminate.", "secondary:51",
+                              "mode:off:Ready", "secondary:49", "mode:off:Ready"}));
+}
+
+TEST_F(VisuHandler, ACreatedImplantSendsTheCreationThenTheImplant) {
+    CImplantObjectContainer implant;
+    implant.objectSet = 0;
+    implant.objectType = ObjectType::e_Implant_Cylinder;
+    implant.id = 3;
+    implant.info.manufacturerName = "Maker";
+    struct Implants : VeloNotificationHandlerDefault {
+        void OnImplantInfo(const VeloParamImplant* parameter, bool) override {
+            manufacturer = parameter != nullptr ? parameter->m_ManufacturerName : wxString("absent");
+        }
+        wxString manufacturer;
+    } implants;
+    implants.AttachTo(&primaryTab);
+
+    Handler().OnCreation(2, &implant, 0);
+    EXPECT_EQ(events, (Events{"primary:49", "primary:37", "mode:off:Ready"}));
+    EXPECT_EQ(implants.manufacturer, "Maker");
+}
+
+TEST_F(VisuHandler, ReportsOfASourceWithoutASlotOnlyLog) {
+    VeloVisuNotificationHandler::DestroyInstance();
+    const CGraphicObjectContainer measure = Measure(1);
+    const double window[2] = {0.5, 0.5};
+    Handler().OnCreation(2, &measure, 1);
+    Handler().OnMeasureValue(1, ObjectType::e_Measure2D_Segment, 7, 12.5, "12.5 mm");
+    Handler().OnLut2D(1, window, nullptr, 0, "bone");
+    EXPECT_EQ(events, (Events{"log1:VeloVisuNotificationHandler::OnCreation: unknown source type in notification",
+                              "log1:VeloVisuNotificationHandler::OnMeasureValue: unknown source type in notification",
+                              "log1:VeloVisuNotificationHandler::OnLut2D: unknown source type in notification"}));
+}
+
+TEST_F(VisuHandler, AnIncompatibleMapperStoresTheStandardMapperAndAsksTheWindowToClose) {
+    VeloParam3DScene scene;
+    scene.Load(wxString());
+    scene.m_PreferredVolumeMapper = 0;
+    ASSERT_TRUE(scene.Save(wxString()));
+
+    Handler().OnIncompatibleVolumeMapper(0);
+    EXPECT_EQ(events, (Events{"log0:VeloVisuNotificationHandler::OnIncompatibleVolumeMapper : GPU",
+                              "box:3D rendering technique has been reset", "close"}));
+    EXPECT_TRUE(manager.lastOverTopWindow);
+    EXPECT_NE(manager.lastText.Find("Please restart Product."), wxNOT_FOUND);
+    EXPECT_NE(manager.lastText.Find("your local IT or Maker product dealer"), wxNOT_FOUND);
+
+    VeloParam3DScene stored;
+    stored.Load(wxString());
+    EXPECT_EQ(stored.m_PreferredVolumeMapper, 1);
+}
+
+TEST_F(VisuHandler, AttachingASourceAgainReplacesItsCopyAndRequester) {
+    VeloNotificationHandlerDefault* before = Handler().GetRequester(0);
+    Handler().AttachSource(true, &primaryTab);
+    EXPECT_NE(Handler().GetRequester(0), nullptr);
+    Handler().OnCropToolVisibility(true);
+    EXPECT_EQ(events, (Events{"log3:VeloVisuNotificationHandler::OnCropToolVisibility : 1", "primary:17"}))
+        << "the old requester and copy are gone: one request, one tab";
+    (void)before;
+    EXPECT_EQ(Handler().GetRequester(2), nullptr);
+}
