@@ -10,6 +10,7 @@
 #include "Visualization/CutPlanes/CutPlanesOrientedManager.h"
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
+#include "Visualization/CutPlanes/ProcessPanoramicCurveCache.h"
 #include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
 #include "Visualization/CutPlanes/OrientedPlanesState.h"
 #include "Visualization/CutPlanes/RestoredValues.h"
@@ -48,7 +49,8 @@ bool CommonPoint(const std::array<std::array<double, 16>, 3>& matrices, Vector3d
 } // namespace
 
 struct CutPlanes::Pimpl {
-    // Built in this order and destroyed in the reverse one.
+    // Built in this order and destroyed in the reverse one (the panoramic manager uses the curve cache).
+    ProcessPanoramicCurveCache curveCache;
     CutPlanesOrthoManager ortho;
     CutPlanesOrientedManager oriented;
     CutPlanesPanoManager pano;
@@ -59,7 +61,9 @@ struct CutPlanes::Pimpl {
     double sharedPosition = 0.0;
 };
 
-CutPlanes::CutPlanes() : m_Pimpl(std::make_unique<Pimpl>()) {}
+CutPlanes::CutPlanes() : m_Pimpl(std::make_unique<Pimpl>()) {
+    m_Pimpl->pano.SetCurveCache(&m_Pimpl->curveCache);
+}
 
 CutPlanes::~CutPlanes() = default;
 

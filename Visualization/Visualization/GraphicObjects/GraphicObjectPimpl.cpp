@@ -6,6 +6,7 @@
 #include "Visualization/GraphicObjects/ObjectIntersectorInfo.h"
 #include "Visualization/GraphicObjects/ObjectViewDescription.h"
 #include "Visualization/GraphicObjects/PropTags.h"
+#include "Visualization/GraphicObjects/SurfaceCutting.h"
 #include "Visualization/GraphicObjects/TypeState.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 
@@ -97,6 +98,12 @@ void GraphicObjectPimpl::UpdateProp(vtkRenderer*, const ObjectViewDescription&, 
 
 std::shared_ptr<ObjectIntersectorInfo> GraphicObjectPimpl::GetIntersectorInfo() {
     return nullptr;
+}
+
+void GraphicObjectPimpl::Cut(int id, const Visualization::Processing::IntersectorInfo& request,
+                             vtkPolyDataMapper* mapper) {
+    const std::shared_ptr<ObjectIntersectorInfo> description = GetIntersectorInfo();
+    CutObjectSurface(description.get(), id, request, mapper);
 }
 
 void GraphicObjectPimpl::InvalidateCache(int id) {

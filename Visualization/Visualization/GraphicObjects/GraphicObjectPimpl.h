@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+class vtkPolyDataMapper;
 class vtkProp;
 class vtkRenderer;
+
+namespace Visualization::Processing {
+class IntersectorInfo;
+}
 
 namespace Visualization::GraphicObjects {
 
@@ -48,6 +53,10 @@ public:
                             vtkProp* prop);
     // The description of the object's surface for its cuts; none in the base (nothing to cut).
     virtual std::shared_ptr<ObjectIntersectorInfo> GetIntersectorInfo();
+    // The cut of the object's surface (GetIntersectorInfo) by a view's request, into the mapper
+    // (CutObjectSurface); nothing for an object without a surface.
+    virtual void Cut(int id, const Visualization::Processing::IntersectorInfo& request,
+                     vtkPolyDataMapper* mapper);
     // Drops every cached cut of the id.
     virtual void InvalidateCache(int id);
     // Reaction to a change of the object's or the kind's state: emits Changed.
