@@ -254,7 +254,11 @@ void Notebook::PlaceTabStrip() {
 void Notebook::PlaceButtonStrip() {
     if (m_ButtonStrip == nullptr || m_Buttons.empty())
         return;
-    const int height = m_Buttons.front()->GetSize().y;
+    // The buttons' own height, not their current one: a strip laid out while it had no height (buttons
+    // added before the notebook had its size) squeezes its buttons to nothing.
+    int height = 0;
+    for (Basics::Button* button : m_Buttons)
+        height = std::max(height, button->GetBestSize().y);
     const int shown = static_cast<int>(
         std::count_if(m_Buttons.begin(), m_Buttons.end(), [](Basics::Button* b) { return b->IsShown(); }));
     const int width = ButtonPitch * shown;
@@ -363,8 +367,9 @@ int Notebook::AddButton(const wxBitmap& normal, const wxBitmap& hover, const wxB
     button->SetSize(button->GetBestSize());
     m_ButtonSizer->Add(button, 0, wxALL, 0);
     m_ButtonSizer->Add(0, 0);
-    m_ButtonSizer->Layout();
     m_ButtonStrip->Show();
+    PlaceTabStrip();
+    PlaceButtonStrip();
     return index;
 }
 

@@ -279,6 +279,20 @@ TEST_F(NotebookTest, StripsShareTheBandAboveThePages) {
     EXPECT_TRUE(m_Notebook->SetButtonIcon(2, icon));
 }
 
+// The viewer adds its header buttons before it has any page: the strip was laid out while it had no
+// height yet, and the buttons came out zero pixels high.
+TEST_F(NotebookTest, ButtonsAddedBeforeAnyPageShowAtTheirFullHeight) {
+    const wxBitmap icon = Solid(wxSize(32, 22), wxColour(128, 128, 128));
+    for (int i = 0; i < 5; ++i)
+        m_Notebook->AddButton(icon, wxString::Format("Button %d", i));
+    for (int round = 0; round < 2; ++round) {
+        m_Notebook->SendSizeEvent();
+        EXPECT_EQ(m_Notebook->GetButtonStrip()->GetRect(), wxRect(700 - 5 * 32, 12, 5 * 32, 22)) << round;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(m_Notebook->GetButton(i)->GetRect(), wxRect(32 * i, 0, 32, 22)) << round << " button " << i;
+    }
+}
+
 TEST_F(NotebookTest, AButtonClickReachesTheParentAsTheNotebooksWithTheIndex) {
     const wxBitmap icon = Solid(wxSize(32, 32), wxColour(128, 128, 128));
     m_Notebook->AddButton(icon, "Patient");

@@ -1,11 +1,14 @@
 #include "App/Look/Arts.h"
 
 #include "Background/BitmapUtils.h"
+#include "Controls/Button.h"
+#include "Controls/ToggleButton.h"
 
 #include <memory>
 #include <vector>
 
 #include <wx/artprov.h>
+#include <wx/intl.h>
 #include <wx/window.h>
 
 namespace VeloDesign {
@@ -73,7 +76,87 @@ void Arts::ApplyLightTextStyle(wxWindow* window) const {
 
 bool Arts::ComposeButtonImages(const wxBitmap& icon, wxBitmap& normal, wxBitmap& hover, wxBitmap& selected,
                                wxBitmap& disabled) const {
-    return VantelGUIFramework::Utils::MakeButtonStateBitmaps(icon, normal, hover, selected, disabled);
+    if (!icon.IsOk())
+        return false;
+    // Drawing into a copy unshares it first: the backgrounds stay as they are.
+    normal = m_Backgrounds[0];
+    hover = m_Backgrounds[1];
+    selected = m_Backgrounds[2];
+    disabled = m_Backgrounds[3];
+    for (wxBitmap* image : {&normal, &hover, &selected})
+        VantelGUIFramework::Utils::DrawBitmapOver(*image, icon);
+    VantelGUIFramework::Utils::BlendBitmap(disabled, icon);
+    return normal.IsOk() && hover.IsOk() && selected.IsOk() && disabled.IsOk();
+}
+
+void Arts::ApplyIconToToggle(VantelGUIFramework::Basics::ToggleButton* toggle, const wxBitmap& icon) const {
+    wxBitmap normal, hover, selected, disabled;
+    if (toggle == nullptr || !ComposeButtonImages(icon, normal, hover, selected, disabled))
+        return;
+    toggle->SetNormalBitmap(normal);
+    toggle->SetHoverBitmap(hover);
+    toggle->SetSelectedBitmap(selected);
+    toggle->SetDisabledBitmap(disabled);
+}
+
+void Arts::ApplyIconToButton(VantelGUIFramework::Basics::Button* button, const wxBitmap& icon) const {
+    wxBitmap normal, hover, selected, disabled;
+    if (button == nullptr || !ComposeButtonImages(icon, normal, hover, selected, disabled))
+        return;
+    button->SetNormalBitmap(normal);
+    button->SetHoverBitmap(hover);
+    button->SetDisabledBitmap(disabled);
+}
+
+namespace {
+
+VantelGUIFramework::Basics::Button* PushButton(wxWindow* parent, wxWindowID id, const wxString& label,
+                                              const char* normal, const char* hover, const char* disabled,
+                                              const wxString& toolTip) {
+    auto* button = new VantelGUIFramework::Basics::Button(parent, id, label, wxDefaultPosition, wxDefaultSize, 0,
+                                                          wxDefaultValidator, "Button");
+    button->SetNormalBitmap(Art(normal));
+    button->SetHoverBitmap(Art(hover));
+    button->SetDisabledBitmap(Art(disabled));
+    button->SetToolTip(toolTip);
+    return button;
+}
+
+VantelGUIFramework::Basics::ToggleButton* Toggle(wxWindow* parent, wxWindowID id, const wxString& label,
+                                                 const char* off, const char* hover, const char* on,
+                                                 const char* disabled, const wxString& toolTip) {
+    auto* toggle = new VantelGUIFramework::Basics::ToggleButton(parent, id, label, wxDefaultPosition, wxDefaultSize,
+                                                                0, wxDefaultValidator, "check");
+    toggle->SetNormalBitmap(Art(off));
+    toggle->SetHoverBitmap(Art(hover));
+    toggle->SetSelectedBitmap(Art(on));
+    toggle->SetDisabledBitmap(Art(disabled));
+    toggle->SetToolTip(toolTip);
+    return toggle;
+}
+
+} // namespace
+
+VantelGUIFramework::Basics::Button* Arts::CreateResetButton(wxWindow* parent, wxWindowID id) const {
+    return PushButton(parent, id, "Reset", "wxART_RESETN", "wxART_RESETH", "wxART_RESETD", _("Reset"));
+}
+
+VantelGUIFramework::Basics::Button* Arts::CreateRemoveButton(wxWindow* parent, wxWindowID id) const {
+    return PushButton(parent, id, "Remove", "wxART_REMOVEN", "wxART_REMOVEN", "wxART_REMOVED", _("Remove"));
+}
+
+VantelGUIFramework::Basics::Button* Arts::CreateEditButton(wxWindow* parent, wxWindowID id) const {
+    return PushButton(parent, id, "Edit", "wxART_EDITN", "wxART_EDITN", "wxART_EDITD", _("Edit"));
+}
+
+VantelGUIFramework::Basics::ToggleButton* Arts::CreateVisibilityToggle(wxWindow* parent, wxWindowID id) const {
+    return Toggle(parent, id, "Visibility", "wxART_VISIBILITYHIDE", "wxART_VISIBILITYSHOW", "wxART_VISIBILITYSHOW",
+                  "wxART_VISIBILITYHIDED", _("Show/Hide"));
+}
+
+VantelGUIFramework::Basics::ToggleButton* Arts::CreateFavoriteToggle(wxWindow* parent, wxWindowID id) const {
+    return Toggle(parent, id, "Favorite", "wxART_FAVORITEN", "wxART_FAVORITES", "wxART_FAVORITES",
+                  "wxART_FAVORITES", _("Set/Unset As favorite"));
 }
 
 } // namespace VeloDesign

@@ -8,11 +8,17 @@
 
 class wxWindow;
 
+namespace VantelGUIFramework::Basics {
+class Button;
+class ToggleButton;
+} // namespace VantelGUIFramework::Basics
+
 namespace VeloDesign {
 
 // The viewer's dark skin as its tool panels and dialogs use it: the black and grey panel images, the
-// four button backgrounds with their size, the application font and its two colours. Everything comes
-// from the art provider (client "wxART_OTHER_C"). Made on first use, destroyed at exit; GUI thread.
+// four button backgrounds with their size, the application font and its two colours, and the small
+// standard buttons of the tool panels. Everything comes from the art provider (client
+// "wxART_OTHER_C", default size). Made on first use, destroyed at exit; GUI thread.
 class Arts {
 public:
     static Arts& GetInstance();
@@ -36,6 +42,19 @@ public:
     // one; false when the icon or a result is not a valid picture.
     bool ComposeButtonImages(const wxBitmap& icon, wxBitmap& normal, wxBitmap& hover, wxBitmap& selected,
                              wxBitmap& disabled) const;
+    // The composed images as the toggle's off, hover, on and disabled pictures; nothing changes when
+    // they cannot be composed.
+    void ApplyIconToToggle(VantelGUIFramework::Basics::ToggleButton* toggle, const wxBitmap& icon) const;
+    // The composed normal, hover and disabled images as the button's pictures; nothing changes when
+    // they cannot be composed.
+    void ApplyIconToButton(VantelGUIFramework::Basics::Button* button, const wxBitmap& icon) const;
+
+    // The standard small buttons of the tool panels, each with its pictures and translated tooltip.
+    VantelGUIFramework::Basics::Button* CreateResetButton(wxWindow* parent, wxWindowID id) const;
+    VantelGUIFramework::Basics::Button* CreateRemoveButton(wxWindow* parent, wxWindowID id) const;
+    VantelGUIFramework::Basics::Button* CreateEditButton(wxWindow* parent, wxWindowID id) const;
+    VantelGUIFramework::Basics::ToggleButton* CreateVisibilityToggle(wxWindow* parent, wxWindowID id) const;
+    VantelGUIFramework::Basics::ToggleButton* CreateFavoriteToggle(wxWindow* parent, wxWindowID id) const;
 
 private:
     Arts();

@@ -2,6 +2,7 @@
 
 #include "App/Look/Renderer.h"
 #include "App/Start/ApplicationStartUp.h"
+#include "App/Start/WindowClasses.h"
 
 #include <vector>
 
@@ -14,7 +15,10 @@ wxString GetProgramFolder() {
     return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
 }
 
-Application::Application() = default;
+Application::Application() {
+    // Keeps the framework's window classes in the program, creatable by name.
+    RegisteredWindowClasses();
+}
 
 Application::~Application() = default;
 

@@ -5,17 +5,22 @@
 #include "App/Windows/Tab.h"
 #include "App/Windows/VeloWndManager.h"
 #include "Core/Context/VeloContext.h"
+#include "Core/MedicalObjects/MedicalObjectRegistry.h"
+#include "Core/MedicalObjects/VeloMedicalObject.h"
+#include "Core/Notification/VeloMediator.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloVisuNotificationHandler.h"
 #include "Core/Parameters/VeloParam3DAngles.h"
 #include "Core/Parameters/VeloParamApplication.h"
 #include "Core/Parameters/VeloParamContext.h"
+#include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Parameters/VeloParamVisibility.h"
 #include "Core/Parameters/VeloParamWnd.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "Core/Vocabulary/KeywordSets.h"
+#include "DataSources/MedicalObjectInfo.h"
 #include "Windows/Notebook.h"
 
 #include <wx/artprov.h>
@@ -36,7 +41,13 @@ constexpr int VisibilityCode = 6;
 constexpr int MedicalObjectCode = 11;
 
 constexpr int ReviewKind = 4;
-const wxString ReviewedName = wxS("Review");
+constexpr int InteractionModeNotification = 34;
+
+// The medical object the review tab shows.
+wxString& ReviewedName() {
+    static wxString name;
+    return name;
+}
 
 // A tab's view state as it starts: its name, the graphic-object families shown, the camera of its 3D
 // views and its layout mode.
@@ -65,8 +76,10 @@ std::unique_ptr<VeloGraphicalObject> CreateTabObject(int kind) {
         break;
     }
     parameters.Add(LayoutModeCode, VeloParamMode3D(layoutModes[kind], 0, false, false), true);
-    if (kind == ReviewKind)
-        parameters.Add(MedicalObjectCode, VeloParamMedicalObject(ReviewedName), true);
+    if (kind == ReviewKind) {
+        ReviewedName() = wxS("Review");
+        parameters.Add(MedicalObjectCode, VeloParamMedicalObject(ReviewedName()), true);
+    }
     else
         object->m_LayoutName = GetTabKeyword(kind);
     object->ApplyParameters(parameters, false);
@@ -105,6 +118,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     VeloMessageDispatcher::GetInstance().RegisterHandler(this, 0x11);
     m_OwnObject = std::make_unique<VeloGraphicalObject>();
     AttachTo(m_OwnObject.get());
+    VeloCore::ResetPatientInfoRecord(m_PatientInformation);
     RefreshHeaderButtons();
 }
 
@@ -183,6 +197,17 @@ void MainFrame::OnMessage(const VeloMessage& message) {
         ShowProgress(false);
     }
     SetStatusMessage(text);
+}
+
+void MainFrame::OnMedicalObject(const VeloParamMedicalObject* parameter, bool) {
+    VeloMedicalObject* object =
+        parameter != nullptr ? MedicalObjectRegistry::Find(parameter->m_ObjectName) : nullptr;
+    const auto* info = dynamic_cast<const VeloCore::MedicalObjectInfo*>(object);
+    if (info != nullptr)
+        VeloCore::MakePatientInfoRecord(m_PatientInformation, *info);
+    else
+        VeloCore::ResetPatientInfoRecord(m_PatientInformation);
+    SetCaptionTitle(m_PatientInformation.patientName);
 }
 
 void MainFrame::OnContextLoaded(const VeloParamContext* parameter, bool) {
@@ -298,6 +323,46 @@ bool MainFrame::SaveContext(const wxString& path) {
         first = false;
     }
     return context.Save(wxFileName(path));
+}
+
+bool MainFrame::LoadContext(const wxString& path) {
+    VeloContext context;
+    if (!context.LoadFile(path))
+        return false;
+    bool first = true;
+    for (const auto& entry : m_Tabs) {
+        entry.second->LoadFromContext(context, first);
+        first = false;
+    }
+    // The views go back to the inactive mouse mode.
+    VeloMediator::GetInstance().Request(this, InteractionModeNotification, VeloParamInteractionMode(0, 4));
+    return true;
+}
+
+const wxString& MainFrame::GetReviewedName() {
+    return ReviewedName();
+}
+
+int MainFrame::OpenInReview(const wxString& name) {
+    if (m_Notebook == nullptr)
+        return 0;
+    if (m_ReviewPageIndex == -1)
+        return -1;
+    const auto found = m_Tabs.find(m_ReviewPageIndex);
+    VeloGraphicalObject* object = found != m_Tabs.end() ? found->second.get() : nullptr;
+    if (object != nullptr) {
+        ReviewedName() = name;
+        object->SetMedicalObject(VeloParamMedicalObject(name), true);
+    }
+    auto* tab = dynamic_cast<Tab*>(m_Notebook->GetPage(m_ReviewPageIndex));
+    if (tab == nullptr)
+        return 0;
+    if (object != nullptr)
+        VeloVisuNotificationHandler::GetInstance().AttachSource(false, object);
+    tab->SetGraphicalObject(object);
+    if (m_Notebook->GetSelection() != m_ReviewPageIndex)
+        return m_Notebook->SetSelection(m_ReviewPageIndex) ? 0 : -1;
+    return 0;
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {

@@ -2,6 +2,7 @@
 
 #include "App/Notifier/VeloMessageHandler.h"
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
+#include "DataSources/PatientInfoRecord.h"
 #include "Windows/Frame.h"
 
 #include <map>
@@ -51,6 +52,14 @@ public:
     // Saves every tab's state into the context document at the path; false (nothing touched) before a
     // context was announced, or when the document cannot be read or written.
     bool SaveContext(const wxString& path);
+    // Restores every tab's state from the context document at the path and puts the views back into
+    // the inactive mouse mode; false (nothing changed) when the document cannot be read.
+    bool LoadContext(const wxString& path);
+    // Shows the named result in the review tab: 0 without a notebook, -1 without a review tab, else
+    // whether selecting or activating it failed (0 on success).
+    int OpenInReview(const wxString& name);
+    // The name of the medical object the review tab shows: empty until the review tab is built.
+    static const wxString& GetReviewedName();
     VeloGraphicalObject* GetCurrentGraphicalObject() const;
     // Shows or hides the gallery strip; false when its visibility does not change.
     bool ShowGallery(bool show);
@@ -59,6 +68,9 @@ public:
     wxWindow* GetGallery() const { return m_Gallery; }
     int GetReviewPageIndex() const { return m_ReviewPageIndex; }
     const wxString& GetContextPath() const { return m_ContextPath; }
+    // The patient and volume lines shown in the patient information dialog; the patient name is also
+    // the caption's subtitle.
+    const VeloCore::PatientInfoRecord& GetPatientInformation() const { return m_PatientInformation; }
     bool IsHeaderEnabled() const { return m_HeaderEnabled; }
     // The notebook indices of the header buttons, in their order.
     int GetImplantUpdateButton() const { return m_ImplantUpdateButton; }
@@ -69,6 +81,7 @@ public:
 
     void OnMessage(const VeloMessage& message) override;
 
+    void OnMedicalObject(const VeloParamMedicalObject* parameter, bool own) override;
     void OnContextLoaded(const VeloParamContext* parameter, bool own) override;
     void OnGraphicObjectCreationStarted(const VeloParamGraphicObject* parameter, bool own) override;
     void OnGraphicObjectCreationEnded(const VeloParamGraphicObject* parameter, bool own) override;
@@ -103,6 +116,7 @@ private:
     bool m_ImplantUpdateRunning = false;
     bool m_HeaderEnabled = true;
     std::unique_ptr<VeloGraphicalObject> m_OwnObject;
+    VeloCore::PatientInfoRecord m_PatientInformation;
 };
 
 } // namespace Velo

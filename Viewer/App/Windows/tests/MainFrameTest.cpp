@@ -1,10 +1,18 @@
 // The main frame: its geometry between runs, its status strip fed by the dispatcher, its header during
-// the creation of a graphic object, and its context document on closing.
+// the creation of a graphic object, its context document, its caption naming the patient and the
+// review tab.
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Windows/MainFrame.h"
 #include "Art/ArtProvider.h"
 #include "ConfigTestSupport.h"
+#include "Core/Application/VeloCoreServices.h"
+#include "Core/Context/VeloContext.h"
+#include "Core/MedicalObjects/MedicalObjectRegistry.h"
+#include "Core/MedicalObjects/VeloMedicalObject.h"
 #include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Parameters/VeloParamInteractionMode.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "DataSources/MedicalObjectInfo.h"
 #include "Core/Parameters/VeloParamContext.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamWnd.h"
@@ -22,6 +30,7 @@
 
 #include <wx/artprov.h>
 #include <wx/bookctrl.h>
+#include <wx/filename.h>
 #include <wx/gauge.h>
 
 using Velo::MainFrame;
@@ -34,6 +43,39 @@ public:
     std::vector<VantelGUIFramework::Utils::MonitorArea> Monitors() const override {
         return {{wxRect(0, 0, 1920, 1200), wxRect(0, 0, 1920, 1160)}};
     }
+};
+
+// A loaded volume as the registry holds it: a medical object that describes its patient.
+class Volume : public VeloMedicalObject, public VeloCore::MedicalObjectInfo {
+public:
+    std::string GetPatientName() const override { return "Doe^Jane"; }
+    std::string GetPatientId() const override { return "P-17"; }
+    std::string GetPhysicianName() const override { return ""; }
+    std::string GetAcquisitionDateTime() const override { return ""; }
+    std::string GetStudyDateTime() const override { return ""; }
+    std::string GetStudyDescription() const override { return ""; }
+    double GetTubeVoltage() const override { return 0; }
+    double GetTubeCurrent() const override { return 0; }
+    double GetExposureTime() const override { return 0; }
+    double GetDose() const override { return 0; }
+    bool Is3DVolume() const override { return false; }
+    void GetVoxelSize(double size[3]) const override { size[0] = size[1] = size[2] = 0; }
+    bool IsPatientOrientationValid() const override { return true; }
+    bool IsModalityRecognised() const override { return true; }
+};
+
+class OneVolumeRegistry : public IMedicalObjectRegistry {
+public:
+    VeloMedicalObject* Find(const wxString& name) override { return name == "Volume" ? &volume : nullptr; }
+    Volume volume;
+};
+
+class InteractionModes : public VeloNotificationHandlerDefault {
+public:
+    void OnInteractionMode(const VeloParamInteractionMode* parameter, bool) override {
+        received.push_back(parameter != nullptr ? parameter->m_Action : -1);
+    }
+    std::vector<int> received;
 };
 
 class ManualClock : public VantelGUIFramework::Utils::Clock {
@@ -195,6 +237,62 @@ TEST_F(MainFrameTest, ClosingBeforeAPatientWritesNoContextAndAfterOneWritesIt) {
     const VeloParamContext context(wxString::FromUTF8(path));
     next.OnContextLoaded(&context, true);
     EXPECT_EQ(next.GetContextPath(), wxString::FromUTF8(path));
+}
+
+TEST_F(MainFrameTest, TheCaptionNamesThePatientOfTheShownMedicalObject) {
+    OneVolumeRegistry registry;
+    const auto token = VeloCore::Services::MedicalObjects().Install(&registry);
+    MainFrame& frame = Create();
+    EXPECT_EQ(frame.GetPatientInformation().patientName, "Unknown") << "placeholders before any patient";
+    EXPECT_EQ(frame.GetPatientInformation().patientId, "No Id");
+
+    const VeloParamMedicalObject volume(wxS("Volume"));
+    frame.OnMedicalObject(&volume, true);
+    EXPECT_EQ(frame.GetPatientInformation().patientName, "Doe^Jane");
+    EXPECT_EQ(frame.GetPatientInformation().patientId, "P-17");
+    EXPECT_EQ(frame.GetCaptionTitle(), "Doe^Jane");
+
+    // An object the registry does not hold puts the placeholders back.
+    const VeloParamMedicalObject gone(wxS("Result 3"));
+    frame.OnMedicalObject(&gone, true);
+    EXPECT_EQ(frame.GetPatientInformation().patientId, "No Id");
+    EXPECT_EQ(frame.GetCaptionTitle(), "Unknown");
+}
+
+TEST_F(MainFrameTest, LoadingAContextPutsTheViewsBackIntoTheInactiveMouseMode) {
+    MainFrame& frame = Create();
+    frame.ResetForPatient();
+    ASSERT_FALSE(frame.GetNotebook()->GetPageCount() == 0);
+    InteractionModes views;
+    views.AttachTo(frame.GetCurrentGraphicalObject());
+
+    EXPECT_FALSE(frame.LoadContext(wxString::FromUTF8(File("missing.xml"))));
+    EXPECT_TRUE(views.received.empty()) << "nothing happens without a document";
+
+    const wxString path = wxString::FromUTF8(File("context.xml"));
+    VeloContext context;
+    ASSERT_TRUE(context.CreateNew(wxS("1.2.3")));
+    ASSERT_TRUE(context.Save(wxFileName(path)));
+    EXPECT_TRUE(frame.LoadContext(path));
+    EXPECT_EQ(views.received, std::vector<int>{4}) << "the inactive mouse mode";
+    views.AttachTo(nullptr);
+}
+
+TEST_F(MainFrameTest, AResultOpensInTheReviewTab) {
+    MainFrame& frame = Create();
+    EXPECT_EQ(frame.OpenInReview(wxS("Result 1")), -1) << "no review tab before a patient";
+    frame.ResetForPatient();
+    EXPECT_EQ(MainFrame::GetReviewedName(), "Review");
+    const int review = frame.GetReviewPageIndex();
+    ASSERT_GE(review, 0);
+    ASSERT_NE(frame.GetNotebook()->GetSelection(), review);
+
+    EXPECT_EQ(frame.OpenInReview(wxS("Result 1")), 0);
+    EXPECT_EQ(frame.GetNotebook()->GetSelection(), review);
+    EXPECT_EQ(MainFrame::GetReviewedName(), "Result 1");
+    VeloGraphicalObject* shown = frame.GetCurrentGraphicalObject();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetMedicalObjectParameter().m_ObjectName, "Result 1");
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/defs.h>
+#include <wx/string.h>
+
+class wxBoxSizer;
+class wxPanel;
+class wxWindow;
+
+// The small layout pieces of the viewer's tool panels. GUI thread.
+namespace VeloDesign {
+
+// A grey line one pixel thick (red, green and blue 114): of height 1 and free width when horizontal,
+// of width 1 and free height otherwise.
+wxPanel* CreateSeparator(wxWindow* parent, wxOrientation orientation);
+
+// A row of a static image with its tooltip, made in the window's parent, followed by the window,
+// which takes the rest of the row.
+wxBoxSizer* CreateIconRow(wxWindow* window, const wxBitmap& image, const wxString& toolTip);
+
+// The icon row of the control, ended by the label window in the application font and the grey of the
+// separators, kept at its minimum size.
+wxBoxSizer* CreateStyledIconRow(wxWindow* control, wxWindow* label, const wxBitmap& image, const wxString& toolTip);
+
+} // namespace VeloDesign
