@@ -43,6 +43,7 @@ LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 ReviewTextsFuzzTarget $root/testdata/review-texts-corpus
 MeasuresNotesFuzzTarget $root/testdata/measures-notes-corpus
 ClipSurfacesFuzzTarget $root/testdata/clip-surfaces-corpus
+RealistDocumentsFuzzTarget $root/testdata/realist-documents-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus

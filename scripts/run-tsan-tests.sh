@@ -26,6 +26,7 @@ default_targets=(
   VolumeLoadingTests
   PhantomTests
   AnnotationXmlThreadTests
+  VeloMessageTests
   VeloMedicalObjectTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")

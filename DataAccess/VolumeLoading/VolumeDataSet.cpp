@@ -79,8 +79,7 @@ bool WriteInstanceFile(const std::string& path, ImageDataRow* row) {
 }
 
 void Dispatch(VeloMessage& message, const char* text, double progress) {
-    message.text = text;
-    message.progress = progress;
+    message.Set(VeloMessage::StatusCategory, text, progress);
     VolumeMessageChannel::DispatchMessage(message);
 }
 

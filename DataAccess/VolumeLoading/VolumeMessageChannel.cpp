@@ -16,15 +16,11 @@ void VolumeMessageChannel::PostMessage(const VeloMessage& message) {
 }
 
 void VolumeMessageChannel::DispatchMessage(VeloMessage& message) {
-    if (message.category == 0)
+    if (message.GetCategory() == 0)
         return;
     Channel().With([&message](VolumeMessageChannel& channel) { channel.Dispatch(message); });
 }
 
 void VolumeMessageChannel::PostStatus(const char* text, double progress) {
-    VeloMessage message;
-    message.category = VeloMessage::StatusCategory;
-    message.text = text;
-    message.progress = progress;
-    PostMessage(message);
+    PostMessage(VeloMessage(VeloMessage::StatusCategory, text, progress));
 }

@@ -64,10 +64,10 @@ public:
 
 private:
     void Show(const VeloMessage& message) {
-        const int percent = message.progress < 0 ? -1 : static_cast<int>(message.progress * 100.0 + 0.5);
-        if (message.text == m_Text && percent == m_Percent)
+        const int percent = message.GetProgress() < 0 ? -1 : static_cast<int>(message.GetProgress() * 100.0 + 0.5);
+        if (message.GetText() == m_Text && percent == m_Percent)
             return;
-        m_Text = message.text;
+        m_Text = message.GetText();
         m_Percent = percent;
         const int width = 40;
         std::string bar(width, ' ');

@@ -71,11 +71,11 @@ public:
     ~RecordingChannel() override { m_Installation.Release(); }
     void Post(const VeloMessage& message) override {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        entries.push_back({message.text, message.progress, true});
+        entries.push_back({message.GetText(), message.GetProgress(), true});
     }
     void Dispatch(VeloMessage& message) override {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        entries.push_back({message.text, message.progress, false});
+        entries.push_back({message.GetText(), message.GetProgress(), false});
     }
     std::vector<Entry> Take() {
         std::lock_guard<std::mutex> lock(m_Mutex);

@@ -323,7 +323,7 @@ TEST_F(VolumeReader, ACancelWhileFilteringGivesMinusFourAndWhileReadingFramesRes
             VeloCore::DCMReader* reader = nullptr;
             void Post(const VeloMessage& message) override {
                 RecordingChannel::Post(message);
-                if (message.text == "Filtering dicom frames" && reader != nullptr) {
+                if (message.GetText() == "Filtering dicom frames" && reader != nullptr) {
                     VeloCore::DCMReader* r = reader;
                     reader = nullptr;
                     r->Cancel();
@@ -398,7 +398,7 @@ TEST_F(VolumeReader, ACancelDuringTheDicomAttemptAlsoStopsTheVolAttemptOfTheSame
         std::function<void()> atFirstFiltering;
         void Post(const VeloMessage& message) override {
             RecordingChannel::Post(message);
-            if (message.text == "Filtering dicom frames" && atFirstFiltering) {
+            if (message.GetText() == "Filtering dicom frames" && atFirstFiltering) {
                 const std::function<void()> action = std::move(atFirstFiltering);
                 atFirstFiltering = nullptr;
                 action();

@@ -1,5 +1,6 @@
 #include "App/Start/Application.h"
 
+#include "App/Look/Renderer.h"
 #include "App/Start/ApplicationStartUp.h"
 
 #include <vector>
@@ -23,6 +24,10 @@ bool Application::OnInit() {
     for (int i = 0; i < argc; ++i)
         arguments.push_back(argv[i]);
     return m_StartUp->Run(arguments);
+}
+
+wxAppTraits* Application::CreateTraits() {
+    return new VeloDesign::GUIAppTraits();
 }
 
 int Application::OnExit() {

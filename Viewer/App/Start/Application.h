@@ -18,6 +18,8 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // The traits that give the toolkit the viewer's renderer.
+    wxAppTraits* CreateTraits() override;
 
 private:
     std::unique_ptr<ApplicationStartUp> m_StartUp;

@@ -5,17 +5,22 @@
 #include "App/Implants/CImplantManager.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Languages/VeloLocalisation.h"
+#include "App/Look/Arts.h"
 #include "App/Manager/AppManager.h"
+#include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Notifier/VeloVisuNotifier.h"
 #include "App/Start/VeloWxLogRedirection.h"
 #include "App/Start/WxWindowSystem.h"
 #include "App/Windows/MainFrame.h"
+#include "App/Windows/VeloWndManager.h"
 #include "App/Windows/MessageBoxes.h"
 #include "Art/ArtProvider.h"
 #include "Bmp/NxImageCodecBmp.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Application/AppManager.h"
+#include "Core/Application/VeloCoreServices.h"
 #include "Core/Config/VeloConfigPaths.h"
+#include "Core/Notification/VeloVisuNotificationHandler.h"
 #include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParamAdvance.h"
 #include "Core/Parameters/VeloParamApplication.h"
@@ -142,6 +147,8 @@ void ApplicationStartUp::InstallProgramServices() {
     m_LengthDisplay = std::make_unique<VeloCore::UserLengthDisplay>();
     m_Services.Add(DataSources::Services::LengthDisplay().Install(m_LengthDisplay.get()));
     m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
+    m_VisuListeners = std::make_unique<VeloVisuListeners>();
+    m_Services.Add(VeloCore::Services::VisuListeners().Install(m_VisuListeners.get()));
     RegisterCodecsAndAdapters();
     AppManager& manager = AppManager::GetInstance();
     int year = 0, month = 0, day = 0;
@@ -209,6 +216,7 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     m_ArtProvider = new VantelGUIFramework::Managers::ArtProvider();
     wxArtProvider::Push(m_ArtProvider);
     ConfigureVisualization();
+    VeloMessageDispatcher::GetInstance();
     VeloVisuNotifier::GetInstance();
 
     auto* frame = new MainFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(900, 700));
@@ -498,10 +506,14 @@ void ApplicationStartUp::Release() {
                      Foundations::TraceLog::SeverityCritical));
     }
     IOWrapperManager::Instance().Release();
+    VeloWndManager::DeleteInstance();
+    VeloDesign::Arts::DestroyInstance();
     if (m_MainFrame)
         m_MainFrame->Destroy();
     VeloRenderingManager::DestroyInstance();
+    VeloVisuNotificationHandler::DestroyInstance();
     VeloVisuNotifier::DestroyInstance();
+    VeloMessageDispatcher::DestroyInstance();
     AppManager::DeleteInstance();
     VeloCore::AppManager::DeleteInstance();
     VeloCore::AccessController::DestroyInstance();
@@ -529,6 +541,7 @@ void ApplicationStartUp::Release() {
     m_FileLogger.reset();
     VeloLocalisation::GetInstance().Release();
     m_Services.Release();
+    m_VisuListeners.reset();
     m_LengthDisplay.reset();
     m_WindowSystem.reset();
     m_MessageBoxes.reset();

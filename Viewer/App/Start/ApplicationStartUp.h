@@ -13,6 +13,7 @@
 class wxArtProvider;
 class wxLogNull;
 class wxSingleInstanceChecker;
+class VeloVisuListeners;
 
 namespace Foundations::TraceLog {
 class FileLogger;
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<VantelGUIFramework::Advanced::MessageDialogHandler> m_MessageBoxes;
     std::unique_ptr<WxWindowSystem> m_WindowSystem;
     std::unique_ptr<VeloCore::UserLengthDisplay> m_LengthDisplay;
+    std::unique_ptr<VeloVisuListeners> m_VisuListeners;
     // The program's services, dropped newest first at the end of Release.
     Orvane::ServiceTokens m_Services;
     // The services that reach the file logger, dropped before it is destroyed.

@@ -1,27 +1,331 @@
 #include "App/Windows/MainFrame.h"
 
 #include "App/Manager/AppManager.h"
+#include "App/Notifier/VeloMessageDispatcher.h"
+#include "App/Windows/Tab.h"
+#include "App/Windows/VeloWndManager.h"
+#include "Core/Context/VeloContext.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloVisuNotificationHandler.h"
+#include "Core/Parameters/VeloParam3DAngles.h"
+#include "Core/Parameters/VeloParamApplication.h"
+#include "Core/Parameters/VeloParamContext.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Parameters/VeloParamVisibility.h"
+#include "Core/Parameters/VeloParamWnd.h"
+#include "Core/Parameters/VeloParameters.h"
+#include "Core/Vocabulary/KeywordSets.h"
+#include "Windows/Notebook.h"
+
+#include <wx/artprov.h>
+#include <wx/bookctrl.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
 
 namespace Velo {
+namespace {
+
+// The parameter-type codes of a tab's initial state.
+constexpr int LayoutModeCode = 4;
+constexpr int AnglesCode = 5;
+constexpr int VisibilityCode = 6;
+constexpr int MedicalObjectCode = 11;
+
+constexpr int ReviewKind = 4;
+const wxString ReviewedName = wxS("Review");
+
+// A tab's view state as it starts: its name, the graphic-object families shown, the camera of its 3D
+// views and its layout mode.
+std::unique_ptr<VeloGraphicalObject> CreateTabObject(int kind) {
+    auto object = std::make_unique<VeloGraphicalObject>();
+    VeloParameters parameters;
+    std::map<int, bool> shown{{256, true}, {2048, true}, {4096, true}, {8192, true}};
+    if (kind == 1 || kind == 2)
+        shown[1024] = true;
+    parameters.Add(VisibilityCode, VeloParamVisibility(shown), true);
+    const auto angles = [&parameters](int viewType) {
+        parameters.Add(AnglesCode, VeloParam3DAngles(-40.0, 60.0, 290.0, viewType, std::string()), false);
+    };
+    static const int layoutModes[] = {4097, 4100, 4104, 4102, 4106};
+    switch (kind) {
+    case 0:
+    case 1:
+    case 3:
+        angles(0x100001);
+        break;
+    case 2:
+        angles(0x100008);
+        angles(0x100010);
+        break;
+    default:
+        break;
+    }
+    parameters.Add(LayoutModeCode, VeloParamMode3D(layoutModes[kind], 0, false, false), true);
+    if (kind == ReviewKind)
+        parameters.Add(MedicalObjectCode, VeloParamMedicalObject(ReviewedName), true);
+    else
+        object->m_LayoutName = GetTabKeyword(kind);
+    object->ApplyParameters(parameters, false);
+    return object;
+}
+
+wxBitmap HeaderArt(const char* id) {
+    return wxArtProvider::GetBitmap(id, "wxART_OTHER_C", wxSize(32, 22));
+}
+
+} // namespace
 
 MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                      const wxSize& size)
     : Frame(parent, id, title, position, size, wxDEFAULT_FRAME_STYLE, "Frame", true) {
-    SetMinSize(wxSize(900, 700));
+    SetMinSize(wxSize(MinimumWidth, MinimumHeight));
     SetBackgroundColour(wxColour(0, 0, 0));
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    m_Notebook = new VantelGUIFramework::Advanced::Notebook(this, wxID_ANY);
+    m_Gallery = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "Gallery");
+    m_Gallery->SetMinSize(wxSize(-1, 157));
+    m_Gallery->SetBackgroundColour(GetBackgroundColour());
+    m_Gallery->Hide();
+    column->Add(m_Notebook, 1, wxEXPAND, 0);
+    column->Add(m_Gallery, 0, wxEXPAND, 0);
+    row->Add(column, 1, wxEXPAND);
+    SetSizer(row);
+
+    CreateHeaderButtons();
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    // The notebook hands its buttons' clicks up with its own id and the button's index.
+    Bind(wxEVT_BUTTON, &MainFrame::OnHeaderButton, this, m_Notebook->GetId());
+
+    VeloMessageDispatcher::GetInstance().RegisterHandler(this, 0x11);
+    m_OwnObject = std::make_unique<VeloGraphicalObject>();
+    AttachTo(m_OwnObject.get());
+    RefreshHeaderButtons();
 }
 
 MainFrame::~MainFrame() {
     if (AppManager::HasInstance() && AppManager::GetInstance().GetMainFrame() == this)
         AppManager::GetInstance().SetMainFrame(nullptr);
+    // The registrations go before the objects they name.
+    AttachTo(nullptr);
+    m_Tabs.clear();
+    m_OwnObject.reset();
+    ConnectPageEvents(false);
+    Unbind(wxEVT_BUTTON, &MainFrame::OnHeaderButton, this, m_Notebook->GetId());
+    Unbind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    if (VeloMessageDispatcher::HasInstance())
+        VeloMessageDispatcher::GetInstance().UnregisterHandler(this);
+}
+
+void MainFrame::CreateHeaderButtons() {
+    m_ImplantUpdateButton = m_Notebook->AddButton(HeaderArt("wxART_DOWNLOADN"), _("Implant Library Updates"));
+    m_PatientInformationButton = m_Notebook->AddButton(HeaderArt("wxART_INFORMATION"), _("Patient Information"));
+    m_AboutButton = m_Notebook->AddButton(HeaderArt("wxART_ABOUT"), _("Display about box"));
+    m_PreferencesButton = m_Notebook->AddButton(HeaderArt("wxART_SETTING"), _("Display preferences"));
+    m_HelpButton = m_Notebook->AddButton(HeaderArt("wxART_HELPN"), _("Help"));
+}
+
+void MainFrame::RefreshHeaderButtons() {
+    if (m_Notebook == nullptr)
+        return;
+    const bool helpExists = AppManager::HasInstance() && AppManager::GetInstance().HelpFileExists();
+    m_Notebook->EnableButton(m_ImplantUpdateButton, m_HeaderEnabled && m_ImplantUpdateAvailable);
+    m_Notebook->EnableButton(m_HelpButton, m_HeaderEnabled && helpExists);
+    for (const int button : {m_PatientInformationButton, m_AboutButton, m_PreferencesButton})
+        m_Notebook->EnableButton(button, m_HeaderEnabled);
+}
+
+void MainFrame::SetHeaderEnabled(bool enabled) {
+    m_HeaderEnabled = enabled;
+    RefreshHeaderButtons();
+}
+
+VeloParamWnd MainFrame::StoredGeometry(const wxRect& rect, bool maximised, bool minimised) {
+    const bool restored = !maximised && !minimised;
+    return VeloParamWnd(minimised ? 0 : rect.x, minimised ? 0 : rect.y, restored ? rect.width : MinimumWidth,
+                        restored ? rect.height : MinimumHeight, maximised);
 }
 
 bool MainFrame::Show(bool show) {
-    if (show && !m_Placed) {
-        m_Placed = true;
-        Centre(wxBOTH);
+    if (show) {
+        VeloParamWnd geometry;
+        // A value that is missing reads as -1: never stored, the frame opens maximised.
+        if (geometry.Load(wxS("MainFrame"))) {
+            Move(geometry.m_X, geometry.m_Y);
+            if (geometry.m_Width > MinimumWidth && geometry.m_Height > MinimumHeight)
+                SetSize(geometry.m_Width, geometry.m_Height);
+            else
+                SetSize(MinimumWidth, MinimumHeight);
+        }
+        const bool shown = Frame::Show(true);
+        Maximize(geometry.m_Maximised);
+        return shown;
     }
-    return Frame::Show(show);
+    const bool hidden = Frame::Show(false);
+    StoredGeometry(GetRect(), IsMaximized(), IsIconized()).Save(wxS("MainFrame"));
+    return hidden;
+}
+
+void MainFrame::OnMessage(const VeloMessage& message) {
+    const double progress = message.GetProgress();
+    const bool running = progress >= 0.0 && progress < 1.0;
+    wxString text = wxString::FromUTF8(message.GetText());
+    if (running) {
+        text += wxS("...");
+        ShowProgress(true);
+        SetProgressValue(static_cast<int>(progress * 100.0 + 0.5));
+    } else {
+        ShowProgress(false);
+    }
+    SetStatusMessage(text);
+}
+
+void MainFrame::OnContextLoaded(const VeloParamContext* parameter, bool) {
+    if (parameter != nullptr)
+        m_ContextPath = parameter->m_ContextName;
+}
+
+void MainFrame::OnGraphicObjectCreationStarted(const VeloParamGraphicObject*, bool) {
+    SetHeaderEnabled(false);
+}
+
+void MainFrame::OnGraphicObjectCreationEnded(const VeloParamGraphicObject*, bool) {
+    SetHeaderEnabled(true);
+}
+
+void MainFrame::OnGraphicObjectCreated(const VeloParamGraphicObject*, bool) {
+    SetHeaderEnabled(true);
+}
+
+void MainFrame::ResetForPatient() {
+    SaveContext(m_ContextPath);
+    BuildTabs();
+    if (VeloWndManager::HasInstance())
+        VeloWndManager::GetInstance().CloseAll();
+    if (!m_Tabs.empty())
+        VeloVisuNotificationHandler::GetInstance().AttachSource(true, m_Tabs.begin()->second.get());
+}
+
+void MainFrame::ConnectPageEvents(bool connect) {
+    if (m_Notebook == nullptr)
+        return;
+    if (connect) {
+        m_Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &MainFrame::OnPageChanging, this);
+        m_Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &MainFrame::OnPageChanged, this);
+    } else {
+        m_Notebook->Unbind(wxEVT_NOTEBOOK_PAGE_CHANGING, &MainFrame::OnPageChanging, this);
+        m_Notebook->Unbind(wxEVT_NOTEBOOK_PAGE_CHANGED, &MainFrame::OnPageChanged, this);
+    }
+}
+
+void MainFrame::BuildTabs() {
+    if (m_Notebook == nullptr)
+        return;
+    ConnectPageEvents(false);
+    const bool froze = !IsFrozen();
+    if (froze)
+        Freeze();
+    RemoveAllTabs();
+    for (const int kind : {0, 1, 2, 3})
+        AddTab(CreateTabObject(kind), kind);
+    m_ReviewPageIndex = AddTab(CreateTabObject(ReviewKind), ReviewKind);
+    SelectDefaultTab();
+    if (froze && IsFrozen())
+        Thaw();
+    ConnectPageEvents(true);
+    Layout();
+}
+
+void MainFrame::RemoveAllTabs() {
+    while (m_Notebook->GetPageCount() > 0)
+        m_Notebook->DeletePage(0);
+    AttachTo(m_OwnObject.get());
+    m_Tabs.clear();
+    m_ReviewPageIndex = -1;
+}
+
+int MainFrame::AddTab(std::unique_ptr<VeloGraphicalObject> object, int kind) {
+    auto* tab = new Tab(m_Notebook, wxID_ANY);
+    const wxString label = kind == ReviewKind ? wxString(_("Review")) : wxGetTranslation(GetTabLabel(kind));
+    if (!m_Notebook->AddPage(tab, label, false)) {
+        tab->Destroy();
+        return -1;
+    }
+    tab->SetKind(kind);
+    tab->SetGraphicalObject(object.get());
+    const int index = m_Notebook->GetPageCount() - 1;
+    m_Tabs[index] = std::move(object);
+    return index;
+}
+
+void MainFrame::SelectDefaultTab() {
+    VeloParamApplication application;
+    application.Load(wxString());
+    for (const auto& [index, object] : m_Tabs)
+        if (object->m_LayoutName == application.m_DefaultTab)
+            m_Notebook->SetSelection(index);
+}
+
+VeloGraphicalObject* MainFrame::GetCurrentGraphicalObject() const {
+    if (m_Notebook == nullptr)
+        return nullptr;
+    const auto found = m_Tabs.find(m_Notebook->GetSelection());
+    return found != m_Tabs.end() ? found->second.get() : nullptr;
+}
+
+bool MainFrame::ShowGallery(bool show) {
+    if (m_Gallery == nullptr || m_Gallery->IsShown() == show)
+        return false;
+    m_Gallery->Show(show);
+    Layout();
+    return true;
+}
+
+bool MainFrame::SaveContext(const wxString& path) {
+    if (m_ContextPath.empty())
+        return false;
+    VeloContext context;
+    if (!context.LoadFile(path))
+        return false;
+    bool first = true;
+    for (const auto& entry : m_Tabs) {
+        entry.second->SaveToContext(context, first);
+        first = false;
+    }
+    return context.Save(wxFileName(path));
+}
+
+void MainFrame::OnClose(wxCloseEvent& event) {
+    if (m_Notebook != nullptr)
+        SaveContext(m_ContextPath);
+    Show(false);
+    event.Skip();
+}
+
+void MainFrame::OnPageChanging(wxBookCtrlEvent& event) {
+    if (!m_HeaderEnabled)
+        event.Veto();
+}
+
+void MainFrame::OnPageChanged(wxBookCtrlEvent& event) {
+    wxBusyCursor busy;
+    const auto found = m_Tabs.find(event.GetSelection());
+    if (found != m_Tabs.end())
+        AttachTo(found->second.get());
+    event.Skip();
+}
+
+void MainFrame::OnHeaderButton(wxCommandEvent& event) {
+    const int button = event.GetInt();
+    if (button == m_AboutButton)
+        AppManager::GetInstance().ShowAboutBox();
+    else if (button == m_HelpButton)
+        AppManager::GetInstance().OpenHelp();
 }
 
 } // namespace Velo

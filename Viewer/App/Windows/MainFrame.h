@@ -1,24 +1,108 @@
 #pragma once
 
+#include "App/Notifier/VeloMessageHandler.h"
+#include "Core/Notification/VeloNotificationHandlerDefault.h"
 #include "Windows/Frame.h"
+
+#include <map>
+#include <memory>
+
+#include <wx/string.h>
+
+class VeloGraphicalObject;
+class VeloParamWnd;
+class wxBookCtrlEvent;
+
+namespace VantelGUIFramework::Advanced {
+class Notebook;
+}
 
 namespace Velo {
 
-// The viewer's main window as start-up shows it: the skinned frame (window name "Frame", at least
-// 900 x 700) with the product's branding in its caption and the version in its strip. Its tabs, header
-// buttons and gallery come with the views. Closing it ends the program. GUI thread.
-class MainFrame : public VantelGUIFramework::Basics::Frame {
+// The viewer's main window: the skinned frame (window name "Frame", at least 900 x 700) holding the
+// notebook of the loaded volume's tabs, with five header buttons in the tab strip (implant library
+// updates, patient information, about box, preferences, help), the gallery strip under it (hidden) and
+// the frame's status strip, which shows the status messages of categories 1 and 16. It follows the
+// creation of graphic objects (header buttons disabled and page changes vetoed meanwhile), keeps the
+// path of the patient's context document and saves the document when it closes, and remembers its
+// place, size and maximised state between runs ("MainFrame" in the window geometry records).
+// GUI thread.
+class MainFrame : public VantelGUIFramework::Basics::Frame,
+                  public VeloMessageHandler,
+                  public VeloNotificationHandlerDefault {
 public:
+    static constexpr int MinimumWidth = 900;
+    static constexpr int MinimumHeight = 700;
+
     MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
               const wxSize& size);
     // Tells the application manager that the main frame is gone.
     ~MainFrame() override;
 
-    // Shown centred on its screen the first time.
+    // Showing restores the stored geometry (a first run opens maximised); hiding stores it.
     bool Show(bool show = true) override;
+    // The record that hiding a frame with this rectangle and state stores: the size only when the frame
+    // is neither maximised nor minimised (else the default size), the place (0, 0) when it is
+    // minimised.
+    static VeloParamWnd StoredGeometry(const wxRect& rect, bool maximised, bool minimised);
+
+    // Rebuilds the tabs for a newly loaded volume, after saving the previous patient's context.
+    void ResetForPatient();
+    // Saves every tab's state into the context document at the path; false (nothing touched) before a
+    // context was announced, or when the document cannot be read or written.
+    bool SaveContext(const wxString& path);
+    VeloGraphicalObject* GetCurrentGraphicalObject() const;
+    // Shows or hides the gallery strip; false when its visibility does not change.
+    bool ShowGallery(bool show);
+
+    VantelGUIFramework::Advanced::Notebook* GetNotebook() const { return m_Notebook; }
+    wxWindow* GetGallery() const { return m_Gallery; }
+    int GetReviewPageIndex() const { return m_ReviewPageIndex; }
+    const wxString& GetContextPath() const { return m_ContextPath; }
+    bool IsHeaderEnabled() const { return m_HeaderEnabled; }
+    // The notebook indices of the header buttons, in their order.
+    int GetImplantUpdateButton() const { return m_ImplantUpdateButton; }
+    int GetPatientInformationButton() const { return m_PatientInformationButton; }
+    int GetAboutButton() const { return m_AboutButton; }
+    int GetPreferencesButton() const { return m_PreferencesButton; }
+    int GetHelpButton() const { return m_HelpButton; }
+
+    void OnMessage(const VeloMessage& message) override;
+
+    void OnContextLoaded(const VeloParamContext* parameter, bool own) override;
+    void OnGraphicObjectCreationStarted(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnGraphicObjectCreationEnded(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnGraphicObjectCreated(const VeloParamGraphicObject* parameter, bool own) override;
 
 private:
-    bool m_Placed = false;
+    void CreateHeaderButtons();
+    void RefreshHeaderButtons();
+    void SetHeaderEnabled(bool enabled);
+    void BuildTabs();
+    void RemoveAllTabs();
+    int AddTab(std::unique_ptr<VeloGraphicalObject> object, int kind);
+    void SelectDefaultTab();
+    void ConnectPageEvents(bool connect);
+
+    void OnClose(wxCloseEvent& event);
+    void OnPageChanging(wxBookCtrlEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+    void OnHeaderButton(wxCommandEvent& event);
+
+    wxString m_ContextPath;
+    std::map<int, std::unique_ptr<VeloGraphicalObject>> m_Tabs;
+    VantelGUIFramework::Advanced::Notebook* m_Notebook = nullptr;
+    wxWindow* m_Gallery = nullptr;
+    int m_ImplantUpdateButton = -1;
+    int m_HelpButton = -1;
+    int m_PatientInformationButton = -1;
+    int m_AboutButton = -1;
+    int m_PreferencesButton = -1;
+    int m_ReviewPageIndex = -1;
+    bool m_ImplantUpdateAvailable = false;
+    bool m_ImplantUpdateRunning = false;
+    bool m_HeaderEnabled = true;
+    std::unique_ptr<VeloGraphicalObject> m_OwnObject;
 };
 
 } // namespace Velo

@@ -12,4 +12,9 @@ Orvane::ServiceSlot<IViewHandlerRegistry>& ViewHandlers() {
     return slot;
 }
 
+Orvane::ServiceSlot<IVisuListeners>& VisuListeners() {
+    static Orvane::ServiceSlot<IVisuListeners> slot;
+    return slot;
+}
+
 } // namespace VeloCore::Services

@@ -3,6 +3,7 @@
 #include "Services/ServiceSlot.h"
 
 class IMedicalObjectRegistry;
+class IVisuListeners;
 class IViewHandlerRegistry;
 
 // The services the viewer's core calls in the windowed program. The program's start-up installs each
@@ -17,5 +18,9 @@ Orvane::ServiceSlot<IMedicalObjectRegistry>& MedicalObjects();
 // The registry of view containers, which gives the notification handler of the view that a report of
 // the visualization library concerns.
 Orvane::ServiceSlot<IViewHandlerRegistry>& ViewHandlers();
+
+// The listeners of the program's visualization notifier, which the visualization notification handler
+// joins while it lives.
+Orvane::ServiceSlot<IVisuListeners>& VisuListeners();
 
 } // namespace VeloCore::Services

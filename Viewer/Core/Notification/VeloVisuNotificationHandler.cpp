@@ -3,6 +3,7 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Application/VeloCoreServices.h"
 #include "Core/Notification/IViewHandlerRegistry.h"
+#include "Core/Notification/IVisuListeners.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
@@ -99,9 +100,14 @@ void VeloVisuNotificationHandler::DestroyInstance() {
     Instance().reset();
 }
 
-VeloVisuNotificationHandler::VeloVisuNotificationHandler() = default;
+VeloVisuNotificationHandler::VeloVisuNotificationHandler() {
+    if (IVisuListeners* listeners = VeloCore::Services::VisuListeners().Peek())
+        listeners->AddListener(this);
+}
 
 VeloVisuNotificationHandler::~VeloVisuNotificationHandler() {
+    if (IVisuListeners* listeners = VeloCore::Services::VisuListeners().Peek())
+        listeners->RemoveListener(this);
     for (Source& source : m_Sources) {
         ClearSource(source);
     }

@@ -21,7 +21,8 @@ class VeloParameter;
 // object. Log lines go to the application log at severity 3 unless told otherwise. Boxes and the
 // creation status go through the application manager.
 //
-// One process-wide instance, made on first use. GUI thread, like the mediator.
+// One process-wide instance, made on first use; it joins the listeners of the program's notifier
+// (VeloCoreServices.h) when made and leaves them when deleted. GUI thread, like the mediator.
 class VeloVisuNotificationHandler : public VeloVisuHandlerInterface {
 public:
     static VeloVisuNotificationHandler& GetInstance();

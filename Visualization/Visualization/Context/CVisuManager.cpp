@@ -11,6 +11,9 @@
 #include "Visualization/CutPlanes/IVolumeCutPlanes.h"
 #include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/Realist/Binding.h"
+#include "Visualization/Realist/ModelManager.h"
+#include "Visualization/Realist/RealistController.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/IVolumeSetupClient.h"
 
@@ -26,20 +29,61 @@ std::shared_ptr<CVisuManager>& Holder() {
     return holder;
 }
 
+// The rendering models made for the volume being set up, and those of the volume set up last (the
+// current ones, until the next set-up). Function-local: they go at exit.
+std::shared_ptr<R3D::ModelManager>& PreparedModels() {
+    static std::shared_ptr<R3D::ModelManager> models;
+    return models;
+}
+
+std::shared_ptr<R3D::ModelManager>& CurrentModels() {
+    static std::shared_ptr<R3D::ModelManager> models;
+    return models;
+}
+
+// The models' parent observer: a model outlives the manager it was made under (a manager is replaced
+// whenever the volume is about to change), so its changes reach the manager that exists when they come.
+class ManagerModelObserver : public R3D::IModelObserver {
+public:
+    void Notify(int kind, int flag) override {
+        if (CVisuManager::Exists())
+            CVisuManager::Instance()->Notify(kind, flag);
+    }
+};
+
+ManagerModelObserver g_ModelObserver;
+
 // The volume's set-up client: reaches the manager that exists when the set-up runs, so that a volume
-// never calls a manager that was replaced or released.
+// never calls a manager that was replaced or released. The rendering models of the model text give the
+// charge its filters (the normaliser first, then the model's smoothing), which live with the models
+// until the next set-up has cleared the charge.
 class ManagerSetupClient : public IVolumeSetupClient {
 public:
-    void PrepareRenderingModel(const std::string&, IVolumeFilter*& filterA,
+    void PrepareRenderingModel(const std::string& modelText, IVolumeFilter*& filterA,
                                IVolumeFilter*& filterB) override {
         filterA = nullptr;
         filterB = nullptr;
+        m_ModelText = modelText;
+        PreparedModels() = std::make_shared<R3D::ModelManager>(modelText, &g_ModelObserver);
+        if (auto updater =
+                std::dynamic_pointer_cast<R3D::IModelUpdater>(PreparedModels()->GetCurrentModel())) {
+            filterA = updater->GetPreFilter();
+            filterB = updater->GetFilter();
+        }
     }
-    void SetChargedImage(vtkImageData*) override {}
+    void SetChargedImage(vtkImageData* image) override {
+        if (PreparedModels() == nullptr)
+            return;
+        if (auto updater = std::dynamic_pointer_cast<R3D::IModelUpdater>(PreparedModels()->GetCurrentModel()))
+            updater->AdaptToVolume(image, m_ModelText);
+    }
     void OnVolumeSetUp(const VolumeSetup::Rendering& rendering, const double*) override {
         if (CVisuManager::Exists())
             CVisuManager::Instance()->OnVolumeSetUp(rendering);
     }
+
+private:
+    std::string m_ModelText;
 };
 
 ManagerSetupClient g_SetupClient;
@@ -145,6 +189,21 @@ void CVisuManager::OnVolumeSetUp(const VolumeSetup::Rendering& rendering) {
         ResetCutPlaneManager(LayoutType::LYT_ORIENTED);
 
     m_LevelWidth.GetSignals()->LevelWidthChanged.ConnectUnique(this, &CVisuManager::OnLevelWidthChanged);
+
+    // The rendering models of the charged volume become current: the application hears of their own
+    // parameters, then of those the saved context gives them.
+    const std::shared_ptr<R3D::ModelManager> models = PreparedModels();
+    if (m_Volume.GetChargedImageData() == nullptr || models == nullptr)
+        return;
+    R3D::Container::Rendering parameters;
+    R3D::Binding::Get(models->GetCurrentController().get(), parameters);
+    observer.Notify3DAdjustment(parameters, 0);
+    if (read)
+        models->FromXml(context.GetModelsText());
+    CurrentModels() = models;
+    Notify(0, 0);
+    R3D::Binding::Get(models->GetCurrentController().get(), parameters);
+    observer.Notify3DAdjustment(parameters, 1);
 }
 
 void CVisuManager::ResetScout(int layoutType) {
@@ -204,6 +263,16 @@ bool CVisuManager::GetPlanePosition(int pipelineType, double position[3], bool f
 
 void CVisuManager::Notify(int kind, int) {
     RenderingModelChanged.Emit(this, kind);
+    if (CurrentModels() != nullptr && HasCurrentContextVolume())
+        GetCurrentContextVolume().SetModelsText(CurrentModels()->ToXml());
+}
+
+int CVisuManager::GetCurrentModelType() const {
+    return CurrentModels() != nullptr ? CurrentModels()->GetCurrentModel()->GetModelFlag() : 0;
+}
+
+std::shared_ptr<R3D::IController> CVisuManager::GetCurrentModelRendering() const {
+    return CurrentModels() != nullptr ? CurrentModels()->GetCurrentController() : nullptr;
 }
 
 void CVisuManager::OnLevelWidthChanged(int ownerId, double, double, double level, double width) {

@@ -4,6 +4,7 @@
 #include "VisuCore/Entities/Color.h"
 #include "VisuCore/Events/VisuObject.h"
 #include "VisuCore/Events/VisuSignal.h"
+#include "Visualization/Realist/IModel.h"
 #include "Visualization/Volume/VolumeSetup.h"
 
 #include <memory>
@@ -11,12 +12,16 @@
 
 class CVisuVolume;
 
+namespace R3D {
+class IController;
+}
+
 // The process-wide object that ties the loaded volume to the rest of the library while it is loaded:
 // it knows the volume and the window/level state in use, relays library-wide events through its
 // signals, and performs the set-up that follows the import of a volume (window and level, volume
 // context, cut planes, 2D filter). A new manager replaces the previous one whenever the volume is about
 // to change; the old one takes every connection to its signals with it. GUI thread only.
-class CVisuManager : public VisuObject {
+class CVisuManager : public VisuObject, public R3D::IModelObserver {
 public:
     // Whether a manager exists.
     static bool Exists();
@@ -41,9 +46,14 @@ public:
     // 2D filter; the application hears of the window and the filter. Without an imported volume only
     // the cut planes are set to the volume's bounds.
     void OnVolumeSetUp(const VolumeSetup::Rendering& rendering);
-    // The rendering model changed (a change kind: 0 all, 1 colour and opacity, 2 gradient opacity,
-    // 3 opacity, 4 lighting); the flag is not used.
-    void Notify(int kind, int flag);
+    // The rendering model changed (a change kind: 0 all, 1 thresholds, 2 gradient opacity, 3 opacity);
+    // the flag is not used. Emits RenderingModelChanged, then stores the current rendering model's
+    // document into the volume context.
+    void Notify(int kind, int flag) override;
+    // The current rendering model's type (1 the realistic model), 0 without a model; its controller,
+    // null without a model. The current model is set by the volume's set-up and stays until the next.
+    int GetCurrentModelType() const;
+    std::shared_ptr<R3D::IController> GetCurrentModelRendering() const;
     // The scout range of the layout type's cut-plane manager, with its scout value, kept by the cut
     // planes; nothing for a type without a scout tool or a manager without a range.
     void ResetScout(int layoutType);

@@ -13,11 +13,16 @@
 #include "Visualization/Preferences/PreferencesFunctions.h"
 #include "Visualization/Realist/AutoArchLine.h"
 #include "Visualization/Realist/IArchAlgorithms.h"
+#include "Visualization/Realist/RealistController.h"
 #include "Visualization/Volume/CVisuVolume.h"
 
 #include <vector>
 
 namespace Visualization {
+
+std::shared_ptr<R3D::IController> GetCurrentRendering() {
+    return CVisuManager::Exists() ? CVisuManager::Instance()->GetCurrentModelRendering() : nullptr;
+}
 
 bool ResetZoom2D() {
     try {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class CVisuVolume;
+
+namespace R3D {
+class IController;
+}
 
 // The application's library-wide requests that travel through the visualization manager's signals
 // to every view, and the reset of a layout type's cut planes.
@@ -22,5 +27,8 @@ void ResetCutPlanes(int layoutType);
 // without a visualization manager, when the algorithm finds no arch (reported to the application) or
 // when the manager refuses the curve.
 bool AutoCreatePanoramicLine(CVisuVolume& volume, bool secondAlgorithm);
+// The current rendering model's controller, which the application hands to the realistic renderer's
+// binding; null without a manager or a model.
+std::shared_ptr<R3D::IController> GetCurrentRendering();
 
 } // namespace Visualization

@@ -3,6 +3,7 @@
 #include "App/Languages/VeloAdsManager.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Languages/VeloLocalisation.h"
+#include "Core/Vocabulary/VeloKeyword.h"
 
 #include "GuiTest.h"
 #include "MessageCatalogues.h"
@@ -139,3 +140,20 @@ TEST_F(Languages, TheAdvertisingPageFallsBackToEnglishAndRefusesCodesThatLeaveIt
     EXPECT_FALSE(none.HasPage());
     EXPECT_TRUE(none.GetPagePath().empty());
 }
+
+namespace {
+
+TEST_F(Languages, AKeywordsLabelIsTranslatedOnceTheCatalogueIsInAndItsKeyStays) {
+    const std::string code = "fr";
+    if (!OrvaneTest::CompileCatalogue({{"Curved Slicing", "Coupes courbes"}},
+                                      ProgramFolder() + "/languages/" + code + "/LC_MESSAGES/VeloTranslate.mo"))
+        GTEST_SKIP() << "msgfmt is not installed";
+    const VeloKeyword tab("Oblique Slicing", "Curved Slicing");
+    EXPECT_EQ(tab.GetLabel(), "Curved Slicing") << "no catalogue yet";
+    VeloLocalisation::GetInstance().Init(Program());
+    VeloLocalisation::GetInstance().SetLanguage("fr");
+    EXPECT_EQ(tab.GetLabel(), wxString::FromUTF8("Coupes courbes"));
+    EXPECT_EQ(tab.GetKey(), "Oblique Slicing");
+}
+
+} // namespace

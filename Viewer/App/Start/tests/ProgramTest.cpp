@@ -100,7 +100,8 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_TRUE(shown) << "no frame within a minute";
-    EXPECT_EQ(frame.GetSize(), wxSize(900, 700));
+    // A first run, with no stored geometry, opens maximised on the test's 1280 x 1024 screen.
+    EXPECT_EQ(frame.GetSize(), wxSize(1280, 1024));
     PumpEvents(500);
 
     const wxImage shot = OrvaneTest::GrabScreen(frame);
@@ -109,18 +110,20 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
         return wxColour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y));
     };
     // The caption between the product's logo and the caption buttons.
-    for (const wxPoint& probe : {wxPoint(250, 12), wxPoint(450, 22), wxPoint(700, 38)})
+    for (const wxPoint& probe : {wxPoint(250, 12), wxPoint(450, 22), wxPoint(700, 30)})
         EXPECT_EQ(pixel(probe.x, probe.y), *wxWHITE)
             << "the caption at " << probe.x << "," << probe.y << " is "
             << pixel(probe.x, probe.y).GetAsString().utf8_str();
     EXPECT_EQ(pixel(450, 350), *wxBLACK) << "the client area in the frame's background";
-    EXPECT_EQ(pixel(450, 690), wxColour(170, 170, 170)) << "the status strip";
+    EXPECT_EQ(pixel(450, frame.height - 10), wxColour(170, 170, 170)) << "the status strip";
 
     // Where the frame's own close button lies, as the framework lays out its caption.
     wxArtProvider::Push(new VantelGUIFramework::Managers::ArtProvider());
     FrameGeometry geometry;
     geometry.SetCustomFrame(true);
     geometry.SetStatusStripShown(true);
+    geometry.SetMaximised(true);
+    geometry.SetWorkArea(frame);
     geometry.SetWindowRect(frame);
     const auto picture = [](const char* art) {
         return wxArtProvider::GetBitmap(art, "wxART_OTHER_C").GetSize();

@@ -1,0 +1,140 @@
+#include "App/Notifier/VeloMessageDispatcher.h"
+
+#include "VolumeLoading/VolumeMessageChannel.h"
+
+#include <utility>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/datetime.h>
+#include <wx/intl.h>
+
+namespace {
+
+std::unique_ptr<VeloMessageDispatcher>& Instance() {
+    static std::unique_ptr<VeloMessageDispatcher> instance;
+    return instance;
+}
+
+// Made once, whichever thread posts first: the language makes the creation of a function-local static
+// safe against two threads.
+VeloMessageDispatcherEvtHandler& QueueHandler() {
+    static VeloMessageDispatcherEvtHandler handler;
+    return handler;
+}
+
+VeloMessage Translated(const VeloMessage& message) {
+    const wxString text = wxGetTranslation(wxString::FromUTF8(message.GetText()));
+    return VeloMessage(message.GetCategory(), text.utf8_string(), message.GetProgress());
+}
+
+} // namespace
+
+// The volume loader's messages, whose texts are the untranslated originals.
+class VeloMessageDispatcher::LoaderChannel : public VolumeMessageChannel {
+public:
+    explicit LoaderChannel(VeloMessageDispatcher& dispatcher) : m_Dispatcher(dispatcher) {}
+
+    void Post(const VeloMessage& message) override { VeloMessageDispatcher::PostForTranslation(message); }
+    void Dispatch(VeloMessage& message) override {
+        VeloMessage translated = Translated(message);
+        m_Dispatcher.Dispatch(translated);
+        message.SetTimestamp(translated.GetTimestamp());
+    }
+
+private:
+    VeloMessageDispatcher& m_Dispatcher;
+};
+
+VeloMessageDispatcher& VeloMessageDispatcher::GetInstance() {
+    std::unique_ptr<VeloMessageDispatcher>& instance = Instance();
+    if (!instance)
+        instance.reset(new VeloMessageDispatcher());
+    return *instance;
+}
+
+void VeloMessageDispatcher::DestroyInstance() {
+    Instance().reset();
+}
+
+bool VeloMessageDispatcher::HasInstance() {
+    return Instance() != nullptr;
+}
+
+VeloMessageDispatcher::VeloMessageDispatcher() : m_LoaderChannel(std::make_unique<LoaderChannel>(*this)) {
+    m_LoaderInstallation = VolumeMessageChannel::Install(m_LoaderChannel.get());
+}
+
+VeloMessageDispatcher::~VeloMessageDispatcher() {
+    m_LoaderInstallation.Release();
+}
+
+bool VeloMessageDispatcher::RegisterHandler(VeloMessageHandler* handler, const int& categories) {
+    if (handler == nullptr)
+        return false;
+    for (const int bit : {2, 8, 1, 4, 16})
+        if ((categories & 0xff & bit) != 0)
+            m_Registry.emplace(handler, bit);
+    return true;
+}
+
+bool VeloMessageDispatcher::UnregisterHandler(VeloMessageHandler* handler) {
+    if (handler != nullptr)
+        m_Registry.erase(handler);
+    return true;
+}
+
+bool VeloMessageDispatcher::IsRegistered(VeloMessageHandler* handler, int category) const {
+    const auto range = m_Registry.equal_range(handler);
+    for (auto entry = range.first; entry != range.second; ++entry)
+        if (entry->second == category)
+            return true;
+    return false;
+}
+
+void VeloMessageDispatcher::Dispatch(VeloMessage& message) {
+    const int category = message.GetCategory();
+    if (category == 0)
+        return;
+    message.SetTimestamp(wxDateTime::UNow().Format("%c.%l").utf8_string());
+    // Delivered over a copy of the entries, each checked against the registry as it is now: a handler
+    // may unregister (and go) or register from inside its OnMessage.
+    std::vector<VeloMessageHandler*> receivers;
+    for (const auto& entry : m_Registry)
+        if (entry.second == category)
+            receivers.push_back(entry.first);
+    for (VeloMessageHandler* handler : receivers)
+        if (IsRegistered(handler, category))
+            handler->OnMessage(message);
+}
+
+void VeloMessageDispatcher::PostMessage(const VeloMessage& message) {
+    Queue(message, false);
+}
+
+void VeloMessageDispatcher::PostForTranslation(const VeloMessage& message) {
+    Queue(message, true);
+}
+
+void VeloMessageDispatcher::Queue(const VeloMessage& message, bool translate) {
+    if (wxTheApp == nullptr)
+        return;
+    // The toolkit's queue takes the event under its own lock and wakes the GUI thread.
+    QueueHandler().QueueEvent(new VeloMessageDispatcherEvent(message, translate));
+}
+
+VeloMessageDispatcherEvent::VeloMessageDispatcherEvent(const VeloMessage& message, bool translate)
+    : wxEvent(0, wxEVT_NULL), m_Message(message), m_Translate(translate) {}
+
+wxEvent* VeloMessageDispatcherEvent::Clone() const {
+    return new VeloMessageDispatcherEvent(*this);
+}
+
+bool VeloMessageDispatcherEvtHandler::ProcessEvent(wxEvent& event) {
+    auto* queued = dynamic_cast<VeloMessageDispatcherEvent*>(&event);
+    if (queued == nullptr)
+        return false;
+    VeloMessage message = queued->IsToBeTranslated() ? Translated(queued->GetMessage()) : queued->GetMessage();
+    VeloMessageDispatcher::GetInstance().Dispatch(message);
+    return true;
+}

@@ -1,0 +1,200 @@
+// The main frame: its geometry between runs, its status strip fed by the dispatcher, its header during
+// the creation of a graphic object, and its context document on closing.
+#include "App/Notifier/VeloMessageDispatcher.h"
+#include "App/Windows/MainFrame.h"
+#include "Art/ArtProvider.h"
+#include "ConfigTestSupport.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Parameters/VeloParamContext.h"
+#include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamWnd.h"
+#include "Windows/Clock.h"
+#include "Windows/DisplayAreas.h"
+#include "Controls/Button.h"
+#include "Windows/Notebook.h"
+
+#include "GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <wx/artprov.h>
+#include <wx/bookctrl.h>
+#include <wx/gauge.h>
+
+using Velo::MainFrame;
+using VantelGUIFramework::Basics::Frame;
+
+namespace {
+
+class OneLargeMonitor : public VantelGUIFramework::Utils::IDisplayAreas {
+public:
+    std::vector<VantelGUIFramework::Utils::MonitorArea> Monitors() const override {
+        return {{wxRect(0, 0, 1920, 1200), wxRect(0, 0, 1920, 1160)}};
+    }
+};
+
+class ManualClock : public VantelGUIFramework::Utils::Clock {
+public:
+    long long NowMs() const override { return now; }
+    long long now = 1000;
+};
+
+class MainFrameTest : public VeloTest::FreshStores {
+protected:
+    void SetUp() override {
+        if (!g_GuiAvailable)
+            GTEST_SKIP() << "no X display";
+        FreshStores::SetUp();
+        m_Previous = Frame::SetDisplayAreas(std::make_shared<OneLargeMonitor>());
+        m_Art = new VantelGUIFramework::Managers::ArtProvider();
+        wxArtProvider::Push(m_Art);
+    }
+    void TearDown() override {
+        if (!g_GuiAvailable)
+            return;
+        if (m_Frame != nullptr)
+            delete m_Frame;
+        Frame::SetDisplayAreas(m_Previous);
+        wxArtProvider::Delete(m_Art);
+        VeloMessageDispatcher::DestroyInstance();
+        FreshStores::TearDown();
+    }
+    MainFrame& Create() {
+        if (m_Frame != nullptr)
+            delete m_Frame;
+        m_Frame = new MainFrame(nullptr, wxID_ANY, "Test", wxDefaultPosition, wxSize(900, 700));
+        return *m_Frame;
+    }
+    static VeloParamWnd Stored() {
+        VeloParamWnd geometry;
+        geometry.Load("MainFrame");
+        return geometry;
+    }
+
+    MainFrame* m_Frame = nullptr;
+    std::shared_ptr<VantelGUIFramework::Utils::IDisplayAreas> m_Previous;
+    wxArtProvider* m_Art = nullptr;
+};
+
+TEST_F(MainFrameTest, OpensMaximisedFirstAndReopensAtTheSizeItWasClosedWithWhenLarger) {
+    MainFrame& first = Create();
+    first.Show(true);
+    EXPECT_TRUE(first.IsMaximized()) << "no stored geometry: maximised";
+    EXPECT_EQ(first.GetRect(), wxRect(0, 0, 1920, 1160));
+    first.Maximize(false);
+    first.SetSize(100, 80, 1280, 960);
+    first.Show(false);
+    VeloParamWnd stored = Stored();
+    EXPECT_EQ(wxRect(stored.m_X, stored.m_Y, stored.m_Width, stored.m_Height), wxRect(100, 80, 1280, 960));
+    EXPECT_FALSE(stored.m_Maximised);
+
+    MainFrame& second = Create();
+    second.Show(true);
+    EXPECT_FALSE(second.IsMaximized());
+    EXPECT_EQ(second.GetSize(), wxSize(1280, 960));
+
+    // Both dimensions must exceed the minimum; closing maximised keeps the default size.
+    VeloParamWnd(10, 10, 800, 800, false).Save("MainFrame");
+    MainFrame& third = Create();
+    third.Show(true);
+    EXPECT_EQ(third.GetSize(), wxSize(900, 700));
+    third.Maximize(true);
+    third.Show(false);
+    stored = Stored();
+    EXPECT_EQ(wxSize(stored.m_Width, stored.m_Height), wxSize(900, 700));
+    EXPECT_TRUE(stored.m_Maximised);
+}
+
+TEST_F(MainFrameTest, ClosingMinimisedStoresTheOriginAndTheDefaultSize) {
+    const VeloParamWnd minimised = MainFrame::StoredGeometry(wxRect(300, 200, 1280, 960), false, true);
+    EXPECT_EQ(wxRect(minimised.m_X, minimised.m_Y, minimised.m_Width, minimised.m_Height), wxRect(0, 0, 900, 700));
+    EXPECT_FALSE(minimised.m_Maximised);
+    const VeloParamWnd restored = MainFrame::StoredGeometry(wxRect(300, 200, 1280, 960), false, false);
+    EXPECT_EQ(wxRect(restored.m_X, restored.m_Y, restored.m_Width, restored.m_Height), wxRect(300, 200, 1280, 960));
+}
+
+TEST_F(MainFrameTest, ShowsTheStatusTextWithItsGaugeWhileAnOperationRuns) {
+    MainFrame& frame = Create();
+    auto clock = std::make_shared<ManualClock>();
+    frame.SetClock(clock);
+    frame.Show(true);
+    VeloMessage running(1, "Processing Reformat", 0.5);
+    VeloMessageDispatcher::GetInstance().Dispatch(running);
+    clock->now += 200;
+    VeloMessageDispatcher::GetInstance().Dispatch(running);
+    EXPECT_EQ(frame.GetStatusMessage(), "Processing Reformat...");
+    EXPECT_EQ(frame.GetProgressValue(), 50);
+    ASSERT_NE(frame.GetGauge(), nullptr);
+    EXPECT_TRUE(frame.GetGauge()->IsShown());
+
+    for (const double progress : {1.0, -1.0}) {
+        VeloMessage done(1, "Ready", progress);
+        VeloMessageDispatcher::GetInstance().Dispatch(done);
+        EXPECT_EQ(frame.GetStatusMessage(), "Ready") << progress;
+        EXPECT_FALSE(frame.GetGauge()->IsShown()) << progress;
+    }
+    VeloMessage pixel(16, "1234", -1.0);
+    VeloMessageDispatcher::GetInstance().Dispatch(pixel);
+    EXPECT_EQ(frame.GetStatusMessage(), "1234");
+}
+
+TEST_F(MainFrameTest, TheHeaderIsDisabledAndPagesStayWhileAnObjectIsBeingCreated) {
+    MainFrame& frame = Create();
+    frame.ResetForPatient();
+    VantelGUIFramework::Advanced::Notebook& notebook = *frame.GetNotebook();
+    ASSERT_EQ(notebook.GetPageCount(), 5);
+    EXPECT_EQ(frame.GetReviewPageIndex(), 4);
+    const int buttons[] = {frame.GetPatientInformationButton(), frame.GetAboutButton(),
+                           frame.GetPreferencesButton()};
+    const VeloParamGraphicObject object;
+    const auto headerUsable = [&] {
+        bool all = true;
+        for (const int button : buttons)
+            all = all && notebook.GetButton(button)->IsEnabled();
+        return all;
+    };
+    const auto pageChangeAllowed = [&] {
+        wxBookCtrlEvent changing(wxEVT_NOTEBOOK_PAGE_CHANGING, notebook.GetId(), 1, 0);
+        changing.SetEventObject(&notebook);
+        notebook.GetEventHandler()->ProcessEvent(changing);
+        return changing.IsAllowed();
+    };
+    EXPECT_TRUE(headerUsable());
+    EXPECT_TRUE(pageChangeAllowed());
+    using Ends = void (MainFrame::*)(const VeloParamGraphicObject*, bool);
+    for (const Ends end : {&MainFrame::OnGraphicObjectCreated, &MainFrame::OnGraphicObjectCreationEnded}) {
+        frame.OnGraphicObjectCreationStarted(&object, true);
+        EXPECT_FALSE(headerUsable());
+        EXPECT_FALSE(notebook.GetButton(frame.GetImplantUpdateButton())->IsEnabled());
+        EXPECT_FALSE(notebook.GetButton(frame.GetHelpButton())->IsEnabled());
+        EXPECT_FALSE(pageChangeAllowed());
+        (frame.*end)(&object, true);
+        EXPECT_TRUE(headerUsable());
+        EXPECT_TRUE(pageChangeAllowed());
+    }
+}
+
+TEST_F(MainFrameTest, ClosingBeforeAPatientWritesNoContextAndAfterOneWritesIt) {
+    const std::string path = File("context.xml");
+    const std::string original = "not a context document, left as it is";
+    std::ofstream(path) << original;
+    MainFrame& frame = Create();
+    frame.Show(true);
+    EXPECT_FALSE(frame.SaveContext(wxString::FromUTF8(path)));
+    EXPECT_TRUE(frame.Close(true));
+    std::ifstream in(path);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, original);
+    EXPECT_FALSE(frame.IsShown());
+
+    // Once a context is announced the path is the frame's.
+    MainFrame& next = Create();
+    const VeloParamContext context(wxString::FromUTF8(path));
+    next.OnContextLoaded(&context, true);
+    EXPECT_EQ(next.GetContextPath(), wxString::FromUTF8(path));
+}
+
+} // namespace
