@@ -1,0 +1,309 @@
+#include "App/Views/IVeloCanvas3D.h"
+#include "App/Views/VeloView3D.h"
+#include "App/Volume/VeloMedicalObject3D.h"
+
+#include "NotificationTestSupport.h"
+
+#include "Core/Application/VeloCoreServices.h"
+#include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
+#include "Core/Notification/NotificationRoutes.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloMediator.h"
+#include "Core/Parameters/VeloParam3DAngles.h"
+#include "Core/Parameters/VeloParamCutPlaneMode.h"
+#include "Core/Parameters/VeloParamLevels.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Parameters/VeloParamShowPlanes.h"
+#include "Core/Parameters/VeloParamView.h"
+#include "Core/Parameters/VeloParamViewIntegration.h"
+#include "Core/Parameters/VeloParameters.h"
+#include "Visualization/Context/VisuContext.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A canvas that records each call by name, with the apply flag where one is passed.
+class RecordingCanvas : public IVeloCanvas3D {
+public:
+    std::vector<std::string> calls;
+    std::vector<bool> applied;
+    int layoutMode = 0;
+
+    void Call(const char* name) { calls.emplace_back(name); }
+    void Call(const char* name, bool apply) {
+        calls.emplace_back(name);
+        applied.push_back(apply);
+    }
+    void Clear() {
+        calls.clear();
+        applied.clear();
+    }
+
+    void SetViewOption(int option) override { Call(option == 479 ? "SetViewOption479" : "SetViewOption"); }
+    void SetToolBarHandler(VeloViewToolBarNotificationHandler*) override {}
+    void SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificationHanlder*) override {}
+    void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool apply) override {
+        Call("UpdateDisplayOrientation", apply);
+    }
+    void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool, bool) override {
+        layoutMode = mode.m_Mode;
+        Call("SetLayoutMode", apply);
+    }
+    int GetLayoutModeCode() const override { return layoutMode; }
+    wxString GetLayoutContext() override { return "<Layout/>"; }
+    void SetLayoutContext(const wxString&) override { Call("SetLayoutContext"); }
+    void ApplyPendingState() override { Call("ApplyPendingState"); }
+    void SetVoxelSize(double, double, double) override { Call("SetVoxelSize"); }
+    void SetVolumeFlag(bool) override { Call("SetVolumeFlag"); }
+    void SetImageAdjustment(double, double, bool, const wxString&, bool apply, bool) override {
+        Call("SetImageAdjustment", apply);
+    }
+    void SetImageFilter(double, bool apply, bool) override { Call("SetImageFilter", apply); }
+    void SetLevels(double, double, bool apply, bool) override { Call("SetLevels", apply); }
+    void Set3DAngles(const VeloParam3DAngles&, bool apply, bool) override { Call("Set3DAngles", apply); }
+    void SetPlanesVisibility(bool, bool, bool apply, bool) override { Call("SetPlanesVisibility", apply); }
+    void ResetPlanes(bool) override { Call("ResetPlanes"); }
+    void SetCropToolVisibility(bool, bool apply, bool) override { Call("SetCropToolVisibility", apply); }
+    void SplitView(int, int, int, int, bool apply, bool) override { Call("SplitView", apply); }
+    void IntegrateView(int, int, int, bool apply, bool) override { Call("IntegrateView", apply); }
+    void SetViewState(const VeloParamView&) override { Call("SetViewState"); }
+    void SetSlicedImagesSpacing(const VeloParamViewSlicing&) override { Call("SetSlicedImagesSpacing"); }
+    void StartInteraction() override { Call("StartInteraction"); }
+    void EndInteraction() override { Call("EndInteraction"); }
+    void UpdateColors() override { Call("UpdateColors"); }
+    void UpdateUnits() override { Call("UpdateUnits"); }
+    void Update3DRendering() override { Call("Update3DRendering"); }
+    void UpdateKitImplant() override { Call("UpdateKitImplant"); }
+    void SetCutPlaneMode(int, bool apply, bool) override { Call("SetCutPlaneMode", apply); }
+    void UpdateToolBarStates(bool) override { Call("UpdateToolBarStates"); }
+    void UpdateMissingCurveState() override { Call("UpdateMissingCurveState"); }
+    void Set3DAdjustment(const VeloParam3DAdjustment&, bool apply, bool) override {
+        Call("Set3DAdjustment", apply);
+    }
+    void Set3DClasses(const VeloParam3DClasses&, bool apply, bool) override { Call("Set3DClasses", apply); }
+    void Reset3DClasses(const VeloParam3DClasses&, bool apply, bool) override {
+        Call("Reset3DClasses", apply);
+    }
+    void SetMouseWheelMode(bool) override { Call("SetMouseWheelMode"); }
+    void SetMouseLeftMode(bool) override { Call("SetMouseLeftMode"); }
+    void Set3DTools(bool, bool apply, bool) override { Call("Set3DTools", apply); }
+    void SetPlanePosition(const VeloParamPlanePosition&, bool apply, bool) override {
+        Call("SetPlanePosition", apply);
+    }
+    void SetViewZoom(int, double) override { Call("SetViewZoom"); }
+    void UpdateSlidingDirection() override { Call("UpdateSlidingDirection"); }
+    void SetSynchronizeMode(int) override { Call("SetSynchronizeMode"); }
+    void MaximiseView(int mode, int, bool) override {
+        calls.push_back("MaximiseView" + std::to_string(mode));
+    }
+    void SetViewMaximised(int, bool) override { Call("SetViewMaximised"); }
+    void SetFocusViewType(int) override { Call("SetFocusViewType"); }
+    void RestoreMaximisedView() override { Call("RestoreMaximisedView"); }
+    wxString GetCameraParameters(int) override { return "camera"; }
+    void SetReviewColumnCount(int) override { Call("SetReviewColumnCount"); }
+    void SetReviewListViewPosition(double) override { Call("SetReviewListViewPosition"); }
+    void StartClipDrawing(bool, int, bool) override { Call("StartClipDrawing"); }
+};
+
+// A handler that records the ids it hears, with the 3D mode of the detached-view set it is given.
+class Listener : public VeloNotificationHandlerDefault {
+public:
+    std::vector<int> heard;
+    std::vector<bool> planes3D;
+    int detachedMode = -1;
+
+    void OnShowPlanes(const VeloParamShowPlanes* p, bool) override {
+        heard.push_back(15);
+        planes3D.push_back(p != nullptr && p->m_Show3DPlanes);
+    }
+    void OnCutPlaneMode(const VeloParamCutPlaneMode*, bool) override { heard.push_back(36); }
+    void OnViewIntegration(const VeloParamViewIntegration*, bool) override { heard.push_back(22); }
+    void OnStartInteraction(bool) override { heard.push_back(27); }
+    void OnEndInteraction(bool) override { heard.push_back(28); }
+    void OnParameters(const VeloParameters* p, bool) override {
+        heard.push_back(7);
+        const auto* mode = p != nullptr ? dynamic_cast<const VeloParamMode3D*>(p->Get(4)) : nullptr;
+        detachedMode = mode != nullptr ? mode->m_Mode : -2;
+    }
+};
+
+class ViewPanel : public testing::Test {
+protected:
+    void SetUp() override { frame = new wxFrame(nullptr, wxID_ANY, "views"); }
+    void TearDown() override {
+        delete frame;
+        VisuContext::DestroyInstance();
+    }
+
+    std::unique_ptr<VeloView3D> MakeView(IVeloCanvas3D* canvas, VeloGraphicalObject* object = nullptr) {
+        return std::unique_ptr<VeloView3D>(new VeloView3D(frame, object, canvas, true, 479));
+    }
+    static void Deliver(VeloView3D& view, int id, bool own) {
+        const std::unique_ptr<VeloParameter> payload = NotificationTest::PayloadFor(id);
+        FindNotificationRoute(id)->deliver(view, *payload, own);
+    }
+
+    wxFrame* frame = nullptr;
+    RecordingCanvas canvas;
+};
+
+TEST_F(ViewPanel, EachReactionActsOnlyWhenItsConditionsHold) {
+    for (const VeloView3D::Gate& gate : VeloView3D::Gates()) {
+        SCOPED_TRACE(gate.id);
+        RecordingCanvas recording;
+        {
+            // Without a canvas nothing reaches one, and nothing fails.
+            const auto bare = MakeView(nullptr);
+            bare->Initialize();
+            Deliver(*bare, gate.id, true);
+        }
+        // A graphical object, so that the layout context has somewhere to go.
+        VeloGraphicalObject object;
+        const auto view = MakeView(&recording, &object);
+        recording.Clear();
+        Deliver(*view, gate.id, true);
+        EXPECT_EQ(recording.calls.empty(), gate.initialized) << "before Initialize";
+        view->Initialize();
+        recording.Clear();
+        Deliver(*view, gate.id, false);
+        EXPECT_EQ(recording.calls.empty(), gate.own) << "with the own flag false";
+        recording.Clear();
+        Deliver(*view, gate.id, true);
+        Deliver(*view, VeloNotificationId::ParametersEnd, true);
+        EXPECT_FALSE(recording.calls.empty()) << "with every condition";
+        view->Uninitialize();
+        recording.Clear();
+        Deliver(*view, gate.id, true);
+        EXPECT_EQ(recording.calls.empty(), gate.initialized) << "after Uninitialize";
+    }
+}
+
+TEST_F(ViewPanel, ABatchOnlyStoresValuesUntilItsEndAppliesThemOnce) {
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    canvas.Clear();
+    Deliver(*view, VeloNotificationId::ParametersBegin, true);
+    Deliver(*view, VeloNotificationId::Levels, true);
+    Deliver(*view, VeloNotificationId::ShowPlanes, false);
+    EXPECT_EQ(canvas.applied, (std::vector<bool>{false, false}));
+    Deliver(*view, VeloNotificationId::ParametersEnd, true);
+    Deliver(*view, VeloNotificationId::Levels, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "ApplyPendingState"), 1);
+    EXPECT_EQ(canvas.applied.back(), true);
+}
+
+TEST_F(ViewPanel, AMedicalObjectOtherThanAVolumeGivesVoxelSizeMinusOne) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    registry.GetOrCreate("Review", 2);
+    const auto view = MakeView(&canvas);
+    view->SetVoxelSize(0.2, 0.2, 0.2);
+    view->Initialize();
+    view->SetVoxelSize(0.2, 0.2, 0.2);
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Review";
+    view->OnMedicalObject(&medical, false);
+    double size[3] = {0, 0, 0};
+    view->GetVoxelSize(size);
+    EXPECT_EQ(size[0], -1);
+    EXPECT_EQ(size[1], -1);
+    EXPECT_EQ(size[2], -1);
+    registry.Clear();
+}
+
+TEST_F(ViewPanel, MaximisingFollowsTheLayout) {
+    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200001, 4097, 0), 16388);
+    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200002, 4100, 0), 16390);
+    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200800, 4100, 0), 16400);
+    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x7, 4097, 0), 0);
+
+    VeloGraphicalObject object;
+    VeloParamMode3D fourViews;
+    fourViews.m_Mode = 4097;
+    object.SetMode3D(fourViews, true);
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    canvas.Clear();
+    const VeloParamView axial(0, 0x200001);
+    view->OnView(&axial, true);
+    EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), "MaximiseView16388"), canvas.calls.end());
+}
+
+TEST_F(ViewPanel, InASegmentLayoutAVolumeOfKindZeroSwitchesTheLayoutMode) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    registry.GetOrCreate("Volume", 1);
+    VeloGraphicalObject object;
+    VeloParamMode3D segment;
+    segment.m_Mode = 0x1008 | 0x0010;
+    object.SetMode3D(segment, true);
+    for (const bool segmentLayout : {true, false}) {
+        const auto view = MakeView(&canvas, &object);
+        view->Initialize();
+        VeloParamMedicalObject medical;
+        medical.m_ObjectName = "Volume";
+        view->OnMedicalObject(&medical, true);
+        if (!segmentLayout) {
+            VeloParamMode3D plain;
+            plain.m_Mode = 4097;
+            object.SetMode3D(plain, true);
+        }
+        canvas.Clear();
+        const VeloParamView axial(0, 0x200001);
+        view->OnView(&axial, true);
+        const bool switched =
+            std::find(canvas.calls.begin(), canvas.calls.end(), "SetLayoutMode") != canvas.calls.end();
+        EXPECT_EQ(switched, segmentLayout);
+    }
+    registry.Clear();
+}
+
+TEST_F(ViewPanel, ToolbarActionsPostTheirRequests) {
+    VeloGraphicalObject object;
+    const auto view = MakeView(&canvas, &object);
+    Listener listener;
+    listener.AttachTo(&object);
+
+    view->OnCutPlaneMode(3);
+    view->OnCutPlaneMode(1);
+    EXPECT_EQ(listener.heard, (std::vector<int>{15, 36, 15, 36}));
+    EXPECT_EQ(listener.planes3D, (std::vector<bool>{false, true}));
+
+    listener.heard.clear();
+    view->OnThicknessChanged(VeloParamViewIntegration(0x200001, 3, 1));
+    view->OnIntegrationModeChanged(VeloParamViewIntegration(0x200001, 3, 2));
+    view->OnInteraction(true);
+    view->OnInteraction(false);
+    EXPECT_EQ(listener.heard, (std::vector<int>{22, 22, 27, 28}));
+}
+
+TEST_F(ViewPanel, DetachingAViewAsksForItsSingleViewMode) {
+    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200001, 4100), 8210);
+    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200001, 4097), 8198);
+    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200800, 4097), 8209);
+    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x3, 4097), 0);
+
+    VeloGraphicalObject object;
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    object.SetMedicalObject(medical, false);
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    VeloParamMode3D panoramic;
+    panoramic.m_Mode = 4100;
+    view->OnMode3D(&panoramic, true);
+    Listener listener;
+    listener.AttachTo(&object);
+    view->OnOpenDetachedView(0x200001, 1, 1, 1, 1, 0);
+    EXPECT_EQ(listener.detachedMode, 8210);
+}
+
+} // namespace
