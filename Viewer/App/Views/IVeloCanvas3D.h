@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 class VeloParam3DAdjustment;
+class VeloParamGraphicObject;
 class VeloParam3DAngles;
 class VeloParam3DClasses;
 class VeloParamMode3D;
@@ -75,6 +76,29 @@ public:
     virtual void SetReviewColumnCount(int columns) = 0;
     virtual void SetReviewListViewPosition(double position) = 0;
     virtual void StartClipDrawing(bool start, int viewType, bool inside) = 0;
+    // The 2D view state of another layout copied into the active one.
+    virtual void Copy2DViewState() = 0;
+
+    // Graphic objects, named by the application's type codes (the canvas converts them to the
+    // library's).
+    virtual void SetGOFlag(int typeCode, bool visible, bool apply, bool flag) = 0;
+    virtual void SetInteraction(int typeCode, int action, bool apply, bool own) = 0;
+    virtual void SetGraphicObjectColor(const VeloParamGraphicObject& object) = 0;
+    virtual void SetGraphicObjectVisibility(const VeloParamGraphicObject& object) = 0;
+    virtual void SetObjectRadius(int id, double radius) = 0;
+    virtual void SetObjectMeshInfo(const VeloParamGraphicObject& object, bool own) = 0;
+    virtual void SetObjectNote(int id, const wxString& label, const wxString& caption) = 0;
+    virtual void CenterAtObject(int typeCode, int id) = 0;
+    // The file name under which the object is stored; empty when it has none.
+    virtual wxString GetSerializationID(int id) = 0;
+    // An id of -1 deletes every object of the type's family.
+    virtual void DeleteGraphicObject(int typeCode, int id, bool own) = 0;
+    virtual void Refresh2DViews() = 0;
+    virtual void Refresh3DViews() = 0;
+    virtual void ResetZoom2D() = 0;
+    // Computes the dental arch line with the library's first or second algorithm; false, after telling
+    // the user, when it cannot.
+    virtual bool AutoCreatePanoramicLine(bool firstAlgorithm) = 0;
 
 protected:
     ~IVeloCanvas3D() = default;

@@ -1,18 +1,26 @@
 #include "App/Views/VeloView3D.h"
 
 #include "App/Views/IVeloCanvas3D.h"
+#include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 
+#include "App/Windows/VeloWndManager.h"
+
+#include "Core/Access/AccessController.h"
+#include "Core/Application/AppManager.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParam3DAdjustment.h"
 #include "Core/Parameters/VeloParam3DAngles.h"
 #include "Core/Parameters/VeloParam3DClasses.h"
+#include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParam3DTools.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
+#include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamImageAdjustment.h"
 #include "Core/Parameters/VeloParamImageFilter.h"
+#include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamLevels.h"
 #include "Core/Parameters/VeloParamMouseMode.h"
 #include "Core/Parameters/VeloParamPlanePosition.h"
@@ -25,9 +33,14 @@
 #include "Core/Parameters/VeloParamViewOrientation.h"
 #include "Core/Parameters/VeloParamViewSlicing.h"
 #include "Core/Parameters/VeloParamViewSplit.h"
+#include "Core/Parameters/VeloParamVisibility.h"
 #include "Core/Parameters/VeloParamWheelMode.h"
 #include "Core/Parameters/VeloParamZoom.h"
 #include "Core/Parameters/VeloParameters.h"
+#include "Core/Vocabulary/ViewIdentifiers.h"
+
+#include "DataSources/IOWrapperBase.h"
+#include "DataSources/IOWrapperManager.h"
 
 #include <wx/sizer.h>
 
@@ -39,58 +52,103 @@ namespace {
 
 constexpr int ReviewMode = 4106;
 
+// Shared by every view: set by the review notification and by Initialize, consumed when a view enters
+// the review layout.
+bool g_ReviewChanged = false;
+bool g_FirstLayout = false;
+
+// The views on the shared canvas, in the order they were made; the canvas serves the one initialized
+// last, and passes to the first remaining one when that one goes.
+std::vector<VeloView3D*>& SharingViews() {
+    static std::vector<VeloView3D*> views;
+    return views;
+}
+
 } // namespace
 
 const std::vector<VeloView3D::Gate>& VeloView3D::Gates() {
     // id, canvas, initialized, own.
-    static const std::vector<Gate> gates = {
-        {Id::Mode3D, true, true, true},
-        {Id::MedicalObject, true, false, false},
-        {Id::SaveContext, true, true, false},
-        {Id::ImageAdjustmentValues, true, true, false},
-        {Id::ImageAdjustment, true, true, false},
-        {Id::ImageFilter, true, false, false},
-        {Id::Levels, true, true, false},
-        {Id::Angles3D, true, true, true},
-        {Id::ShowPlanes, true, true, false},
-        {Id::Refresh3D, true, true, false},
-        {Id::ShowCropTool, true, true, false},
-        {Id::View, true, true, true},
-        {Id::ViewReset, true, true, true},
-        {Id::ViewSplit, true, true, true},
-        {Id::ViewIntegration, true, true, true},
-        {Id::VirtualSize, true, true, false},
-        {Id::ViewSlicing, true, true, true},
-        {Id::ParametersBegin, false, true, true},
-        {Id::ParametersEnd, true, true, true},
-        {Id::StartInteraction, true, true, true},
-        {Id::EndInteraction, true, true, true},
-        {Id::Colors, true, true, false},
-        {Id::Units, true, true, false},
-        {Id::Scene3D, true, true, false},
-        {Id::KitImplant, true, true, false},
-        {Id::CutPlaneMode, true, true, false},
-        {Id::CreationStarted, true, true, false},
-        {Id::CreationStep, true, true, false},
-        {Id::Adjustment3D, true, true, false},
-        {Id::Classes3D, true, true, false},
-        {Id::WheelMode, true, true, true},
-        {Id::MouseMode, true, true, false},
-        {Id::Tools3D, true, true, false},
-        {Id::ViewOrientation, true, true, false},
-        {Id::ClassesReset3D, true, true, false},
-        {Id::PlanePosition, true, true, false},
-        {Id::Zoom, true, true, false},
-        {Id::SlidingDirection, true, true, false},
-        {Id::SynchronizeMode, true, true, false},
-    };
+    static const std::vector<Gate> gates = [] {
+        std::vector<Gate> rows = {
+            {Id::Mode3D, true, true, true},
+            {Id::MedicalObject, true, false, false},
+            {Id::CreateView, false, true, true},
+            {Id::SaveContext, true, true, false},
+            {Id::ImageAdjustmentValues, true, true, false},
+            {Id::ImageAdjustment, true, true, false},
+            {Id::ImageFilter, true, false, false},
+            {Id::Levels, true, true, false},
+            {Id::Angles3D, true, true, true},
+            {Id::Visibility, true, true, false},
+            {Id::ShowPlanes, true, true, false},
+            {Id::Refresh3D, true, true, false},
+            {Id::ShowCropTool, true, true, false},
+            {Id::View, true, true, true},
+            {Id::ViewReset, true, true, true},
+            {Id::ViewSplit, true, true, true},
+            {Id::ViewIntegration, true, true, true},
+            {Id::VirtualSize, true, true, false},
+            {Id::ViewSlicing, true, true, true},
+            {Id::ParametersBegin, false, true, true},
+            {Id::ParametersEnd, true, true, true},
+            {Id::StartInteraction, true, true, true},
+            {Id::EndInteraction, true, true, true},
+            {Id::Colors, true, true, false},
+            {Id::Units, true, true, false},
+            {Id::Templates, true, true, false},
+            {Id::Scene3D, true, true, false},
+            {Id::KitImplant, true, true, false},
+            {Id::InteractionMode, true, false, false},
+            {Id::CutPlaneMode, true, true, false},
+            {Id::GraphicObjectColor, true, true, true},
+            {Id::DeleteGraphicObject, true, true, false},
+            {Id::GraphicObjectVisibility, true, true, true},
+            {Id::CreationStarted, true, true, false},
+            {Id::GraphicObjectCreated, true, true, false},
+            {Id::GraphicObjectReplaced, true, true, false},
+            {Id::CreationStep, true, true, false},
+            {Id::GraphicObjectRadius, true, true, true},
+            {Id::GraphicObjectMeshInfo, true, true, false},
+            {Id::GraphicObjectNote, true, true, true},
+            {Id::CenterOnGraphicObject, true, true, false},
+            {Id::AutoPanoramicLine, true, true, true},
+            {Id::Adjustment3D, true, true, false},
+            {Id::Classes3D, true, true, false},
+            {Id::WheelMode, true, true, true},
+            {Id::MouseMode, true, true, false},
+            {Id::ResetZoom, true, true, true},
+            {Id::Tools3D, true, true, false},
+            {Id::ViewOrientation, true, true, false},
+            {Id::ClassesReset3D, true, true, false},
+            {Id::PlanePosition, true, true, false},
+            {Id::Zoom, true, true, false},
+            {Id::SlidingDirection, true, true, false},
+            {Id::SynchronizeMode, true, true, false},
+        };
+        std::sort(rows.begin(), rows.end(), [](const Gate& a, const Gate& b) { return a.id < b.id; });
+        return rows;
+    }();
     return gates;
 }
 
-VeloView3D::VeloView3D(wxWindow* parent, VeloGraphicalObject* object, IVeloCanvas3D* canvas,
-                       bool sharesCanvas, int option, wxWindowID id, const wxString& name)
+VeloView3D::VeloView3D(wxWindow* parent, VeloGraphicalObject* object, bool sharesCanvas, int option,
+                       wxWindowID id, const wxString& name)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name),
+      m_Canvas(sharesCanvas ? Velo::Services::SharedCanvas().Peek() : nullptr), m_SharesCanvas(sharesCanvas) {
+    if (m_SharesCanvas) {
+        SharingViews().push_back(this);
+    }
+    Construct(object, option);
+}
+
+VeloView3D::VeloView3D(wxWindow* parent, VeloGraphicalObject* object, IVeloCanvas3D* canvas, int option,
+                       wxWindowID id, const wxString& name)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name), m_Canvas(canvas),
-      m_SharesCanvas(sharesCanvas) {
+      m_SharesCanvas(false) {
+    Construct(object, option);
+}
+
+void VeloView3D::Construct(VeloGraphicalObject* object, int option) {
     if (object != nullptr) {
         AttachTo(object);
     }
@@ -106,10 +164,19 @@ VeloView3D::VeloView3D(wxWindow* parent, VeloGraphicalObject* object, IVeloCanva
 }
 
 VeloView3D::~VeloView3D() {
-    if (m_Canvas != nullptr) {
-        m_Canvas->SetToolBarHandler(nullptr);
-        m_Canvas->SetIntegratedToolsHandler(nullptr);
+    if (!m_SharesCanvas) {
+        return;
     }
+    std::vector<VeloView3D*>& views = SharingViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    // The shared canvas may have gone before the views (at the program's end): ask the slot again.
+    IVeloCanvas3D* canvas = Velo::Services::SharedCanvas().Peek();
+    if (canvas == nullptr || canvas != m_Canvas) {
+        return;
+    }
+    VeloView3D* next = views.empty() ? nullptr : views.front();
+    canvas->SetToolBarHandler(next);
+    canvas->SetIntegratedToolsHandler(next);
 }
 
 void VeloView3D::AttachTo(VeloGraphicalObject* object) {
@@ -128,18 +195,67 @@ bool VeloView3D::Acts(int id, bool own) const {
 }
 
 void VeloView3D::Initialize() {
-    if (m_Initialized || m_Canvas == nullptr) {
+    if (m_Initialized) {
         return;
     }
-    m_Initialized = true;
     if (m_SharesCanvas) {
+        m_Canvas = Velo::Services::SharedCanvas().Peek();
+    }
+    if (m_Canvas == nullptr) {
+        return;
+    }
+    g_FirstLayout = true;
+    m_Initialized = true;
+    SetFocus();
+    if (m_SharesCanvas) {
+        // The shared canvas moves into the view initialized last.
         m_Canvas->SetToolBarHandler(this);
         m_Canvas->SetIntegratedToolsHandler(this);
     }
     if (m_Object != nullptr) {
-        m_Canvas->SetLayoutContext(wxString::FromUTF8(m_Object->GetLayoutText()));
+        VeloParameters current;
+        m_Object->GetParameters(current);
+        if (const VeloParameter* visibility = current.Get(6)) {
+            Post(Id::Visibility, *visibility);
+        }
+        const wxString context = wxString::FromUTF8(m_Object->GetLayoutText());
+        m_Canvas->SetLayoutContext(context);
+        VeloParameters batch;
+        if (!context.empty()) {
+            // The layout comes back from its context; the state that the context does not hold is
+            // applied again.
+            for (const int code : {11, 4, 1, 2}) {
+                if (const VeloParameter* section = current.Get(code)) {
+                    batch.Add(code, *section, true);
+                }
+            }
+            m_Object->ApplyParameters(batch, true);
+        } else {
+            for (const int code : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20}) {
+                for (const VeloParameter* section : current.GetAll(code)) {
+                    batch.Add(code, *section, false);
+                }
+            }
+            m_Object->ApplyParameters(batch, false);
+        }
         m_Canvas->UpdateToolBarStates(true);
         m_Canvas->UpdateMissingCurveState();
+        m_Canvas->Copy2DViewState();
+    }
+    if (m_SharesCanvas && VeloWndManager::HasInstance()) {
+        VeloWndManager& windows = VeloWndManager::GetInstance();
+        if (m_Object != nullptr) {
+            windows.SyncWithLayout(m_Object->GetMode3D().m_Mode);
+        }
+        const int mode = m_CurrentMode.m_Mode;
+        const int view = mode == 4097   ? 0x100001
+                         : mode == 4100 ? 0x100004
+                         : mode == 4102 ? 0x100002
+                         : mode == 4104 ? 0x100008
+                                        : 0;
+        if (view != 0) {
+            windows.UpdateAngles(GetCameraAngles(view));
+        }
     }
     m_Canvas->UpdateColors();
     m_Canvas->UpdateUnits();
@@ -180,6 +296,10 @@ void VeloView3D::ApplyCurrentMode(bool own, bool force) {
         return;
     }
     m_Canvas->SetLayoutMode(m_CurrentMode, m_ApplyNow, own, force);
+    SetFocus();
+    if (m_SharesCanvas && m_Object != nullptr && VeloWndManager::HasInstance()) {
+        VeloWndManager::GetInstance().SyncWithLayout(m_Object->GetMode3D().m_Mode);
+    }
 }
 
 void VeloView3D::SaveLayoutContext() {
@@ -205,9 +325,16 @@ void VeloView3D::OnMode3D(const VeloParamMode3D* parameter, bool own) {
         ApplyCurrentMode(own, true);
         return;
     }
-    ApplyCurrentMode(own, true);
+    if (g_ReviewChanged || g_FirstLayout) {
+        ApplyCurrentMode(own, true);
+        g_ReviewChanged = false;
+        g_FirstLayout = false;
+    }
     if (m_CurrentMode.m_SecondFlag) {
         m_Canvas->SetMouseWheelMode(false);
+        m_Canvas->SetMouseLeftMode(true);
+    } else if (VeloCore::AccessController::HasInstance() &&
+               VeloCore::AccessController::GetInstance().IsCrossSectionOutput()) {
         m_Canvas->SetMouseLeftMode(true);
     }
 }
@@ -491,6 +618,139 @@ void VeloView3D::OnSlidingDirection(const VeloParamSlidingDirection*, bool own) 
 void VeloView3D::OnSynchronizeMode(const VeloParamSynchronizeMode* parameter, bool own) {
     if (parameter != nullptr && Acts(Id::SynchronizeMode, own)) {
         m_Canvas->SetSynchronizeMode(parameter->m_Mode);
+    }
+}
+
+void VeloView3D::OnParameters(const VeloParameters* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::CreateView, own)) {
+        return;
+    }
+    VeloWndManager::OnCreateView(*parameter);
+    SaveLayoutContext();
+}
+
+void VeloView3D::OnVisibility(const VeloParamVisibility* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::Visibility, own)) {
+        return;
+    }
+    for (const auto& [typeCode, visible] : parameter->m_Visibilities) {
+        m_Canvas->SetGOFlag(typeCode, visible, m_ApplyNow, true);
+    }
+}
+
+void VeloView3D::OnTemplates(const VeloParamTemplates*, bool own) {
+    if (!Acts(Id::Templates, own)) {
+        return;
+    }
+    VeloParam3DScene scene;
+    scene.Load(wxString());
+    if (scene.m_InitNo3D) {
+        return;
+    }
+    SaveLayoutContext();
+    if (!m_Maximised && (m_CurrentMode.m_Mode == 4097 || m_CurrentMode.m_Mode == 4102)) {
+        ApplyCurrentMode(own, true);
+    }
+}
+
+void VeloView3D::OnInteractionMode(const VeloParamInteractionMode* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::InteractionMode, own)) {
+        m_Canvas->SetInteraction(parameter->m_ObjectType, parameter->m_Action, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnGraphicObjectColor(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectColor, own)) {
+        m_Canvas->SetGraphicObjectColor(*parameter);
+    }
+}
+
+void VeloView3D::OnGraphicObjectDeleted(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::DeleteGraphicObject, own)) {
+        return;
+    }
+    m_Canvas->UpdateToolBarStates(true);
+    const wxString file = m_Canvas->GetSerializationID(parameter->m_Id);
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (!file.empty() && source != nullptr) {
+        // A segmentation's file goes with it; a mesh only loses its link to the volume.
+        wxString analysis;
+        if (parameter->m_Type == 0x2000 &&
+            source->GetAnalysis3DOfChild(file, IOWrapper::IOWrapperBase::ToothSegmentation, analysis)) {
+            source->DeleteMesh(analysis);
+        } else if (parameter->m_Type == 0x10000 &&
+                   source->GetAnalysis3DOfChild(file, IOWrapper::IOWrapperBase::GenericMesh, analysis)) {
+            source->UnLinkMesh(analysis);
+        }
+    }
+    m_Canvas->DeleteGraphicObject(parameter->m_Type, parameter->m_Id, own);
+    m_Canvas->UpdateMissingCurveState();
+}
+
+void VeloView3D::OnGraphicObjectVisibility(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectVisibility, own)) {
+        m_Canvas->SetGraphicObjectVisibility(*parameter);
+    }
+}
+
+void VeloView3D::OnGraphicObjectCreated(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::GraphicObjectCreated, own)) {
+        return;
+    }
+    m_Canvas->UpdateToolBarStates(true);
+    m_Canvas->UpdateMissingCurveState();
+    if (MaskContains(0x800, parameter->m_Type)) {
+        m_Canvas->Refresh2DViews();
+    }
+}
+
+void VeloView3D::OnGraphicObjectReplaced(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::GraphicObjectReplaced, own)) {
+        return;
+    }
+    m_Canvas->UpdateToolBarStates(true);
+    if (MaskContains(0x800, parameter->m_Type)) {
+        m_Canvas->Refresh2DViews();
+    }
+}
+
+void VeloView3D::OnGraphicObjectRadius(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectRadius, own)) {
+        m_Canvas->SetObjectRadius(parameter->m_Id, parameter->m_Radius);
+    }
+}
+
+void VeloView3D::OnGraphicObjectMeshInfo(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectMeshInfo, own)) {
+        m_Canvas->SetObjectMeshInfo(*parameter, own);
+    }
+}
+
+void VeloView3D::OnGraphicObjectNote(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectNote, own)) {
+        m_Canvas->SetObjectNote(parameter->m_Id, parameter->m_Label, parameter->m_Caption);
+    }
+}
+
+void VeloView3D::OnCenterAtGraphicObject(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::CenterOnGraphicObject, own)) {
+        m_Canvas->CenterAtObject(parameter->m_Type, parameter->m_Id);
+    }
+}
+
+void VeloView3D::OnAutoCreatePanoramicLine(bool own) {
+    if (!Acts(Id::AutoPanoramicLine, own)) {
+        return;
+    }
+    const VeloMedicalObject* object = MedicalObjectRegistry::Find(m_MedicalObject.m_ObjectName);
+    const int algorithm = object != nullptr ? object->GetArchAlgorithm() : 0;
+    m_Canvas->AutoCreatePanoramicLine(algorithm == 1);
+}
+
+void VeloView3D::OnResetZoom2D(bool own) {
+    if (Acts(Id::ResetZoom, own)) {
+        m_Canvas->ResetZoom2D();
+        VeloCore::AppManager::GetInstance().Log(3, "CVisuInterface::ResetZoom_2D");
     }
 }
 

@@ -35,13 +35,18 @@ public:
         bool initialized;
         bool own;
     };
-    // Every reaction the view overrides, with its conditions, in notification order.
+    // Every reaction the view overrides, with its conditions, by notification number.
     static const std::vector<Gate>& Gates();
 
-    // `canvas` (not owned) may be null: the view then shows nothing and its canvas reactions do
-    // nothing. `option` is the view option word the canvas hands to its view containers (a tab: 479).
-    VeloView3D(wxWindow* parent, VeloGraphicalObject* object, IVeloCanvas3D* canvas, bool sharesCanvas,
-               int option, wxWindowID id = wxID_ANY, const wxString& name = "panel");
+    // A view on the canvas the tabs share (the installed SharedCanvas, taken again at each Initialize),
+    // or, without sharesCanvas, on none. `option` is the view option word the canvas hands to its view
+    // containers (a tab: 479).
+    VeloView3D(wxWindow* parent, VeloGraphicalObject* object, bool sharesCanvas, int option,
+               wxWindowID id = wxID_ANY, const wxString& name = "panel");
+    // A view on a canvas of its own (not owned; null: the view shows nothing and its canvas reactions
+    // do nothing).
+    VeloView3D(wxWindow* parent, VeloGraphicalObject* object, IVeloCanvas3D* canvas, int option,
+               wxWindowID id = wxID_ANY, const wxString& name = "panel");
     ~VeloView3D() override;
 
     // Builds the view's content once its window exists; nothing when it is initialized or has no
@@ -63,6 +68,21 @@ public:
     // Reactions.
     void OnMode3D(const VeloParamMode3D* parameter, bool own) override;
     void OnMedicalObject(const VeloParamMedicalObject* parameter, bool own) override;
+    void OnParameters(const VeloParameters* parameter, bool own) override;
+    void OnVisibility(const VeloParamVisibility* parameter, bool own) override;
+    void OnTemplates(const VeloParamTemplates* parameter, bool own) override;
+    void OnInteractionMode(const VeloParamInteractionMode* parameter, bool own) override;
+    void OnGraphicObjectColor(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnGraphicObjectDeleted(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnGraphicObjectVisibility(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnGraphicObjectCreated(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnGraphicObjectReplaced(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnGraphicObjectRadius(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnGraphicObjectMeshInfo(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnGraphicObjectNote(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnCenterAtGraphicObject(const VeloParamGraphicObject* parameter, bool own) override;
+    void OnAutoCreatePanoramicLine(bool own) override;
+    void OnResetZoom2D(bool own) override;
     void OnContextSelected(const VeloParamContext* parameter, bool own) override;
     void OnImageAdjustment(const VeloParamImageAdjustment* parameter, bool own) override;
     void OnImageAdjustmentRefresh(const VeloParamImageAdjustment* parameter, bool own) override;
@@ -130,10 +150,13 @@ public:
     // maximised mode of a view type in a layout of that mode whose container shows containerMode.
     static int ViewTypeToSingleViewMode(int viewType, int layoutMode);
     static int ViewTypeToMaximisedMode(int viewType, int layoutMode, int containerMode);
+    // Whether one view of the layout is shown maximised.
+    bool IsMaximised() const { return m_Maximised; }
     // The camera of a 3D view: its type, angles 0 and the canvas's camera text.
     VeloParam3DAngles GetCameraAngles(int viewType);
 
 private:
+    void Construct(VeloGraphicalObject* object, int option);
     bool Acts(int id, bool own) const;
     void ApplyCurrentMode(bool own, bool force);
     void SaveLayoutContext();

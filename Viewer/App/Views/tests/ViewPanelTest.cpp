@@ -1,6 +1,8 @@
 #include "App/Views/IVeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
+#include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
+#include "App/Windows/Tab.h"
 
 #include "NotificationTestSupport.h"
 
@@ -11,12 +13,14 @@
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParam3DAngles.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
+#include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamLevels.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Parameters/VeloParamShowPlanes.h"
 #include "Core/Parameters/VeloParamView.h"
 #include "Core/Parameters/VeloParamViewIntegration.h"
+#include "Core/Parameters/VeloParamVisibility.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "Visualization/Context/VisuContext.h"
 
@@ -47,8 +51,10 @@ public:
         applied.clear();
     }
 
+    VeloViewToolBarNotificationHandler* toolBarHandler = nullptr;
+
     void SetViewOption(int option) override { Call(option == 479 ? "SetViewOption479" : "SetViewOption"); }
-    void SetToolBarHandler(VeloViewToolBarNotificationHandler*) override {}
+    void SetToolBarHandler(VeloViewToolBarNotificationHandler* handler) override { toolBarHandler = handler; }
     void SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificationHanlder*) override {}
     void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool apply) override {
         Call("UpdateDisplayOrientation", apply);
@@ -111,6 +117,26 @@ public:
     void SetReviewColumnCount(int) override { Call("SetReviewColumnCount"); }
     void SetReviewListViewPosition(double) override { Call("SetReviewListViewPosition"); }
     void StartClipDrawing(bool, int, bool) override { Call("StartClipDrawing"); }
+    void Copy2DViewState() override { Call("Copy2DViewState"); }
+    void SetGOFlag(int, bool, bool apply, bool) override { Call("SetGOFlag", apply); }
+    void SetInteraction(int, int, bool apply, bool) override { Call("SetInteraction", apply); }
+    void SetGraphicObjectColor(const VeloParamGraphicObject&) override { Call("SetGraphicObjectColor"); }
+    void SetGraphicObjectVisibility(const VeloParamGraphicObject&) override {
+        Call("SetGraphicObjectVisibility");
+    }
+    void SetObjectRadius(int, double) override { Call("SetObjectRadius"); }
+    void SetObjectMeshInfo(const VeloParamGraphicObject&, bool) override { Call("SetObjectMeshInfo"); }
+    void SetObjectNote(int, const wxString&, const wxString&) override { Call("SetObjectNote"); }
+    void CenterAtObject(int, int) override { Call("CenterAtObject"); }
+    wxString GetSerializationID(int) override { return wxString(); }
+    void DeleteGraphicObject(int, int, bool) override { Call("DeleteGraphicObject"); }
+    void Refresh2DViews() override { Call("Refresh2DViews"); }
+    void Refresh3DViews() override { Call("Refresh3DViews"); }
+    void ResetZoom2D() override { Call("ResetZoom2D"); }
+    bool AutoCreatePanoramicLine(bool first) override {
+        Call(first ? "AutoCreatePanoramicLine1" : "AutoCreatePanoramicLine2");
+        return true;
+    }
 };
 
 // A handler that records the ids it hears, with the 3D mode of the detached-view set it is given.
@@ -144,10 +170,14 @@ protected:
     }
 
     std::unique_ptr<VeloView3D> MakeView(IVeloCanvas3D* canvas, VeloGraphicalObject* object = nullptr) {
-        return std::unique_ptr<VeloView3D>(new VeloView3D(frame, object, canvas, true, 479));
+        return std::unique_ptr<VeloView3D>(new VeloView3D(frame, object, canvas, 479));
     }
     static void Deliver(VeloView3D& view, int id, bool own) {
         const std::unique_ptr<VeloParameter> payload = NotificationTest::PayloadFor(id);
+        // A visibility section names one kind of object, so that there is something to show.
+        if (auto* visibility = dynamic_cast<VeloParamVisibility*>(payload.get())) {
+            visibility->m_Visibilities[0x1] = true;
+        }
         FindNotificationRoute(id)->deliver(view, *payload, own);
     }
 
@@ -300,10 +330,88 @@ TEST_F(ViewPanel, DetachingAViewAsksForItsSingleViewMode) {
     VeloParamMode3D panoramic;
     panoramic.m_Mode = 4100;
     view->OnMode3D(&panoramic, true);
+    // Not initialized, the view itself leaves the detached window to the window manager's test.
+    view->Uninitialize();
     Listener listener;
     listener.AttachTo(&object);
     view->OnOpenDetachedView(0x200001, 1, 1, 1, 1, 0);
     EXPECT_EQ(listener.detachedMode, 8210);
+}
+
+TEST_F(ViewPanel, TheArchLineUsesTheAlgorithmOfTheVolume) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Volume", 1));
+    ASSERT_NE(volume, nullptr);
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    view->OnMedicalObject(&medical, true);
+    struct Row {
+        int maker, equipment;
+        const char* call;
+    } const rows[] = {{1, 2, "AutoCreatePanoramicLine1"}, {2, 3, "AutoCreatePanoramicLine2"}};
+    for (const Row& row : rows) {
+        volume->MakerCode() = row.maker;
+        volume->EquipmentCode() = row.equipment;
+        canvas.Clear();
+        view->OnAutoCreatePanoramicLine(true);
+        EXPECT_EQ(canvas.calls, std::vector<std::string>{row.call});
+    }
+    registry.Clear();
+}
+
+TEST_F(ViewPanel, TheReviewLayoutChangesTheMouseOnlyWhenItsReviewFlagIsSet) {
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    VeloParamMode3D review;
+    review.m_Mode = 4106;
+    canvas.Clear();
+    view->OnMode3D(&review, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetLayoutMode"), 1) << "the first layout";
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetMouseLeftMode"), 0);
+    canvas.Clear();
+    review.m_SecondFlag = true;
+    view->OnMode3D(&review, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetLayoutMode"), 0)
+        << "nothing changed since";
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetMouseLeftMode"), 1);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetMouseWheelMode"), 1);
+}
+
+TEST_F(ViewPanel, TabsShowTheirObjectOnTheSharedCanvasWhichServesTheViewShownLast) {
+    const Orvane::ServiceToken token = Velo::Services::SharedCanvas().Install(&canvas);
+    VeloGraphicalObject first, second, review;
+    auto* tabA = new Velo::Tab(frame, wxID_ANY);
+    tabA->SetKind(0);
+    tabA->SetGraphicalObject(&first);
+    auto* tabB = new Velo::Tab(frame, wxID_ANY);
+    tabB->SetKind(1);
+    tabB->SetGraphicalObject(&second);
+    auto* tabReview = new Velo::Tab(frame, wxID_ANY);
+    tabReview->SetKind(4);
+    tabReview->SetGraphicalObject(&review);
+    ASSERT_NE(tabA->GetView(), nullptr);
+    ASSERT_NE(tabB->GetView(), nullptr);
+    EXPECT_EQ(tabReview->GetView(), nullptr);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetViewOption479"), 2);
+
+    // The view fills its page.
+    tabA->SetSize(300, 200);
+    tabA->Layout();
+    EXPECT_EQ(tabA->GetView()->GetSize(), tabA->GetClientSize());
+
+    tabA->Activate();
+    EXPECT_TRUE(tabA->GetView()->IsInitialized());
+    EXPECT_EQ(canvas.toolBarHandler, tabA->GetView());
+    tabA->Deactivate();
+    tabB->Activate();
+    EXPECT_FALSE(tabA->GetView()->IsInitialized());
+    EXPECT_EQ(canvas.toolBarHandler, tabB->GetView());
+    // The canvas passes to a remaining view when the one it serves goes.
+    delete tabB;
+    EXPECT_EQ(canvas.toolBarHandler, tabA->GetView());
 }
 
 } // namespace
