@@ -3,7 +3,10 @@
 #include "FileUtils/FileUtilsUTF8.h"
 #include "FileUtils/SpecialFolders.h"
 
-#include <wx/filename.h>
+#include "Win32/FileReplace.h"
+#include "XmlCodec/XmlNesting.h"
+
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <mutex>
@@ -11,6 +14,7 @@
 namespace {
 
 constexpr const char* FileName = "AppDataDefs.xml";
+constexpr uint64_t MaxFileSize = 16u << 20;
 
 std::mutex& TableLock() {
     static std::mutex lock;
@@ -43,12 +47,16 @@ DataOverload::Section DataOverload::GetSection(const wxString& name) const {
 }
 
 bool DataOverload::ReadFile(const std::string& path, Sections& sections) {
-    const wxString file = wxString::FromUTF8(path);
-    if (!wxFileName::FileExists(file)) {
+    namespace Codec = Orvane::DataModule::DataAdapterModule::XmlCodecModule;
+    // A file of names is small; one that is huge or nested deeper than the XML codec takes is refused
+    // before the toolkit's reader builds (and later frees, recursively) a tree of it.
+    std::string text;
+    if (!Platform::Win32::ReadFileContents(path, text, MaxFileSize) || !Codec::IsNestingAcceptable(text)) {
         return false;
     }
+    wxMemoryInputStream stream(text.data(), text.size());
     wxXmlDocument document;
-    if (!document.Load(file, "UTF-8")) {
+    if (!document.Load(stream, "UTF-8")) {
         return false;
     }
     const wxXmlNode* root = document.GetRoot();

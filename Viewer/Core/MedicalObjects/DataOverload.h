@@ -26,6 +26,7 @@ public:
     Section GetSection(const wxString& name) const;
 
     // The sections of such a file (UTF-8 path), the first of equal section names kept; false, with
-    // nothing, for a missing file, one that does not parse, or a root that fails its checks.
+    // nothing, for a missing file, one larger than 16 MiB or nested deeper than the XML codec takes,
+    // one that does not parse, or a root that fails its checks.
     static bool ReadFile(const std::string& path, Sections& sections);
 };

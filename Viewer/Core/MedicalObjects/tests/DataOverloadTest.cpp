@@ -65,6 +65,21 @@ TEST_F(DataDefinitions, RefusesFilesWhoseRootFailsItsChecks) {
     EXPECT_FALSE(DataOverload::ReadFile(m_Dir.File("missing.xml"), sections));
 }
 
+TEST_F(DataDefinitions, RefusesAFileNestedDeeperThanTheXmlCodecTakes) {
+    std::string text =
+        "<AppData name=\"Velo\" version=\"1.0.0.0\"><Equipment><BX3D value=\"X\"/></Equipment>";
+    for (int level = 0; level < 200000; ++level) {
+        text += "<a>";
+    }
+    for (int level = 0; level < 200000; ++level) {
+        text += "</a>";
+    }
+    text += "</AppData>";
+    DataOverload::Sections sections;
+    EXPECT_FALSE(Read(text, sections));
+    EXPECT_TRUE(sections.empty());
+}
+
 TEST_F(DataDefinitions, WithoutAFileBesideTheProgramEverySectionIsEmpty) {
     EXPECT_TRUE(DataOverload().GetSection(W("Manufacturer")).empty());
     EXPECT_TRUE(DataOverload().GetSection(W("Nothing")).empty());
