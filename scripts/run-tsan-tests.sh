@@ -28,6 +28,7 @@ default_targets=(
   AnnotationXmlThreadTests
   VeloMessageTests
   VeloMedicalObjectTests
+  VeloVolumeObjectTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 
