@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 class VeloParam3DAdjustment;
 class VeloParamGraphicObject;
 class VeloParam3DAngles;
@@ -96,6 +98,23 @@ public:
     virtual void Refresh2DViews() = 0;
     virtual void Refresh3DViews() = 0;
     virtual void ResetZoom2D() = 0;
+    // The key under which the canvas registered its layout in the library.
+    virtual std::int64_t GetLayoutKey() const = 0;
+
+    // Clip surfaces of the virtual scalpel.
+    virtual int ValidateClipSurface(const wxString& name) = 0;
+    virtual bool ActivateClipSurface(int id) = 0;
+    virtual double GetClipSurfaceVolume() = 0;
+    virtual void ClearClipSurface() = 0;
+    virtual bool CancelClipSurface() = 0;
+    virtual void UndoRedoClipCut(bool redo) = 0;
+    virtual bool CanUndoRedoClipCut(bool& undo, bool& redo) = 0;
+    virtual void EditClipSurface(int id) = 0;
+    // 1: cuts are made in the 3D view; any other value: by contours in the 2D views.
+    virtual void SetClipCutMode3D(int mode) = 0;
+    // Starts or stops the cut or contour drawing in the view of every view container.
+    virtual void SetClipDrawing(bool start, int parameter) = 0;
+
     // Computes the dental arch line with the library's first or second algorithm; false, after telling
     // the user, when it cannot.
     virtual bool AutoCreatePanoramicLine(bool firstAlgorithm) = 0;

@@ -38,9 +38,11 @@
 #include "Core/Parameters/VeloParamZoom.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
+#include "Core/Vocabulary/VisuConversions.h"
 
 #include "DataSources/IOWrapperBase.h"
 #include "DataSources/IOWrapperManager.h"
+#include "Visualization/Context/VisuContext.h"
 
 #include <wx/sizer.h>
 
@@ -754,6 +756,67 @@ void VeloView3D::OnResetZoom2D(bool own) {
     }
 }
 
+bool VeloView3D::ServesClipSurfaces() const {
+    return m_Canvas != nullptr && m_Initialized && m_Object != nullptr;
+}
+
+int VeloView3D::ValidateClipSurface(const wxString& name) {
+    if (!ServesClipSurfaces()) {
+        return 0;
+    }
+    const int id = m_Canvas->ValidateClipSurface(name);
+    m_Canvas->Refresh3DViews();
+    return id;
+}
+
+bool VeloView3D::ActivateClipSurface(int id) {
+    return ServesClipSurfaces() && m_Canvas->ActivateClipSurface(id);
+}
+
+double VeloView3D::GetClipSurfaceVolume() {
+    return ServesClipSurfaces() ? m_Canvas->GetClipSurfaceVolume() : 0.0;
+}
+
+void VeloView3D::ClearClipSurface() {
+    if (ServesClipSurfaces()) {
+        m_Canvas->ClearClipSurface();
+    }
+}
+
+bool VeloView3D::CancelClipSurface() {
+    return ServesClipSurfaces() && m_Canvas->CancelClipSurface();
+}
+
+void VeloView3D::UndoRedoClipCut(bool redo) {
+    if (ServesClipSurfaces()) {
+        m_Canvas->UndoRedoClipCut(redo);
+    }
+}
+
+bool VeloView3D::CanUndoRedoClipCut(bool& undo, bool& redo) {
+    undo = false;
+    redo = false;
+    return ServesClipSurfaces() && m_Canvas->CanUndoRedoClipCut(undo, redo);
+}
+
+void VeloView3D::EditClipSurface(int id) {
+    if (ServesClipSurfaces()) {
+        m_Canvas->EditClipSurface(id);
+    }
+}
+
+void VeloView3D::SetClipCutMode3D(int mode) {
+    if (ServesClipSurfaces()) {
+        m_Canvas->SetClipCutMode3D(mode);
+    }
+}
+
+void VeloView3D::SetClipDrawing(bool start, int parameter) {
+    if (ServesClipSurfaces()) {
+        m_Canvas->SetClipDrawing(start, parameter);
+    }
+}
+
 // Toolbar and integrated tools: requests to the mediator, which reach every view of the volume.
 
 void VeloView3D::OnMaximizeView(const VeloParamView& view) {
@@ -840,8 +903,18 @@ void VeloView3D::OnCutPlaneMode(const int& mode) {
     Post(Id::CutPlaneMode, cutPlaneMode);
 }
 
-void VeloView3D::OnRemoveClipContour(const int&) {}
-void VeloView3D::OnValidateClipContour(const int&) {}
+void VeloView3D::OnRemoveClipContour(const int& viewType) {
+    if (m_Canvas != nullptr) {
+        VisuContext::Instance().RemoveClipContour(m_Canvas->GetLayoutKey(), ViewTypeToPipelineType(viewType));
+    }
+}
+
+void VeloView3D::OnValidateClipContour(const int& viewType) {
+    if (m_Canvas != nullptr) {
+        VisuContext::Instance().ValidateClipContour(m_Canvas->GetLayoutKey(),
+                                                    ViewTypeToPipelineType(viewType));
+    }
+}
 
 void VeloView3D::OnClipDrawing(const int& viewType, const bool& inside) {
     if (m_Canvas != nullptr) {

@@ -59,6 +59,20 @@ public:
     void AttachTo(VeloGraphicalObject* object) override;
     VeloGraphicalObject* GetGraphicalObject() const { return m_Object; }
 
+    // The virtual scalpel's clip surfaces: each does nothing and answers false, 0 or nothing unless the
+    // view has a canvas, is initialized and has a graphical object; each forwards to the canvas.
+    int ValidateClipSurface(const wxString& name);
+    bool ActivateClipSurface(int id);
+    double GetClipSurfaceVolume();
+    void ClearClipSurface();
+    bool CancelClipSurface();
+    void UndoRedoClipCut(bool redo);
+    // The redo answer; `undo` tells whether an undo is possible.
+    bool CanUndoRedoClipCut(bool& undo, bool& redo);
+    void EditClipSurface(int id);
+    void SetClipCutMode3D(int mode);
+    void SetClipDrawing(bool start, int parameter);
+
     // Given to the canvas when the view has one and is initialized.
     void SetVoxelSize(double x, double y, double z);
     void GetVoxelSize(double size[3]) const;
@@ -158,6 +172,7 @@ public:
 private:
     void Construct(VeloGraphicalObject* object, int option);
     bool Acts(int id, bool own) const;
+    bool ServesClipSurfaces() const;
     void ApplyCurrentMode(bool own, bool force);
     void SaveLayoutContext();
     void Post(int id, const VeloParameter& parameter);

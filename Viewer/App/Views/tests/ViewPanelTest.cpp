@@ -133,6 +133,24 @@ public:
     void Refresh2DViews() override { Call("Refresh2DViews"); }
     void Refresh3DViews() override { Call("Refresh3DViews"); }
     void ResetZoom2D() override { Call("ResetZoom2D"); }
+    std::int64_t GetLayoutKey() const override { return reinterpret_cast<std::int64_t>(this); }
+    int ValidateClipSurface(const wxString&) override {
+        Call("ValidateClipSurface");
+        return 5;
+    }
+    bool ActivateClipSurface(int) override { return true; }
+    double GetClipSurfaceVolume() override { return 2.5; }
+    void ClearClipSurface() override { Call("ClearClipSurface"); }
+    bool CancelClipSurface() override { return true; }
+    void UndoRedoClipCut(bool) override { Call("UndoRedoClipCut"); }
+    bool CanUndoRedoClipCut(bool& undo, bool& redo) override {
+        undo = true;
+        redo = true;
+        return true;
+    }
+    void EditClipSurface(int) override { Call("EditClipSurface"); }
+    void SetClipCutMode3D(int) override { Call("SetClipCutMode3D"); }
+    void SetClipDrawing(bool, int) override { Call("SetClipDrawing"); }
     bool AutoCreatePanoramicLine(bool first) override {
         Call(first ? "AutoCreatePanoramicLine1" : "AutoCreatePanoramicLine2");
         return true;
@@ -412,6 +430,31 @@ TEST_F(ViewPanel, TabsShowTheirObjectOnTheSharedCanvasWhichServesTheViewShownLas
     // The canvas passes to a remaining view when the one it serves goes.
     delete tabB;
     EXPECT_EQ(canvas.toolBarHandler, tabA->GetView());
+}
+
+TEST_F(ViewPanel, ClipSurfacesReachTheCanvasOnlyFromAnInitializedViewWithAnObject) {
+    VeloGraphicalObject object;
+    for (const bool ready : {false, true}) {
+        const auto view = MakeView(&canvas, ready ? &object : nullptr);
+        view->Initialize();
+        canvas.Clear();
+        bool undo = false, redo = false;
+        EXPECT_EQ(view->ValidateClipSurface("Cut"), ready ? 5 : 0);
+        EXPECT_EQ(view->ActivateClipSurface(5), ready);
+        EXPECT_EQ(view->GetClipSurfaceVolume(), ready ? 2.5 : 0.0);
+        EXPECT_EQ(view->CancelClipSurface(), ready);
+        EXPECT_EQ(view->CanUndoRedoClipCut(undo, redo), ready);
+        EXPECT_EQ(undo, ready);
+        view->ClearClipSurface();
+        view->UndoRedoClipCut(true);
+        view->EditClipSurface(5);
+        view->SetClipCutMode3D(1);
+        view->SetClipDrawing(true, 0);
+        const std::vector<std::string> forwarded = {
+            "ValidateClipSurface", "Refresh3DViews",   "ClearClipSurface", "UndoRedoClipCut",
+            "EditClipSurface",     "SetClipCutMode3D", "SetClipDrawing"};
+        EXPECT_EQ(canvas.calls, ready ? forwarded : std::vector<std::string>{});
+    }
 }
 
 } // namespace
