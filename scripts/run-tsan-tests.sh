@@ -27,6 +27,8 @@ default_targets=(
   PhantomTests
   AnnotationXmlThreadTests
   VeloMessageTests
+  VeloMedicalObjectTests
+  VeloVolumeObjectTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

@@ -95,10 +95,11 @@ bool CVolumeBuffer::Initialize(const VolumeDimensions& dimensions, int bytesPerS
         rowPitch = bytesPerSample * width;
         return true;
     }
-    if (!Allocate(0, true))
+    // Zeroed by the allocator: a large volume's pages are then zeroed as they are first written, on
+    // the threads that fill them, rather than all at once here.
+    if (!Allocate(0, true, true))
         return false;
     m_OwnsMemory = true;
-    std::memset(GetData(), 0, static_cast<size_t>(GetVolumeBytes()));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Volume/NxMemoryVector.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -8,7 +9,7 @@ NxMemoryVector::~NxMemoryVector() {
     Clear();
 }
 
-bool NxMemoryVector::Resize(int64_t blockSize, int count) {
+bool NxMemoryVector::Resize(int64_t blockSize, int count, bool zeroed) {
     if (count < 0)
         count = 0;
     if (blockSize != m_BlockSize) {
@@ -17,11 +18,15 @@ bool NxMemoryVector::Resize(int64_t blockSize, int count) {
     }
     while (GetCount() > count)
         m_Blocks.pop_back();
+    if (zeroed)
+        for (const std::shared_ptr<unsigned char[]>& kept : m_Blocks)
+            std::memset(kept.get(), 0, static_cast<size_t>(m_BlockSize));
     bool ok = true;
     while (ok && GetCount() < count) {
         unsigned char* block = nullptr;
         if (blockSize > 0 && static_cast<uint64_t>(blockSize) <= SIZE_MAX)
-            block = new (std::nothrow) unsigned char[static_cast<size_t>(blockSize)];
+            block = zeroed ? static_cast<unsigned char*>(std::calloc(static_cast<size_t>(blockSize), 1))
+                           : new (std::nothrow) unsigned char[static_cast<size_t>(blockSize)];
         if (block == nullptr) {
             ok = false;
             break;
@@ -29,7 +34,10 @@ bool NxMemoryVector::Resize(int64_t blockSize, int count) {
         try {
             // Either step may lack memory for its bookkeeping; the block then goes with `owned`.
             std::shared_ptr<unsigned char[]> owned;
-            owned.reset(block);
+            if (zeroed)
+                owned.reset(block, [](unsigned char* memory) { std::free(memory); });
+            else
+                owned.reset(block);
             m_Blocks.push_back(std::move(owned));
         } catch (const std::bad_alloc&) {
             ok = false;

@@ -19,7 +19,10 @@ public:
     // `count` blocks of `blockSize` bytes. With the present block size, surplus blocks go from the end and
     // missing ones are appended (the first keep their bytes); another size replaces every block. A block
     // that cannot be had (size 0 gives none) is not appended and makes the result false.
-    bool Resize(int64_t blockSize, int count);
+    // With `zeroed` every block reads as zeros: new blocks come zeroed from the allocator (which hands
+    // large blocks out as fresh pages, zeroed by the system when first touched, instead of writing
+    // them all at once) and kept ones are cleared.
+    bool Resize(int64_t blockSize, int count, bool zeroed = false);
     unsigned char* GetBlock(int index) const;
     // A share of the block at `index` (pointing at its first byte); null for an index outside the vector.
     std::shared_ptr<unsigned char> ShareBlock(int index) const;

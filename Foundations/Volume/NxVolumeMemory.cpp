@@ -25,7 +25,7 @@ NxVolumeMemory::~NxVolumeMemory() {
     Free();
 }
 
-bool NxVolumeMemory::Allocate(int alignment, bool contiguous) {
+bool NxVolumeMemory::Allocate(int alignment, bool contiguous, bool zeroed) {
     if (alignment == 0)
         alignment = NxIsAlignedAllocation() ? NxGetDefaultAlignment() : 1;
     if (channels != 1 || width < 1 || height < 1 || depth < 1 || alignment < 1 ||
@@ -37,13 +37,13 @@ bool NxVolumeMemory::Allocate(int alignment, bool contiguous) {
         !VolumeIo::CheckedProduct(sliceBytes, depth, 1, 1, totalBytes))
         return false;
     if (contiguous) {
-        if (!m_Memory.Resize(totalBytes + alignment - 1, 1))
+        if (!m_Memory.Resize(totalBytes + alignment - 1, 1, zeroed))
             return false;
         rowPitch = static_cast<int>(pitch);
         SetData(AlignUp(m_Memory.GetBlock(0), alignment));
         return true;
     }
-    if (!m_Memory.Resize(sliceBytes + alignment - 1, depth))
+    if (!m_Memory.Resize(sliceBytes + alignment - 1, depth, zeroed))
         return false;
     rowPitch = static_cast<int>(pitch);
     ResizeSliceTable(depth);

@@ -17,8 +17,8 @@ public:
     ~NxVolumeMemory() override;
 
     // Alignment 0 is the image library's default. Refused unless there is one channel, every dimension
-    // is at least 1 and the alignment is a power of two.
-    bool Allocate(int alignment, bool contiguous);
+    // is at least 1 and the alignment is a power of two. With `zeroed` the samples read as zeros.
+    bool Allocate(int alignment, bool contiguous, bool zeroed = false);
     bool Free();
     // Keeps memory and samples when the volume already has this description and memory.
     bool Create(int width, int height, int depth, unsigned bits, bool isUnsigned, int alignment,

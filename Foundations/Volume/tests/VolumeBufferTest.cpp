@@ -174,6 +174,27 @@ TEST(MemoryVector, ShrinkingWithTheSameBlockSizeKeepsTheFirstBlocks) {
     EXPECT_EQ(memory.GetCount(), 0);
 }
 
+TEST(MemoryVector, ZeroedBlocksReadAsZerosNewOrKept) {
+    NxMemoryVector memory;
+    ASSERT_TRUE(memory.Resize(64, 1));
+    std::memset(memory.GetBlock(0), 0xAB, 64);
+    ASSERT_TRUE(memory.Resize(64, 3, true));
+    for (int block = 0; block < 3; ++block)
+        for (int i = 0; i < 64; ++i)
+            ASSERT_EQ(memory.GetBlock(block)[i], 0) << block << " " << i;
+}
+
+TEST(VolumeBuffer, AnAllocatedVolumeReadsAsZerosEvenOverSamplesWrittenBefore) {
+    CVolumeBuffer volume;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(volume.Initialize({33, 17, 5}, 2, 16, false, true));
+        const unsigned char* data = volume.GetData();
+        for (int64_t i = 0; i < volume.GetVolumeBytes(); ++i)
+            ASSERT_EQ(data[i], 0) << round << " " << i;
+        std::memset(volume.GetData(), 0xCD, static_cast<size_t>(volume.GetVolumeBytes()));
+    }
+}
+
 TEST(VolumeBuffer, WrappedMemoryIsNeverFreedOrOverwritten) {
     std::vector<uint16_t> block(8 * 8 * 2, 777);
     {
@@ -211,8 +232,12 @@ TEST(VolumeBuffer, SwapExchangesSamplesAndDescriptionsWithoutCopying) {
 
 TEST(VolumeBuffer, SharedSamplesStayReadableAfterTheBufferFreesSwapsOrLosesThem) {
     const std::function<void(std::unique_ptr<CVolumeBuffer>&)> losses[] = {
-        [](std::unique_ptr<CVolumeBuffer>& v) { ASSERT_TRUE(v->Initialize({9, 9, 9}, 2, 16, false, true)); },
-        [](std::unique_ptr<CVolumeBuffer>& v) { v->Initialize({0, 0, 0}, 2, 16, false, false); },
+        [](std::unique_ptr<CVolumeBuffer>& v) {
+            ASSERT_TRUE(v->Initialize({9, 9, 9}, 2, 16, false, true));
+        },
+        [](std::unique_ptr<CVolumeBuffer>& v) {
+            v->Initialize({0, 0, 0}, 2, 16, false, false);
+        },
         [](std::unique_ptr<CVolumeBuffer>& v) {
             CVolumeBuffer other({2, 2, 2}, 2, 16, false);
             v->Swap(other);
@@ -245,7 +270,8 @@ TEST(VolumeBuffer, OnlySamplesInABlockOfTheBuffersOwnAreShared) {
     const struct {
         const char* what;
         const CVolumeBuffer& volume;
-    } cases[] = {{"empty", empty}, {"wrapped", wrapped}, {"brick view", brick}, {"one block per slice", slices}};
+    } cases[] = {
+        {"empty", empty}, {"wrapped", wrapped}, {"brick view", brick}, {"one block per slice", slices}};
     for (const auto& c : cases)
         EXPECT_EQ(c.volume.ShareSamples(), nullptr) << c.what;
     EXPECT_NE(bricked.ShareSamples(), nullptr);

@@ -11,6 +11,7 @@
 #include "App/Notifier/VeloVisuNotifier.h"
 #include "App/Start/VeloWxLogRedirection.h"
 #include "App/Start/WxWindowSystem.h"
+#include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/VeloWndManager.h"
 #include "App/Windows/MessageBoxes.h"
@@ -20,6 +21,7 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Application/VeloCoreServices.h"
 #include "Core/Config/VeloConfigPaths.h"
+#include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
 #include "Core/Notification/VeloVisuNotificationHandler.h"
 #include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParamAdvance.h"
@@ -149,6 +151,9 @@ void ApplicationStartUp::InstallProgramServices() {
     m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
     m_VisuListeners = std::make_unique<VeloVisuListeners>();
     m_Services.Add(VeloCore::Services::VisuListeners().Install(m_VisuListeners.get()));
+    // The loaded volumes fill the visualization library's volume.
+    m_MedicalObjects = std::make_unique<VeloMedicalObjectRegistry>([] { return std::make_unique<VeloMedicalObject3D>(); });
+    m_Services.Add(VeloCore::Services::MedicalObjects().Install(m_MedicalObjects.get()));
     RegisterCodecsAndAdapters();
     AppManager& manager = AppManager::GetInstance();
     int year = 0, month = 0, day = 0;
@@ -540,7 +545,11 @@ void ApplicationStartUp::Release() {
     }
     m_FileLogger.reset();
     VeloLocalisation::GetInstance().Release();
+    // The loaded volume goes with the library's context before the services the library calls.
+    if (m_MedicalObjects)
+        m_MedicalObjects->Clear();
     m_Services.Release();
+    m_MedicalObjects.reset();
     m_VisuListeners.reset();
     m_LengthDisplay.reset();
     m_WindowSystem.reset();

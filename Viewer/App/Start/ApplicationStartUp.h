@@ -13,6 +13,7 @@
 class wxArtProvider;
 class wxLogNull;
 class wxSingleInstanceChecker;
+class VeloMedicalObjectRegistry;
 class VeloVisuListeners;
 
 namespace Foundations::TraceLog {
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<WxWindowSystem> m_WindowSystem;
     std::unique_ptr<VeloCore::UserLengthDisplay> m_LengthDisplay;
     std::unique_ptr<VeloVisuListeners> m_VisuListeners;
+    std::unique_ptr<VeloMedicalObjectRegistry> m_MedicalObjects;
     // The program's services, dropped newest first at the end of Release.
     Orvane::ServiceTokens m_Services;
     // The services that reach the file logger, dropped before it is destroyed.

@@ -366,8 +366,11 @@ int MainFrame::OpenInReview(const wxString& name) {
 }
 
 void MainFrame::OnClose(wxCloseEvent& event) {
-    if (m_Notebook != nullptr)
+    if (m_Notebook != nullptr) {
+        if (auto* shown = dynamic_cast<Tab*>(m_Notebook->GetPage(m_Notebook->GetSelection())))
+            shown->Deactivate();
         SaveContext(m_ContextPath);
+    }
     Show(false);
     event.Skip();
 }
@@ -379,6 +382,14 @@ void MainFrame::OnPageChanging(wxBookCtrlEvent& event) {
 
 void MainFrame::OnPageChanged(wxBookCtrlEvent& event) {
     wxBusyCursor busy;
+    if (auto* previous = event.GetOldSelection() >= 0
+                             ? dynamic_cast<Tab*>(m_Notebook->GetPage(event.GetOldSelection()))
+                             : nullptr)
+        previous->Deactivate();
+    if (auto* shown = event.GetSelection() >= 0
+                          ? dynamic_cast<Tab*>(m_Notebook->GetPage(event.GetSelection()))
+                          : nullptr)
+        shown->Activate();
     const auto found = m_Tabs.find(event.GetSelection());
     if (found != m_Tabs.end())
         AttachTo(found->second.get());

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+
+class VeloParam3DAdjustment;
+class VeloParamGraphicObject;
+class VeloParam3DAngles;
+class VeloParam3DClasses;
+class VeloParamMode3D;
+class VeloParamPlanePosition;
+class VeloParamView;
+class VeloParamViewOrientation;
+class VeloParamViewSlicing;
+class VeloViewToolBarNotificationHandler;
+
+namespace VeloCore {
+class IIntegratedToolsNotificationHanlder;
+}
+
+// What a view asks of its canvas, the facade over the visualization library that shows the view's
+// layout. `apply` false only stores a value until ApplyPendingState; `own` is the notification's own
+// flag. GUI thread.
+class IVeloCanvas3D {
+public:
+    virtual void SetViewOption(int option) = 0;
+    virtual void SetToolBarHandler(VeloViewToolBarNotificationHandler* handler) = 0;
+    virtual void SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificationHanlder* handler) = 0;
+    virtual void UpdateDisplayOrientation(const VeloParamViewOrientation& orientation, bool apply) = 0;
+
+    virtual void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool own, bool force) = 0;
+    virtual int GetLayoutModeCode() const = 0;
+    virtual wxString GetLayoutContext() = 0;
+    virtual void SetLayoutContext(const wxString& context) = 0;
+    virtual void ApplyPendingState() = 0;
+
+    virtual void SetVoxelSize(double x, double y, double z) = 0;
+    virtual void SetVolumeFlag(bool volume) = 0;
+    virtual void SetImageAdjustment(double first, double second, bool relative, const wxString& preset,
+                                    bool apply, bool own) = 0;
+    virtual void SetImageFilter(double value, bool apply, bool own) = 0;
+    virtual void SetLevels(double minimum, double maximum, bool apply, bool own) = 0;
+    virtual void Set3DAngles(const VeloParam3DAngles& angles, bool apply, bool own) = 0;
+    virtual void SetPlanesVisibility(bool enabled, bool planes3D, bool apply, bool own) = 0;
+    virtual void ResetPlanes(bool own) = 0;
+    virtual void SetCropToolVisibility(bool visible, bool apply, bool own) = 0;
+    virtual void SplitView(int viewType, int rows, int columns, int spacing, bool apply, bool own) = 0;
+    virtual void IntegrateView(int viewType, int thickness, int mode, bool apply, bool own) = 0;
+    virtual void SetViewState(const VeloParamView& view) = 0;
+    virtual void SetSlicedImagesSpacing(const VeloParamViewSlicing& slicing) = 0;
+    virtual void StartInteraction() = 0;
+    virtual void EndInteraction() = 0;
+    virtual void UpdateColors() = 0;
+    virtual void UpdateUnits() = 0;
+    virtual void Update3DRendering() = 0;
+    virtual void UpdateKitImplant() = 0;
+    virtual void SetCutPlaneMode(int mode, bool apply, bool own) = 0;
+    virtual void UpdateToolBarStates(bool enabled) = 0;
+    virtual void UpdateMissingCurveState() = 0;
+    virtual void Set3DAdjustment(const VeloParam3DAdjustment& adjustment, bool apply, bool own) = 0;
+    virtual void Set3DClasses(const VeloParam3DClasses& classes, bool apply, bool own) = 0;
+    virtual void Reset3DClasses(const VeloParam3DClasses& classes, bool apply, bool own) = 0;
+    virtual void SetMouseWheelMode(bool browseSlices) = 0;
+    virtual void SetMouseLeftMode(bool select) = 0;
+    virtual void Set3DTools(bool visible, bool apply, bool own) = 0;
+    virtual void SetPlanePosition(const VeloParamPlanePosition& position, bool apply, bool own) = 0;
+    virtual void SetViewZoom(int viewType, double zoom) = 0;
+    virtual void UpdateSlidingDirection() = 0;
+    virtual void SetSynchronizeMode(int mode) = 0;
+    // Maximises (or restores) a view in place within the layout.
+    virtual void MaximiseView(int mode, int viewType, bool maximise) = 0;
+    virtual void SetViewMaximised(int viewType, bool maximised) = 0;
+    virtual void SetFocusViewType(int viewType) = 0;
+    virtual void RestoreMaximisedView() = 0;
+    // The camera text of a 3D view; empty when it has none.
+    virtual wxString GetCameraParameters(int viewType) = 0;
+    virtual void SetReviewColumnCount(int columns) = 0;
+    virtual void SetReviewListViewPosition(double position) = 0;
+    virtual void StartClipDrawing(bool start, int viewType, bool inside) = 0;
+    // The 2D view state of another layout copied into the active one.
+    virtual void Copy2DViewState() = 0;
+
+    // Graphic objects, named by the application's type codes (the canvas converts them to the
+    // library's).
+    virtual void SetGOFlag(int typeCode, bool visible, bool apply, bool flag) = 0;
+    virtual void SetInteraction(int typeCode, int action, bool apply, bool own) = 0;
+    virtual void SetGraphicObjectColor(const VeloParamGraphicObject& object) = 0;
+    virtual void SetGraphicObjectVisibility(const VeloParamGraphicObject& object) = 0;
+    virtual void SetObjectRadius(int id, double radius) = 0;
+    virtual void SetObjectMeshInfo(const VeloParamGraphicObject& object, bool own) = 0;
+    virtual void SetObjectNote(int id, const wxString& label, const wxString& caption) = 0;
+    virtual void CenterAtObject(int typeCode, int id) = 0;
+    // The file name under which the object is stored; empty when it has none.
+    virtual wxString GetSerializationID(int id) = 0;
+    // An id of -1 deletes every object of the type's family.
+    virtual void DeleteGraphicObject(int typeCode, int id, bool own) = 0;
+    virtual void Refresh2DViews() = 0;
+    virtual void Refresh3DViews() = 0;
+    virtual void ResetZoom2D() = 0;
+    // The key under which the canvas registered its layout in the library.
+    virtual std::int64_t GetLayoutKey() const = 0;
+
+    // Clip surfaces of the virtual scalpel.
+    virtual int ValidateClipSurface(const wxString& name) = 0;
+    virtual bool ActivateClipSurface(int id) = 0;
+    virtual double GetClipSurfaceVolume() = 0;
+    virtual void ClearClipSurface() = 0;
+    virtual bool CancelClipSurface() = 0;
+    virtual void UndoRedoClipCut(bool redo) = 0;
+    virtual bool CanUndoRedoClipCut(bool& undo, bool& redo) = 0;
+    virtual void EditClipSurface(int id) = 0;
+    // 1: cuts are made in the 3D view; any other value: by contours in the 2D views.
+    virtual void SetClipCutMode3D(int mode) = 0;
+    // Starts or stops the cut or contour drawing in the view of every view container.
+    virtual void SetClipDrawing(bool start, int parameter) = 0;
+
+    // Computes the dental arch line with the library's first or second algorithm; false, after telling
+    // the user, when it cannot.
+    virtual bool AutoCreatePanoramicLine(bool firstAlgorithm) = 0;
+
+protected:
+    ~IVeloCanvas3D() = default;
+};

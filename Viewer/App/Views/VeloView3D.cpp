@@ -1,0 +1,1011 @@
+#include "App/Views/VeloView3D.h"
+
+#include "App/Views/IVeloCanvas3D.h"
+#include "App/Views/VeloViewServices.h"
+#include "App/Volume/VeloMedicalObject3D.h"
+
+#include "App/Windows/VeloWndManager.h"
+
+#include "Core/Access/AccessController.h"
+#include "Core/Application/AppManager.h"
+#include "Core/MedicalObjects/MedicalObjectRegistry.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloMediator.h"
+#include "Core/Parameters/VeloParam3DAdjustment.h"
+#include "Core/Parameters/VeloParam3DAngles.h"
+#include "Core/Parameters/VeloParam3DClasses.h"
+#include "Core/Parameters/VeloParam3DScene.h"
+#include "Core/Parameters/VeloParam3DTools.h"
+#include "Core/Parameters/VeloParamCutPlaneMode.h"
+#include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamImageAdjustment.h"
+#include "Core/Parameters/VeloParamImageFilter.h"
+#include "Core/Parameters/VeloParamInteractionMode.h"
+#include "Core/Parameters/VeloParamLevels.h"
+#include "Core/Parameters/VeloParamMouseMode.h"
+#include "Core/Parameters/VeloParamPlanePosition.h"
+#include "Core/Parameters/VeloParamPrint.h"
+#include "Core/Parameters/VeloParamShowCropTool.h"
+#include "Core/Parameters/VeloParamShowPlanes.h"
+#include "Core/Parameters/VeloParamSynchronizeMode.h"
+#include "Core/Parameters/VeloParamView.h"
+#include "Core/Parameters/VeloParamViewIntegration.h"
+#include "Core/Parameters/VeloParamViewOrientation.h"
+#include "Core/Parameters/VeloParamViewSlicing.h"
+#include "Core/Parameters/VeloParamViewSplit.h"
+#include "Core/Parameters/VeloParamVisibility.h"
+#include "Core/Parameters/VeloParamWheelMode.h"
+#include "Core/Parameters/VeloParamZoom.h"
+#include "Core/Parameters/VeloParameters.h"
+#include "Core/Vocabulary/ViewIdentifiers.h"
+#include "Core/Vocabulary/VisuConversions.h"
+
+#include "DataSources/IOWrapperBase.h"
+#include "DataSources/IOWrapperManager.h"
+#include "Visualization/Context/VisuContext.h"
+
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+namespace Id = VeloNotificationId;
+
+namespace {
+
+constexpr int ReviewMode = 4106;
+
+// Shared by every view: set by the review notification and by Initialize, consumed when a view enters
+// the review layout.
+bool g_ReviewChanged = false;
+bool g_FirstLayout = false;
+
+// The views on the shared canvas, in the order they were made; the canvas serves the one initialized
+// last, and passes to the first remaining one when that one goes.
+std::vector<VeloView3D*>& SharingViews() {
+    static std::vector<VeloView3D*> views;
+    return views;
+}
+
+} // namespace
+
+const std::vector<VeloView3D::Gate>& VeloView3D::Gates() {
+    // id, canvas, initialized, own.
+    static const std::vector<Gate> gates = [] {
+        std::vector<Gate> rows = {
+            {Id::Mode3D, true, true, true},
+            {Id::MedicalObject, true, false, false},
+            {Id::CreateView, false, true, true},
+            {Id::SaveContext, true, true, false},
+            {Id::ImageAdjustmentValues, true, true, false},
+            {Id::ImageAdjustment, true, true, false},
+            {Id::ImageFilter, true, false, false},
+            {Id::Levels, true, true, false},
+            {Id::Angles3D, true, true, true},
+            {Id::Visibility, true, true, false},
+            {Id::ShowPlanes, true, true, false},
+            {Id::Refresh3D, true, true, false},
+            {Id::ShowCropTool, true, true, false},
+            {Id::View, true, true, true},
+            {Id::ViewReset, true, true, true},
+            {Id::ViewSplit, true, true, true},
+            {Id::ViewIntegration, true, true, true},
+            {Id::VirtualSize, true, true, false},
+            {Id::ViewSlicing, true, true, true},
+            {Id::ParametersBegin, false, true, true},
+            {Id::ParametersEnd, true, true, true},
+            {Id::StartInteraction, true, true, true},
+            {Id::EndInteraction, true, true, true},
+            {Id::Colors, true, true, false},
+            {Id::Units, true, true, false},
+            {Id::Templates, true, true, false},
+            {Id::Scene3D, true, true, false},
+            {Id::KitImplant, true, true, false},
+            {Id::InteractionMode, true, false, false},
+            {Id::CutPlaneMode, true, true, false},
+            {Id::GraphicObjectColor, true, true, true},
+            {Id::DeleteGraphicObject, true, true, false},
+            {Id::GraphicObjectVisibility, true, true, true},
+            {Id::CreationStarted, true, true, false},
+            {Id::GraphicObjectCreated, true, true, false},
+            {Id::GraphicObjectReplaced, true, true, false},
+            {Id::CreationStep, true, true, false},
+            {Id::GraphicObjectRadius, true, true, true},
+            {Id::GraphicObjectMeshInfo, true, true, false},
+            {Id::GraphicObjectNote, true, true, true},
+            {Id::CenterOnGraphicObject, true, true, false},
+            {Id::AutoPanoramicLine, true, true, true},
+            {Id::Adjustment3D, true, true, false},
+            {Id::Classes3D, true, true, false},
+            {Id::WheelMode, true, true, true},
+            {Id::MouseMode, true, true, false},
+            {Id::ResetZoom, true, true, true},
+            {Id::Tools3D, true, true, false},
+            {Id::ViewOrientation, true, true, false},
+            {Id::ClassesReset3D, true, true, false},
+            {Id::PlanePosition, true, true, false},
+            {Id::Zoom, true, true, false},
+            {Id::SlidingDirection, true, true, false},
+            {Id::SynchronizeMode, true, true, false},
+        };
+        std::sort(rows.begin(), rows.end(), [](const Gate& a, const Gate& b) { return a.id < b.id; });
+        return rows;
+    }();
+    return gates;
+}
+
+VeloView3D::VeloView3D(wxWindow* parent, VeloGraphicalObject* object, bool sharesCanvas, int option,
+                       wxWindowID id, const wxString& name)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name),
+      m_Canvas(sharesCanvas ? Velo::Services::SharedCanvas().Peek() : nullptr), m_SharesCanvas(sharesCanvas) {
+    if (m_SharesCanvas) {
+        SharingViews().push_back(this);
+    }
+    Construct(object, option);
+}
+
+VeloView3D::VeloView3D(wxWindow* parent, VeloGraphicalObject* object, IVeloCanvas3D* canvas, int option,
+                       wxWindowID id, const wxString& name)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name), m_Canvas(canvas),
+      m_SharesCanvas(false) {
+    Construct(object, option);
+}
+
+void VeloView3D::Construct(VeloGraphicalObject* object, int option) {
+    if (object != nullptr) {
+        AttachTo(object);
+    }
+    if (m_Canvas != nullptr) {
+        m_Canvas->SetViewOption(option);
+        m_Canvas->SetToolBarHandler(this);
+        m_Canvas->SetIntegratedToolsHandler(this);
+        VeloParamViewOrientation orientation;
+        orientation.Load(wxString());
+        m_Canvas->UpdateDisplayOrientation(orientation, false);
+    }
+    SetSizer(new wxBoxSizer(wxHORIZONTAL));
+}
+
+VeloView3D::~VeloView3D() {
+    if (!m_SharesCanvas) {
+        return;
+    }
+    std::vector<VeloView3D*>& views = SharingViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    // The shared canvas may have gone before the views (at the program's end): ask the slot again.
+    IVeloCanvas3D* canvas = Velo::Services::SharedCanvas().Peek();
+    if (canvas == nullptr || canvas != m_Canvas) {
+        return;
+    }
+    VeloView3D* next = views.empty() ? nullptr : views.front();
+    canvas->SetToolBarHandler(next);
+    canvas->SetIntegratedToolsHandler(next);
+}
+
+void VeloView3D::AttachTo(VeloGraphicalObject* object) {
+    VeloNotificationHandlerDefault::AttachTo(object);
+    m_Object = object;
+}
+
+bool VeloView3D::Acts(int id, bool own) const {
+    const auto& gates = Gates();
+    const auto gate = std::find_if(gates.begin(), gates.end(), [id](const Gate& g) { return g.id == id; });
+    if (gate == gates.end()) {
+        return false;
+    }
+    return (!gate->canvas || m_Canvas != nullptr) && (!gate->initialized || m_Initialized) &&
+           (!gate->own || own);
+}
+
+void VeloView3D::Initialize() {
+    if (m_Initialized) {
+        return;
+    }
+    if (m_SharesCanvas) {
+        m_Canvas = Velo::Services::SharedCanvas().Peek();
+    }
+    if (m_Canvas == nullptr) {
+        return;
+    }
+    g_FirstLayout = true;
+    m_Initialized = true;
+    SetFocus();
+    if (m_SharesCanvas) {
+        // The shared canvas moves into the view initialized last.
+        m_Canvas->SetToolBarHandler(this);
+        m_Canvas->SetIntegratedToolsHandler(this);
+    }
+    if (m_Object != nullptr) {
+        VeloParameters current;
+        m_Object->GetParameters(current);
+        if (const VeloParameter* visibility = current.Get(6)) {
+            Post(Id::Visibility, *visibility);
+        }
+        const wxString context = wxString::FromUTF8(m_Object->GetLayoutText());
+        m_Canvas->SetLayoutContext(context);
+        VeloParameters batch;
+        if (!context.empty()) {
+            // The layout comes back from its context; the state that the context does not hold is
+            // applied again.
+            for (const int code : {11, 4, 1, 2}) {
+                if (const VeloParameter* section = current.Get(code)) {
+                    batch.Add(code, *section, true);
+                }
+            }
+            m_Object->ApplyParameters(batch, true);
+        } else {
+            for (const int code : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20}) {
+                for (const VeloParameter* section : current.GetAll(code)) {
+                    batch.Add(code, *section, false);
+                }
+            }
+            m_Object->ApplyParameters(batch, false);
+        }
+        m_Canvas->UpdateToolBarStates(true);
+        m_Canvas->UpdateMissingCurveState();
+        m_Canvas->Copy2DViewState();
+    }
+    if (m_SharesCanvas && VeloWndManager::HasInstance()) {
+        VeloWndManager& windows = VeloWndManager::GetInstance();
+        if (m_Object != nullptr) {
+            windows.SyncWithLayout(m_Object->GetMode3D().m_Mode);
+        }
+        const int mode = m_CurrentMode.m_Mode;
+        const int view = mode == 4097   ? 0x100001
+                         : mode == 4100 ? 0x100004
+                         : mode == 4102 ? 0x100002
+                         : mode == 4104 ? 0x100008
+                                        : 0;
+        if (view != 0) {
+            windows.UpdateAngles(GetCameraAngles(view));
+        }
+    }
+    m_Canvas->UpdateColors();
+    m_Canvas->UpdateUnits();
+}
+
+void VeloView3D::Uninitialize() {
+    if (m_Canvas != nullptr && m_Maximised) {
+        m_Canvas->RestoreMaximisedView();
+    }
+    SaveLayoutContext();
+    m_Initialized = false;
+}
+
+void VeloView3D::SetVoxelSize(double x, double y, double z) {
+    if (m_Canvas == nullptr || !m_Initialized) {
+        return;
+    }
+    m_Canvas->SetVoxelSize(x, y, z);
+    m_VoxelSize[0] = x;
+    m_VoxelSize[1] = y;
+    m_VoxelSize[2] = z;
+}
+
+void VeloView3D::GetVoxelSize(double size[3]) const {
+    std::copy(m_VoxelSize, m_VoxelSize + 3, size);
+}
+
+void VeloView3D::Post(int id, const VeloParameter& parameter) {
+    VeloMediator::GetInstance().Request(this, id, parameter);
+}
+
+void VeloView3D::RequestReset() {
+    Post(Id::ViewClosed, VeloEmptyParameter);
+}
+
+void VeloView3D::ApplyCurrentMode(bool own, bool force) {
+    if (m_Canvas == nullptr || !m_Initialized) {
+        return;
+    }
+    m_Canvas->SetLayoutMode(m_CurrentMode, m_ApplyNow, own, force);
+    SetFocus();
+    if (m_SharesCanvas && m_Object != nullptr && VeloWndManager::HasInstance()) {
+        VeloWndManager::GetInstance().SyncWithLayout(m_Object->GetMode3D().m_Mode);
+    }
+}
+
+void VeloView3D::SaveLayoutContext() {
+    if (m_Canvas == nullptr || !m_Initialized || m_Object == nullptr || !m_ApplyNow) {
+        return;
+    }
+    const wxString context = m_Canvas->GetLayoutContext();
+    m_Canvas->SetLayoutContext(context);
+    m_Object->SetLayoutText(std::string(context.utf8_str()));
+}
+
+bool VeloView3D::IsSegmentLayout(int mode) const {
+    return (mode & 0x1008) == 0x1008 || (mode & 0x1009) == 0x1009;
+}
+
+void VeloView3D::OnMode3D(const VeloParamMode3D* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::Mode3D, own)) {
+        return;
+    }
+    m_Maximised = false;
+    m_CurrentMode = *parameter;
+    if (m_CurrentMode.m_Mode != ReviewMode) {
+        ApplyCurrentMode(own, true);
+        return;
+    }
+    if (g_ReviewChanged || g_FirstLayout) {
+        ApplyCurrentMode(own, true);
+        g_ReviewChanged = false;
+        g_FirstLayout = false;
+    }
+    if (m_CurrentMode.m_SecondFlag) {
+        m_Canvas->SetMouseWheelMode(false);
+        m_Canvas->SetMouseLeftMode(true);
+    } else if (VeloCore::AccessController::HasInstance() &&
+               VeloCore::AccessController::GetInstance().IsCrossSectionOutput()) {
+        m_Canvas->SetMouseLeftMode(true);
+    }
+}
+
+void VeloView3D::OnMedicalObject(const VeloParamMedicalObject* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::MedicalObject, own) || !IsAvailable()) {
+        return;
+    }
+    m_MedicalObject = *parameter;
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find(parameter->m_ObjectName));
+    if (volume != nullptr) {
+        const int kind = volume->GetVolumeKind();
+        m_MaximiseByLayout = kind == 0 || kind == 17;
+        volume->VeloMedicalObject3DInfo::GetVoxelSize(m_VoxelSize[0], m_VoxelSize[1], m_VoxelSize[2]);
+        m_Canvas->SetVolumeFlag(!volume->IsModalityUnsupported());
+    } else {
+        m_MaximiseByLayout = false;
+        std::fill(m_VoxelSize, m_VoxelSize + 3, -1.0);
+    }
+    m_Canvas->SetVoxelSize(m_VoxelSize[0], m_VoxelSize[1], m_VoxelSize[2]);
+}
+
+void VeloView3D::OnContextSelected(const VeloParamContext*, bool own) {
+    if (Acts(Id::SaveContext, own)) {
+        SaveLayoutContext();
+    }
+}
+
+void VeloView3D::OnImageAdjustment(const VeloParamImageAdjustment* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::ImageAdjustmentValues, own)) {
+        m_Canvas->SetImageAdjustment(parameter->m_Brightness, parameter->m_Contrast, true, wxString(),
+                                     m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnImageAdjustmentRefresh(const VeloParamImageAdjustment* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::ImageAdjustment, own)) {
+        return;
+    }
+    const wxString preset = wxString::FromUTF8(parameter->m_PresetName);
+    if (parameter->m_BrightnessContrastMode) {
+        m_Canvas->SetImageAdjustment(parameter->m_Brightness, parameter->m_Contrast, true, preset, m_ApplyNow,
+                                     own);
+    } else {
+        m_Canvas->SetImageAdjustment(parameter->m_WindowCenter, parameter->m_WindowWidth, false, preset,
+                                     m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnImageFilter(const VeloParamImageFilter* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::ImageFilter, own)) {
+        m_Canvas->SetImageFilter(parameter->m_FilterValue, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnLevels(const VeloParamLevels* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::Levels, own)) {
+        m_Canvas->SetLevels(parameter->m_LevelMin, parameter->m_LevelMax, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::On3DAngles(const VeloParam3DAngles* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::Angles3D, own)) {
+        m_Canvas->Set3DAngles(*parameter, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnShowPlanes(const VeloParamShowPlanes* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::ShowPlanes, own)) {
+        m_Canvas->SetPlanesVisibility(parameter->m_Enabled, parameter->m_Show3DPlanes, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnRefresh3D(bool own) {
+    if (Acts(Id::Refresh3D, own)) {
+        m_Canvas->ResetPlanes(own);
+    }
+}
+
+void VeloView3D::OnShowCropTool(const VeloParamShowCropTool* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::ShowCropTool, own)) {
+        m_Canvas->SetCropToolVisibility(parameter->m_Visible, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnView(const VeloParamView* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::View, own)) {
+        return;
+    }
+    SaveLayoutContext();
+    const int objectMode = m_Object != nullptr ? m_Object->GetMode3D().m_Mode : m_CurrentMode.m_Mode;
+    const int maximised = ViewTypeToMaximisedMode(parameter->m_ViewType, objectMode, parameter->m_ViewMode);
+    if (!m_Maximised && IsSegmentLayout(objectMode) && m_MaximiseByLayout) {
+        VeloParamMode3D layout;
+        layout.m_Mode = maximised;
+        m_Canvas->SetLayoutMode(layout, m_ApplyNow, own, false);
+        m_Canvas->SetViewMaximised(parameter->m_ViewType, true);
+    } else {
+        m_Canvas->MaximiseView(maximised, parameter->m_ViewType, true);
+    }
+    m_Maximised = true;
+    m_Canvas->UpdateToolBarStates(true);
+}
+
+void VeloView3D::OnViewChanged(const VeloParamView* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::ViewReset, own)) {
+        return;
+    }
+    SaveLayoutContext();
+    m_Maximised = false;
+    if (IsSegmentLayout(m_CurrentMode.m_Mode) && m_MaximiseByLayout) {
+        m_Canvas->SetFocusViewType(parameter->m_ViewType);
+        VeloParamMode3D layout;
+        layout.m_Mode = m_CurrentMode.m_Mode;
+        m_Canvas->SetLayoutMode(layout, m_ApplyNow, own, false);
+        m_Canvas->SetFocusViewType(0);
+        m_Canvas->SetViewMaximised(parameter->m_ViewType, false);
+    } else {
+        m_Canvas->MaximiseView(m_CurrentMode.m_Mode, parameter->m_ViewType, false);
+    }
+    m_Canvas->UpdateToolBarStates(true);
+}
+
+void VeloView3D::OnViewSplit(const VeloParamViewSplit* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::ViewSplit, own)) {
+        m_Canvas->SplitView(parameter->m_ViewType, parameter->m_Rows, parameter->m_Columns,
+                            parameter->m_PipelineStep, m_ApplyNow, own);
+        SaveLayoutContext();
+    }
+}
+
+void VeloView3D::OnViewIntegration(const VeloParamViewIntegration* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::ViewIntegration, own)) {
+        m_Canvas->IntegrateView(parameter->m_ViewType, parameter->m_Thickness, parameter->m_Mode, m_ApplyNow,
+                                own);
+        SaveLayoutContext();
+    }
+}
+
+void VeloView3D::OnViewState(const VeloParamView* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::VirtualSize, own)) {
+        m_Canvas->SetViewState(*parameter);
+    }
+}
+
+void VeloView3D::OnViewSlicing(const VeloParamViewSlicing* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::ViewSlicing, own)) {
+        m_Canvas->SetSlicedImagesSpacing(*parameter);
+    }
+}
+
+void VeloView3D::OnBatchStart(bool own) {
+    if (Acts(Id::ParametersBegin, own)) {
+        m_ApplyNow = false;
+    }
+}
+
+void VeloView3D::OnBatchEnd(bool own) {
+    if (Acts(Id::ParametersEnd, own)) {
+        m_Canvas->ApplyPendingState();
+        m_ApplyNow = true;
+    }
+}
+
+void VeloView3D::OnStartInteraction(bool own) {
+    if (Acts(Id::StartInteraction, own)) {
+        m_Canvas->StartInteraction();
+    }
+}
+
+void VeloView3D::OnEndInteraction(bool own) {
+    if (Acts(Id::EndInteraction, own)) {
+        m_Canvas->EndInteraction();
+    }
+}
+
+void VeloView3D::OnColors(const VeloParamColors*, bool own) {
+    if (Acts(Id::Colors, own)) {
+        m_Canvas->UpdateColors();
+    }
+}
+
+void VeloView3D::OnUnits(const VeloParamUnits*, bool own) {
+    if (Acts(Id::Units, own)) {
+        m_Canvas->UpdateUnits();
+    }
+}
+
+void VeloView3D::On3DScene(const VeloParam3DScene*, bool own) {
+    if (Acts(Id::Scene3D, own)) {
+        m_Canvas->Update3DRendering();
+    }
+}
+
+void VeloView3D::OnKitImplant(const VeloParamKitImplant*, bool own) {
+    if (Acts(Id::KitImplant, own)) {
+        m_Canvas->UpdateKitImplant();
+    }
+}
+
+void VeloView3D::OnCutPlaneMode(const VeloParamCutPlaneMode* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::CutPlaneMode, own)) {
+        m_Canvas->SetCutPlaneMode(parameter->m_Mode, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnGraphicObjectCreationStarted(const VeloParamGraphicObject*, bool own) {
+    if (Acts(Id::CreationStarted, own)) {
+        m_Canvas->UpdateToolBarStates(false);
+    }
+}
+
+void VeloView3D::OnGraphicObjectCreationEnded(const VeloParamGraphicObject*, bool own) {
+    if (Acts(Id::CreationStep, own)) {
+        m_Canvas->UpdateToolBarStates(true);
+    }
+}
+
+void VeloView3D::On3DAdjustment(const VeloParam3DAdjustment* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::Adjustment3D, own)) {
+        m_Canvas->Set3DAdjustment(*parameter, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::On3DClasses(const VeloParam3DClasses* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::Classes3D, own)) {
+        m_Canvas->Set3DClasses(*parameter, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnWheelMode(const VeloParamWheelMode* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::WheelMode, own)) {
+        m_Canvas->SetMouseWheelMode(parameter->m_BrowseSlices);
+    }
+}
+
+void VeloView3D::OnMouseMode(const VeloParamMouseMode* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::MouseMode, own)) {
+        // Left: the look-up table action (0) changes the window, any other selects; wheel: 16 browses.
+        m_Canvas->SetMouseLeftMode(parameter->m_Left != 0);
+        m_Canvas->SetMouseWheelMode(parameter->m_Wheel == 16);
+    }
+}
+
+void VeloView3D::On3DTools(const VeloParam3DTools* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::Tools3D, own)) {
+        m_Canvas->Set3DTools(parameter->m_Visible, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnViewOrientation(const VeloParamViewOrientation* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::ViewOrientation, own)) {
+        m_Canvas->UpdateDisplayOrientation(*parameter, true);
+    }
+}
+
+void VeloView3D::On3DClassesChanged(const VeloParam3DClasses* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::ClassesReset3D, own)) {
+        m_Canvas->Reset3DClasses(*parameter, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnPlanePosition(const VeloParamPlanePosition* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::PlanePosition, own)) {
+        m_Canvas->SetPlanePosition(*parameter, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnZoom(const VeloParamZoom* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::Zoom, own)) {
+        m_Canvas->SetViewZoom(parameter->m_ViewType, parameter->m_Zoom);
+    }
+}
+
+void VeloView3D::OnSlidingDirection(const VeloParamSlidingDirection*, bool own) {
+    if (Acts(Id::SlidingDirection, own)) {
+        m_Canvas->UpdateSlidingDirection();
+    }
+}
+
+void VeloView3D::OnSynchronizeMode(const VeloParamSynchronizeMode* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::SynchronizeMode, own)) {
+        m_Canvas->SetSynchronizeMode(parameter->m_Mode);
+    }
+}
+
+void VeloView3D::OnParameters(const VeloParameters* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::CreateView, own)) {
+        return;
+    }
+    VeloWndManager::OnCreateView(*parameter);
+    SaveLayoutContext();
+}
+
+void VeloView3D::OnVisibility(const VeloParamVisibility* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::Visibility, own)) {
+        return;
+    }
+    for (const auto& [typeCode, visible] : parameter->m_Visibilities) {
+        m_Canvas->SetGOFlag(typeCode, visible, m_ApplyNow, true);
+    }
+}
+
+void VeloView3D::OnTemplates(const VeloParamTemplates*, bool own) {
+    if (!Acts(Id::Templates, own)) {
+        return;
+    }
+    VeloParam3DScene scene;
+    scene.Load(wxString());
+    if (scene.m_InitNo3D) {
+        return;
+    }
+    SaveLayoutContext();
+    if (!m_Maximised && (m_CurrentMode.m_Mode == 4097 || m_CurrentMode.m_Mode == 4102)) {
+        ApplyCurrentMode(own, true);
+    }
+}
+
+void VeloView3D::OnInteractionMode(const VeloParamInteractionMode* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::InteractionMode, own)) {
+        m_Canvas->SetInteraction(parameter->m_ObjectType, parameter->m_Action, m_ApplyNow, own);
+    }
+}
+
+void VeloView3D::OnGraphicObjectColor(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectColor, own)) {
+        m_Canvas->SetGraphicObjectColor(*parameter);
+    }
+}
+
+void VeloView3D::OnGraphicObjectDeleted(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::DeleteGraphicObject, own)) {
+        return;
+    }
+    m_Canvas->UpdateToolBarStates(true);
+    const wxString file = m_Canvas->GetSerializationID(parameter->m_Id);
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (!file.empty() && source != nullptr) {
+        // A segmentation's file goes with it; a mesh only loses its link to the volume.
+        wxString analysis;
+        if (parameter->m_Type == 0x2000 &&
+            source->GetAnalysis3DOfChild(file, IOWrapper::IOWrapperBase::ToothSegmentation, analysis)) {
+            source->DeleteMesh(analysis);
+        } else if (parameter->m_Type == 0x10000 &&
+                   source->GetAnalysis3DOfChild(file, IOWrapper::IOWrapperBase::GenericMesh, analysis)) {
+            source->UnLinkMesh(analysis);
+        }
+    }
+    m_Canvas->DeleteGraphicObject(parameter->m_Type, parameter->m_Id, own);
+    m_Canvas->UpdateMissingCurveState();
+}
+
+void VeloView3D::OnGraphicObjectVisibility(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectVisibility, own)) {
+        m_Canvas->SetGraphicObjectVisibility(*parameter);
+    }
+}
+
+void VeloView3D::OnGraphicObjectCreated(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::GraphicObjectCreated, own)) {
+        return;
+    }
+    m_Canvas->UpdateToolBarStates(true);
+    m_Canvas->UpdateMissingCurveState();
+    if (MaskContains(0x800, parameter->m_Type)) {
+        m_Canvas->Refresh2DViews();
+    }
+}
+
+void VeloView3D::OnGraphicObjectReplaced(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter == nullptr || !Acts(Id::GraphicObjectReplaced, own)) {
+        return;
+    }
+    m_Canvas->UpdateToolBarStates(true);
+    if (MaskContains(0x800, parameter->m_Type)) {
+        m_Canvas->Refresh2DViews();
+    }
+}
+
+void VeloView3D::OnGraphicObjectRadius(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectRadius, own)) {
+        m_Canvas->SetObjectRadius(parameter->m_Id, parameter->m_Radius);
+    }
+}
+
+void VeloView3D::OnGraphicObjectMeshInfo(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectMeshInfo, own)) {
+        m_Canvas->SetObjectMeshInfo(*parameter, own);
+    }
+}
+
+void VeloView3D::OnGraphicObjectNote(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::GraphicObjectNote, own)) {
+        m_Canvas->SetObjectNote(parameter->m_Id, parameter->m_Label, parameter->m_Caption);
+    }
+}
+
+void VeloView3D::OnCenterAtGraphicObject(const VeloParamGraphicObject* parameter, bool own) {
+    if (parameter != nullptr && Acts(Id::CenterOnGraphicObject, own)) {
+        m_Canvas->CenterAtObject(parameter->m_Type, parameter->m_Id);
+    }
+}
+
+void VeloView3D::OnAutoCreatePanoramicLine(bool own) {
+    if (!Acts(Id::AutoPanoramicLine, own)) {
+        return;
+    }
+    const VeloMedicalObject* object = MedicalObjectRegistry::Find(m_MedicalObject.m_ObjectName);
+    const int algorithm = object != nullptr ? object->GetArchAlgorithm() : 0;
+    m_Canvas->AutoCreatePanoramicLine(algorithm == 1);
+}
+
+void VeloView3D::OnResetZoom2D(bool own) {
+    if (Acts(Id::ResetZoom, own)) {
+        m_Canvas->ResetZoom2D();
+        VeloCore::AppManager::GetInstance().Log(3, "CVisuInterface::ResetZoom_2D");
+    }
+}
+
+bool VeloView3D::ServesClipSurfaces() const {
+    return m_Canvas != nullptr && m_Initialized && m_Object != nullptr;
+}
+
+int VeloView3D::ValidateClipSurface(const wxString& name) {
+    if (!ServesClipSurfaces()) {
+        return 0;
+    }
+    const int id = m_Canvas->ValidateClipSurface(name);
+    m_Canvas->Refresh3DViews();
+    return id;
+}
+
+bool VeloView3D::ActivateClipSurface(int id) {
+    return ServesClipSurfaces() && m_Canvas->ActivateClipSurface(id);
+}
+
+double VeloView3D::GetClipSurfaceVolume() {
+    return ServesClipSurfaces() ? m_Canvas->GetClipSurfaceVolume() : 0.0;
+}
+
+void VeloView3D::ClearClipSurface() {
+    if (ServesClipSurfaces()) {
+        m_Canvas->ClearClipSurface();
+    }
+}
+
+bool VeloView3D::CancelClipSurface() {
+    return ServesClipSurfaces() && m_Canvas->CancelClipSurface();
+}
+
+void VeloView3D::UndoRedoClipCut(bool redo) {
+    if (ServesClipSurfaces()) {
+        m_Canvas->UndoRedoClipCut(redo);
+    }
+}
+
+bool VeloView3D::CanUndoRedoClipCut(bool& undo, bool& redo) {
+    undo = false;
+    redo = false;
+    return ServesClipSurfaces() && m_Canvas->CanUndoRedoClipCut(undo, redo);
+}
+
+void VeloView3D::EditClipSurface(int id) {
+    if (ServesClipSurfaces()) {
+        m_Canvas->EditClipSurface(id);
+    }
+}
+
+void VeloView3D::SetClipCutMode3D(int mode) {
+    if (ServesClipSurfaces()) {
+        m_Canvas->SetClipCutMode3D(mode);
+    }
+}
+
+void VeloView3D::SetClipDrawing(bool start, int parameter) {
+    if (ServesClipSurfaces()) {
+        m_Canvas->SetClipDrawing(start, parameter);
+    }
+}
+
+// Toolbar and integrated tools: requests to the mediator, which reach every view of the volume.
+
+void VeloView3D::OnMaximizeView(const VeloParamView& view) {
+    Post(Id::View, view);
+}
+void VeloView3D::OnRestoreView(const VeloParamView& view) {
+    Post(Id::ViewReset, view);
+}
+void VeloView3D::OnViewSplitChanged(const VeloParamViewSplit& split) {
+    Post(Id::ViewSplit, split);
+}
+void VeloView3D::OnThicknessChanged(const VeloParamViewIntegration& integration) {
+    Post(Id::ViewIntegration, integration);
+}
+void VeloView3D::OnSlicingChanged(const VeloParamViewSlicing& slicing) {
+    Post(Id::ViewSlicing, slicing);
+}
+void VeloView3D::OnIntegrationModeChanged(const VeloParamViewIntegration& integration) {
+    Post(Id::ViewIntegration, integration);
+}
+void VeloView3D::OnOrientationPreset(const VeloParam3DAngles& angles) {
+    Post(Id::Angles3D, angles);
+}
+
+void VeloView3D::OnOpenDetachedView(const int& viewType, const int& rows, const int& columns,
+                                    const int& spacing, const int& thickness, const int& integrationMode) {
+    if (m_Object == nullptr) {
+        return;
+    }
+    VeloParameters current;
+    m_Object->GetParameters(current);
+    const VeloParameter* medical = current.Get(11);
+    if (medical == nullptr) {
+        return;
+    }
+    VeloParameters detached;
+    detached.Add(11, *medical, true);
+    if (const VeloParameter* visibility = current.Get(6)) {
+        detached.Add(6, *visibility, true);
+    }
+    VeloParamMode3D mode;
+    mode.m_Mode = ViewTypeToSingleViewMode(viewType, m_CurrentMode.m_Mode);
+    mode.m_SecondMode = 0;
+    mode.m_Flag = true;
+    detached.Add(4, mode, true);
+    detached.Add(10, VeloParamViewSplit(viewType, rows, columns, spacing), true);
+    detached.Add(13, VeloParamViewIntegration(viewType, thickness, integrationMode), true);
+    for (const int code : {3, 17, 1, 2}) {
+        if (const VeloParameter* section = current.Get(code)) {
+            detached.Add(code, *section, true);
+        }
+    }
+    detached.Add(5, GetCameraAngles(viewType), true);
+    Post(Id::CreateView, detached);
+}
+
+void VeloView3D::OnExtractSlices(const VeloParamPrint& print) {
+    VeloParamPrint extract(print);
+    extract.m_Extract = true;
+    extract.m_Name = m_MedicalObject.m_ObjectName;
+    Post(Id::Print, extract);
+}
+
+void VeloView3D::OnReviewColumnCount(const int& columns) {
+    if (m_Canvas != nullptr) {
+        m_Canvas->SetReviewColumnCount(columns);
+    }
+}
+
+void VeloView3D::OnReviewListPosition(const double& position) {
+    if (m_Canvas != nullptr) {
+        m_Canvas->SetReviewListViewPosition(position);
+    }
+}
+
+void VeloView3D::OnScreenshot(const int&) {
+    // The screenshot of a view comes with the printing and screenshot services.
+}
+
+void VeloView3D::OnCutPlaneMode(const int& mode) {
+    Post(Id::ShowPlanes, VeloParamShowPlanes(true, mode != 3));
+    VeloParamCutPlaneMode cutPlaneMode;
+    cutPlaneMode.m_Mode = mode;
+    Post(Id::CutPlaneMode, cutPlaneMode);
+}
+
+void VeloView3D::OnRemoveClipContour(const int& viewType) {
+    if (m_Canvas != nullptr) {
+        VisuContext::Instance().RemoveClipContour(m_Canvas->GetLayoutKey(), ViewTypeToPipelineType(viewType));
+    }
+}
+
+void VeloView3D::OnValidateClipContour(const int& viewType) {
+    if (m_Canvas != nullptr) {
+        VisuContext::Instance().ValidateClipContour(m_Canvas->GetLayoutKey(),
+                                                    ViewTypeToPipelineType(viewType));
+    }
+}
+
+void VeloView3D::OnClipDrawing(const int& viewType, const bool& inside) {
+    if (m_Canvas != nullptr) {
+        m_Canvas->StartClipDrawing(true, viewType, inside);
+    }
+}
+
+void VeloView3D::On3DClassesChanged(const VeloParam3DClasses& classes) {
+    Post(Id::Classes3D, classes);
+}
+
+void VeloView3D::OnInteraction(bool started) {
+    const VeloParameter empty{wxString()};
+    Post(started ? Id::StartInteraction : Id::EndInteraction, empty);
+}
+
+void VeloView3D::On3DClassesReset(const VeloParam3DClasses& classes) {
+    Post(Id::ClassesReset3D, classes);
+}
+
+void VeloView3D::OnPlanePositionChanged(const VeloParamPlanePosition& position) {
+    Post(Id::PlanePosition, position);
+}
+
+VeloParam3DAngles VeloView3D::GetCameraAngles(int viewType) {
+    VeloParam3DAngles angles;
+    angles.m_ViewType = viewType;
+    if (m_Canvas != nullptr) {
+        angles.m_Position3D = std::string(m_Canvas->GetCameraParameters(viewType).utf8_str());
+    }
+    return angles;
+}
+
+int VeloView3D::ViewTypeToSingleViewMode(int viewType, int layoutMode) {
+    switch (viewType) {
+    case 0x100001:
+        return 8193;
+    case 0x100002:
+        return 8194;
+    case 0x100004:
+        return 8195;
+    case 0x100008:
+        return 8196;
+    case 0x100010:
+        return 8197;
+    case 0x200001:
+        return layoutMode == 4097 ? 8198 : layoutMode == 4100 ? 8210 : layoutMode == 4104 ? 8211 : 0;
+    default:
+        break;
+    }
+    for (int bit = 1; bit <= 11; ++bit) {
+        if (viewType == (0x200000 | (1 << bit))) {
+            return 8198 + bit;
+        }
+    }
+    return 0;
+}
+
+int VeloView3D::ViewTypeToMaximisedMode(int viewType, int layoutMode, int containerMode) {
+    switch (viewType) {
+    case 0x100001:
+        return 16385;
+    case 0x100002:
+        return 16386;
+    case 0x100004:
+        return 16387;
+    case 0x100008:
+        return 16401;
+    case 0x100010:
+        return 16402;
+    case 0x200001:
+        if (layoutMode == 4097) {
+            return 16388;
+        }
+        if (containerMode == 4104 || containerMode == 16397 || containerMode == 16399 ||
+            containerMode == 16401) {
+            return 16403;
+        }
+        if (containerMode == 16398 || containerMode == 16400 || containerMode == 16402) {
+            return 16404;
+        }
+        return 16389;
+    case 0x200800:
+        return 16400;
+    default:
+        break;
+    }
+    for (int bit = 1; bit <= 10; ++bit) {
+        if (viewType == (0x200000 | (1 << bit))) {
+            return 16389 + bit;
+        }
+    }
+    return 0;
+}

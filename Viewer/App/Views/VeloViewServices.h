@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Services/ServiceSlot.h"
+
+class IVeloCanvas3D;
+
+// The services the views of the windowed program reach. GUI thread.
+namespace Velo::Services {
+
+// The canvas the views of the main frame's tabs share: it shows the layout of the tab whose view was
+// initialized last. None installed: those views show no volume.
+Orvane::ServiceSlot<IVeloCanvas3D>& SharedCanvas();
+
+} // namespace Velo::Services

@@ -1,0 +1,460 @@
+#include "App/Views/IVeloCanvas3D.h"
+#include "App/Views/VeloView3D.h"
+#include "App/Views/VeloViewServices.h"
+#include "App/Volume/VeloMedicalObject3D.h"
+#include "App/Windows/Tab.h"
+
+#include "NotificationTestSupport.h"
+
+#include "Core/Application/VeloCoreServices.h"
+#include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
+#include "Core/Notification/NotificationRoutes.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloMediator.h"
+#include "Core/Parameters/VeloParam3DAngles.h"
+#include "Core/Parameters/VeloParamCutPlaneMode.h"
+#include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamLevels.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Parameters/VeloParamShowPlanes.h"
+#include "Core/Parameters/VeloParamView.h"
+#include "Core/Parameters/VeloParamViewIntegration.h"
+#include "Core/Parameters/VeloParamVisibility.h"
+#include "Core/Parameters/VeloParameters.h"
+#include "Visualization/Context/VisuContext.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A canvas that records each call by name, with the apply flag where one is passed.
+class RecordingCanvas : public IVeloCanvas3D {
+public:
+    std::vector<std::string> calls;
+    std::vector<bool> applied;
+    int layoutMode = 0;
+
+    void Call(const char* name) { calls.emplace_back(name); }
+    void Call(const char* name, bool apply) {
+        calls.emplace_back(name);
+        applied.push_back(apply);
+    }
+    void Clear() {
+        calls.clear();
+        applied.clear();
+    }
+
+    VeloViewToolBarNotificationHandler* toolBarHandler = nullptr;
+
+    void SetViewOption(int option) override { Call(option == 479 ? "SetViewOption479" : "SetViewOption"); }
+    void SetToolBarHandler(VeloViewToolBarNotificationHandler* handler) override { toolBarHandler = handler; }
+    void SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificationHanlder*) override {}
+    void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool apply) override {
+        Call("UpdateDisplayOrientation", apply);
+    }
+    void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool, bool) override {
+        layoutMode = mode.m_Mode;
+        Call("SetLayoutMode", apply);
+    }
+    int GetLayoutModeCode() const override { return layoutMode; }
+    wxString GetLayoutContext() override { return "<Layout/>"; }
+    void SetLayoutContext(const wxString&) override { Call("SetLayoutContext"); }
+    void ApplyPendingState() override { Call("ApplyPendingState"); }
+    void SetVoxelSize(double, double, double) override { Call("SetVoxelSize"); }
+    void SetVolumeFlag(bool) override { Call("SetVolumeFlag"); }
+    void SetImageAdjustment(double, double, bool, const wxString&, bool apply, bool) override {
+        Call("SetImageAdjustment", apply);
+    }
+    void SetImageFilter(double, bool apply, bool) override { Call("SetImageFilter", apply); }
+    void SetLevels(double, double, bool apply, bool) override { Call("SetLevels", apply); }
+    void Set3DAngles(const VeloParam3DAngles&, bool apply, bool) override { Call("Set3DAngles", apply); }
+    void SetPlanesVisibility(bool, bool, bool apply, bool) override { Call("SetPlanesVisibility", apply); }
+    void ResetPlanes(bool) override { Call("ResetPlanes"); }
+    void SetCropToolVisibility(bool, bool apply, bool) override { Call("SetCropToolVisibility", apply); }
+    void SplitView(int, int, int, int, bool apply, bool) override { Call("SplitView", apply); }
+    void IntegrateView(int, int, int, bool apply, bool) override { Call("IntegrateView", apply); }
+    void SetViewState(const VeloParamView&) override { Call("SetViewState"); }
+    void SetSlicedImagesSpacing(const VeloParamViewSlicing&) override { Call("SetSlicedImagesSpacing"); }
+    void StartInteraction() override { Call("StartInteraction"); }
+    void EndInteraction() override { Call("EndInteraction"); }
+    void UpdateColors() override { Call("UpdateColors"); }
+    void UpdateUnits() override { Call("UpdateUnits"); }
+    void Update3DRendering() override { Call("Update3DRendering"); }
+    void UpdateKitImplant() override { Call("UpdateKitImplant"); }
+    void SetCutPlaneMode(int, bool apply, bool) override { Call("SetCutPlaneMode", apply); }
+    void UpdateToolBarStates(bool) override { Call("UpdateToolBarStates"); }
+    void UpdateMissingCurveState() override { Call("UpdateMissingCurveState"); }
+    void Set3DAdjustment(const VeloParam3DAdjustment&, bool apply, bool) override {
+        Call("Set3DAdjustment", apply);
+    }
+    void Set3DClasses(const VeloParam3DClasses&, bool apply, bool) override { Call("Set3DClasses", apply); }
+    void Reset3DClasses(const VeloParam3DClasses&, bool apply, bool) override {
+        Call("Reset3DClasses", apply);
+    }
+    void SetMouseWheelMode(bool) override { Call("SetMouseWheelMode"); }
+    void SetMouseLeftMode(bool) override { Call("SetMouseLeftMode"); }
+    void Set3DTools(bool, bool apply, bool) override { Call("Set3DTools", apply); }
+    void SetPlanePosition(const VeloParamPlanePosition&, bool apply, bool) override {
+        Call("SetPlanePosition", apply);
+    }
+    void SetViewZoom(int, double) override { Call("SetViewZoom"); }
+    void UpdateSlidingDirection() override { Call("UpdateSlidingDirection"); }
+    void SetSynchronizeMode(int) override { Call("SetSynchronizeMode"); }
+    void MaximiseView(int mode, int, bool) override {
+        calls.push_back("MaximiseView" + std::to_string(mode));
+    }
+    void SetViewMaximised(int, bool) override { Call("SetViewMaximised"); }
+    void SetFocusViewType(int) override { Call("SetFocusViewType"); }
+    void RestoreMaximisedView() override { Call("RestoreMaximisedView"); }
+    wxString GetCameraParameters(int) override { return "camera"; }
+    void SetReviewColumnCount(int) override { Call("SetReviewColumnCount"); }
+    void SetReviewListViewPosition(double) override { Call("SetReviewListViewPosition"); }
+    void StartClipDrawing(bool, int, bool) override { Call("StartClipDrawing"); }
+    void Copy2DViewState() override { Call("Copy2DViewState"); }
+    void SetGOFlag(int, bool, bool apply, bool) override { Call("SetGOFlag", apply); }
+    void SetInteraction(int, int, bool apply, bool) override { Call("SetInteraction", apply); }
+    void SetGraphicObjectColor(const VeloParamGraphicObject&) override { Call("SetGraphicObjectColor"); }
+    void SetGraphicObjectVisibility(const VeloParamGraphicObject&) override {
+        Call("SetGraphicObjectVisibility");
+    }
+    void SetObjectRadius(int, double) override { Call("SetObjectRadius"); }
+    void SetObjectMeshInfo(const VeloParamGraphicObject&, bool) override { Call("SetObjectMeshInfo"); }
+    void SetObjectNote(int, const wxString&, const wxString&) override { Call("SetObjectNote"); }
+    void CenterAtObject(int, int) override { Call("CenterAtObject"); }
+    wxString GetSerializationID(int) override { return wxString(); }
+    void DeleteGraphicObject(int, int, bool) override { Call("DeleteGraphicObject"); }
+    void Refresh2DViews() override { Call("Refresh2DViews"); }
+    void Refresh3DViews() override { Call("Refresh3DViews"); }
+    void ResetZoom2D() override { Call("ResetZoom2D"); }
+    std::int64_t GetLayoutKey() const override { return reinterpret_cast<std::int64_t>(this); }
+    int ValidateClipSurface(const wxString&) override {
+        Call("ValidateClipSurface");
+        return 5;
+    }
+    bool ActivateClipSurface(int) override { return true; }
+    double GetClipSurfaceVolume() override { return 2.5; }
+    void ClearClipSurface() override { Call("ClearClipSurface"); }
+    bool CancelClipSurface() override { return true; }
+    void UndoRedoClipCut(bool) override { Call("UndoRedoClipCut"); }
+    bool CanUndoRedoClipCut(bool& undo, bool& redo) override {
+        undo = true;
+        redo = true;
+        return true;
+    }
+    void EditClipSurface(int) override { Call("EditClipSurface"); }
+    void SetClipCutMode3D(int) override { Call("SetClipCutMode3D"); }
+    void SetClipDrawing(bool, int) override { Call("SetClipDrawing"); }
+    bool AutoCreatePanoramicLine(bool first) override {
+        Call(first ? "AutoCreatePanoramicLine1" : "AutoCreatePanoramicLine2");
+        return true;
+    }
+};
+
+// A handler that records the ids it hears, with the 3D mode of the detached-view set it is given.
+class Listener : public VeloNotificationHandlerDefault {
+public:
+    std::vector<int> heard;
+    std::vector<bool> planes3D;
+    int detachedMode = -1;
+
+    void OnShowPlanes(const VeloParamShowPlanes* p, bool) override {
+        heard.push_back(15);
+        planes3D.push_back(p != nullptr && p->m_Show3DPlanes);
+    }
+    void OnCutPlaneMode(const VeloParamCutPlaneMode*, bool) override { heard.push_back(36); }
+    void OnViewIntegration(const VeloParamViewIntegration*, bool) override { heard.push_back(22); }
+    void OnStartInteraction(bool) override { heard.push_back(27); }
+    void OnEndInteraction(bool) override { heard.push_back(28); }
+    void OnParameters(const VeloParameters* p, bool) override {
+        heard.push_back(7);
+        const auto* mode = p != nullptr ? dynamic_cast<const VeloParamMode3D*>(p->Get(4)) : nullptr;
+        detachedMode = mode != nullptr ? mode->m_Mode : -2;
+    }
+};
+
+class ViewPanel : public testing::Test {
+protected:
+    void SetUp() override { frame = new wxFrame(nullptr, wxID_ANY, "views"); }
+    void TearDown() override {
+        delete frame;
+        VisuContext::DestroyInstance();
+    }
+
+    std::unique_ptr<VeloView3D> MakeView(IVeloCanvas3D* canvas, VeloGraphicalObject* object = nullptr) {
+        return std::unique_ptr<VeloView3D>(new VeloView3D(frame, object, canvas, 479));
+    }
+    static void Deliver(VeloView3D& view, int id, bool own) {
+        const std::unique_ptr<VeloParameter> payload = NotificationTest::PayloadFor(id);
+        // A visibility section names one kind of object, so that there is something to show.
+        if (auto* visibility = dynamic_cast<VeloParamVisibility*>(payload.get())) {
+            visibility->m_Visibilities[0x1] = true;
+        }
+        FindNotificationRoute(id)->deliver(view, *payload, own);
+    }
+
+    wxFrame* frame = nullptr;
+    RecordingCanvas canvas;
+};
+
+TEST_F(ViewPanel, EachReactionActsOnlyWhenItsConditionsHold) {
+    for (const VeloView3D::Gate& gate : VeloView3D::Gates()) {
+        SCOPED_TRACE(gate.id);
+        RecordingCanvas recording;
+        {
+            // Without a canvas nothing reaches one, and nothing fails.
+            const auto bare = MakeView(nullptr);
+            bare->Initialize();
+            Deliver(*bare, gate.id, true);
+        }
+        // A graphical object, so that the layout context has somewhere to go.
+        VeloGraphicalObject object;
+        const auto view = MakeView(&recording, &object);
+        recording.Clear();
+        Deliver(*view, gate.id, true);
+        EXPECT_EQ(recording.calls.empty(), gate.initialized) << "before Initialize";
+        view->Initialize();
+        recording.Clear();
+        Deliver(*view, gate.id, false);
+        EXPECT_EQ(recording.calls.empty(), gate.own) << "with the own flag false";
+        recording.Clear();
+        Deliver(*view, gate.id, true);
+        Deliver(*view, VeloNotificationId::ParametersEnd, true);
+        EXPECT_FALSE(recording.calls.empty()) << "with every condition";
+        view->Uninitialize();
+        recording.Clear();
+        Deliver(*view, gate.id, true);
+        EXPECT_EQ(recording.calls.empty(), gate.initialized) << "after Uninitialize";
+    }
+}
+
+TEST_F(ViewPanel, ABatchOnlyStoresValuesUntilItsEndAppliesThemOnce) {
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    canvas.Clear();
+    Deliver(*view, VeloNotificationId::ParametersBegin, true);
+    Deliver(*view, VeloNotificationId::Levels, true);
+    Deliver(*view, VeloNotificationId::ShowPlanes, false);
+    EXPECT_EQ(canvas.applied, (std::vector<bool>{false, false}));
+    Deliver(*view, VeloNotificationId::ParametersEnd, true);
+    Deliver(*view, VeloNotificationId::Levels, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "ApplyPendingState"), 1);
+    EXPECT_EQ(canvas.applied.back(), true);
+}
+
+TEST_F(ViewPanel, AMedicalObjectOtherThanAVolumeGivesVoxelSizeMinusOne) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    registry.GetOrCreate("Review", 2);
+    const auto view = MakeView(&canvas);
+    view->SetVoxelSize(0.2, 0.2, 0.2);
+    view->Initialize();
+    view->SetVoxelSize(0.2, 0.2, 0.2);
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Review";
+    view->OnMedicalObject(&medical, false);
+    double size[3] = {0, 0, 0};
+    view->GetVoxelSize(size);
+    EXPECT_EQ(size[0], -1);
+    EXPECT_EQ(size[1], -1);
+    EXPECT_EQ(size[2], -1);
+    registry.Clear();
+}
+
+TEST_F(ViewPanel, MaximisingFollowsTheLayout) {
+    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200001, 4097, 0), 16388);
+    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200002, 4100, 0), 16390);
+    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200800, 4100, 0), 16400);
+    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x7, 4097, 0), 0);
+
+    VeloGraphicalObject object;
+    VeloParamMode3D fourViews;
+    fourViews.m_Mode = 4097;
+    object.SetMode3D(fourViews, true);
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    canvas.Clear();
+    const VeloParamView axial(0, 0x200001);
+    view->OnView(&axial, true);
+    EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), "MaximiseView16388"), canvas.calls.end());
+}
+
+TEST_F(ViewPanel, InASegmentLayoutAVolumeOfKindZeroSwitchesTheLayoutMode) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    registry.GetOrCreate("Volume", 1);
+    VeloGraphicalObject object;
+    VeloParamMode3D segment;
+    segment.m_Mode = 0x1008 | 0x0010;
+    object.SetMode3D(segment, true);
+    for (const bool segmentLayout : {true, false}) {
+        const auto view = MakeView(&canvas, &object);
+        view->Initialize();
+        VeloParamMedicalObject medical;
+        medical.m_ObjectName = "Volume";
+        view->OnMedicalObject(&medical, true);
+        if (!segmentLayout) {
+            VeloParamMode3D plain;
+            plain.m_Mode = 4097;
+            object.SetMode3D(plain, true);
+        }
+        canvas.Clear();
+        const VeloParamView axial(0, 0x200001);
+        view->OnView(&axial, true);
+        const bool switched =
+            std::find(canvas.calls.begin(), canvas.calls.end(), "SetLayoutMode") != canvas.calls.end();
+        EXPECT_EQ(switched, segmentLayout);
+    }
+    registry.Clear();
+}
+
+TEST_F(ViewPanel, ToolbarActionsPostTheirRequests) {
+    VeloGraphicalObject object;
+    const auto view = MakeView(&canvas, &object);
+    Listener listener;
+    listener.AttachTo(&object);
+
+    view->OnCutPlaneMode(3);
+    view->OnCutPlaneMode(1);
+    EXPECT_EQ(listener.heard, (std::vector<int>{15, 36, 15, 36}));
+    EXPECT_EQ(listener.planes3D, (std::vector<bool>{false, true}));
+
+    listener.heard.clear();
+    view->OnThicknessChanged(VeloParamViewIntegration(0x200001, 3, 1));
+    view->OnIntegrationModeChanged(VeloParamViewIntegration(0x200001, 3, 2));
+    view->OnInteraction(true);
+    view->OnInteraction(false);
+    EXPECT_EQ(listener.heard, (std::vector<int>{22, 22, 27, 28}));
+}
+
+TEST_F(ViewPanel, DetachingAViewAsksForItsSingleViewMode) {
+    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200001, 4100), 8210);
+    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200001, 4097), 8198);
+    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200800, 4097), 8209);
+    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x3, 4097), 0);
+
+    VeloGraphicalObject object;
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    object.SetMedicalObject(medical, false);
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    VeloParamMode3D panoramic;
+    panoramic.m_Mode = 4100;
+    view->OnMode3D(&panoramic, true);
+    // Not initialized, the view itself leaves the detached window to the window manager's test.
+    view->Uninitialize();
+    Listener listener;
+    listener.AttachTo(&object);
+    view->OnOpenDetachedView(0x200001, 1, 1, 1, 1, 0);
+    EXPECT_EQ(listener.detachedMode, 8210);
+}
+
+TEST_F(ViewPanel, TheArchLineUsesTheAlgorithmOfTheVolume) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Volume", 1));
+    ASSERT_NE(volume, nullptr);
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    view->OnMedicalObject(&medical, true);
+    struct Row {
+        int maker, equipment;
+        const char* call;
+    } const rows[] = {{1, 2, "AutoCreatePanoramicLine1"}, {2, 3, "AutoCreatePanoramicLine2"}};
+    for (const Row& row : rows) {
+        volume->MakerCode() = row.maker;
+        volume->EquipmentCode() = row.equipment;
+        canvas.Clear();
+        view->OnAutoCreatePanoramicLine(true);
+        EXPECT_EQ(canvas.calls, std::vector<std::string>{row.call});
+    }
+    registry.Clear();
+}
+
+TEST_F(ViewPanel, TheReviewLayoutChangesTheMouseOnlyWhenItsReviewFlagIsSet) {
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    VeloParamMode3D review;
+    review.m_Mode = 4106;
+    canvas.Clear();
+    view->OnMode3D(&review, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetLayoutMode"), 1) << "the first layout";
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetMouseLeftMode"), 0);
+    canvas.Clear();
+    review.m_SecondFlag = true;
+    view->OnMode3D(&review, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetLayoutMode"), 0)
+        << "nothing changed since";
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetMouseLeftMode"), 1);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetMouseWheelMode"), 1);
+}
+
+TEST_F(ViewPanel, TabsShowTheirObjectOnTheSharedCanvasWhichServesTheViewShownLast) {
+    const Orvane::ServiceToken token = Velo::Services::SharedCanvas().Install(&canvas);
+    VeloGraphicalObject first, second, review;
+    auto* tabA = new Velo::Tab(frame, wxID_ANY);
+    tabA->SetKind(0);
+    tabA->SetGraphicalObject(&first);
+    auto* tabB = new Velo::Tab(frame, wxID_ANY);
+    tabB->SetKind(1);
+    tabB->SetGraphicalObject(&second);
+    auto* tabReview = new Velo::Tab(frame, wxID_ANY);
+    tabReview->SetKind(4);
+    tabReview->SetGraphicalObject(&review);
+    ASSERT_NE(tabA->GetView(), nullptr);
+    ASSERT_NE(tabB->GetView(), nullptr);
+    EXPECT_EQ(tabReview->GetView(), nullptr);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetViewOption479"), 2);
+
+    // The view fills its page.
+    tabA->SetSize(300, 200);
+    tabA->Layout();
+    EXPECT_EQ(tabA->GetView()->GetSize(), tabA->GetClientSize());
+
+    tabA->Activate();
+    EXPECT_TRUE(tabA->GetView()->IsInitialized());
+    EXPECT_EQ(canvas.toolBarHandler, tabA->GetView());
+    tabA->Deactivate();
+    tabB->Activate();
+    EXPECT_FALSE(tabA->GetView()->IsInitialized());
+    EXPECT_EQ(canvas.toolBarHandler, tabB->GetView());
+    // The canvas passes to a remaining view when the one it serves goes.
+    delete tabB;
+    EXPECT_EQ(canvas.toolBarHandler, tabA->GetView());
+}
+
+TEST_F(ViewPanel, ClipSurfacesReachTheCanvasOnlyFromAnInitializedViewWithAnObject) {
+    VeloGraphicalObject object;
+    for (const bool ready : {false, true}) {
+        const auto view = MakeView(&canvas, ready ? &object : nullptr);
+        view->Initialize();
+        canvas.Clear();
+        bool undo = false, redo = false;
+        EXPECT_EQ(view->ValidateClipSurface("Cut"), ready ? 5 : 0);
+        EXPECT_EQ(view->ActivateClipSurface(5), ready);
+        EXPECT_EQ(view->GetClipSurfaceVolume(), ready ? 2.5 : 0.0);
+        EXPECT_EQ(view->CancelClipSurface(), ready);
+        EXPECT_EQ(view->CanUndoRedoClipCut(undo, redo), ready);
+        EXPECT_EQ(undo, ready);
+        view->ClearClipSurface();
+        view->UndoRedoClipCut(true);
+        view->EditClipSurface(5);
+        view->SetClipCutMode3D(1);
+        view->SetClipDrawing(true, 0);
+        const std::vector<std::string> forwarded = {
+            "ValidateClipSurface", "Refresh3DViews",   "ClearClipSurface", "UndoRedoClipCut",
+            "EditClipSurface",     "SetClipCutMode3D", "SetClipDrawing"};
+        EXPECT_EQ(canvas.calls, ready ? forwarded : std::vector<std::string>{});
+    }
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "App/Volume/VeloMedicalObject3D.h"
+
+#include "PhantomVolume.h"
+#include "ScopedTempDir.h"
+
+#include "DataSources/IOWrapperManager.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "TarvosClient/PrivateTempFolder.h"
+#include "Visualization/Context/VisuContext.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "VolumeLoading/DCMReader.h"
+#include "VolumeLoading/VeloVolumeDescription.h"
+
+#include <gtest/gtest.h>
+#include <vtkImageData.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Columns = 48, Rows = 40, Slices = 12;
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(fs::u8path(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path().u8string());
+    }
+    return names;
+}
+
+class Volume3D : public testing::Test {
+protected:
+    void TearDown() override {
+        IOWrapperManager::Instance().Release();
+        VisuContext::DestroyInstance();
+    }
+
+    // A phantom series in a patient folder of the test's own; its files.
+    std::vector<std::string> WritePhantom() {
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+        const PhantomVolume phantom(Columns, Rows, Slices);
+        fs::create_directories(fs::u8path(m_Dir.File("patients/Doe/CT")));
+        return phantom.WriteCtSeries(m_Dir.File("patients/Doe/CT/slice"), nullptr);
+    }
+
+    OrvaneTest::ScopedTempDir m_Dir;
+};
+
+TEST_F(Volume3D, AllocatesAtLeastTwoSlicesAndWholeBytesPerVoxel) {
+    struct Row {
+        int depth, bits, slices, bytes;
+    } const rows[] = {{1, 16, 2, 2}, {3, 12, 3, 2}, {3, 8, 3, 1}, {3, 20, 3, 4}, {2, 16, 2, 2}};
+    for (const Row& row : rows) {
+        VeloMedicalObject3D volume;
+        ASSERT_TRUE(volume.AllocateVolume(4, 3, row.depth, row.bits, false));
+        const int64_t slice = 4 * 3 * row.bytes;
+        EXPECT_NE(volume.GetSliceBuffer(row.slices - 1, slice), nullptr) << row.bits;
+        EXPECT_EQ(volume.GetSliceBuffer(row.slices, slice), nullptr) << row.bits;
+        EXPECT_EQ(volume.GetSliceBuffer(0, slice + 1), nullptr) << row.bits;
+        EXPECT_EQ(volume.GetSliceBuffer(0, slice - 1), nullptr) << row.bits;
+    }
+}
+
+TEST_F(Volume3D, RefusesASliceOutsideTheVolumeOrOfAnotherLength) {
+    VeloMedicalObject3D volume;
+    const std::vector<unsigned char> slice(4 * 3 * 2, 7);
+    EXPECT_FALSE(volume.SetSlice(0, slice.data(), 24)) << "no volume allocated";
+    ASSERT_TRUE(volume.AllocateVolume(4, 3, 2, 16, false));
+    EXPECT_FALSE(volume.SetSlice(2, slice.data(), 24));
+    EXPECT_FALSE(volume.SetSlice(-1, slice.data(), 24));
+    EXPECT_FALSE(volume.SetSlice(0, slice.data(), 12));
+    EXPECT_FALSE(volume.SetSlice(0, nullptr, 24));
+    EXPECT_TRUE(volume.SetSlice(1, slice.data(), 24));
+    const auto* written = static_cast<const unsigned char*>(volume.GetSliceBuffer(1, 24));
+    EXPECT_EQ(std::memcmp(written, slice.data(), slice.size()), 0);
+    EXPECT_EQ(static_cast<const unsigned char*>(volume.GetSliceBuffer(0, 24))[0], 0);
+}
+
+TEST_F(Volume3D, TheLibraryHoldsThePhantomsVoxelsAndItsDescription) {
+    const std::vector<std::string> files = WritePhantom();
+    ASSERT_FALSE(files.empty());
+    VeloMedicalObject3D volume;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&volume, files));
+
+    vtkImageData* image = VisuContext::Instance().GetVolume().GetImageData();
+    ASSERT_NE(image, nullptr);
+    int dimensions[3] = {0, 0, 0};
+    image->GetDimensions(dimensions);
+    EXPECT_EQ(dimensions[0], Columns);
+    EXPECT_EQ(dimensions[1], Rows);
+    EXPECT_EQ(dimensions[2], Slices);
+    EXPECT_EQ(volume.GetDimensionZ(), Slices);
+    const PhantomVolume phantom(Columns, Rows, Slices);
+    const auto* voxels = static_cast<const uint16_t*>(image->GetScalarPointer());
+    EXPECT_EQ(std::memcmp(voxels, phantom.GetVoxels().data(), phantom.GetVoxels().size() * 2), 0);
+    double x = 0, y = 0, z = 0;
+    volume.GetVoxelSize(x, y, z);
+    EXPECT_NEAR(x, PhantomVolume::VoxelSize, 1e-9);
+    EXPECT_TRUE(volume.IsVoxelSizeValid());
+
+    ASSERT_TRUE(volume.Reset());
+    EXPECT_EQ(VisuContext::Instance().GetVolume().GetImageData(), nullptr);
+    EXPECT_FALSE(volume.IsVoxelSizeValid());
+}
+
+TEST_F(Volume3D, AReformatToVoxelSizeZeroWritesNoFile) {
+    const std::vector<std::string> files = WritePhantom();
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(
+        IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(files.front()), "Lumetra", "3.5.7.0"));
+    VeloMedicalObject3D volume;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&volume, files));
+    const std::vector<std::string> before = Entries(TarvosHelper::PrivateTempFolder::Path());
+    const std::vector<std::string> patient = Entries(m_Dir.File("patients/Doe"));
+    wxString id, message;
+    EXPECT_FALSE(volume.Reformat(0.0, "New", "Reformatted", 1000, 2000, id, message));
+    EXPECT_FALSE(volume.Reformat(-1.0, "New", "Reformatted", 1000, 2000, id, message));
+    EXPECT_EQ(Entries(TarvosHelper::PrivateTempFolder::Path()), before);
+    EXPECT_EQ(Entries(m_Dir.File("patients/Doe")), patient);
+    EXPECT_EQ(volume.GetDimensionZ(), Slices) << "the volume stays as it was";
+}
+
+TEST_F(Volume3D, AReformattedPhantomIsStoredAsAValidVolumeWithTheNewSpacing) {
+    const std::vector<std::string> files = WritePhantom();
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(
+        IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(files.front()), "Lumetra", "3.5.7.0"));
+    VeloMedicalObject3D volume;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&volume, files));
+    volume.LoadIntoVisualization("");
+    const std::vector<std::string> before = Entries(TarvosHelper::PrivateTempFolder::Path());
+
+    wxString id, message;
+    ASSERT_TRUE(volume.Reformat(0.4, "Reformatted", "Reformat 0.4", 1000, 2000, id, message));
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(Entries(TarvosHelper::PrivateTempFolder::Path()), before) << "the written files went";
+    double x = 0, y = 0, z = 0;
+    volume.GetVoxelSize(x, y, z);
+    EXPECT_NEAR(x, 0.4, 1e-6);
+    EXPECT_NEAR(z, 0.4, 1e-6);
+
+    const std::vector<std::string> stored = Entries(m_Dir.File("patients/Doe/VOL_Reformatted"));
+    ASSERT_FALSE(stored.empty());
+    VeloMedicalObject3DInfo read;
+    ASSERT_TRUE(VeloCore::DCMReader().LoadDicomInto(&read, {stored.front()}, nullptr));
+    read.GetVoxelSize(x, y, z);
+    EXPECT_NEAR(x, 0.4, 1e-6);
+    EXPECT_NEAR(y, 0.4, 1e-6);
+
+    if (std::system("command -v dciodvfy >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "dciodvfy is not installed";
+    }
+    const std::string log = m_Dir.File("dciodvfy.log");
+    std::system(("dciodvfy '" + stored.front() + "' > '" + log + "' 2>&1").c_str());
+    const std::string report = OrvaneTest::ReadFile(log);
+    EXPECT_EQ(report.find("Error"), std::string::npos) << report;
+}
+
+TEST_F(Volume3D, ARefusedDataSourceStepLeavesNoFiles) {
+    const std::vector<std::string> files = WritePhantom();
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(
+        IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(files.front()), "Lumetra", "3.5.7.0"));
+    VeloMedicalObject3D volume;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&volume, files));
+    // A file where the data source would make the new volume's folder: it refuses the volume.
+    OrvaneTest::WriteFile(m_Dir.File("patients/Doe/VOL_Taken"), "x");
+    volume.LoadIntoVisualization("");
+    const std::vector<std::string> before = Entries(TarvosHelper::PrivateTempFolder::Path());
+    const std::vector<std::string> patient = Entries(m_Dir.File("patients/Doe"));
+
+    wxString id, message;
+    EXPECT_FALSE(volume.Reformat(0.4, "Taken", "Reformat", 1000, 2000, id, message));
+    EXPECT_TRUE(id.empty());
+    EXPECT_EQ(Entries(TarvosHelper::PrivateTempFolder::Path()), before);
+    EXPECT_EQ(Entries(m_Dir.File("patients/Doe")), patient);
+}
+
+} // namespace
