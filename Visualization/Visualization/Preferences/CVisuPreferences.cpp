@@ -38,6 +38,7 @@ public:
 
     bool meshDecimation = false;
     int meshDecimationThreshold = 50000;
+    int annotationFont = 2;
     double listImageResample = 3.0;
     double listDepthResample = 2.0;
     double viewListFactors[2] = {2.0, 2.0};
@@ -327,6 +328,14 @@ int CVisuPreferences::GetMeshDecimationThreshold() const {
 
 void CVisuPreferences::SetMeshDecimationThreshold(int value) {
     m_Values->meshDecimationThreshold = value;
+}
+
+int CVisuPreferences::GetAnnotationFont() const {
+    return m_Values->annotationFont;
+}
+
+void CVisuPreferences::SetAnnotationFont(int font) {
+    m_Values->annotationFont = font;
 }
 
 double CVisuPreferences::GetListImageResample() const {

@@ -141,6 +141,9 @@ public:
     void SetMeshDecimation(bool value);
     int GetMeshDecimationThreshold() const;
     void SetMeshDecimationThreshold(int value);
+    // The font of the texts over 2D images: 1 Courier, 2 Arial (the default), 3 Times, others Courier.
+    int GetAnnotationFont() const;
+    void SetAnnotationFont(int font);
     // Slicer quality of view lists (3.0 and 2.0).
     double GetListImageResample() const;
     void SetListImageResample(double value);
