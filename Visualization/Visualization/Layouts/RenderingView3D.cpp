@@ -67,8 +67,15 @@ bool ValidBounds(const double bounds[6]) {
     return bounds[0] <= bounds[1] && bounds[2] <= bounds[3] && bounds[4] <= bounds[5];
 }
 
+// What the 3D rendering draws: the charger's image of the volume (reduced to the voxel budget and
+// filtered for the rendering model) once it exists, the full volume until then.
 vtkImageData* LoadedVolumeImage() {
-    return CVisuManager::Exists() ? CVisuManager::Instance()->GetVolume().GetImageData() : nullptr;
+    if (!CVisuManager::Exists())
+        return nullptr;
+    const CVisuVolume& volume = CVisuManager::Instance()->GetVolume();
+    if (vtkImageData* charged = volume.GetChargedImageData())
+        return charged;
+    return volume.GetImageData();
 }
 
 // The cut-plane family of a layout type, as the planes representation and the planes mode name it:
