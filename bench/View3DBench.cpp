@@ -180,11 +180,11 @@ void Render(benchmark::State& state, int blend) {
 void RenderComposite(benchmark::State& state) {
     Render(state, vtkVolumeMapper::COMPOSITE_BLEND);
 }
-BENCHMARK(RenderComposite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(RenderComposite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 
 void RenderMaximumIntensity(benchmark::State& state) {
     Render(state, vtkVolumeMapper::MAXIMUM_INTENSITY_BLEND);
 }
-BENCHMARK(RenderMaximumIntensity)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(RenderMaximumIntensity)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 
 } // namespace
