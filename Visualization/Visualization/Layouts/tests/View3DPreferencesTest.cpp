@@ -1,0 +1,228 @@
+// The 3D view's first render under the crash guard, and the volume mapper settings its preferences
+// choose (needs an X display).
+#include "Visualization/Layouts/RenderingView3D.h"
+
+#include "VisuCore/Display/LUTLevelWidth.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/Context/CVisuManager.h"
+#include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
+#include "Volume/CVolumeBuffer.h"
+
+#include "QueuedWindowSystem.h"
+#include "TestRecorders.h"
+
+#include <vtkCallbackCommand.h>
+#include <vtkFixedPointVolumeRayCastMapper.h>
+#include <vtkGPUVolumeRayCastMapper.h>
+#include <vtkImageData.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+#include <vtkVolume.h>
+#include <vtkVolumeProperty.h>
+
+#include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using TestRecorders::RecordingNotification;
+
+// Allocations made meanwhile on this thread are not reported as leaks (sanitized builds only): Mesa's
+// software rasterizer keeps 112 bytes of state of a second context that renders while the first exists,
+// reachable only from its compiled code.
+struct LeakCheckPause {
+#if defined(__SANITIZE_ADDRESS__)
+    LeakCheckPause() {
+        __lsan_disable();
+    }
+    ~LeakCheckPause() {
+        __lsan_enable();
+    }
+#endif
+};
+
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != '\0';
+}
+
+// Every mapper is supported, on graphics hardware: the view installs the kind it asks for.
+class HardwareRendering : public Visualization::VolumeRenderingSupport {
+public:
+    bool IsRenderSupported(vtkVolumeMapper*, vtkRenderWindow*, vtkVolumeProperty*) override { return true; }
+    bool IsTextureSizeSupported(vtkRenderWindow*, const int[3], int) override { return true; }
+    bool RendersInSoftware(vtkRenderWindow*) override { return false; }
+};
+
+// A 32 x 32 x 24 block of 1000 in 0, published as the loaded volume with its manager; the preferences
+// as they were are restored at the end.
+class LoadedBlock {
+public:
+    LoadedBlock() {
+        CVolumeBuffer* buffer = volume.ResetBuffer();
+        EXPECT_TRUE(volume.AllocateBuffer(buffer, 32, 32, 24, 2, 12, false));
+        for (int z = 0; z < buffer->depth; ++z)
+            for (int y = 0; y < buffer->height; ++y) {
+                auto* row = reinterpret_cast<std::uint16_t*>(buffer->GetSlicePointer(z) +
+                                                             static_cast<std::size_t>(y) * buffer->rowPitch);
+                for (int x = 0; x < buffer->width; ++x)
+                    row[x] = (x > 8 && x < 24 && y > 8 && y < 24 && z > 6 && z < 18) ? 1000 : 0;
+            }
+        EXPECT_TRUE(volume.PublishBuffer(buffer));
+        CVisuManager::Create(volume, window);
+    }
+    ~LoadedBlock() {
+        CVisuManager::Release();
+        preferences.SetRenderingQuality(quality);
+        preferences.SetPreferredVolumeMapper(mapper);
+    }
+
+    CVisuPreferences& preferences = CVisuPreferences::Instance();
+    const std::uint32_t quality = preferences.GetRenderingQuality();
+    const int mapper = preferences.GetPreferredVolumeMapper();
+    CVisuVolume volume;
+    Visualization::Core::LUTLevelWidth window;
+};
+
+class View3DWithPreferences : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!HasDisplay())
+            GTEST_SKIP() << "no X display: the 3D view is not tested";
+        supportInstallation = Visualization::Services::RenderingSupport().Install(&support);
+        block = std::make_unique<LoadedBlock>();
+    }
+    void TearDown() override {
+        view.reset();
+        block.reset();
+    }
+
+    std::unique_ptr<RenderingView3D> MakeView(VisuUtils::WindowHandle window = nullptr) {
+        VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+        info.SetWindowWidth(96);
+        info.SetWindowHeight(80);
+        info.SetWindowHandle(window);
+        return std::make_unique<RenderingView3D>(info, nullptr);
+    }
+
+    HardwareRendering support;
+    Orvane::ServiceToken supportInstallation;
+    std::unique_ptr<LoadedBlock> block;
+    std::unique_ptr<RenderingView3D> view;
+};
+
+// Makes the mapper report a toolkit error each time its renderer starts to render.
+void FailEveryRender(vtkRenderer* renderer, vtkVolume* volume) {
+    auto failure = vtkSmartPointer<vtkCallbackCommand>::New();
+    failure->SetClientData(volume);
+    failure->SetCallback([](vtkObject*, unsigned long, void* clientData, void*) {
+        static char text[] = "the driver gave up";
+        static_cast<vtkVolume*>(clientData)->GetMapper()->InvokeEvent(vtkCommand::ErrorEvent, text);
+    });
+    renderer->AddObserver(vtkCommand::StartEvent, failure);
+}
+
+TEST_F(View3DWithPreferences, AToolkitErrorInTheFirstRenderWithTheGpuMapperIsReportedAsAnIncompatibleMapper) {
+    RecordingNotification notification;
+    QueuedWindowSystem windows;
+    int window = 0;
+    windows.SetClientRect(&window, 0, 0, 96, 80);
+    block->preferences.SetPreferredVolumeMapper(0);
+    RenderingView3D::GuardNextRender();
+    view = MakeView(&window);
+    ASSERT_EQ(view->GetSelectedMapper(), 0);
+    FailEveryRender(view->GetRenderer(), view->GetVolumeProp());
+    // The first render comes with the deferred update.
+    LeakCheckPause pause;
+    windows.DeliverPending();
+    EXPECT_EQ(notification.CallsOf("OnIncompatibleVolumeMapper"),
+              (std::vector<std::string>{"OnIncompatibleVolumeMapper(0)"}));
+    // Only the first render of the program is guarded.
+    view->SetActive(true);
+    windows.DeliverPending();
+    EXPECT_EQ(notification.CallsOf("OnIncompatibleVolumeMapper").size(), 1u);
+}
+
+TEST_F(View3DWithPreferences, AToolkitErrorInTheFirstRenderWithAnotherMapperIsNotReported) {
+    RecordingNotification notification;
+    QueuedWindowSystem windows;
+    int window = 0;
+    windows.SetClientRect(&window, 0, 0, 96, 80);
+    block->preferences.SetPreferredVolumeMapper(2);
+    RenderingView3D::GuardNextRender();
+    view = MakeView(&window);
+    ASSERT_EQ(view->GetSelectedMapper(), 2);
+    FailEveryRender(view->GetRenderer(), view->GetVolumeProp());
+    LeakCheckPause pause;
+    windows.DeliverPending();
+    EXPECT_TRUE(notification.CallsOf("OnIncompatibleVolumeMapper").empty());
+}
+
+struct QualityCase {
+    std::uint32_t quality;
+    int interpolation;
+    // GPU ray casting: image sample distance, sample distance, largest image sample distance.
+    double gpu[3];
+    // Fixed point: image sample distance, smallest and largest.
+    double fixedPoint[3];
+};
+
+TEST_F(View3DWithPreferences, TheRenderingQualityChoosesTheInterpolationAndEachMappersSampleDistances) {
+    const QualityCase cases[] = {
+        {0, VTK_NEAREST_INTERPOLATION, {2.0, 1.0, 2.5}, {2.0, 2.0, 5.0}},
+        {1, VTK_LINEAR_INTERPOLATION, {1.0, 1.0, 2.5}, {2.0, 2.0, 5.0}},
+        {2, VTK_LINEAR_INTERPOLATION, {1.0, 0.5, 1.5}, {1.0, 1.0, 2.0}},
+        // Another quality keeps the defaults.
+        {7, VTK_LINEAR_INTERPOLATION, {1.0, 1.0, 10.0}, {1.0, 1.0, 10.0}},
+    };
+    for (const QualityCase& c : cases) {
+        SCOPED_TRACE(c.quality);
+        block->preferences.SetRenderingQuality(c.quality);
+        block->preferences.SetPreferredVolumeMapper(0);
+        view = MakeView();
+        EXPECT_EQ(view->GetVolumeProp()->GetProperty()->GetInterpolationType(), c.interpolation);
+        auto* gpu = vtkGPUVolumeRayCastMapper::SafeDownCast(view->GetVolumeProp()->GetMapper());
+        ASSERT_NE(gpu, nullptr);
+        EXPECT_TRUE(gpu->GetAutoAdjustSampleDistances());
+        EXPECT_FLOAT_EQ(gpu->GetImageSampleDistance(), c.gpu[0]);
+        EXPECT_FLOAT_EQ(gpu->GetSampleDistance(), c.gpu[1]);
+        EXPECT_FLOAT_EQ(gpu->GetMaximumImageSampleDistance(), c.gpu[2]);
+        EXPECT_FLOAT_EQ(gpu->GetMinimumImageSampleDistance(), 1.0);
+
+        // The preferred mapper 2 asks for fixed-point ray casting.
+        block->preferences.SetPreferredVolumeMapper(2);
+        view = MakeView();
+        EXPECT_EQ(view->GetSelectedMapper(), 2);
+        auto* fixedPoint = vtkFixedPointVolumeRayCastMapper::SafeDownCast(view->GetVolumeProp()->GetMapper());
+        ASSERT_NE(fixedPoint, nullptr);
+        EXPECT_TRUE(fixedPoint->GetAutoAdjustSampleDistances());
+        EXPECT_FLOAT_EQ(fixedPoint->GetImageSampleDistance(), c.fixedPoint[0]);
+        EXPECT_FLOAT_EQ(fixedPoint->GetMinimumImageSampleDistance(), c.fixedPoint[1]);
+        EXPECT_FLOAT_EQ(fixedPoint->GetMaximumImageSampleDistance(), c.fixedPoint[2]);
+    }
+}
+
+TEST_F(View3DWithPreferences, AChangeOfTheRenderingQualityReachesTheInstalledMapper) {
+    block->preferences.SetRenderingQuality(0);
+    block->preferences.SetPreferredVolumeMapper(2);
+    view = MakeView();
+    block->preferences.SetRenderingQuality(2);
+    auto* fixedPoint = vtkFixedPointVolumeRayCastMapper::SafeDownCast(view->GetVolumeProp()->GetMapper());
+    ASSERT_NE(fixedPoint, nullptr);
+    EXPECT_FLOAT_EQ(fixedPoint->GetImageSampleDistance(), 1.0);
+    EXPECT_FLOAT_EQ(fixedPoint->GetMaximumImageSampleDistance(), 2.0);
+    EXPECT_EQ(view->GetVolumeProp()->GetProperty()->GetInterpolationType(), VTK_LINEAR_INTERPOLATION);
+}
+
+} // namespace
