@@ -53,6 +53,7 @@
 #include "VisuWx/WxWindowSystem.h"
 #include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
+#include "Visualization/Layouts/CurrentRenderingModel.h"
 #include "Visualization/Layouts/RenderingViewFactory.h"
 #include "Visualization/Layouts/VisuLayout.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
@@ -152,6 +153,8 @@ void ApplicationStartUp::InstallProgramServices() {
     m_Services.Add(Visualization::Services::RenderWindows().Install(m_RenderWindows.get()));
     m_ViewFactory = std::make_unique<RenderingViewFactory>();
     m_Services.Add(Visualization::Services::Views().Install(m_ViewFactory.get()));
+    m_RenderingModel = std::make_unique<CurrentRenderingModel>();
+    m_Services.Add(Visualization::Services::RenderingModels().Install(m_RenderingModel.get()));
     m_LengthDisplay = std::make_unique<VeloCore::UserLengthDisplay>();
     m_Services.Add(DataSources::Services::LengthDisplay().Install(m_LengthDisplay.get()));
     m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());

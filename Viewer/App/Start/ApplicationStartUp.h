@@ -13,6 +13,7 @@
 class wxArtProvider;
 class wxLogNull;
 class wxSingleInstanceChecker;
+class CurrentRenderingModel;
 class RenderingViewFactory;
 class VeloVisuListeners;
 
@@ -40,9 +41,9 @@ class VeloWxLogRedirection;
 // visualization library's preferences and notifier, the main frame with its branding, the optional
 // optimisation dialog, the implant check and the patient dialog; Release undoes it. The program's
 // services that lower libraries call (message boxes, the window system, the 3D views' render windows,
-// the factory of the rendering views, the length display, the object sets, the codecs and data
-// adapters, the producing application's identity) are installed first, with tokens held here and
-// dropped newest first at the end of Release.
+// the factory of the rendering views and their rendering model, the length display, the object sets,
+// the codecs and data adapters, the producing application's identity) are installed first, with tokens
+// held here and dropped newest first at the end of Release.
 //
 // Run is the application's OnInit, Release its OnExit (Velo::Application); tests run both in process.
 // GUI thread.
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<VisuWx::WxWindowSystem> m_WindowSystem;
     std::unique_ptr<VisuWx::WxRenderWindows> m_RenderWindows;
     std::unique_ptr<RenderingViewFactory> m_ViewFactory;
+    std::unique_ptr<CurrentRenderingModel> m_RenderingModel;
     std::unique_ptr<VeloCore::UserLengthDisplay> m_LengthDisplay;
     std::unique_ptr<VeloVisuListeners> m_VisuListeners;
     // The program's services, dropped newest first at the end of Release.

@@ -133,6 +133,7 @@ public:
     void OnShading();
     void OnBackground();
     void OnRenderingModel(int kind);
+    bool FollowManager();
     void StopCutInput();
 
     static void OnInteractorEvent(vtkObject* caller, unsigned long event, void* clientData, void* callData);
@@ -161,6 +162,8 @@ public:
     int planesKind = 0;
     CutPlanesManagerBase* manager = nullptr;
     bool registeredForVolumes = false;
+    // The visualization manager whose rendering model changes the view follows.
+    std::weak_ptr<CVisuManager> followedManager;
 };
 
 RenderingView3D::Pimpl::Pimpl(RenderingView3D& owner, const VisuViewInfo& info, VisuLayout* layout)
@@ -288,6 +291,8 @@ void RenderingView3D::Pimpl::OnVolumeReady() {
 }
 
 void RenderingView3D::Pimpl::Rebind() {
+    // A volume loaded after the view came with a manager of its own.
+    FollowManager();
     vtkImageData* image = LoadedVolumeImage();
     if (image == nullptr)
         return;
@@ -359,7 +364,8 @@ void RenderingView3D::Pimpl::UpdateTransferFunctions(int kind) {
     double range[2] = {0.0, 1.0};
     if (input != nullptr)
         input->GetScalarRange(range);
-    const auto model = Visualization::Services::RenderingModels().Acquire();
+    const auto installed = Visualization::Services::RenderingModels().Acquire();
+    const RenderingModel* model = installed && installed->IsAvailable() ? installed.Get() : nullptr;
     const bool all = kind == 0;
     if (all || kind == 1) {
         auto colours = vtkSmartPointer<vtkColorTransferFunction>::New();
@@ -553,6 +559,20 @@ void RenderingView3D::Pimpl::OnRenderingModel(int kind) {
     UpdateTransferFunctions(kind);
 }
 
+// A manager replaced takes its connections with it: the current one is followed, and its model read,
+// whenever it is another one than the view follows.
+bool RenderingView3D::Pimpl::FollowManager() {
+    if (!CVisuManager::Exists())
+        return false;
+    const std::shared_ptr<CVisuManager> current = CVisuManager::Instance();
+    if (current == followedManager.lock())
+        return false;
+    followedManager = current;
+    current->RenderingModelChanged.Connect(this, &Pimpl::OnRenderingModel);
+    UpdateTransferFunctions(0);
+    return true;
+}
+
 namespace {
 
 // The private part's deferred work, kept out of the class so that the two phases read as the rules.
@@ -647,10 +667,7 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
     p.origin.SetVisibility(CVisuPreferences::Instance().GetShowEquipmentOrigin());
     p.AddDependency(&p.origin);
 
-    if (CVisuManager::Exists()) {
-        const std::shared_ptr<CVisuManager> manager = CVisuManager::Instance();
-        manager->RenderingModelChanged.Connect(m_Pimpl.get(), &Pimpl::OnRenderingModel);
-    }
+    p.FollowManager();
     CVisuPreferences& preferences = CVisuPreferences::Instance();
     p.OnBackground();
     preferences.GetColors()

@@ -10,6 +10,7 @@
 #include "FileUtils/FileLogger.h"
 #include "VisuWx/VisuGLCanvas.h"
 #include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/Layouts/CurrentRenderingModel.h"
 #include "Visualization/Layouts/RenderWindowProvider.h"
 #include "Visualization/Layouts/RenderingViewFactory.h"
 
@@ -94,6 +95,7 @@ TEST_F(StartUp, WithoutInputTheFrameShowsAndThePatientDialogOpensEmpty) {
 TEST_F(StartUp, LayoutsMakeRenderingThreeDViewsThatDrawInTheCanvasOfTheirWindow) {
     ASSERT_TRUE(Start({}));
     EXPECT_NE(dynamic_cast<RenderingViewFactory*>(Visualization::Services::Views().Peek()), nullptr);
+    EXPECT_NE(dynamic_cast<CurrentRenderingModel*>(Visualization::Services::RenderingModels().Peek()), nullptr);
     RenderWindowProvider* provider = Visualization::Services::RenderWindows().Peek();
     ASSERT_NE(provider, nullptr);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "view");

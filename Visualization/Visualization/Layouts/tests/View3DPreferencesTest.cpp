@@ -2,6 +2,10 @@
 // choose (needs an X display).
 #include "Visualization/Layouts/RenderingView3D.h"
 
+#include "Visualization/Layouts/CurrentRenderingModel.h"
+#include "Visualization/Layouts/RenderingModel.h"
+#include "Visualization/Volume/HandleRegistration.h"
+
 #include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/Context/CVisuManager.h"
@@ -18,6 +22,7 @@
 #include <vtkFixedPointVolumeRayCastMapper.h>
 #include <vtkGPUVolumeRayCastMapper.h>
 #include <vtkImageData.h>
+#include <vtkPiecewiseFunction.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 #include <vtkVolume.h>
@@ -223,6 +228,76 @@ TEST_F(View3DWithPreferences, AChangeOfTheRenderingQualityReachesTheInstalledMap
     EXPECT_FLOAT_EQ(fixedPoint->GetImageSampleDistance(), 1.0);
     EXPECT_FLOAT_EQ(fixedPoint->GetMaximumImageSampleDistance(), 2.0);
     EXPECT_EQ(view->GetVolumeProp()->GetProperty()->GetInterpolationType(), VTK_LINEAR_INTERPOLATION);
+}
+
+// Transfer functions the test sets.
+class SetModel : public RenderingModel {
+public:
+    std::vector<std::array<double, 4>> GetColorPoints() const override { return colours; }
+    std::vector<std::array<double, 2>> GetOpacityPoints() const override { return opacities; }
+    std::vector<std::array<double, 2>> GetGradientOpacityPoints() const override { return {}; }
+    bool GetLightParameter(int, double&) const override { return false; }
+
+    std::vector<std::array<double, 4>> colours{{{0, 1, 0, 0}}, {{1000, 0, 0, 1}}};
+    std::vector<std::array<double, 2>> opacities{{{0, 0}}, {{500, 0.25}}, {{1000, 0.5}}};
+};
+
+std::vector<double> OpacityPoints(vtkVolume* volume) {
+    vtkPiecewiseFunction* function = volume->GetProperty()->GetScalarOpacity(0);
+    std::vector<double> points;
+    for (int i = 0; i < function->GetSize(); ++i) {
+        double node[4];
+        function->GetNodeValue(i, node);
+        points.push_back(node[0]);
+        points.push_back(node[1]);
+    }
+    return points;
+}
+
+TEST(View3DModel, AManagerMadeAfterTheViewIsFollowedOnceItsVolumeIsReady) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: the 3D view is not tested";
+    HardwareRendering support;
+    const Orvane::ServiceToken supportInstallation =
+        Visualization::Services::RenderingSupport().Install(&support);
+    SetModel model;
+    const Orvane::ServiceToken modelInstallation = Visualization::Services::RenderingModels().Install(&model);
+    QueuedWindowSystem windows;
+    int window = 0;
+    windows.SetClientRect(&window, 0, 0, 64, 64);
+    CVisuManager::Release();
+    VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+    info.SetWindowHandle(&window);
+    LeakCheckPause pause;
+    RenderingView3D view(info, nullptr);
+    windows.DeliverPending();
+
+    // The volume comes, with its manager; its image is ready.
+    LoadedBlock block;
+    model.opacities = {{{0, 0}}, {{1000, 1}}};
+    HandleRegistration::Instance().Broadcast(2026);
+    windows.DeliverPending();
+    EXPECT_EQ(OpacityPoints(view.GetVolumeProp()), (std::vector<double>{0, 0, 1000, 1}));
+    // The model's changes reach the view through that manager.
+    model.opacities = {{{0, 0}}, {{200, 0.5}}};
+    CVisuManager::Instance()->RenderingModelChanged.Emit(CVisuManager::Instance().get(), 3);
+    EXPECT_EQ(OpacityPoints(view.GetVolumeProp()), (std::vector<double>{0, 0, 200, 0.5}));
+}
+
+TEST(View3DModel, WithoutACurrentRenderingModelTheViewShowsTheGreyRamp) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: the 3D view is not tested";
+    HardwareRendering support;
+    const Orvane::ServiceToken supportInstallation =
+        Visualization::Services::RenderingSupport().Install(&support);
+    CurrentRenderingModel current;
+    const Orvane::ServiceToken modelInstallation =
+        Visualization::Services::RenderingModels().Install(&current);
+    LoadedBlock block;
+    EXPECT_FALSE(current.IsAvailable());
+    VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+    RenderingView3D view(info, nullptr);
+    EXPECT_EQ(OpacityPoints(view.GetVolumeProp()), (std::vector<double>{0, 0, 1000, 1}));
 }
 
 } // namespace
