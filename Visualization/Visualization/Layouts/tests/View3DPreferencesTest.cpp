@@ -2,6 +2,11 @@
 // choose (needs an X display).
 #include "Visualization/Layouts/RenderingView3D.h"
 
+#include "VisuCore/Enums/LayoutType.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/CutPlanes/CutPlanesOrientedManager.h"
+#include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
+
 #include "Visualization/Layouts/CurrentRenderingModel.h"
 #include "Visualization/Layouts/RenderingModel.h"
 #include "Visualization/Volume/HandleRegistration.h"
@@ -23,9 +28,11 @@
 #include <vtkGPUVolumeRayCastMapper.h>
 #include <vtkImageData.h>
 #include <vtkPiecewiseFunction.h>
+#include <vtkPlaneCollection.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 #include <vtkVolume.h>
+#include <vtkVolumeMapper.h>
 #include <vtkVolumeProperty.h>
 
 #include <gtest/gtest.h>
@@ -298,6 +305,71 @@ TEST(View3DModel, WithoutACurrentRenderingModelTheViewShowsTheGreyRamp) {
     VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
     RenderingView3D view(info, nullptr);
     EXPECT_EQ(OpacityPoints(view.GetVolumeProp()), (std::vector<double>{0, 0, 1000, 1}));
+}
+
+std::vector<double> Bounds(const RenderingView3D& view) {
+    double bounds[6];
+    view.GetVisibleBounds(bounds);
+    return std::vector<double>(bounds, bounds + 6);
+}
+
+TEST_F(View3DWithPreferences, TheObliqueCropBoxLimitsTheActiveViewAndItsEndOfManipulationRecentresTheCamera) {
+    CutPlanesOrientedManager& oblique = CutPlanes::Instance().GetOrientedManager();
+    ASSERT_TRUE(oblique.SetVolumeExtent({0, 31, 0, 31, 0, 23}));
+    oblique.SetCropBox(Vector3d(10, 12, 8), {{8, 12, 6}});
+    VisuViewInfo info(PipelineType::PL_3D, LayoutType::LYT_ORIENTED, false, 0, 0, 1, 1);
+    view = std::make_unique<RenderingView3D>(info, nullptr);
+    const std::vector<double> whole{0, 31, 0, 31, 0, 23};
+    auto* mapper = vtkVolumeMapper::SafeDownCast(view->GetVolumeProp()->GetMapper());
+    ASSERT_NE(mapper, nullptr);
+    // Inactive, the view shows the whole volume.
+    EXPECT_EQ(Bounds(*view), whole);
+    EXPECT_EQ(mapper->GetClippingPlanes() ? mapper->GetClippingPlanes()->GetNumberOfItems() : 0, 0);
+
+    view->SetActive(true);
+    EXPECT_EQ(Bounds(*view), (std::vector<double>{6, 14, 6, 18, 5, 11}));
+    ASSERT_NE(mapper->GetClippingPlanes(), nullptr);
+    EXPECT_EQ(mapper->GetClippingPlanes()->GetNumberOfItems(), 6);
+
+    // A change of the box reaches the view; the end of the manipulation brings the box into the middle.
+    oblique.SetCropBox(Vector3d(20, 20, 12), {{4, 4, 4}});
+    EXPECT_EQ(Bounds(*view), (std::vector<double>{18, 22, 18, 22, 10, 14}));
+    const View3D::Camera before = view->GetCamera();
+    view->OnSlicerManipulationEnded();
+    const View3D::Camera after = view->GetCamera();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(after.focalPoint[i], (std::vector<double>{20, 20, 12})[i], 1e-9);
+        EXPECT_NEAR(after.position[i] - after.focalPoint[i], before.position[i] - before.focalPoint[i], 1e-9);
+    }
+
+    view->SetActive(false);
+    EXPECT_EQ(Bounds(*view), whole);
+    EXPECT_EQ(mapper->GetClippingPlanes()->GetNumberOfItems(), 0);
+    view.reset();
+    oblique.SetVolumeExtent({0, 0, 0, 0, 0, 0});
+}
+
+class CameraCounter : public VisuObject {
+public:
+    void On(const View3D::Camera&) { ++count; }
+    int count = 0;
+};
+
+TEST_F(View3DWithPreferences, ASegmentChangeOfOneSideResetsOnlyTheViewOfThatSide) {
+    CutPlanesSegmentManager* segments = CutPlanes::Instance().GetSegmentManager();
+    ASSERT_NE(segments, nullptr);
+    VisuViewInfo first(PipelineType::PL_3D, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1);
+    VisuViewInfo second(PipelineType::PL_3D2, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1);
+    RenderingView3D one(first, nullptr), two(second, nullptr);
+    CameraCounter oneCameras, twoCameras;
+    one.CameraChanged.Connect(&oneCameras, &CameraCounter::On);
+    two.CameraChanged.Connect(&twoCameras, &CameraCounter::On);
+    segments->GetSegmentChanged()->Emit(segments, 1);
+    EXPECT_EQ(oneCameras.count, 0);
+    EXPECT_EQ(twoCameras.count, 1);
+    segments->GetSegmentChanged()->Emit(segments, 0);
+    EXPECT_EQ(oneCameras.count, 1);
+    EXPECT_EQ(twoCameras.count, 1);
 }
 
 } // namespace
