@@ -40,6 +40,10 @@ cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 tsan_default="halt_on_error=1:second_deadlock_stack=1:suppressions='$top/scripts/tsan.supp'"
 export TSAN_OPTIONS=${TSAN_OPTIONS:-$tsan_default}
+# The toolkit's parallel loops run on its own threads here instead of TBB's: the sanitizer sees their
+# start and join, where TBB's hand-over (not instrumented) left reads on its workers without an order
+# and, when the worker's stack was lost, no frame for the suppressions to match.
+export VTK_SMP_BACKEND_IN_USE=${VTK_SMP_BACKEND_IN_USE:-STDThread}
 # Where the kernel randomises the address space in full, ThreadSanitizer finds no room for its shadow
 # memory: run without that randomisation when the machine lets us.
 run=()
