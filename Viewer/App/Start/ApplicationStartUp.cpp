@@ -10,7 +10,6 @@
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Notifier/VeloVisuNotifier.h"
 #include "App/Start/VeloWxLogRedirection.h"
-#include "App/Start/WxWindowSystem.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/VeloWndManager.h"
@@ -52,7 +51,12 @@
 #include "VisuCore/Application/GlobalFunctions.h"
 #include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Diagnostics/Log.h"
+#include "VisuWx/WxRenderWindows.h"
+#include "VisuWx/WxWindowSystem.h"
+#include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
+#include "Visualization/Layouts/CurrentRenderingModel.h"
+#include "Visualization/Layouts/RenderingViewFactory.h"
 #include "Visualization/Layouts/VisuLayout.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Preferences/PreferencesFunctions.h"
@@ -144,8 +148,15 @@ Foundations::TraceLog::FileLogger* ApplicationStartUp::GetFileLogger() const {
 
 void ApplicationStartUp::InstallProgramServices() {
     m_MessageBoxes = std::make_unique<VantelGUIFramework::Advanced::MessageDialogHandler>();
-    m_WindowSystem = std::make_unique<WxWindowSystem>();
+    m_WindowSystem = std::make_unique<VisuWx::WxWindowSystem>();
     m_Services.Add(Visualization::CoreServices::WindowSystem().Install(m_WindowSystem.get()));
+    // The layouts' 3D views render, each in the canvas made for its window.
+    m_RenderWindows = std::make_unique<VisuWx::WxRenderWindows>();
+    m_Services.Add(Visualization::Services::RenderWindows().Install(m_RenderWindows.get()));
+    m_ViewFactory = std::make_unique<RenderingViewFactory>();
+    m_Services.Add(Visualization::Services::Views().Install(m_ViewFactory.get()));
+    m_RenderingModel = std::make_unique<CurrentRenderingModel>();
+    m_Services.Add(Visualization::Services::RenderingModels().Install(m_RenderingModel.get()));
     m_LengthDisplay = std::make_unique<VeloCore::UserLengthDisplay>();
     m_Services.Add(DataSources::Services::LengthDisplay().Install(m_LengthDisplay.get()));
     m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());

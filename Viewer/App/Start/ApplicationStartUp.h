@@ -13,6 +13,8 @@
 class wxArtProvider;
 class wxLogNull;
 class wxSingleInstanceChecker;
+class CurrentRenderingModel;
+class RenderingViewFactory;
 class VeloMedicalObjectRegistry;
 class VeloVisuListeners;
 
@@ -25,20 +27,24 @@ class UserLengthDisplay;
 namespace VantelGUIFramework::Advanced {
 class MessageDialogHandler;
 }
+namespace VisuWx {
+class WxRenderWindows;
+class WxWindowSystem;
+} // namespace VisuWx
 
 namespace Velo {
 
 class VeloWxLogRedirection;
-class WxWindowSystem;
 
 // The viewer's start-up and release, in their fixed order: the command line, the advanced settings, the
 // single-instance guard, the toolkit's log silenced, the file logger and the start records, languages
 // and help, the three configuration files, the input data, tool access, images and art, the
 // visualization library's preferences and notifier, the main frame with its branding, the optional
 // optimisation dialog, the implant check and the patient dialog; Release undoes it. The program's
-// services that lower libraries call (message boxes, the window system, the length display, the object
-// sets, the codecs and data adapters, the producing application's identity) are installed first, with
-// tokens held here and dropped newest first at the end of Release.
+// services that lower libraries call (message boxes, the window system, the 3D views' render windows,
+// the factory of the rendering views and their rendering model, the length display, the object sets,
+// the codecs and data adapters, the producing application's identity) are installed first, with tokens
+// held here and dropped newest first at the end of Release.
 //
 // Run is the application's OnInit, Release its OnExit (Velo::Application); tests run both in process.
 // GUI thread.
@@ -89,7 +95,10 @@ private:
     wxArtProvider* m_ArtProvider = nullptr;
 
     std::unique_ptr<VantelGUIFramework::Advanced::MessageDialogHandler> m_MessageBoxes;
-    std::unique_ptr<WxWindowSystem> m_WindowSystem;
+    std::unique_ptr<VisuWx::WxWindowSystem> m_WindowSystem;
+    std::unique_ptr<VisuWx::WxRenderWindows> m_RenderWindows;
+    std::unique_ptr<RenderingViewFactory> m_ViewFactory;
+    std::unique_ptr<CurrentRenderingModel> m_RenderingModel;
     std::unique_ptr<VeloCore::UserLengthDisplay> m_LengthDisplay;
     std::unique_ptr<VeloVisuListeners> m_VisuListeners;
     std::unique_ptr<VeloMedicalObjectRegistry> m_MedicalObjects;

@@ -2,18 +2,16 @@
 
 #include "Core/Application/AppManager.h"
 
-#include "VisuCore/GraphicObjects/ImplantInfo.h"
-#include "VisuCore/GraphicObjects/MeshPartInfo.h"
-
-bool VeloDataImporter::ImportMesh(const std::string& key, std::vector<MeshPartInfo>& parts) {
-    parts.clear();
+bool VeloDataImporter::ImportMesh(std::string reference, std::vector<Visualization::ImportItem>& items) {
+    items.clear();
     VeloCore::AppManager::GetInstance().Log(2, "VeloDataImporter::ImportMesh : no mesh reader for %s",
-                                            key.c_str());
+                                            reference.c_str());
     return false;
 }
 
-bool VeloDataImporter::ImportImplantModel(const ImplantInfo&, std::vector<MeshPartInfo>& parts, bool) {
-    parts.clear();
-    VeloCore::AppManager::GetInstance().Log(2, "VeloDataImporter::ImportImplantModel : no implant catalogue");
+bool VeloDataImporter::ImportImplant(const Visualization::ImplantDescription&,
+                                     std::vector<Visualization::ImportItem>& items, bool) {
+    items.clear();
+    VeloCore::AppManager::GetInstance().Log(2, "VeloDataImporter::ImportImplant : no implant catalogue");
     return false;
 }

@@ -22,6 +22,11 @@ public:
     bool HasArchiveReference() const { return m_ArchiveReference; }
     bool IsCrossSectionOutput() const { return m_CrossSectionOutput; }
 
+    // The view-container controls (control mask bits) the user may use; all of them until the tool
+    // access of the program says otherwise.
+    void SetViewButtons(int bits) { m_ViewButtons = bits; }
+    bool IsViewButtonEnabled(int bit) const { return bit != 0 && (m_ViewButtons & bit) == bit; }
+
 private:
     AccessController() = default;
 
@@ -31,6 +36,7 @@ private:
     bool m_StandAlone = false;
     bool m_ArchiveReference = false;
     bool m_CrossSectionOutput = false;
+    int m_ViewButtons = 0x3FF;
 };
 
 } // namespace VeloCore

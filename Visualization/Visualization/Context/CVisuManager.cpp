@@ -275,6 +275,10 @@ std::shared_ptr<R3D::IController> CVisuManager::GetCurrentModelRendering() const
     return CurrentModels() != nullptr ? CurrentModels()->GetCurrentController() : nullptr;
 }
 
+std::shared_ptr<R3D::IModel> CVisuManager::GetCurrentModel() const {
+    return CurrentModels() != nullptr ? CurrentModels()->GetCurrentModel() : nullptr;
+}
+
 void CVisuManager::OnLevelWidthChanged(int ownerId, double, double, double level, double width) {
     if (ownerId != 0 || !HasCurrentContextVolume())
         return;

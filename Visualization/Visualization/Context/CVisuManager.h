@@ -14,6 +14,7 @@ class CVisuVolume;
 
 namespace R3D {
 class IController;
+class IModel;
 }
 
 // The process-wide object that ties the loaded volume to the rest of the library while it is loaded:
@@ -54,6 +55,8 @@ public:
     // null without a model. The current model is set by the volume's set-up and stays until the next.
     int GetCurrentModelType() const;
     std::shared_ptr<R3D::IController> GetCurrentModelRendering() const;
+    // The current rendering model itself (its transfer functions and light values), null without one.
+    std::shared_ptr<R3D::IModel> GetCurrentModel() const;
     // The scout range of the layout type's cut-plane manager, with its scout value, kept by the cut
     // planes; nothing for a type without a scout tool or a manager without a range.
     void ResetScout(int layoutType);

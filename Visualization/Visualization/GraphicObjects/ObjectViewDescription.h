@@ -3,6 +3,8 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
+class SlicerBase;
+
 namespace Visualization::GraphicObjects {
 
 class ObjectView2D;
@@ -25,6 +27,10 @@ struct ObjectViewDescription {
     // 1: the objects' surfaces are cut as one slice (while the cut planes move).
     int singleSlice = 0;
     int slabSliceCount = 0;
+    // The view's slicer (not owned; none while the view has none) and the slice offset it shows: the
+    // objects with a surface cut it by that slice.
+    SlicerBase* slicer = nullptr;
+    int cutArgument = 0;
     // 0.006 times twice the parallel scale of the view's camera.
     float labelScale = 1.0f;
 };

@@ -4,6 +4,10 @@
 
 RenderingModel::~RenderingModel() = default;
 
+bool RenderingModel::IsAvailable() const {
+    return true;
+}
+
 RenderWindowProvider::~RenderWindowProvider() = default;
 
 std::vector<std::array<double, 4>> RenderingModel::GreyColorRamp(double minimum, double maximum) {

@@ -12,6 +12,9 @@
 #include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/CutPlanes/CutPlanesOrientedManager.h"
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
+#include "Visualization/CutPlanes/CutPlanesPanoManager.h"
+#include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
+#include "Visualization/CutPlanes/CropBoxData.h"
 #include "Visualization/GraphicObjects/ClipSurface.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
@@ -37,6 +40,8 @@
 #include <vtkGenericRenderWindowInteractor.h>
 #include <vtkImageData.h>
 #include <vtkPiecewiseFunction.h>
+#include <vtkPlane.h>
+#include <vtkPlanes.h>
 #include <vtkPropPicker.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -67,8 +72,15 @@ bool ValidBounds(const double bounds[6]) {
     return bounds[0] <= bounds[1] && bounds[2] <= bounds[3] && bounds[4] <= bounds[5];
 }
 
+// What the 3D rendering draws: the charger's image of the volume (reduced to the voxel budget and
+// filtered for the rendering model) once it exists, the full volume until then.
 vtkImageData* LoadedVolumeImage() {
-    return CVisuManager::Exists() ? CVisuManager::Instance()->GetVolume().GetImageData() : nullptr;
+    if (!CVisuManager::Exists())
+        return nullptr;
+    const CVisuVolume& volume = CVisuManager::Instance()->GetVolume();
+    if (vtkImageData* charged = volume.GetChargedImageData())
+        return charged;
+    return volume.GetImageData();
 }
 
 // The cut-plane family of a layout type, as the planes representation and the planes mode name it:
@@ -110,6 +122,13 @@ public:
     void ResetCamera();
     void EmitCamera();
     void Crop();
+    // The crop box of the layout that limits what the view shows: the panoramic one, the oblique one
+    // while the view is active, the segment one of the view's side; none otherwise.
+    CropBoxData* LayoutCropBox() const;
+    void OnPanoramicCrop();
+    void OnObliqueCrop();
+    void OnSegmentChanged(int side);
+    void Recentre();
     void RecomputeClippedBounds();
     void AdaptParallelScale();
     void OnClipperOutput();
@@ -126,6 +145,7 @@ public:
     void OnShading();
     void OnBackground();
     void OnRenderingModel(int kind);
+    bool FollowManager();
     void StopCutInput();
 
     static void OnInteractorEvent(vtkObject* caller, unsigned long event, void* clientData, void* callData);
@@ -153,7 +173,13 @@ public:
     double clippedBounds[6] = {1.0, -1.0, 1.0, -1.0, 1.0, -1.0};
     int planesKind = 0;
     CutPlanesManagerBase* manager = nullptr;
+    CutPlanesPanoManager* panoramic = nullptr;
+    CutPlanesOrientedManager* oblique = nullptr;
+    CutPlanesSegmentManager* segments = nullptr;
+    bool cropToolVisible = false;
     bool registeredForVolumes = false;
+    // The visualization manager whose rendering model changes the view follows.
+    std::weak_ptr<CVisuManager> followedManager;
 };
 
 RenderingView3D::Pimpl::Pimpl(RenderingView3D& owner, const VisuViewInfo& info, VisuLayout* layout)
@@ -281,6 +307,8 @@ void RenderingView3D::Pimpl::OnVolumeReady() {
 }
 
 void RenderingView3D::Pimpl::Rebind() {
+    // A volume loaded after the view came with a manager of its own.
+    FollowManager();
     vtkImageData* image = LoadedVolumeImage();
     if (image == nullptr)
         return;
@@ -352,7 +380,8 @@ void RenderingView3D::Pimpl::UpdateTransferFunctions(int kind) {
     double range[2] = {0.0, 1.0};
     if (input != nullptr)
         input->GetScalarRange(range);
-    const auto model = Visualization::Services::RenderingModels().Acquire();
+    const auto installed = Visualization::Services::RenderingModels().Acquire();
+    const RenderingModel* model = installed && installed->IsAvailable() ? installed.Get() : nullptr;
     const bool all = kind == 0;
     if (all || kind == 1) {
         auto colours = vtkSmartPointer<vtkColorTransferFunction>::New();
@@ -411,8 +440,105 @@ void RenderingView3D::Pimpl::ResetCamera() {
 }
 
 void RenderingView3D::Pimpl::Crop() {
-    if (vtkVolumeMapper* mapper = chooser.GetMapper())
-        mapper->RemoveAllClippingPlanes();
+    vtkVolumeMapper* mapper = chooser.GetMapper();
+    if (mapper == nullptr) {
+        RenderModified();
+        return;
+    }
+    mapper->RemoveAllClippingPlanes();
+    if (const CropBoxData* box = LayoutCropBox()) {
+        vtkPlanes* planes = box->GetPlanes();
+        for (int face = 0; face < planes->GetNumberOfPlanes(); ++face) {
+            auto plane = vtkSmartPointer<vtkPlane>::New();
+            planes->GetPlane(face, plane);
+            mapper->AddClippingPlane(plane);
+        }
+    }
+    if (planesKind == 3 && oblique != nullptr && chooser.GetVolumeMapperKind() != 0) {
+        // The mapper crops to the box's bounds exactly when the box cuts the volume or the view is active.
+        const std::array<double, 6> box = oblique->GetCropBox().GetBounds();
+        double bounds[6] = {1.0, -1.0, 1.0, -1.0, 1.0, -1.0};
+        if (vtkImageData* input = chooser.GetInput())
+            input->GetBounds(bounds);
+        bool cuts = false;
+        double region[6];
+        for (int axis = 0; axis < 3; ++axis) {
+            cuts = cuts || box[2 * axis] > bounds[2 * axis] || box[2 * axis + 1] < bounds[2 * axis + 1];
+            region[2 * axis] = std::max(box[2 * axis], bounds[2 * axis]);
+            region[2 * axis + 1] = std::min(box[2 * axis + 1], bounds[2 * axis + 1]);
+        }
+        const bool cropping = ValidBounds(bounds) && (cuts || active);
+        mapper->SetCropping(cropping ? 1 : 0);
+        if (cropping && ValidBounds(region)) {
+            mapper->SetCroppingRegionPlanes(region);
+            mapper->SetCroppingRegionFlagsToSubVolume();
+        }
+    }
+    RenderModified();
+}
+
+CropBoxData* RenderingView3D::Pimpl::LayoutCropBox() const {
+    CropBoxData* box = nullptr;
+    switch (planesKind) {
+    case 2:
+        box = panoramic != nullptr ? &panoramic->GetCropBox() : nullptr;
+        break;
+    case 3:
+        box = oblique != nullptr && active ? &oblique->GetCropBox() : nullptr;
+        break;
+    case 4: {
+        const int side = view.IsSecondView() ? 1 : 0;
+        try {
+            box = segments != nullptr ? &segments->GetCropBox(side) : nullptr;
+        } catch (const std::exception&) {
+            // No segments yet: nothing to crop to.
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (box == nullptr)
+        return nullptr;
+    // A box not placed yet (all its faces at one point) limits nothing.
+    const std::array<double, 3> sizes = box->GetSizes();
+    return sizes[0] > 0.0 && sizes[1] > 0.0 && sizes[2] > 0.0 ? box : nullptr;
+}
+
+void RenderingView3D::Pimpl::OnPanoramicCrop() {
+    Crop();
+    ResetCamera();
+}
+
+void RenderingView3D::Pimpl::OnObliqueCrop() {
+    if (cropBox && oblique != nullptr)
+        cropBox->SetPoints(oblique->GetCropBox().GetPoints());
+    renderer->ResetCameraClippingRange();
+    Crop();
+}
+
+void RenderingView3D::Pimpl::OnSegmentChanged(int side) {
+    if (side != (view.IsSecondView() ? 1 : 0))
+        return;
+    Crop();
+    ResetCamera();
+}
+
+void RenderingView3D::Pimpl::Recentre() {
+    double bounds[6];
+    view.GetVisibleBounds(bounds);
+    vtkCamera* camera = renderer->GetActiveCamera();
+    if (!ValidBounds(bounds) || camera == nullptr)
+        return;
+    double position[3], focal[3];
+    camera->GetPosition(position);
+    camera->GetFocalPoint(focal);
+    const double centre[3] = {(bounds[0] + bounds[1]) / 2, (bounds[2] + bounds[3]) / 2, (bounds[4] + bounds[5]) / 2};
+    camera->SetFocalPoint(centre);
+    camera->SetPosition(centre[0] + position[0] - focal[0], centre[1] + position[1] - focal[1],
+                        centre[2] + position[2] - focal[2]);
+    renderer->ResetCameraClippingRange();
+    EmitCamera();
     RenderModified();
 }
 
@@ -546,6 +672,20 @@ void RenderingView3D::Pimpl::OnRenderingModel(int kind) {
     UpdateTransferFunctions(kind);
 }
 
+// A manager replaced takes its connections with it: the current one is followed, and its model read,
+// whenever it is another one than the view follows.
+bool RenderingView3D::Pimpl::FollowManager() {
+    if (!CVisuManager::Exists())
+        return false;
+    const std::shared_ptr<CVisuManager> current = CVisuManager::Instance();
+    if (current == followedManager.lock())
+        return false;
+    followedManager = current;
+    current->RenderingModelChanged.Connect(this, &Pimpl::OnRenderingModel);
+    UpdateTransferFunctions(0);
+    return true;
+}
+
 namespace {
 
 // The private part's deferred work, kept out of the class so that the two phases read as the rules.
@@ -591,13 +731,18 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
             p.manager = &cutPlanes.GetOrthoManager();
             break;
         case 2:
-            p.manager = cutPlanes.GetPanoManager();
+            p.manager = p.panoramic = cutPlanes.GetPanoManager();
+            if (p.panoramic != nullptr)
+                p.panoramic->CropBoxChanged.Connect(m_Pimpl.get(), &Pimpl::OnPanoramicCrop);
             break;
         case 3:
-            p.manager = &cutPlanes.GetOrientedManager();
+            p.manager = p.oblique = &cutPlanes.GetOrientedManager();
+            p.oblique->CropBoxChanged.Connect(m_Pimpl.get(), &Pimpl::OnObliqueCrop);
             break;
         default:
-            p.manager = cutPlanes.GetSegmentManager();
+            p.manager = p.segments = cutPlanes.GetSegmentManager();
+            if (p.segments != nullptr)
+                p.segments->GetSegmentChanged()->Connect(m_Pimpl.get(), &Pimpl::OnSegmentChanged);
             break;
         }
         if (p.manager != nullptr)
@@ -622,6 +767,8 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
     if (p.planesKind == 3) {
         p.cropBox = std::make_unique<Box3DRepresentation>();
         p.cropBox->SetRenderer(p.renderer);
+        p.cropBox->SetPoints(p.oblique->GetCropBox().GetPoints());
+        p.cropBox->SetVisibility(false);
         p.AddDependency(p.cropBox.get());
     }
 
@@ -640,10 +787,7 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
     p.origin.SetVisibility(CVisuPreferences::Instance().GetShowEquipmentOrigin());
     p.AddDependency(&p.origin);
 
-    if (CVisuManager::Exists()) {
-        const std::shared_ptr<CVisuManager> manager = CVisuManager::Instance();
-        manager->RenderingModelChanged.Connect(m_Pimpl.get(), &Pimpl::OnRenderingModel);
-    }
+    p.FollowManager();
     CVisuPreferences& preferences = CVisuPreferences::Instance();
     p.OnBackground();
     preferences.GetColors()
@@ -756,6 +900,7 @@ vtkSmartPointer<vtkImageData> RenderingView3D::CaptureImage(int width, int heigh
 }
 
 void RenderingView3D::SetCropToolVisible(bool visible) {
+    m_Pimpl->cropToolVisible = visible;
     if (m_Pimpl->cropBox)
         m_Pimpl->cropBox->SetVisibility(visible);
     CropToolVisibilityChanged.Emit(this, visible);
@@ -887,9 +1032,23 @@ void RenderingView3D::StopClipCut() {
     m_Pimpl->StopCutInput();
 }
 
-void RenderingView3D::OnSlicerManipulationStarted() {}
+void RenderingView3D::OnSlicerManipulationStarted() {
+    // The crop box shows while the oblique planes or their box are moved in a 2D view.
+    if (m_Pimpl->cropBox) {
+        m_Pimpl->cropBox->SetVisibility(true);
+        m_Pimpl->RenderModified();
+    }
+}
 
-void RenderingView3D::OnSlicerManipulationEnded() {}
+void RenderingView3D::OnSlicerManipulationEnded() {
+    Pimpl& p = *m_Pimpl;
+    if (!p.cropBox)
+        return;
+    p.cropBox->SetVisibility(p.cropToolVisible);
+    if (p.active)
+        p.Recentre();
+    p.RenderModified();
+}
 
 void RenderingView3D::SetClipper(const VolumeClipper& clipper) {
     Pimpl& p = *m_Pimpl;
@@ -919,6 +1078,17 @@ void RenderingView3D::GetVisibleBounds(double bounds[6]) const {
     std::copy(EmptyBounds, EmptyBounds + 6, bounds);
     if (vtkImageData* input = m_Pimpl->chooser.GetInput())
         input->GetBounds(bounds);
+    if (const CropBoxData* box = m_Pimpl->LayoutCropBox()) {
+        const std::array<double, 6> cropped = box->GetBounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            bounds[2 * axis] = std::max(bounds[2 * axis], cropped[2 * axis]);
+            bounds[2 * axis + 1] = std::min(bounds[2 * axis + 1], cropped[2 * axis + 1]);
+        }
+        if (!ValidBounds(bounds)) {
+            std::copy(EmptyBounds, EmptyBounds + 6, bounds);
+            return;
+        }
+    }
     const double* clipped = m_Pimpl->clippedBounds;
     if (!m_Pimpl->clipping || !ValidBounds(clipped))
         return;

@@ -8,6 +8,11 @@
 #include "Core/Presets/VeloWindowingPresetsController.h"
 #include "DataSources/IOWrapperManager.h"
 #include "FileUtils/FileLogger.h"
+#include "VisuWx/VisuGLCanvas.h"
+#include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/Layouts/CurrentRenderingModel.h"
+#include "Visualization/Layouts/RenderWindowProvider.h"
+#include "Visualization/Layouts/RenderingViewFactory.h"
 
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
@@ -21,6 +26,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -84,6 +90,25 @@ TEST_F(StartUp, WithoutInputTheFrameShowsAndThePatientDialogOpensEmpty) {
     EXPECT_EQ(m_Dialogs.shown[0].kind, "PatientDialog");
     EXPECT_EQ(IOWrapperManager::Instance().GetMode(), IOWrapperManager::FileSystem)
         << "no data source was opened: the holder keeps its empty one";
+}
+
+TEST_F(StartUp, LayoutsMakeRenderingThreeDViewsThatDrawInTheCanvasOfTheirWindow) {
+    ASSERT_TRUE(Start({}));
+    EXPECT_NE(dynamic_cast<RenderingViewFactory*>(Visualization::Services::Views().Peek()), nullptr);
+    EXPECT_NE(dynamic_cast<CurrentRenderingModel*>(Visualization::Services::RenderingModels().Peek()), nullptr);
+    RenderWindowProvider* provider = Visualization::Services::RenderWindows().Peek();
+    ASSERT_NE(provider, nullptr);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "view");
+    auto* canvas = new VisuWx::VisuGLCanvas(frame);
+    vtkRenderWindow* window = nullptr;
+    vtkRenderWindowInteractor* interactor = nullptr;
+    EXPECT_TRUE(provider->GetRenderWindow(static_cast<wxWindow*>(canvas), window, interactor));
+    EXPECT_EQ(window, canvas->GetRenderWindow());
+    EXPECT_EQ(interactor, canvas->GetInteractor());
+    // Any other window draws off the screen.
+    EXPECT_FALSE(provider->GetRenderWindow(static_cast<wxWindow*>(frame), window, interactor));
+    EXPECT_EQ(window, nullptr);
+    frame->Destroy();
 }
 
 TEST_F(StartUp, AnArchiveReferenceWinsOverAnInputFile) {

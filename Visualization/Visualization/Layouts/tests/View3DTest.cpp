@@ -4,11 +4,12 @@
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/Context/CVisuManager.h"
+#include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/GraphicObjects/ClipSurface.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
 #include "Visualization/GraphicObjects/VolumeClipper.h"
-#include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
 #include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
 #include "Volume/CVolumeBuffer.h"
 
@@ -51,8 +52,12 @@ public:
 // Allocations made meanwhile on this thread are not reported as leaks (sanitized builds only).
 struct LeakCheckPause {
 #if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
+    LeakCheckPause() {
+        __lsan_disable();
+    }
+    ~LeakCheckPause() {
+        __lsan_enable();
+    }
 #endif
 };
 
@@ -73,7 +78,8 @@ public:
                 auto* row = reinterpret_cast<std::uint16_t*>(buffer->GetSlicePointer(z) +
                                                              static_cast<std::size_t>(y) * buffer->rowPitch);
                 for (int x = 0; x < buffer->width; ++x) {
-                    const double r = std::sqrt((x - 32.0) * (x - 32.0) + (y - 32.0) * (y - 32.0) + (z - 24.0) * (z - 24.0));
+                    const double r = std::sqrt((x - 32.0) * (x - 32.0) + (y - 32.0) * (y - 32.0) +
+                                               (z - 24.0) * (z - 24.0));
                     row[x] = r < 16.0 ? 1000 : 0;
                 }
             }
@@ -263,6 +269,48 @@ TEST_F(View3DRendering, APolylineCutAddsACutStepToTheActiveClipSurface) {
     EXPECT_EQ(applied.count, 1);
     Visualization::GraphicObjects::GraphicObjectsSource::Instance().SetGraphicObjects(
         Visualization::GraphicObjects::VisuGraphicObjects());
+}
+
+// The switches of the 3D charge, on and synchronous while the object lives.
+struct SynchronousCharging {
+    SynchronousCharging() {
+        Visualization::SetVolumeChargingOff(false);
+        Visualization::SetAsynchronousCharging(false);
+    }
+    ~SynchronousCharging() {
+        Visualization::SetVolumeChargingOff(true);
+        Visualization::SetAsynchronousCharging(true);
+    }
+};
+
+TEST(View3DInput, IsTheChargersImageOfTheVolumeWhenThereIsOne) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: the 3D view is not tested";
+    SoftwareRendering support;
+    const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(&support);
+    SynchronousCharging charging;
+    CVisuVolume volume;
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    ASSERT_TRUE(volume.AllocateBuffer(buffer, 48, 40, 32, 2, 12, false));
+    for (int z = 0; z < buffer->depth; ++z)
+        std::memset(buffer->GetSlicePointer(z), 0,
+                    static_cast<std::size_t>(buffer->rowPitch) * buffer->height);
+    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    VolumeSetup setup;
+    setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
+    ASSERT_TRUE(volume.Setup(setup));
+    ASSERT_NE(volume.GetChargedImageData(), nullptr);
+    ASSERT_NE(volume.GetChargedImageData(), volume.GetImageData());
+    Visualization::Core::LUTLevelWidth window;
+    CVisuManager::Create(volume, window);
+    VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+    info.SetWindowWidth(64);
+    info.SetWindowHeight(64);
+    {
+        RenderingView3D view(info, nullptr);
+        EXPECT_EQ(view.GetVolumeProp()->GetMapper()->GetInputDataObject(0, 0), volume.GetChargedImageData());
+    }
+    CVisuManager::Release();
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "App/Start/WxWindowSystem.h"
+#include "VisuWx/WxWindowSystem.h"
 
 #include "VisuCore/Events/WindowMessageHandler.h"
 
 #include <wx/app.h>
 #include <wx/window.h>
 
-namespace Velo {
+namespace VisuWx {
 
 bool WxWindowSystem::GetClientRect(VisuUtils::WindowHandle window, int& left, int& top, int& width,
                                    int& height) {
@@ -31,4 +31,4 @@ bool WxWindowSystem::PostCall(std::function<void()> call) {
     return true;
 }
 
-} // namespace Velo
+} // namespace VisuWx

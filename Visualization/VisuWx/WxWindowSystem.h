@@ -2,7 +2,7 @@
 
 #include "VisuCore/Events/WindowSystem.h"
 
-namespace Velo {
+namespace VisuWx {
 
 // The visualization library's window system over the toolkit: calls and view-window messages queued
 // to the GUI thread through the application's pending calls (wxApp::CallAfter), delivered there in
@@ -15,4 +15,4 @@ public:
     bool PostCall(std::function<void()> call) override;
 };
 
-} // namespace Velo
+} // namespace VisuWx

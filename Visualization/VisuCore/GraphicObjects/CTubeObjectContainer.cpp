@@ -1,0 +1,3 @@
+#include "VisuCore/GraphicObjects/CTubeObjectContainer.h"
+
+CTubeObjectContainer::~CTubeObjectContainer() = default;

@@ -1,0 +1,3 @@
+#include "VisuCore/GraphicObjects/MeshCollectionContainer.h"
+
+MeshCollectionContainer::~MeshCollectionContainer() = default;

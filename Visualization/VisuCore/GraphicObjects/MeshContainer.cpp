@@ -1,0 +1,3 @@
+#include "VisuCore/GraphicObjects/MeshContainer.h"
+
+MeshContainer::~MeshContainer() = default;
