@@ -1,0 +1,225 @@
+// The 2D view list in a window of the toolkit, as a user meets it: nine axial slices of the head phantom
+// in a 3 x 3 list of a frame on an X server of the test's own. What the screen shows in each cell is the
+// slice as the toolkit's reslice cuts it, through the same grey-level table; the orientation letters and
+// the zoom text are drawn over the images.
+#include "VisuWx/VisuGLCanvas.h"
+#include "VisuWx/WxRenderWindows.h"
+#include "VisuWx/WxWindowSystem.h"
+
+#include "VisuCore/Application/VisuCoreServices.h"
+#include "VisuCore/Display/LUTLevelWidth.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/Context/CVisuManager.h"
+#include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/CutPlanes/CutPlaneSlicer.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/Layouts/View2DList.h"
+#include "Visualization/Layouts/View2DListItem.h"
+#include "Visualization/Layouts/View2DRepresentations.h"
+#include "Visualization/Layouts/View2DSlicer.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Volume/CVolumeBuffer.h"
+
+#include "GuiTest.h"
+#include "PhantomVolume.h"
+
+#include <vtkImageData.h>
+#include <vtkImageReslice.h>
+#include <vtkLookupTable.h>
+#include <vtkSmartPointer.h>
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using OrvaneTest::PumpEvents;
+using OrvaneTest::PumpEventsUntil;
+
+constexpr int Columns = 128, Rows = 128, Slices = 96;
+
+// The head phantom, published as the loaded volume with its manager, its grey-level window set and the
+// cut planes sized to it.
+class LoadedPhantom {
+public:
+    LoadedPhantom() {
+        const PhantomVolume phantom(Columns, Rows, Slices);
+        CVolumeBuffer* buffer = volume.ResetBuffer();
+        EXPECT_TRUE(volume.AllocateBuffer(buffer, Columns, Rows, Slices, 2, 12, false));
+        for (int z = 0; z < Slices; ++z)
+            for (int y = 0; y < Rows; ++y)
+                std::memcpy(buffer->GetSlicePointer(z) + static_cast<std::size_t>(y) * buffer->rowPitch,
+                            &phantom.GetVoxels()[(static_cast<std::size_t>(z) * Rows + y) * Columns],
+                            static_cast<std::size_t>(Columns) * sizeof(std::uint16_t));
+        EXPECT_TRUE(volume.PublishBuffer(buffer));
+        EXPECT_TRUE(window.Init(volume.GetImageData(), 1.0, 0.0, 1500.0, 3000.0));
+        CVisuManager::Create(volume, window);
+        CutPlanes::Instance().SetVolumeExtent({{0, Columns - 1, 0, Rows - 1, 0, Slices - 1}}, 17);
+    }
+    ~LoadedPhantom() {
+        CVisuManager::Release();
+        CutPlanes::Instance().SetVolumeExtent({{0, 0, 0, 0, 0, 0}}, 17);
+    }
+
+    CVisuVolume volume;
+    Visualization::Core::LUTLevelWidth window;
+};
+
+// The toolkit's reslice of the slicer's slice, through the table: the red of each pixel.
+std::vector<double> ExpectedGreys(CutPlaneSlicer& slicer, vtkImageData* volume, vtkLookupTable* table) {
+    vtkImageData* shown = slicer.GetOutput();
+    int dimensions[3];
+    shown->GetDimensions(dimensions);
+    const Vector3d o = slicer.GetOrigin(), u = slicer.GetAxis1(), v = slicer.GetAxis2(), n = slicer.GetNormal();
+    const double a1[3] = {u.x, u.y, u.z}, a2[3] = {v.x, v.y, v.z}, normal[3] = {n.x, n.y, n.z};
+    auto reslice = vtkSmartPointer<vtkImageReslice>::New();
+    reslice->SetInputData(volume);
+    reslice->SetOutputDimensionality(2);
+    reslice->SetInterpolationModeToLinear();
+    reslice->SetResliceAxesDirectionCosines(a1, a2, normal);
+    reslice->SetResliceAxesOrigin(o.x, o.y, o.z);
+    reslice->SetOutputOrigin(0, 0, 0);
+    reslice->SetOutputSpacing(shown->GetSpacing()[0], shown->GetSpacing()[1], 1.0);
+    reslice->SetOutputExtent(0, dimensions[0] - 1, 0, dimensions[1] - 1, 0, 0);
+    reslice->Update();
+    vtkImageData* cut = reslice->GetOutput();
+    std::vector<double> greys;
+    for (int y = 0; y < dimensions[1]; ++y)
+        for (int x = 0; x < dimensions[0]; ++x)
+            greys.push_back(table->MapValue(cut->GetScalarComponentAsDouble(x, y, 0, 0))[0]);
+    return greys;
+}
+
+class View2DListOnScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
+            GTEST_SKIP() << "needs an X server of the test's own";
+        tokens.Add(Visualization::CoreServices::WindowSystem().Install(&windowSystem));
+        tokens.Add(Visualization::Services::RenderWindows().Install(&renderWindows));
+        phantom = std::make_unique<LoadedPhantom>();
+        frame = new wxFrame(nullptr, wxID_ANY, "2D view list", wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE);
+        canvas = new VisuWx::VisuGLCanvas(frame);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(canvas, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->SetClientSize(wxSize(Side, Side));
+        frame->Show();
+        ASSERT_TRUE(PumpEventsUntil([this] { return canvas->IsShownOnScreen(); }));
+        PumpEvents(100);
+    }
+    void TearDown() override {
+        representations.reset();
+        slicer.reset();
+        list.reset();
+        if (frame != nullptr)
+            frame->Destroy();
+        PumpEvents(50);
+        phantom.reset();
+    }
+
+    static constexpr int Side = 600;
+    VisuWx::WxWindowSystem windowSystem;
+    VisuWx::WxRenderWindows renderWindows;
+    Orvane::ServiceTokens tokens;
+    std::unique_ptr<LoadedPhantom> phantom;
+    wxFrame* frame = nullptr;
+    VisuWx::VisuGLCanvas* canvas = nullptr;
+    std::unique_ptr<View2DList> list;
+    std::unique_ptr<View2DSlicer> slicer;
+    std::unique_ptr<View2DRepresentations> representations;
+};
+
+TEST_F(View2DListOnScreen, NineAxialSlicesShowAsTheToolkitCutsThemWithTheirLettersAndZoom) {
+    list = std::make_unique<View2DList>(View2DList::AxialKind, false, true, static_cast<wxWindow*>(canvas));
+    ASSERT_EQ(list->GetRenderWindow(), canvas->GetRenderWindow());
+    list->SetViewport(0, 0, Side, Side);
+    list->SetLayout(3, 3, 9);
+    list->SetSliceStep(8.0);
+    list->Update();
+    slicer = std::make_unique<View2DSlicer>(list.get());
+    representations = std::make_unique<View2DRepresentations>(list.get(), PipelineType::PL_Z);
+    // Right, left, posterior, anterior: what the 2D view's display orientation hands the list.
+    list->SetSideCodes(0, 1, 3, 2);
+    list->Update();
+    list->Render();
+    canvas->RenderNow();
+    PumpEvents(200);
+    const wxImage screen = OrvaneTest::GrabScreen(canvas->GetScreenRect());
+    OrvaneTest::SaveScreenshot(screen, "view2d-list-3x3");
+    ASSERT_EQ(screen.GetWidth(), Side);
+    const auto grey = [&screen](int x, int y) { return screen.GetRed(x, y); };
+    const auto coloured = [&screen](int x, int y) {
+        const int r = screen.GetRed(x, y), g = screen.GetGreen(x, y), b = screen.GetBlue(x, y);
+        return std::max({r, g, b}) - std::min({r, g, b}) > 60;
+    };
+
+    vtkLookupTable* table = phantom->window.GetLookupTable();
+    for (int index = 0; index < 9; ++index) {
+        SCOPED_TRACE("cell " + std::to_string(index));
+        View2DListItem* item = list->GetItem(index);
+        ASSERT_NE(item, nullptr);
+        auto* cutter = dynamic_cast<CutPlaneSlicer*>(item->GetSlicer());
+        ASSERT_NE(cutter, nullptr);
+        vtkImageData* image = item->GetImage();
+        ASSERT_NE(image, nullptr);
+        const std::vector<double> greys = ExpectedGreys(*cutter, phantom->volume.GetImageData(), table);
+        // The middle half of the image on the screen (window rows from the bottom, screen rows from the
+        // top); each screen pixel against the reslice's pixels it shows, interpolated as the screen does.
+        int extent[6];
+        image->GetExtent(extent);
+        const double* spacing = image->GetSpacing();
+        const int columns = extent[1] + 1, rows = extent[3] + 1;
+        double x0, y0, x1, y1;
+        item->Convert(1, 3, columns / 4 * spacing[0], rows / 4 * spacing[1], 0.0, &x0, &y0, nullptr);
+        item->Convert(1, 3, 3 * columns / 4 * spacing[0], 3 * rows / 4 * spacing[1], 0.0, &x1, &y1, nullptr);
+        const int left = static_cast<int>(std::ceil(std::min(x0, x1)));
+        const int right = static_cast<int>(std::floor(std::max(x0, x1)));
+        const int top = Side - 1 - static_cast<int>(std::floor(std::max(y0, y1)));
+        const int bottom = Side - 1 - static_cast<int>(std::ceil(std::min(y0, y1)));
+        ASSERT_LT(left, right);
+        ASSERT_LT(top, bottom);
+        double sum = 0.0, expected = 0.0;
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x, ++count) {
+                sum += grey(x, y);
+                double sx, sy;
+                item->Convert(3, 1, x + 0.5, Side - 1 - y + 0.5, 0.0, &sx, &sy, nullptr);
+                const double fx = std::clamp(sx / spacing[0], 0.0, columns - 1.0);
+                const double fy = std::clamp(sy / spacing[1], 0.0, rows - 1.0);
+                const int ix = std::min(static_cast<int>(fx), columns - 2), iy = std::min(static_cast<int>(fy), rows - 2);
+                const double tx = fx - ix, ty = fy - iy;
+                const auto at = [&](int cx, int cy) { return greys[static_cast<std::size_t>(cy) * columns + cx]; };
+                expected += (1 - ty) * ((1 - tx) * at(ix, iy) + tx * at(ix + 1, iy)) +
+                            ty * ((1 - tx) * at(ix, iy + 1) + tx * at(ix + 1, iy + 1));
+            }
+        expected /= count;
+        EXPECT_NEAR(sum / count, expected, 3.0);
+    }
+
+    // The centre cell: its zoom text at the bottom left, its top letter in the middle of its top side.
+    int x, y, width, height;
+    list->GetItem(4)->GetRect(x, y, width, height);
+    const int cellTop = Side - y;
+    int zoomPixels = 0, letterPixels = 0;
+    for (int row = cellTop + height - 22; row < cellTop + height - 2; ++row)
+        for (int column = x + 2; column < x + 110; ++column)
+            zoomPixels += coloured(column, row) ? 1 : 0;
+    for (int row = cellTop + 2; row < cellTop + 24; ++row)
+        for (int column = x + width / 2 - 2; column < x + width / 2 + 20; ++column)
+            letterPixels += coloured(column, row) ? 1 : 0;
+    EXPECT_GT(zoomPixels, 20) << "no zoom text";
+    EXPECT_GT(letterPixels, 5) << "no top letter";
+}
+
+} // namespace
