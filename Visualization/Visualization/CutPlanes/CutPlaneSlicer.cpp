@@ -117,6 +117,10 @@ void ReadBack(vtkFixedPointRayCastImage* cast, vtkImageData* output, double low,
     }
 }
 
+// The bytes of output a thread takes at a time when a thin slice is resliced: eight rows of a 512-pixel
+// slice of 16-bit samples.
+constexpr vtkIdType SlicePieceBytes = 8192;
+
 // The extent to render so that the mapper's viewport, extent / sample distance truncated, holds
 // `pixels` pixels.
 int RenderExtent(int pixels, double plane, float sampleDistance) {
@@ -236,6 +240,10 @@ public:
             reslice->SetInterpolationModeToLinear();
             reslice->SetOutputOrigin(0.0, 0.0, 0.0);
             reslice->SetEnableSMP(true);
+            // Pieces of a few rows: the pool's threads share them out as they come free, so a thread
+            // held up by the rest of the machine delays the slice by a few rows, not by its eighth of
+            // it; the pixels do not depend on the cut, each row being placed from the matrix alone.
+            reslice->SetDesiredBytesPerPiece(SlicePieceBytes);
         }
         if (reslice->GetInput() != input)
             reslice->SetInputData(input);

@@ -9,6 +9,8 @@
 #include "Visualization/Volume/VolumeChargingSettings.h"
 
 #include <vtkImageData.h>
+#include <vtkImageReslice.h>
+#include <vtkNew.h>
 #include <vtkPointData.h>
 #include <vtkSmartPointer.h>
 #include <vtkTransform.h>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <vector>
@@ -145,6 +148,39 @@ TEST_F(Slicer, ARevisitedSliceComesFromTheCacheAndKeepsItsPixels) {
     other.SetPlane(&plane);
     other.SetInput(volume);
     EXPECT_EQ(other.GetOutput()->GetScalarPointer(), firstPixels);
+}
+
+// The slicer cuts a thin slice in pieces of a few rows shared out among the threads: the pixels are
+// those of the toolkit's reslice of the whole plane in one piece, bit for bit.
+TEST_F(Slicer, AnObliqueThinSliceHasThePixelsOfTheToolkitsReslice) {
+    auto big = Volume(VTK_SHORT, 96, 90, 64, [](int x, int y, int z) { return Pattern(x, y, z) - 400.0; });
+    slicer.SetInput(big);
+    const double turn = 0.5236, tilt = 0.349;
+    const Vector3d a1(std::cos(turn), std::sin(turn), 0.0);
+    const Vector3d a2(-std::sin(turn) * std::cos(tilt), std::cos(turn) * std::cos(tilt), std::sin(tilt));
+    const Vector3d n = Cross(a1, a2);
+    plane.SetAxes(a1, a2);
+    plane.SetSize(119.0, 87.0);
+    plane.SetOrigin(Vector3d(48.0, 45.0, 32.0) - 59.5 * a1 - 43.5 * a2);
+    vtkImageData* output = slicer.GetOutput();
+    ASSERT_NE(output, nullptr);
+
+    vtkNew<vtkImageReslice> reslice;
+    reslice->SetInputData(big);
+    reslice->TransformInputSamplingOff();
+    reslice->SetOutputDimensionality(2);
+    reslice->SetInterpolationModeToLinear();
+    reslice->SetOutputOrigin(0.0, 0.0, 0.0);
+    reslice->SetOutputSpacing(1.0, 1.0, 1.0);
+    reslice->SetOutputExtent(0, 119, 0, 87, 0, 0);
+    const Vector3d origin = plane.GetOrigin();
+    reslice->SetResliceAxesOrigin(origin.x, origin.y, origin.z);
+    reslice->SetResliceAxesDirectionCosines(a1.x, a1.y, a1.z, a2.x, a2.y, a2.z, n.x, n.y, n.z);
+    reslice->SetEnableSMP(false);
+    reslice->Update();
+    const std::vector<double> expected = Values(reslice->GetOutput());
+    EXPECT_GT(std::count_if(expected.begin(), expected.end(), [](double v) { return v != 0.0; }), 5000);
+    EXPECT_EQ(Values(output), expected);
 }
 
 TEST_F(Slicer, AnUnchangedThinSliceIsNotCutAgain) {
