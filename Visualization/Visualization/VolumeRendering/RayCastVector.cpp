@@ -35,7 +35,9 @@ bool IsAvailable() {
 
 namespace {
 
+using RayCastLoop::MaxGroups;
 using RayCastLoop::Ray;
+using RayCastLoop::RayGroup;
 
 // The lanes of up to eight rays: positions, steps and counts; lanes past n have no samples.
 struct Lanes {
@@ -137,20 +139,11 @@ RAY_CAST_VECTOR_TARGET inline void Advance(Lanes& l) {
     l.z = _mm256_add_epi32(l.z, l.dz);
 }
 
-template <bool Signed>
-RAY_CAST_VECTOR_TARGET void Maximum(const Samples16& s, const Ray* rays, int n, const unsigned short* color,
-                                    unsigned short* pixels) {
-    Lanes l = Load(rays, n);
-    __m256i maximum = _mm256_setzero_si256();
-    for (unsigned int m = 0; m < l.longest; ++m) {
-        const __m256i active = _mm256_cmpgt_epi32(l.count, _mm256_set1_epi32(static_cast<int>(m)));
-        maximum = _mm256_max_epi32(maximum, Interpolate<Signed>(s, l, active));
-        Advance(l);
-    }
-    alignas(32) unsigned int index[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(index), maximum);
-    for (int k = 0; k < n; ++k, pixels += 4) {
-        if (rays[k].count == 0) {
+// The colour of each group's largest index, fully opaque.
+void StoreMaximum(const RayGroup& group, const unsigned int index[8], const unsigned short* color) {
+    unsigned short* pixels = group.pixels;
+    for (int k = 0; k < group.n; ++k, pixels += 4) {
+        if (group.rays[k].count == 0) {
             pixels[0] = pixels[1] = pixels[2] = pixels[3] = 0;
             continue;
         }
@@ -158,6 +151,35 @@ RAY_CAST_VECTOR_TARGET void Maximum(const Samples16& s, const Ray* rays, int n, 
         pixels[1] = color[3 * index[k] + 1];
         pixels[2] = color[3 * index[k] + 2];
         pixels[3] = 32767;
+    }
+}
+
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET void Maximum(const Samples16& s, const RayGroup* groups, int count,
+                                    const unsigned short* color) {
+    Lanes lanes[MaxGroups];
+    __m256i maximum[MaxGroups];
+    unsigned int longest = 0;
+    for (int g = 0; g < count; ++g) {
+        lanes[g] = Load(groups[g].rays, groups[g].n);
+        maximum[g] = _mm256_setzero_si256();
+        longest = std::max(longest, lanes[g].longest);
+    }
+    for (unsigned int m = 0; m < longest; ++m) {
+        const __m256i sample = _mm256_set1_epi32(static_cast<int>(m));
+        for (int g = 0; g < count; ++g) {
+            Lanes& l = lanes[g];
+            if (m >= l.longest)
+                continue;
+            const __m256i active = _mm256_cmpgt_epi32(l.count, sample);
+            maximum[g] = _mm256_max_epi32(maximum[g], Interpolate<Signed>(s, l, active));
+            Advance(l);
+        }
+    }
+    for (int g = 0; g < count; ++g) {
+        alignas(32) unsigned int index[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), maximum[g]);
+        StoreMaximum(groups[g], index, color);
     }
 }
 
@@ -182,40 +204,21 @@ RAY_CAST_VECTOR_TARGET void Extract(const Sums& sums, std::uint64_t out[8]) {
     }
 }
 
-template <bool Signed>
-RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const Ray* rays, int n, const unsigned short* color,
-                                    const unsigned short* opacity, unsigned short* pixels) {
-    Lanes l = Load(rays, n);
-    const __m256i none = _mm256_setzero_si256();
-    Sums red{none, none}, green{none, none}, blue{none, none}, weight{none, none};
-    const __m256i low16 = _mm256_set1_epi32(0xffff);
-    const int* colors = reinterpret_cast<const int*>(color);
-    const int* opacities = reinterpret_cast<const int*>(opacity);
-    for (unsigned int m = 0; m < l.longest; ++m) {
-        const __m256i active = _mm256_cmpgt_epi32(l.count, _mm256_set1_epi32(static_cast<int>(m)));
-        const __m256i index = Interpolate<Signed>(s, l, active);
-        const __m256i zero = _mm256_setzero_si256();
-        // Entries are 16 bits: each gather brings an entry and the next one (which lies in the tables
-        // too: the last opacity entry of a component is followed by the tables of the next).
-        const __m256i o = _mm256_and_si256(_mm256_mask_i32gather_epi32(zero, opacities, index, active, 2), low16);
-        const __m256i entry = _mm256_add_epi32(index, _mm256_add_epi32(index, index));
-        const __m256i rg = _mm256_mask_i32gather_epi32(zero, colors, entry, active, 2);
-        const __m256i b = _mm256_and_si256(
-            _mm256_mask_i32gather_epi32(zero, colors, _mm256_add_epi32(entry, _mm256_set1_epi32(2)), active, 2),
-            low16);
-        Accumulate(red, Product(_mm256_and_si256(rg, low16), o));
-        Accumulate(green, Product(_mm256_srli_epi32(rg, 16), o));
-        Accumulate(blue, Product(b, o));
-        Accumulate(weight, o);
-        Advance(l);
-    }
+// The opacity-weighted sums of a group's rays.
+struct Weighted {
+    Sums red, green, blue, weight;
+};
+
+// The mean colour of each ray of a group, alpha the opacity of the mean red.
+void StoreAverage(const RayGroup& group, const Weighted& sums, const unsigned short* opacity) {
     std::uint64_t r[8], g[8], bl[8], w[8];
-    Extract(red, r);
-    Extract(green, g);
-    Extract(blue, bl);
-    Extract(weight, w);
-    for (int k = 0; k < n; ++k, pixels += 4) {
-        if (rays[k].count == 0) {
+    Extract(sums.red, r);
+    Extract(sums.green, g);
+    Extract(sums.blue, bl);
+    Extract(sums.weight, w);
+    unsigned short* pixels = group.pixels;
+    for (int k = 0; k < group.n; ++k, pixels += 4) {
+        if (group.rays[k].count == 0) {
             pixels[0] = pixels[1] = pixels[2] = pixels[3] = 0;
             continue;
         }
@@ -232,22 +235,65 @@ RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const Ray* rays, int n, 
     }
 }
 
-} // namespace
-
-void CastMaximum(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
-                 unsigned short* pixels) {
-    if (samples.isSigned)
-        Maximum<true>(samples, rays, n, color, pixels);
-    else
-        Maximum<false>(samples, rays, n, color, pixels);
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const RayGroup* groups, int count,
+                                    const unsigned short* color, const unsigned short* opacity) {
+    Lanes lanes[MaxGroups];
+    Weighted sums[MaxGroups];
+    const __m256i none = _mm256_setzero_si256();
+    unsigned int longest = 0;
+    for (int g = 0; g < count; ++g) {
+        lanes[g] = Load(groups[g].rays, groups[g].n);
+        sums[g] = Weighted{{none, none}, {none, none}, {none, none}, {none, none}};
+        longest = std::max(longest, lanes[g].longest);
+    }
+    const __m256i low16 = _mm256_set1_epi32(0xffff);
+    const int* colors = reinterpret_cast<const int*>(color);
+    const int* opacities = reinterpret_cast<const int*>(opacity);
+    for (unsigned int m = 0; m < longest; ++m) {
+        const __m256i sample = _mm256_set1_epi32(static_cast<int>(m));
+        for (int g = 0; g < count; ++g) {
+            Lanes& l = lanes[g];
+            if (m >= l.longest)
+                continue;
+            const __m256i active = _mm256_cmpgt_epi32(l.count, sample);
+            const __m256i index = Interpolate<Signed>(s, l, active);
+            // Entries are 16 bits: each gather brings an entry and the next one (which lies in the
+            // tables too: the last opacity entry of a component is followed by the tables of the next).
+            const __m256i o =
+                _mm256_and_si256(_mm256_mask_i32gather_epi32(none, opacities, index, active, 2), low16);
+            const __m256i entry = _mm256_add_epi32(index, _mm256_add_epi32(index, index));
+            const __m256i rg = _mm256_mask_i32gather_epi32(none, colors, entry, active, 2);
+            const __m256i b = _mm256_and_si256(
+                _mm256_mask_i32gather_epi32(none, colors, _mm256_add_epi32(entry, _mm256_set1_epi32(2)), active, 2),
+                low16);
+            Weighted& sum = sums[g];
+            Accumulate(sum.red, Product(_mm256_and_si256(rg, low16), o));
+            Accumulate(sum.green, Product(_mm256_srli_epi32(rg, 16), o));
+            Accumulate(sum.blue, Product(b, o));
+            Accumulate(sum.weight, o);
+            Advance(l);
+        }
+    }
+    for (int g = 0; g < count; ++g)
+        StoreAverage(groups[g], sums[g], opacity);
 }
 
-void CastAverage(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
-                 const unsigned short* opacity, unsigned short* pixels) {
+} // namespace
+
+void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count, const unsigned short* color) {
     if (samples.isSigned)
-        Average<true>(samples, rays, n, color, opacity, pixels);
+        Maximum<true>(samples, groups, count, color);
     else
-        Average<false>(samples, rays, n, color, opacity, pixels);
+        Maximum<false>(samples, groups, count, color);
+}
+
+void CastAverage(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count, const unsigned short* color,
+                 const unsigned short* opacity) {
+    if (samples.isSigned)
+        Average<true>(samples, groups, count, color, opacity);
+    else
+        Average<false>(samples, groups, count, color, opacity);
 }
 
 #else
@@ -256,10 +302,9 @@ bool IsAvailable() {
     return false;
 }
 
-void CastMaximum(const Samples16&, const RayCastLoop::Ray*, int, const unsigned short*, unsigned short*) {}
+void CastMaximum(const Samples16&, const RayCastLoop::RayGroup*, int, const unsigned short*) {}
 
-void CastAverage(const Samples16&, const RayCastLoop::Ray*, int, const unsigned short*, const unsigned short*,
-                 unsigned short*) {}
+void CastAverage(const Samples16&, const RayCastLoop::RayGroup*, int, const unsigned short*, const unsigned short*) {}
 
 #endif
 

@@ -22,6 +22,16 @@ struct Ray {
     }
 };
 
+// Up to eight neighbouring rays of one row (n of them) and the pixel of the first; the others follow.
+struct RayGroup {
+    Ray rays[8];
+    int n;
+    unsigned short* pixels;
+};
+
+// The most groups a vector walk takes at once.
+constexpr int MaxGroups = 16;
+
 } // namespace RayCastLoop
 
 namespace RayCastVector {
@@ -45,12 +55,12 @@ struct Samples16 {
     unsigned int last;
 };
 
-// Up to eight rays (n of them): each pixel (four values, one after the other) gets the colour of the
-// largest interpolated index of its ray, fully opaque; a ray without samples gives (0, 0, 0, 0).
-void CastMaximum(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
-                 unsigned short* pixels);
+// Each group's pixels (four values, one after the other) get the colour of the largest interpolated
+// index of their rays, fully opaque; a ray without samples gives (0, 0, 0, 0). The rays of all groups
+// (at most MaxGroups) advance together, one sample at a time.
+void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count, const unsigned short* color);
 // Likewise the opacity-weighted mean colour, alpha the opacity of the mean red.
-void CastAverage(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
-                 const unsigned short* opacity, unsigned short* pixels);
+void CastAverage(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count, const unsigned short* color,
+                 const unsigned short* opacity);
 
 } // namespace RayCastVector
