@@ -140,7 +140,8 @@ struct MovingReslice {
 class ThreadedCopier {
 public:
     ThreadedCopier(std::int64_t bytes, const void* from, int parts)
-        : m_To(static_cast<std::size_t>(bytes)), m_From(static_cast<const unsigned char*>(from)), m_Parts(parts) {}
+        : m_To(static_cast<std::size_t>(bytes)), m_From(static_cast<const unsigned char*>(from)),
+          m_Parts(parts) {}
     void operator()() {
         const std::size_t size = m_To.size(), parts = static_cast<std::size_t>(m_Parts);
         vtkSMPTools::For(0, m_Parts, 1, [&](vtkIdType begin, vtkIdType end) {

@@ -294,7 +294,7 @@ bool VectorSamples(const Volume<T>& volume, const Index& toIndex, vtkImageData* 
         samples = RayCastVector::Samples16{volume.scalars, std::is_signed_v<T>, volume.inc[1], volume.inc[2],
                                            volume.up[1],   volume.up[2],       static_cast<int>(toIndex.Shift()),
                                            toIndex.Last()};
-        return true;
+        return samples.ShiftFits() && samples.last <= MaxIndex;
     } else {
         (void)volume, (void)toIndex, (void)input, (void)samples;
         return false;

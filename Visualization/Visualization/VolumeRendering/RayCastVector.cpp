@@ -73,27 +73,25 @@ RAY_CAST_VECTOR_TARGET inline __m256i Product(__m256i a, __m256i b) {
     return _mm256_madd_epi16(a, b);
 }
 
-RAY_CAST_VECTOR_TARGET inline __m256i Round15(__m256i v) {
-    return _mm256_srli_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(0x4000)), 15);
+// Two 16-bit values to a lane: low in the low half, high in the high half (both below 32768).
+RAY_CAST_VECTOR_TARGET inline __m256i Pair(__m256i low, __m256i high) {
+    return _mm256_or_si256(low, _mm256_slli_epi32(high, 16));
 }
 
-// The first and the second sample of the pairs the gathers bring, and their table indices.
+// The table indices of the two samples of each lane that a gather brings (a corner and its neighbour
+// along x), clamp(value + shift, 0, last) in unsigned 16-bit arithmetic: signed samples are first
+// taken as value + 32768, and `offset` is what to take away then (Samples16::Offset).
 template <bool Signed>
-RAY_CAST_VECTOR_TARGET inline __m256i First(__m256i pair) {
-    return Signed ? _mm256_srai_epi32(_mm256_slli_epi32(pair, 16), 16) : _mm256_and_si256(pair, _mm256_set1_epi32(0xffff));
-}
-
-template <bool Signed>
-RAY_CAST_VECTOR_TARGET inline __m256i Second(__m256i pair) {
-    return Signed ? _mm256_srai_epi32(pair, 16) : _mm256_srli_epi32(pair, 16);
-}
-
-RAY_CAST_VECTOR_TARGET inline __m256i ToIndex(__m256i value, __m256i shift, __m256i last) {
-    return _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(value, shift), _mm256_setzero_si256()), last);
+RAY_CAST_VECTOR_TARGET inline __m256i ToIndices(__m256i pair, __m256i offset, __m256i last) {
+    if (Signed)
+        pair = _mm256_xor_si256(pair, _mm256_set1_epi16(static_cast<short>(0x8000)));
+    return _mm256_min_epu16(_mm256_subs_epu16(pair, offset), last);
 }
 
 // The interpolated index of each active lane at its position, as Cell::Value computes it from the
-// corners of the sample's cell (inactive lanes read nothing).
+// corners of the sample's cell (inactive lanes read nothing). The weights are formed two to a lane, the
+// lower x corner's in the low half, by vpmulhrsw, whose (a b + 0x4000) >> 15 is the portable walk's
+// rounding; a gather's pair of indices then meets its pair of weights in one multiply-add.
 template <bool Signed>
 RAY_CAST_VECTOR_TARGET inline __m256i Interpolate(const Samples16& s, const Lanes& l, __m256i active) {
     const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1), fraction = _mm256_set1_epi32(0x7fff);
@@ -119,17 +117,19 @@ RAY_CAST_VECTOR_TARGET inline __m256i Interpolate(const Samples16& s, const Lane
     const __m256i high2 = _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, up2), active, 2);
     const __m256i high3 =
         _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, _mm256_add_epi32(up1, up2)), active, 2);
-    const __m256i shift = _mm256_set1_epi32(s.shift), last = _mm256_set1_epi32(static_cast<int>(s.last));
-    const __m256i wGG = Round15(Product(gx, gy)), wFG = Round15(Product(fx, gy));
-    const __m256i wGF = Round15(Product(gx, fy)), wFF = Round15(Product(fx, fy));
-    __m256i sum = Product(ToIndex(First<Signed>(low), shift, last), Round15(Product(wGG, gz)));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(low), shift, last), Round15(Product(wFG, gz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(First<Signed>(high1), shift, last), Round15(Product(wGF, gz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(high1), shift, last), Round15(Product(wFF, gz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(First<Signed>(high2), shift, last), Round15(Product(wGG, fz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(high2), shift, last), Round15(Product(wFG, fz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(First<Signed>(high3), shift, last), Round15(Product(wGF, fz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(high3), shift, last), Round15(Product(wFF, fz))));
+    const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
+    const __m256i last = _mm256_set1_epi16(static_cast<short>(s.last));
+    // (wGG, wFG) and (wGF, wFF), then the corners' weights.
+    const __m256i x = Pair(gx, fx);
+    const __m256i wG = _mm256_mulhrs_epi16(x, Pair(gy, gy)), wF = _mm256_mulhrs_epi16(x, Pair(fy, fy));
+    const __m256i zG = Pair(gz, gz), zF = Pair(fz, fz);
+    __m256i sum = _mm256_madd_epi16(ToIndices<Signed>(low, offset, last), _mm256_mulhrs_epi16(wG, zG));
+    sum = _mm256_add_epi32(
+        sum, _mm256_madd_epi16(ToIndices<Signed>(high1, offset, last), _mm256_mulhrs_epi16(wF, zG)));
+    sum = _mm256_add_epi32(
+        sum, _mm256_madd_epi16(ToIndices<Signed>(high2, offset, last), _mm256_mulhrs_epi16(wG, zF)));
+    sum = _mm256_add_epi32(
+        sum, _mm256_madd_epi16(ToIndices<Signed>(high3, offset, last), _mm256_mulhrs_epi16(wF, zF)));
     return _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(sum, fraction), 15), active);
 }
 
@@ -264,9 +264,10 @@ RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const RayGroup* groups, 
                 _mm256_and_si256(_mm256_mask_i32gather_epi32(none, opacities, index, active, 2), low16);
             const __m256i entry = _mm256_add_epi32(index, _mm256_add_epi32(index, index));
             const __m256i rg = _mm256_mask_i32gather_epi32(none, colors, entry, active, 2);
-            const __m256i b = _mm256_and_si256(
-                _mm256_mask_i32gather_epi32(none, colors, _mm256_add_epi32(entry, _mm256_set1_epi32(2)), active, 2),
-                low16);
+            const __m256i b =
+                _mm256_and_si256(_mm256_mask_i32gather_epi32(
+                                     none, colors, _mm256_add_epi32(entry, _mm256_set1_epi32(2)), active, 2),
+                                 low16);
             Weighted& sum = sums[g];
             Accumulate(sum.red, Product(_mm256_and_si256(rg, low16), o));
             Accumulate(sum.green, Product(_mm256_srli_epi32(rg, 16), o));
@@ -281,15 +282,16 @@ RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const RayGroup* groups, 
 
 } // namespace
 
-void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count, const unsigned short* color) {
+void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
+                 const unsigned short* color) {
     if (samples.isSigned)
         Maximum<true>(samples, groups, count, color);
     else
         Maximum<false>(samples, groups, count, color);
 }
 
-void CastAverage(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count, const unsigned short* color,
-                 const unsigned short* opacity) {
+void CastAverage(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
+                 const unsigned short* color, const unsigned short* opacity) {
     if (samples.isSigned)
         Average<true>(samples, groups, count, color, opacity);
     else
@@ -304,7 +306,8 @@ bool IsAvailable() {
 
 void CastMaximum(const Samples16&, const RayCastLoop::RayGroup*, int, const unsigned short*) {}
 
-void CastAverage(const Samples16&, const RayCastLoop::RayGroup*, int, const unsigned short*, const unsigned short*) {}
+void CastAverage(const Samples16&, const RayCastLoop::RayGroup*, int, const unsigned short*,
+                 const unsigned short*) {}
 
 #endif
 

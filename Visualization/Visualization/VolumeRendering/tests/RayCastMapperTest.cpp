@@ -9,8 +9,10 @@
 
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
+#include <vtkDataArray.h>
 #include <vtkImageSlabReslice.h>
 #include <vtkMultiThreader.h>
+#include <vtkPointData.h>
 
 #include <gtest/gtest.h>
 
@@ -304,12 +306,23 @@ TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
     const auto noise = [&](int, int, int) { return double(samples(random)); };
     std::uniform_int_distribution<int> unsignedSamples(0, 4095);
     const auto unsignedNoise = [&](int, int, int) { return double(unsignedSamples(random)); };
+    // Ranges at the ends of the 16-bit types: the lowest signed values, the highest unsigned ones.
+    std::uniform_int_distribution<int> lowSamples(-32768, -1);
+    const auto lowNoise = [&](int x, int y, int z) {
+        return x + y + z == 0 ? -32768.0 : double(lowSamples(random));
+    };
+    std::uniform_int_distribution<int> highSamples(33000, 65535);
+    const auto highNoise = [&](int x, int y, int z) {
+        return x + y + z == 0 ? 65535.0 : double(highSamples(random));
+    };
     const struct {
         vtkSmartPointer<vtkImageData> image;
         const char* name;
     } volumes[] = {
         {MakeVolume(VTK_SHORT, 32, 30, 28, noise), "signed"},
         {MakeVolume(VTK_UNSIGNED_SHORT, 32, 30, 28, unsignedNoise), "unsigned"},
+        {MakeVolume(VTK_SHORT, 32, 30, 28, lowNoise), "lowest signed"},
+        {MakeVolume(VTK_UNSIGNED_SHORT, 32, 30, 28, highNoise), "highest unsigned"},
     };
     for (const auto& v : volumes)
         for (int mode : {1, 2}) {
@@ -321,6 +334,40 @@ TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
             EXPECT_TRUE(std::any_of(portable.begin(), portable.end(), [](unsigned short p) { return p != 0; }))
                 << v.name << ", mode " << mode;
         }
+}
+
+// Samples that left the range the tables were built for take the first or the last index in the
+// vector walks as in the portable ones.
+TEST(SlabRayCaster, TheVectorWalksClampSamplesOutsideTheTablesRangeAsThePortableWalks) {
+    RayCastVector::SetAllowed(true);
+    if (!RayCastVector::IsAvailable())
+        GTEST_SKIP() << "the processor has no vector walks";
+    std::mt19937 random(13);
+    for (int type : {VTK_SHORT, VTK_UNSIGNED_SHORT}) {
+        std::uniform_int_distribution<int> inRange(1000, 3000);
+        auto image = MakeVolume(type, 24, 22, 20, [&](int, int, int) { return double(inRange(random)); });
+        for (int mode : {1, 2}) {
+            Slab slab(image, 9, mode, false, 9.0);
+            slab.Render(24, 22);
+            // Beyond both ends, the tables kept.
+            std::uniform_int_distribution<int> outside(type == VTK_SHORT ? -32768 : 0,
+                                                       type == VTK_SHORT ? 32767 : 65535);
+            for (vtkIdType i = 0; i < image->GetNumberOfPoints(); ++i)
+                image->GetPointData()->GetScalars()->SetComponent(i, 0, double(outside(random)));
+            slab.Render(24, 22, false);
+            const std::vector<unsigned short> vector = Pixels(slab.mapper);
+            RayCastVector::SetAllowed(false);
+            slab.Render(24, 22, false);
+            const std::vector<unsigned short> portable = Pixels(slab.mapper);
+            RayCastVector::SetAllowed(true);
+            EXPECT_EQ(vector, portable) << type << ", mode " << mode;
+            // Samples above the range reach the last colour.
+            std::vector<unsigned short> reds;
+            for (std::size_t p = 0; p < portable.size(); p += 4)
+                reds.push_back(portable[p]);
+            EXPECT_TRUE(std::count(reds.begin(), reds.end(), 32767) > 0) << type << ", mode " << mode;
+        }
+    }
 }
 
 struct ErrorCounter {
