@@ -11,8 +11,8 @@
 #include "Visualization/VolumeRendering/ImageArrayPool.h"
 
 #include <vtkColorTransferFunction.h>
-#include <vtkDataArray.h>
 #include <vtkCommand.h>
+#include <vtkDataArray.h>
 #include <vtkExecutive.h>
 #include <vtkFixedPointRayCastImage.h>
 #include <vtkImageData.h>
@@ -20,6 +20,7 @@
 #include <vtkMatrix4x4.h>
 #include <vtkPiecewiseFunction.h>
 #include <vtkPointData.h>
+#include <vtkSMPTools.h>
 #include <vtkTransform.h>
 #include <vtkVolume.h>
 #include <vtkVolumeProperty.h>
@@ -100,21 +101,28 @@ void ReadBack(vtkFixedPointRayCastImage* cast, vtkImageData* output, double low,
     const double scale = (high - low) / 32767.0;
     const double lowest = std::max(low, double(std::numeric_limits<T>::lowest()));
     const double highest = std::min(high, double(std::numeric_limits<T>::max()));
+    // The table and the rows in parts on the toolkit's pool of threads, idle again once the slab is cast.
     std::vector<T> values(32768);
-    for (int red = 0; red < 32768; ++red) {
-        double value = low + red * scale;
-        if constexpr (std::is_integral_v<T>)
-            value = std::floor(value + 0.5);
-        values[red] = static_cast<T>(std::clamp(value, lowest, highest));
-    }
+    vtkSMPTools::For(0, 32768, 4096, [&](vtkIdType first, vtkIdType end) {
+        for (auto red = static_cast<int>(first); red < end; ++red) {
+            double value = low + red * scale;
+            if constexpr (std::is_integral_v<T>)
+                value = std::floor(value + 0.5);
+            values[red] = static_cast<T>(std::clamp(value, lowest, highest));
+        }
+    });
     const unsigned short* pixels = cast->GetImage();
     T* out = static_cast<T*>(output->GetScalarPointer());
     const int castWidth = std::min(inUse[0], memory[0]), castHeight = std::min(inUse[1], memory[1]);
-    for (int j = 0; j < dimensions[1]; ++j) {
-        const unsigned short* row = pixels != nullptr && j < castHeight ? pixels + 4 * std::size_t(j) * memory[0] : nullptr;
-        for (int i = 0; i < dimensions[0]; ++i)
-            *out++ = row != nullptr && i < castWidth ? values[row[4 * i] & 0x7fff] : values[0];
-    }
+    vtkSMPTools::For(0, dimensions[1], 16, [&](vtkIdType first, vtkIdType end) {
+        for (auto j = static_cast<int>(first); j < end; ++j) {
+            const unsigned short* row =
+                pixels != nullptr && j < castHeight ? pixels + 4 * std::size_t(j) * memory[0] : nullptr;
+            T* to = out + std::size_t(j) * dimensions[0];
+            for (int i = 0; i < dimensions[0]; ++i)
+                to[i] = row != nullptr && i < castWidth ? values[row[4 * i] & 0x7fff] : values[0];
+        }
+    });
 }
 
 // The bytes of output a thread takes at a time when a thin slice is resliced: eight rows of a 512-pixel
