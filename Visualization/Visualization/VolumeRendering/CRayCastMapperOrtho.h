@@ -102,6 +102,11 @@ public:
     };
     void ComputeRayInfo(int x, int y, unsigned int position[3], unsigned int direction[3], unsigned int* numSteps,
                         RayMemo& memo) const;
+    // The rays of the n (at most 8) neighbouring pixels x, x + 1, ... of row y, as ComputeRayInfo gives
+    // them one by one (the i-th ray's in position[i], direction[i], numSteps[i]); the rays of pixels whose
+    // segments lie whole in the box are set up together, in vector registers where the processor has them.
+    void ComputeRayInfos(int x, int y, int n, unsigned int position[][3], unsigned int direction[][3],
+                         unsigned int numSteps[], RayMemo& memo) const;
     // Clips the segment start-end to the box (x min, x max, y min, y max, z min, z max): an end outside
     // moves to 0.001 inside the face it crosses. 1 when a part lies in the box, the ray then being the
     // clipped end - start; 0 otherwise.
@@ -154,6 +159,12 @@ private:
     void UpdateSampleIndexTable();
     void RenderSubVolume();
     void CastRays(int threadId, int threadCount);
+    // The fixed-point step of a clipped segment vector, through the memo.
+    void Direction(const float ray[3], RayMemo& memo, unsigned int direction[3]) const;
+    // The samples of a ray from its first position to `last` (both in fixed point), 0 when it cannot
+    // move forward on one of its axes.
+    static unsigned int StepCount(const unsigned int position[3], const unsigned int direction[3],
+                                  const unsigned int last[3]);
     vtkImageData* GetImageInput();
 
     float ViewToVoxelsMatrix[16] = {};

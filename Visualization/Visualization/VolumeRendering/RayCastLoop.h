@@ -242,13 +242,15 @@ void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
                     RayGroup& group = groups[count++];
                     group.n = last - first + 1;
                     group.pixels = pixels + 4 * (std::size_t(j) * memory[0] + std::size_t(first));
+                    unsigned int position[8][3], direction[8][3], steps[8];
+                    mapper.ComputeRayInfos(first, j, group.n, position, direction, steps, memo);
                     for (int k = 0; k < group.n; ++k) {
                         Ray& ray = group.rays[k];
-                        unsigned int direction[3];
-                        mapper.ComputeRayInfo(first + k, j, ray.position, direction, &ray.count, memo);
+                        ray.count = steps[k];
                         for (int a = 0; a < 3; ++a) {
-                            const int magnitude = static_cast<int>(direction[a] & 0x7fffffffu);
-                            ray.step[a] = (direction[a] & 0x80000000u) != 0 ? magnitude : -magnitude;
+                            ray.position[a] = position[k][a];
+                            const int magnitude = static_cast<int>(direction[k][a] & 0x7fffffffu);
+                            ray.step[a] = (direction[k][a] & 0x80000000u) != 0 ? magnitude : -magnitude;
                         }
                     }
                 }

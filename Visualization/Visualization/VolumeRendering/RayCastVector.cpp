@@ -280,7 +280,67 @@ RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const RayGroup* groups, 
         StoreAverage(groups[g], sums[g], opacity);
 }
 
+// (v + 1) x 32767 + 0.5 in double precision, truncated: the four positions of a half as integers.
+RAY_CAST_VECTOR_TARGET inline __m128i FixedPoint(__m256d v) {
+    const __m256d p = _mm256_add_pd(
+        _mm256_mul_pd(_mm256_add_pd(v, _mm256_set1_pd(1.0)), _mm256_set1_pd(32767.0)), _mm256_set1_pd(0.5));
+    return _mm256_cvttpd_epi32(p);
+}
+
+// Lanes (as a bit mask) of the four values of a half below low or above high.
+RAY_CAST_VECTOR_TARGET inline int Outside(__m256d v, double low, double high) {
+    return _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(v, _mm256_set1_pd(low), _CMP_LT_OQ),
+                                           _mm256_cmp_pd(v, _mm256_set1_pd(high), _CMP_GT_OQ)));
+}
+
+RAY_CAST_VECTOR_TARGET bool Ends(const float m[16], float pixelSize, float h, const double box[6], int x,
+                                 int y, int n, unsigned int first[3][8], unsigned int last[3][8]) {
+    // The same single-precision operations in the same order as one ray at a time (no fused
+    // multiply-adds in either), the comparisons and the fixed point in double precision.
+    const __m256 px = _mm256_mul_ps(
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+        _mm256_set1_ps(pixelSize));
+    const float py = static_cast<float>(y) * pixelSize;
+    const int used = (1 << n) - 1;
+    __m256i starts[3], ends[3];
+    for (int a = 0; a < 3; ++a) {
+        const __m256 base = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m[4 * a]), px), _mm256_set1_ps(m[4 * a + 1] * py)),
+            _mm256_set1_ps(m[4 * a + 3]));
+        const __m256 half = _mm256_set1_ps(m[4 * a + 2] * h);
+        const __m256 start = _mm256_sub_ps(base, half), end = _mm256_add_ps(base, half);
+        const __m256d s0 = _mm256_cvtps_pd(_mm256_castps256_ps128(start));
+        const __m256d s1 = _mm256_cvtps_pd(_mm256_extractf128_ps(start, 1));
+        const __m256d e0 = _mm256_cvtps_pd(_mm256_castps256_ps128(end));
+        const __m256d e1 = _mm256_cvtps_pd(_mm256_extractf128_ps(end, 1));
+        const double low = box[2 * a], high = box[2 * a + 1];
+        const int outside = Outside(s0, low, high) | Outside(s1, low, high) << 4 | Outside(e0, low, high) |
+                            Outside(e1, low, high) << 4;
+        if ((outside & used) != 0)
+            return false;
+        starts[a] = _mm256_set_m128i(FixedPoint(s1), FixedPoint(s0));
+        ends[a] = _mm256_set_m128i(FixedPoint(e1), FixedPoint(e0));
+    }
+    for (int a = 0; a < 3; ++a) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(first[a]), starts[a]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(last[a]), ends[a]);
+    }
+    return true;
+}
+
 } // namespace
+
+bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[6], int x, int y, int n,
+             unsigned int first[3][8], unsigned int last[3][8]) {
+    if (!IsAvailable() || n < 1 || n > 8 || matrix[12] != 0.0f || matrix[13] != 0.0f || matrix[14] != 0.0f ||
+        matrix[15] != 1.0f)
+        return false;
+    // Positions of up to 65000 voxels stay within the 31 bits that the conversions give.
+    for (int a = 0; a < 3; ++a)
+        if (!(box[2 * a] >= -1.0 && box[2 * a + 1] <= 65000.0))
+            return false;
+    return Ends(matrix, pixelSize, h, box, x, y, n, first, last);
+}
 
 void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
                  const unsigned short* color) {
@@ -301,6 +361,11 @@ void CastAverage(const Samples16& samples, const RayCastLoop::RayGroup* groups, 
 #else
 
 bool IsAvailable() {
+    return false;
+}
+
+bool RowEnds(const float*, float, float, const double*, int, int, int, unsigned int[3][8],
+             unsigned int[3][8]) {
     return false;
 }
 

@@ -64,6 +64,14 @@ struct Samples16 {
     unsigned int Offset() const { return static_cast<unsigned int>(isSigned ? 32768 - shift : -shift); }
 };
 
+// The first and the last positions in the caster's fixed point, (v + 1) x 32767 rounded, of the rays of
+// the n (at most eight) neighbouring pixels x, x + 1, ... of row y (first[axis][i] for the i-th), as
+// CRayCastMapperOrtho::ComputeRayInfo forms them from the slab-to-voxels matrix (affine), the pixel size
+// and the half thickness h, when both ends of each ray lie in the box (within 65000 voxels of the
+// origin). False, writing nothing, when one does not or the vector walks do not run.
+bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[6], int x, int y, int n,
+             unsigned int first[3][8], unsigned int last[3][8]);
+
 // Each group's pixels (four values, one after the other) get the colour of the largest interpolated
 // index of their rays, fully opaque; a ray without samples gives (0, 0, 0, 0). The rays of all groups
 // (at most MaxGroups) advance together, one sample at a time.

@@ -155,6 +155,58 @@ TEST(SlabRayCaster, ARayIsClippedToTheVolumeAndSteppedBySampleDistanceInWorldUni
     EXPECT_EQ(steps, 25u);
 }
 
+// The caster sets up the rays of eight neighbouring pixels together (in vector registers where the
+// processor has them, for rays whole inside the volume): each is the ray set up alone, clipped or not.
+TEST(SlabRayCaster, RaysSetUpEightAtATimeAreTheRaysSetUpOneByOne) {
+    RayCastVector::SetAllowed(true);
+    auto image = MakeVolume(VTK_SHORT, 40, 36, 30, Noise);
+    const double turn[3] = {0.8, 0.6, 0.0}, tilt[3] = {-0.36, 0.48, 0.8}, normal[3] = {0.48, -0.64, 0.6};
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    const double inside[3] = {4.25, 3.5, 12.0}, across[3] = {-6.0, -3.0, 9.0}, axial[3] = {0.0, 0.0, 14.5};
+    const struct {
+        const double *origin, *x, *y, *n;
+        int thickness;
+        float pixel, sample;
+    } frames[] = {
+        {inside, turn, tilt, normal, 11, 0.8f, 0.7f},
+        {inside, turn, tilt, normal, 21, 0.5f, 1.0f},
+        {across, turn, tilt, normal, 11, 1.0f, 0.3f},
+        {axial, x, y, z, 9, 0.7f, 1.0f},
+    };
+    int inside8 = 0;
+    for (const auto& f : frames) {
+        Slab slab(image, f.thickness, 1, false);
+        slab.mapper->SetCutMatrix(Frame(f.origin, f.x, f.y, f.n));
+        slab.mapper->SetImageSampleDistance(f.pixel);
+        slab.mapper->SetSampleDistance(f.sample);
+        slab.Render(24, 20);
+        CRayCastMapperOrtho::RayMemo memo;
+        for (int row = 0; row < 20 / f.pixel; ++row)
+            for (int column = 0; column < 24 / f.pixel; column += 8) {
+                const int n = std::min(8, int(24 / f.pixel) - column + 1);
+                unsigned int positions[8][3], directions[8][3], counts[8];
+                slab.mapper->ComputeRayInfos(column, row, n, positions, directions, counts, memo);
+                bool all = true;
+                for (int k = 0; k < n; ++k) {
+                    unsigned int position[3], direction[3], count;
+                    slab.mapper->ComputeRayInfo(column + k, row, position, direction, &count);
+                    EXPECT_EQ(counts[k], count) << column + k << ", " << row;
+                    all = all && count > 0;
+                    if (count == 0)
+                        continue;
+                    for (int a = 0; a < 3; ++a) {
+                        EXPECT_EQ(positions[k][a], position[a])
+                            << column + k << ", " << row << ", axis " << a;
+                        EXPECT_EQ(directions[k][a], direction[a])
+                            << column + k << ", " << row << ", axis " << a;
+                    }
+                }
+                inside8 += all && n == 8 ? 1 : 0;
+            }
+    }
+    EXPECT_GT(inside8, 20);
+}
+
 TEST(SlabRayCaster, DirectionsAreMagnitudesWithTheSignInTheTopBit) {
     EXPECT_EQ(CRayCastMapperOrtho::ToFixedPointDirection(-0.25f), 8192u);
     EXPECT_EQ(CRayCastMapperOrtho::ToFixedPointDirection(0.25f), 8192u | 0x80000000u);
