@@ -489,7 +489,9 @@ void CRayCastMapperOrtho::RenderSubVolume() {
     InvokeEvent(vtkCommand::VolumeMapperRenderEndEvent, nullptr);
 }
 
-void CRayCastMapperOrtho::TileDone(int tiles) {
+void CRayCastMapperOrtho::TileDone(int tiles, int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    if (TileCast)
+        TileCast(firstRow, lastRow, firstColumn, lastColumn);
     const int done = TilesDone.fetch_add(1, std::memory_order_relaxed) + 1;
     if (std::this_thread::get_id() != Caller)
         return;

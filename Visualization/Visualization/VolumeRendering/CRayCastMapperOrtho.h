@@ -7,8 +7,9 @@
 #include <vtkVolumeMapper.h>
 
 #include <atomic>
-#include <thread>
 #include <cstdint>
+#include <functional>
+#include <thread>
 #include <vector>
 
 class CRayCastAverageHelperOrtho;
@@ -134,11 +135,18 @@ public:
     // The next tile of the image to cast, 0, 1, 2 ... over the render's parts: a part that is done
     // early takes the next tile instead of waiting for the others.
     int TakeTile();
-    // A part has cast a tile of `tiles`: on the calling thread, the render's progress (tiles done over
-    // all tiles) is raised.
-    void TileDone(int tiles);
+    // A part has cast a tile of `tiles`, rows firstRow .. lastRow and columns firstColumn .. lastColumn of
+    // the image in use: TileCast is called on the part's thread, then on the calling thread the render's
+    // progress (tiles done over all tiles) is raised.
+    void TileDone(int tiles, int firstRow, int lastRow, int firstColumn, int lastColumn);
     // The cast box in voxel index coordinates (x min, x max, y min, y max, z min, z max).
     const double* GetCroppingBounds() const;
+
+    // Called with each tile as soon as it is cast (rows first .. last, columns first .. last, within the
+    // image in use), on the thread that cast it: a reader of the image takes the tile's pixels while they
+    // are still in that processor's cache. Tiles come on several threads at once. Written directly,
+    // between renders; none after construction.
+    std::function<void(int firstRow, int lastRow, int firstColumn, int lastColumn)> TileCast;
 
     // Thickness of the slab in slab-frame units (1 after construction); written directly.
     int SlabThickness = 1;

@@ -211,7 +211,8 @@ static_assert(BlockRows <= MaxGroups, "a block fits the vector walks");
 // The tiles of the ray-cast image, band after band of TileRows rows, each taken by the first thread
 // free (CRayCastMapperOrtho::TakeTile). The rays of a tile go to the walker in blocks of groups
 // (Walk(groups, count)), which writes their pixels, (0, 0, 0, 0) for a ray without samples. Each tile
-// done is reported to the mapper, which raises the render's progress on the calling thread.
+// done is reported to the mapper with its rows and columns: it hands the tile to its reader (TileCast)
+// on this thread and raises the render's progress on the calling thread.
 template <class Walker>
 void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
     vtkFixedPointRayCastImage* image = mapper.GetRayCastImage();
@@ -257,7 +258,7 @@ void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
                 if (count > 0)
                     walker.Walk(groups, count);
             }
-        mapper.TileDone(bands * tilesPerBand);
+        mapper.TileDone(bands * tilesPerBand, firstRow, lastRow, tileFirst, std::min(tileLast, columns - 1));
     }
 }
 

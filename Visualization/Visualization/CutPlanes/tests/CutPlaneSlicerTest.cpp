@@ -260,6 +260,30 @@ TEST_F(Slicer, ASlabOverAUniformRegionEqualsTheThinSlice) {
     }
 }
 
+// The caster hands its image over tile by tile as the threads cast it: over a volume that does not
+// change along the slab's normal, every pixel of a slab several tiles wide shows the value under it.
+TEST_F(Slicer, EveryPixelOfASlabSeveralTilesWideShowsItsOwnValue) {
+    const auto ramp = [](int x, int y, int) { return double(7 * x + 29 * y - 900); };
+    auto image = Volume(VTK_SHORT, 160, 110, 16, ramp);
+    slicer.SetInput(image);
+    plane.SetOrigin(Vector3d(2, 3, 8));
+    plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    plane.SetSize(150.0, 100.0);
+    slicer.SetSlabSliceCount(9);
+    for (int mode : {1, 2}) {
+        slicer.SetBlendMode(mode);
+        vtkImageData* slab = slicer.GetOutput();
+        ASSERT_NE(slab, nullptr);
+        const std::vector<double> values = Values(slab);
+        ASSERT_EQ(values.size(), 151u * 101u);
+        int wrong = 0;
+        for (int j = 0; j <= 100; ++j)
+            for (int i = 0; i <= 150; ++i)
+                wrong += values[std::size_t(j) * 151 + i] != ramp(2 + i, 3 + j, 0) ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << "mode " << mode;
+    }
+}
+
 TEST_F(Slicer, AFineSlabReportsItsProgressACoarseOneDoesNot) {
     ProgressRecorder progress(slicer);
     slicer.SetSlabSliceCount(5);
