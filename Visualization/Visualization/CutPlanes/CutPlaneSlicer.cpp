@@ -160,9 +160,9 @@ private:
     std::atomic<std::int64_t> m_Covered{0};
 };
 
-// The bytes of output a thread takes at a time when a thin slice is resliced: eight rows of a 512-pixel
+// The bytes of output a thread takes at a time when a thin slice is resliced: four rows of a 512-pixel
 // slice of 16-bit samples.
-constexpr vtkIdType SlicePieceBytes = 8192;
+constexpr vtkIdType SlicePieceBytes = 4096;
 
 // The extent to render so that the mapper's viewport, extent / sample distance truncated, holds
 // `pixels` pixels.
