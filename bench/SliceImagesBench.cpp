@@ -2,7 +2,8 @@
 // the toolkit filter that cuts as many samples, on the same number of threads (BaselineRatio.h):
 // - a fresh oblique 512 x 512 slice of the cut-plane slicer against vtkImageReslice (at most 1 x);
 // - maximum and mean slabs 20 voxels thick (21 samples a pixel) of the slicer against vtkImageSlabReslice
-//   (at most 1 x) and against a memcpy of the slab's voxels, 512 x 512 x 20 samples (at most 2 x);
+//   (at most 1 x) and against a memcpy of the slab's voxels, 512 x 512 x 20 samples, cut into as many
+//   parts as the caster's and run on the same pool of threads (at most 2 x);
 // - the thin panoramic image along an arch (760 columns, 400 rows) against vtkImageReslice cutting a plane
 //   of as many samples, and its slab of 21 samples across against vtkImageSlabReslice (at most 1 x).
 // Every slice is new: the slicer's plane moves on each run and the curved-cut cache is emptied.
@@ -25,8 +26,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -132,6 +135,31 @@ struct MovingReslice {
     double shift = 0.0;
 };
 
+// A memcpy of `bytes` bytes of the volume into a buffer of its own, in as many parts as the threads,
+// on the toolkit's pool as the caster's parts: the same threads for both sides of a row.
+class ThreadedCopier {
+public:
+    ThreadedCopier(std::int64_t bytes, const void* from, int parts)
+        : m_To(static_cast<std::size_t>(bytes)), m_From(static_cast<const unsigned char*>(from)),
+          m_Parts(parts) {}
+    void operator()() {
+        const std::size_t size = m_To.size(), parts = static_cast<std::size_t>(m_Parts);
+        vtkSMPTools::For(0, m_Parts, 1, [&](vtkIdType begin, vtkIdType end) {
+            for (auto part = static_cast<std::size_t>(begin); part < static_cast<std::size_t>(end); ++part) {
+                const std::size_t first = size * part / parts, last = size * (part + 1) / parts;
+                std::memcpy(m_To.data() + first, m_From + first, last - first);
+            }
+        });
+        benchmark::DoNotOptimize(m_To.data());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    std::vector<unsigned char> m_To;
+    const unsigned char* m_From;
+    int m_Parts;
+};
+
 // At most 1 x the toolkit's reslice.
 void FreshObliqueSlice(benchmark::State& state) {
     UseThreads(Threads(state));
@@ -148,7 +176,7 @@ void Slab(benchmark::State& state, int mode, int blend, bool againstCopy) {
     UseThreads(Threads(state));
     MovingSlicer ours(21, mode);
     if (againstCopy) {
-        Copier copy(int64_t(Side) * Side * 20 * 2, ScanVolume()->GetScalarPointer());
+        ThreadedCopier copy(int64_t(Side) * Side * 20 * 2, ScanVolume()->GetScalarPointer(), Threads(state));
         RunBesideBaseline(state, ours, copy, 2.0, "x_memcpy", 4);
     } else {
         MovingReslice<vtkImageSlabReslice> reslice(511, 21, blend);

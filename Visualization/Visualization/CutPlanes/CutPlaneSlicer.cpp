@@ -11,8 +11,8 @@
 #include "Visualization/VolumeRendering/ImageArrayPool.h"
 
 #include <vtkColorTransferFunction.h>
-#include <vtkDataArray.h>
 #include <vtkCommand.h>
+#include <vtkDataArray.h>
 #include <vtkExecutive.h>
 #include <vtkFixedPointRayCastImage.h>
 #include <vtkImageData.h>
@@ -25,7 +25,9 @@
 #include <vtkVolumeProperty.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -90,32 +92,77 @@ bool TouchesVolume(const double box[6], const double bounds[6]) {
 
 // Reads the red channel of the ray-cast image back as values of the input: the tables map the input's
 // range [low, high] onto 0 .. 32767, so red r stands for low + r (high - low) / 32767 (rounded for
-// integer types), looked up in a table of the 32768 reds.
+// integer types), looked up in a table of the 32768 reds. The caster hands each tile over as soon as it
+// is cast, on the thread that cast it, while its pixels are still in that processor's cache (Tile);
+// what no tile covered, or the whole image when the render cast nothing, is read after it (Finish).
 template <class T>
-void ReadBack(vtkFixedPointRayCastImage* cast, vtkImageData* output, double low, double high) {
-    int dimensions[3], inUse[2], memory[2];
-    output->GetDimensions(dimensions);
-    cast->GetImageInUseSize(inUse);
-    cast->GetImageMemorySize(memory);
-    const double scale = (high - low) / 32767.0;
-    const double lowest = std::max(low, double(std::numeric_limits<T>::lowest()));
-    const double highest = std::min(high, double(std::numeric_limits<T>::max()));
-    std::vector<T> values(32768);
-    for (int red = 0; red < 32768; ++red) {
-        double value = low + red * scale;
-        if constexpr (std::is_integral_v<T>)
-            value = std::floor(value + 0.5);
-        values[red] = static_cast<T>(std::clamp(value, lowest, highest));
+class ReadBack {
+public:
+    ReadBack(vtkFixedPointRayCastImage* cast, vtkImageData* output, double low, double high)
+        : m_Cast(cast), m_Out(static_cast<T*>(output->GetScalarPointer())), m_Values(32768) {
+        output->GetDimensions(m_Dimensions);
+        const double scale = (high - low) / 32767.0;
+        const double lowest = std::max(low, double(std::numeric_limits<T>::lowest()));
+        const double highest = std::min(high, double(std::numeric_limits<T>::max()));
+        for (int red = 0; red < 32768; ++red) {
+            double value = low + red * scale;
+            if constexpr (std::is_integral_v<T>)
+                value = std::floor(value + 0.5);
+            m_Values[red] = static_cast<T>(std::clamp(value, lowest, highest));
+        }
     }
-    const unsigned short* pixels = cast->GetImage();
-    T* out = static_cast<T*>(output->GetScalarPointer());
-    const int castWidth = std::min(inUse[0], memory[0]), castHeight = std::min(inUse[1], memory[1]);
-    for (int j = 0; j < dimensions[1]; ++j) {
-        const unsigned short* row = pixels != nullptr && j < castHeight ? pixels + 4 * std::size_t(j) * memory[0] : nullptr;
-        for (int i = 0; i < dimensions[0]; ++i)
-            *out++ = row != nullptr && i < castWidth ? values[row[4 * i] & 0x7fff] : values[0];
+
+    // The pixels of rows firstRow .. lastRow and columns firstColumn .. lastColumn of the image in use.
+    void Tile(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+        int inUse[2], memory[2];
+        m_Cast->GetImageInUseSize(inUse);
+        m_Cast->GetImageMemorySize(memory);
+        const int rows = std::min({lastRow + 1, inUse[1], memory[1], m_Dimensions[1]});
+        const int columns = std::min({lastColumn + 1, inUse[0], memory[0], m_Dimensions[0]});
+        const unsigned short* pixels = m_Cast->GetImage();
+        if (pixels == nullptr || firstRow >= rows || firstColumn >= columns)
+            return;
+        for (int j = std::max(firstRow, 0); j < rows; ++j) {
+            const unsigned short* row = pixels + 4 * std::size_t(j) * memory[0];
+            T* to = m_Out + std::size_t(j) * m_Dimensions[0];
+            for (int i = std::max(firstColumn, 0); i < columns; ++i)
+                to[i] = m_Values[row[4 * i] & 0x7fff];
+        }
+        m_Covered.fetch_add(std::int64_t(rows - std::max(firstRow, 0)) * (columns - std::max(firstColumn, 0)),
+                            std::memory_order_relaxed);
     }
-}
+
+    // After the render: the pixels outside the image in use take the lowest value; the rest are read
+    // here unless the tiles covered them all.
+    void Finish() {
+        int inUse[2], memory[2];
+        m_Cast->GetImageInUseSize(inUse);
+        m_Cast->GetImageMemorySize(memory);
+        const unsigned short* pixels = m_Cast->GetImage();
+        const int castWidth = pixels != nullptr ? std::min({inUse[0], memory[0], m_Dimensions[0]}) : 0;
+        const int castHeight = pixels != nullptr ? std::min({inUse[1], memory[1], m_Dimensions[1]}) : 0;
+        const bool covered =
+            m_Covered.load() == std::int64_t(std::max(castWidth, 0)) * std::max(castHeight, 0);
+        for (int j = 0; j < m_Dimensions[1]; ++j) {
+            T* to = m_Out + std::size_t(j) * m_Dimensions[0];
+            const bool inside = j < castHeight;
+            const unsigned short* row = inside ? pixels + 4 * std::size_t(j) * memory[0] : nullptr;
+            for (int i = inside && covered ? std::max(castWidth, 0) : 0; i < m_Dimensions[0]; ++i)
+                to[i] = inside && i < castWidth ? m_Values[row[4 * i] & 0x7fff] : m_Values[0];
+        }
+    }
+
+private:
+    vtkFixedPointRayCastImage* m_Cast;
+    T* m_Out;
+    int m_Dimensions[3] = {0, 0, 0};
+    std::vector<T> m_Values;
+    std::atomic<std::int64_t> m_Covered{0};
+};
+
+// The bytes of output a thread takes at a time when a thin slice is resliced: four rows of a 512-pixel
+// slice of 16-bit samples.
+constexpr vtkIdType SlicePieceBytes = 4096;
 
 // The extent to render so that the mapper's viewport, extent / sample distance truncated, holds
 // `pixels` pixels.
@@ -236,6 +283,10 @@ public:
             reslice->SetInterpolationModeToLinear();
             reslice->SetOutputOrigin(0.0, 0.0, 0.0);
             reslice->SetEnableSMP(true);
+            // Pieces of a few rows: the pool's threads share them out as they come free, so a thread
+            // held up by the rest of the machine delays the slice by a few rows, not by its eighth of
+            // it; the pixels do not depend on the cut, each row being placed from the matrix alone.
+            reslice->SetDesiredBytesPerPiece(SlicePieceBytes);
         }
         if (reslice->GetInput() != input)
             reslice->SetInputData(input);
@@ -299,8 +350,8 @@ public:
         volume->GetProperty()->SetInterpolationType(key.interpolate ? VTK_LINEAR_INTERPOLATION
                                                                     : VTK_NEAREST_INTERPOLATION);
         const float sampleDistance = mapper->GetImageSampleDistance();
-        mapper->RenderSlab(volume, RenderExtent(key.columns + 1, plane->GetWidth(), sampleDistance),
-                           RenderExtent(key.rows + 1, plane->GetHeight(), sampleDistance), inputChanged);
+        const int width = RenderExtent(key.columns + 1, plane->GetWidth(), sampleDistance);
+        const int height = RenderExtent(key.rows + 1, plane->GetHeight(), sampleDistance);
 
         auto image = vtkSmartPointer<vtkImageData>::New();
         image->SetOrigin(0.0, 0.0, 0.0);
@@ -308,9 +359,20 @@ public:
         image->SetSpacing(key.spacingX, key.spacingY, 1.0);
         ImageArrayPool::AllocateScalars(image, input->GetScalarType());
         vtkFixedPointRayCastImage* cast = mapper->GetRayCastImage();
+        const auto render = [&](auto* tag) {
+            using T = std::remove_pointer_t<decltype(tag)>;
+            ReadBack<T> reader(cast, image, range[0], range[1]);
+            mapper->TileCast = [&reader](int firstRow, int lastRow, int firstColumn, int lastColumn) {
+                reader.Tile(firstRow, lastRow, firstColumn, lastColumn);
+            };
+            mapper->RenderSlab(volume, width, height, inputChanged);
+            mapper->TileCast = nullptr;
+            reader.Finish();
+        };
         switch (input->GetScalarType()) {
-            vtkTemplateMacro(ReadBack<VTK_TT>(cast, image, range[0], range[1]));
+            vtkTemplateMacro(render(static_cast<VTK_TT*>(nullptr)));
         default:
+            mapper->RenderSlab(volume, width, height, inputChanged);
             break;
         }
         image->Modified();

@@ -82,8 +82,8 @@ struct VectorAverage {
     const unsigned short* color;
     const unsigned short* opacity;
 
-    void Walk(const Ray* rays, int n, unsigned short* pixels) const {
-        RayCastVector::CastAverage(samples, rays, n, color, opacity, pixels);
+    void Walk(const RayGroup* groups, int count) const {
+        RayCastVector::CastAverage(samples, groups, count, color, opacity);
     }
 };
 

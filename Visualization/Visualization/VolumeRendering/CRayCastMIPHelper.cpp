@@ -74,8 +74,8 @@ struct VectorMaximum {
     RayCastVector::Samples16 samples;
     const unsigned short* color;
 
-    void Walk(const Ray* rays, int n, unsigned short* pixels) const {
-        RayCastVector::CastMaximum(samples, rays, n, color, pixels);
+    void Walk(const RayGroup* groups, int count) const {
+        RayCastVector::CastMaximum(samples, groups, count, color);
     }
 };
 

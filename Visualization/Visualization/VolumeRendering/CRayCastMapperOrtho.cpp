@@ -2,6 +2,7 @@
 
 #include "Visualization/VolumeRendering/CRayCastAverageHelperOrtho.h"
 #include "Visualization/VolumeRendering/CRayCastMIPHelper.h"
+#include "Visualization/VolumeRendering/RayCastVector.h"
 
 #include <vtkColorTransferFunction.h>
 #include <vtkCommand.h>
@@ -488,7 +489,9 @@ void CRayCastMapperOrtho::RenderSubVolume() {
     InvokeEvent(vtkCommand::VolumeMapperRenderEndEvent, nullptr);
 }
 
-void CRayCastMapperOrtho::TileDone(int tiles) {
+void CRayCastMapperOrtho::TileDone(int tiles, int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    if (TileCast)
+        TileCast(firstRow, lastRow, firstColumn, lastColumn);
     const int done = TilesDone.fetch_add(1, std::memory_order_relaxed) + 1;
     if (std::this_thread::get_id() != Caller)
         return;
@@ -546,38 +549,49 @@ void CRayCastMapperOrtho::ComputeRayInfo(int x, int y, unsigned int position[3],
         for (int a = 0; a < 3; ++a)
             ray[a] = 2.0f * h * m[4 * a + 2];
     }
+    Direction(ray, memo, direction);
+    unsigned int last[3];
+    for (int a = 0; a < 3; ++a) {
+        position[a] = ToFixedPointPosition(start[a]);
+        last[a] = ToFixedPointPosition(end[a]);
+    }
+    *numSteps = StepCount(position, direction, last);
+}
+
+void CRayCastMapperOrtho::Direction(const float ray[3], RayMemo& memo, unsigned int direction[3]) const {
     if (memo.valid && memo.ray[0] == ray[0] && memo.ray[1] == ray[1] && memo.ray[2] == ray[2]) {
         std::copy(memo.direction, memo.direction + 3, direction);
-    } else {
-        std::copy(ray, ray + 3, memo.ray);
-        const double length = std::sqrt(double(ray[0] * SavedSpacing[0]) * (ray[0] * SavedSpacing[0]) +
-                                        double(ray[1] * SavedSpacing[1]) * (ray[1] * SavedSpacing[1]) +
-                                        double(ray[2] * SavedSpacing[2]) * (ray[2] * SavedSpacing[2]));
-        const float n = static_cast<float>(length / SampleDistance);
-        if (n != 0.0f)
-            for (float& v : ray)
-                v /= n;
-        for (int a = 0; a < 3; ++a)
-            direction[a] = memo.direction[a] = FixedPointDirection(ray[a]);
-        memo.valid = true;
+        return;
     }
+    std::copy(ray, ray + 3, memo.ray);
+    const double length = std::sqrt(double(ray[0] * SavedSpacing[0]) * (ray[0] * SavedSpacing[0]) +
+                                    double(ray[1] * SavedSpacing[1]) * (ray[1] * SavedSpacing[1]) +
+                                    double(ray[2] * SavedSpacing[2]) * (ray[2] * SavedSpacing[2]));
+    const float n = static_cast<float>(length / SampleDistance);
+    float step[3] = {ray[0], ray[1], ray[2]};
+    if (n != 0.0f)
+        for (float& v : step)
+            v /= n;
     for (int a = 0; a < 3; ++a)
-        position[a] = ToFixedPointPosition(start[a]);
+        direction[a] = memo.direction[a] = FixedPointDirection(step[a]);
+    memo.valid = true;
+}
+
+unsigned int CRayCastMapperOrtho::StepCount(const unsigned int position[3], const unsigned int direction[3],
+                                            const unsigned int last[3]) {
     // The count is the smallest of (e - p) / magnitude + 1 over the moving axes (0 for an axis that
     // cannot move forward): the smallest quotient is found by comparing cross products, so that only
     // one division is made.
     std::uint64_t bestNumerator = 0, bestDenominator = 0;
-    bool found = false, blocked = false;
+    bool found = false;
     for (int a = 0; a < 3; ++a) {
         const unsigned int magnitude = direction[a] & 0x7fffffffu;
         if (magnitude == 0)
             continue;
-        const unsigned int e = ToFixedPointPosition(end[a]);
+        const unsigned int e = last[a];
         const bool forward = (direction[a] & 0x80000000u) != 0;
-        if (forward ? e <= position[a] : position[a] <= e) {
-            blocked = true;
-            break;
-        }
+        if (forward ? e <= position[a] : position[a] <= e)
+            return 0;
         const std::uint64_t numerator = forward ? e - position[a] : position[a] - e;
         if (!found || numerator * bestDenominator < bestNumerator * magnitude) {
             bestNumerator = numerator;
@@ -585,11 +599,35 @@ void CRayCastMapperOrtho::ComputeRayInfo(int x, int y, unsigned int position[3],
             found = true;
         }
     }
-    const unsigned int steps = found && !blocked ? static_cast<unsigned int>(bestNumerator) /
-                                                           static_cast<unsigned int>(bestDenominator) +
-                                                       1
-                                                 : 0;
-    *numSteps = steps;
+    return found ? static_cast<unsigned int>(bestNumerator) / static_cast<unsigned int>(bestDenominator) + 1
+                 : 0;
+}
+
+void CRayCastMapperOrtho::ComputeRayInfos(int x, int y, int n, unsigned int position[][3],
+                                          unsigned int direction[][3], unsigned int numSteps[],
+                                          RayMemo& memo) const {
+    const float h = static_cast<float>(static_cast<unsigned int>(SlabThickness - 1) >> 1);
+    alignas(32) unsigned int first[3][8], last[3][8];
+    if (n > 8 || h == 0.0f ||
+        !RayCastVector::RowEnds(ViewToVoxelsMatrix, ImageSampleDistance, h, CroppingBounds, x, y, n, first,
+                                last)) {
+        for (int k = 0; k < n; ++k)
+            ComputeRayInfo(x + k, y, position[k], direction[k], &numSteps[k], memo);
+        return;
+    }
+    // Every ray whole inside the box: the vector of each is the matrix's third column times 2h.
+    const float* m = ViewToVoxelsMatrix;
+    const float ray[3] = {2.0f * h * m[2], 2.0f * h * m[6], 2.0f * h * m[10]};
+    unsigned int shared[3];
+    Direction(ray, memo, shared);
+    for (int k = 0; k < n; ++k) {
+        const unsigned int end[3] = {last[0][k], last[1][k], last[2][k]};
+        for (int a = 0; a < 3; ++a) {
+            position[k][a] = first[a][k];
+            direction[k][a] = shared[a];
+        }
+        numSteps[k] = StepCount(position[k], shared, end);
+    }
 }
 
 int CRayCastMapperOrtho::ClipRayAgainstVolume(float start[3], float end[3], float ray[3], const double bounds[6]) {

@@ -7,8 +7,9 @@
 #include <vtkVolumeMapper.h>
 
 #include <atomic>
-#include <thread>
 #include <cstdint>
+#include <functional>
+#include <thread>
 #include <vector>
 
 class CRayCastAverageHelperOrtho;
@@ -102,6 +103,11 @@ public:
     };
     void ComputeRayInfo(int x, int y, unsigned int position[3], unsigned int direction[3], unsigned int* numSteps,
                         RayMemo& memo) const;
+    // The rays of the n (at most 8) neighbouring pixels x, x + 1, ... of row y, as ComputeRayInfo gives
+    // them one by one (the i-th ray's in position[i], direction[i], numSteps[i]); the rays of pixels whose
+    // segments lie whole in the box are set up together, in vector registers where the processor has them.
+    void ComputeRayInfos(int x, int y, int n, unsigned int position[][3], unsigned int direction[][3],
+                         unsigned int numSteps[], RayMemo& memo) const;
     // Clips the segment start-end to the box (x min, x max, y min, y max, z min, z max): an end outside
     // moves to 0.001 inside the face it crosses. 1 when a part lies in the box, the ray then being the
     // clipped end - start; 0 otherwise.
@@ -129,11 +135,18 @@ public:
     // The next tile of the image to cast, 0, 1, 2 ... over the render's parts: a part that is done
     // early takes the next tile instead of waiting for the others.
     int TakeTile();
-    // A part has cast a tile of `tiles`: on the calling thread, the render's progress (tiles done over
-    // all tiles) is raised.
-    void TileDone(int tiles);
+    // A part has cast a tile of `tiles`, rows firstRow .. lastRow and columns firstColumn .. lastColumn of
+    // the image in use: TileCast is called on the part's thread, then on the calling thread the render's
+    // progress (tiles done over all tiles) is raised.
+    void TileDone(int tiles, int firstRow, int lastRow, int firstColumn, int lastColumn);
     // The cast box in voxel index coordinates (x min, x max, y min, y max, z min, z max).
     const double* GetCroppingBounds() const;
+
+    // Called with each tile as soon as it is cast (rows first .. last, columns first .. last, within the
+    // image in use), on the thread that cast it: a reader of the image takes the tile's pixels while they
+    // are still in that processor's cache. Tiles come on several threads at once. Written directly,
+    // between renders; none after construction.
+    std::function<void(int firstRow, int lastRow, int firstColumn, int lastColumn)> TileCast;
 
     // Thickness of the slab in slab-frame units (1 after construction); written directly.
     int SlabThickness = 1;
@@ -154,6 +167,12 @@ private:
     void UpdateSampleIndexTable();
     void RenderSubVolume();
     void CastRays(int threadId, int threadCount);
+    // The fixed-point step of a clipped segment vector, through the memo.
+    void Direction(const float ray[3], RayMemo& memo, unsigned int direction[3]) const;
+    // The samples of a ray from its first position to `last` (both in fixed point), 0 when it cannot
+    // move forward on one of its axes.
+    static unsigned int StepCount(const unsigned int position[3], const unsigned int direction[3],
+                                  const unsigned int last[3]);
     vtkImageData* GetImageInput();
 
     float ViewToVoxelsMatrix[16] = {};

@@ -200,10 +200,19 @@ private:
 constexpr int TileRows = 32;
 constexpr int TileColumns = 64;
 
+// Within a tile, the walker takes blocks of up to BlockRows groups: eight neighbouring pixels of a row
+// each, from rows one after the other. A vector walker moves the rays of a whole block one sample at a
+// time, so that the samples taken together lie in a few slices of the volume: walking one ray to its
+// end first visits some twenty slices, and slices whose distance is a power of two (512 x 512 voxels)
+// compete for the same few places of the processor's caches, each sample then coming from memory.
+constexpr int BlockRows = 8;
+static_assert(BlockRows <= MaxGroups, "a block fits the vector walks");
+
 // The tiles of the ray-cast image, band after band of TileRows rows, each taken by the first thread
-// free (CRayCastMapperOrtho::TakeTile). The rays of each row's part of a tile go to the walker eight at a time (Walk(rays, n, pixels)),
-// which writes their pixels, (0, 0, 0, 0) for a ray without samples. Each tile done is reported to the
-// mapper, which raises the render's progress on the calling thread.
+// free (CRayCastMapperOrtho::TakeTile). The rays of a tile go to the walker in blocks of groups
+// (Walk(groups, count)), which writes their pixels, (0, 0, 0, 0) for a ray without samples. Each tile
+// done is reported to the mapper with its rows and columns: it hands the tile to its reader (TileCast)
+// on this thread and raises the render's progress on the calling thread.
 template <class Walker>
 void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
     vtkFixedPointRayCastImage* image = mapper.GetRayCastImage();
@@ -218,28 +227,38 @@ void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
         return;
     const int bands = (rows + TileRows - 1) / TileRows;
     const int tilesPerBand = std::max((columns + TileColumns - 1) / TileColumns, 1);
-    Ray rays[8];
+    RayGroup groups[BlockRows];
     CRayCastMapperOrtho::RayMemo memo;
     for (int tile = mapper.TakeTile(); tile < bands * tilesPerBand; tile = mapper.TakeTile()) {
         const int firstRow = tile / tilesPerBand * TileRows, lastRow = std::min(firstRow + TileRows, rows) - 1;
         const int tileFirst = tile % tilesPerBand * TileColumns, tileLast = tileFirst + TileColumns - 1;
-        for (int j = firstRow; j <= lastRow; ++j) {
-            const int first = std::max({bounds[2 * j], tileFirst, 0});
-            const int last = std::min({bounds[2 * j + 1], tileLast, memory[0] - 1});
-            for (int i = first; i <= last; i += 8) {
-                const int n = std::min(8, last - i + 1);
-                for (int k = 0; k < n; ++k) {
-                    unsigned int direction[3];
-                    mapper.ComputeRayInfo(i + k, j, rays[k].position, direction, &rays[k].count, memo);
-                    for (int a = 0; a < 3; ++a) {
-                        const int magnitude = static_cast<int>(direction[a] & 0x7fffffffu);
-                        rays[k].step[a] = (direction[a] & 0x80000000u) != 0 ? magnitude : -magnitude;
+        for (int strip = tileFirst; strip <= tileLast; strip += 8)
+            for (int blockRow = firstRow; blockRow <= lastRow; blockRow += BlockRows) {
+                int count = 0;
+                for (int j = blockRow; j <= std::min(blockRow + BlockRows - 1, lastRow); ++j) {
+                    const int first = std::max({bounds[2 * j], strip, 0});
+                    const int last = std::min({bounds[2 * j + 1], strip + 7, memory[0] - 1});
+                    if (first > last)
+                        continue;
+                    RayGroup& group = groups[count++];
+                    group.n = last - first + 1;
+                    group.pixels = pixels + 4 * (std::size_t(j) * memory[0] + std::size_t(first));
+                    unsigned int position[8][3], direction[8][3], steps[8];
+                    mapper.ComputeRayInfos(first, j, group.n, position, direction, steps, memo);
+                    for (int k = 0; k < group.n; ++k) {
+                        Ray& ray = group.rays[k];
+                        ray.count = steps[k];
+                        for (int a = 0; a < 3; ++a) {
+                            ray.position[a] = position[k][a];
+                            const int magnitude = static_cast<int>(direction[k][a] & 0x7fffffffu);
+                            ray.step[a] = (direction[k][a] & 0x80000000u) != 0 ? magnitude : -magnitude;
+                        }
                     }
                 }
-                walker.Walk(rays, n, pixels + 4 * (std::size_t(j) * memory[0] + std::size_t(i)));
+                if (count > 0)
+                    walker.Walk(groups, count);
             }
-        }
-        mapper.TileDone(bands * tilesPerBand);
+        mapper.TileDone(bands * tilesPerBand, firstRow, lastRow, tileFirst, std::min(tileLast, columns - 1));
     }
 }
 
@@ -248,12 +267,16 @@ template <class PerRay>
 struct OneByOne {
     PerRay walk;
 
-    void Walk(const Ray* rays, int n, unsigned short* pixels) {
-        for (int k = 0; k < n; ++k, pixels += 4) {
-            if (rays[k].count == 0)
-                pixels[0] = pixels[1] = pixels[2] = pixels[3] = 0;
-            else
-                walk(rays[k], pixels);
+    void Walk(const RayGroup* groups, int count) {
+        for (int g = 0; g < count; ++g) {
+            unsigned short* pixels = groups[g].pixels;
+            for (int k = 0; k < groups[g].n; ++k, pixels += 4) {
+                const Ray& ray = groups[g].rays[k];
+                if (ray.count == 0)
+                    pixels[0] = pixels[1] = pixels[2] = pixels[3] = 0;
+                else
+                    walk(ray, pixels);
+            }
         }
     }
 };
@@ -274,7 +297,7 @@ bool VectorSamples(const Volume<T>& volume, const Index& toIndex, vtkImageData* 
         samples = RayCastVector::Samples16{volume.scalars, std::is_signed_v<T>, volume.inc[1], volume.inc[2],
                                            volume.up[1],   volume.up[2],       static_cast<int>(toIndex.Shift()),
                                            toIndex.Last()};
-        return true;
+        return samples.ShiftFits() && samples.last <= MaxIndex;
     } else {
         (void)volume, (void)toIndex, (void)input, (void)samples;
         return false;

@@ -35,7 +35,9 @@ bool IsAvailable() {
 
 namespace {
 
+using RayCastLoop::MaxGroups;
 using RayCastLoop::Ray;
+using RayCastLoop::RayGroup;
 
 // The lanes of up to eight rays: positions, steps and counts; lanes past n have no samples.
 struct Lanes {
@@ -71,27 +73,25 @@ RAY_CAST_VECTOR_TARGET inline __m256i Product(__m256i a, __m256i b) {
     return _mm256_madd_epi16(a, b);
 }
 
-RAY_CAST_VECTOR_TARGET inline __m256i Round15(__m256i v) {
-    return _mm256_srli_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(0x4000)), 15);
+// Two 16-bit values to a lane: low in the low half, high in the high half (both below 32768).
+RAY_CAST_VECTOR_TARGET inline __m256i Pair(__m256i low, __m256i high) {
+    return _mm256_or_si256(low, _mm256_slli_epi32(high, 16));
 }
 
-// The first and the second sample of the pairs the gathers bring, and their table indices.
+// The table indices of the two samples of each lane that a gather brings (a corner and its neighbour
+// along x), clamp(value + shift, 0, last) in unsigned 16-bit arithmetic: signed samples are first
+// taken as value + 32768, and `offset` is what to take away then (Samples16::Offset).
 template <bool Signed>
-RAY_CAST_VECTOR_TARGET inline __m256i First(__m256i pair) {
-    return Signed ? _mm256_srai_epi32(_mm256_slli_epi32(pair, 16), 16) : _mm256_and_si256(pair, _mm256_set1_epi32(0xffff));
-}
-
-template <bool Signed>
-RAY_CAST_VECTOR_TARGET inline __m256i Second(__m256i pair) {
-    return Signed ? _mm256_srai_epi32(pair, 16) : _mm256_srli_epi32(pair, 16);
-}
-
-RAY_CAST_VECTOR_TARGET inline __m256i ToIndex(__m256i value, __m256i shift, __m256i last) {
-    return _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(value, shift), _mm256_setzero_si256()), last);
+RAY_CAST_VECTOR_TARGET inline __m256i ToIndices(__m256i pair, __m256i offset, __m256i last) {
+    if (Signed)
+        pair = _mm256_xor_si256(pair, _mm256_set1_epi16(static_cast<short>(0x8000)));
+    return _mm256_min_epu16(_mm256_subs_epu16(pair, offset), last);
 }
 
 // The interpolated index of each active lane at its position, as Cell::Value computes it from the
-// corners of the sample's cell (inactive lanes read nothing).
+// corners of the sample's cell (inactive lanes read nothing). The weights are formed two to a lane, the
+// lower x corner's in the low half, by vpmulhrsw, whose (a b + 0x4000) >> 15 is the portable walk's
+// rounding; a gather's pair of indices then meets its pair of weights in one multiply-add.
 template <bool Signed>
 RAY_CAST_VECTOR_TARGET inline __m256i Interpolate(const Samples16& s, const Lanes& l, __m256i active) {
     const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1), fraction = _mm256_set1_epi32(0x7fff);
@@ -117,17 +117,19 @@ RAY_CAST_VECTOR_TARGET inline __m256i Interpolate(const Samples16& s, const Lane
     const __m256i high2 = _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, up2), active, 2);
     const __m256i high3 =
         _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, _mm256_add_epi32(up1, up2)), active, 2);
-    const __m256i shift = _mm256_set1_epi32(s.shift), last = _mm256_set1_epi32(static_cast<int>(s.last));
-    const __m256i wGG = Round15(Product(gx, gy)), wFG = Round15(Product(fx, gy));
-    const __m256i wGF = Round15(Product(gx, fy)), wFF = Round15(Product(fx, fy));
-    __m256i sum = Product(ToIndex(First<Signed>(low), shift, last), Round15(Product(wGG, gz)));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(low), shift, last), Round15(Product(wFG, gz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(First<Signed>(high1), shift, last), Round15(Product(wGF, gz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(high1), shift, last), Round15(Product(wFF, gz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(First<Signed>(high2), shift, last), Round15(Product(wGG, fz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(high2), shift, last), Round15(Product(wFG, fz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(First<Signed>(high3), shift, last), Round15(Product(wGF, fz))));
-    sum = _mm256_add_epi32(sum, Product(ToIndex(Second<Signed>(high3), shift, last), Round15(Product(wFF, fz))));
+    const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
+    const __m256i last = _mm256_set1_epi16(static_cast<short>(s.last));
+    // (wGG, wFG) and (wGF, wFF), then the corners' weights.
+    const __m256i x = Pair(gx, fx);
+    const __m256i wG = _mm256_mulhrs_epi16(x, Pair(gy, gy)), wF = _mm256_mulhrs_epi16(x, Pair(fy, fy));
+    const __m256i zG = Pair(gz, gz), zF = Pair(fz, fz);
+    __m256i sum = _mm256_madd_epi16(ToIndices<Signed>(low, offset, last), _mm256_mulhrs_epi16(wG, zG));
+    sum = _mm256_add_epi32(
+        sum, _mm256_madd_epi16(ToIndices<Signed>(high1, offset, last), _mm256_mulhrs_epi16(wF, zG)));
+    sum = _mm256_add_epi32(
+        sum, _mm256_madd_epi16(ToIndices<Signed>(high2, offset, last), _mm256_mulhrs_epi16(wG, zF)));
+    sum = _mm256_add_epi32(
+        sum, _mm256_madd_epi16(ToIndices<Signed>(high3, offset, last), _mm256_mulhrs_epi16(wF, zF)));
     return _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(sum, fraction), 15), active);
 }
 
@@ -137,20 +139,11 @@ RAY_CAST_VECTOR_TARGET inline void Advance(Lanes& l) {
     l.z = _mm256_add_epi32(l.z, l.dz);
 }
 
-template <bool Signed>
-RAY_CAST_VECTOR_TARGET void Maximum(const Samples16& s, const Ray* rays, int n, const unsigned short* color,
-                                    unsigned short* pixels) {
-    Lanes l = Load(rays, n);
-    __m256i maximum = _mm256_setzero_si256();
-    for (unsigned int m = 0; m < l.longest; ++m) {
-        const __m256i active = _mm256_cmpgt_epi32(l.count, _mm256_set1_epi32(static_cast<int>(m)));
-        maximum = _mm256_max_epi32(maximum, Interpolate<Signed>(s, l, active));
-        Advance(l);
-    }
-    alignas(32) unsigned int index[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(index), maximum);
-    for (int k = 0; k < n; ++k, pixels += 4) {
-        if (rays[k].count == 0) {
+// The colour of each group's largest index, fully opaque.
+void StoreMaximum(const RayGroup& group, const unsigned int index[8], const unsigned short* color) {
+    unsigned short* pixels = group.pixels;
+    for (int k = 0; k < group.n; ++k, pixels += 4) {
+        if (group.rays[k].count == 0) {
             pixels[0] = pixels[1] = pixels[2] = pixels[3] = 0;
             continue;
         }
@@ -158,6 +151,35 @@ RAY_CAST_VECTOR_TARGET void Maximum(const Samples16& s, const Ray* rays, int n, 
         pixels[1] = color[3 * index[k] + 1];
         pixels[2] = color[3 * index[k] + 2];
         pixels[3] = 32767;
+    }
+}
+
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET void Maximum(const Samples16& s, const RayGroup* groups, int count,
+                                    const unsigned short* color) {
+    Lanes lanes[MaxGroups];
+    __m256i maximum[MaxGroups];
+    unsigned int longest = 0;
+    for (int g = 0; g < count; ++g) {
+        lanes[g] = Load(groups[g].rays, groups[g].n);
+        maximum[g] = _mm256_setzero_si256();
+        longest = std::max(longest, lanes[g].longest);
+    }
+    for (unsigned int m = 0; m < longest; ++m) {
+        const __m256i sample = _mm256_set1_epi32(static_cast<int>(m));
+        for (int g = 0; g < count; ++g) {
+            Lanes& l = lanes[g];
+            if (m >= l.longest)
+                continue;
+            const __m256i active = _mm256_cmpgt_epi32(l.count, sample);
+            maximum[g] = _mm256_max_epi32(maximum[g], Interpolate<Signed>(s, l, active));
+            Advance(l);
+        }
+    }
+    for (int g = 0; g < count; ++g) {
+        alignas(32) unsigned int index[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), maximum[g]);
+        StoreMaximum(groups[g], index, color);
     }
 }
 
@@ -182,40 +204,21 @@ RAY_CAST_VECTOR_TARGET void Extract(const Sums& sums, std::uint64_t out[8]) {
     }
 }
 
-template <bool Signed>
-RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const Ray* rays, int n, const unsigned short* color,
-                                    const unsigned short* opacity, unsigned short* pixels) {
-    Lanes l = Load(rays, n);
-    const __m256i none = _mm256_setzero_si256();
-    Sums red{none, none}, green{none, none}, blue{none, none}, weight{none, none};
-    const __m256i low16 = _mm256_set1_epi32(0xffff);
-    const int* colors = reinterpret_cast<const int*>(color);
-    const int* opacities = reinterpret_cast<const int*>(opacity);
-    for (unsigned int m = 0; m < l.longest; ++m) {
-        const __m256i active = _mm256_cmpgt_epi32(l.count, _mm256_set1_epi32(static_cast<int>(m)));
-        const __m256i index = Interpolate<Signed>(s, l, active);
-        const __m256i zero = _mm256_setzero_si256();
-        // Entries are 16 bits: each gather brings an entry and the next one (which lies in the tables
-        // too: the last opacity entry of a component is followed by the tables of the next).
-        const __m256i o = _mm256_and_si256(_mm256_mask_i32gather_epi32(zero, opacities, index, active, 2), low16);
-        const __m256i entry = _mm256_add_epi32(index, _mm256_add_epi32(index, index));
-        const __m256i rg = _mm256_mask_i32gather_epi32(zero, colors, entry, active, 2);
-        const __m256i b = _mm256_and_si256(
-            _mm256_mask_i32gather_epi32(zero, colors, _mm256_add_epi32(entry, _mm256_set1_epi32(2)), active, 2),
-            low16);
-        Accumulate(red, Product(_mm256_and_si256(rg, low16), o));
-        Accumulate(green, Product(_mm256_srli_epi32(rg, 16), o));
-        Accumulate(blue, Product(b, o));
-        Accumulate(weight, o);
-        Advance(l);
-    }
+// The opacity-weighted sums of a group's rays.
+struct Weighted {
+    Sums red, green, blue, weight;
+};
+
+// The mean colour of each ray of a group, alpha the opacity of the mean red.
+void StoreAverage(const RayGroup& group, const Weighted& sums, const unsigned short* opacity) {
     std::uint64_t r[8], g[8], bl[8], w[8];
-    Extract(red, r);
-    Extract(green, g);
-    Extract(blue, bl);
-    Extract(weight, w);
-    for (int k = 0; k < n; ++k, pixels += 4) {
-        if (rays[k].count == 0) {
+    Extract(sums.red, r);
+    Extract(sums.green, g);
+    Extract(sums.blue, bl);
+    Extract(sums.weight, w);
+    unsigned short* pixels = group.pixels;
+    for (int k = 0; k < group.n; ++k, pixels += 4) {
+        if (group.rays[k].count == 0) {
             pixels[0] = pixels[1] = pixels[2] = pixels[3] = 0;
             continue;
         }
@@ -232,22 +235,127 @@ RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const Ray* rays, int n, 
     }
 }
 
-} // namespace
-
-void CastMaximum(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
-                 unsigned short* pixels) {
-    if (samples.isSigned)
-        Maximum<true>(samples, rays, n, color, pixels);
-    else
-        Maximum<false>(samples, rays, n, color, pixels);
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const RayGroup* groups, int count,
+                                    const unsigned short* color, const unsigned short* opacity) {
+    Lanes lanes[MaxGroups];
+    Weighted sums[MaxGroups];
+    const __m256i none = _mm256_setzero_si256();
+    unsigned int longest = 0;
+    for (int g = 0; g < count; ++g) {
+        lanes[g] = Load(groups[g].rays, groups[g].n);
+        sums[g] = Weighted{{none, none}, {none, none}, {none, none}, {none, none}};
+        longest = std::max(longest, lanes[g].longest);
+    }
+    const __m256i low16 = _mm256_set1_epi32(0xffff);
+    const int* colors = reinterpret_cast<const int*>(color);
+    const int* opacities = reinterpret_cast<const int*>(opacity);
+    for (unsigned int m = 0; m < longest; ++m) {
+        const __m256i sample = _mm256_set1_epi32(static_cast<int>(m));
+        for (int g = 0; g < count; ++g) {
+            Lanes& l = lanes[g];
+            if (m >= l.longest)
+                continue;
+            const __m256i active = _mm256_cmpgt_epi32(l.count, sample);
+            const __m256i index = Interpolate<Signed>(s, l, active);
+            // Entries are 16 bits: each gather brings an entry and the next one (which lies in the
+            // tables too: the last opacity entry of a component is followed by the tables of the next).
+            const __m256i o =
+                _mm256_and_si256(_mm256_mask_i32gather_epi32(none, opacities, index, active, 2), low16);
+            const __m256i entry = _mm256_add_epi32(index, _mm256_add_epi32(index, index));
+            const __m256i rg = _mm256_mask_i32gather_epi32(none, colors, entry, active, 2);
+            const __m256i b =
+                _mm256_and_si256(_mm256_mask_i32gather_epi32(
+                                     none, colors, _mm256_add_epi32(entry, _mm256_set1_epi32(2)), active, 2),
+                                 low16);
+            Weighted& sum = sums[g];
+            Accumulate(sum.red, Product(_mm256_and_si256(rg, low16), o));
+            Accumulate(sum.green, Product(_mm256_srli_epi32(rg, 16), o));
+            Accumulate(sum.blue, Product(b, o));
+            Accumulate(sum.weight, o);
+            Advance(l);
+        }
+    }
+    for (int g = 0; g < count; ++g)
+        StoreAverage(groups[g], sums[g], opacity);
 }
 
-void CastAverage(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
-                 const unsigned short* opacity, unsigned short* pixels) {
+// (v + 1) x 32767 + 0.5 in double precision, truncated: the four positions of a half as integers.
+RAY_CAST_VECTOR_TARGET inline __m128i FixedPoint(__m256d v) {
+    const __m256d p = _mm256_add_pd(
+        _mm256_mul_pd(_mm256_add_pd(v, _mm256_set1_pd(1.0)), _mm256_set1_pd(32767.0)), _mm256_set1_pd(0.5));
+    return _mm256_cvttpd_epi32(p);
+}
+
+// Lanes (as a bit mask) of the four values of a half below low or above high.
+RAY_CAST_VECTOR_TARGET inline int Outside(__m256d v, double low, double high) {
+    return _mm256_movemask_pd(_mm256_or_pd(_mm256_cmp_pd(v, _mm256_set1_pd(low), _CMP_LT_OQ),
+                                           _mm256_cmp_pd(v, _mm256_set1_pd(high), _CMP_GT_OQ)));
+}
+
+RAY_CAST_VECTOR_TARGET bool Ends(const float m[16], float pixelSize, float h, const double box[6], int x,
+                                 int y, int n, unsigned int first[3][8], unsigned int last[3][8]) {
+    // The same single-precision operations in the same order as one ray at a time (no fused
+    // multiply-adds in either), the comparisons and the fixed point in double precision.
+    const __m256 px = _mm256_mul_ps(
+        _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+        _mm256_set1_ps(pixelSize));
+    const float py = static_cast<float>(y) * pixelSize;
+    const int used = (1 << n) - 1;
+    __m256i starts[3], ends[3];
+    for (int a = 0; a < 3; ++a) {
+        const __m256 base = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m[4 * a]), px), _mm256_set1_ps(m[4 * a + 1] * py)),
+            _mm256_set1_ps(m[4 * a + 3]));
+        const __m256 half = _mm256_set1_ps(m[4 * a + 2] * h);
+        const __m256 start = _mm256_sub_ps(base, half), end = _mm256_add_ps(base, half);
+        const __m256d s0 = _mm256_cvtps_pd(_mm256_castps256_ps128(start));
+        const __m256d s1 = _mm256_cvtps_pd(_mm256_extractf128_ps(start, 1));
+        const __m256d e0 = _mm256_cvtps_pd(_mm256_castps256_ps128(end));
+        const __m256d e1 = _mm256_cvtps_pd(_mm256_extractf128_ps(end, 1));
+        const double low = box[2 * a], high = box[2 * a + 1];
+        const int outside = Outside(s0, low, high) | Outside(s1, low, high) << 4 | Outside(e0, low, high) |
+                            Outside(e1, low, high) << 4;
+        if ((outside & used) != 0)
+            return false;
+        starts[a] = _mm256_set_m128i(FixedPoint(s1), FixedPoint(s0));
+        ends[a] = _mm256_set_m128i(FixedPoint(e1), FixedPoint(e0));
+    }
+    for (int a = 0; a < 3; ++a) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(first[a]), starts[a]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(last[a]), ends[a]);
+    }
+    return true;
+}
+
+} // namespace
+
+bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[6], int x, int y, int n,
+             unsigned int first[3][8], unsigned int last[3][8]) {
+    if (!IsAvailable() || n < 1 || n > 8 || matrix[12] != 0.0f || matrix[13] != 0.0f || matrix[14] != 0.0f ||
+        matrix[15] != 1.0f)
+        return false;
+    // Positions of up to 65000 voxels stay within the 31 bits that the conversions give.
+    for (int a = 0; a < 3; ++a)
+        if (!(box[2 * a] >= -1.0 && box[2 * a + 1] <= 65000.0))
+            return false;
+    return Ends(matrix, pixelSize, h, box, x, y, n, first, last);
+}
+
+void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
+                 const unsigned short* color) {
     if (samples.isSigned)
-        Average<true>(samples, rays, n, color, opacity, pixels);
+        Maximum<true>(samples, groups, count, color);
     else
-        Average<false>(samples, rays, n, color, opacity, pixels);
+        Maximum<false>(samples, groups, count, color);
+}
+
+void CastAverage(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
+                 const unsigned short* color, const unsigned short* opacity) {
+    if (samples.isSigned)
+        Average<true>(samples, groups, count, color, opacity);
+    else
+        Average<false>(samples, groups, count, color, opacity);
 }
 
 #else
@@ -256,10 +364,15 @@ bool IsAvailable() {
     return false;
 }
 
-void CastMaximum(const Samples16&, const RayCastLoop::Ray*, int, const unsigned short*, unsigned short*) {}
+bool RowEnds(const float*, float, float, const double*, int, int, int, unsigned int[3][8],
+             unsigned int[3][8]) {
+    return false;
+}
 
-void CastAverage(const Samples16&, const RayCastLoop::Ray*, int, const unsigned short*, const unsigned short*,
-                 unsigned short*) {}
+void CastMaximum(const Samples16&, const RayCastLoop::RayGroup*, int, const unsigned short*) {}
+
+void CastAverage(const Samples16&, const RayCastLoop::RayGroup*, int, const unsigned short*,
+                 const unsigned short*) {}
 
 #endif
 

@@ -22,6 +22,16 @@ struct Ray {
     }
 };
 
+// Up to eight neighbouring rays of one row (n of them) and the pixel of the first; the others follow.
+struct RayGroup {
+    Ray rays[8];
+    int n;
+    unsigned short* pixels;
+};
+
+// The most groups a vector walk takes at once.
+constexpr int MaxGroups = 16;
+
 } // namespace RayCastLoop
 
 namespace RayCastVector {
@@ -32,7 +42,8 @@ bool IsAvailable();
 // runs).
 void SetAllowed(bool allowed);
 
-// 16-bit samples of one component and their table indices: index = clamp(value + shift, 0, last).
+// 16-bit samples of one component and their table indices: index = clamp(value + shift, 0, last), last
+// below 32768.
 // The volume has at least two voxels along x, the element offsets of the rows and slices are inc1 and
 // inc2, those of a cell's upper corners up1 and up2 (0 along an axis of one voxel), and every offset
 // fits 31 bits.
@@ -43,14 +54,31 @@ struct Samples16 {
     std::ptrdiff_t up1, up2;
     int shift;
     unsigned int last;
+
+    // Whether the shift suits the vector walks' 16-bit arithmetic: any shift of the samples' own range
+    // (a signed minimum of -32768 .. 32767, an unsigned one of 0 .. 65535) does.
+    bool ShiftFits() const {
+        return isSigned ? shift >= -32767 && shift <= 32768 : shift >= -65535 && shift <= 0;
+    }
+    // What a sample loses on its way to an index: -shift, signed samples being first raised by 32768.
+    unsigned int Offset() const { return static_cast<unsigned int>(isSigned ? 32768 - shift : -shift); }
 };
 
-// Up to eight rays (n of them): each pixel (four values, one after the other) gets the colour of the
-// largest interpolated index of its ray, fully opaque; a ray without samples gives (0, 0, 0, 0).
-void CastMaximum(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
-                 unsigned short* pixels);
+// The first and the last positions in the caster's fixed point, (v + 1) x 32767 rounded, of the rays of
+// the n (at most eight) neighbouring pixels x, x + 1, ... of row y (first[axis][i] for the i-th), as
+// CRayCastMapperOrtho::ComputeRayInfo forms them from the slab-to-voxels matrix (affine), the pixel size
+// and the half thickness h, when both ends of each ray lie in the box (within 65000 voxels of the
+// origin). False, writing nothing, when one does not or the vector walks do not run.
+bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[6], int x, int y, int n,
+             unsigned int first[3][8], unsigned int last[3][8]);
+
+// Each group's pixels (four values, one after the other) get the colour of the largest interpolated
+// index of their rays, fully opaque; a ray without samples gives (0, 0, 0, 0). The rays of all groups
+// (at most MaxGroups) advance together, one sample at a time.
+void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
+                 const unsigned short* color);
 // Likewise the opacity-weighted mean colour, alpha the opacity of the mean red.
-void CastAverage(const Samples16& samples, const RayCastLoop::Ray* rays, int n, const unsigned short* color,
-                 const unsigned short* opacity, unsigned short* pixels);
+void CastAverage(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
+                 const unsigned short* color, const unsigned short* opacity);
 
 } // namespace RayCastVector

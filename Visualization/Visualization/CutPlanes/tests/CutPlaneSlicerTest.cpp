@@ -10,6 +10,8 @@
 #include "Visualization/Volume/VolumeChargingSettings.h"
 
 #include <vtkImageData.h>
+#include <vtkImageReslice.h>
+#include <vtkNew.h>
 #include <vtkPointData.h>
 #include <vtkSmartPointer.h>
 #include <vtkTransform.h>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <vector>
@@ -138,6 +141,39 @@ TEST_F(Slicer, ARevisitedSliceComesFromTheCacheAndKeepsItsPixels) {
     EXPECT_EQ(other.GetOutput()->GetScalarPointer(), firstPixels);
 }
 
+// The slicer cuts a thin slice in pieces of a few rows shared out among the threads: the pixels are
+// those of the toolkit's reslice of the whole plane in one piece, bit for bit.
+TEST_F(Slicer, AnObliqueThinSliceHasThePixelsOfTheToolkitsReslice) {
+    auto big = Volume(VTK_SHORT, 96, 90, 64, [](int x, int y, int z) { return Pattern(x, y, z) - 400.0; });
+    slicer.SetInput(big);
+    const double turn = 0.5236, tilt = 0.349;
+    const Vector3d a1(std::cos(turn), std::sin(turn), 0.0);
+    const Vector3d a2(-std::sin(turn) * std::cos(tilt), std::cos(turn) * std::cos(tilt), std::sin(tilt));
+    const Vector3d n = Cross(a1, a2);
+    plane.SetAxes(a1, a2);
+    plane.SetSize(119.0, 87.0);
+    plane.SetOrigin(Vector3d(48.0, 45.0, 32.0) - 59.5 * a1 - 43.5 * a2);
+    vtkImageData* output = slicer.GetOutput();
+    ASSERT_NE(output, nullptr);
+
+    vtkNew<vtkImageReslice> reslice;
+    reslice->SetInputData(big);
+    reslice->TransformInputSamplingOff();
+    reslice->SetOutputDimensionality(2);
+    reslice->SetInterpolationModeToLinear();
+    reslice->SetOutputOrigin(0.0, 0.0, 0.0);
+    reslice->SetOutputSpacing(1.0, 1.0, 1.0);
+    reslice->SetOutputExtent(0, 119, 0, 87, 0, 0);
+    const Vector3d origin = plane.GetOrigin();
+    reslice->SetResliceAxesOrigin(origin.x, origin.y, origin.z);
+    reslice->SetResliceAxesDirectionCosines(a1.x, a1.y, a1.z, a2.x, a2.y, a2.z, n.x, n.y, n.z);
+    reslice->SetEnableSMP(false);
+    reslice->Update();
+    const std::vector<double> expected = Values(reslice->GetOutput());
+    EXPECT_GT(std::count_if(expected.begin(), expected.end(), [](double v) { return v != 0.0; }), 5000);
+    EXPECT_EQ(Values(output), expected);
+}
+
 TEST_F(Slicer, AnUnchangedThinSliceIsNotCutAgain) {
     OutputRecorder recorder(slicer);
     vtkImageData* output = slicer.GetOutput();
@@ -212,6 +248,30 @@ TEST_F(Slicer, ASlabOverAUniformRegionEqualsTheThinSlice) {
                                                   << (interpolate ? ", linear" : ", nearest");
                 }
         }
+    }
+}
+
+// The caster hands its image over tile by tile as the threads cast it: over a volume that does not
+// change along the slab's normal, every pixel of a slab several tiles wide shows the value under it.
+TEST_F(Slicer, EveryPixelOfASlabSeveralTilesWideShowsItsOwnValue) {
+    const auto ramp = [](int x, int y, int) { return double(7 * x + 29 * y - 900); };
+    auto image = Volume(VTK_SHORT, 160, 110, 16, ramp);
+    slicer.SetInput(image);
+    plane.SetOrigin(Vector3d(2, 3, 8));
+    plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    plane.SetSize(150.0, 100.0);
+    slicer.SetSlabSliceCount(9);
+    for (int mode : {1, 2}) {
+        slicer.SetBlendMode(mode);
+        vtkImageData* slab = slicer.GetOutput();
+        ASSERT_NE(slab, nullptr);
+        const std::vector<double> values = Values(slab);
+        ASSERT_EQ(values.size(), 151u * 101u);
+        int wrong = 0;
+        for (int j = 0; j <= 100; ++j)
+            for (int i = 0; i <= 150; ++i)
+                wrong += values[std::size_t(j) * 151 + i] != ramp(2 + i, 3 + j, 0) ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << "mode " << mode;
     }
 }
 

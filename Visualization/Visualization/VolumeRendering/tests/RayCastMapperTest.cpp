@@ -9,8 +9,10 @@
 
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
+#include <vtkDataArray.h>
 #include <vtkImageSlabReslice.h>
 #include <vtkMultiThreader.h>
+#include <vtkPointData.h>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,58 @@ TEST(SlabRayCaster, ARayIsClippedToTheVolumeAndSteppedBySampleDistanceInWorldUni
     mapper->ComputeRayInfo(0, 0, position, direction, &steps);
     EXPECT_EQ(position[0], static_cast<unsigned int>((0.001 + 1) * 32767 + 0.5));
     EXPECT_EQ(steps, 25u);
+}
+
+// The caster sets up the rays of eight neighbouring pixels together (in vector registers where the
+// processor has them, for rays whole inside the volume): each is the ray set up alone, clipped or not.
+TEST(SlabRayCaster, RaysSetUpEightAtATimeAreTheRaysSetUpOneByOne) {
+    RayCastVector::SetAllowed(true);
+    auto image = MakeVolume(VTK_SHORT, 40, 36, 30, Noise);
+    const double turn[3] = {0.8, 0.6, 0.0}, tilt[3] = {-0.36, 0.48, 0.8}, normal[3] = {0.48, -0.64, 0.6};
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    const double inside[3] = {4.25, 3.5, 12.0}, across[3] = {-6.0, -3.0, 9.0}, axial[3] = {0.0, 0.0, 14.5};
+    const struct {
+        const double *origin, *x, *y, *n;
+        int thickness;
+        float pixel, sample;
+    } frames[] = {
+        {inside, turn, tilt, normal, 11, 0.8f, 0.7f},
+        {inside, turn, tilt, normal, 21, 0.5f, 1.0f},
+        {across, turn, tilt, normal, 11, 1.0f, 0.3f},
+        {axial, x, y, z, 9, 0.7f, 1.0f},
+    };
+    int inside8 = 0;
+    for (const auto& f : frames) {
+        Slab slab(image, f.thickness, 1, false);
+        slab.mapper->SetCutMatrix(Frame(f.origin, f.x, f.y, f.n));
+        slab.mapper->SetImageSampleDistance(f.pixel);
+        slab.mapper->SetSampleDistance(f.sample);
+        slab.Render(24, 20);
+        CRayCastMapperOrtho::RayMemo memo;
+        for (int row = 0; row < 20 / f.pixel; ++row)
+            for (int column = 0; column < 24 / f.pixel; column += 8) {
+                const int n = std::min(8, int(24 / f.pixel) - column + 1);
+                unsigned int positions[8][3], directions[8][3], counts[8];
+                slab.mapper->ComputeRayInfos(column, row, n, positions, directions, counts, memo);
+                bool all = true;
+                for (int k = 0; k < n; ++k) {
+                    unsigned int position[3], direction[3], count;
+                    slab.mapper->ComputeRayInfo(column + k, row, position, direction, &count);
+                    EXPECT_EQ(counts[k], count) << column + k << ", " << row;
+                    all = all && count > 0;
+                    if (count == 0)
+                        continue;
+                    for (int a = 0; a < 3; ++a) {
+                        EXPECT_EQ(positions[k][a], position[a])
+                            << column + k << ", " << row << ", axis " << a;
+                        EXPECT_EQ(directions[k][a], direction[a])
+                            << column + k << ", " << row << ", axis " << a;
+                    }
+                }
+                inside8 += all && n == 8 ? 1 : 0;
+            }
+    }
+    EXPECT_GT(inside8, 20);
 }
 
 TEST(SlabRayCaster, DirectionsAreMagnitudesWithTheSignInTheTopBit) {
@@ -304,12 +358,23 @@ TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
     const auto noise = [&](int, int, int) { return double(samples(random)); };
     std::uniform_int_distribution<int> unsignedSamples(0, 4095);
     const auto unsignedNoise = [&](int, int, int) { return double(unsignedSamples(random)); };
+    // Ranges at the ends of the 16-bit types: the lowest signed values, the highest unsigned ones.
+    std::uniform_int_distribution<int> lowSamples(-32768, -1);
+    const auto lowNoise = [&](int x, int y, int z) {
+        return x + y + z == 0 ? -32768.0 : double(lowSamples(random));
+    };
+    std::uniform_int_distribution<int> highSamples(33000, 65535);
+    const auto highNoise = [&](int x, int y, int z) {
+        return x + y + z == 0 ? 65535.0 : double(highSamples(random));
+    };
     const struct {
         vtkSmartPointer<vtkImageData> image;
         const char* name;
     } volumes[] = {
         {MakeVolume(VTK_SHORT, 32, 30, 28, noise), "signed"},
         {MakeVolume(VTK_UNSIGNED_SHORT, 32, 30, 28, unsignedNoise), "unsigned"},
+        {MakeVolume(VTK_SHORT, 32, 30, 28, lowNoise), "lowest signed"},
+        {MakeVolume(VTK_UNSIGNED_SHORT, 32, 30, 28, highNoise), "highest unsigned"},
     };
     for (const auto& v : volumes)
         for (int mode : {1, 2}) {
@@ -321,6 +386,40 @@ TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
             EXPECT_TRUE(std::any_of(portable.begin(), portable.end(), [](unsigned short p) { return p != 0; }))
                 << v.name << ", mode " << mode;
         }
+}
+
+// Samples that left the range the tables were built for take the first or the last index in the
+// vector walks as in the portable ones.
+TEST(SlabRayCaster, TheVectorWalksClampSamplesOutsideTheTablesRangeAsThePortableWalks) {
+    RayCastVector::SetAllowed(true);
+    if (!RayCastVector::IsAvailable())
+        GTEST_SKIP() << "the processor has no vector walks";
+    std::mt19937 random(13);
+    for (int type : {VTK_SHORT, VTK_UNSIGNED_SHORT}) {
+        std::uniform_int_distribution<int> inRange(1000, 3000);
+        auto image = MakeVolume(type, 24, 22, 20, [&](int, int, int) { return double(inRange(random)); });
+        for (int mode : {1, 2}) {
+            Slab slab(image, 9, mode, false, 9.0);
+            slab.Render(24, 22);
+            // Beyond both ends, the tables kept.
+            std::uniform_int_distribution<int> outside(type == VTK_SHORT ? -32768 : 0,
+                                                       type == VTK_SHORT ? 32767 : 65535);
+            for (vtkIdType i = 0; i < image->GetNumberOfPoints(); ++i)
+                image->GetPointData()->GetScalars()->SetComponent(i, 0, double(outside(random)));
+            slab.Render(24, 22, false);
+            const std::vector<unsigned short> vector = Pixels(slab.mapper);
+            RayCastVector::SetAllowed(false);
+            slab.Render(24, 22, false);
+            const std::vector<unsigned short> portable = Pixels(slab.mapper);
+            RayCastVector::SetAllowed(true);
+            EXPECT_EQ(vector, portable) << type << ", mode " << mode;
+            // Samples above the range reach the last colour.
+            std::vector<unsigned short> reds;
+            for (std::size_t p = 0; p < portable.size(); p += 4)
+                reds.push_back(portable[p]);
+            EXPECT_TRUE(std::count(reds.begin(), reds.end(), 32767) > 0) << type << ", mode " << mode;
+        }
+    }
 }
 
 struct ErrorCounter {
