@@ -20,6 +20,7 @@ default_targets=(
   VisualizationArchTests
   VisualizationClippingTests
   VisualizationRayCastTests
+  VisualizationSliceImagesTests
   TarvosServerTests
   PooledDatabaseTests
   DicomFilePixelDataTests

@@ -144,7 +144,7 @@ TEST_F(Slicer, ARevisitedSliceComesFromTheCacheAndKeepsItsPixels) {
 // The slicer cuts a thin slice in pieces of a few rows shared out among the threads: the pixels are
 // those of the toolkit's reslice of the whole plane in one piece, bit for bit.
 TEST_F(Slicer, AnObliqueThinSliceHasThePixelsOfTheToolkitsReslice) {
-    auto big = Volume(VTK_SHORT, 96, 90, 64, [](int x, int y, int z) { return Pattern(x, y, z) - 400.0; });
+    auto big = ImageVolume(VTK_SHORT, 96, 90, 64, [](int x, int y, int z) { return Pattern(x, y, z) - 400.0; });
     slicer.SetInput(big);
     const double turn = 0.5236, tilt = 0.349;
     const Vector3d a1(std::cos(turn), std::sin(turn), 0.0);
@@ -255,7 +255,7 @@ TEST_F(Slicer, ASlabOverAUniformRegionEqualsTheThinSlice) {
 // change along the slab's normal, every pixel of a slab several tiles wide shows the value under it.
 TEST_F(Slicer, EveryPixelOfASlabSeveralTilesWideShowsItsOwnValue) {
     const auto ramp = [](int x, int y, int) { return double(7 * x + 29 * y - 900); };
-    auto image = Volume(VTK_SHORT, 160, 110, 16, ramp);
+    auto image = ImageVolume(VTK_SHORT, 160, 110, 16, ramp);
     slicer.SetInput(image);
     plane.SetOrigin(Vector3d(2, 3, 8));
     plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
