@@ -63,8 +63,9 @@ void View3DObjects::OnObjectAdded(GraphicObjectRef object) {
 
 void View3DObjects::OnRepresentationExpired() {
     auto* expired = dynamic_cast<GraphicObjectRepresentation*>(GetSender());
-    const auto found = std::find_if(m_Representations.begin(), m_Representations.end(),
-                                    [&](const auto& representation) { return representation.get() == expired; });
+    const auto found =
+        std::find_if(m_Representations.begin(), m_Representations.end(),
+                     [&](const auto& representation) { return representation.get() == expired; });
     if (found == m_Representations.end())
         return;
     // Out of the list before it goes: its destructor emits signals that may reach this object.

@@ -43,5 +43,6 @@ private:
 
     Visualization::GraphicObjects::ObjectViewDescription m_View;
     Visualization::GraphicObjects::VisuGraphicObjects m_Document;
-    std::vector<std::unique_ptr<Visualization::GraphicObjects::GraphicObjectRepresentation>> m_Representations;
+    std::vector<std::unique_ptr<Visualization::GraphicObjects::GraphicObjectRepresentation>>
+        m_Representations;
 };

@@ -57,7 +57,8 @@ public:
         CVolumeBuffer* buffer = volume.ResetBuffer();
         EXPECT_TRUE(volume.AllocateBuffer(buffer, 40, 24, 20, 2, 12, false));
         for (int z = 0; z < buffer->depth; ++z)
-            std::memset(buffer->GetSlicePointer(z), 0, static_cast<std::size_t>(buffer->rowPitch) * buffer->height);
+            std::memset(buffer->GetSlicePointer(z), 0,
+                        static_cast<std::size_t>(buffer->rowPitch) * buffer->height);
         EXPECT_TRUE(volume.PublishBuffer(buffer));
         VolumeSetup setup;
         setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.5;
@@ -120,7 +121,8 @@ protected:
         while (vtkActor* actor = actors->GetNextActor()) {
             auto* mapper = vtkPolyDataMapper::SafeDownCast(actor->GetMapper());
             vtkPolyData* data = mapper != nullptr ? mapper->GetInput() : nullptr;
-            if (data != nullptr && data->GetNumberOfLines() == 3 && data->GetCellData()->GetScalars() != nullptr)
+            if (data != nullptr && data->GetNumberOfLines() == 3 &&
+                data->GetCellData()->GetScalars() != nullptr)
                 return actor;
         }
         return nullptr;
@@ -146,7 +148,8 @@ TEST_F(View3DContents, TheOriginMarkerStandsAtTheWorldOriginAlongTheWorldAxesAsT
     vtkPolyData* lines = vtkPolyDataMapper::SafeDownCast(axes->GetMapper())->GetInput();
     ASSERT_EQ(lines->GetNumberOfPoints(), 6);
     // A quarter of 40 + 24 voxels long, half on each side of the origin.
-    const double expected[6][3] = {{16, 20, 8}, {16, 4, 8}, {8, 12, 8}, {24, 12, 8}, {16, 12, 0}, {16, 12, 16}};
+    const double expected[6][3] = {{16, 20, 8}, {16, 4, 8},  {8, 12, 8},
+                                   {24, 12, 8}, {16, 12, 0}, {16, 12, 16}};
     for (vtkIdType i = 0; i < 6; ++i) {
         double point[3];
         lines->GetPoint(i, point);
