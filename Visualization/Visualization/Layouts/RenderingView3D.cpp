@@ -34,6 +34,7 @@
 #include "Visualization/Rendering/CPlanesRepresentation3D.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/HandleRegistration.h"
+#include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
@@ -204,6 +205,11 @@ RenderingView3D::Pimpl::Pimpl(RenderingView3D& owner, const VisuViewInfo& info, 
         interactor = vtkSmartPointer<vtkGenericRenderWindowInteractor>::New();
         interactor->SetRenderWindow(renderWindow);
     }
+    // On a software rasterizer every sample of a multisampled frame is cleared and resolved on the
+    // processor, each frame: as much as a third of the view's render, for a volume image that gains
+    // nothing from it. Lines stay smoothed on graphics hardware, where the samples cost nothing.
+    if (Visualization::VolumeRenderingSupport::SoftwareRendering(renderWindow))
+        renderWindow->SetMultiSamples(0);
     renderWindow->AddRenderer(renderer);
     style = vtkSmartPointer<CVisuInteractorStyle3D>::New();
     style->SetDefaultRenderer(renderer);

@@ -39,4 +39,12 @@ public:
     bool RendersInSoftware(vtkRenderWindow*) override { return true; }
 };
 
+// Every mapper is supported, on graphics hardware: the view installs the kind it asks for.
+class HardwareRendering : public Visualization::VolumeRenderingSupport {
+public:
+    bool IsRenderSupported(vtkVolumeMapper*, vtkRenderWindow*, vtkVolumeProperty*) override { return true; }
+    bool IsTextureSizeSupported(vtkRenderWindow*, const int[3], int) override { return true; }
+    bool RendersInSoftware(vtkRenderWindow*) override { return false; }
+};
+
 } // namespace View3DTestSupport

@@ -26,6 +26,7 @@
 #include <vtkCamera.h>
 #include <vtkCellData.h>
 #include <vtkMath.h>
+#include <vtkOpenGLRenderWindow.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkPropCollection.h>
@@ -43,6 +44,7 @@
 
 namespace {
 
+using View3DTestSupport::HardwareRendering;
 using View3DTestSupport::HasDisplay;
 using View3DTestSupport::LeakCheckPause;
 using View3DTestSupport::SoftwareRendering;
@@ -278,6 +280,24 @@ TEST_F(View3DObjectsShown, AnObjectHasOneRepresentationHoweverOftenItIsAnnounced
     document.SetCurrentObject(GraphicObjectRef(new Implant(NewImplant(30))));
     EXPECT_TRUE(objects.GetRepresentations().empty());
     document.ClearCurrentObject();
+}
+
+TEST(View3DWindow, DrawsWithoutMultisamplingOnlyOnASoftwareRasterizer) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: the 3D view is not tested";
+    SoftwareRendering software;
+    HardwareRendering hardware;
+    const struct {
+        Visualization::VolumeRenderingSupport* support;
+        int samples;
+    } cases[] = {{&software, 0}, {&hardware, vtkOpenGLRenderWindow::GetGlobalMaximumNumberOfMultiSamples()}};
+    ASSERT_GT(cases[1].samples, 0);
+    for (const auto& row : cases) {
+        const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(row.support);
+        VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+        RenderingView3D view(info, nullptr);
+        EXPECT_EQ(view.GetRenderWindow()->GetMultiSamples(), row.samples);
+    }
 }
 
 } // namespace

@@ -46,16 +46,9 @@
 namespace {
 
 using TestRecorders::RecordingNotification;
+using View3DTestSupport::HardwareRendering;
 using View3DTestSupport::HasDisplay;
 using View3DTestSupport::LeakCheckPause;
-
-// Every mapper is supported, on graphics hardware: the view installs the kind it asks for.
-class HardwareRendering : public Visualization::VolumeRenderingSupport {
-public:
-    bool IsRenderSupported(vtkVolumeMapper*, vtkRenderWindow*, vtkVolumeProperty*) override { return true; }
-    bool IsTextureSizeSupported(vtkRenderWindow*, const int[3], int) override { return true; }
-    bool RendersInSoftware(vtkRenderWindow*) override { return false; }
-};
 
 // A 32 x 32 x 24 block of 1000 in 0, published as the loaded volume with its manager; the preferences
 // as they were are restored at the end.
