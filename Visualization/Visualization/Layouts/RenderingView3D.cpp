@@ -27,12 +27,14 @@
 #include "Visualization/Layouts/RenderWindowProvider.h"
 #include "Visualization/Layouts/RenderingModel.h"
 #include "Visualization/Layouts/View3DManipulatorPlanes.h"
+#include "Visualization/Layouts/View3DObjects.h"
 #include "Visualization/Layouts/ViewPimpl.h"
 #include "Visualization/Layouts/VolumeMapper.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Rendering/CPlanesRepresentation3D.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/HandleRegistration.h"
+#include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
@@ -147,6 +149,8 @@ public:
     void OnRenderingModel(int kind);
     bool FollowManager();
     void StopCutInput();
+    void PlaceMarkers();
+    void OnShowOrigin(bool shown);
 
     static void OnInteractorEvent(vtkObject* caller, unsigned long event, void* clientData, void* callData);
 
@@ -170,6 +174,7 @@ public:
     OrientationWidget orientation;
     ManipulatorPolyline polyline;
     OriginRepresentation origin;
+    std::unique_ptr<View3DObjects> objects;
     double clippedBounds[6] = {1.0, -1.0, 1.0, -1.0, 1.0, -1.0};
     int planesKind = 0;
     CutPlanesManagerBase* manager = nullptr;
@@ -200,6 +205,11 @@ RenderingView3D::Pimpl::Pimpl(RenderingView3D& owner, const VisuViewInfo& info, 
         interactor = vtkSmartPointer<vtkGenericRenderWindowInteractor>::New();
         interactor->SetRenderWindow(renderWindow);
     }
+    // On a software rasterizer every sample of a multisampled frame is cleared and resolved on the
+    // processor, each frame: as much as a third of the view's render, for a volume image that gains
+    // nothing from it. Lines stay smoothed on graphics hardware, where the samples cost nothing.
+    if (Visualization::VolumeRenderingSupport::SoftwareRendering(renderWindow))
+        renderWindow->SetMultiSamples(0);
     renderWindow->AddRenderer(renderer);
     style = vtkSmartPointer<CVisuInteractorStyle3D>::New();
     style->SetDefaultRenderer(renderer);
@@ -303,7 +313,37 @@ void RenderingView3D::Pimpl::OnInteractorEvent(vtkObject* caller, unsigned long 
 }
 
 void RenderingView3D::Pimpl::OnVolumeReady() {
+    PlaceMarkers();
+    // A volume loaded after the view came with its own object set.
+    objects->SetDocument(Visualization::GraphicObjects::GraphicObjectsSource::Instance().GetGraphicObjects());
     Rebind();
+}
+
+// The markers follow the loaded volume's placement: the cube turns by the volume's orientation, and the
+// patient's axes stand at the world origin, in voxels, along the world axes as the volume sees them.
+void RenderingView3D::Pimpl::PlaceMarkers() {
+    if (!CVisuManager::Exists())
+        return;
+    const CVisuVolume& loaded = CVisuManager::Instance()->GetVolume();
+    if (loaded.IsOrientationValid()) {
+        double orientation[9];
+        loaded.GetOrientation(orientation);
+        this->orientation.SetOrientation(orientation);
+    }
+    double centre[3];
+    double axes[3][3];
+    if (loaded.GetWorldOriginInVoxels(centre) && loaded.GetWorldAxesInVolume(axes)) {
+        int dimensions[3];
+        loaded.GetDimensions(dimensions);
+        origin.SetOrigin(centre[0], centre[1], centre[2]);
+        origin.SetAxes({{axes[0][0], axes[0][1], axes[0][2], axes[1][0], axes[1][1], axes[1][2], axes[2][0],
+                         axes[2][1], axes[2][2]}});
+        origin.SetLength((dimensions[0] + dimensions[1]) / 4.0);
+    }
+}
+
+void RenderingView3D::Pimpl::OnShowOrigin(bool shown) {
+    origin.SetVisibility(shown);
 }
 
 void RenderingView3D::Pimpl::Rebind() {
@@ -774,6 +814,11 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
 
     p.orientation.SetInteractor(p.interactor);
     p.orientation.SetEnabled(true);
+    p.orientation.SetFaceLabels("R", "L", "A", "P", "F", "H");
+    // The cube keeps its corner and its size: the toolkit's widget is interactive at first, which would
+    // let the mouse move it and leave the fixed size aside.
+    p.orientation.SetInteractive(false);
+    p.orientation.SetFixedSize(true);
 
     p.polyline.SetRenderer(p.renderer);
     p.polyline.SetEnabled(false);
@@ -784,8 +829,14 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
     p.polyline.PolylineCancelled.Connect(m_Pimpl.get(), &Pimpl::OnPolylineCancelled);
 
     p.origin.SetRenderer(p.renderer);
+    p.PlaceMarkers();
     p.origin.SetVisibility(CVisuPreferences::Instance().GetShowEquipmentOrigin());
+    CVisuPreferences::Instance().ShowEquipmentOriginChanged.Connect(m_Pimpl.get(), &Pimpl::OnShowOrigin);
     p.AddDependency(&p.origin);
+
+    p.objects = std::make_unique<View3DObjects>(p.renderer, info.GetPipelineType(), layoutType);
+    p.objects->SetDocument(Visualization::GraphicObjects::GraphicObjectsSource::Instance().GetGraphicObjects());
+    p.AddDependency(p.objects.get());
 
     p.FollowManager();
     CVisuPreferences& preferences = CVisuPreferences::Instance();
@@ -808,6 +859,9 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
 }
 
 RenderingView3D::~RenderingView3D() {
+    // The objects' props leave the renderer with their representations, first.
+    m_Pimpl->RemoveDependency(m_Pimpl->objects.get());
+    m_Pimpl->objects.reset();
     m_Pimpl->RemoveHandler(&m_Pimpl->planesManipulator);
     m_Pimpl->RemoveHandler(&m_Pimpl->polyline);
 }

@@ -7,6 +7,7 @@
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/GlobalManagerFunctions.h"
 #include "Visualization/Documents/ContextVolume.h"
+#include "Visualization/Layouts/CurrentRenderingModel.h"
 #include "Visualization/Realist/R3DContainers.h"
 #include "Visualization/Realist/RealistController.h"
 #include "Visualization/Volume/CVisuVolume.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 #include <vtkImageData.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -173,6 +177,75 @@ TEST_F(RealistWiring, WithoutAManagerThereIsNoCurrentRendering) {
     ASSERT_NE(Visualization::GetCurrentRendering(), nullptr);
     CVisuManager::Release();
     EXPECT_EQ(Visualization::GetCurrentRendering(), nullptr);
+}
+
+// Red, green and blue of a hue in turns and a saturation and value in [0, 1], by the six sectors of the
+// hue circle.
+std::array<double, 3> RgbOfHsv(double hue, double saturation, double value) {
+    const double sector = std::fmod(hue * 6.0, 6.0);
+    const double chroma = value * saturation;
+    const double rising = chroma * (1.0 - std::fabs(std::fmod(sector, 2.0) - 1.0));
+    std::array<double, 3> rgb{};
+    switch (static_cast<int>(sector)) {
+    case 0:
+        rgb = {chroma, rising, 0};
+        break;
+    case 1:
+        rgb = {rising, chroma, 0};
+        break;
+    case 2:
+        rgb = {0, chroma, rising};
+        break;
+    case 3:
+        rgb = {0, rising, chroma};
+        break;
+    case 4:
+        rgb = {rising, 0, chroma};
+        break;
+    default:
+        rgb = {chroma, 0, rising};
+        break;
+    }
+    for (double& channel : rgb)
+        channel += value - chroma;
+    return rgb;
+}
+
+TEST_F(RealistWiring, TheViewsReadTheRealisticModelsColoursInRedGreenAndBlue) {
+    Publish();
+    ASSERT_TRUE(SetUp(""));
+    CurrentRenderingModel current;
+    ASSERT_TRUE(current.IsAvailable());
+    auto* controller = dynamic_cast<R3D::RealistController*>(Visualization::GetCurrentRendering().get());
+    ASSERT_NE(controller, nullptr);
+    // Hue in degrees, saturation, value and opacity in percent, as the user sets them.
+    ASSERT_TRUE(controller->SetClassColor(1, {{0, 100, 100, 100}}));
+    ASSERT_TRUE(controller->SetClassColor(2, {{120, 100, 50, 100}}));
+    ASSERT_TRUE(controller->SetClassColor(3, {{240, 50, 100, 100}}));
+    ASSERT_TRUE(controller->SetClassColor(4, {{300, 25, 80, 100}}));
+
+    const std::vector<std::array<double, 4>> model =
+        CVisuManager::Instance()->GetCurrentModel()->GetColorPoints();
+    const std::vector<std::array<double, 4>> points = current.GetColorPoints();
+    ASSERT_EQ(points.size(), model.size());
+    ASSERT_GT(points.size(), 4u);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i][0], model[i][0]) << i;
+        const std::array<double, 3> rgb = RgbOfHsv(model[i][1], model[i][2], model[i][3]);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(points[i][1 + c], rgb[c], 1e-9) << "point " << i << " channel " << c;
+    }
+    // The colours set show among the points as the user sees them.
+    const auto shows = [&](std::array<double, 3> rgb) {
+        return std::any_of(points.begin(), points.end(), [&](const std::array<double, 4>& point) {
+            return std::fabs(point[1] - rgb[0]) < 1e-9 && std::fabs(point[2] - rgb[1]) < 1e-9 &&
+                   std::fabs(point[3] - rgb[2]) < 1e-9;
+        });
+    };
+    EXPECT_TRUE(shows({1, 0, 0}));
+    EXPECT_TRUE(shows({0, 0.5, 0}));
+    EXPECT_TRUE(shows({0.5, 0.5, 1}));
+    EXPECT_TRUE(shows({0.8, 0.6, 0.8}));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include "QueuedWindowSystem.h"
 #include "TestRecorders.h"
+#include "View3DTestSupport.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkFixedPointVolumeRayCastMapper.h>
@@ -37,10 +38,6 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -49,33 +46,9 @@
 namespace {
 
 using TestRecorders::RecordingNotification;
-
-// Allocations made meanwhile on this thread are not reported as leaks (sanitized builds only): Mesa's
-// software rasterizer keeps 112 bytes of state of a second context that renders while the first exists,
-// reachable only from its compiled code.
-struct LeakCheckPause {
-#if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() {
-        __lsan_disable();
-    }
-    ~LeakCheckPause() {
-        __lsan_enable();
-    }
-#endif
-};
-
-bool HasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
-
-// Every mapper is supported, on graphics hardware: the view installs the kind it asks for.
-class HardwareRendering : public Visualization::VolumeRenderingSupport {
-public:
-    bool IsRenderSupported(vtkVolumeMapper*, vtkRenderWindow*, vtkVolumeProperty*) override { return true; }
-    bool IsTextureSizeSupported(vtkRenderWindow*, const int[3], int) override { return true; }
-    bool RendersInSoftware(vtkRenderWindow*) override { return false; }
-};
+using View3DTestSupport::HardwareRendering;
+using View3DTestSupport::HasDisplay;
+using View3DTestSupport::LeakCheckPause;
 
 // A 32 x 32 x 24 block of 1000 in 0, published as the loaded volume with its manager; the preferences
 // as they were are restored at the end.

@@ -10,7 +10,6 @@
 #include "Visualization/GraphicObjects/VolumeClipper.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
-#include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
 #include "Volume/CVolumeBuffer.h"
 
 #include <vtkCamera.h>
@@ -24,12 +23,9 @@
 #include <vtkVolume.h>
 
 #include "SignalRecorder.h"
+#include "View3DTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +33,10 @@
 #include <cstring>
 
 namespace {
+
+using View3DTestSupport::HasDisplay;
+using View3DTestSupport::LeakCheckPause;
+using View3DTestSupport::SoftwareRendering;
 
 class Counter : public VisuObject {
 public:
@@ -48,23 +48,6 @@ class CameraRecorder : public SignalRecorder<View3D::Camera> {
 public:
     void On(const View3D::Camera& camera) { Record(camera); }
 };
-
-// Allocations made meanwhile on this thread are not reported as leaks (sanitized builds only).
-struct LeakCheckPause {
-#if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() {
-        __lsan_disable();
-    }
-    ~LeakCheckPause() {
-        __lsan_enable();
-    }
-#endif
-};
-
-bool HasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
-}
 
 // A 64 x 64 x 48 volume, a ball of 1000 of radius 16 around (32, 32, 24) in 0, published as the loaded
 // volume with its manager.
@@ -90,14 +73,6 @@ public:
 
     CVisuVolume volume;
     Visualization::Core::LUTLevelWidth window;
-};
-
-// The display of the tests renders in software: the views render on the processor.
-class SoftwareRendering : public Visualization::VolumeRenderingSupport {
-public:
-    bool IsRenderSupported(vtkVolumeMapper*, vtkRenderWindow*, vtkVolumeProperty*) override { return true; }
-    bool IsTextureSizeSupported(vtkRenderWindow*, const int[3], int) override { return true; }
-    bool RendersInSoftware(vtkRenderWindow*) override { return true; }
 };
 
 class View3DRendering : public testing::Test {
