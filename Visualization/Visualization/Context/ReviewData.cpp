@@ -2,6 +2,7 @@
 
 #include "VisuCore/Geometry/Vector2d.h"
 #include "Visualization/GraphicObjects/IGraphicObjectSet.h"
+#include "Visualization/Layouts/LayoutObjectsSource.h"
 
 #include <cmath>
 
@@ -18,7 +19,9 @@ ReviewData::ReviewData() : objects(IGraphicObjectSet::Create()) {
         objects->SetOwnerKey(1);
 }
 
-ReviewData::~ReviewData() = default;
+ReviewData::~ReviewData() {
+    LayoutObjectsSource::Instance().Forget(objects.get());
+}
 
 ReviewData::Snapshot ReviewData::Describe() const {
     Snapshot state;

@@ -10,6 +10,7 @@
 #include "VisuCore/Layouts/LayoutImagesSource.h"
 #include "Visualization/Context/ReviewData.h"
 #include "Visualization/Context/VisuContextPimpl.h"
+#include "Visualization/Layouts/LayoutObjectsSource.h"
 #include "Visualization/Context/VisuObserver.h"
 #include "Visualization/Context/VolumeData.h"
 #include "Visualization/Documents/ReviewInfo.h"
@@ -112,7 +113,9 @@ bool VisuContext::SetImagesForReview(const VisuImageCollection& collection) {
         ReviewData& review = *m_Pimpl->reviewData;
         if (&collection != &review.images)
             review.images = images;
+        LayoutObjectsSource::Instance().Forget(review.objects.get());
         review.objects = std::move(objects);
+        LayoutObjectsSource::Instance().SetObjects(review.objects.get());
         m_Pimpl->PrepareReviewLevelWidth();
         m_Pimpl->CopyModeToReview();
         LayoutImagesSource::Instance().SetImages(review.images);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "Visualization/Layouts/LayoutObjectsSource.h"
+
 namespace {
 
 using namespace LayoutTestSupport;
@@ -145,6 +147,15 @@ TEST_F(FacadeReviewTest, StoredObjectsJoinTheReviewSetAndADamagedPayloadIsLeftOu
         notes.CallsOf("OnGraphicObjectsVisibility"),
         (std::vector<std::string>{"OnGraphicObjectsVisibility(1," + std::to_string(O::e_Measure2D) + ",1)",
                                   "OnGraphicObjectsVisibility(1," + std::to_string(O::e_Note) + ",1)"}));
+}
+
+TEST_F(FacadeReviewTest, AReviewLayoutFindsItsObjectsInTheLayoutsObjectSource) {
+    ASSERT_TRUE(Facade().SetImagesForReview({Image(P::PL_STACK, Layers(""))}));
+    IGraphicObjectSet* first = LayoutObjectsSource::Instance().GetObjects();
+    EXPECT_EQ(first, &ReviewObjects());
+    ASSERT_TRUE(Facade().SetImagesForReview({Image(P::PL_STACK, Layers("")), Image(P::PL_STACK, Layers(""))}));
+    EXPECT_EQ(LayoutObjectsSource::Instance().GetObjects(), &ReviewObjects()) << "the new review set replaces the old";
+    EXPECT_NE(LayoutObjectsSource::Instance().GetObjects(), nullptr);
 }
 
 TEST_F(FacadeReviewTest, ReviewedImagesComeBackOnlyAfterAChange) {

@@ -1,0 +1,371 @@
+#include "Visualization/Layouts/View2DTransformation.h"
+
+#include "VisuCore/Application/GlobalFunctions.h"
+#include "VisuCore/Display/LUTLevelWidth.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Events/InputEventDispatcher.h"
+#include "Visualization/Context/VisuObserver.h"
+#include "Visualization/CutPlanes/CutPlanesManagerBase.h"
+#include "Visualization/Layouts/View2DList.h"
+#include "Visualization/Layouts/View2DListItem.h"
+#include "Visualization/Layouts/View2DListPimpl.h"
+#include "Visualization/Layouts/ZoomTicker.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using Dispatcher = Visualization::Core::InputEventDispatcher;
+
+namespace {
+
+// The pipeline type a list of that kind shows, as the application knows its views.
+int PipelineTypeOfKind(int kind) {
+    switch (kind) {
+    case View2DList::CoronalKind: return PipelineType::PL_Y;
+    case View2DList::SagittalKind: return PipelineType::PL_X;
+    case View2DList::PanoramicKind: return PipelineType::PL_PANO;
+    case View2DList::PathKind: return PipelineType::PL_PATH;
+    case View2DList::Segment1Kind: return PipelineType::PL_SEG1;
+    case View2DList::Segment2Kind: return PipelineType::PL_SEG2;
+    case View2DList::Path1Kind: return PipelineType::PL_PATH1;
+    case View2DList::Path2Kind: return PipelineType::PL_PATH2;
+    case View2DList::Oblique1Kind: return PipelineType::PL_O1;
+    case View2DList::Oblique2Kind: return PipelineType::PL_O2;
+    case View2DList::Oblique3Kind: return PipelineType::PL_O3;
+    case View2DList::ReviewKind: return PipelineType::PL_REVIEW;
+    case View2DList::StackKind: return PipelineType::PL_STACK;
+    case View2DList::Localizer1Kind: return PipelineType::PL_LOCALIZER1;
+    case View2DList::Localizer2Kind: return PipelineType::PL_LOCALIZER2;
+    default: return PipelineType::PL_Z;
+    }
+}
+
+// The pixel gap between the rows of a list.
+constexpr int RowSpacing = 1;
+
+} // namespace
+
+class View2DTransformation::Pimpl : public Manipulator2DPimpl {
+public:
+    explicit Pimpl(View2DList* l) : list(l) {}
+
+    // Slots.
+    void OnDisplayScale(double fit) {
+        ticker.SetStopValue(fit);
+        Owner().ReapplyZoomLimits();
+    }
+    void OnZoomSetting() { Owner().ReapplyZoomLimits(); }
+    void OnPanSetting() { Owner().ReapplyPanLimits(); }
+    void OnItemShown(View2DListItem* item) { WatchItem(item); }
+    void OnItemGone() {
+        View2DListItem* item = dynamic_cast<View2DListItem*>(GetSender());
+        watched.erase(std::remove(watched.begin(), watched.end(), item), watched.end());
+        Owner().Modified();
+    }
+
+    void WatchItem(View2DListItem* item) {
+        if (item == nullptr || list == nullptr)
+            return;
+        if (!list->IsStackKind() && item->GetOffset() != 0)
+            return;
+        Owner().Modified();
+        if (std::find(watched.begin(), watched.end(), item) != watched.end())
+            return;
+        watched.push_back(item);
+        item->ItemDestroyed.Connect(this, &Pimpl::OnItemGone);
+    }
+
+    View2DTransformation& Owner() const { return *static_cast<View2DTransformation*>(owner); }
+
+    View2DList* list;
+    double minimumZoom = 0.2;
+    double maximumZoom = 4.0;
+    double panMargin = 50.0;
+    double panStartX = 0.0, panStartY = 0.0;
+    bool dragging = false;
+    ZoomTicker ticker;
+    std::vector<View2DListItem*> watched;
+};
+
+View2DTransformation::View2DTransformation(View2DList* list) : Manipulator2D(new Pimpl(list)) {
+    Pimpl& p = P();
+    if (list == nullptr)
+        return;
+    list->AddDependency(this);
+    list->AddInputHandler(this, -100);
+    p.ticker.SetStopValue(list->GetDisplayScale());
+    list->DisplayScaleChanged.Connect(&p, &Pimpl::OnDisplayScale);
+    list->ScaleChanged.Connect(&p, &Pimpl::OnZoomSetting);
+    list->PanChanged.Connect(&p, &Pimpl::OnPanSetting);
+    list->ItemShown.Connect(&p, &Pimpl::OnItemShown);
+    CVisuPreferences& preferences = CVisuPreferences::Instance();
+    preferences.MinZoomIsBestFitChanged.Connect(&p, &Pimpl::OnZoomSetting);
+    preferences.MaxZoomCoversBestFitChanged.Connect(&p, &Pimpl::OnZoomSetting);
+    preferences.CentreWhenFittingChanged.Connect(&p, &Pimpl::OnPanSetting);
+    p.WatchItem(list->GetItemFromCenter(0));
+    ReapplyZoomLimits();
+    ReapplyPanLimits();
+    Modified();
+}
+
+View2DTransformation::~View2DTransformation() = default;
+
+View2DTransformation::Pimpl& View2DTransformation::P() const {
+    return *static_cast<Pimpl*>(GetManipulatorPimpl());
+}
+
+const ZoomTicker& View2DTransformation::GetZoomTicker() const {
+    return P().ticker;
+}
+
+double View2DTransformation::GetMinimumZoom() const {
+    return P().minimumZoom;
+}
+
+double View2DTransformation::GetMaximumZoom() const {
+    return P().maximumZoom;
+}
+
+double View2DTransformation::GetPanMargin() const {
+    return P().panMargin;
+}
+
+bool View2DTransformation::ClampZoom(double& zoom) const {
+    const Pimpl& p = P();
+    const CVisuPreferences& preferences = CVisuPreferences::Instance();
+    // A capture renders at whatever scale its size asks for.
+    const bool capturing = p.list != nullptr && p.list->GetDisplayMode() == 1;
+    const double fit = p.list != nullptr ? p.list->GetDisplayScale() : p.minimumZoom;
+    double lower = p.minimumZoom;
+    if (capturing)
+        lower = 1e-6;
+    else if (p.list != nullptr)
+        lower = preferences.GetMinZoomIsBestFit() ? fit : std::min(p.minimumZoom, fit);
+    if (zoom < lower) {
+        zoom = lower;
+        return true;
+    }
+    if (capturing)
+        return false;
+    double upper = p.maximumZoom;
+    if (p.list != nullptr && fit > p.maximumZoom && preferences.GetMaxZoomCoversBestFit())
+        upper = fit;
+    if (zoom > upper) {
+        zoom = upper;
+        return true;
+    }
+    return false;
+}
+
+bool View2DTransformation::ClampPan(double& x, double& y) const {
+    const Pimpl& p = P();
+    if (p.list == nullptr)
+        return false;
+    View2DListItem* item = nullptr;
+    for (int index = 0; index < p.list->GetItemCount() && item == nullptr; ++index)
+        item = p.list->GetItem(index);
+    if (item == nullptr)
+        return false;
+    if (CVisuPreferences::Instance().GetCentreWhenFitting() &&
+        p.list->GetScale() < p.list->GetDisplayScale() + 1e-6) {
+        if (x == 0.0 && y == 0.0)
+            return false;
+        x = y = 0.0;
+        return true;
+    }
+    const double w = item->GetPhysicalWidth(), h = item->GetPhysicalHeight();
+    const double corners[4][2] = {{0.0, 0.0}, {w - 1.0, 0.0}, {w - 1.0, h - 1.0}, {0.0, h - 1.0}};
+    double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        double cx, cy;
+        item->Convert(View2DConversion::SliceSpace, View2DConversion::DisplaySpace, corners[i][0], corners[i][1],
+                      0.0, &cx, &cy, nullptr);
+        minX = i == 0 ? cx : std::min(minX, cx);
+        maxX = i == 0 ? cx : std::max(maxX, cx);
+        minY = i == 0 ? cy : std::min(minY, cy);
+        maxY = i == 0 ? cy : std::max(maxY, cy);
+    }
+    double hx = (maxX - minX) * 0.5, hy = (maxY - minY) * 0.5;
+    if (hx < 0.0)
+        hx = 1.0;
+    if (hy < 0.0)
+        hy = 1.0;
+    int rx, ry, rw, rh;
+    item->GetRect(rx, ry, rw, rh);
+    const double lx = std::max(rw * 0.5 - p.panMargin, 0.0) + hx;
+    const double ly = std::max(rh * 0.5 - p.panMargin, 0.0) + hy;
+    const double nx = std::clamp(x, -lx, lx), ny = std::clamp(y, -ly, ly);
+    const bool changed = nx != x || ny != y;
+    x = nx;
+    y = ny;
+    return changed;
+}
+
+void View2DTransformation::ReapplyZoomLimits() {
+    Pimpl& p = P();
+    if (p.list == nullptr)
+        return;
+    double zoom = p.list->GetScale();
+    if (ClampZoom(zoom))
+        p.list->SetScale(zoom);
+}
+
+void View2DTransformation::ReapplyPanLimits() {
+    Pimpl& p = P();
+    if (p.list == nullptr)
+        return;
+    double x = p.list->GetPanX(), y = p.list->GetPanY();
+    if (ClampPan(x, y))
+        p.list->SetPan(x, y);
+}
+
+void View2DTransformation::ResetZoomAndPan() {
+    Pimpl& p = P();
+    if (p.list == nullptr)
+        return;
+    p.list->ResetView();
+    Modified();
+}
+
+void View2DTransformation::SetMinimumZoom(double zoom) {
+    if (P().minimumZoom == zoom)
+        return;
+    P().minimumZoom = zoom;
+    ReapplyZoomLimits();
+}
+
+void View2DTransformation::SetMaximumZoom(double zoom) {
+    if (P().maximumZoom == zoom)
+        return;
+    P().maximumZoom = zoom;
+    ReapplyZoomLimits();
+}
+
+void View2DTransformation::SetPanMargin(double margin) {
+    if (P().panMargin == margin)
+        return;
+    P().panMargin = margin;
+    ReapplyPanLimits();
+}
+
+bool View2DTransformation::OnWheel(int x, int y, int delta) {
+    Pimpl& p = P();
+    View2DList* list = p.list;
+    if (list == nullptr)
+        return true;
+    if (Visualization::IsMouseWheel2DToSlice()) {
+        CutPlanesManagerBase* manager = list->GetCutPlanesManager();
+        if (manager != nullptr && !list->IsStackKind()) {
+            list->GetPimpl()->suppressNextScaleReport = true;
+            manager->StepPlane(list->GetPlaneId(), list->GetDirection(delta < 0));
+            return true;
+        }
+        View2DListItem* first = nullptr;
+        for (int index = 0; index < list->GetItemCount() && first == nullptr; ++index)
+            first = list->GetItem(index);
+        if (first == nullptr)
+            return true;
+        int rx, ry, rw, h;
+        first->GetRect(rx, ry, rw, h);
+        if (h <= 0)
+            return true;
+        const int step = h + RowSpacing;
+        int position = list->GetScrollPosition() + (delta > 0 ? -step : step);
+        const int rows = (list->GetViewHeight() + RowSpacing) / h;
+        position = std::clamp(position, 0, std::max(0, list->GetContentHeight() + RowSpacing - rows * step));
+        list->SetScrollPosition(position);
+        return true;
+    }
+    const double zoom = list->GetScale();
+    const double fit = list->GetDisplayScale();
+    const double next = delta >= 0 ? p.ticker.PreviousZoom(zoom) : p.ticker.NextZoom(zoom);
+    if (delta > 0 && CVisuPreferences::Instance().GetRecentreOnZoomOut()) {
+        const double r = (zoom - fit < 0.0001 || next - fit < 0.0001) ? 0.0 : (next - fit) / (zoom - fit);
+        const double panX = list->GetPanX() * r, panY = list->GetPanY() * r;
+        list->SetScale(next);
+        list->SetPan(panX, panY);
+    } else {
+        const int modifiers = GetModifierKeys();
+        if (modifiers == Dispatcher::ControlKey || list->IsStackKind()) {
+            if (View2DListItem* item = list->GetItemAtPoint(x, y)) {
+                double vx, vy;
+                item->Convert(View2DConversion::DisplaySpace, View2DConversion::ViewportSpace, x, y, 0.0, &vx, &vy,
+                              nullptr);
+                list->ZoomAt(next, static_cast<int>(std::floor(vx + 0.5)), static_cast<int>(std::floor(vy + 0.5)));
+            }
+        } else if (modifiers == Dispatcher::ShiftKey) {
+            list->SetScale(next);
+        } else {
+            double fx, fy;
+            list->GetFocusPoint(fx, fy);
+            list->ZoomAt(next, static_cast<int>(std::floor(fx + 0.5)), static_cast<int>(std::floor(fy + 0.5)));
+        }
+    }
+    ReapplyPanLimits();
+    if (list->GetScale() != zoom)
+        VisuObserver::Instance().NotifyZoom(PipelineTypeOfKind(list->GetKind()), list->GetScale());
+    return true;
+}
+
+bool View2DTransformation::OnButtonDown(int button, int, int) {
+    Pimpl& p = P();
+    if (p.list == nullptr)
+        return false;
+    if (button == Dispatcher::RightButton) {
+        p.panStartX = p.list->GetPanX();
+        p.panStartY = p.list->GetPanY();
+    }
+    p.dragging = true;
+    return false;
+}
+
+bool View2DTransformation::OnButtonUp(int, int, int) {
+    EndInteraction();
+    P().dragging = false;
+    return false;
+}
+
+bool View2DTransformation::OnPointerMove(int x, int y) {
+    Pimpl& p = P();
+    if (p.list == nullptr || !p.dragging)
+        return false;
+    const int buttons = GetButtons();
+    if (buttons == Dispatcher::RightButton) {
+        double panX = std::floor(p.panStartX + 0.5) + GetPressX() - x;
+        double panY = std::floor(p.panStartY + 0.5) + GetPressY() - y;
+        ClampPan(panX, panY);
+        if (panX != p.list->GetPanX() || panY != p.list->GetPanY())
+            p.list->SetPan(panX, panY);
+        return true;
+    }
+    if (buttons == Dispatcher::LeftButton && Visualization::IsMouseLeftToLut()) {
+        View2DListItem* item = p.list->GetItemAtPoint(x, y);
+        const Visualization::Core::LUTLevelWidth* state = item != nullptr ? item->GetLevelWidthState() : nullptr;
+        if (state == nullptr)
+            return true;
+        // The state is the item's view of the shared window: changing it changes every view's.
+        auto* shared = const_cast<Visualization::Core::LUTLevelWidth*>(state);
+        const double level = shared->GetRelativeLevel(), width = shared->GetRelativeWidth();
+        const double newLevel = std::clamp(level + (GetPreviousX() - x) * 0.0001, 0.0, 1.0);
+        const double newWidth = std::clamp(width + (GetPreviousY() - y) * 0.0005, 0.0, 1.0);
+        if (newLevel != level) {
+            StartInteraction();
+            shared->SetRelativeLevel(newLevel);
+        }
+        if (newWidth != width) {
+            StartInteraction();
+            shared->SetRelativeWidth(newWidth);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool View2DTransformation::OnKeyDown(signed char key) {
+    const int modifiers = GetModifierKeys();
+    KeyPressed.Emit(this, key == 120 ? 120 : 0, modifiers == Dispatcher::ShiftKey, modifiers == Dispatcher::ControlKey,
+                    modifiers == Dispatcher::AltKey);
+    return true;
+}

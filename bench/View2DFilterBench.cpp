@@ -1,0 +1,46 @@
+// The blend a 2D view shows when its filter's factor lies between 0 and 1: two 512 x 512 16-bit slices
+// mixed at 0.5, beside a memcpy of one slice. The limit is the windowing figure of the 2D redraw path
+// (ImageLibraryBench: 8 times a memcpy of the slice), so that filtering never costs more than windowing.
+#include "BaselineRatio.h"
+#include "Visualization/Processing/BlendImages.h"
+
+#include <vtkImageData.h>
+#include <vtkSmartPointer.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+
+namespace {
+
+constexpr int Side = 512;
+constexpr int64_t SliceBytes = int64_t(Side) * Side * 2;
+
+vtkSmartPointer<vtkImageData> Slice(unsigned seed) {
+    auto image = vtkSmartPointer<vtkImageData>::New();
+    image->SetDimensions(Side, Side, 1);
+    image->AllocateScalars(VTK_SHORT, 1);
+    auto* samples = static_cast<std::int16_t*>(image->GetScalarPointer());
+    std::mt19937 random(seed);
+    for (int i = 0; i < Side * Side; ++i)
+        samples[i] = static_cast<std::int16_t>(static_cast<int>(random() % 4096) - 1024);
+    return image;
+}
+
+void BlendHalf(benchmark::State& state) {
+    const auto unfiltered = Slice(1), filtered = Slice(2);
+    auto shown = vtkSmartPointer<vtkImageData>::New();
+    Copier copy(SliceBytes, unfiltered->GetScalarPointer());
+    RunBesideBaseline(
+        state,
+        [&] {
+            Visualization::Processing::BlendImages(shown, unfiltered, filtered, 0.5f);
+            benchmark::DoNotOptimize(shown->GetScalarPointer());
+        },
+        copy, 8.0, "x_memcpy");
+    state.SetBytesProcessed(state.iterations() * SliceBytes);
+}
+BENCHMARK(BlendHalf)->UseManualTime();
+
+} // namespace
