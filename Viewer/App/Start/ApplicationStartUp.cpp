@@ -52,6 +52,7 @@
 #include "VisuCore/Application/GlobalFunctions.h"
 #include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Diagnostics/Log.h"
+#include "Visualization/GraphicObjects/DocumentCutToolObjects.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
 #include "Visualization/Layouts/VisuLayout.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
@@ -149,6 +150,7 @@ void ApplicationStartUp::InstallProgramServices() {
     m_LengthDisplay = std::make_unique<VeloCore::UserLengthDisplay>();
     m_Services.Add(DataSources::Services::LengthDisplay().Install(m_LengthDisplay.get()));
     m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
+    m_Services.Add(Visualization::GraphicObjects::InstallCutToolObjects());
     m_VisuListeners = std::make_unique<VeloVisuListeners>();
     m_Services.Add(VeloCore::Services::VisuListeners().Install(m_VisuListeners.get()));
     // The loaded volumes fill the visualization library's volume.
