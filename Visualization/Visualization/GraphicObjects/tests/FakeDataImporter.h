@@ -14,6 +14,8 @@
 #include <vtkPlaneSource.h>
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
+#include <vtkTransform.h>
+#include <vtkTransformPolyDataFilter.h>
 #include <vtkTriangleFilter.h>
 
 #include <map>
@@ -22,15 +24,22 @@
 
 namespace GraphicObjectsTesting {
 
-// An Object3D text of a closed cylinder along y (the toolkit's), of that radius and height, made of
-// triangles, `resolution` sides.
-inline std::string CylinderObject3D(double radius = 2.0, double height = 10.0, int resolution = 16) {
+// An Object3D text of a closed cylinder along y (the toolkit's), or along z when asked, of that radius
+// and height, made of triangles, `resolution` sides.
+inline std::string CylinderObject3D(double radius = 2.0, double height = 10.0, int resolution = 16,
+                                    bool alongZ = false) {
     auto cylinder = vtkSmartPointer<vtkCylinderSource>::New();
     cylinder->SetRadius(radius);
     cylinder->SetHeight(height);
     cylinder->SetResolution(resolution);
+    auto turn = vtkSmartPointer<vtkTransform>::New();
+    if (alongZ)
+        turn->RotateX(90.0);
+    auto turned = vtkSmartPointer<vtkTransformPolyDataFilter>::New();
+    turned->SetTransform(turn);
+    turned->SetInputConnection(cylinder->GetOutputPort());
     auto triangles = vtkSmartPointer<vtkTriangleFilter>::New();
-    triangles->SetInputConnection(cylinder->GetOutputPort());
+    triangles->SetInputConnection(turned->GetOutputPort());
     triangles->Update();
     auto writer = vtkSmartPointer<vtkXmlObject3DWriter>::New();
     writer->SetInputData(triangles->GetOutput());
