@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,18 @@ private:
     const std::string& m_Input;
 };
 
+// The written element as it is read on its own: a guide element takes its version from its collection,
+// so alone it needs one of its own.
+template <class Read> std::string ReadAlone(const std::string& written) {
+    return written;
+}
+template <> std::string ReadAlone<Guide>(const std::string& written) {
+    const std::string start = "<Guide";
+    if (written.compare(0, start.size(), start) != 0)
+        std::abort();
+    return start + " version=\"1.1\"" + written.substr(start.size());
+}
+
 // FuzzRoundTrip::Check, where a reader may also refuse with the library's unknown failure (guides do).
 template <class Read> void Check(const std::string& input) {
     Read read;
@@ -79,7 +92,7 @@ template <class Read> void Check(const std::string& input) {
     const std::string written = read.Write();
     FuzzRoundTrip::RequireWellFormed(written);
     Read again;
-    again.Read(written);
+    again.Read(ReadAlone<Read>(written));
     FuzzRoundTrip::RequireWellFormed(again.Write());
 }
 
