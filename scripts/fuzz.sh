@@ -42,6 +42,7 @@ ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
 LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 ReviewTextsFuzzTarget $root/testdata/review-texts-corpus
 MeasuresNotesFuzzTarget $root/testdata/measures-notes-corpus
+PlanningObjectsFuzzTarget $root/testdata/planning-objects-corpus
 ClipSurfacesFuzzTarget $root/testdata/clip-surfaces-corpus
 RealistDocumentsFuzzTarget $root/testdata/realist-documents-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus

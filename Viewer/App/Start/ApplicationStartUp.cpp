@@ -54,6 +54,7 @@
 #include "VisuWx/WxRenderWindows.h"
 #include "VisuWx/WxWindowSystem.h"
 #include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/GraphicObjects/DocumentCutToolObjects.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
 #include "Visualization/Layouts/CurrentRenderingModel.h"
 #include "Visualization/Layouts/RenderingViewFactory.h"
@@ -160,6 +161,7 @@ void ApplicationStartUp::InstallProgramServices() {
     m_LengthDisplay = std::make_unique<VeloCore::UserLengthDisplay>();
     m_Services.Add(DataSources::Services::LengthDisplay().Install(m_LengthDisplay.get()));
     m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
+    m_Services.Add(Visualization::GraphicObjects::InstallCutToolObjects());
     m_VisuListeners = std::make_unique<VeloVisuListeners>();
     m_Services.Add(VeloCore::Services::VisuListeners().Install(m_VisuListeners.get()));
     // The loaded volumes fill the visualization library's volume.

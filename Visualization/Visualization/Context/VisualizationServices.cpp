@@ -27,6 +27,11 @@ Orvane::ServiceSlot<IVolumeCutPlanes>& VolumeCutPlanes() {
     return slot;
 }
 
+Orvane::ServiceSlot<CutToolObjects>& CutTools() {
+    static Orvane::ServiceSlot<CutToolObjects> slot;
+    return slot;
+}
+
 Orvane::ServiceSlot<IGraphicObjectSet::Factory>& GraphicObjectSets() {
     static Orvane::ServiceSlot<IGraphicObjectSet::Factory> slot;
     return slot;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CutToolObjects;
 class IArchAlgorithms;
 class ILayoutCutPlanes;
 class IVolumeCutPlanes;
@@ -31,6 +32,10 @@ Orvane::ServiceSlot<ILayoutCutPlanes>& LayoutCutPlanes();
 // The process-wide cut planes as the visualization manager's volume set-up and the reset of a layout
 // type's cut planes use them.
 Orvane::ServiceSlot<IVolumeCutPlanes>& VolumeCutPlanes();
+
+// The graphic objects the panoramic and segment cut-plane managers create for a new cut (a resample, a
+// segment), where a manager was given none of its own; without one a new cut makes no object.
+Orvane::ServiceSlot<CutToolObjects>& CutTools();
 
 // Makes the facade's two object sets (the volume's and the review's) when the facade is made; without
 // one the facade holds no object sets.

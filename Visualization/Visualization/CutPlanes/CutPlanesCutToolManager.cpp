@@ -1,5 +1,7 @@
 #include "Visualization/CutPlanes/CutPlanesCutToolManager.h"
 
+#include "Visualization/Context/VisualizationServices.h"
+
 using Visualization::Core::CutPlane;
 
 CutPlanesCutToolManager::CutPlanesCutToolManager(int toolKind) : m_ToolKind(toolKind) {
@@ -63,6 +65,10 @@ int CutPlanesCutToolManager::GetEditMode() const {
 
 void CutPlanesCutToolManager::SetCutToolObjects(CutToolObjects* objects) {
     m_Objects = objects;
+}
+
+CutToolObjects* CutPlanesCutToolManager::GetCutToolObjects() const {
+    return m_Objects != nullptr ? m_Objects : Visualization::Services::CutTools().Peek();
 }
 
 void CutPlanesCutToolManager::ResetAxialPlaneShape() {

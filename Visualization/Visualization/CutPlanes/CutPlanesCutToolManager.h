@@ -39,7 +39,8 @@ public:
     // Mode 1 creating, 2 editing, 0 none; an ObjectType row of the manager's kind sets the tool kind.
     virtual bool SetEditMode(int mode, int objectTypeRow) = 0;
 
-    // The graphic objects a new cut is given to (not owned; none: no object).
+    // The graphic objects a new cut is given to (not owned; none: those installed in
+    // Visualization::Services::CutTools(), if any).
     void SetCutToolObjects(CutToolObjects* objects);
 
     VisuSignal<> AxialPlaneChanged;
@@ -48,6 +49,8 @@ public:
 protected:
     // The axial plane horizontal, as large as the volume's x-y extent.
     void ResetAxialPlaneShape();
+    // The objects given, else those installed; none without either.
+    CutToolObjects* GetCutToolObjects() const;
     // The slice AxialPositionChanged announces when the axial plane moves: GetAxialPosition here.
     virtual std::int32_t AnnouncedAxialPosition() const;
 

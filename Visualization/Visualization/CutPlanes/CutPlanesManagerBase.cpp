@@ -14,6 +14,17 @@ bool CutPlanesManagerBase::IsEnabled() const {
     return m_Enabled;
 }
 
+void CutPlanesManagerBase::SetVisible(bool visible) {
+    if (visible == m_Visible)
+        return;
+    m_Visible = visible;
+    VisibilityChanged.Emit(this, visible);
+}
+
+bool CutPlanesManagerBase::IsVisible() const {
+    return m_Visible;
+}
+
 void CutPlanesManagerBase::SetEnabled(bool enabled) {
     if (enabled == m_Enabled)
         return;

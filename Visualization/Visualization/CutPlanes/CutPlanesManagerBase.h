@@ -30,6 +30,9 @@ public:
     CutPlanesManagerBase();
     ~CutPlanesManagerBase() override;
 
+    // Emits VisibilityChanged when the value changes.
+    void SetVisible(bool visible) override;
+    bool IsVisible() const override;
     virtual bool IsEnabled() const;
     // Emits EnabledChanged when the value changes.
     virtual void SetEnabled(bool enabled);
@@ -100,6 +103,7 @@ public:
     // The new slice of the axial plane.
     VisuSignal<std::int32_t> AxialPositionChanged;
     VisuSignal<bool> EnabledChanged;
+    VisuSignal<bool> VisibilityChanged;
     // Any plane of the manager changed, or its range.
     VisuSignal<> Changed;
 
@@ -116,5 +120,6 @@ protected:
     Extent m_Extent{};
     ContextVolume* m_Context = nullptr;
     bool m_Enabled = true;
+    bool m_Visible = true;
     double m_ReferenceHeight = 0.0;
 };

@@ -601,8 +601,8 @@ bool CutPlanesPanoManager::SetCurveAndNotify(const CurvedCut& curve, double refe
     bool set = SetCurve(curve, referenceHeight, kind);
     if (set && createObject) {
         if (kind == CutToolType::e_Arch || kind == CutToolType::e_TemporalBone) {
-            if (m_Objects != nullptr)
-                m_Objects->CreateResampleObject(kind == CutToolType::e_TemporalBone);
+            if (CutToolObjects* objects = GetCutToolObjects())
+                objects->CreateResampleObject(kind == CutToolType::e_TemporalBone);
         } else {
             set = false;
         }

@@ -536,8 +536,9 @@ bool CutPlanesSegmentManager::CreateSegments(const Vector3d& first, const Vector
 bool CutPlanesSegmentManager::CreateSegmentsAndNotify(const Vector3d& first, const Vector3d& second,
                                                       double referenceHeight) {
     const bool created = CreateSegments(first, second, referenceHeight);
-    if (created && m_Objects != nullptr)
-        m_Objects->CreateSegmentObject();
+    CutToolObjects* objects = GetCutToolObjects();
+    if (created && objects != nullptr)
+        objects->CreateSegmentObject();
     CVisuPreferences& preferences = CVisuPreferences::Instance();
     preferences.LeftToRightChanged.Emit(&preferences, preferences.GetLeftToRight());
     return created;

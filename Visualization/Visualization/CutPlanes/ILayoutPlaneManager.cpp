@@ -55,6 +55,12 @@ void ILayoutPlaneManager::SetToolMode(int, int) {}
 
 void ILayoutPlaneManager::Reset() {}
 
+void ILayoutPlaneManager::SetVisible(bool) {}
+
+bool ILayoutPlaneManager::IsVisible() const {
+    return true;
+}
+
 void ILayoutPlaneManager::SetPlanePositions(std::int32_t, std::int32_t, std::int32_t) {}
 
 void ILayoutPlaneManager::SetCentre(const std::array<double, 3>&) {}

@@ -58,6 +58,10 @@ public:
     // 0 none).
     virtual void SetToolMode(int mode, int variant);
     virtual void Reset();
+    // Whether the manager's cut is shown: the panoramic and segment managers follow the visibility of
+    // the graphic objects that stand for their cuts. Shown, and nothing stored, for the others.
+    virtual void SetVisible(bool visible);
+    virtual bool IsVisible() const;
 
     // Orthogonal manager: the slice indices of its three planes.
     virtual void SetPlanePositions(std::int32_t x, std::int32_t y, std::int32_t z);

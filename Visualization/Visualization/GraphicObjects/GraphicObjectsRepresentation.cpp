@@ -105,6 +105,10 @@ void GraphicObjectsRepresentation::OnObjectAdded(GraphicObjectRef object) {
 
 bool GraphicObjectsRepresentation::Belongs(const GraphicObject& object,
                                            const ObjectViewDescription& view) const {
+    // Resamples and segments draw nothing of their own (their cuts are the cut-plane managers') and
+    // answer no question about props.
+    if (IsOfKind(object, GraphicObjectKind::Resample) || IsOfKind(object, GraphicObjectKind::Segment))
+        return false;
     const bool measureOrOverlay =
         IsOfKind(object, GraphicObjectKind::Measure2D) || IsOfKind(object, GraphicObjectKind::Overlay);
     if (measureOrOverlay || IsOfKind(object, GraphicObjectKind::Grid)) {

@@ -6,13 +6,10 @@
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/PolyData/VisuAppendPolyData.h"
-#include "Visualization/CutPlanes/CutPlaneSlicer.h"
-#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/GraphicObjects/ObjectViewDescription.h"
 #include "Visualization/GraphicObjects/SliceAppearance.h"
 #include "Visualization/GraphicObjects/TypeState.h"
-#include "Visualization/Processing/IntersectorInfo_BoundedPlane.h"
-#include "Visualization/Processing/IntersectorInfo_Curve.h"
+#include "Visualization/GraphicObjects/ViewCut.h"
 
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -130,21 +127,12 @@ std::map<int, vtkSmartPointer<vtkProp>> Implant::Pimpl::Build2D(const ObjectView
     const bool displayable = IsDisplayable();
     const bool panoramic = LayoutType::IsKindOf(view.layoutType, LayoutType::LYT_PANORAMIC);
     const bool axial = view.pipelineType == PipelineType::PL_Z;
-    SlicerBase* slicer = view.slicer;
     vtkCamera* camera = main->GetActiveCamera();
     const double depthOffset = GetExtentForView(view.pipelineType) * camera->GetDirectionOfProjection()[2] * -0.5;
     const double glyphSize = DisplayLengthToWorld(main, 7.0);
 
     // Points are given in the view's coordinates through the inverse of the slice transform.
-    auto toView = [&](const Vector3d& point) {
-        double p[3] = {point.x, point.y, point.z};
-        if (slicer != nullptr) {
-            vtkSmartPointer<vtkTransform> transform = slicer->GetSliceTransform(view.cutArgument);
-            if (transform != nullptr)
-                transform->GetLinearInverse()->TransformPoint(p, p);
-        }
-        return Vector3d(p[0], p[1], p[2]);
-    };
+    auto toView = [&](const Vector3d& point) { return WorldToViewSlice(point, view); };
     const Vector3d centre = toView(GetPosition());
     const double depth = centre.z + depthOffset;
 
@@ -195,48 +183,13 @@ std::map<int, vtkSmartPointer<vtkProp>> Implant::Pimpl::Build2D(const ObjectView
     cut->GetProperty()->SetInterpolationToFlat();
     const bool single = GetInteractionState() == 1 || view.singleSlice == 1;
     const int sliceCount = view.slabSliceCount;
-    const int mode = sliceCount < 2 ? 1 : 2;
-    const std::uint32_t depthCount = single ? 1u : static_cast<std::uint32_t>(std::max(sliceCount, 1));
-    if (auto* plane = dynamic_cast<CutPlaneSlicer*>(slicer)) {
-        vtkSmartPointer<vtkTransform> viewTransform = plane->GetSliceTransform(view.cutArgument);
-        const Vector3d origin = plane->GetOrigin();
-        Vector3d normal = plane->GetNormal();
-        double turned[3] = {normal.x, normal.y, normal.z};
-        if (viewTransform != nullptr)
-            viewTransform->TransformVector(turned, turned);
-        if (turned[2] * camera->GetDirectionOfProjection()[2] > 0.0)
-            normal = Vector3d(-normal.x, -normal.y, -normal.z);
-        Visualization::Processing::IntersectorInfo_BoundedPlane request;
-        auto cutPlane = vtkSmartPointer<vtkPlane>::New();
-        cutPlane->SetOrigin(origin.x, origin.y, origin.z);
-        cutPlane->SetNormal(normal.x, normal.y, normal.z);
-        request.Plane = cutPlane.Get();
-        request.AxisU = plane->GetAxis1();
-        request.AxisV = plane->GetAxis2();
-        request.Width = static_cast<double>(plane->GetImageWidth());
-        request.Height = static_cast<double>(plane->GetImageHeight());
-        request.Depth = depthCount;
-        request.Method = mode;
-        auto mapper = vtkSmartPointer<vtkPolyDataMapper>::New();
-        if (displayable)
-            Cut(GetId(), request, mapper);
-        cut->SetMapper(mapper);
-        if (viewTransform != nullptr)
-            cut->SetUserTransform(viewTransform);
-        lastCut = {request.Depth, request.Method};
-    } else if (dynamic_cast<CurvedCutSlicesManager*>(slicer) != nullptr) {
-        Visualization::Processing::IntersectorInfo_Curve request;
-        request.Depth = depthCount;
-        request.Method = mode;
-        request.Step = 1;
-        request.CurveOffset = view.cutArgument;
-        request.Direction = camera->GetDirectionOfProjection()[2] < 0.0 ? 1 : -1;
-        auto mapper = vtkSmartPointer<vtkPolyDataMapper>::New();
-        if (displayable)
-            Cut(GetId(), request, mapper);
-        cut->SetMapper(mapper);
-        lastCut = {request.Depth, request.Method};
-    }
+    const ViewCutRequest asked =
+        FillViewCut(view, single, displayable, cut,
+                    [this](const Visualization::Processing::IntersectorInfo& request, vtkPolyDataMapper* mapper) {
+                        Cut(GetId(), request, mapper);
+                    });
+    if (asked.method != 0)
+        lastCut = {asked.depth, asked.method};
     if (sliceCount > 1 && single)
         cut->GetProperty()->SetOpacity(0.95 * 0.4);
     if (vtkPolyDataMapper::SafeDownCast(cut->GetMapper()) == nullptr)
@@ -259,23 +212,12 @@ void Implant::Pimpl::UpdateProp(vtkRenderer* renderer, const ObjectViewDescripti
     }
     const TypeState& kind = GetTypeState();
     bool near = kind.IsEditing() && !kind.IsCreating() &&
-                IsNearSlice(GetPosition(), view, 0.5 * GetExtentForView(view.pipelineType));
+                IsNearViewSlice(GetPosition(), view, 0.5 * GetExtentForView(view.pipelineType));
     if (item == 0 || item == 4)
         near = near && description.abutment.mode == 2;
     const bool visible = displayable && near;
     prop->SetVisibility(visible);
     prop->SetPickable(visible && item != 4 && item != 5);
-}
-
-bool Implant::Pimpl::IsNearSlice(const Vector3d& point, const ObjectViewDescription& view, double halfExtent) {
-    if (view.slicer == nullptr)
-        return false;
-    vtkSmartPointer<vtkTransform> transform = view.slicer->GetSliceTransform(view.cutArgument);
-    if (transform == nullptr)
-        return false;
-    double p[3] = {point.x, point.y, point.z};
-    transform->GetLinearInverse()->TransformPoint(p, p);
-    return std::fabs(p[2]) <= halfExtent;
 }
 
 void Implant::Pimpl::InitialiseGlyph() {

@@ -99,9 +99,6 @@ public:
         int method = 0;
     } lastCut;
 
-    // Whether the point lies within that distance of the view's slice (its slicer's slice).
-    static bool IsNearSlice(const Vector3d& point, const ObjectViewDescription& view, double halfExtent);
-
 private:
     void InitialiseGlyph();
     void Build3D(vtkRenderer* renderer);

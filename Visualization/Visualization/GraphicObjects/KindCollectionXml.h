@@ -59,8 +59,8 @@ std::string WriteKindCollection(const GraphicObjectCollection& collection, const
     return text;
 }
 
-// The objects read replace the collection's (in its shared list); an object that cannot be read is left
-// out. Any other failure throws Visualization::VisuException and leaves the collection as it was.
+// The objects read replace the collection's (in its shared list); an object that cannot be read (its Read
+// throws Visualization::VisuException or Visualization::VisuUnknownException) is left out. Any other failure throws Visualization::VisuException and leaves the collection as it was.
 template <class Kind>
 void ReadKindCollection(GraphicObjectCollection& collection, const std::string& text, const KindCollectionForm& form,
                         GraphicObjectKind kind) {
@@ -81,6 +81,9 @@ void ReadKindCollection(GraphicObjectCollection& collection, const std::string& 
             try {
                 object.Read(VisuUtils::NodeToString(child));
             } catch (const Visualization::VisuException&) {
+                Visualization::LogCaughtException("an object that cannot be read is left out");
+                continue;
+            } catch (const Visualization::VisuUnknownException&) {
                 Visualization::LogCaughtException("an object that cannot be read is left out");
                 continue;
             }

@@ -1,7 +1,9 @@
 #include "Visualization/GraphicObjects/RootCanal.h"
+#include "Visualization/GraphicObjects/RootCanalPimpl.h"
 
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/Entities/Line.h"
+#include "VisuCore/Entities/Primitives.h"
 #include "VisuCore/Entities/Spline.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/CTubeObjectContainer.h"
@@ -20,6 +22,9 @@
 #include "Visualization/Preferences/GlobalColorFunctions.h"
 
 #include <vtkCellArray.h>
+#include <vtkLineSource.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkRenderer.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
@@ -29,56 +34,54 @@ namespace Visualization::GraphicObjects {
 
 namespace {
 
-constexpr double DrawnDefaultRadius = 1.25;
 const KindCollectionForm CanalsForm{"Canals", "Canal", 1.1, 1.1, true};
 
 } // namespace
 
-class RootCanal::Pimpl : public GraphicObjectPimpl {
-public:
-    Pimpl() : GraphicObjectPimpl("RootCanal") {
-        color = GetObjectTypeColor(ObjectType::e_RootCanal);
-        centreLine = vtkSmartPointer<vtkPolyData>::New();
-        tube = vtkSmartPointer<vtkTubeFilter>::New();
-        tube->SetInputData(centreLine);
-        tube->SetNumberOfSides(12);
-        tube->CappingOn();
-        tube->SetRadius(DrawnDefaultRadius / GetVoxelSpacing().x);
+RootCanal::Pimpl::Pimpl() : GraphicObjectPimpl("RootCanal") {
+    rubberBandLine = vtkSmartPointer<vtkLineSource>::New();
+    color = GetObjectTypeColor(ObjectType::e_RootCanal);
+    markerShape = vtkSmartPointer<vtkPolyData>::New();
+    Visualization::Entities::CreatePrimitive(markerShape, 1, 1.0);
+    markerMapper = vtkSmartPointer<vtkPolyDataMapper>::New();
+    markerMapper->SetInputData(markerShape);
+    centreLine = vtkSmartPointer<vtkPolyData>::New();
+    tube = vtkSmartPointer<vtkTubeFilter>::New();
+    tube->SetInputData(centreLine);
+    tube->SetNumberOfSides(12);
+    tube->CappingOn();
+    tube->SetRadius(DrawnDefaultRadius / GetVoxelSpacing().x);
+}
+
+RootCanal::Pimpl::~Pimpl() = default;
+
+TypeState& RootCanal::Pimpl::GetTypeState() const {
+    return KindTypeState(GraphicObjectKind::RootCanal);
+}
+
+void RootCanal::Pimpl::RebuildCentreLine() {
+    Visualization::Entities::Line samples;
+    controlPoints.Sample(samples, Visualization::Entities::Spline::CountSampling, 30.0);
+    auto line = vtkSmartPointer<vtkPolyData>::New();
+    const std::vector<Vector3d>& points = samples.GetPoints();
+    if (!points.empty()) {
+        auto coordinates = vtkSmartPointer<vtkPoints>::New();
+        auto cells = vtkSmartPointer<vtkCellArray>::New();
+        cells->InsertNextCell(static_cast<vtkIdType>(points.size()));
+        for (const Vector3d& point : points)
+            cells->InsertCellPoint(coordinates->InsertNextPoint(point.x, point.y, point.z));
+        line->SetPoints(coordinates);
+        line->SetLines(cells);
     }
+    centreLine->ShallowCopy(line);
+    tube->Modified();
+}
 
-    TypeState& GetTypeState() const override { return KindTypeState(GraphicObjectKind::RootCanal); }
-    void BuildActors(const ObjectViewDescription&) override {}
-
-    void RebuildCentreLine() {
-        Visualization::Entities::Line samples;
-        controlPoints.Sample(samples, Visualization::Entities::Spline::CountSampling, 30.0);
-        auto line = vtkSmartPointer<vtkPolyData>::New();
-        const std::vector<Vector3d>& points = samples.GetPoints();
-        if (!points.empty()) {
-            auto coordinates = vtkSmartPointer<vtkPoints>::New();
-            auto cells = vtkSmartPointer<vtkCellArray>::New();
-            cells->InsertNextCell(static_cast<vtkIdType>(points.size()));
-            for (const Vector3d& point : points)
-                cells->InsertCellPoint(coordinates->InsertNextPoint(point.x, point.y, point.z));
-            line->SetPoints(coordinates);
-            line->SetLines(cells);
-        }
-        centreLine->ShallowCopy(line);
-        tube->Modified();
-    }
-
-    void SetRadius(double value) {
-        radius = value;
-        tube->SetRadius((value > 0.0 ? value : DrawnDefaultRadius) / GetVoxelSpacing().z);
-        tube->Modified();
-    }
-
-    Visualization::Entities::Color color;
-    double radius = DrawnDefaultRadius;
-    Visualization::Entities::Spline controlPoints;
-    vtkSmartPointer<vtkPolyData> centreLine;
-    vtkSmartPointer<vtkTubeFilter> tube;
-};
+void RootCanal::Pimpl::SetRadius(double value) {
+    radius = value;
+    tube->SetRadius((value > 0.0 ? value : DrawnDefaultRadius) / GetVoxelSpacing().z);
+    tube->Modified();
+}
 
 RootCanal::RootCanal() : m_Pimpl(new Pimpl) {}
 
@@ -148,6 +151,40 @@ void RootCanal::AddPoint(double x, double y, double z) {
     m_Pimpl->InvalidateCache(GetId());
     m_Pimpl->GetSignals().GeometryChanged.Emit(m_Pimpl.Get());
     m_Pimpl->GetSignals().Changed.Emit(m_Pimpl.Get());
+}
+
+void RootCanal::AddPointInView(vtkRenderer* renderer, double x, double y, double z, double viewX, double viewY) {
+    AddPoint(x, y, z);
+    m_Pimpl->rubberBandRenderer = renderer;
+    m_Pimpl->rubberBandStart[0] = viewX;
+    m_Pimpl->rubberBandStart[1] = viewY;
+    m_Pimpl->rubberBandStart[2] = 0.0;
+    // The band starts again at the new point, of no length.
+    MoveRubberBand(renderer, viewX, viewY);
+    m_Pimpl->GetSignals().GeometryChanged.Emit(m_Pimpl.Get());
+    m_Pimpl->GetSignals().Changed.Emit(m_Pimpl.Get());
+}
+
+void RootCanal::MoveRubberBand(vtkRenderer* renderer, double viewX, double viewY) {
+    if (renderer == nullptr || renderer != m_Pimpl->rubberBandRenderer)
+        return;
+    m_Pimpl->rubberBandLine->SetPoint1(m_Pimpl->rubberBandStart);
+    m_Pimpl->rubberBandLine->SetPoint2(viewX, viewY, 0.0);
+    m_Pimpl->rubberBandLine->Modified();
+    m_Pimpl->GetSignals().Changed.Emit(m_Pimpl.Get());
+}
+
+void RootCanal::EndCreation() {
+    if (!IsValid())
+        return;
+    m_Pimpl->InvalidateCache(GetId());
+    TypeState& kind = m_Pimpl->GetTypeState();
+    kind.SetState(kind.IsVisible(), false, false);
+    m_Pimpl->GetState().SetManipulated(false);
+    GraphicObjectSignals& signals = m_Pimpl->GetSignals();
+    signals.Completed.Emit(m_Pimpl.Get(), GetId());
+    signals.GeometryChanged.Emit(m_Pimpl.Get());
+    signals.Changed.Emit(m_Pimpl.Get());
 }
 
 void RootCanal::SetPoint(int index, double x, double y, double z) {

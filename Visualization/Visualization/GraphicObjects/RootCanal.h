@@ -43,6 +43,14 @@ public:
     // The tube's radius in voxels.
     double GetDrawnRadius() const;
     void AddPoint(double x, double y, double z);
+    // A point placed by a click in a 2D view (view coordinates viewX, viewY): the rubber band starts
+    // again there, in that view's renderer.
+    void AddPointInView(vtkRenderer* renderer, double x, double y, double z, double viewX, double viewY);
+    // The rubber band's end follows the pointer; nothing in another renderer than the last point's.
+    void MoveRubberBand(vtkRenderer* renderer, double viewX, double viewY);
+    // With two points at least: leaves the kind's creation and edit modes and reports the canal
+    // completed; nothing before.
+    void EndCreation();
     void SetPoint(int index, double x, double y, double z);
     int GetNumberOfPoints() const;
     bool IsValid() const;

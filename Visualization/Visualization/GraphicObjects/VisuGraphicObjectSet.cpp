@@ -5,6 +5,7 @@
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
 #include "VisuCore/GraphicObjects/ClipSurfaceContainer.h"
+#include "VisuCore/GraphicObjects/MeshPartInfo.h"
 #include "Visualization/CutPlanes/OrientedPlanesState.h"
 #include "Visualization/GraphicObjects/ClipSurface.h"
 #include "Visualization/GraphicObjects/ClipSurfaceCollection.h"
@@ -13,6 +14,10 @@
 #include "Visualization/GraphicObjects/GraphicObjectVariants.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/Guide.h"
+#include "Visualization/GraphicObjects/ImplantCollection.h"
+#include "Visualization/GraphicObjects/Mesh.h"
+#include "Visualization/GraphicObjects/RootCanal.h"
 #include "Visualization/GraphicObjects/Measure2D.h"
 #include "Visualization/GraphicObjects/Note.h"
 #include "Visualization/GraphicObjects/NoteCollection.h"
@@ -43,6 +48,45 @@ template <class Kind> Kind* Find(const VisuGraphicObjects& document, int id) {
     if (!document.Contains(id))
         return nullptr;
     return dynamic_cast<Kind*>(&document.GetObjectById(id).Get());
+}
+
+// The application's importer lent to the process's source for one operation; the one lent before
+// is lent again afterwards.
+class LentImporter {
+public:
+    explicit LentImporter(Visualization::IDataImporter* importer)
+        : m_Source(GraphicObjectsSource::Instance()),
+          m_Previous(m_Source.HasLoadingContext() ? &m_Source.GetLoadingContext() : nullptr) {
+        m_Source.SetLoadingContext(importer);
+    }
+    ~LentImporter() { m_Source.SetLoadingContext(m_Previous); }
+    LentImporter(const LentImporter&) = delete;
+    LentImporter& operator=(const LentImporter&) = delete;
+
+private:
+    GraphicObjectsSource& m_Source;
+    Visualization::IDataImporter* m_Previous;
+};
+
+// Handles sharing the objects of a kind's collection, in its order.
+template <class Kind> std::vector<Kind> ObjectsOf(const VisuGraphicObjects& document, GraphicObjectKind kind) {
+    std::vector<GraphicObjectRef> entries;
+    document.GetCollection(kind).GetList().GetEntries(entries);
+    std::vector<Kind> objects;
+    for (const GraphicObjectRef& entry : entries) {
+        if (const auto* object = dynamic_cast<const Kind*>(&entry.Get()))
+            objects.push_back(*object);
+    }
+    return objects;
+}
+
+// Adds a handle sharing the object to the document's collection of the kind and connects it to the
+// document's relays.
+template <class Kind> int AddToDocument(VisuGraphicObjects& document, GraphicObjectKind kind, const Kind& object) {
+    const GraphicObjectRef entry(new Kind(object));
+    document.GetCollection(kind).GetList().Append(entry);
+    document.AttachObject(entry);
+    return object.GetId();
 }
 
 } // namespace
@@ -292,12 +336,22 @@ bool VisuGraphicObjectSet::DeleteObject(int id) {
     return true;
 }
 
-void VisuGraphicObjectSet::RefreshImplants(bool, bool, Visualization::IDataImporter*) {
-    NotYet();
+void VisuGraphicObjectSet::RefreshImplants(bool rebuild, bool reload, Visualization::IDataImporter* importer) {
+    const LentImporter lent(importer);
+    // A new kit value changes the parts the importer builds; other kit settings change which parts
+    // show and their colours.
+    for (Implant& implant : ObjectsOf<Implant>(m_Document, GraphicObjectKind::Implant))
+        implant.RefreshKit(rebuild, !rebuild && !reload);
 }
 
-int VisuGraphicObjectSet::AddImplant(const ImplantInfo&, const Matrix&, Visualization::IDataImporter*) {
-    NotYet();
+int VisuGraphicObjectSet::AddImplant(const ImplantInfo& info, const Matrix& placement,
+                                     Visualization::IDataImporter* importer) {
+    const LentImporter lent(importer);
+    Implant implant = Implant::Create();
+    ImplantDescription model;
+    model.info = info;
+    implant.SetDescription(model, placement);
+    return AddToDocument(m_Document, GraphicObjectKind::Implant, implant);
 }
 
 void VisuGraphicObjectSet::SetImplantPanoramicPosition(int, const std::array<double, 3>&, double,
@@ -305,20 +359,44 @@ void VisuGraphicObjectSet::SetImplantPanoramicPosition(int, const std::array<dou
     NotYet();
 }
 
-bool VisuGraphicObjectSet::ReplaceImplant(int, const ImplantInfo&, Visualization::IDataImporter*) {
-    NotYet();
+bool VisuGraphicObjectSet::ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter* importer) {
+    Implant* implant = Find<Implant>(m_Document, id);
+    if (implant == nullptr)
+        return false;
+    const Implant::Matrix placement = implant->GetMatrix();
+    ImplantDescription model = implant->GetDescription();
+    model.info = info;
+    const LentImporter lent(importer);
+    implant->SetDescription(model, placement);
+    implant->GetState().SetSelected(true);
+    implant->GetSignals().Changed.Emit(&implant->GetPimpl());
+    return true;
 }
 
-bool VisuGraphicObjectSet::GetImplantInfo(int, ImplantInfo&) const {
-    NotYet();
+bool VisuGraphicObjectSet::GetImplantInfo(int id, ImplantInfo& info) const {
+    const Implant* implant = Find<Implant>(m_Document, id);
+    if (implant == nullptr)
+        return false;
+    info = implant->GetDescription().info;
+    return true;
 }
 
-bool VisuGraphicObjectSet::GetImplantPose(int, std::array<double, 3>&, std::array<double, 3>&) const {
-    NotYet();
+bool VisuGraphicObjectSet::GetImplantPose(int id, std::array<double, 3>& position, std::array<double, 3>& axis) const {
+    const Implant* implant = Find<Implant>(m_Document, id);
+    if (implant == nullptr)
+        return false;
+    const Vector3d at = implant->GetPosition();
+    const Vector3d direction = implant->GetAxis();
+    position = {{at.x, at.y, at.z}};
+    axis = {{direction.x, direction.y, direction.z}};
+    return true;
 }
 
-int VisuGraphicObjectSet::AddMesh(const std::string&, Visualization::IDataImporter*) {
-    NotYet();
+int VisuGraphicObjectSet::AddMesh(const std::string& source, Visualization::IDataImporter* importer) {
+    const LentImporter lent(importer);
+    Mesh mesh = Mesh::Create();
+    mesh.Load(source);
+    return AddToDocument(m_Document, GraphicObjectKind::Mesh, mesh);
 }
 
 bool VisuGraphicObjectSet::ImportMeasures(const std::vector<CMeasureObjectContainer>&) {
@@ -342,16 +420,32 @@ bool VisuGraphicObjectSet::SetNote(int id, const std::string& label, const std::
     return true;
 }
 
-bool VisuGraphicObjectSet::SetRootCanalRadius(int, double) {
-    NotYet();
+bool VisuGraphicObjectSet::SetRootCanalRadius(int id, double radius) {
+    RootCanal* canal = Find<RootCanal>(m_Document, id);
+    if (canal == nullptr)
+        return false;
+    canal->SetRadius(radius);
+    return true;
 }
 
-bool VisuGraphicObjectSet::SetMeshParts(int, const std::vector<MeshPartInfo>&) {
-    NotYet();
+bool VisuGraphicObjectSet::SetMeshParts(int id, const std::vector<MeshPartInfo>& parts) {
+    Mesh* mesh = Find<Mesh>(m_Document, id);
+    if (mesh == nullptr)
+        return false;
+    for (const MeshPartInfo& part : parts) {
+        mesh->SetPartColor(part.id, part.red, part.green, part.blue);
+        mesh->SetPartVisibility(part.id, part.visible);
+        mesh->SetPartName(part.id, part.name);
+    }
+    return true;
 }
 
-std::string VisuGraphicObjectSet::GetSerializationId(int) const {
-    NotYet();
+std::string VisuGraphicObjectSet::GetSerializationId(int id) const {
+    if (const Guide* guide = Find<Guide>(m_Document, id))
+        return guide->GetKey();
+    if (const Mesh* mesh = Find<Mesh>(m_Document, id))
+        return mesh->GetMeshId();
+    return std::string();
 }
 
 bool VisuGraphicObjectSet::HasCurrentObject() const {

@@ -153,6 +153,8 @@ public:
         toolVariant = variant;
     }
     void Reset() override { ++resets; }
+    void SetVisible(bool value) override { visible = value; }
+    bool IsVisible() const override { return visible; }
     void SetPlanePositions(std::int32_t x, std::int32_t y, std::int32_t z) override {
         positions = {{x, y, z}};
     }
@@ -208,6 +210,7 @@ public:
     int toolMode = -1;
     int toolVariant = -1;
     int resets = 0;
+    bool visible = true;
     std::array<std::int32_t, 3> positions{{-1, -1, -1}};
     std::array<double, 3> centre{};
     std::vector<std::pair<double, std::array<double, 3>>> rotations;

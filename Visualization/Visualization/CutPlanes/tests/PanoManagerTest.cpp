@@ -8,6 +8,7 @@
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Geometry/CVisuPoint.h"
+#include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
 #include "Visualization/Documents/ContextVolume.h"
 
@@ -226,6 +227,22 @@ TEST_F(PanoManager, ModesSwitchTheToolKindAndCreatingClearsTheCurve) {
     EXPECT_EQ(manager.GetEditMode(), 2);
     // A kind that has no resample object is not taken with one.
     EXPECT_FALSE(manager.SetCurveAndNotify(Curve({{100, 150}, {200, 150}}), 100.0, CutToolType::e_Tmj, true));
+}
+
+TEST(PanoManagerObjects, AManagerGivenNoObjectsCreatesThroughTheInstalledOnes) {
+    RecordingCurveCache cache;
+    RecordingCutToolObjects installed;
+    const Orvane::ServiceToken token = Visualization::Services::CutTools().Install(&installed);
+    CutPlanesPanoManager manager;
+    manager.SetCurveCache(&cache);
+    manager.SetVolumeExtent(Volume);
+    ASSERT_TRUE(manager.SetCurveAndNotify(Curve({{100, 150}, {200, 150}}), 100.0, CutToolType::e_Arch, true));
+    EXPECT_EQ(installed.calls, (std::vector<std::string>{"resample(arch)"}));
+    RecordingCutToolObjects own;
+    manager.SetCutToolObjects(&own);
+    ASSERT_TRUE(manager.SetCurveAndNotify(Curve({{100, 150}, {200, 150}}), 100.0, CutToolType::e_Arch, true));
+    EXPECT_EQ(own.calls.size(), 1u);
+    EXPECT_EQ(installed.calls.size(), 1u);
 }
 
 TEST_F(PanoManager, ArchPointsBecomeTheCurveAtTheHeightOfTheLast) {

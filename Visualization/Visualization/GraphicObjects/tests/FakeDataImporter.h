@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 #include <vtkCylinderSource.h>
+#include <vtkPlaneSource.h>
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
+#include <vtkTransform.h>
+#include <vtkTransformPolyDataFilter.h>
 #include <vtkTriangleFilter.h>
 
 #include <map>
@@ -21,21 +24,50 @@
 
 namespace GraphicObjectsTesting {
 
-// An Object3D text of a closed cylinder along y (the toolkit's), of that radius and height, made of
-// triangles, `resolution` sides.
-inline std::string CylinderObject3D(double radius = 2.0, double height = 10.0, int resolution = 16) {
+// An Object3D text of a closed cylinder along y (the toolkit's), or along z when asked, of that radius
+// and height, made of triangles, `resolution` sides.
+inline std::string CylinderObject3D(double radius = 2.0, double height = 10.0, int resolution = 16,
+                                    bool alongZ = false) {
     auto cylinder = vtkSmartPointer<vtkCylinderSource>::New();
     cylinder->SetRadius(radius);
     cylinder->SetHeight(height);
     cylinder->SetResolution(resolution);
+    auto turn = vtkSmartPointer<vtkTransform>::New();
+    if (alongZ)
+        turn->RotateX(90.0);
+    auto turned = vtkSmartPointer<vtkTransformPolyDataFilter>::New();
+    turned->SetTransform(turn);
+    turned->SetInputConnection(cylinder->GetOutputPort());
     auto triangles = vtkSmartPointer<vtkTriangleFilter>::New();
-    triangles->SetInputConnection(cylinder->GetOutputPort());
+    triangles->SetInputConnection(turned->GetOutputPort());
     triangles->Update();
     auto writer = vtkSmartPointer<vtkXmlObject3DWriter>::New();
     writer->SetInputData(triangles->GetOutput());
     const std::string surface = writer->WriteToString();
     const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     return XMLObject3D::ToXmlString(identity, XMLObject3D::VtkDataType, surface);
+}
+
+// An Object3D text of a flat grid of 2 x columns x rows triangles.
+inline std::string GridObject3D(int columns, int rows) {
+    auto grid = vtkSmartPointer<vtkPlaneSource>::New();
+    grid->SetResolution(columns, rows);
+    auto triangles = vtkSmartPointer<vtkTriangleFilter>::New();
+    triangles->SetInputConnection(grid->GetOutputPort());
+    triangles->Update();
+    auto writer = vtkSmartPointer<vtkXmlObject3DWriter>::New();
+    writer->SetInputData(triangles->GetOutput());
+    const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    return XMLObject3D::ToXmlString(identity, XMLObject3D::VtkDataType, writer->WriteToString());
+}
+
+// One mesh part as the application serves it.
+inline Visualization::ImportItem MeshItem(unsigned index, std::string content, std::string name = "part") {
+    Visualization::ImportItem item;
+    item.index = index;
+    item.name = std::move(name);
+    item.content = std::move(content);
+    return item;
 }
 
 // The application's importer as the tests lend it: it serves the parts it is given and records what it

@@ -6,7 +6,10 @@
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
 #include "Visualization/GraphicObjects/GraphicObjectRepresentation.h"
+#include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
 #include "Visualization/GraphicObjects/ObjectsRepresentationDriver.h"
+#include "Visualization/GraphicObjects/Resample.h"
+#include "Visualization/GraphicObjects/Segment.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjects.h"
 
 #include "ObjectViewTestSupport.h"
@@ -81,6 +84,22 @@ TEST_F(RepresentationTest, EachKindIsDrawnInTheViewsItBelongsIn) {
     EXPECT_TRUE(ViewsDrawing(otherGrid).empty());
     EXPECT_EQ(ViewsDrawing(note), (std::vector<int>{0, 1, 2})) << "a note belongs in every view of its list";
     EXPECT_EQ(ViewsDrawing(implant), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(RepresentationTest, ResamplesAndSegmentsAreNotDrawn) {
+    Put(K::Implant);
+    Show();
+    const std::size_t drawn = RepresentationCount();
+    const GraphicObjectRef segment(new Segment(Segment::Create(1)));
+    const GraphicObjectRef resample(new Resample(Resample::Create(0)));
+    document.GetCollection(K::Segment).GetList().Append(segment);
+    document.GetCollection(K::Resample).GetList().Append(resample);
+    GraphicObjectsSignals& signals = document.GetSignals();
+    signals.ObjectAdded.Emit(&signals, segment);
+    signals.ObjectAdded.Emit(&signals, resample);
+    EXPECT_EQ(RepresentationCount(), drawn);
+    driver.GetRepresentation().Update();
+    EXPECT_EQ(RepresentationCount(), drawn);
 }
 
 TEST_F(RepresentationTest, ObjectsAddedLaterAndTheObjectBeingMadeAreDrawnToo) {

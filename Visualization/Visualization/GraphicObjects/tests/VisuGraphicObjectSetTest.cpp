@@ -215,8 +215,6 @@ TEST_F(ObjectSet, TheOperationsOfKindsTheLibraryDoesNotHaveYetSaySo) {
     const std::vector<std::function<void()>> operations = {
         [&] { set.Serialize(); },
         [&] { set.Deserialize("<GraphicObjects/>", nullptr); },
-        [&] { set.AddImplant(ImplantInfo(), IGraphicObjectSet::Matrix{}, nullptr); },
-        [&] { set.AddMesh("mesh", nullptr); },
         [&] { set.ImportMeasures({}); },
         [&] { set.SerializeImageObjects(0, 0); },
     };

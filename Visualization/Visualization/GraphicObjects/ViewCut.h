@@ -1,0 +1,48 @@
+#pragma once
+
+#include "VisuCore/Geometry/Vector3d.h"
+
+#include <cstdint>
+#include <functional>
+
+class vtkActor;
+class vtkPolyDataMapper;
+
+namespace Visualization::Processing {
+class IntersectorInfo;
+}
+
+// The cut of an object's surface by the slice a 2D view shows, as the kinds with a surface (implants,
+// root canals, meshes) draw it, and the test of a point lying near that slice. GUI thread only.
+namespace Visualization::GraphicObjects {
+
+struct ObjectViewDescription;
+
+// The slab a cut asked for: its number of slices and its method (1 one slice, 2 a slab); 0 and 0 when
+// the view had no slicer to cut by.
+struct ViewCutRequest {
+    std::uint32_t depth = 0;
+    std::int32_t method = 0;
+};
+
+using SurfaceCutter = std::function<void(const Visualization::Processing::IntersectorInfo& request,
+                                         vtkPolyDataMapper* mapper)>;
+
+// Gives the actor a new mapper filled, when `shown`, by `cut` with the request of the view's slice: the
+// bounded plane of a cut-plane slicer (its normal turned towards the camera, the actor placed by the
+// slice transform) or the offset curve of a curved-cut slices manager. A view with a slab of several
+// slices asks a slab (method 2), of one slice when `thin` (the object is dragged or the view is cut as
+// one slice); a view of one slice asks one slice (method 1). The actor keeps its mapper when the view
+// has neither slicer.
+ViewCutRequest FillViewCut(const ObjectViewDescription& view, bool thin, bool shown, vtkActor* actor,
+                           const SurfaceCutter& cut);
+
+// Whether the point (world coordinates) lies within that distance of the slice the view shows; false
+// without a slicer.
+bool IsNearViewSlice(const Vector3d& point, const ObjectViewDescription& view, double distance);
+
+// The point in the coordinates of the view's slice (the inverse of its slice transform); unchanged
+// without a slicer.
+Vector3d WorldToViewSlice(const Vector3d& point, const ObjectViewDescription& view);
+
+} // namespace Visualization::GraphicObjects

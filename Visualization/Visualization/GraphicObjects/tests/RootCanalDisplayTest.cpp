@@ -1,0 +1,214 @@
+#include "TestImageVolumes.h"
+
+#include "VisuCore/CutPlanes/CutPlane.h"
+#include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Events/VisuObject.h"
+#include "Visualization/CutPlanes/CutPlaneSlicer.h"
+#include "Visualization/CutPlanes/SliceImageCache.h"
+#include "Visualization/GraphicObjects/ObjectViewDescription.h"
+#include "Visualization/GraphicObjects/RootCanalPimpl.h"
+#include "Visualization/GraphicObjects/TypeState.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+
+#include <gtest/gtest.h>
+#include <vtkActor.h>
+#include <vtkImageData.h>
+#include <vtkLineSource.h>
+#include <vtkProperty.h>
+#include <vtkRenderer.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using Visualization::GraphicObjects::ObjectViewDescription;
+using Visualization::GraphicObjects::RootCanal;
+
+class CompletedIds : public VisuObject {
+public:
+    void OnCompleted(int id) { ids.push_back(id); }
+    std::vector<int> ids;
+};
+
+// A canal in an axial view of the slice z = 16 of a small volume, of radius 2: its markers show within
+// 1.5 of the slice.
+class RootCanalDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CVisuPreferences::Instance().SetVoxelSpacing(1.0, 1.0, 1.0);
+        SliceImageCache::Instance().Clear();
+        Kind().SetState(true, false, false);
+        canal = RootCanal::Create();
+        canal.SetRadius(2.0);
+        volume = TestVolumes::ImageVolume(VTK_SHORT, 40, 36, 32, [](int, int, int) { return 100.0; });
+        plane.SetOrigin(Vector3d(0, 0, 16));
+        plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+        plane.SetSize(39.0, 35.0);
+        slicer.SetPlane(&plane);
+        slicer.SetInput(volume);
+        view = ViewOf(vtkSmartPointer<vtkRenderer>::New());
+    }
+    void TearDown() override {
+        canal.RemoveFromRenderer(view.layer1);
+        Kind().SetState(true, false, false);
+        SliceImageCache::Instance().Clear();
+    }
+
+    ObjectViewDescription ViewOf(vtkSmartPointer<vtkRenderer> renderer) {
+        ObjectViewDescription described;
+        described.layer1 = renderer;
+        described.pipelineType = PipelineType::PL_Z;
+        described.layoutType = LayoutType::LYT_3DACS;
+        described.slicer = &slicer;
+        described.slabSliceCount = 1;
+        return described;
+    }
+
+    Visualization::GraphicObjects::TypeState& Kind() {
+        return Visualization::GraphicObjects::KindTypeState(Visualization::GraphicObjects::GraphicObjectKind::RootCanal);
+    }
+    RootCanal::Pimpl& Pimpl() { return static_cast<RootCanal::Pimpl&>(canal.GetPimpl()); }
+
+    std::map<int, vtkProp*> Props(vtkRenderer* renderer) {
+        std::map<int, vtkProp*> props;
+        for (vtkProp* prop : Pimpl().CollectOwnProps(renderer))
+            props[Pimpl().GetPropItemId(prop)] = prop;
+        return props;
+    }
+    std::vector<bool> MarkersShown() {
+        const std::map<int, vtkProp*> props = Props(view.layer1);
+        std::vector<bool> shown;
+        for (int k = 0; k < canal.GetNumberOfPoints(); ++k)
+            shown.push_back(props.at(k)->GetVisibility() != 0);
+        return shown;
+    }
+
+    RootCanal canal;
+    vtkSmartPointer<vtkImageData> volume;
+    Visualization::Core::CutPlane plane;
+    CutPlaneSlicer slicer;
+    ObjectViewDescription view;
+};
+
+TEST_F(RootCanalDisplay, MarkersShowWithinThreeQuartersOfTheRadiusFromTheSliceWhileEdited) {
+    canal.AddPoint(10, 10, 16.0);
+    canal.AddPoint(20, 12, 17.4);
+    canal.AddPoint(30, 14, 17.6);
+    Kind().SetState(true, false, true);
+    Pimpl().BuildActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{true, true, false}));
+    // Markers are picked where they show.
+    EXPECT_TRUE(Props(view.layer1).at(0)->GetPickable());
+    EXPECT_FALSE(Props(view.layer1).at(2)->GetPickable());
+
+    // The marker being dragged steps aside; all of them while the whole canal is dragged.
+    canal.GetState().SetManipulated(true);
+    canal.GetState().SetItemId(1);
+    Pimpl().UpdateActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{true, false, false}));
+    canal.GetState().SetItemId(-1);
+    Pimpl().UpdateActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{false, false, false}));
+
+    canal.GetState().SetManipulated(false);
+    Kind().SetState(true, true, true);
+    Pimpl().UpdateActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{false, false, false}));
+    // The cut shows whatever the kind's mode.
+    EXPECT_TRUE(Props(view.layer1).at(3)->GetVisibility());
+}
+
+TEST_F(RootCanalDisplay, TheRubberBandShowsOnlyWhileCreatingInTheViewOfTheLastPoint) {
+    Kind().SetState(true, true, false);
+    auto other = vtkSmartPointer<vtkRenderer>::New();
+    canal.AddPointInView(view.layer1, 10, 10, 16, 3.0, 4.0);
+    canal.MoveRubberBand(view.layer1, 8.0, 9.0);
+    canal.MoveRubberBand(other, 50.0, 50.0);
+    double end[3];
+    Pimpl().rubberBandLine->GetPoint2(end);
+    EXPECT_EQ(end[0], 8.0);
+    EXPECT_EQ(end[1], 9.0);
+    double start[3];
+    Pimpl().rubberBandLine->GetPoint1(start);
+    EXPECT_EQ(start[0], 3.0);
+
+    Pimpl().BuildActors(view);
+    ASSERT_EQ(Props(view.layer1).count(RootCanal::Pimpl::RubberBandItem), 1u);
+    vtkProp* band = Props(view.layer1).at(RootCanal::Pimpl::RubberBandItem);
+    EXPECT_TRUE(band->GetVisibility());
+    EXPECT_FALSE(band->GetPickable());
+
+    ObjectViewDescription elsewhere = ViewOf(other);
+    Pimpl().BuildActors(elsewhere);
+    EXPECT_EQ(Props(other).count(RootCanal::Pimpl::RubberBandItem), 0u);
+    canal.RemoveFromRenderer(other);
+
+    Kind().SetState(true, false, true);
+    Pimpl().UpdateActors(view);
+    EXPECT_FALSE(band->GetVisibility());
+}
+
+TEST_F(RootCanalDisplay, ASlabCutIsAlmostOpaqueAndFaintWhileTheCanalIsDragged) {
+    canal.AddPoint(10, 10, 12);
+    canal.AddPoint(20, 20, 20);
+    view.slabSliceCount = 3;
+    Pimpl().BuildActors(view);
+    auto* cut = vtkActor::SafeDownCast(Props(view.layer1).at(2));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_DOUBLE_EQ(cut->GetProperty()->GetOpacity(), 0.9999);
+    EXPECT_FALSE(cut->GetPickable());
+    EXPECT_EQ(Pimpl().lastCut.depth, 3u);
+    EXPECT_EQ(Pimpl().lastCut.method, 2);
+    // Refreshed in place: a second build adds no prop.
+    const int props = view.layer1->GetViewProps()->GetNumberOfItems();
+    Pimpl().SetInteractionState(1);
+    Pimpl().BuildActors(view);
+    EXPECT_EQ(view.layer1->GetViewProps()->GetNumberOfItems(), props);
+    EXPECT_EQ(Props(view.layer1).at(2), cut);
+    EXPECT_NEAR(cut->GetProperty()->GetOpacity(), 0.38, 1e-12);
+    EXPECT_EQ(Pimpl().lastCut.depth, 1u);
+    EXPECT_EQ(Pimpl().lastCut.method, 2);
+    Pimpl().SetInteractionState(0);
+}
+
+TEST_F(RootCanalDisplay, CreationEndsOnlyWithTwoPoints) {
+    CompletedIds completed;
+    canal.GetSignals().Completed.Connect(&completed, &CompletedIds::OnCompleted);
+    Kind().SetState(false, true, true);
+    canal.GetState().SetManipulated(true);
+    canal.AddPoint(10, 10, 16);
+    canal.EndCreation();
+    EXPECT_TRUE(completed.ids.empty());
+    EXPECT_TRUE(Kind().IsCreating());
+
+    canal.AddPoint(20, 10, 16);
+    canal.EndCreation();
+    EXPECT_EQ(completed.ids, std::vector<int>{canal.GetId()});
+    EXPECT_FALSE(Kind().IsCreating());
+    EXPECT_FALSE(Kind().IsEditing());
+    EXPECT_FALSE(Kind().IsVisible());
+    EXPECT_FALSE(canal.GetState().IsManipulated());
+}
+
+TEST_F(RootCanalDisplay, OneTubeInA3DViewShownWhileVisibleOrSelected) {
+    canal.AddPoint(10, 10, 12);
+    canal.AddPoint(20, 20, 20);
+    view.pipelineType = PipelineType::PL_3D;
+    Pimpl().BuildActors(view);
+    Pimpl().BuildActors(view);
+    const std::map<int, vtkProp*> props = Props(view.layer1);
+    ASSERT_EQ(props.size(), 1u);
+    EXPECT_TRUE(props.at(-1)->GetVisibility());
+
+    canal.GetState().SetSelected(false);
+    Kind().SetVisible(false);
+    Pimpl().BuildActors(view);
+    EXPECT_FALSE(props.at(-1)->GetVisibility());
+    canal.GetState().SetSelected(true);
+    Pimpl().BuildActors(view);
+    EXPECT_TRUE(props.at(-1)->GetVisibility());
+}
+
+} // namespace
