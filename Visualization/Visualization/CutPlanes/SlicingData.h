@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VisuCore/Entities/VisuPolyDataCollection.h"
+#include "Visualization/CutPlanes/ILayoutCutPlanes.h"
 #include "Visualization/CutPlanes/SlicingImage.h"
 #include "Visualization/CutPlanes/SlicingInfo.h"
 
@@ -22,9 +23,21 @@ private:
     Visualization::Entities::VisuPolyDataCollection m_PolyData;
 };
 
-// One sliced image: its description, its pixels and its overlay; always shared.
-class SlicingData : public Visualization::NotCopyable {
+// One sliced image: its description, its pixels and its overlay; always shared. The facade reads it
+// as the cut planes' sliced image.
+class SlicingData : public ILayoutCutPlanes::SlicedImage, public Visualization::NotCopyable {
 public:
+    // The description's fields in the facade's order; the image number is the label moved by the
+    // implant index in implant mode, else the series or view number.
+    Description GetDescription() const override;
+    // The pixels of the kept region, grey levels at the volume's bit depth.
+    bool Render(NxImage& image) override;
+    std::string GetAnnotationDocument() const override { return m_Overlay.GetText(); }
+    // No graphic-objects document is made for sliced images yet: empty.
+    std::string GetObjectsDocument(bool withMeasuresAndNotes) const override;
+    // The significant bits of the loaded volume's samples, which grey pixels are clamped to.
+    void SetVolumeBits(unsigned bits) { m_VolumeBits = bits; }
+
     SlicingInfo& GetInfo() { return m_Info; }
     const SlicingInfo& GetInfo() const { return m_Info; }
     Image& GetImage() { return m_Image; }
@@ -36,6 +49,7 @@ private:
     SlicingInfo m_Info;
     Image m_Image;
     Overlay m_Overlay;
+    unsigned m_VolumeBits = 16;
 };
 
 using SlicingDataPtr = std::shared_ptr<SlicingData>;

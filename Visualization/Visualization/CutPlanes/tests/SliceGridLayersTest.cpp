@@ -5,6 +5,7 @@
 #include "Annotation/Texts/GraphicObjectText.h"
 #include "Annotation/Xml/GraphicObjectFactory.h"
 #include "VisuCore/Base/VisuExceptions.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/CutPlanes/SliceGridLayers.h"
 #include "Visualization/CutPlanes/SliceOverlayBuilders.h"
 #include "Visualization/CutPlanes/SlicingData.h"
@@ -201,6 +202,33 @@ TEST(GridLayers, TheRemoverTakesOutGridsOnlyAndTheWriterOnlyWritesItsLayer) {
     Slicing::GridLayerWriter shownAndCurved(Slicing::GridsLayerId, store, 3, 1);
     layers.ForEach(shownAndCurved);
     EXPECT_EQ(layer->Count(), 6);
+}
+
+TEST(GridLayers, TheCutPlanesRenumberAndMergeTheSlicedImagesOfTwoSeries) {
+    ILayoutCutPlanes& cutPlanes = CutPlanes::Instance();
+    Slicing::SlicingData firstLocalizer;
+    std::vector<std::unique_ptr<GraphicObjectGridOrient>> firstGrids;
+    firstGrids.push_back(Grid(1));
+    firstLocalizer.GetOverlay().SetText(Overlay(std::move(firstGrids)));
+    Slicing::SlicingData secondLocalizer;
+    std::vector<std::unique_ptr<GraphicObjectGridOrient>> secondGrids;
+    secondGrids.push_back(Grid(1));
+    secondLocalizer.GetOverlay().SetText(Overlay(std::move(secondGrids)));
+
+    cutPlanes.NumberAsMainImage(secondLocalizer, 4);
+    cutPlanes.MergeImage(secondLocalizer, firstLocalizer);
+    Annotation::LayerSet layers(true);
+    ASSERT_TRUE(Slicing::ReadOverlayLayers(firstLocalizer.GetOverlay().GetText(), layers));
+    const std::vector<GraphicObjectGridOrient*> grids = GridsOf(layers, Slicing::GridsLayerId);
+    ASSERT_EQ(grids.size(), 2u);
+    EXPECT_EQ(grids[0]->GetTickStart(), 1);
+    EXPECT_EQ(grids[1]->GetTickStart(), 5);
+
+    Slicing::SlicingData slice;
+    slice.GetOverlay().SetText(Overlay({}));
+    cutPlanes.NumberAsImage(slice, 6);
+    EXPECT_EQ(slice.GetInfo().GetLabel(), 6);
+    EXPECT_NE(slice.GetOverlay().GetText().find("value=\"6\""), std::string::npos);
 }
 
 TEST(GridLayers, ReadsParallelThenCurvedGridsBackAsDescriptions) {

@@ -91,6 +91,31 @@ TEST(SliceImage, KeepsTheRegionClippedToTheImage) {
     EXPECT_EQ(row9[14], 914);
 }
 
+TEST(SliceImage, RendersItsRegionAndDescribesItselfToTheFacade) {
+    SlicingData data;
+    FillRamp(data.GetImage().GetImageData(), 8, 6, VTK_UNSIGNED_CHAR, 1);
+    Slicing::SlicingInfo::Record& record = data.GetInfo().GetRecord();
+    record.Region = {{2, 1, 4, 3}};
+    record.PipelineType = 4115;
+    record.Flag = true;
+    record.Label = 3;
+    record.NumberBase = 2;
+    record.CentreOffset = -1;
+    record.AxisU = {{1.0, 0.0, 0.0}};
+    NxImage rendered;
+    ASSERT_TRUE(data.Render(rendered));
+    EXPECT_EQ(rendered.width, 4);
+    EXPECT_EQ(rendered.height, 3);
+    const auto description = data.GetDescription();
+    EXPECT_EQ(description.viewType, 4115);
+    EXPECT_TRUE(description.mainImage);
+    EXPECT_EQ(description.number, 5);
+    EXPECT_EQ(description.index, -1);
+    EXPECT_EQ(description.rowDirection.x, 1.0);
+    EXPECT_EQ(description.originX, 2.0);
+    EXPECT_FALSE(description.hasOverlay);
+}
+
 TEST(SliceImage, ClampsSamplesAboveTheVolumesBitDepth) {
     Slicing::Image image;
     FillRamp(image.GetImageData(), 2, 1, VTK_UNSIGNED_SHORT, 1);
