@@ -141,10 +141,12 @@ void MakePolyLine(const std::vector<Vector3d>& points, vtkPolyData* polyData) {
 
 bool ReadOverlayLayers(const std::string& text, Annotation::LayerSet& layers) {
     layers.SetOwner(true);
-    if (!Orvane::DataModule::DataAdapterModule::XmlCodecModule::IsNestingAcceptable(text))
+    namespace Codec = Orvane::DataModule::DataAdapterModule::XmlCodecModule;
+    if (!Codec::IsNestingAcceptable(text))
         return false;
+    const std::string terminated = Codec::TerminatedForTinyXml(text);
     TiXmlDocument document;
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document.Parse(terminated.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error() || document.RootElement() == nullptr)
         return false;
     return Annotation::ReadAnnotationLayers(document.RootElement(), layers);

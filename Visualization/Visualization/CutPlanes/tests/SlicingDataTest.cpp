@@ -131,6 +131,20 @@ TEST(SliceImage, ClampsSamplesAboveTheVolumesBitDepth) {
     EXPECT_EQ(copied[1], 4095);
 }
 
+TEST(SliceImage, KeepsTheSampleWidthWhenTheBitDepthWouldNarrowIt) {
+    Slicing::Image image;
+    FillRamp(image.GetImageData(), 2, 1, VTK_UNSIGNED_SHORT, 1);
+    auto* samples = static_cast<uint16_t*>(image.GetImageData()->GetScalarPointer());
+    samples[0] = 300;
+    samples[1] = 5;
+    NxImage copy;
+    ASSERT_TRUE(image.CopyTo(copy, 8));
+    EXPECT_EQ(copy.bits, 16u);
+    const auto* copied = reinterpret_cast<const uint16_t*>(copy.GetPlane(0));
+    EXPECT_EQ(copied[0], 300);
+    EXPECT_EQ(copied[1], 5);
+}
+
 TEST(SliceImage, CopiesColourAsThreeChannelsAndRefusesOtherComponentCounts) {
     Slicing::Image colour;
     FillRamp(colour.GetImageData(), 1, 1, VTK_UNSIGNED_CHAR, 3);

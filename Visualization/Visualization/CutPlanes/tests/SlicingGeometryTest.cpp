@@ -141,10 +141,15 @@ TEST(OverlayLayersText, WritesTheLayersAsTheDocumentRootAndReadsThemBack) {
 TEST(OverlayLayersText, RefusesTextThatIsNotXmlOrNestsTooDeep) {
     Annotation::LayerSet layers;
     EXPECT_FALSE(Slicing::ReadOverlayLayers("<Layers><Layer id=\"1\">", layers));
-    std::string deep;
-    for (int i = 0; i < 5000; ++i)
+    // Well-formed, but nested deeper than the XML reader's recursion is allowed to go.
+    std::string deep = "<Layers>";
+    for (int i = 0; i < 300; ++i)
         deep += "<a>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</a>";
+    deep += "</Layers>";
     EXPECT_FALSE(Slicing::ReadOverlayLayers(deep, layers));
+    EXPECT_TRUE(Slicing::ReadOverlayLayers("<Layers><a><a/></a></Layers>", layers));
     EXPECT_EQ(layers.Count(), 0);
 }
 
