@@ -41,6 +41,7 @@ Object3DFuzzTarget $root/testdata/object3d-corpus
 ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
 LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 ReviewTextsFuzzTarget $root/testdata/review-texts-corpus
+SliceOverlaysFuzzTarget $root/testdata/slice-overlays-corpus
 MeasuresNotesFuzzTarget $root/testdata/measures-notes-corpus
 PlanningObjectsFuzzTarget $root/testdata/planning-objects-corpus
 ClipSurfacesFuzzTarget $root/testdata/clip-surfaces-corpus

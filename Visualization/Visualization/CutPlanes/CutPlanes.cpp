@@ -14,6 +14,8 @@
 #include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
 #include "Visualization/CutPlanes/OrientedPlanesState.h"
 #include "Visualization/CutPlanes/RestoredValues.h"
+#include "Visualization/CutPlanes/SliceGridLayers.h"
+#include "Visualization/CutPlanes/SlicingData.h"
 
 #include <cmath>
 
@@ -330,11 +332,24 @@ ILayoutCutPlanes::SlicedImages CutPlanes::SliceView(const VisuViewInfo&, const s
     return {};
 }
 
-void CutPlanes::NumberAsMainImage(SlicedImage&, int) {}
+// A localizer of a second series numbers its grids on after the first series' images.
+void CutPlanes::NumberAsMainImage(SlicedImage& image, int number) {
+    if (auto* data = dynamic_cast<Slicing::SlicingData*>(&image))
+        Slicing::ShiftGridNumbers(*data, number);
+}
 
-void CutPlanes::NumberAsImage(SlicedImage&, int) {}
+void CutPlanes::NumberAsImage(SlicedImage& image, int number) {
+    if (auto* data = dynamic_cast<Slicing::SlicingData*>(&image))
+        Slicing::SetSliceLabel(*data, number);
+}
 
-void CutPlanes::MergeImage(SlicedImage&, SlicedImage&) {}
+// The grids of the image join those of the localizer it is merged into.
+void CutPlanes::MergeImage(SlicedImage& image, SlicedImage& into) {
+    auto* source = dynamic_cast<Slicing::SlicingData*>(&image);
+    auto* target = dynamic_cast<Slicing::SlicingData*>(&into);
+    if (source != nullptr && target != nullptr)
+        Slicing::MergeGrids(*target, *source);
+}
 
 namespace Visualization {
 

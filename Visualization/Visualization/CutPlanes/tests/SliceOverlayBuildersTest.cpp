@@ -1,0 +1,226 @@
+#include "Annotation/Containers/GraphicObjectContainerSorted.h"
+#include "Annotation/Scales/GraphicObjectGridOrient.h"
+#include "Annotation/Scales/GraphicObjectRuler.h"
+#include "Annotation/Shapes/GraphicObjectPoint.h"
+#include "Annotation/Shapes/GraphicObjectPolyLine.h"
+#include "Annotation/Shapes/GraphicObjectPolygon.h"
+#include "Annotation/Texts/GraphicObjectText.h"
+#include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Layouts/VisuViewInfo.h"
+#include "Visualization/CutPlanes/SliceGridDescription.h"
+#include "Visualization/CutPlanes/SliceOverlayBuilders.h"
+#include "Visualization/CutPlanes/SlicingInfo.h"
+
+#include <gtest/gtest.h>
+#include <vtkCellArray.h>
+#include <vtkCellData.h>
+#include <vtkLookupTable.h>
+#include <vtkMatrix4x4.h>
+#include <vtkNew.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkUnsignedCharArray.h>
+
+namespace {
+
+using Visualization::Entities::Color;
+
+TEST(OverlayBuilders, RoundsColoursToOpaqueBytes) {
+    const Annotation::GraphicObjectColor color = Slicing::ToAnnotationColor(Color(0.5, 1.0, 0.0));
+    EXPECT_EQ(color, Annotation::GraphicObjectColor(128, 255, 0, 255));
+}
+
+TEST(OverlayBuilders, SnapsARangeOntoWholeStepsInsideTheBounds) {
+    struct Case {
+        double lower, upper, step, first, second, expectedFirst, expectedSecond;
+    };
+    const Case cases[] = {
+        {0, 10, 2, 1, 8, 1, 9},
+        {0, 10, 2, 8, 1, 8, 0},
+        {0, 10, 2, -3, 5, 1, 5},
+        {0, 10, 2, 9, 30, 9, 9},
+        {0, 10, 2, 12, 30, 10, 10},
+        {5, 5, 2, 1, 8, 1, 8},
+        {0, 10, 0, 1, 8, 1, 8},
+    };
+    for (const Case& c : cases) {
+        Vector3d first(c.first, 7.0, 0.0);
+        Vector3d second(c.second, 7.0, 0.0);
+        Slicing::SnapRangeToStep(c.lower, c.upper, c.step, first, second);
+        EXPECT_DOUBLE_EQ(first.x, c.expectedFirst) << c.first << " .. " << c.second;
+        EXPECT_DOUBLE_EQ(second.x, c.expectedSecond) << c.first << " .. " << c.second;
+        EXPECT_EQ(first.y, 7.0);
+    }
+}
+
+TEST(OverlayBuilders, BuildsAGridFromItsDescription) {
+    Slicing::SliceGridDescription description;
+    description.color = Color(0.0, 0.5, 1.0);
+    description.firstNumber = 4;
+    description.count = 9;
+    description.labelStep = 2;
+    description.spacing = 2.5;
+    description.extent = 40.5;
+    const auto grid = Slicing::CreateOrientedGrid(description);
+    EXPECT_EQ(grid->GetColor(), Annotation::GraphicObjectColor(0, 128, 255, 255));
+    EXPECT_EQ(grid->GetTickStart(), 4);
+    EXPECT_EQ(grid->GetTickCount(), 9);
+    EXPECT_EQ(grid->GetTickLabelStep(), 2);
+    EXPECT_FLOAT_EQ(grid->GetTickSpacing(), 2.5f);
+    EXPECT_EQ(grid->GetTickBranch(), 41);
+    EXPECT_TRUE(grid->GetShowLabels());
+    EXPECT_FALSE(grid->GetShowSecondaryLabels());
+    EXPECT_EQ(grid->GetFontSize(), 8);
+    EXPECT_EQ(grid->GetTicksPerUnit(), 10);
+    EXPECT_EQ(grid->GetUnit(), 0);
+}
+
+TEST(OverlayBuilders, PlacesAGridOnTheImageEdgeWhereTheViewsLieAlongIt) {
+    struct Case {
+        int layout, sliced, other, x, y;
+    };
+    const int P = LayoutType::LYT_PANORAMIC;
+    const int S = LayoutType::LYT_SEGMENT;
+    const int A = LayoutType::LYT_3DACS;
+    const Case cases[] = {
+        {A, PipelineType::PL_X, PipelineType::PL_Z, 13, 8},
+        {P, PipelineType::PL_PANO, PipelineType::PL_Z, 10, 8},
+        {P, PipelineType::PL_PATH, PipelineType::PL_PANO, 13, 10},
+        {S, PipelineType::PL_SEG1, PipelineType::PL_PATH1, 13, 10},
+        {S, PipelineType::PL_SEG1, PipelineType::PL_Z, 10, 8},
+    };
+    for (const Case& c : cases) {
+        Slicing::SliceGridDescription description;
+        description.extent = 21;
+        auto grid = Slicing::CreateOrientedGrid(description);
+        const VisuViewInfo sliced(c.sliced, c.layout, false, 0, 0, 1, 1);
+        const VisuViewInfo other(c.other, c.layout, false, 0, 0, 1, 1);
+        Slicing::PlaceGridInView(grid.get(), 12.5, 7.6, sliced, other);
+        EXPECT_EQ(grid->GetX(), c.x) << c.sliced << " / " << c.other;
+        EXPECT_EQ(grid->GetY(), c.y) << c.sliced << " / " << c.other;
+    }
+    Slicing::PlaceGridInView(nullptr, 0, 0, VisuViewInfo(), VisuViewInfo());
+}
+
+TEST(OverlayBuilders, AddsTheSliceNumberAndTheRuler) {
+    Slicing::SlicingInfo info;
+    info.GetRecord().Label = 17;
+    Annotation::GraphicObjectContainerSorted layer(1);
+    layer.SetOwner(true);
+    Slicing::AddSliceNumberText(info, layer);
+    Slicing::AddRuler(layer);
+    ASSERT_EQ(layer.Count(), 2);
+    const auto* text = dynamic_cast<const Annotation::GraphicObjectText*>(layer.GetObjects().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetValue(), "17");
+    EXPECT_EQ(text->GetUnit(), 1);
+    EXPECT_EQ(text->GetX(), 2);
+    EXPECT_EQ(text->GetY(), 98);
+    EXPECT_EQ(text->GetFontSize(), 8);
+    const auto* ruler = dynamic_cast<const Annotation::GraphicObjectRuler*>(layer.GetObjects().back());
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_EQ(ruler->GetPlacement(), 3);
+    EXPECT_TRUE(ruler->GetShowFirstUnitOnly());
+}
+
+TEST(OverlayBuilders, ProjectsPointsOntoTheImage) {
+    vtkNew<vtkMatrix4x4> transform;
+    transform->SetElement(0, 3, -10.0);
+    Annotation::GraphicObjectContainerSorted layer(3);
+    layer.SetOwner(true);
+    Slicing::AddPointAnnotations({Vector3d(12, 4, 9), Vector3d(20, 1, 0)}, layer, transform, Color(1, 0, 0));
+    ASSERT_EQ(layer.Count(), 2);
+    const auto* first = dynamic_cast<const Annotation::GraphicObjectPoint*>(layer.GetObjects().front());
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->GetX(), 2.0f);
+    EXPECT_FLOAT_EQ(first->GetY(), 4.0f);
+    EXPECT_EQ(first->GetColor(), Annotation::GraphicObjectColor(255, 0, 0, 255));
+}
+
+vtkNew<vtkPolyData> TwoLinesAndAVertex() {
+    vtkNew<vtkPolyData> polyData;
+    vtkNew<vtkPoints> points;
+    for (int i = 0; i < 4; ++i)
+        points->InsertNextPoint(i, 2 * i, 0);
+    vtkNew<vtkCellArray> lines;
+    const vtkIdType first[2] = {0, 1};
+    const vtkIdType second[3] = {1, 2, 3};
+    lines->InsertNextCell(2, first);
+    lines->InsertNextCell(3, second);
+    vtkNew<vtkCellArray> vertices;
+    const vtkIdType single = 3;
+    vertices->InsertNextCell(1, &single);
+    polyData->SetPoints(points);
+    polyData->SetLines(lines);
+    polyData->SetVerts(vertices);
+    return polyData;
+}
+
+TEST(OverlayBuilders, OutlinesEachLineCellScaledByTheZoom) {
+    vtkNew<vtkPolyData> polyData = TwoLinesAndAVertex();
+    vtkNew<vtkMatrix4x4> identity;
+    Annotation::GraphicObjectContainerSorted layer(2);
+    layer.SetOwner(true);
+    Slicing::AddPolyDataOutline(layer, polyData, Color(0, 1, 0), identity, false, true, 2.0, 3);
+    ASSERT_EQ(layer.Count(), 2) << "the vertex cell is no outline";
+    const auto* second = dynamic_cast<const Annotation::GraphicObjectPolyLine*>(layer.GetObjects().back());
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->GetPoints().Count(), 3);
+    const auto* last = dynamic_cast<const Annotation::GraphicObjectPoint*>(second->GetPoints().GetObjects().back());
+    EXPECT_FLOAT_EQ(last->GetX(), 6.0f);
+    EXPECT_FLOAT_EQ(last->GetY(), 12.0f);
+    EXPECT_EQ(second->GetPenWidth(), 3);
+    EXPECT_TRUE(second->GetCrossed());
+    EXPECT_EQ(second->GetColor(), Annotation::GraphicObjectColor(0, 255, 0, 255));
+
+    Annotation::GraphicObjectContainerSorted filled(2);
+    filled.SetOwner(true);
+    Slicing::AddPolyDataOutline(filled, polyData, Color(0, 1, 0), identity, true, false, 0.25, 1);
+    ASSERT_EQ(filled.Count(), 2);
+    const auto* polygon = dynamic_cast<const Annotation::GraphicObjectPolygon*>(filled.GetObjects().back());
+    ASSERT_NE(polygon, nullptr);
+    const auto* unscaled = dynamic_cast<const Annotation::GraphicObjectPoint*>(polygon->GetPoints().GetObjects().back());
+    EXPECT_FLOAT_EQ(unscaled->GetX(), 3.0f) << "a zoom below 1 counts as 1";
+}
+
+TEST(OverlayBuilders, ColoursCellsThroughThePolyDatasLookupTable) {
+    vtkNew<vtkPolyData> polyData = TwoLinesAndAVertex();
+    vtkNew<vtkLookupTable> table;
+    table->SetNumberOfTableValues(2);
+    table->SetTableValue(0, 1, 0, 0, 1);
+    table->SetTableValue(1, 0, 0, 1, 1);
+    table->Build();
+    vtkNew<vtkUnsignedCharArray> scalars;
+    scalars->InsertNextValue(0);
+    scalars->InsertNextValue(0);
+    scalars->InsertNextValue(1);
+    scalars->SetLookupTable(table);
+    polyData->GetCellData()->SetScalars(scalars);
+    vtkNew<vtkMatrix4x4> identity;
+    Annotation::GraphicObjectContainerSorted layer(2);
+    layer.SetOwner(true);
+    Slicing::AddPolyDataOutline(layer, polyData, Color(0, 1, 0), identity, false, false, 1.0, 1);
+    ASSERT_EQ(layer.Count(), 2);
+    EXPECT_EQ(layer.GetObjects().front()->GetColor(), Annotation::GraphicObjectColor(255, 0, 0, 255));
+}
+
+TEST(OverlayBuilders, OutlinesNothingWithoutLineCells) {
+    vtkNew<vtkPolyData> empty;
+    vtkNew<vtkMatrix4x4> identity;
+    Annotation::GraphicObjectContainerSorted layer(2);
+    layer.SetOwner(true);
+    Slicing::AddPolyDataOutline(layer, empty, Color(), identity, false, false, 1.0, 1);
+    vtkNew<vtkPolyData> verticesOnly;
+    vtkNew<vtkPoints> points;
+    points->InsertNextPoint(0, 0, 0);
+    vtkNew<vtkCellArray> vertices;
+    const vtkIdType single = 0;
+    vertices->InsertNextCell(1, &single);
+    verticesOnly->SetPoints(points);
+    verticesOnly->SetVerts(vertices);
+    Slicing::AddPolyDataOutline(layer, verticesOnly, Color(), identity, false, false, 1.0, 1);
+    EXPECT_EQ(layer.Count(), 0);
+}
+
+} // namespace
