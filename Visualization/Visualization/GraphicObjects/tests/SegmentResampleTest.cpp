@@ -134,6 +134,24 @@ TEST_F(SegmentResampleTest, TheKindsObjectTypesGiveTheVariantsAndOthersFail) {
     }
 }
 
+TEST_F(SegmentResampleTest, ResamplesAreWrittenAsTheCurrentVersionAndReadBackWithoutAContext) {
+    ResampleCollection resamples;
+    resamples.Add(Resample::Create(1));
+    Resample hidden = Resample::Create(0);
+    hidden.GetState().SetState(false, false, false);
+    resamples.Add(hidden);
+    const std::string text = resamples.Write();
+    EXPECT_TRUE(GraphicObjectsTesting::PassesXmllint(text));
+    EXPECT_NE(text.find("<Resamples version=\"2\""), std::string::npos) << text;
+    ResampleCollection read;
+    read.Read(text);
+    ASSERT_EQ(read.GetList().GetCount(), 2u);
+    EXPECT_EQ(read.GetAt(0).GetVariant(), 1);
+    EXPECT_EQ(read.GetAt(1).GetVariant(), 0);
+    EXPECT_TRUE(Described(read.GetAt(0)).visible);
+    EXPECT_FALSE(Described(read.GetAt(1)).visible);
+}
+
 TEST_F(SegmentResampleTest, ResamplesReadAsTheirCollectionsVersion) {
     ResampleCollection read;
     read.Read("<Resamples><Resample objecttype=\"e_Resample_TemporalBone\" visibility=\"1\"/></Resamples>");
