@@ -47,7 +47,7 @@ public:
     int GetIndex() const;
     // Marks the manipulator modified when the rectangle changes.
     void SetViewport(int x, int y, int width, int height);
-    void GetViewport(int& x, int& y, int& width, int& height) const;
+    void GetViewport(int viewport[4]) const;
     // Display flags of the owner, read by no manipulator.
     void SetFlag0(bool on);
     void SetFlag1(bool on);
@@ -70,9 +70,9 @@ public:
     VisuSignal<bool> ActiveChanged;
 
 protected:
-    SlicerManipulator2DPimpl* GetSlicerPimpl() const;
+    SlicerManipulator2DPimpl& GetSlicerPimpl() const;
     // Both groups of actors, in order.
-    std::vector<vtkProp*> AllProps() const;
+    std::vector<vtkProp*> CollectAllProps() const;
 
 private:
     void SetFlag(unsigned char bit, bool on);

@@ -267,7 +267,7 @@ SlicerManipulator2DSurface::~SlicerManipulator2DSurface() {
 }
 
 SlicerManipulator2DSurfaceManipulator* SlicerManipulator2DSurface::GetPimpl() const {
-    return static_cast<SlicerManipulator2DSurfaceManipulator*>(GetSlicerPimpl());
+    return static_cast<SlicerManipulator2DSurfaceManipulator*>(&GetSlicerPimpl());
 }
 
 bool SlicerManipulator2DSurface::IsCreationOwned() {
