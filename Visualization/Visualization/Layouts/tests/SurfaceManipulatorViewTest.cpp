@@ -123,6 +123,23 @@ TEST_F(SurfaceManipulatorInView, TheArchItsHandlesAndTheCrossSectionAreDrawnOver
     PixelOf(50.0, 44.0, x, y);
     EXPECT_TRUE(NearColour(x, y, kGreen));
 
+    // Zoomed in twice, the geometry spreads and the handles keep their size on the screen: the middle
+    // handle (on the cross-section) covers the pixel diagonally next to its centre, not the one 5 away.
+    int centreX = 0, centreY = 0, endX = 0, endY = 0;
+    PixelOf(50.0, 50.0, centreX, centreY);
+    PixelOf(50.0, 60.0, endX, endY);
+    const int reachBefore = endY - centreY;
+    EXPECT_EQ(At(centreX + 1, centreY + 1), kRed);
+    EXPECT_EQ(At(centreX + 5, centreY + 5), kBlack);
+    list.SetZoomFactor(2.0 * list.GetZoomFactor());
+    Draw("surface-manipulator-zoomed");
+    PixelOf(50.0, 50.0, centreX, centreY);
+    PixelOf(50.0, 60.0, endX, endY);
+    EXPECT_NEAR(endY - centreY, 2 * reachBefore, 2);
+    EXPECT_EQ(At(centreX + 1, centreY + 1), kRed);
+    EXPECT_EQ(At(centreX + 5, centreY + 5), kBlack);
+    list.SetZoomFactor(list.GetZoomFactor() / 2.0);
+
     // Displaced by two units: the drawn curve turns white, the displaced one takes the red.
     manager.surface.SetOffset(2.0);
     Draw("surface-manipulator-displaced");
