@@ -3,7 +3,7 @@
 #include <vtkProp.h>
 #include <vtkRenderer.h>
 
-SlicerManipulator2DPimpl::SlicerManipulator2DPimpl(int indexValue) : index(indexValue) {}
+SlicerManipulator2DPimpl::SlicerManipulator2DPimpl(int i) : index(i) {}
 
 SlicerManipulator2DPimpl::~SlicerManipulator2DPimpl() = default;
 
@@ -16,7 +16,7 @@ SlicerManipulator2D::~SlicerManipulator2D() {
 }
 
 SlicerManipulator2DPimpl& SlicerManipulator2D::GetSlicerPimpl() const {
-    return *static_cast<SlicerManipulator2DPimpl*>(GetManipulatorPimpl());
+    return static_cast<SlicerManipulator2DPimpl&>(*GetManipulatorPimpl());
 }
 
 std::vector<vtkProp*> SlicerManipulator2D::CollectAllProps() const {
@@ -27,15 +27,14 @@ std::vector<vtkProp*> SlicerManipulator2D::CollectAllProps() const {
 }
 
 void SlicerManipulator2D::SetRenderer(vtkRenderer* renderer) {
-    SlicerManipulator2DPimpl* pimpl = &GetSlicerPimpl();
-    if (pimpl->renderer == renderer)
+    SlicerManipulator2DPimpl& p = GetSlicerPimpl();
+    if (renderer == p.renderer)
         return;
     const std::vector<vtkProp*> props = CollectAllProps();
-    if (pimpl->renderer != nullptr)
+    if (p.renderer != nullptr)
         for (vtkProp* prop : props)
-            if (prop != nullptr)
-                pimpl->renderer->RemoveActor(prop);
-    pimpl->renderer = renderer;
+            p.renderer->RemoveActor(prop);
+    p.renderer = renderer;
     if (renderer == nullptr)
         return;
     for (vtkProp* prop : props)
@@ -68,20 +67,26 @@ void SlicerManipulator2D::GetViewport(int viewport[4]) const {
         viewport[i] = GetSlicerPimpl().viewport[i];
 }
 
-void SlicerManipulator2D::SetFlag(unsigned char bit, bool on) {
-    unsigned char& flags = GetSlicerPimpl().flags;
-    if (((flags & bit) != 0) == on)
-        return;
-    flags = on ? static_cast<unsigned char>(flags | bit) : static_cast<unsigned char>(flags & ~bit);
-    Modified();
+namespace {
+
+bool SetBit(unsigned char& flags, unsigned char bit, bool on) {
+    const unsigned char changed = on ? static_cast<unsigned char>(flags | bit) : static_cast<unsigned char>(flags & ~bit);
+    if (changed == flags)
+        return false;
+    flags = changed;
+    return true;
 }
 
+} // namespace
+
 void SlicerManipulator2D::SetFlag0(bool on) {
-    SetFlag(1, on);
+    if (SetBit(GetSlicerPimpl().flags, 1, on))
+        Modified();
 }
 
 void SlicerManipulator2D::SetFlag1(bool on) {
-    SetFlag(2, on);
+    if (SetBit(GetSlicerPimpl().flags, 2, on))
+        Modified();
 }
 
 bool SlicerManipulator2D::GetFlag0() const {
@@ -106,11 +111,10 @@ void SlicerManipulator2D::DetachProps() {
     vtkRenderer* renderer = GetSlicerPimpl().renderer;
     if (renderer == nullptr)
         return;
-    std::vector<vtkProp*> detachable;
-    GetSlicerPimpl().CollectDetachableProps(detachable);
-    for (vtkProp* prop : detachable)
-        if (prop != nullptr)
-            renderer->RemoveActor(prop);
+    std::vector<vtkProp*> props;
+    GetSlicerPimpl().CollectDetachableProps(props);
+    for (vtkProp* prop : props)
+        renderer->RemoveActor(prop);
 }
 
 void SlicerManipulator2D::SetVisible(bool visible) {
