@@ -211,6 +211,18 @@ TEST_F(ObjectSet, SignalsTravelBetweenTheDocumentAndTheSet) {
                                         "document.ClipSurfaceCleared", "document.ClipApplied"}));
 }
 
+TEST_F(ObjectSet, AnAnnouncedObjectReachesTheDocumentsViewsAndNotTheApplication) {
+    Relays relays(set, document);
+    const TestShape measure = Put(K::Measure2D);
+    const TestShape note = Put(K::Note);
+    set.AnnounceObject(note.GetId());
+    set.AnnounceObject(measure.GetId());
+    set.AnnounceObject(-5);
+    EXPECT_EQ(relays.calls, (std::vector<std::string>{"document.ObjectAdded(" + std::to_string(note.GetId()) + ")",
+                                                      "document.ObjectAdded(" + std::to_string(measure.GetId()) +
+                                                          ")"}));
+}
+
 TEST_F(ObjectSet, TheOperationsOfKindsTheLibraryDoesNotHaveYetSaySo) {
     const std::vector<std::function<void()>> operations = {
         [&] { set.Serialize(); },
