@@ -163,6 +163,7 @@ protected:
             GTEST_SKIP() << "xdotool is not installed";
         tokens.Add(Visualization::CoreServices::WindowSystem().Install(&windowSystem));
         tokens.Add(Visualization::Services::RenderWindows().Install(&renderWindows));
+        Visualization::InstallCutPlanes(tokens);
         phantom = std::make_unique<LoadedPhantom>();
         frame = new wxFrame(nullptr, wxID_ANY, "2D views", wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE);
         axialCanvas = new VisuWx::VisuGLCanvas(frame);
@@ -253,9 +254,33 @@ TEST_F(SlicerManipulatorsOnScreen, DraggingTheCoronalLineInTheAxialViewShowsTheS
     EXPECT_GT(std::abs(ortho.GetPosition(1) - before), 10) << "the drag moved the coronal plane";
     EXPECT_NEAR(line->GetOrigin().y, rowFromBottom + 60, 1.5) << "the line followed";
 
-    // The coronal view shows the slice there.
+    // The axial view's line stands there, in the coronal plane's colour; the axial view zooms about the
+    // new position.
     const wxImage screen = OrvaneTest::GrabScreen(frame->GetScreenRect());
     OrvaneTest::SaveScreenshot(screen, "slicer-lines-after");
+    double rgb[3];
+    line->GetColor().GetRGB(rgb);
+    // A line between pixel rows lights the two: the nearest of the rows about the line's own.
+    const auto lineNear = [&screen, &rgb](int column, int row) {
+        int nearest = 1000;
+        for (int r = row - 2; r <= row + 2; ++r)
+            nearest = std::min(nearest, std::max({std::abs(screen.GetRed(column, r) - int(255 * rgb[0])),
+                                                  std::abs(screen.GetGreen(column, r) - int(255 * rgb[1])),
+                                                  std::abs(screen.GetBlue(column, r) - int(255 * rgb[2]))}));
+        return nearest;
+    };
+    const int newRow = Side - 1 - static_cast<int>(std::lround(line->GetOrigin().y));
+    EXPECT_LT(lineNear(12, newRow), 40) << "the tick at the left border";
+    EXPECT_GT(lineNear(12, startY - axialRect.y), 100) << "nothing left at the old place";
+    double focusX = 0.0, focusY = 0.0;
+    axial->list->GetFocusPoint(focusX, focusY);
+    double expectedX, expectedY;
+    axialItem->Convert(0, 2, ortho.GetPosition(0), ortho.GetPosition(1), ortho.GetPosition(2), &expectedX, &expectedY,
+                       nullptr);
+    EXPECT_NEAR(focusX, expectedX, 1e-6);
+    EXPECT_NEAR(focusY, expectedY, 1e-6);
+
+    // The coronal view shows the slice there.
     const wxImage coronalScreen = screen.GetSubImage(wxRect(Side, 0, Side, Side));
     View2DListItem* coronalItem = coronal->list->GetItemFromCenter(0);
     ASSERT_NE(coronalItem, nullptr);

@@ -9,7 +9,6 @@
 #include <vtkCoordinate.h>
 #include <vtkFloatArray.h>
 #include <vtkGlyph2D.h>
-#include <vtkHedgeHog.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
@@ -18,7 +17,10 @@
 #include <vtkQuad.h>
 #include <vtkRenderer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,39 @@ void SetLine(vtkPolyData* line, const Vector2d& p1, const Vector2d& p2, const Ve
     vectors->SetTuple3(1, v2.x, v2.y, 0.0);
     vectors->Modified();
     line->Modified();
+}
+
+// The pieces of the segments that a 16-bit line stipple draws, one pixel a bit from the low bit on, as the
+// rendering toolkit's older OpenGL drew them (its current one draws every line solid).
+vtkSmartPointer<vtkPolyData> Stippled(const std::vector<std::pair<Vector2d, Vector2d>>& segments, int pattern) {
+    auto points = vtkSmartPointer<vtkPoints>::New();
+    auto lines = vtkSmartPointer<vtkCellArray>::New();
+    const auto add = [&](const Vector2d& a, const Vector2d& b) {
+        const vtkIdType ids[2] = {points->InsertNextPoint(a.x, a.y, 0.0), points->InsertNextPoint(b.x, b.y, 0.0)};
+        lines->InsertNextCell(2, ids);
+    };
+    for (const auto& [from, to] : segments) {
+        const double length = Norm(to - from);
+        if ((pattern & 0xFFFF) == 0xFFFF || length <= 0.0) {
+            add(from, to);
+            continue;
+        }
+        const Vector2d step = (to - from) / length;
+        double dashStart = -1.0;
+        for (int pixel = 0; pixel <= static_cast<int>(std::ceil(length)); ++pixel) {
+            const bool on = pixel < length && ((pattern >> (pixel % 16)) & 1) != 0;
+            if (on && dashStart < 0.0) {
+                dashStart = pixel;
+            } else if (!on && dashStart >= 0.0) {
+                add(from + dashStart * step, from + std::min<double>(pixel, length) * step);
+                dashStart = -1.0;
+            }
+        }
+    }
+    auto data = vtkSmartPointer<vtkPolyData>::New();
+    data->SetPoints(points);
+    data->SetLines(lines);
+    return data;
 }
 
 vtkSmartPointer<vtkActor2D> ActorOf(vtkAlgorithmOutput* output, bool pickable) {
@@ -140,10 +175,13 @@ public:
     bool rightButtonEnabled = false;
     bool rightButtonDrag = false;
 
-    // The line with its end vectors, what the line actor, the ticks and both glyph sets stand on.
+    bool fullLine = false;
+    int stipple = 0xFFFF;
+    // The line with its end vectors, what both glyph sets stand on; the line actor draws it, or ticks at
+    // its ends, through its stipple, and the slab lines draw the same in short dashes.
     vtkSmartPointer<vtkPolyData> line = TwoPointLine();
-    vtkSmartPointer<vtkHedgeHog> ticks = vtkSmartPointer<vtkHedgeHog>::New();
     vtkSmartPointer<vtkPolyDataMapper2D> lineMapper = vtkSmartPointer<vtkPolyDataMapper2D>::New();
+    vtkSmartPointer<vtkPolyDataMapper2D> slabMapper = vtkSmartPointer<vtkPolyDataMapper2D>::New();
     vtkSmartPointer<vtkActor2D> lineActor = vtkSmartPointer<vtkActor2D>::New();
     vtkSmartPointer<vtkGlyph2D> markers = vtkSmartPointer<vtkGlyph2D>::New();
     vtkSmartPointer<vtkActor2D> markerActor;
@@ -159,8 +197,8 @@ public:
 SlicerManipulator2DPlane::SlicerManipulator2DPlane(int index, int markerShape, double markerScale)
     : SlicerManipulator2D(new Pimpl(index)) {
     Pimpl& p = P();
-    p.ticks->SetInputData(p.line);
-    p.ticks->SetScaleFactor(TickLength);
+    p.lineMapper->SetInputData(Stippled({}, 0xFFFF));
+    p.slabMapper->SetInputData(Stippled({}, 0xFFFF));
     p.lineActor->SetMapper(p.lineMapper);
     p.lineActor->SetPickable(0);
 
@@ -178,7 +216,7 @@ SlicerManipulator2DPlane::SlicerManipulator2DPlane(int index, int markerShape, d
 
     // The slab lines show what the line shows, moved to either side of it.
     for (vtkActor2D* slab : p.slabActors) {
-        slab->SetMapper(p.lineMapper);
+        slab->SetMapper(p.slabMapper);
         slab->SetPickable(0);
         slab->GetProperty()->SetLineStipplePattern(0x00FF);
         slab->GetPositionCoordinate()->SetReferenceCoordinate(p.lineActor->GetPositionCoordinate());
@@ -328,7 +366,10 @@ Visualization::Entities::Color SlicerManipulator2DPlane::GetColor() const {
 
 void SlicerManipulator2DPlane::SetLineStipple(int pattern) {
     P().lineActor->GetProperty()->SetLineStipplePattern(pattern & 0xFFFF);
-    RenderModified();
+    if ((pattern & 0xFFFF) == P().stipple)
+        return;
+    P().stipple = pattern & 0xFFFF;
+    Modified();
 }
 
 void SlicerManipulator2DPlane::SetVisible(bool visible) {
@@ -343,16 +384,14 @@ bool SlicerManipulator2DPlane::IsVisible() const {
 }
 
 void SlicerManipulator2DPlane::SetFullLine(bool full) {
-    Pimpl& p = P();
-    if (full)
-        p.lineMapper->SetInputData(p.line);
-    else
-        p.lineMapper->SetInputConnection(p.ticks->GetOutputPort());
-    RenderModified();
+    if (full == P().fullLine)
+        return;
+    P().fullLine = full;
+    Modified();
 }
 
 bool SlicerManipulator2DPlane::IsFullLine() const {
-    return P().lineMapper->GetInputDataObject(0, 0) == P().line.Get();
+    return P().fullLine;
 }
 
 int SlicerManipulator2DPlane::GetActivePart() const {
@@ -399,6 +438,14 @@ void SlicerManipulator2DPlane::DoUpdate() {
     }
     SetLine(p.line, p1, p2, -d, d);
     SetLine(p.slabMarkerLine, p1, p2, d, d);
+    // A full line, or ticks reaching inward from both ends.
+    std::vector<std::pair<Vector2d, Vector2d>> shown;
+    if (p.fullLine)
+        shown = {{p1, p2}};
+    else
+        shown = {{p1, p1 - TickLength * d}, {p2, p2 + TickLength * d}};
+    p.lineMapper->SetInputData(Stippled(shown, p.stipple));
+    p.slabMapper->SetInputData(Stippled(shown, 0x00FF));
 
     const auto has = [&p](int part) { return p.shown && (p.partMask & (1u << part)) != 0; };
     p.lineActor->SetVisibility(has(LinePart) ? 1 : 0);

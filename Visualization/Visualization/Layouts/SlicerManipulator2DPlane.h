@@ -52,13 +52,14 @@ public:
     // The line, markers, handles and bands in the colour, the slab lines 30 % darker.
     void SetColor(const Visualization::Entities::Color& color);
     Visualization::Entities::Color GetColor() const;
-    // The line's 16-bit stipple pattern (0xFFFF solid, 0x0FFF long dashes).
+    // The line's 16-bit stipple pattern (0xFFFF solid, 0x0FFF long dashes), one pixel a bit; the slab
+    // lines are drawn in 0x00FF.
     void SetLineStipple(int pattern);
 
     // The visibility of the whole manipulator; the actors follow at the next update.
     void SetVisible(bool visible) override;
     bool IsVisible() const override;
-    // A full line, or ticks of 18 pixels at both borders.
+    // A full line, or ticks of 18 pixels at both borders; a change marks the manipulator modified.
     void SetFullLine(bool full) override;
     bool IsFullLine() const override;
     // 0 while the end markers are held, 1 while a rotation handle is, else -1.

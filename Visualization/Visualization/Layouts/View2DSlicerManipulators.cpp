@@ -457,6 +457,7 @@ View2DSlicerManipulators::View2DSlicerManipulators(View2DList* list) {
             line->SetOrientationKind(SlicerManipulator2DPlane::Horizontal);
             line->SetPartShown(SlicerManipulator2DPlane::RotationHandlesPart, false);
         } else if (auto* box = dynamic_cast<SlicerManipulator2DBox*>(manipulator)) {
+            list->ManipulationFlagChanged.Connect(static_cast<SlicerManipulator2D*>(box), &SlicerManipulator2D::SetFullLine);
             box->ActiveChanged.Connect(&p, &Pimpl::SyncManipulationFlag);
             box->EdgeMoved.Connect(&p, &Pimpl::OnBoxFaceMoved);
             box->BoxMoved.Connect(&p, &Pimpl::OnBoxMoved);

@@ -227,6 +227,7 @@ TEST_F(PlaneLine, TheLineRunsFromBorderToBorderOrFromTheOriginAlongItsDirection)
     // Without a full line, ticks of 18 pixels reach inward from both ends.
     line.SetFullLine(false);
     EXPECT_FALSE(line.IsFullLine());
+    line.Update();
     vtkPolyData* ticks = Drawn(Actor(Line));
     ASSERT_EQ(ticks->GetNumberOfPoints(), 4);
     std::vector<double> xs;
@@ -234,6 +235,28 @@ TEST_F(PlaneLine, TheLineRunsFromBorderToBorderOrFromTheOriginAlongItsDirection)
         xs.push_back(ticks->GetPoint(i)[0]);
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs, (std::vector<double>{10, 28, 42, 60}));
+}
+
+TEST_F(PlaneLine, DashedLinesAreDrawnAsTheirStippleSaysPixelByPixel) {
+    line.SetFullLine(true);
+    line.SetOrigin({200, 150});
+    line.SetDirection({1, 0});
+    line.SetLineStipple(0x0FFF);
+    line.Update();
+    // Twelve pixels on, four off, from the line's first end at the right border.
+    vtkPolyData* dashes = Drawn(Actor(Line));
+    EXPECT_EQ(dashes->GetNumberOfCells(), 25);
+    ExpectPoint(dashes, 0, 400, 150);
+    ExpectPoint(dashes, 1, 388, 150);
+    ExpectPoint(dashes, 2, 384, 150);
+    // The slab lines in short dashes whatever the line's stipple: eight on, eight off.
+    vtkPolyData* slab = Drawn(Actor(Slab1));
+    EXPECT_EQ(slab->GetNumberOfCells(), 25);
+    ExpectPoint(slab, 1, 392, 150);
+    ExpectPoint(slab, 2, 384, 150);
+    line.SetLineStipple(0xFFFF);
+    line.Update();
+    EXPECT_EQ(Drawn(Actor(Line))->GetNumberOfCells(), 1);
 }
 
 TEST_F(PlaneLine, SlabLinesStandEitherSideOfTheLineTowardTheNormal) {

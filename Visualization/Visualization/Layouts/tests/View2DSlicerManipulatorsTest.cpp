@@ -12,6 +12,8 @@
 #include "Visualization/GraphicObjects/GraphicObjectRef.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
 #include "Visualization/GraphicObjects/Implant.h"
+#include "Visualization/GraphicObjects/ImplantCollection.h"
+#include "Visualization/GraphicObjects/ObjectState.h"
 #include "Visualization/GraphicObjects/ObjectList.h"
 #include "Visualization/GraphicObjects/tests/FakeDataImporter.h"
 #include "Visualization/Layouts/SlicerManipulator2DBox.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -71,6 +74,21 @@ std::vector<std::pair<int, int>> Lines(const View2DSlicerManipulators& set) {
     return lines;
 }
 
+// Slices of the sagittal plane x = 50 as a review list shows them: the slice's x is the volume's y, its
+// y the volume's z.
+class SagittalSlicer : public SlicerBase {
+public:
+    vtkSmartPointer<vtkTransform> GetSliceTransform(int) override {
+        auto transform = vtkSmartPointer<vtkTransform>::New();
+        const double rows[16] = {0, 0, 1, 50, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+        transform->SetMatrix(rows);
+        return transform;
+    }
+    bool PixelToPatient(int, const CVisuVolume&, const int[2], double[3], double[3], double[3]) override {
+        return false;
+    }
+};
+
 using SetOfKind = CutPlanesOfAVolume;
 
 TEST_F(SetOfKind, AnAxialListShowsTheCoronalThenTheSagittalPlaneAndPlacesNothingItself) {
@@ -94,30 +112,59 @@ TEST_F(SetOfKind, AnObliqueListHoldsTheCropBoxAndTellsItWhenItsPlaneLeavesTheBox
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->IsVisible()) << "the box starts hidden";
     oblique.Show();
+    // The first plane of the oblique views starts as the sagittal plane through the volume's centre.
+    SagittalSlicer slicer;
+    View2DListItem* item = oblique.list.GetItem(0);
+    item->SetSlicer(&slicer);
+    set.Modified();
+    oblique.Settle();
+    // The faces standing across the view give the handles: the box of the volume, its y faces first.
     std::array<Vector2d, 4> handles;
     box->GetHandles(handles);
-    EXPECT_NE(handles[0].y, handles[1].y) << "the box's sides across the view";
+    double x, y;
+    item->Convert(0, 2, 50, 99, 49.5, &x, &y, nullptr);
+    EXPECT_NEAR(handles[1].x, x, 1e-6);
+    EXPECT_NEAR(handles[1].y, y, 1e-6);
     EXPECT_FALSE(box->IsOutside());
+
+    // A side dragged moves its face, the outline the whole box, in the volume.
+    CutPlanesOrientedManager& manager = CutPlanes::Instance().GetOrientedManager();
+    const auto display = [item](double wy, double wz) {
+        double dx, dy;
+        item->Convert(0, 3, 50, wy, wz, &dx, &dy, nullptr);
+        return Vector2d(dx, dy);
+    };
+    box->EdgeMoved.Emit(box, 2, display(0, 49.5), display(20, 49.5));
+    EXPECT_NEAR(manager.GetCropBox().GetPoints()[2].y, 20.0, 1e-6);
+    const Vector3d centre = manager.GetCropBox().GetCenter();
+    box->BoxMoved.Emit(box, display(centre.y + 5, centre.z - 4), Vector2d(0, 0));
+    EXPECT_NEAR(manager.GetCropBox().GetCenter().y, centre.y + 5, 1e-6);
+    EXPECT_NEAR(manager.GetCropBox().GetCenter().z, centre.z - 4, 1e-6);
+
     // Beyond the box's face the plane lies outside it.
-    CutPlanes::Instance().GetOrientedManager().SetPlanePosition(0, 70.0);
+    manager.SetPlanePosition(0, 70.0);
     oblique.Settle();
     EXPECT_TRUE(box->IsOutside());
+    item->SetSlicer(nullptr);
 }
 
-// Slices of the sagittal plane x = 50 as a review list shows them: the slice's x is the volume's y, its
-// y the volume's z.
-class SagittalSlicer : public SlicerBase {
-public:
-    vtkSmartPointer<vtkTransform> GetSliceTransform(int) override {
-        auto transform = vtkSmartPointer<vtkTransform>::New();
-        const double rows[16] = {0, 0, 1, 50, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
-        transform->SetMatrix(rows);
-        return transform;
+TEST_F(SetOfKind, TheRangeCountOfASegmentListGoesToItsPartnerWhileBothAreAdjusted) {
+    LaidOutList first(View2DList::Segment1Kind, true), second(View2DList::Segment2Kind, true);
+    LaidOutList other(View2DList::Path1Kind, true);
+    first.list.AddSyncList(&second.list);
+    first.list.AddSyncList(&other.list);
+    View2DSlicerManipulators set(&first.list);
+    for (View2DList* list : {&first.list, &second.list, &other.list}) {
+        list->SetRangeMode(1);
+        list->SetRangeState(3);
     }
-    bool PixelToPatient(int, const CVisuVolume&, const int[2], double[3], double[3], double[3]) override {
-        return false;
-    }
-};
+    first.list.SetRangeCount(12, false);
+    EXPECT_EQ(second.list.GetRangeCount(), 12);
+    EXPECT_EQ(other.list.GetRangeCount(), 1) << "not the partner's kind";
+    second.list.SetRangeState(1);
+    first.list.SetRangeCount(7, false);
+    EXPECT_EQ(second.list.GetRangeCount(), 12) << "the partner is being dragged";
+}
 
 class ReviewList : public CutPlanesOfAVolume {
 protected:
@@ -252,7 +299,8 @@ protected:
             model.info.diameter = 4.0;
             model.info.apicalDiameter = 4.0;
             Implant implant = Implant::Create();
-            implant.SetDescription(model, {{1, 0, 0, x, 0, 1, 0, 40, 0, 0, 1, 50, 0, 0, 0, 1}});
+            // The axis along y: in the axial views the line runs up the view.
+            implant.SetDescription(model, {{1, 0, 0, x, 0, 0, 1, 40, 0, -1, 0, 50, 0, 0, 0, 1}});
             document.GetCollection(GraphicObjectKind::Implant).GetList().Append(GraphicObjectRef(new Implant(implant)));
         }
         GraphicObjectsSource::Instance().SetGraphicObjects(document);
@@ -283,6 +331,43 @@ TEST_F(LinkedLines, ALockedRangeHasLinesPerImplantAndAnOpenOneTheTwoSidesOfItsSl
     coronal.list.SetRangeMode(0);
     EXPECT_EQ(Lines(set), (Pairs{{1, -1}, {0, -1}}));
     axial.Settle();
+}
+
+TEST_F(LinkedLines, AnImplantLineStandsOnItsImplantWhileTheImplantIsShown) {
+    axial.list.SetLinkedView(&coronal.list, 0);
+    coronal.list.SetRangeLocked(true);
+    coronal.list.SetRangeMode(3);
+    View2DSlicerManipulators set(&axial.list);
+    axial.Show();
+    ASSERT_EQ(set.GetPlaneLines().size(), 4u);
+    SlicerManipulator2DPlane* line = set.GetPlaneLines()[3]->GetManipulator();
+    View2DListItem* item = axial.list.GetItem(0);
+    double x, y;
+    item->Convert(0, 2, 60, 40, 50, &x, &y, nullptr);
+    EXPECT_NEAR(line->GetOrigin().x, x, 1e-6);
+    EXPECT_NEAR(line->GetOrigin().y, y, 1e-6);
+    EXPECT_NEAR(line->GetDirection().x, 0.0, 1e-9);
+    EXPECT_GT(std::abs(line->GetDirection().y), 0.0);
+    EXPECT_TRUE(line->IsVisible());
+    EXPECT_EQ(line->GetColor(), ImplantCollection(document.GetCollection(GraphicObjectKind::Implant)).GetAt(1).GetColor());
+
+    ImplantCollection(document.GetCollection(GraphicObjectKind::Implant)).GetAt(1).GetState().SetVisible(false);
+    coronal.list.SetSliceSpacing(2.0);
+    axial.Settle();
+    EXPECT_FALSE(line->IsVisible());
+
+    // Outside the radial mode each implant has the two sides of a slab around it.
+    coronal.list.SetRangeMode(1);
+    coronal.list.SetRangeCount(3, false);
+    axial.Settle();
+    ASSERT_EQ(set.GetPlaneLines().size(), 6u);
+    SlicerManipulator2DPlane* side0 = set.GetPlaneLines()[2]->GetManipulator();
+    SlicerManipulator2DPlane* side1 = set.GetPlaneLines()[3]->GetManipulator();
+    double x0, x1;
+    item->Convert(0, 2, 30 + 6, 40, 50, &x0, &y, nullptr);
+    item->Convert(0, 2, 30 - 6, 40, 50, &x1, &y, nullptr);
+    EXPECT_NEAR(std::abs(side0->GetOrigin().x - side1->GetOrigin().x), std::abs(x0 - x1), 1e-6)
+        << "three slices two apart on each side";
 }
 
 TEST_F(LinkedLines, AListLinkedToItselfGetsNoLinkedLines) {
