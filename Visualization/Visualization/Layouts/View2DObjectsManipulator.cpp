@@ -463,7 +463,9 @@ bool View2DObjectsManipulator::Pimpl::OnPointerMove(int x, int y) {
     }
 
     // Creation: the object's last point follows the pointer over the image.
-    if (!document.HasCurrentObject() || hit.item == nullptr || !IsOnImage(hit.item, x, y))
+    if (!document.HasCurrentObject())
+        return false;
+    if (hit.item == nullptr || !IsOnImage(hit.item, x, y))
         return GetButtons() != 0;
     const GO::GraphicObjectRef current = document.GetCurrentObject();
     const Vector3d point = SlicePoint(hit.item, x, y);
