@@ -48,4 +48,9 @@ void SliceType::SetMode(int mode) {
     m_SlicingMode = mode;
 }
 
+wxString SliceType::ToText() const {
+    return wxString::Format("mode=%d;value=%g;count=%d;thickness=%g;integration=%d", m_SlicingMode, GetValue(),
+                            m_SliceCount, m_Integration.thickness, m_Integration.mode);
+}
+
 } // namespace VeloCore::SlicingTool
