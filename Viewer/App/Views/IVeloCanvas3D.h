@@ -141,6 +141,23 @@ public:
         (void)review;
         return false;
     }
+    // The scout view of the reference applied in the library, or reset.
+    virtual void ApplyScoutTool(int reference) { (void)reference; }
+    virtual void ResetScoutTool(int reference) { (void)reference; }
+    // Whether the library shows the crop tool, the 3D cut planes; the cut-plane mode the canvas holds.
+    virtual bool IsCropToolShown() { return false; }
+    virtual bool ArePlanes3DShown() { return false; }
+    virtual int GetCutPlaneMode() { return 3; }
+    // Whether the review's entries differ from those the canvas holds (and it holds some); the review
+    // loaded into the library when it differs and is not empty (true when loaded).
+    virtual bool ReviewDiffers(const VeloParamReview& review) {
+        (void)review;
+        return false;
+    }
+    virtual bool SetImagesForReview(const VeloParamReview& review) {
+        (void)review;
+        return false;
+    }
     // Destroys the library's layout of the canvas; the next layout mode builds it again.
     virtual void ResetLayout() {}
     // The canvas's window, which a view sharing the canvas takes in; none for a canvas without one.

@@ -31,6 +31,8 @@
 #include "Core/Parameters/VeloParamExport.h"
 #include "Core/Parameters/VeloParamReformat.h"
 #include "Core/Parameters/VeloParamReview.h"
+#include "Core/Parameters/VeloParamScalpel.h"
+#include "Core/Parameters/VeloParamScoutTool.h"
 #include "Core/Parameters/VeloParamSlicingResult.h"
 #include "Core/Parameters/VeloParamShowCropTool.h"
 #include "Core/Parameters/VeloParamShowPlanes.h"
@@ -1443,4 +1445,115 @@ void VeloView3D::SaveReview() {
         VeloCore::SnapshotManager::GetInstance().StoreReview(files[0], documents[0], files[1], documents[1],
                                                              files[2], documents[2]);
     }
+}
+
+void VeloView3D::OnScoutTool(const VeloParamScoutTool* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, true)) {
+        return;
+    }
+    switch (parameter->m_Action) {
+    case 1: {
+        VeloParameters current;
+        m_Object->GetParameters(current);
+        const VeloParameter* medical = current.Get(11);
+        if (medical == nullptr) {
+            return;
+        }
+        const VeloParameter* interactionSection = current.Get(3);
+        const VeloParamInteractionMode interaction = interactionSection != nullptr
+                                                         ? VeloParamInteractionMode(*interactionSection)
+                                                         : VeloParamInteractionMode();
+        VeloParameters dialogSet;
+        dialogSet.Add(11, *medical, true);
+        VeloParamMode3D sagittal(8200, 0, false, false);
+        sagittal.m_Auxiliary = parameter->m_Reference;
+        dialogSet.Add(4, sagittal, true);
+        Post(Id::InteractionMode, VeloParamInteractionMode());
+        int mode = 0;
+        for (const VeloParameter* section : current.GetAll(13)) {
+            const VeloParamViewIntegration integration(*section);
+            if (integration.m_ViewType == 0x200004) {
+                mode = integration.m_Mode;
+                break;
+            }
+        }
+        // A slab as thick as the volume is wide.
+        const auto* volume = dynamic_cast<VeloMedicalObject3D*>(
+            MedicalObjectRegistry::Find(VeloParamMedicalObject(*medical).m_ObjectName));
+        const int width = volume != nullptr ? volume->GetDimensionX() : 1;
+        dialogSet.Add(13, VeloParamViewIntegration(0x200004, width, mode), false);
+        VeloParamScoutTool scout(*parameter);
+        VeloCore::AppManager::GetInstance().ShowScoutDialog(dialogSet, scout);
+        Post(Id::InteractionMode, interaction);
+        break;
+    }
+    case 2:
+        m_Canvas->ApplyScoutTool(parameter->m_Reference);
+        break;
+    case 3:
+        m_Canvas->ResetScoutTool(parameter->m_Reference);
+        break;
+    default:
+        break;
+    }
+}
+
+void VeloView3D::OnScalpel(const VeloParamScalpel* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, true)) {
+        return;
+    }
+    const bool cropTool = m_Canvas->IsCropToolShown();
+    if (cropTool) {
+        m_Canvas->SetCropToolVisibility(false, true, own);
+    }
+    const bool planes = m_Canvas->ArePlanes3DShown();
+    const int cutPlaneMode = planes ? m_Canvas->GetCutPlaneMode() : 3;
+    if (planes) {
+        m_Canvas->SetPlanesVisibility(true, false, true, own);
+    }
+    VeloParameters current;
+    m_Object->GetParameters(current);
+    const VeloParam3DAngles camera = GetCameraAngles(0x100001);
+    VeloParameters dialogSet;
+    if (const VeloParameter* medical = current.Get(11)) {
+        dialogSet.Add(11, *medical, true);
+        const auto* volume = dynamic_cast<VeloMedicalObject3D*>(
+            MedicalObjectRegistry::Find(VeloParamMedicalObject(*medical).m_ObjectName));
+        const int thickness = volume != nullptr ? std::max({volume->GetDimensionX(), volume->GetDimensionY(),
+                                                            volume->GetDimensionZ()})
+                                                : 0;
+        for (const int viewType : {0x200020, 0x200040, 0x200080}) {
+            dialogSet.Add(13, VeloParamViewIntegration(viewType, thickness, 1), false);
+        }
+    }
+    dialogSet.Add(20, *parameter, true);
+    if (parameter->m_Id > 0) {
+        dialogSet.Add(5, camera, true);
+    }
+    VeloCore::AppManager::GetInstance().ShowScalpelDialog(dialogSet);
+    if (cropTool) {
+        m_Canvas->SetCropToolVisibility(true, true, own);
+    }
+    if (planes) {
+        m_Canvas->SetCutPlaneMode(cutPlaneMode, true, own);
+        m_Canvas->SetPlanesVisibility(true, true, true, own);
+    }
+}
+
+void VeloView3D::OnReview(const VeloParamReview* parameter, bool) {
+    if (parameter == nullptr || m_Canvas == nullptr) {
+        return;
+    }
+    if (m_Canvas->ReviewDiffers(*parameter)) {
+        SaveReview();
+        if (m_Object != nullptr) {
+            m_Canvas->SetLayoutContext(wxString());
+            m_Object->SetLayoutText(std::string());
+        }
+    }
+    g_ReviewChanged = m_Canvas->SetImagesForReview(*parameter);
+}
+
+bool VeloView3D::IsReviewChanged() {
+    return g_ReviewChanged;
 }

@@ -143,6 +143,14 @@ public:
     void OnSlicingResult(const VeloParamSlicingResult* parameter, bool own) override;
     // 63: the volume re-sampled; the canvas's layout is built again for whatever volume is then shown.
     void OnReformatVolume(const VeloParamReformat* parameter, bool own) override;
+    // 18: the scout dialog (action 1), the scout tool applied (2) or reset (3).
+    void OnScoutTool(const VeloParamScoutTool* parameter, bool own) override;
+    // 41: the scalpel dialog, the crop tool and the 3D planes hidden while it is open.
+    void OnScalpel(const VeloParamScalpel* parameter, bool own) override;
+    // 72: the review images given to the canvas, the previous review stored first when it changes.
+    void OnReview(const VeloParamReview* parameter, bool own) override;
+    // Whether the last review notification loaded images into the library.
+    static bool IsReviewChanged();
     // 68 and 69: the colour-set and windowing-preset managers on the view's volume.
     void OnQuery3dAdjustementManager(const VeloParam3DAdjustment* parameter, bool own) override;
     void OnQueryMPRAdjustementManager(const VeloParamImageAdjustment* parameter, bool own) override;

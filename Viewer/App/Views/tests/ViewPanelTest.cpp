@@ -34,6 +34,8 @@
 #include "App/Export/SnapshotManager.h"
 #include "ConfigTestSupport.h"
 #include "Core/Parameters/VeloParamReview.h"
+#include "Core/Parameters/VeloParamScalpel.h"
+#include "Core/Parameters/VeloParamScoutTool.h"
 #include "TarvosClient/PrivateTempFolder.h"
 
 #include <wx/modalhook.h>
@@ -92,6 +94,21 @@ public:
         return hasReview;
     }
     bool HasView(int viewType) override { return std::find(views.begin(), views.end(), viewType) != views.end(); }
+    void ApplyScoutTool(int reference) override { Call(("ApplyScoutTool" + std::to_string(reference)).c_str()); }
+    void ResetScoutTool(int reference) override { Call(("ResetScoutTool" + std::to_string(reference)).c_str()); }
+    bool cropToolShown = false;
+    bool planesShown = false;
+    bool IsCropToolShown() override { return cropToolShown; }
+    bool ArePlanes3DShown() override { return planesShown; }
+    int GetCutPlaneMode() override { return 2; }
+    // The review differs from the held one; loading answers this.
+    bool reviewDiffers = false;
+    bool reviewLoads = false;
+    bool ReviewDiffers(const VeloParamReview&) override { return reviewDiffers; }
+    bool SetImagesForReview(const VeloParamReview&) override {
+        Call("SetImagesForReview");
+        return reviewLoads;
+    }
     void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool, bool) override {
         layoutMode = mode.m_Mode;
         Call("SetLayoutMode", apply);
@@ -512,6 +529,20 @@ public:
         const auto* mode = dynamic_cast<const VeloParamMode3D*>(parameters.Get(4));
         order.push_back("dialog:" + std::to_string(mode != nullptr ? mode->m_Mode : -1));
     }
+    void ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) override {
+        const auto* mode = dynamic_cast<const VeloParamMode3D*>(parameters.Get(4));
+        std::string text = "scout:" + std::to_string(mode != nullptr ? mode->m_Mode : -1) + ":" +
+                           std::to_string(scout.m_Reference);
+        for (const VeloParameter* section : parameters.GetAll(13)) {
+            const VeloParamViewIntegration integration(*section);
+            text += ":" + std::to_string(integration.m_ViewType) + "/" + std::to_string(integration.m_Thickness);
+        }
+        order.push_back(text);
+    }
+    void ShowScalpelDialog(VeloParameters& parameters) override {
+        order.push_back(std::string("scalpel:") + (parameters.Get(5) != nullptr ? "camera" : "no camera") + ":" +
+                        std::to_string(parameters.GetAll(13).size()));
+    }
 };
 
 } // namespace
@@ -783,4 +814,93 @@ TEST_F(Printing, ASlicedPrintPostsItsResultEvenWhenItFailedAndAnExtractionNamesO
     EXPECT_FALSE(watch.results[1].m_Success);
     EXPECT_EQ(watch.results[1].m_Source, 1);
     EXPECT_EQ(watch.results[1].m_ViewTypes, (std::vector<int>{0x200001}));
+}
+
+TEST_F(ViewPanel, TheScoutDialogShowsTheSagittalViewWithASlabAsThickAsTheVolumeIsWide) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Volume", 1));
+    ASSERT_NE(volume, nullptr);
+    ASSERT_TRUE(volume->AllocateVolume(40, 30, 20, 16, false));
+    ASSERT_TRUE(volume->SetDescription(VeloVolumeDescription()));
+    VeloGraphicalObject object;
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    object.SetMedicalObject(medical, true);
+    object.SetInteractionMode(VeloParamInteractionMode(0x100, 1), true);
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    DialogWatch watch;
+    watch.AttachTo(&object);
+    VeloCore::AppManager::GetInstance().SetAppManager(&watch);
+    watch.order.clear();
+    const VeloParamScoutTool open(1, 7);
+    view->OnScoutTool(&open, true);
+    EXPECT_EQ(watch.order, (std::vector<std::string>{"34:4", "scout:8200:7:" + std::to_string(0x200004) + "/40", "34:1"}));
+    canvas.Clear();
+    const VeloParamScoutTool apply(2, 7), reset(3, 7), other(4, 7);
+    view->OnScoutTool(&apply, true);
+    view->OnScoutTool(&reset, true);
+    view->OnScoutTool(&other, true);
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"ApplyScoutTool7", "ResetScoutTool7"}));
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    registry.Clear();
+}
+
+TEST_F(ViewPanel, TheScalpelDialogHidesTheCropToolAndThePlanesAndGivesANewSurfaceNoCamera) {
+    VeloGraphicalObject object;
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    DialogWatch watch;
+    VeloCore::AppManager::GetInstance().SetAppManager(&watch);
+    canvas.cropToolShown = true;
+    canvas.planesShown = true;
+    canvas.Clear();
+    VeloParamScalpel scalpel;
+    scalpel.m_Id = 0;
+    view->OnScalpel(&scalpel, true);
+    scalpel.m_Id = 3;
+    view->OnScalpel(&scalpel, true);
+    // The oriented views get slabs of the volume's largest size.
+    EXPECT_EQ(watch.order, (std::vector<std::string>{"scalpel:no camera:3", "scalpel:camera:3"}));
+    // Hidden before the dialog, shown again after it, the cut-plane mode put back.
+    const std::vector<std::string> around = {"SetCropToolVisibility", "SetPlanesVisibility", "SetCropToolVisibility",
+                                             "SetCutPlaneMode", "SetPlanesVisibility"};
+    std::vector<std::string> seen;
+    for (const std::string& call : canvas.calls)
+        if (seen.size() < around.size())
+            seen.push_back(call);
+    EXPECT_EQ(seen, around);
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+}
+
+TEST_F(ViewPanel, AReviewIsStoredFirstOnlyWhenItDiffersAndTheFlagTellsWhetherItLoaded) {
+    VeloGraphicalObject object;
+    object.SetLayoutText("<Layout/>");
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    const VeloParamMode3D review(4106, 0, false, false);
+    view->OnMode3D(&review, true);
+    VeloParamReview images;
+    images.AddEntry("/images/stack.png", "<Layers/>", 0x201000);
+    // The first review, while the canvas holds none: loaded without storing the previous one.
+    canvas.Clear();
+    canvas.reviewLoads = true;
+    view->OnReview(&images, false);
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"SetImagesForReview"}));
+    EXPECT_TRUE(VeloView3D::IsReviewChanged());
+    EXPECT_EQ(object.GetLayoutText(), "<Layout/>");
+    // The same review again: nothing loaded, the layout context kept.
+    canvas.reviewLoads = false;
+    view->OnReview(&images, false);
+    EXPECT_FALSE(VeloView3D::IsReviewChanged());
+    EXPECT_EQ(object.GetLayoutText(), "<Layout/>");
+    // Another review: the held one is stored first and the layout context cleared.
+    canvas.Clear();
+    canvas.reviewDiffers = true;
+    canvas.reviewLoads = true;
+    view->OnReview(&images, false);
+    EXPECT_EQ(canvas.calls.front(), "GetReviewedImages");
+    EXPECT_EQ(canvas.calls.back(), "SetImagesForReview");
+    EXPECT_TRUE(object.GetLayoutText().empty());
 }
