@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 #include <wx/intl.h>
-#include <wx/xml/xml.h>
 #include <wx/sstream.h>
+#include <wx/xml/xml.h>
 
 #include <cstdio>
 
@@ -30,17 +30,29 @@ std::string Utf8(const wxString& text) {
 // Slice types and the 2D view types that show them, as the slicing tool names them.
 std::vector<int> ViewTypesOfSliceType(int sliceType) {
     switch (sliceType) {
-    case 1: return {0x200001};
-    case 2: return {0x200002};
-    case 3: return {0x200004};
-    case 4: return {0x200008};
-    case 5: case 8: return {0x200010};
-    case 6: return {0x200400, 0x200800};
-    case 7: return {0x200100, 0x200200};
-    case 9: return {0x200020};
-    case 10: return {0x200040};
-    case 11: return {0x200080};
-    default: return {};
+    case 1:
+        return {0x200001};
+    case 2:
+        return {0x200002};
+    case 3:
+        return {0x200004};
+    case 4:
+        return {0x200008};
+    case 5:
+    case 8:
+        return {0x200010};
+    case 6:
+        return {0x200400, 0x200800};
+    case 7:
+        return {0x200100, 0x200200};
+    case 9:
+        return {0x200020};
+    case 10:
+        return {0x200040};
+    case 11:
+        return {0x200080};
+    default:
+        return {};
     }
 }
 
@@ -117,7 +129,8 @@ bool PrintManager::LaunchPrint(const PrintImageMap& images, const wxString& temp
         image->AddAttribute("file", wxString::FromUTF8(path));
         image->AddAttribute("localizer", entry.localizer ? "true" : "false");
         auto* overlay = new wxXmlNode(wxXML_ELEMENT_NODE, "Overlay");
-        overlay->AddChild(new wxXmlNode(wxXML_CDATA_SECTION_NODE, wxString(), wxString::FromUTF8(entry.overlay)));
+        overlay->AddChild(
+            new wxXmlNode(wxXML_CDATA_SECTION_NODE, wxString(), wxString::FromUTF8(entry.overlay)));
         image->AddChild(overlay);
         if (last == nullptr)
             root->AddChild(image);
@@ -136,8 +149,8 @@ bool PrintManager::LaunchPrint(const PrintImageMap& images, const wxString& temp
         return false;
     }
     const std::string program = GetPrintApplication();
-    const std::vector<std::string> arguments = {"--Language=" + Utf8(VeloLocalisation::GetInstance().GetLanguage()),
-                                                "--CommandFile=" + commandFile};
+    const std::vector<std::string> arguments = {
+        "--Language=" + Utf8(VeloLocalisation::GetInstance().GetLanguage()), "--CommandFile=" + commandFile};
     AppManager::GetInstance().Log(3, "wxExecute call: %s %s %s", program.c_str(), arguments[0].c_str(),
                                   arguments[1].c_str());
     return Platform::Win32::StartProcess(program, arguments);

@@ -48,7 +48,8 @@ public:
     // the program does not start.
     bool LaunchPrint(const PrintImageMap& images, const wxString& templatePath, bool deleteImages);
     // False without a canvas.
-    bool PrintInProcess(const wxString& name, const wxString& description, IVeloCanvas3D* canvas, bool direct);
+    bool PrintInProcess(const wxString& name, const wxString& description, IVeloCanvas3D* canvas,
+                        bool direct);
     // The layout's image written into the map and printed, deleted after printing.
     bool PrintLayoutImages(const wxString& name, const wxString& description, IVeloCanvas3D* canvas,
                            const wxString& templatePath, PrintImageMap& images);

@@ -32,7 +32,8 @@ public:
     void RegisterImage(const std::string& path);
     // False when the stack file is not one of the snapshots.
     bool StoreReview(const wxFileName& stackFile, const wxString& stackDocument, const wxFileName& firstFile,
-                     const wxString& firstDocument, const wxFileName& secondFile, const wxString& secondDocument);
+                     const wxString& firstDocument, const wxFileName& secondFile,
+                     const wxString& secondDocument);
 
     int GetPublishCount() const { return m_Published; }
     const std::vector<std::string>& GetSnapshots() const { return m_Snapshots; }

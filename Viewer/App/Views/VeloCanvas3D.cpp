@@ -8,10 +8,10 @@
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
+#include "VisuWx/VisuGLCanvas.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuContext.h"
 #include "Visualization/Layouts/VisuLayout.h"
-#include "VisuWx/VisuGLCanvas.h"
 
 #include "Image/NxImage.h"
 #include "Win32/FileReplace.h"
@@ -110,7 +110,8 @@ void VeloCanvas3D::ApplyPendingState() {
 }
 
 VisuLayout* VeloCanvas3D::GetLayout() const {
-    return m_HasLayout && VisuContext::HasInstance() ? VisuContext::Instance().GetLayout(GetLayoutKey()) : nullptr;
+    return m_HasLayout && VisuContext::HasInstance() ? VisuContext::Instance().GetLayout(GetLayoutKey())
+                                                     : nullptr;
 }
 
 bool VeloCanvas3D::BuildLayout() {
@@ -121,9 +122,9 @@ bool VeloCanvas3D::BuildLayout() {
     if (m_ModeCode == 0 || !CVisuManager::Exists())
         return false;
     Freeze();
-    m_HasLayout = VisuContext::Instance().CreateLayout(GetLayoutKey(), this, FourViewDescription(),
-                                                       std::string(m_LayoutContext.utf8_str()),
-                                                       VisuLayoutOptions());
+    m_HasLayout =
+        VisuContext::Instance().CreateLayout(GetLayoutKey(), this, FourViewDescription(),
+                                             std::string(m_LayoutContext.utf8_str()), VisuLayoutOptions());
     if (!m_HasLayout) {
         // The containers the failed layout asked for go with it.
         for (VeloViewContainer* container : m_Containers)
@@ -189,7 +190,8 @@ void VeloCanvas3D::GiveVolumeValues(VeloViewContainer* container) {
     if (x > 0 && y > 0 && z > 0)
         container->SetPixelSpacing(x, y, z);
     if (const VeloMedicalObject3D* volume = LoadedVolume()) {
-        double columns = volume->GetDimensionX(), rows = volume->GetDimensionY(), slices = volume->GetDimensionZ();
+        double columns = volume->GetDimensionX(), rows = volume->GetDimensionY(),
+               slices = volume->GetDimensionZ();
         container->SetVolumeDimensions(columns, rows, slices);
     }
 }
@@ -215,7 +217,8 @@ void VeloCanvas3D::UpdateUnits() {
 bool VeloCanvas3D::GetBrightnessAndContrast(double& level, double& width) {
     level = 0.0;
     width = 0.0;
-    return GetLayout() != nullptr && VisuContext::Instance().GetBrightnessAndContrast(GetLayoutKey(), width, level);
+    return GetLayout() != nullptr &&
+           VisuContext::Instance().GetBrightnessAndContrast(GetLayoutKey(), width, level);
 }
 
 void VeloCanvas3D::PlaceContainers() {
@@ -269,15 +272,15 @@ bool VeloCanvas3D::CreateScreenShot(const wxString& path, int width, int height,
                          captured.GetPlane(1)[y * captured.GetPitch() + x],
                          captured.GetPlane(2)[y * captured.GetPitch() + x]);
     const wxString extension = wxFileName(path).GetExt().Lower();
-    const wxBitmapType type = extension == "png" ? wxBITMAP_TYPE_PNG
+    const wxBitmapType type = extension == "png"                          ? wxBITMAP_TYPE_PNG
                               : extension == "tif" || extension == "tiff" ? wxBITMAP_TYPE_TIFF
-                              : extension == "bmp" ? wxBITMAP_TYPE_BMP
-                                                  : wxBITMAP_TYPE_JPEG;
+                              : extension == "bmp"                        ? wxBITMAP_TYPE_BMP
+                                                                          : wxBITMAP_TYPE_JPEG;
     if (wxImage::FindHandler(type) == nullptr)
-        wxImage::AddHandler(type == wxBITMAP_TYPE_PNG ? static_cast<wxImageHandler*>(new wxPNGHandler)
+        wxImage::AddHandler(type == wxBITMAP_TYPE_PNG    ? static_cast<wxImageHandler*>(new wxPNGHandler)
                             : type == wxBITMAP_TYPE_TIFF ? static_cast<wxImageHandler*>(new wxTIFFHandler)
-                            : type == wxBITMAP_TYPE_BMP ? static_cast<wxImageHandler*>(new wxBMPHandler)
-                                                        : static_cast<wxImageHandler*>(new wxJPEGHandler));
+                            : type == wxBITMAP_TYPE_BMP  ? static_cast<wxImageHandler*>(new wxBMPHandler)
+                                                         : static_cast<wxImageHandler*>(new wxJPEGHandler));
     wxMemoryOutputStream bytes;
     if (!image.SaveFile(bytes, type))
         return false;

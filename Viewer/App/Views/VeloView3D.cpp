@@ -1,8 +1,8 @@
 #include "App/Views/VeloView3D.h"
 
-#include "App/Views/IVeloCanvas3D.h"
 #include "App/Export/PrintManager.h"
 #include "App/Export/SnapshotManager.h"
+#include "App/Views/IVeloCanvas3D.h"
 #include "App/Views/VeloSlicingResultSlices.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
@@ -20,6 +20,7 @@
 #include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParam3DTools.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
+#include "Core/Parameters/VeloParamExport.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamImageAdjustment.h"
 #include "Core/Parameters/VeloParamImageFilter.h"
@@ -28,14 +29,13 @@
 #include "Core/Parameters/VeloParamMouseMode.h"
 #include "Core/Parameters/VeloParamPlanePosition.h"
 #include "Core/Parameters/VeloParamPrint.h"
-#include "Core/Parameters/VeloParamExport.h"
 #include "Core/Parameters/VeloParamReformat.h"
 #include "Core/Parameters/VeloParamReview.h"
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParamScoutTool.h"
-#include "Core/Parameters/VeloParamSlicingResult.h"
 #include "Core/Parameters/VeloParamShowCropTool.h"
 #include "Core/Parameters/VeloParamShowPlanes.h"
+#include "Core/Parameters/VeloParamSlicingResult.h"
 #include "Core/Parameters/VeloParamSynchronizeMode.h"
 #include "Core/Parameters/VeloParamView.h"
 #include "Core/Parameters/VeloParamViewIntegration.h"
@@ -46,9 +46,9 @@
 #include "Core/Parameters/VeloParamWheelMode.h"
 #include "Core/Parameters/VeloParamZoom.h"
 #include "Core/Parameters/VeloParameters.h"
-#include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Slicing/SliceType.h"
 #include "Core/Slicing/SlicingManager.h"
+#include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
 #include "DataSources/IOWrapperBase.h"
@@ -59,10 +59,10 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
-#include <wx/sstream.h>
-#include <wx/xml/xml.h>
 #include <wx/sizer.h>
+#include <wx/sstream.h>
 #include <wx/toplevel.h>
+#include <wx/xml/xml.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -1093,8 +1093,9 @@ void VeloView3D::OnPrintLayout(const VeloParamPrint* parameter, bool own) {
         visibility = VeloParamVisibility(*shown);
     }
     const VeloParameter* interactionSection = current.Get(3);
-    const VeloParamInteractionMode interaction =
-        interactionSection != nullptr ? VeloParamInteractionMode(*interactionSection) : VeloParamInteractionMode();
+    const VeloParamInteractionMode interaction = interactionSection != nullptr
+                                                     ? VeloParamInteractionMode(*interactionSection)
+                                                     : VeloParamInteractionMode();
     const VeloParameter* cropSection = current.Get(16);
     const VeloParamShowCropTool cropTool =
         cropSection != nullptr ? VeloParamShowCropTool(*cropSection) : VeloParamShowCropTool();
@@ -1143,8 +1144,8 @@ void VeloView3D::OnSlicingResult(const VeloParamSlicingResult* parameter, bool o
     const int viewType = parameter->m_ViewTypes.front();
     double spacing = 0.0;
     int count = 0;
-    if (!GetSlicingResultSlices(m_CurrentMode.m_Mode, ViewTypeToSliceType(viewType), m_VoxelSize, sizes, spacing,
-                                count)) {
+    if (!GetSlicingResultSlices(m_CurrentMode.m_Mode, ViewTypeToSliceType(viewType), m_VoxelSize, sizes,
+                                spacing, count)) {
         return;
     }
     VeloCore::SlicingTool::SliceType preset;
@@ -1182,8 +1183,8 @@ void VeloView3D::OnReformatVolume(const VeloParamReformat* parameter, bool own) 
         // The layout goes with the volume it shows.
         m_Canvas->ResetLayout();
         wxString volumeId;
-        done = volume->Reformat(parameter->m_VoxelSize, parameter->m_VolumeName, parameter->m_Description, level,
-                                width, volumeId, message);
+        done = volume->Reformat(parameter->m_VoxelSize, parameter->m_VolumeName, parameter->m_Description,
+                                level, width, volumeId, message);
         if (done) {
             MedicalObjectRegistry::Rename(parameter->m_SourceName, volumeId);
         } else {
@@ -1298,15 +1299,16 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
         const wxString templatePath = printer.GetTemplateFile("Review").GetFullPath();
         wxString message;
         if (!printer.CheckTemplate(templatePath, message)) {
-            wxMessageDialog box(this, message, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
+            wxMessageDialog box(this, message, wxGetTranslation("Print"),
+                                wxOK | wxICON_EXCLAMATION | wxCENTRE);
             box.ShowModal();
             return;
         }
         VeloCore::PrintImageMap images;
         for (const VeloParamReview::Entry& entry : review.m_Entries) {
             images.emplace(entry.imagePath,
-                           VeloCore::PrintImageEntry{entry.document,
-                                                     entry.viewType == 0x202000 || entry.viewType == 0x204000});
+                           VeloCore::PrintImageEntry{entry.document, entry.viewType == 0x202000 ||
+                                                                         entry.viewType == 0x204000});
         }
         printer.LaunchPrint(images, templatePath, false);
         return;
@@ -1321,8 +1323,9 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
         result.m_Name = parameter->m_Name;
         result.m_ViewTypes = {parameter->m_ViewType};
         Post(Id::SlicingPreset, result);
-        VeloCore::AppManager::GetInstance().Log(1, "VeloView3D::OnPrint called for %s view",
-                                                static_cast<const char*>(ViewTypeToString(parameter->m_ViewType).utf8_str()));
+        VeloCore::AppManager::GetInstance().Log(
+            1, "VeloView3D::OnPrint called for %s view",
+            static_cast<const char*>(ViewTypeToString(parameter->m_ViewType).utf8_str()));
         return;
     }
     VeloCore::PrintManager& printer = VeloCore::PrintManager::GetInstance();
@@ -1330,7 +1333,7 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
         printer.PrintInProcess(parameter->m_Name, parameter->m_Description, m_Canvas, parameter->m_Direct);
         return;
     }
-    const wxString title = m_Maximised ? wxString("Single View")
+    const wxString title = m_Maximised           ? wxString("Single View")
                            : m_Object != nullptr ? wxString(m_Object->m_LayoutName)
                                                  : wxString();
     PrintLayout(*parameter, title);
@@ -1349,8 +1352,8 @@ void VeloView3D::OnPrintGraphicObject(const VeloParamPrint* parameter, bool own)
 
 void VeloView3D::PrintLayout(const VeloParamPrint& print, const wxString& title) {
     VeloCore::PrintManager& printer = VeloCore::PrintManager::GetInstance();
-    const wxString templatePath =
-        IsTemplateSet(print.m_File) ? print.m_File.GetFullPath() : printer.GetTemplateFile(title).GetFullPath();
+    const wxString templatePath = IsTemplateSet(print.m_File) ? print.m_File.GetFullPath()
+                                                              : printer.GetTemplateFile(title).GetFullPath();
     bool ok = true;
     wxString message;
     if (print.m_Final && !printer.CheckTemplate(templatePath, message)) {
@@ -1359,8 +1362,8 @@ void VeloView3D::PrintLayout(const VeloParamPrint& print, const wxString& title)
         ok = false;
     } else if (print.m_Count != 0) {
         VeloCore::PrintImageMap images;
-        ok = printer.PrintSlicedImages(print.m_Name, print.m_Description, m_Canvas, print.m_Count, templatePath,
-                                       images, print.m_Final) &&
+        ok = printer.PrintSlicedImages(print.m_Name, print.m_Description, m_Canvas, print.m_Count,
+                                       templatePath, images, print.m_Final) &&
              ok;
         // The result goes out whatever became of the print.
         VeloParamSlicingResult result(ok);
@@ -1371,10 +1374,12 @@ void VeloView3D::PrintLayout(const VeloParamPrint& print, const wxString& title)
         Post(Id::SlicingPreset, result);
     } else {
         VeloCore::PrintImageMap images;
-        ok = printer.PrintLayoutImages(print.m_Name, print.m_Description, m_Canvas, templatePath, images) && ok;
+        ok = printer.PrintLayoutImages(print.m_Name, print.m_Description, m_Canvas, templatePath, images) &&
+             ok;
     }
     if (!ok) {
-        VeloCore::AppManager::GetInstance().Log(1, "Warning VeloCore::PrintManager::PrintLayoutImages return false");
+        VeloCore::AppManager::GetInstance().Log(
+            1, "Warning VeloCore::PrintManager::PrintLayoutImages return false");
     }
 }
 
@@ -1423,7 +1428,8 @@ void VeloView3D::OnCreateScreenShot(int viewType) {
     wxString path = file.GetFullPath();
     path.Replace("\\", "/");
     const wxString line = stack + "|" + first + "|" + second + "|" + path + "\n";
-    VeloCore::AppManager::GetInstance().Log(3, "OnCreateScreenShot %s", static_cast<const char*>(line.utf8_str()));
+    VeloCore::AppManager::GetInstance().Log(3, "OnCreateScreenShot %s",
+                                            static_cast<const char*>(line.utf8_str()));
 }
 
 void VeloView3D::SaveReview() {
@@ -1519,9 +1525,10 @@ void VeloView3D::OnScalpel(const VeloParamScalpel* parameter, bool own) {
         dialogSet.Add(11, *medical, true);
         const auto* volume = dynamic_cast<VeloMedicalObject3D*>(
             MedicalObjectRegistry::Find(VeloParamMedicalObject(*medical).m_ObjectName));
-        const int thickness = volume != nullptr ? std::max({volume->GetDimensionX(), volume->GetDimensionY(),
-                                                            volume->GetDimensionZ()})
-                                                : 0;
+        const int thickness =
+            volume != nullptr
+                ? std::max({volume->GetDimensionX(), volume->GetDimensionY(), volume->GetDimensionZ()})
+                : 0;
         for (const int viewType : {0x200020, 0x200040, 0x200080}) {
             dialogSet.Add(13, VeloParamViewIntegration(viewType, thickness, 1), false);
         }

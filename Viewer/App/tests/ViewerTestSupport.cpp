@@ -89,7 +89,8 @@ std::string ViewerInstallation::LogText(const std::string& folder) {
     return text;
 }
 
-std::string ViewerInstallation::WritePhantom(const std::string& folder, int columns, int rows, int slices) const {
+std::string ViewerInstallation::WritePhantom(const std::string& folder, int columns, int rows,
+                                             int slices) const {
     std::filesystem::create_directories(folder);
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     PhantomVolume phantom(columns, rows, slices);

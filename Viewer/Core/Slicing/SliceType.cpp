@@ -49,8 +49,8 @@ void SliceType::SetMode(int mode) {
 }
 
 wxString SliceType::ToText() const {
-    return wxString::Format("mode=%d;value=%g;count=%d;thickness=%g;integration=%d", m_SlicingMode, GetValue(),
-                            m_SliceCount, m_Integration.thickness, m_Integration.mode);
+    return wxString::Format("mode=%d;value=%g;count=%d;thickness=%g;integration=%d", m_SlicingMode,
+                            GetValue(), m_SliceCount, m_Integration.thickness, m_Integration.mode);
 }
 
 } // namespace VeloCore::SlicingTool

@@ -9,8 +9,8 @@
 
 #include "App/Containers/VeloViewColours.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
-#include "VisuCore/Display/LUTLevelWidth.h"
 #include "PhantomVolume.h"
+#include "VisuCore/Display/LUTLevelWidth.h"
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
@@ -331,8 +331,8 @@ GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, doub
     volume->AllocateScalars(VTK_UNSIGNED_SHORT, 1);
     std::copy(phantom.GetVoxels().begin(), phantom.GetVoxels().end(),
               static_cast<std::uint16_t*>(volume->GetScalarPointer()));
-    static const double axes[3][9] = {{0, 1, 0, 0, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 1, 0, 1, 0},
-                                      {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    static const double axes[3][9] = {
+        {0, 1, 0, 0, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 1, 0, 1, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
     auto reslice = vtkSmartPointer<vtkImageReslice>::New();
     reslice->SetInputData(volume);
     reslice->SetOutputDimensionality(2);
@@ -369,9 +369,9 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     for (int i = 0; i < 600; ++i) {
         shot = OrvaneTest::GrabScreen(frame);
         const wxImage axial = shot.GetSubImage(axialView);
-        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(),
-                           [&axial](int x, int y) { return axial.GetRed(x, y); })
-                .middleMean > 0)
+        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(), [&axial](int x, int y) {
+                return axial.GetRed(x, y);
+            }).middleMean > 0)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -390,7 +390,8 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
                   {0, 1, colours.ViewColour(VeloViewType::Coronal), "coronal"},
                   {1, 1, colours.ViewColour(VeloViewType::Sagittal), "sagittal"}};
     for (const auto& strip : strips)
-        EXPECT_TRUE(Examine(shot, ViewAreas::Strip(areas.Quarter(strip.column, strip.row)), strip.colour).hasColour)
+        EXPECT_TRUE(
+            Examine(shot, ViewAreas::Strip(areas.Quarter(strip.column, strip.row)), strip.colour).hasColour)
             << "the " << strip.name << " strip has no pixel of its colour";
 
     // The plane views against the toolkit's reslice of the phantom's middle slices, through the window
@@ -426,7 +427,8 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
         for (int x = 0; x < threeD.GetWidth(); ++x)
             differing += std::abs(threeD.GetRed(x, y) - background.Red()) +
                                      std::abs(threeD.GetGreen(x, y) - background.Green()) +
-                                     std::abs(threeD.GetBlue(x, y) - background.Blue()) > 24
+                                     std::abs(threeD.GetBlue(x, y) - background.Blue()) >
+                                 24
                              ? 1
                              : 0;
     EXPECT_GT(differing, threeD.GetWidth() * threeD.GetHeight() / 10) << "the 3D view shows no volume";

@@ -6,6 +6,10 @@
 
 #include "NotificationTestSupport.h"
 
+#include "App/Export/PrintManager.h"
+#include "App/Export/SnapshotManager.h"
+#include "ConfigTestSupport.h"
+#include "Core/Application/AppManager.h"
 #include "Core/Application/VeloCoreServices.h"
 #include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
 #include "Core/Notification/NotificationRoutes.h"
@@ -14,39 +18,35 @@
 #include "Core/Parameters/VeloParam3DAngles.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamLevels.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
-#include "Core/Parameters/VeloParamShowPlanes.h"
-#include "Core/Parameters/VeloParamView.h"
-#include "Core/Parameters/VeloParamViewIntegration.h"
-#include "Core/Parameters/VeloParamVisibility.h"
-#include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamPrint.h"
 #include "Core/Parameters/VeloParamReformat.h"
-#include "Core/Parameters/VeloParamShowCropTool.h"
-#include "Core/Parameters/VeloParamSlicingResult.h"
-#include "Core/Parameters/VeloParameters.h"
-#include "Core/Application/AppManager.h"
-#include "Core/Slicing/SlicingManager.h"
-#include "VolumeLoading/VeloVolumeDescription.h"
-#include "App/Export/PrintManager.h"
-#include "App/Export/SnapshotManager.h"
-#include "ConfigTestSupport.h"
 #include "Core/Parameters/VeloParamReview.h"
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParamScoutTool.h"
+#include "Core/Parameters/VeloParamShowCropTool.h"
+#include "Core/Parameters/VeloParamShowPlanes.h"
+#include "Core/Parameters/VeloParamSlicingResult.h"
+#include "Core/Parameters/VeloParamView.h"
+#include "Core/Parameters/VeloParamViewIntegration.h"
+#include "Core/Parameters/VeloParamVisibility.h"
+#include "Core/Parameters/VeloParameters.h"
+#include "Core/Slicing/SlicingManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
+#include "VolumeLoading/VeloVolumeDescription.h"
 
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include "Visualization/Context/VisuContext.h"
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include "Visualization/Context/VisuContext.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -93,9 +93,15 @@ public:
         out = review;
         return hasReview;
     }
-    bool HasView(int viewType) override { return std::find(views.begin(), views.end(), viewType) != views.end(); }
-    void ApplyScoutTool(int reference) override { Call(("ApplyScoutTool" + std::to_string(reference)).c_str()); }
-    void ResetScoutTool(int reference) override { Call(("ResetScoutTool" + std::to_string(reference)).c_str()); }
+    bool HasView(int viewType) override {
+        return std::find(views.begin(), views.end(), viewType) != views.end();
+    }
+    void ApplyScoutTool(int reference) override {
+        Call(("ApplyScoutTool" + std::to_string(reference)).c_str());
+    }
+    void ResetScoutTool(int reference) override {
+        Call(("ResetScoutTool" + std::to_string(reference)).c_str());
+    }
     bool cropToolShown = false;
     bool planesShown = false;
     bool IsCropToolShown() override { return cropToolShown; }
@@ -535,13 +541,14 @@ public:
                            std::to_string(scout.m_Reference);
         for (const VeloParameter* section : parameters.GetAll(13)) {
             const VeloParamViewIntegration integration(*section);
-            text += ":" + std::to_string(integration.m_ViewType) + "/" + std::to_string(integration.m_Thickness);
+            text +=
+                ":" + std::to_string(integration.m_ViewType) + "/" + std::to_string(integration.m_Thickness);
         }
         order.push_back(text);
     }
     void ShowScalpelDialog(VeloParameters& parameters) override {
-        order.push_back(std::string("scalpel:") + (parameters.Get(5) != nullptr ? "camera" : "no camera") + ":" +
-                        std::to_string(parameters.GetAll(13).size()));
+        order.push_back(std::string("scalpel:") + (parameters.Get(5) != nullptr ? "camera" : "no camera") +
+                        ":" + std::to_string(parameters.GetAll(13).size()));
     }
 };
 
@@ -567,7 +574,8 @@ TEST_F(ViewPanel, TheSlicingDialogOfTheOrientedLayoutShowsItWithout3DAndTheCropT
         const VeloParamPrint print;
         view->OnPrintLayout(&print, true);
         if (mode == 4102)
-            EXPECT_EQ(watch.order, (std::vector<std::string>{"34:4", "17:hidden", "dialog:4103", "34:1", "17:shown"}));
+            EXPECT_EQ(watch.order,
+                      (std::vector<std::string>{"34:4", "17:hidden", "dialog:4103", "34:1", "17:shown"}));
         else
             EXPECT_EQ(watch.order, (std::vector<std::string>{"34:4", "dialog:4098", "34:1"}));
     }
@@ -836,7 +844,8 @@ TEST_F(ViewPanel, TheScoutDialogShowsTheSagittalViewWithASlabAsThickAsTheVolumeI
     watch.order.clear();
     const VeloParamScoutTool open(1, 7);
     view->OnScoutTool(&open, true);
-    EXPECT_EQ(watch.order, (std::vector<std::string>{"34:4", "scout:8200:7:" + std::to_string(0x200004) + "/40", "34:1"}));
+    EXPECT_EQ(watch.order,
+              (std::vector<std::string>{"34:4", "scout:8200:7:" + std::to_string(0x200004) + "/40", "34:1"}));
     canvas.Clear();
     const VeloParamScoutTool apply(2, 7), reset(3, 7), other(4, 7);
     view->OnScoutTool(&apply, true);
@@ -864,8 +873,9 @@ TEST_F(ViewPanel, TheScalpelDialogHidesTheCropToolAndThePlanesAndGivesANewSurfac
     // The oriented views get slabs of the volume's largest size.
     EXPECT_EQ(watch.order, (std::vector<std::string>{"scalpel:no camera:3", "scalpel:camera:3"}));
     // Hidden before the dialog, shown again after it, the cut-plane mode put back.
-    const std::vector<std::string> around = {"SetCropToolVisibility", "SetPlanesVisibility", "SetCropToolVisibility",
-                                             "SetCutPlaneMode", "SetPlanesVisibility"};
+    const std::vector<std::string> around = {"SetCropToolVisibility", "SetPlanesVisibility",
+                                             "SetCropToolVisibility", "SetCutPlaneMode",
+                                             "SetPlanesVisibility"};
     std::vector<std::string> seen;
     for (const std::string& call : canvas.calls)
         if (seen.size() < around.size())
