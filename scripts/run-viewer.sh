@@ -79,7 +79,8 @@ viewer=$!
 frame=
 shown=0
 grab="$screenshot.tmp.png"
-for _ in $(seq 1 240); do
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
   if ! kill -0 "$viewer" 2>/dev/null; then break; fi
   if [ -z "$frame" ] || ! xdotool getwindowname "$frame" >/dev/null 2>&1; then
     frame=$(xdotool search --onlyvisible --name '^Tessaly' 2>/dev/null | head -n 1 || true)
