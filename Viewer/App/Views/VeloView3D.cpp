@@ -1400,8 +1400,8 @@ void VeloView3D::OnCreateScreenShot(int viewType) {
     if (format.empty()) {
         format = "tif";
     }
-    // The name is reserved by a new file of the private folder, which only this process can reach; the
-    // screenshot goes beside it under that name with the date and time, and is never written over.
+    // The name comes from a new file of the private folder, which only this process can reach; the
+    // screenshot goes there under that name followed by the date and time.
     const std::string reserved = VeloCore::PrintManager::NewPrivateFile("ScreenShot_", "");
     if (reserved.empty() || m_Canvas == nullptr) {
         return;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace VeloCore::SlicingTool {
 
@@ -49,8 +51,12 @@ void SliceType::SetMode(int mode) {
 }
 
 wxString SliceType::ToText() const {
-    return wxString::Format("mode=%d;value=%g;count=%d;thickness=%g;integration=%d", m_SlicingMode,
-                            GetValue(), m_SliceCount, m_Integration.thickness, m_Integration.mode);
+    // Whatever the locale: the manager reads points.
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << "mode=" << m_SlicingMode << ";value=" << GetValue() << ";count=" << m_SliceCount
+         << ";thickness=" << m_Integration.thickness << ";integration=" << m_Integration.mode;
+    return wxString::FromUTF8(text.str());
 }
 
 } // namespace VeloCore::SlicingTool
