@@ -30,6 +30,7 @@ default_targets=(
   VeloMessageTests
   VeloMedicalObjectTests
   VeloVolumeObjectTests
+  VeloPatientDialogTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 
