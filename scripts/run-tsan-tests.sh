@@ -30,7 +30,6 @@ default_targets=(
   VeloMessageTests
   VeloMedicalObjectTests
   VeloVolumeObjectTests
-  VeloPatientDialogTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

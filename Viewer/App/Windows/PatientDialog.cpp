@@ -1,13 +1,11 @@
 #include "App/Windows/PatientDialog.h"
 
 #include "App/Volume/VeloMedicalObject3D.h"
+#include "App/Volume/VolumeLoad.h"
 #include "App/Windows/MainFrame.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "DataSources/IOWrapperManager.h"
-#include "VolumeLoading/DCMReader.h"
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include <wx/button.h>
@@ -22,12 +20,11 @@ namespace Velo {
 struct PatientDialog::Load {
     wxString name;
     std::vector<std::string> files;
-    // The registry's volume, filled by the reader on the loading thread; the GUI thread leaves it alone
-    // until the thread is joined.
+    // The registry's volume, filled on the load's thread; the GUI thread leaves it alone until the load
+    // is finished.
     VeloMedicalObject3D* volume = nullptr;
-    VeloCore::DCMReader reader;
-    std::thread thread;
-    std::atomic<bool> done{false};
+    VolumeLoad load;
+    bool started = false;
     bool loaded = false;
 };
 
@@ -53,10 +50,7 @@ PatientDialog::PatientDialog(wxWindow* parent, wxWindowID id)
 PatientDialog::~PatientDialog() {
     m_Timer->Stop();
     delete m_Timer;
-    if (m_Load->thread.joinable()) {
-        m_Load->reader.Cancel();
-        m_Load->thread.join();
-    }
+    m_Load->load.Cancel();
 }
 
 void PatientDialog::Prepare(const wxString& volumePath, const wxString&) {
@@ -85,24 +79,16 @@ void PatientDialog::StartLoad() {
     Load& load = *m_Load;
     // Making the volume deletes the one loaded before, with the library's layouts and views.
     load.volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::GetOrCreate(load.name, 1));
-    if (load.volume == nullptr) {
-        load.done = true;
-    } else {
-        load.thread = std::thread([&load] {
-            load.loaded = load.reader.Load(load.volume, load.files);
-            load.done = true;
-        });
-    }
+    load.started = load.load.Start(load.volume, load.files);
     m_Timer->Start(100);
 }
 
 void PatientDialog::OnTimer(wxTimerEvent&) {
     Load& load = *m_Load;
-    if (!load.done)
+    if (load.started && !load.load.IsDone())
         return;
     m_Timer->Stop();
-    if (load.thread.joinable())
-        load.thread.join();
+    load.loaded = load.load.Finish();
     m_Gauge->SetValue(100);
     if (load.loaded && !load.volume->LoadIntoVisualization(std::string()))
         load.loaded = false;
