@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class wxWindow;
+struct ImplantInfo;
 
 class VeloParam3DAdjustment;
 class VeloParamGraphicObject;
@@ -162,6 +163,20 @@ public:
     virtual void ResetLayout() {}
     // The canvas's window, which a view sharing the canvas takes in; none for a canvas without one.
     virtual wxWindow* GetCanvasWindow() { return nullptr; }
+    // Implants of the library: created from a record, replaced by id, read by id (false when there is
+    // none). Failures are only logged.
+    virtual void CreateImplant(const ImplantInfo& implant) { (void)implant; }
+    virtual void ReplaceImplant(int id, const ImplantInfo& implant) { (void)id, (void)implant; }
+    virtual bool GetImplantInfo(int id, ImplantInfo& implant) {
+        (void)id, (void)implant;
+        return false;
+    }
+    // A mesh object for the mesh of the identifier, its parts fetched through the data importer; false
+    // for an empty identifier or when the library fails.
+    virtual bool CreateMesh(const wxString& identifier) {
+        (void)identifier;
+        return false;
+    }
     // The library's current window of the layout; false (both 0) without one.
     virtual bool GetBrightnessAndContrast(double& level, double& width) {
         level = 0.0;

@@ -2,12 +2,15 @@
 
 #include "App/Containers/VeloPlaneContainers.h"
 #include "App/Views/VeloViewServices.h"
+#include "App/Volume/VeloDataImporter.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 
+#include "Core/Application/AppManager.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
+#include "VisuCore/GraphicObjects/ImplantInfo.h"
 #include "VisuWx/VisuGLCanvas.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuContext.h"
@@ -21,6 +24,7 @@
 #include <wx/mstream.h>
 #include <wx/sizer.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -219,6 +223,44 @@ bool VeloCanvas3D::GetBrightnessAndContrast(double& level, double& width) {
     width = 0.0;
     return GetLayout() != nullptr &&
            VisuContext::Instance().GetBrightnessAndContrast(GetLayoutKey(), width, level);
+}
+
+void VeloCanvas3D::CreateImplant(const ImplantInfo& implant) {
+    VeloDataImporter importer;
+    // The library places a new implant on the arch line itself.
+    constexpr std::array<double, 16> Identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    if (!VisuContext::Instance().CreateImplant(implant, Identity, &importer)) {
+        VeloCore::AppManager::GetInstance().Log(1, "VeloCanvas3D::CreateImplant failed for %s",
+                                                implant.modelName.c_str());
+    }
+}
+
+void VeloCanvas3D::ReplaceImplant(int id, const ImplantInfo& implant) {
+    VeloDataImporter importer;
+    if (!VisuContext::Instance().ReplaceImplant(id, implant, &importer)) {
+        VeloCore::AppManager::GetInstance().Log(1, "VeloCanvas3D::ReplaceImplant failed for implant %d", id);
+    }
+}
+
+bool VeloCanvas3D::GetImplantInfo(int id, ImplantInfo& implant) {
+    if (VisuContext::Instance().GetImplantInfo(id, implant)) {
+        return true;
+    }
+    VeloCore::AppManager::GetInstance().Log(1, "VeloCanvas3D::GetImplantInfo failed for implant %d", id);
+    return false;
+}
+
+bool VeloCanvas3D::CreateMesh(const wxString& identifier) {
+    if (identifier.empty()) {
+        return false;
+    }
+    VeloDataImporter importer;
+    if (VisuContext::Instance().CreateMesh(std::string(identifier.utf8_str()), &importer)) {
+        return true;
+    }
+    VeloCore::AppManager::GetInstance().Log(1, "VeloCanvas3D::CreateMesh failed for %s",
+                                            static_cast<const char*>(identifier.utf8_str()));
+    return false;
 }
 
 void VeloCanvas3D::PlaceContainers() {

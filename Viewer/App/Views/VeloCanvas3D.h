@@ -136,6 +136,10 @@ public:
     void SetClipDrawing(bool, int) override {}
     bool AutoCreatePanoramicLine(bool) override { return false; }
     bool GetBrightnessAndContrast(double& level, double& width) override;
+    void CreateImplant(const ImplantInfo& implant) override;
+    void ReplaceImplant(int id, const ImplantInfo& implant) override;
+    bool GetImplantInfo(int id, ImplantInfo& implant) override;
+    bool CreateMesh(const wxString& identifier) override;
 
 private:
     void PlaceContainers();

@@ -2,7 +2,10 @@
 
 #include "App/Export/PrintManager.h"
 #include "App/Export/SnapshotManager.h"
+#include "App/Implants/CImplantManager.h"
+#include "App/Implants/ImplantDialogs.h"
 #include "App/Views/IVeloCanvas3D.h"
+#include "App/Views/MeshIdentifier.h"
 #include "App/Views/VeloSlicingResultSlices.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
@@ -21,9 +24,11 @@
 #include "Core/Parameters/VeloParam3DTools.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
 #include "Core/Parameters/VeloParamExport.h"
+#include "Core/Parameters/VeloParamFilePath.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamImageAdjustment.h"
 #include "Core/Parameters/VeloParamImageFilter.h"
+#include "Core/Parameters/VeloParamImplant.h"
 #include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamLevels.h"
 #include "Core/Parameters/VeloParamMouseMode.h"
@@ -53,8 +58,10 @@
 
 #include "DataSources/IOWrapperBase.h"
 #include "DataSources/IOWrapperManager.h"
+#include "VisuCore/GraphicObjects/ImplantInfo.h"
 #include "Visualization/Context/VisuContext.h"
 
+#include <wx/app.h>
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -1197,6 +1204,84 @@ void VeloView3D::OnReformatVolume(const VeloParamReformat* parameter, bool own) 
     if (!done) {
         manager.ShowMessageBox(message, wxGetTranslation("Error while reformating volume"),
                                wxOK | wxICON_EXCLAMATION | wxCENTRE, true);
+    }
+}
+
+void VeloView3D::OnImplant(const VeloParamImplant* parameter, bool own) {
+    IImplantDialogs* dialogs = Velo::Services::ImplantDialogs().Peek();
+    if (parameter == nullptr || !own || dialogs == nullptr) {
+        return;
+    }
+    wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    const std::unique_ptr<IKitImplantDialog> dialog =
+        dialogs->CreateKitImplantDialog(top, wxGetTranslation("Implant Library"), wxSize(800, 600));
+    if (!dialog) {
+        return;
+    }
+    if (top != nullptr) {
+        const wxSize area = top->GetSize();
+        dialog->SetSize(wxSize(static_cast<int>(area.x * 0.8), static_cast<int>(area.y * 0.8)));
+    }
+    dialog->Centre();
+    CImplantManager& manager = CImplantManager::GetInstance();
+    dialog->SetImplantManager(manager);
+    ImplantInfo current;
+    if (parameter->m_Id >= 0 && m_Canvas != nullptr && m_Canvas->GetImplantInfo(parameter->m_Id, current)) {
+        dialog->SelectImplant(current);
+    }
+    if (dialog->ShowModal() != wxID_OK) {
+        return;
+    }
+    if (dialog->IsUpdateAsked()) {
+        const std::unique_ptr<IImplantLibraryWizard> wizard =
+            dialogs->CreateLibraryWizard(top, "WizardDialog", wxGetTranslation("Implants Library Update"),
+                                         wxDefaultPosition, wxDefaultSize);
+        if (wizard) {
+            wizard->SetImplantManager(manager);
+            wizard->ShowModal();
+        }
+        return;
+    }
+    ImplantInfo chosen;
+    if (!dialog->GetChosenImplant(chosen)) {
+        VeloCore::AppManager::GetInstance().ShowMessageBox(wxGetTranslation("Error while creating implant"),
+                                                           wxGetTranslation("Implant"),
+                                                           wxOK | wxICON_EXCLAMATION | wxCENTRE, true);
+        return;
+    }
+    if (m_Canvas == nullptr) {
+        return;
+    }
+    if (parameter->m_Id < 0) {
+        m_Canvas->CreateImplant(chosen);
+    } else {
+        m_Canvas->ReplaceImplant(parameter->m_Id, chosen);
+    }
+}
+
+void VeloView3D::OnFilePath(const VeloParamFilePath* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, false)) {
+        return;
+    }
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (source == nullptr) {
+        return;
+    }
+    wxString analysis;
+    source->GetDefaultAnalysis3D(analysis);
+    const wxString path = wxString::FromUTF8(parameter->m_Path);
+    if (!source->LinkMesh(analysis, IOWrapper::IOWrapperBase::GenericMesh, path)) {
+        return;
+    }
+    wxString identifier;
+    ReadMeshIdentifier(path, identifier);
+    if (m_Canvas->CreateMesh(identifier)) {
+        return;
+    }
+    // A mesh the library cannot show stays out of the patient's data too.
+    wxString linked;
+    if (source->GetAnalysis3DOfChild(path, IOWrapper::IOWrapperBase::GenericMesh, linked)) {
+        source->UnLinkMesh(linked);
     }
 }
 

@@ -151,6 +151,13 @@ public:
     void OnReview(const VeloParamReview* parameter, bool own) override;
     // Whether the last review notification loaded images into the library.
     static bool IsReviewChanged();
+    // 38 (own flag): the implant kit dialog over the top window; on OK the library update wizard when the
+    // user asked for an update, else the chosen implant created (ID below 0) or put in place of the
+    // implant of the ID.
+    void OnImplant(const VeloParamImplant* parameter, bool own) override;
+    // 39: the mesh file linked to the volume's current analysis and shown as a mesh object; linked no
+    // more when the object cannot be made.
+    void OnFilePath(const VeloParamFilePath* parameter, bool own) override;
     // 68 and 69: the colour-set and windowing-preset managers on the view's volume.
     void OnQuery3dAdjustementManager(const VeloParam3DAdjustment* parameter, bool own) override;
     void OnQueryMPRAdjustementManager(const VeloParamImageAdjustment* parameter, bool own) override;
