@@ -525,6 +525,13 @@ bool View2DSlicerManipulators::GetLocalizerRange(double& lower, double& upper) c
     return true;
 }
 
+void View2DSlicerManipulators::SetLocalizerRange(double lower, double upper) {
+    if (m_Pimpl == nullptr || m_Pimpl->localizer == nullptr)
+        return;
+    *m_Pimpl->localizer = {lower, upper};
+    Modified();
+}
+
 bool View2DSlicerManipulators::IsVisible() const {
     return m_Pimpl != nullptr && m_Pimpl->visible;
 }

@@ -33,6 +33,8 @@ public:
     const std::vector<View2DSlicerManipulatorSurface*>& GetSurfaces() const;
     // The localizer range (review kind only; false for the others).
     bool GetLocalizerRange(double& lower, double& upper) const;
+    // Takes that range (review kind only) and places the lines again at the next update.
+    void SetLocalizerRange(double lower, double upper);
     // Whether the localizer lines are shown (bit 4 of the display element mask of the list's mode).
     bool IsVisible() const;
 
