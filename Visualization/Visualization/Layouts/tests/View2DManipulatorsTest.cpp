@@ -80,8 +80,9 @@ TEST_F(ManipulatorSet, EachKindOfListGetsItsToolsAndTheyGoWithTheList) {
 
 TEST_F(ManipulatorSet, ThePixelValueReachesTheApplicationAndLeavingTheImageSaysSoOnce) {
     TestRecorders::RecordingNotification notes;
-    std::unique_ptr<View2DList> list = ListWithImage(View2DList::AxialKind);
-    View2DManipulators set(list.get(), PipelineType::PL_Z, LayoutType::LYT_3DACS);
+    // A stack of the review layout: the value is read in the image lists as in the slice views.
+    std::unique_ptr<View2DList> list = ListWithImage(View2DList::StackKind);
+    View2DManipulators set(list.get(), PipelineType::PL_STACK, LayoutType::LYT_REVIEW);
     D& events = *list->GetPimpl();
     View2DListItem* item = list->GetItem(0);
     const auto moveToSlicePoint = [&](double x, double y) {
@@ -101,21 +102,22 @@ TEST_F(ManipulatorSet, ThePixelValueReachesTheApplicationAndLeavingTheImageSaysS
 }
 
 TEST_F(ManipulatorSet, ABrightnessDragHoldsTheSynchronisedListsInInteractionUntilTheRelease) {
-    std::unique_ptr<View2DList> axial = ListWithImage(View2DList::AxialKind);
-    View2DList coronal(View2DList::CoronalKind, false, true, nullptr);
-    View2DList sagittal(View2DList::SagittalKind, false, true, nullptr);
-    axial->AddSyncList(&coronal);
-    axial->AddSyncList(&sagittal);
-    View2DManipulators set(axial.get(), PipelineType::PL_Z, LayoutType::LYT_3DACS);
+    // The review layout's image lists: the stack and its two localizer lists.
+    std::unique_ptr<View2DList> stack = ListWithImage(View2DList::StackKind);
+    View2DList firstLocalizer(View2DList::Localizer1Kind, false, true, nullptr);
+    View2DList secondLocalizer(View2DList::Localizer2Kind, false, true, nullptr);
+    stack->AddSyncList(&firstLocalizer);
+    stack->AddSyncList(&secondLocalizer);
+    View2DManipulators set(stack.get(), PipelineType::PL_STACK, LayoutType::LYT_REVIEW);
     Visualization::Core::LUTLevelWidth window;
-    ASSERT_TRUE(window.Init(axial->GetItem(0)->GetImage(), 1.0, 0.0, 1500.0, 3000.0));
-    axial->GetItem(0)->SetLevelWidthState(&window);
+    ASSERT_TRUE(window.Init(stack->GetItem(0)->GetImage(), 1.0, 0.0, 1500.0, 3000.0));
+    stack->GetItem(0)->SetLevelWidthState(&window);
     const bool leftToLut = Visualization::IsMouseLeftToLut();
     Visualization::SetMouseLeftToLut(true);
-    D& events = *axial->GetPimpl();
+    D& events = *stack->GetPimpl();
     const auto states = [&] {
-        return std::vector<int>{axial->GetInteractionState(), coronal.GetInteractionState(),
-                                sagittal.GetInteractionState()};
+        return std::vector<int>{stack->GetInteractionState(), firstLocalizer.GetInteractionState(),
+                                secondLocalizer.GetInteractionState()};
     };
 
     events.PointerEvent(D::PointerEnter, 200, 200);
@@ -131,7 +133,7 @@ TEST_F(ManipulatorSet, ABrightnessDragHoldsTheSynchronisedListsInInteractionUnti
     events.ButtonEvent(D::ButtonUp, D::LeftButton, 180, 190);
     EXPECT_EQ(states(), (std::vector<int>{0, 0, 0}));
     Visualization::SetMouseLeftToLut(leftToLut);
-    axial->GetItem(0)->SetLevelWidthState(nullptr);
+    stack->GetItem(0)->SetLevelWidthState(nullptr);
 }
 
 TEST_F(ManipulatorSet, TheViewsActivationShowsTheCropBoxOfAnObliqueView) {
