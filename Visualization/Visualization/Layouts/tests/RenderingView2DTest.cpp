@@ -215,6 +215,13 @@ TEST_F(RenderingViews, TheFacadesRelaysSetTheListsInteractionStates) {
     views[2]->OnPlaneInteractionEnd(2);
     EXPECT_EQ(states(), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(views[2]->Query(1, 5), 0);
+    // A refresh places the slicer manipulators again.
+    View2DSlicerManipulators* lines = views[2]->GetManipulators()->GetSlicerManipulators();
+    lines->Update();
+    ASSERT_FALSE(lines->IsUpdatePending());
+    views[2]->RefreshManipulators();
+    EXPECT_TRUE(lines->IsUpdatePending());
+    views[2]->OnLayoutsChanged();
 }
 
 TEST_F(RenderingViews, TheScoutResetMovesAReviewListsLocalizerLinesToTheScoutRange) {
