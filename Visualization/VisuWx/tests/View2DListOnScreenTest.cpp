@@ -1,8 +1,8 @@
 // The 2D view list in a window of the toolkit, as a user meets it: nine axial slices of the head phantom
 // in a 3 x 3 list of a frame on an X server of the test's own. What the screen shows in each cell is the
 // slice as the toolkit's reslice cuts it, through the same grey-level table; the orientation letters and
-// the zoom text are drawn over the images. A real wheel turn over one axial slice zooms it one step, and
-// the pointer on a voxel reads that voxel's value.
+// the zoom text are drawn over the images. A real wheel turn over the axial view zooms it one step about
+// the current position, and the pointer on a voxel reads that voxel's value.
 #include "VisuWx/VisuGLCanvas.h"
 #include "VisuWx/WxRenderWindows.h"
 #include "VisuWx/WxWindowSystem.h"
@@ -10,13 +10,17 @@
 #include "VisuCore/Application/GlobalFunctions.h"
 #include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
+#include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
+#include "Visualization/Layouts/RenderingView2D.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
+#include "Visualization/Layouts/View2DManipulators.h"
 #include "Visualization/Layouts/View2DPixelInfo.h"
 #include "Visualization/Layouts/View2DRepresentations.h"
 #include "Visualization/Layouts/View2DSlicer.h"
@@ -131,6 +135,8 @@ protected:
             GTEST_SKIP() << "needs an X server of the test's own";
         tokens.Add(Visualization::CoreServices::WindowSystem().Install(&windowSystem));
         tokens.Add(Visualization::Services::RenderWindows().Install(&renderWindows));
+        // The cut planes as the program installs them: the current position the views follow is theirs.
+        Visualization::InstallCutPlanes(tokens);
         phantom = std::make_unique<LoadedPhantom>();
         frame = new wxFrame(nullptr, wxID_ANY, "2D view list", wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE);
         canvas = new VisuWx::VisuGLCanvas(frame);
@@ -143,6 +149,7 @@ protected:
         PumpEvents(100);
     }
     void TearDown() override {
+        view.reset();
         representations.reset();
         slicer.reset();
         list.reset();
@@ -162,6 +169,7 @@ protected:
     std::unique_ptr<View2DList> list;
     std::unique_ptr<View2DSlicer> slicer;
     std::unique_ptr<View2DRepresentations> representations;
+    std::unique_ptr<RenderingView2D> view;
 };
 
 TEST_F(View2DListOnScreen, NineAxialSlicesShowAsTheToolkitCutsThemWithTheirLettersAndZoom) {
@@ -258,17 +266,17 @@ TEST_F(View2DListOnScreen, AWheelTurnZoomsOneStepAndThePointerOnAVoxelReadsItsVa
     constexpr int side = 3 * Columns;
     frame->SetClientSize(wxSize(side, side));
     ASSERT_TRUE(PumpEventsUntil([this] { return canvas->GetClientSize() == wxSize(side, side); }));
-    list = std::make_unique<View2DList>(View2DList::AxialKind, false, true, static_cast<wxWindow*>(canvas));
-    list->SetViewport(0, 0, side, side);
+    // The axial view of the orthogonal layout in the canvas, with its list's slicer, layers and tools.
+    VisuViewInfo info(PipelineType::PL_Z, LayoutType::LYT_3DACS, false, 0.0f, 0.0f, 1.0f, 1.0f);
+    info.SetWindowHandle(static_cast<wxWindow*>(canvas));
+    view = std::make_unique<RenderingView2D>(info, nullptr);
+    view->UpdateSize();
+    View2DList* list = view->GetList();
     list->Update();
-    slicer = std::make_unique<View2DSlicer>(list.get());
-    representations = std::make_unique<View2DRepresentations>(list.get(), PipelineType::PL_Z);
-    View2DTransformation transformation(list.get());
-    View2DPixelInfo pixelInfo(list.get());
     ReadValues read;
-    pixelInfo.ValueShown.Connect(&read, &ReadValues::OnValue);
+    view->GetManipulators()->GetPixelInfo()->ValueShown.Connect(&read, &ReadValues::OnValue);
     // What the view's deferred update does after the input.
-    const auto show = [this] {
+    const auto show = [this, list] {
         list->Update();
         list->Render();
         canvas->RenderNow();
@@ -295,7 +303,14 @@ TEST_F(View2DListOnScreen, AWheelTurnZoomsOneStepAndThePointerOnAVoxelReadsItsVa
 
     // The wheel zooms about the list's focus point, which the slicer manipulators keep on the current
     // 3D position: the volume's centre, in the middle of the view.
-    list->SetFocusPoint(side / 2, side / 2);
+    double focusX = 0.0, focusY = 0.0, centreX = 0.0, centreY = 0.0;
+    list->GetFocusPoint(focusX, focusY);
+    const CutPlanesOrthoManager& ortho = CutPlanes::Instance().GetOrthoManager();
+    list->GetItemFromCenter(0)->Convert(0, 2, ortho.GetPosition(0), ortho.GetPosition(1), ortho.GetPosition(2),
+                                        &centreX, &centreY, nullptr);
+    EXPECT_DOUBLE_EQ(focusX, centreX);
+    EXPECT_DOUBLE_EQ(focusY, centreY);
+    EXPECT_NEAR(focusX, side / 2.0, 2.0);
     // A backward turn in the middle of the view: one step in.
     const wxPoint middle = canvas->GetScreenPosition() + wxPoint(side / 2, side / 2);
     xdotool({"mousemove", std::to_string(middle.x), std::to_string(middle.y)});
@@ -311,7 +326,9 @@ TEST_F(View2DListOnScreen, AWheelTurnZoomsOneStepAndThePointerOnAVoxelReadsItsVa
     const wxImage afterTurn = OrvaneTest::GrabScreen(canvas->GetScreenRect());
     OrvaneTest::SaveScreenshot(afterTurn, "view2d-after-wheel");
     // The head grows on the screen by the zoom's step.
-    const int widthBefore = HeadWidth(beforeTurn, side / 2), widthAfter = HeadWidth(afterTurn, side / 2);
+    // A row clear of the coronal plane's line, which crosses the view at the current position.
+    const int clearRow = side / 2 + 12;
+    const int widthBefore = HeadWidth(beforeTurn, clearRow), widthAfter = HeadWidth(afterTurn, clearRow);
     ASSERT_GT(widthBefore, side / 4);
     ASSERT_LT(widthAfter, side - 2) << "the head must not fill the row";
     EXPECT_NEAR(static_cast<double>(widthAfter) / widthBefore, list->GetScale() / before, 0.01);

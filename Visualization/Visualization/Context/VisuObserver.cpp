@@ -121,6 +121,17 @@ void VisuObserver::NotifyManipulation(const double& value, const bool& grabbed) 
     Forward([&](CVisuInterfaceNotification& n) { n.OnManipulation(value, grabbed); });
 }
 
+void VisuObserver::ForwardPixelValue(double value) {
+    const bool shown = true;
+    NotifyManipulation(value, shown);
+}
+
+void VisuObserver::ForwardNoPixelValue() {
+    const double none = 0.0;
+    const bool shown = false;
+    NotifyManipulation(none, shown);
+}
+
 void VisuObserver::NotifyPlanePosition(const int& pipelineType, const double& position) {
     Forward([&](CVisuInterfaceNotification& n) { n.OnPlanePosition(pipelineType, position); });
 }

@@ -40,6 +40,10 @@ public:
     void NotifyGraphicObjectsVisibility(int setTag, int objectType, bool visible);
     void Notify3DAdjustment(const R3D::Container::Rendering& rendering, int flag);
     void NotifyManipulation(const double& value, const bool& grabbed);
+    // The slots of a 2D view's pixel value under the pointer: NotifyManipulation with the value and true,
+    // or with 0 and false once the pointer left the image.
+    void ForwardPixelValue(double value);
+    void ForwardNoPixelValue();
     void NotifyPlanePosition(const int& pipelineType, const double& position);
     // The notifier gets (pipelineType, first, third, second).
     void NotifyNumberOfSlicesChanged(int pipelineType, int first, int second, int third);

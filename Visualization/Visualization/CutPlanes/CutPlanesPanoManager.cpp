@@ -620,6 +620,33 @@ bool CutPlanesPanoManager::SetCurveOfCurrentKind(const CurvedCut& curve, double 
     return SetCurveAndNotify(curve, referenceHeight, m_ToolKind, createObject);
 }
 
+bool CutPlanesPanoManager::PreviewCurve(const CurvedCut& curve, double referenceHeight) {
+    if (!m_PreviewShown) {
+        m_StoredCurve = m_Surface->GetBaseCurve().Clone();
+        m_StoredHeight = m_ReferenceHeight;
+        m_PreviewShown = true;
+    }
+    return SetCurveOfCurrentKind(curve, referenceHeight, false);
+}
+
+bool CutPlanesPanoManager::SetFinalCurve(const CurvedCut& curve, double referenceHeight) {
+    m_PreviewShown = false;
+    m_StoredCurve = CurvedCut();
+    return SetCurveOfCurrentKind(curve, referenceHeight, true);
+}
+
+void CutPlanesPanoManager::RestoreCurve() {
+    if (!m_PreviewShown)
+        return;
+    m_PreviewShown = false;
+    const CurvedCut stored = m_StoredCurve;
+    m_StoredCurve = CurvedCut();
+    if (stored.GetNumberOfPoints() >= 2)
+        SetCurveOfCurrentKind(stored, m_StoredHeight, false);
+    else
+        ClearCurve();
+}
+
 bool CutPlanesPanoManager::MoveControlPoint(int index, const Vector2d& point) {
     const CurvedCut& current = m_Surface->GetBaseCurve();
     const int count = current.GetNumberOfPoints();

@@ -126,6 +126,14 @@ public:
                            bool createObject);
     bool SetCurveOfCurrentKind(const Visualization::Core::CurvedCut& curve, double referenceHeight,
                                bool createObject);
+    // A curve being drawn, shown as it grows (SetCurve of the current kind, no object made); the curve
+    // before the first preview is kept for RestoreCurve.
+    bool PreviewCurve(const Visualization::Core::CurvedCut& curve, double referenceHeight);
+    // The curve drawn to its end: the current kind's curve and its graphic object; the kept curve goes.
+    bool SetFinalCurve(const Visualization::Core::CurvedCut& curve, double referenceHeight);
+    // A drawing abandoned or refused: the curve from before its first preview again (none cleared);
+    // nothing without a preview.
+    void RestoreCurve();
     // Refused (false, nothing changed) for a point within one voxel of its neighbour, an index beyond
     // the control points or a curve that would leave the volume; the cross-section keeps its place
     // along the curve.
@@ -184,5 +192,9 @@ private:
     int m_CrossSectionIndex = 0;
     double m_Tilt = 0.0;
     bool m_KeepCurveOnReset = false;
+    // The curve and height before the preview of a drawing, while one is shown.
+    bool m_PreviewShown = false;
+    Visualization::Core::CurvedCut m_StoredCurve;
+    double m_StoredHeight = 0.0;
     PanoramicCurveCache* m_CurveCache = nullptr;
 };

@@ -5,19 +5,24 @@
 #include <memory>
 
 class View2DList;
+class View2DManipulators;
 
-// The 2D view that renders, in its least form: the slice of its plane (axial, coronal or sagittal) as
-// one image list fitted to its window, with the list's slicer and layers, drawn in the render window
-// the toolkit bridge made for its native window (off the screen in one of its own without one). It
-// keeps the display values the layout hands it (zoom, pan, split, slab) on its list, renders from the
-// deferred update of the views, and takes no input of its own yet. GUI thread only.
+// The 2D view that renders: one image list (View2DList) of the kind its description asks for, which
+// draws into its native window, with the slicer that fills its images, the layers they are drawn with,
+// the input tools of the list and the filters of its slices (the image lists of the review layout get no
+// slicer and no filters). Most operations go to the list, whose changes come back as the view's signals;
+// the view reports the stack's zoom, the slice counts of its range and the list state of the image lists
+// to the application, and keeps the 2D background colour of the preferences. GUI thread only.
 class RenderingView2D : public View2D {
 public:
-    // The list kind of a pipeline type that this view shows (axial, coronal, sagittal), else -1.
-    static int ListKindOf(int pipelineType);
-
     RenderingView2D(const VisuViewInfo& info, VisuLayout* layout);
+    // The list goes first, and its tools with it.
     ~RenderingView2D() override;
+
+    // The list kind of a description: review 14; the planes of the orthogonal, panoramic, segment and
+    // oblique families; the axial plane only in the axial layouts of the first three; the image lists 15
+    // to 17; 255 for anything else.
+    static int ListKindOf(const VisuViewInfo& info);
 
     void UpdateSize() override;
     void SetActive(bool active) override;
@@ -52,15 +57,24 @@ public:
     void LinkWith(View2D& other) override;
     void OnPlaneInteractionStart(int planeId) override;
     void OnPlaneInteractionEnd(int planeId) override;
-    void SetManipulatorModeTwo() override {}
-    void SetManipulatorModeZero() override {}
+    // The list's interaction state 2, 0, and 2 or 0 by the flag.
+    void SetManipulatorModeTwo() override;
+    void SetManipulatorModeZero() override;
     void SetPlaneInteraction(bool interacting) override;
-    void OnScoutToolReset() override {}
+    // A review list's localizer lines go to the scout range.
+    void OnScoutToolReset() override;
+    // The slicer manipulators are placed again.
     void RefreshManipulators() override;
-    void OnLayoutsChanged() override {}
+    // Nothing in a 2D view depends on the set of layouts.
+    void OnLayoutsChanged() override;
+
+    // The other view's zoom and its pans as fractions of the cell.
     void CopyDisplayStateFrom(const View2D& other) override;
-    void SetContourDrawing(bool) override {}
-    void SetContourDrawingParameter(int) override {}
+    // The list's clip-contour drawing and its option (a parameter not 0 keeps the inside).
+    void SetContourDrawing(bool drawing) override;
+    void SetContourDrawingParameter(int parameter) override;
+    // The list's slicing range: its mode (1 to 3, else 0), its lock, count (at least 1), spacing and
+    // angle step (at least 1e-12), and the two linked views (slot 0 or 1).
     int GetSlicingMode() const override;
     void SetSlicingMode(int mode) override;
     void SetSlicingFlag(bool flag) override;
@@ -68,9 +82,12 @@ public:
     void SetSlicingSpacing(double voxels) override;
     void SetAngularStep(int degrees) override;
     void SetLocalizer(int slot, View2D* view) override;
+    // No selector is defined: 0.
     int Query(int selector, int argument) const override;
 
     View2DList* GetList() const;
+    View2DManipulators* GetManipulators() const;
+    int GetListKind() const;
 
 private:
     class Pimpl;

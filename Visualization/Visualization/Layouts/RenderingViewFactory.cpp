@@ -4,8 +4,6 @@
 #include "Visualization/Layouts/RenderingView3D.h"
 
 std::unique_ptr<View2D> RenderingViewFactory::CreateView2D(const VisuViewInfo& info, VisuLayout& layout) {
-    if (RenderingView2D::ListKindOf(info.GetPipelineType()) < 0)
-        return nullptr;
     return std::make_unique<RenderingView2D>(info, &layout);
 }
 

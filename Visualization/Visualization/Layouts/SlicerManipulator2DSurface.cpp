@@ -396,6 +396,13 @@ bool BuildCrossSectionLine(SlicerManipulator2DSurface::Manager& manager, int ind
     return true;
 }
 
+// A model point where the view draws it.
+Vector3d Scene(SlicerManipulator2DSurface::Manager& manager, const Vector3d& model) {
+    Vector3d point = model;
+    manager.ModelToScene(point, point);
+    return point;
+}
+
 std::vector<Vector3d> ScenePolyline(SlicerManipulator2DSurface::Manager& manager, const std::vector<Vector2d>& samples) {
     std::vector<Vector3d> points;
     points.reserve(samples.size());
@@ -581,11 +588,12 @@ void SlicerManipulator2DSurface::UpdateCurve() {
     const bool handlesShown = IsGroupVisible(0) && (state == 2 || creating);
     if (handlesShown) {
         const int existing = static_cast<int>(p->handles.size());
+        // The handles stand on the control points as the curve line is drawn through them: in the scene.
         for (int i = 0; i < existing; ++i)
-            SetPosition(p->handles[i], Vector3d(curve.GetPoint(i), 0.0));
+            SetPosition(p->handles[i], Scene(manager, Vector3d(curve.GetPoint(i), 0.0)));
         for (int i = existing; i < count; ++i) {
             MapperActor2D handle;
-            handle.SetPosition(Vector3d(curve.GetPoint(i), 0.0));
+            handle.SetPosition(Scene(manager, Vector3d(curve.GetPoint(i), 0.0)));
             handle.mapper->SetInputData(p->handleGlyph);
             p->handles.push_back(handle.actor);
             created = true;
@@ -674,7 +682,7 @@ void SlicerManipulator2DSurface::UpdateSegment() {
     const double width = plane->GetWidth();
     const Vector3d a = origin - static_cast<double>(offset) * normal;
     const Vector3d b = a + width * axis;
-    const Vector3d flatA(a.x, a.y, 0.0), flatB(b.x, b.y, 0.0);
+    const Vector3d flatA = Scene(manager, Vector3d(a.x, a.y, 0.0)), flatB = Scene(manager, Vector3d(b.x, b.y, 0.0));
     const bool active = manager.IsSegmentActive();
     if (!active) {
         PropsRemoved.Emit(this);
@@ -706,8 +714,8 @@ void SlicerManipulator2DSurface::UpdateSegment() {
     p->curveLine.mapper->SetInputData(IsGroupVisible(0) ? LinePolyData(flatA, flatB).Get() : nullptr);
     if (IsGroupVisible(1) && !creating && offset != 0 && active) {
         const Vector3d end = origin + width * axis;
-        p->displacedCurve.mapper->SetInputData(
-            LinePolyData(Vector3d(origin.x, origin.y, 0.0), Vector3d(end.x, end.y, 0.0)));
+        p->displacedCurve.mapper->SetInputData(LinePolyData(Scene(manager, Vector3d(origin.x, origin.y, 0.0)),
+                                                            Scene(manager, Vector3d(end.x, end.y, 0.0))));
     } else {
         p->displacedCurve.mapper->SetInputData(nullptr);
     }
@@ -724,7 +732,7 @@ void SlicerManipulator2DSurface::UpdateSegment() {
     if (drawn && !creating && active) {
         p->bandOutline.actor->GetProperty()->SetLineStipplePattern(bounded ? kDashedPattern : kSolidPattern);
         SetColor(p->bandOutline.actor, color);
-        auto flat = [](const Vector3d& v) { return Vector3d(v.x, v.y, 0.0); };
+        auto flat = [&manager](const Vector3d& v) { return Scene(manager, Vector3d(v.x, v.y, 0.0)); };
         const Vector3d p0 = origin + low * normal;
         const Vector3d p1 = p0 + width * axis;
         const Vector3d p2 = origin + high * normal;
@@ -805,7 +813,8 @@ bool SlicerManipulator2DSurface::OnPointerMove(int x, int y) {
             return false;
         Vector3d end = ToModel(manager, x, y);
         manager.ModelToScene(end, end);
-        p->rubberBandSource->SetPoint1(p->lastPoint[0], p->lastPoint[1], 0.0);
+        const Vector3d start = Scene(manager, Vector3d(p->lastPoint[0], p->lastPoint[1], 0.0));
+        p->rubberBandSource->SetPoint1(start.x, start.y, start.z);
         p->rubberBandSource->SetPoint2(end.x, end.y, end.z);
         RenderModified();
         return true;
@@ -922,12 +931,13 @@ bool SlicerManipulator2DSurface::OnButtonUp(int button, int x, int y) {
     s_CreationOwner = this;
     const Vector3d g = ToModel(manager, x, y);
     const Vector3d last(p->lastPoint[0], p->lastPoint[1], p->lastPoint[2]);
-    auto placePoint = [p, &g] {
+    auto placePoint = [p, &g, &manager] {
         p->lastPoint[0] = g.x;
         p->lastPoint[1] = g.y;
         p->lastPoint[2] = g.z;
-        p->rubberBandSource->SetPoint1(g.x, g.y, 0.0);
-        p->rubberBandSource->SetPoint2(g.x, g.y, 0.0);
+        const Vector3d scene = Scene(manager, Vector3d(g.x, g.y, 0.0));
+        p->rubberBandSource->SetPoint1(scene.x, scene.y, scene.z);
+        p->rubberBandSource->SetPoint2(scene.x, scene.y, scene.z);
         p->pointPlaced = true;
     };
     if (p->mode == SegmentMode) {

@@ -223,6 +223,8 @@ public:
     VisuSignal<double> RangeOffsetChanged;
     VisuSignal<> SlicerManipulationStarted;
     VisuSignal<> SlicerManipulationEnded;
+    // A cut drawn in the list (the panoramic arch, a segment) was created.
+    VisuSignal<> ObjectCreated;
 
     // The private part (for the list's items and layers).
     View2DListPimpl* GetPimpl() const;

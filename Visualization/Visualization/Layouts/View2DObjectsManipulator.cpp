@@ -784,7 +784,6 @@ View2DObjectsManipulator::View2DObjectsManipulator(View2DList* list, int pipelin
     list->SliceStepChanged.Connect(&p, &Pimpl::OnSliceStepChanged);
     list->ScaleChanged.Connect(&p, &Pimpl::OnScaleChanged);
     list->ViewChanged.Connect(&p, &Pimpl::OnViewChanged);
-    list->InteractionStateChanged.Connect(this, &View2DObjectsManipulator::OnInteractionStateChanged);
     AddDependency(&p.driver.GetRepresentation());
 
     // The image lists edit the review layout's objects, the slice lists the loaded volume's.

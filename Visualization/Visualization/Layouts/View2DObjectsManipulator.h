@@ -25,8 +25,9 @@ public:
     View2DObjectsManipulator(const View2DObjectsManipulator&) = delete;
     View2DObjectsManipulator& operator=(const View2DObjectsManipulator&) = delete;
 
-    // The list's interaction state changed: the representation draws the objects' surfaces cut as one
-    // slice while the cut planes move (state 2), and as the list's own manipulators need (state 1).
+    // The list's interaction state changed (the view's set of manipulators connects it): the
+    // representation draws the objects' surfaces cut as one slice while the cut planes move (state 2),
+    // and as the list's own manipulators need (state 1).
     void OnInteractionStateChanged();
 
 protected:

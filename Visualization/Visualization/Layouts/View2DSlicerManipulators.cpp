@@ -15,6 +15,7 @@
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Layouts/View2DSlicerManipulatorPlane.h"
+#include "Visualization/Layouts/View2DSlicerManipulatorSurface.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 
 #include <algorithm>
@@ -110,9 +111,16 @@ public:
         }
         return line;
     }
+    // The arch or a segment side of the list, gone with the list.
+    void AddSurface(int index) {
+        auto* surface = new View2DSlicerManipulatorSurface(list, index);
+        list->Destroyed.Connect(surface, &View2DSlicerManipulatorSurface::DeleteSelf);
+        surfaces.push_back(surface);
+    }
     void OnListDestroyed() {
         planeLines.clear();
         linkedLines.clear();
+        surfaces.clear();
     }
 
     void AttachItem(View2DListItem* item) {
@@ -338,6 +346,7 @@ public:
     bool visible = false;
     std::vector<View2DSlicerManipulatorPlane*> planeLines;
     std::vector<View2DSlicerManipulatorPlane*> linkedLines;
+    std::vector<View2DSlicerManipulatorSurface*> surfaces;
 };
 
 View2DSlicerManipulators::View2DSlicerManipulators(View2DList* list) {
@@ -392,6 +401,7 @@ View2DSlicerManipulators::View2DSlicerManipulators(View2DList* list) {
             // The arch itself is the curved-surface manipulator's.
             list->SetCutPlanesManager(pano);
             list->SetPlaneId(2);
+            p.AddSurface(0);
         } else {
             lines(pano, kind == View2DList::PanoramicKind ? 0 : 1, {2, kind == View2DList::PanoramicKind ? 1 : 0});
         }
@@ -408,6 +418,8 @@ View2DSlicerManipulators::View2DSlicerManipulators(View2DList* list) {
         if (kind == View2DList::SegmentAxialKind) {
             list->SetCutPlanesManager(segments);
             list->SetPlaneId(4);
+            p.AddSurface(0);
+            p.AddSurface(1);
             break;
         }
         lines(segments, kind - View2DList::Segment1Kind, {4, kind <= View2DList::Segment2Kind ? kind - 5 : kind - 9});
@@ -500,12 +512,24 @@ std::vector<View2DSlicerManipulatorPlane*> View2DSlicerManipulators::GetPlaneLin
     return lines;
 }
 
+const std::vector<View2DSlicerManipulatorSurface*>& View2DSlicerManipulators::GetSurfaces() const {
+    static const std::vector<View2DSlicerManipulatorSurface*> none;
+    return m_Pimpl != nullptr ? m_Pimpl->surfaces : none;
+}
+
 bool View2DSlicerManipulators::GetLocalizerRange(double& lower, double& upper) const {
     if (m_Pimpl == nullptr || m_Pimpl->localizer == nullptr)
         return false;
     lower = (*m_Pimpl->localizer)[0];
     upper = (*m_Pimpl->localizer)[1];
     return true;
+}
+
+void View2DSlicerManipulators::SetLocalizerRange(double lower, double upper) {
+    if (m_Pimpl == nullptr || m_Pimpl->localizer == nullptr)
+        return;
+    *m_Pimpl->localizer = {lower, upper};
+    Modified();
 }
 
 bool View2DSlicerManipulators::IsVisible() const {

@@ -8,11 +8,13 @@
 class SlicerManipulator2D;
 class View2DList;
 class View2DSlicerManipulatorPlane;
+class View2DSlicerManipulatorSurface;
 
 // The slicer manipulators of one 2D view list: by the list's kind it gives the list its cut-plane
 // manager and plane, draws the other planes of the layout as lines (each line looks after itself and goes
-// with the list), the crop box in the oblique views and the two lines of the localizer range in the
-// review list, and the lines of the linked view's slab or of the implants. It keeps the box and the
+// with the list), the panoramic arch or the segments in the axial views of the panoramic and segment
+// layouts, the crop box in the oblique views and the two lines of the localizer range in the review
+// list, and the lines of the linked view's slab or of the implants. It keeps the box and the
 // localizer lines placed, writes their drags to the managers and the shared range, and keeps the list's
 // focus point on the current position. GUI thread only.
 class View2DSlicerManipulators : public VisuUtils::Updatable {
@@ -26,8 +28,13 @@ public:
     const std::vector<SlicerManipulator2D*>& GetManipulators() const;
     // The plane lines made for the list that still exist, in creation order.
     std::vector<View2DSlicerManipulatorPlane*> GetPlaneLines() const;
+    // The arch (panoramic axial kind) or the two segment sides (segment axial kind) made for the list,
+    // until the list goes.
+    const std::vector<View2DSlicerManipulatorSurface*>& GetSurfaces() const;
     // The localizer range (review kind only; false for the others).
     bool GetLocalizerRange(double& lower, double& upper) const;
+    // Takes that range (review kind only) and places the lines again at the next update.
+    void SetLocalizerRange(double lower, double upper);
     // Whether the localizer lines are shown (bit 4 of the display element mask of the list's mode).
     bool IsVisible() const;
 
