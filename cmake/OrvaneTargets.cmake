@@ -63,6 +63,12 @@ extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }" O
       list(SORT corpus)
       add_test(NAME ${name}Corpus COMMAND ${name} ${corpus})
       set_tests_properties(${name}Corpus PROPERTIES LABELS ${name} TIMEOUT 600)
+      if(ORVANE_SANITIZE)
+        # The toolkits' known leaks, as for every other test, also when CTest runs without the test
+        # command's environment.
+        set_tests_properties(${name}Corpus PROPERTIES
+          ENVIRONMENT "LSAN_OPTIONS=suppressions='${CMAKE_SOURCE_DIR}/scripts/lsan.supp'")
+      endif()
     endif()
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})

@@ -52,4 +52,21 @@ if setarch "$(uname -m)" -R true >/dev/null 2>&1; then
   run=(setarch "$(uname -m)" -R)
 fi
 labels=$(IFS='|'; echo "${targets[*]}")
-exec "${run[@]}" ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --no-tests=error -L "^($labels)\$"
+tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error -L "^($labels)\$")
+log="$build/tsan-run.log"
+set +e
+"${run[@]}" "${tests[@]}" -j "$(nproc)" 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+# As in the main run, a test that fails only among the others (a wait outlasted on a busy machine) is
+# named and fails the run only if it fails again alone; but never when the sanitizer reported a race,
+# which may well not show again in one run.
+if [ "$status" != 0 ] && [ -s "$build/Testing/Temporary/LastTestsFailed.log" ] &&
+   ! grep -q "WARNING: ThreadSanitizer" "$log"; then
+  echo "ThreadSanitizer: running the failed tests again, one at a time:"
+  cut -d: -f2- "$build/Testing/Temporary/LastTestsFailed.log" | sed 's/^/  /'
+  if "${run[@]}" "${tests[@]}" --rerun-failed -j 1; then
+    status=0
+  fi
+fi
+exit "$status"

@@ -33,6 +33,11 @@
 
 namespace {
 
+// How long a wait may last before the test calls the charge hung: only a fault reaches it. Under
+// ThreadSanitizer on a busy machine the third slice of a 256^3 charge once took more than 10 s.
+constexpr auto kPatience = std::chrono::seconds(120);
+
+
 using namespace std::chrono_literals;
 
 // A filter that holds the charge until the test lets it go.
@@ -48,7 +53,7 @@ public:
     }
     bool WaitUntilEntered() {
         std::unique_lock<std::mutex> lock(m_Lock);
-        return m_Changed.wait_for(lock, 10s, [this] { return m_Entered; });
+        return m_Changed.wait_for(lock, kPatience, [this] { return m_Entered; });
     }
     void Open() {
         const std::lock_guard<std::mutex> lock(m_Lock);
@@ -109,9 +114,9 @@ protected:
 
     // Delivers what is queued until the charger's hand-over and its messages have gone through.
     static void Pump(QueuedWindowSystem& windows, std::size_t expected) {
-        ASSERT_TRUE(windows.WaitForPending(1, 10s));
+        ASSERT_TRUE(windows.WaitForPending(1, kPatience));
         std::size_t delivered = 0;
-        while (delivered < expected && windows.WaitForPending(1, 10s))
+        while (delivered < expected && windows.WaitForPending(1, kPatience))
             delivered += windows.DeliverPending();
         EXPECT_EQ(delivered, expected);
     }
@@ -259,7 +264,7 @@ TEST_F(BackgroundCharging, AChargeWhoseWorkerFailsIsReportedOnTheGuiThread) {
         charger.Failed.Connect(&failed, &FailureListener::OnFailed);
         ASSERT_TRUE(charger.Load(c.filter, nullptr, &c.source)) << c.what;
         // The failure is handed over through the queue like a result.
-        ASSERT_TRUE(windows.WaitForPending(1, 10s)) << c.what;
+        ASSERT_TRUE(windows.WaitForPending(1, kPatience)) << c.what;
         EXPECT_EQ(windows.DeliverPending(), 1u);
         ASSERT_EQ(failed.threads.size(), 1u) << c.what;
         EXPECT_EQ(failed.threads[0], std::this_thread::get_id());
@@ -290,7 +295,7 @@ public:
     }
     bool WaitUntilHeld() {
         std::unique_lock<std::mutex> lock(m_Lock);
-        return m_Changed.wait_for(lock, 10s, [this] { return m_Held; });
+        return m_Changed.wait_for(lock, kPatience, [this] { return m_Held; });
     }
     void Release() {
         const std::lock_guard<std::mutex> lock(m_Lock);
@@ -324,7 +329,8 @@ public:
 
 // Waits (within a bound) for the charge to be asked to stop from another thread.
 bool WaitForCancelRequest(const AsyncVolume3DCharger& charger) {
-    for (int i = 0; i < 10000 && !charger.IsCancelRequested(); ++i)
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!charger.IsCancelRequested() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(1ms);
     return charger.IsCancelRequested();
 }
@@ -439,7 +445,7 @@ TEST_F(BackgroundCharging, AHandOverQueuedForAChargerThatWentDoesNothing) {
     {
         AsyncVolume3DCharger charger(nullptr);
         ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
-        ASSERT_TRUE(windows.WaitForPending(1, 10s));
+        ASSERT_TRUE(windows.WaitForPending(1, kPatience));
     }
     EXPECT_EQ(windows.DeliverPending(), 1u);
 }
