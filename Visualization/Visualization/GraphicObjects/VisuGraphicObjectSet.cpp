@@ -4,6 +4,8 @@
 #include "VisuCore/Entities/Color.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "VisuCore/GraphicObjects/CMeasureObjectContainer.h"
+#include "VisuCore/GraphicObjects/CPointsBasedObjectContainer.h"
 #include "VisuCore/GraphicObjects/ClipSurfaceContainer.h"
 #include "VisuCore/GraphicObjects/MeshPartInfo.h"
 #include "Visualization/CutPlanes/OrientedPlanesState.h"
@@ -186,16 +188,17 @@ std::string VisuGraphicObjectSet::Serialize() const {
     return m_Document.Write();
 }
 
-void VisuGraphicObjectSet::Deserialize(const std::string&, Visualization::IDataImporter*) {
-    NotYet();
+void VisuGraphicObjectSet::Deserialize(const std::string& text, Visualization::IDataImporter* importer) {
+    const LentImporter lent(importer);
+    m_Document.Read(text);
 }
 
 std::unique_ptr<IGraphicObjectSet> VisuGraphicObjectSet::CreateEmpty() const {
     return std::make_unique<VisuGraphicObjectSet>();
 }
 
-void VisuGraphicObjectSet::SwapObjects(IGraphicObjectSet&) {
-    NotYet();
+void VisuGraphicObjectSet::SwapObjects(IGraphicObjectSet& other) {
+    m_Document.ExchangeObjects(dynamic_cast<VisuGraphicObjectSet&>(other).m_Document);
 }
 
 void VisuGraphicObjectSet::PublishAsCurrent() {
@@ -399,16 +402,22 @@ int VisuGraphicObjectSet::AddMesh(const std::string& source, Visualization::IDat
     return AddToDocument(m_Document, GraphicObjectKind::Mesh, mesh);
 }
 
-bool VisuGraphicObjectSet::ImportMeasures(const std::vector<CMeasureObjectContainer>&) {
-    NotYet();
+bool VisuGraphicObjectSet::ImportMeasures(const std::vector<CMeasureObjectContainer>& measures) {
+    return m_Document.CreateMeasures(measures);
 }
 
-bool VisuGraphicObjectSet::ImportRootCanals(const std::map<int, CPointsBasedObjectContainer>&) {
-    NotYet();
+bool VisuGraphicObjectSet::ImportRootCanals(const std::map<int, CPointsBasedObjectContainer>& canals) {
+    std::vector<CPointsBasedObjectContainer> descriptions;
+    for (const auto& canal : canals)
+        descriptions.push_back(canal.second);
+    return m_Document.CreateRootCanals(descriptions);
 }
 
-bool VisuGraphicObjectSet::ImportPanoramicCurve(const std::vector<CPointsBasedObjectContainer>&) {
-    NotYet();
+bool VisuGraphicObjectSet::ImportPanoramicCurve(const std::vector<CPointsBasedObjectContainer>& curve) {
+    std::vector<std::vector<CVisuPoint>> curves;
+    for (const CPointsBasedObjectContainer& part : curve)
+        curves.push_back(part.points);
+    return m_Document.SetPanoramicCurve(curves);
 }
 
 bool VisuGraphicObjectSet::SetNote(int id, const std::string& label, const std::string& text) {

@@ -213,9 +213,6 @@ TEST_F(ObjectSet, SignalsTravelBetweenTheDocumentAndTheSet) {
 
 TEST_F(ObjectSet, TheOperationsOfKindsTheLibraryDoesNotHaveYetSaySo) {
     const std::vector<std::function<void()>> operations = {
-        [&] { set.Serialize(); },
-        [&] { set.Deserialize("<GraphicObjects/>", nullptr); },
-        [&] { set.ImportMeasures({}); },
         [&] { set.SerializeImageObjects(0, 0); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i)
