@@ -1,0 +1,68 @@
+#pragma once
+
+#include "VisuCore/Entities/VisuPolyDataCollection.h"
+#include "VisuCore/Layouts/VisuViewInfo.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class SlicerBase;
+
+namespace Annotation {
+class GraphicObjectContainerSorted;
+}
+
+// The overlay of a sliced image: its annotation layers and the outlines of the objects the slice cuts.
+namespace Slicing {
+
+class SlicingInfo;
+
+// The number of the first slice of each view of a layout, by pipeline type.
+using FirstNumbers = std::map<int, int>;
+
+// The layers of an overlay, by id, with their names.
+enum OverlayLayer {
+    IndexLayer = 1,
+    ObjectsLayer = 2,
+    MeasuresLayer = 3,
+    GridsLayer = 4,
+    NotesLayer = 5,
+    RulerLayer = 6
+};
+
+// What an overlay is made for: the image's view, its place in the view, the views whose positions it
+// shows, the slicer that cut it.
+struct OverlayRequest {
+    // The view of the image; its pipeline and layout types and the images it shows.
+    VisuViewInfo view;
+    int imageOffset = 0;
+    std::vector<VisuViewInfo> others;
+    FirstNumbers firstNumbers;
+    // A CutPlaneSlicer or a CurvedCutSlicesManager; with another (or none) no object is cut.
+    SlicerBase* slicer = nullptr;
+    bool layoutCapture = false;
+    bool withRuler = false;
+};
+
+// The intersection step of thin and thick cuts and of the filled outlines of slabs.
+constexpr int IntersectionStep = 2;
+constexpr int SecondIntersectionStep = 2;
+
+// The layers of the image, in the order index, grids, ruler, objects, measures, notes (each only when it
+// applies: the index for a slice of a series or a capture of a view of several images, the grids for a
+// localizer or a capture of a view of one image, the ruler when asked), written as the overlay's text.
+// The shown objects of the current document of the view's pipeline type (or of none) are drawn: the
+// notes and measures of the image's place on localizers and captures, the outlines of the others where
+// the slice cuts them, which also go to the outline collection (a slab's filled outline seen from both
+// sides). Resamples, segments and the object under creation are never drawn. Errors of the objects and of
+// the writer are thrown.
+std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info,
+                          Visualization::Entities::VisuPolyDataCollection& outlines);
+
+// The position lines of the other views' slices on the image, numbered as those slices. The 2D views
+// do not hand out their lists yet, which the lines are read from: the layer stays empty.
+void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
+                       const SlicingInfo& info);
+
+} // namespace Slicing

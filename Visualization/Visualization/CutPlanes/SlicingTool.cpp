@@ -1,0 +1,420 @@
+#include "Visualization/CutPlanes/SlicingTool.h"
+
+#include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/CutPlanes/CurvedCut.h"
+#include "VisuCore/CutPlanes/CurvedSurface.h"
+#include "VisuCore/CutPlanes/CutPlane.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Enums/ProgressType.h"
+#include "Visualization/Context/CVisuManager.h"
+#include "Visualization/Context/VisuFilterProgress.h"
+#include "Visualization/CutPlanes/CutPlaneSlicer.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/CutPlanes/CutPlanesManagerBase.h"
+#include "Visualization/CutPlanes/CutPlanesOrientedManager.h"
+#include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
+#include "Visualization/CutPlanes/CutPlanesPanoManager.h"
+#include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
+#include "Visualization/CutPlanes/SliceOverlayBuilders.h"
+#include "Visualization/CutPlanes/SlicingGeometry.h"
+#include "Visualization/GraphicObjects/GraphicObjectCollection.h"
+#include "Visualization/GraphicObjects/GraphicObjectKind.h"
+#include "Visualization/GraphicObjects/GraphicObjectRef.h"
+#include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/Implant.h"
+#include "Visualization/GraphicObjects/ObjectList.h"
+#include "Visualization/GraphicObjects/ObjectState.h"
+#include "Visualization/GraphicObjects/TypeState.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjects.h"
+#include "Visualization/Layouts/View2D.h"
+#include "Visualization/Layouts/View2DList.h"
+#include "Visualization/Layouts/View2DListItem.h"
+#include "Visualization/Volume/CVisuVolume.h"
+
+#include <vtkImageData.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Slicing {
+
+namespace {
+
+using Visualization::Core::CutPlane;
+using P = PipelineType;
+
+constexpr double RadiansPerDegree = 0.017453292519943295;
+// The share of a run's progress that its slices report; the last report is 1.
+constexpr double SliceProgressShare = 0.92;
+
+Vector3d Rotated(const Vector3d& v, const Vector3d& unitAxis, double radians) {
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return v * c + Cross(unitAxis, v) * s + unitAxis * (Dot(unitAxis, v) * (1.0 - c));
+}
+
+// The plane turned about the line through its centre along its second axis.
+void RotateAboutSecondAxis(CutPlane& plane, double degrees) {
+    const Vector3d centre = plane.GetCenter();
+    const Vector3d axis = Normalized(plane.GetAxis2());
+    const double radians = degrees * RadiansPerDegree;
+    plane.SetAxes(Rotated(plane.GetAxis1(), axis, radians), plane.GetAxis2(),
+                  Rotated(plane.GetAxis3(), axis, radians));
+    plane.SetCenter(centre);
+}
+
+// Where the plane of the id lies at a position of its interval.
+Vector3d PointAtPosition(CutPlanesManagerBase& manager, int planeId, double position) {
+    CutPlane* plane = manager.GetPlane(planeId);
+    if (plane == nullptr)
+        return Vector3d(0.0, 0.0, 0.0);
+    if (dynamic_cast<CutPlanesOrthoManager*>(&manager) != nullptr) {
+        Vector3d point(0.0, 0.0, 0.0);
+        if (planeId >= 0 && planeId <= 2)
+            point[planeId] = position;
+        return point;
+    }
+    const bool segment = dynamic_cast<CutPlanesSegmentManager*>(&manager) != nullptr;
+    if (segment || dynamic_cast<CutPlanesOrientedManager*>(&manager) != nullptr) {
+        Vector3d normal = Normalized(plane->GetNormal());
+        if (segment && (planeId == 2 || planeId == 3))
+            normal = -normal;
+        return plane->GetOrigin() + normal * (position - manager.GetPlanePosition(planeId));
+    }
+    return Vector3d(0.0, 0.0, 0.0);
+}
+
+std::array<double, 3> VoxelSpacing(const SeriesSource& source) {
+    std::array<double, 3> spacing{{-1.0, -1.0, -1.0}};
+    if (source.geometry != nullptr)
+        source.geometry->GetSpacing(spacing.data());
+    return spacing;
+}
+
+// The principal axis of the slice's normal: 0, 1 or 2; 10 without a normal.
+int MainAxisOf(const std::array<double, 3>& u, const std::array<double, 3>& v) {
+    const Vector3d normal = Cross(Vector3d(u[0], u[1], u[2]), Vector3d(v[0], v[1], v[2]));
+    if (Norm(normal) <= 0.0)
+        return 10;
+    return View2DList::DominantAxisCode(normal.x, normal.y, normal.z) / 2;
+}
+
+// The common steps of one slice: its pixels, its description, its place and its overlay.
+SlicingDataPtr FinishSlice(const SeriesSource& source, int seriesIndex, int label, vtkImageData* image,
+                           CutPlaneSlicer& slicer) {
+    auto data = std::make_shared<SlicingData>();
+    data->GetImage().GetImageData()->DeepCopy(image);
+    SlicingInfo::Record& record = data->GetInfo().GetRecord();
+    record.Spacing = VoxelSpacing(source);
+    record.Thickness = source.slabCount;
+    record.Mode = source.blendMode;
+    record.Factor = source.spacing;
+    record.Flag = false;
+    record.Number = seriesIndex;
+    record.Label = label;
+    record.PipelineType = source.pipelineType;
+    int dimensions[3] = {0, 0, 0};
+    image->GetDimensions(dimensions);
+    record.Region = {{0, 0, dimensions[0], dimensions[1]}};
+    if (source.geometry != nullptr) {
+        const int pixel[2] = {0, 0};
+        double origin[3];
+        if (slicer.PixelToPatient(slicer.GetSliceOffset(), *source.geometry, pixel, origin,
+                                  record.AxisU.data(), record.AxisV.data()))
+            record.Origin = {{origin[0], origin[1], origin[2]}};
+    }
+    const Vector3d axis1 = slicer.GetAxis1();
+    const Vector3d axis2 = slicer.GetAxis2();
+    record.MainAxis = MainAxisOf({{axis1.x, axis1.y, axis1.z}}, {{axis2.x, axis2.y, axis2.z}});
+    OverlayRequest overlay;
+    overlay.view = VisuViewInfo(source.pipelineType, source.layoutType, false, 0.0f, 0.0f, 1.0f, 1.0f);
+    overlay.slicer = &slicer;
+    data->GetOverlay().SetText(CreateOverlay(overlay, data->GetInfo(), data->GetOverlay().GetPolyData()));
+    return data;
+}
+
+// A slicer of the series' volume and slab through the plane.
+void SetUpSlicer(CutPlaneSlicer& slicer, const SeriesSource& source, CutPlane& plane) {
+    slicer.SetInput(source.volume);
+    slicer.SetSlabSliceCount(source.slabCount);
+    slicer.SetBlendMode(source.blendMode);
+    slicer.SetPlane(&plane);
+}
+
+void SlicePlaneSeries(const SeriesSource& source, int seriesIndex, double startPosition, double endPosition,
+                      VisuFilterProgress& progress, SlicingDataList& images) {
+    CutPlane working;
+    working.Copy(*source.manager->GetPlane(source.planeId));
+    CutPlane reference;
+    reference.Copy(working);
+    CutPlaneSlicer slicer;
+    SetUpSlicer(slicer, source, working);
+    slicer.SetSliceSpacing(source.spacing);
+    if (!source.radial) {
+        slicer.SetViewDirection(source.direction);
+        const Vector3d start = PointAtPosition(*source.manager, source.planeId, startPosition);
+        const Vector3d end = PointAtPosition(*source.manager, source.planeId, endPosition);
+        // Only the coordinate along the normal moves the plane: its other coordinates stay.
+        const Vector3d first = Dot(end - start, source.direction) > 0.0 ? start : end;
+        const Vector3d normal = Normalized(working.GetNormal());
+        working.SetOrigin(working.GetOrigin() + normal * Dot(first - working.GetOrigin(), normal));
+    }
+    const int count = std::max(source.count, 1);
+    for (int i = 0; i < count; ++i) {
+        if (source.radial) {
+            working.Copy(reference);
+            RotateAboutSecondAxis(working, i * (180.0 / count));
+        } else {
+            slicer.SetSliceOffset(i);
+        }
+        if (vtkImageData* image = slicer.GetOutput())
+            images.push_back(FinishSlice(source, seriesIndex, i + 1, image, slicer));
+        progress.OnProgress(double(i + 1) / count, nullptr);
+    }
+}
+
+// The implant's slice j of n along the curve, or turned about the implant's axis (radial); false when
+// it falls off the curve.
+bool PlaceImplantSlice(const SeriesSource& source, const Visualization::GraphicObjects::Implant& implant,
+                       int j, int n, const Visualization::Core::CurvedCut& curve, const CutPlane& reference,
+                       CutPlane& plane) {
+    const int samples = curve.GetNumberOfSamples();
+    if (samples < 2)
+        return false;
+    Vector3d axis = Normalized(implant.GetAxis());
+    if (axis.z < 0.0)
+        axis = -axis;
+    const Vector3d position = implant.GetPosition();
+    double fraction = 0.0;
+    const int segment = curve.ProjectPoint(Vector2d(position.x, position.y), fraction);
+    const double t0 = segment + fraction;
+    double t = t0;
+    if (!source.radial) {
+        const double half = (n - 1) * 0.5 * source.spacing;
+        const bool rightwards = source.direction.x > 0.0;
+        t = rightwards == source.pano->GetCurvedSurface().IsLeftToRight() ? t0 - half + j * source.spacing
+                                                                          : t0 + half - j * source.spacing;
+        if (t < 0.0 || t > samples - 1)
+            return false;
+    }
+    const Vector2d normal2 = curve.GetNormalAt(t);
+    const Vector3d tangent(-normal2.y, normal2.x, 0.0);
+    const Vector3d across = Normalized(Cross(axis, tangent));
+    plane.Copy(reference);
+    plane.SetAxes(across, axis, Cross(across, axis));
+    if (source.radial) {
+        plane.SetCenter(position);
+        RotateAboutSecondAxis(plane, j * (180.0 / n));
+    } else {
+        const Vector2d point = curve.GetPointAt(t);
+        plane.SetCenter(Vector3d(point.x, point.y, position.z));
+    }
+    return true;
+}
+
+void SliceImplantSeries(const SeriesSource& source, int seriesIndex, VisuFilterProgress& progress,
+                        SlicingDataList& images) {
+    using namespace Visualization::GraphicObjects;
+    std::vector<GraphicObjectRef> entries;
+    GraphicObjectsSource::Instance()
+        .GetGraphicObjects()
+        .GetCollection(GraphicObjectKind::Implant)
+        .GetList()
+        .GetEntries(entries);
+    CutPlane working;
+    working.Copy(*source.manager->GetPlane(source.planeId));
+    CutPlane reference;
+    reference.Copy(working);
+    CutPlaneSlicer slicer;
+    SetUpSlicer(slicer, source, working);
+    const Visualization::Core::CurvedCut curve = source.pano->GetCurvedSurface().GetCurvedCut();
+    const int count = std::max(source.count, 1);
+    const int total = static_cast<int>(entries.size()) * count;
+    int label = 1;
+    for (int k = 0; k < static_cast<int>(entries.size()); ++k) {
+        const auto* implant = dynamic_cast<const Implant*>(&entries[k].Get());
+        if (implant == nullptr || !implant->GetState().IsDisplayable(implant->GetTypeState()))
+            continue;
+        for (int j = 0; j < count; ++j) {
+            if (!PlaceImplantSlice(source, *implant, j, count, curve, reference, working))
+                continue;
+            vtkImageData* image = slicer.GetOutput();
+            if (image == nullptr)
+                continue;
+            SlicingDataPtr data = FinishSlice(source, seriesIndex, label++, image, slicer);
+            data->GetInfo().GetRecord().NumberBase = static_cast<uint32_t>(k);
+            images.push_back(data);
+            progress.OnProgress(double(1 + k * count + j) / total, nullptr);
+        }
+    }
+}
+
+} // namespace
+
+View2DList& GetView2DList(const VisuViewInfo& view) {
+    auto* view2D = dynamic_cast<View2D*>(view.GetView());
+    View2DList* list = view2D != nullptr ? view2D->GetList() : nullptr;
+    if (list == nullptr)
+        throw Visualization::VisuNullPointerException();
+    return *list;
+}
+
+std::vector<int> SlicingTool::ImageOffsets(int imageCount) {
+    const int n = std::max(imageCount, 1);
+    std::vector<int> offsets;
+    for (int k = 0; k < n; ++k)
+        offsets.push_back(-n / 2 + k);
+    return offsets;
+}
+
+SeriesSource SlicingTool::ReadSeries(const VisuViewInfo& view) {
+    View2DList& list = GetView2DList(view);
+    SeriesSource source;
+    source.pipelineType = view.GetPipelineType();
+    source.layoutType = view.GetLayoutType();
+    source.manager = list.GetCutPlanesManager();
+    source.planeId = list.GetPlaneId();
+    source.rangeStart = list.GetRangeStart();
+    source.rangeEnd = list.GetRangeEnd();
+    source.count = list.GetRangeCount();
+    source.spacing = list.GetSliceSpacing();
+    source.slabCount = view.GetSlabThickness();
+    source.blendMode = view.GetIntegrationMode();
+    source.radial = list.GetRangeMode() == 3;
+    const int direction = list.GetDirectionCode();
+    if (direction >= 0 && direction <= 5)
+        source.direction = View2DList::DirectionVector(direction);
+    if (CVisuManager::Exists()) {
+        CVisuVolume& volume = CVisuManager::Instance()->GetVolume();
+        source.volume = volume.GetImageData();
+        source.geometry = &volume;
+    }
+    source.pano = CutPlanes::Instance().GetPanoManager();
+    return source;
+}
+
+void SlicingTool::CreateSlices(const VisuViewInfo& view, int seriesIndex, SlicingDataList& images) {
+    SliceSeries(ReadSeries(view), seriesIndex, images);
+}
+
+void SlicingTool::SliceSeries(const SeriesSource& source, int seriesIndex, SlicingDataList& images) {
+    VisuFilterProgress progress(ProgressType::PROGRESS_IMAGECREATION);
+    progress.SetScaled(true);
+    progress.SetOffset(0.0);
+    progress.SetScale(SliceProgressShare);
+    progress.OnProgress(0.0, nullptr);
+    const bool hasPlane = source.manager != nullptr && source.manager->GetPlane(source.planeId) != nullptr;
+    if (hasPlane && source.volume != nullptr) {
+        if (source.centreAtImplant) {
+            if (source.pano != nullptr && source.pano->HasCurve())
+                SliceImplantSeries(source, seriesIndex, progress, images);
+        } else if (source.pipelineType != P::PL_PANO && source.pipelineType != P::PL_PATH) {
+            double minimum = 0.0;
+            double maximum = 0.0;
+            source.manager->GetPlaneRange(source.planeId, minimum, maximum);
+            SlicePlaneSeries(source, seriesIndex, minimum + (maximum - minimum) * source.rangeStart,
+                             minimum + (maximum - minimum) * source.rangeEnd, progress, images);
+        }
+    }
+    progress.SetScaled(false);
+    progress.OnProgress(1.0, nullptr);
+}
+
+void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<VisuViewInfo>& others,
+                                   int viewIndex, const FirstNumbers& numbers, bool withRuler,
+                                   SlicingDataList& images) {
+    View2DList& list = GetView2DList(view);
+    const auto found = numbers.find(view.GetPipelineType());
+    const int firstNumber = found != numbers.end() && found->second > 1 ? found->second : 1;
+    int counter = 0;
+    for (const int offset : ImageOffsets(view.GetImageCount())) {
+        View2DListItem* item = list.GetItemFromCenter(offset);
+        vtkImageData* image = item != nullptr ? item->GetImage() : nullptr;
+        auto* slicer = item != nullptr ? dynamic_cast<CutPlaneSlicer*>(item->GetSlicer()) : nullptr;
+        if (image == nullptr || slicer == nullptr)
+            continue;
+        auto data = std::make_shared<SlicingData>();
+        data->GetImage().GetImageData()->DeepCopy(image);
+        SlicingInfo::Record& record = data->GetInfo().GetRecord();
+        SeriesSource source;
+        if (CVisuManager::Exists())
+            source.geometry = &CVisuManager::Instance()->GetVolume();
+        record.Spacing = VoxelSpacing(source);
+        record.Thickness = view.GetSlabThickness();
+        record.Mode = view.GetIntegrationMode();
+        record.Flag = false;
+        record.ImageCounter = ++counter;
+        record.CentreOffset = offset;
+        record.Number = viewIndex;
+        record.Label = record.ImageCounter + firstNumber - 1;
+        record.PipelineType = view.GetPipelineType();
+        int dimensions[3] = {0, 0, 0};
+        image->GetDimensions(dimensions);
+        record.Region = {{0, 0, dimensions[0], dimensions[1]}};
+        OverlayRequest overlay;
+        overlay.view = view;
+        overlay.imageOffset = offset;
+        overlay.others = others;
+        overlay.firstNumbers = numbers;
+        overlay.slicer = slicer;
+        overlay.layoutCapture = true;
+        overlay.withRuler = withRuler;
+        data->GetOverlay().SetText(CreateOverlay(overlay, data->GetInfo(), data->GetOverlay().GetPolyData()));
+        images.push_back(data);
+    }
+}
+
+void SlicingTool::CreateViewImage(const VisuViewInfo& view, const std::vector<VisuViewInfo>& others,
+                                  int viewIndex, SlicingDataList& images) {
+    View2DList& list = GetView2DList(view);
+    View2DListItem* item = list.GetItemFromCenter(0);
+    vtkImageData* image = item != nullptr ? item->GetImage() : nullptr;
+    auto* slicer = item != nullptr ? dynamic_cast<CutPlaneSlicer*>(item->GetSlicer()) : nullptr;
+    if (image == nullptr || slicer == nullptr)
+        return;
+    auto data = std::make_shared<SlicingData>();
+    data->GetImage().GetImageData()->DeepCopy(image);
+    SlicingInfo::Record& record = data->GetInfo().GetRecord();
+    record.Thickness = view.GetSlabThickness();
+    record.Mode = view.GetIntegrationMode();
+    record.Flag = true;
+    record.Number = viewIndex;
+    record.Label = 1;
+    record.PipelineType = view.GetPipelineType();
+    int dimensions[3] = {0, 0, 0};
+    image->GetDimensions(dimensions);
+    record.Region = {{0, 0, dimensions[0], dimensions[1]}};
+    OverlayRequest overlay;
+    overlay.view = view;
+    overlay.others = others;
+    overlay.slicer = slicer;
+    data->GetOverlay().SetText(CreateOverlay(overlay, data->GetInfo(), data->GetOverlay().GetPolyData()));
+    images.push_back(data);
+}
+
+void SlicingTool::NumberViewSlices(const std::vector<VisuViewInfo>& views, FirstNumbers& numbers) {
+    // A view's series spans the images it shows: its end points lie (n - 1) / 2 slice spacings on
+    // either side of its plane.
+    int counter = 1;
+    for (const VisuViewInfo& view : views) {
+        if (P::IsKindOf(view.GetPipelineType(), P::PL_3D) || view.GetPipelineType() == 0)
+            continue;
+        numbers[view.GetPipelineType()] = counter;
+        counter += std::max(view.GetImageCount(), 1);
+    }
+}
+
+bool SlicingTool::CanCreateLocalizer(const VisuViewInfo& view) {
+    CutPlanesPanoManager* pano = CutPlanes::Instance().GetPanoManager();
+    if (view.GetPipelineType() != P::PL_PATH || pano == nullptr || !pano->HasCurve())
+        return true;
+    View2DList& list = GetView2DList(view);
+    CutPlanesManagerBase* manager = list.GetCutPlanesManager();
+    if (manager == nullptr)
+        return true;
+    CutPlane* axial = pano->GetPlane(2);
+    CutPlane* own = manager->GetPlane(list.GetPlaneId());
+    return axial == nullptr || own == nullptr || PlaneCrossesPlane(*own, *axial);
+}
+
+} // namespace Slicing

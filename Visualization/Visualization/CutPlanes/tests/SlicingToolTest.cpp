@@ -1,0 +1,367 @@
+// The slicing tool's run: parallel, radial and centre-at-implant series cut from the cut planes with
+// their numbers, places and progress, and the overlays of the slices with the objects they cut.
+#include "CutPlaneTestSupport.h"
+#include "FakeDataImporter.h"
+#include "TestGraphicObjects.h"
+#include "TestImageVolumes.h"
+#include "TestRecorders.h"
+
+#include "VisuCore/Enums/CutToolType.h"
+#include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Enums/ProgressType.h"
+#include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/CutPlanes/CutPlaneSlicer.h"
+#include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
+#include "Visualization/CutPlanes/CutPlanesPanoManager.h"
+#include "Visualization/CutPlanes/SliceImageCache.h"
+#include "Visualization/CutPlanes/SlicingGeometry.h"
+#include "Visualization/CutPlanes/SlicingTool.h"
+#include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/Processing/IntersectorInfo.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <vtkImageData.h>
+#include <vtkImageReslice.h>
+#include <vtkLineSource.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkSmartPointer.h>
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace TestGraphicObjects;
+using P = PipelineType;
+using Slicing::SlicingTool;
+
+double Pattern(int x, int y, int z) {
+    return double((x * 37 + y * 101 + z * 229) % 1000);
+}
+
+// The names of the layers of an overlay text, in order.
+std::vector<std::string> LayerNames(const std::string& text) {
+    pugi::xml_document document;
+    document.load_string(text.c_str());
+    std::vector<std::string> names;
+    for (const pugi::xml_node layer : document.child("Layers").children("Layer"))
+        names.push_back(layer.attribute("name").as_string());
+    return names;
+}
+
+std::size_t ObjectsIn(const std::string& text, const std::string& layerName) {
+    pugi::xml_document document;
+    document.load_string(text.c_str());
+    const std::string query = "//Layer[@name='" + layerName + "']//GraphicObject";
+    return document.select_nodes(query.c_str()).size();
+}
+
+double Angle(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    const double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    const double na = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    const double nb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+    return std::acos(std::max(-1.0, std::min(1.0, dot / (na * nb)))) * 180.0 / 3.14159265358979323846;
+}
+
+class SlicingRun : public ::testing::Test {
+protected:
+    SlicingRun() {
+        ClearTypeStates();
+        SliceImageCache::Instance().Clear();
+        CVisuPreferences::Instance().SetVoxelSpacing(1.0, 1.0, 1.0);
+        GraphicObjectsSource::Instance().SetGraphicObjects(set.GetDocument());
+        ortho.SetVolumeExtent({{0, 39, 0, 35, 0, 31}});
+        Visualization::SetVolumeChargingOff(true);
+        geometry = std::make_unique<CVisuVolume>();
+        Visualization::SetVolumeChargingOff(false);
+        geometry->SetSpacing(1.0, 1.0, 1.0);
+        const double orientation[6] = {1, 0, 0, 0, 1, 0};
+        geometry->SetOrientation(orientation);
+        source.pipelineType = P::PL_Z;
+        source.manager = &ortho;
+        source.planeId = 2;
+        source.volume = volume;
+        source.geometry = geometry.get();
+    }
+    ~SlicingRun() override {
+        GraphicObjectsSource::Instance().SetGraphicObjects(VisuGraphicObjects());
+        SliceImageCache::Instance().Clear();
+        ClearTypeStates();
+    }
+
+    vtkSmartPointer<vtkImageData> volume = TestVolumes::ImageVolume(VTK_SHORT, 40, 36, 32, Pattern);
+    VisuGraphicObjectSet set;
+    CutPlanesOrthoManager ortho;
+    std::unique_ptr<CVisuVolume> geometry;
+    Slicing::SeriesSource source;
+    TestRecorders::RecordingNotification notes;
+};
+
+TEST_F(SlicingRun, OneSliceInTheMiddleIsLabelledOneAndReportsItsProgressScaled) {
+    source.rangeStart = 0.5;
+    source.rangeEnd = 0.5;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 3, images);
+    ASSERT_EQ(images.size(), 1u);
+    const Slicing::SlicingInfo& info = images[0]->GetInfo();
+    EXPECT_EQ(info.GetLabel(), 1);
+    EXPECT_EQ(info.GetNumber(), 3);
+    EXPECT_EQ(info.GetPipelineType(), P::PL_Z);
+    EXPECT_EQ(info.GetOrigin()[2], 15.5 - 0.0) << "the middle of 0..31, at the pixel's own place";
+    EXPECT_EQ(info.GetMainAxis(), 2);
+    EXPECT_EQ(info.GetRegion(), (std::array<int, 4>{{0, 0, 40, 36}}));
+    std::vector<double> fractions;
+    for (const auto& report : notes.progress) {
+        EXPECT_EQ(report.second, ProgressType::PROGRESS_IMAGECREATION);
+        fractions.push_back(report.first);
+    }
+    ASSERT_EQ(fractions.size(), 3u);
+    EXPECT_EQ(fractions[0], 0.0);
+    EXPECT_DOUBLE_EQ(fractions[1], 0.92);
+    EXPECT_EQ(fractions[2], 1.0);
+    EXPECT_EQ(LayerNames(images[0]->GetAnnotationDocument()),
+              (std::vector<std::string>{"index", "objects", "measures", "notes"}));
+}
+
+TEST_F(SlicingRun, AParallelSeriesIsTheToolkitsResliceAtTheSamePositions) {
+    source.rangeStart = 0.25;
+    source.rangeEnd = 0.75;
+    source.count = 5;
+    source.spacing = 2.0;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 5u);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Slicing::SlicingInfo& info = images[i]->GetInfo();
+        EXPECT_EQ(info.GetLabel(), int(i) + 1);
+        const double z = info.GetOrigin()[2];
+        auto reslice = vtkSmartPointer<vtkImageReslice>::New();
+        reslice->SetInputData(volume);
+        reslice->SetResliceAxesDirectionCosines(1, 0, 0, 0, 1, 0, 0, 0, 1);
+        reslice->SetResliceAxesOrigin(0, 0, z);
+        reslice->SetOutputDimensionality(2);
+        reslice->SetOutputOrigin(0, 0, 0);
+        reslice->SetOutputSpacing(1, 1, 1);
+        reslice->SetOutputExtent(0, 39, 0, 35, 0, 0);
+        reslice->SetInterpolationModeToLinear();
+        reslice->Update();
+        vtkImageData* expected = reslice->GetOutput();
+        vtkImageData* sliced = images[i]->GetImage().GetImageData();
+        int dimensions[3];
+        sliced->GetDimensions(dimensions);
+        ASSERT_EQ(dimensions[0], 40);
+        ASSERT_EQ(dimensions[1], 36);
+        double largest = 0.0;
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 40; ++x)
+                largest = std::max(largest, std::abs(sliced->GetScalarComponentAsDouble(x, y, 0, 0) -
+                                                     expected->GetScalarComponentAsDouble(x, y, 0, 0)));
+        EXPECT_LE(largest, 1.0) << "slice " << i << " at z " << z;
+        if (i > 0)
+            EXPECT_DOUBLE_EQ(z - images[i - 1]->GetInfo().GetOrigin()[2], 2.0);
+    }
+    EXPECT_DOUBLE_EQ(images[0]->GetInfo().GetOrigin()[2], 0.25 * 31);
+}
+
+TEST_F(SlicingRun, ARadialSeriesTurnsThePlaneAboutItsCentreByEqualSteps) {
+    source.pipelineType = P::PL_X;
+    source.planeId = 0;
+    source.radial = true;
+    source.count = 4;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 4u);
+    const std::array<double, 3> first = images[0]->GetInfo().GetAxisU();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(Angle(first, images[i]->GetInfo().GetAxisU()), 45.0 * i, 1e-6) << i;
+}
+
+TEST_F(SlicingRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
+    CutPlaneTestSupport::RecordingCurveCache cache;
+    CutPlaneTestSupport::RecordingCutToolObjects objects;
+    CutPlanesPanoManager pano;
+    pano.SetCurveCache(&cache);
+    pano.SetCutToolObjects(&objects);
+    pano.SetVolumeExtent({{0, 39, 0, 35, 0, 31}});
+    pano.SetCurve(CutPlaneTestSupport::Curve({{5, 18}, {35, 18}}), 16.0, CutToolType::e_Arch);
+    ASSERT_TRUE(pano.HasCurve());
+
+    GraphicObjectsTesting::FakeDataImporter importer;
+    importer.ServeImplantParts({0});
+    ImplantInfo model;
+    model.modelName = "implant";
+    model.length = 10.0;
+    model.diameter = 4.0;
+    model.apicalDiameter = 4.0;
+    std::vector<int> ids;
+    for (const double x : {10.0, 20.0, 30.0})
+        ids.push_back(set.AddImplant(model, {{1, 0, 0, x, 0, 1, 0, 18, 0, 0, 1, 16, 0, 0, 0, 1}}, &importer));
+    KindTypeState(GraphicObjectKind::Implant).SetVisible(true);
+    for (const int id : ids)
+        set.SetObjectVisible(id, id != ids[1]);
+    set.GetDocument().GetObjectById(ids[1])->GetState().SetSelected(false);
+
+    source.pipelineType = P::PL_PATH;
+    source.layoutType = LayoutType::LYT_PANORAMIC;
+    source.manager = &pano;
+    source.planeId = 1;
+    source.centreAtImplant = true;
+    source.count = 2;
+    source.spacing = 1.0;
+    source.pano = &pano;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 4u);
+    std::vector<int> labels;
+    std::vector<unsigned> bases;
+    for (const auto& image : images) {
+        labels.push_back(image->GetInfo().GetLabel());
+        bases.push_back(image->GetInfo().GetNumberBase());
+    }
+    EXPECT_EQ(labels, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(bases, (std::vector<unsigned>{0, 0, 2, 2}));
+    // Progress counts every implant of the collection, shown or not: six slices in all.
+    std::vector<double> fractions;
+    for (const auto& report : notes.progress)
+        fractions.push_back(report.first);
+    ASSERT_EQ(fractions.size(), 6u);
+    EXPECT_DOUBLE_EQ(fractions[1], 0.92 * 1.0 / 6.0);
+    EXPECT_DOUBLE_EQ(fractions[4], 0.92 * 6.0 / 6.0);
+}
+
+TEST(SlicingViews, AViewOfFiveImagesIsTakenAtOffsetsAboutItsCentre) {
+    EXPECT_EQ(SlicingTool::ImageOffsets(5), (std::vector<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(SlicingTool::ImageOffsets(4), (std::vector<int>{-2, -1, 0, 1}));
+    EXPECT_EQ(SlicingTool::ImageOffsets(1), (std::vector<int>{0}));
+    EXPECT_EQ(SlicingTool::ImageOffsets(-1), (std::vector<int>{0})) << "a list view shows one image";
+    VisuViewInfo view(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+    Slicing::SlicingDataList images;
+    EXPECT_THROW(SlicingTool::CreateSlices(view, 0, images), Visualization::VisuNullPointerException)
+        << "a view without list";
+}
+
+// An object of a kind the test names whose surface is a short segment across the slice; it keeps the
+// requests it was cut with.
+struct CutTag {
+    static constexpr const char* Name = "TestCut";
+};
+class CutShape : public GraphicObject {
+public:
+    class Pimpl : public TestObject<CutTag>::Pimpl {
+    public:
+        using TestObject<CutTag>::Pimpl::Pimpl;
+        void Cut(int, const Visualization::Processing::IntersectorInfo& request,
+                 vtkPolyDataMapper* mapper) override {
+            requests.push_back({request.Depth, request.Method, request.Step});
+            auto line = vtkSmartPointer<vtkLineSource>::New();
+            line->SetPoint1(5, 5, 10);
+            line->SetPoint2(15, 8, 10);
+            line->Update();
+            mapper->SetInputData(line->GetOutput());
+        }
+        std::vector<std::array<int, 3>> requests;
+    };
+    CutShape(GraphicObjectKind kind, int pipelineType) : m_Pimpl(new Pimpl(kind, pipelineType)) {
+        m_Pimpl->GetState().SetVisible(true);
+    }
+    Pimpl& GetPimpl() const override { return *m_Pimpl; }
+    ObjectInfo GetObjectInfo() const override {
+        ObjectInfo info(new CGraphicObjectContainer);
+        info.GetContainer()->id = GetId();
+        info.GetContainer()->view = m_Pimpl->pipelineType;
+        return info;
+    }
+    void SetColor(Visualization::Entities::Color) override {}
+    bool HasActorsIn(vtkRenderer*) const override { return false; }
+    void RemoveActor(vtkRenderer*, vtkProp*) override {}
+    void Read(const std::string&) override {}
+    std::string Write() const override { return "<TestCut/>"; }
+
+private:
+    SharedPimpl<Pimpl> m_Pimpl;
+};
+
+class SliceOverlays : public SlicingRun {
+protected:
+    SliceOverlays() {
+        plane.SetOrigin(Vector3d(0, 0, 10));
+        plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+        plane.SetSize(39, 35);
+        slicer.SetPlane(&plane);
+        slicer.SetInput(volume);
+        for (const GraphicObjectKind kind : {GraphicObjectKind::Implant, GraphicObjectKind::Guide,
+                                             GraphicObjectKind::Resample, GraphicObjectKind::Segment})
+            KindTypeState(kind).SetVisible(true);
+    }
+
+    CutShape& Put(GraphicObjectKind kind, int pipelineType = 0) {
+        shapes.emplace_back(kind, pipelineType);
+        set.GetDocument().GetCollection(kind).GetList().Append(GraphicObjectRef(new CutShape(shapes.back())));
+        return shapes.back();
+    }
+
+    std::string Overlay(int thickness, bool localizer,
+                        Visualization::Entities::VisuPolyDataCollection& outlines) {
+        Slicing::SlicingInfo info;
+        info.GetRecord().Thickness = thickness;
+        info.GetRecord().Flag = localizer;
+        info.GetRecord().PipelineType = P::PL_Z;
+        info.GetRecord().Region = {{0, 0, 40, 36}};
+        Slicing::OverlayRequest request;
+        request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+        request.slicer = &slicer;
+        return Slicing::CreateOverlay(request, info, outlines);
+    }
+
+    Visualization::Core::CutPlane plane;
+    CutPlaneSlicer slicer;
+    std::deque<CutShape> shapes;
+};
+
+TEST_F(SliceOverlays, AnImplantInASlabIsCutThickAndFilledFromBothSides) {
+    CutShape& implant = Put(GraphicObjectKind::Implant);
+    CutShape& guide = Put(GraphicObjectKind::Guide);
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    const std::string text = Overlay(3, false, outlines);
+    ASSERT_EQ(implant.GetPimpl().requests.size(), 3u);
+    EXPECT_EQ(implant.GetPimpl().requests[0], (std::array<int, 3>{{3, 1, 2}})) << "depth, method, step";
+    EXPECT_EQ(implant.GetPimpl().requests[1], (std::array<int, 3>{{3, 2, 2}}));
+    EXPECT_EQ(implant.GetPimpl().requests[2], (std::array<int, 3>{{3, 2, 2}}));
+    ASSERT_EQ(guide.GetPimpl().requests.size(), 1u) << "a guide is cut thin";
+    EXPECT_EQ(guide.GetPimpl().requests[0], (std::array<int, 3>{{1, 0, 2}}));
+    ASSERT_EQ(outlines.GetCount(), 2);
+    EXPECT_EQ(outlines.GetItem(0).GetPolyData(1)->GetNumberOfPoints(), 2) << "the slab seen from its back";
+    EXPECT_EQ(outlines.GetItem(1).GetPolyData(1)->GetNumberOfPoints(), 0);
+    EXPECT_EQ(ObjectsIn(text, "objects"), 2u);
+    double point[3];
+    outlines.GetItem(0).GetPolyData(0)->GetPoint(0, point);
+    EXPECT_NEAR(point[0], 5.0, 1e-9) << "in the image's pixels";
+}
+
+TEST_F(SliceOverlays, ResamplesSegmentsObjectsOfOtherViewsAndTheObjectInCreationLeaveNothing) {
+    CutShape& resample = Put(GraphicObjectKind::Resample);
+    CutShape& segment = Put(GraphicObjectKind::Segment);
+    CutShape& elsewhere = Put(GraphicObjectKind::Implant, P::PL_X);
+    CutShape current(GraphicObjectKind::Implant, 0);
+    set.GetDocument().SetCurrentObject(GraphicObjectRef(new CutShape(current)));
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    const std::string text = Overlay(1, true, outlines);
+    EXPECT_TRUE(resample.GetPimpl().requests.empty());
+    EXPECT_TRUE(segment.GetPimpl().requests.empty());
+    EXPECT_TRUE(elsewhere.GetPimpl().requests.empty());
+    EXPECT_TRUE(current.GetPimpl().requests.empty());
+    EXPECT_EQ(outlines.GetCount(), 0);
+    EXPECT_EQ(ObjectsIn(text, "objects"), 0u);
+    EXPECT_EQ(LayerNames(text), (std::vector<std::string>{"grids", "objects", "measures", "notes"}))
+        << "a localizer's layers";
+}
+
+} // namespace
