@@ -48,7 +48,8 @@ vtkImageData* ScanVolume() {
                 for (int x = 0; x < Side; ++x) {
                     const double r = std::hypot(x - 256.0, y - 256.0, (z - 200.0) * 1.2);
                     const int base = r < 150 ? 1200 : r < 200 ? 200 : -1000;
-                    *samples++ = static_cast<short>(std::clamp(base + int(random() % 201) - 100, -1024, 3071));
+                    *samples++ =
+                        static_cast<short>(std::clamp(base + int(random() % 201) - 100, -1024, 3071));
                 }
         return image;
     }();
@@ -127,7 +128,8 @@ struct SeriesReslice {
     }
     void operator()() {
         for (const Cut& cut : cuts) {
-            reslice->SetResliceAxesDirectionCosines(cut.axes.data(), cut.axes.data() + 3, cut.axes.data() + 6);
+            reslice->SetResliceAxesDirectionCosines(cut.axes.data(), cut.axes.data() + 3,
+                                                    cut.axes.data() + 6);
             reslice->SetResliceAxesOrigin(cut.origin.data());
             reslice->SetOutputExtent(0, cut.width - 1, 0, cut.height - 1, 0, 0);
             reslice->Update();
@@ -147,8 +149,8 @@ struct SeriesReslice {
 
 // At most 1 x the toolkit's reslice of the same planes.
 void ObliqueParallelSeries(benchmark::State& state) {
-    const int threads =
-        state.range(0) > 0 ? static_cast<int>(state.range(0)) : static_cast<int>(std::thread::hardware_concurrency());
+    const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0))
+                                           : static_cast<int>(std::thread::hardware_concurrency());
     UseThreads(threads);
     ObliqueSeries ours;
     SeriesReslice reslice(ours);

@@ -18,6 +18,9 @@
 #include "Visualization/CutPlanes/SlicingGeometry.h"
 #include "Visualization/CutPlanes/SlicingTool.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/Grid.h"
+#include "Visualization/GraphicObjects/Measure2D.h"
+#include "Visualization/GraphicObjects/Measure2DCollection.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Processing/IntersectorInfo.h"
@@ -235,6 +238,51 @@ TEST_F(SlicingRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
     ASSERT_EQ(fractions.size(), 6u);
     EXPECT_DOUBLE_EQ(fractions[1], 0.92 * 1.0 / 6.0);
     EXPECT_DOUBLE_EQ(fractions[4], 0.92 * 6.0 / 6.0);
+}
+
+TEST_F(SlicingRun, ASlicesObjectsDocumentHoldsItsMeasuresInTheImageItsOverlayAndItsGrid) {
+    KindTypeState(GraphicObjectKind::Measure2D).SetVisible(true);
+    Measure2D shown = Measure2D::Create(Measure2D::Segment, P::PL_Z, 0);
+    shown.AddPoint(Vector3d(10, 10, 0));
+    shown.AddPoint(Vector3d(30, 10, 0));
+    shown.GetState().SetVisible(true);
+    Measure2D elsewhere = Measure2D::Create(Measure2D::Segment, P::PL_Z, 1);
+    elsewhere.AddPoint(Vector3d(10, 10, 0));
+    elsewhere.AddPoint(Vector3d(30, 10, 0));
+    elsewhere.GetState().SetVisible(true);
+    set.GetDocument().GetMeasures2D().Add(shown);
+    set.GetDocument().GetMeasures2D().Add(elsewhere);
+
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_FALSE(images.empty());
+    Slicing::SlicingData& image = *images[0];
+    image.GetInfo().GetRecord().Region = {{5, 3, 30, 30}};
+    VisuGraphicObjects read;
+    read.Read(image.GetObjectsDocument(true));
+    ASSERT_EQ(read.GetMeasures2D().GetCount(), 1u) << "the measures drawn at the image's place only";
+    const Measure2D copy = read.GetMeasures2D().GetAt(0);
+    EXPECT_NE(copy.GetId(), shown.GetId());
+    EXPECT_EQ(copy.GetPoints()[0].x, 5.0) << "moved into the image";
+    EXPECT_EQ(copy.GetPoints()[0].y, 7.0);
+    EXPECT_EQ(shown.GetPoints()[0].x, 10.0) << "the source stays";
+    ASSERT_EQ(read.GetCollection(GraphicObjectKind::Overlay).GetCount(), 1u);
+    EXPECT_EQ(read.GetCollection(GraphicObjectKind::Grid).GetCount(), 0u) << "no scale in a slice's layers";
+    EXPECT_FALSE(image.GetDescription().hasGrid);
+
+    // A localizer's layers with a grid.
+    image.GetOverlay().SetText(
+        "<?xml version=\"1.0\"?><Layers version=\"1.1\"><Layer id=\"4\" name=\"grids\" treatmentfree=\"0\">"
+        "<GraphicObjects><GraphicObject version=\"1\" type=\"gridorient\" unit=\"pixel\" color=\"#0a141eff\" "
+        "tickstart=\"1\" tickcount=\"3\" /></GraphicObjects></Layer></Layers>");
+    EXPECT_TRUE(image.GetDescription().hasGrid);
+    VisuGraphicObjects without;
+    without.Read(image.GetObjectsDocument(false));
+    EXPECT_EQ(without.GetMeasures2D().GetCount(), 0u);
+    EXPECT_EQ(without.GetCollection(GraphicObjectKind::Overlay).GetCount(), 1u);
+    ASSERT_EQ(without.GetCollection(GraphicObjectKind::Grid).GetCount(), 1u);
+    EXPECT_EQ(GridCollection(without.GetCollection(GraphicObjectKind::Grid)).GetAt(0).GetPipelineType(),
+              P::PL_Z);
 }
 
 TEST(SlicingViews, AViewOfFiveImagesIsTakenAtOffsetsAboutItsCentre) {

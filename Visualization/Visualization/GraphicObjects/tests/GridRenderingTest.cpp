@@ -3,6 +3,8 @@
 #include "TestGraphicObjects.h"
 
 #include "Annotation/Containers/GraphicObjectContainerSorted.h"
+#include "ObjectViewTestSupport.h"
+#include "RenderingTestSupport.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/CutPlanes/SliceGridLayers.h"
@@ -11,8 +13,6 @@
 #include "Visualization/GraphicObjects/Grid.h"
 #include "Visualization/GraphicObjects/ObjectsRepresentationDriver.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjects.h"
-#include "ObjectViewTestSupport.h"
-#include "RenderingTestSupport.h"
 
 #include <vtkNew.h>
 #include <vtkUnsignedCharArray.h>
