@@ -11,6 +11,7 @@
 #include "Visualization/CutPlanes/SlicingGeometry.h"
 #include "Visualization/CutPlanes/SlicingInfo.h"
 #include "Visualization/GraphicObjects/GraphicObject.h"
+#include "Visualization/GraphicObjects/GraphicObjectCollection.h"
 #include "Visualization/GraphicObjects/GraphicObjectKind.h"
 #include "Visualization/GraphicObjects/GraphicObjectPimpl.h"
 #include "Visualization/GraphicObjects/GraphicObjectRef.h"
@@ -59,78 +60,6 @@ Annotation::GraphicObjectContainerSorted* AddLayer(Annotation::LayerSet& layers,
     layer->SetTreatmentFree(treatmentFree);
     layers.Add(layer);
     return layer;
-}
-
-Annotation::GraphicObjectPoint ImagePoint(const vtkMatrix4x4* transform, const Vector3d& point) {
-    const Vector2d projected = ProjectToImage(transform, point);
-    return Annotation::GraphicObjectPoint(static_cast<float>(projected.x), static_cast<float>(projected.y), 0,
-                                          Annotation::GraphicObjectColor(255, 255, 255, 255), 1, 1, 0);
-}
-
-// A note between two projected points, as the annotation layers draw a caption or its positioner.
-Annotation::GraphicObjectNote* NewNote(const vtkMatrix4x4* transform, const Vector3d& from,
-                                       const Vector3d& to, const std::string& label, int decoration,
-                                       int penStyle, const Annotation::GraphicObjectColor& color) {
-    return new Annotation::GraphicObjectNote(ImagePoint(transform, from), ImagePoint(transform, to), true,
-                                             label, 8, decoration, std::string(),
-                                             Annotation::GraphicObjectUnitPixel, color, 2, penStyle, 0);
-}
-
-void AddNoteAnnotation(Annotation::GraphicObjectContainerSorted& layer,
-                       const Visualization::GraphicObjects::Note& note, const vtkMatrix4x4* transform) {
-    const int shape = note.GetShape();
-    const int decoration = shape == 0   ? Annotation::LabelDecorationRectangle
-                           : shape == 1 ? Annotation::LabelDecorationEllipse
-                                        : Annotation::LabelDecorationNone;
-    Annotation::GraphicObjectNote* added =
-        NewNote(transform, note.GetArrowPoint(), note.GetCaptionPoint(), note.GetLabel(), decoration, 1,
-                ToAnnotationColor(note.GetColor()));
-    added->SetAnnotation(note.GetText());
-    layer.Add(added);
-}
-
-// One caption per point of the measure, between the point before it and the point, labelled with the
-// value the measure gives that point (an angle its vertex only, a polyline its total first), and the
-// positioner of the segment along it; a polyline adds its last segment's once more, backwards.
-void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
-                           const Visualization::GraphicObjects::Measure2D& measure,
-                           const vtkMatrix4x4* transform) {
-    using Visualization::GraphicObjects::Measure2D;
-    const std::vector<Vector3d> points = measure.GetPoints();
-    if (points.empty())
-        return;
-    const Annotation::GraphicObjectColor color = ToAnnotationColor(measure.GetColor());
-    const Annotation::GraphicObjectColor white(255, 255, 255, 255);
-    const int variant = measure.GetVariant();
-    const auto caption = [&](int i) -> std::string {
-        try {
-            if (variant == Measure2D::Angle)
-                return i == 1 ? measure.FormatValue(measure.GetValue(0), true) : std::string();
-            if (i >= measure.GetLabelCount())
-                return std::string();
-            const std::string value = measure.FormatValue(measure.GetValue(i), true);
-            return variant == Measure2D::Polyline && i == 0 ? "Total " + value : value;
-        } catch (const Visualization::VisuException&) {
-            return std::string();
-        }
-    };
-    const auto add = [&](int i, const Vector3d& from, const Vector3d& to) {
-        Annotation::GraphicObjectNote* note = NewNote(transform, from, to, caption(i), 0, 1, color);
-        note->SetType(Annotation::GraphicObjectTypeNote);
-        note->SetLabelColor(white);
-        layer.Add(note);
-        Annotation::GraphicObjectNote* positioner = NewNote(transform, from, to, std::string(), 0, 2, color);
-        positioner->SetType(Annotation::GraphicObjectTypeNotePositioner);
-        positioner->SetLabelColor(white);
-        layer.Add(positioner);
-    };
-    Vector3d previous = points.front();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        add(static_cast<int>(i), previous, points[i]);
-        previous = points[i];
-    }
-    if (variant == Measure2D::Polyline && points.size() >= 2)
-        add(static_cast<int>(points.size()), points.back(), points[points.size() - 2]);
 }
 
 // The outline of the object's surface where the request cuts it; none when it has no point.
@@ -279,6 +208,61 @@ std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info
     std::string text;
     WriteOverlayLayers(layers, text);
     return text;
+}
+
+namespace {
+
+// One layer of the document's shown objects of the kind in that view at that image reference.
+template <class Kind, class Add>
+std::string MakeReviewLayer(int id, const char* name, GraphicObjectKind kind, int viewType,
+                            int imageReference, int imageHeight,
+                            const Visualization::GraphicObjects::VisuGraphicObjects& document, Add add) {
+    try {
+        Annotation::LayerSet layers(true);
+        Annotation::GraphicObjectContainerSorted& layer = *AddLayer(layers, id, name, false);
+        auto transform = vtkSmartPointer<vtkTransform>::New();
+        transform->PostMultiply();
+        transform->Scale(1.0, -1.0, 1.0);
+        transform->Translate(0.0, imageHeight, 0.0);
+        std::vector<GraphicObjectRef> entries;
+        document.GetCollection(kind).GetList().GetEntries(entries);
+        for (const GraphicObjectRef& entry : entries) {
+            const auto* object = dynamic_cast<const Kind*>(&entry.Get());
+            if (object != nullptr && object->GetPipelineType() == viewType &&
+                object->GetViewIndex() == imageReference &&
+                object->GetState().IsDisplayable(object->GetTypeState()))
+                add(layer, *object, transform->GetMatrix());
+        }
+        std::string text;
+        WriteOverlayLayers(layers, text);
+        return text;
+    } catch (...) {
+        return std::string();
+    }
+}
+
+} // namespace
+
+std::string MakeMeasuresLayer(int viewType, int imageReference, int imageHeight,
+                              const Visualization::GraphicObjects::VisuGraphicObjects& document) {
+    using Visualization::GraphicObjects::Measure2D;
+    return MakeReviewLayer<Measure2D>(
+        MeasuresLayer, "measures", GraphicObjectKind::Measure2D, viewType, imageReference, imageHeight,
+        document,
+        [](Annotation::GraphicObjectContainerSorted& layer, const Measure2D& measure,
+           const vtkMatrix4x4* transform) { AddMeasureAnnotations(layer, measure, transform); });
+}
+
+std::string MakeNotesLayer(int viewType, int imageReference, int layoutType, int imageHeight,
+                           const Visualization::GraphicObjects::VisuGraphicObjects& document) {
+    using Visualization::GraphicObjects::Note;
+    return MakeReviewLayer<Note>(NotesLayer, "notes", GraphicObjectKind::Note, viewType, imageReference,
+                                 imageHeight, document,
+                                 [layoutType](Annotation::GraphicObjectContainerSorted& layer,
+                                              const Note& note, const vtkMatrix4x4* transform) {
+                                     if (note.GetLayoutType() == layoutType)
+                                         AddNoteAnnotation(layer, note, transform);
+                                 });
 }
 
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted&, const OverlayRequest&, const SlicingInfo&) {

@@ -13,6 +13,10 @@ namespace Annotation {
 class GraphicObjectContainerSorted;
 }
 
+namespace Visualization::GraphicObjects {
+class VisuGraphicObjects;
+}
+
 // The overlay of a sliced image: its annotation layers and the outlines of the objects the slice cuts.
 namespace Slicing {
 
@@ -64,5 +68,14 @@ std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info
 // do not hand out their lists yet, which the lines are read from: the layer stays empty.
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
                        const SlicingInfo& info);
+
+// The layers document of a reviewed image's measures (layer 3 "measures") or notes (layer 5 "notes",
+// those of the layout type): the shown objects of the document drawn in that view at that image
+// reference (their view index), in image pixels with y growing downwards from the image's top. Any
+// failure gives an empty text.
+std::string MakeMeasuresLayer(int viewType, int imageReference, int imageHeight,
+                              const Visualization::GraphicObjects::VisuGraphicObjects& document);
+std::string MakeNotesLayer(int viewType, int imageReference, int layoutType, int imageHeight,
+                           const Visualization::GraphicObjects::VisuGraphicObjects& document);
 
 } // namespace Slicing

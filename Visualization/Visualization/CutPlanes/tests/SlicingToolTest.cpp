@@ -168,8 +168,9 @@ TEST_F(SlicingRun, AParallelSeriesIsTheToolkitsResliceAtTheSamePositions) {
                 largest = std::max(largest, std::abs(sliced->GetScalarComponentAsDouble(x, y, 0, 0) -
                                                      expected->GetScalarComponentAsDouble(x, y, 0, 0)));
         EXPECT_LE(largest, 1.0) << "slice " << i << " at z " << z;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_DOUBLE_EQ(z - images[i - 1]->GetInfo().GetOrigin()[2], 2.0);
+        }
     }
     EXPECT_DOUBLE_EQ(images[0]->GetInfo().GetOrigin()[2], 0.25 * 31);
 }
@@ -308,7 +309,7 @@ public:
         using TestObject<CutTag>::Pimpl::Pimpl;
         void Cut(int, const Visualization::Processing::IntersectorInfo& request,
                  vtkPolyDataMapper* mapper) override {
-            requests.push_back({request.Depth, request.Method, request.Step});
+            requests.push_back({static_cast<int>(request.Depth), request.Method, request.Step});
             auto line = vtkSmartPointer<vtkLineSource>::New();
             line->SetPoint1(5, 5, 10);
             line->SetPoint2(15, 8, 10);

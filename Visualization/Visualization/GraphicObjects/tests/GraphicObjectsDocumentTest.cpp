@@ -41,6 +41,7 @@
 #include "Visualization/Preferences/CVisuPreferences.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 #include <vtkCellArray.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
@@ -448,6 +449,75 @@ TEST_F(ObjectsDocument, TheSetReadsIntoAnEmptySetAndTakesItsObjectsWithoutLosing
     measure.Complete();
     EXPECT_EQ(completions.ids, std::vector<int>{measure.GetId()});
     GraphicObjectsSource::Instance().SetGraphicObjects(VisuGraphicObjects());
+}
+
+TEST_F(ObjectsDocument, AReviewedImageBringsItsOverlayAndObjectsAndGivesThemBack) {
+    const int stack = P::PL_STACK;
+    set.AddReviewOverlay(LocalizerLayers, 300, stack, 2);
+    ASSERT_EQ(document.GetCollection(K::Overlay).GetCount(), 1u);
+    const Overlay overlay = OverlayCollection(document.GetCollection(K::Overlay)).GetAt(0);
+    EXPECT_EQ(overlay.GetPipelineType(), stack);
+    EXPECT_EQ(overlay.GetViewIndex(), 2);
+    EXPECT_EQ(overlay.GetImageHeight(), 300);
+    EXPECT_EQ(overlay.GetLayerXml(), LocalizerLayers);
+
+    // An image's document: a measure, a note and a grid of the view it was made in.
+    VisuGraphicObjects image;
+    image.CreateMeasures({MeasureDescription(O::e_Measure2D_Segment, {{10, 20, 0}, {40, 20, 0}})});
+    Note note = Note::Create(Note::WithCaption, P::PL_Z, 0, LayoutType::LYT_3DACS);
+    note.SetArrowPoint(5, 6, 0);
+    note.SetCaptionPoint(20, 30, 0);
+    image.GetNotes().Add(note);
+    Grid grid;
+    grid.SetPipelineType(P::PL_Z);
+    grid.SetLayerXml(LocalizerLayers);
+    GridCollection(image.GetCollection(K::Grid)).Add(grid);
+    set.AddReviewObjects(image.Write(), stack, 2, 300);
+
+    const Measure2DCollection measures = document.GetMeasures2D();
+    ASSERT_EQ(measures.GetCount(), 1u);
+    EXPECT_EQ(measures.GetAt(0).GetPipelineType(), stack);
+    EXPECT_EQ(measures.GetAt(0).GetViewIndex(), 2);
+    const NoteCollection notes = document.GetNotes();
+    ASSERT_EQ(notes.GetCount(), 1u);
+    EXPECT_EQ(notes.GetAt(0).GetLayoutType(), LayoutType::LYT_REVIEW);
+    EXPECT_EQ(notes.GetAt(0).GetPipelineType(), stack);
+    ASSERT_EQ(document.GetCollection(K::Grid).GetCount(), 1u);
+    EXPECT_EQ(GridCollection(document.GetCollection(K::Grid)).GetAt(0).GetPipelineType(), stack);
+
+    // The image's objects back: grids only with the image at stack position 0.
+    VisuGraphicObjects back;
+    back.Read(set.SerializeImageObjects(stack, 2));
+    EXPECT_EQ(back.GetMeasures2D().GetCount(), 1u);
+    EXPECT_EQ(back.GetNotes().GetCount(), 1u);
+    EXPECT_EQ(back.GetCollection(K::Overlay).GetCount(), 1u);
+    EXPECT_EQ(back.GetCollection(K::Grid).GetCount(), 0u);
+    VisuGraphicObjects first;
+    first.Read(set.SerializeImageObjects(stack, 0));
+    EXPECT_EQ(first.GetMeasures2D().GetCount(), 0u);
+    EXPECT_EQ(first.GetCollection(K::Grid).GetCount(), 1u);
+
+    // The measures layer of the image: its measure drawn from the image's top.
+    KindTypeState(K::Measure2D).SetVisible(true);
+    document.GetMeasures2D().GetAt(0).GetState().SetVisible(true);
+    const std::string layer = set.WriteImageLayer("measures", stack, 2, 300);
+    pugi::xml_document written;
+    ASSERT_TRUE(written.load_string(layer.c_str()));
+    const pugi::xml_node measuresLayer =
+        written.select_node("/Layers/Layer[@id='3'][@name='measures']").node();
+    ASSERT_TRUE(measuresLayer);
+    EXPECT_GE(measuresLayer.select_nodes(".//GraphicObject").size(), 2u) << "captions and positioners";
+    EXPECT_TRUE(written.select_node("//Point[@y='280']")) << "y 20 from the bottom of 300 rows";
+    EXPECT_TRUE(set.WriteImageLayer("notes", stack, 1, 300).find("GraphicObject ") == std::string::npos)
+        << "no note at another place";
+
+    struct Announced : VisuObject {
+        void On(GraphicObjectRef object) { ids.push_back(object->GetId()); }
+        std::vector<int> ids;
+    } seen;
+    document.GetSignals().ObjectAdded.Connect(&seen, &Announced::On);
+    set.AnnounceObject(overlay.GetId());
+    EXPECT_EQ(seen.ids, std::vector<int>{overlay.GetId()});
 }
 
 } // namespace

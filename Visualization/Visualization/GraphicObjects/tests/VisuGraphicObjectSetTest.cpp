@@ -213,7 +213,7 @@ TEST_F(ObjectSet, SignalsTravelBetweenTheDocumentAndTheSet) {
 
 TEST_F(ObjectSet, TheOperationsOfKindsTheLibraryDoesNotHaveYetSaySo) {
     const std::vector<std::function<void()>> operations = {
-        [&] { set.SerializeImageObjects(0, 0); },
+        [&] { set.SetImplantPanoramicPosition(0, {{0, 0, 0}}, 0.0, {{0, 0, 1}}); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i)
         EXPECT_THROW(operations[i](), Visualization::VisuNotImplementedException) << i;
