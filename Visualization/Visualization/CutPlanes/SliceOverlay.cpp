@@ -4,8 +4,10 @@
 #include "Annotation/Containers/ObjectContainerTemplate.h"
 #include "Annotation/Shapes/GraphicObjectPoint.h"
 #include "Annotation/Texts/GraphicObjectNote.h"
+#include "VisuCore/CutPlanes/CurvedSurface.h"
 #include "VisuCore/Entities/VisuPolyData.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/SliceOverlayBuilders.h"
 #include "Visualization/CutPlanes/SlicingGeometry.h"
@@ -25,6 +27,7 @@
 #include "Visualization/GraphicObjects/VisuGraphicObjects.h"
 #include "Visualization/Processing/IntersectionRequests.h"
 #include "Visualization/Processing/IntersectorInfo_BoundedPlane.h"
+#include "Visualization/Processing/IntersectorInfo_Curve.h"
 
 #include <vtkCellData.h>
 #include <vtkLookupTable.h>
@@ -141,19 +144,29 @@ std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info
         }
         const bool isGuide = IsOfKind(object, GraphicObjectKind::Guide);
         const bool thin = isMeasure || isGuide || slabCount <= 1;
-        if (planeSlicer == nullptr)
-            continue;
-        Visualization::Processing::IntersectorInfo_BoundedPlane cut;
+        std::unique_ptr<Visualization::Processing::IntersectorInfo> cutRequest;
         auto plane = vtkSmartPointer<vtkPlane>::New();
-        const Vector3d origin = planeSlicer->GetOrigin();
-        const Vector3d normal = planeSlicer->GetNormal();
-        plane->SetOrigin(origin.x, origin.y, origin.z);
-        plane->SetNormal(normal.x, normal.y, normal.z);
-        cut.Plane = plane;
-        cut.AxisU = planeSlicer->GetAxis1();
-        cut.AxisV = planeSlicer->GetAxis2();
-        cut.Width = planeSlicer->GetImageWidth();
-        cut.Height = planeSlicer->GetImageHeight();
+        if (planeSlicer != nullptr) {
+            auto bounded = std::make_unique<Visualization::Processing::IntersectorInfo_BoundedPlane>();
+            const Vector3d origin = planeSlicer->GetOrigin();
+            const Vector3d normal = planeSlicer->GetNormal();
+            plane->SetOrigin(origin.x, origin.y, origin.z);
+            plane->SetNormal(normal.x, normal.y, normal.z);
+            bounded->Plane = plane;
+            bounded->AxisU = planeSlicer->GetAxis1();
+            bounded->AxisV = planeSlicer->GetAxis2();
+            bounded->Width = planeSlicer->GetImageWidth();
+            bounded->Height = planeSlicer->GetImageHeight();
+            cutRequest = std::move(bounded);
+        } else if (dynamic_cast<CurvedCutSlicesManager*>(request.slicer) != nullptr &&
+                   request.curve != nullptr) {
+            auto curve = std::make_unique<Visualization::Processing::IntersectorInfo_Curve>();
+            curve->CurveOffset = static_cast<std::int32_t>(std::floor(request.curve->GetOffset() + 0.5));
+            cutRequest = std::move(curve);
+        } else {
+            continue;
+        }
+        Visualization::Processing::IntersectorInfo& cut = *cutRequest;
         cut.Depth = thin ? 1u : slabCount;
         cut.Method =
             !thin || IsOfKind(object, GraphicObjectKind::Mesh) || IsOfKind(object, GraphicObjectKind::Implant)
@@ -162,7 +175,7 @@ std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info
         cut.Step = IntersectionStep;
         // World points into the slice's pixels, then into the kept region of the image.
         auto outlineTransform = vtkSmartPointer<vtkMatrix4x4>::New();
-        if (!isMeasure) {
+        if (!isMeasure && planeSlicer != nullptr) {
             vtkSmartPointer<vtkTransform> toVolume =
                 planeSlicer->GetSliceTransform(planeSlicer->GetSliceOffset());
             vtkMatrix4x4::Invert(toVolume->GetMatrix(), outlineTransform);

@@ -17,6 +17,10 @@ namespace Visualization::GraphicObjects {
 class VisuGraphicObjects;
 }
 
+namespace Visualization::Core {
+class CurvedSurface;
+}
+
 // The overlay of a sliced image: its annotation layers and the outlines of the objects the slice cuts.
 namespace Slicing {
 
@@ -43,8 +47,10 @@ struct OverlayRequest {
     int imageOffset = 0;
     std::vector<VisuViewInfo> others;
     FirstNumbers firstNumbers;
-    // A CutPlaneSlicer or a CurvedCutSlicesManager; with another (or none) no object is cut.
+    // A CutPlaneSlicer or a CurvedCutSlicesManager, whose surface is the curve below; with another (or
+    // none) no object is cut.
     SlicerBase* slicer = nullptr;
+    const Visualization::Core::CurvedSurface* curve = nullptr;
     bool layoutCapture = false;
     bool withRuler = false;
 };

@@ -3,11 +3,16 @@
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/CutPlanes/CurvedCut.h"
 #include "VisuCore/CutPlanes/CurvedSurface.h"
+#include "VisuCore/CutPlanes/CurvedSurfaceRef.h"
 #include "VisuCore/CutPlanes/CutPlane.h"
+#include "VisuCore/Enums/CutToolType.h"
+#include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Enums/ProgressType.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuFilterProgress.h"
+#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
+#include "Visualization/CutPlanes/CurvedSurfaceToVtkRef.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/CutPlanes/CutPlanesManagerBase.h"
@@ -27,6 +32,7 @@
 #include "Visualization/GraphicObjects/TypeState.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjects.h"
 #include "Visualization/Layouts/View2D.h"
+#include "Visualization/Layouts/View2DFilter.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Volume/CVisuVolume.h"
@@ -35,6 +41,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Slicing {
 
@@ -99,11 +106,44 @@ int MainAxisOf(const std::array<double, 3>& u, const std::array<double, 3>& v) {
     return View2DList::DominantAxisCode(normal.x, normal.y, normal.z) / 2;
 }
 
-// The common steps of one slice: its pixels, its description, its place and its overlay.
+// The cut-tool kind of the series' view: the panoramic manager's while it has a curve (panoramic
+// layout), the segment manager's while a segment is active (segment layout); 0 otherwise.
+int ViewToolKind(const SeriesSource& source) {
+    if (source.layoutType == LayoutType::LYT_PANORAMIC)
+        return source.pano != nullptr && source.pano->HasCurve() ? source.pano->GetToolKind() : 0;
+    if (source.layoutType == LayoutType::LYT_SEGMENT) {
+        const auto* segments = dynamic_cast<const CutPlanesSegmentManager*>(source.manager);
+        if (segments != nullptr && (segments->IsSegmentActive(0) || segments->IsSegmentActive(1)))
+            return segments->GetToolKind();
+    }
+    return 0;
+}
+
+// The codes of a cross-section of an arch series: 5 and, by the way the curve runs, 7 (left to right or
+// unset) or 8; 0 and 0 for any other slice.
+void SetPanoCodes(const SeriesSource& source, SlicingInfo::Record& record) {
+    record.PanoCodeFirst = 0;
+    record.PanoCodeSecond = 0;
+    if (source.pipelineType != P::PL_PATH || source.radial || source.pano == nullptr ||
+        source.pano->GetToolKind() != CutToolType::e_Arch)
+        return;
+    const Visualization::Core::CurvedCut curve = source.pano->GetCurvedSurface().GetCurvedCut();
+    const int points = curve.GetNumberOfPoints();
+    record.PanoCodeSecond = 5;
+    record.PanoCodeFirst = points < 2 || curve.GetPoint(points - 1).x > curve.GetPoint(0).x ? 7 : 8;
+}
+
+// The common steps of one slice: its pixels (through the views' current filter), its description, its
+// place and its overlay. The overlay request names the slicer; a curved slice adds its surface.
 SlicingDataPtr FinishSlice(const SeriesSource& source, int seriesIndex, int label, vtkImageData* image,
-                           CutPlaneSlicer& slicer) {
+                           SlicerBase& slicer, int sliceOffset, OverlayRequest overlay,
+                           const std::array<int, 4>* region = nullptr) {
     auto data = std::make_shared<SlicingData>();
-    data->GetImage().GetImageData()->DeepCopy(image);
+    vtkImageData* pixels = data->GetImage().GetImageData();
+    pixels->DeepCopy(image);
+    View2DFilter filter;
+    filter.SetInput(pixels);
+    filter.Update();
     SlicingInfo::Record& record = data->GetInfo().GetRecord();
     record.Spacing = VoxelSpacing(source);
     record.Thickness = source.slabCount;
@@ -114,23 +154,33 @@ SlicingDataPtr FinishSlice(const SeriesSource& source, int seriesIndex, int labe
     record.Label = label;
     record.PipelineType = source.pipelineType;
     int dimensions[3] = {0, 0, 0};
-    image->GetDimensions(dimensions);
-    record.Region = {{0, 0, dimensions[0], dimensions[1]}};
+    pixels->GetDimensions(dimensions);
+    record.Region = region != nullptr ? *region : std::array<int, 4>{{0, 0, dimensions[0], dimensions[1]}};
+    record.Tag = ViewToolKind(source);
     if (source.geometry != nullptr) {
-        const int pixel[2] = {0, 0};
+        const int pixel[2] = {record.Region[0], record.Region[1]};
         double origin[3];
-        if (slicer.PixelToPatient(slicer.GetSliceOffset(), *source.geometry, pixel, origin,
-                                  record.AxisU.data(), record.AxisV.data()))
+        if (slicer.PixelToPatient(sliceOffset, *source.geometry, pixel, origin, record.AxisU.data(),
+                                  record.AxisV.data()))
             record.Origin = {{origin[0], origin[1], origin[2]}};
     }
-    const Vector3d axis1 = slicer.GetAxis1();
-    const Vector3d axis2 = slicer.GetAxis2();
-    record.MainAxis = MainAxisOf({{axis1.x, axis1.y, axis1.z}}, {{axis2.x, axis2.y, axis2.z}});
-    OverlayRequest overlay;
+    if (auto* planeSlicer = dynamic_cast<CutPlaneSlicer*>(&slicer)) {
+        const Vector3d axis1 = planeSlicer->GetAxis1();
+        const Vector3d axis2 = planeSlicer->GetAxis2();
+        record.MainAxis = MainAxisOf({{axis1.x, axis1.y, axis1.z}}, {{axis2.x, axis2.y, axis2.z}});
+    } else {
+        record.MainAxis = MainAxisOf(record.AxisU, record.AxisV);
+    }
+    SetPanoCodes(source, record);
     overlay.view = VisuViewInfo(source.pipelineType, source.layoutType, false, 0.0f, 0.0f, 1.0f, 1.0f);
     overlay.slicer = &slicer;
     data->GetOverlay().SetText(CreateOverlay(overlay, data->GetInfo(), data->GetOverlay().GetPolyData()));
     return data;
+}
+
+SlicingDataPtr FinishPlaneSlice(const SeriesSource& source, int seriesIndex, int label, vtkImageData* image,
+                                CutPlaneSlicer& slicer) {
+    return FinishSlice(source, seriesIndex, label, image, slicer, slicer.GetSliceOffset(), OverlayRequest());
 }
 
 // A slicer of the series' volume and slab through the plane.
@@ -150,7 +200,15 @@ void SlicePlaneSeries(const SeriesSource& source, int seriesIndex, double startP
     CutPlaneSlicer slicer;
     SetUpSlicer(slicer, source, working);
     slicer.SetSliceSpacing(source.spacing);
-    if (!source.radial) {
+    if (!source.radial && source.pipelineType == P::PL_PATH) {
+        // Cross-sections follow each other along the arch from the end the series starts at.
+        slicer.SetViewDirection(source.direction);
+        const bool leftToRight = source.pano->GetCurvedSurface().IsLeftToRight();
+        const double first = leftToRight == (source.direction.x > 0.0) ? std::min(startPosition, endPosition)
+                                                                       : std::max(startPosition, endPosition);
+        PlacePanoramicCrossSection(*source.pano, first, working);
+        slicer.SetCurvedSurface(&source.pano->GetCurvedSurface());
+    } else if (!source.radial) {
         slicer.SetViewDirection(source.direction);
         const Vector3d start = PointAtPosition(*source.manager, source.planeId, startPosition);
         const Vector3d end = PointAtPosition(*source.manager, source.planeId, endPosition);
@@ -168,7 +226,7 @@ void SlicePlaneSeries(const SeriesSource& source, int seriesIndex, double startP
             slicer.SetSliceOffset(i);
         }
         if (vtkImageData* image = slicer.GetOutput())
-            images.push_back(FinishSlice(source, seriesIndex, i + 1, image, slicer));
+            images.push_back(FinishPlaneSlice(source, seriesIndex, i + 1, image, slicer));
         progress.OnProgress(double(i + 1) / count, nullptr);
     }
 }
@@ -199,7 +257,8 @@ bool PlaceImplantSlice(const SeriesSource& source, const Visualization::GraphicO
     }
     const Vector2d normal2 = curve.GetNormalAt(t);
     const Vector3d tangent(-normal2.y, normal2.x, 0.0);
-    const Vector3d across = Normalized(Cross(axis, tangent));
+    // Across the arch (the curve's normal for an upright implant), perpendicular to the implant.
+    const Vector3d across = Normalized(Cross(tangent, axis));
     plane.Copy(reference);
     plane.SetAxes(across, axis, Cross(across, axis));
     if (source.radial) {
@@ -210,6 +269,76 @@ bool PlaceImplantSlice(const SeriesSource& source, const Visualization::GraphicO
         plane.SetCenter(Vector3d(point.x, point.y, position.z));
     }
     return true;
+}
+
+// The image drawn in the middle of a black canvas of the size, as its region says: a region starting at
+// minus the image's place on the canvas.
+void CentreOnCanvas(vtkImageData* image, int width, int height, std::array<int, 4>& region) {
+    int dimensions[3] = {0, 0, 0};
+    image->GetDimensions(dimensions);
+    const int x0 = (width - dimensions[0]) / 2;
+    const int y0 = (height - dimensions[1]) / 2;
+    region = {{-x0, -y0, width, height}};
+    if (x0 == 0 && y0 == 0)
+        return;
+    auto canvas = vtkSmartPointer<vtkImageData>::New();
+    canvas->SetDimensions(width, height, 1);
+    canvas->SetSpacing(image->GetSpacing());
+    canvas->AllocateScalars(image->GetScalarType(), image->GetNumberOfScalarComponents());
+    std::memset(canvas->GetScalarPointer(), 0,
+                static_cast<std::size_t>(width) * height * image->GetNumberOfScalarComponents() *
+                    image->GetScalarSize());
+    for (int y = 0; y < dimensions[1]; ++y)
+        for (int x = 0; x < dimensions[0]; ++x)
+            for (int c = 0; c < image->GetNumberOfScalarComponents(); ++c)
+                canvas->SetScalarComponentFromDouble(x + x0, y + y0, 0, c,
+                                                     image->GetScalarComponentAsDouble(x, y, 0, c));
+    image->DeepCopy(canvas);
+}
+
+void SliceCurvedSeries(const SeriesSource& source, int seriesIndex, double startPosition, double endPosition,
+                       VisuFilterProgress& progress, SlicingDataList& images) {
+    Visualization::Core::CurvedSurfaceRef surface;
+    surface->Copy(source.pano->GetCurvedSurface());
+    Visualization::Core::CurvedSurfaceToVtkRef geometry{surface};
+    CurvedCutSlicesManager slices{surface, geometry};
+    slices.SetVolume(source.volume);
+    const bool forwards = surface->IsLeftToRight() == (source.direction.y > 0.0);
+    const double sign = forwards ? 1.0 : -1.0;
+    const double first =
+        forwards ? std::min(startPosition, endPosition) : std::max(startPosition, endPosition);
+    const int count = std::max(source.count, 1);
+    std::vector<std::pair<int, vtkSmartPointer<vtkImageData>>> cut;
+    int widest = 0;
+    int highest = 0;
+    for (int i = 0; i < count; ++i) {
+        surface->SetOffset(first + i * source.spacing * sign);
+        vtkImageData* image = source.slabCount == 1
+                                  ? slices.GetPanoramicImage(0, false)
+                                  : slices.GetSlabImage(0, source.slabCount, source.blendMode);
+        if (image != nullptr) {
+            auto copy = vtkSmartPointer<vtkImageData>::New();
+            copy->DeepCopy(image);
+            int dimensions[3] = {0, 0, 0};
+            copy->GetDimensions(dimensions);
+            widest = std::max(widest, dimensions[0]);
+            highest = std::max(highest, dimensions[1]);
+            cut.emplace_back(i, copy);
+        }
+        progress.OnProgress(double(i + 1) / count, nullptr);
+    }
+    // All the slices of a panoramic series are as large as its largest, each in the middle of its own.
+    for (const auto& slice : cut) {
+        surface->SetOffset(first + slice.first * source.spacing * sign);
+        std::array<int, 4> region{};
+        CentreOnCanvas(slice.second, widest, highest, region);
+        OverlayRequest overlay;
+        overlay.curve = &surface.Get();
+        SlicingDataPtr data =
+            FinishSlice(source, seriesIndex, slice.first + 1, slice.second, slices, 0, overlay, &region);
+        data->GetInfo().GetRecord().Region = {{0, 0, widest, highest}};
+        images.push_back(data);
+    }
 }
 
 void SliceImplantSeries(const SeriesSource& source, int seriesIndex, VisuFilterProgress& progress,
@@ -241,7 +370,7 @@ void SliceImplantSeries(const SeriesSource& source, int seriesIndex, VisuFilterP
             vtkImageData* image = slicer.GetOutput();
             if (image == nullptr)
                 continue;
-            SlicingDataPtr data = FinishSlice(source, seriesIndex, label++, image, slicer);
+            SlicingDataPtr data = FinishPlaneSlice(source, seriesIndex, label++, image, slicer);
             data->GetInfo().GetRecord().NumberBase = static_cast<uint32_t>(k);
             images.push_back(data);
             progress.OnProgress(double(1 + k * count + j) / total, nullptr);
@@ -250,6 +379,25 @@ void SliceImplantSeries(const SeriesSource& source, int seriesIndex, VisuFilterP
 }
 
 } // namespace
+
+void PlacePanoramicCrossSection(CutPlanesPanoManager& pano, double position, CutPlane& plane) {
+    if (!pano.HasCurve())
+        return;
+    const Visualization::Core::CurvedCut& curve = pano.GetCurvedSurface().GetBaseCurve();
+    const double x = std::min(std::max(position, 0.0), double(curve.GetNumberOfSamples() - 1));
+    // Across the arch, as the manager stands its own cross-section.
+    const Vector2d normal = curve.GetNormalAt(x);
+    const Vector3d across(normal.x, normal.y, 0.0);
+    const Vector3d up = Rotated(Vector3d(0.0, 0.0, 1.0), across, pano.GetTilt());
+    const Vector2d point = curve.GetPointAt(x);
+    const Vector3d centre(point.x, point.y, pano.GetMiddleHeight());
+    const CutPlane& path = pano.GetCrossSectionPlane();
+    const double width = path.GetWidth();
+    const double height = path.GetHeight();
+    plane.SetAxes(across, up, Cross(across, up));
+    plane.SetSize(width, height);
+    plane.SetOrigin(centre - (across * width + up * height) * 0.5);
+}
 
 View2DList& GetView2DList(const VisuViewInfo& view) {
     auto* view2D = dynamic_cast<View2D*>(view.GetView());
@@ -304,16 +452,21 @@ void SlicingTool::SliceSeries(const SeriesSource& source, int seriesIndex, Slici
     progress.SetScale(SliceProgressShare);
     progress.OnProgress(0.0, nullptr);
     const bool hasPlane = source.manager != nullptr && source.manager->GetPlane(source.planeId) != nullptr;
-    if (hasPlane && source.volume != nullptr) {
+    const bool curve = source.pano != nullptr && source.pano->HasCurve();
+    if (source.manager != nullptr && source.volume != nullptr) {
         if (source.centreAtImplant) {
-            if (source.pano != nullptr && source.pano->HasCurve())
+            if (hasPlane && curve)
                 SliceImplantSeries(source, seriesIndex, progress, images);
-        } else if (source.pipelineType != P::PL_PANO && source.pipelineType != P::PL_PATH) {
+        } else {
             double minimum = 0.0;
             double maximum = 0.0;
             source.manager->GetPlaneRange(source.planeId, minimum, maximum);
-            SlicePlaneSeries(source, seriesIndex, minimum + (maximum - minimum) * source.rangeStart,
-                             minimum + (maximum - minimum) * source.rangeEnd, progress, images);
+            const double start = minimum + (maximum - minimum) * source.rangeStart;
+            const double end = minimum + (maximum - minimum) * source.rangeEnd;
+            if (source.pipelineType == P::PL_PANO && curve)
+                SliceCurvedSeries(source, seriesIndex, start, end, progress, images);
+            else if (hasPlane && (source.pipelineType != P::PL_PATH || curve))
+                SlicePlaneSeries(source, seriesIndex, start, end, progress, images);
         }
     }
     progress.SetScaled(false);

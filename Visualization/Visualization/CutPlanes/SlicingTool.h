@@ -14,6 +14,10 @@ class CutPlanesPanoManager;
 class View2DList;
 class vtkImageData;
 
+namespace Visualization::Core {
+class CutPlane;
+}
+
 namespace Slicing {
 
 using SlicingDataList = std::vector<SlicingDataPtr>;
@@ -81,6 +85,12 @@ public:
     // The offsets from the centre of the n images a view shows: -n/2 (towards zero) and on, n of them.
     static std::vector<int> ImageOffsets(int imageCount);
 };
+
+// The plane across the panoramic curve (along its normal) at a sample position clamped to the curve,
+// as wide and high as the manager's cross-section, tilted as it is, centred at the curve's middle
+// height. Nothing without a curve.
+void PlacePanoramicCrossSection(CutPlanesPanoManager& pano, double position,
+                                Visualization::Core::CutPlane& plane);
 
 // The view's list: Visualization::VisuNullPointerException for a view that is no 2D view or has none.
 View2DList& GetView2DList(const VisuViewInfo& view);

@@ -188,14 +188,73 @@ TEST_F(SlicingRun, ARadialSeriesTurnsThePlaneAboutItsCentreByEqualSteps) {
         EXPECT_NEAR(Angle(first, images[i]->GetInfo().GetAxisU()), 45.0 * i, 1e-6) << i;
 }
 
-TEST_F(SlicingRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
+// An arch along +x at y 18 through the test volume.
+class PanoramicRun : public SlicingRun {
+protected:
+    PanoramicRun() {
+        pano.SetCurveCache(&cache);
+        pano.SetCutToolObjects(&objects);
+        pano.SetVolumeExtent({{0, 39, 0, 35, 0, 31}});
+        pano.SetCurve(CutPlaneTestSupport::Curve({{5, 18}, {35, 18}}), 16.0, CutToolType::e_Arch);
+        source.layoutType = LayoutType::LYT_PANORAMIC;
+        source.manager = &pano;
+        source.pano = &pano;
+        source.direction = Vector3d(1, 0, 0);
+    }
+
     CutPlaneTestSupport::RecordingCurveCache cache;
     CutPlaneTestSupport::RecordingCutToolObjects objects;
     CutPlanesPanoManager pano;
-    pano.SetCurveCache(&cache);
-    pano.SetCutToolObjects(&objects);
-    pano.SetVolumeExtent({{0, 39, 0, 35, 0, 31}});
-    pano.SetCurve(CutPlaneTestSupport::Curve({{5, 18}, {35, 18}}), 16.0, CutToolType::e_Arch);
+};
+
+TEST_F(PanoramicRun, CrossSectionsFollowTheArchFromTheStartOfTheRange) {
+    ASSERT_TRUE(pano.HasCurve());
+    source.pipelineType = P::PL_PATH;
+    source.planeId = 1;
+    source.rangeStart = 0.2;
+    source.rangeEnd = 0.6;
+    source.count = 3;
+    source.spacing = 2.0;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 3u);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Slicing::SlicingInfo& info = images[i]->GetInfo();
+        EXPECT_EQ(info.GetLabel(), int(i) + 1);
+        EXPECT_EQ(info.GetTag(), CutToolType::e_Arch) << "the panoramic manager's kind";
+        EXPECT_EQ(info.GetPanoCodes(), (std::array<int, 2>{{7, 5}})) << "an arch drawn left to right";
+        EXPECT_NEAR(std::abs(info.GetAxisU()[1]), 1.0, 1e-9) << "across the arch";
+        if (i > 0) {
+            EXPECT_NEAR(info.GetOrigin()[0] - images[i - 1]->GetInfo().GetOrigin()[0], 2.0, 1e-3)
+                << "one slice spacing further along the arch";
+        }
+    }
+}
+
+TEST_F(PanoramicRun, PanoramicSlicesAreAllAsLargeAsTheLargestWithTheirImageInTheMiddle) {
+    source.pipelineType = P::PL_PANO;
+    source.planeId = 0;
+    source.rangeStart = 0.0;
+    source.rangeEnd = 1.0;
+    source.count = 3;
+    source.spacing = 4.0;
+    source.direction = Vector3d(0, 1, 0);
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 3u);
+    int dimensions[3];
+    images[0]->GetImage().GetImageData()->GetDimensions(dimensions);
+    for (const auto& image : images) {
+        int own[3];
+        image->GetImage().GetImageData()->GetDimensions(own);
+        EXPECT_EQ(own[0], dimensions[0]);
+        EXPECT_EQ(own[1], dimensions[1]);
+        EXPECT_EQ(image->GetInfo().GetRegion(), (std::array<int, 4>{{0, 0, dimensions[0], dimensions[1]}}));
+    }
+    EXPECT_EQ(images[2]->GetInfo().GetLabel(), 3);
+}
+
+TEST_F(PanoramicRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
     ASSERT_TRUE(pano.HasCurve());
 
     GraphicObjectsTesting::FakeDataImporter importer;
@@ -214,13 +273,10 @@ TEST_F(SlicingRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
     set.GetDocument().GetObjectById(ids[1])->GetState().SetSelected(false);
 
     source.pipelineType = P::PL_PATH;
-    source.layoutType = LayoutType::LYT_PANORAMIC;
-    source.manager = &pano;
     source.planeId = 1;
     source.centreAtImplant = true;
     source.count = 2;
     source.spacing = 1.0;
-    source.pano = &pano;
     Slicing::SlicingDataList images;
     SlicingTool::SliceSeries(source, 0, images);
     ASSERT_EQ(images.size(), 4u);
