@@ -278,7 +278,4 @@ std::string MakeNotesLayer(int viewType, int imageReference, int layoutType, int
                                  });
 }
 
-void DrawPositionGrids(Annotation::GraphicObjectContainerSorted&, const OverlayRequest&, const SlicingInfo&) {
-}
-
 } // namespace Slicing

@@ -70,8 +70,11 @@ constexpr int SecondIntersectionStep = 2;
 std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info,
                           Visualization::Entities::VisuPolyDataCollection& outlines);
 
-// The position lines of the other views' slices on the image, numbered as those slices. The 2D views
-// do not hand out their lists yet, which the lines are read from: the layer stays empty.
+// The position lines of the other views' slices on the image, numbered as those slices, read from the
+// other views' lists: for a view of a plane layout (orthogonal, oblique, segment) its parallel series,
+// one tick a slice across the image where the series cuts it, or on an axial image its radial series,
+// one line a group of slices. Views without a list, and panoramic and centre-at-implant series, draw
+// nothing here.
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
                        const SlicingInfo& info);
 

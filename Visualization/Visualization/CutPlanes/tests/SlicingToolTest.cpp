@@ -6,6 +6,7 @@
 #include "TestImageVolumes.h"
 #include "TestRecorders.h"
 
+#include "FakeView2D.h"
 #include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
@@ -14,6 +15,8 @@
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
+#include "Visualization/CutPlanes/SliceGridDescription.h"
+#include "Visualization/CutPlanes/SliceGridLayers.h"
 #include "Visualization/CutPlanes/SliceImageCache.h"
 #include "Visualization/CutPlanes/SlicingGeometry.h"
 #include "Visualization/CutPlanes/SlicingTool.h"
@@ -22,6 +25,7 @@
 #include "Visualization/GraphicObjects/Measure2D.h"
 #include "Visualization/GraphicObjects/Measure2DCollection.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
+#include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Processing/IntersectorInfo.h"
 #include "Visualization/Volume/CVisuVolume.h"
@@ -467,6 +471,63 @@ TEST_F(SliceOverlays, ResamplesSegmentsObjectsOfOtherViewsAndTheObjectInCreation
     EXPECT_EQ(ObjectsIn(text, "objects"), 0u);
     EXPECT_EQ(LayerNames(text), (std::vector<std::string>{"grids", "objects", "measures", "notes"}))
         << "a localizer's layers";
+}
+
+TEST_F(SliceOverlays, ALocalizerShowsWhereTheSeriesOfAnotherViewCutsIt) {
+    View2DList sagittal(View2DList::SagittalKind, true, true, nullptr);
+    sagittal.SetCutPlanesManager(&ortho);
+    sagittal.SetPlaneId(0);
+    sagittal.SetRangeStart(0.25);
+    sagittal.SetRangeEnd(0.75);
+    sagittal.SetRangeCount(5, false);
+    sagittal.SetSliceSpacing(2.0);
+    sagittal.SetLinkedView(&sagittal, 0);
+    FakeView2D view(VisuViewInfo(P::PL_X, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
+    view.list = &sagittal;
+
+    Slicing::SlicingInfo info;
+    info.GetRecord().Flag = true;
+    info.GetRecord().PipelineType = P::PL_Z;
+    info.GetRecord().Region = {{0, 0, 40, 36}};
+    Slicing::OverlayRequest request;
+    request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+    request.slicer = &slicer;
+    request.others = {view.GetViewInfo(), VisuViewInfo(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1)};
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    std::string text = Slicing::CreateOverlay(request, info, outlines);
+    std::vector<Slicing::SliceGridDescription> grids;
+    Slicing::ReadGrids(text, grids);
+    ASSERT_EQ(grids.size(), 1u) << text;
+    EXPECT_EQ(grids[0].count, 5);
+    EXPECT_EQ(grids[0].firstNumber, 1);
+    EXPECT_DOUBLE_EQ(grids[0].spacing, 2.0);
+    EXPECT_DOUBLE_EQ(grids[0].extent, 35.0) << "the sagittal plane's height across the axial image";
+    const Slicing::OrientedGridParameters& placed = grids[0].GetOrientedParameters();
+    // The series runs from x 9.75 to 29.25 (a quarter to three quarters of 0..39), its lines across y.
+    EXPECT_TRUE(placed.position.x == 10.0 || placed.position.x == 29.0) << placed.position.x;
+    EXPECT_EQ(placed.position.y, 18.0);
+    EXPECT_EQ(std::abs(placed.direction.x), 1.0f);
+    EXPECT_EQ(placed.direction.y, 0.0f);
+    EXPECT_EQ(placed.orientation.x, 0.0f);
+    EXPECT_EQ(std::abs(placed.orientation.y), 1.0f);
+
+    // A radial series: one line a slice, each where its turned plane meets the axial image.
+    sagittal.SetRangeMode(3);
+    sagittal.SetRangeCount(4, false);
+    text = Slicing::CreateOverlay(request, info, outlines);
+    Slicing::ReadGrids(text, grids);
+    ASSERT_EQ(grids.size(), 4u) << text;
+    for (std::size_t k = 0; k < grids.size(); ++k) {
+        EXPECT_EQ(grids[k].firstNumber, int(k) + 1);
+        EXPECT_EQ(grids[k].count, 1);
+    }
+    pugi::xml_document written;
+    written.load_string(text.c_str());
+    for (const pugi::xpath_node& grid : written.select_nodes("//GraphicObject[@type='gridorient']")) {
+        const std::string color = grid.node().attribute("color").as_string();
+        EXPECT_EQ(color.substr(color.rfind(',')), ",0")
+            << "hidden as a radial line until renumbered: " << color;
+    }
 }
 
 } // namespace

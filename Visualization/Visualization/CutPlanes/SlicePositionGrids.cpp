@@ -1,0 +1,246 @@
+// The position grids of the other views' series on a localizer or a capture of a view of one image.
+#include "Visualization/CutPlanes/SliceOverlay.h"
+
+#include "Annotation/Containers/GraphicObjectContainerSorted.h"
+#include "Annotation/Scales/GraphicObjectGridOrient.h"
+#include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/CutPlanes/CutPlane.h"
+#include "VisuCore/Display/VisuPreferencesColor.h"
+#include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Geometry/Vector2d.h"
+#include "Visualization/CutPlanes/CutPlaneSlicer.h"
+#include "Visualization/CutPlanes/CutPlanesManagerBase.h"
+#include "Visualization/CutPlanes/SliceGridDescription.h"
+#include "Visualization/CutPlanes/SliceGridLayers.h"
+#include "Visualization/CutPlanes/SliceOverlayBuilders.h"
+#include "Visualization/CutPlanes/SlicingGeometry.h"
+#include "Visualization/CutPlanes/SlicingInfo.h"
+#include "Visualization/CutPlanes/SlicingTool.h"
+#include "Visualization/Layouts/View2DList.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+
+#include <vtkMatrix4x4.h>
+#include <vtkSmartPointer.h>
+#include <vtkTransform.h>
+
+#include <cmath>
+#include <memory>
+
+namespace Slicing {
+
+namespace {
+
+using Visualization::Core::CutPlane;
+using P = PipelineType;
+
+constexpr double RadiansPerDegree = 0.017453292519943295;
+
+// World points and directions in the pixels of the image the slicer cut, less the kept region's corner.
+class ImageMapping {
+public:
+    ImageMapping(CutPlaneSlicer& slicer, const std::array<int, 4>& region) : m_Region(region) {
+        vtkMatrix4x4::Invert(slicer.GetSliceTransform(slicer.GetSliceOffset())->GetMatrix(), m_ToPixels);
+        m_Normal = slicer.GetNormal();
+    }
+    Vector2d Point(const Vector3d& world) const {
+        const Vector2d pixel = ProjectToImage(m_ToPixels, world);
+        return Vector2d(pixel.x - m_Region[0], pixel.y - m_Region[1]);
+    }
+    Vector2d Direction(const Vector3d& world) const {
+        const Vector2d from = ProjectToImage(m_ToPixels, Vector3d(0.0, 0.0, 0.0));
+        const Vector2d to = ProjectToImage(m_ToPixels, world);
+        return Vector2d(to.x - from.x, to.y - from.y);
+    }
+    const Vector3d& Normal() const { return m_Normal; }
+
+private:
+    vtkSmartPointer<vtkMatrix4x4> m_ToPixels = vtkSmartPointer<vtkMatrix4x4>::New();
+    std::array<int, 4> m_Region;
+    Vector3d m_Normal;
+};
+
+bool IsFirstLinkedList(View2DList& list) {
+    return list.GetLinkedView(0) == &list;
+}
+
+// How far the other view's plane reaches across the way the image's series runs.
+double SliceExtentAcross(int imageType, int otherType, const CutPlane& other) {
+    switch (imageType) {
+    case P::PL_X:
+        return otherType == P::PL_Y || otherType == P::PL_Z ? other.GetHeight() : other.GetWidth();
+    case P::PL_Y:
+        return otherType == P::PL_X ? other.GetHeight() : other.GetWidth();
+    case P::PL_O1:
+        return otherType == P::PL_O2 || otherType == P::PL_O3 ? other.GetHeight() : other.GetWidth();
+    case P::PL_O2:
+        return otherType == P::PL_O1 ? other.GetHeight() : other.GetWidth();
+    default:
+        return other.GetWidth();
+    }
+}
+
+Vector3d Rotated(const Vector3d& v, const Vector3d& unitAxis, double radians) {
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return v * c + Cross(unitAxis, v) * s + unitAxis * (Dot(unitAxis, v) * (1.0 - c));
+}
+
+// One line a group of slices of a radial series about the plane: where each turned plane's rectangle
+// meets the image's plane.
+void DrawRadialGrid(Annotation::GraphicObjectContainerSorted& layer, const SliceGridDescription& description,
+                    int count, const CutPlane& plane, const CutPlane& imagePlane, const ImageMapping& image) {
+    const RadialGrouping grouping = GroupRadialLines(count);
+    const Vector3d centre = plane.GetCenter();
+    const Vector3d axis = Normalized(plane.GetAxis2());
+    const Vector3d normal = Normalized(imagePlane.GetNormal());
+    for (int k = 0; k < grouping.lines; ++k) {
+        const int t = std::min(k * grouping.step, count - 1);
+        const double radians = t * 180.0 / count * RadiansPerDegree;
+        const Vector3d a1 = Rotated(Normalized(plane.GetAxis1()), axis, radians) * plane.GetWidth();
+        const Vector3d a2 = axis * plane.GetHeight();
+        const Vector3d origin = centre + Rotated(plane.GetOrigin() - centre, axis, radians);
+        const Vector3d corners[4] = {origin, origin + a1, origin + a1 + a2, origin + a2};
+        std::vector<Vector3d> met;
+        for (int e = 0; e < 4; ++e) {
+            const Vector3d& from = corners[e];
+            const Vector3d& to = corners[(e + 1) % 4];
+            const double denominator = Dot(to - from, normal);
+            if (std::abs(denominator) < 1e-12)
+                continue;
+            const double s = Dot(imagePlane.GetOrigin() - from, normal) / denominator;
+            if (s >= 0.0 && s <= 1.0)
+                met.push_back(from + (to - from) * s);
+        }
+        if (met.size() != 2)
+            continue;
+        const Vector2d p = image.Point(met[0]);
+        const Vector2d q = image.Point(met[1]);
+        const Vector2d u = Normalize(Vector2d(q.x - p.x, q.y - p.y));
+        auto grid = CreateOrientedGrid(description);
+        grid->SetTicksPerUnit(1);
+        grid->SetTickStart(t + description.firstNumber);
+        grid->SetTickCount(1);
+        grid->SetShowLabelsBothSide(false);
+        Annotation::GraphicObjectColor color = grid->GetColor();
+        color.SetAlpha(0);
+        grid->SetColor(color);
+        const Vector2d orientation = FlipY2D(u.x, u.y);
+        const Vector2d across = Rotate2D(u, 3.14159265358979323846 / 2.0);
+        const Vector2d direction = FlipY2D(across.x, across.y);
+        grid->SetOrientation(static_cast<float>(orientation.x), static_cast<float>(orientation.y));
+        grid->SetDirection(static_cast<float>(direction.x), static_cast<float>(direction.y));
+        grid->SetTickBranch(static_cast<int>(std::floor(std::hypot(q.x - p.x, q.y - p.y) + 0.5)));
+        grid->SetX(static_cast<int>(std::floor((p.x + q.x) / 2.0 + 0.5)));
+        grid->SetY(static_cast<int>(std::floor((p.y + q.y) / 2.0 + 0.5)));
+        layer.Add(grid.release());
+    }
+}
+
+// The series of a view of a plane layout, as the image shows where it cuts.
+void DrawPlaneGrid(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
+                   const VisuViewInfo& other, View2DList& list, SliceGridDescription description,
+                   const ImageMapping& image, const CutPlane& imagePlane) {
+    CutPlanesManagerBase* manager = list.GetCutPlanesManager();
+    CutPlane* plane = manager != nullptr ? manager->GetPlane(list.GetPlaneId()) : nullptr;
+    if (plane == nullptr)
+        return;
+    const bool firstLinked = IsFirstLinkedList(list);
+    const bool radial = list.GetRangeMode() == 3;
+    const int shown = other.GetImageCount() > 0 ? other.GetImageCount() : 1;
+    if (request.view.GetPipelineType() == P::PL_Z && radial) {
+        DrawRadialGrid(layer, description, description.count, *plane, imagePlane, image);
+        return;
+    }
+    const double spacing = list.GetSliceSpacing();
+    const Vector3d normal = Normalized(plane->GetNormal());
+    Vector3d first;
+    Vector3d last;
+    if (!request.layoutCapture && firstLinked) {
+        double minimum = 0.0;
+        double maximum = 0.0;
+        manager->GetPlaneRange(list.GetPlaneId(), minimum, maximum);
+        // The plane moved to the range's ends along its normal.
+        const double position = manager->GetPlanePosition(list.GetPlaneId());
+        first =
+            plane->GetOrigin() + normal * (minimum + (maximum - minimum) * list.GetRangeStart() - position);
+        last = plane->GetOrigin() + normal * (minimum + (maximum - minimum) * list.GetRangeEnd() - position);
+    } else {
+        const double half = (shown - 1) / 2.0 * spacing;
+        first = plane->GetOrigin() - normal * half;
+        last = plane->GetOrigin() + normal * half;
+        description.count = static_cast<int>(std::floor(Norm(last - first) / spacing + 1.0 + 0.5));
+    }
+    const int code = list.GetDirectionCode();
+    const Vector3d way = code >= 0 && code <= 5 ? View2DList::DirectionVector(code) : normal;
+    const bool forwards = Dot(last - first, way) > 0.0;
+    const Vector3d start = forwards ? first : last;
+    const Vector3d along = forwards ? last - first : first - last;
+    auto grid = CreateOrientedGrid(description);
+    if ((request.layoutCapture && shown == 1) || (!request.layoutCapture && !firstLinked))
+        grid->SetShowLabels(false);
+    CutPlane moved;
+    moved.Copy(*plane);
+    if (radial)
+        grid->SetTickCount(1);
+    else
+        moved.SetOrigin(start);
+    const Vector2d position = image.Point(moved.GetCenter());
+    PlaceGridInView(grid.get(), position.x, position.y, request.view, other);
+    const Vector2d way2D = image.Direction(along);
+    if (std::hypot(way2D.x, way2D.y) > 0.0) {
+        const Vector2d unit = Normalize(way2D);
+        grid->SetDirection(static_cast<float>(unit.x), static_cast<float>(-unit.y));
+    }
+    const Vector2d across = Normalize(image.Direction(Cross(image.Normal(), normal)));
+    grid->SetOrientation(static_cast<float>(across.x), static_cast<float>(-across.y));
+    layer.Add(grid.release());
+}
+
+} // namespace
+
+void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
+                       const SlicingInfo& info) {
+    auto* slicer = dynamic_cast<CutPlaneSlicer*>(request.slicer);
+    if (slicer == nullptr)
+        return;
+    CutPlane imagePlane;
+    imagePlane.SetAxes(Normalized(slicer->GetAxis1()), Normalized(slicer->GetAxis2()));
+    imagePlane.SetOrigin(slicer->GetOrigin());
+    const ImageMapping image(*slicer, info.GetRegion());
+    for (const VisuViewInfo& other : request.others) {
+        View2DList* list = nullptr;
+        try {
+            list = &GetView2DList(other);
+        } catch (const Visualization::VisuNullPointerException&) {
+            continue;
+        }
+        const int layout = other.GetLayoutType();
+        if (layout != LayoutType::LYT_3DACS && layout != LayoutType::LYT_ORIENTED &&
+            layout != LayoutType::LYT_SEGMENT)
+            continue;
+        CutPlanesManagerBase* manager = list->GetCutPlanesManager();
+        CutPlane* plane = manager != nullptr ? manager->GetPlane(list->GetPlaneId()) : nullptr;
+        if (plane == nullptr)
+            continue;
+        const bool firstLinked = IsFirstLinkedList(*list);
+        SliceGridDescription description;
+        if (!request.layoutCapture && firstLinked) {
+            description.count = list->GetRangeCount();
+        } else {
+            description.count = other.GetImageCount() > 0 ? other.GetImageCount() : 1;
+        }
+        description.spacing = list->GetSliceSpacing();
+        const auto found = request.firstNumbers.find(other.GetPipelineType());
+        description.firstNumber =
+            found != request.firstNumbers.end() && found->second > 1 ? found->second : 1;
+        description.color =
+            CVisuPreferences::Instance().GetColors().GetColorByPipelineType(other.GetPipelineType());
+        description.extent =
+            SliceExtentAcross(request.view.GetPipelineType(), other.GetPipelineType(), *plane);
+        description.labelStep = 1;
+        DrawPlaneGrid(layer, request, other, *list, description, image, imagePlane);
+    }
+}
+
+} // namespace Slicing
