@@ -8,6 +8,7 @@
 
 #include "FakeView2D.h"
 #include "VisuCore/Enums/CutToolType.h"
+#include "VisuCore/Enums/LayoutFormat.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Enums/ProgressType.h"
@@ -26,6 +27,7 @@
 #include "Visualization/GraphicObjects/Measure2DCollection.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
 #include "Visualization/Layouts/View2DList.h"
+#include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Processing/IntersectorInfo.h"
 #include "Visualization/Volume/CVisuVolume.h"
@@ -344,6 +346,54 @@ TEST_F(SlicingRun, ASlicesObjectsDocumentHoldsItsMeasuresInTheImageItsOverlayAnd
     ASSERT_EQ(without.GetCollection(GraphicObjectKind::Grid).GetCount(), 1u);
     EXPECT_EQ(GridCollection(without.GetCollection(GraphicObjectKind::Grid)).GetAt(0).GetPipelineType(),
               P::PL_Z);
+}
+
+TEST_F(SlicingRun, AViewOfFiveImagesGivesFiveImagesAtOffsetsAboutItsCentreNumberedFromItsFirstNumber) {
+    View2DList axial(View2DList::AxialKind, false, true, nullptr);
+    axial.SetLayout(1, 5, 5);
+    ASSERT_EQ(axial.GetItemCount(), 5);
+    std::deque<Visualization::Core::CutPlane> planes(5);
+    std::deque<CutPlaneSlicer> slicers(5);
+    for (int k = 0; k < 5; ++k) {
+        planes[k].SetOrigin(Vector3d(0, 0, 10 + k));
+        planes[k].SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+        planes[k].SetSize(39, 35);
+        slicers[k].SetPlane(&planes[k]);
+        slicers[k].SetInput(volume);
+        axial.GetItem(k)->SetSlicer(&slicers[k]);
+        axial.GetItem(k)->SetImage(slicers[k].GetOutput());
+    }
+    VisuViewInfo info(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+    info.SetSplitFormat(LayoutFormat::LYT_FMT_1x5);
+    FakeView2D view(info, nullptr);
+    view.list = &axial;
+
+    Slicing::SlicingDataList images;
+    SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 2, {{P::PL_Z, 6}}, true, images);
+    ASSERT_EQ(images.size(), 5u);
+    std::vector<int> offsets;
+    std::vector<int> labels;
+    for (const auto& image : images) {
+        offsets.push_back(image->GetInfo().GetCentreOffset());
+        labels.push_back(image->GetInfo().GetLabel());
+        EXPECT_EQ(image->GetInfo().GetNumber(), 2);
+        EXPECT_FALSE(image->GetInfo().GetFlag());
+    }
+    EXPECT_EQ(offsets, (std::vector<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(labels, (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(LayerNames(images[0]->GetAnnotationDocument()),
+              (std::vector<std::string>{"index", "ruler", "objects", "measures", "notes"}))
+        << "a capture of a view of several images";
+
+    images.clear();
+    SlicingTool::CreateViewImage(view.GetViewInfo(), {}, 1, images);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_TRUE(images[0]->GetInfo().GetFlag()) << "a localizer";
+    EXPECT_EQ(images[0]->GetInfo().GetLabel(), 1);
+    EXPECT_EQ(images[0]->GetInfo().GetCentreOffset(), 0);
+    EXPECT_TRUE(images[0]->GetDescription().mainImage);
+    EXPECT_EQ(LayerNames(images[0]->GetAnnotationDocument()),
+              (std::vector<std::string>{"grids", "objects", "measures", "notes"}));
 }
 
 TEST(SlicingViews, AViewOfFiveImagesIsTakenAtOffsetsAboutItsCentre) {
