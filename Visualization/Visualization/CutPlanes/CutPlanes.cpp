@@ -62,7 +62,8 @@ struct CutPlanes::Pimpl {
     double sharedRangeMin = 0.0;
     double sharedRangeMax = 0.0;
     double sharedPosition = 0.0;
-    // The first slice numbers of the views last prepared for slicing.
+    // The views last prepared for slicing, in their layout's order, and their first slice numbers.
+    std::vector<VisuViewInfo> preparedViews;
     Slicing::FirstNumbers firstNumbers;
 };
 
@@ -326,6 +327,7 @@ bool CutPlanes::IsSlicingReady(const VisuViewInfo& view) {
 }
 
 void CutPlanes::PrepareSlicing(const std::vector<VisuViewInfo>& views) {
+    m_Pimpl->preparedViews = views;
     m_Pimpl->firstNumbers.clear();
     Slicing::SlicingTool::NumberViewSlices(views, m_Pimpl->firstNumbers);
 }
@@ -341,8 +343,15 @@ ILayoutCutPlanes::SlicedImages Shared(const Slicing::SlicingDataList& made) {
 ILayoutCutPlanes::SlicedImages CutPlanes::RenderView(const VisuViewInfo& view,
                                                      const std::vector<VisuViewInfo>& references) {
     Slicing::SlicingDataList made;
+    // The view's index is its place among the views prepared last (its layout's).
+    int index = 0;
+    const std::vector<VisuViewInfo>& prepared = m_Pimpl->preparedViews;
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (prepared[i].GetPipelineType() == view.GetPipelineType())
+            index = static_cast<int>(i);
+    }
     if (!PipelineType::IsKindOf(view.GetPipelineType(), PipelineType::PL_3D))
-        Slicing::SlicingTool::CreateViewImages(view, references, 0, m_Pimpl->firstNumbers, false, made);
+        Slicing::SlicingTool::CreateViewImages(view, references, index, m_Pimpl->firstNumbers, false, made);
     return Shared(made);
 }
 

@@ -14,6 +14,7 @@
 #include "VisuCore/Enums/ProgressType.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
 #include "Visualization/CutPlanes/SliceGridDescription.h"
@@ -394,6 +395,35 @@ TEST_F(SlicingRun, AViewOfFiveImagesGivesFiveImagesAtOffsetsAboutItsCentreNumber
     EXPECT_TRUE(images[0]->GetDescription().mainImage);
     EXPECT_EQ(LayerNames(images[0]->GetAnnotationDocument()),
               (std::vector<std::string>{"grids", "objects", "measures", "notes"}));
+}
+
+TEST_F(SlicingRun, TheCutPlanesCaptureAViewNumberedAfterTheViewsPreparedBeforeIt) {
+    View2DList axial(View2DList::AxialKind, false, true, nullptr);
+    Visualization::Core::CutPlane plane;
+    plane.SetOrigin(Vector3d(0, 0, 12));
+    plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    plane.SetSize(39, 35);
+    CutPlaneSlicer slicer;
+    slicer.SetPlane(&plane);
+    slicer.SetInput(volume);
+    axial.GetItem(0)->SetSlicer(&slicer);
+    axial.GetItem(0)->SetImage(slicer.GetOutput());
+    FakeView2D view(VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
+    view.list = &axial;
+    const VisuViewInfo sagittal(P::PL_X, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+    const VisuViewInfo volumeView(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+
+    ILayoutCutPlanes& cutPlanes = CutPlanes::Instance();
+    cutPlanes.PrepareSlicing({volumeView, sagittal, view.GetViewInfo()});
+    const ILayoutCutPlanes::SlicedImages images = cutPlanes.RenderView(view.GetViewInfo(), {sagittal});
+    ASSERT_EQ(images.size(), 1u);
+    const ILayoutCutPlanes::SlicedImage::Description description = images[0]->GetDescription();
+    EXPECT_EQ(description.viewType, P::PL_Z);
+    EXPECT_EQ(description.number, 2) << "the third view of the layout";
+    EXPECT_EQ(dynamic_cast<Slicing::SlicingData&>(*images[0]).GetInfo().GetLabel(), 2)
+        << "numbered after the sagittal view's one image";
+    EXPECT_FALSE(description.mainImage);
+    EXPECT_TRUE(cutPlanes.RenderView(volumeView, {}).empty());
 }
 
 TEST(SlicingViews, AViewOfFiveImagesIsTakenAtOffsetsAboutItsCentre) {
