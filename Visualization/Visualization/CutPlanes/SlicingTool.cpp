@@ -37,7 +37,9 @@
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Volume/CVisuVolume.h"
 
+#include <vtkCamera.h>
 #include <vtkImageData.h>
+#include <vtkRenderer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -378,6 +380,44 @@ void SliceImplantSeries(const SeriesSource& source, int seriesIndex, VisuFilterP
     }
 }
 
+// The part of the item's image its view shows: the whole image, or, when a parallel camera shows less
+// of it, the rectangle about the camera's focal point clipped to the image.
+std::array<int, 4> VisibleImageRegion(View2DListItem& item, vtkImageData* image) {
+    int dimensions[3] = {0, 0, 0};
+    image->GetDimensions(dimensions);
+    std::array<int, 4> region{{0, 0, dimensions[0], dimensions[1]}};
+    vtkRenderer* renderer = item.GetBaseRenderer();
+    vtkCamera* camera = renderer != nullptr ? renderer->GetActiveCamera() : nullptr;
+    if (camera == nullptr || !camera->GetParallelProjection())
+        return region;
+    const double height = 2.0 * camera->GetParallelScale();
+    const double* aspect = renderer->GetAspect();
+    const double width = aspect[1] > 0.0 ? height * aspect[0] / aspect[1] : height;
+    if (!(width < dimensions[0] || height < dimensions[1]))
+        return region;
+    double focal[3];
+    camera->GetFocalPoint(focal);
+    double origin[3];
+    image->GetOrigin(origin);
+    const auto clip = [](int& start, int& length, int size) {
+        if (start < 0) {
+            length += start;
+            start = 0;
+        }
+        length = std::min(length, size);
+        if (start + length > size)
+            length = size - start;
+        length = std::max(length, 0);
+    };
+    region[0] = static_cast<int>(std::floor(focal[0] + 0.5 - origin[0] - width / 2.0));
+    region[1] = static_cast<int>(std::floor(focal[1] + 0.5 - origin[1] - height / 2.0));
+    region[2] = static_cast<int>(std::floor(width + 0.5));
+    region[3] = static_cast<int>(std::floor(height + 0.5));
+    clip(region[0], region[2], dimensions[0]);
+    clip(region[1], region[3], dimensions[1]);
+    return region;
+}
+
 } // namespace
 
 void PlacePanoramicCrossSection(CutPlanesPanoManager& pano, double position, CutPlane& plane) {
@@ -501,9 +541,14 @@ void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<V
         record.Number = viewIndex;
         record.Label = record.ImageCounter + firstNumber - 1;
         record.PipelineType = view.GetPipelineType();
-        int dimensions[3] = {0, 0, 0};
-        image->GetDimensions(dimensions);
-        record.Region = {{0, 0, dimensions[0], dimensions[1]}};
+        record.Region = VisibleImageRegion(*item, image);
+        if (source.geometry != nullptr) {
+            const int pixel[2] = {record.Region[0], record.Region[1]};
+            double place[3];
+            if (slicer->PixelToPatient(slicer->GetSliceOffset(), *source.geometry, pixel, place,
+                                       record.AxisU.data(), record.AxisV.data()))
+                record.Origin = {{place[0], place[1], place[2]}};
+        }
         OverlayRequest overlay;
         overlay.view = view;
         overlay.imageOffset = offset;
@@ -534,9 +579,7 @@ void SlicingTool::CreateViewImage(const VisuViewInfo& view, const std::vector<Vi
     record.Number = viewIndex;
     record.Label = 1;
     record.PipelineType = view.GetPipelineType();
-    int dimensions[3] = {0, 0, 0};
-    image->GetDimensions(dimensions);
-    record.Region = {{0, 0, dimensions[0], dimensions[1]}};
+    record.Region = VisibleImageRegion(*item, image);
     OverlayRequest overlay;
     overlay.view = view;
     overlay.others = others;

@@ -36,10 +36,12 @@
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <vtkCamera.h>
 #include <vtkImageData.h>
 #include <vtkImageReslice.h>
 #include <vtkLineSource.h>
 #include <vtkPolyDataMapper.h>
+#include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
 #include <cmath>
@@ -364,6 +366,12 @@ TEST_F(SlicingRun, AViewOfFiveImagesGivesFiveImagesAtOffsetsAboutItsCentreNumber
         axial.GetItem(k)->SetSlicer(&slicers[k]);
         axial.GetItem(k)->SetImage(slicers[k].GetOutput());
     }
+    // The centre image zoomed in: its view shows 20 x 20 pixels about (20, 18).
+    vtkRenderer* renderer = axial.GetItemFromCenter(0)->GetBaseRenderer();
+    ASSERT_NE(renderer, nullptr);
+    renderer->GetActiveCamera()->ParallelProjectionOn();
+    renderer->GetActiveCamera()->SetParallelScale(10.0);
+    renderer->GetActiveCamera()->SetFocalPoint(20.0, 18.0, 0.0);
     VisuViewInfo info(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
     info.SetSplitFormat(LayoutFormat::LYT_FMT_1x5);
     FakeView2D view(info, nullptr);
@@ -382,6 +390,9 @@ TEST_F(SlicingRun, AViewOfFiveImagesGivesFiveImagesAtOffsetsAboutItsCentreNumber
     }
     EXPECT_EQ(offsets, (std::vector<int>{-2, -1, 0, 1, 2}));
     EXPECT_EQ(labels, (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(images[2]->GetInfo().GetRegion(), (std::array<int, 4>{{10, 8, 20, 20}}))
+        << "the part its view shows";
+    EXPECT_EQ(images[0]->GetInfo().GetRegion(), (std::array<int, 4>{{0, 0, 40, 36}}));
     EXPECT_EQ(LayerNames(images[0]->GetAnnotationDocument()),
               (std::vector<std::string>{"index", "ruler", "objects", "measures", "notes"}))
         << "a capture of a view of several images";
