@@ -11,8 +11,9 @@ namespace Visualization::GraphicObjects {
 
 // Prepared drawings laid over the views of one pipeline type and view index: poly-data entities (lines
 // or surfaces with a colour and an optional lookup table) and, optionally, a 2D annotation layers
-// document in image pixels whose "objects"-less layer 2 and whose "grids" layer are drawn too (their
-// polylines and their texts placed in pixels). Drawn in the renderer of layer 1. GUI thread only.
+// document in image pixels, of which layer 2 (unless it is the "objects" layer) and the "grids" layer
+// are drawn too: their polylines and their texts placed in pixels. Drawn in the renderer of layer 1.
+// GUI thread only.
 class Overlay : public GraphicObject {
 public:
     class Pimpl;
