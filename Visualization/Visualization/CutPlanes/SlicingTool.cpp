@@ -589,14 +589,38 @@ void SlicingTool::CreateViewImage(const VisuViewInfo& view, const std::vector<Vi
 }
 
 void SlicingTool::NumberViewSlices(const std::vector<VisuViewInfo>& views, FirstNumbers& numbers) {
-    // A view's series spans the images it shows: its end points lie (n - 1) / 2 slice spacings on
-    // either side of its plane.
     int counter = 1;
     for (const VisuViewInfo& view : views) {
         if (P::IsKindOf(view.GetPipelineType(), P::PL_3D) || view.GetPipelineType() == 0)
             continue;
         numbers[view.GetPipelineType()] = counter;
-        counter += std::max(view.GetImageCount(), 1);
+        const int shown = std::max(view.GetImageCount(), 1);
+        if (view.GetPipelineType() == P::PL_PATH) {
+            View2DList* list = nullptr;
+            try {
+                list = &GetView2DList(view);
+            } catch (const Visualization::VisuNullPointerException&) {
+            }
+            auto* pano =
+                list != nullptr ? dynamic_cast<CutPlanesPanoManager*>(list->GetCutPlanesManager()) : nullptr;
+            if (pano != nullptr && pano->HasCurve()) {
+                // The cross-sections about the current one that stay on the curve.
+                const double spacing = std::max(1.0, std::floor(list->GetSliceSpacing()));
+                double minimum = 0.0;
+                double maximum = 0.0;
+                pano->GetPlaneRange(list->GetPlaneId(), minimum, maximum);
+                const double half = spacing * (shown - 1) * 0.5;
+                const double centre = pano->GetCrossSectionIndex();
+                Vector3d low(centre - half, 0.0, 0.0);
+                Vector3d high(centre + half, 0.0, 0.0);
+                SnapRangeToStep(minimum, maximum, spacing, low, high);
+                counter += static_cast<int>(std::abs(high.x - low.x) / spacing + 1.0);
+                continue;
+            }
+        }
+        // A view's series spans the images it shows: its end points lie (n - 1) / 2 slice spacings on
+        // either side of its plane.
+        counter += shown;
     }
 }
 

@@ -263,6 +263,32 @@ TEST_F(PanoramicRun, PanoramicSlicesAreAllAsLargeAsTheLargestWithTheirImageInThe
     EXPECT_EQ(images[2]->GetInfo().GetLabel(), 3);
 }
 
+TEST_F(PanoramicRun, CrossSectionsNearTheEndOfTheArchAreNumberedAsFarAsTheCurveGoes) {
+    View2DList path(View2DList::PathKind, true, true, nullptr);
+    path.SetCutPlanesManager(&pano);
+    path.SetPlaneId(1);
+    path.SetSliceSpacing(2.0);
+    VisuViewInfo info(P::PL_PATH, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    info.SetSplitFormat(LayoutFormat::LYT_FMT_1x5);
+    FakeView2D view(info, nullptr);
+    view.list = &path;
+    const VisuViewInfo axial(P::PL_Z, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+
+    // The five cross-sections about the current one lie on the curve: the axial view's numbers follow.
+    pano.SetCrossSectionSample(10);
+    ASSERT_EQ(pano.GetCrossSectionIndex(), 10);
+    Slicing::FirstNumbers numbers;
+    SlicingTool::NumberViewSlices({view.GetViewInfo(), axial}, numbers);
+    EXPECT_EQ(numbers[P::PL_PATH], 1);
+    EXPECT_EQ(numbers[P::PL_Z], 6);
+    // At the curve's start only those from its first sample on count.
+    pano.SetCrossSectionSample(1);
+    ASSERT_EQ(pano.GetCrossSectionIndex(), 1);
+    numbers.clear();
+    SlicingTool::NumberViewSlices({view.GetViewInfo(), axial}, numbers);
+    EXPECT_EQ(numbers[P::PL_Z], 4) << "1, 3, 5 of -3 .. 5";
+}
+
 TEST_F(PanoramicRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
     ASSERT_TRUE(pano.HasCurve());
 
