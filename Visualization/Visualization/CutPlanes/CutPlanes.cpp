@@ -350,8 +350,7 @@ ILayoutCutPlanes::SlicedImages CutPlanes::RenderView(const VisuViewInfo& view,
         if (prepared[i].GetPipelineType() == view.GetPipelineType())
             index = static_cast<int>(i);
     }
-    if (!PipelineType::IsKindOf(view.GetPipelineType(), PipelineType::PL_3D))
-        Slicing::SlicingTool::CreateViewImages(view, references, index, m_Pimpl->firstNumbers, false, made);
+    Slicing::SlicingTool::CreateViewImages(view, references, index, m_Pimpl->firstNumbers, false, made);
     return Shared(made);
 }
 

@@ -35,6 +35,7 @@
 #include "Visualization/Layouts/View2DFilter.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
+#include "Visualization/Layouts/View3D.h"
 #include "Visualization/Volume/CVisuVolume.h"
 
 #include <vtkCamera.h>
@@ -418,6 +419,36 @@ std::array<int, 4> VisibleImageRegion(View2DListItem& item, vtkImageData* image)
     return region;
 }
 
+// The rendered image of a 3D view, without overlay: it is no slice, so its spacing, thickness and slice
+// spacing are unknown (-1).
+void CaptureView3D(const VisuViewInfo& view, int viewIndex, SlicingDataList& images) {
+    auto* view3D = dynamic_cast<View3D*>(view.GetView());
+    if (view3D == nullptr)
+        return;
+    const vtkSmartPointer<vtkImageData> image =
+        view3D->CaptureImage(view.GetWindowWidth(), view.GetWindowHeight());
+    if (image == nullptr)
+        return;
+    auto data = std::make_shared<SlicingData>();
+    data->GetImage().GetImageData()->DeepCopy(image);
+    SlicingInfo::Record& record = data->GetInfo().GetRecord();
+    record.Spacing = {{-1.0, -1.0, -1.0}};
+    record.Thickness = -1.0;
+    record.Factor = -1.0;
+    record.Mode = 2;
+    record.Number = viewIndex;
+    record.PipelineType = view.GetPipelineType();
+    int dimensions[3] = {0, 0, 0};
+    image->GetDimensions(dimensions);
+    record.Region = {{0, 0, dimensions[0], dimensions[1]}};
+    SeriesSource source;
+    source.layoutType = view.GetLayoutType();
+    source.pano = CutPlanes::Instance().GetPanoManager();
+    source.manager = CutPlanes::Instance().GetSegmentManager();
+    record.Tag = ViewToolKind(source);
+    images.push_back(data);
+}
+
 } // namespace
 
 void PlacePanoramicCrossSection(CutPlanesPanoManager& pano, double position, CutPlane& plane) {
@@ -516,6 +547,10 @@ void SlicingTool::SliceSeries(const SeriesSource& source, int seriesIndex, Slici
 void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<VisuViewInfo>& others,
                                    int viewIndex, const FirstNumbers& numbers, bool withRuler,
                                    SlicingDataList& images) {
+    if (P::IsKindOf(view.GetPipelineType(), P::PL_3D)) {
+        CaptureView3D(view, viewIndex, images);
+        return;
+    }
     View2DList& list = GetView2DList(view);
     const auto found = numbers.find(view.GetPipelineType());
     const int firstNumber = found != numbers.end() && found->second > 1 ? found->second : 1;

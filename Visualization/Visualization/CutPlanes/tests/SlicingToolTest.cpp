@@ -7,6 +7,7 @@
 #include "TestRecorders.h"
 
 #include "FakeView2D.h"
+#include "FakeView3D.h"
 #include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Enums/LayoutFormat.h"
 #include "VisuCore/Enums/LayoutType.h"
@@ -461,6 +462,27 @@ TEST_F(SlicingRun, TheCutPlanesCaptureAViewNumberedAfterTheViewsPreparedBeforeIt
         << "numbered after the sagittal view's one image";
     EXPECT_FALSE(description.mainImage);
     EXPECT_TRUE(cutPlanes.RenderView(volumeView, {}).empty());
+}
+
+TEST(SlicingViews, A3DViewGivesTheImageItRendersAtItsWindowsSizeWithoutOverlay) {
+    FakeView3D view(VisuViewInfo(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
+    view.GetViewInfo().SetWindowWidth(30);
+    view.GetViewInfo().SetWindowHeight(20);
+    Slicing::SlicingDataList images;
+    SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 3, {}, true, images);
+    ASSERT_EQ(images.size(), 1u);
+    const Slicing::SlicingInfo& info = images[0]->GetInfo();
+    EXPECT_EQ(info.GetRegion(), (std::array<int, 4>{{0, 0, 30, 20}}));
+    EXPECT_EQ(info.GetNumber(), 3);
+    EXPECT_EQ(info.GetMode(), 2);
+    EXPECT_EQ(info.GetFactor(), -1.0);
+    EXPECT_EQ(info.GetSpacing()[0], -1.0);
+    EXPECT_TRUE(images[0]->GetAnnotationDocument().empty());
+
+    view.GetViewInfo().SetWindowWidth(0);
+    images.clear();
+    SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 3, {}, true, images);
+    EXPECT_TRUE(images.empty()) << "a view that renders nothing";
 }
 
 TEST(SlicingViews, AViewOfFiveImagesIsTakenAtOffsetsAboutItsCentre) {
