@@ -73,8 +73,10 @@ std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info
 // The position lines of the other views' slices on the image, numbered as those slices, read from the
 // other views' lists: for a view of a plane layout (orthogonal, oblique, segment) its parallel series,
 // one tick a slice across the image where the series cuts it, or on an axial image its radial series,
-// one line a group of slices. Views without a list, and panoramic and centre-at-implant series, draw
-// nothing here.
+// one line a group of slices; on an axial image of a panoramic layout, the cross-sections as a curved
+// scale through the points where they cross it (one line for one, turned lines for a radial series) and
+// the first and last panoramic slices' curves with their numbers. Views without a list draw nothing, and
+// neither do panoramic series on panoramic and cross-section images nor centre-at-implant series yet.
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
                        const SlicingInfo& info);
 

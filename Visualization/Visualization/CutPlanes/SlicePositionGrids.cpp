@@ -2,8 +2,14 @@
 #include "Visualization/CutPlanes/SliceOverlay.h"
 
 #include "Annotation/Containers/GraphicObjectContainerSorted.h"
+#include "Annotation/Scales/GraphicObjectGridCurved.h"
 #include "Annotation/Scales/GraphicObjectGridOrient.h"
+#include "Annotation/Shapes/GraphicObjectPoint.h"
+#include "Annotation/Texts/GraphicObjectText.h"
+#include "Annotation/Xml/GraphicObjectFactory.h"
 #include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/CutPlanes/CurvedCut.h"
+#include "VisuCore/CutPlanes/CurvedSurface.h"
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "VisuCore/Display/VisuPreferencesColor.h"
 #include "VisuCore/Enums/LayoutType.h"
@@ -11,6 +17,7 @@
 #include "VisuCore/Geometry/Vector2d.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanesManagerBase.h"
+#include "Visualization/CutPlanes/CutPlanesPanoManager.h"
 #include "Visualization/CutPlanes/SliceGridDescription.h"
 #include "Visualization/CutPlanes/SliceGridLayers.h"
 #include "Visualization/CutPlanes/SliceOverlayBuilders.h"
@@ -21,6 +28,7 @@
 #include "Visualization/Preferences/CVisuPreferences.h"
 
 #include <vtkMatrix4x4.h>
+#include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
 #include <vtkTransform.h>
 
@@ -41,8 +49,11 @@ class ImageMapping {
 public:
     ImageMapping(CutPlaneSlicer& slicer, const std::array<int, 4>& region) : m_Region(region) {
         vtkMatrix4x4::Invert(slicer.GetSliceTransform(slicer.GetSliceOffset())->GetMatrix(), m_ToPixels);
+        BuildImageTransform(m_ToPixels, region[0], region[1], region[3], false, m_ToImage);
         m_Normal = slicer.GetNormal();
     }
+    // World points into the image, as one matrix.
+    const vtkMatrix4x4* Matrix() const { return m_ToImage; }
     Vector2d Point(const Vector3d& world) const {
         const Vector2d pixel = ProjectToImage(m_ToPixels, world);
         return Vector2d(pixel.x - m_Region[0], pixel.y - m_Region[1]);
@@ -56,6 +67,7 @@ public:
 
 private:
     vtkSmartPointer<vtkMatrix4x4> m_ToPixels = vtkSmartPointer<vtkMatrix4x4>::New();
+    vtkSmartPointer<vtkMatrix4x4> m_ToImage = vtkSmartPointer<vtkMatrix4x4>::New();
     std::array<int, 4> m_Region;
     Vector3d m_Normal;
 };
@@ -197,6 +209,149 @@ void DrawPlaneGrid(Annotation::GraphicObjectContainerSorted& layer, const Overla
     layer.Add(grid.release());
 }
 
+// One scale line at the point, its ticks along the line direction.
+void DrawSingleLineGrid(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
+                        const SliceGridDescription& description, const Vector3d& point, const Vector3d& line,
+                        const ImageMapping& image) {
+    auto grid = CreateOrientedGrid(description);
+    if (request.layoutCapture)
+        grid->SetShowLabels(false);
+    const Vector2d at = image.Point(point);
+    grid->SetX(static_cast<int>(std::floor(at.x + 0.5)));
+    grid->SetY(static_cast<int>(std::floor(at.y + 0.5)));
+    grid->SetDirection(1.0f, 0.0f);
+    const Vector2d across = image.Direction(line);
+    grid->SetOrientation(static_cast<float>(across.x), static_cast<float>(-across.y));
+    layer.Add(grid.release());
+}
+
+// The number of a panoramic slice written beyond both ends of its curve.
+void AddCurveEndNumbers(Annotation::GraphicObjectContainerSorted& layer, const std::vector<Vector3d>& curve,
+                        int number, const Visualization::Entities::Color& color, const ImageMapping& image) {
+    if (curve.size() < 2)
+        return;
+    const Vector3d& p0 = curve[0];
+    const Vector3d& p1 = curve[1];
+    const Vector3d& pm = curve[curve.size() - 2];
+    const Vector3d& pn = curve.back();
+    for (const Vector3d& place : {p0 + (p0 - p1) * 10.0, pn + (pn - pm) * 10.0}) {
+        std::unique_ptr<Annotation::GraphicObjectBase> made(
+            Annotation::CreateGraphicObject(Annotation::GraphicObjectTypeText));
+        auto* text = dynamic_cast<Annotation::GraphicObjectText*>(made.get());
+        if (text == nullptr)
+            continue;
+        const Vector2d at = image.Point(place);
+        text->SetValue(std::to_string(number));
+        text->SetColor(ToAnnotationColor(color));
+        text->SetUnit(Annotation::GraphicObjectUnitPixel);
+        text->SetX(static_cast<int>(at.x));
+        text->SetY(static_cast<int>(at.y));
+        if (layer.Add(text))
+            made.release();
+    }
+}
+
+// The series of a view of a panoramic layout on an axial image: the panoramic slices' curves with their
+// numbers, the cross-sections as a curved scale through the points where they cross the image (one line
+// for a single one, turned lines for a radial series).
+void DrawPanoramicOnAxial(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
+                          const VisuViewInfo& other, View2DList& list, SliceGridDescription description,
+                          const ImageMapping& image, const CutPlane& imagePlane) {
+    auto* pano = dynamic_cast<CutPlanesPanoManager*>(list.GetCutPlanesManager());
+    if (pano == nullptr || !pano->HasCurve())
+        return;
+    const bool firstLinked = IsFirstLinkedList(list);
+    const int code = list.GetDirectionCode();
+    const Vector3d way = code >= 0 && code <= 5 ? View2DList::DirectionVector(code) : Vector3d(1.0, 0.0, 0.0);
+    const Visualization::Core::CurvedSurface& surface = pano->GetCurvedSurface();
+    double minimum = 0.0;
+    double maximum = 0.0;
+    pano->GetPlaneRange(list.GetPlaneId(), minimum, maximum);
+    if (other.GetPipelineType() == P::PL_PANO) {
+        const auto curveAt = [&](double offset) {
+            Visualization::Core::CurvedSurface copy;
+            copy.Copy(surface);
+            copy.SetOffset(offset);
+            std::vector<Vector3d> points;
+            for (const Vector2d& sample : copy.GetOffsetCurve().GetSamples())
+                points.emplace_back(sample.x, sample.y, 0.0);
+            auto line = vtkSmartPointer<vtkPolyData>::New();
+            MakePolyLine(points, line);
+            AddPolyDataOutline(layer, line, description.color, image.Matrix(), false, false, 1.0, 1);
+            return points;
+        };
+        if (request.layoutCapture || !firstLinked) {
+            curveAt(surface.GetOffset());
+            return;
+        }
+        double first = minimum + (maximum - minimum) * list.GetRangeStart();
+        double last = minimum + (maximum - minimum) * list.GetRangeEnd();
+        if ((way.y > 0.0) == surface.IsLeftToRight()) {
+            if (first > last)
+                std::swap(first, last);
+        } else if (first < last) {
+            std::swap(first, last);
+        }
+        AddCurveEndNumbers(layer, curveAt(first), description.firstNumber, description.color, image);
+        AddCurveEndNumbers(layer, curveAt(last), description.firstNumber + description.count - 1,
+                           description.color, image);
+        return;
+    }
+    if (other.GetPipelineType() != P::PL_PATH)
+        return;
+    CutPlane& crossSection = pano->GetCrossSectionPlane();
+    if (list.GetRangeMode() == 3) {
+        CutPlane moved;
+        moved.Copy(crossSection);
+        moved.SetOrigin(crossSection.GetOrigin() + Normalized(crossSection.GetAxis1()) * pano->GetOffset());
+        DrawRadialGrid(layer, description, description.count, moved, imagePlane, image);
+        return;
+    }
+    if (!request.layoutCapture && !firstLinked)
+        return;
+    const double spacing = description.spacing;
+    Vector3d first(minimum + (maximum - minimum) * list.GetRangeStart(), 0.0, 0.0);
+    Vector3d last(minimum + (maximum - minimum) * list.GetRangeEnd(), 0.0, 0.0);
+    if (request.layoutCapture) {
+        const int shown = other.GetImageCount() > 0 ? other.GetImageCount() : 1;
+        const double half = spacing * (shown - 1) * 0.5;
+        first.x = pano->GetCrossSectionIndex() - half;
+        last.x = pano->GetCrossSectionIndex() + half;
+        SnapRangeToStep(minimum, maximum, spacing, first, last);
+        description.count = static_cast<int>(std::floor(std::abs(last.x - first.x) / spacing + 1.0 + 0.5));
+    }
+    if (description.count == 1) {
+        DrawSingleLineGrid(layer, request, description, IntersectLineWithPlane(imagePlane, crossSection),
+                           crossSection.GetAxis1(), image);
+        return;
+    }
+    const bool forwards = (way.x > 0.0) == surface.IsLeftToRight();
+    const double sign = forwards ? 1.0 : -1.0;
+    const double start = forwards ? std::min(first.x, last.x) : std::max(first.x, last.x);
+    const int samples = surface.GetBaseCurve().GetNumberOfSamples();
+    Annotation::PointList vertices(false);
+    for (int k = 0; k < description.count; ++k) {
+        const double position = start + k * sign * spacing;
+        if (position < 0.0 || position > samples - 1)
+            continue;
+        CutPlane placed;
+        placed.Copy(crossSection);
+        PlacePanoramicCrossSection(*pano, position, placed);
+        const Vector2d at = image.Point(IntersectLineWithPlane(imagePlane, placed));
+        vertices.Add(new Annotation::GraphicObjectPoint(static_cast<float>(at.x), static_cast<float>(at.y), 0,
+                                                        Annotation::GraphicObjectColor(255, 255, 255, 255), 1,
+                                                        1, 0));
+    }
+    const int branch = static_cast<int>(std::floor(std::floor(crossSection.GetWidth() * 0.25 + 0.5) + 0.5));
+    auto grid = std::make_unique<Annotation::GraphicObjectGridCurved>(
+        vertices, 0, 0, Annotation::GraphicObjectUnitPixel, ToAnnotationColor(description.color), 0, 10,
+        branch, true, false, 1, static_cast<float>(spacing), 1, 1, 0);
+    grid->SetFontFamily(0);
+    grid->SetFontSize(8);
+    grid->SetTickStart(description.firstNumber);
+    layer.Add(grid.release());
+}
+
 } // namespace
 
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
@@ -216,12 +371,16 @@ void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const Ov
             continue;
         }
         const int layout = other.GetLayoutType();
-        if (layout != LayoutType::LYT_3DACS && layout != LayoutType::LYT_ORIENTED &&
-            layout != LayoutType::LYT_SEGMENT)
+        const bool planes = layout == LayoutType::LYT_3DACS || layout == LayoutType::LYT_ORIENTED ||
+                            layout == LayoutType::LYT_SEGMENT;
+        const bool panoramicOnAxial =
+            layout == LayoutType::LYT_PANORAMIC && request.view.GetPipelineType() == P::PL_Z;
+        if (!planes && !panoramicOnAxial)
             continue;
         CutPlanesManagerBase* manager = list->GetCutPlanesManager();
         CutPlane* plane = manager != nullptr ? manager->GetPlane(list->GetPlaneId()) : nullptr;
-        if (plane == nullptr)
+        // The panoramic surface has no plane of its own.
+        if (plane == nullptr && !panoramicOnAxial)
             continue;
         const bool firstLinked = IsFirstLinkedList(*list);
         SliceGridDescription description;
@@ -236,10 +395,14 @@ void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const Ov
             found != request.firstNumbers.end() && found->second > 1 ? found->second : 1;
         description.color =
             CVisuPreferences::Instance().GetColors().GetColorByPipelineType(other.GetPipelineType());
-        description.extent =
-            SliceExtentAcross(request.view.GetPipelineType(), other.GetPipelineType(), *plane);
+        description.extent = plane != nullptr ? SliceExtentAcross(request.view.GetPipelineType(),
+                                                                  other.GetPipelineType(), *plane)
+                                              : 0.0;
         description.labelStep = 1;
-        DrawPlaneGrid(layer, request, other, *list, description, image, imagePlane);
+        if (panoramicOnAxial)
+            DrawPanoramicOnAxial(layer, request, other, *list, description, image, imagePlane);
+        else
+            DrawPlaneGrid(layer, request, other, *list, description, image, imagePlane);
     }
 }
 

@@ -290,6 +290,66 @@ TEST_F(PanoramicRun, CrossSectionsNearTheEndOfTheArchAreNumberedAsFarAsTheCurveG
     EXPECT_EQ(numbers[P::PL_Z], 4) << "1, 3, 5 of -3 .. 5";
 }
 
+TEST_F(PanoramicRun, AnAxialLocalizerShowsTheCrossSectionsOnTheArchAndThePanoramicSlicesCurves) {
+    Visualization::Core::CutPlane axialPlane;
+    axialPlane.SetOrigin(Vector3d(0, 0, 16));
+    axialPlane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    axialPlane.SetSize(39, 35);
+    CutPlaneSlicer axial;
+    axial.SetPlane(&axialPlane);
+    axial.SetInput(volume);
+    Slicing::SlicingInfo info;
+    info.GetRecord().Flag = true;
+    info.GetRecord().PipelineType = P::PL_Z;
+    info.GetRecord().Region = {{0, 0, 40, 36}};
+    Slicing::OverlayRequest request;
+    request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    request.slicer = &axial;
+
+    View2DList path(View2DList::PathKind, true, true, nullptr);
+    path.SetCutPlanesManager(&pano);
+    path.SetPlaneId(1);
+    path.SetRangeStart(0.2);
+    path.SetRangeEnd(0.6);
+    path.SetRangeCount(3, false);
+    path.SetSliceSpacing(2.0);
+    path.SetLinkedView(&path, 0);
+    FakeView2D pathView(VisuViewInfo(P::PL_PATH, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    pathView.list = &path;
+    request.others = {pathView.GetViewInfo()};
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    std::vector<Slicing::SliceGridDescription> grids;
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].gridType, Slicing::SliceGridDescription::Curved);
+    EXPECT_EQ(grids[0].firstNumber, 1);
+    ASSERT_EQ(grids[0].points.size(), 3u) << "one point a cross-section";
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(grids[0].points[k].y, 18.0, 1e-3) << "on the arch";
+        if (k > 0) {
+            EXPECT_NEAR(std::abs(grids[0].points[k].x - grids[0].points[k - 1].x), 2.0, 1e-3);
+        }
+    }
+
+    View2DList panoramic(View2DList::PanoramicKind, true, true, nullptr);
+    panoramic.SetCutPlanesManager(&pano);
+    panoramic.SetPlaneId(0);
+    panoramic.SetRangeStart(0.0);
+    panoramic.SetRangeEnd(1.0);
+    panoramic.SetRangeCount(3, false);
+    panoramic.SetLinkedView(&panoramic, 0);
+    FakeView2D panoramicView(VisuViewInfo(P::PL_PANO, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    panoramicView.list = &panoramic;
+    request.others = {panoramicView.GetViewInfo()};
+    const std::string text = Slicing::CreateOverlay(request, info, outlines);
+    EXPECT_EQ(ObjectsIn(text, "grids"), 2u + 4u)
+        << "the first and last slices' curves with their numbers at both ends";
+    pugi::xml_document written;
+    written.load_string(text.c_str());
+    EXPECT_EQ(written.select_nodes("//Layer[@name='grids']//GraphicObject[@type='text'][@value='3']").size(),
+              2u);
+}
+
 TEST_F(PanoramicRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
     ASSERT_TRUE(pano.HasCurve());
 
