@@ -75,8 +75,9 @@ std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info
 // one tick a slice across the image where the series cuts it, or on an axial image its radial series,
 // one line a group of slices; on an axial image of a panoramic layout, the cross-sections as a curved
 // scale through the points where they cross it (one line for one, turned lines for a radial series) and
-// the first and last panoramic slices' curves with their numbers. Views without a list draw nothing, and
-// neither do panoramic series on panoramic and cross-section images nor centre-at-implant series yet.
+// the first and last panoramic slices' curves with their numbers; on a cross-section image, the axial
+// slices of a second series up its vertical line. Views without a list draw nothing, and neither do
+// series on panoramic images nor centre-at-implant series yet.
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
                        const SlicingInfo& info);
 

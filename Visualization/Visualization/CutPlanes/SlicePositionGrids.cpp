@@ -352,6 +352,51 @@ void DrawPanoramicOnAxial(Annotation::GraphicObjectContainerSorted& layer, const
     layer.Add(grid.release());
 }
 
+// The axial slices of a second series on a cross-section image: one scale up the cross-section from
+// where its vertical line meets the first axial slice, a tick a slice.
+void DrawAxialOnCrossSection(Annotation::GraphicObjectContainerSorted& layer, const VisuViewInfo& other,
+                             View2DList& list, SliceGridDescription description, const ImageMapping& image) {
+    auto* pano = dynamic_cast<CutPlanesPanoManager*>(list.GetCutPlanesManager());
+    if (pano == nullptr || !pano->HasCurve() || IsFirstLinkedList(list))
+        return;
+    CutPlane* axial = pano->GetPlane(list.GetPlaneId());
+    if (axial == nullptr)
+        return;
+    const int shown = other.GetImageCount() > 0 ? other.GetImageCount() : 1;
+    const double spacing = list.GetSliceSpacing();
+    const Vector3d normal = Normalized(axial->GetNormal());
+    const double half = (shown - 1) / 2.0 * spacing;
+    const Vector3d first = axial->GetOrigin() - normal * half;
+    const Vector3d last = axial->GetOrigin() + normal * half;
+    const int code = list.GetDirectionCode();
+    const Vector3d way = code >= 0 && code <= 5 ? View2DList::DirectionVector(code) : normal;
+    const bool forwards = Dot(last - first, way) > 0.0;
+    const Vector3d start = forwards ? first : last;
+    const Vector3d along = forwards ? last - first : first - last;
+    description.count = static_cast<int>(std::floor(Norm(last - first) / spacing + 1.0 + 0.5));
+    auto grid = CreateOrientedGrid(description);
+    if (shown == 1)
+        grid->SetShowLabels(false);
+    const CutPlane& crossSection = pano->GetCrossSectionPlane();
+    const Vector3d up = Normalized(crossSection.GetAxis2());
+    const double d = Dot(up, normal);
+    if (std::abs(d) > 2.220446049250313e-16) {
+        const Vector3d position =
+            crossSection.GetOrigin() + up * (Dot(start - crossSection.GetOrigin(), normal) / d);
+        const Vector2d at = image.Point(position);
+        grid->SetX(static_cast<int>(std::floor(at.x + 0.5)));
+        grid->SetY(static_cast<int>(std::floor(at.y + 0.5)));
+        grid->SetTickSpacing(static_cast<float>(description.spacing / std::abs(d)));
+    }
+    const Vector2d way2D = image.Direction(along);
+    if (std::hypot(way2D.x, way2D.y) > 0.0) {
+        const Vector2d unit = Normalize(way2D);
+        grid->SetDirection(static_cast<float>(unit.x), static_cast<float>(-unit.y));
+    }
+    grid->SetOrientation(1.0f, 0.0f);
+    layer.Add(grid.release());
+}
+
 } // namespace
 
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
@@ -375,7 +420,10 @@ void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const Ov
                             layout == LayoutType::LYT_SEGMENT;
         const bool panoramicOnAxial =
             layout == LayoutType::LYT_PANORAMIC && request.view.GetPipelineType() == P::PL_Z;
-        if (!planes && !panoramicOnAxial)
+        const bool axialOnCrossSection = layout == LayoutType::LYT_PANORAMIC &&
+                                         request.view.GetPipelineType() == P::PL_PATH &&
+                                         other.GetPipelineType() == P::PL_Z;
+        if (!planes && !panoramicOnAxial && !axialOnCrossSection)
             continue;
         CutPlanesManagerBase* manager = list->GetCutPlanesManager();
         CutPlane* plane = manager != nullptr ? manager->GetPlane(list->GetPlaneId()) : nullptr;
@@ -399,7 +447,9 @@ void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const Ov
                                                                   other.GetPipelineType(), *plane)
                                               : 0.0;
         description.labelStep = 1;
-        if (panoramicOnAxial)
+        if (axialOnCrossSection)
+            DrawAxialOnCrossSection(layer, other, *list, description, image);
+        else if (panoramicOnAxial)
             DrawPanoramicOnAxial(layer, request, other, *list, description, image, imagePlane);
         else
             DrawPlaneGrid(layer, request, other, *list, description, image, imagePlane);

@@ -350,6 +350,50 @@ TEST_F(PanoramicRun, AnAxialLocalizerShowsTheCrossSectionsOnTheArchAndThePanoram
               2u);
 }
 
+TEST_F(PanoramicRun, ACrossSectionLocalizerShowsTheAxialSlicesOfASecondSeriesUpItsMiddle) {
+    CutPlaneSlicer crossSection;
+    crossSection.SetPlane(&pano.GetCrossSectionPlane());
+    crossSection.SetInput(volume);
+    ASSERT_NE(crossSection.GetOutput(), nullptr);
+    Slicing::SlicingInfo info;
+    info.GetRecord().Flag = true;
+    info.GetRecord().PipelineType = P::PL_PATH;
+    info.GetRecord().Region = {{0, 0, crossSection.GetImageWidth(), crossSection.GetImageHeight()}};
+    Slicing::OverlayRequest request;
+    request.view = VisuViewInfo(P::PL_PATH, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    request.slicer = &crossSection;
+
+    View2DList axial(View2DList::PanoramicAxialKind, true, true, nullptr);
+    axial.SetCutPlanesManager(&pano);
+    axial.SetPlaneId(2);
+    axial.SetSliceSpacing(2.0);
+    VisuViewInfo axialInfo(P::PL_Z, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    axialInfo.SetSplitFormat(LayoutFormat::LYT_FMT_1x3);
+    FakeView2D axialView(axialInfo, nullptr);
+    axialView.list = &axial;
+    request.others = {axialView.GetViewInfo()};
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    std::vector<Slicing::SliceGridDescription> grids;
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].count, 3);
+    EXPECT_DOUBLE_EQ(grids[0].spacing, 2.0) << "an upright cross-section";
+    const Slicing::OrientedGridParameters& placed = grids[0].GetOrientedParameters();
+    EXPECT_EQ(placed.position.x, 0.0) << "up the cross-section's vertical line through its corner";
+    const double below = pano.GetPlane(2)->GetOrigin().z - 2.0 - pano.GetCrossSectionPlane().GetOrigin().z;
+    EXPECT_TRUE(placed.position.y == std::floor(below + 0.5) ||
+                placed.position.y == std::floor(below + 4.0 + 0.5))
+        << placed.position.y;
+    EXPECT_EQ(placed.direction.x, 0.0);
+    EXPECT_EQ(std::abs(placed.direction.y), 1.0);
+    EXPECT_EQ(placed.orientation.x, 1.0);
+
+    // The axial series that the cross-sections were cut with (the first linked list) is not drawn.
+    axial.SetLinkedView(&axial, 0);
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    EXPECT_TRUE(grids.empty());
+}
+
 TEST_F(PanoramicRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
     ASSERT_TRUE(pano.HasCurve());
 
