@@ -15,6 +15,7 @@
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Geometry/Vector2d.h"
+#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanesManagerBase.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
@@ -44,32 +45,49 @@ using P = PipelineType;
 
 constexpr double RadiansPerDegree = 0.017453292519943295;
 
-// World points and directions in the pixels of the image the slicer cut, less the kept region's corner.
+// World points and directions in the pixels of the image the slicer cut, less the kept region's corner:
+// through the plane's frame for a plane slicer, along the unrolled curve (its position and the height
+// above its bottom) for a panoramic one.
 class ImageMapping {
 public:
-    ImageMapping(CutPlaneSlicer& slicer, const std::array<int, 4>& region) : m_Region(region) {
-        vtkMatrix4x4::Invert(slicer.GetSliceTransform(slicer.GetSliceOffset())->GetMatrix(), m_ToPixels);
+    ImageMapping(SlicerBase& slicer, const std::array<int, 4>& region) : m_Region(region) {
+        if (auto* plane = dynamic_cast<CutPlaneSlicer*>(&slicer)) {
+            vtkMatrix4x4::Invert(plane->GetSliceTransform(plane->GetSliceOffset())->GetMatrix(), m_ToPixels);
+            m_Normal = plane->GetNormal();
+        } else {
+            m_Curve = dynamic_cast<CurvedCutSlicesManager*>(&slicer);
+        }
         BuildImageTransform(m_ToPixels, region[0], region[1], region[3], false, m_ToImage);
-        m_Normal = slicer.GetNormal();
     }
-    // World points into the image, as one matrix.
+    // World points into the image of a plane slicer, as one matrix.
     const vtkMatrix4x4* Matrix() const { return m_ToImage; }
     Vector2d Point(const Vector3d& world) const {
-        const Vector2d pixel = ProjectToImage(m_ToPixels, world);
+        const Vector2d pixel = Pixel(world);
         return Vector2d(pixel.x - m_Region[0], pixel.y - m_Region[1]);
     }
-    Vector2d Direction(const Vector3d& world) const {
-        const Vector2d from = ProjectToImage(m_ToPixels, Vector3d(0.0, 0.0, 0.0));
-        const Vector2d to = ProjectToImage(m_ToPixels, world);
+    // The direction at the point (the origin unless given).
+    Vector2d Direction(const Vector3d& world, const Vector3d& at = Vector3d(0.0, 0.0, 0.0)) const {
+        const Vector2d from = Pixel(at);
+        const Vector2d to = Pixel(at + world);
         return Vector2d(to.x - from.x, to.y - from.y);
     }
     const Vector3d& Normal() const { return m_Normal; }
 
 private:
+    Vector2d Pixel(const Vector3d& world) const {
+        if (m_Curve == nullptr)
+            return ProjectToImage(m_ToPixels, world);
+        const double in[3] = {world.x, world.y, world.z};
+        double out[3] = {0.0, 0.0, 0.0};
+        m_Curve->VolumeToCurve(in, out);
+        return Vector2d(out[0], out[1]);
+    }
+
     vtkSmartPointer<vtkMatrix4x4> m_ToPixels = vtkSmartPointer<vtkMatrix4x4>::New();
     vtkSmartPointer<vtkMatrix4x4> m_ToImage = vtkSmartPointer<vtkMatrix4x4>::New();
+    CurvedCutSlicesManager* m_Curve = nullptr;
     std::array<int, 4> m_Region;
-    Vector3d m_Normal;
+    Vector3d m_Normal{0.0, 0.0, 1.0};
 };
 
 bool IsFirstLinkedList(View2DList& list) {
@@ -90,6 +108,24 @@ double SliceExtentAcross(int imageType, int otherType, const CutPlane& other) {
     default:
         return other.GetWidth();
     }
+}
+
+// How far the panoramic layout's other view reaches across the image's series: on a panoramic image the
+// curve's samples (axial slices) or the surface's depth (cross-sections), on a cross-section image the
+// cross-section's width (axial slices) or height (panoramic slices); -1 for other pairs.
+double PanoramicExtentAcross(int imageType, int otherType, View2DList& list) {
+    auto* pano = dynamic_cast<CutPlanesPanoManager*>(list.GetCutPlanesManager());
+    if (pano == nullptr)
+        return -1.0;
+    if (imageType == P::PL_PANO && otherType == P::PL_Z)
+        return pano->GetCurvedSurface().GetBaseCurve().GetNumberOfSamples();
+    if (imageType == P::PL_PANO && otherType == P::PL_PATH)
+        return pano->GetCurvedSurface().GetExtent();
+    if (imageType == P::PL_PATH && otherType == P::PL_Z)
+        return pano->GetCrossSectionPlane().GetWidth();
+    if (imageType == P::PL_PATH && otherType == P::PL_PANO)
+        return pano->GetCrossSectionPlane().GetHeight();
+    return -1.0;
 }
 
 Vector3d Rotated(const Vector3d& v, const Vector3d& unitAxis, double radians) {
@@ -397,17 +433,107 @@ void DrawAxialOnCrossSection(Annotation::GraphicObjectContainerSorted& layer, co
     layer.Add(grid.release());
 }
 
+// The series of the other views of a panoramic layout on a panoramic image: the axial slices as one
+// scale up the image, the cross-sections as one scale along it.
+void DrawOnPanoramic(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
+                     const VisuViewInfo& other, View2DList& list, SliceGridDescription description,
+                     const ImageMapping& image) {
+    auto* pano = dynamic_cast<CutPlanesPanoManager*>(list.GetCutPlanesManager());
+    if (pano == nullptr || !pano->HasCurve())
+        return;
+    const bool firstLinked = IsFirstLinkedList(list);
+    const int shown = other.GetImageCount() > 0 ? other.GetImageCount() : 1;
+    const int code = list.GetDirectionCode();
+    const Vector3d way = code >= 0 && code <= 5 ? View2DList::DirectionVector(code) : Vector3d(1.0, 0.0, 0.0);
+    const double spacing = list.GetSliceSpacing();
+    if (other.GetPipelineType() == P::PL_Z) {
+        CutPlane* axial = pano->GetPlane(list.GetPlaneId());
+        if (axial == nullptr)
+            return;
+        const Vector3d normal = Normalized(axial->GetNormal());
+        const double half = (shown - 1) / 2.0 * spacing;
+        const Vector3d first = axial->GetOrigin() - normal * half;
+        const Vector3d last = axial->GetOrigin() + normal * half;
+        const bool forwards = Dot(last - first, way) > 0.0;
+        const Vector3d along = forwards ? last - first : first - last;
+        description.count = static_cast<int>(std::floor(Norm(last - first) / spacing + 1.0 + 0.5));
+        auto grid = CreateOrientedGrid(description);
+        if ((request.layoutCapture && shown == 1) || (!request.layoutCapture && !firstLinked))
+            grid->SetShowLabels(false);
+        CutPlane moved;
+        moved.Copy(*axial);
+        moved.SetOrigin(forwards ? first : last);
+        const Vector2d at = image.Point(moved.GetCenter());
+        PlaceGridInView(grid.get(), at.x, at.y, request.view, other);
+        const Vector2d up = image.Direction(along);
+        if (std::hypot(up.x, up.y) > 0.0) {
+            const Vector2d unit = Normalize(up);
+            grid->SetDirection(static_cast<float>(unit.x), static_cast<float>(-unit.y));
+        }
+        grid->SetOrientation(1.0f, -0.0f);
+        layer.Add(grid.release());
+        return;
+    }
+    if (other.GetPipelineType() != P::PL_PATH)
+        return;
+    double minimum = 0.0;
+    double maximum = 0.0;
+    pano->GetPlaneRange(list.GetPlaneId(), minimum, maximum);
+    Vector3d first(minimum + (maximum - minimum) * list.GetRangeStart(), 0.0, 0.0);
+    Vector3d last(minimum + (maximum - minimum) * list.GetRangeEnd(), 0.0, 0.0);
+    if (request.layoutCapture || !firstLinked) {
+        const double half = spacing * (shown - 1) * 0.5;
+        first.x = pano->GetCrossSectionIndex() - half;
+        last.x = pano->GetCrossSectionIndex() + half;
+        SnapRangeToStep(minimum, maximum, spacing, first, last);
+        description.count = static_cast<int>(std::floor(std::abs(last.x - first.x) / spacing + 1.0 + 0.5));
+    }
+    const Visualization::Core::CurvedSurface& surface = pano->GetCurvedSurface();
+    const bool forwards = surface.IsLeftToRight() == (way.x > 0.0);
+    const double start = forwards ? std::min(first.x, last.x) : std::max(first.x, last.x);
+    auto grid = CreateOrientedGrid(description);
+    if (request.layoutCapture && shown == 1)
+        grid->SetShowLabels(false);
+    CutPlane placed;
+    placed.Copy(pano->GetCrossSectionPlane());
+    if (list.GetRangeMode() == 3) {
+        grid->SetTickCount(1);
+    } else {
+        PlacePanoramicCrossSection(*pano, start, placed);
+        // The slices' spacing along the offset curve the image unrolls.
+        const Visualization::Core::CurvedCut& base = surface.GetBaseCurve();
+        const Visualization::Core::CurvedCut& offset = surface.GetOffsetCurve();
+        double fraction = 0.0;
+        const Vector2d a = base.GetPointAt(first.x);
+        const Vector2d b = base.GetPointAt(last.x);
+        const double from = offset.ProjectPoint(a, fraction) + fraction;
+        const double to = offset.ProjectPoint(b, fraction) + fraction;
+        if (description.count > 1)
+            grid->SetTickSpacing(static_cast<float>(std::abs(to - from) / (description.count - 1)));
+    }
+    const Vector2d at = image.Point(placed.GetCenter());
+    PlaceGridInView(grid.get(), at.x, at.y, request.view, other);
+    grid->SetDirection(forwards ? 1.0f : -1.0f, -0.0f);
+    const double tilt = pano->GetTilt();
+    grid->SetOrientation(static_cast<float>(std::sin(tilt)), static_cast<float>(-std::cos(tilt)));
+    layer.Add(grid.release());
+}
+
 } // namespace
 
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
                        const SlicingInfo& info) {
-    auto* slicer = dynamic_cast<CutPlaneSlicer*>(request.slicer);
-    if (slicer == nullptr)
+    if (request.slicer == nullptr)
         return;
     CutPlane imagePlane;
-    imagePlane.SetAxes(Normalized(slicer->GetAxis1()), Normalized(slicer->GetAxis2()));
-    imagePlane.SetOrigin(slicer->GetOrigin());
-    const ImageMapping image(*slicer, info.GetRegion());
+    if (auto* slicer = dynamic_cast<CutPlaneSlicer*>(request.slicer)) {
+        imagePlane.SetAxes(Normalized(slicer->GetAxis1()), Normalized(slicer->GetAxis2()));
+        imagePlane.SetOrigin(slicer->GetOrigin());
+    } else if (dynamic_cast<CurvedCutSlicesManager*>(request.slicer) == nullptr) {
+        return;
+    }
+    const bool curvedImage = dynamic_cast<CurvedCutSlicesManager*>(request.slicer) != nullptr;
+    const ImageMapping image(*request.slicer, info.GetRegion());
     for (const VisuViewInfo& other : request.others) {
         View2DList* list = nullptr;
         try {
@@ -423,12 +549,15 @@ void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const Ov
         const bool axialOnCrossSection = layout == LayoutType::LYT_PANORAMIC &&
                                          request.view.GetPipelineType() == P::PL_PATH &&
                                          other.GetPipelineType() == P::PL_Z;
-        if (!planes && !panoramicOnAxial && !axialOnCrossSection)
+        const bool onPanoramic =
+            layout == LayoutType::LYT_PANORAMIC && request.view.GetPipelineType() == P::PL_PANO;
+        // A panoramic image takes the panoramic layout's series only; the others need a plane image.
+        if (curvedImage ? !onPanoramic : (!planes && !panoramicOnAxial && !axialOnCrossSection))
             continue;
         CutPlanesManagerBase* manager = list->GetCutPlanesManager();
         CutPlane* plane = manager != nullptr ? manager->GetPlane(list->GetPlaneId()) : nullptr;
         // The panoramic surface has no plane of its own.
-        if (plane == nullptr && !panoramicOnAxial)
+        if (plane == nullptr && !panoramicOnAxial && !onPanoramic)
             continue;
         const bool firstLinked = IsFirstLinkedList(*list);
         SliceGridDescription description;
@@ -443,11 +572,16 @@ void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const Ov
             found != request.firstNumbers.end() && found->second > 1 ? found->second : 1;
         description.color =
             CVisuPreferences::Instance().GetColors().GetColorByPipelineType(other.GetPipelineType());
-        description.extent = plane != nullptr ? SliceExtentAcross(request.view.GetPipelineType(),
-                                                                  other.GetPipelineType(), *plane)
-                                              : 0.0;
+        description.extent =
+            PanoramicExtentAcross(request.view.GetPipelineType(), other.GetPipelineType(), *list);
+        if (description.extent < 0.0)
+            description.extent = plane != nullptr ? SliceExtentAcross(request.view.GetPipelineType(),
+                                                                      other.GetPipelineType(), *plane)
+                                                  : 0.0;
         description.labelStep = 1;
-        if (axialOnCrossSection)
+        if (onPanoramic)
+            DrawOnPanoramic(layer, request, other, *list, description, image);
+        else if (axialOnCrossSection)
             DrawAxialOnCrossSection(layer, other, *list, description, image);
         else if (panoramicOnAxial)
             DrawPanoramicOnAxial(layer, request, other, *list, description, image, imagePlane);

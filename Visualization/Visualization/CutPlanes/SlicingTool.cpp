@@ -419,6 +419,23 @@ std::array<int, 4> VisibleImageRegion(View2DListItem& item, vtkImageData* image)
     return region;
 }
 
+// The slicer of a view's item: a plane slicer or a panoramic one; none for any other.
+SlicerBase* ViewSlicer(View2DListItem& item) {
+    SlicerBase* slicer = item.GetSlicer();
+    if (dynamic_cast<CutPlaneSlicer*>(slicer) != nullptr ||
+        dynamic_cast<CurvedCutSlicesManager*>(slicer) != nullptr)
+        return slicer;
+    return nullptr;
+}
+
+// The surface a panoramic item unrolls: its list's panoramic manager's, else the cut planes'.
+const Visualization::Core::CurvedSurface* PanoramicSurface(View2DList& list) {
+    auto* pano = dynamic_cast<CutPlanesPanoManager*>(list.GetCutPlanesManager());
+    if (pano == nullptr)
+        pano = CutPlanes::Instance().GetPanoManager();
+    return pano != nullptr ? &pano->GetCurvedSurface() : nullptr;
+}
+
 // The rendered image of a 3D view, without overlay: it is no slice, so its spacing, thickness and slice
 // spacing are unknown (-1).
 void CaptureView3D(const VisuViewInfo& view, int viewIndex, SlicingDataList& images) {
@@ -558,7 +575,7 @@ void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<V
     for (const int offset : ImageOffsets(view.GetImageCount())) {
         View2DListItem* item = list.GetItemFromCenter(offset);
         vtkImageData* image = item != nullptr ? item->GetImage() : nullptr;
-        auto* slicer = item != nullptr ? dynamic_cast<CutPlaneSlicer*>(item->GetSlicer()) : nullptr;
+        SlicerBase* slicer = item != nullptr ? ViewSlicer(*item) : nullptr;
         if (image == nullptr || slicer == nullptr)
             continue;
         auto data = std::make_shared<SlicingData>();
@@ -580,8 +597,10 @@ void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<V
         if (source.geometry != nullptr) {
             const int pixel[2] = {record.Region[0], record.Region[1]};
             double place[3];
-            if (slicer->PixelToPatient(slicer->GetSliceOffset(), *source.geometry, pixel, place,
-                                       record.AxisU.data(), record.AxisV.data()))
+            auto* planeSlicer = dynamic_cast<CutPlaneSlicer*>(slicer);
+            if (slicer->PixelToPatient(planeSlicer != nullptr ? planeSlicer->GetSliceOffset() : 0,
+                                       *source.geometry, pixel, place, record.AxisU.data(),
+                                       record.AxisV.data()))
                 record.Origin = {{place[0], place[1], place[2]}};
         }
         OverlayRequest overlay;
@@ -590,6 +609,7 @@ void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<V
         overlay.others = others;
         overlay.firstNumbers = numbers;
         overlay.slicer = slicer;
+        overlay.curve = PanoramicSurface(list);
         overlay.layoutCapture = true;
         overlay.withRuler = withRuler;
         data->GetOverlay().SetText(CreateOverlay(overlay, data->GetInfo(), data->GetOverlay().GetPolyData()));
@@ -602,7 +622,7 @@ void SlicingTool::CreateViewImage(const VisuViewInfo& view, const std::vector<Vi
     View2DList& list = GetView2DList(view);
     View2DListItem* item = list.GetItemFromCenter(0);
     vtkImageData* image = item != nullptr ? item->GetImage() : nullptr;
-    auto* slicer = item != nullptr ? dynamic_cast<CutPlaneSlicer*>(item->GetSlicer()) : nullptr;
+    SlicerBase* slicer = item != nullptr ? ViewSlicer(*item) : nullptr;
     if (image == nullptr || slicer == nullptr)
         return;
     auto data = std::make_shared<SlicingData>();
@@ -619,6 +639,7 @@ void SlicingTool::CreateViewImage(const VisuViewInfo& view, const std::vector<Vi
     overlay.view = view;
     overlay.others = others;
     overlay.slicer = slicer;
+    overlay.curve = PanoramicSurface(list);
     data->GetOverlay().SetText(CreateOverlay(overlay, data->GetInfo(), data->GetOverlay().GetPolyData()));
     images.push_back(data);
 }

@@ -71,7 +71,8 @@ public:
     // The images the view shows (its image count; 1 for a plain view), at the offsets -n/2 .. from its
     // centre, numbered from the view's first number, with the other views' positions on them; or its
     // centre image alone as a localizer (numbered 1). Each keeps the part of its image its view shows
-    // (zoomed in, the rectangle about the camera's focal point). A 3D view gives the image it renders at
+    // (zoomed in, the rectangle about the camera's focal point); a panoramic view's item unrolls the
+    // panoramic surface. A 3D view gives the image it renders at
     // its window's size, without overlay. Nothing for a view without list, image or slicer, or a 3D view
     // that renders nothing.
     static void CreateViewImages(const VisuViewInfo& view, const std::vector<VisuViewInfo>& others,

@@ -8,12 +8,15 @@
 
 #include "FakeView2D.h"
 #include "FakeView3D.h"
+#include "VisuCore/CutPlanes/CurvedSurfaceRef.h"
 #include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Enums/LayoutFormat.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Enums/ProgressType.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
+#include "Visualization/CutPlanes/CurvedSurfaceToVtkRef.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
@@ -392,6 +395,87 @@ TEST_F(PanoramicRun, ACrossSectionLocalizerShowsTheAxialSlicesOfASecondSeriesUpI
     axial.SetLinkedView(&axial, 0);
     Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
     EXPECT_TRUE(grids.empty());
+}
+
+TEST_F(PanoramicRun, APanoramicLocalizerShowsTheAxialSlicesUpItAndTheCrossSectionsAlongIt) {
+    const Visualization::Core::CurvedSurfaceRef surface = pano.GetCurvedSurfaceRef();
+    Visualization::Core::CurvedSurfaceToVtkRef geometry{surface};
+    CurvedCutSlicesManager panoramic{surface, geometry};
+    panoramic.SetVolume(volume);
+    vtkImageData* image = panoramic.GetPanoramicImage(0, false);
+    ASSERT_NE(image, nullptr);
+    int dimensions[3];
+    image->GetDimensions(dimensions);
+    Slicing::SlicingInfo info;
+    info.GetRecord().Flag = true;
+    info.GetRecord().PipelineType = P::PL_PANO;
+    info.GetRecord().Region = {{0, 0, dimensions[0], dimensions[1]}};
+    Slicing::OverlayRequest request;
+    request.view = VisuViewInfo(P::PL_PANO, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    request.slicer = &panoramic;
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    std::vector<Slicing::SliceGridDescription> grids;
+
+    View2DList axial(View2DList::PanoramicAxialKind, true, true, nullptr);
+    axial.SetCutPlanesManager(&pano);
+    axial.SetPlaneId(2);
+    axial.SetSliceSpacing(2.0);
+    VisuViewInfo axialInfo(P::PL_Z, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    axialInfo.SetSplitFormat(LayoutFormat::LYT_FMT_1x3);
+    FakeView2D axialView(axialInfo, nullptr);
+    axialView.list = &axial;
+    request.others = {axialView.GetViewInfo()};
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].count, 3);
+    EXPECT_EQ(grids[0].extent, pano.GetCurvedSurface().GetBaseCurve().GetNumberOfSamples())
+        << "across the image";
+    const Slicing::OrientedGridParameters& up = grids[0].GetOrientedParameters();
+    EXPECT_EQ(up.position.x, int(grids[0].extent) / 2) << "laid along the image's edge";
+    EXPECT_EQ(up.direction.x, 0.0);
+    EXPECT_EQ(std::abs(up.direction.y), 1.0);
+    EXPECT_EQ(up.orientation.x, 1.0);
+
+    View2DList path(View2DList::PathKind, true, true, nullptr);
+    path.SetCutPlanesManager(&pano);
+    path.SetPlaneId(1);
+    // Three cross-sections two samples apart from sample 6 of 0 .. 30.
+    path.SetRangeStart(0.2);
+    path.SetRangeEnd(10.0 / 30.0);
+    path.SetRangeCount(3, false);
+    path.SetSliceSpacing(2.0);
+    path.SetLinkedView(&path, 0);
+    FakeView2D pathView(VisuViewInfo(P::PL_PATH, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    pathView.list = &path;
+    request.others = {pathView.GetViewInfo()};
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].count, 3);
+    EXPECT_NEAR(grids[0].spacing, 2.0, 1e-3) << "two samples along the unrolled curve";
+    const Slicing::OrientedGridParameters& along = grids[0].GetOrientedParameters();
+    EXPECT_EQ(std::abs(along.direction.x), 1.0);
+    EXPECT_EQ(along.orientation.y, -1.0) << "upright cross-sections";
+    double minimum = 0.0;
+    double maximum = 0.0;
+    pano.GetPlaneRange(1, minimum, maximum);
+    const double first = minimum + (maximum - minimum) * 0.2;
+    const double last = minimum + (maximum - minimum) * (10.0 / 30.0);
+    EXPECT_TRUE(std::abs(along.position.x - first) <= 1.0 || std::abs(along.position.x - last) <= 1.0)
+        << along.position.x << " at the series' start";
+
+    // The panoramic view's image taken as a localizer carries the same grids.
+    View2DList panoramicList(View2DList::PanoramicKind, true, true, nullptr);
+    panoramicList.SetCutPlanesManager(&pano);
+    panoramicList.GetItem(0)->SetSlicer(&panoramic);
+    panoramicList.GetItem(0)->SetImage(image);
+    FakeView2D panoramicView(VisuViewInfo(P::PL_PANO, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    panoramicView.list = &panoramicList;
+    Slicing::SlicingDataList localizers;
+    SlicingTool::CreateViewImage(panoramicView.GetViewInfo(),
+                                 {axialView.GetViewInfo(), pathView.GetViewInfo()}, 0, localizers);
+    ASSERT_EQ(localizers.size(), 1u);
+    Slicing::ReadGrids(localizers[0]->GetAnnotationDocument(), grids);
+    EXPECT_EQ(grids.size(), 2u);
 }
 
 TEST_F(PanoramicRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
