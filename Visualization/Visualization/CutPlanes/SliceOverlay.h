@@ -76,7 +76,8 @@ std::string CreateOverlay(const OverlayRequest& request, const SlicingInfo& info
 // one line a group of slices; on an axial image of a panoramic layout, the cross-sections as a curved
 // scale through the points where they cross it (one line for one, turned lines for a radial series) and
 // the first and last panoramic slices' curves with their numbers; on a cross-section image, the axial
-// slices of a second series up its vertical line; on a panoramic image, the axial slices as one scale up
+// slices of a second series up its vertical line and the panoramic slices across it; on a panoramic
+// image, the axial slices as one scale up
 // it and the cross-sections as one scale along it. Views without a list draw nothing, and neither do
 // centre-at-implant series yet.
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,

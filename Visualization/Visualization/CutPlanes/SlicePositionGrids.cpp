@@ -519,6 +519,39 @@ void DrawOnPanoramic(Annotation::GraphicObjectContainerSorted& layer, const Over
     layer.Add(grid.release());
 }
 
+// The panoramic slices on a cross-section image: one scale across the cross-section through its centre,
+// a tick a slice's offset from the arch.
+void DrawPanoramicOnCrossSection(Annotation::GraphicObjectContainerSorted& layer,
+                                 const OverlayRequest& request, const VisuViewInfo& other, View2DList& list,
+                                 const SliceGridDescription& description, const ImageMapping& image) {
+    auto* pano = dynamic_cast<CutPlanesPanoManager*>(list.GetCutPlanesManager());
+    if (pano == nullptr || !pano->HasCurve())
+        return;
+    double first = pano->GetOffset();
+    double last = first + 1.0;
+    if (!request.layoutCapture && IsFirstLinkedList(list)) {
+        double minimum = 0.0;
+        double maximum = 0.0;
+        pano->GetPlaneRange(list.GetPlaneId(), minimum, maximum);
+        first = minimum + (maximum - minimum) * list.GetRangeStart();
+        last = minimum + (maximum - minimum) * list.GetRangeEnd();
+    }
+    const int code = list.GetDirectionCode();
+    const Vector3d way = code >= 0 && code <= 5 ? View2DList::DirectionVector(code) : Vector3d(0.0, 1.0, 0.0);
+    const bool forwards = pano->GetCurvedSurface().IsLeftToRight() == (way.y > 0.0);
+    const double start = forwards ? std::min(first, last) : std::max(first, last);
+    auto grid = CreateOrientedGrid(description);
+    const int shown = other.GetImageCount() > 0 ? other.GetImageCount() : 1;
+    if (request.layoutCapture && shown == 1)
+        grid->SetShowLabels(false);
+    const CutPlane& crossSection = pano->GetCrossSectionPlane();
+    const Vector2d at = image.Point(crossSection.GetCenter() + Normalized(crossSection.GetAxis1()) * start);
+    PlaceGridInView(grid.get(), at.x, at.y, request.view, other);
+    grid->SetDirection(forwards ? 1.0f : -1.0f, -0.0f);
+    grid->SetOrientation(0.0f, -1.0f);
+    layer.Add(grid.release());
+}
+
 } // namespace
 
 void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const OverlayRequest& request,
@@ -549,15 +582,19 @@ void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const Ov
         const bool axialOnCrossSection = layout == LayoutType::LYT_PANORAMIC &&
                                          request.view.GetPipelineType() == P::PL_PATH &&
                                          other.GetPipelineType() == P::PL_Z;
+        const bool panoramicOnCrossSection = layout == LayoutType::LYT_PANORAMIC &&
+                                             request.view.GetPipelineType() == P::PL_PATH &&
+                                             other.GetPipelineType() == P::PL_PANO;
         const bool onPanoramic =
             layout == LayoutType::LYT_PANORAMIC && request.view.GetPipelineType() == P::PL_PANO;
         // A panoramic image takes the panoramic layout's series only; the others need a plane image.
-        if (curvedImage ? !onPanoramic : (!planes && !panoramicOnAxial && !axialOnCrossSection))
+        if (curvedImage ? !onPanoramic
+                        : (!planes && !panoramicOnAxial && !axialOnCrossSection && !panoramicOnCrossSection))
             continue;
         CutPlanesManagerBase* manager = list->GetCutPlanesManager();
         CutPlane* plane = manager != nullptr ? manager->GetPlane(list->GetPlaneId()) : nullptr;
         // The panoramic surface has no plane of its own.
-        if (plane == nullptr && !panoramicOnAxial && !onPanoramic)
+        if (plane == nullptr && !panoramicOnAxial && !onPanoramic && !panoramicOnCrossSection)
             continue;
         const bool firstLinked = IsFirstLinkedList(*list);
         SliceGridDescription description;
@@ -581,6 +618,8 @@ void DrawPositionGrids(Annotation::GraphicObjectContainerSorted& layer, const Ov
         description.labelStep = 1;
         if (onPanoramic)
             DrawOnPanoramic(layer, request, other, *list, description, image);
+        else if (panoramicOnCrossSection)
+            DrawPanoramicOnCrossSection(layer, request, other, *list, description, image);
         else if (axialOnCrossSection)
             DrawAxialOnCrossSection(layer, other, *list, description, image);
         else if (panoramicOnAxial)

@@ -395,6 +395,29 @@ TEST_F(PanoramicRun, ACrossSectionLocalizerShowsTheAxialSlicesOfASecondSeriesUpI
     axial.SetLinkedView(&axial, 0);
     Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
     EXPECT_TRUE(grids.empty());
+
+    // The panoramic slices a quarter of the cross-section's width on either side of the arch: a scale across
+    // it, laid along its bottom edge.
+    View2DList panoramic(View2DList::PanoramicKind, true, true, nullptr);
+    panoramic.SetCutPlanesManager(&pano);
+    panoramic.SetPlaneId(0);
+    panoramic.SetRangeStart(0.25);
+    panoramic.SetRangeEnd(0.75);
+    panoramic.SetRangeCount(3, false);
+    panoramic.SetLinkedView(&panoramic, 0);
+    FakeView2D panoramicView(VisuViewInfo(P::PL_PANO, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    panoramicView.list = &panoramic;
+    request.others = {panoramicView.GetViewInfo()};
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    const double width = pano.GetCrossSectionPlane().GetWidth();
+    const Slicing::OrientedGridParameters& across = grids[0].GetOrientedParameters();
+    EXPECT_TRUE(across.position.x == std::floor(width / 4.0 + 0.5) ||
+                across.position.x == std::floor(width * 0.75 + 0.5))
+        << across.position.x << " of " << width;
+    EXPECT_EQ(across.position.y, int(pano.GetCrossSectionPlane().GetHeight()) / 2);
+    EXPECT_EQ(std::abs(across.direction.x), 1.0);
+    EXPECT_EQ(across.orientation.y, -1.0);
 }
 
 TEST_F(PanoramicRun, APanoramicLocalizerShowsTheAxialSlicesUpItAndTheCrossSectionsAlongIt) {
