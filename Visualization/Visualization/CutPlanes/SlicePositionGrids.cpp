@@ -193,6 +193,10 @@ void DrawPlaneGrid(Annotation::GraphicObjectContainerSorted& layer, const Overla
     CutPlane* plane = manager != nullptr ? manager->GetPlane(list.GetPlaneId()) : nullptr;
     if (plane == nullptr)
         return;
+    // A capture of a segment layout's axial view shows no segment while the segments are off.
+    if (request.layoutCapture && request.view.GetPipelineType() == P::PL_Z &&
+        other.GetLayoutType() == LayoutType::LYT_SEGMENT && !manager->IsEnabled())
+        return;
     const bool firstLinked = IsFirstLinkedList(list);
     const bool radial = list.GetRangeMode() == 3;
     const int shown = other.GetImageCount() > 0 ? other.GetImageCount() : 1;
@@ -294,7 +298,7 @@ void DrawPanoramicOnAxial(Annotation::GraphicObjectContainerSorted& layer, const
                           const VisuViewInfo& other, View2DList& list, SliceGridDescription description,
                           const ImageMapping& image, const CutPlane& imagePlane) {
     auto* pano = dynamic_cast<CutPlanesPanoManager*>(list.GetCutPlanesManager());
-    if (pano == nullptr || !pano->HasCurve())
+    if (pano == nullptr || !pano->HasCurve() || (request.layoutCapture && !pano->IsEnabled()))
         return;
     const bool firstLinked = IsFirstLinkedList(list);
     const int code = list.GetDirectionCode();

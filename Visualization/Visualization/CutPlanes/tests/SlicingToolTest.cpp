@@ -334,6 +334,14 @@ TEST_F(PanoramicRun, AnAxialLocalizerShowsTheCrossSectionsOnTheArchAndThePanoram
         }
     }
 
+    // A capture draws nothing while the panoramic manager is off.
+    pano.SetEnabled(false);
+    request.layoutCapture = true;
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    EXPECT_TRUE(grids.empty());
+    pano.SetEnabled(true);
+    request.layoutCapture = false;
+
     View2DList panoramic(View2DList::PanoramicKind, true, true, nullptr);
     panoramic.SetCutPlanesManager(&pano);
     panoramic.SetPlaneId(0);
