@@ -11,7 +11,7 @@ jobs=${FUZZ_JOBS:-$(bash "$(dirname "$0")/build-jobs.sh" 1000)}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 work="$build/fuzz-work"
-jobs=${ORVANE_BUILD_JOBS:-16}
+jobs=${ORVANE_BUILD_JOBS:-$jobs}
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "clang++ is not installed: libFuzzer needs it (g++ builds the targets as corpus replayers only)" >&2
   exit 1

@@ -21,8 +21,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_strin
 lsan_default="suppressions='$top/scripts/lsan.supp'"
 export LSAN_OPTIONS=${LSAN_OPTIONS:-$lsan_default}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# Software GL shares the cores with the parallel tests.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
+# The software rasterizer draws on each test's own thread: its helper threads, caught half gone by the
+# leak check at a program's exit, crashed that check now and then ("Tracer caught signal 11").
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 
 tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error)
 xvfb=()

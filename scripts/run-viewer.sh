@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and runs the viewer on a sample volume.
-# The viewer program starts but shows no volume yet: this loads the sample through the volume reader.
+# Installs what is missing, builds in Release and runs the viewer on a synthetic head phantom:
+#   bash scripts/run-viewer.sh [<columns> <rows> <slices>]
+# The viewer reads its settings from a configuration of its own (GlobalConfig.ini and LocalConfig.ini
+# beside the program, a configuration root under the build folder): no setting of the user is touched.
+# With DISPLAY set the viewer opens there and the command ends when it is closed. Without, it runs on a
+# virtual X server: once the volume shows, the screen goes to <build>/viewer-screenshot.png and the
+# frame is closed by its close button; the command fails when the viewer ends with another status than
+# 0 or no screenshot was written.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -11,11 +17,112 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVANE_BUILD_TESTS=OFF
 cmake --build "$build" -j "$(bash scripts/build-jobs.sh 1000)"
+build=$(cd "$build" && pwd)
 
-# Until the viewer shows volumes: a synthetic head (size on the command line: columns rows slices) loaded
-# through the volume reader, as the viewer loads it.
-echo "The viewer (velo2-bellmoor) shows no volume yet: loading a phantom volume through the volume reader."
 sample="$build/sample-volume"
 rm -rf "$sample"
 "$build/tools/Phantom/make-phantom" "$sample" "${1:-400}" "${2:-400}" "${3:-300}"
-"$build/tools/Phantom/load-volume" "$sample/ct"
+first="$sample/ct/slice1.dcm"
+
+# The configuration: the root with the rendering catalogue, the windowing presets and the annotation
+# presets, named by "AppDataPath" in the machine-wide file beside the program; the per-user settings
+# in the local file beside it.
+program_dir="$build/Viewer"
+root="$build/viewer-config"
+mkdir -p "$root/Tessaly/RenderingParameters" "$root/Tessaly/WindowingPresets" "$root/Tessaly/AnnotationPresets"
+cat > "$root/Tessaly/RenderingParameters/RenderingConfigParameters.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<RenderingParameters version="3.0">
+ <ManufacturerAkas/>
+ <Manufacturers/>
+ <ColorSets/>
+ <Associations/>
+</RenderingParameters>
+XML
+cat > "$root/Tessaly/WindowingPresets/WindowingPresetsConfig.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<WindowingPresets version="1.0">
+ <ApplicationModes><ApplicationMode key="Dental" IdApplicationMode="1"/></ApplicationModes>
+ <VOILuts><VOILut key="Bone" WindowCenter="1000" WindowWidth="3000" issystem="1" label="Bone"/></VOILuts>
+ <Associations><Association keyApplicationMode="1" default="1" favorite="1" keyVOILut="Bone"/></Associations>
+ <Defaults><Default name="VOILutsID" value="1"/></Defaults>
+</WindowingPresets>
+XML
+cat > "$root/Tessaly/AnnotationPresets/AnnotationPresets.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<AnnotationPresets version="1.0"><Annotations/></AnnotationPresets>
+XML
+escaped_root=$(printf '%s' "$root" | sed 's/[\\"]/\\&/g')
+printf 'AppDataPath="%s"\n' "$escaped_root" > "$program_dir/GlobalConfig.ini"
+[ -f "$program_dir/LocalConfig.ini" ] || : > "$program_dir/LocalConfig.ini"
+
+viewer=("$program_dir/velo2-bellmoor" -v "$first")
+if [ -n "${DISPLAY:-}" ]; then
+  exec "${viewer[@]}"
+fi
+
+# No display: the viewer on a virtual screen of its own, watched from inside the same server.
+convert_tool=convert
+[ -x /usr/bin/convert ] && convert_tool=/usr/bin/convert
+screenshot="$build/viewer-screenshot.png"
+rm -f "$screenshot"
+watch="$build/viewer-watch.sh"
+cat > "$watch" <<'WATCH'
+#!/usr/bin/env bash
+# Runs inside the virtual X server: starts the viewer, waits until its frame shows the volume, writes
+# the screenshot, clicks the frame's close button and answers the viewer's exit status.
+set -uo pipefail
+screenshot=$1 convert_tool=$2
+shift 2
+"$@" &
+viewer=$!
+frame=
+shown=0
+grab="$screenshot.tmp.png"
+deadline=$((SECONDS + 120))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  if ! kill -0 "$viewer" 2>/dev/null; then break; fi
+  if [ -z "$frame" ] || ! xdotool getwindowname "$frame" >/dev/null 2>&1; then
+    frame=$(xdotool search --onlyvisible --name '^Tessaly' 2>/dev/null | head -n 1 || true)
+  fi
+  patient=$(xdotool search --onlyvisible --name '^Patient$' 2>/dev/null | head -n 1 || true)
+  if [ -n "$frame" ] && [ -z "$patient" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$frame")"
+    # The volume shows once the axial view (the top right quarter under the tab strip) is lit.
+    if xwd -root -silent | "$convert_tool" xwd:- "$grab" 2>/dev/null; then
+      lit=$("$convert_tool" "$grab" -crop "$((WIDTH / 4))x$((HEIGHT / 4))+$((X + WIDTH * 5 / 8))+$((Y + HEIGHT / 6))" \
+              +repage -colorspace Gray -format '%[fx:mean>0.05?1:0]' info: 2>/dev/null || echo 0)
+      if [ "$lit" = 1 ]; then
+        sleep 2
+        xwd -root -silent | "$convert_tool" xwd:- "$screenshot"
+        shown=1
+        break
+      fi
+    fi
+  fi
+  sleep 0.5
+done
+rm -f "$grab"
+if [ "$shown" = 1 ]; then
+  # The close button: the last of the caption buttons, at the frame's top right corner.
+  xdotool mousemove $((X + WIDTH - 23)) $((Y + 17)) click 1
+else
+  echo "run-viewer: the volume did not show within two minutes" >&2
+  kill "$viewer" 2>/dev/null
+fi
+status=0
+wait "$viewer" || status=$?
+exit "$status"
+WATCH
+status=0
+xvfb-run -a -s "-screen 0 1600x1200x24" bash "$watch" "$screenshot" "$convert_tool" "${viewer[@]}" || status=$?
+rm -f "$watch"
+if [ "$status" -ne 0 ]; then
+  echo "run-viewer: the viewer ended with status $status" >&2
+  exit 1
+fi
+if [ ! -s "$screenshot" ]; then
+  echo "run-viewer: no screenshot was written" >&2
+  exit 1
+fi
+echo "The viewer showed the phantom: $screenshot"

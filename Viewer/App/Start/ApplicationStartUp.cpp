@@ -10,6 +10,7 @@
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Notifier/VeloVisuNotifier.h"
 #include "App/Start/VeloWxLogRedirection.h"
+#include "App/Views/VeloCanvas3D.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/VeloWndManager.h"
@@ -54,6 +55,7 @@
 #include "VisuWx/WxRenderWindows.h"
 #include "VisuWx/WxWindowSystem.h"
 #include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/GraphicObjects/DocumentCutToolObjects.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSetFactory.h"
 #include "Visualization/Layouts/CurrentRenderingModel.h"
@@ -162,6 +164,8 @@ void ApplicationStartUp::InstallProgramServices() {
     m_Services.Add(DataSources::Services::LengthDisplay().Install(m_LengthDisplay.get()));
     m_Services.Add(Visualization::GraphicObjects::InstallGraphicObjectSets());
     m_Services.Add(Visualization::GraphicObjects::InstallCutToolObjects());
+    // The layouts' views cut the volume along the process's cut planes, sized to each volume set up.
+    Visualization::InstallCutPlanes(m_Services);
     m_VisuListeners = std::make_unique<VeloVisuListeners>();
     m_Services.Add(VeloCore::Services::VisuListeners().Install(m_VisuListeners.get()));
     // The loaded volumes fill the visualization library's volume.
@@ -250,6 +254,8 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     GetDisplayedVersion(a, b, c, d);
     frame->SetVersion(a, b, c, d);
     manager.SetMainFrame(frame);
+    // The canvas the tabs' views share waits in the frame until a view takes it.
+    VeloCanvas3D::CreateShared(frame);
     frame->Show();
     if (wxTheApp != nullptr)
         wxTheApp->SetTopWindow(frame);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <cstdint>
+
+class wxWindow;
+struct ImplantInfo;
 
 class VeloParam3DAdjustment;
 class VeloParamGraphicObject;
@@ -10,6 +14,7 @@ class VeloParam3DAngles;
 class VeloParam3DClasses;
 class VeloParamMode3D;
 class VeloParamPlanePosition;
+class VeloParamReview;
 class VeloParamView;
 class VeloParamViewOrientation;
 class VeloParamViewSlicing;
@@ -118,6 +123,66 @@ public:
     // Computes the dental arch line with the library's first or second algorithm; false, after telling
     // the user, when it cannot.
     virtual bool AutoCreatePanoramicLine(bool firstAlgorithm) = 0;
+
+    // The canvas's current width and height (0 x 0 without a window).
+    virtual wxSize GetCanvasSize() { return wxSize(0, 0); }
+    // Whether the canvas's layout has a view of the type.
+    virtual bool HasView(int viewType) {
+        (void)viewType;
+        return false;
+    }
+    // Renders the view of the type (0 the whole layout) at width x height and writes it into the file at
+    // the path (its format by the extension); false, no file written, when it cannot.
+    virtual bool CreateScreenShot(const wxString& path, int width, int height, int viewType) {
+        (void)path, (void)width, (void)height, (void)viewType;
+        return false;
+    }
+    // The images of the review layout with their annotation documents; false without them.
+    virtual bool GetReviewedImages(VeloParamReview& review) {
+        (void)review;
+        return false;
+    }
+    // The scout view of the reference applied in the library, or reset.
+    virtual void ApplyScoutTool(int reference) { (void)reference; }
+    virtual void ResetScoutTool(int reference) { (void)reference; }
+    // Whether the library shows the crop tool, the 3D cut planes; the cut-plane mode the canvas holds.
+    virtual bool IsCropToolShown() { return false; }
+    virtual bool ArePlanes3DShown() { return false; }
+    virtual int GetCutPlaneMode() { return 3; }
+    // Whether the review's entries differ from those the canvas holds (and it holds some); the review
+    // loaded into the library when it differs and is not empty (true when loaded).
+    virtual bool ReviewDiffers(const VeloParamReview& review) {
+        (void)review;
+        return false;
+    }
+    virtual bool SetImagesForReview(const VeloParamReview& review) {
+        (void)review;
+        return false;
+    }
+    // Destroys the library's layout of the canvas; the next layout mode builds it again.
+    virtual void ResetLayout() {}
+    // The canvas's window, which a view sharing the canvas takes in; none for a canvas without one.
+    virtual wxWindow* GetCanvasWindow() { return nullptr; }
+    // Implants of the library: created from a record, replaced by id, read by id (false when there is
+    // none). Failures are only logged.
+    virtual void CreateImplant(const ImplantInfo& implant) { (void)implant; }
+    virtual void ReplaceImplant(int id, const ImplantInfo& implant) { (void)id, (void)implant; }
+    virtual bool GetImplantInfo(int id, ImplantInfo& implant) {
+        (void)id, (void)implant;
+        return false;
+    }
+    // A mesh object for the mesh of the identifier, its parts fetched through the data importer; false
+    // for an empty identifier or when the library fails.
+    virtual bool CreateMesh(const wxString& identifier) {
+        (void)identifier;
+        return false;
+    }
+    // The library's current window of the layout; false (both 0) without one.
+    virtual bool GetBrightnessAndContrast(double& level, double& width) {
+        level = 0.0;
+        width = 0.0;
+        return false;
+    }
 
 protected:
     ~IVeloCanvas3D() = default;

@@ -1,6 +1,12 @@
 #include "App/Views/VeloView3D.h"
 
+#include "App/Export/PrintManager.h"
+#include "App/Export/SnapshotManager.h"
+#include "App/Implants/CImplantManager.h"
+#include "App/Implants/ImplantDialogs.h"
 #include "App/Views/IVeloCanvas3D.h"
+#include "App/Views/MeshIdentifier.h"
+#include "App/Views/VeloSlicingResultSlices.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 
@@ -17,16 +23,24 @@
 #include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParam3DTools.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
+#include "Core/Parameters/VeloParamExport.h"
+#include "Core/Parameters/VeloParamFilePath.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamImageAdjustment.h"
 #include "Core/Parameters/VeloParamImageFilter.h"
+#include "Core/Parameters/VeloParamImplant.h"
 #include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamLevels.h"
 #include "Core/Parameters/VeloParamMouseMode.h"
 #include "Core/Parameters/VeloParamPlanePosition.h"
 #include "Core/Parameters/VeloParamPrint.h"
+#include "Core/Parameters/VeloParamReformat.h"
+#include "Core/Parameters/VeloParamReview.h"
+#include "Core/Parameters/VeloParamScalpel.h"
+#include "Core/Parameters/VeloParamScoutTool.h"
 #include "Core/Parameters/VeloParamShowCropTool.h"
 #include "Core/Parameters/VeloParamShowPlanes.h"
+#include "Core/Parameters/VeloParamSlicingResult.h"
 #include "Core/Parameters/VeloParamSynchronizeMode.h"
 #include "Core/Parameters/VeloParamView.h"
 #include "Core/Parameters/VeloParamViewIntegration.h"
@@ -37,16 +51,28 @@
 #include "Core/Parameters/VeloParamWheelMode.h"
 #include "Core/Parameters/VeloParamZoom.h"
 #include "Core/Parameters/VeloParameters.h"
+#include "Core/Slicing/SliceType.h"
+#include "Core/Slicing/SlicingManager.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
 #include "DataSources/IOWrapperBase.h"
 #include "DataSources/IOWrapperManager.h"
+#include "VisuCore/GraphicObjects/ImplantInfo.h"
 #include "Visualization/Context/VisuContext.h"
 
+#include <wx/app.h>
+#include <wx/datetime.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/sstream.h>
+#include <wx/toplevel.h>
+#include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Id = VeloNotificationId;
 
@@ -165,9 +191,36 @@ void VeloView3D::Construct(VeloGraphicalObject* object, int option) {
     SetSizer(new wxBoxSizer(wxHORIZONTAL));
 }
 
+void VeloView3D::TakeCanvasWindow() {
+    wxWindow* window = m_Canvas != nullptr ? m_Canvas->GetCanvasWindow() : nullptr;
+    if (window == nullptr || window->GetParent() == this) {
+        return;
+    }
+    Freeze();
+    if (wxSizer* previous = window->GetContainingSizer()) {
+        previous->Detach(window);
+    }
+    window->Reparent(this);
+    GetSizer()->Add(window, 1, wxEXPAND);
+    window->Show();
+    Layout();
+    Thaw();
+}
+
 VeloView3D::~VeloView3D() {
     if (!m_SharesCanvas) {
         return;
+    }
+    // The shared canvas outlives the view that shows it: it waits hidden in the top window.
+    if (IVeloCanvas3D* canvas = Velo::Services::SharedCanvas().Peek()) {
+        wxWindow* window = canvas->GetCanvasWindow();
+        wxWindow* top = wxGetTopLevelParent(this);
+        if (window != nullptr && window->GetParent() == this && top != nullptr && top != this &&
+            !top->IsBeingDeleted()) {
+            GetSizer()->Detach(window);
+            window->Hide();
+            window->Reparent(top);
+        }
     }
     std::vector<VeloView3D*>& views = SharingViews();
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
@@ -213,6 +266,7 @@ void VeloView3D::Initialize() {
         // The shared canvas moves into the view initialized last.
         m_Canvas->SetToolBarHandler(this);
         m_Canvas->SetIntegratedToolsHandler(this);
+        TakeCanvasWindow();
     }
     if (m_Object != nullptr) {
         VeloParameters current;
@@ -264,6 +318,7 @@ void VeloView3D::Initialize() {
 }
 
 void VeloView3D::Uninitialize() {
+    SaveReview();
     if (m_Canvas != nullptr && m_Maximised) {
         m_Canvas->RestoreMaximisedView();
     }
@@ -892,8 +947,10 @@ void VeloView3D::OnReviewListPosition(const double& position) {
     }
 }
 
-void VeloView3D::OnScreenshot(const int&) {
-    // The screenshot of a view comes with the printing and screenshot services.
+void VeloView3D::OnScreenshot(const int& viewType) {
+    if (m_Canvas != nullptr && m_Initialized) {
+        OnCreateScreenShot(viewType);
+    }
 }
 
 void VeloView3D::OnCutPlaneMode(const int& mode) {
@@ -1008,4 +1065,587 @@ int VeloView3D::ViewTypeToMaximisedMode(int viewType, int layoutMode, int contai
         }
     }
     return 0;
+}
+
+// Reactions that open tools and dialogs or change data.
+
+bool VeloView3D::ActsOwn(bool own, bool needsObject) const {
+    return own && m_Canvas != nullptr && m_Initialized && (!needsObject || m_Object != nullptr);
+}
+
+int VeloView3D::WithoutView3D(int mode) {
+    switch (mode) {
+    case 4097:
+        return 4098;
+    case 4100:
+        return 4099;
+    case 4102:
+        return 4103;
+    case 4104:
+        return 4105;
+    default:
+        return mode;
+    }
+}
+
+void VeloView3D::OnPrintLayout(const VeloParamPrint* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, true)) {
+        return;
+    }
+    VeloParameters current;
+    m_Object->GetParameters(current);
+    const VeloParameter* medical = current.Get(11);
+    VeloParamVisibility visibility;
+    if (const VeloParameter* shown = current.Get(6)) {
+        visibility = VeloParamVisibility(*shown);
+    }
+    const VeloParameter* interactionSection = current.Get(3);
+    const VeloParamInteractionMode interaction = interactionSection != nullptr
+                                                     ? VeloParamInteractionMode(*interactionSection)
+                                                     : VeloParamInteractionMode();
+    const VeloParameter* cropSection = current.Get(16);
+    const VeloParamShowCropTool cropTool =
+        cropSection != nullptr ? VeloParamShowCropTool(*cropSection) : VeloParamShowCropTool();
+    // The sliced images show no 2D measure.
+    visibility.m_Visibilities[0x100] = false;
+
+    VeloParameters dialogSet;
+    if (medical != nullptr) {
+        dialogSet.Add(11, *medical, true);
+        dialogSet.Add(6, visibility, true);
+        dialogSet.Add(4, VeloParamMode3D(WithoutView3D(m_CurrentMode.m_Mode), 0, false, false), true);
+        for (const VeloParameter* integration : current.GetAll(13)) {
+            dialogSet.Add(13, *integration, false);
+        }
+        for (const VeloParameter* section : current.GetAll(10)) {
+            VeloParamViewSplit split(*section);
+            split.m_Rows = -1;
+            split.m_Columns = -1;
+            dialogSet.Add(10, split, false);
+        }
+    }
+    const bool orient = m_CurrentMode.m_Mode == 4102;
+    // No object is created while the dialog is open; the oriented layout's crop tool is hidden.
+    Post(Id::InteractionMode, VeloParamInteractionMode());
+    if (orient) {
+        Post(Id::ShowCropTool, VeloParamShowCropTool(false));
+    }
+    VeloParamPrint slicing(*parameter);
+    VeloCore::AppManager::GetInstance().ShowSlicingDialog(dialogSet, slicing);
+    Post(Id::InteractionMode, interaction);
+    if (orient) {
+        Post(Id::ShowCropTool, cropTool);
+    }
+}
+
+void VeloView3D::OnSlicingResult(const VeloParamSlicingResult* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, false) || parameter->m_ViewTypes.empty()) {
+        return;
+    }
+    // The slices are counted in the library's volume: without one there is nothing to store.
+    const auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find3D());
+    if (volume == nullptr) {
+        return;
+    }
+    const int sizes[3] = {volume->GetDimensionX(), volume->GetDimensionY(), volume->GetDimensionZ()};
+    const int viewType = parameter->m_ViewTypes.front();
+    double spacing = 0.0;
+    int count = 0;
+    if (!GetSlicingResultSlices(m_CurrentMode.m_Mode, ViewTypeToSliceType(viewType), m_VoxelSize, sizes,
+                                spacing, count)) {
+        return;
+    }
+    VeloCore::SlicingTool::SliceType preset;
+    preset.m_SlicingMode = 0;
+    preset.SetValue(spacing);
+    preset.m_SliceCount = count;
+    if (m_Object != nullptr) {
+        const VeloParamViewSplit split = m_Object->GetViewSplit(viewType);
+        const VeloParamViewIntegration integration = m_Object->GetViewIntegration(viewType);
+        // A split view's images are the extracted slices when it shows more than one.
+        if (split.m_Rows * split.m_Columns > 1) {
+            preset.m_SliceCount = std::min(count, split.m_Rows * split.m_Columns);
+            preset.SetValue(spacing * std::max(split.m_PipelineStep, 1));
+        }
+        preset.m_Integration.thickness = integration.m_Thickness * spacing;
+        preset.m_Integration.mode = integration.m_Thickness > 1 ? integration.m_Mode : 2;
+    }
+    VeloCore::SlicingTool::SlicingManager::GetInstance().StoreSlicingResult(preset.ToText(), *parameter);
+}
+
+void VeloView3D::OnReformatVolume(const VeloParamReformat* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, false)) {
+        return;
+    }
+    VeloCore::AppManager& manager = VeloCore::AppManager::GetInstance();
+    wxString message = wxGetTranslation("Unable to apply reformat.");
+    bool done = false;
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find(parameter->m_SourceName));
+    if (volume == nullptr) {
+        manager.Log(1, "OnReformatVolume: Invalid 3D object.");
+    } else {
+        double level = 0.0;
+        double width = 0.0;
+        m_Canvas->GetBrightnessAndContrast(level, width);
+        // The layout goes with the volume it shows.
+        m_Canvas->ResetLayout();
+        wxString volumeId;
+        done = volume->Reformat(parameter->m_VoxelSize, parameter->m_VolumeName, parameter->m_Description,
+                                level, width, volumeId, message);
+        if (done) {
+            MedicalObjectRegistry::Rename(parameter->m_SourceName, volumeId);
+        } else {
+            manager.Log(1, "OnReformatVolume: Can't apply reformat.");
+        }
+        // Whatever the outcome, the view keeps a working canvas: its layout is built again for the volume
+        // now in the library.
+        ApplyCurrentMode(own, true);
+    }
+    if (!done) {
+        manager.ShowMessageBox(message, wxGetTranslation("Error while reformating volume"),
+                               wxOK | wxICON_EXCLAMATION | wxCENTRE, true);
+    }
+}
+
+void VeloView3D::OnImplant(const VeloParamImplant* parameter, bool own) {
+    IImplantDialogs* dialogs = Velo::Services::ImplantDialogs().Peek();
+    if (parameter == nullptr || !own || dialogs == nullptr) {
+        return;
+    }
+    wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    const std::unique_ptr<IKitImplantDialog> dialog =
+        dialogs->CreateKitImplantDialog(top, wxGetTranslation("Implant Library"), wxSize(800, 600));
+    if (!dialog) {
+        return;
+    }
+    if (top != nullptr) {
+        const wxSize area = top->GetSize();
+        dialog->SetSize(wxSize(static_cast<int>(area.x * 0.8), static_cast<int>(area.y * 0.8)));
+    }
+    dialog->Centre();
+    CImplantManager& manager = CImplantManager::GetInstance();
+    dialog->SetImplantManager(manager);
+    ImplantInfo current;
+    if (parameter->m_Id >= 0 && m_Canvas != nullptr && m_Canvas->GetImplantInfo(parameter->m_Id, current)) {
+        dialog->SelectImplant(current);
+    }
+    if (dialog->ShowModal() != wxID_OK) {
+        return;
+    }
+    if (dialog->IsUpdateAsked()) {
+        const std::unique_ptr<IImplantLibraryWizard> wizard =
+            dialogs->CreateLibraryWizard(top, "WizardDialog", wxGetTranslation("Implants Library Update"),
+                                         wxDefaultPosition, wxDefaultSize);
+        if (wizard) {
+            wizard->SetImplantManager(manager);
+            wizard->ShowModal();
+        }
+        return;
+    }
+    ImplantInfo chosen;
+    if (!dialog->GetChosenImplant(chosen)) {
+        VeloCore::AppManager::GetInstance().ShowMessageBox(wxGetTranslation("Error while creating implant"),
+                                                           wxGetTranslation("Implant"),
+                                                           wxOK | wxICON_EXCLAMATION | wxCENTRE, true);
+        return;
+    }
+    if (m_Canvas == nullptr) {
+        return;
+    }
+    if (parameter->m_Id < 0) {
+        m_Canvas->CreateImplant(chosen);
+    } else {
+        m_Canvas->ReplaceImplant(parameter->m_Id, chosen);
+    }
+}
+
+void VeloView3D::OnFilePath(const VeloParamFilePath* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, false)) {
+        return;
+    }
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (source == nullptr) {
+        return;
+    }
+    wxString analysis;
+    source->GetDefaultAnalysis3D(analysis);
+    const wxString path = wxString::FromUTF8(parameter->m_Path);
+    if (!source->LinkMesh(analysis, IOWrapper::IOWrapperBase::GenericMesh, path)) {
+        return;
+    }
+    wxString identifier;
+    ReadMeshIdentifier(path, identifier);
+    if (m_Canvas->CreateMesh(identifier)) {
+        return;
+    }
+    // A mesh the library cannot show stays out of the patient's data too.
+    wxString linked;
+    if (source->GetAnalysis3DOfChild(path, IOWrapper::IOWrapperBase::GenericMesh, linked)) {
+        source->UnLinkMesh(linked);
+    }
+}
+
+void VeloView3D::OnQuery3dAdjustementManager(const VeloParam3DAdjustment* parameter, bool own) {
+    VeloCore::AppManager::GetInstance().Log(3, "VeloView3D::OnQuery3dAdjustementManager is requested");
+    if (parameter == nullptr || !own || m_Canvas == nullptr || m_Object == nullptr) {
+        return;
+    }
+    VeloParameters current;
+    m_Object->GetParameters(current);
+    const VeloParameter* medical = current.Get(11);
+    if (medical == nullptr) {
+        return;
+    }
+    VeloParameters managerSet;
+    managerSet.Add(11, *medical, true);
+    managerSet.Add(4, VeloParamMode3D(8193, 0, false, false), true);
+    VeloParam3DAdjustment adjustment(*parameter);
+    VeloCore::AppManager::GetInstance().ShowColourSetManager(managerSet, adjustment);
+}
+
+void VeloView3D::OnQueryMPRAdjustementManager(const VeloParamImageAdjustment* parameter, bool own) {
+    VeloCore::AppManager::GetInstance().Log(3, "VeloView3D::OnQueryMPRAdjustementManager is requested");
+    if (parameter == nullptr || !own || m_Canvas == nullptr || m_Object == nullptr) {
+        return;
+    }
+    VeloParameters current;
+    m_Object->GetParameters(current);
+    const VeloParameter* medical = current.Get(11);
+    if (medical == nullptr) {
+        return;
+    }
+    VeloParameters managerSet;
+    managerSet.Add(11, *medical, true);
+    managerSet.Add(4, VeloParamMode3D(8198, 0, false, false), true);
+    VeloParamImageAdjustment adjustment(*parameter);
+    VeloCore::AppManager::GetInstance().ShowWindowingPresetManager(managerSet, adjustment);
+}
+
+// Printing, slice extraction, screenshots and review storing.
+
+namespace {
+
+std::map<std::string, SlicedImageRecord> ToSlicedImages(const VeloCore::PrintImageMap& images) {
+    std::map<std::string, SlicedImageRecord> records;
+    for (const auto& [path, entry] : images) {
+        records[path].m_Localizer = entry.localizer;
+    }
+    return records;
+}
+
+std::vector<int> SliceTypeViews(int sliceType) {
+    switch (sliceType) {
+    case 1:
+        return {0x200001};
+    case 2:
+        return {0x200002};
+    case 3:
+        return {0x200004};
+    case 4:
+        return {0x200008};
+    case 5:
+    case 8:
+        return {0x200010};
+    case 6:
+        return {0x200400, 0x200800};
+    case 7:
+        return {0x200100, 0x200200};
+    case 9:
+        return {0x200020};
+    case 10:
+        return {0x200040};
+    case 11:
+        return {0x200080};
+    default:
+        return {};
+    }
+}
+
+// A print section's template is set unless it is an empty file name.
+bool IsTemplateSet(const wxFileName& file) {
+    return !(file.GetPath().empty() && file.GetName().empty() && file.GetExt().empty() && file.IsRelative() &&
+             !file.HasExt());
+}
+
+} // namespace
+
+void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, false)) {
+        return;
+    }
+    if (m_CurrentMode.m_Mode == ReviewMode) {
+        SaveReview();
+        VeloParamReview review;
+        m_Canvas->GetReviewedImages(review);
+        if (review.m_Entries.empty()) {
+            return;
+        }
+        VeloCore::PrintManager& printer = VeloCore::PrintManager::GetInstance();
+        const wxString templatePath = printer.GetTemplateFile("Review").GetFullPath();
+        wxString message;
+        if (!printer.CheckTemplate(templatePath, message)) {
+            wxMessageDialog box(this, message, wxGetTranslation("Print"),
+                                wxOK | wxICON_EXCLAMATION | wxCENTRE);
+            box.ShowModal();
+            return;
+        }
+        VeloCore::PrintImageMap images;
+        for (const VeloParamReview::Entry& entry : review.m_Entries) {
+            images.emplace(entry.imagePath,
+                           VeloCore::PrintImageEntry{entry.document, entry.viewType == 0x202000 ||
+                                                                         entry.viewType == 0x204000});
+        }
+        printer.LaunchPrint(images, templatePath, false);
+        return;
+    }
+    if (parameter->m_Extract) {
+        VeloCore::PrintImageMap images;
+        const bool status = VeloCore::PrintManager::GetInstance().ExtractViewImage(
+            parameter->m_Name, parameter->m_Description, m_Canvas, parameter->m_ViewType, images);
+        VeloParamSlicingResult result(status);
+        result.m_Images = ToSlicedImages(images);
+        result.m_Source = 1;
+        result.m_Name = parameter->m_Name;
+        result.m_ViewTypes = {parameter->m_ViewType};
+        Post(Id::SlicingPreset, result);
+        VeloCore::AppManager::GetInstance().Log(
+            1, "VeloView3D::OnPrint called for %s view",
+            static_cast<const char*>(ViewTypeToString(parameter->m_ViewType).utf8_str()));
+        return;
+    }
+    VeloCore::PrintManager& printer = VeloCore::PrintManager::GetInstance();
+    if (!printer.HasPrintApplication()) {
+        printer.PrintInProcess(parameter->m_Name, parameter->m_Description, m_Canvas, parameter->m_Direct);
+        return;
+    }
+    const wxString title = m_Maximised           ? wxString("Single View")
+                           : m_Object != nullptr ? wxString(m_Object->m_LayoutName)
+                                                 : wxString();
+    PrintLayout(*parameter, title);
+}
+
+void VeloView3D::OnPrintGraphicObject(const VeloParamPrint* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, false)) {
+        return;
+    }
+    if (m_Object == nullptr) {
+        VeloCore::AppManager::GetInstance().Log(2, "Warning incorrect graphic object");
+        return;
+    }
+    PrintLayout(*parameter, m_Object->m_LayoutName);
+}
+
+void VeloView3D::PrintLayout(const VeloParamPrint& print, const wxString& title) {
+    VeloCore::PrintManager& printer = VeloCore::PrintManager::GetInstance();
+    const wxString templatePath = IsTemplateSet(print.m_File) ? print.m_File.GetFullPath()
+                                                              : printer.GetTemplateFile(title).GetFullPath();
+    bool ok = true;
+    wxString message;
+    if (print.m_Final && !printer.CheckTemplate(templatePath, message)) {
+        wxMessageDialog box(this, message, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
+        box.ShowModal();
+        ok = false;
+    } else if (print.m_Count != 0) {
+        VeloCore::PrintImageMap images;
+        ok = printer.PrintSlicedImages(print.m_Name, print.m_Description, m_Canvas, print.m_Count,
+                                       templatePath, images, print.m_Final) &&
+             ok;
+        // The result goes out whatever became of the print.
+        VeloParamSlicingResult result(ok);
+        result.m_Images = ToSlicedImages(images);
+        result.m_Source = 0;
+        result.m_ViewTypes = SliceTypeViews(print.m_Count);
+        result.m_Name = print.m_Name;
+        Post(Id::SlicingPreset, result);
+    } else {
+        VeloCore::PrintImageMap images;
+        ok = printer.PrintLayoutImages(print.m_Name, print.m_Description, m_Canvas, templatePath, images) &&
+             ok;
+    }
+    if (!ok) {
+        VeloCore::AppManager::GetInstance().Log(
+            1, "Warning VeloCore::PrintManager::PrintLayoutImages return false");
+    }
+}
+
+void VeloView3D::OnScreenShot(bool own) {
+    if (ActsOwn(own, false)) {
+        OnCreateScreenShot(0);
+    }
+}
+
+void VeloView3D::OnCreateScreenShot(int viewType) {
+    wxSize size(800, 600);
+    if (m_Canvas != nullptr && m_Initialized) {
+        size = m_Canvas->GetCanvasSize();
+    }
+    VeloParamExport exportSection;
+    exportSection.Load(wxString());
+    wxString format = wxString::FromUTF8(exportSection.m_ScreenshotFormat);
+    if (format.empty()) {
+        format = "tif";
+    }
+    // The name comes from a new file of the private folder, which only this process can reach; the
+    // screenshot goes there under that name followed by the date and time.
+    const std::string reserved = VeloCore::PrintManager::NewPrivateFile("ScreenShot_", "");
+    if (reserved.empty() || m_Canvas == nullptr) {
+        return;
+    }
+    wxFileName file(wxString::FromUTF8(reserved));
+    std::remove(reserved.c_str());
+    file.SetName(file.GetName() + wxDateTime::Now().Format("%Y-%m-%d_%H-%M-%S"));
+    file.SetExt(format);
+    if (!file.IsOk() || !m_Canvas->CreateScreenShot(file.GetFullPath(), size.x, size.y, viewType)) {
+        return;
+    }
+    VeloCore::SnapshotManager::GetInstance().AddSnapshot(file, true);
+    if (m_CurrentMode.m_Mode != ReviewMode) {
+        return;
+    }
+    VeloParamReview review;
+    m_Canvas->GetReviewedImages(review);
+    wxString stack, first, second;
+    for (const VeloParamReview::Entry& entry : review.m_Entries) {
+        wxFileName image(wxString::FromUTF8(entry.imagePath));
+        image.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        (entry.viewType == 0x202000 ? first : entry.viewType == 0x204000 ? second : stack) = image.GetName();
+    }
+    wxString path = file.GetFullPath();
+    path.Replace("\\", "/");
+    const wxString line = stack + "|" + first + "|" + second + "|" + path + "\n";
+    VeloCore::AppManager::GetInstance().Log(3, "OnCreateScreenShot %s",
+                                            static_cast<const char*>(line.utf8_str()));
+}
+
+void VeloView3D::SaveReview() {
+    if (m_CurrentMode.m_Mode != ReviewMode || m_Canvas == nullptr) {
+        return;
+    }
+    VeloParamReview review;
+    if (!m_Canvas->GetReviewedImages(review)) {
+        return;
+    }
+    wxFileName files[3];
+    wxString documents[3];
+    for (const VeloParamReview::Entry& entry : review.m_Entries) {
+        const int kind = entry.viewType == 0x201000 ? 0 : entry.viewType == 0x202000 ? 1 : 2;
+        files[kind] = wxFileName(wxString::FromUTF8(entry.imagePath));
+        documents[kind] = wxString::FromUTF8(entry.document);
+    }
+    if (!m_CurrentMode.m_SecondFlag) {
+        VeloCore::SnapshotManager::GetInstance().StoreReview(files[0], documents[0], files[1], documents[1],
+                                                             files[2], documents[2]);
+    }
+}
+
+void VeloView3D::OnScoutTool(const VeloParamScoutTool* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, true)) {
+        return;
+    }
+    switch (parameter->m_Action) {
+    case 1: {
+        VeloParameters current;
+        m_Object->GetParameters(current);
+        const VeloParameter* medical = current.Get(11);
+        if (medical == nullptr) {
+            return;
+        }
+        const VeloParameter* interactionSection = current.Get(3);
+        const VeloParamInteractionMode interaction = interactionSection != nullptr
+                                                         ? VeloParamInteractionMode(*interactionSection)
+                                                         : VeloParamInteractionMode();
+        VeloParameters dialogSet;
+        dialogSet.Add(11, *medical, true);
+        VeloParamMode3D sagittal(8200, 0, false, false);
+        sagittal.m_Auxiliary = parameter->m_Reference;
+        dialogSet.Add(4, sagittal, true);
+        Post(Id::InteractionMode, VeloParamInteractionMode());
+        int mode = 0;
+        for (const VeloParameter* section : current.GetAll(13)) {
+            const VeloParamViewIntegration integration(*section);
+            if (integration.m_ViewType == 0x200004) {
+                mode = integration.m_Mode;
+                break;
+            }
+        }
+        // A slab as thick as the volume is wide.
+        const auto* volume = dynamic_cast<VeloMedicalObject3D*>(
+            MedicalObjectRegistry::Find(VeloParamMedicalObject(*medical).m_ObjectName));
+        const int width = volume != nullptr ? volume->GetDimensionX() : 1;
+        dialogSet.Add(13, VeloParamViewIntegration(0x200004, width, mode), false);
+        VeloParamScoutTool scout(*parameter);
+        VeloCore::AppManager::GetInstance().ShowScoutDialog(dialogSet, scout);
+        Post(Id::InteractionMode, interaction);
+        break;
+    }
+    case 2:
+        m_Canvas->ApplyScoutTool(parameter->m_Reference);
+        break;
+    case 3:
+        m_Canvas->ResetScoutTool(parameter->m_Reference);
+        break;
+    default:
+        break;
+    }
+}
+
+void VeloView3D::OnScalpel(const VeloParamScalpel* parameter, bool own) {
+    if (parameter == nullptr || !ActsOwn(own, true)) {
+        return;
+    }
+    const bool cropTool = m_Canvas->IsCropToolShown();
+    if (cropTool) {
+        m_Canvas->SetCropToolVisibility(false, true, own);
+    }
+    const bool planes = m_Canvas->ArePlanes3DShown();
+    const int cutPlaneMode = planes ? m_Canvas->GetCutPlaneMode() : 3;
+    if (planes) {
+        m_Canvas->SetPlanesVisibility(true, false, true, own);
+    }
+    VeloParameters current;
+    m_Object->GetParameters(current);
+    const VeloParam3DAngles camera = GetCameraAngles(0x100001);
+    VeloParameters dialogSet;
+    if (const VeloParameter* medical = current.Get(11)) {
+        dialogSet.Add(11, *medical, true);
+        const auto* volume = dynamic_cast<VeloMedicalObject3D*>(
+            MedicalObjectRegistry::Find(VeloParamMedicalObject(*medical).m_ObjectName));
+        const int thickness =
+            volume != nullptr
+                ? std::max({volume->GetDimensionX(), volume->GetDimensionY(), volume->GetDimensionZ()})
+                : 0;
+        for (const int viewType : {0x200020, 0x200040, 0x200080}) {
+            dialogSet.Add(13, VeloParamViewIntegration(viewType, thickness, 1), false);
+        }
+    }
+    dialogSet.Add(20, *parameter, true);
+    if (parameter->m_Id > 0) {
+        dialogSet.Add(5, camera, true);
+    }
+    VeloCore::AppManager::GetInstance().ShowScalpelDialog(dialogSet);
+    if (cropTool) {
+        m_Canvas->SetCropToolVisibility(true, true, own);
+    }
+    if (planes) {
+        m_Canvas->SetCutPlaneMode(cutPlaneMode, true, own);
+        m_Canvas->SetPlanesVisibility(true, true, true, own);
+    }
+}
+
+void VeloView3D::OnReview(const VeloParamReview* parameter, bool) {
+    if (parameter == nullptr || m_Canvas == nullptr) {
+        return;
+    }
+    if (m_Canvas->ReviewDiffers(*parameter)) {
+        SaveReview();
+        if (m_Object != nullptr) {
+            m_Canvas->SetLayoutContext(wxString());
+            m_Object->SetLayoutText(std::string());
+        }
+    }
+    g_ReviewChanged = m_Canvas->SetImagesForReview(*parameter);
+}
+
+bool VeloView3D::IsReviewChanged() {
+    return g_ReviewChanged;
 }

@@ -135,6 +135,51 @@ public:
     void OnSlidingDirection(const VeloParamSlidingDirection* parameter, bool own) override;
     void OnSynchronizeMode(const VeloParamSynchronizeMode* parameter, bool own) override;
 
+    // Reactions that open tools and dialogs or change data; each needs a canvas, and acts with the own
+    // flag set on an initialized view (the slicing dialog also with a graphical object).
+    // 40: the slicing dialog on the view's volume without its 3D view, object creation off meanwhile.
+    void OnPrintLayout(const VeloParamPrint* parameter, bool own) override;
+    // 65: the slicing result stored with the slices its view stands for.
+    void OnSlicingResult(const VeloParamSlicingResult* parameter, bool own) override;
+    // 63: the volume re-sampled; the canvas's layout is built again for whatever volume is then shown.
+    void OnReformatVolume(const VeloParamReformat* parameter, bool own) override;
+    // 18: the scout dialog (action 1), the scout tool applied (2) or reset (3).
+    void OnScoutTool(const VeloParamScoutTool* parameter, bool own) override;
+    // 41: the scalpel dialog, the crop tool and the 3D planes hidden while it is open.
+    void OnScalpel(const VeloParamScalpel* parameter, bool own) override;
+    // 72: the review images given to the canvas, the previous review stored first when it changes.
+    void OnReview(const VeloParamReview* parameter, bool own) override;
+    // Whether the last review notification loaded images into the library.
+    static bool IsReviewChanged();
+    // 38 (own flag): the implant kit dialog over the top window; on OK the library update wizard when the
+    // user asked for an update, else the chosen implant created (ID below 0) or put in place of the
+    // implant of the ID.
+    void OnImplant(const VeloParamImplant* parameter, bool own) override;
+    // 39: the mesh file linked to the volume's current analysis and shown as a mesh object; linked no
+    // more when the object cannot be made.
+    void OnFilePath(const VeloParamFilePath* parameter, bool own) override;
+    // 68 and 69: the colour-set and windowing-preset managers on the view's volume.
+    void OnQuery3dAdjustementManager(const VeloParam3DAdjustment* parameter, bool own) override;
+    void OnQueryMPRAdjustementManager(const VeloParamImageAdjustment* parameter, bool own) override;
+    // Printing, slice extraction and screenshots (canvas, own, initialized).
+    // 13: the review's images printed, one view's image extracted, or the layout printed.
+    void OnPrint(const VeloParamPrint* parameter, bool own) override;
+    // 64: the layout printed under the graphical object's name.
+    void OnPrintGraphicObject(const VeloParamPrint* parameter, bool own) override;
+    // 12: a screenshot of the whole layout.
+    void OnScreenShot(bool own) override;
+    // Prints the layout's images (count 0) or the sliced images of the section's slice type through the
+    // print application.
+    void PrintLayout(const VeloParamPrint& print, const wxString& title);
+    // A screenshot of the view type's view (0 the whole layout) handed to the snapshot manager.
+    void OnCreateScreenShot(int viewType);
+    // In the review layout, the reviewed images stored back unless the mode's review flag is set.
+    virtual void SaveReview();
+
+    // The mode code of a layout without its 3D view (4097 4098, 4100 4099, 4102 4103, 4104 4105); any
+    // other code stays.
+    static int WithoutView3D(int mode);
+
     // Toolbar actions.
     void OnMaximizeView(const VeloParamView& view) override;
     void OnRestoreView(const VeloParamView& view) override;
@@ -171,12 +216,15 @@ public:
 
 private:
     void Construct(VeloGraphicalObject* object, int option);
+    // Puts the shared canvas's window into this view.
+    void TakeCanvasWindow();
     bool Acts(int id, bool own) const;
     bool ServesClipSurfaces() const;
     void ApplyCurrentMode(bool own, bool force);
     void SaveLayoutContext();
     void Post(int id, const VeloParameter& parameter);
     bool IsSegmentLayout(int mode) const;
+    bool ActsOwn(bool own, bool needsObject) const;
 
     IVeloCanvas3D* m_Canvas;
     VeloGraphicalObject* m_Object = nullptr;

@@ -236,6 +236,22 @@ void MainFrame::ResetForPatient() {
         VeloVisuNotificationHandler::GetInstance().AttachSource(true, m_Tabs.begin()->second.get());
 }
 
+void MainFrame::ShowPatient(const wxString& name) {
+    ResetForPatient();
+    if (m_Notebook == nullptr)
+        return;
+    const int shown = m_Notebook->GetSelection();
+    const auto current = m_Tabs.find(shown);
+    if (current != m_Tabs.end())
+        AttachTo(current->second.get());
+    for (const auto& [index, object] : m_Tabs)
+        if (index != m_ReviewPageIndex)
+            object->SetMedicalObject(VeloParamMedicalObject(name), true);
+    if (auto* tab = shown >= 0 ? dynamic_cast<Tab*>(m_Notebook->GetPage(shown)) : nullptr)
+        tab->Activate();
+    Layout();
+}
+
 void MainFrame::ConnectPageEvents(bool connect) {
     if (m_Notebook == nullptr)
         return;

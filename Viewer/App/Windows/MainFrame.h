@@ -49,6 +49,9 @@ public:
 
     // Rebuilds the tabs for a newly loaded volume, after saving the previous patient's context.
     void ResetForPatient();
+    // Shows a newly loaded volume: the tabs rebuilt, each tab but the review's told of the volume
+    // (notification 1 with its registry name), and the shown tab's view built.
+    void ShowPatient(const wxString& name);
     // Saves every tab's state into the context document at the path; false (nothing touched) before a
     // context was announced, or when the document cannot be read or written.
     bool SaveContext(const wxString& path);

@@ -1,13 +1,11 @@
 #include "App/Windows/PatientDialog.h"
 
+#include "App/Volume/VeloMedicalObject3D.h"
+#include "App/Volume/VolumeLoad.h"
+#include "App/Windows/MainFrame.h"
+#include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "DataSources/IOWrapperManager.h"
-#include "VolumeLoading/DCMReader.h"
-#include "VolumeLoading/VeloMedicalObject3DCallback.h"
-#include "VolumeLoading/VeloVolumeDescription.h"
 
-#include <atomic>
-#include <cstring>
-#include <thread>
 #include <vector>
 
 #include <wx/button.h>
@@ -18,62 +16,15 @@
 #include <wx/timer.h>
 
 namespace Velo {
-namespace {
-
-// The volume as the reader delivers it: the voxels, slice by slice, and its description.
-class LoadedVolume : public VeloMedicalObject3DCallback {
-public:
-    bool AllocateVolume(int width, int height, int depth, int bits, bool) override {
-        if (width <= 0 || height <= 0 || depth <= 0)
-            return false;
-        m_SliceBytes = static_cast<int64_t>(width) * height * ((bits + 7) / 8);
-        m_Depth = depth;
-        m_Voxels.assign(static_cast<std::size_t>(m_SliceBytes * depth), 0);
-        m_Slices = 0;
-        return true;
-    }
-    void* GetSliceBuffer(int index, int64_t byteCount) override {
-        if (index < 0 || index >= m_Depth || byteCount != m_SliceBytes)
-            return nullptr;
-        return m_Voxels.data() + index * m_SliceBytes;
-    }
-    bool SetSlice(int index, const void* data, int64_t byteCount) override {
-        void* place = GetSliceBuffer(index, byteCount);
-        if (place == nullptr)
-            return false;
-        if (place != data)
-            std::memcpy(place, data, static_cast<std::size_t>(byteCount));
-        ++m_Slices;
-        return true;
-    }
-    bool SetDescription(const VeloVolumeDescription& description) override {
-        m_Description = description;
-        return true;
-    }
-    bool Reset() override {
-        m_Voxels.clear();
-        m_Slices = 0;
-        return true;
-    }
-    int Depth() const { return m_Depth; }
-    int Slices() const { return m_Slices.load(); }
-
-private:
-    std::vector<unsigned char> m_Voxels;
-    int64_t m_SliceBytes = 0;
-    int m_Depth = 0;
-    std::atomic<int> m_Slices{0};
-    VeloVolumeDescription m_Description;
-};
-
-} // namespace
 
 struct PatientDialog::Load {
+    wxString name;
     std::vector<std::string> files;
-    LoadedVolume volume;
-    VeloCore::DCMReader reader;
-    std::thread thread;
-    std::atomic<bool> done{false};
+    // The registry's volume, filled on the load's thread; the GUI thread leaves it alone until the load
+    // is finished.
+    VeloMedicalObject3D* volume = nullptr;
+    VolumeLoad load;
+    bool started = false;
     bool loaded = false;
 };
 
@@ -99,15 +50,13 @@ PatientDialog::PatientDialog(wxWindow* parent, wxWindowID id)
 PatientDialog::~PatientDialog() {
     m_Timer->Stop();
     delete m_Timer;
-    if (m_Load->thread.joinable()) {
-        m_Load->reader.Cancel();
-        m_Load->thread.join();
-    }
+    m_Load->load.Cancel();
 }
 
 void PatientDialog::Prepare(const wxString& volumePath, const wxString&) {
     m_ResultCode = 0;
     m_Load->files.clear();
+    m_Load->name = volumePath;
     if (volumePath.empty())
         return;
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
@@ -128,27 +77,35 @@ int PatientDialog::ShowModal() {
 
 void PatientDialog::StartLoad() {
     Load& load = *m_Load;
-    load.thread = std::thread([&load] {
-        load.loaded = load.reader.Load(&load.volume, load.files);
-        load.done = true;
-    });
+    // Making the volume deletes the one loaded before, with the library's layouts and views.
+    load.volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::GetOrCreate(load.name, 1));
+    load.started = load.load.Start(load.volume, load.files);
     m_Timer->Start(100);
 }
 
 void PatientDialog::OnTimer(wxTimerEvent&) {
-    const Load& load = *m_Load;
-    if (load.volume.Depth() > 0)
-        m_Gauge->SetValue(100 * load.volume.Slices() / load.volume.Depth());
-    if (!load.done)
+    Load& load = *m_Load;
+    if (load.started && !load.load.IsDone())
         return;
     m_Timer->Stop();
-    m_Load->thread.join();
+    load.loaded = load.load.Finish();
+    m_Gauge->SetValue(100);
+    if (load.loaded && !load.volume->LoadIntoVisualization(std::string()))
+        load.loaded = false;
+    if (load.loaded) {
+        // The views of the main frame's tabs show the volume.
+        if (auto* frame = dynamic_cast<MainFrame*>(GetParent()))
+            frame->ShowPatient(load.name);
+    } else if (load.volume != nullptr) {
+        MedicalObjectRegistry::Remove(load.name);
+        load.volume = nullptr;
+    }
     if (IsModal())
-        EndModal(m_Load->loaded ? wxID_OK : wxID_CANCEL);
+        EndModal(load.loaded ? wxID_OK : wxID_CANCEL);
 }
 
 int PatientDialog::GetLoadedSlices() const {
-    return m_Load->loaded ? m_Load->volume.Slices() : 0;
+    return m_Load->loaded && m_Load->volume != nullptr ? m_Load->volume->GetDimensionZ() : 0;
 }
 
 } // namespace Velo

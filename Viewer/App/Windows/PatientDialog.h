@@ -11,9 +11,11 @@ class wxTimerEvent;
 namespace Velo {
 
 // The patient dialog as start-up opens it: it loads the volume of the current data source on a thread
-// of its own, showing the progress, and ends with OK once the volume is loaded (cancel when the load
-// fails). Without a volume it only says so and waits to be closed. The loaded volume goes to the
-// application core with the views; until then the dialog keeps it. GUI thread; the load on its thread.
+// of its own into the registry's 3D volume (named by the volume's identifier; the reader's status
+// messages reach the main frame), hands it to the visualization library and has the main frame's tabs
+// show it, then ends with OK (cancel when the load fails, the volume then leaving the registry).
+// Without a volume it only says so and waits to be closed. GUI thread; the load on its thread, which
+// the dialog joins before it touches the volume again.
 class PatientDialog : public VantelGUIFramework::Advanced::ModalDialog {
 public:
     PatientDialog(wxWindow* parent, wxWindowID id);
@@ -26,7 +28,7 @@ public:
     int GetResultCode() const { return m_ResultCode; }
     int ShowModal() override;
 
-    // The loaded volume's size in voxels (0 before a load ends).
+    // The loaded volume's slice count (0 before a load ends, or when it failed).
     int GetLoadedSlices() const;
 
 private:

@@ -89,10 +89,11 @@ std::string ViewerInstallation::LogText(const std::string& folder) {
     return text;
 }
 
-std::string ViewerInstallation::WritePhantom(const std::string& folder) const {
+std::string ViewerInstallation::WritePhantom(const std::string& folder, int columns, int rows,
+                                             int slices) const {
     std::filesystem::create_directories(folder);
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
-    PhantomVolume phantom(32, 32, 8);
+    PhantomVolume phantom(columns, rows, slices);
     const std::vector<std::string> files = phantom.WriteCtSeries(folder + "/ct", nullptr);
     return files.empty() ? std::string() : files.front();
 }

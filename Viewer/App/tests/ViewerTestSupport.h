@@ -51,8 +51,9 @@ protected:
     std::string LogFolder() const { return m_ConfigRoot + "/Tessaly/log"; }
     // Every log file of the folder, joined.
     static std::string LogText(const std::string& folder);
-    // A small CT series written by the suite's own writer; its first file.
-    std::string WritePhantom(const std::string& folder) const;
+    // A small CT series written by the suite's own writer (the head phantom of that size, 32 x 32 x 8
+    // by default); its first file.
+    std::string WritePhantom(const std::string& folder, int columns = 32, int rows = 32, int slices = 8) const;
 
     static const char* const RenderingCatalogue;
     static const char* const WindowingPresets;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace VeloCore::SlicingTool {
 
@@ -46,6 +48,15 @@ void SliceType::SetMode(int mode) {
     }
     m_OtherModeCount = current;
     m_SlicingMode = mode;
+}
+
+wxString SliceType::ToText() const {
+    // Whatever the locale: the manager reads points.
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << "mode=" << m_SlicingMode << ";value=" << GetValue() << ";count=" << m_SliceCount
+         << ";thickness=" << m_Integration.thickness << ";integration=" << m_Integration.mode;
+    return wxString::FromUTF8(text.str());
 }
 
 } // namespace VeloCore::SlicingTool

@@ -36,6 +36,9 @@ public:
     void SetMode(int mode);
 
     wxFileName GetFileName() const { return m_PrintTemplate; }
+    // The preset as the slicing manager reads it: "mode=<m>;value=<spacing or step>;count=<n>;
+    // thickness=<mm>;integration=<mode>".
+    wxString ToText() const;
 
     int m_SlicingMode = 0;
     double m_Spacing = 0.0;

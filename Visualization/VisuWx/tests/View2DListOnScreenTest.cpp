@@ -1,11 +1,13 @@
 // The 2D view list in a window of the toolkit, as a user meets it: nine axial slices of the head phantom
 // in a 3 x 3 list of a frame on an X server of the test's own. What the screen shows in each cell is the
 // slice as the toolkit's reslice cuts it, through the same grey-level table; the orientation letters and
-// the zoom text are drawn over the images.
+// the zoom text are drawn over the images. A real wheel turn over one axial slice zooms it one step, and
+// the pointer on a voxel reads that voxel's value.
 #include "VisuWx/VisuGLCanvas.h"
 #include "VisuWx/WxRenderWindows.h"
 #include "VisuWx/WxWindowSystem.h"
 
+#include "VisuCore/Application/GlobalFunctions.h"
 #include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/PipelineType.h"
@@ -15,17 +17,23 @@
 #include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
+#include "Visualization/Layouts/View2DPixelInfo.h"
 #include "Visualization/Layouts/View2DRepresentations.h"
 #include "Visualization/Layouts/View2DSlicer.h"
+#include "Visualization/Layouts/View2DTransformation.h"
+#include "Visualization/Layouts/ZoomTicker.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Volume/CVolumeBuffer.h"
 
+#include "ExternalTool.h"
 #include "GuiTest.h"
 #include "PhantomVolume.h"
 
+#include <vtkDataArray.h>
 #include <vtkImageData.h>
 #include <vtkImageReslice.h>
 #include <vtkLookupTable.h>
+#include <vtkPointData.h>
 #include <vtkSmartPointer.h>
 
 #include <gtest/gtest.h>
@@ -38,6 +46,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -79,7 +88,8 @@ std::vector<double> ExpectedGreys(CutPlaneSlicer& slicer, vtkImageData* volume, 
     vtkImageData* shown = slicer.GetOutput();
     int dimensions[3];
     shown->GetDimensions(dimensions);
-    const Vector3d o = slicer.GetOrigin(), u = slicer.GetAxis1(), v = slicer.GetAxis2(), n = slicer.GetNormal();
+    const Vector3d o = slicer.GetOrigin(), u = slicer.GetAxis1(), v = slicer.GetAxis2(),
+                   n = slicer.GetNormal();
     const double a1[3] = {u.x, u.y, u.z}, a2[3] = {v.x, v.y, v.z}, normal[3] = {n.x, n.y, n.z};
     auto reslice = vtkSmartPointer<vtkImageReslice>::New();
     reslice->SetInputData(volume);
@@ -97,6 +107,21 @@ std::vector<double> ExpectedGreys(CutPlaneSlicer& slicer, vtkImageData* volume, 
         for (int x = 0; x < dimensions[0]; ++x)
             greys.push_back(table->MapValue(cut->GetScalarComponentAsDouble(x, y, 0, 0))[0]);
     return greys;
+}
+
+// The values the pixel read-out reports, in order.
+class ReadValues : public VisuObject {
+public:
+    void OnValue(double value) { values.push_back(value); }
+    std::vector<double> values;
+};
+
+// The number of pixels of the screen's row brighter than air: the width of the head across it.
+int HeadWidth(const wxImage& screen, int row) {
+    int width = 0;
+    for (int x = 0; x < screen.GetWidth(); ++x)
+        width += screen.GetRed(x, row) > 40 ? 1 : 0;
+    return width;
 }
 
 class View2DListOnScreen : public testing::Test {
@@ -197,9 +222,12 @@ TEST_F(View2DListOnScreen, NineAxialSlicesShowAsTheToolkitCutsThemWithTheirLette
                 item->Convert(3, 1, x + 0.5, Side - 1 - y + 0.5, 0.0, &sx, &sy, nullptr);
                 const double fx = std::clamp(sx / spacing[0], 0.0, columns - 1.0);
                 const double fy = std::clamp(sy / spacing[1], 0.0, rows - 1.0);
-                const int ix = std::min(static_cast<int>(fx), columns - 2), iy = std::min(static_cast<int>(fy), rows - 2);
+                const int ix = std::min(static_cast<int>(fx), columns - 2),
+                          iy = std::min(static_cast<int>(fy), rows - 2);
                 const double tx = fx - ix, ty = fy - iy;
-                const auto at = [&](int cx, int cy) { return greys[static_cast<std::size_t>(cy) * columns + cx]; };
+                const auto at = [&](int cx, int cy) {
+                    return greys[static_cast<std::size_t>(cy) * columns + cx];
+                };
                 expected += (1 - ty) * ((1 - tx) * at(ix, iy) + tx * at(ix + 1, iy)) +
                             ty * ((1 - tx) * at(ix, iy + 1) + tx * at(ix + 1, iy + 1));
             }
@@ -220,6 +248,120 @@ TEST_F(View2DListOnScreen, NineAxialSlicesShowAsTheToolkitCutsThemWithTheirLette
             letterPixels += coloured(column, row) ? 1 : 0;
     EXPECT_GT(zoomPixels, 20) << "no zoom text";
     EXPECT_GT(letterPixels, 5) << "no top letter";
+}
+
+TEST_F(View2DListOnScreen, AWheelTurnZoomsOneStepAndThePointerOnAVoxelReadsItsValue) {
+    if (!OrvaneTest::HaveTool("xdotool"))
+        GTEST_SKIP() << "xdotool is not installed";
+    Visualization::SetMouseWheel2DToZoom();
+    // The 128-pixel slice fits the view at 3 screen pixels a pixel, within the zoom's limits.
+    constexpr int side = 3 * Columns;
+    frame->SetClientSize(wxSize(side, side));
+    ASSERT_TRUE(PumpEventsUntil([this] { return canvas->GetClientSize() == wxSize(side, side); }));
+    list = std::make_unique<View2DList>(View2DList::AxialKind, false, true, static_cast<wxWindow*>(canvas));
+    list->SetViewport(0, 0, side, side);
+    list->Update();
+    slicer = std::make_unique<View2DSlicer>(list.get());
+    representations = std::make_unique<View2DRepresentations>(list.get(), PipelineType::PL_Z);
+    View2DTransformation transformation(list.get());
+    View2DPixelInfo pixelInfo(list.get());
+    ReadValues read;
+    pixelInfo.ValueShown.Connect(&read, &ReadValues::OnValue);
+    // What the view's deferred update does after the input.
+    const auto show = [this] {
+        list->Update();
+        list->Render();
+        canvas->RenderNow();
+        PumpEvents(200);
+    };
+    const auto xdotool = [](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "xdotool");
+        EXPECT_TRUE(OrvaneTest::RunTool(arguments).Succeeded());
+        PumpEvents(50);
+    };
+    show();
+    View2DListItem* item = list->GetItem(0);
+    ASSERT_NE(item, nullptr);
+    vtkImageData* image = item->GetImage();
+    ASSERT_NE(image, nullptr);
+    // The screen point of a point of the slice (window rows count from the bottom, the screen's from
+    // the top).
+    const auto onScreen = [&](double sliceX, double sliceY) {
+        double x, y;
+        item->Convert(1, 3, sliceX, sliceY, 0.0, &x, &y, nullptr);
+        return canvas->GetScreenPosition() +
+               wxPoint(static_cast<int>(std::lround(x)), side - 1 - static_cast<int>(std::lround(y)));
+    };
+
+    // The wheel zooms about the list's focus point, which the slicer manipulators keep on the current
+    // 3D position: the volume's centre, in the middle of the view.
+    list->SetFocusPoint(side / 2, side / 2);
+    // A backward turn in the middle of the view: one step in.
+    const wxPoint middle = canvas->GetScreenPosition() + wxPoint(side / 2, side / 2);
+    xdotool({"mousemove", std::to_string(middle.x), std::to_string(middle.y)});
+    const double before = list->GetScale();
+    ZoomTicker ticker;
+    ticker.SetStopValue(list->GetDisplayScale());
+    const wxImage beforeTurn = OrvaneTest::GrabScreen(canvas->GetScreenRect());
+    OrvaneTest::SaveScreenshot(beforeTurn, "view2d-before-wheel");
+    xdotool({"click", "5"});
+    ASSERT_TRUE(PumpEventsUntil([&] { return list->GetScale() != before; })) << "the wheel did not zoom";
+    EXPECT_NEAR(list->GetScale(), ticker.NextZoom(before), 1e-9) << "from " << before;
+    show();
+    const wxImage afterTurn = OrvaneTest::GrabScreen(canvas->GetScreenRect());
+    OrvaneTest::SaveScreenshot(afterTurn, "view2d-after-wheel");
+    // The head grows on the screen by the zoom's step.
+    const int widthBefore = HeadWidth(beforeTurn, side / 2), widthAfter = HeadWidth(afterTurn, side / 2);
+    ASSERT_GT(widthBefore, side / 4);
+    ASSERT_LT(widthAfter, side - 2) << "the head must not fill the row";
+    EXPECT_NEAR(static_cast<double>(widthAfter) / widthBefore, list->GetScale() / before, 0.01);
+
+    // A pixel of the slice near the middle that differs from its four neighbours: the reading names it
+    // and no other.
+    const int* dimensions = image->GetDimensions();
+    const double* spacing = image->GetSpacing();
+    vtkDataArray* samples = image->GetPointData()->GetScalars();
+    ASSERT_NE(samples, nullptr);
+    const auto sample = [&](int i, int j) { return samples->GetComponent(i + j * dimensions[0], 0); };
+    int column = -1, row = -1;
+    for (int j = dimensions[1] / 2 - 10; j < dimensions[1] / 2 + 10 && column < 0; ++j)
+        for (int i = dimensions[0] / 2 - 10; i < dimensions[0] / 2 + 10 && column < 0; ++i) {
+            const double v = sample(i, j);
+            if (std::abs(v - sample(i - 1, j)) > 4 && std::abs(v - sample(i + 1, j)) > 4 &&
+                std::abs(v - sample(i, j - 1)) > 4 && std::abs(v - sample(i, j + 1)) > 4) {
+                column = i;
+                row = j;
+            }
+        }
+    ASSERT_GE(column, 0) << "no distinct pixel near the middle";
+    // The voxel under that pixel, and what the volume holds there (between two slices when the cut
+    // lies between them).
+    double volumePoint[3];
+    item->Convert(1, 0, column * spacing[0], row * spacing[1], 0.0, &volumePoint[0], &volumePoint[1],
+                  &volumePoint[2]);
+    vtkImageData* volume = phantom->volume.GetImageData();
+    double index[3];
+    for (int axis = 0; axis < 3; ++axis)
+        index[axis] = (volumePoint[axis] - volume->GetOrigin()[axis]) / volume->GetSpacing()[axis];
+    const int vx = static_cast<int>(std::lround(index[0])), vy = static_cast<int>(std::lround(index[1]));
+    ASSERT_NEAR(index[0], vx, 1e-6);
+    ASSERT_NEAR(index[1], vy, 1e-6);
+    const int below = static_cast<int>(std::floor(index[2]));
+    const double fraction = index[2] - below;
+    const double voxel =
+        (1.0 - fraction) * volume->GetScalarComponentAsDouble(vx, vy, below, 0) +
+        (fraction > 0.0 ? fraction * volume->GetScalarComponentAsDouble(vx, vy, below + 1, 0) : 0.0);
+
+    const wxPoint target = onScreen(column * spacing[0], row * spacing[1]);
+    read.values.clear();
+    xdotool({"mousemove", std::to_string(target.x), std::to_string(target.y)});
+    ASSERT_TRUE(PumpEventsUntil([&] {
+        list->Update();
+        return !read.values.empty();
+    })) << "no value read under the pointer";
+    EXPECT_NEAR(read.values.back(), voxel, 1.0) << "voxel " << vx << ", " << vy << ", " << index[2];
+    EXPECT_NEAR(read.values.back(), sample(column, row), 1e-9);
+    Visualization::SetMouseWheel2DToSlice();
 }
 
 } // namespace

@@ -76,6 +76,10 @@ VisuContext& VisuContext::Instance() {
     return *instance;
 }
 
+bool VisuContext::HasInstance() {
+    return Holder() != nullptr;
+}
+
 void VisuContext::DestroyInstance() {
     VisuContext*& instance = Holder();
     VisuContext* facade = instance;

@@ -62,6 +62,8 @@ public:
     // Deletes the facade with its volume data, review data and the layouts still registered; the next
     // Instance builds a new one. Nothing without a facade.
     static void DestroyInstance();
+    // Whether a facade exists (Instance would not make one).
+    static bool HasInstance();
 
     virtual ~VisuContext();
 

@@ -719,6 +719,10 @@ void CutPlanesPanoManager::SetContextVolumeKeepingCurve(ContextVolume* context, 
     SetContextVolume(context);
 }
 
+void CutPlanesPanoManager::ReloadContextTools(ContextVolume& context) {
+    SetContextVolumeKeepingCurve(&context, true);
+}
+
 bool CutPlanesPanoManager::SaveTool(int index) {
     if (m_Context == nullptr)
         return false;

@@ -56,6 +56,8 @@ public:
     // ILayoutPlaneManager.
     bool HasCurve() const override;
     bool SetCurveFromPoints(const std::vector<CVisuPoint>& points) override;
+    // SetContextVolumeKeepingCurve (context, true).
+    void ReloadContextTools(ContextVolume& context) override;
     // 0 CurveChanged, 1 RangeChanging, 2 CrossSectionWidthChanged.
     VisuSignal<>* GetChangeSignal(int index) override;
     // PL_PANO and PL_PATH: the curve's sample at the cross-section, at the middle height.

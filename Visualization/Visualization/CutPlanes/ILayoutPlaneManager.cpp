@@ -35,6 +35,8 @@ bool ILayoutPlaneManager::SetCurveFromPoints(const std::vector<CVisuPoint>&) {
     return false;
 }
 
+void ILayoutPlaneManager::ReloadContextTools(ContextVolume&) {}
+
 bool ILayoutPlaneManager::IsSegmentActive(int) const {
     return false;
 }

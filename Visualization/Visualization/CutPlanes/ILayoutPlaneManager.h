@@ -7,6 +7,7 @@
 #include <vector>
 
 class CVisuPoint;
+class ContextVolume;
 
 // What a layout and the facade use of one cut-plane manager (orthogonal, oblique, panoramic or
 // segment): the axial plane the layout's views follow, its range, and what the panoramic and segment
@@ -42,6 +43,10 @@ public:
     // the z of the last one is the curve's height), answering whether it was taken.
     virtual bool HasCurve() const;
     virtual bool SetCurveFromPoints(const std::vector<CVisuPoint>& points);
+    // Panoramic manager: takes the context's resample tools again, the curve restored from them kept
+    // through the next new volume extent (a curve just converted from an older document); nothing for
+    // the others.
+    virtual void ReloadContextTools(ContextVolume& context);
     // Segment manager: whether segment 0 or 1 is active (false for any other index), and the signals of
     // a reset of the segments and of a change of a segment (with its side, 0 or 1); none elsewhere.
     virtual bool IsSegmentActive(int index) const;

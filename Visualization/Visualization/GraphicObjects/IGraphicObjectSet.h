@@ -165,7 +165,9 @@ public:
     // meanwhile; its id. Nothing is announced.
     virtual int AddImplant(const ImplantInfo& info, const Matrix& placement,
                            Visualization::IDataImporter* importer) = 0;
-    // The implant's panoramic position and its panoramic angle (degrees) about the direction.
+    // Places the implant on the panoramic cut: it moves to the position (voxel coordinates), then turns by
+    // the angle (degrees) about the direction through its position. Nothing for an id that is not an
+    // implant.
     virtual void SetImplantPanoramicPosition(int id, const std::array<double, 3>& position, double angle,
                                              const std::array<double, 3>& direction) = 0;
     // The implant takes the new model keeping its placement, is selected and emits its own change;
@@ -221,7 +223,8 @@ public:
                                         int sizeValue) const = 0;
     // Sorts the notes into collection order.
     virtual void SortNotes() = 0;
-    // Hands the object to the set's object-added handling again.
+    // Hands the object to the set's object-added handling again: the document's views take it as a new
+    // object (ObjectInserted), the application is told nothing. Nothing for an absent id.
     virtual void AnnounceObject(int id) = 0;
 
     // A new set from the installed factory; none without factory.

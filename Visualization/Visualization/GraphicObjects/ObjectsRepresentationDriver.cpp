@@ -66,7 +66,7 @@ void ObjectsRepresentationDriver::SetDocument(const VisuGraphicObjects& document
         m_Representation.OnObjectAdded(object);
 }
 
-void ObjectsRepresentationDriver::AttachView(ObjectView2D* view) {
+void ObjectsRepresentationDriver::AttachView(ObjectView2D* view, SlicerBase* slicer, int cutArgument) {
     if (view == nullptr)
         return;
     vtkRenderer* layer1 = view->GetLayerRenderer(1);
@@ -84,6 +84,8 @@ void ObjectsRepresentationDriver::AttachView(ObjectView2D* view) {
     description.viewIndex = view->GetIndex();
     description.singleSlice = SingleSliceFlag(m_ListMode);
     description.slabSliceCount = m_SlabSliceCount;
+    description.slicer = slicer;
+    description.cutArgument = cutArgument;
     description.labelScale = labelScale;
     m_Representation.AddView(*view, description);
     for (const GraphicObjectRef& object : Entries(m_Document.GetDisplayObjects()))

@@ -5,6 +5,8 @@
 #include "Visualization/GraphicObjects/GraphicObjectsRepresentation.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjects.h"
 
+class SlicerBase;
+
 namespace Visualization::GraphicObjects {
 
 class ObjectView2D;
@@ -28,9 +30,10 @@ public:
     // hands the representation every object it holds.
     void SetDocument(const VisuGraphicObjects& document);
     // Records the view with its description and gives it a representation of every display object of
-    // the document and of its current object. Nothing for a missing view or one without a layer-1
+    // the document and of its current object. The slicer (not owned) and the slice offset it shows are
+    // what the objects with a surface cut. Nothing for a missing view or one without a layer-1
     // renderer.
-    void AttachView(ObjectView2D* view);
+    void AttachView(ObjectView2D* view, SlicerBase* slicer = nullptr, int cutArgument = 0);
     // The document's new active clip surface gets its representations.
     void OnActiveClipSurfaceSet(int id);
 

@@ -1,16 +1,26 @@
 #include "Visualization/GraphicObjects/Resample.h"
 
 #include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/CutPlanes/CCutPlaneResamplesTool.h"
+#include "VisuCore/CutPlanes/CutPlaneToolList.h"
 #include "VisuCore/Entities/Color.h"
+#include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/VisuGOFlags.h"
+#include "VisuCore/Xml/VisuPointXml.h"
 #include "VisuCore/Xml/XmlAttributeText.h"
+#include "VisuCore/Xml/XmlFunctions.h"
 #include "VisuCore/Xml/XmlHandler.h"
 #include "VisuCore/Xml/XmlHandlerAccessor.h"
 #include "Visualization/CutPlanes/ILayoutCutPlanes.h"
+#include "Visualization/CutPlanes/ILayoutPlaneManager.h"
+#include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/GraphicObjects/CutToolObjectPimpl.h"
 #include "Visualization/GraphicObjects/KindCollectionXml.h"
 #include "Visualization/GraphicObjects/ObjectXml.h"
+
+#include <memory>
+#include <vector>
 
 namespace Visualization::GraphicObjects {
 
@@ -21,6 +31,48 @@ const CutToolObjectTypes ResampleTypes{ObjectType::e_Resample, {ObjectType::e_Re
 
 CutToolObjectPimpl* NewResamplePimpl(int variant) {
     return new CutToolObjectPimpl("Resample", GraphicObjectKind::Resample, variant, &ILayoutCutPlanes::GetInstalledPanoManager);
+}
+
+// An older resample element carried the panoramic cut itself (its curve, offset, cross-section and
+// span); that cut becomes an arch resample tool of the current volume context, which the panoramic
+// manager takes again, as if the cut had been saved with the context. Without a context or a
+// panoramic manager the element cannot be read; nor without a curve point, which the cut starts from.
+void ConvertOlderResample(const pugi::xml_node& element, double version, bool active) {
+    ContextVolume& context = GetCurrentContextVolume();
+    ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager();
+    if (pano == nullptr)
+        throw Visualization::VisuNullPointerException();
+
+    const int crossSection = VisuUtils::ReadIntAttribute(element.attribute("obliquepos"), 0);
+    const int offset = VisuUtils::ReadIntAttribute(element.attribute("panopos"), 0);
+    const double width = VisuUtils::ReadDoubleAttribute(element.attribute("width"), -1.0);
+    const double height = VisuUtils::ReadDoubleAttribute(element.attribute("height"), -1.0);
+    double heightPosition = context.orthoPositions.z;
+    if (version > 1.1)
+        heightPosition = VisuUtils::ReadDoubleAttribute(element.attribute("heightpos"), heightPosition);
+    double tilt = 0.0;
+    if (version > 1.0)
+        tilt = VisuUtils::ReadDoubleAttribute(element.attribute("obliqueangle"), 0.0);
+    std::vector<CVisuPoint> points;
+    VisuUtils::ReadPointList(element, points);
+    if (points.empty())
+        throw Visualization::VisuException();
+
+    auto tool = std::make_shared<CCutPlaneResamplesTool>();
+    tool->type = CutToolType::e_Arch;
+    tool->id = 0;
+    tool->active = active;
+    tool->offset = offset;
+    tool->curvePlane.height = 0.0;
+    tool->curvePlane.bottom = 0.0;
+    tool->curvePlane.points = points;
+    tool->curvePlane.origin = CVisuPoint(points.front().x, points.front().y, heightPosition - height / 2.0);
+    tool->pathPlane.position = crossSection;
+    tool->pathPlane.width = width;
+    tool->pathPlane.height = height;
+    tool->pathPlane.angle = -tilt;
+    context.GetToolList().Append(tool);
+    pano->ReloadContextTools(context);
 }
 
 } // namespace
@@ -72,13 +124,14 @@ void Resample::Read(const std::string& text) {
         const pugi::xml_node element = VisuUtils::XmlHandlerAccessor(handler).GetRootNode();
         if (!element)
             throw Visualization::VisuException();
-        // An older resample carried the panoramic cut itself; its conversion into the volume context's
-        // resample tools is not done here, so it is not read rather than read without its cut.
-        if (VisuUtils::ReadDoubleAttribute(element.attribute("version"), 1.0) < 2.0)
-            throw Visualization::VisuException();
+        const double version = VisuUtils::ReadDoubleAttribute(element.attribute("version"), 1.0);
         VisuGOFlags flags;
         VisuGOFlags::Read(element, flags);
-        Resample read(CutToolVariantOf(flags.objectType, ResampleTypes));
+        // The type is checked first, so that a refused element leaves no tool behind.
+        const int variant = CutToolVariantOf(flags.objectType, ResampleTypes);
+        if (version < 2.0)
+            ConvertOlderResample(element, version, flags.active);
+        Resample read(variant);
         read.GetState().SetVisible(flags.visibility);
         *this = read;
     });

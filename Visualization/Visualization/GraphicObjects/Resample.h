@@ -24,9 +24,11 @@ public:
     static Resample Create(int variant);
 
     // "objecttype" e_Resample and e_Resample_Arch read as arch, e_Resample_TemporalBone as temporal
-    // bone. An element of a version below 2 (the default when read alone), which carried the panoramic
-    // cut itself, is not read. Any other type or failure throws Visualization::VisuException and
-    // leaves the handle as it was.
+    // bone. An element of a version below 2 (the default when read alone) carried the panoramic cut
+    // itself: the cut is appended to the current volume context as an arch resample tool, which the
+    // panoramic manager takes again; without a context, a panoramic manager or a curve point it is not
+    // read. Any other type or failure throws Visualization::VisuException and leaves the handle as it
+    // was.
     void Read(const std::string& text) override;
     std::string Write() const override;
 

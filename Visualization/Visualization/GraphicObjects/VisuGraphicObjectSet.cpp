@@ -38,10 +38,6 @@ namespace Visualization::GraphicObjects {
 
 namespace {
 
-[[noreturn]] void NotYet() {
-    throw Visualization::VisuNotImplementedException();
-}
-
 // The description shares the record with the object's ObjectInfo, which it keeps alive.
 std::shared_ptr<CGraphicObjectContainer> Share(const ObjectInfo& info) {
     auto holder = std::make_shared<ObjectInfo>(info);
@@ -364,9 +360,13 @@ int VisuGraphicObjectSet::AddImplant(const ImplantInfo& info, const Matrix& plac
     return AddToDocument(m_Document, GraphicObjectKind::Implant, implant);
 }
 
-void VisuGraphicObjectSet::SetImplantPanoramicPosition(int, const std::array<double, 3>&, double,
-                                                       const std::array<double, 3>&) {
-    NotYet();
+void VisuGraphicObjectSet::SetImplantPanoramicPosition(int id, const std::array<double, 3>& position, double angle,
+                                                       const std::array<double, 3>& direction) {
+    Implant* implant = Find<Implant>(m_Document, id);
+    if (implant == nullptr)
+        return;
+    implant->SetPosition(Vector3d(position[0], position[1], position[2]));
+    implant->Rotate(angle, Vector3d(direction[0], direction[1], direction[2]));
 }
 
 bool VisuGraphicObjectSet::ReplaceImplant(int id, const ImplantInfo& info,

@@ -1120,8 +1120,16 @@ bool View2DList::IsClipDrawing() const {
     return m_Pimpl->clipDrawing;
 }
 
+void View2DList::SetClipDrawing(bool drawing) {
+    m_Pimpl->clipDrawing = drawing;
+}
+
 bool View2DList::GetClipDrawingOption() const {
     return m_Pimpl->clipDrawingOption;
+}
+
+void View2DList::SetClipDrawingOption(bool option) {
+    m_Pimpl->clipDrawingOption = option;
 }
 
 int View2DList::GetPickTolerance() const {

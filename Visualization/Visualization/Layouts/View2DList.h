@@ -159,8 +159,12 @@ public:
     int GetDisplayMode() const;
     void SetDisplayMode(int mode);
     bool IsEditable() const;
+    // Clip contours are drawn in the list while set (the objects manipulator adds their points); the
+    // option is the side the contour keeps (true inside, at start). Neither is announced.
     bool IsClipDrawing() const;
+    void SetClipDrawing(bool drawing);
     bool GetClipDrawingOption() const;
+    void SetClipDrawingOption(bool option);
     int GetPickTolerance() const;
 
     // Direction codes: 0 -X, 1 +X, 2 -Y, 3 +Y, 4 -Z, 5 +Z, 6 to 9 two more opposite pairs.

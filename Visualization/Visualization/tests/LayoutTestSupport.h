@@ -142,6 +142,7 @@ public:
         return true;
     }
     bool HasCurve() const override { return curve; }
+    void ReloadContextTools(ContextVolume& context) override { reloads.push_back(&context); }
     bool IsSegmentActive(int index) const override { return index >= 0 && index < 2 && segments[index]; }
     VisuSignal<>* GetSegmentReset() override { return &segmentReset; }
     VisuSignal<int>* GetSegmentChanged() override { return &segmentChanged; }
@@ -210,6 +211,7 @@ public:
     double upper = -1.0;
     double scout = -1.0;
     bool curve = false;
+    std::vector<const ContextVolume*> reloads;
     bool segments[2] = {false, false};
     std::vector<std::pair<double, double>> rangesGiven;
     int toolMode = -1;

@@ -1,9 +1,16 @@
 // The real program on the test's own X server: started with a configuration root and a phantom, its
 // frame shows the caption with the product's logo, the notebook strip with the five header buttons and
 // the status strip with the version; a click on the about button opens the about box, a click on its
-// close button ends it with status 0, its log holding the start and exit records.
+// close button ends it with status 0, its log holding the start and exit records. On a larger phantom its
+// four views show the volume: the plane views as the toolkit cuts the middle slices, the 3D view over its
+// background.
 #include "Art/ArtProvider.h"
 #include "Windows/FrameGeometry.h"
+
+#include "App/Containers/VeloViewColours.h"
+#include "Core/Vocabulary/ViewIdentifiers.h"
+#include "PhantomVolume.h"
+#include "VisuCore/Display/LUTLevelWidth.h"
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
@@ -17,6 +24,11 @@
 #include <thread>
 
 #include <sys/wait.h>
+
+#include <vtkImageData.h>
+#include <vtkImageReslice.h>
+#include <vtkLookupTable.h>
+#include <vtkSmartPointer.h>
 
 #include <wx/artprov.h>
 #include <wx/uiaction.h>
@@ -80,8 +92,8 @@ protected:
 
     // Starts the program on a phantom and waits for its frame, once the patient dialog has loaded the
     // phantom and gone; the frame's place on the screen.
-    wxRect StartAndWaitForFrame(std::string& phantom) {
-        phantom = WritePhantom(File("patient"));
+    wxRect StartAndWaitForFrame(std::string& phantom, int side = 0) {
+        phantom = side > 0 ? WritePhantom(File("patient"), side, side, side) : WritePhantom(File("patient"));
         EXPECT_FALSE(phantom.empty());
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, -1, -1);
@@ -178,7 +190,6 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
         EXPECT_EQ(pixel(probe.x, probe.y), *wxWHITE)
             << "the caption at " << probe.x << "," << probe.y << " is "
             << pixel(probe.x, probe.y).GetAsString().utf8_str();
-    EXPECT_EQ(pixel(450, 350), *wxBLACK) << "the client area in the frame's background";
     EXPECT_EQ(pixel(450, frame.height - 10), wxColour(170, 170, 170)) << "the status strip";
 
     const FrameGeometry geometry = MaximisedGeometry(frame);
@@ -200,8 +211,9 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
     // at the right the five header buttons, 32 x 22 each, ending on the line. Implant updates (none
     // available) and help (no help file) are disabled: their glyphs are greyed.
     const wxRect notebook = geometry.SizerRect();
-    EXPECT_EQ(pixel(notebook.x + 400, notebook.y + 34), wxColour(107, 107, 107)) << "the notebook's line";
     const int right = notebook.GetRight() + 1;
+    // Right of the volume's tabs.
+    EXPECT_EQ(pixel(right - 5 * 32 - 60, notebook.y + 34), wxColour(107, 107, 107)) << "the notebook's line";
     EXPECT_EQ(Examine(shot, wxRect(right - 5 * 32 - 40, notebook.y + 12, 40, 22), *wxBLACK).brightestGrey, -1)
         << "nothing left of the buttons";
     EXPECT_EQ(Examine(shot, wxRect(right - 5 * 32, notebook.y, 5 * 32, 12), *wxBLACK).brightestGrey, -1)
@@ -260,4 +272,178 @@ TEST_F(Program, AClickOnTheAboutHeaderButtonOpensTheAboutBox) {
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(about), "viewer-about-box");
     EXPECT_GT(about.width, 100);
     EXPECT_GT(about.height, 100);
+}
+
+namespace {
+
+// Where the canvas's four views show in the frame's screenshot: the client area under the notebook's
+// tab strip, in quarters (3D top left, axial top right, coronal bottom left, sagittal bottom right),
+// each under its 24-pixel toolbar strip.
+struct ViewAreas {
+    wxRect canvas;
+    wxRect Quarter(int column, int row) const {
+        const int width = canvas.width / 2, height = canvas.height / 2;
+        return wxRect(canvas.x + column * width, canvas.y + row * height, width, height);
+    }
+    static wxRect Strip(const wxRect& quarter) { return wxRect(quarter.x, quarter.y, quarter.width, 24); }
+    static wxRect View(const wxRect& quarter) {
+        return wxRect(quarter.x + 2, quarter.y + 26, quarter.width - 4, quarter.height - 28);
+    }
+};
+
+// The grey picture in a rectangle: the box of its pixels brighter than a trace, and the mean grey of the
+// middle half of that box (flips and quarter turns of a square picture keep it).
+struct GreyPicture {
+    wxRect box;
+    double middleMean = -1.0;
+};
+
+template <typename Grey> GreyPicture MeasurePicture(int width, int height, Grey grey) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (grey(x, y) > 12) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    GreyPicture picture;
+    if (right < left)
+        return picture;
+    picture.box = wxRect(left, top, right - left + 1, bottom - top + 1);
+    const int x0 = left + picture.box.width / 4, x1 = left + picture.box.width * 3 / 4;
+    const int y0 = top + picture.box.height / 4, y1 = top + picture.box.height * 3 / 4;
+    double sum = 0.0;
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++count)
+            sum += grey(x, y);
+    picture.middleMean = count > 0 ? sum / count : -1.0;
+    return picture;
+}
+
+// The phantom's middle slice across an axis (0 x sagittal, 1 y coronal, 2 z axial) as the toolkit's
+// reslice cuts it, through the grey-level table the viewer shows the volume with.
+GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, double centre, double width) {
+    // The viewer's grey-level window: the preset's centre and width in CT numbers over samples with a
+    // rescale slope of 1 and an intercept of -1024.
+    auto volume = vtkSmartPointer<vtkImageData>::New();
+    volume->SetDimensions(side, side, side);
+    volume->AllocateScalars(VTK_UNSIGNED_SHORT, 1);
+    std::copy(phantom.GetVoxels().begin(), phantom.GetVoxels().end(),
+              static_cast<std::uint16_t*>(volume->GetScalarPointer()));
+    static const double axes[3][9] = {
+        {0, 1, 0, 0, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 1, 0, 1, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    auto reslice = vtkSmartPointer<vtkImageReslice>::New();
+    reslice->SetInputData(volume);
+    reslice->SetOutputDimensionality(2);
+    reslice->SetResliceAxesDirectionCosines(axes[axis]);
+    reslice->SetResliceAxesOrigin(side / 2.0, side / 2.0, side / 2.0);
+    reslice->SetInterpolationModeToLinear();
+    reslice->Update();
+    vtkImageData* cut = reslice->GetOutput();
+    int dimensions[3];
+    cut->GetDimensions(dimensions);
+    Visualization::Core::LUTLevelWidth window;
+    window.Init(volume, 1.0, -1024.0, centre, width);
+    vtkLookupTable* table = window.GetLookupTable();
+    const auto grey = [&](int x, int y) {
+        return table->MapValue(cut->GetScalarComponentAsDouble(x, y, 0, 0))[0] * 1.0;
+    };
+    return MeasurePicture(dimensions[0], dimensions[1], grey);
+}
+
+} // namespace
+
+TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseButton) {
+    constexpr int Side = 128;
+    std::string first;
+    const wxRect frame = StartAndWaitForFrame(first, Side);
+    ASSERT_FALSE(frame.IsEmpty());
+    const FrameGeometry geometry = MaximisedGeometry(frame);
+    ViewAreas areas;
+    const wxRect notebook = geometry.SizerRect();
+    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
+    const wxRect axialView = ViewAreas::View(areas.Quarter(1, 0));
+    // The volume shows once the axial view is lit.
+    wxImage shot;
+    for (int i = 0; i < 600; ++i) {
+        shot = OrvaneTest::GrabScreen(frame);
+        const wxImage axial = shot.GetSubImage(axialView);
+        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(), [&axial](int x, int y) {
+                return axial.GetRed(x, y);
+            }).middleMean > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    shot = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(shot, "viewer-phantom-four-views");
+
+    // Each toolbar strip carries its view's colour: the 2D views' marks, the 3D view's background.
+    const VeloViewColours colours = VeloViewColours::Load();
+    const struct {
+        int column, row;
+        wxColour colour;
+        const char* name;
+    } strips[] = {{0, 0, colours.Background3D(), "3D"},
+                  {1, 0, colours.ViewColour(VeloViewType::Axial), "axial"},
+                  {0, 1, colours.ViewColour(VeloViewType::Coronal), "coronal"},
+                  {1, 1, colours.ViewColour(VeloViewType::Sagittal), "sagittal"}};
+    for (const auto& strip : strips)
+        EXPECT_TRUE(
+            Examine(shot, ViewAreas::Strip(areas.Quarter(strip.column, strip.row)), strip.colour).hasColour)
+            << "the " << strip.name << " strip has no pixel of its colour";
+
+    // The plane views against the toolkit's reslice of the phantom's middle slices, through the window
+    // of the installation's default windowing preset (centre 500, width 2000).
+    const PhantomVolume phantom(Side, Side, Side);
+    const struct {
+        int column, row, axis;
+        const char* name;
+    } planes[] = {{1, 0, 2, "axial"}, {0, 1, 1, "coronal"}, {1, 1, 0, "sagittal"}};
+    for (const auto& plane : planes) {
+        const wxImage view = shot.GetSubImage(ViewAreas::View(areas.Quarter(plane.column, plane.row)));
+        // The view's texts (the zoom, the slab) are coloured: only grey pixels are the slice's.
+        const GreyPicture shown = MeasurePicture(view.GetWidth(), view.GetHeight(), [&view](int x, int y) {
+            const int r = view.GetRed(x, y), g = view.GetGreen(x, y), b = view.GetBlue(x, y);
+            return std::max({r, g, b}) - std::min({r, g, b}) > 3 ? 0 : r;
+        });
+        const GreyPicture expected = ExpectedSlice(phantom, Side, plane.axis, 500.0, 2000.0);
+        ASSERT_GT(shown.middleMean, 0.0) << "the " << plane.name << " view shows nothing";
+        EXPECT_NEAR(shown.middleMean, expected.middleMean, 0.03 * expected.middleMean)
+            << plane.name << ": the slice shows at " << shown.box.x << "," << shown.box.y << " "
+            << shown.box.width << " x " << shown.box.height << " of the view's " << view.GetWidth() << " x "
+            << view.GetHeight();
+        // The slice fills its view across one side at least.
+        EXPECT_TRUE(shown.box.width > view.GetWidth() * 0.9 || shown.box.height > view.GetHeight() * 0.9)
+            << plane.name;
+    }
+
+    // The 3D view renders the volume over its background.
+    const wxImage threeD = shot.GetSubImage(ViewAreas::View(areas.Quarter(0, 0)));
+    const wxColour background = colours.Background3D();
+    int differing = 0;
+    for (int y = 0; y < threeD.GetHeight(); ++y)
+        for (int x = 0; x < threeD.GetWidth(); ++x)
+            differing += std::abs(threeD.GetRed(x, y) - background.Red()) +
+                                     std::abs(threeD.GetGreen(x, y) - background.Green()) +
+                                     std::abs(threeD.GetBlue(x, y) - background.Blue()) >
+                                 24
+                             ? 1
+                             : 0;
+    EXPECT_GT(differing, threeD.GetWidth() * threeD.GetHeight() / 10) << "the 3D view shows no volume";
+
+    const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
+    Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 300 && !ended; ++i) {
+        ended = Ended(m_Child, status);
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(ended) << "the program still runs after the click";
+    m_Child = -1;
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -4,7 +4,12 @@
 
 #include "App/Export/SnapshotManager.h"
 #include "App/Manager/AppManager.h"
+#include "App/Views/VeloCanvas3D.h"
+#include "App/Views/VeloView3D.h"
+#include "App/Views/VeloViewServices.h"
+#include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/MainFrame.h"
+#include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 #include "DataSources/IOWrapperManager.h"
 #include "FileUtils/FileLogger.h"
@@ -141,6 +146,18 @@ TEST_F(StartUp, AnInputFileOpensTheFileSystemSourceAndThePatientDialogLoadsIt) {
     EXPECT_EQ(m_StartUp->GetCommandLine().inputFile.utf8_str(), file) << "the first input is used";
     ASSERT_EQ(m_Dialogs.shown.size(), 1u);
     EXPECT_EQ(m_Dialogs.shown[0].kind, "PatientDialog");
+    // The registry's volume holds the phantom, and the shown tab's view has the shared canvas lay out
+    // the library's four views of it.
+    const auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find3D());
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->GetDimensionX(), 32);
+    EXPECT_EQ(volume->GetDimensionY(), 32);
+    EXPECT_EQ(volume->GetDimensionZ(), 8);
+    auto* canvas = dynamic_cast<VeloCanvas3D*>(Velo::Services::SharedCanvas().Peek());
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->HasLayout());
+    EXPECT_EQ(canvas->GetContainers().size(), 4u);
+    EXPECT_NE(dynamic_cast<VeloView3D*>(canvas->GetParent()), nullptr) << "the canvas is in a view";
 }
 
 TEST_F(StartUp, AnInputThatIsNoVolumeEndsTheStartUpWithItsBox) {

@@ -6,6 +6,10 @@
 
 #include "NotificationTestSupport.h"
 
+#include "App/Export/PrintManager.h"
+#include "App/Export/SnapshotManager.h"
+#include "ConfigTestSupport.h"
+#include "Core/Application/AppManager.h"
 #include "Core/Application/VeloCoreServices.h"
 #include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
 #include "Core/Notification/NotificationRoutes.h"
@@ -14,15 +18,35 @@
 #include "Core/Parameters/VeloParam3DAngles.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamLevels.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Parameters/VeloParamPrint.h"
+#include "Core/Parameters/VeloParamReformat.h"
+#include "Core/Parameters/VeloParamReview.h"
+#include "Core/Parameters/VeloParamScalpel.h"
+#include "Core/Parameters/VeloParamScoutTool.h"
+#include "Core/Parameters/VeloParamShowCropTool.h"
 #include "Core/Parameters/VeloParamShowPlanes.h"
+#include "Core/Parameters/VeloParamSlicingResult.h"
 #include "Core/Parameters/VeloParamView.h"
 #include "Core/Parameters/VeloParamViewIntegration.h"
 #include "Core/Parameters/VeloParamVisibility.h"
 #include "Core/Parameters/VeloParameters.h"
+#include "Core/Slicing/SlicingManager.h"
+#include "TarvosClient/PrivateTempFolder.h"
+#include "VolumeLoading/VeloVolumeDescription.h"
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
 #include "Visualization/Context/VisuContext.h"
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -58,6 +82,38 @@ public:
     void SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificationHanlder*) override {}
     void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool apply) override {
         Call("UpdateDisplayOrientation", apply);
+    }
+    void ResetLayout() override { Call("ResetLayout"); }
+    // The review images it answers, and the views its layout has.
+    VeloParamReview review;
+    bool hasReview = false;
+    std::vector<int> views;
+    bool GetReviewedImages(VeloParamReview& out) override {
+        Call("GetReviewedImages");
+        out = review;
+        return hasReview;
+    }
+    bool HasView(int viewType) override {
+        return std::find(views.begin(), views.end(), viewType) != views.end();
+    }
+    void ApplyScoutTool(int reference) override {
+        Call(("ApplyScoutTool" + std::to_string(reference)).c_str());
+    }
+    void ResetScoutTool(int reference) override {
+        Call(("ResetScoutTool" + std::to_string(reference)).c_str());
+    }
+    bool cropToolShown = false;
+    bool planesShown = false;
+    bool IsCropToolShown() override { return cropToolShown; }
+    bool ArePlanes3DShown() override { return planesShown; }
+    int GetCutPlaneMode() override { return 2; }
+    // The review differs from the held one; loading answers this.
+    bool reviewDiffers = false;
+    bool reviewLoads = false;
+    bool ReviewDiffers(const VeloParamReview&) override { return reviewDiffers; }
+    bool SetImagesForReview(const VeloParamReview&) override {
+        Call("SetImagesForReview");
+        return reviewLoads;
     }
     void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool, bool) override {
         layoutMode = mode.m_Mode;
@@ -458,3 +514,403 @@ TEST_F(ViewPanel, ClipSurfacesReachTheCanvasOnlyFromAnInitializedViewWithAnObjec
 }
 
 } // namespace
+
+namespace {
+
+// Hears the requests that switch object creation and the crop tool around a dialog, and the dialog
+// itself, in their order: "34:<action>", "17:<shown>", "dialog:<mode>".
+class DialogWatch : public VeloNotificationHandlerDefault, public NotificationTest::RecordingManager {
+public:
+    DialogWatch() : RecordingManager(managerEvents) {}
+    std::vector<std::string> order;
+    NotificationTest::Events managerEvents;
+
+    void OnInteractionMode(const VeloParamInteractionMode* p, bool) override {
+        order.push_back("34:" + std::to_string(p != nullptr ? p->m_Action : -1));
+    }
+    void OnShowCropTool(const VeloParamShowCropTool* p, bool) override {
+        order.push_back(std::string("17:") + (p != nullptr && p->m_Visible ? "shown" : "hidden"));
+    }
+    void ShowSlicingDialog(VeloParameters& parameters, VeloParameter&) override {
+        const auto* mode = dynamic_cast<const VeloParamMode3D*>(parameters.Get(4));
+        order.push_back("dialog:" + std::to_string(mode != nullptr ? mode->m_Mode : -1));
+    }
+    void ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) override {
+        const auto* mode = dynamic_cast<const VeloParamMode3D*>(parameters.Get(4));
+        std::string text = "scout:" + std::to_string(mode != nullptr ? mode->m_Mode : -1) + ":" +
+                           std::to_string(scout.m_Reference);
+        for (const VeloParameter* section : parameters.GetAll(13)) {
+            const VeloParamViewIntegration integration(*section);
+            text +=
+                ":" + std::to_string(integration.m_ViewType) + "/" + std::to_string(integration.m_Thickness);
+        }
+        order.push_back(text);
+    }
+    void ShowScalpelDialog(VeloParameters& parameters) override {
+        order.push_back(std::string("scalpel:") + (parameters.Get(5) != nullptr ? "camera" : "no camera") +
+                        ":" + std::to_string(parameters.GetAll(13).size()));
+    }
+};
+
+} // namespace
+
+TEST_F(ViewPanel, TheSlicingDialogOfTheOrientedLayoutShowsItWithout3DAndTheCropToolHiddenUntilItCloses) {
+    VeloGraphicalObject object;
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    object.SetMedicalObject(medical, true);
+    object.SetShowCropTool(VeloParamShowCropTool(true), true);
+    object.SetInteractionMode(VeloParamInteractionMode(0x100, 1), true);
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    DialogWatch watch;
+    watch.AttachTo(&object);
+    VeloCore::AppManager::GetInstance().SetAppManager(&watch);
+    for (const int mode : {4102, 4097}) {
+        SCOPED_TRACE(mode);
+        const VeloParamMode3D layout(mode, 0, false, false);
+        view->OnMode3D(&layout, true);
+        watch.order.clear();
+        const VeloParamPrint print;
+        view->OnPrintLayout(&print, true);
+        if (mode == 4102)
+            EXPECT_EQ(watch.order,
+                      (std::vector<std::string>{"34:4", "17:hidden", "dialog:4103", "34:1", "17:shown"}));
+        else
+            EXPECT_EQ(watch.order, (std::vector<std::string>{"34:4", "dialog:4098", "34:1"}));
+    }
+    // Not for another view's object.
+    watch.order.clear();
+    const VeloParamPrint print;
+    view->OnPrintLayout(&print, false);
+    EXPECT_TRUE(watch.order.empty());
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+}
+
+TEST_F(ViewPanel, ASlicingResultIsStoredWithTheSlicesItsViewStandsForAndNotWithoutAVolume) {
+    auto& stored = VeloCore::SlicingTool::SlicingManager::GetInstance();
+    stored.Clear();
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    view->SetVoxelSize(0.3, 0.3, 0.3);
+    const VeloParamMode3D panoramicLayout(4100, 0, false, false);
+    view->OnMode3D(&panoramicLayout, true);
+    VeloParamSlicingResult result(true);
+    result.m_ViewTypes = {0x200008};
+
+    // No volume in the library: nothing to count the slices in.
+    view->OnSlicingResult(&result, true);
+    EXPECT_TRUE(stored.GetStoredResults().empty());
+
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Volume", 1));
+    ASSERT_NE(volume, nullptr);
+    ASSERT_TRUE(volume->AllocateVolume(64, 48, 32, 16, false));
+    ASSERT_TRUE(volume->SetDescription(VeloVolumeDescription()));
+    view->OnSlicingResult(&result, true);
+    ASSERT_EQ(stored.GetStoredResults().size(), 1u);
+    // 50 millimetres of 0.3 mm slices along the arch.
+    EXPECT_NE(stored.GetStoredResults()[0].preset.find("count=167;"), wxString::npos)
+        << stored.GetStoredResults()[0].preset;
+    EXPECT_NE(stored.GetStoredResults()[0].preset.find("value=0.3;"), wxString::npos);
+
+    // The axial view of the four views: as many slices as the volume has along z.
+    const VeloParamMode3D fourViews(4097, 0, false, false);
+    view->OnMode3D(&fourViews, true);
+    result.m_ViewTypes = {0x200001};
+    view->OnSlicingResult(&result, true);
+    ASSERT_EQ(stored.GetStoredResults().size(), 2u);
+    EXPECT_NE(stored.GetStoredResults()[1].preset.find("count=32;"), wxString::npos)
+        << stored.GetStoredResults()[1].preset;
+
+    // No view type, another view's result, or a voxel size not yet known: nothing.
+    result.m_ViewTypes.clear();
+    view->OnSlicingResult(&result, true);
+    result.m_ViewTypes = {0x200001};
+    view->OnSlicingResult(&result, false);
+    view->OnMode3D(&panoramicLayout, true);
+    view->SetVoxelSize(-1, -1, -1);
+    result.m_ViewTypes = {0x200008};
+    view->OnSlicingResult(&result, true);
+    EXPECT_EQ(stored.GetStoredResults().size(), 2u);
+    stored.Clear();
+    registry.Clear();
+}
+
+TEST_F(ViewPanel, AFailingReformatLeavesTheViewAWorkingCanvas) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    registry.GetOrCreate("Volume", 1);
+    NotificationTest::Events events;
+    NotificationTest::RecordingManager manager(events);
+    VeloCore::AppManager::GetInstance().SetAppManager(&manager);
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    const VeloParamMode3D fourViews(4097, 0, false, false);
+    view->OnMode3D(&fourViews, true);
+    canvas.Clear();
+    // A voxel size not above 0: the re-sampling refuses it.
+    const VeloParamReformat reformat("Volume", -1.0, "Reformatted", "Series");
+    view->OnReformatVolume(&reformat, true);
+    const auto at = [this](const char* name) {
+        return std::find(canvas.calls.begin(), canvas.calls.end(), name) - canvas.calls.begin();
+    };
+    ASSERT_LT(at("ResetLayout"), static_cast<long>(canvas.calls.size()));
+    ASSERT_LT(at("SetLayoutMode"), static_cast<long>(canvas.calls.size())) << "no layout after the reformat";
+    EXPECT_LT(at("ResetLayout"), at("SetLayoutMode"));
+    EXPECT_EQ(canvas.layoutMode, 4097);
+    EXPECT_NE(std::find(events.begin(), events.end(), "box:Error while reformating volume"), events.end());
+    // The view goes on reaching its canvas.
+    canvas.Clear();
+    const VeloParamLevels levels;
+    view->OnLevels(&levels, false);
+    EXPECT_FALSE(canvas.calls.empty());
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    registry.Clear();
+}
+
+namespace {
+
+// Answers every modal dialog with OK, keeping its message.
+class BoxWatch : public wxModalDialogHook {
+public:
+    BoxWatch() { Register(); }
+    ~BoxWatch() override { Unregister(); }
+    std::vector<std::string> messages;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+        messages.push_back(box != nullptr ? std::string(box->GetMessage().utf8_str()) : "dialog");
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// Hears the slicing results the view posts.
+class ResultWatch : public VeloNotificationHandlerDefault {
+public:
+    std::vector<VeloParamSlicingResult> results;
+    void OnSlicingResult(const VeloParamSlicingResult* p, bool) override {
+        if (p != nullptr)
+            results.push_back(*p);
+    }
+};
+
+// Views on stores of their own, with the print program and its templates configured when a test asks.
+class Printing : public VeloTest::FreshStores {
+protected:
+    void SetUp() override {
+        FreshStores::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, "printing");
+        VeloCore::SnapshotManager::GetInstance().Clear();
+    }
+    void TearDown() override {
+        delete frame;
+        VisuContext::DestroyInstance();
+        FreshStores::TearDown();
+    }
+    // A print program that writes its arguments, one a line, into a file of the test, and a review
+    // template.
+    void InstallPrintProgram() {
+        const std::string folder = File("printer");
+        std::filesystem::create_directories(folder);
+        arguments = folder + "/arguments.txt";
+        const std::string program = folder + "/print-program";
+        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > " << arguments << ".part\nmv "
+                               << arguments << ".part " << arguments << "\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        Put(false, "FilmComposer/InstallDir", folder);
+        Put(false, "FilmComposer/Target", "print-program");
+        const std::string root = File("config-root");
+        std::filesystem::create_directories(root + "/Tessaly/PrintTemplates");
+        std::ofstream(root + "/Tessaly/PrintTemplates/Review.rpt") << "template";
+        Put(false, "AppDataPath", root);
+    }
+    std::unique_ptr<VeloView3D> MakeReviewView(VeloGraphicalObject& object) {
+        auto view = std::unique_ptr<VeloView3D>(new VeloView3D(frame, &object, &canvas, 479));
+        view->Initialize();
+        const VeloParamMode3D review(4106, 0, false, false);
+        view->OnMode3D(&review, true);
+        return view;
+    }
+
+    wxFrame* frame = nullptr;
+    RecordingCanvas canvas;
+    std::string arguments;
+};
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+TEST_F(Printing, AReviewPrintWithoutImagesDoesNothingAndWithImagesNeedsAPrintApplication) {
+    VeloGraphicalObject object;
+    const auto view = MakeReviewView(object);
+    BoxWatch boxes;
+    const VeloParamPrint print;
+    view->OnPrint(&print, true);
+    EXPECT_TRUE(boxes.messages.empty());
+
+    canvas.hasReview = true;
+    canvas.review.AddEntry("/images/stack.png", "<Layers/>", 0x201000);
+    view->OnPrint(&print, true);
+    EXPECT_EQ(boxes.messages, (std::vector<std::string>{"No printing application available."}));
+}
+
+TEST_F(Printing, TheReviewPrintStartsThePrintProgramOnACommandFileOfThePrivateFolder) {
+    InstallPrintProgram();
+    Reopen();
+    VeloGraphicalObject object;
+    const auto view = MakeReviewView(object);
+    canvas.hasReview = true;
+    canvas.review.AddEntry("/images/stack.png", "<Layers>stack</Layers>", 0x201000);
+    canvas.review.AddEntry("/images/first.png", "<Layers>first</Layers>", 0x202000);
+    BoxWatch boxes;
+    const VeloParamPrint print;
+    view->OnPrint(&print, true);
+    EXPECT_TRUE(boxes.messages.empty());
+    for (int i = 0; i < 100 && !std::filesystem::exists(arguments); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::vector<std::string> lines = ReadLines(arguments);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("--Language=", 0), 0u) << lines[0];
+    ASSERT_EQ(lines[1].rfind("--CommandFile=", 0), 0u) << lines[1];
+    const std::string command = lines[1].substr(std::string("--CommandFile=").size());
+    const std::string folder = TarvosHelper::PrivateTempFolder::Path();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(std::filesystem::path(command).parent_path(), std::filesystem::path(folder));
+    std::stringstream text;
+    text << std::ifstream(command).rdbuf();
+    EXPECT_NE(text.str().find("deleteImages=\"false\""), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("/images/first.png"), std::string::npos);
+    EXPECT_NE(text.str().find("stack</Layers>"), std::string::npos);
+    std::filesystem::remove(command);
+}
+
+TEST_F(Printing, ASlicedPrintPostsItsResultEvenWhenItFailedAndAnExtractionNamesOneView) {
+    VeloGraphicalObject object;
+    const auto view = std::unique_ptr<VeloView3D>(new VeloView3D(frame, &object, &canvas, 479));
+    view->Initialize();
+    ResultWatch watch;
+    watch.AttachTo(&object);
+    VeloParamPrint print;
+    print.m_Name = "Volume";
+    print.m_Count = 6;
+    print.m_Final = false;
+    // Notification 64 prints through the print program's path; the canvas has no view of the lateral
+    // pair: the print fails.
+    view->OnPrintGraphicObject(&print, true);
+    ASSERT_EQ(watch.results.size(), 1u);
+    EXPECT_FALSE(watch.results[0].m_Success);
+    EXPECT_EQ(watch.results[0].m_Source, 0);
+    EXPECT_EQ(watch.results[0].m_ViewTypes, (std::vector<int>{0x200400, 0x200800}));
+    EXPECT_EQ(watch.results[0].m_Name, "Volume");
+
+    VeloParamPrint extract;
+    extract.m_Extract = true;
+    extract.m_ViewType = 0x200001;
+    view->OnPrint(&extract, true);
+    ASSERT_EQ(watch.results.size(), 2u);
+    EXPECT_FALSE(watch.results[1].m_Success);
+    EXPECT_EQ(watch.results[1].m_Source, 1);
+    EXPECT_EQ(watch.results[1].m_ViewTypes, (std::vector<int>{0x200001}));
+}
+
+TEST_F(ViewPanel, TheScoutDialogShowsTheSagittalViewWithASlabAsThickAsTheVolumeIsWide) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Volume", 1));
+    ASSERT_NE(volume, nullptr);
+    ASSERT_TRUE(volume->AllocateVolume(40, 30, 20, 16, false));
+    ASSERT_TRUE(volume->SetDescription(VeloVolumeDescription()));
+    VeloGraphicalObject object;
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    object.SetMedicalObject(medical, true);
+    object.SetInteractionMode(VeloParamInteractionMode(0x100, 1), true);
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    DialogWatch watch;
+    watch.AttachTo(&object);
+    VeloCore::AppManager::GetInstance().SetAppManager(&watch);
+    watch.order.clear();
+    const VeloParamScoutTool open(1, 7);
+    view->OnScoutTool(&open, true);
+    EXPECT_EQ(watch.order,
+              (std::vector<std::string>{"34:4", "scout:8200:7:" + std::to_string(0x200004) + "/40", "34:1"}));
+    canvas.Clear();
+    const VeloParamScoutTool apply(2, 7), reset(3, 7), other(4, 7);
+    view->OnScoutTool(&apply, true);
+    view->OnScoutTool(&reset, true);
+    view->OnScoutTool(&other, true);
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"ApplyScoutTool7", "ResetScoutTool7"}));
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    registry.Clear();
+}
+
+TEST_F(ViewPanel, TheScalpelDialogHidesTheCropToolAndThePlanesAndGivesANewSurfaceNoCamera) {
+    VeloGraphicalObject object;
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    DialogWatch watch;
+    VeloCore::AppManager::GetInstance().SetAppManager(&watch);
+    canvas.cropToolShown = true;
+    canvas.planesShown = true;
+    canvas.Clear();
+    VeloParamScalpel scalpel;
+    scalpel.m_Id = 0;
+    view->OnScalpel(&scalpel, true);
+    scalpel.m_Id = 3;
+    view->OnScalpel(&scalpel, true);
+    // The oriented views get slabs of the volume's largest size.
+    EXPECT_EQ(watch.order, (std::vector<std::string>{"scalpel:no camera:3", "scalpel:camera:3"}));
+    // Hidden before the dialog, shown again after it, the cut-plane mode put back.
+    const std::vector<std::string> around = {"SetCropToolVisibility", "SetPlanesVisibility",
+                                             "SetCropToolVisibility", "SetCutPlaneMode",
+                                             "SetPlanesVisibility"};
+    std::vector<std::string> seen;
+    for (const std::string& call : canvas.calls)
+        if (seen.size() < around.size())
+            seen.push_back(call);
+    EXPECT_EQ(seen, around);
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+}
+
+TEST_F(ViewPanel, AReviewIsStoredFirstOnlyWhenItDiffersAndTheFlagTellsWhetherItLoaded) {
+    VeloGraphicalObject object;
+    object.SetLayoutText("<Layout/>");
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    const VeloParamMode3D review(4106, 0, false, false);
+    view->OnMode3D(&review, true);
+    VeloParamReview images;
+    images.AddEntry("/images/stack.png", "<Layers/>", 0x201000);
+    // The first review, while the canvas holds none: loaded without storing the previous one.
+    canvas.Clear();
+    canvas.reviewLoads = true;
+    view->OnReview(&images, false);
+    EXPECT_EQ(canvas.calls, (std::vector<std::string>{"SetImagesForReview"}));
+    EXPECT_TRUE(VeloView3D::IsReviewChanged());
+    EXPECT_EQ(object.GetLayoutText(), "<Layout/>");
+    // The same review again: nothing loaded, the layout context kept.
+    canvas.reviewLoads = false;
+    view->OnReview(&images, false);
+    EXPECT_FALSE(VeloView3D::IsReviewChanged());
+    EXPECT_EQ(object.GetLayoutText(), "<Layout/>");
+    // Another review: the held one is stored first and the layout context cleared.
+    canvas.Clear();
+    canvas.reviewDiffers = true;
+    canvas.reviewLoads = true;
+    view->OnReview(&images, false);
+    EXPECT_EQ(canvas.calls.front(), "GetReviewedImages");
+    EXPECT_EQ(canvas.calls.back(), "SetImagesForReview");
+    EXPECT_TRUE(object.GetLayoutText().empty());
+}

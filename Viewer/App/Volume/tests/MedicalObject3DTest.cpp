@@ -1,4 +1,5 @@
 #include "App/Volume/VeloMedicalObject3D.h"
+#include "App/Volume/VolumeLoad.h"
 
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
@@ -14,9 +15,11 @@
 #include <gtest/gtest.h>
 #include <vtkImageData.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -109,6 +112,30 @@ TEST_F(Volume3D, TheLibraryHoldsThePhantomsVoxelsAndItsDescription) {
     ASSERT_TRUE(volume.Reset());
     EXPECT_EQ(VisuContext::Instance().GetVolume().GetImageData(), nullptr);
     EXPECT_FALSE(volume.IsVoxelSizeValid());
+}
+
+TEST_F(Volume3D, ALoadOnItsOwnThreadFillsTheVolumeThatTheOwnerReadsOnceItFinished) {
+    const std::vector<std::string> files = WritePhantom();
+    ASSERT_FALSE(files.empty());
+    VeloMedicalObject3D volume;
+    Velo::VolumeLoad load;
+    ASSERT_TRUE(load.Start(&volume, files));
+    EXPECT_FALSE(load.Start(&volume, files)) << "one read at a time";
+    for (int i = 0; i < 600 && !load.IsDone(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(load.IsDone());
+    ASSERT_TRUE(load.Finish());
+    EXPECT_EQ(volume.GetDimensionZ(), Slices);
+    const PhantomVolume phantom(Columns, Rows, Slices);
+    const auto* voxels =
+        static_cast<const uint16_t*>(VisuContext::Instance().GetVolume().GetImageData()->GetScalarPointer());
+    EXPECT_EQ(std::memcmp(voxels, phantom.GetVoxels().data(), phantom.GetVoxels().size() * 2), 0);
+
+    // A load stopped at once, or left to its end, is joined; the next one starts.
+    ASSERT_TRUE(load.Start(&volume, files));
+    load.Cancel();
+    EXPECT_FALSE(load.Finish()) << "nothing left to join";
+    ASSERT_TRUE(load.Start(&volume, files));
 }
 
 TEST_F(Volume3D, AReformatToVoxelSizeZeroWritesNoFile) {

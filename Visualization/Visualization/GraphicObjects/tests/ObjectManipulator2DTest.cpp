@@ -64,6 +64,17 @@ TEST(ObjectManipulator2D, AMeasureDragMovesAPointOrTheWholeMeasure) {
     EXPECT_EQ(measure.GetPoints()[1].y, 9.0);
 }
 
+TEST(ObjectManipulator2D, AMeasureOfOnePointKeepsItWhenItsPointIsDragged) {
+    Measure2D measure = Measure2D::Create(Measure2D::Polyline, PipelineType::PL_Z, 0);
+    measure.AddPoint(Vector3d(10, 10, 0));
+    auto point = PropOf(measure, 0, 0);
+    ObjectManipulator2D(GraphicObjectRef(new Measure2D(measure)), nullptr, point, PipelineType::PL_Z)
+        .Manipulate(Step({25, 12, 0}, {10, 10, 0}), Step({}, {}));
+    ASSERT_EQ(measure.GetPoints().size(), 1u);
+    EXPECT_EQ(measure.GetPoints()[0].x, 10.0);
+    EXPECT_EQ(measure.GetPoints()[0].y, 10.0);
+}
+
 TEST(ObjectManipulator2D, ACanalDragPutsTheGrabbedPointAtThePointerInTheVolume) {
     RootCanal canal = RootCanal::Create();
     canal.AddPoint(1, 1, 1);

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,30 @@ TEST_F(PlanningObjectSet, ImplantsAreAddedReplacedInPlaceAndTheImporterIsLentFor
 
     EXPECT_FALSE(set.ReplaceImplant(id + 1000, Model("third"), &importer));
     EXPECT_FALSE(set.GetImplantInfo(id + 1000, info));
+}
+
+TEST_F(PlanningObjectSet, AnImplantIsPlacedOnThePanoramicCutAndTurnedAboutItsDirection) {
+    const int id = set.AddImplant(Model("first"), Placement, &importer);
+    const int mesh = set.AddMesh("scan 7", &importer);
+    // The cross-section tilted by 90 degrees about x: the implant stands across it at the cut's point.
+    set.SetImplantPanoramicPosition(id, {{50, 60, 70}}, 90.0, {{1, 0, 0}});
+    std::array<double, 3> position{}, axis{};
+    ASSERT_TRUE(set.GetImplantPose(id, position, axis));
+    EXPECT_EQ(position, (std::array<double, 3>{{50, 60, 70}}));
+    EXPECT_NEAR(axis[0], 0.0, 1e-12);
+    EXPECT_NEAR(axis[1], -1.0, 1e-12);
+    EXPECT_NEAR(axis[2], 0.0, 1e-12);
+    // A second placement turns the implant further about the new point.
+    set.SetImplantPanoramicPosition(id, {{10, 20, 30}}, -45.0, {{1, 0, 0}});
+    ASSERT_TRUE(set.GetImplantPose(id, position, axis));
+    EXPECT_EQ(position, (std::array<double, 3>{{10, 20, 30}}));
+    EXPECT_NEAR(axis[1], -std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(axis[2], std::sqrt(0.5), 1e-12);
+
+    set.SetImplantPanoramicPosition(mesh, {{1, 2, 3}}, 10.0, {{0, 0, 1}});
+    set.SetImplantPanoramicPosition(id + 1000, {{1, 2, 3}}, 10.0, {{0, 0, 1}});
+    ASSERT_TRUE(set.GetImplantPose(id, position, axis));
+    EXPECT_EQ(position, (std::array<double, 3>{{10, 20, 30}})) << "other ids leave the implant alone";
 }
 
 TEST_F(PlanningObjectSet, ANewKitValueLoadsTheImplantsAgainAndOtherSettingsDoNot) {

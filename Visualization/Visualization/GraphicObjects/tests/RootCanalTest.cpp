@@ -69,6 +69,9 @@ TEST(RootCanal, OnePointCanalsAreLeftOutWhenWrittenAndRead) {
     const std::string text = canals.Write();
     EXPECT_TRUE(GraphicObjectsTesting::PassesXmllint(text));
     EXPECT_NE(text.find("version=\"1.1\""), std::string::npos);
+    const std::size_t first = text.find("<Canal ");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("<Canal ", first + 1), std::string::npos) << "the one-point canal is not written";
     RootCanalCollection read;
     read.Read(text);
     EXPECT_EQ(read.GetList().GetCount(), 1u);

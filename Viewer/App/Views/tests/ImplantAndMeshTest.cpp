@@ -1,0 +1,388 @@
+#include "App/Implants/CImplantManager.h"
+#include "App/Implants/ImplantDialogs.h"
+#include "App/Views/MeshIdentifier.h"
+#include "App/Views/VeloCanvas3D.h"
+#include "App/Views/VeloView3D.h"
+#include "App/Views/VeloViewServices.h"
+
+#include "NotificationTestSupport.h"
+
+#include "Core/Application/AppManager.h"
+#include "Core/Parameters/VeloParamFilePath.h"
+#include "Core/Parameters/VeloParamImplant.h"
+#include "DataSet/InstanceDataRow.h"
+#include "DataSources/IOWrapperManager.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "Mesh/MeshDataSetHelper.h"
+#include "ScopedTempDir.h"
+#include "Visualization/Context/VisuContext.h"
+#include "VisuCore/GraphicObjects/ImplantInfo.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+// The library's side of the canvas recorded: the implants and meshes it is asked for.
+class ObjectCanvas : public VeloCanvas3D {
+public:
+    ObjectCanvas(wxWindow* parent, Events& events) : VeloCanvas3D(parent), m_Events(events) {}
+    bool meshCreated = true;
+
+    void CreateImplant(const ImplantInfo& implant) override {
+        m_Events.push_back("create:" + implant.modelName);
+    }
+    void ReplaceImplant(int id, const ImplantInfo& implant) override {
+        m_Events.push_back("replace:" + std::to_string(id) + ":" + implant.modelName);
+    }
+    bool GetImplantInfo(int id, ImplantInfo& implant) override {
+        m_Events.push_back("read:" + std::to_string(id));
+        implant.modelName = "placed";
+        return true;
+    }
+    bool CreateMesh(const wxString& identifier) override {
+        m_Events.push_back("mesh:" + identifier.utf8_string());
+        return !identifier.empty() && meshCreated;
+    }
+
+private:
+    Events& m_Events;
+};
+
+// The implant library's dialogs as recordings; the kit dialog ends with `answer`, tells `update` and
+// gives `chosen` when it is set.
+class RecordingDialogs : public IImplantDialogs {
+public:
+    explicit RecordingDialogs(Events& events) : m_Events(events) {}
+    int answer = wxID_OK;
+    bool update = false;
+    std::string chosen;
+    wxWindow* parent = nullptr;
+
+    class Kit : public IKitImplantDialog {
+    public:
+        Kit(RecordingDialogs& owner) : m_Owner(owner) {}
+        void SetSize(const wxSize& size) override {
+            Add("size:" + std::to_string(size.x) + "x" + std::to_string(size.y));
+        }
+        void Centre() override { Add("centre"); }
+        void SetImplantManager(CImplantManager& manager) override {
+            Add(&manager == &CImplantManager::GetInstance() ? "manager" : "other manager");
+        }
+        void SelectImplant(const ImplantInfo& implant) override { Add("select:" + implant.modelName); }
+        int ShowModal() override {
+            Add("modal");
+            return m_Owner.answer;
+        }
+        bool IsUpdateAsked() const override { return m_Owner.update; }
+        bool GetChosenImplant(ImplantInfo& implant) const override {
+            implant.modelName = m_Owner.chosen;
+            return !m_Owner.chosen.empty();
+        }
+
+    private:
+        void Add(const std::string& event) { m_Owner.m_Events.push_back(event); }
+        RecordingDialogs& m_Owner;
+    };
+
+    class Wizard : public IImplantLibraryWizard {
+    public:
+        explicit Wizard(Events& events) : m_Events(events) {}
+        void SetImplantManager(CImplantManager&) override { m_Events.push_back("wizard manager"); }
+        int ShowModal() override {
+            m_Events.push_back("wizard modal");
+            return wxID_OK;
+        }
+
+    private:
+        Events& m_Events;
+    };
+
+    std::unique_ptr<IKitImplantDialog> CreateKitImplantDialog(wxWindow* owner, const wxString& title,
+                                                              const wxSize& size) override {
+        parent = owner;
+        m_Events.push_back("kit:" + title.utf8_string() + ":" + std::to_string(size.x) + "x" +
+                           std::to_string(size.y));
+        return std::make_unique<Kit>(*this);
+    }
+    std::unique_ptr<IImplantLibraryWizard> CreateLibraryWizard(wxWindow* owner, const wxString& name,
+                                                               const wxString& title, const wxPoint& position,
+                                                               const wxSize& size) override {
+        const bool defaults = owner == parent && position == wxDefaultPosition && size == wxDefaultSize;
+        m_Events.push_back("wizard:" + name.utf8_string() + ":" + title.utf8_string() +
+                           (defaults ? "" : ":not at default place"));
+        return std::make_unique<Wizard>(m_Events);
+    }
+
+private:
+    Events& m_Events;
+};
+
+class ImplantDialog : public testing::Test {
+protected:
+    void SetUp() override {
+        top = new wxFrame(nullptr, wxID_ANY, "top");
+        // 0.8 of 1001 x 751 is 800.8 x 600.8.
+        top->SetSize(1001, 751);
+        wxTheApp->SetTopWindow(top);
+        canvas = new ObjectCanvas(top, events);
+        view = std::make_unique<VeloView3D>(top, nullptr, canvas, 0);
+        token = Velo::Services::ImplantDialogs().Install(&dialogs);
+        VeloCore::AppManager::GetInstance().SetAppManager(&manager);
+    }
+    void TearDown() override {
+        VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+        token.Release();
+        view.reset();
+        wxTheApp->SetTopWindow(nullptr);
+        delete top;
+        VisuContext::DestroyInstance();
+    }
+
+    Events events;
+    NotificationTest::RecordingManager manager{events};
+    RecordingDialogs dialogs{events};
+    wxFrame* top = nullptr;
+    ObjectCanvas* canvas = nullptr;
+    std::unique_ptr<VeloView3D> view;
+    Orvane::ServiceToken token;
+};
+
+VeloParamImplant Implant(int id) {
+    VeloParamImplant implant;
+    implant.m_Id = id;
+    return implant;
+}
+
+TEST_F(ImplantDialog, OpensOverTheTopWindowAndActsOnItsAnswer) {
+    const std::vector<std::string> opened = {"kit:Implant Library:800x600", "size:800x600", "centre", "manager"};
+    struct Case {
+        const char* name;
+        int id;
+        int answer;
+        bool update;
+        std::string chosen;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        {"a new implant", -1, wxID_OK, false, "chosen", {"modal", "create:chosen"}},
+        {"a placed implant changed", 3, wxID_OK, false, "chosen",
+         {"read:3", "select:placed", "modal", "replace:3:chosen"}},
+        {"implant 0 is a placed one", 0, wxID_OK, false, "chosen",
+         {"read:0", "select:placed", "modal", "replace:0:chosen"}},
+        {"an update asked for", -1, wxID_OK, true, "chosen",
+         {"modal", "wizard:WizardDialog:Implants Library Update", "wizard manager", "wizard modal"}},
+        {"no implant chosen", -1, wxID_OK, false, "", {"modal", "box:Implant"}},
+        {"cancelled, even with an update asked", 3, wxID_CANCEL, true, "chosen",
+         {"read:3", "select:placed", "modal"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        dialogs.answer = c.answer;
+        dialogs.update = c.update;
+        dialogs.chosen = c.chosen;
+        const VeloParamImplant implant = Implant(c.id);
+        view->OnImplant(&implant, true);
+        std::vector<std::string> expected = opened;
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(events, expected);
+        EXPECT_EQ(dialogs.parent, top);
+    }
+    EXPECT_EQ(manager.lastText, "Error while creating implant");
+    EXPECT_EQ(manager.lastStyle, wxOK | wxICON_EXCLAMATION | wxCENTRE);
+    EXPECT_TRUE(manager.lastOverTopWindow);
+
+    // Another view's implant opens nothing.
+    events.clear();
+    const VeloParamImplant implant = Implant(-1);
+    view->OnImplant(&implant, false);
+    EXPECT_TRUE(events.empty());
+}
+
+// A data source whose links are kept in a map, path to parent; every other operation refuses.
+class LinkingSource : public IOWrapper::IOWrapperBase {
+public:
+    LinkingSource(Events& events) : IOWrapperBase("volume", "Viewer", "1"), m_Events(events) {}
+    std::map<wxString, wxString> links;
+    bool refuseLinks = false;
+
+    bool GetDefaultAnalysis3D(wxString& uid) override {
+        uid = "analysis";
+        return true;
+    }
+    bool LinkMesh(const wxString& parentUid, const int32_t& meshKind, const wxString& meshReference) override {
+        m_Events.push_back("link:" + std::to_string(meshKind) + ":" + parentUid.utf8_string());
+        if (refuseLinks)
+            return false;
+        links[meshReference] = parentUid;
+        return true;
+    }
+    bool GetAnalysis3DOfChild(const wxString& instanceUid, const int32_t& meshKind, wxString& uid) override {
+        m_Events.push_back("find:" + std::to_string(meshKind));
+        if (meshKind != GenericMesh || links.count(instanceUid) == 0)
+            return false;
+        uid = "key:" + instanceUid;
+        return true;
+    }
+    bool UnLinkMesh(const wxString& uid) override {
+        m_Events.push_back("unlink");
+        return uid.StartsWith("key:") && links.erase(uid.Mid(4)) == 1;
+    }
+
+    wxString GetParentVolumeUID() override { return wxString(); }
+    bool GetVolumeFileName(wxFileName&) override { return false; }
+    bool GetVolumeGeneralInfo(IOWrapper::ObjectDescription&) override { return false; }
+    bool GetVolumeFileNames(IOWrapper::FileNameList&) override { return false; }
+    bool CreateVolume(const wxString&, const IOWrapper::FileNameList&, const IOWrapper::ObjectDescription&,
+                      wxString&) override {
+        return false;
+    }
+    bool SetDefaultAnalysis3D(const wxString&) override { return false; }
+    bool GetAnalysis3DUIDList(IOWrapper::UidList&) override { return false; }
+    bool CreateAnalysis3D(wxInputStream&, const IOWrapper::ObjectDescription&, wxString&) override { return false; }
+    bool DeleteAnalysis3D(const wxString&) override { return false; }
+    bool GetAnalysis3DContents(const wxString&, wxOutputStream&, IOWrapper::ObjectDescription&) override {
+        return false;
+    }
+    bool SetAnalysis3DContents(const wxString&, wxInputStream&, const IOWrapper::ObjectDescription&) override {
+        return false;
+    }
+    bool CreateCrossSection(const wxString&, const IOWrapper::ClientDataPtr&, wxString&) override { return false; }
+    bool UpdateCrossSection(const wxString&, IOWrapper::ClientData*) override { return false; }
+    bool GetCrossSection(const wxString&, IOWrapper::ClientDataPtr&) override { return false; }
+    bool RemoveCrossSection(const wxString&, IOWrapper::FileNameList&) override { return false; }
+    bool DeleteCrossSection(const wxString&) override { return false; }
+    bool GetCrossSectionUIDList(const wxString&, IOWrapper::UidList&) override { return false; }
+    bool GetCrossSectionChild(const wxString&, wxString&) override { return false; }
+    bool GetSnapshotUIDList(const wxString&, IOWrapper::UidList&) override { return false; }
+    bool GetSnapshotFileName(const wxString&, wxFileName&) override { return false; }
+    bool CreateSnapshot(const wxString&, const wxFileName&, wxString&) override { return false; }
+    bool DeleteSnapshot(const wxString&) override { return false; }
+    bool GetGuideUIDList(const wxString&, const int32_t&, IOWrapper::UidList&) override { return false; }
+    bool GetObjectFileName(const wxString&, wxFileName&) override { return false; }
+    bool CreateMesh(const wxString&, const wxString&, const int32_t&, const wxFileName&,
+                    const IOWrapper::ObjectDescription&, wxString&) override {
+        return false;
+    }
+    bool DeleteMesh(const wxString&) override { return false; }
+    bool GetVolumeList(IOWrapper::VolumeList&) override { return false; }
+    bool GetMeshFileName(const wxString&, wxFileName&) override { return false; }
+
+private:
+    Events& m_Events;
+};
+
+class MeshLink : public testing::Test {
+protected:
+    void SetUp() override {
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+        frame = new wxFrame(nullptr, wxID_ANY, "views");
+        canvas = new ObjectCanvas(frame, events);
+        view = std::make_unique<VeloView3D>(frame, nullptr, canvas, 0);
+        view->Initialize();
+        IOWrapperManager::SetArchiveSourceMaker([this](const wxString&, const wxString&, const wxString&) {
+            auto made = std::make_unique<LinkingSource>(events);
+            source = made.get();
+            return made;
+        });
+        int32_t archive = IOWrapperManager::ArchiveServer;
+        ASSERT_TRUE(IOWrapperManager::Instance().Create(archive, "volume", "Viewer", "1"));
+        events.clear();
+    }
+    void TearDown() override {
+        IOWrapperManager::Instance().Release();
+        IOWrapperManager::SetArchiveSourceMaker(nullptr);
+        view.reset();
+        delete frame;
+        VisuContext::DestroyInstance();
+    }
+
+    // A mesh file of our own making; its identifier.
+    std::string WriteMesh(const std::string& path) {
+        Orvane::ObjectsIO::MeshDataSetHelper mesh;
+        EXPECT_TRUE(mesh.WriteTree(Orvane::ObjectsIO::MeshTree()));
+        EXPECT_TRUE(mesh.SetAcquisitionInformation(Orvane::ObjectsIO::AcquisitionInformation()));
+        Orvane::DataModule::InstanceDataRow* instance = nullptr;
+        EXPECT_TRUE(mesh.GetInstanceRow(instance));
+        EXPECT_TRUE(mesh.Save(path));
+        return instance != nullptr ? instance->m_SOPInstanceUID.ToString() : std::string();
+    }
+
+    Events events;
+    OrvaneTest::ScopedTempDir folder;
+    wxFrame* frame = nullptr;
+    ObjectCanvas* canvas = nullptr;
+    std::unique_ptr<VeloView3D> view;
+    LinkingSource* source = nullptr;
+};
+
+TEST_F(MeshLink, TheIdentifierIsTheMeshInstancesAndNoneForAFileThatIsNoMesh) {
+    const std::string identifier = WriteMesh(folder.File("mesh.dcm"));
+    ASSERT_FALSE(identifier.empty());
+    OrvaneTest::WriteFile(folder.File("notes.dcm"), "no DICOM at all");
+    wxString read = "left over";
+    EXPECT_TRUE(ReadMeshIdentifier(wxString::FromUTF8(folder.File("mesh.dcm")), read));
+    EXPECT_EQ(read.utf8_string(), identifier);
+    for (const std::string name : {"notes.dcm", "missing.dcm", ""}) {
+        SCOPED_TRACE(name);
+        read = "left over";
+        EXPECT_FALSE(ReadMeshIdentifier(wxString::FromUTF8(folder.File(name)), read));
+        EXPECT_TRUE(read.empty());
+    }
+}
+
+TEST_F(MeshLink, ALinkedMeshIsShownAndAMeshTheLibraryCannotMakeIsUnlinkedAgain) {
+    const std::string identifier = WriteMesh(folder.File("mesh.dcm"));
+    OrvaneTest::WriteFile(folder.File("notes.dcm"), "no DICOM at all");
+    const wxString mesh = wxString::FromUTF8(folder.File("mesh.dcm"));
+
+    // Shown: the link stays.
+    const VeloParamFilePath path(folder.File("mesh.dcm"));
+    view->OnFilePath(&path, true);
+    EXPECT_EQ(events, (Events{"link:4:analysis", "mesh:" + identifier}));
+    EXPECT_EQ(source->links, (std::map<wxString, wxString>{{mesh, "analysis"}}));
+
+    // The library fails: found again by its path and unlinked, nothing left linked.
+    source->links.clear();
+    events.clear();
+    canvas->meshCreated = false;
+    view->OnFilePath(&path, true);
+    EXPECT_EQ(events, (Events{"link:4:analysis", "mesh:" + identifier, "find:4", "unlink"}));
+    EXPECT_TRUE(source->links.empty());
+
+    // A file that is no mesh has no identifier, which makes no object.
+    events.clear();
+    canvas->meshCreated = true;
+    const VeloParamFilePath notes(folder.File("notes.dcm"));
+    view->OnFilePath(&notes, true);
+    EXPECT_EQ(events, (Events{"link:4:analysis", "mesh:", "find:4", "unlink"}));
+    EXPECT_TRUE(source->links.empty());
+
+    // A link refused: the library is not asked.
+    events.clear();
+    source->refuseLinks = true;
+    view->OnFilePath(&path, true);
+    EXPECT_EQ(events, (Events{"link:4:analysis"}));
+    EXPECT_TRUE(source->links.empty());
+}
+
+TEST_F(MeshLink, NothingIsLinkedForAnotherViewOrAViewNotInitialized) {
+    WriteMesh(folder.File("mesh.dcm"));
+    const VeloParamFilePath path(folder.File("mesh.dcm"));
+    view->OnFilePath(&path, false);
+    view->Uninitialize();
+    view->OnFilePath(&path, true);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(source->links.empty());
+}
+
+} // namespace

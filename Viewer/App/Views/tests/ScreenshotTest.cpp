@@ -1,0 +1,154 @@
+// Screenshots of a view on a canvas that shows the head phantom in the four views: from a container's
+// toolbar the image covers that one view, from notification 12 the whole layout; both are PNG files that
+// an independent checker reads, handed to the snapshot manager from the process's private folder.
+#include "App/Containers/VeloViewContainer.h"
+#include "App/Export/SnapshotManager.h"
+#include "App/Views/VeloCanvas3D.h"
+#include "App/Views/VeloView3D.h"
+#include "App/Volume/VeloMedicalObject3D.h"
+
+#include "ConfigTestSupport.h"
+#include "ExternalTool.h"
+
+#include "Core/Application/VeloCoreServices.h"
+#include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Parameters/VeloParamExport.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Core/Parameters/VeloParamMode3D.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "PhantomVolume.h"
+#include "TarvosClient/PrivateTempFolder.h"
+#include "VisuCore/Application/VisuCoreServices.h"
+#include "VisuWx/WxRenderWindows.h"
+#include "VisuWx/WxWindowSystem.h"
+#include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/Layouts/RenderingViewFactory.h"
+#include "VolumeLoading/DCMReader.h"
+
+#include "GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
+
+#include <filesystem>
+
+namespace {
+
+class Screenshots : public VeloTest::FreshStores {
+protected:
+    void SetUp() override {
+        FreshStores::SetUp();
+        if (!g_GuiAvailable)
+            GTEST_SKIP() << "needs a display";
+        if (!OrvaneTest::HaveTool("pngcheck"))
+            GTEST_SKIP() << "pngcheck is not installed";
+        tokens.Add(Visualization::CoreServices::WindowSystem().Install(&windowSystem));
+        tokens.Add(Visualization::Services::RenderWindows().Install(&renderWindows));
+        tokens.Add(Visualization::Services::Views().Install(&views));
+        Visualization::InstallCutPlanes(tokens);
+        tokens.Add(VeloCore::Services::MedicalObjects().Install(&registry));
+        VeloCore::SnapshotManager::GetInstance().Clear();
+    }
+    void TearDown() override {
+        if (frame != nullptr)
+            frame->Destroy();
+        OrvaneTest::PumpEvents(50);
+        registry.Clear();
+        tokens.Release();
+        FreshStores::TearDown();
+    }
+
+    // The phantom written as a CT series and read back into the registry's volume, set up in the
+    // library.
+    bool LoadPhantom(int side) {
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+        const PhantomVolume phantom(side, side, side);
+        std::filesystem::create_directories(File("series"));
+        const std::vector<std::string> files = phantom.WriteCtSeries(File("series") + "/ct", nullptr);
+        auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Phantom", 1));
+        return volume != nullptr && !files.empty() && VeloCore::DCMReader().Load(volume, files) &&
+               volume->LoadIntoVisualization(std::string());
+    }
+
+    VisuWx::WxWindowSystem windowSystem;
+    VisuWx::WxRenderWindows renderWindows;
+    RenderingViewFactory views;
+    VeloMedicalObjectRegistry registry{[] { return std::make_unique<VeloMedicalObject3D>(); }};
+    Orvane::ServiceTokens tokens;
+    wxFrame* frame = nullptr;
+};
+
+wxSize PngSize(const std::string& path) {
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    return image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG) ? image.GetSize() : wxSize();
+}
+
+TEST_F(Screenshots, TheToolbarsScreenshotCoversItsViewAndNotificationTwelveTheLayout) {
+    VeloParamExport exportSection;
+    exportSection.Load(wxString());
+    exportSection.m_ScreenshotFormat = "png";
+    exportSection.Save(wxString());
+    ASSERT_TRUE(LoadPhantom(48));
+
+    frame = new wxFrame(nullptr, wxID_ANY, "screenshots", wxPoint(0, 0), wxSize(820, 640));
+    VeloGraphicalObject object;
+    auto* canvas = new VeloCanvas3D(frame);
+    auto* view = new VeloView3D(frame, &object, canvas, 479);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(view, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    canvas->Reparent(view);
+    view->GetSizer()->Add(canvas, 1, wxEXPAND);
+    frame->Show();
+    frame->Layout();
+    OrvaneTest::PumpEvents(200);
+    view->Initialize();
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Phantom";
+    view->OnMedicalObject(&medical, true);
+    const VeloParamMode3D fourViews(4097, 0, false, false);
+    view->OnMode3D(&fourViews, true);
+    ASSERT_TRUE(canvas->HasLayout());
+    OrvaneTest::PumpEvents(300);
+
+    VeloViewContainer* axial = canvas->FindContainer(0x200001);
+    ASSERT_NE(axial, nullptr);
+    const wxSize axialSize = axial->GetViewPanel()->GetClientSize();
+    view->OnScreenshot(0x200001);
+    view->OnScreenShot(true);
+    // Another view's notification takes no screenshot.
+    view->OnScreenShot(false);
+
+    const std::vector<std::string>& snapshots = VeloCore::SnapshotManager::GetInstance().GetSnapshots();
+    ASSERT_EQ(snapshots.size(), 2u);
+    const std::string folder = TarvosHelper::PrivateTempFolder::Path();
+    for (const std::string& file : snapshots) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(std::filesystem::path(file).parent_path(), std::filesystem::path(folder));
+        const std::string name = std::filesystem::path(file).filename().string();
+        EXPECT_EQ(name.rfind("ScreenShot_", 0), 0u);
+        EXPECT_EQ(std::filesystem::path(file).extension(), ".png");
+        const std::string check = OrvaneTest::ToolOutput({"pngcheck", file});
+        EXPECT_EQ(check.rfind("OK:", 0), 0u) << check;
+    }
+    EXPECT_EQ(PngSize(snapshots[0]), axialSize);
+    const wxSize layout = PngSize(snapshots[1]);
+    EXPECT_GE(layout.x, 2 * axialSize.x);
+    EXPECT_GE(layout.y, 2 * axialSize.y);
+    for (const std::string& file : snapshots)
+        std::filesystem::remove(file);
+    view->Uninitialize();
+    view->Destroy();
+    frame->Destroy();
+    frame = nullptr;
+}
+
+} // namespace

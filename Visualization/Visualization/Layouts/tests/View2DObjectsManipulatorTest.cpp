@@ -1,0 +1,248 @@
+// The creation and editing of graphic objects in a 2D view list, through the list's dispatcher with
+// synthetic events: clicks beside and on the image, Escape during a creation, the closing of a clip
+// contour by a double click, hovering and dragging an object in edit mode.
+#include "Visualization/Layouts/View2DObjectsManipulator.h"
+
+#include "RenderingTestSupport.h"
+#include "TestRecorders.h"
+#include "ViewInputTestSupport.h"
+#include "VisuCore/Entities/Line.h"
+#include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/GraphicObjects/ClipSurface.h"
+#include "Visualization/GraphicObjects/GraphicObjectCollection.h"
+#include "Visualization/GraphicObjects/GraphicObjectKind.h"
+#include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/Measure2D.h"
+#include "Visualization/GraphicObjects/Measure2DCollection.h"
+#include "Visualization/GraphicObjects/Note.h"
+#include "Visualization/GraphicObjects/NoteCollection.h"
+#include "Visualization/GraphicObjects/ObjectInfo.h"
+#include "Visualization/GraphicObjects/ObjectState.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Visualization::GraphicObjects;
+using D = Visualization::Core::InputEventDispatcher;
+
+constexpr signed char EscapeKey = 27;
+
+// A list of one item in a 400 x 400 view showing a 200 x 100 image: at the fit zoom the image fills the
+// width and leaves a band of the cell above and below it. The manipulator works on a document of the
+// test's own, made the current one; it is built by Start, once the test has put what it needs in the
+// document.
+class ObjectsInput : public testing::Test {
+protected:
+    explicit ObjectsInput(int kind = View2DList::AxialKind, int pipelineType = PipelineType::PL_Z)
+        : list(kind, false, true, nullptr), m_PipelineType(pipelineType) {
+        GraphicObjectsSource::Instance().SetGraphicObjects(document);
+        list.SetViewport(0, 0, 400, 400);
+        list.Update();
+        item = list.GetItem(0);
+        EXPECT_NE(item, nullptr);
+        if (item != nullptr)
+            item->SetImage(ViewInputTestSupport::RampImage(200, 100, 1.0));
+        list.Update();
+    }
+    ~ObjectsInput() override {
+        manipulator.reset();
+        GraphicObjectsSource::Instance().SetGraphicObjects(VisuGraphicObjects());
+    }
+
+    void Start() {
+        manipulator =
+            std::make_unique<View2DObjectsManipulator>(&list, m_PipelineType, LayoutType::LYT_3DACS);
+        list.Update();
+        list.Render();
+        RenderingTestSupport::PinGraphicsDriver();
+    }
+
+    D& Events() { return *list.GetPimpl(); }
+    // The window pixel of a point of the image (slice coordinates).
+    void OnScreen(double sliceX, double sliceY, int& x, int& y) {
+        double displayX, displayY;
+        item->Convert(1, 3, sliceX, sliceY, 0.0, &displayX, &displayY, nullptr);
+        x = static_cast<int>(std::lround(displayX));
+        y = static_cast<int>(std::lround(displayY));
+    }
+    bool MoveTo(int x, int y) {
+        Events().PointerEvent(D::PointerMove, x, y);
+        return Events().IsEventConsumed();
+    }
+    // Moves there, presses and releases the button; whether the press was consumed.
+    bool ClickAt(int x, int y, int button = D::LeftButton) {
+        MoveTo(x, y);
+        Events().ButtonEvent(D::ButtonDown, button, x, y);
+        const bool consumed = Events().IsEventConsumed();
+        Events().ButtonEvent(D::ButtonUp, button, x, y);
+        return consumed;
+    }
+    bool ClickOnImage(double sliceX, double sliceY) {
+        int x, y;
+        OnScreen(sliceX, sliceY, x, y);
+        return ClickAt(x, y);
+    }
+
+    VisuGraphicObjects document;
+    View2DList list;
+    View2DListItem* item = nullptr;
+    std::unique_ptr<View2DObjectsManipulator> manipulator;
+
+private:
+    int m_PipelineType;
+};
+
+TEST_F(ObjectsInput, ACreateModeClickBesideTheImageAddsNothing) {
+    Events().PointerEvent(D::PointerEnter, 200, 200);
+    document.SetModeAndMask(2, MaskBitsOf(GraphicObjectKind::Measure2D));
+    document.SetMeasureVariant(Measure2D::Segment);
+    Start();
+    int besideX, besideY;
+    OnScreen(100.0, -30.0, besideX, besideY);
+    ASSERT_EQ(list.GetItemAtPoint(besideX, besideY), item) << "inside the item's cell";
+
+    EXPECT_FALSE(ClickAt(besideX, besideY)) << "beside the image";
+    EXPECT_FALSE(document.HasCurrentObject()) << "no measure is started";
+
+    EXPECT_TRUE(ClickOnImage(40.0, 20.0));
+    ASSERT_TRUE(document.HasCurrentObject());
+    const auto* measure = dynamic_cast<const Measure2D*>(&document.GetCurrentObject().Get());
+    ASSERT_NE(measure, nullptr);
+    ASSERT_EQ(measure->GetPoints().size(), 1u) << "the first point where the click was";
+    EXPECT_NEAR(measure->GetPoints()[0].x, 40.0, 0.5);
+    EXPECT_NEAR(measure->GetPoints()[0].y, 20.0, 0.5);
+
+    EXPECT_FALSE(ClickAt(besideX, besideY));
+    EXPECT_EQ(measure->GetPoints().size(), 1u) << "nothing added from beside the image";
+
+    EXPECT_TRUE(ClickOnImage(140.0, 20.0));
+    EXPECT_FALSE(document.HasCurrentObject()) << "a segment ends with its second point";
+    const Measure2DCollection measures = document.GetMeasures2D();
+    ASSERT_EQ(measures.GetCount(), 1u);
+    EXPECT_EQ(measures.GetAt(0).GetPoints().size(), 2u);
+    EXPECT_EQ(measures.GetAt(0).GetPipelineType(), PipelineType::PL_Z);
+}
+
+TEST_F(ObjectsInput, EscapeWhileCreatingANoteReportsItDroppedAndLeavesNoNote) {
+    Events().PointerEvent(D::PointerEnter, 200, 200);
+    document.SetModeAndMask(2, MaskBitsOf(GraphicObjectKind::Note));
+    Start();
+    TestRecorders::RecordingNotification notes;
+    EXPECT_TRUE(ClickOnImage(50.0, 50.0)) << "the click sets the note's arrow point";
+    ASSERT_TRUE(document.HasCurrentObject());
+    const int noteType = document.GetCurrentObject()->GetObjectInfo().GetContainer()->objectType;
+
+    Events().KeyEvent(D::KeyDown, EscapeKey);
+    EXPECT_TRUE(Events().IsEventConsumed());
+    const std::vector<std::string> creations = notes.CallsOf("OnCreation");
+    ASSERT_FALSE(creations.empty());
+    EXPECT_EQ(creations.back(), "OnCreation(1," + std::to_string(noteType) + "," +
+                                    std::to_string(document.GetOwnerKey()) + ",0)");
+    EXPECT_FALSE(document.HasCurrentObject());
+    EXPECT_EQ(document.GetNotes().GetCount(), 0u);
+
+    Events().KeyEvent(D::KeyDown, EscapeKey);
+    EXPECT_FALSE(Events().IsEventConsumed()) << "nothing left to drop";
+}
+
+class ClipContours : public ObjectsInput {
+protected:
+    ClipContours() : ObjectsInput(View2DList::Oblique1Kind, PipelineType::PL_O1) {}
+};
+
+TEST_F(ClipContours, ADoubleClickClosesTheContourWhenItsEndsAreCloserThanTenPixels) {
+    for (const int distance : {9, 10}) {
+        SCOPED_TRACE(std::to_string(distance) + " pixels");
+        document.ClearCurrentObject();
+        manipulator.reset();
+        Events().PointerEvent(D::PointerEnter, 200, 200);
+        document.SetModeAndMask(2, MaskBitsOf(GraphicObjectKind::ClipSurface));
+        list.SetClipDrawing(true);
+        Start();
+        TestRecorders::RecordingNotification notes;
+        for (const auto& [x, y] : {std::pair{100, 170}, {300, 170}, {300, 240}, {100 + distance, 170}})
+            EXPECT_TRUE(ClickAt(x, y));
+        ASSERT_TRUE(document.HasActiveClipSurface());
+        ClipSurface surface = document.GetActiveClipSurface();
+        ASSERT_EQ(surface.GetContour(PipelineType::PL_O1).GetNumberOfPoints(), 4);
+        EXPECT_EQ(notes.CallsOf("OnObjectInfo").size(), 1u) << "the contour's start is reported once";
+
+        Events().ButtonEvent(D::DoubleClick, D::LeftButton, 100 + distance, 170);
+        const Visualization::Entities::Line contour = surface.GetContour(PipelineType::PL_O1);
+        if (distance < 10) {
+            EXPECT_TRUE(Events().IsEventConsumed());
+            EXPECT_TRUE(contour.IsClosed());
+            EXPECT_EQ(contour.GetNumberOfPoints(), 4) << "three points, the first again at the end";
+            EXPECT_TRUE(surface.IsValid());
+            EXPECT_EQ(notes.CallsOf("OnObjectInfo").back().rfind("OnObjectInfo(1,", 0), 0u);
+        } else {
+            EXPECT_FALSE(Events().IsEventConsumed());
+            EXPECT_FALSE(contour.IsClosed());
+            EXPECT_EQ(contour.GetNumberOfPoints(), 4);
+            EXPECT_EQ(notes.CallsOf("OnObjectInfo").size(), 1u) << "no end reported";
+        }
+    }
+}
+
+class EditedMeasure : public ObjectsInput {
+protected:
+    EditedMeasure() : measure(Measure2D::Create(Measure2D::Segment, PipelineType::PL_Z, 0)) {
+        measure.AddPoint(Vector3d(40, 50, 0));
+        measure.AddPoint(Vector3d(160, 50, 0));
+        measure.GetState().SetState(true, true, false);
+        document.GetCollection(GraphicObjectKind::Measure2D)
+            .GetList()
+            .Append(GraphicObjectRef(new Measure2D(measure)));
+        document.SetModeAndMask(1, MaskBitsOf(GraphicObjectKind::Measure2D));
+        Events().PointerEvent(D::PointerEnter, 200, 200);
+        Start();
+    }
+
+    Measure2D measure;
+};
+
+TEST_F(EditedMeasure, HoveringAnEditableObjectShowsTheHandCursor) {
+    int x, y;
+    OnScreen(40.0, 50.0, x, y);
+    EXPECT_TRUE(MoveTo(x, y)) << "over the measure's first point";
+    EXPECT_EQ(Events().GetCursorShape(), 9);
+    OnScreen(100.0, 90.0, x, y);
+    EXPECT_FALSE(MoveTo(x, y)) << "over the image away from the measure";
+    EXPECT_EQ(Events().GetCursorShape(), 0);
+}
+
+TEST_F(EditedMeasure, DraggingAPointMovesItAndTheReleaseEndsTheDrag) {
+    int x, y, toX, toY;
+    OnScreen(160.0, 50.0, x, y);
+    OnScreen(170.0, 80.0, toX, toY);
+    MoveTo(x, y);
+    Events().ButtonEvent(D::ButtonDown, D::LeftButton, x, y);
+    ASSERT_TRUE(Events().IsEventConsumed()) << "the point is grabbed";
+    EXPECT_EQ(Events().GetCursorShape(), 1);
+    EXPECT_TRUE(measure.GetState().IsManipulated());
+    EXPECT_TRUE(MoveTo(toX, toY));
+    Events().ButtonEvent(D::ButtonUp, D::LeftButton, toX, toY);
+    EXPECT_TRUE(Events().IsEventConsumed());
+    EXPECT_FALSE(measure.GetState().IsManipulated());
+    EXPECT_EQ(measure.GetState().GetItemId(), -1);
+    ASSERT_EQ(measure.GetPoints().size(), 2u);
+    EXPECT_NEAR(measure.GetPoints()[1].x, 170.0, 0.5);
+    EXPECT_NEAR(measure.GetPoints()[1].y, 80.0, 0.5);
+    EXPECT_NEAR(measure.GetPoints()[0].x, 40.0, 1e-9) << "the other point stays";
+}
+
+TEST_F(EditedMeasure, ARightButtonPressOverAnObjectIsLeftToPanning) {
+    int x, y;
+    OnScreen(40.0, 50.0, x, y);
+    EXPECT_FALSE(ClickAt(x, y, D::RightButton));
+    EXPECT_FALSE(measure.GetState().IsManipulated());
+}
+
+} // namespace
