@@ -42,6 +42,7 @@ ContextDocumentsFuzzTarget $root/testdata/context-documents-corpus
 LayoutDocumentsFuzzTarget $root/testdata/layout-documents-corpus
 ReviewTextsFuzzTarget $root/testdata/review-texts-corpus
 SliceOverlaysFuzzTarget $root/testdata/slice-overlays-corpus
+GraphicObjectsDocumentFuzzTarget $root/testdata/graphic-objects-document-corpus
 MeasuresNotesFuzzTarget $root/testdata/measures-notes-corpus
 PlanningObjectsFuzzTarget $root/testdata/planning-objects-corpus
 ClipSurfacesFuzzTarget $root/testdata/clip-surfaces-corpus

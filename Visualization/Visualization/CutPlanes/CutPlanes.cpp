@@ -1,4 +1,5 @@
 #include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/CutPlanes/SlicingTool.h"
 
 #include "Services/ServiceSlot.h"
 #include "VisuCore/Base/VisuExceptions.h"
@@ -10,9 +11,9 @@
 #include "Visualization/CutPlanes/CutPlanesOrientedManager.h"
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
-#include "Visualization/CutPlanes/ProcessPanoramicCurveCache.h"
 #include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
 #include "Visualization/CutPlanes/OrientedPlanesState.h"
+#include "Visualization/CutPlanes/ProcessPanoramicCurveCache.h"
 #include "Visualization/CutPlanes/RestoredValues.h"
 #include "Visualization/CutPlanes/SliceGridLayers.h"
 #include "Visualization/CutPlanes/SlicingData.h"
@@ -61,6 +62,9 @@ struct CutPlanes::Pimpl {
     double sharedRangeMin = 0.0;
     double sharedRangeMax = 0.0;
     double sharedPosition = 0.0;
+    // The views last prepared for slicing, in their layout's order, and their first slice numbers.
+    std::vector<VisuViewInfo> preparedViews;
+    Slicing::FirstNumbers firstNumbers;
 };
 
 CutPlanes::CutPlanes() : m_Pimpl(std::make_unique<Pimpl>()) {
@@ -318,18 +322,55 @@ bool CutPlanes::GetCutPlaneMatrix(int pipelineType, std::array<double, 16>& matr
     return true;
 }
 
-bool CutPlanes::IsSlicingReady(const VisuViewInfo&) {
-    return false;
+bool CutPlanes::IsSlicingReady(const VisuViewInfo& view) {
+    return Slicing::SlicingTool::CanCreateLocalizer(view);
 }
 
-void CutPlanes::PrepareSlicing(const std::vector<VisuViewInfo>&) {}
-
-ILayoutCutPlanes::SlicedImages CutPlanes::RenderView(const VisuViewInfo&, const std::vector<VisuViewInfo>&) {
-    return {};
+void CutPlanes::PrepareSlicing(const std::vector<VisuViewInfo>& views) {
+    m_Pimpl->preparedViews = views;
+    m_Pimpl->firstNumbers.clear();
+    Slicing::SlicingTool::NumberViewSlices(views, m_Pimpl->firstNumbers);
 }
 
-ILayoutCutPlanes::SlicedImages CutPlanes::SliceView(const VisuViewInfo&, const std::vector<VisuViewInfo>&) {
-    return {};
+namespace {
+
+ILayoutCutPlanes::SlicedImages Shared(const Slicing::SlicingDataList& made) {
+    return ILayoutCutPlanes::SlicedImages(made.begin(), made.end());
+}
+
+} // namespace
+
+ILayoutCutPlanes::SlicedImages CutPlanes::RenderView(const VisuViewInfo& view,
+                                                     const std::vector<VisuViewInfo>& references) {
+    Slicing::SlicingDataList made;
+    // The view's index is its place among the views prepared last (its layout's).
+    int index = 0;
+    const std::vector<VisuViewInfo>& prepared = m_Pimpl->preparedViews;
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (prepared[i].GetPipelineType() == view.GetPipelineType())
+            index = static_cast<int>(i);
+    }
+    Slicing::SlicingTool::CreateViewImages(view, references, index, m_Pimpl->firstNumbers, false, made);
+    return Shared(made);
+}
+
+ILayoutCutPlanes::SlicedImages CutPlanes::SliceView(const VisuViewInfo& view,
+                                                    const std::vector<VisuViewInfo>& references) {
+    Slicing::SlicingDataList made;
+    Slicing::SlicingTool::CreateSlices(view, 0, made);
+    int localizer = 0;
+    for (const VisuViewInfo& reference : references) {
+        if (PipelineType::IsKindOf(reference.GetPipelineType(), PipelineType::PL_3D))
+            continue;
+        std::vector<VisuViewInfo> others;
+        for (const VisuViewInfo& other : references) {
+            if (&other != &reference)
+                others.push_back(other);
+        }
+        others.push_back(view);
+        Slicing::SlicingTool::CreateViewImage(reference, others, localizer++, made);
+    }
+    return Shared(made);
 }
 
 // A localizer of a second series numbers its grids on after the first series' images.

@@ -91,7 +91,10 @@ public:
     // The plane of the pipeline type (PL_Z: the orthogonal one); false for a type without a plane of
     // its own or a plane without axes (an inactive segment).
     bool GetCutPlaneMatrix(int pipelineType, std::array<double, 16>& matrix) override;
-    // Not ready: false, no images, nothing done.
+    // The slicing tool's (Slicing::SlicingTool): whether every slice of the view can be drawn on its
+    // localizer; the first slice numbers of the layout's views, which the captures are numbered from; the
+    // images a view shows (with the reference views' positions); the view's series followed by its
+    // reference views' centre images as localizers.
     bool IsSlicingReady(const VisuViewInfo& view) override;
     void PrepareSlicing(const std::vector<VisuViewInfo>& views) override;
     SlicedImages RenderView(const VisuViewInfo& view, const std::vector<VisuViewInfo>& references) override;

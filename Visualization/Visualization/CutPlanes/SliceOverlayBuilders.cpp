@@ -8,6 +8,7 @@
 #include "Annotation/Shapes/GraphicObjectPoint.h"
 #include "Annotation/Shapes/GraphicObjectPolyLine.h"
 #include "Annotation/Shapes/GraphicObjectPolygon.h"
+#include "Annotation/Texts/GraphicObjectNote.h"
 #include "Annotation/Texts/GraphicObjectText.h"
 #include "Annotation/Xml/GraphicObjectFactory.h"
 #include "VisuCore/Enums/LayoutType.h"
@@ -16,15 +17,17 @@
 #include "Visualization/CutPlanes/SliceGridDescription.h"
 #include "Visualization/CutPlanes/SlicingGeometry.h"
 #include "Visualization/CutPlanes/SlicingInfo.h"
+#include "Visualization/GraphicObjects/Measure2D.h"
+#include "Visualization/GraphicObjects/Note.h"
 
 #include <vtkCellData.h>
 #include <vtkCellType.h>
 #include <vtkDataArray.h>
 #include <vtkIdList.h>
+#include <vtkLookupTable.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkScalarsToColors.h>
-#include <vtkLookupTable.h>
 
 #include <cmath>
 #include <string>
@@ -53,6 +56,21 @@ uint8_t ToByte(double value) {
     return static_cast<uint8_t>(scaled < 0.0 ? 0.0 : scaled > 255.0 ? 255.0 : scaled);
 }
 
+Annotation::GraphicObjectPoint ImagePoint(const vtkMatrix4x4* transform, const Vector3d& point) {
+    const Vector2d projected = ProjectToImage(transform, point);
+    return Annotation::GraphicObjectPoint(static_cast<float>(projected.x), static_cast<float>(projected.y), 0,
+                                          Annotation::GraphicObjectColor(255, 255, 255, 255), 1, 1, 0);
+}
+
+// A note between two projected points, as the annotation layers draw a caption or its positioner.
+Annotation::GraphicObjectNote* NewNote(const vtkMatrix4x4* transform, const Vector3d& from,
+                                       const Vector3d& to, const std::string& label, int decoration,
+                                       int penStyle, const Annotation::GraphicObjectColor& color) {
+    return new Annotation::GraphicObjectNote(ImagePoint(transform, from), ImagePoint(transform, to), true,
+                                             label, 8, decoration, std::string(),
+                                             Annotation::GraphicObjectUnitPixel, color, 2, penStyle, 0);
+}
+
 } // namespace
 
 Annotation::GraphicObjectColor ToAnnotationColor(const Visualization::Entities::Color& color) {
@@ -73,7 +91,8 @@ std::unique_ptr<Annotation::GraphicObjectGridOrient> CreateDefaultOrientedGrid()
     return grid;
 }
 
-std::unique_ptr<Annotation::GraphicObjectGridOrient> CreateOrientedGrid(const SliceGridDescription& description) {
+std::unique_ptr<Annotation::GraphicObjectGridOrient>
+CreateOrientedGrid(const SliceGridDescription& description) {
     auto grid = CreateDefaultOrientedGrid();
     grid->SetColor(ToAnnotationColor(description.color));
     grid->SetTickStart(description.firstNumber);
@@ -84,8 +103,8 @@ std::unique_ptr<Annotation::GraphicObjectGridOrient> CreateOrientedGrid(const Sl
     return grid;
 }
 
-void PlaceGridInView(Annotation::GraphicObjectGridOrient* grid, double x, double y, const VisuViewInfo& slicedView,
-                     const VisuViewInfo& gridView) {
+void PlaceGridInView(Annotation::GraphicObjectGridOrient* grid, double x, double y,
+                     const VisuViewInfo& slicedView, const VisuViewInfo& gridView) {
     if (grid == nullptr)
         return;
     const int layout = slicedView.GetLayoutType();
@@ -95,8 +114,8 @@ void PlaceGridInView(Annotation::GraphicObjectGridOrient* grid, double x, double
     grid->SetX(alongCurve && gridAxial ? halfBranch : RoundToInt(x));
     const bool pathOnPanoramic = slicedView.GetPipelineType() == PipelineType::PL_PATH &&
                                  gridView.GetPipelineType() == PipelineType::PL_PANO;
-    const bool segmentAcross = layout == LayoutType::LYT_SEGMENT && slicedView.GetPipelineType() != PipelineType::PL_Z &&
-                               !gridAxial;
+    const bool segmentAcross =
+        layout == LayoutType::LYT_SEGMENT && slicedView.GetPipelineType() != PipelineType::PL_Z && !gridAxial;
     grid->SetY(pathOnPanoramic || segmentAcross ? halfBranch : RoundToInt(y));
 }
 
@@ -151,20 +170,22 @@ void AddPointAnnotations(const std::vector<Vector3d>& points, Annotation::Graphi
 }
 
 void AddPolyDataOutline(Annotation::GraphicObjectContainerSorted& layer, vtkPolyData* polyData,
-                        const Visualization::Entities::Color& color, const vtkMatrix4x4* transform, bool filled,
-                        bool crossed, double zoom, int penWidth) {
+                        const Visualization::Entities::Color& color, const vtkMatrix4x4* transform,
+                        bool filled, bool crossed, double zoom, int penWidth) {
     if (polyData == nullptr || polyData->GetNumberOfPoints() == 0 || polyData->GetNumberOfCells() == 0)
         return;
     const double scale = zoom < 1.0 ? 1.0 : zoom;
-    vtkDataArray* scalars = polyData->GetCellData() != nullptr ? polyData->GetCellData()->GetScalars() : nullptr;
+    vtkDataArray* scalars =
+        polyData->GetCellData() != nullptr ? polyData->GetCellData()->GetScalars() : nullptr;
     vtkScalarsToColors* table = scalars != nullptr ? scalars->GetLookupTable() : nullptr;
     if (table != nullptr) {
         double range[2] = {0.0, 0.0};
         scalars->GetRange(range);
         if (range[1] - range[0] >= 1.0) {
             auto* lookup = vtkLookupTable::SafeDownCast(table);
-            const double values = lookup != nullptr ? static_cast<double>(lookup->GetNumberOfTableValues())
-                                                    : static_cast<double>(table->GetNumberOfAvailableColors());
+            const double values = lookup != nullptr
+                                      ? static_cast<double>(lookup->GetNumberOfTableValues())
+                                      : static_cast<double>(table->GetNumberOfAvailableColors());
             table->SetRange(0.0, values);
         }
     }
@@ -193,11 +214,11 @@ void AddPolyDataOutline(Annotation::GraphicObjectContainerSorted& layer, vtkPoly
         }
         std::unique_ptr<Annotation::GraphicObjectBaseMultiPoint> shape;
         if (filled)
-            shape = std::make_unique<Annotation::GraphicObjectPolygon>(vertices, 0, 0, Annotation::GraphicObjectUnitPixel,
-                                                                       White, 1, 1, 0, 0);
+            shape = std::make_unique<Annotation::GraphicObjectPolygon>(
+                vertices, 0, 0, Annotation::GraphicObjectUnitPixel, White, 1, 1, 0, 0);
         else
-            shape = std::make_unique<Annotation::GraphicObjectPolyLine>(vertices, 0, 0, Annotation::GraphicObjectUnitPixel,
-                                                                        White, 1, 1, 0);
+            shape = std::make_unique<Annotation::GraphicObjectPolyLine>(
+                vertices, 0, 0, Annotation::GraphicObjectUnitPixel, White, 1, 1, 0);
         shape->SetColor(cellColor);
         shape->SetUnit(Annotation::GraphicObjectUnitPixel);
         shape->SetPenWidth(penWidth);
@@ -232,6 +253,60 @@ void SnapRangeToStep(double lower, double upper, double step, Vector3d& first, V
     }
     ClampInPlace(first.x, lower, upper);
     ClampInPlace(second.x, lower, upper);
+}
+
+void AddNoteAnnotation(Annotation::GraphicObjectContainerSorted& layer,
+                       const Visualization::GraphicObjects::Note& note, const vtkMatrix4x4* transform) {
+    const int shape = note.GetShape();
+    const int decoration = shape == 0   ? Annotation::LabelDecorationRectangle
+                           : shape == 1 ? Annotation::LabelDecorationEllipse
+                                        : Annotation::LabelDecorationNone;
+    Annotation::GraphicObjectNote* added =
+        NewNote(transform, note.GetArrowPoint(), note.GetCaptionPoint(), note.GetLabel(), decoration, 1,
+                ToAnnotationColor(note.GetColor()));
+    added->SetAnnotation(note.GetText());
+    layer.Add(added);
+}
+
+void AddMeasureAnnotations(Annotation::GraphicObjectContainerSorted& layer,
+                           const Visualization::GraphicObjects::Measure2D& measure,
+                           const vtkMatrix4x4* transform) {
+    using Visualization::GraphicObjects::Measure2D;
+    const std::vector<Vector3d> points = measure.GetPoints();
+    if (points.empty())
+        return;
+    const Annotation::GraphicObjectColor color = ToAnnotationColor(measure.GetColor());
+    const Annotation::GraphicObjectColor white(255, 255, 255, 255);
+    const int variant = measure.GetVariant();
+    const auto caption = [&](int i) -> std::string {
+        try {
+            if (variant == Measure2D::Angle)
+                return i == 1 ? measure.FormatValue(measure.GetValue(0), true) : std::string();
+            if (i >= measure.GetLabelCount())
+                return std::string();
+            const std::string value = measure.FormatValue(measure.GetValue(i), true);
+            return variant == Measure2D::Polyline && i == 0 ? "Total " + value : value;
+        } catch (const Visualization::VisuException&) {
+            return std::string();
+        }
+    };
+    const auto add = [&](int i, const Vector3d& from, const Vector3d& to) {
+        Annotation::GraphicObjectNote* note = NewNote(transform, from, to, caption(i), 0, 1, color);
+        note->SetType(Annotation::GraphicObjectTypeNote);
+        note->SetLabelColor(white);
+        layer.Add(note);
+        Annotation::GraphicObjectNote* positioner = NewNote(transform, from, to, std::string(), 0, 2, color);
+        positioner->SetType(Annotation::GraphicObjectTypeNotePositioner);
+        positioner->SetLabelColor(white);
+        layer.Add(positioner);
+    };
+    Vector3d previous = points.front();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        add(static_cast<int>(i), previous, points[i]);
+        previous = points[i];
+    }
+    if (variant == Measure2D::Polyline && points.size() >= 2)
+        add(static_cast<int>(points.size()), points.back(), points[points.size() - 2]);
 }
 
 } // namespace Slicing

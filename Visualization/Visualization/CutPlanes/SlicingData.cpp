@@ -1,5 +1,18 @@
 #include "Visualization/CutPlanes/SlicingData.h"
 
+#include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "Visualization/GraphicObjects/GraphicObjectCollection.h"
+#include "Visualization/GraphicObjects/GraphicObjectRef.h"
+#include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/Grid.h"
+#include "Visualization/GraphicObjects/Measure2D.h"
+#include "Visualization/GraphicObjects/Note.h"
+#include "Visualization/GraphicObjects/ObjectInfo.h"
+#include "Visualization/GraphicObjects/ObjectList.h"
+#include "Visualization/GraphicObjects/ObjectState.h"
+#include "Visualization/GraphicObjects/Overlay.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjects.h"
+
 #include <pugixml.hpp>
 
 #include <sstream>
@@ -28,6 +41,7 @@ ILayoutCutPlanes::SlicedImage::Description SlicingData::GetDescription() const {
     description.originX = record.Region[0];
     description.originY = record.Region[1];
     description.hasOverlay = !m_Overlay.GetText().empty();
+    description.hasGrid = Visualization::GraphicObjects::Grid::HasGrids(m_Overlay.GetText());
     return description;
 }
 
@@ -36,8 +50,63 @@ bool SlicingData::Render(NxImage& image) {
     return m_Image.CopyTo(region[0], region[1], region[2], region[3], image, m_VolumeBits);
 }
 
-std::string SlicingData::GetObjectsDocument(bool) const {
-    return std::string();
+namespace {
+
+using namespace Visualization::GraphicObjects;
+
+// A copy, sharing nothing with the source, of each shown object of the kind drawn in the image's view,
+// moved from the view into the image.
+template <class Kind>
+void CopyShown(const VisuGraphicObjects& from, GraphicObjectKind kind, const SlicingInfo::Record& record,
+               ObjectList into) {
+    std::vector<GraphicObjectRef> entries;
+    from.GetCollection(kind).GetList().GetEntries(entries);
+    for (const GraphicObjectRef& entry : entries) {
+        const auto* object = dynamic_cast<const Kind*>(&entry.Get());
+        if (object == nullptr || !object->GetState().IsDisplayable(object->GetTypeState()) ||
+            object->GetObjectInfo().GetContainer()->view != record.PipelineType ||
+            object->GetViewIndex() != record.CentreOffset)
+            continue;
+        Kind copy;
+        copy.Read(object->Write());
+        copy.Translate(Vector3d(-record.Region[0], -record.Region[1], 0.0));
+        into.Append(GraphicObjectRef(new Kind(copy)));
+    }
+}
+
+} // namespace
+
+std::string SlicingData::GetObjectsDocument(bool withMeasuresAndNotes) const {
+    const SlicingInfo::Record& record = m_Info.GetRecord();
+    VisuGraphicObjects document;
+    document.SetOwnerKey(1);
+    if (withMeasuresAndNotes) {
+        const VisuGraphicObjects shown = GraphicObjectsSource::Instance().GetGraphicObjects();
+        CopyShown<Measure2D>(shown, GraphicObjectKind::Measure2D, record,
+                             document.GetCollection(GraphicObjectKind::Measure2D).GetList());
+        CopyShown<Note>(shown, GraphicObjectKind::Note, record,
+                        document.GetCollection(GraphicObjectKind::Note).GetList());
+    }
+    const std::string layers = m_Overlay.GetText();
+    if (!layers.empty()) {
+        Visualization::GraphicObjects::Overlay overlay;
+        overlay.SetPipelineType(record.PipelineType);
+        overlay.SetViewIndex(record.CentreOffset);
+        overlay.SetImageHeight(record.Region[3]);
+        overlay.SetLayerXml(layers);
+        overlay.SetPolyDatas(m_Overlay.GetPolyData());
+        overlay.GetState().SetVisible(true);
+        OverlayCollection(document.GetCollection(GraphicObjectKind::Overlay)).Add(overlay);
+    }
+    if (Grid::HasGrids(layers)) {
+        Grid grid;
+        grid.SetPipelineType(record.PipelineType);
+        grid.SetImageHeight(record.Region[3]);
+        grid.SetLayerXml(layers);
+        grid.GetState().SetVisible(true);
+        GridCollection(document.GetCollection(GraphicObjectKind::Grid)).Add(grid);
+    }
+    return document.Write();
 }
 
 void SetSliceLabel(SlicingData& data, int number) {

@@ -33,7 +33,10 @@ public:
     // The pixels of the kept region, grey levels at the volume's bit depth.
     bool Render(NxImage& image) override;
     std::string GetAnnotationDocument() const override { return m_Overlay.GetText(); }
-    // No graphic-objects document is made for sliced images yet: empty.
+    // The graphic-objects document (set tag 1) of what is drawn on the image: when asked, copies of the
+    // shown measures and notes of the current document drawn at the image's place in its view, moved into
+    // the image; then an overlay with the image's layers and outlines, and a grid when its layers hold
+    // scales.
     std::string GetObjectsDocument(bool withMeasuresAndNotes) const override;
     // The significant bits of the loaded volume's samples, which grey pixels are clamped to.
     void SetVolumeBits(unsigned bits) { m_VolumeBits = bits; }

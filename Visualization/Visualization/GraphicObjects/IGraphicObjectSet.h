@@ -100,13 +100,14 @@ public:
 
     // The graphic-objects document with every object of the set.
     virtual std::string Serialize() const = 0;
-    // Adds the objects of the document to the set; the importer (possibly none) supplies their derived
-    // data while they are read. Objects read before a failure stay.
+    // The objects of the document replace the set's, all at once; the importer (possibly none) supplies
+    // their derived data while they are read. A document that fails leaves the set as it was.
     virtual void Deserialize(const std::string& text, Visualization::IDataImporter* importer) = 0;
     // An empty set of the same library, to read a document into before its objects replace this set's.
     virtual std::unique_ptr<IGraphicObjectSet> CreateEmpty() const = 0;
-    // Exchanges the objects with the other set's; the interaction mode and mask, the variants, the
-    // kinds' visibility, the owner key and the connections stay with each set.
+    // Exchanges the objects, and the visibility of their kinds' collections read with them, with the
+    // other set's; the interaction mode and mask, the variants, the owner key and the connections stay
+    // with each set.
     virtual void SwapObjects(IGraphicObjectSet& other) = 0;
     // The set's document becomes the current one of the process, which code given no document reaches.
     virtual void PublishAsCurrent() = 0;

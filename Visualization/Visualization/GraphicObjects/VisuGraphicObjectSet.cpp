@@ -2,11 +2,15 @@
 
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/Entities/Color.h"
+#include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
+#include "VisuCore/GraphicObjects/CMeasureObjectContainer.h"
+#include "VisuCore/GraphicObjects/CPointsBasedObjectContainer.h"
 #include "VisuCore/GraphicObjects/ClipSurfaceContainer.h"
 #include "VisuCore/GraphicObjects/MeshPartInfo.h"
 #include "Visualization/CutPlanes/OrientedPlanesState.h"
+#include "Visualization/CutPlanes/SliceOverlay.h"
 #include "Visualization/GraphicObjects/ClipSurface.h"
 #include "Visualization/GraphicObjects/ClipSurfaceCollection.h"
 #include "Visualization/GraphicObjects/GraphicObject.h"
@@ -14,15 +18,17 @@
 #include "Visualization/GraphicObjects/GraphicObjectVariants.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/Grid.h"
 #include "Visualization/GraphicObjects/Guide.h"
 #include "Visualization/GraphicObjects/ImplantCollection.h"
-#include "Visualization/GraphicObjects/Mesh.h"
-#include "Visualization/GraphicObjects/RootCanal.h"
 #include "Visualization/GraphicObjects/Measure2D.h"
+#include "Visualization/GraphicObjects/Mesh.h"
 #include "Visualization/GraphicObjects/Note.h"
 #include "Visualization/GraphicObjects/NoteCollection.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
 #include "Visualization/GraphicObjects/ObjectState.h"
+#include "Visualization/GraphicObjects/Overlay.h"
+#include "Visualization/GraphicObjects/RootCanal.h"
 #include "Visualization/GraphicObjects/TypeState.h"
 #include "Visualization/GraphicObjects/VolumeClipper.h"
 
@@ -31,10 +37,6 @@
 namespace Visualization::GraphicObjects {
 
 namespace {
-
-[[noreturn]] void NotYet() {
-    throw Visualization::VisuNotImplementedException();
-}
 
 // The description shares the record with the object's ObjectInfo, which it keeps alive.
 std::shared_ptr<CGraphicObjectContainer> Share(const ObjectInfo& info) {
@@ -69,7 +71,8 @@ private:
 };
 
 // Handles sharing the objects of a kind's collection, in its order.
-template <class Kind> std::vector<Kind> ObjectsOf(const VisuGraphicObjects& document, GraphicObjectKind kind) {
+template <class Kind>
+std::vector<Kind> ObjectsOf(const VisuGraphicObjects& document, GraphicObjectKind kind) {
     std::vector<GraphicObjectRef> entries;
     document.GetCollection(kind).GetList().GetEntries(entries);
     std::vector<Kind> objects;
@@ -82,7 +85,8 @@ template <class Kind> std::vector<Kind> ObjectsOf(const VisuGraphicObjects& docu
 
 // Adds a handle sharing the object to the document's collection of the kind and connects it to the
 // document's relays.
-template <class Kind> int AddToDocument(VisuGraphicObjects& document, GraphicObjectKind kind, const Kind& object) {
+template <class Kind>
+int AddToDocument(VisuGraphicObjects& document, GraphicObjectKind kind, const Kind& object) {
     const GraphicObjectRef entry(new Kind(object));
     document.GetCollection(kind).GetList().Append(entry);
     document.AttachObject(entry);
@@ -186,16 +190,17 @@ std::string VisuGraphicObjectSet::Serialize() const {
     return m_Document.Write();
 }
 
-void VisuGraphicObjectSet::Deserialize(const std::string&, Visualization::IDataImporter*) {
-    NotYet();
+void VisuGraphicObjectSet::Deserialize(const std::string& text, Visualization::IDataImporter* importer) {
+    const LentImporter lent(importer);
+    m_Document.Read(text);
 }
 
 std::unique_ptr<IGraphicObjectSet> VisuGraphicObjectSet::CreateEmpty() const {
     return std::make_unique<VisuGraphicObjectSet>();
 }
 
-void VisuGraphicObjectSet::SwapObjects(IGraphicObjectSet&) {
-    NotYet();
+void VisuGraphicObjectSet::SwapObjects(IGraphicObjectSet& other) {
+    m_Document.ExchangeObjects(dynamic_cast<VisuGraphicObjectSet&>(other).m_Document);
 }
 
 void VisuGraphicObjectSet::PublishAsCurrent() {
@@ -336,7 +341,8 @@ bool VisuGraphicObjectSet::DeleteObject(int id) {
     return true;
 }
 
-void VisuGraphicObjectSet::RefreshImplants(bool rebuild, bool reload, Visualization::IDataImporter* importer) {
+void VisuGraphicObjectSet::RefreshImplants(bool rebuild, bool reload,
+                                           Visualization::IDataImporter* importer) {
     const LentImporter lent(importer);
     // A new kit value changes the parts the importer builds; other kit settings change which parts
     // show and their colours.
@@ -363,7 +369,8 @@ void VisuGraphicObjectSet::SetImplantPanoramicPosition(int id, const std::array<
     implant->Rotate(angle, Vector3d(direction[0], direction[1], direction[2]));
 }
 
-bool VisuGraphicObjectSet::ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter* importer) {
+bool VisuGraphicObjectSet::ReplaceImplant(int id, const ImplantInfo& info,
+                                          Visualization::IDataImporter* importer) {
     Implant* implant = Find<Implant>(m_Document, id);
     if (implant == nullptr)
         return false;
@@ -385,7 +392,8 @@ bool VisuGraphicObjectSet::GetImplantInfo(int id, ImplantInfo& info) const {
     return true;
 }
 
-bool VisuGraphicObjectSet::GetImplantPose(int id, std::array<double, 3>& position, std::array<double, 3>& axis) const {
+bool VisuGraphicObjectSet::GetImplantPose(int id, std::array<double, 3>& position,
+                                          std::array<double, 3>& axis) const {
     const Implant* implant = Find<Implant>(m_Document, id);
     if (implant == nullptr)
         return false;
@@ -403,16 +411,22 @@ int VisuGraphicObjectSet::AddMesh(const std::string& source, Visualization::IDat
     return AddToDocument(m_Document, GraphicObjectKind::Mesh, mesh);
 }
 
-bool VisuGraphicObjectSet::ImportMeasures(const std::vector<CMeasureObjectContainer>&) {
-    NotYet();
+bool VisuGraphicObjectSet::ImportMeasures(const std::vector<CMeasureObjectContainer>& measures) {
+    return m_Document.CreateMeasures(measures);
 }
 
-bool VisuGraphicObjectSet::ImportRootCanals(const std::map<int, CPointsBasedObjectContainer>&) {
-    NotYet();
+bool VisuGraphicObjectSet::ImportRootCanals(const std::map<int, CPointsBasedObjectContainer>& canals) {
+    std::vector<CPointsBasedObjectContainer> descriptions;
+    for (const auto& canal : canals)
+        descriptions.push_back(canal.second);
+    return m_Document.CreateRootCanals(descriptions);
 }
 
-bool VisuGraphicObjectSet::ImportPanoramicCurve(const std::vector<CPointsBasedObjectContainer>&) {
-    NotYet();
+bool VisuGraphicObjectSet::ImportPanoramicCurve(const std::vector<CPointsBasedObjectContainer>& curve) {
+    std::vector<std::vector<CVisuPoint>> curves;
+    for (const CPointsBasedObjectContainer& part : curve)
+        curves.push_back(part.points);
+    return m_Document.SetPanoramicCurve(curves);
 }
 
 bool VisuGraphicObjectSet::SetNote(int id, const std::string& label, const std::string& text) {
@@ -522,20 +536,79 @@ bool VisuGraphicObjectSet::HasShownClipSurface() const {
     return false;
 }
 
-void VisuGraphicObjectSet::AddReviewOverlay(const std::string&, int, int, int) {
-    NotYet();
+void VisuGraphicObjectSet::AddReviewOverlay(const std::string& layers, int sizeValue, int viewType,
+                                            int stackPosition) {
+    Overlay overlay;
+    overlay.SetPipelineType(viewType);
+    overlay.SetViewIndex(stackPosition);
+    overlay.SetImageHeight(sizeValue);
+    overlay.SetLayerXml(layers);
+    overlay.GetState().SetVisible(true);
+    AddToDocument(m_Document, GraphicObjectKind::Overlay, overlay);
 }
 
-void VisuGraphicObjectSet::AddReviewObjects(const std::string&, int, int, int) {
-    NotYet();
+void VisuGraphicObjectSet::AddReviewObjects(const std::string& document, int viewType, int stackPosition,
+                                            int sizeValue) {
+    VisuGraphicObjects read;
+    read.Read(document);
+    for (Measure2D& measure : ObjectsOf<Measure2D>(read, GraphicObjectKind::Measure2D)) {
+        measure.SetReviewPipeline(viewType);
+        measure.SetReviewViewIndex(stackPosition);
+        AddToDocument(m_Document, GraphicObjectKind::Measure2D, measure);
+    }
+    for (Note& note : ObjectsOf<Note>(read, GraphicObjectKind::Note)) {
+        note.SetPipelineType(viewType);
+        note.SetViewIndex(stackPosition);
+        note.SetLayoutType(LayoutType::LYT_REVIEW);
+        // Added through the notes, so that a note with a caption keeps its number or gets the next one.
+        m_Document.GetNotes().Add(note);
+        m_Document.AttachObject(m_Document.GetObjectById(note.GetId()));
+    }
+    for (Overlay& overlay : ObjectsOf<Overlay>(read, GraphicObjectKind::Overlay)) {
+        overlay.SetPipelineType(viewType);
+        overlay.SetViewIndex(stackPosition);
+        AddToDocument(m_Document, GraphicObjectKind::Overlay, overlay);
+    }
+    for (Grid& grid : ObjectsOf<Grid>(read, GraphicObjectKind::Grid)) {
+        grid.SetPipelineType(viewType);
+        grid.SetImageHeight(sizeValue);
+        AddToDocument(m_Document, GraphicObjectKind::Grid, grid);
+    }
 }
 
-std::string VisuGraphicObjectSet::SerializeImageObjects(int, int) const {
-    NotYet();
+std::string VisuGraphicObjectSet::SerializeImageObjects(int viewType, int stackPosition) const {
+    VisuGraphicObjects image;
+    for (const GraphicObjectKind kind : {GraphicObjectKind::Measure2D, GraphicObjectKind::Overlay,
+                                         GraphicObjectKind::Grid, GraphicObjectKind::Note}) {
+        const GraphicObjectCollection& mine = m_Document.GetCollection(kind);
+        // The kinds' visibility goes with the image; the kind's shared state stays as it is.
+        const bool shown = KindTypeState(kind).IsVisible();
+        ObjectList list = image.GetCollection(kind).GetList();
+        if (!mine.IsVisible())
+            image.SetVisibilityByMask(MaskBitsOf(kind), false);
+        KindTypeState(kind).SetVisible(shown);
+        std::vector<GraphicObjectRef> entries;
+        mine.GetList().GetEntries(entries);
+        for (const GraphicObjectRef& entry : entries) {
+            if (entry->GetObjectInfo().GetContainer()->view != viewType)
+                continue;
+            const bool here =
+                kind == GraphicObjectKind::Grid ? stackPosition == 0 : entry->GetViewIndex() == stackPosition;
+            if (here)
+                list.Append(entry);
+        }
+    }
+    return image.Write();
 }
 
-std::string VisuGraphicObjectSet::WriteImageLayer(const std::string&, int, int, int) const {
-    NotYet();
+std::string VisuGraphicObjectSet::WriteImageLayer(const std::string& layerName, int viewType,
+                                                  int stackPosition, int sizeValue) const {
+    if (layerName == "measures")
+        return Slicing::MakeMeasuresLayer(viewType, stackPosition, sizeValue, m_Document);
+    if (layerName == "notes")
+        return Slicing::MakeNotesLayer(viewType, stackPosition, LayoutType::LYT_REVIEW, sizeValue,
+                                       m_Document);
+    return std::string();
 }
 
 void VisuGraphicObjectSet::SortNotes() {

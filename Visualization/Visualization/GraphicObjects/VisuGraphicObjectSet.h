@@ -16,8 +16,7 @@ class ClipSurface;
 // reaches the document (ObjectInserted: the document's ObjectAdded with the object; ContoursChanged:
 // ClipSurfaceCleared; ClippingChanged: ClipApplied). The measures' values reach the set through the
 // document's relay of the objects it attached (VisuGraphicObjects::AttachObject). The clip surfaces it
-// answers stay valid while the document holds them. The operations of kinds that the library does not
-// have yet throw Visualization::VisuNotImplementedException. GUI thread only.
+// answers stay valid while the document holds them. GUI thread only.
 class VisuGraphicObjectSet : public IGraphicObjectSet {
 public:
     VisuGraphicObjectSet();

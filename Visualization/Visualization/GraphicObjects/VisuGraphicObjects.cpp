@@ -1,4 +1,5 @@
 #include "Visualization/GraphicObjects/VisuGraphicObjects.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjectsPimpl.h"
 
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/Diagnostics/Log.h"
@@ -42,52 +43,11 @@ constexpr K DeletionOrder[] = {K::Measure2D, K::Overlay, K::Grid,        K::Root
 
 constexpr int InteractiveBits = 2 | 16 | 32 | 64 | 128 | ObjectTypeMask::ClipSurfaceBit;
 
-// A document's own collection: the kinds' typed collections made from it read and write the XML.
-class StoredCollection final : public GraphicObjectCollection {
-public:
-    explicit StoredCollection(GraphicObjectKind kind) : GraphicObjectCollection(kind) {}
-    void Read(const std::string&) override { throw Visualization::VisuNotImplementedException(); }
-    std::string Write() const override { throw Visualization::VisuNotImplementedException(); }
-};
-
 bool IsClipSurface(const GraphicObject& object) {
     return &object.GetTypeState() == &KindTypeState(GraphicObjectKind::ClipSurface);
 }
 
 } // namespace
-
-class VisuGraphicObjects::Pimpl : public VisuObject {
-public:
-    Pimpl()
-        : collections{
-              StoredCollection(K::Measure2D), StoredCollection(K::Overlay),    StoredCollection(K::Grid),
-              StoredCollection(K::Note),      StoredCollection(K::RootCanal),  StoredCollection(K::Implant),
-              StoredCollection(K::Guide),     StoredCollection(K::Resample),   StoredCollection(K::Segment),
-              StoredCollection(K::Mesh),      StoredCollection(K::ClipSurface)} {}
-    ~Pimpl() override = default;
-
-    StoredCollection& Collection(GraphicObjectKind kind) { return collections[static_cast<int>(kind)]; }
-
-    // The relays of the attached objects' signals.
-    void OnObjectCompleted(int id) { signals.ObjectCompleted.Emit(&signals, id); }
-    void OnObjectValueChanged(int id) { signals.ObjectValueChanged.Emit(&signals, id); }
-
-    VisuSignal<> ImplantChanged;
-    int handleCount = 1;
-    int ownerKey = -1;
-    // By GraphicObjectKind.
-    std::array<StoredCollection, GraphicObjectKindCount> collections;
-    int mode = 0;
-    int mask = 0;
-    int measureVariant = 2;
-    int noteVariant = 1;
-    int clipSurfaceKind = 1;
-    std::optional<GraphicObjectRef> current;
-    int activeClipSurfaceId = 0;
-    GraphicObjectsSignals signals;
-    // The caption numbers of the notes.
-    ViewLabelGenerator noteLabels;
-};
 
 VisuGraphicObjects::VisuGraphicObjects() : m_Pimpl(new Pimpl) {}
 
@@ -113,14 +73,6 @@ void VisuGraphicObjects::Release() noexcept {
     m_Pimpl = nullptr;
     if (--pimpl->handleCount == 0)
         delete pimpl;
-}
-
-void VisuGraphicObjects::Read(const std::string&) {
-    throw Visualization::VisuNotImplementedException();
-}
-
-std::string VisuGraphicObjects::Write() const {
-    throw Visualization::VisuNotImplementedException();
 }
 
 GraphicObjectsSignals& VisuGraphicObjects::GetSignals() const {

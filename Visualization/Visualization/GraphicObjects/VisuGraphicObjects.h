@@ -7,6 +7,11 @@
 #include "Visualization/GraphicObjects/ObjectList.h"
 
 #include <string>
+#include <vector>
+
+class CMeasureObjectContainer;
+class CPointsBasedObjectContainer;
+class CVisuPoint;
 
 namespace Visualization::GraphicObjects {
 
@@ -39,10 +44,21 @@ public:
     bool operator==(const VisuGraphicObjects& other) const { return m_Pimpl == other.m_Pimpl; }
     bool operator!=(const VisuGraphicObjects& other) const { return m_Pimpl != other.m_Pimpl; }
 
-    // The graphic-objects XML document: not read or written yet (Visualization::
-    // VisuNotImplementedException).
+    // The graphic-objects document: a "GraphicObjects" element (version 2) with one child per kind that
+    // wrote something, in the order measures, overlays, grids, canals, implants, guides, resamples,
+    // segments, meshes, notes, clip surfaces. Reading takes the first such element at any depth (inside
+    // a volume context too); a missing kind reads as none, and a text that does not parse as no object.
+    // The objects read (new ids) replace the document's all at once, as ExchangeObjects does: when a
+    // kind fails, Visualization::VisuException leaves the document as it was and nothing announced.
+    // Implants, meshes and guides take their data from the loading context of GraphicObjectsSource.
     void Read(const std::string& text) override;
     std::string Write() const override;
+    // The objects of every kind, the kinds' visibility flags and the notes' caption numbers change
+    // places with the other document's; the mode, mask, variants, owner key, signals and whatever
+    // holds either document stay. Both documents drop their current object; this one clears its active
+    // clip surface silently, attaches every object it now holds (a guide also gets its implants) and
+    // announces each (ObjectAdded) in the order of GetAllObjects.
+    void ExchangeObjects(VisuGraphicObjects& other);
 
     GraphicObjectsSignals& GetSignals() const;
     // Emitted whenever an attached implant changes.
@@ -137,6 +153,19 @@ public:
     void AttachObject(const GraphicObjectRef& object);
     // AttachObject when the document holds the object.
     void ConnectObject(const GraphicObjectRef& object);
+
+    // The application's descriptions made objects. Each description of the kind on its own: fewer than
+    // two points, or any failure, leaves that one out. A measure is an angle for e_Measure2D_Angle and a
+    // segment for any other measure type, in the description's view (pipeline type) and view index
+    // (labelOffset); a canal keeps the default radius (the descriptions carry none). Each object is
+    // finished, added, attached and announced once (ObjectCompleted). True.
+    bool CreateMeasures(const std::vector<CMeasureObjectContainer>& measures);
+    bool CreateRootCanals(const std::vector<CPointsBasedObjectContainer>& canals);
+    // A new arch curve of the installed panoramic manager through the x and y of the first curve's
+    // points, at the height h: half the manager's axial range to begin with, and after each point its
+    // z when h is not strictly inside the range. False without a manager, without a curve or with
+    // fewer than two points; else the manager's answer.
+    bool SetPanoramicCurve(const std::vector<std::vector<CVisuPoint>>& curves);
 
     // Removes the object from the first collection that holds it and reports the deletion to the
     // application; nothing for an id the document does not contain. A note leaves through its

@@ -85,7 +85,7 @@ public:
     // No selector is defined: 0.
     int Query(int selector, int argument) const override;
 
-    View2DList* GetList() const;
+    View2DList* GetList() const override;
     View2DManipulators* GetManipulators() const;
     int GetListKind() const;
 

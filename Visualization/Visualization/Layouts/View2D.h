@@ -11,9 +11,14 @@
 // pans compared within 0.00001, the reference zoom within 0.005), with the view as sender, so that two
 // views linked both ways settle after one exchange. A concrete view hands its relative zoom and pan to
 // its description (VisuViewInfo::SetView with its ViewZoomPan) once it is built.
+class View2DList;
+
 class View2D : public View {
 public:
     ~View2D() override;
+
+    // The list of the view's images, which the slicing tool reads its series from; none in the base.
+    virtual View2DList* GetList() const;
 
     // Zoom: view pixels per image pixel. SetLinkedScale sets it keeping the pan: the slot of zoom links.
     virtual double GetScale() const = 0;

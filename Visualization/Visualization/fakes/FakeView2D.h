@@ -17,6 +17,9 @@ public:
     FakeView2D(const VisuViewInfo& info, VisuLayout* layout);
     ~FakeView2D() override;
 
+    // The list a test gives the view; none by default.
+    View2DList* GetList() const override { return list; }
+
     void UpdateSize() override;
     void SetActive(bool active) override;
     vtkSmartPointer<vtkImageData> CaptureImage(int width, int height) override;
@@ -88,6 +91,7 @@ public:
     const View2D* displayStateSource = nullptr;
     bool contourDrawing = false;
     int contourParameter = 0;
+    View2DList* list = nullptr;
     int slicingMode = 0;
     bool slicingFlag = false;
     int slicingFlagSignals = 0;

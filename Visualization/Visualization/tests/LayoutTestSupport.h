@@ -11,6 +11,7 @@
 #include "VisuCore/Entities/Color.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/ObjectType.h"
+#include "VisuCore/Geometry/CVisuPoint.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
 #include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/CutPlanes/ILayoutCutPlanes.h"
@@ -192,6 +193,10 @@ public:
     void SetSecondPlaneWidth(double width) override { secondWidth = width; }
     void SetOffset(int value) override { offset = value; }
     double TakeHeight(double height) override { return heightTaken = height; }
+    bool SetCurveFromPoints(const std::vector<CVisuPoint>& points) override {
+        curvesGiven.push_back(points);
+        return true;
+    }
     void SetCrossSectionSample(int value) override { crossSections.push_back(value); }
 
     // The manager moves its axial plane.
@@ -232,6 +237,7 @@ public:
     int offset = 0;
     double heightTaken = -1.0;
     std::vector<int> crossSections;
+    std::vector<std::vector<CVisuPoint>> curvesGiven;
     VisuSignal<> changes[3];
     VisuSignal<int> axialChanged;
     VisuSignal<int> positionChanged;

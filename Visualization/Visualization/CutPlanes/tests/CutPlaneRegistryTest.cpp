@@ -1,5 +1,6 @@
 #include "CutPlaneTestSupport.h"
 
+#include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Enums/LayoutType.h"
@@ -268,10 +269,14 @@ TEST_F(CutPlaneRegistry, TheMatrixOfAViewsPlaneIsThatOfAPlaneWithAxes) {
     EXPECT_FALSE(cutPlanes.GetCutPlaneMatrix(P::PL_SEG1, matrix)) << "an inactive segment";
 }
 
-TEST_F(CutPlaneRegistry, SlicingIsNotReadyYet) {
-    EXPECT_FALSE(cutPlanes.IsSlicingReady(VisuViewInfo()));
-    EXPECT_TRUE(cutPlanes.RenderView(VisuViewInfo(), {}).empty());
-    EXPECT_TRUE(cutPlanes.SliceView(VisuViewInfo(), {}).empty());
+TEST_F(CutPlaneRegistry, TheSlicingOperationsGoToTheSlicingTool) {
+    const VisuViewInfo axial(PipelineType::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+    EXPECT_TRUE(cutPlanes.IsSlicingReady(axial)) << "every view but a cross-section can have its localizer";
+    EXPECT_TRUE(cutPlanes.RenderView(VisuViewInfo(PipelineType::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), {})
+                    .empty());
+    // The series and images are read from the view's list: a view without one is refused.
+    EXPECT_THROW(cutPlanes.RenderView(axial, {}), Visualization::VisuNullPointerException);
+    EXPECT_THROW(cutPlanes.SliceView(axial, {}), Visualization::VisuNullPointerException);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The facade's object set over a graphic-objects document: what it answers from the document, the
-// signals it relays both ways, its clip surfaces, and the kinds' operations the library does not have
-// yet.
+// signals it relays both ways and its clip surfaces.
 #include "TestGraphicObjects.h"
 #include "TestRecorders.h"
 
@@ -32,7 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -221,17 +219,6 @@ TEST_F(ObjectSet, AnAnnouncedObjectReachesTheDocumentsViewsAndNotTheApplication)
     EXPECT_EQ(relays.calls, (std::vector<std::string>{"document.ObjectAdded(" + std::to_string(note.GetId()) + ")",
                                                       "document.ObjectAdded(" + std::to_string(measure.GetId()) +
                                                           ")"}));
-}
-
-TEST_F(ObjectSet, TheOperationsOfKindsTheLibraryDoesNotHaveYetSaySo) {
-    const std::vector<std::function<void()>> operations = {
-        [&] { set.Serialize(); },
-        [&] { set.Deserialize("<GraphicObjects/>", nullptr); },
-        [&] { set.ImportMeasures({}); },
-        [&] { set.SerializeImageObjects(0, 0); },
-    };
-    for (std::size_t i = 0; i < operations.size(); ++i)
-        EXPECT_THROW(operations[i](), Visualization::VisuNotImplementedException) << i;
 }
 
 TEST_F(ObjectSet, TheFacadeWorksOnTheDocumentsClipSurfaces) {

@@ -84,7 +84,6 @@ TEST_F(Document, ANewDocumentIsIdleAndEmpty) {
         EXPECT_TRUE(document.GetCollection(static_cast<K>(kind)).IsVisible()) << kind;
     EXPECT_THROW(document.GetCurrentObject(), Visualization::VisuNullPointerException);
     EXPECT_THROW(document.GetObjectById(12), Visualization::VisuNullPointerException);
-    EXPECT_THROW(document.Read("<GraphicObjects/>"), Visualization::VisuNotImplementedException);
 }
 
 TEST_F(Document, TheModeAndMaskSetTheKindsCreatingAndEditingFlags) {

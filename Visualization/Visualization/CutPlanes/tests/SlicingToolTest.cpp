@@ -1,0 +1,891 @@
+// The slicing tool's run: parallel, radial and centre-at-implant series cut from the cut planes with
+// their numbers, places and progress, and the overlays of the slices with the objects they cut.
+#include "CutPlaneTestSupport.h"
+#include "FakeDataImporter.h"
+#include "TestGraphicObjects.h"
+#include "TestImageVolumes.h"
+#include "TestRecorders.h"
+
+#include "FakeView2D.h"
+#include "FakeView3D.h"
+#include "VisuCore/CutPlanes/CurvedSurfaceRef.h"
+#include "VisuCore/Enums/CutToolType.h"
+#include "VisuCore/Enums/LayoutFormat.h"
+#include "VisuCore/Enums/LayoutType.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Enums/ProgressType.h"
+#include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
+#include "Visualization/CutPlanes/CurvedSurfaceToVtkRef.h"
+#include "Visualization/CutPlanes/CutPlaneSlicer.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
+#include "Visualization/CutPlanes/CutPlanesPanoManager.h"
+#include "Visualization/CutPlanes/SliceGridDescription.h"
+#include "Visualization/CutPlanes/SliceGridLayers.h"
+#include "Visualization/CutPlanes/SliceImageCache.h"
+#include "Visualization/CutPlanes/SlicingGeometry.h"
+#include "Visualization/CutPlanes/SlicingTool.h"
+#include "Visualization/GraphicObjects/GraphicObjectsSource.h"
+#include "Visualization/GraphicObjects/Grid.h"
+#include "Visualization/GraphicObjects/Measure2D.h"
+#include "Visualization/GraphicObjects/Measure2DCollection.h"
+#include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
+#include "Visualization/Layouts/View2DList.h"
+#include "Visualization/Layouts/View2DListItem.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/Processing/IntersectorInfo.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <vtkCamera.h>
+#include <vtkImageData.h>
+#include <vtkImageReslice.h>
+#include <vtkLineSource.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <cmath>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace TestGraphicObjects;
+using P = PipelineType;
+using Slicing::SlicingTool;
+
+double Pattern(int x, int y, int z) {
+    return double((x * 37 + y * 101 + z * 229) % 1000);
+}
+
+// The names of the layers of an overlay text, in order.
+std::vector<std::string> LayerNames(const std::string& text) {
+    pugi::xml_document document;
+    document.load_string(text.c_str());
+    std::vector<std::string> names;
+    for (const pugi::xml_node layer : document.child("Layers").children("Layer"))
+        names.push_back(layer.attribute("name").as_string());
+    return names;
+}
+
+std::size_t ObjectsIn(const std::string& text, const std::string& layerName) {
+    pugi::xml_document document;
+    document.load_string(text.c_str());
+    const std::string query = "//Layer[@name='" + layerName + "']//GraphicObject";
+    return document.select_nodes(query.c_str()).size();
+}
+
+double Angle(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    const double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    const double na = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    const double nb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+    return std::acos(std::max(-1.0, std::min(1.0, dot / (na * nb)))) * 180.0 / 3.14159265358979323846;
+}
+
+class SlicingRun : public ::testing::Test {
+protected:
+    SlicingRun() {
+        ClearTypeStates();
+        SliceImageCache::Instance().Clear();
+        CVisuPreferences::Instance().SetVoxelSpacing(1.0, 1.0, 1.0);
+        GraphicObjectsSource::Instance().SetGraphicObjects(set.GetDocument());
+        ortho.SetVolumeExtent({{0, 39, 0, 35, 0, 31}});
+        Visualization::SetVolumeChargingOff(true);
+        geometry = std::make_unique<CVisuVolume>();
+        Visualization::SetVolumeChargingOff(false);
+        geometry->SetSpacing(1.0, 1.0, 1.0);
+        const double orientation[6] = {1, 0, 0, 0, 1, 0};
+        geometry->SetOrientation(orientation);
+        source.pipelineType = P::PL_Z;
+        source.manager = &ortho;
+        source.planeId = 2;
+        source.volume = volume;
+        source.geometry = geometry.get();
+    }
+    ~SlicingRun() override {
+        GraphicObjectsSource::Instance().SetGraphicObjects(VisuGraphicObjects());
+        SliceImageCache::Instance().Clear();
+        ClearTypeStates();
+    }
+
+    vtkSmartPointer<vtkImageData> volume = TestVolumes::ImageVolume(VTK_SHORT, 40, 36, 32, Pattern);
+    VisuGraphicObjectSet set;
+    CutPlanesOrthoManager ortho;
+    std::unique_ptr<CVisuVolume> geometry;
+    Slicing::SeriesSource source;
+    TestRecorders::RecordingNotification notes;
+};
+
+TEST_F(SlicingRun, OneSliceInTheMiddleIsLabelledOneAndReportsItsProgressScaled) {
+    source.rangeStart = 0.5;
+    source.rangeEnd = 0.5;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 3, images);
+    ASSERT_EQ(images.size(), 1u);
+    const Slicing::SlicingInfo& info = images[0]->GetInfo();
+    EXPECT_EQ(info.GetLabel(), 1);
+    EXPECT_EQ(info.GetNumber(), 3);
+    EXPECT_EQ(info.GetPipelineType(), P::PL_Z);
+    EXPECT_EQ(info.GetOrigin()[2], 15.5 - 0.0) << "the middle of 0..31, at the pixel's own place";
+    EXPECT_EQ(info.GetMainAxis(), 2);
+    EXPECT_EQ(info.GetRegion(), (std::array<int, 4>{{0, 0, 40, 36}}));
+    std::vector<double> fractions;
+    for (const auto& report : notes.progress) {
+        EXPECT_EQ(report.second, ProgressType::PROGRESS_IMAGECREATION);
+        fractions.push_back(report.first);
+    }
+    ASSERT_EQ(fractions.size(), 3u);
+    EXPECT_EQ(fractions[0], 0.0);
+    EXPECT_DOUBLE_EQ(fractions[1], 0.92);
+    EXPECT_EQ(fractions[2], 1.0);
+    EXPECT_EQ(LayerNames(images[0]->GetAnnotationDocument()),
+              (std::vector<std::string>{"index", "objects", "measures", "notes"}));
+}
+
+TEST_F(SlicingRun, AParallelSeriesIsTheToolkitsResliceAtTheSamePositions) {
+    source.rangeStart = 0.25;
+    source.rangeEnd = 0.75;
+    source.count = 5;
+    source.spacing = 2.0;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 5u);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Slicing::SlicingInfo& info = images[i]->GetInfo();
+        EXPECT_EQ(info.GetLabel(), int(i) + 1);
+        const double z = info.GetOrigin()[2];
+        auto reslice = vtkSmartPointer<vtkImageReslice>::New();
+        reslice->SetInputData(volume);
+        reslice->SetResliceAxesDirectionCosines(1, 0, 0, 0, 1, 0, 0, 0, 1);
+        reslice->SetResliceAxesOrigin(0, 0, z);
+        reslice->SetOutputDimensionality(2);
+        reslice->SetOutputOrigin(0, 0, 0);
+        reslice->SetOutputSpacing(1, 1, 1);
+        reslice->SetOutputExtent(0, 39, 0, 35, 0, 0);
+        reslice->SetInterpolationModeToLinear();
+        reslice->Update();
+        vtkImageData* expected = reslice->GetOutput();
+        vtkImageData* sliced = images[i]->GetImage().GetImageData();
+        int dimensions[3];
+        sliced->GetDimensions(dimensions);
+        ASSERT_EQ(dimensions[0], 40);
+        ASSERT_EQ(dimensions[1], 36);
+        double largest = 0.0;
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 40; ++x)
+                largest = std::max(largest, std::abs(sliced->GetScalarComponentAsDouble(x, y, 0, 0) -
+                                                     expected->GetScalarComponentAsDouble(x, y, 0, 0)));
+        EXPECT_LE(largest, 1.0) << "slice " << i << " at z " << z;
+        if (i > 0) {
+            EXPECT_DOUBLE_EQ(z - images[i - 1]->GetInfo().GetOrigin()[2], 2.0);
+        }
+    }
+    EXPECT_DOUBLE_EQ(images[0]->GetInfo().GetOrigin()[2], 0.25 * 31);
+}
+
+TEST_F(SlicingRun, ARadialSeriesTurnsThePlaneAboutItsCentreByEqualSteps) {
+    source.pipelineType = P::PL_X;
+    source.planeId = 0;
+    source.radial = true;
+    source.count = 4;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 4u);
+    const std::array<double, 3> first = images[0]->GetInfo().GetAxisU();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(Angle(first, images[i]->GetInfo().GetAxisU()), 45.0 * i, 1e-6) << i;
+}
+
+// An arch along +x at y 18 through the test volume.
+class PanoramicRun : public SlicingRun {
+protected:
+    PanoramicRun() {
+        pano.SetCurveCache(&cache);
+        pano.SetCutToolObjects(&objects);
+        pano.SetVolumeExtent({{0, 39, 0, 35, 0, 31}});
+        pano.SetCurve(CutPlaneTestSupport::Curve({{5, 18}, {35, 18}}), 16.0, CutToolType::e_Arch);
+        source.layoutType = LayoutType::LYT_PANORAMIC;
+        source.manager = &pano;
+        source.pano = &pano;
+        source.direction = Vector3d(1, 0, 0);
+    }
+
+    CutPlaneTestSupport::RecordingCurveCache cache;
+    CutPlaneTestSupport::RecordingCutToolObjects objects;
+    CutPlanesPanoManager pano;
+};
+
+TEST_F(PanoramicRun, CrossSectionsFollowTheArchFromTheStartOfTheRange) {
+    ASSERT_TRUE(pano.HasCurve());
+    source.pipelineType = P::PL_PATH;
+    source.planeId = 1;
+    source.rangeStart = 0.2;
+    source.rangeEnd = 0.6;
+    source.count = 3;
+    source.spacing = 2.0;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 3u);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const Slicing::SlicingInfo& info = images[i]->GetInfo();
+        EXPECT_EQ(info.GetLabel(), int(i) + 1);
+        EXPECT_EQ(info.GetTag(), CutToolType::e_Arch) << "the panoramic manager's kind";
+        EXPECT_EQ(info.GetPanoCodes(), (std::array<int, 2>{{7, 5}})) << "an arch drawn left to right";
+        EXPECT_NEAR(std::abs(info.GetAxisU()[1]), 1.0, 1e-9) << "across the arch";
+        if (i > 0) {
+            EXPECT_NEAR(info.GetOrigin()[0] - images[i - 1]->GetInfo().GetOrigin()[0], 2.0, 1e-3)
+                << "one slice spacing further along the arch";
+        }
+    }
+}
+
+TEST_F(PanoramicRun, PanoramicSlicesAreAllAsLargeAsTheLargestWithTheirImageInTheMiddle) {
+    source.pipelineType = P::PL_PANO;
+    source.planeId = 0;
+    source.rangeStart = 0.0;
+    source.rangeEnd = 1.0;
+    source.count = 3;
+    source.spacing = 4.0;
+    source.direction = Vector3d(0, 1, 0);
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 3u);
+    int dimensions[3];
+    images[0]->GetImage().GetImageData()->GetDimensions(dimensions);
+    for (const auto& image : images) {
+        int own[3];
+        image->GetImage().GetImageData()->GetDimensions(own);
+        EXPECT_EQ(own[0], dimensions[0]);
+        EXPECT_EQ(own[1], dimensions[1]);
+        EXPECT_EQ(image->GetInfo().GetRegion(), (std::array<int, 4>{{0, 0, dimensions[0], dimensions[1]}}));
+    }
+    EXPECT_EQ(images[2]->GetInfo().GetLabel(), 3);
+}
+
+TEST_F(PanoramicRun, CrossSectionsNearTheEndOfTheArchAreNumberedAsFarAsTheCurveGoes) {
+    View2DList path(View2DList::PathKind, true, true, nullptr);
+    path.SetCutPlanesManager(&pano);
+    path.SetPlaneId(1);
+    path.SetSliceSpacing(2.0);
+    VisuViewInfo info(P::PL_PATH, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    info.SetSplitFormat(LayoutFormat::LYT_FMT_1x5);
+    FakeView2D view(info, nullptr);
+    view.list = &path;
+    const VisuViewInfo axial(P::PL_Z, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+
+    // The five cross-sections about the current one lie on the curve: the axial view's numbers follow.
+    pano.SetCrossSectionSample(10);
+    ASSERT_EQ(pano.GetCrossSectionIndex(), 10);
+    Slicing::FirstNumbers numbers;
+    SlicingTool::NumberViewSlices({view.GetViewInfo(), axial}, numbers);
+    EXPECT_EQ(numbers[P::PL_PATH], 1);
+    EXPECT_EQ(numbers[P::PL_Z], 6);
+    // At the curve's start only those from its first sample on count.
+    pano.SetCrossSectionSample(1);
+    ASSERT_EQ(pano.GetCrossSectionIndex(), 1);
+    numbers.clear();
+    SlicingTool::NumberViewSlices({view.GetViewInfo(), axial}, numbers);
+    EXPECT_EQ(numbers[P::PL_Z], 4) << "1, 3, 5 of -3 .. 5";
+}
+
+TEST_F(PanoramicRun, AnAxialLocalizerShowsTheCrossSectionsOnTheArchAndThePanoramicSlicesCurves) {
+    Visualization::Core::CutPlane axialPlane;
+    axialPlane.SetOrigin(Vector3d(0, 0, 16));
+    axialPlane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    axialPlane.SetSize(39, 35);
+    CutPlaneSlicer axial;
+    axial.SetPlane(&axialPlane);
+    axial.SetInput(volume);
+    Slicing::SlicingInfo info;
+    info.GetRecord().Flag = true;
+    info.GetRecord().PipelineType = P::PL_Z;
+    info.GetRecord().Region = {{0, 0, 40, 36}};
+    Slicing::OverlayRequest request;
+    request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    request.slicer = &axial;
+
+    View2DList path(View2DList::PathKind, true, true, nullptr);
+    path.SetCutPlanesManager(&pano);
+    path.SetPlaneId(1);
+    path.SetRangeStart(0.2);
+    path.SetRangeEnd(0.6);
+    path.SetRangeCount(3, false);
+    path.SetSliceSpacing(2.0);
+    path.SetLinkedView(&path, 0);
+    FakeView2D pathView(VisuViewInfo(P::PL_PATH, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    pathView.list = &path;
+    request.others = {pathView.GetViewInfo()};
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    std::vector<Slicing::SliceGridDescription> grids;
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].gridType, Slicing::SliceGridDescription::Curved);
+    EXPECT_EQ(grids[0].firstNumber, 1);
+    ASSERT_EQ(grids[0].points.size(), 3u) << "one point a cross-section";
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(grids[0].points[k].y, 18.0, 1e-3) << "on the arch";
+        if (k > 0) {
+            EXPECT_NEAR(std::abs(grids[0].points[k].x - grids[0].points[k - 1].x), 2.0, 1e-3);
+        }
+    }
+
+    // A capture draws nothing while the panoramic manager is off.
+    pano.SetEnabled(false);
+    request.layoutCapture = true;
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    EXPECT_TRUE(grids.empty());
+    pano.SetEnabled(true);
+    request.layoutCapture = false;
+
+    View2DList panoramic(View2DList::PanoramicKind, true, true, nullptr);
+    panoramic.SetCutPlanesManager(&pano);
+    panoramic.SetPlaneId(0);
+    panoramic.SetRangeStart(0.0);
+    panoramic.SetRangeEnd(1.0);
+    panoramic.SetRangeCount(3, false);
+    panoramic.SetLinkedView(&panoramic, 0);
+    FakeView2D panoramicView(VisuViewInfo(P::PL_PANO, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    panoramicView.list = &panoramic;
+    request.others = {panoramicView.GetViewInfo()};
+    const std::string text = Slicing::CreateOverlay(request, info, outlines);
+    EXPECT_EQ(ObjectsIn(text, "grids"), 2u + 4u)
+        << "the first and last slices' curves with their numbers at both ends";
+    pugi::xml_document written;
+    written.load_string(text.c_str());
+    EXPECT_EQ(written.select_nodes("//Layer[@name='grids']//GraphicObject[@type='text'][@value='3']").size(),
+              2u);
+}
+
+TEST_F(PanoramicRun, ACrossSectionLocalizerShowsTheAxialSlicesOfASecondSeriesUpItsMiddle) {
+    CutPlaneSlicer crossSection;
+    crossSection.SetPlane(&pano.GetCrossSectionPlane());
+    crossSection.SetInput(volume);
+    ASSERT_NE(crossSection.GetOutput(), nullptr);
+    Slicing::SlicingInfo info;
+    info.GetRecord().Flag = true;
+    info.GetRecord().PipelineType = P::PL_PATH;
+    info.GetRecord().Region = {{0, 0, crossSection.GetImageWidth(), crossSection.GetImageHeight()}};
+    Slicing::OverlayRequest request;
+    request.view = VisuViewInfo(P::PL_PATH, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    request.slicer = &crossSection;
+
+    View2DList axial(View2DList::PanoramicAxialKind, true, true, nullptr);
+    axial.SetCutPlanesManager(&pano);
+    axial.SetPlaneId(2);
+    axial.SetSliceSpacing(2.0);
+    VisuViewInfo axialInfo(P::PL_Z, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    axialInfo.SetSplitFormat(LayoutFormat::LYT_FMT_1x3);
+    FakeView2D axialView(axialInfo, nullptr);
+    axialView.list = &axial;
+    request.others = {axialView.GetViewInfo()};
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    std::vector<Slicing::SliceGridDescription> grids;
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].count, 3);
+    EXPECT_DOUBLE_EQ(grids[0].spacing, 2.0) << "an upright cross-section";
+    const Slicing::OrientedGridParameters& placed = grids[0].GetOrientedParameters();
+    EXPECT_EQ(placed.position.x, 0.0) << "up the cross-section's vertical line through its corner";
+    const double below = pano.GetPlane(2)->GetOrigin().z - 2.0 - pano.GetCrossSectionPlane().GetOrigin().z;
+    EXPECT_TRUE(placed.position.y == std::floor(below + 0.5) ||
+                placed.position.y == std::floor(below + 4.0 + 0.5))
+        << placed.position.y;
+    EXPECT_EQ(placed.direction.x, 0.0);
+    EXPECT_EQ(std::abs(placed.direction.y), 1.0);
+    EXPECT_EQ(placed.orientation.x, 1.0);
+
+    // The axial series that the cross-sections were cut with (the first linked list) is not drawn.
+    axial.SetLinkedView(&axial, 0);
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    EXPECT_TRUE(grids.empty());
+
+    // The panoramic slices a quarter of the cross-section's width on either side of the arch: a scale across
+    // it, laid along its bottom edge.
+    View2DList panoramic(View2DList::PanoramicKind, true, true, nullptr);
+    panoramic.SetCutPlanesManager(&pano);
+    panoramic.SetPlaneId(0);
+    panoramic.SetRangeStart(0.25);
+    panoramic.SetRangeEnd(0.75);
+    panoramic.SetRangeCount(3, false);
+    panoramic.SetLinkedView(&panoramic, 0);
+    FakeView2D panoramicView(VisuViewInfo(P::PL_PANO, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    panoramicView.list = &panoramic;
+    request.others = {panoramicView.GetViewInfo()};
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    const double width = pano.GetCrossSectionPlane().GetWidth();
+    const Slicing::OrientedGridParameters& across = grids[0].GetOrientedParameters();
+    EXPECT_TRUE(across.position.x == std::floor(width / 4.0 + 0.5) ||
+                across.position.x == std::floor(width * 0.75 + 0.5))
+        << across.position.x << " of " << width;
+    EXPECT_EQ(across.position.y, int(pano.GetCrossSectionPlane().GetHeight()) / 2);
+    EXPECT_EQ(std::abs(across.direction.x), 1.0);
+    EXPECT_EQ(across.orientation.y, -1.0);
+}
+
+TEST_F(PanoramicRun, APanoramicLocalizerShowsTheAxialSlicesUpItAndTheCrossSectionsAlongIt) {
+    const Visualization::Core::CurvedSurfaceRef surface = pano.GetCurvedSurfaceRef();
+    Visualization::Core::CurvedSurfaceToVtkRef geometry{surface};
+    CurvedCutSlicesManager panoramic{surface, geometry};
+    panoramic.SetVolume(volume);
+    vtkImageData* image = panoramic.GetPanoramicImage(0, false);
+    ASSERT_NE(image, nullptr);
+    int dimensions[3];
+    image->GetDimensions(dimensions);
+    Slicing::SlicingInfo info;
+    info.GetRecord().Flag = true;
+    info.GetRecord().PipelineType = P::PL_PANO;
+    info.GetRecord().Region = {{0, 0, dimensions[0], dimensions[1]}};
+    Slicing::OverlayRequest request;
+    request.view = VisuViewInfo(P::PL_PANO, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    request.slicer = &panoramic;
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    std::vector<Slicing::SliceGridDescription> grids;
+
+    View2DList axial(View2DList::PanoramicAxialKind, true, true, nullptr);
+    axial.SetCutPlanesManager(&pano);
+    axial.SetPlaneId(2);
+    axial.SetSliceSpacing(2.0);
+    VisuViewInfo axialInfo(P::PL_Z, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1);
+    axialInfo.SetSplitFormat(LayoutFormat::LYT_FMT_1x3);
+    FakeView2D axialView(axialInfo, nullptr);
+    axialView.list = &axial;
+    request.others = {axialView.GetViewInfo()};
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].count, 3);
+    EXPECT_EQ(grids[0].extent, pano.GetCurvedSurface().GetBaseCurve().GetNumberOfSamples())
+        << "across the image";
+    const Slicing::OrientedGridParameters& up = grids[0].GetOrientedParameters();
+    EXPECT_EQ(up.position.x, int(grids[0].extent) / 2) << "laid along the image's edge";
+    EXPECT_EQ(up.direction.x, 0.0);
+    EXPECT_EQ(std::abs(up.direction.y), 1.0);
+    EXPECT_EQ(up.orientation.x, 1.0);
+
+    View2DList path(View2DList::PathKind, true, true, nullptr);
+    path.SetCutPlanesManager(&pano);
+    path.SetPlaneId(1);
+    // Three cross-sections two samples apart from sample 6 of 0 .. 30.
+    path.SetRangeStart(0.2);
+    path.SetRangeEnd(10.0 / 30.0);
+    path.SetRangeCount(3, false);
+    path.SetSliceSpacing(2.0);
+    path.SetLinkedView(&path, 0);
+    FakeView2D pathView(VisuViewInfo(P::PL_PATH, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    pathView.list = &path;
+    request.others = {pathView.GetViewInfo()};
+    Slicing::ReadGrids(Slicing::CreateOverlay(request, info, outlines), grids);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].count, 3);
+    EXPECT_NEAR(grids[0].spacing, 2.0, 1e-3) << "two samples along the unrolled curve";
+    const Slicing::OrientedGridParameters& along = grids[0].GetOrientedParameters();
+    EXPECT_EQ(std::abs(along.direction.x), 1.0);
+    EXPECT_EQ(along.orientation.y, -1.0) << "upright cross-sections";
+    double minimum = 0.0;
+    double maximum = 0.0;
+    pano.GetPlaneRange(1, minimum, maximum);
+    const double first = minimum + (maximum - minimum) * 0.2;
+    const double last = minimum + (maximum - minimum) * (10.0 / 30.0);
+    EXPECT_TRUE(std::abs(along.position.x - first) <= 1.0 || std::abs(along.position.x - last) <= 1.0)
+        << along.position.x << " at the series' start";
+
+    // The panoramic view's image taken as a localizer carries the same grids.
+    View2DList panoramicList(View2DList::PanoramicKind, true, true, nullptr);
+    panoramicList.SetCutPlanesManager(&pano);
+    panoramicList.GetItem(0)->SetSlicer(&panoramic);
+    panoramicList.GetItem(0)->SetImage(image);
+    FakeView2D panoramicView(VisuViewInfo(P::PL_PANO, LayoutType::LYT_PANORAMIC, false, 0, 0, 1, 1), nullptr);
+    panoramicView.list = &panoramicList;
+    Slicing::SlicingDataList localizers;
+    SlicingTool::CreateViewImage(panoramicView.GetViewInfo(),
+                                 {axialView.GetViewInfo(), pathView.GetViewInfo()}, 0, localizers);
+    ASSERT_EQ(localizers.size(), 1u);
+    Slicing::ReadGrids(localizers[0]->GetAnnotationDocument(), grids);
+    EXPECT_EQ(grids.size(), 2u);
+}
+
+TEST_F(PanoramicRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
+    ASSERT_TRUE(pano.HasCurve());
+
+    GraphicObjectsTesting::FakeDataImporter importer;
+    importer.ServeImplantParts({0});
+    ImplantInfo model;
+    model.modelName = "implant";
+    model.length = 10.0;
+    model.diameter = 4.0;
+    model.apicalDiameter = 4.0;
+    std::vector<int> ids;
+    for (const double x : {10.0, 20.0, 30.0})
+        ids.push_back(set.AddImplant(model, {{1, 0, 0, x, 0, 1, 0, 18, 0, 0, 1, 16, 0, 0, 0, 1}}, &importer));
+    KindTypeState(GraphicObjectKind::Implant).SetVisible(true);
+    for (const int id : ids)
+        set.SetObjectVisible(id, id != ids[1]);
+    set.GetDocument().GetObjectById(ids[1])->GetState().SetSelected(false);
+
+    source.pipelineType = P::PL_PATH;
+    source.planeId = 1;
+    source.centreAtImplant = true;
+    source.count = 2;
+    source.spacing = 1.0;
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_EQ(images.size(), 4u);
+    std::vector<int> labels;
+    std::vector<unsigned> bases;
+    for (const auto& image : images) {
+        labels.push_back(image->GetInfo().GetLabel());
+        bases.push_back(image->GetInfo().GetNumberBase());
+    }
+    EXPECT_EQ(labels, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(bases, (std::vector<unsigned>{0, 0, 2, 2}));
+    // Progress counts every implant of the collection, shown or not: six slices in all.
+    std::vector<double> fractions;
+    for (const auto& report : notes.progress)
+        fractions.push_back(report.first);
+    ASSERT_EQ(fractions.size(), 6u);
+    EXPECT_DOUBLE_EQ(fractions[1], 0.92 * 1.0 / 6.0);
+    EXPECT_DOUBLE_EQ(fractions[4], 0.92 * 6.0 / 6.0);
+}
+
+TEST_F(SlicingRun, ASlicesObjectsDocumentHoldsItsMeasuresInTheImageItsOverlayAndItsGrid) {
+    KindTypeState(GraphicObjectKind::Measure2D).SetVisible(true);
+    Measure2D shown = Measure2D::Create(Measure2D::Segment, P::PL_Z, 0);
+    shown.AddPoint(Vector3d(10, 10, 0));
+    shown.AddPoint(Vector3d(30, 10, 0));
+    shown.GetState().SetVisible(true);
+    Measure2D elsewhere = Measure2D::Create(Measure2D::Segment, P::PL_Z, 1);
+    elsewhere.AddPoint(Vector3d(10, 10, 0));
+    elsewhere.AddPoint(Vector3d(30, 10, 0));
+    elsewhere.GetState().SetVisible(true);
+    set.GetDocument().GetMeasures2D().Add(shown);
+    set.GetDocument().GetMeasures2D().Add(elsewhere);
+
+    Slicing::SlicingDataList images;
+    SlicingTool::SliceSeries(source, 0, images);
+    ASSERT_FALSE(images.empty());
+    Slicing::SlicingData& image = *images[0];
+    image.GetInfo().GetRecord().Region = {{5, 3, 30, 30}};
+    VisuGraphicObjects read;
+    read.Read(image.GetObjectsDocument(true));
+    ASSERT_EQ(read.GetMeasures2D().GetCount(), 1u) << "the measures drawn at the image's place only";
+    const Measure2D copy = read.GetMeasures2D().GetAt(0);
+    EXPECT_NE(copy.GetId(), shown.GetId());
+    EXPECT_EQ(copy.GetPoints()[0].x, 5.0) << "moved into the image";
+    EXPECT_EQ(copy.GetPoints()[0].y, 7.0);
+    EXPECT_EQ(shown.GetPoints()[0].x, 10.0) << "the source stays";
+    ASSERT_EQ(read.GetCollection(GraphicObjectKind::Overlay).GetCount(), 1u);
+    EXPECT_EQ(read.GetCollection(GraphicObjectKind::Grid).GetCount(), 0u) << "no scale in a slice's layers";
+    EXPECT_FALSE(image.GetDescription().hasGrid);
+
+    // A localizer's layers with a grid.
+    image.GetOverlay().SetText(
+        "<?xml version=\"1.0\"?><Layers version=\"1.1\"><Layer id=\"4\" name=\"grids\" treatmentfree=\"0\">"
+        "<GraphicObjects><GraphicObject version=\"1\" type=\"gridorient\" unit=\"pixel\" color=\"#0a141eff\" "
+        "tickstart=\"1\" tickcount=\"3\" /></GraphicObjects></Layer></Layers>");
+    EXPECT_TRUE(image.GetDescription().hasGrid);
+    VisuGraphicObjects without;
+    without.Read(image.GetObjectsDocument(false));
+    EXPECT_EQ(without.GetMeasures2D().GetCount(), 0u);
+    EXPECT_EQ(without.GetCollection(GraphicObjectKind::Overlay).GetCount(), 1u);
+    ASSERT_EQ(without.GetCollection(GraphicObjectKind::Grid).GetCount(), 1u);
+    EXPECT_EQ(GridCollection(without.GetCollection(GraphicObjectKind::Grid)).GetAt(0).GetPipelineType(),
+              P::PL_Z);
+}
+
+TEST_F(SlicingRun, AViewOfFiveImagesGivesFiveImagesAtOffsetsAboutItsCentreNumberedFromItsFirstNumber) {
+    View2DList axial(View2DList::AxialKind, false, true, nullptr);
+    axial.SetLayout(1, 5, 5);
+    ASSERT_EQ(axial.GetItemCount(), 5);
+    std::deque<Visualization::Core::CutPlane> planes(5);
+    std::deque<CutPlaneSlicer> slicers(5);
+    for (int k = 0; k < 5; ++k) {
+        planes[k].SetOrigin(Vector3d(0, 0, 10 + k));
+        planes[k].SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+        planes[k].SetSize(39, 35);
+        slicers[k].SetPlane(&planes[k]);
+        slicers[k].SetInput(volume);
+        axial.GetItem(k)->SetSlicer(&slicers[k]);
+        axial.GetItem(k)->SetImage(slicers[k].GetOutput());
+    }
+    // The centre image zoomed in: its view shows 20 x 20 pixels about (20, 18).
+    vtkRenderer* renderer = axial.GetItemFromCenter(0)->GetBaseRenderer();
+    ASSERT_NE(renderer, nullptr);
+    renderer->GetActiveCamera()->ParallelProjectionOn();
+    renderer->GetActiveCamera()->SetParallelScale(10.0);
+    renderer->GetActiveCamera()->SetFocalPoint(20.0, 18.0, 0.0);
+    VisuViewInfo info(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+    info.SetSplitFormat(LayoutFormat::LYT_FMT_1x5);
+    FakeView2D view(info, nullptr);
+    view.list = &axial;
+
+    Slicing::SlicingDataList images;
+    SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 2, {{P::PL_Z, 6}}, true, images);
+    ASSERT_EQ(images.size(), 5u);
+    std::vector<int> offsets;
+    std::vector<int> labels;
+    for (const auto& image : images) {
+        offsets.push_back(image->GetInfo().GetCentreOffset());
+        labels.push_back(image->GetInfo().GetLabel());
+        EXPECT_EQ(image->GetInfo().GetNumber(), 2);
+        EXPECT_FALSE(image->GetInfo().GetFlag());
+    }
+    EXPECT_EQ(offsets, (std::vector<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(labels, (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(images[2]->GetInfo().GetRegion(), (std::array<int, 4>{{10, 8, 20, 20}}))
+        << "the part its view shows";
+    EXPECT_EQ(images[0]->GetInfo().GetRegion(), (std::array<int, 4>{{0, 0, 40, 36}}));
+    EXPECT_EQ(LayerNames(images[0]->GetAnnotationDocument()),
+              (std::vector<std::string>{"index", "ruler", "objects", "measures", "notes"}))
+        << "a capture of a view of several images";
+
+    images.clear();
+    SlicingTool::CreateViewImage(view.GetViewInfo(), {}, 1, images);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_TRUE(images[0]->GetInfo().GetFlag()) << "a localizer";
+    EXPECT_EQ(images[0]->GetInfo().GetLabel(), 1);
+    EXPECT_EQ(images[0]->GetInfo().GetCentreOffset(), 0);
+    EXPECT_TRUE(images[0]->GetDescription().mainImage);
+    EXPECT_EQ(LayerNames(images[0]->GetAnnotationDocument()),
+              (std::vector<std::string>{"grids", "objects", "measures", "notes"}));
+}
+
+TEST_F(SlicingRun, TheCutPlanesCaptureAViewNumberedAfterTheViewsPreparedBeforeIt) {
+    View2DList axial(View2DList::AxialKind, false, true, nullptr);
+    Visualization::Core::CutPlane plane;
+    plane.SetOrigin(Vector3d(0, 0, 12));
+    plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    plane.SetSize(39, 35);
+    CutPlaneSlicer slicer;
+    slicer.SetPlane(&plane);
+    slicer.SetInput(volume);
+    axial.GetItem(0)->SetSlicer(&slicer);
+    axial.GetItem(0)->SetImage(slicer.GetOutput());
+    FakeView2D view(VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
+    view.list = &axial;
+    const VisuViewInfo sagittal(P::PL_X, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+    const VisuViewInfo volumeView(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+
+    ILayoutCutPlanes& cutPlanes = CutPlanes::Instance();
+    cutPlanes.PrepareSlicing({volumeView, sagittal, view.GetViewInfo()});
+    const ILayoutCutPlanes::SlicedImages images = cutPlanes.RenderView(view.GetViewInfo(), {sagittal});
+    ASSERT_EQ(images.size(), 1u);
+    const ILayoutCutPlanes::SlicedImage::Description description = images[0]->GetDescription();
+    EXPECT_EQ(description.viewType, P::PL_Z);
+    EXPECT_EQ(description.number, 2) << "the third view of the layout";
+    EXPECT_EQ(dynamic_cast<Slicing::SlicingData&>(*images[0]).GetInfo().GetLabel(), 2)
+        << "numbered after the sagittal view's one image";
+    EXPECT_FALSE(description.mainImage);
+    EXPECT_TRUE(cutPlanes.RenderView(volumeView, {}).empty());
+}
+
+TEST(SlicingViews, A3DViewGivesTheImageItRendersAtItsWindowsSizeWithoutOverlay) {
+    FakeView3D view(VisuViewInfo(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
+    view.GetViewInfo().SetWindowWidth(30);
+    view.GetViewInfo().SetWindowHeight(20);
+    Slicing::SlicingDataList images;
+    SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 3, {}, true, images);
+    ASSERT_EQ(images.size(), 1u);
+    const Slicing::SlicingInfo& info = images[0]->GetInfo();
+    EXPECT_EQ(info.GetRegion(), (std::array<int, 4>{{0, 0, 30, 20}}));
+    EXPECT_EQ(info.GetNumber(), 3);
+    EXPECT_EQ(info.GetMode(), 2);
+    EXPECT_EQ(info.GetFactor(), -1.0);
+    EXPECT_EQ(info.GetSpacing()[0], -1.0);
+    EXPECT_TRUE(images[0]->GetAnnotationDocument().empty());
+
+    view.GetViewInfo().SetWindowWidth(0);
+    images.clear();
+    SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 3, {}, true, images);
+    EXPECT_TRUE(images.empty()) << "a view that renders nothing";
+}
+
+TEST(SlicingViews, AViewOfFiveImagesIsTakenAtOffsetsAboutItsCentre) {
+    EXPECT_EQ(SlicingTool::ImageOffsets(5), (std::vector<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(SlicingTool::ImageOffsets(4), (std::vector<int>{-2, -1, 0, 1}));
+    EXPECT_EQ(SlicingTool::ImageOffsets(1), (std::vector<int>{0}));
+    EXPECT_EQ(SlicingTool::ImageOffsets(-1), (std::vector<int>{0})) << "a list view shows one image";
+    VisuViewInfo view(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+    Slicing::SlicingDataList images;
+    EXPECT_THROW(SlicingTool::CreateSlices(view, 0, images), Visualization::VisuNullPointerException)
+        << "a view without list";
+}
+
+// An object of a kind the test names whose surface is a short segment across the slice; it keeps the
+// requests it was cut with.
+struct CutTag {
+    static constexpr const char* Name = "TestCut";
+};
+class CutShape : public GraphicObject {
+public:
+    class Pimpl : public TestObject<CutTag>::Pimpl {
+    public:
+        using TestObject<CutTag>::Pimpl::Pimpl;
+        void Cut(int, const Visualization::Processing::IntersectorInfo& request,
+                 vtkPolyDataMapper* mapper) override {
+            requests.push_back({static_cast<int>(request.Depth), request.Method, request.Step});
+            auto line = vtkSmartPointer<vtkLineSource>::New();
+            line->SetPoint1(5, 5, 10);
+            line->SetPoint2(15, 8, 10);
+            line->Update();
+            mapper->SetInputData(line->GetOutput());
+        }
+        std::vector<std::array<int, 3>> requests;
+    };
+    CutShape(GraphicObjectKind kind, int pipelineType) : m_Pimpl(new Pimpl(kind, pipelineType)) {
+        m_Pimpl->GetState().SetVisible(true);
+    }
+    Pimpl& GetPimpl() const override { return *m_Pimpl; }
+    ObjectInfo GetObjectInfo() const override {
+        ObjectInfo info(new CGraphicObjectContainer);
+        info.GetContainer()->id = GetId();
+        info.GetContainer()->view = m_Pimpl->pipelineType;
+        return info;
+    }
+    void SetColor(Visualization::Entities::Color) override {}
+    bool HasActorsIn(vtkRenderer*) const override { return false; }
+    void RemoveActor(vtkRenderer*, vtkProp*) override {}
+    void Read(const std::string&) override {}
+    std::string Write() const override { return "<TestCut/>"; }
+
+private:
+    SharedPimpl<Pimpl> m_Pimpl;
+};
+
+class SliceOverlays : public SlicingRun {
+protected:
+    SliceOverlays() {
+        plane.SetOrigin(Vector3d(0, 0, 10));
+        plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+        plane.SetSize(39, 35);
+        slicer.SetPlane(&plane);
+        slicer.SetInput(volume);
+        for (const GraphicObjectKind kind : {GraphicObjectKind::Implant, GraphicObjectKind::Guide,
+                                             GraphicObjectKind::Resample, GraphicObjectKind::Segment})
+            KindTypeState(kind).SetVisible(true);
+    }
+
+    CutShape& Put(GraphicObjectKind kind, int pipelineType = 0) {
+        shapes.emplace_back(kind, pipelineType);
+        set.GetDocument().GetCollection(kind).GetList().Append(GraphicObjectRef(new CutShape(shapes.back())));
+        return shapes.back();
+    }
+
+    std::string Overlay(int thickness, bool localizer,
+                        Visualization::Entities::VisuPolyDataCollection& outlines) {
+        Slicing::SlicingInfo info;
+        info.GetRecord().Thickness = thickness;
+        info.GetRecord().Flag = localizer;
+        info.GetRecord().PipelineType = P::PL_Z;
+        info.GetRecord().Region = {{0, 0, 40, 36}};
+        Slicing::OverlayRequest request;
+        request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+        request.slicer = &slicer;
+        return Slicing::CreateOverlay(request, info, outlines);
+    }
+
+    Visualization::Core::CutPlane plane;
+    CutPlaneSlicer slicer;
+    std::deque<CutShape> shapes;
+};
+
+TEST_F(SliceOverlays, AnImplantInASlabIsCutThickAndFilledFromBothSides) {
+    CutShape& implant = Put(GraphicObjectKind::Implant);
+    CutShape& guide = Put(GraphicObjectKind::Guide);
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    const std::string text = Overlay(3, false, outlines);
+    ASSERT_EQ(implant.GetPimpl().requests.size(), 3u);
+    EXPECT_EQ(implant.GetPimpl().requests[0], (std::array<int, 3>{{3, 1, 2}})) << "depth, method, step";
+    EXPECT_EQ(implant.GetPimpl().requests[1], (std::array<int, 3>{{3, 2, 2}}));
+    EXPECT_EQ(implant.GetPimpl().requests[2], (std::array<int, 3>{{3, 2, 2}}));
+    ASSERT_EQ(guide.GetPimpl().requests.size(), 1u) << "a guide is cut thin";
+    EXPECT_EQ(guide.GetPimpl().requests[0], (std::array<int, 3>{{1, 0, 2}}));
+    ASSERT_EQ(outlines.GetCount(), 2);
+    EXPECT_EQ(outlines.GetItem(0).GetPolyData(1)->GetNumberOfPoints(), 2) << "the slab seen from its back";
+    EXPECT_EQ(outlines.GetItem(1).GetPolyData(1)->GetNumberOfPoints(), 0);
+    EXPECT_EQ(ObjectsIn(text, "objects"), 2u);
+    double point[3];
+    outlines.GetItem(0).GetPolyData(0)->GetPoint(0, point);
+    EXPECT_NEAR(point[0], 5.0, 1e-9) << "in the image's pixels";
+}
+
+TEST_F(SliceOverlays, ResamplesSegmentsObjectsOfOtherViewsAndTheObjectInCreationLeaveNothing) {
+    CutShape& resample = Put(GraphicObjectKind::Resample);
+    CutShape& segment = Put(GraphicObjectKind::Segment);
+    CutShape& elsewhere = Put(GraphicObjectKind::Implant, P::PL_X);
+    CutShape current(GraphicObjectKind::Implant, 0);
+    set.GetDocument().SetCurrentObject(GraphicObjectRef(new CutShape(current)));
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    const std::string text = Overlay(1, true, outlines);
+    EXPECT_TRUE(resample.GetPimpl().requests.empty());
+    EXPECT_TRUE(segment.GetPimpl().requests.empty());
+    EXPECT_TRUE(elsewhere.GetPimpl().requests.empty());
+    EXPECT_TRUE(current.GetPimpl().requests.empty());
+    EXPECT_EQ(outlines.GetCount(), 0);
+    EXPECT_EQ(ObjectsIn(text, "objects"), 0u);
+    EXPECT_EQ(LayerNames(text), (std::vector<std::string>{"grids", "objects", "measures", "notes"}))
+        << "a localizer's layers";
+}
+
+TEST_F(SliceOverlays, ALocalizerShowsWhereTheSeriesOfAnotherViewCutsIt) {
+    View2DList sagittal(View2DList::SagittalKind, true, true, nullptr);
+    sagittal.SetCutPlanesManager(&ortho);
+    sagittal.SetPlaneId(0);
+    sagittal.SetRangeStart(0.25);
+    sagittal.SetRangeEnd(0.75);
+    sagittal.SetRangeCount(5, false);
+    sagittal.SetSliceSpacing(2.0);
+    sagittal.SetLinkedView(&sagittal, 0);
+    FakeView2D view(VisuViewInfo(P::PL_X, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
+    view.list = &sagittal;
+
+    Slicing::SlicingInfo info;
+    info.GetRecord().Flag = true;
+    info.GetRecord().PipelineType = P::PL_Z;
+    info.GetRecord().Region = {{0, 0, 40, 36}};
+    Slicing::OverlayRequest request;
+    request.view = VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
+    request.slicer = &slicer;
+    request.others = {view.GetViewInfo(), VisuViewInfo(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1)};
+    Visualization::Entities::VisuPolyDataCollection outlines;
+    std::string text = Slicing::CreateOverlay(request, info, outlines);
+    std::vector<Slicing::SliceGridDescription> grids;
+    Slicing::ReadGrids(text, grids);
+    ASSERT_EQ(grids.size(), 1u) << text;
+    EXPECT_EQ(grids[0].count, 5);
+    EXPECT_EQ(grids[0].firstNumber, 1);
+    EXPECT_DOUBLE_EQ(grids[0].spacing, 2.0);
+    EXPECT_DOUBLE_EQ(grids[0].extent, 35.0) << "the sagittal plane's height across the axial image";
+    const Slicing::OrientedGridParameters& placed = grids[0].GetOrientedParameters();
+    // The series runs from x 9.75 to 29.25 (a quarter to three quarters of 0..39), its lines across y.
+    EXPECT_TRUE(placed.position.x == 10.0 || placed.position.x == 29.0) << placed.position.x;
+    EXPECT_EQ(placed.position.y, 18.0);
+    EXPECT_EQ(std::abs(placed.direction.x), 1.0f);
+    EXPECT_EQ(placed.direction.y, 0.0f);
+    EXPECT_EQ(placed.orientation.x, 0.0f);
+    EXPECT_EQ(std::abs(placed.orientation.y), 1.0f);
+
+    // A radial series: one line a slice, each where its turned plane meets the axial image.
+    sagittal.SetRangeMode(3);
+    sagittal.SetRangeCount(4, false);
+    text = Slicing::CreateOverlay(request, info, outlines);
+    Slicing::ReadGrids(text, grids);
+    ASSERT_EQ(grids.size(), 4u) << text;
+    for (std::size_t k = 0; k < grids.size(); ++k) {
+        EXPECT_EQ(grids[k].firstNumber, int(k) + 1);
+        EXPECT_EQ(grids[k].count, 1);
+    }
+    pugi::xml_document written;
+    written.load_string(text.c_str());
+    for (const pugi::xpath_node& grid : written.select_nodes("//GraphicObject[@type='gridorient']")) {
+        const std::string color = grid.node().attribute("color").as_string();
+        EXPECT_EQ(color.substr(color.rfind(',')), ",0")
+            << "hidden as a radial line until renumbered: " << color;
+    }
+}
+
+} // namespace
