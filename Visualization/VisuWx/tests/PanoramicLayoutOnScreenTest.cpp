@@ -34,6 +34,7 @@
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "OnScreenPhantom.h"
 #include "PhantomVolume.h"
 
 #include <vtkCoordinate.h>
@@ -145,16 +146,8 @@ protected:
     }
 
     void LoadPhantom() {
-        const PhantomVolume phantom(Columns, Rows, Slices);
         CVisuVolume& volume = VisuContext::Instance().GetVolume();
-        CVolumeBuffer* buffer = volume.ResetBuffer();
-        ASSERT_TRUE(volume.AllocateBuffer(buffer, Columns, Rows, Slices, 2, 12, false));
-        for (int z = 0; z < Slices; ++z)
-            for (int y = 0; y < Rows; ++y)
-                std::memcpy(buffer->GetSlicePointer(z) + static_cast<std::size_t>(y) * buffer->rowPitch,
-                            &phantom.GetVoxels()[(static_cast<std::size_t>(z) * Rows + y) * Columns],
-                            static_cast<std::size_t>(Columns) * sizeof(std::uint16_t));
-        ASSERT_TRUE(volume.PublishBuffer(buffer));
+        ASSERT_TRUE(PublishPhantom(volume, Columns, Rows, Slices));
         VolumeSetup setup;
         setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = PhantomVolume::VoxelSize;
         setup.rendering.level = 1.0;

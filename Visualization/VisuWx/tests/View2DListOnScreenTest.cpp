@@ -31,6 +31,7 @@
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "OnScreenPhantom.h"
 #include "PhantomVolume.h"
 
 #include <vtkDataArray.h>
@@ -65,15 +66,7 @@ constexpr int Columns = 128, Rows = 128, Slices = 96;
 class LoadedPhantom {
 public:
     LoadedPhantom() {
-        const PhantomVolume phantom(Columns, Rows, Slices);
-        CVolumeBuffer* buffer = volume.ResetBuffer();
-        EXPECT_TRUE(volume.AllocateBuffer(buffer, Columns, Rows, Slices, 2, 12, false));
-        for (int z = 0; z < Slices; ++z)
-            for (int y = 0; y < Rows; ++y)
-                std::memcpy(buffer->GetSlicePointer(z) + static_cast<std::size_t>(y) * buffer->rowPitch,
-                            &phantom.GetVoxels()[(static_cast<std::size_t>(z) * Rows + y) * Columns],
-                            static_cast<std::size_t>(Columns) * sizeof(std::uint16_t));
-        EXPECT_TRUE(volume.PublishBuffer(buffer));
+        EXPECT_TRUE(PublishPhantom(volume, Columns, Rows, Slices));
         EXPECT_TRUE(window.Init(volume.GetImageData(), 1.0, 0.0, 1500.0, 3000.0));
         CVisuManager::Create(volume, window);
         CutPlanes::Instance().SetVolumeExtent({{0, Columns - 1, 0, Rows - 1, 0, Slices - 1}}, 17);

@@ -17,6 +17,7 @@
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "OnScreenPhantom.h"
 #include "PhantomVolume.h"
 #include "SignalRecorder.h"
 
@@ -66,15 +67,7 @@ public:
 class LoadedPhantom {
 public:
     LoadedPhantom(int columns, int rows, int slices) {
-        const PhantomVolume phantom(columns, rows, slices);
-        CVolumeBuffer* buffer = volume.ResetBuffer();
-        EXPECT_TRUE(volume.AllocateBuffer(buffer, columns, rows, slices, 2, 12, false));
-        for (int z = 0; z < slices; ++z)
-            for (int y = 0; y < rows; ++y)
-                std::memcpy(buffer->GetSlicePointer(z) + static_cast<std::size_t>(y) * buffer->rowPitch,
-                            &phantom.GetVoxels()[(static_cast<std::size_t>(z) * rows + y) * columns],
-                            static_cast<std::size_t>(columns) * sizeof(std::uint16_t));
-        EXPECT_TRUE(volume.PublishBuffer(buffer));
+        EXPECT_TRUE(PublishPhantom(volume, columns, rows, slices));
         CVisuManager::Create(volume, window);
     }
     ~LoadedPhantom() { CVisuManager::Release(); }
