@@ -1,8 +1,11 @@
+
+
 #include "Visualization/VolumeRendering/RayCastVector.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -78,6 +81,33 @@ RAY_CAST_VECTOR_TARGET inline __m256i Pair(__m256i low, __m256i high) {
     return _mm256_or_si256(low, _mm256_slli_epi32(high, 16));
 }
 
+// The 32-bit words at the 16-bit elements stride x index[k] + add from base of the eight lanes, as a
+// gather would bring them, by plain loads: gathers take some thirty cycles each on processors whose
+// microcode guards them against data sampling, eight loads and the moves that place them far fewer.
+RAY_CAST_VECTOR_TARGET inline __m256i Words(const void* base, const int index[8], std::ptrdiff_t stride,
+                                            std::ptrdiff_t add) {
+    const auto at = [base, index, stride, add](int k) {
+        int word;
+        std::memcpy(&word, static_cast<const char*>(base) + 2 * (stride * index[k] + add), sizeof word);
+        return word;
+    };
+    return _mm256_setr_epi32(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+}
+
+// The words (at[k], at[k + 1]) of k = 0 .. 7: the nine samples at .. at + 8 paired.
+RAY_CAST_VECTOR_TARGET inline __m256i Consecutive(const short* at) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+    return _mm256_set_m128i(_mm_unpackhi_epi16(a, b), _mm_unpacklo_epi16(a, b));
+}
+
+// The 16-bit entries table[stride x index[k] + add] of the eight lanes, one to a lane.
+RAY_CAST_VECTOR_TARGET inline __m256i Entries(const unsigned short* table, const int index[8], int stride,
+                                              int add) {
+    const auto at = [table, index, stride, add](int k) { return int(table[stride * index[k] + add]); };
+    return _mm256_setr_epi32(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+}
+
 // The table indices of the two samples of each lane that a gather brings (a corner and its neighbour
 // along x), clamp(value + shift, 0, last) in unsigned 16-bit arithmetic: signed samples are first
 // taken as value + 32768, and `offset` is what to take away then (Samples16::Offset).
@@ -109,14 +139,29 @@ RAY_CAST_VECTOR_TARGET inline __m256i Interpolate(const Samples16& s, const Lane
     const __m256i index = _mm256_add_epi32(
         sx, _mm256_add_epi32(_mm256_mullo_epi32(sy, _mm256_set1_epi32(static_cast<int>(s.inc1))),
                              _mm256_mullo_epi32(sz, _mm256_set1_epi32(static_cast<int>(s.inc2)))));
-    const __m256i up1 = _mm256_set1_epi32(static_cast<int>(s.up1)), up2 = _mm256_set1_epi32(static_cast<int>(s.up2));
-    const int* base = static_cast<const int*>(s.scalars);
-    // Each gather brings a corner and its neighbour along x.
-    const __m256i low = _mm256_mask_i32gather_epi32(zero, base, index, active, 2);
-    const __m256i high1 = _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, up1), active, 2);
-    const __m256i high2 = _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, up2), active, 2);
-    const __m256i high3 =
-        _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, _mm256_add_epi32(up1, up2)), active, 2);
+    const void* base = s.scalars;
+    __m256i low, high1, high2, high3;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i first = _mm256_permutevar8x32_epi32(index, zero);
+    const __m256i row = _mm256_cmpeq_epi32(index, _mm256_add_epi32(first, lane));
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(row, active))) == 0xff) {
+        // Eight active lanes on neighbouring cells of one row of the volume (rays across a plane whose
+        // rows run along x): their words lie one after the other, two vector loads each.
+        const auto* at = static_cast<const short*>(base) + _mm256_cvtsi256_si32(index);
+        low = Consecutive(at);
+        high1 = Consecutive(at + s.up1);
+        high2 = Consecutive(at + s.up2);
+        high3 = Consecutive(at + s.up1 + s.up2);
+    } else {
+        // Each word brings a corner and its neighbour along x; inactive lanes read the first cell,
+        // which every volume has, and are cleared at the end.
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_and_si256(index, active));
+        low = Words(base, at, 1, 0);
+        high1 = Words(base, at, 1, s.up1);
+        high2 = Words(base, at, 1, s.up2);
+        high3 = Words(base, at, 1, s.up1 + s.up2);
+    }
     const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
     const __m256i last = _mm256_set1_epi16(static_cast<short>(s.last));
     // (wGG, wFG) and (wGF, wFF), then the corners' weights.
@@ -248,8 +293,6 @@ RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const RayGroup* groups, 
         longest = std::max(longest, lanes[g].longest);
     }
     const __m256i low16 = _mm256_set1_epi32(0xffff);
-    const int* colors = reinterpret_cast<const int*>(color);
-    const int* opacities = reinterpret_cast<const int*>(opacity);
     for (unsigned int m = 0; m < longest; ++m) {
         const __m256i sample = _mm256_set1_epi32(static_cast<int>(m));
         for (int g = 0; g < count; ++g) {
@@ -258,16 +301,13 @@ RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const RayGroup* groups, 
                 continue;
             const __m256i active = _mm256_cmpgt_epi32(l.count, sample);
             const __m256i index = Interpolate<Signed>(s, l, active);
-            // Entries are 16 bits: each gather brings an entry and the next one (which lies in the
-            // tables too: the last opacity entry of a component is followed by the tables of the next).
-            const __m256i o =
-                _mm256_and_si256(_mm256_mask_i32gather_epi32(none, opacities, index, active, 2), low16);
-            const __m256i entry = _mm256_add_epi32(index, _mm256_add_epi32(index, index));
-            const __m256i rg = _mm256_mask_i32gather_epi32(none, colors, entry, active, 2);
-            const __m256i b =
-                _mm256_and_si256(_mm256_mask_i32gather_epi32(
-                                     none, colors, _mm256_add_epi32(entry, _mm256_set1_epi32(2)), active, 2),
-                                 low16);
+            // Entries are 16 bits: loaded one by one (see Words), red and green as one word; inactive
+            // lanes take entry 0 and weigh nothing.
+            alignas(32) int at[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+            const __m256i o = _mm256_and_si256(Entries(opacity, at, 1, 0), active);
+            const __m256i rg = Words(color, at, 3, 0);
+            const __m256i b = Entries(color, at, 3, 2);
             Weighted& sum = sums[g];
             Accumulate(sum.red, Product(_mm256_and_si256(rg, low16), o));
             Accumulate(sum.green, Product(_mm256_srli_epi32(rg, 16), o));

@@ -313,10 +313,28 @@ TEST(SlabRayCaster, AVolumeOneVoxelThickIsSampledWithinItsVoxels) {
     }
 }
 
+// A slab frame: origin, axes, and the distances between pixels and between samples.
+struct SlabFrame {
+    double origin[3], x[3], y[3], n[3];
+    float pixel, sample;
+    const char* name;
+};
+
+// Oblique, and along the volume's axes, where neighbouring rays sample neighbouring voxels: a plane
+// between voxels, rays clipped by the volume's sides, rays along y and pixels of several voxels.
+const SlabFrame ObliqueFrame = {{2.5, -3.0, 9.0}, {0.8, 0.6, 0.0}, {-0.36, 0.48, 0.8}, {0.48, -0.64, 0.6},
+                                0.8f, 0.7f, "oblique"};
+const SlabFrame AlongAxes[] = {
+    {{0.0, 0.0, 9.3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1.0f, 1.0f, "axial between voxels"},
+    {{-4.5, 2.0, 3.0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1.0f, 0.7f, "axial clipped"},
+    {{0.0, 14.0, 0.0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, 1.0f, 1.0f, "coronal"},
+    {{31.0, 1.0, 12.0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, 2.0f, 1.0f, "axial turned, two voxels a pixel"},
+};
+
 // A fixed slab through random samples of each kind, cast with the threads given.
-std::vector<unsigned short> Cast(vtkImageData* image, int mode, bool nearest, int threads) {
-    const double origin[3] = {2.5, -3.0, 9.0}, x[3] = {0.8, 0.6, 0.0}, y[3] = {-0.36, 0.48, 0.8},
-                 n[3] = {0.48, -0.64, 0.6};
+std::vector<unsigned short> Cast(vtkImageData* image, int mode, bool nearest, int threads,
+                                 const SlabFrame& frame = ObliqueFrame) {
+    const double *origin = frame.origin, *x = frame.x, *y = frame.y, *n = frame.n;
     double range[2];
     image->GetScalarRange(range);
     auto mapper = vtkSmartPointer<CRayCastMapperOrtho>::New();
@@ -326,8 +344,8 @@ std::vector<unsigned short> Cast(vtkImageData* image, int mode, bool nearest, in
     mapper->SetCutMatrix(Frame(origin, x, y, n));
     mapper->SlabThickness = 11;
     mapper->ProjectionMode = mode;
-    mapper->SetSampleDistance(0.7f);
-    mapper->SetImageSampleDistance(0.8f);
+    mapper->SetSampleDistance(frame.sample);
+    mapper->SetImageSampleDistance(frame.pixel);
     mapper->RenderSlab(volume, 40, 33, true);
     return Pixels(mapper);
 }
@@ -348,7 +366,7 @@ TEST(SlabRayCaster, OneThreadAndThirtyTwoCastTheSameImage) {
 }
 
 // The vector walks of 16-bit samples (where the processor has them) give the portable walks' pixels bit
-// for bit, over whole and clipped rays.
+// for bit, over whole and clipped rays, oblique or along the volume's axes.
 TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
     RayCastVector::SetAllowed(true);
     if (!RayCastVector::IsAvailable())
@@ -376,16 +394,19 @@ TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
         {MakeVolume(VTK_SHORT, 32, 30, 28, lowNoise), "lowest signed"},
         {MakeVolume(VTK_UNSIGNED_SHORT, 32, 30, 28, highNoise), "highest unsigned"},
     };
+    std::vector<SlabFrame> frames = {ObliqueFrame};
+    frames.insert(frames.end(), std::begin(AlongAxes), std::end(AlongAxes));
     for (const auto& v : volumes)
-        for (int mode : {1, 2}) {
-            const std::vector<unsigned short> vector = Cast(v.image, mode, false, 4);
-            RayCastVector::SetAllowed(false);
-            const std::vector<unsigned short> portable = Cast(v.image, mode, false, 4);
-            RayCastVector::SetAllowed(true);
-            EXPECT_EQ(vector, portable) << v.name << ", mode " << mode;
-            EXPECT_TRUE(std::any_of(portable.begin(), portable.end(), [](unsigned short p) { return p != 0; }))
-                << v.name << ", mode " << mode;
-        }
+        for (const SlabFrame& frame : frames)
+            for (int mode : {1, 2}) {
+                const std::vector<unsigned short> vector = Cast(v.image, mode, false, 4, frame);
+                RayCastVector::SetAllowed(false);
+                const std::vector<unsigned short> portable = Cast(v.image, mode, false, 4, frame);
+                RayCastVector::SetAllowed(true);
+                EXPECT_EQ(vector, portable) << v.name << ", " << frame.name << ", mode " << mode;
+                EXPECT_TRUE(std::any_of(portable.begin(), portable.end(), [](unsigned short p) { return p != 0; }))
+                    << v.name << ", " << frame.name << ", mode " << mode;
+            }
 }
 
 // Samples that left the range the tables were built for take the first or the last index in the
