@@ -178,6 +178,155 @@ RAY_CAST_VECTOR_TARGET inline __m256i Interpolate(const Samples16& s, const Lane
     return _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(sum, fraction), 15), active);
 }
 
+// A group of eight rays on neighbouring cells of one row of the volume that move together along y
+// and z only, by as many samples: one position in y and z serves all of them.
+struct Row {
+    // Each lane's (gx, fx) as Interpolate forms them, the same at every sample.
+    __m256i x;
+    // The lower corner along x of lane 0's cell.
+    std::ptrdiff_t first;
+    // The shared track.
+    unsigned int y, z;
+    int dy, dz;
+    unsigned int count;
+
+    bool SameTrack(const Row& other) const {
+        return y == other.y && z == other.z && dy == other.dy && dz == other.dz && count == other.count;
+    }
+};
+
+// Whether the group is such a row, the row then filled in.
+RAY_CAST_VECTOR_TARGET bool AsRow(const RayGroup& group, Row& row) {
+    if (group.n != 8)
+        return false;
+    const Ray& r0 = group.rays[0];
+    const auto corner = [](unsigned int p) {
+        return std::max(static_cast<std::ptrdiff_t>(p >> 15) - 1, std::ptrdiff_t(0));
+    };
+    const std::ptrdiff_t first = corner(r0.position[0]);
+    alignas(32) unsigned int x[8];
+    for (int k = 0; k < 8; ++k) {
+        const Ray& r = group.rays[k];
+        if (r.count != r0.count || r.step[0] != 0 || r.step[1] != r0.step[1] || r.step[2] != r0.step[2] ||
+            r.position[1] != r0.position[1] || r.position[2] != r0.position[2] || corner(r.position[0]) != first + k)
+            return false;
+        // A position before the first voxel has fraction 0.
+        const unsigned int fx = (r.position[0] >> 15) > 0 ? r.position[0] & 0x7fffu : 0u;
+        x[k] = (0x7fffu - fx) | fx << 16;
+    }
+    row.x = Load8(x);
+    row.first = first;
+    row.y = r0.position[1];
+    row.z = r0.position[2];
+    row.dy = r0.step[1];
+    row.dz = r0.step[2];
+    row.count = r0.count;
+    return true;
+}
+
+// The weights of a track's sample shared by all the rays on it: (gy, gy), (fy, fy), (gz, gz) and
+// (fz, fz) in the halves of every lane, and the element offset of the lower corners along y and z.
+struct TrackSample {
+    __m256i yG, yF, zG, zF;
+    std::ptrdiff_t offset;
+};
+
+RAY_CAST_VECTOR_TARGET inline TrackSample AtSample(const Samples16& s, unsigned int y, unsigned int z) {
+    const unsigned int cy = y >> 15, cz = z >> 15;
+    const std::ptrdiff_t sy = cy > 0 ? std::ptrdiff_t(cy) - 1 : 0, sz = cz > 0 ? std::ptrdiff_t(cz) - 1 : 0;
+    const unsigned int fy = cy > 0 ? y & 0x7fffu : 0u, fz = cz > 0 ? z & 0x7fffu : 0u;
+    const unsigned int gy = 0x7fffu - fy, gz = 0x7fffu - fz;
+    return TrackSample{_mm256_set1_epi32(static_cast<int>(gy * 0x10001u)),
+                       _mm256_set1_epi32(static_cast<int>(fy * 0x10001u)),
+                       _mm256_set1_epi32(static_cast<int>(gz * 0x10001u)),
+                       _mm256_set1_epi32(static_cast<int>(fz * 0x10001u)), sy * s.inc1 + sz * s.inc2};
+}
+
+// Interpolate's sum from the corners' index pairs (lower x corner in the low half) of eight lanes with
+// their (gx, fx), rounded to the index.
+RAY_CAST_VECTOR_TARGET inline __m256i RowIndex(__m256i x, const TrackSample& t, __m256i low, __m256i high1,
+                                               __m256i high2, __m256i high3) {
+    const __m256i wG = _mm256_mulhrs_epi16(x, t.yG), wF = _mm256_mulhrs_epi16(x, t.yF);
+    __m256i sum = _mm256_madd_epi16(low, _mm256_mulhrs_epi16(wG, t.zG));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(high1, _mm256_mulhrs_epi16(wF, t.zG)));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(high2, _mm256_mulhrs_epi16(wG, t.zF)));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(high3, _mm256_mulhrs_epi16(wF, t.zF)));
+    return _mm256_srli_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(0x7fff)), 15);
+}
+
+// The sixteen samples at .. at + 15 and the sixteen after each as table indices, paired (a sample
+// and its neighbour along x in a lane): rays 0 to 3 and 8 to 11 in `low`, 4 to 7 and 12 to 15 in
+// `high`, as the halves of the vector registers pair them.
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET inline void Pairs16(const short* at, __m256i offset, __m256i last, __m256i& low,
+                                           __m256i& high) {
+    const __m256i a = ToIndices<Signed>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), offset, last);
+    const __m256i b =
+        ToIndices<Signed>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1)), offset, last);
+    low = _mm256_unpacklo_epi16(a, b);
+    high = _mm256_unpackhi_epi16(a, b);
+}
+
+// The largest index of each ray of rows on one track, as Maximum finds it. Two rows on neighbouring
+// cells (sixteen rays) are taken together, their corners from two vector loads each.
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET void RowMaximum(const Samples16& s, const Row* rows, int count, __m256i* maximum) {
+    const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
+    const __m256i last = _mm256_set1_epi16(static_cast<short>(s.last));
+    // Pairs of rows: (gx, fx) of rays 0 to 3 and 8 to 11, then of rays 4 to 7 and 12 to 15.
+    struct Pair16 {
+        __m256i xLow, xHigh, low, high;
+        std::ptrdiff_t first;
+        int a, b;
+    } pairs[MaxGroups];
+    int pairCount = 0, singles[MaxGroups], singleCount = 0;
+    for (int g = 0; g < count; ++g)
+        maximum[g] = _mm256_setzero_si256();
+    for (int g = 0; g < count; ++g) {
+        if (g + 1 < count && rows[g + 1].first == rows[g].first + 8) {
+            const __m256i zero = _mm256_setzero_si256();
+            pairs[pairCount++] = Pair16{_mm256_permute2x128_si256(rows[g].x, rows[g + 1].x, 0x20),
+                                        _mm256_permute2x128_si256(rows[g].x, rows[g + 1].x, 0x31),
+                                        zero, zero, rows[g].first, g, g + 1};
+            ++g;
+        } else {
+            singles[singleCount++] = g;
+        }
+    }
+    const short* scalars = static_cast<const short*>(s.scalars);
+    unsigned int y = rows[0].y, z = rows[0].z;
+    for (unsigned int m = 0; m < rows[0].count; ++m) {
+        const TrackSample t = AtSample(s, y, z);
+        const short* at = scalars + t.offset;
+        for (int p = 0; p < pairCount; ++p) {
+            Pair16& pair = pairs[p];
+            const short* corner = at + pair.first;
+            __m256i low0, high0, low1, high1, low2, high2, low3, high3;
+            Pairs16<Signed>(corner, offset, last, low0, high0);
+            Pairs16<Signed>(corner + s.up1, offset, last, low1, high1);
+            Pairs16<Signed>(corner + s.up2, offset, last, low2, high2);
+            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, low3, high3);
+            pair.low = _mm256_max_epi32(pair.low, RowIndex(pair.xLow, t, low0, low1, low2, low3));
+            pair.high = _mm256_max_epi32(pair.high, RowIndex(pair.xHigh, t, high0, high1, high2, high3));
+        }
+        for (int i = 0; i < singleCount; ++i) {
+            const Row& row = rows[singles[i]];
+            const short* corner = at + row.first;
+            const __m256i index = RowIndex(row.x, t, ToIndices<Signed>(Consecutive(corner), offset, last),
+                                           ToIndices<Signed>(Consecutive(corner + s.up1), offset, last),
+                                           ToIndices<Signed>(Consecutive(corner + s.up2), offset, last),
+                                           ToIndices<Signed>(Consecutive(corner + s.up1 + s.up2), offset, last));
+            maximum[singles[i]] = _mm256_max_epi32(maximum[singles[i]], index);
+        }
+        y += static_cast<unsigned int>(rows[0].dy);
+        z += static_cast<unsigned int>(rows[0].dz);
+    }
+    for (int p = 0; p < pairCount; ++p) {
+        maximum[pairs[p].a] = _mm256_permute2x128_si256(pairs[p].low, pairs[p].high, 0x20);
+        maximum[pairs[p].b] = _mm256_permute2x128_si256(pairs[p].low, pairs[p].high, 0x31);
+    }
+}
+
 RAY_CAST_VECTOR_TARGET inline void Advance(Lanes& l) {
     l.x = _mm256_add_epi32(l.x, l.dx);
     l.y = _mm256_add_epi32(l.y, l.dy);
@@ -199,32 +348,60 @@ void StoreMaximum(const RayGroup& group, const unsigned int index[8], const unsi
     }
 }
 
+// The groups that are rows on the track of the first such row, in `rows` (their indices in `which`),
+// and the others (in `rest`); the counts of both.
+RAY_CAST_VECTOR_TARGET void SplitRows(const RayGroup* groups, int count, Row* rows, int* which, int& rowCount,
+                                      int* rest, int& restCount) {
+    rowCount = restCount = 0;
+    for (int g = 0; g < count; ++g) {
+        Row row;
+        if (AsRow(groups[g], row) && row.count > 0 && (rowCount == 0 || row.SameTrack(rows[0]))) {
+            which[rowCount] = g;
+            rows[rowCount++] = row;
+        } else {
+            rest[restCount++] = g;
+        }
+    }
+}
+
 template <bool Signed>
 RAY_CAST_VECTOR_TARGET void Maximum(const Samples16& s, const RayGroup* groups, int count,
                                     const unsigned short* color) {
+    Row rows[MaxGroups];
+    int which[MaxGroups], rest[MaxGroups], rowCount, restCount;
+    SplitRows(groups, count, rows, which, rowCount, rest, restCount);
+    __m256i rowMaximum[MaxGroups];
+    if (rowCount > 0)
+        RowMaximum<Signed>(s, rows, rowCount, rowMaximum);
+    for (int r = 0; r < rowCount; ++r) {
+        alignas(32) unsigned int index[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), rowMaximum[r]);
+        StoreMaximum(groups[which[r]], index, color);
+    }
+
     Lanes lanes[MaxGroups];
     __m256i maximum[MaxGroups];
     unsigned int longest = 0;
-    for (int g = 0; g < count; ++g) {
-        lanes[g] = Load(groups[g].rays, groups[g].n);
-        maximum[g] = _mm256_setzero_si256();
-        longest = std::max(longest, lanes[g].longest);
+    for (int i = 0; i < restCount; ++i) {
+        lanes[i] = Load(groups[rest[i]].rays, groups[rest[i]].n);
+        maximum[i] = _mm256_setzero_si256();
+        longest = std::max(longest, lanes[i].longest);
     }
     for (unsigned int m = 0; m < longest; ++m) {
         const __m256i sample = _mm256_set1_epi32(static_cast<int>(m));
-        for (int g = 0; g < count; ++g) {
-            Lanes& l = lanes[g];
+        for (int i = 0; i < restCount; ++i) {
+            Lanes& l = lanes[i];
             if (m >= l.longest)
                 continue;
             const __m256i active = _mm256_cmpgt_epi32(l.count, sample);
-            maximum[g] = _mm256_max_epi32(maximum[g], Interpolate<Signed>(s, l, active));
+            maximum[i] = _mm256_max_epi32(maximum[i], Interpolate<Signed>(s, l, active));
             Advance(l);
         }
     }
-    for (int g = 0; g < count; ++g) {
+    for (int i = 0; i < restCount; ++i) {
         alignas(32) unsigned int index[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(index), maximum[g]);
-        StoreMaximum(groups[g], index, color);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), maximum[i]);
+        StoreMaximum(groups[rest[i]], index, color);
     }
 }
 
@@ -382,6 +559,11 @@ bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[
     return Ends(matrix, pixelSize, h, box, x, y, n, first, last);
 }
 
+bool IsRow(const RayCastLoop::RayGroup& group) {
+    Row row;
+    return IsAvailable() && AsRow(group, row);
+}
+
 void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
                  const unsigned short* color) {
     if (samples.isSigned)
@@ -406,6 +588,10 @@ bool IsAvailable() {
 
 bool RowEnds(const float*, float, float, const double*, int, int, int, unsigned int[3][8],
              unsigned int[3][8]) {
+    return false;
+}
+
+bool IsRow(const RayCastLoop::RayGroup&) {
     return false;
 }
 

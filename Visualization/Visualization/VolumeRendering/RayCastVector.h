@@ -72,6 +72,12 @@ struct Samples16 {
 bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[6], int x, int y, int n,
              unsigned int first[3][8], unsigned int last[3][8]);
 
+// Whether the vector walks run and the group is a row of the volume: eight rays on neighbouring cells
+// of one row of the volume that move along y and z only, together and by as many samples (the rays of
+// a plane whose rows run along x, its normal along y or z). The walks take the groups of such rows on
+// one track (one position in y and z for all their rays) together, much faster than other groups.
+bool IsRow(const RayCastLoop::RayGroup& group);
+
 // Each group's pixels (four values, one after the other) get the colour of the largest interpolated
 // index of their rays, fully opaque; a ray without samples gives (0, 0, 0, 0). The rays of all groups
 // (at most MaxGroups) advance together, one sample at a time.

@@ -326,6 +326,8 @@ const SlabFrame ObliqueFrame = {{2.5, -3.0, 9.0}, {0.8, 0.6, 0.0}, {-0.36, 0.48,
                                 0.8f, 0.7f, "oblique"};
 const SlabFrame AlongAxes[] = {
     {{0.0, 0.0, 9.3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1.0f, 1.0f, "axial between voxels"},
+    {{-12.0, 0.5, 9.3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1.0f, 1.0f, "axial, rows taken together"},
+    {{-20.0, 20.0, 1.7}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, 1.0f, 0.9f, "coronal, rows taken together"},
     {{-4.5, 2.0, 3.0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1.0f, 0.7f, "axial clipped"},
     {{0.0, 14.0, 0.0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, 1.0f, 1.0f, "coronal"},
     {{31.0, 1.0, 12.0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, 2.0f, 1.0f, "axial turned, two voxels a pixel"},
