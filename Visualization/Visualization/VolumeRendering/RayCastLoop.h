@@ -239,19 +239,8 @@ void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
         const int last = std::min({bounds[2 * j + 1], strip + 7, memory[0] - 1});
         if (first > last)
             return false;
-        group.n = last - first + 1;
         group.pixels = pixels + 4 * (std::size_t(j) * memory[0] + std::size_t(first));
-        unsigned int position[8][3], direction[8][3], steps[8];
-        mapper.ComputeRayInfos(first, j, group.n, position, direction, steps, memo);
-        for (int k = 0; k < group.n; ++k) {
-            Ray& ray = group.rays[k];
-            ray.count = steps[k];
-            for (int a = 0; a < 3; ++a) {
-                ray.position[a] = position[k][a];
-                const int magnitude = static_cast<int>(direction[k][a] & 0x7fffffffu);
-                ray.step[a] = (direction[k][a] & 0x80000000u) != 0 ? magnitude : -magnitude;
-            }
-        }
+        mapper.ComputeRays(first, j, last - first + 1, group, memo);
         return true;
     };
     for (int tile = mapper.TakeTile(); tile < bands * tilesPerBand; tile = mapper.TakeTile()) {

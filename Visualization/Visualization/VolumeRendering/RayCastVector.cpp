@@ -195,33 +195,49 @@ struct Row {
     }
 };
 
-// Whether the group is such a row, the row then filled in.
+// The group's row when its set-up found it one.
 RAY_CAST_VECTOR_TARGET bool AsRow(const RayGroup& group, Row& row) {
-    if (group.n != 8)
+    if (!group.row)
         return false;
     const Ray& r0 = group.rays[0];
-    const auto corner = [](unsigned int p) {
-        return std::max(static_cast<std::ptrdiff_t>(p >> 15) - 1, std::ptrdiff_t(0));
-    };
-    const std::ptrdiff_t first = corner(r0.position[0]);
     alignas(32) unsigned int x[8];
     for (int k = 0; k < 8; ++k) {
-        const Ray& r = group.rays[k];
-        if (r.count != r0.count || r.step[0] != 0 || r.step[1] != r0.step[1] || r.step[2] != r0.step[2] ||
-            r.position[1] != r0.position[1] || r.position[2] != r0.position[2] || corner(r.position[0]) != first + k)
-            return false;
-        // A position before the first voxel has fraction 0.
-        const unsigned int fx = (r.position[0] >> 15) > 0 ? r.position[0] & 0x7fffu : 0u;
+        // As Interpolate forms them: a position before the first voxel has fraction 0.
+        const unsigned int p = group.rays[k].position[0];
+        const unsigned int fx = (p >> 15) > 0 ? p & 0x7fffu : 0u;
         x[k] = (0x7fffu - fx) | fx << 16;
     }
     row.x = Load8(x);
-    row.first = first;
+    row.first = std::max(static_cast<std::ptrdiff_t>(r0.position[0] >> 15) - 1, std::ptrdiff_t(0));
     row.y = r0.position[1];
     row.z = r0.position[2];
     row.dy = r0.step[1];
     row.dz = r0.step[2];
     row.count = r0.count;
     return true;
+}
+
+// Eight rays on one track in y and z (equal ends there) whose lower corners along x lie one after the
+// other.
+RAY_CAST_VECTOR_TARGET inline __m256i Unaligned8(const unsigned int* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// Lanes equal to lane 0.
+RAY_CAST_VECTOR_TARGET inline __m256i AsFirst(__m256i v) {
+    return _mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, _mm256_setzero_si256()));
+}
+
+RAY_CAST_VECTOR_TARGET bool TrackLanes(const unsigned int first[3][8], const unsigned int last[3][8]) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i same = _mm256_and_si256(_mm256_and_si256(AsFirst(Unaligned8(first[1])), AsFirst(Unaligned8(last[1]))),
+                                    _mm256_and_si256(AsFirst(Unaligned8(first[2])), AsFirst(Unaligned8(last[2]))));
+    const __m256i corner = _mm256_max_epi32(
+        _mm256_sub_epi32(_mm256_srli_epi32(Unaligned8(first[0]), 15), _mm256_set1_epi32(1)), zero);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    same = _mm256_and_si256(
+        same, _mm256_cmpeq_epi32(corner, _mm256_add_epi32(_mm256_permutevar8x32_epi32(corner, zero), lane)));
+    return _mm256_movemask_ps(_mm256_castsi256_ps(same)) == 0xff;
 }
 
 // The weights of a track's sample shared by all the rays on it: (gy, gy), (fy, fy), (gz, gz) and
@@ -267,8 +283,54 @@ RAY_CAST_VECTOR_TARGET inline void Pairs16(const short* at, __m256i offset, __m2
     high = _mm256_unpackhi_epi16(a, b);
 }
 
+// The samples of a track formed at a time, for all the rows on it.
+constexpr int TrackChunk = 32;
+
+// How the samples of a stretch of a track stand to each other: each one cell further along z than
+// the last (rays along z at most a cell apart), or along y, or otherwise.
+enum class Stride { AlongZ, AlongY, Other };
+
+// Two rows on neighbouring cells (sixteen rays: pair) along n samples of their track, the largest
+// indices of rays 0 to 3 and 8 to 11 in `low`, of rays 4 to 7 and 12 to 15 in `high`. Along z (y),
+// a sample's lower corners along z (y) are the last sample's upper ones: only the upper ones are read.
+template <bool Signed, Stride stride>
+RAY_CAST_VECTOR_TARGET inline void WalkPair(const Samples16& s, const TrackSample* track, int n,
+                                            const short* at, __m256i xLow, __m256i xHigh, __m256i& low,
+                                            __m256i& high) {
+    const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
+    const __m256i last = _mm256_set1_epi16(static_cast<short>(s.last));
+    // The corners' index pairs: lower y and z, upper y, upper z, both upper.
+    __m256i c0l, c0h, c1l, c1h, c2l, c2h, c3l, c3h;
+    Pairs16<Signed>(at + track[0].offset, offset, last, c0l, c0h);
+    Pairs16<Signed>(at + track[0].offset + s.up1, offset, last, c1l, c1h);
+    Pairs16<Signed>(at + track[0].offset + s.up2, offset, last, c2l, c2h);
+    Pairs16<Signed>(at + track[0].offset + s.up1 + s.up2, offset, last, c3l, c3h);
+    for (int i = 0;;) {
+        low = _mm256_max_epi32(low, RowIndex(xLow, track[i], c0l, c1l, c2l, c3l));
+        high = _mm256_max_epi32(high, RowIndex(xHigh, track[i], c0h, c1h, c2h, c3h));
+        if (++i == n)
+            break;
+        const short* corner = at + track[i].offset;
+        if constexpr (stride == Stride::AlongZ) {
+            c0l = c2l, c0h = c2h, c1l = c3l, c1h = c3h;
+            Pairs16<Signed>(corner + s.up2, offset, last, c2l, c2h);
+            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l, c3h);
+        } else if constexpr (stride == Stride::AlongY) {
+            c0l = c1l, c0h = c1h, c2l = c3l, c2h = c3h;
+            Pairs16<Signed>(corner + s.up1, offset, last, c1l, c1h);
+            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l, c3h);
+        } else {
+            Pairs16<Signed>(corner, offset, last, c0l, c0h);
+            Pairs16<Signed>(corner + s.up1, offset, last, c1l, c1h);
+            Pairs16<Signed>(corner + s.up2, offset, last, c2l, c2h);
+            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l, c3h);
+        }
+    }
+}
+
 // The largest index of each ray of rows on one track, as Maximum finds it. Two rows on neighbouring
-// cells (sixteen rays) are taken together, their corners from two vector loads each.
+// cells (sixteen rays) are taken together, their corners from two vector loads each, along a stretch
+// of the track's samples (WalkPair).
 template <bool Signed>
 RAY_CAST_VECTOR_TARGET void RowMaximum(const Samples16& s, const Row* rows, int count, __m256i* maximum) {
     const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
@@ -294,32 +356,44 @@ RAY_CAST_VECTOR_TARGET void RowMaximum(const Samples16& s, const Row* rows, int 
         }
     }
     const short* scalars = static_cast<const short*>(s.scalars);
+    TrackSample track[TrackChunk];
     unsigned int y = rows[0].y, z = rows[0].z;
-    for (unsigned int m = 0; m < rows[0].count; ++m) {
-        const TrackSample t = AtSample(s, y, z);
-        const short* at = scalars + t.offset;
+    for (unsigned int start = 0; start < rows[0].count; start += TrackChunk) {
+        const int n = static_cast<int>(std::min<unsigned int>(TrackChunk, rows[0].count - start));
+        bool alongZ = s.up2 != 0, alongY = s.up1 != 0;
+        for (int i = 0; i < n; ++i) {
+            track[i] = AtSample(s, y, z);
+            y += static_cast<unsigned int>(rows[0].dy);
+            z += static_cast<unsigned int>(rows[0].dz);
+            if (i > 0) {
+                alongZ = alongZ && track[i].offset - track[i - 1].offset == s.up2;
+                alongY = alongY && track[i].offset - track[i - 1].offset == s.up1;
+            }
+        }
         for (int p = 0; p < pairCount; ++p) {
             Pair16& pair = pairs[p];
-            const short* corner = at + pair.first;
-            __m256i low0, high0, low1, high1, low2, high2, low3, high3;
-            Pairs16<Signed>(corner, offset, last, low0, high0);
-            Pairs16<Signed>(corner + s.up1, offset, last, low1, high1);
-            Pairs16<Signed>(corner + s.up2, offset, last, low2, high2);
-            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, low3, high3);
-            pair.low = _mm256_max_epi32(pair.low, RowIndex(pair.xLow, t, low0, low1, low2, low3));
-            pair.high = _mm256_max_epi32(pair.high, RowIndex(pair.xHigh, t, high0, high1, high2, high3));
+            const short* at = scalars + pair.first;
+            if (alongZ)
+                WalkPair<Signed, Stride::AlongZ>(s, track, n, at, pair.xLow, pair.xHigh, pair.low, pair.high);
+            else if (alongY)
+                WalkPair<Signed, Stride::AlongY>(s, track, n, at, pair.xLow, pair.xHigh, pair.low, pair.high);
+            else
+                WalkPair<Signed, Stride::Other>(s, track, n, at, pair.xLow, pair.xHigh, pair.low, pair.high);
         }
-        for (int i = 0; i < singleCount; ++i) {
-            const Row& row = rows[singles[i]];
-            const short* corner = at + row.first;
-            const __m256i index = RowIndex(row.x, t, ToIndices<Signed>(Consecutive(corner), offset, last),
-                                           ToIndices<Signed>(Consecutive(corner + s.up1), offset, last),
-                                           ToIndices<Signed>(Consecutive(corner + s.up2), offset, last),
-                                           ToIndices<Signed>(Consecutive(corner + s.up1 + s.up2), offset, last));
-            maximum[singles[i]] = _mm256_max_epi32(maximum[singles[i]], index);
+        for (int k = 0; k < singleCount; ++k) {
+            const Row& row = rows[singles[k]];
+            __m256i highest = maximum[singles[k]];
+            for (int i = 0; i < n; ++i) {
+                const short* corner = scalars + track[i].offset + row.first;
+                const __m256i index =
+                    RowIndex(row.x, track[i], ToIndices<Signed>(Consecutive(corner), offset, last),
+                             ToIndices<Signed>(Consecutive(corner + s.up1), offset, last),
+                             ToIndices<Signed>(Consecutive(corner + s.up2), offset, last),
+                             ToIndices<Signed>(Consecutive(corner + s.up1 + s.up2), offset, last));
+                highest = _mm256_max_epi32(highest, index);
+            }
+            maximum[singles[k]] = highest;
         }
-        y += static_cast<unsigned int>(rows[0].dy);
-        z += static_cast<unsigned int>(rows[0].dz);
     }
     for (int p = 0; p < pairCount; ++p) {
         maximum[pairs[p].a] = _mm256_permute2x128_si256(pairs[p].low, pairs[p].high, 0x20);
@@ -560,8 +634,11 @@ bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[
 }
 
 bool IsRow(const RayCastLoop::RayGroup& group) {
-    Row row;
-    return IsAvailable() && AsRow(group, row);
+    return group.row && IsAvailable();
+}
+
+bool RowLanes(const unsigned int first[3][8], const unsigned int last[3][8], const unsigned int direction[3]) {
+    return IsAvailable() && (direction[0] & 0x7fffffffu) == 0 && TrackLanes(first, last);
 }
 
 void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
@@ -592,6 +669,10 @@ bool RowEnds(const float*, float, float, const double*, int, int, int, unsigned 
 }
 
 bool IsRow(const RayCastLoop::RayGroup&) {
+    return false;
+}
+
+bool RowLanes(const unsigned int[3][8], const unsigned int[3][8], const unsigned int[3]) {
     return false;
 }
 

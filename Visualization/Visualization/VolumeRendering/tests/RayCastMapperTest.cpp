@@ -157,21 +157,27 @@ TEST(SlabRayCaster, ARayIsClippedToTheVolumeAndSteppedBySampleDistanceInWorldUni
 
 // The caster sets up the rays of eight neighbouring pixels together (in vector registers where the
 // processor has them, for rays whole inside the volume): each is the ray set up alone, clipped or not.
+// Rays set up eight at a time are the rays set up one by one; only groups of eight rays along an axis
+// of the volume on neighbouring cells of one row of it are found rows.
 TEST(SlabRayCaster, RaysSetUpEightAtATimeAreTheRaysSetUpOneByOne) {
     RayCastVector::SetAllowed(true);
     auto image = MakeVolume(VTK_SHORT, 40, 36, 30, Noise);
     const double turn[3] = {0.8, 0.6, 0.0}, tilt[3] = {-0.36, 0.48, 0.8}, normal[3] = {0.48, -0.64, 0.6};
-    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1}, back[3] = {0, -1, 0};
     const double inside[3] = {4.25, 3.5, 12.0}, across[3] = {-6.0, -3.0, 9.0}, axial[3] = {0.0, 0.0, 14.5};
+    const double coronal[3] = {0.5, 20.0, 2.0};
     const struct {
         const double *origin, *x, *y, *n;
         int thickness;
         float pixel, sample;
+        bool rows;
     } frames[] = {
-        {inside, turn, tilt, normal, 11, 0.8f, 0.7f},
-        {inside, turn, tilt, normal, 21, 0.5f, 1.0f},
-        {across, turn, tilt, normal, 11, 1.0f, 0.3f},
-        {axial, x, y, z, 9, 0.7f, 1.0f},
+        {inside, turn, tilt, normal, 11, 0.8f, 0.7f, false},
+        {inside, turn, tilt, normal, 21, 0.5f, 1.0f, false},
+        {across, turn, tilt, normal, 11, 1.0f, 0.3f, false},
+        {axial, x, y, z, 9, 0.7f, 1.0f, false},
+        {axial, x, y, z, 9, 1.0f, 1.0f, true},
+        {coronal, x, z, back, 7, 1.0f, 0.6f, true},
     };
     int inside8 = 0;
     for (const auto& f : frames) {
@@ -181,28 +187,33 @@ TEST(SlabRayCaster, RaysSetUpEightAtATimeAreTheRaysSetUpOneByOne) {
         slab.mapper->SetSampleDistance(f.sample);
         slab.Render(24, 20);
         CRayCastMapperOrtho::RayMemo memo;
+        int rows = 0;
         for (int row = 0; row < 20 / f.pixel; ++row)
             for (int column = 0; column < 24 / f.pixel; column += 8) {
                 const int n = std::min(8, int(24 / f.pixel) - column + 1);
-                unsigned int positions[8][3], directions[8][3], counts[8];
-                slab.mapper->ComputeRayInfos(column, row, n, positions, directions, counts, memo);
+                RayCastLoop::RayGroup group;
+                slab.mapper->ComputeRays(column, row, n, group, memo);
+                EXPECT_EQ(group.n, n);
+                rows += group.row ? 1 : 0;
                 bool all = true;
                 for (int k = 0; k < n; ++k) {
                     unsigned int position[3], direction[3], count;
                     slab.mapper->ComputeRayInfo(column + k, row, position, direction, &count);
-                    EXPECT_EQ(counts[k], count) << column + k << ", " << row;
+                    const RayCastLoop::Ray& ray = group.rays[k];
+                    EXPECT_EQ(ray.count, count) << column + k << ", " << row;
                     all = all && count > 0;
                     if (count == 0)
                         continue;
                     for (int a = 0; a < 3; ++a) {
-                        EXPECT_EQ(positions[k][a], position[a])
-                            << column + k << ", " << row << ", axis " << a;
-                        EXPECT_EQ(directions[k][a], direction[a])
+                        const int magnitude = static_cast<int>(direction[a] & 0x7fffffffu);
+                        EXPECT_EQ(ray.position[a], position[a]) << column + k << ", " << row << ", axis " << a;
+                        EXPECT_EQ(ray.step[a], (direction[a] & 0x80000000u) != 0 ? magnitude : -magnitude)
                             << column + k << ", " << row << ", axis " << a;
                     }
                 }
                 inside8 += all && n == 8 ? 1 : 0;
             }
+        EXPECT_EQ(rows > 0, f.rows) << f.thickness << ", " << f.pixel;
     }
     EXPECT_GT(inside8, 20);
 }
