@@ -603,16 +603,34 @@ unsigned int CRayCastMapperOrtho::StepCount(const unsigned int position[3], cons
                  : 0;
 }
 
-void CRayCastMapperOrtho::ComputeRayInfos(int x, int y, int n, unsigned int position[][3],
-                                          unsigned int direction[][3], unsigned int numSteps[],
-                                          RayMemo& memo) const {
+namespace {
+
+// A ray in the walks' form: the sign of each axis's step from the top bit of its direction.
+void ToRay(const unsigned int position[3], const unsigned int direction[3], unsigned int count,
+           RayCastLoop::Ray& ray) {
+    ray.count = count;
+    for (int a = 0; a < 3; ++a) {
+        ray.position[a] = position[a];
+        const int magnitude = static_cast<int>(direction[a] & 0x7fffffffu);
+        ray.step[a] = (direction[a] & 0x80000000u) != 0 ? magnitude : -magnitude;
+    }
+}
+
+} // namespace
+
+void CRayCastMapperOrtho::ComputeRays(int x, int y, int n, RayCastLoop::RayGroup& group, RayMemo& memo) const {
+    group.n = n;
+    group.row = false;
     const float h = static_cast<float>(static_cast<unsigned int>(SlabThickness - 1) >> 1);
     alignas(32) unsigned int first[3][8], last[3][8];
     if (n > 8 || h == 0.0f ||
         !RayCastVector::RowEnds(ViewToVoxelsMatrix, ImageSampleDistance, h, CroppingBounds, x, y, n, first,
                                 last)) {
-        for (int k = 0; k < n; ++k)
-            ComputeRayInfo(x + k, y, position[k], direction[k], &numSteps[k], memo);
+        for (int k = 0; k < n; ++k) {
+            unsigned int position[3], direction[3], count;
+            ComputeRayInfo(x + k, y, position, direction, &count, memo);
+            ToRay(position, direction, count, group.rays[k]);
+        }
         return;
     }
     // Every ray whole inside the box: the vector of each is the matrix's third column times 2h.
@@ -620,13 +638,32 @@ void CRayCastMapperOrtho::ComputeRayInfos(int x, int y, int n, unsigned int posi
     const float ray[3] = {2.0f * h * m[2], 2.0f * h * m[6], 2.0f * h * m[10]};
     unsigned int shared[3];
     Direction(ray, memo, shared);
+    // The count rests on the ends along the axes the rays move on only: neighbouring rays that share
+    // those (rays along an axis of the volume) share it, and eight rays along y or z that share them
+    // and stand on neighbouring cells along x are a row of the volume.
+    group.row = n == 8 && RayCastVector::RowLanes(first, last, shared);
+    int step[3];
+    bool moving[3];
+    for (int a = 0; a < 3; ++a) {
+        const int magnitude = static_cast<int>(shared[a] & 0x7fffffffu);
+        step[a] = (shared[a] & 0x80000000u) != 0 ? magnitude : -magnitude;
+        moving[a] = magnitude != 0;
+    }
     for (int k = 0; k < n; ++k) {
-        const unsigned int end[3] = {last[0][k], last[1][k], last[2][k]};
+        RayCastLoop::Ray& r = group.rays[k];
         for (int a = 0; a < 3; ++a) {
-            position[k][a] = first[a][k];
-            direction[k][a] = shared[a];
+            r.position[a] = first[a][k];
+            r.step[a] = step[a];
         }
-        numSteps[k] = StepCount(position[k], shared, end);
+        bool same = k > 0;
+        for (int a = 0; a < 3 && same && !group.row; ++a)
+            same = !moving[a] || (first[a][k] == first[a][k - 1] && last[a][k] == last[a][k - 1]);
+        if (same) {
+            r.count = group.rays[k - 1].count;
+        } else {
+            const unsigned int end[3] = {last[0][k], last[1][k], last[2][k]};
+            r.count = StepCount(r.position, shared, end);
+        }
     }
 }
 

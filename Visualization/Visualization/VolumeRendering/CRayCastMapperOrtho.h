@@ -21,6 +21,9 @@ class vtkMatrix4x4;
 class vtkMultiThreader;
 class vtkPiecewiseFunction;
 class vtkRenderWindow;
+namespace RayCastLoop {
+struct RayGroup;
+}
 
 // Renders a thick slice (a slab) of its input volume into an image of its own, on the processor: one
 // ray per pixel of the slab's mid plane, straight across the slab along the plane's normal, reduced by
@@ -104,10 +107,10 @@ public:
     void ComputeRayInfo(int x, int y, unsigned int position[3], unsigned int direction[3], unsigned int* numSteps,
                         RayMemo& memo) const;
     // The rays of the n (at most 8) neighbouring pixels x, x + 1, ... of row y, as ComputeRayInfo gives
-    // them one by one (the i-th ray's in position[i], direction[i], numSteps[i]); the rays of pixels whose
-    // segments lie whole in the box are set up together, in vector registers where the processor has them.
-    void ComputeRayInfos(int x, int y, int n, unsigned int position[][3], unsigned int direction[][3],
-                         unsigned int numSteps[], RayMemo& memo) const;
+    // them one by one, into the group (its n and rays, each axis's step signed), and whether they are a
+    // row of the volume (RayCastVector::IsRow); the rays of pixels whose segments lie whole in the box are
+    // set up together, in vector registers where the processor has them.
+    void ComputeRays(int x, int y, int n, RayCastLoop::RayGroup& group, RayMemo& memo) const;
     // Clips the segment start-end to the box (x min, x max, y min, y max, z min, z max): an end outside
     // moves to 0.001 inside the face it crosses. 1 when a part lies in the box, the ray then being the
     // clipped end - start; 0 otherwise.

@@ -206,13 +206,16 @@ constexpr int TileColumns = 64;
 // end first visits some twenty slices, and slices whose distance is a power of two (512 x 512 voxels)
 // compete for the same few places of the processor's caches, each sample then coming from memory.
 constexpr int BlockRows = 8;
-static_assert(BlockRows <= MaxGroups, "a block fits the vector walks");
+static_assert(BlockRows <= MaxGroups && TileColumns / 8 <= MaxGroups, "a block fits the vector walks");
 
 // The tiles of the ray-cast image, band after band of TileRows rows, each taken by the first thread
 // free (CRayCastMapperOrtho::TakeTile). The rays of a tile go to the walker in blocks of groups
-// (Walk(groups, count)), which writes their pixels, (0, 0, 0, 0) for a ray without samples. Each tile
-// done is reported to the mapper with its rows and columns: it hands the tile to its reader (TileCast)
-// on this thread and raises the render's progress on the calling thread.
+// (Walk(groups, count)), which writes their pixels, (0, 0, 0, 0) for a ray without samples. A block
+// holds the groups of up to BlockRows rows of one strip of eight columns, or, where a group of the
+// tile's first row is a row of the volume (RayCastVector::IsRow: a plane whose rows run along x, its normal along
+// y or z), the groups of one row of the tile, which all then follow one track through the volume. Each
+// tile done is reported to the mapper with its rows and columns: it hands the tile to its reader
+// (TileCast) on this thread and raises the render's progress on the calling thread.
 template <class Walker>
 void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
     vtkFixedPointRayCastImage* image = mapper.GetRayCastImage();
@@ -227,37 +230,41 @@ void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
         return;
     const int bands = (rows + TileRows - 1) / TileRows;
     const int tilesPerBand = std::max((columns + TileColumns - 1) / TileColumns, 1);
-    RayGroup groups[BlockRows];
+    RayGroup groups[std::max(BlockRows, TileColumns / 8)];
     CRayCastMapperOrtho::RayMemo memo;
+    // The rays of the pixels of row j from column strip to strip + 7 within the row's bounds; false when
+    // the row has none there.
+    const auto fill = [&](RayGroup& group, int j, int strip) {
+        const int first = std::max({bounds[2 * j], strip, 0});
+        const int last = std::min({bounds[2 * j + 1], strip + 7, memory[0] - 1});
+        if (first > last)
+            return false;
+        group.pixels = pixels + 4 * (std::size_t(j) * memory[0] + std::size_t(first));
+        mapper.ComputeRays(first, j, last - first + 1, group, memo);
+        return true;
+    };
     for (int tile = mapper.TakeTile(); tile < bands * tilesPerBand; tile = mapper.TakeTile()) {
         const int firstRow = tile / tilesPerBand * TileRows, lastRow = std::min(firstRow + TileRows, rows) - 1;
         const int tileFirst = tile % tilesPerBand * TileColumns, tileLast = tileFirst + TileColumns - 1;
-        for (int strip = tileFirst; strip <= tileLast; strip += 8)
-            for (int blockRow = firstRow; blockRow <= lastRow; blockRow += BlockRows) {
+        // A group in the middle of the tile's first row: the first column of the volume is no row's.
+        if (fill(groups[0], firstRow, tileFirst + TileColumns / 2) && RayCastVector::IsRow(groups[0])) {
+            for (int j = firstRow; j <= lastRow; ++j) {
                 int count = 0;
-                for (int j = blockRow; j <= std::min(blockRow + BlockRows - 1, lastRow); ++j) {
-                    const int first = std::max({bounds[2 * j], strip, 0});
-                    const int last = std::min({bounds[2 * j + 1], strip + 7, memory[0] - 1});
-                    if (first > last)
-                        continue;
-                    RayGroup& group = groups[count++];
-                    group.n = last - first + 1;
-                    group.pixels = pixels + 4 * (std::size_t(j) * memory[0] + std::size_t(first));
-                    unsigned int position[8][3], direction[8][3], steps[8];
-                    mapper.ComputeRayInfos(first, j, group.n, position, direction, steps, memo);
-                    for (int k = 0; k < group.n; ++k) {
-                        Ray& ray = group.rays[k];
-                        ray.count = steps[k];
-                        for (int a = 0; a < 3; ++a) {
-                            ray.position[a] = position[k][a];
-                            const int magnitude = static_cast<int>(direction[k][a] & 0x7fffffffu);
-                            ray.step[a] = (direction[k][a] & 0x80000000u) != 0 ? magnitude : -magnitude;
-                        }
-                    }
-                }
+                for (int strip = tileFirst; strip <= tileLast; strip += 8)
+                    count += fill(groups[count], j, strip) ? 1 : 0;
                 if (count > 0)
                     walker.Walk(groups, count);
             }
+        } else {
+            for (int strip = tileFirst; strip <= tileLast; strip += 8)
+                for (int blockRow = firstRow; blockRow <= lastRow; blockRow += BlockRows) {
+                    int count = 0;
+                    for (int j = blockRow; j <= std::min(blockRow + BlockRows - 1, lastRow); ++j)
+                        count += fill(groups[count], j, strip) ? 1 : 0;
+                    if (count > 0)
+                        walker.Walk(groups, count);
+                }
+        }
         mapper.TileDone(bands * tilesPerBand, firstRow, lastRow, tileFirst, std::min(tileLast, columns - 1));
     }
 }

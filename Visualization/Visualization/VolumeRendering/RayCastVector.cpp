@@ -1,8 +1,11 @@
+
+
 #include "Visualization/VolumeRendering/RayCastVector.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -78,6 +81,33 @@ RAY_CAST_VECTOR_TARGET inline __m256i Pair(__m256i low, __m256i high) {
     return _mm256_or_si256(low, _mm256_slli_epi32(high, 16));
 }
 
+// The 32-bit words at the 16-bit elements stride x index[k] + add from base of the eight lanes, as a
+// gather would bring them, by plain loads: gathers take some thirty cycles each on processors whose
+// microcode guards them against data sampling, eight loads and the moves that place them far fewer.
+RAY_CAST_VECTOR_TARGET inline __m256i Words(const void* base, const int index[8], std::ptrdiff_t stride,
+                                            std::ptrdiff_t add) {
+    const auto at = [base, index, stride, add](int k) {
+        int word;
+        std::memcpy(&word, static_cast<const char*>(base) + 2 * (stride * index[k] + add), sizeof word);
+        return word;
+    };
+    return _mm256_setr_epi32(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+}
+
+// The words (at[k], at[k + 1]) of k = 0 .. 7: the nine samples at .. at + 8 paired.
+RAY_CAST_VECTOR_TARGET inline __m256i Consecutive(const short* at) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+    return _mm256_set_m128i(_mm_unpackhi_epi16(a, b), _mm_unpacklo_epi16(a, b));
+}
+
+// The 16-bit entries table[stride x index[k] + add] of the eight lanes, one to a lane.
+RAY_CAST_VECTOR_TARGET inline __m256i Entries(const unsigned short* table, const int index[8], int stride,
+                                              int add) {
+    const auto at = [table, index, stride, add](int k) { return int(table[stride * index[k] + add]); };
+    return _mm256_setr_epi32(at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7));
+}
+
 // The table indices of the two samples of each lane that a gather brings (a corner and its neighbour
 // along x), clamp(value + shift, 0, last) in unsigned 16-bit arithmetic: signed samples are first
 // taken as value + 32768, and `offset` is what to take away then (Samples16::Offset).
@@ -109,14 +139,29 @@ RAY_CAST_VECTOR_TARGET inline __m256i Interpolate(const Samples16& s, const Lane
     const __m256i index = _mm256_add_epi32(
         sx, _mm256_add_epi32(_mm256_mullo_epi32(sy, _mm256_set1_epi32(static_cast<int>(s.inc1))),
                              _mm256_mullo_epi32(sz, _mm256_set1_epi32(static_cast<int>(s.inc2)))));
-    const __m256i up1 = _mm256_set1_epi32(static_cast<int>(s.up1)), up2 = _mm256_set1_epi32(static_cast<int>(s.up2));
-    const int* base = static_cast<const int*>(s.scalars);
-    // Each gather brings a corner and its neighbour along x.
-    const __m256i low = _mm256_mask_i32gather_epi32(zero, base, index, active, 2);
-    const __m256i high1 = _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, up1), active, 2);
-    const __m256i high2 = _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, up2), active, 2);
-    const __m256i high3 =
-        _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(index, _mm256_add_epi32(up1, up2)), active, 2);
+    const void* base = s.scalars;
+    __m256i low, high1, high2, high3;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i first = _mm256_permutevar8x32_epi32(index, zero);
+    const __m256i row = _mm256_cmpeq_epi32(index, _mm256_add_epi32(first, lane));
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(row, active))) == 0xff) {
+        // Eight active lanes on neighbouring cells of one row of the volume (rays across a plane whose
+        // rows run along x): their words lie one after the other, two vector loads each.
+        const auto* at = static_cast<const short*>(base) + _mm256_cvtsi256_si32(index);
+        low = Consecutive(at);
+        high1 = Consecutive(at + s.up1);
+        high2 = Consecutive(at + s.up2);
+        high3 = Consecutive(at + s.up1 + s.up2);
+    } else {
+        // Each word brings a corner and its neighbour along x; inactive lanes read the first cell,
+        // which every volume has, and are cleared at the end.
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_and_si256(index, active));
+        low = Words(base, at, 1, 0);
+        high1 = Words(base, at, 1, s.up1);
+        high2 = Words(base, at, 1, s.up2);
+        high3 = Words(base, at, 1, s.up1 + s.up2);
+    }
     const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
     const __m256i last = _mm256_set1_epi16(static_cast<short>(s.last));
     // (wGG, wFG) and (wGF, wFF), then the corners' weights.
@@ -131,6 +176,229 @@ RAY_CAST_VECTOR_TARGET inline __m256i Interpolate(const Samples16& s, const Lane
     sum = _mm256_add_epi32(
         sum, _mm256_madd_epi16(ToIndices<Signed>(high3, offset, last), _mm256_mulhrs_epi16(wF, zF)));
     return _mm256_and_si256(_mm256_srli_epi32(_mm256_add_epi32(sum, fraction), 15), active);
+}
+
+// A group of eight rays on neighbouring cells of one row of the volume that move together along y
+// and z only, by as many samples: one position in y and z serves all of them.
+struct Row {
+    // Each lane's (gx, fx) as Interpolate forms them, the same at every sample.
+    __m256i x;
+    // The lower corner along x of lane 0's cell.
+    std::ptrdiff_t first;
+    // The shared track.
+    unsigned int y, z;
+    int dy, dz;
+    unsigned int count;
+
+    bool SameTrack(const Row& other) const {
+        return y == other.y && z == other.z && dy == other.dy && dz == other.dz && count == other.count;
+    }
+};
+
+// The group's row when its set-up found it one.
+RAY_CAST_VECTOR_TARGET bool AsRow(const RayGroup& group, Row& row) {
+    if (!group.row)
+        return false;
+    const Ray& r0 = group.rays[0];
+    alignas(32) unsigned int x[8];
+    for (int k = 0; k < 8; ++k) {
+        // As Interpolate forms them: a position before the first voxel has fraction 0.
+        const unsigned int p = group.rays[k].position[0];
+        const unsigned int fx = (p >> 15) > 0 ? p & 0x7fffu : 0u;
+        x[k] = (0x7fffu - fx) | fx << 16;
+    }
+    row.x = Load8(x);
+    row.first = std::max(static_cast<std::ptrdiff_t>(r0.position[0] >> 15) - 1, std::ptrdiff_t(0));
+    row.y = r0.position[1];
+    row.z = r0.position[2];
+    row.dy = r0.step[1];
+    row.dz = r0.step[2];
+    row.count = r0.count;
+    return true;
+}
+
+// Eight rays on one track in y and z (equal ends there) whose lower corners along x lie one after the
+// other.
+RAY_CAST_VECTOR_TARGET inline __m256i Unaligned8(const unsigned int* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// Lanes equal to lane 0.
+RAY_CAST_VECTOR_TARGET inline __m256i AsFirst(__m256i v) {
+    return _mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, _mm256_setzero_si256()));
+}
+
+RAY_CAST_VECTOR_TARGET bool TrackLanes(const unsigned int first[3][8], const unsigned int last[3][8]) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i same = _mm256_and_si256(_mm256_and_si256(AsFirst(Unaligned8(first[1])), AsFirst(Unaligned8(last[1]))),
+                                    _mm256_and_si256(AsFirst(Unaligned8(first[2])), AsFirst(Unaligned8(last[2]))));
+    const __m256i corner = _mm256_max_epi32(
+        _mm256_sub_epi32(_mm256_srli_epi32(Unaligned8(first[0]), 15), _mm256_set1_epi32(1)), zero);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    same = _mm256_and_si256(
+        same, _mm256_cmpeq_epi32(corner, _mm256_add_epi32(_mm256_permutevar8x32_epi32(corner, zero), lane)));
+    return _mm256_movemask_ps(_mm256_castsi256_ps(same)) == 0xff;
+}
+
+// The weights of a track's sample shared by all the rays on it: (gy, gy), (fy, fy), (gz, gz) and
+// (fz, fz) in the halves of every lane, and the element offset of the lower corners along y and z.
+struct TrackSample {
+    __m256i yG, yF, zG, zF;
+    std::ptrdiff_t offset;
+};
+
+RAY_CAST_VECTOR_TARGET inline TrackSample AtSample(const Samples16& s, unsigned int y, unsigned int z) {
+    const unsigned int cy = y >> 15, cz = z >> 15;
+    const std::ptrdiff_t sy = cy > 0 ? std::ptrdiff_t(cy) - 1 : 0, sz = cz > 0 ? std::ptrdiff_t(cz) - 1 : 0;
+    const unsigned int fy = cy > 0 ? y & 0x7fffu : 0u, fz = cz > 0 ? z & 0x7fffu : 0u;
+    const unsigned int gy = 0x7fffu - fy, gz = 0x7fffu - fz;
+    return TrackSample{_mm256_set1_epi32(static_cast<int>(gy * 0x10001u)),
+                       _mm256_set1_epi32(static_cast<int>(fy * 0x10001u)),
+                       _mm256_set1_epi32(static_cast<int>(gz * 0x10001u)),
+                       _mm256_set1_epi32(static_cast<int>(fz * 0x10001u)), sy * s.inc1 + sz * s.inc2};
+}
+
+// Interpolate's sum from the corners' index pairs (lower x corner in the low half) of eight lanes with
+// their (gx, fx), rounded to the index.
+RAY_CAST_VECTOR_TARGET inline __m256i RowIndex(__m256i x, const TrackSample& t, __m256i low, __m256i high1,
+                                               __m256i high2, __m256i high3) {
+    const __m256i wG = _mm256_mulhrs_epi16(x, t.yG), wF = _mm256_mulhrs_epi16(x, t.yF);
+    __m256i sum = _mm256_madd_epi16(low, _mm256_mulhrs_epi16(wG, t.zG));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(high1, _mm256_mulhrs_epi16(wF, t.zG)));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(high2, _mm256_mulhrs_epi16(wG, t.zF)));
+    sum = _mm256_add_epi32(sum, _mm256_madd_epi16(high3, _mm256_mulhrs_epi16(wF, t.zF)));
+    return _mm256_srli_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(0x7fff)), 15);
+}
+
+// The sixteen samples at .. at + 15 and the sixteen after each as table indices, paired (a sample
+// and its neighbour along x in a lane): rays 0 to 3 and 8 to 11 in `low`, 4 to 7 and 12 to 15 in
+// `high`, as the halves of the vector registers pair them.
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET inline void Pairs16(const short* at, __m256i offset, __m256i last, __m256i& low,
+                                           __m256i& high) {
+    const __m256i a = ToIndices<Signed>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), offset, last);
+    const __m256i b =
+        ToIndices<Signed>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1)), offset, last);
+    low = _mm256_unpacklo_epi16(a, b);
+    high = _mm256_unpackhi_epi16(a, b);
+}
+
+// The samples of a track formed at a time, for all the rows on it.
+constexpr int TrackChunk = 32;
+
+// How the samples of a stretch of a track stand to each other: each one cell further along z than
+// the last (rays along z at most a cell apart), or along y, or otherwise.
+enum class Stride { AlongZ, AlongY, Other };
+
+// Two rows on neighbouring cells (sixteen rays: pair) along n samples of their track, the largest
+// indices of rays 0 to 3 and 8 to 11 in `low`, of rays 4 to 7 and 12 to 15 in `high`. Along z (y),
+// a sample's lower corners along z (y) are the last sample's upper ones: only the upper ones are read.
+template <bool Signed, Stride stride>
+RAY_CAST_VECTOR_TARGET inline void WalkPair(const Samples16& s, const TrackSample* track, int n,
+                                            const short* at, __m256i xLow, __m256i xHigh, __m256i& low,
+                                            __m256i& high) {
+    const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
+    const __m256i last = _mm256_set1_epi16(static_cast<short>(s.last));
+    // The corners' index pairs: lower y and z, upper y, upper z, both upper.
+    __m256i c0l, c0h, c1l, c1h, c2l, c2h, c3l, c3h;
+    Pairs16<Signed>(at + track[0].offset, offset, last, c0l, c0h);
+    Pairs16<Signed>(at + track[0].offset + s.up1, offset, last, c1l, c1h);
+    Pairs16<Signed>(at + track[0].offset + s.up2, offset, last, c2l, c2h);
+    Pairs16<Signed>(at + track[0].offset + s.up1 + s.up2, offset, last, c3l, c3h);
+    for (int i = 0;;) {
+        low = _mm256_max_epi32(low, RowIndex(xLow, track[i], c0l, c1l, c2l, c3l));
+        high = _mm256_max_epi32(high, RowIndex(xHigh, track[i], c0h, c1h, c2h, c3h));
+        if (++i == n)
+            break;
+        const short* corner = at + track[i].offset;
+        if constexpr (stride == Stride::AlongZ) {
+            c0l = c2l, c0h = c2h, c1l = c3l, c1h = c3h;
+            Pairs16<Signed>(corner + s.up2, offset, last, c2l, c2h);
+            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l, c3h);
+        } else if constexpr (stride == Stride::AlongY) {
+            c0l = c1l, c0h = c1h, c2l = c3l, c2h = c3h;
+            Pairs16<Signed>(corner + s.up1, offset, last, c1l, c1h);
+            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l, c3h);
+        } else {
+            Pairs16<Signed>(corner, offset, last, c0l, c0h);
+            Pairs16<Signed>(corner + s.up1, offset, last, c1l, c1h);
+            Pairs16<Signed>(corner + s.up2, offset, last, c2l, c2h);
+            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l, c3h);
+        }
+    }
+}
+
+// The largest index of each ray of rows on one track, as Maximum finds it. Two rows on neighbouring
+// cells (sixteen rays) are taken together, their corners from two vector loads each, along a stretch
+// of the track's samples (WalkPair).
+template <bool Signed>
+RAY_CAST_VECTOR_TARGET void RowMaximum(const Samples16& s, const Row* rows, int count, __m256i* maximum) {
+    const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
+    const __m256i last = _mm256_set1_epi16(static_cast<short>(s.last));
+    // Pairs of rows: (gx, fx) of rays 0 to 3 and 8 to 11, then of rays 4 to 7 and 12 to 15.
+    struct Pair16 {
+        __m256i xLow, xHigh, low, high;
+        std::ptrdiff_t first;
+        int a, b;
+    } pairs[MaxGroups];
+    int pairCount = 0, singles[MaxGroups], singleCount = 0;
+    for (int g = 0; g < count; ++g)
+        maximum[g] = _mm256_setzero_si256();
+    for (int g = 0; g < count; ++g) {
+        if (g + 1 < count && rows[g + 1].first == rows[g].first + 8) {
+            const __m256i zero = _mm256_setzero_si256();
+            pairs[pairCount++] = Pair16{_mm256_permute2x128_si256(rows[g].x, rows[g + 1].x, 0x20),
+                                        _mm256_permute2x128_si256(rows[g].x, rows[g + 1].x, 0x31),
+                                        zero, zero, rows[g].first, g, g + 1};
+            ++g;
+        } else {
+            singles[singleCount++] = g;
+        }
+    }
+    const short* scalars = static_cast<const short*>(s.scalars);
+    TrackSample track[TrackChunk];
+    unsigned int y = rows[0].y, z = rows[0].z;
+    for (unsigned int start = 0; start < rows[0].count; start += TrackChunk) {
+        const int n = static_cast<int>(std::min<unsigned int>(TrackChunk, rows[0].count - start));
+        bool alongZ = s.up2 != 0, alongY = s.up1 != 0;
+        for (int i = 0; i < n; ++i) {
+            track[i] = AtSample(s, y, z);
+            y += static_cast<unsigned int>(rows[0].dy);
+            z += static_cast<unsigned int>(rows[0].dz);
+            if (i > 0) {
+                alongZ = alongZ && track[i].offset - track[i - 1].offset == s.up2;
+                alongY = alongY && track[i].offset - track[i - 1].offset == s.up1;
+            }
+        }
+        for (int p = 0; p < pairCount; ++p) {
+            Pair16& pair = pairs[p];
+            const short* at = scalars + pair.first;
+            if (alongZ)
+                WalkPair<Signed, Stride::AlongZ>(s, track, n, at, pair.xLow, pair.xHigh, pair.low, pair.high);
+            else if (alongY)
+                WalkPair<Signed, Stride::AlongY>(s, track, n, at, pair.xLow, pair.xHigh, pair.low, pair.high);
+            else
+                WalkPair<Signed, Stride::Other>(s, track, n, at, pair.xLow, pair.xHigh, pair.low, pair.high);
+        }
+        for (int k = 0; k < singleCount; ++k) {
+            const Row& row = rows[singles[k]];
+            __m256i highest = maximum[singles[k]];
+            for (int i = 0; i < n; ++i) {
+                const short* corner = scalars + track[i].offset + row.first;
+                const __m256i index =
+                    RowIndex(row.x, track[i], ToIndices<Signed>(Consecutive(corner), offset, last),
+                             ToIndices<Signed>(Consecutive(corner + s.up1), offset, last),
+                             ToIndices<Signed>(Consecutive(corner + s.up2), offset, last),
+                             ToIndices<Signed>(Consecutive(corner + s.up1 + s.up2), offset, last));
+                highest = _mm256_max_epi32(highest, index);
+            }
+            maximum[singles[k]] = highest;
+        }
+    }
+    for (int p = 0; p < pairCount; ++p) {
+        maximum[pairs[p].a] = _mm256_permute2x128_si256(pairs[p].low, pairs[p].high, 0x20);
+        maximum[pairs[p].b] = _mm256_permute2x128_si256(pairs[p].low, pairs[p].high, 0x31);
+    }
 }
 
 RAY_CAST_VECTOR_TARGET inline void Advance(Lanes& l) {
@@ -154,32 +422,60 @@ void StoreMaximum(const RayGroup& group, const unsigned int index[8], const unsi
     }
 }
 
+// The groups that are rows on the track of the first such row, in `rows` (their indices in `which`),
+// and the others (in `rest`); the counts of both.
+RAY_CAST_VECTOR_TARGET void SplitRows(const RayGroup* groups, int count, Row* rows, int* which, int& rowCount,
+                                      int* rest, int& restCount) {
+    rowCount = restCount = 0;
+    for (int g = 0; g < count; ++g) {
+        Row row;
+        if (AsRow(groups[g], row) && row.count > 0 && (rowCount == 0 || row.SameTrack(rows[0]))) {
+            which[rowCount] = g;
+            rows[rowCount++] = row;
+        } else {
+            rest[restCount++] = g;
+        }
+    }
+}
+
 template <bool Signed>
 RAY_CAST_VECTOR_TARGET void Maximum(const Samples16& s, const RayGroup* groups, int count,
                                     const unsigned short* color) {
+    Row rows[MaxGroups];
+    int which[MaxGroups], rest[MaxGroups], rowCount, restCount;
+    SplitRows(groups, count, rows, which, rowCount, rest, restCount);
+    __m256i rowMaximum[MaxGroups];
+    if (rowCount > 0)
+        RowMaximum<Signed>(s, rows, rowCount, rowMaximum);
+    for (int r = 0; r < rowCount; ++r) {
+        alignas(32) unsigned int index[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), rowMaximum[r]);
+        StoreMaximum(groups[which[r]], index, color);
+    }
+
     Lanes lanes[MaxGroups];
     __m256i maximum[MaxGroups];
     unsigned int longest = 0;
-    for (int g = 0; g < count; ++g) {
-        lanes[g] = Load(groups[g].rays, groups[g].n);
-        maximum[g] = _mm256_setzero_si256();
-        longest = std::max(longest, lanes[g].longest);
+    for (int i = 0; i < restCount; ++i) {
+        lanes[i] = Load(groups[rest[i]].rays, groups[rest[i]].n);
+        maximum[i] = _mm256_setzero_si256();
+        longest = std::max(longest, lanes[i].longest);
     }
     for (unsigned int m = 0; m < longest; ++m) {
         const __m256i sample = _mm256_set1_epi32(static_cast<int>(m));
-        for (int g = 0; g < count; ++g) {
-            Lanes& l = lanes[g];
+        for (int i = 0; i < restCount; ++i) {
+            Lanes& l = lanes[i];
             if (m >= l.longest)
                 continue;
             const __m256i active = _mm256_cmpgt_epi32(l.count, sample);
-            maximum[g] = _mm256_max_epi32(maximum[g], Interpolate<Signed>(s, l, active));
+            maximum[i] = _mm256_max_epi32(maximum[i], Interpolate<Signed>(s, l, active));
             Advance(l);
         }
     }
-    for (int g = 0; g < count; ++g) {
+    for (int i = 0; i < restCount; ++i) {
         alignas(32) unsigned int index[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(index), maximum[g]);
-        StoreMaximum(groups[g], index, color);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), maximum[i]);
+        StoreMaximum(groups[rest[i]], index, color);
     }
 }
 
@@ -248,8 +544,6 @@ RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const RayGroup* groups, 
         longest = std::max(longest, lanes[g].longest);
     }
     const __m256i low16 = _mm256_set1_epi32(0xffff);
-    const int* colors = reinterpret_cast<const int*>(color);
-    const int* opacities = reinterpret_cast<const int*>(opacity);
     for (unsigned int m = 0; m < longest; ++m) {
         const __m256i sample = _mm256_set1_epi32(static_cast<int>(m));
         for (int g = 0; g < count; ++g) {
@@ -258,16 +552,13 @@ RAY_CAST_VECTOR_TARGET void Average(const Samples16& s, const RayGroup* groups, 
                 continue;
             const __m256i active = _mm256_cmpgt_epi32(l.count, sample);
             const __m256i index = Interpolate<Signed>(s, l, active);
-            // Entries are 16 bits: each gather brings an entry and the next one (which lies in the
-            // tables too: the last opacity entry of a component is followed by the tables of the next).
-            const __m256i o =
-                _mm256_and_si256(_mm256_mask_i32gather_epi32(none, opacities, index, active, 2), low16);
-            const __m256i entry = _mm256_add_epi32(index, _mm256_add_epi32(index, index));
-            const __m256i rg = _mm256_mask_i32gather_epi32(none, colors, entry, active, 2);
-            const __m256i b =
-                _mm256_and_si256(_mm256_mask_i32gather_epi32(
-                                     none, colors, _mm256_add_epi32(entry, _mm256_set1_epi32(2)), active, 2),
-                                 low16);
+            // Entries are 16 bits: loaded one by one (see Words), red and green as one word; inactive
+            // lanes take entry 0 and weigh nothing.
+            alignas(32) int at[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+            const __m256i o = _mm256_and_si256(Entries(opacity, at, 1, 0), active);
+            const __m256i rg = Words(color, at, 3, 0);
+            const __m256i b = Entries(color, at, 3, 2);
             Weighted& sum = sums[g];
             Accumulate(sum.red, Product(_mm256_and_si256(rg, low16), o));
             Accumulate(sum.green, Product(_mm256_srli_epi32(rg, 16), o));
@@ -342,6 +633,14 @@ bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[
     return Ends(matrix, pixelSize, h, box, x, y, n, first, last);
 }
 
+bool IsRow(const RayCastLoop::RayGroup& group) {
+    return group.row && IsAvailable();
+}
+
+bool RowLanes(const unsigned int first[3][8], const unsigned int last[3][8], const unsigned int direction[3]) {
+    return IsAvailable() && (direction[0] & 0x7fffffffu) == 0 && TrackLanes(first, last);
+}
+
 void CastMaximum(const Samples16& samples, const RayCastLoop::RayGroup* groups, int count,
                  const unsigned short* color) {
     if (samples.isSigned)
@@ -366,6 +665,14 @@ bool IsAvailable() {
 
 bool RowEnds(const float*, float, float, const double*, int, int, int, unsigned int[3][8],
              unsigned int[3][8]) {
+    return false;
+}
+
+bool IsRow(const RayCastLoop::RayGroup&) {
+    return false;
+}
+
+bool RowLanes(const unsigned int[3][8], const unsigned int[3][8], const unsigned int[3]) {
     return false;
 }
 

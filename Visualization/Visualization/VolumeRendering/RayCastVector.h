@@ -23,9 +23,11 @@ struct Ray {
 };
 
 // Up to eight neighbouring rays of one row (n of them) and the pixel of the first; the others follow.
+// `row`: the rays are a row of the volume (RayCastVector::IsRow), as their set-up found.
 struct RayGroup {
     Ray rays[8];
     int n;
+    bool row;
     unsigned short* pixels;
 };
 
@@ -71,6 +73,15 @@ struct Samples16 {
 // origin). False, writing nothing, when one does not or the vector walks do not run.
 bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[6], int x, int y, int n,
              unsigned int first[3][8], unsigned int last[3][8]);
+
+// Whether the vector walks run and the group is a row of the volume: eight rays on neighbouring cells
+// of one row of the volume that move along y and z only, together and by as many samples (the rays of
+// a plane whose rows run along x, its normal along y or z). The walks take the groups of such rows on
+// one track (one position in y and z for all their rays) together, much faster than other groups.
+bool IsRow(const RayCastLoop::RayGroup& group);
+// Whether eight rays whole in the volume, with these first and last positions (as RowEnds gives them)
+// and this shared direction (CRayCastMapperOrtho::ComputeRayInfo's form), are a row of the volume.
+bool RowLanes(const unsigned int first[3][8], const unsigned int last[3][8], const unsigned int direction[3]);
 
 // Each group's pixels (four values, one after the other) get the colour of the largest interpolated
 // index of their rays, fully opaque; a ray without samples gives (0, 0, 0, 0). The rays of all groups

@@ -157,21 +157,27 @@ TEST(SlabRayCaster, ARayIsClippedToTheVolumeAndSteppedBySampleDistanceInWorldUni
 
 // The caster sets up the rays of eight neighbouring pixels together (in vector registers where the
 // processor has them, for rays whole inside the volume): each is the ray set up alone, clipped or not.
+// Rays set up eight at a time are the rays set up one by one; only groups of eight rays along an axis
+// of the volume on neighbouring cells of one row of it are found rows.
 TEST(SlabRayCaster, RaysSetUpEightAtATimeAreTheRaysSetUpOneByOne) {
     RayCastVector::SetAllowed(true);
     auto image = MakeVolume(VTK_SHORT, 40, 36, 30, Noise);
     const double turn[3] = {0.8, 0.6, 0.0}, tilt[3] = {-0.36, 0.48, 0.8}, normal[3] = {0.48, -0.64, 0.6};
-    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1}, back[3] = {0, -1, 0};
     const double inside[3] = {4.25, 3.5, 12.0}, across[3] = {-6.0, -3.0, 9.0}, axial[3] = {0.0, 0.0, 14.5};
+    const double coronal[3] = {0.5, 20.0, 2.0};
     const struct {
         const double *origin, *x, *y, *n;
         int thickness;
         float pixel, sample;
+        bool rows;
     } frames[] = {
-        {inside, turn, tilt, normal, 11, 0.8f, 0.7f},
-        {inside, turn, tilt, normal, 21, 0.5f, 1.0f},
-        {across, turn, tilt, normal, 11, 1.0f, 0.3f},
-        {axial, x, y, z, 9, 0.7f, 1.0f},
+        {inside, turn, tilt, normal, 11, 0.8f, 0.7f, false},
+        {inside, turn, tilt, normal, 21, 0.5f, 1.0f, false},
+        {across, turn, tilt, normal, 11, 1.0f, 0.3f, false},
+        {axial, x, y, z, 9, 0.7f, 1.0f, false},
+        {axial, x, y, z, 9, 1.0f, 1.0f, true},
+        {coronal, x, z, back, 7, 1.0f, 0.6f, true},
     };
     int inside8 = 0;
     for (const auto& f : frames) {
@@ -181,28 +187,33 @@ TEST(SlabRayCaster, RaysSetUpEightAtATimeAreTheRaysSetUpOneByOne) {
         slab.mapper->SetSampleDistance(f.sample);
         slab.Render(24, 20);
         CRayCastMapperOrtho::RayMemo memo;
+        int rows = 0;
         for (int row = 0; row < 20 / f.pixel; ++row)
             for (int column = 0; column < 24 / f.pixel; column += 8) {
                 const int n = std::min(8, int(24 / f.pixel) - column + 1);
-                unsigned int positions[8][3], directions[8][3], counts[8];
-                slab.mapper->ComputeRayInfos(column, row, n, positions, directions, counts, memo);
+                RayCastLoop::RayGroup group;
+                slab.mapper->ComputeRays(column, row, n, group, memo);
+                EXPECT_EQ(group.n, n);
+                rows += group.row ? 1 : 0;
                 bool all = true;
                 for (int k = 0; k < n; ++k) {
                     unsigned int position[3], direction[3], count;
                     slab.mapper->ComputeRayInfo(column + k, row, position, direction, &count);
-                    EXPECT_EQ(counts[k], count) << column + k << ", " << row;
+                    const RayCastLoop::Ray& ray = group.rays[k];
+                    EXPECT_EQ(ray.count, count) << column + k << ", " << row;
                     all = all && count > 0;
                     if (count == 0)
                         continue;
                     for (int a = 0; a < 3; ++a) {
-                        EXPECT_EQ(positions[k][a], position[a])
-                            << column + k << ", " << row << ", axis " << a;
-                        EXPECT_EQ(directions[k][a], direction[a])
+                        const int magnitude = static_cast<int>(direction[a] & 0x7fffffffu);
+                        EXPECT_EQ(ray.position[a], position[a]) << column + k << ", " << row << ", axis " << a;
+                        EXPECT_EQ(ray.step[a], (direction[a] & 0x80000000u) != 0 ? magnitude : -magnitude)
                             << column + k << ", " << row << ", axis " << a;
                     }
                 }
                 inside8 += all && n == 8 ? 1 : 0;
             }
+        EXPECT_EQ(rows > 0, f.rows) << f.thickness << ", " << f.pixel;
     }
     EXPECT_GT(inside8, 20);
 }
@@ -313,10 +324,30 @@ TEST(SlabRayCaster, AVolumeOneVoxelThickIsSampledWithinItsVoxels) {
     }
 }
 
+// A slab frame: origin, axes, and the distances between pixels and between samples.
+struct SlabFrame {
+    double origin[3], x[3], y[3], n[3];
+    float pixel, sample;
+    const char* name;
+};
+
+// Oblique, and along the volume's axes, where neighbouring rays sample neighbouring voxels: a plane
+// between voxels, rays clipped by the volume's sides, rays along y and pixels of several voxels.
+const SlabFrame ObliqueFrame = {{2.5, -3.0, 9.0}, {0.8, 0.6, 0.0}, {-0.36, 0.48, 0.8}, {0.48, -0.64, 0.6},
+                                0.8f, 0.7f, "oblique"};
+const SlabFrame AlongAxes[] = {
+    {{0.0, 0.0, 9.3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1.0f, 1.0f, "axial between voxels"},
+    {{-12.0, 0.5, 9.3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1.0f, 1.0f, "axial, rows taken together"},
+    {{-20.0, 20.0, 1.7}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, 1.0f, 0.9f, "coronal, rows taken together"},
+    {{-4.5, 2.0, 3.0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1.0f, 0.7f, "axial clipped"},
+    {{0.0, 14.0, 0.0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, 1.0f, 1.0f, "coronal"},
+    {{31.0, 1.0, 12.0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, 2.0f, 1.0f, "axial turned, two voxels a pixel"},
+};
+
 // A fixed slab through random samples of each kind, cast with the threads given.
-std::vector<unsigned short> Cast(vtkImageData* image, int mode, bool nearest, int threads) {
-    const double origin[3] = {2.5, -3.0, 9.0}, x[3] = {0.8, 0.6, 0.0}, y[3] = {-0.36, 0.48, 0.8},
-                 n[3] = {0.48, -0.64, 0.6};
+std::vector<unsigned short> Cast(vtkImageData* image, int mode, bool nearest, int threads,
+                                 const SlabFrame& frame = ObliqueFrame) {
+    const double *origin = frame.origin, *x = frame.x, *y = frame.y, *n = frame.n;
     double range[2];
     image->GetScalarRange(range);
     auto mapper = vtkSmartPointer<CRayCastMapperOrtho>::New();
@@ -326,8 +357,8 @@ std::vector<unsigned short> Cast(vtkImageData* image, int mode, bool nearest, in
     mapper->SetCutMatrix(Frame(origin, x, y, n));
     mapper->SlabThickness = 11;
     mapper->ProjectionMode = mode;
-    mapper->SetSampleDistance(0.7f);
-    mapper->SetImageSampleDistance(0.8f);
+    mapper->SetSampleDistance(frame.sample);
+    mapper->SetImageSampleDistance(frame.pixel);
     mapper->RenderSlab(volume, 40, 33, true);
     return Pixels(mapper);
 }
@@ -348,7 +379,7 @@ TEST(SlabRayCaster, OneThreadAndThirtyTwoCastTheSameImage) {
 }
 
 // The vector walks of 16-bit samples (where the processor has them) give the portable walks' pixels bit
-// for bit, over whole and clipped rays.
+// for bit, over whole and clipped rays, oblique or along the volume's axes.
 TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
     RayCastVector::SetAllowed(true);
     if (!RayCastVector::IsAvailable())
@@ -376,16 +407,19 @@ TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
         {MakeVolume(VTK_SHORT, 32, 30, 28, lowNoise), "lowest signed"},
         {MakeVolume(VTK_UNSIGNED_SHORT, 32, 30, 28, highNoise), "highest unsigned"},
     };
+    std::vector<SlabFrame> frames = {ObliqueFrame};
+    frames.insert(frames.end(), std::begin(AlongAxes), std::end(AlongAxes));
     for (const auto& v : volumes)
-        for (int mode : {1, 2}) {
-            const std::vector<unsigned short> vector = Cast(v.image, mode, false, 4);
-            RayCastVector::SetAllowed(false);
-            const std::vector<unsigned short> portable = Cast(v.image, mode, false, 4);
-            RayCastVector::SetAllowed(true);
-            EXPECT_EQ(vector, portable) << v.name << ", mode " << mode;
-            EXPECT_TRUE(std::any_of(portable.begin(), portable.end(), [](unsigned short p) { return p != 0; }))
-                << v.name << ", mode " << mode;
-        }
+        for (const SlabFrame& frame : frames)
+            for (int mode : {1, 2}) {
+                const std::vector<unsigned short> vector = Cast(v.image, mode, false, 4, frame);
+                RayCastVector::SetAllowed(false);
+                const std::vector<unsigned short> portable = Cast(v.image, mode, false, 4, frame);
+                RayCastVector::SetAllowed(true);
+                EXPECT_EQ(vector, portable) << v.name << ", " << frame.name << ", mode " << mode;
+                EXPECT_TRUE(std::any_of(portable.begin(), portable.end(), [](unsigned short p) { return p != 0; }))
+                    << v.name << ", " << frame.name << ", mode " << mode;
+            }
 }
 
 // Samples that left the range the tables were built for take the first or the last index in the
