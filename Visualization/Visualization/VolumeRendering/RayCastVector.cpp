@@ -370,6 +370,18 @@ RAY_CAST_VECTOR_TARGET void RowMaximum(const Samples16& s, const Row* rows, int 
                 alongY = alongY && track[i].offset - track[i - 1].offset == s.up1;
             }
         }
+        // The lines of the next row of pixels, taken next: the next row of the volume along y (axial
+        // planes) and along z (coronal planes); the one not taken next is the next sample's.
+        const std::ptrdiff_t from = rows[0].first, to = rows[count - 1].first + 8;
+        for (int i = 0; i < n; ++i) {
+            const short* upper = scalars + track[i].offset + s.up1 + s.up2;
+            for (std::ptrdiff_t e = from;; e += 32) {
+                _mm_prefetch(reinterpret_cast<const char*>(upper + s.inc1 + std::min(e, to)), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(upper + s.inc2 + std::min(e, to)), _MM_HINT_T0);
+                if (e >= to)
+                    break;
+            }
+        }
         for (int p = 0; p < pairCount; ++p) {
             Pair16& pair = pairs[p];
             const short* at = scalars + pair.first;
