@@ -5,6 +5,7 @@
 #include "VisuCore/CutPlanes/CutPlaneGeometry.h"
 #include "Visualization/CutPlanes/SliceImageCache.h"
 #include "Visualization/CutPlanes/SliceKey.h"
+#include "Visualization/CutPlanes/VoxelGridSlice.h"
 #include "Visualization/Rendering/VisuCallback.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/VolumeRendering/CRayCastMapperOrtho.h"
@@ -160,9 +161,25 @@ private:
     std::atomic<std::int64_t> m_Covered{0};
 };
 
-// The bytes of output a thread takes at a time when a thin slice is resliced: four rows of a 512-pixel
-// slice of 16-bit samples.
+// The bytes of output a thread takes at a time when a thin slice is resliced. Pieces of a few rows (four
+// of a 512-pixel slice of 16-bit samples): the pool's threads share them out as they come free, so a
+// thread held up by the rest of the machine delays the slice by a few rows, not by its eighth of it; the
+// pixels do not depend on the cut, each row being placed from the matrix alone. A slice along the
+// volume's axes is cut by the filter's permuting path, which weighs every column of a piece anew: it
+// takes the filter's own piece size, about one piece a thread.
 constexpr vtkIdType SlicePieceBytes = 4096;
+constexpr vtkIdType AxisSlicePieceBytes = 65536;
+
+// Whether both axes of the slice run along axes of the volume.
+bool AlongVolumeAxes(const SliceKey& key) {
+    const auto alongAnAxis = [](const Vector3d& v) {
+        int zero = 0;
+        for (int a = 0; a < 3; ++a)
+            zero += v[a] == 0.0 ? 1 : 0;
+        return zero == 2;
+    };
+    return alongAnAxis(key.axis1) && alongAnAxis(key.axis2);
+}
 
 // The extent to render so that the mapper's viewport, extent / sample distance truncated, holds
 // `pixels` pixels.
@@ -276,6 +293,16 @@ public:
 
     void ComputeThin(const SliceKey& key) {
         ReleaseThick();
+        // A new output object for every slice: the images handed out before (and cached) keep their
+        // pixels, whatever the filter does with the arrays of its output.
+        auto image = vtkSmartPointer<vtkImageData>::New();
+        if (vtkSmartPointer<vtkDataArray> array =
+                ImageArrayPool::Take(input->GetScalarType(), vtkIdType(key.columns + 1) * (key.rows + 1)))
+            image->GetPointData()->SetScalars(array);
+        if (VoxelGridSlice::Copy(input, key, image)) {
+            output = image;
+            return;
+        }
         if (reslice == nullptr) {
             reslice = vtkSmartPointer<vtkImageReslice>::New();
             reslice->TransformInputSamplingOff();
@@ -283,10 +310,6 @@ public:
             reslice->SetInterpolationModeToLinear();
             reslice->SetOutputOrigin(0.0, 0.0, 0.0);
             reslice->SetEnableSMP(true);
-            // Pieces of a few rows: the pool's threads share them out as they come free, so a thread
-            // held up by the rest of the machine delays the slice by a few rows, not by its eighth of
-            // it; the pixels do not depend on the cut, each row being placed from the matrix alone.
-            reslice->SetDesiredBytesPerPiece(SlicePieceBytes);
         }
         if (reslice->GetInput() != input)
             reslice->SetInputData(input);
@@ -295,12 +318,7 @@ public:
         reslice->SetResliceAxesOrigin(key.origin.x, key.origin.y, key.origin.z);
         reslice->SetResliceAxesDirectionCosines(key.axis1.x, key.axis1.y, key.axis1.z, key.axis2.x, key.axis2.y,
                                                 key.axis2.z, key.normal.x, key.normal.y, key.normal.z);
-        // A new output object for every slice: the images handed out before (and cached) keep their
-        // pixels, whatever the filter does with the arrays of its output.
-        auto image = vtkSmartPointer<vtkImageData>::New();
-        if (vtkSmartPointer<vtkDataArray> array =
-                ImageArrayPool::Take(input->GetScalarType(), vtkIdType(key.columns + 1) * (key.rows + 1)))
-            image->GetPointData()->SetScalars(array);
+        reslice->SetDesiredBytesPerPiece(AlongVolumeAxes(key) ? AxisSlicePieceBytes : SlicePieceBytes);
         reslice->GetExecutive()->SetOutputData(0, image);
         reslice->Update();
         output = image;
