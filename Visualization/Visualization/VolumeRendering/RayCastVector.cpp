@@ -290,47 +290,78 @@ constexpr int TrackChunk = 32;
 // the last (rays along z at most a cell apart), or along y, or otherwise.
 enum class Stride { AlongZ, AlongY, Other };
 
-// Two rows on neighbouring cells (sixteen rays: pair) along n samples of their track, the largest
-// indices of rays 0 to 3 and 8 to 11 in `low`, of rays 4 to 7 and 12 to 15 in `high`. Along z (y),
-// a sample's lower corners along z (y) are the last sample's upper ones: only the upper ones are read.
-template <bool Signed, Stride stride>
-RAY_CAST_VECTOR_TARGET inline void WalkPair(const Samples16& s, const TrackSample* track, int n,
-                                            const short* at, __m256i xLow, __m256i xHigh, __m256i& low,
-                                            __m256i& high) {
+// P pairs of rows (sixteen rays a pair, each pair's rows on neighbouring cells) along n samples of their
+// track, the largest indices of rays 0 to 3 and 8 to 11 of pair p in low[p], of rays 4 to 7 and 12 to 15
+// in high[p]. Along z (y), a sample's lower corners along z (y) are the last sample's upper ones: only
+// the upper ones are read. Two pairs one after the other along x read the same lines of the volume:
+// walked together, a line serves both while it is in the processor's cache, where the lines of the
+// track's samples, a slice apart, would push each other out before the second pair came to them.
+template <bool Signed, Stride stride, int P>
+RAY_CAST_VECTOR_TARGET inline void WalkPairs(const Samples16& s, const TrackSample* track, int n,
+                                             const short* const* at, const __m256i* xLow, const __m256i* xHigh,
+                                             __m256i* low, __m256i* high) {
     const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
     const __m256i last = _mm256_set1_epi16(static_cast<short>(s.last));
     // The corners' index pairs: lower y and z, upper y, upper z, both upper.
-    __m256i c0l, c0h, c1l, c1h, c2l, c2h, c3l, c3h;
-    Pairs16<Signed>(at + track[0].offset, offset, last, c0l, c0h);
-    Pairs16<Signed>(at + track[0].offset + s.up1, offset, last, c1l, c1h);
-    Pairs16<Signed>(at + track[0].offset + s.up2, offset, last, c2l, c2h);
-    Pairs16<Signed>(at + track[0].offset + s.up1 + s.up2, offset, last, c3l, c3h);
+    __m256i c0l[P], c0h[P], c1l[P], c1h[P], c2l[P], c2h[P], c3l[P], c3h[P];
+    for (int p = 0; p < P; ++p) {
+        const short* corner = at[p] + track[0].offset;
+        Pairs16<Signed>(corner, offset, last, c0l[p], c0h[p]);
+        Pairs16<Signed>(corner + s.up1, offset, last, c1l[p], c1h[p]);
+        Pairs16<Signed>(corner + s.up2, offset, last, c2l[p], c2h[p]);
+        Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l[p], c3h[p]);
+    }
     for (int i = 0;;) {
-        low = _mm256_max_epi32(low, RowIndex(xLow, track[i], c0l, c1l, c2l, c3l));
-        high = _mm256_max_epi32(high, RowIndex(xHigh, track[i], c0h, c1h, c2h, c3h));
+        for (int p = 0; p < P; ++p) {
+            low[p] = _mm256_max_epi32(low[p], RowIndex(xLow[p], track[i], c0l[p], c1l[p], c2l[p], c3l[p]));
+            high[p] = _mm256_max_epi32(high[p], RowIndex(xHigh[p], track[i], c0h[p], c1h[p], c2h[p], c3h[p]));
+        }
         if (++i == n)
             break;
-        const short* corner = at + track[i].offset;
-        if constexpr (stride == Stride::AlongZ) {
-            c0l = c2l, c0h = c2h, c1l = c3l, c1h = c3h;
-            Pairs16<Signed>(corner + s.up2, offset, last, c2l, c2h);
-            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l, c3h);
-        } else if constexpr (stride == Stride::AlongY) {
-            c0l = c1l, c0h = c1h, c2l = c3l, c2h = c3h;
-            Pairs16<Signed>(corner + s.up1, offset, last, c1l, c1h);
-            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l, c3h);
-        } else {
-            Pairs16<Signed>(corner, offset, last, c0l, c0h);
-            Pairs16<Signed>(corner + s.up1, offset, last, c1l, c1h);
-            Pairs16<Signed>(corner + s.up2, offset, last, c2l, c2h);
-            Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l, c3h);
+        for (int p = 0; p < P; ++p) {
+            const short* corner = at[p] + track[i].offset;
+            if constexpr (stride == Stride::AlongZ) {
+                c0l[p] = c2l[p], c0h[p] = c2h[p], c1l[p] = c3l[p], c1h[p] = c3h[p];
+                Pairs16<Signed>(corner + s.up2, offset, last, c2l[p], c2h[p]);
+                Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l[p], c3h[p]);
+            } else if constexpr (stride == Stride::AlongY) {
+                c0l[p] = c1l[p], c0h[p] = c1h[p], c2l[p] = c3l[p], c2h[p] = c3h[p];
+                Pairs16<Signed>(corner + s.up1, offset, last, c1l[p], c1h[p]);
+                Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l[p], c3h[p]);
+            } else {
+                Pairs16<Signed>(corner, offset, last, c0l[p], c0h[p]);
+                Pairs16<Signed>(corner + s.up1, offset, last, c1l[p], c1h[p]);
+                Pairs16<Signed>(corner + s.up2, offset, last, c2l[p], c2h[p]);
+                Pairs16<Signed>(corner + s.up1 + s.up2, offset, last, c3l[p], c3h[p]);
+            }
         }
     }
 }
 
+// The pairs pairs[0 .. P - 1] along the chunk's samples.
+template <bool Signed, int P, class Pair>
+RAY_CAST_VECTOR_TARGET inline void WalkChunk(const Samples16& s, const TrackSample* track, int n, bool alongZ,
+                                             bool alongY, Pair* pairs) {
+    const short* scalars = static_cast<const short*>(s.scalars);
+    const short* at[P];
+    __m256i xLow[P], xHigh[P], low[P], high[P];
+    for (int p = 0; p < P; ++p) {
+        at[p] = scalars + pairs[p].first;
+        xLow[p] = pairs[p].xLow, xHigh[p] = pairs[p].xHigh, low[p] = pairs[p].low, high[p] = pairs[p].high;
+    }
+    if (alongZ)
+        WalkPairs<Signed, Stride::AlongZ, P>(s, track, n, at, xLow, xHigh, low, high);
+    else if (alongY)
+        WalkPairs<Signed, Stride::AlongY, P>(s, track, n, at, xLow, xHigh, low, high);
+    else
+        WalkPairs<Signed, Stride::Other, P>(s, track, n, at, xLow, xHigh, low, high);
+    for (int p = 0; p < P; ++p)
+        pairs[p].low = low[p], pairs[p].high = high[p];
+}
+
 // The largest index of each ray of rows on one track, as Maximum finds it. Two rows on neighbouring
 // cells (sixteen rays) are taken together, their corners from two vector loads each, along a stretch
-// of the track's samples (WalkPair).
+// of the track's samples (WalkPairs).
 template <bool Signed>
 RAY_CAST_VECTOR_TARGET void RowMaximum(const Samples16& s, const Row* rows, int count, __m256i* maximum) {
     const __m256i offset = _mm256_set1_epi16(static_cast<short>(s.Offset()));
@@ -382,15 +413,14 @@ RAY_CAST_VECTOR_TARGET void RowMaximum(const Samples16& s, const Row* rows, int 
                     break;
             }
         }
-        for (int p = 0; p < pairCount; ++p) {
-            Pair16& pair = pairs[p];
-            const short* at = scalars + pair.first;
-            if (alongZ)
-                WalkPair<Signed, Stride::AlongZ>(s, track, n, at, pair.xLow, pair.xHigh, pair.low, pair.high);
-            else if (alongY)
-                WalkPair<Signed, Stride::AlongY>(s, track, n, at, pair.xLow, pair.xHigh, pair.low, pair.high);
-            else
-                WalkPair<Signed, Stride::Other>(s, track, n, at, pair.xLow, pair.xHigh, pair.low, pair.high);
+        for (int p = 0; p < pairCount;) {
+            if (p + 1 < pairCount && pairs[p + 1].first == pairs[p].first + 16) {
+                WalkChunk<Signed, 2>(s, track, n, alongZ, alongY, pairs + p);
+                p += 2;
+            } else {
+                WalkChunk<Signed, 1>(s, track, n, alongZ, alongY, pairs + p);
+                p += 1;
+            }
         }
         for (int k = 0; k < singleCount; ++k) {
             const Row& row = rows[singles[k]];

@@ -346,7 +346,7 @@ const SlabFrame AlongAxes[] = {
 
 // A fixed slab through random samples of each kind, cast with the threads given.
 std::vector<unsigned short> Cast(vtkImageData* image, int mode, bool nearest, int threads,
-                                 const SlabFrame& frame = ObliqueFrame) {
+                                 const SlabFrame& frame = ObliqueFrame, int width = 40) {
     const double *origin = frame.origin, *x = frame.x, *y = frame.y, *n = frame.n;
     double range[2];
     image->GetScalarRange(range);
@@ -359,7 +359,7 @@ std::vector<unsigned short> Cast(vtkImageData* image, int mode, bool nearest, in
     mapper->ProjectionMode = mode;
     mapper->SetSampleDistance(frame.sample);
     mapper->SetImageSampleDistance(frame.pixel);
-    mapper->RenderSlab(volume, 40, 33, true);
+    mapper->RenderSlab(volume, width, 33, true);
     return Pixels(mapper);
 }
 
@@ -420,6 +420,24 @@ TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
                 EXPECT_TRUE(std::any_of(portable.begin(), portable.end(), [](unsigned short p) { return p != 0; }))
                     << v.name << ", " << frame.name << ", mode " << mode;
             }
+}
+
+// Rows of the volume four groups of rays long (two pairs of rows side by side, walked together) give
+// the portable walks' pixels too.
+TEST(SlabRayCaster, TheVectorWalksTakeLongRowsOfTheVolumeAsThePortableWalks) {
+    RayCastVector::SetAllowed(true);
+    if (!RayCastVector::IsAvailable())
+        GTEST_SKIP() << "the processor has no vector walks";
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> samples(-1024, 3071);
+    auto image = MakeVolume(VTK_SHORT, 80, 30, 28, [&](int, int, int) { return double(samples(random)); });
+    for (const SlabFrame& frame : {AlongAxes[1], AlongAxes[2]}) {
+        const std::vector<unsigned short> vector = Cast(image, 1, false, 4, frame, 72);
+        RayCastVector::SetAllowed(false);
+        const std::vector<unsigned short> portable = Cast(image, 1, false, 4, frame, 72);
+        RayCastVector::SetAllowed(true);
+        EXPECT_EQ(vector, portable) << frame.name;
+    }
 }
 
 // Samples that left the range the tables were built for take the first or the last index in the
