@@ -91,17 +91,16 @@ bool TouchesVolume(const double box[6], const double bounds[6]) {
     return false;
 }
 
-// Reads the red channel of the ray-cast image back as values of the input: the tables map the input's
+// The values of the input that the 32768 reds of the ray-cast image stand for: the tables map the input's
 // range [low, high] onto 0 .. 32767, so red r stands for low + r (high - low) / 32767 (rounded for
-// integer types), looked up in a table of the 32768 reds. The caster hands each tile over as soon as it
-// is cast, on the thread that cast it, while its pixels are still in that processor's cache (Tile);
-// what no tile covered, or the whole image when the render cast nothing, is read after it (Finish).
+// integer types). The table of the last range asked for is kept: every slab of a volume asks for the
+// same one, and filling it would take longer than reading back a small slab. GUI thread only.
 template <class T>
-class ReadBack {
-public:
-    ReadBack(vtkFixedPointRayCastImage* cast, vtkImageData* output, double low, double high)
-        : m_Cast(cast), m_Out(static_cast<T*>(output->GetScalarPointer())), m_Values(32768) {
-        output->GetDimensions(m_Dimensions);
+const std::vector<T>& RedValues(double low, double high) {
+    static std::vector<T> values;
+    static double lastLow = 0.0, lastHigh = 0.0;
+    if (values.empty() || low != lastLow || high != lastHigh) {
+        values.resize(32768);
         const double scale = (high - low) / 32767.0;
         const double lowest = std::max(low, double(std::numeric_limits<T>::lowest()));
         const double highest = std::min(high, double(std::numeric_limits<T>::max()));
@@ -109,8 +108,24 @@ public:
             double value = low + red * scale;
             if constexpr (std::is_integral_v<T>)
                 value = std::floor(value + 0.5);
-            m_Values[red] = static_cast<T>(std::clamp(value, lowest, highest));
+            values[red] = static_cast<T>(std::clamp(value, lowest, highest));
         }
+        lastLow = low;
+        lastHigh = high;
+    }
+    return values;
+}
+
+// Reads the red channel of the ray-cast image back as values of the input (RedValues). The caster hands
+// each tile over as soon as it is cast, on the thread that cast it, while its pixels are still in that
+// processor's cache (Tile); what no tile covered, or the whole image when the render cast nothing, is
+// read after it (Finish).
+template <class T>
+class ReadBack {
+public:
+    ReadBack(vtkFixedPointRayCastImage* cast, vtkImageData* output, double low, double high)
+        : m_Cast(cast), m_Out(static_cast<T*>(output->GetScalarPointer())), m_Values(RedValues<T>(low, high)) {
+        output->GetDimensions(m_Dimensions);
     }
 
     // The pixels of rows firstRow .. lastRow and columns firstColumn .. lastColumn of the image in use.
@@ -157,7 +172,7 @@ private:
     vtkFixedPointRayCastImage* m_Cast;
     T* m_Out;
     int m_Dimensions[3] = {0, 0, 0};
-    std::vector<T> m_Values;
+    const std::vector<T>& m_Values;
     std::atomic<std::int64_t> m_Covered{0};
 };
 
