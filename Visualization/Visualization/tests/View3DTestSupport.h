@@ -20,7 +20,7 @@ inline bool HasDisplay() {
 // Allocations made meanwhile on this thread are not reported as leaks (sanitized builds only): Mesa's
 // software rasterizer keeps 112 bytes of state of a second context that renders while the first exists,
 // reachable only from its compiled code.
-struct LeakCheckPause {
+struct [[maybe_unused]] LeakCheckPause {
 #if defined(__SANITIZE_ADDRESS__)
     LeakCheckPause() {
         __lsan_disable();

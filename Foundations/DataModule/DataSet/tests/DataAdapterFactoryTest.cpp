@@ -136,7 +136,9 @@ std::vector<unsigned char> Bytes(const std::string& text) {
 
 // A Part 10 header as our own DICOMDIR writer lays it out, with the given media storage class.
 std::vector<unsigned char> Part10(const std::string& sopClass, std::size_t size = 200) {
-    std::vector<unsigned char> bytes(128, 0);
+    std::vector<unsigned char> bytes;
+    bytes.reserve(size);
+    bytes.resize(128, 0);
     const unsigned char meta[] = {'D',  'I',  'C',  'M',  0x02, 0x00, 0x00, 0x00, 'U', 'L',  0x04, 0x00, 0x54,
                                   0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 'O',  'B', 0x00, 0x00, 0x02, 0x00,
                                   0x00, 0x00, 0x00, 0x01, 0x02, 0x00, 0x02, 0x00, 'U', 'I',  0x14, 0x00};

@@ -227,6 +227,7 @@ TEST_F(VendorBackEnd, ValuesWrittenThroughEitherBackEndMakeTheSameFile) {
     VendorTest::ExpectSameLines(vendorLines, ownLines, "dcmdump");
 }
 
+#ifdef ORVANE_WATCHES_ALLOCATIONS
 // The largest block asked of the allocator while a case watches (through the sanitizer's hooks).
 std::atomic<bool> g_Watching{false};
 std::atomic<std::size_t> g_Largest{0};
@@ -240,6 +241,7 @@ void OnAllocation(const volatile void*, std::size_t size) {
 }
 
 void OnRelease(const volatile void*) {}
+#endif
 
 // A damaged file states a fragment of 1.3 GB in its 457 bytes (a finding of the fuzz target): its
 // frame is refused without the memory for it being asked for first.

@@ -276,9 +276,11 @@ TEST_F(Look, TheStandardButtonsCarryTheirPicturesLabelAndTooltip) {
             shown[1] = button->GetHoverBitmap();
             shown[3] = button->GetDisabledBitmap();
         }
-        for (int i = 0; i < 4; ++i)
-            if (row.pictures[i] != nullptr)
+        for (int i = 0; i < 4; ++i) {
+            if (row.pictures[i] != nullptr) {
                 EXPECT_TRUE(SamePicture(shown[i], Art(row.pictures[i]))) << "picture " << i << " " << row.pictures[i];
+            }
+        }
     }
 }
 

@@ -27,7 +27,7 @@ using namespace Visualization::GraphicObjects;
 // scene's y is the volume's z and the scene's normal the volume's y.
 class CoronalConversion : public View2DConversion {
 public:
-    void ConvertStep(int step, double& x, double& y, double& z) override {
+    void ConvertStep(int step, double&, double& y, double& z) override {
         if (step == 0 || step == 5)
             std::swap(y, z);
     }

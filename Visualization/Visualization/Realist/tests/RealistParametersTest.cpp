@@ -236,8 +236,9 @@ TEST(RealistParameters, GradientOpacityRisesAcrossTheWidthAroundTheThreshold) {
     EXPECT_EQ(points[0], (std::array<double, 2>{0, 0}));
     for (int i = 0; i <= 6; ++i) {
         EXPECT_NEAR(points[1 + i][0], 145 + i * 10.0 / 7, 1e-9);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(points[1 + i][1], points[i][1]);
+        }
         EXPECT_GT(points[1 + i][1], 0.0);
         EXPECT_LT(points[1 + i][1], 1.0);
     }

@@ -196,10 +196,12 @@ TEST(SliceContours, HolesAreSplicedIntoTheirOuterContour) {
         for (const Ids& polygon : polygons) {
             area += Area(result, polygon);
             EXPECT_FALSE(RepeatsAPoint(result, polygon)) << row.name;
-            for (vtkIdType id : islandIds)
-                if (row.polygons.size() == 3)
+            for (vtkIdType id : islandIds) {
+                if (row.polygons.size() == 3) {
                     EXPECT_EQ(std::count(polygon.begin(), polygon.end(), id), 0)
                         << row.name << ": the island is drawn";
+                }
+            }
         }
         EXPECT_NEAR(area, row.area, 1e-9) << row.name;
     }
