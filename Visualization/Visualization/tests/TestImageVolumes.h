@@ -4,6 +4,7 @@
 #include <vtkSmartPointer.h>
 
 #include <functional>
+#include <vector>
 
 // Toolkit image volumes the tests of slices and curved cuts build themselves.
 namespace TestVolumes {
@@ -20,6 +21,17 @@ inline vtkSmartPointer<vtkImageData> ImageVolume(int type, int nx, int ny, int n
             for (int x = 0; x < nx; ++x)
                 image->SetScalarComponentFromDouble(x, y, z, 0, f(x, y, z));
     return image;
+}
+
+// The first component of every pixel of a 2D image, row after row.
+inline std::vector<double> SliceValues(vtkImageData* image) {
+    std::vector<double> values;
+    int dimensions[3];
+    image->GetDimensions(dimensions);
+    for (int j = 0; j < dimensions[1]; ++j)
+        for (int i = 0; i < dimensions[0]; ++i)
+            values.push_back(image->GetScalarComponentAsDouble(i, j, 0, 0));
+    return values;
 }
 
 } // namespace TestVolumes

@@ -27,6 +27,7 @@
 namespace {
 
 using TestVolumes::ImageVolume;
+using TestVolumes::SliceValues;
 using Visualization::Core::CurvedCut;
 using Visualization::Core::CurvedSurface;
 using Visualization::Core::CutPlane;
@@ -51,16 +52,6 @@ public:
     void OnProgress(double fraction) { fractions.push_back(fraction); }
     std::vector<double> fractions;
 };
-
-std::vector<double> Values(vtkImageData* image) {
-    std::vector<double> values;
-    int dimensions[3];
-    image->GetDimensions(dimensions);
-    for (int j = 0; j < dimensions[1]; ++j)
-        for (int i = 0; i < dimensions[0]; ++i)
-            values.push_back(image->GetScalarComponentAsDouble(i, j, 0, 0));
-    return values;
-}
 
 class Slicer : public ::testing::Test {
 protected:
@@ -120,12 +111,12 @@ TEST_F(Slicer, ARevisitedSliceComesFromTheCacheAndKeepsItsPixels) {
     OutputRecorder recorder(slicer);
     vtkImageData* first = slicer.GetOutput();
     ASSERT_NE(first, nullptr);
-    const std::vector<double> firstValues = Values(first);
+    const std::vector<double> firstValues = SliceValues(first);
     const void* firstPixels = first->GetScalarPointer();
     for (double z : {20.0, 25.0}) {
         Axial(z, 39.0, 35.0);
         ASSERT_NE(slicer.GetOutput(), nullptr);
-        EXPECT_NE(Values(slicer.GetOutput()), firstValues);
+        EXPECT_NE(SliceValues(slicer.GetOutput()), firstValues);
     }
     Axial(10.0, 39.0, 35.0);
     vtkImageData* again = slicer.GetOutput();
@@ -133,7 +124,7 @@ TEST_F(Slicer, ARevisitedSliceComesFromTheCacheAndKeepsItsPixels) {
     EXPECT_EQ(recorder.outputs.back(), again);
     // The pixels of the first slice, untouched by the slices cut since.
     EXPECT_EQ(again->GetScalarPointer(), firstPixels);
-    EXPECT_EQ(Values(again), firstValues);
+    EXPECT_EQ(SliceValues(again), firstValues);
     // Another slicer of the same slice shares them too.
     CutPlaneSlicer other;
     other.SetPlane(&plane);
@@ -169,9 +160,9 @@ TEST_F(Slicer, AnObliqueThinSliceHasThePixelsOfTheToolkitsReslice) {
     reslice->SetResliceAxesDirectionCosines(a1.x, a1.y, a1.z, a2.x, a2.y, a2.z, n.x, n.y, n.z);
     reslice->SetEnableSMP(false);
     reslice->Update();
-    const std::vector<double> expected = Values(reslice->GetOutput());
+    const std::vector<double> expected = SliceValues(reslice->GetOutput());
     EXPECT_GT(std::count_if(expected.begin(), expected.end(), [](double v) { return v != 0.0; }), 5000);
-    EXPECT_EQ(Values(output), expected);
+    EXPECT_EQ(SliceValues(output), expected);
 }
 
 TEST_F(Slicer, AnUnchangedThinSliceIsNotCutAgain) {
@@ -204,7 +195,7 @@ TEST_F(Slicer, AnOffsetWithoutAViewDirectionShowsNothing) {
     EXPECT_EQ(slicer.GetOrigin().z, 4.0);
     Axial(16.0, 39.0, 35.0);
     slicer.SetSliceOffset(0);
-    EXPECT_EQ(Values(slicer.GetOutput())[5 + 40 * 7], Pattern(5, 7, 16));
+    EXPECT_EQ(SliceValues(slicer.GetOutput())[5 + 40 * 7], Pattern(5, 7, 16));
 }
 
 TEST_F(Slicer, ASliceOutsideTheVolumeShowsNothingWhenChecked) {
@@ -234,7 +225,7 @@ TEST_F(Slicer, ASlabOverAUniformRegionEqualsTheThinSlice) {
         for (double pixelSize : {1.0, 2.0}) {
             slicer.SetPixelSize(pixelSize);
             slicer.SetSlabSliceCount(1);
-            const std::vector<double> thin = Values(slicer.GetOutput());
+            const std::vector<double> thin = SliceValues(slicer.GetOutput());
             ASSERT_TRUE(std::all_of(thin.begin(), thin.end(), [&](double v) { return v == inside; }));
             for (int mode : {1, 2})
                 for (bool interpolate : {true, false}) {
@@ -244,7 +235,7 @@ TEST_F(Slicer, ASlabOverAUniformRegionEqualsTheThinSlice) {
                     vtkImageData* slab = slicer.GetOutput();
                     ASSERT_NE(slab, nullptr);
                     EXPECT_EQ(slab->GetScalarType(), VTK_SHORT);
-                    EXPECT_EQ(Values(slab), thin) << inside << ", pixel " << pixelSize << ", mode " << mode
+                    EXPECT_EQ(SliceValues(slab), thin) << inside << ", pixel " << pixelSize << ", mode " << mode
                                                   << (interpolate ? ", linear" : ", nearest");
                 }
         }
@@ -265,7 +256,7 @@ TEST_F(Slicer, EveryPixelOfASlabSeveralTilesWideShowsItsOwnValue) {
         slicer.SetBlendMode(mode);
         vtkImageData* slab = slicer.GetOutput();
         ASSERT_NE(slab, nullptr);
-        const std::vector<double> values = Values(slab);
+        const std::vector<double> values = SliceValues(slab);
         ASSERT_EQ(values.size(), 151u * 101u);
         int wrong = 0;
         for (int j = 0; j <= 100; ++j)

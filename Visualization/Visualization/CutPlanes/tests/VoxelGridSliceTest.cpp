@@ -26,6 +26,7 @@
 namespace {
 
 using TestVolumes::ImageVolume;
+using TestVolumes::SliceValues;
 
 double Pattern(int x, int y, int z) {
     return double((x * 37 + y * 101 + z * 229) % 1000) - 300.0;
@@ -72,16 +73,6 @@ vtkSmartPointer<vtkImageData> Resliced(vtkImageData* input, const SliceKey& key)
                                             key.axis2.z, key.normal.x, key.normal.y, key.normal.z);
     reslice->Update();
     return reslice->GetOutput();
-}
-
-std::vector<double> Values(vtkImageData* image) {
-    std::vector<double> values;
-    int dimensions[3];
-    image->GetDimensions(dimensions);
-    for (int j = 0; j < dimensions[1]; ++j)
-        for (int i = 0; i < dimensions[0]; ++i)
-            values.push_back(image->GetScalarComponentAsDouble(i, j, 0, 0));
-    return values;
 }
 
 struct GridCase {
@@ -144,7 +135,7 @@ TEST_P(OnTheVoxelGrid, GivesThePixelsOfTheToolkitsReslice) {
     EXPECT_EQ(std::vector<double>(copied->GetOrigin(), copied->GetOrigin() + 3),
               std::vector<double>(expected->GetOrigin(), expected->GetOrigin() + 3));
     EXPECT_EQ(std::string(copied->GetPointData()->GetScalars()->GetName()), "Samples");
-    EXPECT_EQ(Values(copied), Values(expected));
+    EXPECT_EQ(SliceValues(copied), SliceValues(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, OnTheVoxelGrid, ::testing::ValuesIn(kOnTheGrid),
@@ -216,7 +207,7 @@ TEST(VoxelGridSlice, TheSlicersOrthogonalSlicesAreCopiesEqualToTheReslice) {
         const SliceKey key = Key(slicer.GetOrigin(), slicer.GetAxis1(), slicer.GetAxis2(), 1, 1, 29, 25);
         EXPECT_DOUBLE_EQ(slicer.GetOrigin().z, 9.0 + offset);
         ASSERT_TRUE(VoxelGridSlice::Applies(volume, key));
-        EXPECT_EQ(Values(output), Values(Resliced(volume, key))) << offset;
+        EXPECT_EQ(SliceValues(output), SliceValues(Resliced(volume, key))) << offset;
     }
     SliceImageCache::Instance().Clear();
 }
