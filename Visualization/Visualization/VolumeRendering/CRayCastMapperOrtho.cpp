@@ -667,6 +667,24 @@ void CRayCastMapperOrtho::ComputeRays(int x, int y, int n, RayCastLoop::RayGroup
     }
 }
 
+bool CRayCastMapperOrtho::ComputeFollowingRow(int x, int y, const RayCastLoop::RayGroup& previous,
+                                              RayCastLoop::RayGroup& group) const {
+    if (!previous.row || previous.n != 8)
+        return false;
+    const float h = static_cast<float>(static_cast<unsigned int>(SlabThickness - 1) >> 1);
+    unsigned int position[8];
+    if (h == 0.0f || !RayCastVector::NextRowPositions(ViewToVoxelsMatrix, ImageSampleDistance, h,
+                                                      CroppingBounds, x, y, position))
+        return false;
+    group.n = 8;
+    group.row = true;
+    for (int k = 0; k < 8; ++k) {
+        group.rays[k] = previous.rays[k];
+        group.rays[k].position[0] = position[k];
+    }
+    return true;
+}
+
 int CRayCastMapperOrtho::ClipRayAgainstVolume(float start[3], float end[3], float ray[3], const double bounds[6]) {
     if (IsOutside(start, bounds)) {
         ClipEnd(start, ray, bounds, true);

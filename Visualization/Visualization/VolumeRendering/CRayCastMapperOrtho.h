@@ -111,6 +111,12 @@ public:
     // row of the volume (RayCastVector::IsRow); the rays of pixels whose segments lie whole in the box are
     // set up together, in vector registers where the processor has them.
     void ComputeRays(int x, int y, int n, RayCastLoop::RayGroup& group, RayMemo& memo) const;
+    // The rays of the eight pixels x .. x + 7 of row y as ComputeRays gives them, taken from the group of
+    // the pixels before them on the row where both are rows of the volume along one track (the rays'
+    // y and z do not change along the image's rows): only their positions along x are formed. False,
+    // leaving the group as it was, where that does not hold.
+    bool ComputeFollowingRow(int x, int y, const RayCastLoop::RayGroup& previous,
+                             RayCastLoop::RayGroup& group) const;
     // Clips the segment start-end to the box (x min, x max, y min, y max, z min, z max): an end outside
     // moves to 0.001 inside the face it crosses. 1 when a part lies in the box, the ray then being the
     // clipped end - start; 0 otherwise.

@@ -250,8 +250,19 @@ void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
         if (fill(groups[0], firstRow, tileFirst + TileColumns / 2) && RayCastVector::IsRow(groups[0])) {
             for (int j = firstRow; j <= lastRow; ++j) {
                 int count = 0;
-                for (int strip = tileFirst; strip <= tileLast; strip += 8)
-                    count += fill(groups[count], j, strip) ? 1 : 0;
+                for (int strip = tileFirst; strip <= tileLast; strip += 8) {
+                    // A whole group right after a row of the volume on the same pixel row: the same track.
+                    const bool whole =
+                        strip >= bounds[2 * j] && strip + 7 <= bounds[2 * j + 1] && strip + 7 < memory[0];
+                    if (count > 0 && whole &&
+                        groups[count - 1].pixels + 32 == pixels + 4 * (std::size_t(j) * memory[0] + strip) &&
+                        mapper.ComputeFollowingRow(strip, j, groups[count - 1], groups[count])) {
+                        groups[count].pixels = groups[count - 1].pixels + 32;
+                        ++count;
+                    } else {
+                        count += fill(groups[count], j, strip) ? 1 : 0;
+                    }
+                }
                 if (count > 0)
                     walker.Walk(groups, count);
             }

@@ -626,38 +626,71 @@ RAY_CAST_VECTOR_TARGET inline int Outside(__m256d v, double low, double high) {
                                            _mm256_cmp_pd(v, _mm256_set1_pd(high), _CMP_GT_OQ)));
 }
 
-RAY_CAST_VECTOR_TARGET bool Ends(const float m[16], float pixelSize, float h, const double box[6], int x,
-                                 int y, int n, unsigned int first[3][8], unsigned int last[3][8]) {
-    // The same single-precision operations in the same order as one ray at a time (no fused
-    // multiply-adds in either), the comparisons and the fixed point in double precision.
-    const __m256 px = _mm256_mul_ps(
+// The pixels x, x + 1, ... x + 7 of a row at the pixel size, as the rays' set-up places them.
+RAY_CAST_VECTOR_TARGET inline __m256 PixelColumns(int x, float pixelSize) {
+    return _mm256_mul_ps(
         _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
         _mm256_set1_ps(pixelSize));
+}
+
+// The first and last fixed-point positions along axis a of the rays of the pixels px of row py; false
+// when one of the n lanes in use has an end outside [low, high]. The same single-precision operations
+// in the same order as one ray at a time (no fused multiply-adds in either), the comparisons and the
+// fixed point in double precision.
+RAY_CAST_VECTOR_TARGET inline bool AxisEnds(const float m[16], int a, __m256 px, float py, float h,
+                                            double low, double high, int used, __m256i& starts,
+                                            __m256i& ends) {
+    const __m256 base = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m[4 * a]), px), _mm256_set1_ps(m[4 * a + 1] * py)),
+        _mm256_set1_ps(m[4 * a + 3]));
+    const __m256 half = _mm256_set1_ps(m[4 * a + 2] * h);
+    const __m256 start = _mm256_sub_ps(base, half), end = _mm256_add_ps(base, half);
+    const __m256d s0 = _mm256_cvtps_pd(_mm256_castps256_ps128(start));
+    const __m256d s1 = _mm256_cvtps_pd(_mm256_extractf128_ps(start, 1));
+    const __m256d e0 = _mm256_cvtps_pd(_mm256_castps256_ps128(end));
+    const __m256d e1 = _mm256_cvtps_pd(_mm256_extractf128_ps(end, 1));
+    const int outside = Outside(s0, low, high) | Outside(s1, low, high) << 4 | Outside(e0, low, high) |
+                        Outside(e1, low, high) << 4;
+    if ((outside & used) != 0)
+        return false;
+    starts = _mm256_set_m128i(FixedPoint(s1), FixedPoint(s0));
+    ends = _mm256_set_m128i(FixedPoint(e1), FixedPoint(e0));
+    return true;
+}
+
+RAY_CAST_VECTOR_TARGET bool Ends(const float m[16], float pixelSize, float h, const double box[6], int x,
+                                 int y, int n, unsigned int first[3][8], unsigned int last[3][8]) {
+    const __m256 px = PixelColumns(x, pixelSize);
     const float py = static_cast<float>(y) * pixelSize;
     const int used = (1 << n) - 1;
     __m256i starts[3], ends[3];
-    for (int a = 0; a < 3; ++a) {
-        const __m256 base = _mm256_add_ps(
-            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(m[4 * a]), px), _mm256_set1_ps(m[4 * a + 1] * py)),
-            _mm256_set1_ps(m[4 * a + 3]));
-        const __m256 half = _mm256_set1_ps(m[4 * a + 2] * h);
-        const __m256 start = _mm256_sub_ps(base, half), end = _mm256_add_ps(base, half);
-        const __m256d s0 = _mm256_cvtps_pd(_mm256_castps256_ps128(start));
-        const __m256d s1 = _mm256_cvtps_pd(_mm256_extractf128_ps(start, 1));
-        const __m256d e0 = _mm256_cvtps_pd(_mm256_castps256_ps128(end));
-        const __m256d e1 = _mm256_cvtps_pd(_mm256_extractf128_ps(end, 1));
-        const double low = box[2 * a], high = box[2 * a + 1];
-        const int outside = Outside(s0, low, high) | Outside(s1, low, high) << 4 | Outside(e0, low, high) |
-                            Outside(e1, low, high) << 4;
-        if ((outside & used) != 0)
+    for (int a = 0; a < 3; ++a)
+        if (!AxisEnds(m, a, px, py, h, box[2 * a], box[2 * a + 1], used, starts[a], ends[a]))
             return false;
-        starts[a] = _mm256_set_m128i(FixedPoint(s1), FixedPoint(s0));
-        ends[a] = _mm256_set_m128i(FixedPoint(e1), FixedPoint(e0));
-    }
     for (int a = 0; a < 3; ++a) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(first[a]), starts[a]);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(last[a]), ends[a]);
     }
+    return true;
+}
+
+RAY_CAST_VECTOR_TARGET bool NextRowX(const float m[16], float pixelSize, float h, const double box[6], int x,
+                                     int y, unsigned int position[8]) {
+    __m256i starts, ends;
+    if (!AxisEnds(m, 0, PixelColumns(x, pixelSize), static_cast<float>(y) * pixelSize, h, box[0], box[1],
+                  0xff, starts, ends))
+        return false;
+    // The rays' cells one after the other along x, and no ray moving along it.
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i corner =
+        _mm256_max_epi32(_mm256_sub_epi32(_mm256_srli_epi32(starts, 15), _mm256_set1_epi32(1)), zero);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i row = _mm256_and_si256(
+        _mm256_cmpeq_epi32(corner, _mm256_add_epi32(_mm256_permutevar8x32_epi32(corner, zero), lane)),
+        _mm256_cmpeq_epi32(starts, ends));
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(row)) != 0xff)
+        return false;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(position), starts);
     return true;
 }
 
@@ -673,6 +706,17 @@ bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[
         if (!(box[2 * a] >= -1.0 && box[2 * a + 1] <= 65000.0))
             return false;
     return Ends(matrix, pixelSize, h, box, x, y, n, first, last);
+}
+
+bool NextRowPositions(const float matrix[16], float pixelSize, float h, const double box[6], int x, int y,
+                      unsigned int position[8]) {
+    // Only where the rays' y and z do not change along the image's rows (the matrix takes the pixel's
+    // column into x alone), as the ends of the row before have them.
+    if (!IsAvailable() || matrix[4] != 0.0f || matrix[8] != 0.0f || matrix[12] != 0.0f ||
+        matrix[13] != 0.0f || matrix[14] != 0.0f || matrix[15] != 1.0f ||
+        !(box[0] >= -1.0 && box[1] <= 65000.0))
+        return false;
+    return NextRowX(matrix, pixelSize, h, box, x, y, position);
 }
 
 bool IsRow(const RayCastLoop::RayGroup& group) {
@@ -707,6 +751,10 @@ bool IsAvailable() {
 
 bool RowEnds(const float*, float, float, const double*, int, int, int, unsigned int[3][8],
              unsigned int[3][8]) {
+    return false;
+}
+
+bool NextRowPositions(const float*, float, float, const double*, int, int, unsigned int[8]) {
     return false;
 }
 

@@ -74,6 +74,14 @@ struct Samples16 {
 bool RowEnds(const float matrix[16], float pixelSize, float h, const double box[6], int x, int y, int n,
              unsigned int first[3][8], unsigned int last[3][8]);
 
+// The first positions along x, as RowEnds gives them, of the eight rays of pixels x .. x + 7 of row y
+// that follow a row of the volume on the same row of pixels (its last ray at x - 1), where they are one
+// too and share its positions and ends along y and z: the matrix takes the pixel's column into x alone,
+// their x ends lie in the box, no ray moves along x and their cells follow one another. False, writing
+// nothing, otherwise or when the vector walks do not run.
+bool NextRowPositions(const float matrix[16], float pixelSize, float h, const double box[6], int x, int y,
+                      unsigned int position[8]);
+
 // Whether the vector walks run and the group is a row of the volume: eight rays on neighbouring cells
 // of one row of the volume that move along y and z only, together and by as many samples (the rays of
 // a plane whose rows run along x, its normal along y or z). The walks take the groups of such rows on
