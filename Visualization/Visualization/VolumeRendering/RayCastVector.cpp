@@ -294,8 +294,8 @@ enum class Stride { AlongZ, AlongY, Other };
 // track, the largest indices of rays 0 to 3 and 8 to 11 of pair p in low[p], of rays 4 to 7 and 12 to 15
 // in high[p]. Along z (y), a sample's lower corners along z (y) are the last sample's upper ones: only
 // the upper ones are read. Two pairs one after the other along x read the same lines of the volume:
-// walked together, a line serves both while it is in the processor's cache, where the lines of the
-// track's samples, a slice apart, would push each other out before the second pair came to them.
+// walked together, a line serves both at once, and the processor works on two independent chains of
+// samples while it waits for the next slice's lines.
 template <bool Signed, Stride stride, int P>
 RAY_CAST_VECTOR_TARGET inline void WalkPairs(const Samples16& s, const TrackSample* track, int n,
                                              const short* const* at, const __m256i* xLow, const __m256i* xHigh,
