@@ -37,21 +37,54 @@ std::string ReadText(const std::string& path) {
 }
 
 // The libraries each program links, by program name: the LINK_LIBRARIES of its link statement in
-// build.ninja, or its link command where the build uses makefiles.
+// build.ninja, or its link command where the build uses makefiles. Where the libraries of the system are
+// shared ones, a program's line names only them and what they pass on, not what they link privately:
+// the line of each shared library of the build it names (and of theirs) is added to it.
 std::map<std::string, std::string> LinkLines(const std::vector<Probe>& probes) {
     std::map<std::string, std::string> lines;
     std::ifstream ninja(std::string(ORVANE_BUILD_DIR) + "/build.ninja");
     if (ninja) {
-        std::string line, program;
+        // The link lines of programs (by "program:" and their name) and of shared libraries (by path).
+        std::map<std::string, std::string> statements;
+        std::string line, current;
         while (std::getline(ninja, line)) {
-            const size_t rule = line.find(": CXX_EXECUTABLE_LINKER__");
-            if (line.rfind("build ", 0) == 0 && rule != std::string::npos)
-                program =
-                    line.substr(line.find_last_of('/', rule) + 1, rule - line.find_last_of('/', rule) - 1);
-            else if (line.rfind("build ", 0) == 0 || line.empty())
-                program.clear();
-            else if (!program.empty() && line.rfind("  LINK_LIBRARIES = ", 0) == 0)
-                lines[program] = line;
+            if (line.rfind("build ", 0) == 0) {
+                const size_t rule = line.find(": CXX_EXECUTABLE_LINKER__");
+                const size_t sharedRule = line.find(": CXX_SHARED_LIBRARY_LINKER__");
+                if (rule != std::string::npos) {
+                    const size_t slash = line.find_last_of('/', rule);
+                    current = "program:" + line.substr(slash + 1, rule - slash - 1);
+                } else if (sharedRule != std::string::npos) {
+                    current = line.substr(6, sharedRule - 6);
+                } else {
+                    current.clear();
+                }
+            } else if (line.empty()) {
+                current.clear();
+            } else if (!current.empty() && line.rfind("  LINK_LIBRARIES = ", 0) == 0) {
+                statements[current] = line;
+            }
+        }
+        for (const auto& [name, text] : statements) {
+            if (name.rfind("program:", 0) != 0)
+                continue;
+            std::string closure = text;
+            std::vector<std::string> pending{text};
+            std::map<std::string, bool> seen;
+            while (!pending.empty()) {
+                std::istringstream words(pending.back());
+                pending.pop_back();
+                std::string word;
+                while (words >> word) {
+                    const auto found = statements.find(word);
+                    if (found != statements.end() && !seen[word]) {
+                        seen[word] = true;
+                        closure += "\n" + found->second;
+                        pending.push_back(found->second);
+                    }
+                }
+            }
+            lines[name.substr(8)] = closure;
         }
         return lines;
     }
