@@ -199,6 +199,12 @@ private:
 // a diagonal band of the volume each, taken from memory again for every row.
 constexpr int TileRows = 32;
 constexpr int TileColumns = 64;
+// Where the rays of a row of pixels follow rows of the volume on one track (RayCastVector::IsRow), the
+// samples of a tile's row are whole lines of the volume, used up as they are read: tiles of whole rows
+// of pixels then read each line of a slice from one end to the other, which the processor's own
+// prefetching follows, where lines cut into short pieces each wait for memory.
+constexpr int RowTileRows = 8;
+constexpr int RowTileColumns = 512;
 
 // Within a tile, the walker takes blocks of up to BlockRows groups: eight neighbouring pixels of a row
 // each, from rows one after the other. A vector walker moves the rays of a whole block one sample at a
@@ -208,12 +214,13 @@ constexpr int TileColumns = 64;
 constexpr int BlockRows = 8;
 static_assert(BlockRows <= MaxGroups && TileColumns / 8 <= MaxGroups, "a block fits the vector walks");
 
-// The tiles of the ray-cast image, band after band of TileRows rows, each taken by the first thread
-// free (CRayCastMapperOrtho::TakeTile). The rays of a tile go to the walker in blocks of groups
+// The tiles of the ray-cast image, band after band of TileRows rows (RowTileRows where the rays of the
+// image's middle are a row of the volume), each taken by the first thread free
+// (CRayCastMapperOrtho::TakeTile). The rays of a tile go to the walker in blocks of groups
 // (Walk(groups, count)), which writes their pixels, (0, 0, 0, 0) for a ray without samples. A block
 // holds the groups of up to BlockRows rows of one strip of eight columns, or, where a group of the
 // tile's first row is a row of the volume (RayCastVector::IsRow: a plane whose rows run along x, its normal along
-// y or z), the groups of one row of the tile, which all then follow one track through the volume. Each
+// y or z), up to MaxGroups groups of one row of the tile, which all then follow one track through the volume. Each
 // tile done is reported to the mapper with its rows and columns: it hands the tile to its reader
 // (TileCast) on this thread and raises the render's progress on the calling thread.
 template <class Walker>
@@ -228,9 +235,7 @@ void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
     const int columns = std::min(inUse[0], memory[0]);
     if (pixels == nullptr || bounds == nullptr || rows <= 0)
         return;
-    const int bands = (rows + TileRows - 1) / TileRows;
-    const int tilesPerBand = std::max((columns + TileColumns - 1) / TileColumns, 1);
-    RayGroup groups[std::max(BlockRows, TileColumns / 8)];
+    RayGroup groups[MaxGroups], held;
     CRayCastMapperOrtho::RayMemo memo;
     // The rays of the pixels of row j from column strip to strip + 7 within the row's bounds; false when
     // the row has none there.
@@ -243,24 +248,37 @@ void CastRows(CRayCastMapperOrtho& mapper, Walker& walker) {
         mapper.ComputeRays(first, j, last - first + 1, group, memo);
         return true;
     };
+    // The tiles' shape follows the rays in the middle of the image.
+    const bool rowMode = fill(groups[0], rows / 2, columns / 2) && RayCastVector::IsRow(groups[0]);
+    const int tileRows = rowMode ? RowTileRows : TileRows, tileColumns = rowMode ? RowTileColumns : TileColumns;
+    const int bands = (rows + tileRows - 1) / tileRows;
+    const int tilesPerBand = std::max((columns + tileColumns - 1) / tileColumns, 1);
     for (int tile = mapper.TakeTile(); tile < bands * tilesPerBand; tile = mapper.TakeTile()) {
-        const int firstRow = tile / tilesPerBand * TileRows, lastRow = std::min(firstRow + TileRows, rows) - 1;
-        const int tileFirst = tile % tilesPerBand * TileColumns, tileLast = tileFirst + TileColumns - 1;
+        const int firstRow = tile / tilesPerBand * tileRows, lastRow = std::min(firstRow + tileRows, rows) - 1;
+        const int tileFirst = tile % tilesPerBand * tileColumns, tileLast = tileFirst + tileColumns - 1;
         // A group in the middle of the tile's first row: the first column of the volume is no row's.
-        if (fill(groups[0], firstRow, tileFirst + TileColumns / 2) && RayCastVector::IsRow(groups[0])) {
+        if (fill(groups[0], firstRow, tileFirst + tileColumns / 2) && RayCastVector::IsRow(groups[0])) {
             for (int j = firstRow; j <= lastRow; ++j) {
                 int count = 0;
+                // The group before the next one on this row of pixels, if any.
+                const RayGroup* before = nullptr;
                 for (int strip = tileFirst; strip <= tileLast; strip += 8) {
+                    if (count == MaxGroups) {
+                        walker.Walk(groups, count);
+                        held = groups[count - 1];
+                        before = &held;
+                        count = 0;
+                    }
                     // A whole group right after a row of the volume on the same pixel row: the same track.
                     const bool whole =
                         strip >= bounds[2 * j] && strip + 7 <= bounds[2 * j + 1] && strip + 7 < memory[0];
-                    if (count > 0 && whole &&
-                        groups[count - 1].pixels + 32 == pixels + 4 * (std::size_t(j) * memory[0] + strip) &&
-                        mapper.ComputeFollowingRow(strip, j, groups[count - 1], groups[count])) {
-                        groups[count].pixels = groups[count - 1].pixels + 32;
-                        ++count;
-                    } else {
-                        count += fill(groups[count], j, strip) ? 1 : 0;
+                    if (before != nullptr && whole &&
+                        before->pixels + 32 == pixels + 4 * (std::size_t(j) * memory[0] + strip) &&
+                        mapper.ComputeFollowingRow(strip, j, *before, groups[count])) {
+                        groups[count].pixels = before->pixels + 32;
+                        before = &groups[count++];
+                    } else if (fill(groups[count], j, strip)) {
+                        before = &groups[count++];
                     }
                 }
                 if (count > 0)

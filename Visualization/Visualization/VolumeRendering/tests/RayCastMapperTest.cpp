@@ -422,21 +422,28 @@ TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
             }
 }
 
-// Rows of the volume four groups of rays long (two pairs of rows side by side, walked together) give
-// the portable walks' pixels too.
+// Rows of the volume four groups of rays long (two pairs of rows side by side, walked together), and
+// rows of pixels longer than one walk takes (the rest of the row continuing the track of the walk
+// before), give the portable walks' pixels too.
 TEST(SlabRayCaster, TheVectorWalksTakeLongRowsOfTheVolumeAsThePortableWalks) {
     RayCastVector::SetAllowed(true);
     if (!RayCastVector::IsAvailable())
         GTEST_SKIP() << "the processor has no vector walks";
     std::mt19937 random(17);
     std::uniform_int_distribution<int> samples(-1024, 3071);
-    auto image = MakeVolume(VTK_SHORT, 80, 30, 28, [&](int, int, int) { return double(samples(random)); });
-    for (const SlabFrame& frame : {AlongAxes[1], AlongAxes[2]}) {
-        const std::vector<unsigned short> vector = Cast(image, 1, false, 4, frame, 72);
-        RayCastVector::SetAllowed(false);
-        const std::vector<unsigned short> portable = Cast(image, 1, false, 4, frame, 72);
-        RayCastVector::SetAllowed(true);
-        EXPECT_EQ(vector, portable) << frame.name;
+    struct Case {
+        int side, width;
+    };
+    for (const Case& c : {Case{80, 72}, Case{300, 290}}) {
+        auto image = MakeVolume(VTK_SHORT, c.side, 30, 28, [&](int, int, int) { return double(samples(random)); });
+        for (int mode : {1, 2})
+            for (const SlabFrame& frame : {AlongAxes[1], AlongAxes[2]}) {
+                const std::vector<unsigned short> vector = Cast(image, mode, false, 4, frame, c.width);
+                RayCastVector::SetAllowed(false);
+                const std::vector<unsigned short> portable = Cast(image, mode, false, 4, frame, c.width);
+                RayCastVector::SetAllowed(true);
+                EXPECT_EQ(vector, portable) << frame.name << ", " << c.width << " wide, mode " << mode;
+            }
     }
 }
 
@@ -571,32 +578,34 @@ struct ProgressRecord {
     }
 };
 
-// The image is cast in tiles of 32 rows by 64 columns; the calling thread reports the tiles done over
-// all tiles after each tile it casts, and the render ends at 1 whichever thread cast the last tile.
+// The image is cast in tiles of 32 rows by 64 columns, or of 8 rows by 512 columns where the rays
+// follow rows of the volume (an axial slab); the calling thread reports the tiles done over all tiles
+// after each tile it casts, and the render ends at 1 whichever thread cast the last tile.
 TEST(SlabRayCaster, RenderEventsComeOnTheCallingThreadAndProgressRisesToOne) {
-    auto image = MakeVolume(VTK_UNSIGNED_SHORT, 20, 20, 8, Noise);
+    auto image = MakeVolume(VTK_UNSIGNED_SHORT, 140, 100, 8, Noise);
     const struct {
+        bool oblique;
         int threads, columns, rows;
-        std::vector<double> progress; // empty: rising to 1, as the threads share the tiles
+        int tiles; // 0: rising to 1, as the threads share the tiles
     } cases[] = {
-        {1, 20, 17, {1.0}},
-        {1, 20, 100, {0.25, 0.5, 0.75, 1.0}},
-        {1, 130, 40, {1.0 / 6, 2.0 / 6, 3.0 / 6, 4.0 / 6, 5.0 / 6, 1.0}},
-        {4, 20, 100, {}},
-        {3, 130, 70, {}},
-        {4, 20, 1, {1.0}},
+        {true, 1, 20, 17, 1},  {true, 1, 20, 100, 4},  {true, 1, 130, 40, 6}, {true, 4, 20, 100, 0},
+        {true, 3, 130, 70, 0}, {true, 4, 20, 1, 1},    {false, 1, 20, 17, 3}, {false, 1, 130, 100, 13},
+        {false, 1, 140, 9, 2}, {false, 4, 130, 100, 0}, {false, 4, 20, 1, 1},
     };
     for (const auto& c : cases) {
         Slab slab(image, 5, 2, false, 3.0);
+        if (c.oblique)
+            slab.mapper->SetCutMatrix(Frame(ObliqueFrame.origin, ObliqueFrame.x, ObliqueFrame.y, ObliqueFrame.n));
         slab.mapper->GetThreader()->SetNumberOfThreads(c.threads);
         ProgressRecord record;
         record.Observe(slab.mapper);
         slab.Render(c.columns, c.rows);
-        const std::string label = std::to_string(c.threads) + " threads, " + std::to_string(c.rows) + " rows";
-        if (!c.progress.empty()) {
-            ASSERT_EQ(record.values.size(), c.progress.size()) << label;
-            for (std::size_t i = 0; i < c.progress.size(); ++i)
-                EXPECT_DOUBLE_EQ(record.values[i], c.progress[i]) << label;
+        const std::string label = std::string(c.oblique ? "oblique, " : "axial, ") + std::to_string(c.threads) +
+                                  " threads, " + std::to_string(c.columns) + " x " + std::to_string(c.rows);
+        if (c.tiles > 0) {
+            ASSERT_EQ(record.values.size(), std::size_t(c.tiles)) << label;
+            for (int i = 0; i < c.tiles; ++i)
+                EXPECT_DOUBLE_EQ(record.values[i], double(i + 1) / c.tiles) << label;
         }
         ASSERT_FALSE(record.values.empty()) << label;
         EXPECT_TRUE(std::is_sorted(record.values.begin(), record.values.end())) << label;
@@ -618,7 +627,8 @@ TEST(SlabRayCaster, TheObserverReportsTheCastersProgressAs2DRendering) {
                                 vtkCommand::VolumeMapperRenderEndEvent})
         observer.Observe(slab.mapper, event);
     TestRecorders::RecordingNotification notification;
-    slab.Render(20, 9);
+    // One tile, so that the one progress report comes from whichever thread casts it.
+    slab.Render(20, 8);
     observer.Unobserve(slab.mapper);
     const int rendering = ProgressType::PROGRESS_RENDERING, thin = ProgressType::PROGRESS_2DRENDERING;
     EXPECT_EQ(notification.progress,
