@@ -378,6 +378,14 @@ TEST(SlabRayCaster, OneThreadAndThirtyTwoCastTheSameImage) {
     }
 }
 
+// Cast's image from the portable walks, the vector walks allowed again after it.
+std::vector<unsigned short> PortableCast(vtkImageData* image, int mode, const SlabFrame& frame, int width = 40) {
+    RayCastVector::SetAllowed(false);
+    std::vector<unsigned short> pixels = Cast(image, mode, false, 4, frame, width);
+    RayCastVector::SetAllowed(true);
+    return pixels;
+}
+
 // The vector walks of 16-bit samples (where the processor has them) give the portable walks' pixels bit
 // for bit, over whole and clipped rays, oblique or along the volume's axes.
 TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
@@ -413,9 +421,7 @@ TEST(SlabRayCaster, TheVectorWalksCastThePortableWalksImage) {
         for (const SlabFrame& frame : frames)
             for (int mode : {1, 2}) {
                 const std::vector<unsigned short> vector = Cast(v.image, mode, false, 4, frame);
-                RayCastVector::SetAllowed(false);
-                const std::vector<unsigned short> portable = Cast(v.image, mode, false, 4, frame);
-                RayCastVector::SetAllowed(true);
+                const std::vector<unsigned short> portable = PortableCast(v.image, mode, frame);
                 EXPECT_EQ(vector, portable) << v.name << ", " << frame.name << ", mode " << mode;
                 EXPECT_TRUE(std::any_of(portable.begin(), portable.end(), [](unsigned short p) { return p != 0; }))
                     << v.name << ", " << frame.name << ", mode " << mode;
@@ -439,9 +445,7 @@ TEST(SlabRayCaster, TheVectorWalksTakeLongRowsOfTheVolumeAsThePortableWalks) {
         for (int mode : {1, 2})
             for (const SlabFrame& frame : {AlongAxes[1], AlongAxes[2]}) {
                 const std::vector<unsigned short> vector = Cast(image, mode, false, 4, frame, c.width);
-                RayCastVector::SetAllowed(false);
-                const std::vector<unsigned short> portable = Cast(image, mode, false, 4, frame, c.width);
-                RayCastVector::SetAllowed(true);
+                const std::vector<unsigned short> portable = PortableCast(image, mode, frame, c.width);
                 EXPECT_EQ(vector, portable) << frame.name << ", " << c.width << " wide, mode " << mode;
             }
     }
