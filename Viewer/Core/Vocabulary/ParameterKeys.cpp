@@ -29,14 +29,15 @@ const VeloKeyword MeshImportTool = Rule("Mesh Import Tool");
 const VeloKeyword MeshDecimation = Rule("Mesh Decimation");
 const VeloKeyword MeshDecimationThreshold = Rule("Mesh Decimation Threshold");
 const VeloKeyword DistortedSnapshotDetection = Rule("Enable detection of distorted snapshot");
-const VeloKeyword Log = Rule("Log");
+// Two switches show the caption of a neighbouring value.
+const VeloKeyword Log("Log", "@Logging Level");
 const VeloKeyword LoggingLevel = Rule("Logging Level");
 const VeloKeyword LoggingPath = Rule("Logging Path");
 const VeloKeyword ScreenShotInReview = Rule("ScreenShot in Review");
 const VeloKeyword SlicesPresetPath = Rule("SlicesPreset Path");
 const VeloKeyword CrossSectionAdditionalOutput = Rule("Cross Section Additional Output");
 const VeloKeyword ParallelProjection3D = Rule("3D Parallel Projection");
-const VeloKeyword DisplayRoiVolume = Rule("Display ROI Volume");
+const VeloKeyword DisplayRoiVolume("Display ROI Volume", "@3D Parallel Projection");
 const VeloKeyword ShowEquipmentOrigin = Rule("Show equipment origin in 3D views");
 const VeloKeyword BestFitZoomBold = Rule("BestFit zoom bold");
 } // namespace Advance

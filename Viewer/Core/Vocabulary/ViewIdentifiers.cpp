@@ -165,6 +165,33 @@ wxString ViewModeToString(int mode) {
     return KeywordOf(ViewModes, mode).GetKey();
 }
 
+wxString ViewModeToLabel(int mode) {
+    return KeywordOf(ViewModes, mode).GetLabel();
+}
+
+int StringToViewMode(const wxString& key) {
+    return FindKeywordValue(ViewModes, key, 0);
+}
+
+std::vector<int> GetAllViewModes() {
+    std::vector<int> modes{0};
+    const auto run = [&modes](int first, int last) {
+        for (int mode = first; mode <= last; ++mode)
+            modes.push_back(mode);
+    };
+    run(VeloViewMode::FourViews, VeloViewMode::Review);
+    run(VeloViewMode::FirstSingle, 8198);
+    run(8210, VeloViewMode::LastSingle);
+    run(8199, 8209);
+    // 16399 to 16404 are left out.
+    run(VeloViewMode::FirstMaximised, 16398);
+    return modes;
+}
+
+bool IsSegmentViewMode(int mode) {
+    return MaskContains(VeloViewMode::Segment, mode);
+}
+
 wxString ViewTypeToString(int type) {
     return KeywordOf(ViewTypes, type).GetKey();
 }

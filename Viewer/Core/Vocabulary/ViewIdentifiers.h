@@ -45,6 +45,7 @@ constexpr int SingleFamily = 0x2000;
 constexpr int MaximisedFamily = 0x4000;
 constexpr int FourViews = 4097;
 constexpr int Orient = 4102;
+constexpr int Segment = 4104;
 constexpr int Review = 4106;
 constexpr int FirstSingle = 8193;
 constexpr int LastSingle = 8211;
@@ -54,6 +55,18 @@ constexpr int LastMaximised = 16404;
 
 // The key of a view mode, "UnDef" outside the three runs.
 wxString ViewModeToString(int mode);
+// The translated caption of a view mode ("@4Views", "Axial view"), the translated "@UnDef" for 0 and
+// any value outside the three runs.
+wxString ViewModeToLabel(int mode);
+// The view mode whose key equals the text (same length, same characters, case counting), 0 when none
+// does ("UnDef" among them). Keys only: a change of language never changes what a stored name means.
+int StringToViewMode(const wxString& key);
+// The 44 view modes whose window geometry is kept, 0 first: the layouts, the single views (the two
+// axial variants right after the sixth) and the maximised views up to 16398.
+std::vector<int> GetAllViewModes();
+// Whether the mode holds every bit of the segment layout (4104): the two segment layouts, and the
+// review layout, whose number holds them too.
+bool IsSegmentViewMode(int mode);
 // The key of a view type, "UnDef" for 0 and for any value not in the table.
 wxString ViewTypeToString(int type);
 // The translated label of a view type, the translated "@UnDef" for any value not in the table.

@@ -2,7 +2,17 @@
 #include "Core/Vocabulary/ModeKeywords.h"
 #include "Core/Vocabulary/VeloKeyword.h"
 
+#include "Core/Vocabulary/ViewIdentifiers.h"
+
+#include "MessageCatalogues.h"
+#include "ScopedTempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <wx/arrstr.h>
+#include <wx/translation.h>
+
+#include <memory>
 
 namespace {
 
@@ -10,13 +20,76 @@ wxString W(const char* text) {
     return wxString::FromUTF8(text);
 }
 
-TEST(Keyword, WithoutACatalogueTheLabelShowsAsStored) {
+// The toolkit's translations for the object's life: one compiled catalogue, "VeloTranslate", taken as
+// the catalogue of the chosen language.
+class InstalledCatalogue {
+public:
+    InstalledCatalogue(const std::string& moFile, const wxString& language) {
+        auto translations = std::make_unique<wxTranslations>();
+        translations->SetLoader(new OneFile(wxString::FromUTF8(moFile), language));
+        translations->SetLanguage(language);
+        m_Loaded = translations->AddCatalog(wxS("VeloTranslate"));
+        wxTranslations::Set(translations.release());
+    }
+    ~InstalledCatalogue() { wxTranslations::Set(nullptr); }
+    InstalledCatalogue(const InstalledCatalogue&) = delete;
+    InstalledCatalogue& operator=(const InstalledCatalogue&) = delete;
+    bool IsLoaded() const { return m_Loaded; }
+
+private:
+    class OneFile : public wxTranslationsLoader {
+    public:
+        OneFile(const wxString& file, const wxString& language) : m_File(file), m_Language(language) {}
+        wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString&) override {
+            return wxMsgCatalog::CreateFromFile(m_File, domain);
+        }
+        wxArrayString GetAvailableTranslations(const wxString&) const override {
+            wxArrayString languages;
+            languages.push_back(m_Language);
+            return languages;
+        }
+
+    private:
+        wxString m_File;
+        wxString m_Language;
+    };
+    bool m_Loaded = false;
+};
+
+TEST(Keyword, ALabelShowsAsStoredUntilACatalogueTranslatesItAndTheKeyNeverChanges) {
     const VeloKeyword keyword("4Views", "@4Views");
     EXPECT_EQ(keyword.GetKey(), W("4Views"));
     EXPECT_EQ(keyword.GetLabel(), W("@4Views"));
     const VeloKeyword empty;
     EXPECT_EQ(empty.GetKey(), wxString());
     EXPECT_EQ(empty.GetLabel(), wxString());
+
+    OrvaneTest::ScopedTempDir folder;
+    const std::string catalogue = folder.File("fr/LC_MESSAGES/VeloTranslate.mo");
+    if (!OrvaneTest::CompileCatalogue({{"@4Views", "4 vues"},
+                                       {"Sagittal view", "Vue sagittale"},
+                                       {"@UnDef", "Ind\xc3\xa9termin\xc3\xa9"},
+                                       {"Curved Slicing", "Coupes courbes"}},
+                                      catalogue))
+        GTEST_SKIP() << "msgfmt is not installed";
+    {
+        const InstalledCatalogue french(catalogue, W("fr"));
+        ASSERT_TRUE(french.IsLoaded());
+        EXPECT_EQ(keyword.GetLabel(), W("4 vues"));
+        EXPECT_EQ(keyword.GetKey(), W("4Views"));
+        EXPECT_EQ(ViewModeToLabel(4097), W("4 vues"));
+        EXPECT_EQ(ViewModeToLabel(8200), W("Vue sagittale"));
+        EXPECT_EQ(ViewModeToLabel(12345), W("Ind\xc3\xa9termin\xc3\xa9"));
+        EXPECT_EQ(ViewModeToLabel(0), W("Ind\xc3\xa9termin\xc3\xa9"));
+        EXPECT_EQ(ViewModeToLabel(8201), W("Curved view")) << "no entry: the label as it is";
+        // Stored names keep their meaning in any language: only keys are compared.
+        EXPECT_EQ(StringToViewMode(W("4Views")), 4097);
+        EXPECT_EQ(StringToViewMode(W("4 vues")), 0);
+        EXPECT_EQ(GetTabLabel(1), W("Coupes courbes"));
+        EXPECT_EQ(GetTabIndex(W("Oblique Slicing")), 1);
+        EXPECT_EQ(GetTabIndex(W("Coupes courbes")), 0);
+    }
+    EXPECT_EQ(keyword.GetLabel(), W("@4Views")) << "the catalogue is gone again";
 }
 
 TEST(Tabs, KeysAndCaptionsDifferAndUnknownsFallToTheFirstTab) {

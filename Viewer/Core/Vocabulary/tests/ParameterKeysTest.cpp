@@ -21,6 +21,9 @@ TEST(ParameterKeys, KeepTheStoredSpellingsAndTheirOwnLabels) {
         {VeloKeys::MPR::ReformatActivation, "m_keywordreformatActivation", "@m_keywordreformatActivation"},
         {VeloKeys::Application::StandAlone, "StandAlone", "@Stand Alone"},
         {VeloKeys::Advance::FilterTool, "Filter Tool", "@Filters Tool"},
+        {VeloKeys::Advance::Log, "Log", "@Logging Level"},
+        {VeloKeys::Advance::LoggingLevel, "Logging Level", "@Logging Level"},
+        {VeloKeys::Advance::DisplayRoiVolume, "Display ROI Volume", "@3D Parallel Projection"},
         {VeloKeys::Colors::Background3D, "Background3D", "Background3D"},
         {VeloKeys::MouseMode::Left, "LEFT", "Left"},
         {VeloKeys::KitImplant::RestorativeSpaceLength, "Restorative Space Length",
@@ -34,12 +37,6 @@ TEST(ParameterKeys, KeepTheStoredSpellingsAndTheirOwnLabels) {
         EXPECT_EQ(c.keyword.GetKey(), W(c.key));
         EXPECT_EQ(c.keyword.GetLabel(), W(c.label)) << c.key;
     }
-}
-
-TEST(ParameterKeys, TheLoggingSwitchAndLevelShowDifferentLabels) {
-    EXPECT_NE(VeloKeys::Advance::Log.GetLabel(), VeloKeys::Advance::LoggingLevel.GetLabel());
-    EXPECT_NE(VeloKeys::Advance::ParallelProjection3D.GetLabel(),
-              VeloKeys::Advance::DisplayRoiVolume.GetLabel());
 }
 
 TEST(ParameterKeys, EqualKeysOfDifferentSectionsAreSeparateKeywords) {

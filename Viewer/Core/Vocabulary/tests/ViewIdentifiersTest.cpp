@@ -95,6 +95,60 @@ TEST(ViewModes, SingleAndMaximisedRunsAreNotOneOffsetApart) {
     }
 }
 
+TEST(ViewModes, StoredNamesReadBackAsTheirModesAndNothingElseDoes) {
+    for (const auto& run : {std::pair<int, int>{4097, 4106}, {8193, 8211}, {16385, 16404}})
+        for (int mode = run.first; mode <= run.second; ++mode)
+            EXPECT_EQ(StringToViewMode(ViewModeToString(mode)), mode) << mode;
+    const struct {
+        const char* text;
+        int mode;
+    } cases[] = {{"MaxiSeg2", 16398},      {"maxiseg2", 0},         {"", 0},        {"UnDef", 0},
+                 {"MaxiSeg2 ", 0},         {"Axial view", 0},       {"@4Views", 0}, {"4Views", 4097},
+                 {"SingleAxialSeg", 8211}, {"MaxiAxialSeg2", 16404}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StringToViewMode(W(c.text)), c.mode) << '"' << c.text << '"';
+}
+
+TEST(ViewModes, CaptionsWithoutACatalogue) {
+    const struct {
+        int mode;
+        const char* label;
+    } cases[] = {{4097, "@4Views"},     {4106, "@Review"},    {8193, "3D view"},    {8200, "Sagittal view"},
+                 {8201, "Curved view"}, {8211, "Axial view"}, {16398, "@MaxiSeg2"}, {16404, "@MaxiAxialSeg2"},
+                 {0, "@UnDef"},         {12345, "@UnDef"},    {4107, "@UnDef"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ViewModeToLabel(c.mode), W(c.label)) << c.mode;
+}
+
+TEST(ViewModes, TheKeptModesAreFortyFourFromNoModeToTheSecondMaximisedSegment) {
+    std::vector<int> expected{0};
+    for (int mode = 4097; mode <= 4106; ++mode)
+        expected.push_back(mode);
+    for (int mode = 8193; mode <= 8198; ++mode)
+        expected.push_back(mode);
+    expected.push_back(8210);
+    expected.push_back(8211);
+    for (int mode = 8199; mode <= 8209; ++mode)
+        expected.push_back(mode);
+    for (int mode = 16385; mode <= 16398; ++mode)
+        expected.push_back(mode);
+    const std::vector<int> modes = GetAllViewModes();
+    EXPECT_EQ(modes.size(), 44u);
+    EXPECT_EQ(modes, expected);
+    EXPECT_EQ(modes.front(), 0);
+    EXPECT_EQ(modes.back(), 16398);
+}
+
+TEST(ViewModes, OnlyTheTwoSegmentLayoutsAndTheReviewHoldTheSegmentBits) {
+    std::set<int> segment;
+    for (const auto& run : {std::pair<int, int>{4090, 4120}, {8185, 8220}, {16380, 16410}})
+        for (int mode = run.first; mode <= run.second; ++mode)
+            if (IsSegmentViewMode(mode) && !ViewModeToString(mode).IsSameAs(W("UnDef")))
+                segment.insert(mode);
+    EXPECT_EQ(segment, (std::set<int>{4104, 4105, 4106}));
+    EXPECT_FALSE(IsSegmentViewMode(0));
+}
+
 TEST(SmallEnumerations, ConvertBothWaysWithTheirOwnFallbacks) {
     EXPECT_EQ(StringToQuality(W("High")), 2);
     EXPECT_EQ(StringToQuality(W("")), 3);
