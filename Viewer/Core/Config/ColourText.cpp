@@ -34,3 +34,12 @@ bool ColourFromText(const wxString& text, wxColour& colour) {
     colour = wxColour(parsed.Red(), parsed.Green(), parsed.Blue(), parsed.Alpha());
     return true;
 }
+
+bool SetColourFromText(const wxString& text, wxColour& colour) {
+    if (ColourFromText(text, colour)) {
+        return true;
+    }
+    const bool numeric =
+        text.Lower().StartsWith(wxS("rgb")) || (text.StartsWith(wxS("#")) && text.length() == 7);
+    return !text.empty() && !numeric && colour.IsOk();
+}

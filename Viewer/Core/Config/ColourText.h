@@ -14,3 +14,8 @@
 wxString ColourToText(const wxColour& colour);
 // Parses such a text into the colour; false, with the colour untouched, when it names no colour.
 bool ColourFromText(const wxString& text, wxColour& colour);
+// The toolkit's own answer when a text is set into a colour: the colour the text names, as above;
+// a text that is neither a numeric form ("rgb...", "#" and six digits) nor a name the colour database
+// knows leaves the colour as it was and still succeeds when that colour is valid. Only an empty text
+// or a malformed numeric form ("rgb(1, 2)") fails, leaving the colour.
+bool SetColourFromText(const wxString& text, wxColour& colour);

@@ -147,7 +147,11 @@ bool VeloParameter::IsNearlyEqual(double a, double b) {
 }
 
 bool VeloParameter::FinishSave(bool written) {
-    const bool synced = VeloConfigPaths::GetInstance().Sync(true);
+    return FinishSave(VeloConfigPaths::GetInstance(), written);
+}
+
+bool VeloParameter::FinishSave(VeloConfigPaths& store, bool written) {
+    const bool synced = store.Sync(true);
     return written && synced;
 }
 

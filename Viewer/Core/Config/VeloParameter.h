@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class VeloConfigPaths;
 class VeloKeyword;
 class wxXmlNode;
 
@@ -62,6 +63,8 @@ protected:
     // The end of every Save that wrote: writes the per-user store out and answers whether the writes
     // and the store's write-out all succeeded. A read-only or full medium thus reads as not saved.
     static bool FinishSave(bool written);
+    // The same for a save into the given stores.
+    static bool FinishSave(VeloConfigPaths& store, bool written);
     // One entry of a text dump: the keyword's translated label, " : " and the value's text.
     static wxString TextEntry(const VeloKeyword& keyword, const wxString& value);
 

@@ -1,5 +1,6 @@
 #include "Core/Parameters/VeloParam3DScene.h"
 
+#include "Core/Config/NumberForms.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Vocabulary/KeywordSets.h"
 #include "Core/Vocabulary/ParameterKeys.h"
@@ -9,6 +10,13 @@ using namespace VeloKeys::Scene3D;
 
 VeloParam3DScene::VeloParam3DScene() : VeloParameter(wxS("3DScene")) {
     SetDefaults();
+}
+
+VeloParam3DScene::VeloParam3DScene(const VeloParameter& other) : VeloParameter(other) {
+    if (const auto* same = dynamic_cast<const VeloParam3DScene*>(&other))
+        *this = *same;
+    else
+        SetDefaults();
 }
 
 void VeloParam3DScene::SetDefaults() {
@@ -45,19 +53,30 @@ bool VeloParam3DScene::Load(const wxString& suffix) {
 }
 
 bool VeloParam3DScene::Save(const wxString& suffix) {
+    return SaveTo(VeloConfigPaths::GetInstance(), suffix);
+}
+
+bool VeloParam3DScene::SaveTo(VeloConfigPaths& store, const wxString& suffix) {
     VeloParam3DScene stored;
     if (stored.Load(suffix) && stored == *this)
         return false;
-    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
-    paths.SetPath(GetKeyPath(suffix), false);
-    bool written = paths.WriteDouble(Shading.GetKey(), m_Shading ? 1.0 : 0.0, true);
-    written = paths.WriteString(Quality.GetKey(), QualityToString(m_Quality), true) && written;
-    written = paths.WriteDouble(No3D.GetKey(), m_No3D ? 1.0 : 0.0, true) && written;
-    written = paths.WriteDouble(InitNo3D.GetKey(), m_InitNo3D ? 1.0 : 0.0, true) && written;
+    store.SetPath(GetKeyPath(suffix), false);
+    bool written = store.WriteDouble(Shading.GetKey(), m_Shading ? 1.0 : 0.0, true);
+    written = store.WriteString(Quality.GetKey(), QualityToString(m_Quality), true) && written;
+    written = store.WriteDouble(No3D.GetKey(), m_No3D ? 1.0 : 0.0, true) && written;
+    written = store.WriteDouble(InitNo3D.GetKey(), m_InitNo3D ? 1.0 : 0.0, true) && written;
     written =
-        paths.WriteString(PreferredVolumeMapper.GetKey(), VolumeMapperToKey(m_PreferredVolumeMapper), true) &&
+        store.WriteString(PreferredVolumeMapper.GetKey(), VolumeMapperToKey(m_PreferredVolumeMapper), true) &&
         written;
-    return FinishSave(written);
+    return FinishSave(store, written);
+}
+
+wxString VeloParam3DScene::ToString() const {
+    const wxString end = wxS("\n");
+    return TextEntry(Shading, FormatSwitch(m_Shading)) + end +
+           TextEntry(Quality, QualityToString(m_Quality)) + end + TextEntry(No3D, FormatSwitch(m_No3D)) +
+           end + TextEntry(InitNo3D, FormatSwitch(m_InitNo3D)) + end +
+           TextEntry(PreferredVolumeMapper, VolumeMapperToKey(m_PreferredVolumeMapper)) + end;
 }
 
 bool VeloParam3DScene::operator==(const VeloParam3DScene& other) const {

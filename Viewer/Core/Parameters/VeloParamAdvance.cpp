@@ -40,6 +40,13 @@ VeloParamAdvance::VeloParamAdvance() : VeloParameter(wxS("Advance")) {
     SetDefaults();
 }
 
+VeloParamAdvance::VeloParamAdvance(const VeloParameter& other) : VeloParameter(other) {
+    if (const auto* same = dynamic_cast<const VeloParamAdvance*>(&other))
+        *this = *same;
+    else
+        SetDefaults();
+}
+
 void VeloParamAdvance::SetDefaults() {
     m_SettingPage = false;
     m_UniqueInstance = true;
@@ -94,4 +101,95 @@ bool VeloParamAdvance::Load(const wxString& suffix) {
     ReadSwitch(paths, ShowEquipmentOrigin, m_ShowEquipmentOrigin);
     ReadSwitch(paths, BestFitZoomBold, m_BestFitZoomBold);
     return true;
+}
+
+bool VeloParamAdvance::Save(const wxString& suffix) {
+    VeloParamAdvance stored;
+    stored.Load(suffix);
+    if (stored.IsEqual(*this))
+        return false;
+    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+    paths.SetPath(GetKeyPath(suffix), false);
+    bool written = true;
+    const auto writeSwitch = [&](const VeloKeyword& key, bool value) {
+        written = paths.WriteString(key.GetKey(), SwitchToText(value), true) && written;
+    };
+    const auto writeCount = [&](const VeloKeyword& key, std::uint32_t value) {
+        written = paths.WriteDouble(key.GetKey(), static_cast<double>(value), true) && written;
+    };
+    const auto writeText = [&](const VeloKeyword& key, const wxString& value) {
+        written = paths.WriteString(key.GetKey(), value, true) && written;
+    };
+    writeSwitch(SettingPage, m_SettingPage);
+    writeSwitch(UniqueInstance, m_UniqueInstance);
+    writeSwitch(ShowFilename, m_ShowFilename);
+    writeSwitch(FiltersParameters, m_FiltersParameters);
+    writeSwitch(SegmentationTool, m_SegmentationTool);
+    writeSwitch(FilterTool, m_FilterTool);
+    writeSwitch(DraftMode, m_DraftMode);
+    writeSwitch(ShowBusinessMode, m_ShowBusinessMode);
+    writeSwitch(ShowOptimizationDialog, m_ShowOptimizationDialog);
+    writeSwitch(MeshImportTool, m_MeshImportTool);
+    writeSwitch(MeshDecimation, m_MeshDecimation);
+    writeCount(MeshDecimationThreshold, m_MeshDecimationThreshold);
+    writeSwitch(DistortedSnapshotDetection, m_DistortedSnapshotDetection);
+    writeSwitch(Log, m_Log);
+    writeCount(LoggingLevel, m_LoggingLevel);
+    writeText(LoggingPath, m_LoggingPath);
+    writeSwitch(ScreenShotInReview, m_ScreenShotInReview);
+    writeText(SlicesPresetPath, m_SlicesPresetPath);
+    writeSwitch(ParallelProjection3D, m_ParallelProjection);
+    writeSwitch(DisplayRoiVolume, m_DisplayRoiVolume);
+    writeSwitch(ShowEquipmentOrigin, m_ShowEquipmentOrigin);
+    writeSwitch(BestFitZoomBold, m_BestFitZoomBold);
+    return FinishSave(written);
+}
+
+wxString VeloParamAdvance::ToString() const {
+    wxString text;
+    const auto line = [&text](const VeloKeyword& key, const wxString& value) {
+        text << TextEntry(key, value) << wxS("\n");
+    };
+    const auto count = [](std::uint32_t value) { return wxString::Format(wxS("%u"), value); };
+    line(SettingPage, FormatSwitch(m_SettingPage));
+    line(UniqueInstance, FormatSwitch(m_UniqueInstance));
+    line(ShowFilename, FormatSwitch(m_ShowFilename));
+    line(FiltersParameters, FormatSwitch(m_FiltersParameters));
+    line(SegmentationTool, FormatSwitch(m_SegmentationTool));
+    line(FilterTool, FormatSwitch(m_FilterTool));
+    line(DraftMode, FormatSwitch(m_DraftMode));
+    line(ShowBusinessMode, FormatSwitch(m_ShowBusinessMode));
+    line(ShowOptimizationDialog, FormatSwitch(m_ShowOptimizationDialog));
+    line(MeshImportTool, FormatSwitch(m_MeshImportTool));
+    line(MeshDecimation, FormatSwitch(m_MeshDecimation));
+    line(MeshDecimationThreshold, count(m_MeshDecimationThreshold));
+    line(DistortedSnapshotDetection, FormatSwitch(m_DistortedSnapshotDetection));
+    line(Log, FormatSwitch(m_Log));
+    line(LoggingLevel, count(m_LoggingLevel));
+    line(LoggingPath, m_LoggingPath);
+    line(ScreenShotInReview, FormatSwitch(m_ScreenShotInReview));
+    line(SlicesPresetPath, m_SlicesPresetPath);
+    line(CrossSectionAdditionalOutput, m_CrossSectionAdditionalOutput);
+    line(ParallelProjection3D, FormatSwitch(m_ParallelProjection));
+    line(DisplayRoiVolume, FormatSwitch(m_DisplayRoiVolume));
+    line(ShowEquipmentOrigin, FormatSwitch(m_ShowEquipmentOrigin));
+    line(BestFitZoomBold, FormatSwitch(m_BestFitZoomBold));
+    return text;
+}
+
+bool VeloParamAdvance::IsEqual(const VeloParamAdvance& other) const {
+    return m_SettingPage == other.m_SettingPage && m_UniqueInstance == other.m_UniqueInstance &&
+           m_ShowFilename == other.m_ShowFilename && m_FiltersParameters == other.m_FiltersParameters &&
+           m_SegmentationTool == other.m_SegmentationTool && m_FilterTool == other.m_FilterTool &&
+           m_DraftMode == other.m_DraftMode && m_ShowBusinessMode == other.m_ShowBusinessMode &&
+           m_ShowOptimizationDialog == other.m_ShowOptimizationDialog &&
+           m_MeshImportTool == other.m_MeshImportTool && m_MeshDecimation == other.m_MeshDecimation &&
+           m_MeshDecimationThreshold == other.m_MeshDecimationThreshold &&
+           m_DistortedSnapshotDetection == other.m_DistortedSnapshotDetection && m_Log == other.m_Log &&
+           m_DisplayRoiVolume == other.m_DisplayRoiVolume && m_LoggingLevel == other.m_LoggingLevel &&
+           m_LoggingPath == other.m_LoggingPath && m_ScreenShotInReview == other.m_ScreenShotInReview &&
+           m_SlicesPresetPath == other.m_SlicesPresetPath &&
+           m_ParallelProjection == other.m_ParallelProjection &&
+           m_ShowEquipmentOrigin == other.m_ShowEquipmentOrigin &&
+           m_BestFitZoomBold == other.m_BestFitZoomBold;
 }

@@ -7,21 +7,16 @@
 
 using namespace VeloKeys::Application;
 
-namespace {
-
-const char* const BusinessModes[] = {"Dental", "ENT", "Imaging Center"};
-
-} // namespace
-
 wxString BusinessModeToString(int type) {
-    return type >= 0 && type <= 2 ? wxString(BusinessModes[type]) : wxString("UnDef");
+    return ApplicationTypeToString(type);
+}
+
+wxString BusinessModeToLabel(int type) {
+    return ApplicationTypeToLabel(type);
 }
 
 int StringToBusinessMode(const wxString& key) {
-    for (int type = 0; type <= 2; ++type)
-        if (key == BusinessModes[type])
-            return type;
-    return 3;
+    return StringToApplicationType(key);
 }
 
 VeloParamApplication::VeloParamApplication() : VeloParameter(wxS("Application")) {
@@ -56,4 +51,34 @@ bool VeloParamApplication::Load(const wxString& suffix) {
     if (m_DefaultTab == GetTabKeyword(4))
         m_DefaultTab = GetTabKeyword(0);
     return true;
+}
+
+bool VeloParamApplication::Save(const wxString& suffix) {
+    return SaveTo(VeloConfigPaths::GetInstance(), suffix);
+}
+
+bool VeloParamApplication::SaveTo(VeloConfigPaths& store, const wxString& suffix) {
+    VeloParamApplication stored;
+    stored.Load(suffix);
+    if (stored == *this)
+        return false;
+    store.SetPath(GetKeyPath(suffix), false);
+    bool written = store.WriteString(EasyMode.GetKey(), SwitchToText(m_EasyMode), true);
+    written = store.WriteString(StandAlone.GetKey(), SwitchToText(m_StandAlone), true) && written;
+    written = store.WriteString(DefaultTab.GetKey(), m_DefaultTab, true) && written;
+    return FinishSave(store, written);
+}
+
+wxString VeloParamApplication::ToString() const {
+    const wxString end = wxS("\n");
+    return TextEntry(EasyMode, FormatSwitch(m_EasyMode)) + end +
+           TextEntry(BusinessMode, BusinessModeToString(m_BusinessMode)) + end +
+           TextEntry(StandAlone, FormatSwitch(m_StandAlone)) + end + TextEntry(DefaultTab, m_DefaultTab) +
+           end;
+}
+
+bool VeloParamApplication::operator==(const VeloParamApplication& other) const {
+    return m_EasyMode == other.m_EasyMode && m_StandAlone == other.m_StandAlone &&
+           m_DefaultTab == other.m_DefaultTab &&
+           (other.m_BusinessMode == 2 || m_BusinessMode == other.m_BusinessMode);
 }

@@ -22,6 +22,13 @@ VeloParamUnits::VeloParamUnits() : VeloParameter(SectionName) {
     SetDefaults();
 }
 
+VeloParamUnits::VeloParamUnits(const VeloParameter& other) : VeloParameter(other) {
+    if (const auto* same = dynamic_cast<const VeloParamUnits*>(&other))
+        *this = *same;
+    else
+        SetDefaults();
+}
+
 void VeloParamUnits::SetDefaults() {
     m_LengthUnit = VeloLengthUnit::Millimetre;
     m_MeasureFontSize = 12;
@@ -67,4 +74,29 @@ bool VeloParamUnits::Load(const wxString& suffix) {
         m_MeasureFontSize = TruncateToInt(size);
     }
     return found && haveSize;
+}
+
+bool VeloParamUnits::Save(const wxString& suffix) {
+    VeloParamUnits stored;
+    if (stored.Load(suffix) && stored == *this)
+        return false;
+    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
+    paths.SetPath(GetKeyPath(suffix), true);
+    bool written = paths.WriteString(LengthUnit.GetKey(), GetLengthUnitKey(m_LengthUnit), true);
+    written = paths.WriteDouble(MeasureFontSize.GetKey(), m_MeasureFontSize, true) && written;
+    return FinishSave(written);
+}
+
+bool VeloParamUnits::DeleteStored(const wxString& suffix) {
+    return VeloConfigPaths::GetInstance().DeleteGroup(GetKeyPath(suffix), true, true);
+}
+
+wxString VeloParamUnits::ToString() const {
+    const wxString end = wxS("\n");
+    return TextEntry(LengthUnit, GetLengthUnitKey(m_LengthUnit)) + end +
+           TextEntry(MeasureFontSize, FormatInteger(m_MeasureFontSize)) + end;
+}
+
+bool VeloParamUnits::operator==(const VeloParamUnits& other) const {
+    return m_LengthUnit == other.m_LengthUnit && m_MeasureFontSize == other.m_MeasureFontSize;
 }

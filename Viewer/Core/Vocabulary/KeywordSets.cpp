@@ -97,6 +97,10 @@ wxString ApplicationTypeToString(int type) {
     return OrUndefined(FindKeyword(ApplicationTypes, type), AppUndefined).GetKey();
 }
 
+wxString ApplicationTypeToLabel(int type) {
+    return OrUndefined(FindKeyword(ApplicationTypes, type), AppUndefined).GetLabel();
+}
+
 int StringToApplicationType(const wxString& key) {
     return FindKeywordValue(ApplicationTypes, key, ApplicationTypeUndefined);
 }

@@ -26,6 +26,7 @@ wxString TabKindToTemplateKey(int sliceType);
 
 // Application types: 0 "Dental", 1 "ENT", 2 "Imaging Center", 3 "UnDef".
 wxString ApplicationTypeToString(int type);
+wxString ApplicationTypeToLabel(int type);
 int StringToApplicationType(const wxString& key);
 
 // Volume mappers: 0 "GPU", 1 "Texture3D", 2 "FixedPoint", 3 "UnDef"; labels describe the rendering.

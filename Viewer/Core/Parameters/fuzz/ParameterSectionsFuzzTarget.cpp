@@ -1,8 +1,10 @@
 // The fuzz entry of the parameter sections a patient's context brings back: the input is read as a
 // parameter set's document and, as the one element, by each section with an XML form; its text is also
-// read by the text forms of an implant's dimensions and position, a measure point and a colour. What a
+// read by the text forms of an implant's dimensions and position, a measure point, a colour and the
+// pairs of a stored map (which, written again, must read back as the same pairs). What a
 // set read writes must be well-formed, and settle: read and written once more, it stays the same.
 #include "Core/Config/ColourText.h"
+#include "Core/Config/PairText.h"
 #include "Core/Parameters/ImplantDimensions.h"
 #include "Core/Parameters/MeasurePoint.h"
 #include "Core/Parameters/VeloParam3DTools.h"
@@ -107,6 +109,12 @@ void CheckTexts(const wxString& text) {
     }
     VeloParamImplant::PositionFromText(text);
     StringToPoint(text);
+    const TextPairs pairs = SplitPairText(text);
+    if (SplitPairText(JoinPairText(pairs)) != pairs) {
+        std::abort();
+    }
+    wxColour kept(1, 2, 3);
+    SetColourFromText(text, kept);
     wxColour colour;
     if (ColourFromText(text, colour)) {
         wxColour back;

@@ -143,7 +143,7 @@ TEST_F(StartUpSections, SlidingDirectionsKitAndMpr) {
     sliding.Load(wxString());
     EXPECT_TRUE(sliding.IsInverted(0x200001));
     EXPECT_TRUE(sliding.IsInverted(0x200002));
-    EXPECT_TRUE(sliding.IsInverted(0x200004)) << "-1 is a non-zero integer";
+    EXPECT_FALSE(sliding.IsInverted(0x200004)) << "-1 is no flag";
     EXPECT_TRUE(sliding.IsInverted(0x200008));
     EXPECT_FALSE(sliding.IsInverted(0x200010));
     EXPECT_EQ(sliding.m_Inverted.size(), 21u);
