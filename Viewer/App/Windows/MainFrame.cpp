@@ -4,11 +4,12 @@
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Windows/Tab.h"
 #include "App/Windows/VeloWndManager.h"
+#include "Core/Access/AccessController.h"
 #include "Core/Context/VeloContext.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/MedicalObjects/VeloMedicalObject.h"
-#include "Core/Notification/VeloMediator.h"
 #include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloMediator.h"
 #include "Core/Notification/VeloVisuNotificationHandler.h"
 #include "Core/Parameters/VeloParam3DAngles.h"
 #include "Core/Parameters/VeloParamApplication.h"
@@ -272,8 +273,12 @@ void MainFrame::BuildTabs() {
     if (froze)
         Freeze();
     RemoveAllTabs();
+    // The review tab is there whatever the tool access; an application type that sets up no access
+    // leaves it alone.
+    const VeloCore::AccessController& access = VeloCore::AccessController::GetInstance();
     for (const int kind : {0, 1, 2, 3})
-        AddTab(CreateTabObject(kind), kind);
+        if (access.IsTabEnabled(kind))
+            AddTab(CreateTabObject(kind), kind);
     m_ReviewPageIndex = AddTab(CreateTabObject(ReviewKind), ReviewKind);
     SelectDefaultTab();
     if (froze && IsFrozen())

@@ -52,22 +52,6 @@ int MonitorOf(const std::vector<VantelGUIFramework::Utils::MonitorArea>& monitor
     return best;
 }
 
-// The modes whose records a floating window's geometry is saved under, in their order.
-std::vector<int> SavedModes() {
-    std::vector<int> modes;
-    for (int mode = 4097; mode <= 4106; ++mode)
-        modes.push_back(mode);
-    for (int mode = 8193; mode <= 8198; ++mode)
-        modes.push_back(mode);
-    modes.push_back(8210);
-    modes.push_back(8211);
-    for (int mode = 8199; mode <= 8209; ++mode)
-        modes.push_back(mode);
-    for (int mode = 16385; mode <= 16398; ++mode)
-        modes.push_back(mode);
-    return modes;
-}
-
 } // namespace
 
 VeloWndManager& VeloWndManager::GetInstance() {
@@ -172,13 +156,14 @@ bool VeloWndManager::SaveFrameGeometry(VeloFloatingFrame* frame) {
     const wxRect rect = frame->GetRestoredRect();
     VeloParamWnd geometry(rect.x, rect.y, rect.width, rect.height, frame->IsMaximized());
     bool saved = true;
-    for (const int mode : SavedModes())
-        saved = geometry.Save(ViewModeToString(mode)) && saved;
+    for (const int mode : GetAllViewModes())
+        if (mode != 0)
+            saved = geometry.Save(ViewModeToString(mode)) && saved;
     return saved;
 }
 
 void VeloWndManager::SetFrameTitle(VeloFloatingFrame* frame, int mode) {
-    const wxString label = wxGetTranslation(ViewModeToString(mode));
+    const wxString label = ViewModeToLabel(mode);
     frame->SetTitle(label);
     frame->SetCaptionTitle(label);
 }

@@ -1,42 +1,69 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 namespace VeloCore {
 
-// What the tool access of the program was set up from at start: the advanced flag (easy mode off or the
-// application section unreadable), the application type, the stand-alone flag, whether an archive
-// reference was given and whether the cross-section output is on. The tables of tabs, panels and
-// buttons it answers from come with the windows that ask. Made on first use; GUI thread.
+// Which main-frame tabs exist, which side-bar panels each tab holds, which tools each panel offers and
+// which buttons the view toolbars show. Start-up initialises it once, after the configuration is read
+// and the input data opened, from the application type and easy mode, the stand-alone flag, whether an
+// archive reference was given and whether the cross-section output was asked for; from then on the
+// windows only ask it. The answers are fixed tables, one per application type and mode; the 3D scene's
+// "No3D" takes the 3D tools out of them and the advanced "ScreenShot in Review" adds the screenshot to
+// the review tab.
+//
+// Tabs: 0 "4 Views", 1 "Oblique Slicing", 2 "TMJ Slicing", 3 "Implants", 4 "Review". Sections (the
+// side-bar panels): 0 display adjustment, 1 functions, 2 export. Tools 0 to 47 and the view buttons
+// (bits 1 to 512 of the view toolbars) are the identifiers the panels and containers ask by.
+//
+// Made empty on first use (no tab, no tool, no button, every flag false); GUI thread only.
 class AccessController {
 public:
+    static constexpr int ReviewTab = 4;
+
     static AccessController& GetInstance();
     static void DestroyInstance();
     static bool HasInstance();
 
-    void Init(bool advanced, int applicationType, bool standAlone, bool archiveReference,
+    virtual ~AccessController();
+
+    // Fills the tables for the application type (0 Dental, 1 ENT, 2 Imaging Center; advanced or easy
+    // for the first two, either the same for the third) and keeps the three flags. Any other type
+    // leaves the tables empty, so that only the review tab is made, without panels, and answers false.
+    bool Init(bool advanced, int applicationType, bool standAlone, bool archiveReferenceGiven,
               bool crossSectionOutput);
 
-    bool IsInitialised() const { return m_Initialised; }
-    bool IsAdvanced() const { return m_Advanced; }
-    int GetApplicationType() const { return m_ApplicationType; }
+    // Whether the table has the tab. The main frame makes tabs 0 to 3 only when they are enabled; the
+    // review tab always.
+    bool IsTabEnabled(int tab) const;
+    // Whether the tab's side bar holds the panel.
+    bool HasSection(int tab, int section) const;
+    // Whether a panel of the tab offers the tool; false for a tab without an entry.
+    bool IsToolEnabled(int tab, int tool) const;
+    bool IsViewButtonEnabled(int button) const;
+    // The enabled tabs among 0 to 4, in this order.
+    std::vector<int> GetEnabledTabs() const;
+
     bool IsStandAlone() const { return m_StandAlone; }
-    bool HasArchiveReference() const { return m_ArchiveReference; }
+    bool IsWithoutArchiveReference() const { return !m_ArchiveReferenceGiven; }
     bool IsCrossSectionOutput() const { return m_CrossSectionOutput; }
 
-    // The view-container controls (control mask bits) the user may use; all of them until the tool
-    // access of the program says otherwise.
-    void SetViewButtons(int bits) { m_ViewButtons = bits; }
-    bool IsViewButtonEnabled(int bit) const { return bit != 0 && (m_ViewButtons & bit) == bit; }
+    // One builder's table, as data: its lists and the rules it follows (see the source).
+    struct Table;
 
 private:
     AccessController() = default;
 
-    bool m_Initialised = false;
-    bool m_Advanced = false;
-    int m_ApplicationType = 0;
+    void Build(const Table& table);
+    void BuildReview(bool easy);
+
+    // Tab to section to tools.
+    std::map<int, std::map<int, std::vector<int>>> m_Access;
+    std::vector<int> m_ViewButtons;
     bool m_StandAlone = false;
-    bool m_ArchiveReference = false;
+    bool m_ArchiveReferenceGiven = false;
     bool m_CrossSectionOutput = false;
-    int m_ViewButtons = 0x3FF;
 };
 
 } // namespace VeloCore

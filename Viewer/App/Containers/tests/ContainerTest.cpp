@@ -98,9 +98,8 @@ TEST_F(Test, PlaneStripsShowTheirViewColourInTheCorner) {
     }
 }
 
-TEST_F(Test, ThreeDStripShowsSnapshotThenMaximiseWhenAccessAllowsOnlyThose) {
-    VeloCore::AccessController::GetInstance().SetViewButtons(0x1 | 0x40);
-    VeloViewContainer* view = Make(VeloViewType::View3D, 0x1FF);
+TEST_F(Test, ThreeDStripShowsSnapshotThenMaximiseWhenItsMaskAsksOnlyThose) {
+    VeloViewContainer* view = Make(VeloViewType::View3D, 0x1 | 0x40);
     VeloViewContainerToolBar* strip = view->GetToolBar();
     ASSERT_NE(view->GetSnapshotButton(), nullptr);
     ASSERT_NE(view->GetMaximizeButton(), nullptr);
@@ -122,7 +121,29 @@ TEST_F(Test, ThreeDStripShowsSnapshotThenMaximiseWhenAccessAllowsOnlyThose) {
     EXPECT_EQ(view->GetMinimizeButton()->GetPosition().x, maximise.x);
 }
 
+TEST_F(Test, TheToolAccessDecidesWhichControlsThePlaneViewsGet) {
+    VeloViewContainer* advanced = Make(VeloViewType::Axial, 0x3FF);
+    EXPECT_NE(advanced->GetIntegrationModeChooser(), nullptr);
+    EXPECT_NE(advanced->GetThicknessChooser(), nullptr);
+
+    VeloCore::AccessController::DestroyInstance();
+    ASSERT_TRUE(VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false));
+    VeloViewContainer* easy = Make(VeloViewType::Axial, 0x3FF);
+    EXPECT_EQ(easy->GetIntegrationModeChooser(), nullptr) << "no integration mode in easy mode";
+    EXPECT_NE(easy->GetThicknessChooser(), nullptr);
+    EXPECT_NE(easy->GetMaximizeButton(), nullptr);
+
+    // An application type without tool access: no view button at all.
+    VeloCore::AccessController::DestroyInstance();
+    EXPECT_FALSE(VeloCore::AccessController::GetInstance().Init(true, 3, false, false, false));
+    VeloViewContainer* none = Make(VeloViewType::Axial, 0x3FF);
+    EXPECT_EQ(none->GetMaximizeButton(), nullptr);
+    EXPECT_EQ(none->GetThicknessChooser(), nullptr);
+    EXPECT_EQ(none->GetSnapshotButton(), nullptr);
+}
+
 TEST_F(Test, StandAloneShowsNoSnapshotButton) {
+    VeloCore::AccessController::DestroyInstance();
     VeloCore::AccessController::GetInstance().Init(true, 0, true, false, false);
     for (int type : {VeloViewType::View3D, VeloViewType::Axial, VeloViewType::Orient1}) {
         VeloViewContainer* container = Make(type, 0x3FF);

@@ -87,7 +87,9 @@ void ContainerFixture::SetUp() {
         wxArtProvider::Push(new VantelGUIFramework::Managers::ArtProvider());
         artPushed = true;
     }
+    // The advanced dental tables: every view button.
     VeloCore::AccessController::DestroyInstance();
+    VeloCore::AccessController::GetInstance().Init(true, 0, false, false, false);
     m_Frame = new wxFrame(nullptr, wxID_ANY, "containers", wxPoint(0, 0), wxSize(900, 300));
 }
 

@@ -173,6 +173,19 @@ Cell Examine(const wxImage& image, const wxRect& rect, const wxColour& colour) {
     return cell;
 }
 
+// The right end of the tabs in the notebook's strip: the last pixel that is not black along the middle of
+// the tab row, left of the header buttons; -1 when the row is black.
+int TabsRightEnd(const wxImage& shot, const wxRect& notebook) {
+    const int y = notebook.y + 20;
+    int end = -1;
+    for (int x = notebook.x; x < notebook.GetRight() + 1 - 5 * 32 - 60; ++x) {
+        const wxColour pixel = PixelOf(shot, x, y);
+        if (pixel.Red() > 20 || pixel.Green() > 20 || pixel.Blue() > 20)
+            end = x;
+    }
+    return end;
+}
+
 } // namespace
 
 TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
@@ -214,6 +227,8 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
     const int right = notebook.GetRight() + 1;
     // Right of the volume's tabs.
     EXPECT_EQ(pixel(right - 5 * 32 - 60, notebook.y + 34), wxColour(107, 107, 107)) << "the notebook's line";
+    // The five tabs of a dental installation, side by side.
+    EXPECT_GT(TabsRightEnd(shot, notebook), notebook.x + 4 * 190);
     EXPECT_EQ(Examine(shot, wxRect(right - 5 * 32 - 40, notebook.y + 12, 40, 22), *wxBLACK).brightestGrey, -1)
         << "nothing left of the buttons";
     EXPECT_EQ(Examine(shot, wxRect(right - 5 * 32, notebook.y, 5 * 32, 12), *wxBLACK).brightestGrey, -1)
@@ -250,6 +265,29 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
         << log;
     EXPECT_NE(log.find("\targv[2]:" + first), std::string::npos) << log;
     EXPECT_NE(log.find("[Critical] [MAIN] [] Exiting application Lumetra Imaging"), std::string::npos) << log;
+}
+
+TEST_F(Program, AnApplicationTypeWithoutToolAccessShowsTheReviewTabAlone) {
+    // Compared exactly: a type written in other letters is no type.
+    Put(false, "Tessaly/Application/Business Mode", "dental");
+    std::string phantom;
+    const wxRect frame = StartAndWaitForFrame(phantom);
+    ASSERT_FALSE(frame.IsEmpty());
+    const wxImage shot = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(shot, "viewer-review-tab-only");
+    const wxRect notebook = MaximisedGeometry(frame).SizerRect();
+    // One tab: a lone tab is drawn as its label alone, white in the first tab's place, and the row is
+    // black where the other tabs would be.
+    const int end = TabsRightEnd(shot, notebook);
+    EXPECT_GT(end, notebook.x + 60);
+    EXPECT_LT(end, notebook.x + 200);
+    const Cell label = Examine(shot, wxRect(notebook.x, notebook.y + 8, 200, 26), *wxWHITE);
+    EXPECT_TRUE(label.hasColour) << "no label in the first tab's place";
+    // Its header buttons are there all the same.
+    const int right = notebook.GetRight() + 1;
+    EXPECT_EQ(
+        Examine(shot, wxRect(right - 4 * 32, notebook.y + 12, 32, 22), wxColour(128, 128, 128)).brightestGrey,
+        128);
 }
 
 TEST_F(Program, AClickOnTheAboutHeaderButtonOpensTheAboutBox) {

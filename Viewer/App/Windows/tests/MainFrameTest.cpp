@@ -1,24 +1,26 @@
 // The main frame: its geometry between runs, its status strip fed by the dispatcher, its header during
 // the creation of a graphic object, its context document, its caption naming the patient and the
 // review tab.
-#include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Windows/MainFrame.h"
+#include "App/Notifier/VeloMessageDispatcher.h"
 #include "Art/ArtProvider.h"
 #include "ConfigTestSupport.h"
+#include "Controls/Button.h"
+#include "Controls/ToggleButton2.h"
+#include "Core/Access/AccessController.h"
 #include "Core/Application/VeloCoreServices.h"
 #include "Core/Context/VeloContext.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/MedicalObjects/VeloMedicalObject.h"
 #include "Core/Notification/VeloGraphicalObject.h"
-#include "Core/Parameters/VeloParamInteractionMode.h"
-#include "Core/Parameters/VeloParamMedicalObject.h"
-#include "DataSources/MedicalObjectInfo.h"
 #include "Core/Parameters/VeloParamContext.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamInteractionMode.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamWnd.h"
+#include "DataSources/MedicalObjectInfo.h"
 #include "Windows/Clock.h"
 #include "Windows/DisplayAreas.h"
-#include "Controls/Button.h"
 #include "Windows/Notebook.h"
 
 #include "GuiTest.h"
@@ -90,6 +92,9 @@ protected:
         if (!g_GuiAvailable)
             GTEST_SKIP() << "no X display";
         FreshStores::SetUp();
+        // The dental tables, as start-up sets them up for a fresh configuration.
+        VeloCore::AccessController::DestroyInstance();
+        VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false);
         m_Previous = Frame::SetDisplayAreas(std::make_shared<OneLargeMonitor>());
         m_Art = new VantelGUIFramework::Managers::ArtProvider();
         wxArtProvider::Push(m_Art);
@@ -102,6 +107,7 @@ protected:
         Frame::SetDisplayAreas(m_Previous);
         wxArtProvider::Delete(m_Art);
         VeloMessageDispatcher::DestroyInstance();
+        VeloCore::AccessController::DestroyInstance();
         FreshStores::TearDown();
     }
     MainFrame& Create() {
@@ -293,6 +299,27 @@ TEST_F(MainFrameTest, AResultOpensInTheReviewTab) {
     VeloGraphicalObject* shown = frame.GetCurrentGraphicalObject();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetMedicalObjectParameter().m_ObjectName, "Result 1");
+}
+
+TEST_F(MainFrameTest, TheTabsAreThoseTheToolAccessEnablesAndTheReviewTabAlways) {
+    MainFrame& frame = Create();
+    frame.ResetForPatient();
+    const auto labels = [&frame] {
+        std::vector<wxString> texts;
+        for (int page = 0; page < frame.GetNotebook()->GetPageCount(); ++page)
+            texts.push_back(frame.GetNotebook()->GetTab(page)->GetFullLabel());
+        return texts;
+    };
+    EXPECT_EQ(labels(), (std::vector<wxString>{"4 Views", "Curved Slicing", "Custom Slicing",
+                                               "Oblique Slicing", "Review"}));
+
+    // An application type that sets up no tool access.
+    VeloCore::AccessController::DestroyInstance();
+    EXPECT_FALSE(VeloCore::AccessController::GetInstance().Init(false, 3, false, false, false));
+    frame.ResetForPatient();
+    EXPECT_EQ(labels(), std::vector<wxString>{"Review"});
+    EXPECT_EQ(frame.GetReviewPageIndex(), 0);
+    EXPECT_EQ(frame.GetNotebook()->GetSelection(), 0);
 }
 
 } // namespace

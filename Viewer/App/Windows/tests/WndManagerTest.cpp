@@ -81,6 +81,8 @@ TEST_F(WndManager, AFloatingViewTakesTheVariantOfTheMainLayout) {
     Detach(8198);
     ASSERT_EQ(ShownMode(), 8198) << "detaching converts nothing by itself";
     EXPECT_TRUE(VeloWndManager::GetInstance().GetFrame()->IsShown());
+    EXPECT_EQ(VeloWndManager::GetInstance().GetFrame()->GetTitle(), "Axial view")
+        << "the mode's caption, not its key";
     VeloWndManager& manager = VeloWndManager::GetInstance();
     EXPECT_TRUE(manager.SyncWithLayout(4100));
     EXPECT_EQ(ShownMode(), 8210);
