@@ -39,7 +39,7 @@ long long LeadingInteger(const std::string& text) {
     return errno == ERANGE ? (value < 0 ? LLONG_MIN : LLONG_MAX) : value;
 }
 
-// A colour stored as a real, cut to an integer.
+// A colour read as a real, cut to an integer.
 std::int32_t CutToInteger(double value) {
     if (!(value > static_cast<double>(INT32_MIN) - 1.0 && value < static_cast<double>(INT32_MAX) + 1.0)) {
         return 0;
@@ -47,9 +47,9 @@ std::int32_t CutToInteger(double value) {
     return static_cast<std::int32_t>(std::trunc(value));
 }
 
-const char* const ModelColumns = "model_pkey, model_name, apicaldiameter, diameter, issystem, red, green, blue, "
-                                 "template, length, model_version, with_abutment, catalog_length, head_diameter, "
-                                 "head_length";
+// The columns of a model that are read into a description (ReadModelColumns), with its key.
+const char* const ModelColumns = "model_pkey, apicaldiameter, diameter, issystem, red, green, blue, template, length, "
+                                 "model_version, with_abutment, catalog_length, head_diameter, head_length";
 
 } // namespace
 
@@ -79,29 +79,39 @@ bool CBusinessLayer::UserKey(int64_t& key) {
     return SelectKey("SELECT user_pkey FROM user WHERE user_name = ?;", {m_Session.m_UserName}, "user_pkey", key);
 }
 
+void CBusinessLayer::ReadModelColumns(Description& description) {
+    double red = 0.0;
+    double green = 0.0;
+    double blue = 0.0;
+    GetDouble(description.m_LowerDiameter, "apicaldiameter");
+    GetDouble(description.m_UpperDiameter, "diameter");
+    GetBool(description.m_SystemFlag, "issystem");
+    GetDouble(red, "red");
+    GetDouble(green, "green");
+    GetDouble(blue, "blue");
+    description.m_Red = CutToInteger(red);
+    description.m_Green = CutToInteger(green);
+    description.m_Blue = CutToInteger(blue);
+    GetString(description.m_ModelCode, "template");
+    GetDouble(description.m_Length, "length");
+    GetString(description.m_ModelVersion, "model_version");
+    GetBool(description.m_AbutmentFlag, "with_abutment");
+    GetDouble(description.m_CatalogueLength, "catalog_length");
+    GetDouble(description.m_HeadDiameter, "head_diameter");
+    GetDouble(description.m_HeadLength, "head_length");
+}
+
 bool CBusinessLayer::ReadModel(int64_t brandKey, int64_t userKey, Description& description, int64_t& key) {
     key = -1;
     const bool fetched =
-        Run(std::string("SELECT ") + ModelColumns +
+        Run(std::string("SELECT model_name, ") + ModelColumns +
                 " FROM model WHERE brand_fkey = ? AND builder_user_fkey = ? AND model_name = ?;",
             {Key(brandKey), Key(userKey), description.m_ModelName}) &&
         Fetch();
     if (fetched) {
         GetInt64(key, "model_pkey");
         GetString(description.m_ModelName, "model_name");
-        GetDouble(description.m_LowerDiameter, "apicaldiameter");
-        GetDouble(description.m_UpperDiameter, "diameter");
-        GetBool(description.m_SystemFlag, "issystem");
-        GetInt(description.m_Red, "red");
-        GetInt(description.m_Green, "green");
-        GetInt(description.m_Blue, "blue");
-        GetString(description.m_ModelCode, "template");
-        GetDouble(description.m_Length, "length");
-        GetString(description.m_ModelVersion, "model_version");
-        GetBool(description.m_AbutmentFlag, "with_abutment");
-        GetDouble(description.m_CatalogueLength, "catalog_length");
-        GetDouble(description.m_HeadDiameter, "head_diameter");
-        GetDouble(description.m_HeadLength, "head_length");
+        ReadModelColumns(description);
     }
     Free();
     return fetched;
@@ -368,31 +378,11 @@ bool CBusinessLayer::GetImplant(Description& description) {
         !BrandKey(manufacturer, description.m_BrandName, brand)) {
         return false;
     }
-    const bool ran = Run("SELECT model_pkey, apicaldiameter, diameter, issystem, red, green, blue, template, length, "
-                         "model_version, with_abutment, catalog_length, head_diameter, head_length FROM model "
-                         "WHERE brand_fkey = ? AND model_name = ?;",
+    const bool ran = Run(std::string("SELECT ") + ModelColumns + " FROM model WHERE brand_fkey = ? AND model_name = ?;",
                          {Key(brand), description.m_ModelName});
     bool fetched = false;
     while (ran && Fetch()) {
-        double red = 0.0;
-        double green = 0.0;
-        double blue = 0.0;
-        GetDouble(description.m_LowerDiameter, "apicaldiameter");
-        GetDouble(description.m_UpperDiameter, "diameter");
-        GetBool(description.m_SystemFlag, "issystem");
-        GetDouble(red, "red");
-        GetDouble(green, "green");
-        GetDouble(blue, "blue");
-        description.m_Red = CutToInteger(red);
-        description.m_Green = CutToInteger(green);
-        description.m_Blue = CutToInteger(blue);
-        GetString(description.m_ModelCode, "template");
-        GetDouble(description.m_Length, "length");
-        GetString(description.m_ModelVersion, "model_version");
-        GetBool(description.m_AbutmentFlag, "with_abutment");
-        GetDouble(description.m_CatalogueLength, "catalog_length");
-        GetDouble(description.m_HeadDiameter, "head_diameter");
-        GetDouble(description.m_HeadLength, "head_length");
+        ReadModelColumns(description);
         fetched = true;
     }
     Free();

@@ -83,6 +83,8 @@ private:
     bool ManufacturerKey(const std::string& name, int64_t& key);
     bool BrandKey(int64_t manufacturerKey, const std::string& name, int64_t& key);
     bool UserKey(int64_t& key);
+    // The current row's model columns into the description (colours read as reals and cut).
+    void ReadModelColumns(Description& description);
     // The model of the brand, user and the description's name, read into the description.
     bool ReadModel(int64_t brandKey, int64_t userKey, Description& description, int64_t& key);
     bool SelectionKey(int64_t userKey, int64_t modelKey, int64_t& key, bool& favourite);
