@@ -40,7 +40,8 @@ bool cPhysicalLyr::Open(const std::string& path, const std::string& userName, co
     if (m_Database != nullptr) {
         return false;
     }
-    sSession session = m_Session;
+    // A new session: no rights before its log-in.
+    sSession session;
     session.m_DatabasePath = path;
     session.m_UserName = userName;
     session.m_UserPassword = password;

@@ -196,6 +196,24 @@ TEST_F(DatabaseTest, ColumnsAreReadByNameOrInTurn) {
     EXPECT_FALSE(layer.Run("SELECT 1;"));
 }
 
+TEST_F(DatabaseTest, ANewKeyEnciphersTheWholeFile) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    ASSERT_TRUE(m_Database->Close());
+    Physical layer;
+    ASSERT_TRUE(layer.Open(m_Path, "anonymous", Password, Key));
+    EXPECT_FALSE(layer.ChangeKey("")) << "a file in clear";
+    ASSERT_TRUE(layer.ChangeKey("another key"));
+    ASSERT_TRUE(layer.Run("SELECT count(*) FROM model;") && layer.Fetch());
+    ASSERT_TRUE(layer.Close());
+    EXPECT_EQ("1", Sqlcipher(m_Path, "another key", "SELECT count(*) FROM model;"));
+    EXPECT_FALSE(OrvaneTest::RunTool({"sqlcipher", "-batch", "-cmd", "PRAGMA key = " + Literal(Key) + ";", m_Path,
+                                      "SELECT count(*) FROM model;"},
+                                     OrvaneTest::ToolErrors::Capture)
+                     .Succeeded());
+    EXPECT_FALSE(layer.ChangeKey("third key")) << "nothing open";
+}
+
 TEST_F(DatabaseTest, ThreadsShareOneFacadeOperationByOperation) {
     ASSERT_TRUE(Open());
     std::vector<std::thread> threads;
