@@ -50,6 +50,7 @@ RealistDocumentsFuzzTarget $root/testdata/realist-documents-corpus
 GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
+ImplantCatalogueFuzzTarget $root/testdata/implant-catalogue-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus

@@ -23,6 +23,7 @@ default_targets=(
   VisualizationSliceImagesTests
   TarvosServerTests
   PooledDatabaseTests
+  ImplantDatabaseTests
   DicomFilePixelDataTests
   VolumeLoadingTests
   PhantomTests

@@ -1,68 +1,19 @@
 #include "XmlCodec/ImplantXmlDataAdapter.h"
 
-#include <new>
-
-#include "Common/NumberText.h"
 #include "DataSet/DataAdapterFactory.h"
 #include "DataSet/ImplantDataSet.h"
-#include "DataTypes/StringToNumber.h"
+#include "XmlCodec/ImplantCatalogueXml.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
 
 namespace Orvane::DataModule::DataAdapterModule::XmlCodecModule {
 
 namespace {
-// The catalogue's own names, compared exactly.
-const char* const kRoot = "vantel";
+using namespace ImplantCatalogueXml;
+
+// The catalogue's own names, beyond the shared ones.
 const char* const kOtherRoot = "implantfile";
-const char* const kType = "type";
-const char* const kCatalogueType = "implantlibrary";
-const char* const kVersion = "version";
-const char* const kCatalogueVersion = "1.0";
-const char* const kIsSystem = "issystem";
-const char* const kManufacturer = "manufacturer";
-const char* const kBrand = "brand";
-const char* const kImplant = "implant";
-const char* const kId = "id";
-const char* const kName = "name";
-const char* const kRed = "r";
-const char* const kGreen = "g";
-const char* const kBlue = "b";
-const char* const kModel = "model";
-const char* const kUpperDiameter = "upperdiameter";
-const char* const kLowerDiameter = "lowerdiameter";
-// So spelled in every catalogue.
-const char* const kLength = "lenght";
-const char* const kSx = "sx";
-const char* const kSy = "sy";
-const char* const kSz = "sz";
-const char* const kStatus = "status";
 
 enum class DocumentMode { Read, Write };
-
-// The attribute as an integer: an optional sign and at least one digit after leading blanks; what
-// follows the digits is ignored, a number beyond the type's range stops at its limit.
-bool ReadInteger(const TiXmlElement& element, const char* name, int& value) {
-    const std::string* text = element.Attribute(std::string(name));
-    if (text == nullptr) {
-        return false;
-    }
-    std::size_t at = text->find_first_not_of(" \t\r\n\f\v");
-    if (at != std::string::npos && ((*text)[at] == '+' || (*text)[at] == '-')) {
-        ++at;
-    }
-    if (at == std::string::npos || at >= text->size() || (*text)[at] < '0' || (*text)[at] > '9') {
-        return false;
-    }
-    return StringToNumber(*text, value);
-}
-
-// The attribute as a real with "." or "," as decimal separator; the fall-back when it is missing or
-// reads as no number.
-double ReadReal(const TiXmlElement& element, const char* name, double fallback) {
-    const std::string* text = element.Attribute(std::string(name));
-    double value = fallback;
-    return text != nullptr && Foundations::Common::StringToDouble(*text, value) ? value : fallback;
-}
 
 void ReadText(const TiXmlElement& element, const char* name, WStringDataType& field) {
     if (const std::string* text = element.Attribute(std::string(name))) {
@@ -73,10 +24,10 @@ void ReadText(const TiXmlElement& element, const char* name, WStringDataType& fi
 // Every kind of row is cleared, then takes its "id" and "name".
 template <typename Row> void ReadRowStart(const TiXmlElement& element, Row& row) {
     row.Clear();
-    if (const std::string* identifier = element.Attribute(std::string(kId))) {
+    if (const std::string* identifier = element.Attribute(std::string(Id))) {
         row.m_Identifier.SetValue(*identifier);
     }
-    ReadText(element, kName, row.m_Name);
+    ReadText(element, Name, row.m_Name);
 }
 
 // Only the low byte of the number counts.
@@ -89,9 +40,9 @@ void ReadColour(const TiXmlElement& element, const char* name, NumberDataType<un
 
 void ReadColours(const TiXmlElement& element, NumberDataType<unsigned char>& red,
                  NumberDataType<unsigned char>& green, NumberDataType<unsigned char>& blue) {
-    ReadColour(element, kRed, red);
-    ReadColour(element, kGreen, green);
-    ReadColour(element, kBlue, blue);
+    ReadColour(element, Red, red);
+    ReadColour(element, Green, green);
+    ReadColour(element, Blue, blue);
 }
 
 void WriteText(TiXmlElement& element, const char* name, const WStringDataType& field) {
@@ -100,22 +51,13 @@ void WriteText(TiXmlElement& element, const char* name, const WStringDataType& f
 
 void WriteColours(TiXmlElement& element, const NumberDataType<unsigned char>& red,
                   const NumberDataType<unsigned char>& green, const NumberDataType<unsigned char>& blue) {
-    element.SetAttribute(std::string(kRed), std::to_string(static_cast<int>(red.GetValue())));
-    element.SetAttribute(std::string(kGreen), std::to_string(static_cast<int>(green.GetValue())));
-    element.SetAttribute(std::string(kBlue), std::to_string(static_cast<int>(blue.GetValue())));
+    element.SetAttribute(std::string(Red), std::to_string(static_cast<int>(red.GetValue())));
+    element.SetAttribute(std::string(Green), std::to_string(static_cast<int>(green.GetValue())));
+    element.SetAttribute(std::string(Blue), std::to_string(static_cast<int>(blue.GetValue())));
 }
 
 void WriteReal(TiXmlElement& element, const char* name, const NumberDataType<double>& field) {
-    element.SetAttribute(std::string(name), Foundations::Common::DoubleToString(field.GetValue(), '.'));
-}
-
-// A new element linked as the parent's last child; null when it cannot be made.
-TiXmlElement* AppendElement(TiXmlNode* parent, const char* name) {
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    auto* element = new (std::nothrow) TiXmlElement(name);
-    return element != nullptr ? static_cast<TiXmlElement*>(parent->LinkEndChild(element)) : nullptr;
+    ImplantCatalogueXml::WriteReal(element, name, field.GetValue());
 }
 
 // The element of a row, linked as the parent's last child, with the row's "id" and "name", the first
@@ -123,8 +65,8 @@ TiXmlElement* AppendElement(TiXmlNode* parent, const char* name) {
 template <typename Row> TiXmlElement* AppendRowElement(TiXmlNode* parent, const char* name, const Row& row) {
     TiXmlElement* element = AppendElement(parent, name);
     if (element != nullptr) {
-        element->SetAttribute(std::string(kId), row.m_Identifier.GetValue());
-        WriteText(*element, kName, row.m_Name);
+        element->SetAttribute(std::string(Id), row.m_Identifier.GetValue());
+        WriteText(*element, Name, row.m_Name);
     }
     return element;
 }
@@ -145,24 +87,14 @@ struct ImplantXmlDataAdapter::Impl {
             return false;
         }
         int flag = 0;
-        isSystem = ReadInteger(*root, kIsSystem, flag) && flag > 0;
+        isSystem = ReadInteger(*root, IsSystem, flag) && flag > 0;
         return true;
     }
 
     bool OpenForWriting() {
         document = std::make_unique<VantelTiXmlDocument>();
-        auto* declaration = new (std::nothrow) TiXmlDeclaration("1.0", "UTF-8", "yes");
-        if (declaration == nullptr) {
-            return false;
-        }
-        document->LinkEndChild(declaration);
-        root = AppendElement(document.get(), kRoot);
-        if (root == nullptr) {
-            return false;
-        }
-        root->SetAttribute(std::string(kType), std::string(kCatalogueType));
-        root->SetAttribute(std::string(kVersion), std::string(kCatalogueVersion));
-        return true;
+        root = AppendCatalogueRoot(*document);
+        return root != nullptr;
     }
 
     TiXmlElement* FindRoot() const {
@@ -174,11 +106,11 @@ struct ImplantXmlDataAdapter::Impl {
         }
         for (TiXmlElement* top = document->FirstChildElement(); top != nullptr;
              top = top->NextSiblingElement()) {
-            if (top->ValueStr() == kRoot) {
-                const std::string* type = top->Attribute(std::string(kType));
-                const std::string* version = top->Attribute(std::string(kVersion));
-                return type != nullptr && version != nullptr && *type == kCatalogueType &&
-                               *version == kCatalogueVersion
+            if (top->ValueStr() == Root) {
+                const std::string* type = top->Attribute(std::string(Type));
+                const std::string* version = top->Attribute(std::string(Version));
+                return type != nullptr && version != nullptr && *type == CatalogueType &&
+                               *version == CatalogueVersion
                            ? top
                            : nullptr;
             }
@@ -198,54 +130,54 @@ struct ImplantXmlDataAdapter::Impl {
 
     static void ReadManufacturer(const TiXmlElement& element, ImplantManufacturerDataRow& row) {
         ReadRowStart(element, row);
-        ReadText(element, kVersion, row.m_Version);
+        ReadText(element, Version, row.m_Version);
     }
 
     static void ReadBrand(const TiXmlElement& element, ImplantBrandDataRow& row) {
         ReadRowStart(element, row);
         ReadColours(element, row.m_Red, row.m_Green, row.m_Blue);
-        ReadText(element, kModel, row.m_Model);
+        ReadText(element, Model, row.m_Model);
     }
 
     void ReadModel(const TiXmlElement& element, ImplantModelDataRow& row) const {
         ReadRowStart(element, row);
         // -1 stands for a measure the catalogue does not give.
         for (auto [name, field] :
-             {std::pair{kUpperDiameter, &row.m_UpperDiameter},
-              std::pair{kLowerDiameter, &row.m_LowerDiameter}, std::pair{kLength, &row.m_Length}}) {
+             {std::pair{UpperDiameter, &row.m_UpperDiameter},
+              std::pair{LowerDiameter, &row.m_LowerDiameter}, std::pair{Length, &row.m_Length}}) {
             const double value = ReadReal(element, name, -1.0);
             if (value != -1.0) {
                 field->SetValue(value);
             }
         }
         ReadColours(element, row.m_Red, row.m_Green, row.m_Blue);
-        ReadText(element, kModel, row.m_Model);
-        row.m_Sx.SetValue(ReadReal(element, kSx, 0.0));
-        row.m_Sy.SetValue(ReadReal(element, kSy, 0.0));
-        row.m_Sz.SetValue(ReadReal(element, kSz, 0.0));
-        const std::string* version = element.Attribute(std::string(kVersion));
+        ReadText(element, Model, row.m_Model);
+        row.m_Sx.SetValue(ReadReal(element, Sx, 0.0));
+        row.m_Sy.SetValue(ReadReal(element, Sy, 0.0));
+        row.m_Sz.SetValue(ReadReal(element, Sz, 0.0));
+        const std::string* version = element.Attribute(std::string(Version));
         row.m_Version.SetValue(version != nullptr ? *version : std::string("0"));
-        const std::string* status = element.Attribute(std::string(kStatus));
+        const std::string* status = element.Attribute(std::string(Status));
         row.m_Status.SetValue(status != nullptr ? *status : std::string("new"));
         row.m_SystemModel.SetValue(isSystem);
     }
 
     bool WriteManufacturer(const ImplantManufacturerDataRow& row) {
-        manufacturer = AppendRowElement(root, kManufacturer, row);
+        manufacturer = AppendRowElement(root, Manufacturer, row);
         if (manufacturer == nullptr) {
             return false;
         }
-        WriteText(*manufacturer, kVersion, row.m_Version);
+        WriteText(*manufacturer, Version, row.m_Version);
         return true;
     }
 
     bool WriteBrand(const ImplantBrandDataRow& row) {
-        brand = AppendRowElement(manufacturer, kBrand, row);
+        brand = AppendRowElement(manufacturer, Brand, row);
         if (brand == nullptr) {
             return false;
         }
         WriteColours(*brand, row.m_Red, row.m_Green, row.m_Blue);
-        WriteText(*brand, kModel, row.m_Model);
+        WriteText(*brand, Model, row.m_Model);
         return true;
     }
 
@@ -253,20 +185,20 @@ struct ImplantXmlDataAdapter::Impl {
         if (row.m_SystemModel.GetValue()) {
             return true;
         }
-        implant = AppendRowElement(brand, kImplant, row);
+        implant = AppendRowElement(brand, Implant, row);
         if (implant == nullptr) {
             return false;
         }
-        WriteReal(*implant, kUpperDiameter, row.m_UpperDiameter);
-        WriteReal(*implant, kLowerDiameter, row.m_LowerDiameter);
-        WriteReal(*implant, kLength, row.m_Length);
+        WriteReal(*implant, UpperDiameter, row.m_UpperDiameter);
+        WriteReal(*implant, LowerDiameter, row.m_LowerDiameter);
+        WriteReal(*implant, Length, row.m_Length);
         WriteColours(*implant, row.m_Red, row.m_Green, row.m_Blue);
-        WriteText(*implant, kModel, row.m_Model);
-        WriteReal(*implant, kSx, row.m_Sx);
-        WriteReal(*implant, kSy, row.m_Sy);
-        WriteReal(*implant, kSz, row.m_Sz);
-        WriteText(*implant, kVersion, row.m_Version);
-        WriteText(*implant, kStatus, row.m_Status);
+        WriteText(*implant, Model, row.m_Model);
+        WriteReal(*implant, Sx, row.m_Sx);
+        WriteReal(*implant, Sy, row.m_Sy);
+        WriteReal(*implant, Sz, row.m_Sz);
+        WriteText(*implant, Version, row.m_Version);
+        WriteText(*implant, Status, row.m_Status);
         return true;
     }
 
@@ -293,9 +225,9 @@ struct ImplantXmlDataAdapter::Impl {
     }
 
     bool ReadCatalogue(ImplantDataSet& dataSet, bool manufacturersOnly) {
-        for (const TiXmlElement* manufacturerElement = root->FirstChildElement(kManufacturer);
+        for (const TiXmlElement* manufacturerElement = root->FirstChildElement(Manufacturer);
              manufacturerElement != nullptr;
-             manufacturerElement = manufacturerElement->NextSiblingElement(kManufacturer)) {
+             manufacturerElement = manufacturerElement->NextSiblingElement(Manufacturer)) {
             ImplantManufacturerDataRow* manufacturerRow = dataSet.NewManufacturerRow();
             if (manufacturerRow == nullptr) {
                 return false;
@@ -309,16 +241,16 @@ struct ImplantXmlDataAdapter::Impl {
                 }
                 continue;
             }
-            for (const TiXmlElement* brandElement = manufacturerElement->FirstChildElement(kBrand);
-                 brandElement != nullptr; brandElement = brandElement->NextSiblingElement(kBrand)) {
+            for (const TiXmlElement* brandElement = manufacturerElement->FirstChildElement(Brand);
+                 brandElement != nullptr; brandElement = brandElement->NextSiblingElement(Brand)) {
                 ImplantBrandDataRow* brandRow = dataSet.NewBrandRow();
                 if (brandRow == nullptr) {
                     return false;
                 }
                 ReadBrand(*brandElement, *brandRow);
-                for (const TiXmlElement* implantElement = brandElement->FirstChildElement(kImplant);
+                for (const TiXmlElement* implantElement = brandElement->FirstChildElement(Implant);
                      implantElement != nullptr;
-                     implantElement = implantElement->NextSiblingElement(kImplant)) {
+                     implantElement = implantElement->NextSiblingElement(Implant)) {
                     ImplantModelDataRow* modelRow = dataSet.NewModelRow();
                     if (modelRow == nullptr) {
                         return false;

@@ -2,6 +2,7 @@
 #include "Visualization/GraphicObjects/ImplantCollection.h"
 
 #include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/GraphicObjects/AbutmentInfo.h"
 #include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
 #include "VisuCore/GraphicObjects/VisuGOFlags.h"
 #include "VisuCore/Xml/XmlAttributeText.h"
@@ -36,17 +37,6 @@ void ReadNumber(const pugi::xml_node& node, const char* name, double& value) {
     value = VisuUtils::ReadDoubleAttribute(node.attribute(name), value);
 }
 
-const char* ModeName(int mode) {
-    switch (mode) {
-    case 1:
-        return "straight";
-    case 2:
-        return "angled";
-    default:
-        return "unknow";
-    }
-}
-
 } // namespace
 
 std::string Implant::Write() const {
@@ -76,7 +66,7 @@ std::string Implant::Write() const {
         for (int k = 0; k < 16; ++k)
             VisuUtils::SetDoubleAttribute(element, ("mat" + std::to_string(k)).c_str(), record.placement[k]);
         pugi::xml_node abutment = element.append_child("Abutment");
-        SetText(abutment, "mode", ModeName(record.abutment.mode));
+        SetText(abutment, "mode", AbutmentModeToText(record.abutment));
         VisuUtils::SetDoubleAttribute(abutment, "basediameter", record.abutment.baseDiameter);
         VisuUtils::SetDoubleAttribute(abutment, "baselength", record.abutment.baseLength);
         VisuUtils::SetDoubleAttribute(abutment, "outputangle", record.abutment.outputAngle);
@@ -144,8 +134,7 @@ void Implant::Read(const std::string& text) {
             }
         }
         if (version >= 1.3 && abutment) {
-            const std::string mode = TextOf(abutment, "mode");
-            model.abutment.mode = mode == "straight" ? 1 : (mode == "angled" ? 2 : 0);
+            model.abutment.mode = AbutmentModeFromText(TextOf(abutment, "mode"));
         }
         if (version >= 1.4) {
             model.info.manufacturerVersion = TextOf(element, "manufacturerversion");

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Catalogue/ImplantCatalogItem.h"
+
+namespace ImplantLibrary {
+
+// How the implant library reaches its database file "implantLibrary.db": opening it with a user's log-in
+// and the file's key, transactions, the user's rights, the 1.1.1 upgrade, and the catalogue operations
+// on the user's implant models (CBusinessLayer says what each does). Operations answer false on failure
+// and never throw; their calls may come from any thread (the implementation serialises them).
+class InterfaceDataBase {
+public:
+    using Description = Orvane::DataModule::ImplantModelDescription;
+
+    virtual ~InterfaceDataBase() = default;
+
+    // Connects with a new session of the four texts; the rights reach the caller through the Has...Right
+    // operations.
+    virtual bool Open(const std::string& path, const std::string& userName, const std::string& password,
+                      const std::string& key) = 0;
+    virtual bool Close() = 0;
+    virtual bool BeginTransaction() = 0;
+    virtual bool CommitTransaction() = 0;
+    virtual bool HasAnyRight() = 0;
+    virtual bool HasReadOrWriteRight() = 0;
+    virtual bool HasDeleteRight() = 0;
+    virtual bool SetFavorite(const Description& description) = 0;
+    virtual bool UpdatePersonalImplant(const Description& old, const Description& updated) = 0;
+    virtual bool AddImplant(const Description& description) = 0;
+    virtual bool SetManufacturerVersion(const std::string& name, const std::string& version) = 0;
+    // The stored model of the description takes the description's values.
+    virtual bool UpdateImplant(const Description& description) = 0;
+    virtual bool UpdateCatalogLength(const Description& description, const bool& addHeadLength) = 0;
+    virtual bool UpgradeTo111() = 0;
+    virtual bool GetManufacturerVersions(std::map<std::string, std::string>& versions) = 0;
+    virtual bool GetImplant(Description& description) = 0;
+    virtual bool DeleteImplant(const Description& description, bool alsoSystemModels) = 0;
+    virtual bool RemoveManufacturer(const std::string& name) = 0;
+    virtual bool GetDataBaseVersion(std::string& version) = 0;
+    virtual bool GetManufacturerVersion(const std::string& name, std::string& version) = 0;
+    virtual bool GetAbutment(Description& description, AbutmentData& abutment) = 0;
+    virtual bool SaveAbutment(const Description& description, const AbutmentData& abutment) = 0;
+    virtual bool UpdateAbutment(const Description& description, const AbutmentData& abutment) = 0;
+    virtual bool DeleteAbutment(const Description& description) = 0;
+};
+
+} // namespace ImplantLibrary

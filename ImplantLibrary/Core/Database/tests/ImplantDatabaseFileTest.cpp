@@ -1,0 +1,243 @@
+// The implant database file: what a new file holds as the sqlcipher and sqlite3 programs see it, the
+// key and the log-in, open and close, transactions, stored numbers, and one facade shared by threads.
+#include "ImplantDatabaseTesting.h"
+
+#include "Database/cPhysicalLyr.h"
+#include "ExternalTool.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+#include <vector>
+
+namespace ImplantTest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST_F(DatabaseTest, ANewFileIsEncipheredAndHoldsTheTablesIndexesTriggerAndFirstRows) {
+    ASSERT_TRUE(Open());
+    std::string version;
+    ASSERT_TRUE(m_Database->GetDataBaseVersion(version));
+    EXPECT_EQ("1.1.0", version);
+    EXPECT_TRUE(m_Database->HasAnyRight());
+    EXPECT_TRUE(m_Database->HasReadOrWriteRight());
+    EXPECT_TRUE(m_Database->HasDeleteRight());
+    ASSERT_TRUE(m_Database->Close());
+
+    EXPECT_NE("SQLite format 3", OrvaneTest::ReadFile(m_Path).substr(0, 15));
+    EXPECT_EQ("ok", Sql("PRAGMA integrity_check;"));
+    EXPECT_EQ("abutment_implant\nbrand\nmanufacturer\nmodel\nselection\nstatus\nuser",
+              Sql("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;"));
+    EXPECT_EQ("abutment_dimension_ID|abutment_implant\nabutment_name_ID|abutment_implant\n"
+              "brand_name_ID|brand\nmanufacturer_name_ID|manufacturer\nmodel_dimension_ID|model\n"
+              "model_name_ID|model\nselection_inserttime_ID|selection\nselection_updatetime_ID|selection",
+              Sql("SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name;"));
+    EXPECT_EQ("update_selection_updatetime|model", Sql("SELECT name, tbl_name FROM sqlite_master WHERE type = 'trigger';"));
+    EXPECT_EQ("1|1.1.0|3.0.0|implant library database|", Sql("SELECT * FROM status;"));
+    EXPECT_EQ("1|anonymous|anonymous|0000|true|true|true|1", Sql("SELECT user_pkey, user_name, user_comment, "
+                                                                 "localization, read, write, supprime, password = " +
+                                                                 Literal(Password) + " FROM user;"));
+    for (const char* table : {"manufacturer", "brand", "model", "selection", "abutment_implant"}) {
+        EXPECT_EQ("0", Sql(std::string("SELECT count(*) FROM ") + table + ";")) << table;
+    }
+    if (OrvaneTest::HaveTool("sqlite3")) {
+        const OrvaneTest::ToolResult plain = OrvaneTest::RunTool(
+            {"sqlite3", "-batch", m_Path, "SELECT count(*) FROM sqlite_master;"}, OrvaneTest::ToolErrors::Capture);
+        EXPECT_FALSE(plain.Succeeded());
+        EXPECT_THAT(plain.output, HasSubstr("file is not a database"));
+    } else {
+        std::cout << "sqlite3 is not installed: the plain library's view of the file is not checked\n";
+    }
+}
+
+TEST_F(DatabaseTest, AWrongKeyOpensNothingAndLeavesTheFileAsItWas) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    ASSERT_TRUE(m_Database->Close());
+    const std::string before = OrvaneTest::ReadFile(m_Path);
+    const std::string sha256 = OrvaneTest::HaveTool("sha256sum") ? OrvaneTest::ToolOutput({"sha256sum", m_Path}) : "";
+
+    testing::internal::CaptureStdout();
+    const bool opened = m_Database->Open(m_Path, "anonymous", Password, "another key");
+    const std::string reports = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(m_Database->HasAnyRight());
+    EXPECT_TRUE(OrvaneTest::ReadFile(m_Path) == before) << "the file was written";
+    if (!sha256.empty()) {
+        EXPECT_EQ(sha256, OrvaneTest::ToolOutput({"sha256sum", m_Path}));
+    }
+    EXPECT_THAT(reports, HasSubstr("erreur query get_result: prepare query failed"));
+    // The secrets reach no report.
+    EXPECT_TRUE(reports.find(Key) == std::string::npos && reports.find("quoted") == std::string::npos);
+    EXPECT_TRUE(m_Database->Close());
+    EXPECT_FALSE(m_Database->Close()) << "nothing is open any more";
+
+    ASSERT_TRUE(Open());
+    EXPECT_EQ("1", Sql("SELECT count(*) FROM model;"));
+}
+
+TEST_F(DatabaseTest, AnEmptyKeyIsRefusedBeforeAFileIsMade) {
+    EXPECT_FALSE(m_Database->Open(m_Path, "anonymous", Password, ""));
+    EXPECT_FALSE(OrvaneTest::FileExists(m_Path));
+}
+
+TEST_F(DatabaseTest, AWrongPasswordOpensTheFileWithoutRights) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(m_Database->Close());
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(m_Database->Open(m_Path, "anonymous", "not the password", Key));
+    EXPECT_FALSE(m_Database->HasAnyRight());
+    EXPECT_FALSE(m_Database->HasReadOrWriteRight());
+    EXPECT_FALSE(m_Database->HasDeleteRight());
+    EXPECT_FALSE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    EXPECT_FALSE(m_Database->SetFavorite(Model("Maker", "Line", "A")));
+    const std::string reports = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(reports.find(Key) == std::string::npos) << "the key reached a report";
+    EXPECT_EQ("0|0", Sql("SELECT count(*), (SELECT count(*) FROM manufacturer) FROM model;"));
+    ASSERT_TRUE(m_Database->Close());
+    EXPECT_TRUE(m_Database->Open(m_Path, "nobody", Password, Key));
+    EXPECT_FALSE(m_Database->HasAnyRight()) << "an unknown user";
+}
+
+TEST_F(DatabaseTest, RightsAreTheUsersColumnsReadTrueOnlyForTheTextTrue) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(m_Database->Close());
+    const std::pair<const char*, bool> rights[][3] = {
+        {{"True", false}, {"1", false}, {"true", true}},
+        {{"false", false}, {"true", true}, {"TRUE", false}},
+    };
+    for (const auto& row : rights) {
+        Sql("UPDATE user SET read = '" + std::string(row[0].first) + "', write = '" + row[1].first +
+            "', supprime = '" + row[2].first + "';");
+        ASSERT_TRUE(Open());
+        EXPECT_EQ(row[0].second || row[1].second, m_Database->HasReadOrWriteRight()) << row[0].first << row[1].first;
+        EXPECT_EQ(row[2].second, m_Database->HasDeleteRight()) << row[2].first;
+        EXPECT_TRUE(m_Database->HasAnyRight());
+        ASSERT_TRUE(m_Database->Close());
+    }
+}
+
+TEST_F(DatabaseTest, ASecondOpenIsRefusedAndLeavesTheOpenFileInUse) {
+    ASSERT_TRUE(Open());
+    const std::string other = m_Folder.File("other.db");
+    EXPECT_FALSE(m_Database->Open(other, "anonymous", Password, Key));
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(OrvaneTest::FileExists(other));
+    EXPECT_TRUE(m_Database->HasAnyRight());
+    EXPECT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    ASSERT_TRUE(m_Database->Close());
+    ASSERT_TRUE(m_Database->Open(other, "anonymous", Password, Key)) << "after Close another file opens";
+    EXPECT_EQ("0", Sqlcipher(other, Key, "SELECT count(*) FROM model;"));
+    EXPECT_EQ("1", Sql("SELECT count(*) FROM model;"));
+}
+
+TEST_F(DatabaseTest, ATransactionIsBegunOnceAndCommittedOnce) {
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(m_Database->CommitTransaction()) << "nothing begun";
+    ASSERT_TRUE(m_Database->BeginTransaction());
+    EXPECT_FALSE(m_Database->BeginTransaction());
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "B")));
+    EXPECT_TRUE(m_Database->CommitTransaction());
+    EXPECT_FALSE(m_Database->CommitTransaction());
+    EXPECT_EQ("2", Sql("SELECT count(*) FROM model;"));
+}
+
+TEST_F(DatabaseTest, MeasuresAreStoredWithSixSignificantDigits) {
+    ASSERT_TRUE(Open());
+    Orvane::DataModule::ImplantModelDescription model = Model("Maker", "Line", "A", 12.345678, 4.123456);
+    ASSERT_TRUE(m_Database->AddImplant(model));
+    EXPECT_EQ("12.3457|4.12346", Sql("SELECT length, diameter FROM model;"));
+    Orvane::DataModule::ImplantModelDescription read = Model("Maker", "Line", "A");
+    ASSERT_TRUE(m_Database->GetImplant(read));
+    EXPECT_DOUBLE_EQ(12.3457, read.m_Length);
+    EXPECT_DOUBLE_EQ(4.12346, read.m_UpperDiameter);
+}
+
+// The reads of the physical layer: by name, at the cursor, and what a column that is not there gives.
+class Physical : public ImplantLibrary::cPhysicalLyr {
+public:
+    using cPhysicalLyr::Execute;
+};
+
+TEST_F(DatabaseTest, ColumnsAreReadByNameOrInTurn) {
+    Physical layer;
+    ASSERT_TRUE(layer.Open(m_Path, "anonymous", Password, Key));
+    ASSERT_TRUE(layer.Execute("CREATE TABLE t (n INTEGER, r REAL, s TEXT, b TEXT);"));
+    ASSERT_TRUE(layer.Execute("INSERT INTO t VALUES (?, ?, ?, ?);", {int64_t{1} << 40, 2.5, "text", "true"}));
+    ASSERT_TRUE(layer.Run("SELECT n, r, s, b, NULL AS z FROM t;"));
+    ASSERT_TRUE(layer.Fetch());
+    int64_t big = 0;
+    double real = 0.0;
+    std::string text;
+    bool flag = false;
+    ASSERT_TRUE(layer.GetInt64(big, ""));
+    ASSERT_TRUE(layer.GetDouble(real, ""));
+    ASSERT_TRUE(layer.GetString(text, ""));
+    ASSERT_TRUE(layer.GetBool(flag, ""));
+    EXPECT_EQ(int64_t{1} << 40, big);
+    EXPECT_DOUBLE_EQ(2.5, real);
+    EXPECT_EQ("text", text);
+    EXPECT_TRUE(flag);
+    ASSERT_TRUE(layer.GetString(text, "z"));
+    EXPECT_EQ("", text) << "NULL reads empty";
+    int number = -1;
+    ASSERT_TRUE(layer.GetInt(number, "r"));
+    EXPECT_EQ(2, number);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(layer.GetInt(number, "missing"));
+    EXPECT_EQ("erreur query Column name lookup failure: missing\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ(0, number);
+    EXPECT_FALSE(layer.Fetch());
+    ASSERT_TRUE(layer.Close());
+    EXPECT_FALSE(layer.GetInt(number, "n")) << "nothing open";
+    EXPECT_FALSE(layer.Run("SELECT 1;"));
+}
+
+TEST_F(DatabaseTest, ANewKeyEnciphersTheWholeFile) {
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(m_Database->AddImplant(Model("Maker", "Line", "A")));
+    ASSERT_TRUE(m_Database->Close());
+    Physical layer;
+    ASSERT_TRUE(layer.Open(m_Path, "anonymous", Password, Key));
+    EXPECT_FALSE(layer.ChangeKey("")) << "a file in clear";
+    ASSERT_TRUE(layer.ChangeKey("another key"));
+    ASSERT_TRUE(layer.Run("SELECT count(*) FROM model;") && layer.Fetch());
+    ASSERT_TRUE(layer.Close());
+    EXPECT_EQ("1", Sqlcipher(m_Path, "another key", "SELECT count(*) FROM model;"));
+    EXPECT_FALSE(OrvaneTest::RunTool({"sqlcipher", "-batch", "-cmd", "PRAGMA key = " + Literal(Key) + ";", m_Path,
+                                      "SELECT count(*) FROM model;"},
+                                     OrvaneTest::ToolErrors::Capture)
+                     .Succeeded());
+    EXPECT_FALSE(layer.ChangeKey("third key")) << "nothing open";
+}
+
+TEST_F(DatabaseTest, ThreadsShareOneFacadeOperationByOperation) {
+    ASSERT_TRUE(Open());
+    std::vector<std::thread> threads;
+    std::vector<int> found(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([this, t, &found] {
+            for (int i = 0; i < 20; ++i) {
+                const auto model = Model("Maker " + std::to_string(t), "Line", "M" + std::to_string(i));
+                auto read = model;
+                std::string version;
+                if (m_Database->AddImplant(model) && m_Database->GetImplant(read) &&
+                    read.m_ModelCode == model.m_ModelCode && m_Database->GetDataBaseVersion(version)) {
+                    ++found[t];
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_THAT(found, ::testing::Each(20));
+    EXPECT_EQ("80|80|4", Sql("SELECT count(*), (SELECT count(*) FROM selection), (SELECT count(*) FROM manufacturer) "
+                             "FROM model;"));
+}
+
+} // namespace
+} // namespace ImplantTest

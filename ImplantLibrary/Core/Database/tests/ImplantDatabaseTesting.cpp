@@ -1,0 +1,63 @@
+#include "ImplantDatabaseTesting.h"
+
+#include "ExternalTool.h"
+
+namespace ImplantTest {
+
+const char* const Key = "test key: it's \"quoted\"; DROP TABLE user; --";
+const char* const Password = Key;
+
+std::string Literal(const std::string& text) {
+    std::string literal = "'";
+    for (const char c : text) {
+        literal += c == '\'' ? std::string("''") : std::string(1, c);
+    }
+    return literal + "'";
+}
+
+std::string Sqlcipher(const std::string& path, const std::string& key, const std::string& sql) {
+    const OrvaneTest::ToolResult result = OrvaneTest::RunTool(
+        {"sqlcipher", "-batch", "-bail", "-cmd", "PRAGMA key = " + Literal(key) + ";", path, sql},
+        OrvaneTest::ToolErrors::Capture);
+    if (!result.Succeeded()) {
+        ADD_FAILURE() << "sqlcipher failed: " << result.output;
+        return std::string();
+    }
+    std::string output = result.output;
+    if (!output.empty() && output.back() == '\n') {
+        output.pop_back();
+    }
+    return output;
+}
+
+Orvane::DataModule::ImplantModelDescription Model(const std::string& manufacturer, const std::string& brand,
+                                                  const std::string& model, double length, double diameter) {
+    return Orvane::DataModule::ImplantModelDescription(manufacturer, brand, model, "1", "1", "new", model + ".impl",
+                                                       length, diameter - 0.5, diameter, 10, 20, 30, false, false,
+                                                       false, length, diameter + 0.5, 1.5);
+}
+
+Orvane::DataModule::ImplantModelDescription SystemModel(const std::string& manufacturer, const std::string& brand,
+                                                        const std::string& model, const std::string& version) {
+    Orvane::DataModule::ImplantModelDescription description = Model(manufacturer, brand, model);
+    description.m_SystemFlag = true;
+    description.m_ModelVersion = version;
+    return description;
+}
+
+void DatabaseTest::SetUp() {
+    if (!OrvaneTest::HaveTool("sqlcipher")) {
+        GTEST_SKIP() << "sqlcipher is not installed: the implant database cannot be judged";
+    }
+    m_Path = m_Folder.File("implantLibrary.db");
+}
+
+bool DatabaseTest::Open() {
+    return m_Database->Open(m_Path, "anonymous", Password, Key);
+}
+
+std::string DatabaseTest::Sql(const std::string& sql) const {
+    return Sqlcipher(m_Path, Key, sql);
+}
+
+} // namespace ImplantTest

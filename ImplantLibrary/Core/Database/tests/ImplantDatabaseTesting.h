@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Database/CImplantLibraryDataBase.h"
+#include "ScopedTempDir.h"
+
+namespace ImplantTest {
+
+// The key of the tests' files. The log-in password is a setting that takes the key's value. Both hold
+// quotes and SQL, which must stay plain text. Neither is ever printed by a test.
+extern const char* const Key;
+extern const char* const Password;
+
+// The text as an SQL literal, quotes doubled.
+std::string Literal(const std::string& text);
+
+// The statements run by the sqlcipher program on the file with the key (the rows it prints, "|" between
+// columns, one line each, without the last line end); "" after a failure, which is reported as a test
+// failure with the program's message (never its arguments).
+std::string Sqlcipher(const std::string& path, const std::string& key, const std::string& sql);
+
+// A personal implant model of the given names, measures and colour.
+Orvane::DataModule::ImplantModelDescription Model(const std::string& manufacturer, const std::string& brand,
+                                                  const std::string& model, double length = 10.0,
+                                                  double diameter = 4.0);
+Orvane::DataModule::ImplantModelDescription SystemModel(const std::string& manufacturer, const std::string& brand,
+                                                        const std::string& model, const std::string& version);
+
+// A test with a folder of its own, the path of its database file and the facade; skipped without the
+// sqlcipher program, which judges the file.
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // The facade's Open with the test's user, password and key.
+    bool Open();
+    // Sqlcipher on the test's file with the test's key.
+    std::string Sql(const std::string& sql) const;
+
+    OrvaneTest::ScopedTempDir m_Folder;
+    std::string m_Path;
+    std::unique_ptr<ImplantLibrary::CImplantLibraryDataBase> m_Database =
+        std::make_unique<ImplantLibrary::CImplantLibraryDataBase>();
+};
+
+} // namespace ImplantTest
