@@ -10,7 +10,8 @@ namespace Quib {
 // Border moves: a straight border with a group of items on each side moves, the items of one side
 // grow and those of the other shrink, none below its minimum size. The Y operations move a horizontal
 // border (groups above and below), the X operations a vertical one (left and right); a position counts
-// only by its y (Y) or x (X): the first row (column) of the second group after the move.
+// only by its y (Y) or x (X): the first row (column) of the second group after the move. GUI thread only,
+// like the items.
 
 // The new upper and lower boxes (left and right) of a move of their border to the position, clamped
 // so that no item of either group falls below its minimum height (width); only the lengths of both

@@ -5,7 +5,6 @@
 
 #include "FcLib/Layout/DecorProcessor.h"
 #include "FcLib/Layout/EditManager.h"
-#include "VisuCore/PageLayout/EdgeSegment.h"
 #include "VisuCore/PageLayout/QuibException.h"
 
 namespace Quib {
@@ -27,20 +26,10 @@ CutDecorator::Entry CutDecorator::FindEntry(ItemRect* item) const {
 
 wxRect CutDecorator::GetItemRect(ItemRect* item, const wxRect& rect) const {
     const Entry entry = FindEntry(item);
-    const int w = entry.image.GetWidth();
-    const int h = entry.image.GetHeight();
-    switch (entry.orientation) {
-    case LeftSide:
-        return wxRect(rect.x, rect.y + rect.height / 2 - h / 2, w, h);
-    case RightSide:
-        return wxRect(rect.x + rect.width - w, rect.y + rect.height / 2 - h / 2, w, h);
-    case TopSide:
-        return wxRect(rect.x + rect.width / 2 - w / 2, rect.y, w, h);
-    case BottomSide:
-        return wxRect(rect.x + rect.width / 2 - w / 2, rect.y + rect.height - h, w, h);
-    default:
+    wxRect button;
+    if (!PlaceOnEdge(rect, entry.image.GetSize(), entry.orientation, 2, button))
         throw Exception("Unknown orientation in CutDecorator::GetItemRect");
-    }
+    return button;
 }
 
 void CutDecorator::Draw(ItemRect* item, wxDC& dc, const wxRect& rect, int /*flag*/) {

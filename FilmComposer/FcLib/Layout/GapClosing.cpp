@@ -1,63 +1,59 @@
 #include "FcLib/Layout/GapClosing.h"
 
+#include "FcLib/Layout/LayoutAxis.h"
+
 namespace Quib {
 
 namespace {
 
+// The flags of the sides at the start (left, top) and the end (right, bottom) along the axis.
+bool& StartAttached(AttachedRect& r, const LayoutAxis& axis) {
+    return axis.alongX ? r.leftAttached : r.topAttached;
+}
+
+bool& EndAttached(AttachedRect& r, const LayoutAxis& axis) {
+    return axis.alongX ? r.rightAttached : r.bottomAttached;
+}
+
 bool GrowStep(AttachedRect& r) {
     bool grew = false;
-    if (!r.leftAttached) {
-        --r.rect.x;
-        ++r.rect.width;
-        grew = true;
-    }
-    if (!r.rightAttached) {
-        ++r.rect.width;
-        grew = true;
-    }
-    if (!r.topAttached) {
-        --r.rect.y;
-        ++r.rect.height;
-        grew = true;
-    }
-    if (!r.bottomAttached) {
-        ++r.rect.height;
-        grew = true;
+    for (const LayoutAxis& axis : {AlongX, AlongY}) {
+        if (!StartAttached(r, axis)) {
+            --axis.Start(r.rect);
+            ++axis.Length(r.rect);
+            grew = true;
+        }
+        if (!EndAttached(r, axis)) {
+            ++axis.Length(r.rect);
+            grew = true;
+        }
     }
     return grew;
 }
 
-bool AttachLeftRight(AttachedRect& a, AttachedRect& b) {
-    if (a.rect.x + a.rect.width != b.rect.x)
+// When a ends on the line where b begins along the axis: a's end and b's start are attached.
+bool Attach(AttachedRect& a, AttachedRect& b, const LayoutAxis& axis) {
+    if (axis.End(a.rect) != axis.Start(b.rect))
         return false;
-    a.rightAttached = true;
-    b.leftAttached = true;
-    return true;
-}
-
-bool AttachTopBottom(AttachedRect& a, AttachedRect& b) {
-    if (a.rect.y + a.rect.height != b.rect.y)
-        return false;
-    a.bottomAttached = true;
-    b.topAttached = true;
+    EndAttached(a, axis) = true;
+    StartAttached(b, axis) = true;
     return true;
 }
 
 bool AttachAndGrow(AttachedRect& r, const wxRect& bounds, std::vector<AttachedRect>& list) {
     // On or past the bounds' line: a side outside the bounds would never meet it and grow for ever.
-    if (r.rect.x <= bounds.x)
-        r.leftAttached = true;
-    if (r.rect.x + r.rect.width >= bounds.x + bounds.width)
-        r.rightAttached = true;
-    if (r.rect.y <= bounds.y)
-        r.topAttached = true;
-    if (r.rect.y + r.rect.height >= bounds.y + bounds.height)
-        r.bottomAttached = true;
+    for (const LayoutAxis& axis : {AlongX, AlongY}) {
+        if (axis.Start(r.rect) <= axis.Start(bounds))
+            StartAttached(r, axis) = true;
+        if (axis.End(r.rect) >= axis.End(bounds))
+            EndAttached(r, axis) = true;
+    }
     for (AttachedRect& q : list) {
         if (q == r)
             continue;
-        if (!AttachLeftRight(r, q) && !AttachLeftRight(q, r) && !AttachTopBottom(r, q))
-            AttachTopBottom(q, r);
+        // The first line that meets decides: left to right, then top to bottom.
+        if (!Attach(r, q, AlongX) && !Attach(q, r, AlongX) && !Attach(r, q, AlongY))
+            Attach(q, r, AlongY);
     }
     return GrowStep(r);
 }

@@ -24,7 +24,8 @@ struct AttachedRect {
 // Grows every rectangle in place, one pixel per free side and pass, each side until it rests on the
 // bounds or on a line where another rectangle begins or ends; within a pass each rectangle sees the
 // others as they stand then. Answers the number of passes, the last of which grew nothing: of the
-// order of the largest gap in pixels. A side already on or past the bounds' line grows no more.
+// order of the largest gap in pixels. A side already on or past the bounds' line grows no more. Plain
+// rectangles: any thread.
 int GrowAll(std::vector<AttachedRect>& rects, const wxRect& bounds);
 
 // The seed grown the same way among obstacles that do not move; the grown rectangle.

@@ -282,28 +282,35 @@ void ItemManager::CreateResizeDecorators() {
     std::vector<SharedBorder> borders;
     MatchAdjacentLines(maps.horizontal, borders);
     MatchAdjacentLines(maps.vertical, borders);
+    const auto arrow = [&](int edge) -> const wxImage& {
+        return edge == TopSide ? up : edge == BottomSide ? down : edge == LeftSide ? left : right;
+    };
     for (const SharedBorder& border : borders) {
-        std::unique_ptr<ResizeDecorator> handle;
+        // Each side's edge on the border; the items below a horizontal border come first.
+        int firstEdge = 0;
+        int secondEdge = 0;
         switch (border.orientation) {
         case RightSide:
-            handle = std::make_unique<ResizeDecorator>(m_UserControl, border.firstItems, border.secondItems,
-                                                       RightSide, LeftSide, right, left);
+            firstEdge = RightSide;
+            secondEdge = LeftSide;
             break;
         case LeftSide:
-            handle = std::make_unique<ResizeDecorator>(m_UserControl, border.firstItems, border.secondItems,
-                                                       LeftSide, RightSide, left, right);
+            firstEdge = LeftSide;
+            secondEdge = RightSide;
             break;
         case TopSide:
-            handle = std::make_unique<ResizeDecorator>(m_UserControl, border.firstItems, border.secondItems,
-                                                       TopSide, BottomSide, up, down);
-            break;
         case BottomSide:
-            handle = std::make_unique<ResizeDecorator>(m_UserControl, border.secondItems, border.firstItems,
-                                                       TopSide, BottomSide, up, down);
+            firstEdge = TopSide;
+            secondEdge = BottomSide;
             break;
         default:
             continue;
         }
+        const bool belowFirst = border.orientation == BottomSide;
+        auto handle = std::make_unique<ResizeDecorator>(
+            m_UserControl, belowFirst ? border.secondItems : border.firstItems,
+            belowFirst ? border.firstItems : border.secondItems, firstEdge, secondEdge, arrow(firstEdge),
+            arrow(secondEdge));
         for (ItemRect* item : handle->GetFirstSide().items)
             item->AddDecorator(handle.get());
         for (ItemRect* item : handle->GetSecondSide().items)

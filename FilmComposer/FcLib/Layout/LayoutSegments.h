@@ -10,7 +10,7 @@
 namespace Quib {
 
 // One side of one or more items (segment, items, side flag 16, 32, 64 or 128), and the lines of sides
-// filed by row or column (a line map, LineMaps.h).
+// filed by row or column (a line map, LineMaps.h). Values that only point at items: any thread.
 using Segment = ItemEdge<ItemRect>;
 using SegmentList = std::list<Segment>;
 using LineMap = EdgeMap<ItemRect>;

@@ -12,7 +12,7 @@ namespace Quib {
 
 // The sides of a list of items: the top and bottom sides filed by row (horizontal), the left and right
 // sides by column (vertical), each side under the first or last row or column the item occupies (see
-// AddItemEdges). Built for one operation and dropped.
+// AddItemEdges). Built for one operation and dropped; like the items, GUI thread only.
 struct LineMaps {
     // The map of the lines that cross the axis: the columns (vertical) along x, the rows along y.
     LineMap& Across(const LayoutAxis& axis) { return axis.alongX ? vertical : horizontal; }

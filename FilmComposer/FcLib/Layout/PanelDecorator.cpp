@@ -36,4 +36,25 @@ PanelDecorator* PanelDecorator::GetActive() {
     return g_Active;
 }
 
+bool PlaceOnEdge(const wxRect& rect, const wxSize& icon, int edge, int fraction, wxRect& placed) {
+    const int w = icon.GetWidth();
+    const int h = icon.GetHeight();
+    switch (edge) {
+    case LeftSide:
+        placed = wxRect(rect.x, rect.y + rect.height / fraction - h / 2, w, h);
+        return true;
+    case RightSide:
+        placed = wxRect(rect.x + rect.width - w, rect.y + rect.height / fraction - h / 2, w, h);
+        return true;
+    case TopSide:
+        placed = wxRect(rect.x + rect.width / fraction - w / 2, rect.y, w, h);
+        return true;
+    case BottomSide:
+        placed = wxRect(rect.x + rect.width / fraction - w / 2, rect.y + rect.height - h, w, h);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace Quib

@@ -50,4 +50,9 @@ private:
     IUserControl* m_UserControl;
 };
 
+// Where an icon of that size lies in the rectangle on the edge (16 left, 32 right, 64 top, 128 bottom),
+// inside the rectangle, centred on the point 1 / fraction of the way along the edge (divisions cut
+// toward zero); false, with the rectangle untouched, for any other edge.
+bool PlaceOnEdge(const wxRect& rect, const wxSize& icon, int edge, int fraction, wxRect& placed);
+
 } // namespace Quib

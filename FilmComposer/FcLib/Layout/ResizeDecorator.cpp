@@ -42,20 +42,11 @@ const ResizeDecorator::Side& ResizeDecorator::FindSide(ItemRect* item) const {
 
 wxRect ResizeDecorator::GetHandleRect(ItemRect* item, const wxRect& rect) const {
     const Side& side = FindSide(item);
-    const int w = side.image.GetWidth();
-    const int h = side.image.GetHeight();
-    switch (side.alignment) {
-    case LeftSide:
-        return wxRect(rect.x, rect.y + rect.height / 4 - h / 2, w, h);
-    case RightSide:
-        return wxRect(rect.x + rect.width - w, rect.y + rect.height / 4 - h / 2, w, h);
-    case TopSide:
-        return wxRect(rect.x + rect.width / 4 - w / 2, rect.y, w, h);
-    case BottomSide:
-        return wxRect(rect.x + rect.width / 4 - w / 2, rect.y + rect.height - h, w, h);
-    default:
+    wxRect handle;
+    // On the quarter point, clear of a merge button on the edge's middle.
+    if (!PlaceOnEdge(rect, side.image.GetSize(), side.alignment, 4, handle))
         throw Exception("Invalid alignement");
-    }
+    return handle;
 }
 
 void ResizeDecorator::Draw(ItemRect* item, wxDC& dc, const wxRect& rect, int /*flag*/) {

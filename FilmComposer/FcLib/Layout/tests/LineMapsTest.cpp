@@ -13,15 +13,23 @@ using namespace LayoutTest;
 
 namespace {
 
+struct FrameSpec {
+    wxRect rect;
+    wxSize minimum;
+};
+
 struct Layout {
+    explicit Layout(const std::vector<FrameSpec>& specs) {
+        for (const FrameSpec& spec : specs) {
+            frames.push_back(page.Add(spec.rect, spec.minimum));
+            items.push_back(frames.back());
+        }
+    }
+
     Page page{wxRect(0, 0, 1000, 1000)};
     std::vector<Quib::ItemRect*> frames;
     Quib::ItemList items;
 
-    void Add(const wxRect& rect, const wxSize& minimum) {
-        frames.push_back(page.Add(rect, minimum));
-        items.push_back(frames.back());
-    }
     // The chains as lists of frame numbers, sorted: their order follows the items' identities.
     std::vector<std::vector<int>> Chains(bool rows) const {
         Quib::LineMaps maps = Quib::EnterItems(items);
@@ -70,13 +78,9 @@ using Chains = std::vector<std::vector<int>>;
 } // namespace
 
 TEST(LineMaps, ChainsCrossTheLayoutThroughTouchingItems) {
-    struct Frame {
-        wxRect rect;
-        wxSize minimum;
-    };
     struct Case {
         const char* name;
-        std::vector<Frame> frames;
+        std::vector<FrameSpec> frames;
         Chains rows;
         Chains columns;
         int minWidth;
@@ -118,9 +122,7 @@ TEST(LineMaps, ChainsCrossTheLayoutThroughTouchingItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Layout layout;
-        for (const Frame& frame : c.frames)
-            layout.Add(frame.rect, frame.minimum);
+        const Layout layout(c.frames);
         EXPECT_EQ(layout.Chains(true), c.rows);
         EXPECT_EQ(Quib::MinWidth(layout.items), c.minWidth);
         if (c.minHeight < 0)
@@ -131,19 +133,15 @@ TEST(LineMaps, ChainsCrossTheLayoutThroughTouchingItems) {
 }
 
 TEST(LineMaps, ItemsScaleWithTheLayoutUnlessTheirMinimumHoldsThem) {
-    struct Frame {
-        wxRect rect;
-        wxSize minimum;
-    };
     struct Case {
         const char* name;
-        std::vector<Frame> frames;
+        std::vector<FrameSpec> frames;
         bool widths;
         int newLength;
         std::vector<double> factors; // empty: the new length is impossible
     };
-    const std::vector<Frame> sideBySide{{wxRect(0, 0, 100, 100), wxSize(15, 15)},
-                                        {wxRect(100, 0, 100, 100), wxSize(15, 15)}};
+    const std::vector<FrameSpec> sideBySide{{wxRect(0, 0, 100, 100), wxSize(15, 15)},
+                                            {wxRect(100, 0, 100, 100), wxSize(15, 15)}};
     const Case cases[] = {
         {"twice as wide", sideBySide, true, 400, {2.0, 2.0}},
         {"at the minimum width", sideBySide, true, 30, {0.15, 0.15}},
@@ -176,9 +174,7 @@ TEST(LineMaps, ItemsScaleWithTheLayoutUnlessTheirMinimumHoldsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Layout layout;
-        for (const Frame& frame : c.frames)
-            layout.Add(frame.rect, frame.minimum);
+        const Layout layout(c.frames);
         const std::vector<double> factors = layout.Factors(c.widths, c.newLength);
         ASSERT_EQ(factors.size(), c.factors.size());
         for (size_t i = 0; i < factors.size(); ++i) {
