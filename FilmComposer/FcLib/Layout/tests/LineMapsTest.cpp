@@ -13,15 +13,15 @@ using namespace LayoutTest;
 
 namespace {
 
-struct FrameSpec {
+struct FrameShape {
     wxRect rect;
     wxSize minimum;
 };
 
 struct Layout {
-    explicit Layout(const std::vector<FrameSpec>& specs) {
-        for (const FrameSpec& spec : specs) {
-            frames.push_back(page.Add(spec.rect, spec.minimum));
+    explicit Layout(const std::vector<FrameShape>& shapes) {
+        for (const FrameShape& shape : shapes) {
+            frames.push_back(page.Add(shape.rect, shape.minimum));
             items.push_back(frames.back());
         }
     }
@@ -80,7 +80,7 @@ using Chains = std::vector<std::vector<int>>;
 TEST(LineMaps, ChainsCrossTheLayoutThroughTouchingItems) {
     struct Case {
         const char* name;
-        std::vector<FrameSpec> frames;
+        std::vector<FrameShape> frames;
         Chains rows;
         Chains columns;
         int minWidth;
@@ -135,13 +135,13 @@ TEST(LineMaps, ChainsCrossTheLayoutThroughTouchingItems) {
 TEST(LineMaps, ItemsScaleWithTheLayoutUnlessTheirMinimumHoldsThem) {
     struct Case {
         const char* name;
-        std::vector<FrameSpec> frames;
+        std::vector<FrameShape> frames;
         bool widths;
         int newLength;
         std::vector<double> factors; // empty: the new length is impossible
     };
-    const std::vector<FrameSpec> sideBySide{{wxRect(0, 0, 100, 100), wxSize(15, 15)},
-                                            {wxRect(100, 0, 100, 100), wxSize(15, 15)}};
+    const std::vector<FrameShape> sideBySide{{wxRect(0, 0, 100, 100), wxSize(15, 15)},
+                                             {wxRect(100, 0, 100, 100), wxSize(15, 15)}};
     const Case cases[] = {
         {"twice as wide", sideBySide, true, 400, {2.0, 2.0}},
         {"at the minimum width", sideBySide, true, 30, {0.15, 0.15}},
