@@ -12,11 +12,11 @@ given."""
 import argparse
 import struct
 
-from pydicom.dataset import FileDataset, FileMetaDataset
 from pydicom.encaps import encapsulate
-from pydicom.uid import ExplicitVRLittleEndian, generate_uid
+from pydicom.uid import generate_uid
 
-CT = "1.2.840.10008.5.1.4.1.1.2"
+from make_volume_fixture import CT, base
+
 SIZE = 64
 
 
@@ -45,23 +45,9 @@ def main():
     mask = (1 << a.bits) - 1 if a.plain or not signed else 0xFFFF
     words = struct.pack("<%dH" % len(samples), *[v & mask for v in samples])
 
-    meta = FileMetaDataset()
-    meta.MediaStorageSOPClassUID = CT
-    meta.MediaStorageSOPInstanceUID = generate_uid()
-    meta.TransferSyntaxUID = a.syntax if a.stream else ExplicitVRLittleEndian
-    ds = FileDataset(None, {}, file_meta=meta, preamble=b"\0" * 128)
-    ds.is_little_endian = True
-    ds.is_implicit_VR = False
-    ds.SOPClassUID = CT
-    ds.SOPInstanceUID = meta.MediaStorageSOPInstanceUID
-    ds.PatientName = "Signed^Samples"
-    ds.PatientID = "SIGNED-1"
-    ds.StudyInstanceUID = generate_uid()
-    ds.SeriesInstanceUID = generate_uid()
-    ds.FrameOfReferenceUID = generate_uid()
-    ds.Modality = "CT"
-    ds.SeriesNumber = 1
-    ds.InstanceNumber = 1
+    ds = base(CT, generate_uid(), generate_uid(), generate_uid())
+    if a.stream:
+        ds.file_meta.TransferSyntaxUID = a.syntax
     ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
     ds.PixelSpacing = [0.3, 0.3]
     ds.SliceThickness = 0.3

@@ -659,19 +659,27 @@ TEST_F(SlicingRun, AViewOfFiveImagesGivesFiveImagesAtOffsetsAboutItsCentreNumber
               (std::vector<std::string>{"grids", "objects", "measures", "notes"}));
 }
 
-TEST_F(SlicingRun, TheCutPlanesCaptureAViewNumberedAfterTheViewsPreparedBeforeIt) {
-    View2DList axial(View2DList::AxialKind, false, true, nullptr);
+// An axial view showing one image: the test volume's slice at z 12.
+struct OneAxialImage {
+    explicit OneAxialImage(vtkImageData* volume) {
+        plane.SetOrigin(Vector3d(0, 0, 12));
+        plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+        plane.SetSize(39, 35);
+        slicer.SetPlane(&plane);
+        slicer.SetInput(volume);
+        axial.GetItem(0)->SetSlicer(&slicer);
+        axial.GetItem(0)->SetImage(slicer.GetOutput());
+        view.list = &axial;
+    }
+    View2DList axial{View2DList::AxialKind, false, true, nullptr};
     Visualization::Core::CutPlane plane;
-    plane.SetOrigin(Vector3d(0, 0, 12));
-    plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
-    plane.SetSize(39, 35);
     CutPlaneSlicer slicer;
-    slicer.SetPlane(&plane);
-    slicer.SetInput(volume);
-    axial.GetItem(0)->SetSlicer(&slicer);
-    axial.GetItem(0)->SetImage(slicer.GetOutput());
-    FakeView2D view(VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
-    view.list = &axial;
+    FakeView2D view{VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr};
+};
+
+TEST_F(SlicingRun, TheCutPlanesCaptureAViewNumberedAfterTheViewsPreparedBeforeIt) {
+    OneAxialImage shown(volume);
+    FakeView2D& view = shown.view;
     const VisuViewInfo sagittal(P::PL_X, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
     const VisuViewInfo volumeView(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
 
@@ -811,18 +819,8 @@ TEST_F(SlicingRun, AVolumeWithoutImagePositionOrOrientationLeavesEverySliceWitho
 }
 
 TEST_F(SlicingRun, AViewImageCarriesTheSideOfThePartItsViewShows) {
-    View2DList axial(View2DList::AxialKind, false, true, nullptr);
-    Visualization::Core::CutPlane plane;
-    plane.SetOrigin(Vector3d(0, 0, 12));
-    plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
-    plane.SetSize(39, 35);
-    CutPlaneSlicer slicer;
-    slicer.SetPlane(&plane);
-    slicer.SetInput(volume);
-    axial.GetItem(0)->SetSlicer(&slicer);
-    axial.GetItem(0)->SetImage(slicer.GetOutput());
-    FakeView2D view(VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
-    view.list = &axial;
+    OneAxialImage shown(volume);
+    FakeView2D& view = shown.view;
     Visualization::Core::LUTLevelWidth window;
     CVisuManager::Create(*geometry, window);
     // The middle at voxel 25: the whole image has 25 voxels on the right and 15 on the left, neither
@@ -832,7 +830,7 @@ TEST_F(SlicingRun, AViewImageCarriesTheSideOfThePartItsViewShows) {
     SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 0, {}, false, images);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0]->GetInfo().GetLaterality(), 0);
-    vtkRenderer* renderer = axial.GetItem(0)->GetBaseRenderer();
+    vtkRenderer* renderer = shown.axial.GetItem(0)->GetBaseRenderer();
     renderer->GetActiveCamera()->ParallelProjectionOn();
     renderer->GetActiveCamera()->SetParallelScale(10.0);
     renderer->GetActiveCamera()->SetFocalPoint(20.0, 18.0, 0.0);
