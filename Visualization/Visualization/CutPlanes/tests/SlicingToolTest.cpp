@@ -92,6 +92,19 @@ double Angle(const std::array<double, 3>& a, const std::array<double, 3>& b) {
     return std::acos(std::max(-1.0, std::min(1.0, dot / (na * nb)))) * 180.0 / 3.14159265358979323846;
 }
 
+// The geometry of the test volume, without charging it for 3D: voxels of 1, along the patient's axes
+// unless not oriented (no image position until a test gives one).
+std::unique_ptr<CVisuVolume> VolumeGeometry(bool oriented = true) {
+    Visualization::SetVolumeChargingOff(true);
+    auto geometry = std::make_unique<CVisuVolume>();
+    Visualization::SetVolumeChargingOff(false);
+    geometry->SetSpacing(1.0, 1.0, 1.0);
+    const double orientation[6] = {1, 0, 0, 0, 1, 0};
+    if (oriented)
+        geometry->SetOrientation(orientation);
+    return geometry;
+}
+
 class SlicingRun : public ::testing::Test {
 protected:
     SlicingRun() {
@@ -100,12 +113,7 @@ protected:
         CVisuPreferences::Instance().SetVoxelSpacing(1.0, 1.0, 1.0);
         GraphicObjectsSource::Instance().SetGraphicObjects(set.GetDocument());
         ortho.SetVolumeExtent({{0, 39, 0, 35, 0, 31}});
-        Visualization::SetVolumeChargingOff(true);
-        geometry = std::make_unique<CVisuVolume>();
-        Visualization::SetVolumeChargingOff(false);
-        geometry->SetSpacing(1.0, 1.0, 1.0);
-        const double orientation[6] = {1, 0, 0, 0, 1, 0};
-        geometry->SetOrientation(orientation);
+        geometry = VolumeGeometry();
         source.pipelineType = P::PL_Z;
         source.manager = &ortho;
         source.planeId = 2;
@@ -795,15 +803,10 @@ TEST_F(SlicingRun, AVolumeWithoutImagePositionOrOrientationLeavesEverySliceWitho
     source.rangeStart = source.rangeEnd = 0.9;
     source.pipelineType = P::PL_X;
     source.planeId = 0;
-    Visualization::SetVolumeChargingOff(true);
-    CVisuVolume unplaced;
-    CVisuVolume unoriented;
-    Visualization::SetVolumeChargingOff(false);
-    unplaced.SetSpacing(1.0, 1.0, 1.0);
-    const double orientation[6] = {1, 0, 0, 0, 1, 0};
-    unplaced.SetOrientation(orientation);
-    PlaceVolume(unoriented, -20.0);
-    for (CVisuVolume* volume : {&unplaced, &unoriented}) {
+    const std::unique_ptr<CVisuVolume> unplaced = VolumeGeometry();
+    const std::unique_ptr<CVisuVolume> unoriented = VolumeGeometry(false);
+    PlaceVolume(*unoriented, -20.0);
+    for (CVisuVolume* volume : {unplaced.get(), unoriented.get()}) {
         source.geometry = volume;
         Slicing::SlicingDataList images;
         SlicingTool::SliceSeries(source, 0, images);
@@ -899,15 +902,10 @@ TEST_F(SegmentRun, SegmentSlicesCarryTheSideOfTheirSegment) {
 }
 
 TEST(SlicingViews, TheThreeDViewsOfASegmentLayoutCarryTheSideOfTheirSegment) {
-    Visualization::SetVolumeChargingOff(true);
-    CVisuVolume loaded;
-    Visualization::SetVolumeChargingOff(false);
-    loaded.SetSpacing(1.0, 1.0, 1.0);
-    const double orientation[6] = {1, 0, 0, 0, 1, 0};
-    loaded.SetOrientation(orientation);
-    PlaceVolume(loaded, -20.0);
+    const std::unique_ptr<CVisuVolume> loaded = VolumeGeometry();
+    PlaceVolume(*loaded, -20.0);
     Visualization::Core::LUTLevelWidth window;
-    CVisuManager::Create(loaded, window);
+    CVisuManager::Create(*loaded, window);
     CutPlanes& cutPlanes = CutPlanes::Instance();
     ASSERT_TRUE(cutPlanes.SetVolumeExtent({{0, 39, 0, 35, 0, 31}}, 17));
     CutPlanesSegmentManager& segments = *cutPlanes.GetSegmentManager();
