@@ -402,6 +402,12 @@ void AppManager::StartImplantUpdateCheck() {
         CImplantManager::GetInstance().StartUpdateThread();
 }
 
+void AppManager::ResetMainFrame() {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->ResetForPatient();
+    StartImplantUpdateCheck();
+}
+
 void AppManager::RefreshSnapshotsAfterSlicing() {
     if (!m_SlicesCreated)
         return;

@@ -104,6 +104,9 @@ public:
     // The implant library's background update for a dental or imaging-centre practice that is not a
     // stand-alone copy.
     void StartImplantUpdateCheck();
+    // The main frame's tabs built anew for the next patient, then the implant library's update check
+    // (which runs without a main frame too).
+    void ResetMainFrame();
     void RefreshSnapshotsAfterSlicing();
 
     // How the patient's data is copied into an export folder: true on success, else the data source's

@@ -15,6 +15,7 @@
 #include "Core/Access/AccessController.h"
 #include "Core/Application/AppManager.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParam3DAdjustment.h"
@@ -1126,13 +1127,14 @@ void VeloView3D::OnPrintLayout(const VeloParamPrint* parameter, bool own) {
     }
     const bool orient = m_CurrentMode.m_Mode == 4102;
     // No object is created while the dialog is open; the oriented layout's crop tool is hidden.
-    Post(Id::InteractionMode, VeloParamInteractionMode());
+    RequestInteractionMode(this, 0, 4, false, false);
     if (orient) {
         Post(Id::ShowCropTool, VeloParamShowCropTool(false));
     }
     VeloParamPrint slicing(*parameter);
     VeloCore::AppManager::GetInstance().ShowSlicingDialog(dialogSet, slicing);
-    Post(Id::InteractionMode, interaction);
+    RequestInteractionMode(this, interaction.m_ObjectType, interaction.m_Action, interaction.m_Repeat,
+                           interaction.m_FromTool);
     if (orient) {
         Post(Id::ShowCropTool, cropTool);
     }
@@ -1559,7 +1561,7 @@ void VeloView3D::OnScoutTool(const VeloParamScoutTool* parameter, bool own) {
         VeloParamMode3D sagittal(8200, 0, false, false);
         sagittal.m_Auxiliary = parameter->m_Reference;
         dialogSet.Add(4, sagittal, true);
-        Post(Id::InteractionMode, VeloParamInteractionMode());
+        RequestInteractionMode(this, 0, 4, false, false);
         int mode = 0;
         for (const VeloParameter* section : current.GetAll(13)) {
             const VeloParamViewIntegration integration(*section);
@@ -1575,7 +1577,8 @@ void VeloView3D::OnScoutTool(const VeloParamScoutTool* parameter, bool own) {
         dialogSet.Add(13, VeloParamViewIntegration(0x200004, width, mode), false);
         VeloParamScoutTool scout(*parameter);
         VeloCore::AppManager::GetInstance().ShowScoutDialog(dialogSet, scout);
-        Post(Id::InteractionMode, interaction);
+        RequestInteractionMode(this, interaction.m_ObjectType, interaction.m_Action, interaction.m_Repeat,
+                               interaction.m_FromTool);
         break;
     }
     case 2:

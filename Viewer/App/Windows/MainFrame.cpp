@@ -8,13 +8,13 @@
 #include "Core/Context/VeloContext.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/MedicalObjects/VeloMedicalObject.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Notification/VeloVisuNotificationHandler.h"
 #include "Core/Parameters/VeloParam3DAngles.h"
 #include "Core/Parameters/VeloParamApplication.h"
 #include "Core/Parameters/VeloParamContext.h"
-#include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Parameters/VeloParamVisibility.h"
@@ -42,7 +42,6 @@ constexpr int VisibilityCode = 6;
 constexpr int MedicalObjectCode = 11;
 
 constexpr int ReviewKind = 4;
-constexpr int InteractionModeNotification = 34;
 
 // The medical object the review tab shows.
 wxString& ReviewedName() {
@@ -356,7 +355,7 @@ bool MainFrame::LoadContext(const wxString& path) {
         first = false;
     }
     // The views go back to the inactive mouse mode.
-    VeloMediator::GetInstance().Request(this, InteractionModeNotification, VeloParamInteractionMode(0, 4));
+    RequestInteractionMode(this, 0, 4, false, false);
     return true;
 }
 

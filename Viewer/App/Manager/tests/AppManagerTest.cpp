@@ -11,6 +11,7 @@
 #include "Core/Application/AppManager.h"
 #include "DataSources/IOWrapperManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
+#include "Windows/Notebook.h"
 
 #include "FakeProgram.h"
 #include "GuiTest.h"
@@ -264,6 +265,25 @@ TEST_F(Manager, TheImplantLibraryIsUpdatedOnlyForDentalAndImagingPracticesThatAr
             << (c.businessMode ? c.businessMode : "none") << " stand-alone " << c.standAlone;
         EXPECT_FALSE(implants.IsUpdateThreadRunning());
     }
+}
+
+TEST_F(Manager, ResettingTheMainFrameBuildsItsTabsAndChecksForImplantUpdatesEvenWithoutAFrame) {
+    Put(false, "Tessaly/Application/Business Mode", "Dental");
+    Put(true, "Tessaly/Application/StandAlone", "0");
+    CImplantManager& implants = CImplantManager::GetInstance();
+    int before = implants.GetUpdateStartCount();
+    AppManager::GetInstance().ResetMainFrame();
+    implants.Shutdown();
+    EXPECT_EQ(implants.GetUpdateStartCount() - before, 1) << "no main frame";
+
+    ShowFrame();
+    ASSERT_EQ(m_Frame->GetNotebook()->GetPageCount(), 0) << "no tabs before a patient";
+    before = implants.GetUpdateStartCount();
+    AppManager::GetInstance().ResetMainFrame();
+    implants.Shutdown();
+    EXPECT_EQ(m_Frame->GetNotebook()->GetPageCount(), 5);
+    EXPECT_EQ(m_Frame->GetReviewPageIndex(), 4);
+    EXPECT_EQ(implants.GetUpdateStartCount() - before, 1);
 }
 
 TEST_F(Manager, HelpAndTheAdvancedExportToolOpenThroughTheLauncher) {
