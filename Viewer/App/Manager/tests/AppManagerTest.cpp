@@ -8,6 +8,7 @@
 #include "App/Implants/CImplantManager.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Windows/MainFrame.h"
+#include "Core/Access/AccessController.h"
 #include "Core/Application/AppManager.h"
 #include "DataSources/IOWrapperManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
@@ -276,6 +277,9 @@ TEST_F(Manager, ResettingTheMainFrameBuildsItsTabsAndChecksForImplantUpdatesEven
     implants.Shutdown();
     EXPECT_EQ(implants.GetUpdateStartCount() - before, 1) << "no main frame";
 
+    // The dental tables, as start-up sets them up for a fresh configuration: every tab is enabled.
+    VeloCore::AccessController::DestroyInstance();
+    ASSERT_TRUE(VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false));
     ShowFrame();
     ASSERT_EQ(m_Frame->GetNotebook()->GetPageCount(), 0) << "no tabs before a patient";
     before = implants.GetUpdateStartCount();
