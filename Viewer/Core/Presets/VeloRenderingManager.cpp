@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -34,6 +35,24 @@ void VeloRenderingManager::DestroyInstance() {
 
 bool VeloRenderingManager::HasInstance() {
     return Instance() != nullptr;
+}
+
+void VeloRenderingManager::AddObserver(IObserverRenderingManager* observer) {
+    if (observer != nullptr)
+        m_Observers.push_back(observer);
+}
+
+void VeloRenderingManager::RemoveObserver(IObserverRenderingManager* observer) {
+    const auto found = std::find(m_Observers.begin(), m_Observers.end(), observer);
+    if (observer != nullptr && found != m_Observers.end())
+        m_Observers.erase(found);
+}
+
+void VeloRenderingManager::NotifyObservers() {
+    // An observer may remove itself while it is told.
+    const std::vector<IObserverRenderingManager*> observers = m_Observers;
+    for (IObserverRenderingManager* observer : observers)
+        observer->OnRenderingManagerChanged();
 }
 
 void VeloRenderingManager::SetContextColorSet(const ColorSetEntry& entry) {
