@@ -2,7 +2,6 @@
 
 #include <wx/intl.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -38,21 +37,15 @@ bool VeloRenderingManager::HasInstance() {
 }
 
 void VeloRenderingManager::AddObserver(IObserverRenderingManager* observer) {
-    if (observer != nullptr)
-        m_Observers.push_back(observer);
+    m_Observers.Add(observer);
 }
 
 void VeloRenderingManager::RemoveObserver(IObserverRenderingManager* observer) {
-    const auto found = std::find(m_Observers.begin(), m_Observers.end(), observer);
-    if (observer != nullptr && found != m_Observers.end())
-        m_Observers.erase(found);
+    m_Observers.Remove(observer);
 }
 
 void VeloRenderingManager::NotifyObservers() {
-    // An observer may remove itself while it is told.
-    const std::vector<IObserverRenderingManager*> observers = m_Observers;
-    for (IObserverRenderingManager* observer : observers)
-        observer->OnRenderingManagerChanged();
+    m_Observers.Notify([](IObserverRenderingManager& observer) { observer.OnRenderingManagerChanged(); });
 }
 
 void VeloRenderingManager::SetContextColorSet(const ColorSetEntry& entry) {

@@ -3,12 +3,12 @@
 #include "Core/Parameters/VeloParam3DClasses.h"
 #include "Core/Presets/ColorSetEntry.h"
 #include "Core/Presets/IObserverRenderingManager.h"
+#include "Core/Presets/ObserverList.h"
 #include "Core/Presets/VeloRenderingParameters.h"
 
 #include <wx/string.h>
 
 #include <string>
-#include <vector>
 
 // The key that marks a colour set coming from the loaded volume's rendering rather than from the
 // catalogue, and its label (translated).
@@ -45,7 +45,7 @@ public:
 private:
     VeloRenderingManager() = default;
 
-    std::vector<IObserverRenderingManager*> m_Observers;
+    ObserverList<IObserverRenderingManager> m_Observers;
     bool m_HasContextColorSet = false;
     ColorSetEntry m_CurrentColorSet;
     bool m_HasAnatomicClasses = false;

@@ -5,7 +5,6 @@
 #include "Core/Presets/PresetXml.h"
 #include "VolumeLoading/DCMReader.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include <wx/intl.h>
@@ -145,8 +144,8 @@ void VeloWindowingPresetsController::Clear() {
 void VeloWindowingPresetsController::ResetState() {
     m_PresetsId = "0000";
     m_HasCurrentAdjustment = false;
-    m_HasPresetFromFile = false;
-    m_HasAnalysis = false;
+    m_PresetFromFile.set = false;
+    m_Analysis.set = false;
     m_PresetFromFileFavorite = true;
 }
 
@@ -389,34 +388,27 @@ wxString VeloWindowingPresetsController::GetAnalysisLabel() {
     return wxGetTranslation("Analysis");
 }
 
-void VeloWindowingPresetsController::SetPresetFromFile(double centre, double width) {
-    m_PresetFromFile.label = Utf8(GetPresetFromFileLabel());
-    m_PresetFromFile.windowCentre = centre;
-    m_PresetFromFile.windowWidth = width;
-    m_PresetFromFile.system = true;
-    m_HasPresetFromFile = true;
+void VeloWindowingPresetsController::TemporaryPreset::Set(const wxString& label, double centre,
+                                                          double width) {
+    preset.label = Utf8(label);
+    preset.windowCentre = centre;
+    preset.windowWidth = width;
+    preset.system = true;
+    set = true;
 }
 
-bool VeloWindowingPresetsController::GetPresetFromFile(WindowingPreset& preset) const {
-    if (!m_HasPresetFromFile)
-        return false;
-    preset = m_PresetFromFile;
-    return true;
+bool VeloWindowingPresetsController::TemporaryPreset::Get(WindowingPreset& out) const {
+    if (set)
+        out = preset;
+    return set;
+}
+
+void VeloWindowingPresetsController::SetPresetFromFile(double centre, double width) {
+    m_PresetFromFile.Set(GetPresetFromFileLabel(), centre, width);
 }
 
 void VeloWindowingPresetsController::SetAnalysisPreset(double centre, double width) {
-    m_Analysis.label = Utf8(GetAnalysisLabel());
-    m_Analysis.windowCentre = centre;
-    m_Analysis.windowWidth = width;
-    m_Analysis.system = true;
-    m_HasAnalysis = true;
-}
-
-bool VeloWindowingPresetsController::GetAnalysisPreset(WindowingPreset& preset) const {
-    if (!m_HasAnalysis)
-        return false;
-    preset = m_Analysis;
-    return true;
+    m_Analysis.Set(GetAnalysisLabel(), centre, width);
 }
 
 void VeloWindowingPresetsController::SetCurrentAdjustment(const VeloParamImageAdjustment& adjustment) {
@@ -432,21 +424,15 @@ bool VeloWindowingPresetsController::GetCurrentAdjustment(VeloParamImageAdjustme
 }
 
 void VeloWindowingPresetsController::AddObserver(IObserverWindowingController* observer) {
-    if (observer != nullptr)
-        m_Observers.push_back(observer);
+    m_Observers.Add(observer);
 }
 
 void VeloWindowingPresetsController::RemoveObserver(IObserverWindowingController* observer) {
-    const auto found = std::find(m_Observers.begin(), m_Observers.end(), observer);
-    if (observer != nullptr && found != m_Observers.end())
-        m_Observers.erase(found);
+    m_Observers.Remove(observer);
 }
 
 void VeloWindowingPresetsController::NotifyObservers() {
-    // An observer may remove itself while it is told.
-    const std::vector<IObserverWindowingController*> observers = m_Observers;
-    for (IObserverWindowingController* observer : observers)
-        observer->OnPresetsChanged();
+    m_Observers.Notify([](IObserverWindowingController& observer) { observer.OnPresetsChanged(); });
 }
 
 bool VeloWindowingPresetsController::GetDefaultVOILutKey(std::string& key) const {

@@ -2,6 +2,7 @@
 
 #include "Core/Parameters/VeloParamImageAdjustment.h"
 #include "Core/Presets/IObserverWindowingController.h"
+#include "Core/Presets/ObserverList.h"
 
 #include <wx/string.h>
 
@@ -108,14 +109,14 @@ public:
     static wxString GetPresetFromFileLabel();
     static wxString GetAnalysisLabel();
     void SetPresetFromFile(double centre, double width);
-    bool HasPresetFromFile() const { return m_HasPresetFromFile; }
-    bool GetPresetFromFile(WindowingPreset& preset) const;
+    bool HasPresetFromFile() const { return m_PresetFromFile.set; }
+    bool GetPresetFromFile(WindowingPreset& preset) const { return m_PresetFromFile.Get(preset); }
     void SetPresetFromFileFavorite(bool favorite) { m_PresetFromFileFavorite = favorite; }
     bool IsPresetFromFileFavorite() const { return m_PresetFromFileFavorite; }
     void SetAnalysisPreset(double centre, double width);
-    bool HasAnalysisPreset() const { return m_HasAnalysis; }
-    void ClearAnalysisPreset() { m_HasAnalysis = false; }
-    bool GetAnalysisPreset(WindowingPreset& preset) const;
+    bool HasAnalysisPreset() const { return m_Analysis.set; }
+    void ClearAnalysisPreset() { m_Analysis.set = false; }
+    bool GetAnalysisPreset(WindowingPreset& preset) const { return m_Analysis.Get(preset); }
 
     void SetCurrentAdjustment(const VeloParamImageAdjustment& adjustment);
     bool GetCurrentAdjustment(VeloParamImageAdjustment& adjustment) const;
@@ -139,6 +140,15 @@ public:
     const std::string& GetPresetsIdentifier() const { return m_PresetsId; }
 
 private:
+    // A window kept in memory under its label, a system preset; its version stays "1.0".
+    struct TemporaryPreset {
+        void Set(const wxString& label, double centre, double width);
+        // False, the record untouched, until set.
+        bool Get(WindowingPreset& out) const;
+        bool set = false;
+        WindowingPreset preset;
+    };
+
     VeloWindowingPresetsController();
     // The first default among the associations of exactly that mode identifier loses its flag.
     void ClearFirstDefault(const std::string& modeId);
@@ -158,10 +168,8 @@ private:
     Associations m_Associations;
     bool m_HasCurrentAdjustment = false;
     VeloParamImageAdjustment m_CurrentAdjustment;
-    bool m_HasPresetFromFile = false;
     bool m_PresetFromFileFavorite = true;
-    WindowingPreset m_PresetFromFile;
-    bool m_HasAnalysis = false;
-    WindowingPreset m_Analysis;
-    std::vector<IObserverWindowingController*> m_Observers;
+    TemporaryPreset m_PresetFromFile;
+    TemporaryPreset m_Analysis;
+    ObserverList<IObserverWindowingController> m_Observers;
 };
