@@ -4,8 +4,6 @@
 
 #include <cstdio>
 
-#include <fcntl.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,8 +49,7 @@ bool PresetFileAccess::RemoveFile(const std::string& path) {
 }
 
 bool PresetFileAccess::MoveFile(const std::string& from, const std::string& to) {
-    return !from.empty() && !to.empty() &&
-           ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+    return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool PresetFileAccess::RemoveEmptyFolder(const std::string& folder) {

@@ -25,7 +25,7 @@ public:
     virtual bool WriteWhole(const std::string& path, const std::string& bytes);
     // Removes a file (never a folder).
     virtual bool RemoveFile(const std::string& path);
-    // Moves a file to a name that is free; a file already there stays as it was.
+    // Moves a file within its file system (a file of that name is replaced).
     virtual bool MoveFile(const std::string& from, const std::string& to);
     // Removes a folder only when it is empty.
     virtual bool RemoveEmptyFolder(const std::string& folder);

@@ -172,16 +172,22 @@ TEST_F(CatalogueFiles, AssociationsAreAddedOnceAndRemovedFromTheLast) {
 TEST_F(CatalogueFiles, AUserColourSetGoesToTheSmallestFreeFileNumber) {
     OrvaneTest::WriteFile(Palette("user_colorset_0.xml"), R3D::Container::DefaultColorSetText());
     OrvaneTest::WriteFile(Palette("user_colorset_2.xml"), R3D::Container::DefaultColorSetText());
-    ColorSetEntry entry = Entry(123, "Mine");
+    ColorSetEntry entry = Entry(123, "Mine \"wide\" & <soft>");
     entry.isDefault = true;
     ASSERT_TRUE(m_Parameters.AddColorSetEntry(entry));
+    ASSERT_TRUE(m_Parameters.Save());
+    ExpectWellFormed(Config());
     EXPECT_NE(entry.key.find('.'), std::string::npos) << "a UID key: " << entry.key;
     ExpectWellFormed(Palette("user_colorset_1.xml"));
     EXPECT_EQ(Read(Palette("user_colorset_1.xml")), entry.colorSet);
     ColorSetEntry read;
     ASSERT_TRUE(m_Parameters.GetColorSetEntry(entry.key, read));
-    EXPECT_EQ(read.label, "Mine");
+    EXPECT_EQ(read.label, "Mine \"wide\" & <soft>");
     EXPECT_TRUE(read.isDefault && read.favorite && !read.system) << "a default is a favourite as well";
+    VeloRenderingParameters saved;
+    saved.SetConfigurationPath(Config());
+    ASSERT_TRUE(saved.Load());
+    EXPECT_EQ(saved.GetCatalogue().GetColorSets(), m_Parameters.GetCatalogue().GetColorSets());
     EXPECT_EQ(m_Parameters.NewUserColorSetFileName(), "user_colorset_3.xml");
 
     // A palettes folder that takes no file: no key, no entry.

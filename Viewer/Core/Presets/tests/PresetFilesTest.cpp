@@ -130,7 +130,7 @@ TEST_F(AnnotationPresets, AnEntryThatIsNoValidPresetIsLeftOutAloneAndTheOthersSu
 }
 
 TEST_F(AnnotationPresets, ACaptionKeepsItsLineBreaksThroughTheFile) {
-    const wxString caption = wxString::FromUTF8("Caries\r\ndistal\r\nsee {-cr-} \xC3\xA9mail");
+    const wxString caption = wxString::FromUTF8("Caries\r\ndistal\r\nsee {-cr-} \xC3\xA9mail & \"<x>\"");
     ASSERT_TRUE(m_Manager.AddAnnotation("Caries", caption));
     ASSERT_TRUE(m_Manager.AddAnnotation("Caries", "Twice"));
     ASSERT_TRUE(m_Manager.Write());
@@ -138,10 +138,13 @@ TEST_F(AnnotationPresets, ACaptionKeepsItsLineBreaksThroughTheFile) {
     EXPECT_NE(written.find("name=\"Caries\" caption=\"Caries{-cr-}{-eof-}distal{-cr-}{-eof-}see {-cr-} "),
               std::string::npos)
         << written;
+    if (const auto lint = OrvaneTest::XmlLint(written)) {
+        EXPECT_TRUE(lint->Succeeded()) << written;
+    }
     m_Manager.Read();
     const std::vector<AnnotationPreset> read = m_Manager.GetAnnotations();
     ASSERT_EQ(read.size(), 2u) << "two presets of one name are both kept";
-    EXPECT_EQ(read[0].caption, wxString::FromUTF8("Caries\r\ndistal\r\nsee \r \xC3\xA9mail"))
+    EXPECT_EQ(read[0].caption, wxString::FromUTF8("Caries\r\ndistal\r\nsee \r \xC3\xA9mail & \"<x>\""))
         << "a typed \"{-cr-}\" comes back as a carriage return";
 }
 
