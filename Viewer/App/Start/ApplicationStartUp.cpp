@@ -361,7 +361,7 @@ bool ApplicationStartUp::LoadRenderingConfig() {
     }
     VeloCore::ExportManager::GetInstance().SetRenderingConfigFolder(path);
     VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
-    rendering.SetConfigFile(Utf8(path));
+    rendering.SetConfigurationPath(Utf8(path));
     if (!rendering.Load())
         ShowWarningBox(Translated("ErrorLoadingRenderingFile") + "\n" + path);
     return true;
@@ -377,13 +377,16 @@ bool ApplicationStartUp::LoadWindowingPresets() {
     }
     VeloCore::ExportManager::GetInstance().SetWindowingPresetsFolder(path);
     VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
-    presets.SetConfigFile(Utf8(path));
-    presets.Load();
-    wxFileName old(path);
-    old.SetName(old.GetName() + ".old");
-    presets.MergeOldFile(Utf8(old.GetFullPath()));
-    if (old.FileExists())
-        wxRemoveFile(old.GetFullPath());
+    presets.SetConfigPath(Utf8(path));
+    // A current file that did not read whole is neither merged into nor saved over, and the older
+    // copy stays for a start that reads it: merged and saved, only what was read would be kept.
+    if (presets.Load()) {
+        wxFileName old(path);
+        old.SetName(old.GetName() + ".old");
+        presets.MergeOldFile(Utf8(old.GetFullPath()));
+        if (old.FileExists())
+            wxRemoveFile(old.GetFullPath());
+    }
     presets.SetApplicationMode(Utf8(BusinessModeToString(VeloParamApplication().m_BusinessMode)));
     return true;
 }
