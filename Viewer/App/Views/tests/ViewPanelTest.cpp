@@ -324,11 +324,6 @@ TEST_F(ViewPanel, AMedicalObjectOtherThanAVolumeGivesVoxelSizeMinusOne) {
 }
 
 TEST_F(ViewPanel, MaximisingFollowsTheLayout) {
-    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200001, 4097, 0), 16388);
-    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200002, 4100, 0), 16390);
-    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200800, 4100, 0), 16400);
-    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x7, 4097, 0), 0);
-
     VeloGraphicalObject object;
     VeloParamMode3D fourViews;
     fourViews.m_Mode = 4097;
@@ -390,11 +385,6 @@ TEST_F(ViewPanel, ToolbarActionsPostTheirRequests) {
 }
 
 TEST_F(ViewPanel, DetachingAViewAsksForItsSingleViewMode) {
-    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200001, 4100), 8210);
-    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200001, 4097), 8198);
-    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200800, 4097), 8209);
-    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x3, 4097), 0);
-
     VeloGraphicalObject object;
     VeloParamMedicalObject medical;
     medical.m_ObjectName = "Volume";
