@@ -407,6 +407,7 @@ void VeloView3D::OnMedicalObject(const VeloParamMedicalObject* parameter, bool o
         m_MaximiseByLayout = kind == 0 || kind == 17;
         volume->VeloMedicalObject3DInfo::GetVoxelSize(m_VoxelSize[0], m_VoxelSize[1], m_VoxelSize[2]);
         m_Canvas->SetVolumeFlag(!volume->IsModalityUnsupported());
+        m_Canvas->ApplyVolumeKindToLayouts();
     } else {
         m_MaximiseByLayout = false;
         std::fill(m_VoxelSize, m_VoxelSize + 3, -1.0);
@@ -704,6 +705,7 @@ void VeloView3D::OnTemplates(const VeloParamTemplates*, bool own) {
     if (scene.m_InitNo3D) {
         return;
     }
+    m_Canvas->ApplyTemplates();
     SaveLayoutContext();
     if (!m_Maximised && (m_CurrentMode.m_Mode == 4097 || m_CurrentMode.m_Mode == 4102)) {
         ApplyCurrentMode(own, true);

@@ -16,6 +16,7 @@
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParam3DAngles.h"
+#include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamInteractionMode.h"
@@ -84,6 +85,8 @@ public:
         Call("UpdateDisplayOrientation", apply);
     }
     void ResetLayout() override { Call("ResetLayout"); }
+    void ApplyTemplates() override { Call("ApplyTemplates"); }
+    void ApplyVolumeKindToLayouts() override { Call("ApplyVolumeKindToLayouts"); }
     // The review images it answers, and the views its layout has.
     VeloParamReview review;
     bool hasReview = false;
@@ -363,6 +366,66 @@ TEST_F(ViewPanel, InASegmentLayoutAVolumeOfKindZeroSwitchesTheLayoutMode) {
         EXPECT_EQ(switched, segmentLayout);
     }
     registry.Clear();
+}
+
+TEST_F(ViewPanel, ANewVolumeRewritesTheSegmentLayouts) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    registry.GetOrCreate("Volume", 1);
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    canvas.Clear();
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    view->OnMedicalObject(&medical, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "ApplyVolumeKindToLayouts"), 1);
+    canvas.Clear();
+    medical.m_ObjectName = "Review";
+    view->OnMedicalObject(&medical, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "ApplyVolumeKindToLayouts"), 0)
+        << "no volume, no sides";
+    registry.Clear();
+}
+
+// The templates notification over stores of the test's own.
+class TemplatesNotification : public VeloTest::FreshStores {
+protected:
+    void SetUp() override {
+        FreshStores::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, "views");
+    }
+    void TearDown() override {
+        delete frame;
+        VisuContext::DestroyInstance();
+        FreshStores::TearDown();
+    }
+    wxFrame* frame = nullptr;
+    RecordingCanvas canvas;
+};
+
+TEST_F(TemplatesNotification, RewritesTheFourViewsBeforeTheirLayoutIsBuiltAgainUnlessThereIsNo3D) {
+    for (const bool without3D : {false, true}) {
+        VeloParam3DScene scene;
+        scene.m_InitNo3D = without3D;
+        scene.Save(wxString());
+        VeloGraphicalObject object;
+        VeloParamMode3D fourViews;
+        fourViews.m_Mode = 4097;
+        object.SetMode3D(fourViews, true);
+        VeloView3D view(frame, &object, &canvas, 479);
+        view.Initialize();
+        view.OnMode3D(&fourViews, true);
+        canvas.Clear();
+        view.OnTemplates(nullptr, true);
+        const auto templates = std::find(canvas.calls.begin(), canvas.calls.end(), "ApplyTemplates");
+        if (without3D) {
+            EXPECT_EQ(templates, canvas.calls.end());
+            continue;
+        }
+        ASSERT_NE(templates, canvas.calls.end());
+        EXPECT_NE(std::find(templates, canvas.calls.end(), "SetLayoutMode"), canvas.calls.end())
+            << "the new description takes effect";
+    }
 }
 
 TEST_F(ViewPanel, ToolbarActionsPostTheirRequests) {
