@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
@@ -51,12 +52,6 @@ const ViewRow ViewRows[] = {
     {Localizer1, PipelineType::PL_LOCALIZER1, 0, 0, 0},
     {Localizer2, PipelineType::PL_LOCALIZER2, 0, 0, 0},
 };
-
-const ViewRow* FindView(int viewType) {
-    const auto found = std::find_if(std::begin(ViewRows), std::end(ViewRows),
-                                    [viewType](const ViewRow& row) { return row.viewType == viewType; });
-    return found != std::end(ViewRows) ? found : nullptr;
-}
 
 template <class Values> bool Contains(const Values& values, int value) {
     return std::find(std::begin(values), std::end(values), value) != std::end(values);
@@ -194,6 +189,15 @@ const ActionRow ActionRows[] = {
     {0, ActionEdit}, {1, ActionCreate}, {2, ActionInsertPoint}, {3, ActionDeletePoint}, {4, ActionInactive}};
 constexpr int ActionUndefined = 5;
 
+// The answer column of the first row whose key column holds the value; the fallback when none does.
+template <class Row, std::size_t Count>
+int Lookup(const Row (&rows)[Count], int Row::*key, int value, int Row::*answer, int fallback) {
+    for (const Row& row : rows)
+        if (row.*key == value)
+            return row.*answer;
+    return fallback;
+}
+
 // The value itself when it lies in first..last, else the fallback.
 int WithinOr(int value, int first, int last, int fallback) {
     return value >= first && value <= last ? value : fallback;
@@ -226,13 +230,11 @@ int PipelineTypeToViewType(int pipeline) {
 }
 
 int ViewTypeToPipelineType(int viewType) {
-    const ViewRow* row = FindView(viewType);
-    return row != nullptr ? row->pipeline : PipelineType::PL_NONE;
+    return Lookup(ViewRows, &ViewRow::viewType, viewType, &ViewRow::pipeline, PipelineType::PL_NONE);
 }
 
 int ViewTypeToSliceType(int viewType) {
-    const ViewRow* row = FindView(viewType);
-    return row != nullptr ? row->sliceType : 0;
+    return Lookup(ViewRows, &ViewRow::viewType, viewType, &ViewRow::sliceType, 0);
 }
 
 bool IsViewTypeOfSliceType(int viewType, int sliceType) {
@@ -247,12 +249,9 @@ std::vector<int> SliceTypeToViewTypes(int sliceType) {
     case 8: return {Oblique};
     default: break;
     }
-    if (sliceType == 0)
-        return {};
-    for (const ViewRow& row : ViewRows)
-        if (row.sliceType == sliceType)
-            return {row.viewType};
-    return {};
+    // The views without a slice type have 0 in its column.
+    const int viewType = sliceType != 0 ? Lookup(ViewRows, &ViewRow::sliceType, sliceType, &ViewRow::viewType, None) : None;
+    return viewType != None ? std::vector<int>{viewType} : std::vector<int>{};
 }
 
 bool IsViewTypeInViewMode(int viewMode, int viewType) {
@@ -276,8 +275,7 @@ int ViewTypeToSingleViewMode(int viewType, int layoutMode) {
         default: return 0;
         }
     }
-    const ViewRow* row = FindView(viewType);
-    return row != nullptr ? row->singleMode : 0;
+    return Lookup(ViewRows, &ViewRow::viewType, viewType, &ViewRow::singleMode, 0);
 }
 
 int ViewTypeToMaximisedViewMode(int viewType, int sourceMode, int layoutMode) {
@@ -290,17 +288,14 @@ int ViewTypeToMaximisedViewMode(int viewType, int sourceMode, int layoutMode) {
             return 16404;
         return 16389;
     }
-    const ViewRow* row = FindView(viewType);
-    return row != nullptr ? row->maximisedMode : 0;
+    return Lookup(ViewRows, &ViewRow::viewType, viewType, &ViewRow::maximisedMode, 0);
 }
 
 int MaximisedViewModeToViewType(int viewMode) {
     if (Contains({16388, 16389, 16403, 16404}, viewMode))
         return Axial;
-    const auto found = std::find_if(std::begin(ViewRows), std::end(ViewRows), [viewMode](const ViewRow& row) {
-        return row.maximisedMode != 0 && row.maximisedMode == viewMode;
-    });
-    return found != std::end(ViewRows) ? found->viewType : None;
+    // The views without a maximised mode have 0 in its column.
+    return viewMode != 0 ? Lookup(ViewRows, &ViewRow::maximisedMode, viewMode, &ViewRow::viewType, None) : None;
 }
 
 int ViewModeToLayoutType(int viewMode) {
@@ -384,13 +379,8 @@ int GetTemplate3DViewType(int pipeline, int viewMode) {
 }
 
 void LayoutFormatToSplit(int format, int& first, int& second) {
-    first = 1;
-    second = 1;
-    for (const SplitRow& row : SplitRows)
-        if (row.format == format) {
-            first = row.first;
-            second = row.second;
-        }
+    first = Lookup(SplitRows, &SplitRow::format, format, &SplitRow::first, 1);
+    second = Lookup(SplitRows, &SplitRow::format, format, &SplitRow::second, 1);
 }
 
 int SplitToLayoutFormat(int first, int second) {
@@ -401,15 +391,11 @@ int SplitToLayoutFormat(int first, int second) {
 }
 
 int ObjectTypeToGraphicObjectKind(int objectType) {
-    const auto found = std::find_if(std::begin(KindRows), std::end(KindRows),
-                                    [objectType](const KindRow& row) { return row.objectType == objectType; });
-    return found != std::end(KindRows) ? found->kind : 0;
+    return Lookup(KindRows, &KindRow::objectType, objectType, &KindRow::kind, 0);
 }
 
 int GraphicObjectKindToObjectType(int kind) {
-    const auto found =
-        std::find_if(std::begin(KindRows), std::end(KindRows), [kind](const KindRow& row) { return row.kind == kind; });
-    return found != std::end(KindRows) ? found->objectType : ObjectType::e_None;
+    return Lookup(KindRows, &KindRow::kind, kind, &KindRow::objectType, ObjectType::e_None);
 }
 
 int GraphicObjectFamilyToObjectType(int familyKind) {
@@ -417,17 +403,11 @@ int GraphicObjectFamilyToObjectType(int familyKind) {
 }
 
 int ObjectTypeToMeasureType(int objectType) {
-    for (const MeasureRow& row : MeasureRows)
-        if (row.objectType == objectType)
-            return row.measureType;
-    return MeasureTypeUndefined;
+    return Lookup(MeasureRows, &MeasureRow::objectType, objectType, &MeasureRow::measureType, MeasureTypeUndefined);
 }
 
 int MeasureTypeToObjectType(int measureType) {
-    for (const MeasureRow& row : MeasureRows)
-        if (row.measureType == measureType)
-            return row.objectType;
-    return ObjectType::e_None;
+    return Lookup(MeasureRows, &MeasureRow::measureType, measureType, &MeasureRow::objectType, ObjectType::e_None);
 }
 
 int SynchronizationModeToVisu(int mode) {
@@ -463,15 +443,9 @@ int VolumeMapperFromVisu(int mapper) {
 }
 
 int InteractionActionToVisu(int action) {
-    for (const ActionRow& row : ActionRows)
-        if (row.application == action)
-            return row.library;
-    return ActionInactive;
+    return Lookup(ActionRows, &ActionRow::application, action, &ActionRow::library, ActionInactive);
 }
 
 int InteractionActionFromVisu(int action) {
-    for (const ActionRow& row : ActionRows)
-        if (row.library == action)
-            return row.application;
-    return ActionUndefined;
+    return Lookup(ActionRows, &ActionRow::library, action, &ActionRow::application, ActionUndefined);
 }

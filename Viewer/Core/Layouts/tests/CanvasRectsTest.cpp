@@ -1,12 +1,10 @@
 // The rectangle arithmetic of the canvas: fractions clamped into the window (each clamped value
 // logged), whole percents, pixels, and the overlap test that reports the built-in layouts whose
 // views lie over each other.
-#include "Core/Application/AppManager.h"
 #include "Core/Layouts/LayoutManager.h"
 #include "Core/Layouts/dRect.h"
 
-#include "ConfigTestSupport.h"
-#include "NotificationTestSupport.h"
+#include "LayoutsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,20 +18,9 @@ using namespace VeloCore::CanvasLayout;
 
 const std::string Clamped = "log3:Invalid value, entry must be greater than 0. and less than 1.";
 
-class CanvasRects : public VeloTest::FreshStores {
+class CanvasRects : public LayoutsTest {
 protected:
-    void SetUp() override {
-        FreshStores::SetUp();
-        VeloCore::AppManager::GetInstance().SetAppManager(&manager);
-    }
-    void TearDown() override {
-        VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
-        FreshStores::TearDown();
-    }
     long ClampMessages() const { return std::count(events.begin(), events.end(), Clamped); }
-
-    NotificationTest::Events events;
-    NotificationTest::RecordingManager manager{events};
 };
 
 std::vector<double> Values(const dRect& rect) {

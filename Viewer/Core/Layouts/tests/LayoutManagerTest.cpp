@@ -2,7 +2,6 @@
 // descriptions, the template files that replace them, the variants chosen by the 3D scene, the
 // 4-views template, the display orientation, the volume kind and the review images, and the top
 // window's direction.
-#include "Core/Application/AppManager.h"
 #include "Core/Layouts/LayoutManager.h"
 #include "Core/Layouts/LayoutTemplates.h"
 #include "Core/Parameters/VeloParam3DScene.h"
@@ -11,8 +10,7 @@
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "VisuCore/Layouts/LayoutDescription.h"
 
-#include "ConfigTestSupport.h"
-#include "NotificationTestSupport.h"
+#include "LayoutsTestSupport.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,44 +51,23 @@ std::string AsXml(const std::string& text) {
     return out.str();
 }
 
-class Layouts : public VeloTest::FreshStores {
+class Layouts : public LayoutsTest {
 protected:
-    void SetUp() override {
-        FreshStores::SetUp();
-        VeloCore::AppManager::GetInstance().SetAppManager(&manager);
+    static void StartWithout3D(bool without) {
+        Store<VeloParam3DScene>([without](VeloParam3DScene& scene) { scene.m_InitNo3D = without; });
     }
-    void TearDown() override {
-        VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
-        FreshStores::TearDown();
+    static void SetQuadrant(int quadrant) {
+        Store<VeloParamTemplates>([quadrant](VeloParamTemplates& stored) { stored.m_Quadrant3D = quadrant; });
     }
-
-    void StartWithout3D(bool without) {
-        VeloParam3DScene scene;
-        scene.m_InitNo3D = without;
-        scene.Save(wxString());
+    static void SetTemplateFiles(const std::map<int, wxString>& files) {
+        Store<VeloParamTemplates>([&files](VeloParamTemplates& stored) { stored.m_LayoutTemplates = files; });
     }
-    void SetQuadrant(int quadrant) {
-        VeloParamTemplates templates;
-        templates.Load(wxString());
-        templates.m_Quadrant3D = quadrant;
-        templates.Save(wxString());
-    }
-    void SetTemplateFiles(const std::map<int, wxString>& files) {
-        VeloParamTemplates templates;
-        templates.Load(wxString());
-        templates.m_LayoutTemplates = files;
-        templates.Save(wxString());
-    }
-    void SetFrontToBack(bool frontToBack) {
-        VeloParamViewOrientation orientation;
-        orientation.Load(wxString());
-        orientation.m_FrontToBack = frontToBack;
-        orientation.Save(wxString());
+    static void SetFrontToBack(bool frontToBack) {
+        Store<VeloParamViewOrientation>(
+            [frontToBack](VeloParamViewOrientation& orientation) { orientation.m_FrontToBack = frontToBack; });
     }
     void SetTemplateDirectory(const std::string& directory) { Put(false, "Tessaly/Tessaly/TemplateDir", directory); }
 
-    NotificationTest::Events events;
-    NotificationTest::RecordingManager manager{events};
     OrvaneTest::ScopedTempDir templates;
 };
 
