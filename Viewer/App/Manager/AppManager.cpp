@@ -138,6 +138,11 @@ void AppManager::CloseTopWindow() {
     }
 }
 
+bool AppManager::IsTopWindowRightToLeft() {
+    const wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    return top != nullptr && top->GetLayoutDirection() == wxLayout_RightToLeft;
+}
+
 void AppManager::Log(int severity, const char* format, ...) {
     if (format == nullptr)
         return;

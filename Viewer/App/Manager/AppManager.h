@@ -66,6 +66,8 @@ public:
     void SetCreationMode(bool on, const wxString& statusText) override;
     // A close that the window's handlers may veto; nothing without a top window.
     void CloseTopWindow() override;
+    // The toolkit's layout direction of the top window.
+    bool IsTopWindowRightToLeft() override;
 
     // Replaces the logger (not owned; null brings the empty logger back).
     void SetLogger(Foundations::TraceLog::ILogger* logger);

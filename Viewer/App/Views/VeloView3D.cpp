@@ -408,6 +408,7 @@ void VeloView3D::OnMedicalObject(const VeloParamMedicalObject* parameter, bool o
         m_MaximiseByLayout = kind == 0 || kind == 17;
         volume->VeloMedicalObject3DInfo::GetVoxelSize(m_VoxelSize[0], m_VoxelSize[1], m_VoxelSize[2]);
         m_Canvas->SetVolumeFlag(!volume->IsModalityUnsupported());
+        m_Canvas->ApplyVolumeKindToLayouts();
     } else {
         m_MaximiseByLayout = false;
         std::fill(m_VoxelSize, m_VoxelSize + 3, -1.0);
@@ -484,7 +485,7 @@ void VeloView3D::OnView(const VeloParamView* parameter, bool own) {
     }
     SaveLayoutContext();
     const int objectMode = m_Object != nullptr ? m_Object->GetMode3D().m_Mode : m_CurrentMode.m_Mode;
-    const int maximised = ViewTypeToMaximisedMode(parameter->m_ViewType, objectMode, parameter->m_ViewMode);
+    const int maximised = ViewTypeToMaximisedViewMode(parameter->m_ViewType, parameter->m_ViewMode, objectMode);
     if (!m_Maximised && IsSegmentLayout(objectMode) && m_MaximiseByLayout) {
         VeloParamMode3D layout;
         layout.m_Mode = maximised;
@@ -705,6 +706,7 @@ void VeloView3D::OnTemplates(const VeloParamTemplates*, bool own) {
     if (scene.m_InitNo3D) {
         return;
     }
+    m_Canvas->ApplyTemplates();
     SaveLayoutContext();
     if (!m_Maximised && (m_CurrentMode.m_Mode == 4097 || m_CurrentMode.m_Mode == 4102)) {
         ApplyCurrentMode(own, true);
@@ -1006,68 +1008,6 @@ VeloParam3DAngles VeloView3D::GetCameraAngles(int viewType) {
     return angles;
 }
 
-int VeloView3D::ViewTypeToSingleViewMode(int viewType, int layoutMode) {
-    switch (viewType) {
-    case 0x100001:
-        return 8193;
-    case 0x100002:
-        return 8194;
-    case 0x100004:
-        return 8195;
-    case 0x100008:
-        return 8196;
-    case 0x100010:
-        return 8197;
-    case 0x200001:
-        return layoutMode == 4097 ? 8198 : layoutMode == 4100 ? 8210 : layoutMode == 4104 ? 8211 : 0;
-    default:
-        break;
-    }
-    for (int bit = 1; bit <= 11; ++bit) {
-        if (viewType == (0x200000 | (1 << bit))) {
-            return 8198 + bit;
-        }
-    }
-    return 0;
-}
-
-int VeloView3D::ViewTypeToMaximisedMode(int viewType, int layoutMode, int containerMode) {
-    switch (viewType) {
-    case 0x100001:
-        return 16385;
-    case 0x100002:
-        return 16386;
-    case 0x100004:
-        return 16387;
-    case 0x100008:
-        return 16401;
-    case 0x100010:
-        return 16402;
-    case 0x200001:
-        if (layoutMode == 4097) {
-            return 16388;
-        }
-        if (containerMode == 4104 || containerMode == 16397 || containerMode == 16399 ||
-            containerMode == 16401) {
-            return 16403;
-        }
-        if (containerMode == 16398 || containerMode == 16400 || containerMode == 16402) {
-            return 16404;
-        }
-        return 16389;
-    case 0x200800:
-        return 16400;
-    default:
-        break;
-    }
-    for (int bit = 1; bit <= 10; ++bit) {
-        if (viewType == (0x200000 | (1 << bit))) {
-            return 16389 + bit;
-        }
-    }
-    return 0;
-}
-
 // Reactions that open tools and dialogs or change data.
 
 bool VeloView3D::ActsOwn(bool own, bool needsObject) const {
@@ -1335,34 +1275,6 @@ std::map<std::string, SlicedImageRecord> ToSlicedImages(const VeloCore::PrintIma
     return records;
 }
 
-std::vector<int> SliceTypeViews(int sliceType) {
-    switch (sliceType) {
-    case 1:
-        return {0x200001};
-    case 2:
-        return {0x200002};
-    case 3:
-        return {0x200004};
-    case 4:
-        return {0x200008};
-    case 5:
-    case 8:
-        return {0x200010};
-    case 6:
-        return {0x200400, 0x200800};
-    case 7:
-        return {0x200100, 0x200200};
-    case 9:
-        return {0x200020};
-    case 10:
-        return {0x200040};
-    case 11:
-        return {0x200080};
-    default:
-        return {};
-    }
-}
-
 // A print section's template is set unless it is an empty file name.
 bool IsTemplateSet(const wxFileName& file) {
     return !(file.GetPath().empty() && file.GetName().empty() && file.GetExt().empty() && file.IsRelative() &&
@@ -1456,7 +1368,7 @@ void VeloView3D::PrintLayout(const VeloParamPrint& print, const wxString& title)
         VeloParamSlicingResult result(ok);
         result.m_Images = ToSlicedImages(images);
         result.m_Source = 0;
-        result.m_ViewTypes = SliceTypeViews(print.m_Count);
+        result.m_ViewTypes = SliceTypeToViewTypes(print.m_Count);
         result.m_Name = print.m_Name;
         Post(Id::SlicingPreset, result);
     } else {

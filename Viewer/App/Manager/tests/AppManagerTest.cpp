@@ -353,5 +353,11 @@ TEST_F(Manager, TheCoresBoxesStatusAndCloseRequestsReachTheProgramsWindows) {
     EXPECT_EQ(closeRequests, 1);
     EXPECT_TRUE(couldVeto) << "the window may refuse to close";
     EXPECT_FALSE(m_Frame->IsBeingDeleted());
+
+    // The layouts follow the top window's direction.
+    EXPECT_FALSE(core.IsTopWindowRightToLeft());
+    m_Frame->SetLayoutDirection(wxLayout_RightToLeft);
+    EXPECT_TRUE(core.IsTopWindowRightToLeft());
+    m_Frame->SetLayoutDirection(wxLayout_LeftToRight);
     wxTheApp->SetTopWindow(previousTop);
 }
