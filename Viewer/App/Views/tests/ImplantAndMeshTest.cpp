@@ -37,11 +37,13 @@ public:
     ObjectCanvas(wxWindow* parent, Events& events) : VeloCanvas3D(parent), m_Events(events) {}
     bool meshCreated = true;
 
-    void CreateImplant(const ImplantInfo& implant) override {
+    bool CreateImplant(const ImplantInfo& implant) override {
         m_Events.push_back("create:" + implant.modelName);
+        return true;
     }
-    void ReplaceImplant(int id, const ImplantInfo& implant) override {
+    bool ReplaceImplant(int id, const ImplantInfo& implant) override {
         m_Events.push_back("replace:" + std::to_string(id) + ":" + implant.modelName);
+        return true;
     }
     bool GetImplantInfo(int id, ImplantInfo& implant) override {
         m_Events.push_back("read:" + std::to_string(id));
