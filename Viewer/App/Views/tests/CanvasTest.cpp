@@ -204,6 +204,23 @@ TEST_F(Canvas, ANewLayoutIsSentOnlyTheSplitsSpacingsAndSlabsThatDifferFromTheDef
     EXPECT_TRUE(library.Matching("SplitView").empty());
 }
 
+TEST_F(Canvas, ANewLayoutIsMadeThenSentItsViewStateThenTheModeAndActionThenThe3DPlanesMode) {
+    VeloCanvas3D* canvas = FourViews();
+    canvas->SetViewIntegration(Sagittal, 5, 1, false, false);
+    canvas->SetCutPlane3DModeValue(2, false, false);
+    canvas->SetInteractionMode(ObjectType::e_Note, 2, false, false);
+    library.Clear();
+    canvas->SetLayoutSpec(4097, false, false, 0, false, true, true, true);
+    std::vector<std::string> sent;
+    for (const std::string& call : library.calls)
+        if (call.rfind("Count", 0) != 0 && call.rfind("IsNo3D", 0) != 0 && call.rfind("GetVolume", 0) != 0)
+            sent.push_back(call);
+    EXPECT_EQ(sent, (std::vector<std::string>{"DestroyLayout",
+                                              "CreateLayout flag=0 related=0 sliceMaker=0 mode3D=0 option=2",
+                                              "IntegrateView " + Text(PipelineType::PL_X) + " 5 1", "SetMode e_Note",
+                                              "SetAction 2", "SetCutPlanes3DMode 2"}));
+}
+
 TEST_F(Canvas, ADestroyedLayoutFlagsTheShownFamiliesAndTheStateThatDiffersFromTheDefaults) {
     VeloCanvas3D* canvas = FourViews();
     const std::vector<VeloCanvas3D::ObjectTypeFlag>& flags = canvas->GetObjectTypeFlags();

@@ -43,14 +43,16 @@ class ObjectCanvas : public VeloCanvas3D {
 public:
     ObjectCanvas(wxWindow* parent, Events& events) : VeloCanvas3D(parent), m_Events(events) {}
     bool meshCreated = true;
+    // What the library answers of an implant made or replaced.
+    bool implantPlaced = true;
 
     bool CreateImplant(const ImplantInfo& implant) override {
         m_Events.push_back("create:" + implant.modelName);
-        return true;
+        return implantPlaced;
     }
     bool ReplaceImplant(int id, const ImplantInfo& implant) override {
         m_Events.push_back("replace:" + std::to_string(id) + ":" + implant.modelName);
-        return true;
+        return implantPlaced;
     }
     bool GetImplantInfo(int id, ImplantInfo& implant) override {
         m_Events.push_back("read:" + std::to_string(id));
@@ -180,6 +182,7 @@ TEST_F(ImplantDialog, OpensOverTheTopWindowAndActsOnItsAnswer) {
         bool update;
         std::string chosen;
         std::vector<std::string> after;
+        bool placed = true;
     };
     const std::vector<Case> cases = {
         {"a new implant", -1, wxID_OK, false, "chosen", {"modal", "create:chosen"}},
@@ -190,6 +193,10 @@ TEST_F(ImplantDialog, OpensOverTheTopWindowAndActsOnItsAnswer) {
         {"an update asked for", -1, wxID_OK, true, "chosen",
          {"modal", "wizard:WizardDialog:Implants Library Update", "wizard manager", "wizard modal"}},
         {"no implant chosen", -1, wxID_OK, false, "", {"modal", "box:Implant"}},
+        {"a new implant the library refuses", -1, wxID_OK, false, "chosen", {"modal", "create:chosen", "box:Implant"},
+         false},
+        {"a replacement the library refuses", 3, wxID_OK, false, "chosen",
+         {"read:3", "select:placed", "modal", "replace:3:chosen", "box:Implant"}, false},
         {"cancelled, even with an update asked", 3, wxID_CANCEL, true, "chosen",
          {"read:3", "select:placed", "modal"}},
     };
@@ -199,6 +206,7 @@ TEST_F(ImplantDialog, OpensOverTheTopWindowAndActsOnItsAnswer) {
         dialogs.answer = c.answer;
         dialogs.update = c.update;
         dialogs.chosen = c.chosen;
+        canvas->implantPlaced = c.placed;
         const VeloParamImplant implant = Implant(c.id);
         view->OnImplant(&implant, true);
         std::vector<std::string> expected = opened;
