@@ -20,6 +20,9 @@
 #include <vector>
 
 class ICanvasLibrary;
+namespace R3D::Container {
+class Rendering;
+}
 class ISharedCanvas;
 class VeloViewContainer;
 struct MeshPartInfo;
@@ -317,6 +320,11 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     ICanvasLibrary& Library() const;
+    // The rendering handed to the realistic renderer's controller (ICanvasLibrary::Binding) when render
+    // is set, logged with the text's "%s" when there is a controller; the section handed to every
+    // container's integrated tools in any case.
+    void BindAndForward(int binding, bool render, R3D::Container::Rendering& rendering, const VeloParameter& section,
+                        const char* logged);
     void Log(const char* format, ...) const;
 
     struct ValueRecord {

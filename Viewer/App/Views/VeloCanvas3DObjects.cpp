@@ -66,25 +66,30 @@ bool VeloCanvas3D::DeleteGraphicObject(int objectType, int id, bool apply) {
         Log("VisuContext::DeleteGraphicObject ID=%d", id);
         return true;
     }
-    if (ObjectType::IsKindOf(objectType, ObjectType::e_Measure2D)) {
-        library.DeleteAllMeasures(key);
-        Log("VisuContext::DeleteAllMeasures");
-    } else if (ObjectType::IsKindOf(objectType, ObjectType::e_Implant)) {
-        library.DeleteAllImplants(key);
-        Log("VisuContext::DeleteAllImplants");
-    } else if (ObjectType::IsKindOf(objectType, ObjectType::e_RootCanal)) {
-        library.DeleteAllRootCanals(key);
-        Log("VisuContext::DeleteAllRootCanals");
-    } else if (ObjectType::IsKindOf(objectType, ObjectType::e_Mesh)) {
-        library.DeleteAllMeshes(key);
-        Log("VisuContext::DeleteAllMeshes");
-    } else if (ObjectType::IsKindOf(objectType, ObjectType::e_Note)) {
-        library.DeleteAllNotes(key);
-        Log("VisuContext::DeleteAllNotes");
-    } else if (ObjectType::IsKindOf(objectType, ObjectType::e_ClipSurface)) {
-        library.DeleteAllClipSurfaces(key);
-        Log("VisuContext::DeleteAllClipSurfaces");
-        library.Refresh3DViews();
+    // The families whose objects go all at once, in the order they are tested.
+    using DeleteAll = bool (ICanvasLibrary::*)(VisuLayoutKey);
+    static const struct {
+        int family;
+        DeleteAll deleteAll;
+        const char* logged;
+    } families[] = {
+        {ObjectType::e_Measure2D, &ICanvasLibrary::DeleteAllMeasures, "VisuContext::DeleteAllMeasures"},
+        {ObjectType::e_Implant, &ICanvasLibrary::DeleteAllImplants, "VisuContext::DeleteAllImplants"},
+        {ObjectType::e_RootCanal, &ICanvasLibrary::DeleteAllRootCanals, "VisuContext::DeleteAllRootCanals"},
+        {ObjectType::e_Mesh, &ICanvasLibrary::DeleteAllMeshes, "VisuContext::DeleteAllMeshes"},
+        {ObjectType::e_Note, &ICanvasLibrary::DeleteAllNotes, "VisuContext::DeleteAllNotes"},
+        {ObjectType::e_ClipSurface, &ICanvasLibrary::DeleteAllClipSurfaces, "VisuContext::DeleteAllClipSurfaces"},
+    };
+    for (const auto& family : families) {
+        if (!ObjectType::IsKindOf(objectType, family.family)) {
+            continue;
+        }
+        (library.*family.deleteAll)(key);
+        Log("%s", family.logged);
+        if (family.family == ObjectType::e_ClipSurface) {
+            library.Refresh3DViews();
+        }
+        break;
     }
     return true;
 }

@@ -359,45 +359,44 @@ bool VeloCanvas3D::Do3DAdjustment(bool render) {
     if (Library().IsNo3D()) {
         return true;
     }
+    R3D::Container::Rendering rendering;
     if (render) {
-        R3D::Container::Rendering rendering;
         AdjustmentToRendering(m_3DAdjustment, rendering);
-        if (Library().BindRendering(ICanvasLibrary::Binding::Adjustment, rendering)) {
-            Log("in Do3DAdjustment call R3D::Binding::Set with objRendering=%s", rendering.ToXml().c_str());
-        }
     }
-    for (VeloViewContainer* container : GetContainers()) {
-        container->UpdateIntegratedTools(m_3DAdjustment);
-    }
+    BindAndForward(static_cast<int>(ICanvasLibrary::Binding::Adjustment), render, rendering, m_3DAdjustment,
+                   "in Do3DAdjustment call R3D::Binding::Set with objRendering=%s");
     return true;
 }
 
 bool VeloCanvas3D::Do3DClasses(bool render) {
+    R3D::Container::Rendering rendering;
     if (render) {
-        R3D::Container::Rendering rendering;
         ClassesToRendering(m_3DClasses, rendering);
-        if (Library().BindRendering(ICanvasLibrary::Binding::Classes, rendering)) {
-            Log("in Do3DClasses call R3D::Binding::Set with objRendering=%s", rendering.ToXml().c_str());
-        }
     }
-    for (VeloViewContainer* container : GetContainers()) {
-        container->UpdateIntegratedTools(m_3DClasses);
-    }
+    BindAndForward(static_cast<int>(ICanvasLibrary::Binding::Classes), render, rendering, m_3DClasses,
+                   "in Do3DClasses call R3D::Binding::Set with objRendering=%s");
     return true;
 }
 
 bool VeloCanvas3D::Do3DClassesReset(bool render) {
+    R3D::Container::Rendering rendering;
     if (render) {
-        R3D::Container::Rendering rendering;
         ClassesToRendering(m_3DClasses, rendering);
-        if (Library().BindRendering(ICanvasLibrary::Binding::ClassesReset, rendering)) {
-            Log("in Do3DClassesReset call R3D::Binding::Reset with objRendering=%s", rendering.ToXml().c_str());
-        }
+    }
+    BindAndForward(static_cast<int>(ICanvasLibrary::Binding::ClassesReset), render, rendering, m_3DClasses,
+                   "in Do3DClassesReset call R3D::Binding::Reset with objRendering=%s");
+    return true;
+}
+
+void VeloCanvas3D::BindAndForward(int binding, bool render, R3D::Container::Rendering& rendering,
+                                  const VeloParameter& section, const char* logged) {
+    // Without a controller (no volume manager) neither the binding nor the log line.
+    if (render && Library().BindRendering(static_cast<ICanvasLibrary::Binding>(binding), rendering)) {
+        Log(logged, rendering.ToXml().c_str());
     }
     for (VeloViewContainer* container : GetContainers()) {
-        container->UpdateIntegratedTools(m_3DClasses);
+        container->UpdateIntegratedTools(section);
     }
-    return true;
 }
 
 void VeloCanvas3D::Refresh2D() {

@@ -38,11 +38,12 @@ double ToFraction(uint8_t byte) {
     return byte / 255.0;
 }
 
-template <class Visit>
+// Each member of the set under the code that is of the section class, in the set's order.
+template <class Section, class Visit>
 void ForEachOfClass(const VeloParameters& set, int code, Visit visit) {
     for (const VeloParameter* member : set.GetAll(code)) {
-        if (member != nullptr) {
-            visit(*member);
+        if (const auto* section = dynamic_cast<const Section*>(member)) {
+            visit(*section);
         }
     }
 }
@@ -50,17 +51,13 @@ void ForEachOfClass(const VeloParameters& set, int code, Visit visit) {
 // A description of the list's class from each measure of the set.
 template <class Description>
 void MeasuresToContainers(const VeloParameters& set, std::vector<Description>& list) {
-    ForEachOfClass(set, MeasureCode, [&list](const VeloParameter& member) {
-        const auto* measure = dynamic_cast<const VeloParamMeasure*>(&member);
-        if (measure == nullptr) {
-            return;
-        }
+    ForEachOfClass<VeloParamMeasure>(set, MeasureCode, [&list](const VeloParamMeasure& measure) {
         Description description;
-        description.visible = measure->m_Visible;
-        description.points = PointsToVisuPoints(measure->m_Points);
-        description.objectType = MeasureTypeToObjectType(measure->m_Type);
-        description.view = ViewTypeToPipelineType(measure->m_OwnerType);
-        ColourToVisuColour(measure->m_Colour, description.red, description.green, description.blue);
+        description.visible = measure.m_Visible;
+        description.points = PointsToVisuPoints(measure.m_Points);
+        description.objectType = MeasureTypeToObjectType(measure.m_Type);
+        description.view = ViewTypeToPipelineType(measure.m_OwnerType);
+        ColourToVisuColour(measure.m_Colour, description.red, description.green, description.blue);
         list.push_back(description);
     });
 }
@@ -213,11 +210,8 @@ void MeshItemsToMeshParts(const std::vector<MeshPartItem>& items, std::vector<Me
 }
 
 void ImplantParametersToContainers(const VeloParameters& set, std::vector<CImplantObjectContainer>& implants) {
-    ForEachOfClass(set, ImplantCode, [&implants](const VeloParameter& member) {
-        const auto* parameter = dynamic_cast<const VeloParamImplant*>(&member);
-        if (parameter == nullptr) {
-            return;
-        }
+    ForEachOfClass<VeloParamImplant>(set, ImplantCode, [&implants](const VeloParamImplant& section) {
+        const VeloParamImplant* parameter = &section;
         CImplantObjectContainer implant;
         implant.objectType = ObjectType::e_Implant;
         implant.view = 0;
@@ -253,16 +247,15 @@ void MeasureParametersToTubeContainers(const VeloParameters& set, std::vector<CT
 }
 
 void ResampleMeasuresToContainers(const VeloParameters& set, std::vector<CGraphicObjectContainer>& list) {
-    ForEachOfClass(set, MeasureCode, [&list](const VeloParameter& member) {
-        const auto* measure = dynamic_cast<const VeloParamMeasure*>(&member);
-        if (measure == nullptr || measure->m_Type != ResampleMeasureType) {
+    ForEachOfClass<VeloParamMeasure>(set, MeasureCode, [&list](const VeloParamMeasure& measure) {
+        if (measure.m_Type != ResampleMeasureType) {
             return;
         }
         CGraphicObjectContainer description;
         description.objectType = ObjectType::e_Resample;
         description.view = 0;
-        description.visible = measure->m_Visible;
-        ColourToVisuColour(measure->m_Colour, description.red, description.green, description.blue);
+        description.visible = measure.m_Visible;
+        ColourToVisuColour(measure.m_Colour, description.red, description.green, description.blue);
         list.push_back(description);
     });
 }

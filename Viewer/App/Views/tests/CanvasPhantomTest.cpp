@@ -5,34 +5,22 @@
 #include "App/Containers/VeloViewContainer.h"
 #include "App/Views/ICanvasLibrary.h"
 #include "App/Views/VeloCanvas3D.h"
-#include "App/Volume/VeloMedicalObject3D.h"
 
 #include "ConfigTestSupport.h"
 #include "GuiTest.h"
+#include "PhantomInLibrary.h"
 #include "RenderingTestSupport.h"
 
-#include "Core/Application/VeloCoreServices.h"
-#include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
 
-#include "DicomFile/VantelFileDataAdapter.h"
 #include "Image/NxImage.h"
-#include "PhantomVolume.h"
-#include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Layouts/VisuImageContainer.h"
-#include "VisuWx/WxRenderWindows.h"
-#include "VisuWx/WxWindowSystem.h"
-#include "Visualization/Context/VisualizationServices.h"
-#include "Visualization/CutPlanes/CutPlanes.h"
-#include "Visualization/Layouts/RenderingViewFactory.h"
-#include "VolumeLoading/DCMReader.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -62,11 +50,7 @@ protected:
         if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
             GTEST_SKIP() << "needs an X server of the test's own";
         RenderingTestSupport::PinGraphicsDriver();
-        tokens.Add(Visualization::CoreServices::WindowSystem().Install(&windowSystem));
-        tokens.Add(Visualization::Services::RenderWindows().Install(&renderWindows));
-        tokens.Add(Visualization::Services::Views().Install(&views));
-        Visualization::InstallCutPlanes(tokens);
-        tokens.Add(VeloCore::Services::MedicalObjects().Install(&registry));
+        library = std::make_unique<ViewTest::PhantomInLibrary>();
         frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(900, 700));
         frame->SetSizer(new wxBoxSizer(wxVERTICAL));
         frame->Show();
@@ -75,21 +59,11 @@ protected:
         if (frame != nullptr)
             frame->Destroy();
         OrvaneTest::PumpEvents(50);
-        registry.Clear();
-        tokens.Release();
+        library.reset();
         FreshStores::TearDown();
     }
 
-    // The phantom written as a CT series and read back into the registry's volume, set up in the library.
-    bool LoadPhantom() {
-        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
-        const PhantomVolume phantom(Side, Side, Side);
-        std::filesystem::create_directories(File("series"));
-        const std::vector<std::string> files = phantom.WriteCtSeries(File("series") + "/ct", nullptr);
-        auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Phantom", 1));
-        return volume != nullptr && !files.empty() && VeloCore::DCMReader().Load(volume, files) &&
-               volume->LoadIntoVisualization(std::string());
-    }
+    bool LoadPhantom() { return library->Load(File("series"), Side); }
     VeloCanvas3D* ShowCanvas() {
         auto* canvas = new VeloCanvas3D(frame);
         frame->GetSizer()->Add(canvas, 1, wxEXPAND);
@@ -156,11 +130,7 @@ protected:
         }
     }
 
-    VisuWx::WxWindowSystem windowSystem;
-    VisuWx::WxRenderWindows renderWindows;
-    RenderingViewFactory views;
-    VeloMedicalObjectRegistry registry{[] { return std::make_unique<VeloMedicalObject3D>(); }};
-    Orvane::ServiceTokens tokens;
+    std::unique_ptr<ViewTest::PhantomInLibrary> library;
     wxFrame* frame = nullptr;
 };
 
