@@ -74,6 +74,10 @@ public:
         VisuContext* facade = Facade();
         return facade != nullptr ? facade->CaptureLayoutImage(key, image) : 7;
     }
+    int GetViewOrientation(VisuLayoutKey key, int pipelineType, int side) override {
+        VisuContext* facade = Facade();
+        return facade != nullptr ? facade->QueryView2D(key, pipelineType, 0, side) : 0;
+    }
     void SetThicknessModeEnabled(bool enabled) override { CContextLayout::SetRestoreMip(enabled); }
 
     bool SplitView(VisuLayoutKey key, const VisuViewInfo& view, int format) override {

@@ -44,6 +44,9 @@ public:
     // views: 0 when captured.
     virtual int CaptureViewImage(VisuLayoutKey key, VisuImageContainer& image, int pipelineType) = 0;
     virtual int CaptureLayoutImage(VisuLayoutKey key, NxImage& image) = 0;
+    // The orientation code 1 to 8 of a side (0 to 3) of the layout's 2D view of the pipeline type; 0 when
+    // it has none.
+    virtual int GetViewOrientation(VisuLayoutKey key, int pipelineType, int side) = 0;
     // Whether a layout context's "MIP" thickness mode is taken when a layout is made from it.
     virtual void SetThicknessModeEnabled(bool enabled) = 0;
 

@@ -13,6 +13,7 @@
 #include "Core/Layouts/LayoutManager.h"
 #include "Core/Parameters/VeloParamApplication.h"
 #include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Vocabulary/KeywordSets.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
@@ -461,6 +462,15 @@ VeloViewContainer* VeloCanvas3D::FindContainer(int viewType) const {
 
 std::string VeloCanvas3D::GetLibraryLayoutContext() {
     return Library().GetLayoutContext(GetLayoutKey());
+}
+
+std::string VeloCanvas3D::GetViewOrientationText(int viewType) {
+    std::string text;
+    for (const int side : {1, 3}) {
+        const int code = Library().GetViewOrientation(GetLayoutKey(), ViewTypeToPipelineType(viewType), side);
+        text += code >= 1 && code <= 8 ? OrientationCodeToLetter(code - 1) : "-";
+    }
+    return text;
 }
 
 void VeloCanvas3D::ApplyVolumeKindToLayouts() {

@@ -226,6 +226,8 @@ public:
 
     // Pass-through queries.
     std::string GetLibraryLayoutContext();
+    // The letters of sides 1 and 3 of the view's 2D view ("RL"), "-" for a side without an orientation.
+    std::string GetViewOrientationText(int viewType);
     // The library volume's kind reduced to 1, 16 or 17 (0 for any other value) handed to the layout
     // manager's segment layouts.
     void ApplyVolumeKindToLayouts() override;

@@ -392,6 +392,22 @@ TEST_F(Canvas, ObjectPropertiesReachTheLibraryOnlyWithTheApplyFlag) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(Canvas, AViewsOrientationTextHasTheLettersOfItsFirstAndThirdSides) {
+    VeloCanvas3D* canvas = FourViews();
+    const struct {
+        int first, third;
+        const char* text;
+    } cases[] = {{1, 2, "RL"}, {8, 3, "LA"}, {0, 5, "-F"}, {9, -1, "--"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        library.orientations = {{1, c.first}, {3, c.third}};
+        library.Clear();
+        EXPECT_EQ(canvas->GetViewOrientationText(Axial), c.text);
+        EXPECT_EQ(library.calls, (std::vector<std::string>{"GetViewOrientation " + Text(PipelineType::PL_Z) + " 1",
+                                                           "GetViewOrientation " + Text(PipelineType::PL_Z) + " 3"}));
+    }
+}
+
 TEST_F(Canvas, TheToolbarsOfTheArchAndSegmentViewsFollowTheirObjects) {
     VeloCanvas3D* canvas = MakeCanvas();
     canvas->SetLayoutSpec(4099, false, false, 0, false, true, true, false);

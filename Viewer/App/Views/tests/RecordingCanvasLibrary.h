@@ -90,6 +90,13 @@ public:
         Add("CaptureLayoutImage");
         return 7;
     }
+    // The orientation codes the views answer, by side.
+    std::map<int, int> orientations;
+    int GetViewOrientation(VisuLayoutKey, int pipelineType, int side) override {
+        Add("GetViewOrientation " + std::to_string(pipelineType) + " " + std::to_string(side));
+        const auto found = orientations.find(side);
+        return found != orientations.end() ? found->second : 0;
+    }
     void SetThicknessModeEnabled(bool enabled) override {
         Add("SetThicknessModeEnabled " + Bool(enabled));
         thicknessModeEnabled = enabled ? 1 : 0;
