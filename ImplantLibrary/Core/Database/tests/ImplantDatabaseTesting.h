@@ -18,10 +18,11 @@ extern const char* const Password;
 // The text as an SQL literal, quotes doubled.
 std::string Literal(const std::string& text);
 
-// The statements run by the sqlcipher program on the file with the key (the rows it prints, "|" between
-// columns, one line each, without the last line end); "" after a failure, which is reported as a test
-// failure with the program's message (never its arguments).
-std::string Sqlcipher(const std::string& path, const std::string& key, const std::string& sql);
+// The statements run by the sqlcipher program on the file with the key (the rows it prints, the
+// separator between columns, one line each, without the last line end); "" after a failure, which is
+// reported as a test failure with the program's message (never its arguments).
+std::string Sqlcipher(const std::string& path, const std::string& key, const std::string& sql,
+                      const std::string& separator = "|");
 
 // A personal implant model of the given names, measures and colour.
 Orvane::DataModule::ImplantModelDescription Model(const std::string& manufacturer, const std::string& brand,
@@ -38,7 +39,7 @@ protected:
     // The facade's Open with the test's user, password and key.
     bool Open();
     // Sqlcipher on the test's file with the test's key.
-    std::string Sql(const std::string& sql) const;
+    std::string Sql(const std::string& sql, const std::string& separator = "|") const;
 
     OrvaneTest::ScopedTempDir m_Folder;
     std::string m_Path;
