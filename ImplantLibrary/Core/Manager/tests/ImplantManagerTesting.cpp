@@ -1,0 +1,149 @@
+#include "ImplantManagerTesting.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "ExternalTool.h"
+#include "Manager/ImplantLibraryEvents.h"
+#include "SQLite/ImplantDatabaseKey.h"
+#include "Settings/Settings.h"
+
+#include <wx/init.h>
+
+namespace ImplantManagerTest {
+
+const char* const Key = "manager's key \"9\"; DROP TABLE user; --";
+
+namespace {
+
+// The toolkit's base, for the log's threads and the event queues, for the whole test program.
+class ToolkitBase : public ::testing::Environment {
+public:
+    void SetUp() override { ASSERT_TRUE(wxInitialize()); }
+    void TearDown() override { wxUninitialize(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const g_Toolkit = ::testing::AddGlobalTestEnvironment(new ToolkitBase);
+
+std::string Literal(const std::string& text) {
+    std::string literal = "'";
+    for (const char c : text) {
+        literal += c == '\'' ? std::string("''") : std::string(1, c);
+    }
+    return literal + "'";
+}
+
+} // namespace
+
+LogRecords::LogRecords() : m_Previous(wxLog::SetActiveTarget(this)) {}
+
+LogRecords::~LogRecords() {
+    wxLog::SetActiveTarget(m_Previous);
+}
+
+std::string LogRecords::Text() {
+    wxLog::FlushActive();
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    return m_Text;
+}
+
+void LogRecords::DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) {
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    m_Text += text.utf8_string() + "\n";
+}
+
+PostingObserver::PostingObserver() {
+    for (const wxEventType type : {wxEVT_IMPLANT_PROGRESS, wxEVT_IMPLANT_WORK_STARTED, wxEVT_IMPLANT_WORK_FINISHED,
+                                   wxEVT_IMPLANT_UPDATES_AVAILABLE}) {
+        Bind(wxEventTypeTag<wxThreadEvent>(type), &PostingObserver::Record, this);
+    }
+}
+
+void PostingObserver::OnNotify(wxThreadEvent& event) {
+    {
+        const std::lock_guard<std::mutex> guard(m_Lock);
+        notifiedOn.push_back(std::this_thread::get_id());
+    }
+    wxQueueEvent(this, event.Clone());
+}
+
+void PostingObserver::Record(wxThreadEvent& event) {
+    const wxEventType type = event.GetEventType();
+    Notification notification;
+    notification.kind = type == wxEVT_IMPLANT_PROGRESS         ? "progress"
+                        : type == wxEVT_IMPLANT_WORK_STARTED   ? "started"
+                        : type == wxEVT_IMPLANT_WORK_FINISHED  ? "finished"
+                        : type == wxEVT_IMPLANT_UPDATES_AVAILABLE ? "updates"
+                                                                  : "other";
+    notification.percent = event.GetInt();
+    notification.message = event.GetString().utf8_string();
+    notification.thread = std::this_thread::get_id();
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    m_Handled.push_back(notification);
+}
+
+std::vector<Notification> PostingObserver::Handle() {
+    // One event a call, until a call handles none.
+    for (size_t handled = 0;; ) {
+        ProcessPendingEvents();
+        const std::lock_guard<std::mutex> guard(m_Lock);
+        if (m_Handled.size() == handled) {
+            return m_Handled;
+        }
+        handled = m_Handled.size();
+    }
+}
+
+std::vector<std::string> Describe(const std::vector<Notification>& notifications) {
+    std::vector<std::string> described;
+    for (const Notification& notification : notifications) {
+        described.push_back(notification.kind + " " + std::to_string(notification.percent) + " " +
+                            notification.message);
+    }
+    return described;
+}
+
+void ManagerTest::SetUp() {
+    setenv("ORVANE_REGISTRY_MACHINE_DIR", m_Folder.File("registry-machine").c_str(), 1);
+    SetMachineValue(Orvane::DataModule::SQLiteModule::ImplantDatabaseKey::SettingKey, Key);
+}
+
+void ManagerTest::TearDown() {
+    unsetenv("ORVANE_REGISTRY_MACHINE_DIR");
+}
+
+void ManagerTest::SetMachineValue(const std::string& key, const std::string& value) {
+    Vantel::Settings store("Classes/VANTEL", "com.bellmoor", true, Vantel::Settings::RegistryFormat);
+    store.SetValue(key, value);
+    ASSERT_TRUE(store.Sync());
+}
+
+std::string ManagerTest::PrepareLibraryFolder() {
+    const std::string root = m_Folder.File("root");
+    m_Library = root + "/Implant Library";
+    std::filesystem::create_directories(m_Library);
+    SetAppDataPath(root);
+    return m_Library;
+}
+
+bool ManagerTest::HaveSqlcipher() {
+    return OrvaneTest::HaveTool("sqlcipher");
+}
+
+std::string ManagerTest::Sql(const std::string& sql, const std::string& key) {
+    const OrvaneTest::ToolResult result =
+        OrvaneTest::RunTool({"sqlcipher", "-batch", "-bail", "-cmd", "PRAGMA key = " + Literal(key) + ";",
+                             m_Library + "/implantLibrary.db", sql},
+                            OrvaneTest::ToolErrors::Capture);
+    if (!result.Succeeded()) {
+        ADD_FAILURE() << "sqlcipher failed: " << result.output;
+        return std::string();
+    }
+    std::string output = result.output;
+    if (!output.empty() && output.back() == '\n') {
+        output.pop_back();
+    }
+    return output;
+}
+
+} // namespace ImplantManagerTest
