@@ -83,14 +83,15 @@ void PostingObserver::Record(wxThreadEvent& event) {
 }
 
 std::vector<Notification> PostingObserver::Handle() {
-    // One event a call, until a call handles none.
-    for (size_t handled = 0;; ) {
-        ProcessPendingEvents();
-        const std::lock_guard<std::mutex> guard(m_Lock);
-        if (m_Handled.size() == handled) {
-            return m_Handled;
+    // One event a call; a call without a queued event is the toolkit's error.
+    for (;;) {
+        {
+            const std::lock_guard<std::mutex> guard(m_Lock);
+            if (m_Handled.size() == notifiedOn.size()) {
+                return m_Handled;
+            }
         }
-        handled = m_Handled.size();
+        ProcessPendingEvents();
     }
 }
 

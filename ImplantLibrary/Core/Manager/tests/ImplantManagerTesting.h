@@ -52,9 +52,9 @@ class PostingObserver : public wxEvtHandler, public ImplantLibrary::ImplantObser
 public:
     PostingObserver();
     void OnNotify(wxThreadEvent& event) override;
-    // Handles the queued events on the calling thread.
+    // Handles the queued events on the calling thread; the notifications handled so far.
     std::vector<Notification> Handle();
-    // The threads OnNotify ran on.
+    // The threads OnNotify ran on, one per queued event.
     std::vector<std::thread::id> notifiedOn;
 
 private:
