@@ -9,8 +9,6 @@
 
 #include <sys/stat.h>
 
-#include <wx/log.h>
-
 namespace ImplantTest {
 namespace {
 
@@ -20,24 +18,6 @@ using ImplantLibrary::ImplantCatalogList;
 using ImplantLibrary::ImplantSearchCriteria;
 using Orvane::DataModule::ImplantModelDescription;
 using ::testing::ElementsAre;
-
-// The toolkit's error records while it lives.
-class Errors : public wxLog {
-public:
-    Errors() : m_Previous(wxLog::SetActiveTarget(this)) {}
-    ~Errors() override { wxLog::SetActiveTarget(m_Previous); }
-    std::vector<std::string> records;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
-        if (level == wxLOG_Error) {
-            records.push_back(text.utf8_string());
-        }
-    }
-
-private:
-    wxLog* m_Previous;
-};
 
 ImplantCatalogItem Item(const ImplantModelDescription& description, const std::string& status = "new") {
     ImplantCatalogItem item;
@@ -171,11 +151,11 @@ TEST_F(CatalogueImport, ACatalogueAnswersTrueOnlyWhenEveryItemWentInAndItsVersio
     first.m_CatalogueVersion = "7";
     other.m_CatalogueVersion = "9";
     const ImplantCatalogItem good = Item(Model("Maker", "Line", "Good"));
-    Errors errors;
+    LogRecords log;
     // Every item is tried; the refused first one fails the catalogue.
     EXPECT_FALSE(m_Manager.importLibrary({Item(first), good, Item(other)}));
     EXPECT_EQ("Good|10.0\nO|10.0\nTaken|10.0", Models());
-    EXPECT_THAT(errors.records, ElementsAre("DATABASEMANAGER::cannot add implant in data base"));
+    EXPECT_EQ("DATABASEMANAGER::cannot add implant in data base\n", log.Text());
     // Only the first item's manufacturer gets the catalogue's version.
     EXPECT_EQ("Maker|7\nOther|9", Sql("SELECT manufacturer_name, manufacturer_version FROM manufacturer ORDER BY 1;"))
         << "a new manufacturer takes its item's version when it is added";
@@ -188,9 +168,9 @@ TEST_F(CatalogueImport, ACatalogueAnswersTrueOnlyWhenEveryItemWentInAndItsVersio
     EXPECT_FALSE(m_Manager.importLibrary({Item(Model("Maker", "Line", "Good3")), Item(Model("Maker", "Line", "Taken"))}));
     EXPECT_FALSE(m_Manager.importLibrary({}));
     CDataBaseManager none;
-    errors.records.clear();
+    LogRecords noDatabase;
     EXPECT_FALSE(none.importLibrary({good}));
-    EXPECT_THAT(errors.records, ElementsAre("DATABASEMANAGER::cannot find a database"));
+    EXPECT_EQ("DATABASEMANAGER::cannot find a database\n", noDatabase.Text());
 }
 
 TEST_F(CatalogueImport, ACatalogueFileThatDoesNotReadWholeImportsNothing) {
@@ -212,12 +192,13 @@ TEST_F(CatalogueImport, ACatalogueFileThatDoesNotReadWholeImportsNothing) {
     OrvaneTest::WriteFile(nameless, catalogue(implant + withoutName));
     OrvaneTest::WriteFile(empty, header + "</vantel>");
 
-    Errors errors;
+    LogRecords log;
     EXPECT_FALSE(m_Manager.importXmlCatalog(nameless));
     EXPECT_FALSE(m_Manager.importXmlCatalog(m_Folder.File("missing.xml")));
     EXPECT_EQ("", Models());
-    EXPECT_EQ(2, std::count(errors.records.begin(), errors.records.end(),
-                            "DATABASEMANAGER::cannot import implant xml catalog"));
+    EXPECT_THAT(log.Text(), testing::EndsWith("DATABASEMANAGER::cannot import implant xml catalog\n"
+                                              "DATABASEMANAGER::cannot import implant xml catalog\n"))
+        << "after the reader's own report";
     EXPECT_FALSE(m_Manager.importXmlCatalog(empty)) << "no implant";
     EXPECT_EQ("0", Sql("SELECT count(*) FROM manufacturer;"));
     EXPECT_TRUE(m_Manager.importXmlCatalog(good));

@@ -32,6 +32,23 @@ std::string Sqlcipher(const std::string& path, const std::string& key, const std
     return output;
 }
 
+LogRecords::LogRecords() : m_Previous(wxLog::SetActiveTarget(this)) {}
+
+LogRecords::~LogRecords() {
+    wxLog::SetActiveTarget(m_Previous);
+}
+
+std::string LogRecords::Text() {
+    wxLog::FlushActive();
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    return m_Text;
+}
+
+void LogRecords::DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) {
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    m_Text += text.utf8_string() + "\n";
+}
+
 Orvane::DataModule::ImplantModelDescription Model(const std::string& manufacturer, const std::string& brand,
                                                   const std::string& model, double length, double diameter) {
     return Orvane::DataModule::ImplantModelDescription(manufacturer, brand, model, "1", "1", "new", model + ".impl",

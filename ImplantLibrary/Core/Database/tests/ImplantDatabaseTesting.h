@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <wx/log.h>
 
 #include "Database/CImplantLibraryDataBase.h"
 #include "ScopedTempDir.h"
@@ -23,6 +26,24 @@ std::string Literal(const std::string& text);
 // reported as a test failure with the program's message (never its arguments).
 std::string Sqlcipher(const std::string& path, const std::string& key, const std::string& sql,
                       const std::string& separator = "|");
+
+// Every record the toolkit's log receives while it lives, whatever its level; records of other threads
+// arrive when Text runs on the main thread.
+class LogRecords : public wxLog {
+public:
+    LogRecords();
+    ~LogRecords() override;
+    // The records so far, one a line.
+    std::string Text();
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo& info) override;
+
+private:
+    wxLog* m_Previous;
+    std::mutex m_Lock;
+    std::string m_Text;
+};
 
 // A personal implant model of the given names, measures and colour.
 Orvane::DataModule::ImplantModelDescription Model(const std::string& manufacturer, const std::string& brand,

@@ -22,11 +22,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-ImplantModelDescription Model(const std::string& name, bool system = false) {
-    return ImplantModelDescription("Maker", "Line", name, "1", "1", "new", name + ".impl", 10.0, 3.5, 4.0, 10, 20, 30,
-                                   false, system, false, 10.0, 4.5, 1.5);
-}
-
 ImplantCatalogItem Item(const ImplantModelDescription& description) {
     ImplantCatalogItem item;
     item.m_Description = description;
@@ -53,7 +48,7 @@ TEST_F(ManagerTest, WithoutAnAppDataPathThereIsNeitherFolderNorDatabase) {
         EXPECT_FALSE(manager.IsBusy());
         EXPECT_FALSE(manager.CanRead());
         EXPECT_EQ("", manager.GetLibraryFolder());
-        EXPECT_FALSE(manager.AddImplant(Model("A")));
+        EXPECT_FALSE(manager.AddImplant(Model("Maker", "Line", "A")));
         EXPECT_EQ(0, manager.CountImplants(ImplantSearchCriteria(true)));
         EXPECT_FALSE(manager.NeedsDataBaseUpgrade());
         EXPECT_FALSE(manager.SearchImplants(ImplantSearchCriteria(true)));
@@ -80,7 +75,7 @@ TEST_F(ManagerTest, AMissingLibraryFolderIsMadeWithItsParentsAndHoldsTheDatabase
     EXPECT_THAT(log.Text(), HasSubstr("Error config file for ImplantLibrary Update not found"));
     EXPECT_TRUE(manager.GetConfiguration().empty());
 
-    ASSERT_TRUE(manager.AddImplant(Model("A")));
+    ASSERT_TRUE(manager.AddImplant(Model("Maker", "Line", "A")));
     ASSERT_TRUE(manager.SearchImplants(ImplantSearchCriteria(true)));
     ASSERT_EQ(1u, manager.GetCatalogItems().size());
     EXPECT_EQ(0, manager.FindInLastSearch("Maker", "Line", "A"));
@@ -120,7 +115,7 @@ TEST_F(ManagerTest, AWrongKeySettingTellsTheObserversAndLogsNeitherKey) {
     const std::string library = PrepareLibraryFolder();
     {
         CImplantManager first;
-        ASSERT_TRUE(first.AddImplant(Model("A")));
+        ASSERT_TRUE(first.AddImplant(Model("Maker", "Line", "A")));
     }
     const std::string file = library + "/implantLibrary.db";
     const std::string before = OrvaneTest::ReadFile(file);
@@ -136,7 +131,7 @@ TEST_F(ManagerTest, AWrongKeySettingTellsTheObserversAndLogsNeitherKey) {
     EXPECT_THAT(Describe(observer.Handle()), ElementsAre("progress 0 Cannot open the data base"));
     manager.Unregister(&observer);
     EXPECT_FALSE(manager.CanRead());
-    EXPECT_FALSE(manager.AddImplant(Model("B")));
+    EXPECT_FALSE(manager.AddImplant(Model("Maker", "Line", "B")));
     const std::string logged = log.Text();
     EXPECT_THAT(logged, HasSubstr("MANAGER::DATABASE::cannot open data base"));
     for (const std::string& key : {std::string(Key), wrong}) {
@@ -153,7 +148,7 @@ TEST_F(ManagerTest, A110FileIsUpgradedAtOnceWithoutPersonalModelsElseWithTheUser
     const std::string library = PrepareLibraryFolder();
     {
         CImplantManager manager;
-        ASSERT_TRUE(manager.AddImplant(Model("S", true)));
+        ASSERT_TRUE(manager.AddImplant(SystemModel("Maker", "Line", "S", "1")));
         ASSERT_EQ("1.1.0", Sql("SELECT dbversion FROM status;"));
         EXPECT_FALSE(manager.NeedsDataBaseUpgrade()) << "system models only";
         EXPECT_EQ("1.1.1", Sql("SELECT dbversion FROM status;"));
@@ -161,10 +156,10 @@ TEST_F(ManagerTest, A110FileIsUpgradedAtOnceWithoutPersonalModelsElseWithTheUser
     }
     std::filesystem::remove(library + "/implantLibrary.db");
     CImplantManager manager;
-    ImplantModelDescription overHeadAndBody = Model("P1");
+    ImplantModelDescription overHeadAndBody = Model("Maker", "Line", "P1");
     overHeadAndBody.m_HeadLength = 2.0;
     overHeadAndBody.m_SecondCatalogueLength = 8.0;
-    ImplantModelDescription overBody = Model("P2");
+    ImplantModelDescription overBody = Model("Maker", "Line", "P2");
     overBody.m_SecondCatalogueLength = 9.0;
     ASSERT_TRUE(manager.AddImplant(overHeadAndBody));
     ASSERT_TRUE(manager.AddImplant(overBody));

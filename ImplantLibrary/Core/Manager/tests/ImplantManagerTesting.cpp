@@ -12,8 +12,6 @@
 
 namespace ImplantManagerTest {
 
-const char* const Key = "manager's key \"9\"; DROP TABLE user; --";
-
 namespace {
 
 // The toolkit's base, for the log's threads and the event queues, for the whole test program.
@@ -25,32 +23,7 @@ public:
 
 [[maybe_unused]] ::testing::Environment* const g_Toolkit = ::testing::AddGlobalTestEnvironment(new ToolkitBase);
 
-std::string Literal(const std::string& text) {
-    std::string literal = "'";
-    for (const char c : text) {
-        literal += c == '\'' ? std::string("''") : std::string(1, c);
-    }
-    return literal + "'";
-}
-
 } // namespace
-
-LogRecords::LogRecords() : m_Previous(wxLog::SetActiveTarget(this)) {}
-
-LogRecords::~LogRecords() {
-    wxLog::SetActiveTarget(m_Previous);
-}
-
-std::string LogRecords::Text() {
-    wxLog::FlushActive();
-    const std::lock_guard<std::mutex> guard(m_Lock);
-    return m_Text;
-}
-
-void LogRecords::DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) {
-    const std::lock_guard<std::mutex> guard(m_Lock);
-    m_Text += text.utf8_string() + "\n";
-}
 
 PostingObserver::PostingObserver() {
     for (const wxEventType type : {wxEVT_IMPLANT_PROGRESS, wxEVT_IMPLANT_WORK_STARTED, wxEVT_IMPLANT_WORK_FINISHED,
@@ -131,20 +104,8 @@ bool ManagerTest::HaveSqlcipher() {
     return OrvaneTest::HaveTool("sqlcipher");
 }
 
-std::string ManagerTest::Sql(const std::string& sql, const std::string& key) {
-    const OrvaneTest::ToolResult result =
-        OrvaneTest::RunTool({"sqlcipher", "-batch", "-bail", "-cmd", "PRAGMA key = " + Literal(key) + ";",
-                             m_Library + "/implantLibrary.db", sql},
-                            OrvaneTest::ToolErrors::Capture);
-    if (!result.Succeeded()) {
-        ADD_FAILURE() << "sqlcipher failed: " << result.output;
-        return std::string();
-    }
-    std::string output = result.output;
-    if (!output.empty() && output.back() == '\n') {
-        output.pop_back();
-    }
-    return output;
+std::string ManagerTest::Sql(const std::string& sql) {
+    return ImplantTest::Sqlcipher(m_Library + "/implantLibrary.db", Key, sql);
 }
 
 } // namespace ImplantManagerTest

@@ -9,34 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <wx/event.h>
-#include <wx/log.h>
 
+#include "ImplantDatabaseTesting.h"
 #include "Manager/CImplantManager.h"
 #include "Manager/ImplantObserver.h"
 #include "ScopedTempDir.h"
 
 namespace ImplantManagerTest {
 
-// The key of the tests' databases, a machine-wide setting; it holds quotes and SQL, and no test prints it.
-extern const char* const Key;
-
-// Every record the toolkit's log receives while it lives, whatever its level; records of other threads
-// arrive when Flush runs on the main thread.
-class LogRecords : public wxLog {
-public:
-    LogRecords();
-    ~LogRecords() override;
-    // The records so far, one a line.
-    std::string Text();
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo& info) override;
-
-private:
-    wxLog* m_Previous;
-    std::mutex m_Lock;
-    std::string m_Text;
-};
+using ImplantTest::Key;
+using ImplantTest::LogRecords;
+using ImplantTest::Model;
+using ImplantTest::SystemModel;
 
 // One notification as an observer saw it: its kind, percent, message and the thread it was handled on.
 struct Notification {
@@ -77,7 +61,7 @@ protected:
     // The AppDataPath a folder of the test's, whose library folder already exists; its path.
     std::string PrepareLibraryFolder();
     // The sqlcipher program's rows on the library's database ("|" between columns).
-    std::string Sql(const std::string& sql, const std::string& key = Key);
+    std::string Sql(const std::string& sql);
     // Skips the test without the sqlcipher program.
     bool HaveSqlcipher();
 
