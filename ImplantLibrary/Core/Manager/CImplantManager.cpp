@@ -9,6 +9,7 @@
 #include "Database/CDataBaseManager.h"
 #include "Database/CImplantLibraryDataBase.h"
 #include "FileUtils/FileUtilsUTF8.h"
+#include "Manager/LibraryConfiguration.h"
 #include "SQLite/ImplantDatabaseKey.h"
 #include "Settings/Settings.h"
 #include "Win32/FileReplace.h"
@@ -136,22 +137,7 @@ void CImplantManager::ReadConfiguration(const std::string& folder) {
         wxLogError("Error config file for ImplantLibrary Update not found");
         return;
     }
-    std::map<std::string, std::string> configuration;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        const size_t equals = line.find('=');
-        if (line == "[CONFIG]" || equals == std::string::npos) {
-            continue;
-        }
-        std::string value = line.substr(equals + 1);
-        if (!value.empty() && value.back() == '\r') {
-            value.pop_back();
-        }
-        configuration[line.substr(0, equals)] = value;
-    }
+    std::map<std::string, std::string> configuration = ParseLibraryConfiguration(text);
     const TextsGuard guard(m_TextsLock);
     m_Configuration.swap(configuration);
 }
