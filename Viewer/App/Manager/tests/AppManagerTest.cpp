@@ -5,12 +5,13 @@
 #include "App/Export/ExportCD.h"
 #include "App/Export/ExportManager.h"
 #include "App/Export/ExportUSB.h"
-#include "App/Implants/CImplantManager.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Windows/MainFrame.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Application/AppManager.h"
 #include "DataSources/IOWrapperManager.h"
+#include "Manager/CImplantManager.h"
+#include "Manager/ImplantLibraryEvents.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Windows/Notebook.h"
 
@@ -246,6 +247,16 @@ TEST_F(Manager, ABusyBurnerEndsTheDiscExportWithItsBox) {
     }
 }
 
+// Counts the implant library's starts of work (the start-up tasks begin with one).
+class StartedWork : public wxEvtHandler, public ImplantLibrary::ImplantObserver {
+public:
+    StartedWork() {
+        Bind(wxEVT_IMPLANT_WORK_STARTED, [this](wxThreadEvent&) { ++count; });
+    }
+    void OnNotify(wxThreadEvent& event) override { wxQueueEvent(this, event.Clone()); }
+    int count = 0;
+};
+
 TEST_F(Manager, TheImplantLibraryIsUpdatedOnlyForDentalAndImagingPracticesThatAreNoStandAloneCopy) {
     const struct Case {
         const char* businessMode;
@@ -253,19 +264,23 @@ TEST_F(Manager, TheImplantLibraryIsUpdatedOnlyForDentalAndImagingPracticesThatAr
         bool starts;
     } cases[] = {{"ENT", "0", false},  {"Dental", "0", true},         {"Dental", "1", false},
                  {nullptr, "0", true}, {"Imaging Center", "0", true}, {"Imaging Center", "1", false}};
-    CImplantManager& implants = CImplantManager::GetInstance();
+    ImplantLibrary::CImplantManager& implants = ImplantLibrary::CImplantManager::GetInstance();
+    StartedWork started;
+    implants.Register(&started);
     for (const Case& c : cases) {
         ClearStores();
         if (c.businessMode != nullptr)
             Put(false, "Tessaly/Application/Business Mode", c.businessMode);
         Put(true, "Tessaly/Application/StandAlone", c.standAlone);
-        const int before = implants.GetUpdateStartCount();
+        const int before = started.count;
         AppManager::GetInstance().StartImplantUpdateCheck();
-        implants.Shutdown();
-        EXPECT_EQ(implants.GetUpdateStartCount() - before, c.starts ? 1 : 0)
+        implants.WaitForWorkers(false);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(started.count - before, c.starts ? 1 : 0)
             << (c.businessMode ? c.businessMode : "none") << " stand-alone " << c.standAlone;
-        EXPECT_FALSE(implants.IsUpdateThreadRunning());
+        EXPECT_FALSE(implants.IsBusy());
     }
+    implants.Unregister(&started);
 }
 
 TEST_F(Manager, ResettingTheMainFrameBuildsItsTabsAndChecksForImplantUpdatesEvenWithoutAFrame) {
