@@ -1,6 +1,6 @@
 // The fuzz entry of the context documents that patient data and the archive bring back: the input is
 // loaded as a context (with the repair of older documents); a loaded one is read through its header
-// and parts and written out, and what it writes must load again to the same header.
+// and parts and written out, and what it writes must load again to the same header texts and parts.
 #include "Core/Context/VeloContext.h"
 #include "Core/Parameters/VeloParameters.h"
 
@@ -11,6 +11,28 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What a context gives its readers: the header texts and the parts, each with whether it was there.
+std::vector<std::pair<bool, wxString>> Texts(const VeloContext& context) {
+    std::vector<std::pair<bool, wxString>> texts;
+    const auto add = [&texts](bool found, const wxString& text) { texts.emplace_back(found, text); };
+    wxString text;
+    add(context.GetName(text), text);
+    add(context.GetComment(text), text);
+    add(context.GetReference(text), text);
+    add(context.GetVersion(text), text);
+    add(context.GetUid(text), text);
+    add(context.ReadPart(text, wxS("VisuVolume"), wxString(), wxString()), text);
+    for (const char* layout : {"4 Views", "Oblique Slicing", "Implants"})
+        add(context.ReadPart(text, wxS("VisuLayout"), wxS("Implantology"), wxString::FromUTF8(layout)), text);
+    return texts;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wxLogNull quiet;
@@ -19,18 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!context.LoadStream(input)) {
         return 0;
     }
-    wxString name, comment, reference, version, uid, part;
-    context.GetName(name);
-    context.GetComment(comment);
-    context.GetReference(reference);
-    context.GetVersion(version);
-    context.GetUid(uid);
-    context.ReadPart(part, wxS("VisuVolume"), wxString(), wxString());
     for (const char* layout : {"4 Views", "Oblique Slicing", "Implants"}) {
         VeloParameters parameters;
         context.ReadPartParameters(parameters, wxS("Implantology"), wxString::FromUTF8(layout));
-        context.ReadPart(part, wxS("VisuLayout"), wxS("Implantology"), wxString::FromUTF8(layout));
     }
+    const std::vector<std::pair<bool, wxString>> texts = Texts(context);
 
     context.SetModified();
     wxMemoryOutputStream output;
@@ -44,8 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!reloaded.LoadStream(again)) {
         std::abort();
     }
-    wxString reloadedName;
-    if (reloaded.GetName(reloadedName) != context.GetName(name) || reloadedName != name) {
+    // Every text reads back as it was read: the version is stamped by the save.
+    std::vector<std::pair<bool, wxString>> back = Texts(reloaded);
+    back[3] = texts[3];
+    if (back != texts) {
         std::abort();
     }
     return 0;
