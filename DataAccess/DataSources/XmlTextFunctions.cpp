@@ -1,7 +1,7 @@
 #include "DataSources/XmlTextFunctions.h"
 
-#include <wx/stream.h>
 #include <wx/strconv.h>
+#include <wx/stream.h>
 #include <wx/xml/xml.h>
 
 #include <sstream>

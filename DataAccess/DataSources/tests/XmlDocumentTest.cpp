@@ -363,9 +363,9 @@ std::string Written(const wxXmlDocument& document, bool ours) {
 // for byte: declaration, document type, escapes, comments, instructions, character data, encodings.
 TEST(XmlTextFunctions, IndentedDocumentsAreTheToolkitsWhereNoElementMixesTextWithNodes) {
     const std::string documents[] = {
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- top -->\n<a x=\"1&amp;&lt;&quot;&#9;&#10;&#13;'\" y=\"\">"
-        "<b>t&amp;&lt;&gt;&#13;'\"&#10;q \xC3\xA9</b><c/><?pi data?><d><![CDATA[raw <x>]]></d><e><f><g/></f></e>"
-        "<!-- in --></a>\n<!-- after -->",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- top -->\n"
+        "<a x=\"1&amp;&lt;&quot;&#9;&#10;&#13;'\" y=\"\"><b>t&amp;&lt;&gt;&#13;'\"&#10;q \xC3\xA9</b><c/>"
+        "<?pi data?><d><![CDATA[raw <x>]]></d><e><f><g/></f></e><!-- in --></a>\n<!-- after -->",
         "<!DOCTYPE a SYSTEM \"x.dtd\">\n<a>t</a>",
         "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?><a><b/>   </a>",
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a n=\"\xE9\"><b>\xE9</b><!--c--></a>",
@@ -393,8 +393,9 @@ TEST(XmlTextFunctions, TextAmongElementsReadsBackAsWrittenSaveAfterSave) {
         EXPECT_EQ(name->GetChildren()->GetNext()->GetNext()->GetContent(), "x") << cycle;
         text = Written(*document, true);
     }
-    EXPECT_EQ(text, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n <Name>-<e/>x<f>y<g><h/></g></f></Name>\n"
-                    " <b>\n  <c/>\n </b>\n</a>\n");
+    EXPECT_EQ(text,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n <Name>-<e/>x<f>y<g><h/></g></f></Name>\n"
+              " <b>\n  <c/>\n </b>\n</a>\n");
 }
 
 } // namespace

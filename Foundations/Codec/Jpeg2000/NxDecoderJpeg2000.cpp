@@ -108,8 +108,9 @@ bool NxDecoderJpeg2000::ReadHeader() {
         return false;
     }
     const opj_image_t& image = *m_Stream->m_Image;
-    if (!IsFullSize(image, false) || image.x1 - image.x0 != stated.width || image.y1 - image.y0 != stated.height ||
-        image.numcomps != stated.components || image.comps[0].prec != stated.precision)
+    if (!IsFullSize(image, false) || image.x1 - image.x0 != stated.width ||
+        image.y1 - image.y0 != stated.height || image.numcomps != stated.components ||
+        image.comps[0].prec != stated.precision)
         return false;
     SetText("", 0);
     SetText("", 1);

@@ -35,7 +35,8 @@ bool WrittenWhole(const ColorSet& set) {
             return false;
     }
     const LightParameters& light = set.Light;
-    return small(light.Ambient) && small(light.Specular) && small(light.Diffuse) && small(light.SuperSpecular);
+    return small(light.Ambient) && small(light.Specular) && small(light.Diffuse) &&
+           small(light.SuperSpecular);
 }
 
 void CheckColorSet(const std::string& input) {

@@ -207,8 +207,8 @@ TEST_F(BmpFiles, RleHeaderClaimingMoreThanItsCodesDescribeAllocatesNothingLarge)
     OrvaneTest::WriteFile(path, Bitmap(60000, 60000, 8, 1, GreyTable(2, 255), runs, 0, 2));
     NxImage image;
     bool loaded = true;
-    const std::optional<size_t> largest =
-        OrvaneTest::LargestAllocation([&] { loaded = NxImageCodecBmpLoad(image, path, nullptr, nullptr, 0); });
+    const std::optional<size_t> largest = OrvaneTest::LargestAllocation(
+        [&] { loaded = NxImageCodecBmpLoad(image, path, nullptr, nullptr, 0); });
     EXPECT_FALSE(loaded);
     if (largest) {
         // The file itself was read into memory, so the hooks saw something.

@@ -434,7 +434,8 @@ TEST(DicomCodec, AFrameClaimingAnotherSizeThanItsDataSetIsRefusedBeforeItIsDecod
     for (const auto& c : cases) {
         DicomTestFile file;
         file.Meta(c.syntax).Pixels(1024, 256, 1, 8, 8, "MONOCHROME2 ");
-        const std::string bytes = Encapsulate(file, StreamClaiming(c.syntax, c.columns, c.rows, c.precision), false);
+        const std::string bytes =
+            Encapsulate(file, StreamClaiming(c.syntax, c.columns, c.rows, c.precision), false);
         NxImage image;
         bool loaded = true;
         const std::optional<size_t> largest =
@@ -449,7 +450,8 @@ TEST(DicomCodec, AFrameClaimingAnotherSizeThanItsDataSetIsRefusedBeforeItIsDecod
         DicomTestFile file;
         file.Meta(syntax).Pixels(1024, 256, 1, 8, 8, "MONOCHROME2 ");
         NxImage image;
-        EXPECT_TRUE(LoadBytes(Encapsulate(file, StreamClaiming(syntax, 1024, 256, 8), false), image)) << syntax;
+        EXPECT_TRUE(LoadBytes(Encapsulate(file, StreamClaiming(syntax, 1024, 256, 8), false), image))
+            << syntax;
         EXPECT_EQ(image.width, 1024) << syntax;
     }
 }

@@ -285,8 +285,8 @@ TEST(Jpeg2000Decoder, RefusesAStreamClaimingALargerImageBeforeTheLibraryReadsIts
     const std::string samples = Pattern(g.FrameBytes(), 1, 8);
     std::string stream = EncodeWith<NxEncoderJpeg2000>(g, samples);
     ASSERT_EQ(stream.substr(0, 4), "\xFF\x4F\xFF\x51");
-    const std::unique_ptr<DataTransformerDecoder> decoder =
-        DataTransformerDecoder::Create(TransferSyntax::JPEG2000ImageCompressionLosslessOnly, 1, Interlacing::Interlaced);
+    const std::unique_ptr<DataTransformerDecoder> decoder = DataTransformerDecoder::Create(
+        TransferSyntax::JPEG2000ImageCompressionLosslessOnly, 1, Interlacing::Interlaced);
     ASSERT_NE(decoder, nullptr);
     EXPECT_TRUE(DecodeStream(*decoder, g, stream).ok);
     // Xsiz and Ysiz.
