@@ -16,19 +16,26 @@
 
 namespace {
 
-// What a context gives its readers: the header texts and the parts, each with whether it was there.
+// What a context gives its readers: the header texts and the parts, each with whether it was there
+// (a reader that finds nothing may leave its output as it was).
 std::vector<std::pair<bool, wxString>> Texts(const VeloContext& context) {
     std::vector<std::pair<bool, wxString>> texts;
-    const auto add = [&texts](bool found, const wxString& text) { texts.emplace_back(found, text); };
-    wxString text;
-    add(context.GetName(text), text);
-    add(context.GetComment(text), text);
-    add(context.GetReference(text), text);
-    add(context.GetVersion(text), text);
-    add(context.GetUid(text), text);
-    add(context.ReadPart(text, wxS("VisuVolume"), wxString(), wxString()), text);
-    for (const char* layout : {"4 Views", "Oblique Slicing", "Implants"})
-        add(context.ReadPart(text, wxS("VisuLayout"), wxS("Implantology"), wxString::FromUTF8(layout)), text);
+    const auto add = [&texts](const auto& read) {
+        wxString text;
+        const bool found = read(text);
+        texts.emplace_back(found, found ? text : wxString());
+    };
+    add([&](wxString& text) { return context.GetName(text); });
+    add([&](wxString& text) { return context.GetComment(text); });
+    add([&](wxString& text) { return context.GetReference(text); });
+    add([&](wxString& text) { return context.GetVersion(text); });
+    add([&](wxString& text) { return context.GetUid(text); });
+    add([&](wxString& text) { return context.ReadPart(text, wxS("VisuVolume"), wxString(), wxString()); });
+    for (const char* layout : {"4 Views", "Oblique Slicing", "Implants"}) {
+        add([&](wxString& text) {
+            return context.ReadPart(text, wxS("VisuLayout"), wxS("Implantology"), wxString::FromUTF8(layout));
+        });
+    }
     return texts;
 }
 
