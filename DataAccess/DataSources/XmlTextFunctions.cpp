@@ -91,13 +91,44 @@ bool AppendNode(wxString& out, const wxXmlNode& node, int indent, int step) {
     return true;
 }
 
+bool IsDigit(wxUniChar c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(wxUniChar c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A version of the form "1.<digits>", else "1.0".
+wxString VersionOf(const wxXmlDocument& document) {
+    const wxString version = document.GetVersion();
+    bool digits = version.length() > 2 && version.StartsWith(wxS("1."));
+    for (size_t i = 2; digits && i < version.length(); ++i)
+        digits = IsDigit(version[i]);
+    return digits ? version : wxString(wxS("1.0"));
+}
+
+// An encoding name of a letter followed by letters, digits, ".", "_" or "-", else "UTF-8".
+wxString EncodingOf(const wxXmlDocument& document) {
+    const wxString name = document.GetFileEncoding();
+    bool valid = !name.empty() && IsLetter(name[0]);
+    for (size_t i = 1; valid && i < name.length(); ++i) {
+        const wxUniChar c = name[i];
+        valid = IsLetter(c) || IsDigit(c) || c == '.' || c == '_' || c == '-';
+    }
+    return valid ? name : wxString(wxS("UTF-8"));
+}
+
 } // namespace
 
 bool WriteIndentedXml(const wxXmlDocument& document, wxOutputStream& stream, int indentStep) {
     if (!document.IsOk())
         return false;
-    wxString text = wxString::Format(wxS("<?xml version=\"%s\" encoding=\"%s\"?>\n"), document.GetVersion(),
-                                     document.GetFileEncoding());
+    // The toolkit reads a declaration by rules of its own and may keep more than a value (a version of
+    // `"1.0" encoding="UTF-8`), which written back as it is made the document unreadable.
+    const wxString encodingName = EncodingOf(document);
+    wxString text =
+        wxString::Format(wxS("<?xml version=\"%s\" encoding=\"%s\"?>\n"), VersionOf(document), encodingName);
     if (document.GetDoctype().IsValid())
         text << wxS("<!DOCTYPE ") << document.GetDoctype().GetFullString() << wxS(">\n");
     const wxXmlNode* top = document.GetDocumentNode();
@@ -107,7 +138,7 @@ bool WriteIndentedXml(const wxXmlDocument& document, wxOutputStream& stream, int
             return false;
         text << wxS("\n");
     }
-    wxCSConv encoding(document.GetFileEncoding());
+    wxCSConv encoding(encodingName);
     const wxScopedCharBuffer bytes = text.mb_str(encoding);
     if (bytes.length() == 0)
         return false;

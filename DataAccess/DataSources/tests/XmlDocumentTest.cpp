@@ -380,6 +380,19 @@ TEST(XmlTextFunctions, IndentedDocumentsAreTheToolkitsWhereNoElementMixesTextWit
     EXPECT_EQ(stream.GetLength(), 0);
 }
 
+// The toolkit reads a declaration by rules of its own: after a line break before a quote it takes the
+// rest of the declaration for the version, and after a blank for the encoding. Written back as read,
+// such a document no longer parsed; it is written with the values XML knows.
+TEST(XmlTextFunctions, AMisreadDeclarationIsWrittenWellFormed) {
+    for (const char* text : {"<?xml version=\r\"1.0\" encoding=\"UTF-8\"?>\n<a>t</a>",
+                             "<?xml version=\"1.0\" encoding= \"UTF-8\"?>\n<a>t</a>"}) {
+        const std::unique_ptr<wxXmlDocument> document = Parsed(text);
+        const std::string written = Written(*document, true);
+        EXPECT_EQ(written, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>t</a>\n") << text;
+        Parsed(written);
+    }
+}
+
 // An element that holds text keeps it as written: the toolkit's writer put a line break and blanks
 // before each element inside it, which read back as part of the text and grew with every save.
 TEST(XmlTextFunctions, TextAmongElementsReadsBackAsWrittenSaveAfterSave) {
