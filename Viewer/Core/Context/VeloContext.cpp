@@ -319,7 +319,7 @@ bool VeloContext::ReadPart(wxString& text, const wxString& elementName, const wx
     document.SetFileEncoding(wxS("UTF-8"));
     document.SetRoot(new wxXmlNode(*content));
     wxMemoryOutputStream stream;
-    if (!document.Save(stream, 1)) {
+    if (!Vantel::WriteIndentedXml(document, stream, 1)) {
         return false;
     }
     std::string bytes(stream.GetLength(), '\0');

@@ -117,6 +117,35 @@ TEST_F(Context, HeaderLineBreaksAreStoredEscapedAndReadBackUnchanged) {
     EXPECT_EQ(reference, "1.2.840.9");
 }
 
+// Header texts, and a part's text, read back as written however often the document is saved and loaded,
+// also where an element holds other elements among its text: the indentation the document is written
+// with is never added inside such an element.
+TEST_F(Context, TextsReadBackAsWrittenOverFiveSavesMixedContentIncluded) {
+    std::string text = OlderContext(" <VisuVolume><Volume>a<Objects/>b</Volume></VisuVolume>\n");
+    text.replace(text.find("<Name>Old</Name>"), 16, "<Name>-<Nested>n</Nested> tail</Name>");
+    text.replace(text.find("<Comment></Comment>"), 19, "<Comment>kept<!-- note --></Comment>");
+    const wxString part = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Volume>a<Objects/>b</Volume>\n";
+    WriteText(Path("mixed.xml"), text);
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        VeloContext context;
+        ASSERT_TRUE(context.LoadFile(Path("mixed.xml"))) << cycle;
+        wxString name, comment, reference, volume;
+        ASSERT_TRUE(context.GetName(name));
+        ASSERT_TRUE(context.GetComment(comment));
+        ASSERT_TRUE(context.GetReference(reference));
+        EXPECT_EQ(name, "-") << cycle;
+        EXPECT_EQ(comment, "kept") << cycle;
+        EXPECT_EQ(reference, "1.2.840.9") << cycle;
+        ASSERT_TRUE(context.ReadPart(volume, "VisuVolume", wxString(), wxString()));
+        EXPECT_EQ(volume, part) << cycle;
+        context.SetModified();
+        ASSERT_TRUE(context.Save(wxFileName(Path("mixed.xml")))) << cycle;
+    }
+    const std::string saved = ReadText(Path("mixed.xml"));
+    EXPECT_NE(saved.find("<Name>-<Nested>n</Nested> tail</Name>"), std::string::npos) << saved;
+    ExpectWellFormed(Path("mixed.xml"));
+}
+
 TEST_F(Context, SavingATabTwiceLeavesOneLayoutPartTheLastOne) {
     VeloContext context;
     ASSERT_TRUE(context.CreateNew("1.2.840.9"));
