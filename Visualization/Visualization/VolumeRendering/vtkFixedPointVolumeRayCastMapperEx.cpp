@@ -41,8 +41,11 @@ void vtkFixedPointVolumeRayCastMapperEx::SetPrecomputedGradients(
     m_Pending = std::move(gradients);
 }
 
+bool vtkFixedPointVolumeRayCastMapperEx::TookPrecomputedGradients() const {
+    return m_TookFor != nullptr && m_TookFor == SavedGradientsInput && m_TookAt == SavedGradientsMTime.GetMTime();
+}
+
 void vtkFixedPointVolumeRayCastMapperEx::Render(vtkRenderer* renderer, vtkVolume* volume) {
-    m_Took = false;
     vtkImageData* input = vtkImageData::SafeDownCast(GetInput());
     // Only for an input the ray caster has not drawn yet: its other tables then see a new input too,
     // although the scalars it compares with the last render's are the ones installed here.
@@ -52,7 +55,8 @@ void vtkFixedPointVolumeRayCastMapperEx::Render(vtkRenderer* renderer, vtkVolume
         vtkDataArray* scalars =
             vtkAbstractMapper::GetScalars(input, ScalarMode, ArrayAccessMode, ArrayId, ArrayName, cellFlag);
         if (scalars != nullptr && cellFlag == 0 && Install(input, scalars)) {
-            m_Took = true;
+            m_TookFor = input;
+            m_TookAt = SavedGradientsMTime.GetMTime();
             m_Pending = nullptr;
         }
     }

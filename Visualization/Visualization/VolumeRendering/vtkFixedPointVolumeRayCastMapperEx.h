@@ -20,8 +20,9 @@ public:
 
     // The tables to take at the next render (null for none).
     void SetPrecomputedGradients(std::shared_ptr<const Visualization::RayCastGradients> gradients);
-    // Whether the last render took them (false when they did not fit, or the toolkit had its own).
-    bool TookPrecomputedGradients() const { return m_Took; }
+    // Whether the tables it renders with are ones it was handed (false when they did not fit, and once
+    // the toolkit made its own).
+    bool TookPrecomputedGradients() const;
 
     void Render(vtkRenderer* renderer, vtkVolume* volume) override;
 
@@ -38,5 +39,7 @@ private:
     void FreeGradients();
 
     std::shared_ptr<const Visualization::RayCastGradients> m_Pending;
-    bool m_Took = false;
+    // The input and the time of the tables it took.
+    vtkImageData* m_TookFor = nullptr;
+    vtkMTimeType m_TookAt = 0;
 };
