@@ -28,6 +28,7 @@ default_targets=(
   PhantomTests
   AnnotationXmlThreadTests
   VeloMessageTests
+  VeloPatientDialogTests
   VeloMedicalObjectTests
   VeloVolumeObjectTests
 )

@@ -377,7 +377,11 @@ void RenderingView3D::Pimpl::Rebind() {
     if (image != chooser.GetInput()) {
         chooser.SetInput(image);
         chooser.SetPrecomputedGradients(image == LoadedVolumeImage() ? LoadedVolumeGradients() : nullptr);
+        const int before = chooser.GetVolumeMapperKind();
         Attach();
+        // The first volume the view draws: the application hears which mapper draws it.
+        if (before == -1 && chooser.GetVolumeMapperKind() != -1)
+            view.MapperSelected.Emit(&view, View3D::SelectedMapperOfKind(chooser.GetVolumeMapperKind()));
     }
     // The input changed: crop again, take the transfer functions and turn about its middle.
     Crop();
@@ -432,7 +436,9 @@ void RenderingView3D::Pimpl::ApplyRenderingPreferences() {
     chooser.SetSettings(1, fixedPoint);
     Attach();
     Crop();
-    view.MapperSelected.Emit(&view, View3D::SelectedMapperOfKind(chooser.GetVolumeMapperKind()));
+    // Without a volume to draw yet no mapper is installed: the choice is told when the volume comes.
+    if (chooser.GetVolumeMapperKind() != -1)
+        view.MapperSelected.Emit(&view, View3D::SelectedMapperOfKind(chooser.GetVolumeMapperKind()));
 }
 
 void RenderingView3D::Pimpl::Attach() {

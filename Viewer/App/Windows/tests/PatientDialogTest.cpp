@@ -10,7 +10,12 @@
 #include "DataSources/IOWrapperManager.h"
 #include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuWx/WxWindowSystem.h"
+#include "VisuCore/Events/FilterProgress.h"
 #include "Visualization/Context/CVisuManager.h"
+#include "Visualization/Context/VisuContext.h"
+#include "Visualization/Volume/AsyncVolume3DCharger.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeEvent.h"
 
 #include "GuiTest.h"
 #include "ViewerTestSupport.h"
@@ -18,6 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <filesystem>
 
@@ -91,6 +101,102 @@ TEST_F(PatientLoad, AVolumeTheReaderRefusesLeavesTheRegistryEmpty) {
     EXPECT_EQ(dialog->GetLoadedSlices(), 0);
     dialog->Destroy();
     EXPECT_EQ(registry.Find(volume), nullptr);
+    EXPECT_EQ(registry.Find3D(), nullptr);
+}
+
+// Cancel while the read runs: the read stops, its volume goes, and the load's end, posted from its
+// thread, sets nothing up afterwards.
+TEST_F(PatientLoad, CancelStopsTheLoadAndNothingIsSetUpAfterwards) {
+    const std::string file = WritePhantom(File("patient"), 64, 64, 48);
+    ASSERT_FALSE(file.empty());
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(file), "Viewer", "1.0.0.0"));
+    const wxString volume = IOWrapperManager::Instance().GetWrapper()->GetVolumeUID();
+    dialogs.answer = [](wxDialog*) { return wxID_NONE; };
+    auto* dialog = new Velo::PatientDialog(frame, wxID_ANY);
+    dialog->Prepare(volume, wxString());
+    // Right after the load has started (the dialog queues its start as it shows): its Cancel button.
+    dialog->CallAfter([dialog] {
+        dialog->CallAfter([dialog] {
+            wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+            click.SetEventObject(dialog);
+            dialog->ProcessWindowEvent(click);
+        });
+    });
+    EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+    OrvaneTest::PumpEvents(300);
+    EXPECT_EQ(dialog->GetLoadedSlices(), 0);
+    EXPECT_EQ(registry.Find(volume), nullptr);
+    EXPECT_FALSE(CVisuManager::Exists()) << "a volume set up after the cancel";
+    dialog->Destroy();
+    OrvaneTest::PumpEvents(100);
+    EXPECT_EQ(registry.Find3D(), nullptr);
+}
+
+// Holds the background 3D charge at its first report until let go.
+class HeldCharge : public FilterProgress {
+public:
+    void OnProgress(double, bool*) override {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        m_Held = true;
+        m_Changed.notify_all();
+        m_Changed.wait(lock, [this] { return m_Released; });
+    }
+    bool WaitUntilHeld() {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        return m_Changed.wait_for(lock, std::chrono::seconds(120), [this] { return m_Held; });
+    }
+    void Release() {
+        const std::lock_guard<std::mutex> lock(m_Lock);
+        m_Released = true;
+        m_Changed.notify_all();
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    bool m_Held = false;
+    bool m_Released = false;
+};
+
+class LoadedCount : public VisuObject {
+public:
+    void On() { ++count; }
+    int count = 0;
+};
+
+// The volume goes (as at a cancel, a new patient or the exit) while its 3D image is being prepared: the
+// charge is cancelled and waited for, and the hand-over it may have queued finds nothing to draw.
+TEST_F(PatientLoad, AVolumeThatGoesWhileItsThreeDImageIsPreparedIsNeverDrawn) {
+    const std::string file = WritePhantom(File("patient"), 64, 64, 48);
+    ASSERT_FALSE(file.empty());
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(file), "Viewer", "1.0.0.0"));
+    const wxString volume = IOWrapperManager::Instance().GetWrapper()->GetVolumeUID();
+    HeldCharge hold;
+    LoadedCount loaded;
+    auto* charger = dynamic_cast<AsyncVolume3DCharger*>(VisuContext::Instance().GetVolume().GetCharger());
+    ASSERT_NE(charger, nullptr);
+    charger->SetProgress(&hold);
+    VisuContext::Instance().GetVolume().GetEvent().Loaded.Connect(&loaded, &LoadedCount::On);
+    dialogs.answer = [](wxDialog*) { return wxID_NONE; };
+    auto* dialog = new Velo::PatientDialog(frame, wxID_ANY);
+    dialog->Prepare(volume, wxString());
+    EXPECT_EQ(dialog->ShowModal(), wxID_OK);
+    ASSERT_TRUE(hold.WaitUntilHeld());
+    ASSERT_NE(registry.Find(volume), nullptr);
+    EXPECT_EQ(VisuContext::Instance().GetVolume().GetRenderedImageData(), nullptr) << "drawn while it charges";
+    // The volume goes from another thread's point of view too: let the charge go once it is cancelled.
+    std::thread release([&hold, charger] {
+        while (!charger->IsCancelRequested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        hold.Release();
+    });
+    registry.Clear();
+    release.join();
+    dialog->Destroy();
+    OrvaneTest::PumpEvents(300);
+    EXPECT_EQ(loaded.count, 0) << "a charge handed over after its volume went";
     EXPECT_EQ(registry.Find3D(), nullptr);
 }
 
