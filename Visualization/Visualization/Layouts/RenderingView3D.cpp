@@ -1032,7 +1032,19 @@ void RenderingView3D::SetCameraAngles(double elevation, double azimuth, double r
     camera->SetPosition(0.0, 0.0, 1.0);
     camera->SetFocalPoint(0.0, 0.0, 0.0);
     camera->SetViewUp(0.0, 1.0, 0.0);
-    m_Pimpl->renderer->ResetCamera();
+    // A volume the view does not draw yet counts among what the camera is fitted to, as once drawn.
+    double shown[6], loaded[6];
+    if (m_Pimpl->volume->GetMapper() == nullptr && LoadedVolumeBounds(loaded)) {
+        m_Pimpl->renderer->ComputeVisiblePropBounds(shown);
+        for (int axis = 0; axis < 3; ++axis) {
+            const bool none = !(shown[2 * axis] <= shown[2 * axis + 1]);
+            shown[2 * axis] = none ? loaded[2 * axis] : std::min(shown[2 * axis], loaded[2 * axis]);
+            shown[2 * axis + 1] = none ? loaded[2 * axis + 1] : std::max(shown[2 * axis + 1], loaded[2 * axis + 1]);
+        }
+        m_Pimpl->renderer->ResetCamera(shown);
+    } else {
+        m_Pimpl->renderer->ResetCamera();
+    }
     camera->Azimuth(azimuth);
     camera->Elevation(elevation);
     camera->Roll(roll);

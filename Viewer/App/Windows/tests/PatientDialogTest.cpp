@@ -1,6 +1,6 @@
 // The patient dialog's load: the reader fills the registry's volume on the dialog's own thread, which the
 // dialog joins before it sets the volume up in the visualization library; the dialog then ends by
-// itself. Threads meet here, so the thread sanitizer's build runs it too.
+// itself. Threads meet here; the thread sanitizer cannot run it (see scripts/run-tsan-tests.sh).
 #include "App/Windows/PatientDialog.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 
