@@ -57,6 +57,11 @@ void MedianFilterRadius1(benchmark::State& state) {
 }
 BENCHMARK(MedianFilterRadius1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
+void Halve(const CVolumeBuffer& source, CVolumeBuffer& halved) {
+    halved.MedianResample_2x2(source, 0.5, nullptr);
+    benchmark::DoNotOptimize(halved.GetData());
+}
+
 // The 3D view's reduction: the 2 x 2 x 2 median halving of the volume (into 256 x 256 x 200), beside a
 // copy of as many bytes as it writes on as many threads. At most 2 times that copy.
 void MedianHalving(benchmark::State& state) {
@@ -67,10 +72,7 @@ void MedianHalving(benchmark::State& state) {
     std::vector<unsigned char> from(sliceBytes * slices, 1), to(sliceBytes * slices);
     RunBesideBaseline(
         state,
-        [&] {
-            halved.MedianResample_2x2(source, 0.5, nullptr);
-            benchmark::DoNotOptimize(halved.GetData());
-        },
+        [&] { Halve(source, halved); },
         [&] {
             VolumeParallel::For(slices, [&](int z, int) {
                 std::memcpy(to.data() + sliceBytes * z, from.data() + sliceBytes * z, sliceBytes);
@@ -91,10 +93,7 @@ void MedianHalvingBesideReadingItsInput(benchmark::State& state) {
     const size_t sliceWords = size_t(Side) * Side * 2 / 8;
     RunBesideBaseline(
         state,
-        [&] {
-            halved.MedianResample_2x2(source, 0.5, nullptr);
-            benchmark::DoNotOptimize(halved.GetData());
-        },
+        [&] { Halve(source, halved); },
         [&] {
             VolumeParallel::For(Slices, [&](int z, int) {
                 const auto* words = reinterpret_cast<const uint64_t*>(source.GetSlicePointer(z));

@@ -36,6 +36,7 @@
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "HeldProgress.h"
 #include "OnScreenPhantom.h"
 #include "PhantomVolume.h"
 
@@ -385,19 +386,6 @@ TEST_F(View2DListOnScreen, AWheelTurnZoomsOneStepAndThePointerOnAVoxelReadsItsVa
     Visualization::SetMouseWheel2DToSlice();
 }
 
-// Bone and teeth, opaque and light; soft tissue and air clear.
-class BoneModel : public RenderingModel {
-public:
-    std::vector<std::array<double, 4>> GetColorPoints() const override {
-        return {{{0.0, 0.0, 0.0, 0.0}}, {{1800.0, 0.8, 0.6, 0.4}}, {{3500.0, 1.0, 1.0, 0.95}}};
-    }
-    std::vector<std::array<double, 2>> GetOpacityPoints() const override {
-        return {{{0.0, 0.0}}, {{1600.0, 0.0}}, {{2200.0, 0.6}}, {{4095.0, 1.0}}};
-    }
-    std::vector<std::array<double, 2>> GetGradientOpacityPoints() const override { return {{{0.0, 1.0}}}; }
-    bool GetLightParameter(int, double&) const override { return false; }
-};
-
 // The pixels of a picture brighter than its background.
 int LitPixels(const wxImage& picture) {
     int lit = 0;
@@ -406,31 +394,6 @@ int LitPixels(const wxImage& picture) {
             lit += picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y) > 150 ? 1 : 0;
     return lit;
 }
-
-// Holds the background 3D charge at its first report until let go.
-class HeldCharge : public FilterProgress {
-public:
-    void OnProgress(double, bool*) override {
-        std::unique_lock<std::mutex> lock(m_Lock);
-        m_Held = true;
-        m_Changed.wait(lock, [this] { return m_Released; });
-    }
-    bool IsHeld() {
-        const std::lock_guard<std::mutex> lock(m_Lock);
-        return m_Held;
-    }
-    void Release() {
-        const std::lock_guard<std::mutex> lock(m_Lock);
-        m_Released = true;
-        m_Changed.notify_all();
-    }
-
-private:
-    std::mutex m_Lock;
-    std::condition_variable m_Changed;
-    bool m_Held = false;
-    bool m_Released = false;
-};
 
 // The axial view and the 3D view side by side while the volume's 3D preparation is held back: the slice
 // shows on the screen, the 3D view shows nothing of the volume yet; let go, the 3D view shows the volume
@@ -452,7 +415,7 @@ TEST(ViewsOnScreen, TheSlicesShowWhileTheThreeDViewIsPreparedAndThenTheVolumeSho
     constexpr int Edge = 256;
     CVisuVolume volume;
     ASSERT_TRUE(PublishPhantom(volume, Edge, Edge, Edge));
-    HeldCharge held;
+    HeldProgress held;
     auto* charger = dynamic_cast<AsyncVolume3DCharger*>(volume.GetCharger());
     ASSERT_NE(charger, nullptr) << "no background charge";
     charger->SetProgress(&held);

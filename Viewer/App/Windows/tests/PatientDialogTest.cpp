@@ -18,6 +18,7 @@
 #include "Visualization/Volume/VolumeEvent.h"
 
 #include "GuiTest.h"
+#include "HeldProgress.h"
 #include "ViewerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -133,32 +134,6 @@ TEST_F(PatientLoad, CancelStopsTheLoadAndNothingIsSetUpAfterwards) {
     EXPECT_EQ(registry.Find3D(), nullptr);
 }
 
-// Holds the background 3D charge at its first report until let go.
-class HeldCharge : public FilterProgress {
-public:
-    void OnProgress(double, bool*) override {
-        std::unique_lock<std::mutex> lock(m_Lock);
-        m_Held = true;
-        m_Changed.notify_all();
-        m_Changed.wait(lock, [this] { return m_Released; });
-    }
-    bool WaitUntilHeld() {
-        std::unique_lock<std::mutex> lock(m_Lock);
-        return m_Changed.wait_for(lock, std::chrono::seconds(120), [this] { return m_Held; });
-    }
-    void Release() {
-        const std::lock_guard<std::mutex> lock(m_Lock);
-        m_Released = true;
-        m_Changed.notify_all();
-    }
-
-private:
-    std::mutex m_Lock;
-    std::condition_variable m_Changed;
-    bool m_Held = false;
-    bool m_Released = false;
-};
-
 class LoadedCount : public VisuObject {
 public:
     void On() { ++count; }
@@ -173,7 +148,7 @@ TEST_F(PatientLoad, AVolumeThatGoesWhileItsThreeDImageIsPreparedIsNeverDrawn) {
     int32_t mode = IOWrapperManager::FileSystem;
     ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(file), "Viewer", "1.0.0.0"));
     const wxString volume = IOWrapperManager::Instance().GetWrapper()->GetVolumeUID();
-    HeldCharge hold;
+    HeldProgress hold;
     LoadedCount loaded;
     auto* charger = dynamic_cast<AsyncVolume3DCharger*>(VisuContext::Instance().GetVolume().GetCharger());
     ASSERT_NE(charger, nullptr);
