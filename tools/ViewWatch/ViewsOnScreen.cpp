@@ -40,22 +40,24 @@ Window FindWindow(Display* display, Window parent, const char* prefix, int depth
     return found;
 }
 
-// Whether the quarter shows its view's picture.
-bool Drawn(XImage* image, int left, int top, int width, int height, bool threeD) {
-    long count = 0, area = 0;
+// What a quarter shows: a slice (grey pixels over a twentieth of it), the volume in 3D (over 150 pixels
+// in its colours: neither grey nor saturated), or neither yet.
+enum class Shown { Nothing, Slice, Volume };
+
+Shown WhatShows(XImage* image, int left, int top, int width, int height) {
+    long grey = 0, coloured = 0, area = 0;
     for (int y = top + 30; y < top + height - 10; y += 2)
         for (int x = left + 10; x < left + width - 10; x += 2) {
             const unsigned long pixel = XGetPixel(image, x, y);
             const int r = (pixel >> 16) & 255, g = (pixel >> 8) & 255, b = pixel & 255;
             ++area;
-            if (threeD) {
-                const int high = std::max(r, std::max(g, b)), low = std::min(r, std::min(g, b));
-                count += r > b && r >= 20 && r < 250 && g >= 10 && g < 250 && high - low > 8 ? 1 : 0;
-            } else {
-                count += r == g && g == b && r > 25 && r < 250 ? 1 : 0;
-            }
+            const int high = std::max(r, std::max(g, b)), low = std::min(r, std::min(g, b));
+            grey += r == g && g == b && r > 25 && r < 250 ? 1 : 0;
+            coloured += r > b && r >= 20 && r < 250 && g >= 10 && g < 250 && high - low > 8 ? 1 : 0;
         }
-    return threeD ? count > 150 : count > area / 20;
+    if (grey > area / 20)
+        return Shown::Slice;
+    return coloured > 150 ? Shown::Volume : Shown::Nothing;
 }
 
 } // namespace
@@ -73,7 +75,8 @@ bool WatchViews(double startSeconds, double seconds, ScreenTimes& times, std::st
         return false;
     }
     const Window root = DefaultRootWindow(display);
-    bool drawn[4] = {false, false, false, false};
+    // The views may stand in any order: three slices and the volume, each seen once at least.
+    bool slice[4] = {false, false, false, false}, volume[4] = {false, false, false, false};
     while (NowSeconds() - startSeconds < seconds) {
         const double at = NowSeconds() - startSeconds;
         const bool dialog = FindWindow(display, root, "Patient", 2) != 0;
@@ -95,11 +98,17 @@ bool WatchViews(double startSeconds, double seconds, ScreenTimes& times, std::st
                                             {width / 2, top, width - width / 2, middle - top},
                                             {0, middle, width / 2, bottom - middle},
                                             {width / 2, middle, width - width / 2, bottom - middle}};
-                for (int q = 0; q < 4; ++q)
-                    drawn[q] = drawn[q] ||
-                               Drawn(image, quarters[q][0], quarters[q][1], quarters[q][2], quarters[q][3], q == 0);
+                int slices = 0, volumes = 0;
+                for (int q = 0; q < 4; ++q) {
+                    const Shown shown =
+                        WhatShows(image, quarters[q][0], quarters[q][1], quarters[q][2], quarters[q][3]);
+                    slice[q] = slice[q] || shown == Shown::Slice;
+                    volume[q] = volume[q] || shown == Shown::Volume;
+                    slices += slice[q] ? 1 : 0;
+                    volumes += volume[q] && !slice[q] ? 1 : 0;
+                }
                 XDestroyImage(image);
-                if (drawn[0] && drawn[1] && drawn[2] && drawn[3]) {
+                if (slices == 3 && volumes == 1) {
                     times.fourViews = at;
                     XCloseDisplay(display);
                     return true;

@@ -3,10 +3,10 @@
 #include <string>
 
 // The viewer's four views as they show on an X screen, watched from outside the program: its frame
-// (the window named "Tessaly..."), no patient dialog over it, and in each quarter of the frame's canvas
-// (3D top left, axial top right, coronal bottom left, sagittal bottom right) what the views draw of the
-// head phantom: grey slice pixels over a twentieth of a plane view, and over a hundred and fifty pixels
-// of the 3D view in the volume's colours (neither grey nor the planes' pure line colours).
+// (the window named "Tessaly..."), no patient dialog over it, and in the quarters of the frame's canvas
+// what the views draw of the head phantom, in whatever order the views stand: grey slice pixels over a
+// twentieth of three plane views, and over a hundred and fifty pixels of the 3D view in the volume's
+// colours (neither grey nor the planes' pure line colours).
 namespace ViewWatch {
 
 struct ScreenTimes {
