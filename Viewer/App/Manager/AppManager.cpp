@@ -35,7 +35,8 @@
 namespace Velo {
 namespace {
 
-constexpr int Version[4] = {3, 5, 7, 0};
+// The build's file version (the project's), which the viewer program also carries inside.
+constexpr int Version[4] = {ORVANE_FILE_VERSION_PARTS};
 constexpr int ReleaseDate[3] = {2014, 12, 22};
 
 std::unique_ptr<AppManager>& Instance() {
