@@ -104,8 +104,7 @@ void ChooseVolumeDialog::OnNewFolder(wxCommandEvent& event) {
         return;
     }
     // The folder's listing is read again, the new folder selected and its name opened for editing.
-    m_DirCtrl->CollapsePath(current);
-    m_DirCtrl->ExpandPath(current);
+    m_DirCtrl->ReadAgain(current);
     m_DirCtrl->SetPath(candidate);
     wxTreeCtrl* tree = m_DirCtrl->GetTreeCtrl();
     const wxTreeItemId selected = tree->GetSelection();

@@ -118,7 +118,9 @@ bool ExportCD::WriteFileCopierCommand(const wxString& commandFile, const wxStrin
     command->AddAttribute("CopyType", "CDRom");
     auto* paths = new wxXmlNode(command, wxXML_ELEMENT_NODE, "CopyPathes");
     for (const ExportCopyPair& pair : list) {
-        auto* path = new wxXmlNode(paths, wxXML_ELEMENT_NODE, "CopyPath");
+        // Appended: the toolkit's constructor with a parent would put each first.
+        auto* path = new wxXmlNode(wxXML_ELEMENT_NODE, "CopyPath");
+        paths->AddChild(path);
         path->AddAttribute("Source", pair.source);
         // Paths on the disc, with the separators of the burning program's system.
         path->AddAttribute("Destination", Backslashed(pair.destination));

@@ -93,8 +93,11 @@ void RemoveGeneratedFile(wxString& file) {
     file.clear();
 }
 
+// A new last child (the toolkit's constructor with a parent makes a first one).
 wxXmlNode* Element(wxXmlNode* parent, const char* name) {
-    return new wxXmlNode(parent, wxXML_ELEMENT_NODE, name);
+    auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+    parent->AddChild(element);
+    return element;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "App/Export/ChooseVolumeDialog.h"
 #include "App/Export/ExportManager.h"
 #include "App/Windows/MessageBoxes.h"
-#include "Core/Application/AppManager.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "RemovableDrives/RemovableDrives.h"
 #include "Win32/FileReplace.h"
@@ -80,13 +79,10 @@ bool CopyItem(const wxString& source, const fs::path& root, const wxString& dest
     const fs::path folder = fs::path(Utf8(source));
     fs::recursive_directory_iterator entry(folder, error), end;
     for (; !error && entry != end; entry.increment(error)) {
+        // The walk enters no linked folder, and a link is no regular file of its own.
         const fs::file_status status = entry->symlink_status(error);
         if (error)
             break;
-        if (fs::is_symlink(status)) {
-            AppManager::GetInstance().Log(2, "ExportUSB: %s is a link, not copied", entry->path().c_str());
-            continue;
-        }
         if (!fs::is_regular_file(status))
             continue;
         if (!CopyFile(entry->path(), root, below / entry->path().lexically_relative(folder)))

@@ -29,6 +29,18 @@ void VolumeDirCtrl::SetDrives(const VolumeList& drives) {
     ReCreateTree();
 }
 
+void VolumeDirCtrl::ReadAgain(const wxString& path) {
+    bool done = false;
+    wxTreeItemId item = FindChild(GetRootId(), path, done);
+    while (item.IsOk() && !done)
+        item = FindChild(item, path, done);
+    if (!item.IsOk())
+        return;
+    CollapseDir(item);
+    ExpandDir(item);
+    GetTreeCtrl()->Expand(item);
+}
+
 void VolumeDirCtrl::SetupSections() {
     for (const auto& [name, root] : m_Drives)
         AddSection(root, name, wxFileIconsTable::removeable);

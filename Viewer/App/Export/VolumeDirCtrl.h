@@ -21,6 +21,8 @@ public:
 
     // Shows these drives, and only these, as the top items.
     void SetDrives(const VolumeList& drives);
+    // Reads the folders of a drive or folder that the tree shows again, and shows them.
+    void ReadAgain(const wxString& path);
 
 protected:
     void SetupSections() override;
