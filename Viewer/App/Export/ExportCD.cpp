@@ -109,18 +109,12 @@ bool ExportCD::WriteFileCopierCommand(const wxString& commandFile, const wxStrin
     if (!ExportManager::GetInstance().BuildDiscCopyList(stagingFolder, list))
         return false;
     wxXmlDocument document;
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "vantel");
-    document.SetRoot(root);
-    root->AddAttribute("type", "FileCopier");
-    root->AddAttribute("version", "1.0");
-    auto* command = new wxXmlNode(root, wxXML_ELEMENT_NODE, "FileCopierCommand");
+    wxXmlNode* command = AppendElement(StartVantelDocument(document, "FileCopier"), "FileCopierCommand");
     command->AddAttribute("Version", "1.0");
     command->AddAttribute("CopyType", "CDRom");
-    auto* paths = new wxXmlNode(command, wxXML_ELEMENT_NODE, "CopyPathes");
+    wxXmlNode* paths = AppendElement(command, "CopyPathes");
     for (const ExportCopyPair& pair : list) {
-        // Appended: the toolkit's constructor with a parent would put each first.
-        auto* path = new wxXmlNode(wxXML_ELEMENT_NODE, "CopyPath");
-        paths->AddChild(path);
+        wxXmlNode* path = AppendElement(paths, "CopyPath");
         path->AddAttribute("Source", pair.source);
         // Paths on the disc, with the separators of the burning program's system.
         path->AddAttribute("Destination", Backslashed(pair.destination));

@@ -93,13 +93,6 @@ void RemoveGeneratedFile(wxString& file) {
     file.clear();
 }
 
-// A new last child (the toolkit's constructor with a parent makes a first one).
-wxXmlNode* Element(wxXmlNode* parent, const char* name) {
-    auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
-    parent->AddChild(element);
-    return element;
-}
-
 } // namespace
 
 ExportManager& ExportManager::GetInstance() {
@@ -228,18 +221,14 @@ bool ExportManager::WriteViewerConfig() {
     if (!m_ViewerConfigFile.empty() && wxFileName::FileExists(m_ViewerConfigFile))
         return true;
     wxXmlDocument document;
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "vantel");
-    document.SetRoot(root);
-    root->AddAttribute("type", "Glimmer");
-    root->AddAttribute("version", "1.0");
-    wxXmlNode* browser = Element(root, "Glimmer");
+    wxXmlNode* browser = AppendElement(StartVantelDocument(document, "Glimmer"), "Glimmer");
     browser->AddAttribute("Version", "1.0");
-    Element(browser, "Data")->AddAttribute("FilePath", "." + GetDataFolder(std::string(), true));
-    Element(browser, "Documents")->AddAttribute("FilePath", "./Documents/");
+    AppendElement(browser, "Data")->AddAttribute("FilePath", "." + GetDataFolder(std::string(), true));
+    AppendElement(browser, "Documents")->AddAttribute("FilePath", "./Documents/");
     // The browser reads the program paths with the separators of the system it was made for.
     const wxString application = "." + Backslashed(m_ApplicationFolder);
-    Element(browser, "Setup")->AddAttribute("FilePath", application + GetSetupName());
-    wxXmlNode* viewer = Element(browser, "Application");
+    AppendElement(browser, "Setup")->AddAttribute("FilePath", application + GetSetupName());
+    wxXmlNode* viewer = AppendElement(browser, "Application");
     viewer->AddAttribute("FilePath", application + wxFileName(m_ViewerExecutable).GetFullName());
     viewer->AddAttribute("Options", "-l:" + m_LanguageCode + " -hl:" + m_HelpLanguage);
     std::string bytes;
