@@ -24,6 +24,7 @@ default_targets=(
   TarvosServerTests
   PooledDatabaseTests
   ImplantDatabaseTests
+  ImplantManagerTests
   DicomFilePixelDataTests
   VolumeLoadingTests
   PhantomTests

@@ -55,6 +55,10 @@ XML
 escaped_root=$(printf '%s' "$root" | sed 's/[\\"]/\\&/g')
 printf 'AppDataPath="%s"\n' "$escaped_root" > "$program_dir/GlobalConfig.ini"
 [ -f "$program_dir/LocalConfig.ini" ] || : > "$program_dir/LocalConfig.ini"
+# The machine-wide registry of the viewer's own, under the build folder: the implant library finds the
+# same root there and keeps its folder "Implant Library" in it.
+export ORVANE_REGISTRY_MACHINE_DIR="$build/viewer-registry"
+"$build/tools/Settings/store-setting" "Classes/VANTEL" AppDataPath "$root"
 
 viewer=("$program_dir/velo2-bellmoor" -v "$first")
 if [ -n "${DISPLAY:-}" ]; then

@@ -115,6 +115,45 @@ std::unique_ptr<ImagePixelDataType> PixelDescription(const ImagePixelDataType& f
     return pixels;
 }
 
+// The voxels of a signed volume are whole signed words, while a sample of fewer bits stored than its word
+// has its sign at its high bit: the standard gives the word's bits above it no meaning, so files and
+// decoders leave them clear or fill them with the sign alike, and every reader takes the sample from its
+// bits stored alone. The sign is spread over those bits before the frame reaches the volume.
+class SampleSigns {
+public:
+    explicit SampleSigns(const ImagePixelDataType& pixels) {
+        const int allocated = pixels.m_BitsAllocated.IsNull() ? 0 : pixels.m_BitsAllocated.GetValue();
+        const int stored = pixels.m_BitsStored.IsNull() ? 0 : pixels.m_BitsStored.GetValue();
+        const bool isSigned = !pixels.m_PixelRepresentation.IsNull() &&
+                              pixels.m_PixelRepresentation.GetValue() == PixelRepresentation::TwosComplement;
+        if (isSigned && (allocated == 8 || allocated == 16) && stored >= 1 && stored < allocated) {
+            m_Bytes = allocated / 8;
+            m_Shift = allocated - stored;
+        }
+    }
+    void Spread(void* data, int64_t byteCount) const {
+        if (m_Shift == 0 || data == nullptr)
+            return;
+        if (m_Bytes == 1) {
+            auto* samples = static_cast<uint8_t*>(data);
+            for (int64_t i = 0; i < byteCount; ++i)
+                samples[i] = uint8_t(int8_t(uint8_t(samples[i] << m_Shift)) >> m_Shift);
+            return;
+        }
+        auto* bytes = static_cast<uint8_t*>(data);
+        for (int64_t i = 0; i + 2 <= byteCount; i += 2) {
+            uint16_t word;
+            std::memcpy(&word, bytes + i, 2);
+            word = uint16_t(int16_t(uint16_t(word << m_Shift)) >> m_Shift);
+            std::memcpy(bytes + i, &word, 2);
+        }
+    }
+
+private:
+    int m_Bytes = 0;
+    int m_Shift = 0;
+};
+
 // The frame's place in the target, and a scope that has the decoders of this thread make the frame
 // there; without a target both are empty.
 struct FramePlace {
@@ -124,9 +163,10 @@ struct FramePlace {
     // Hands a decoded frame to its slot: in its place (decoded there, or copied), or else in its own
     // memory, which must then wait in the slot for the hand-over. True when it lies in its place and
     // what holds the decoded frame may go.
-    bool Hand(const FrameContainerDataType::Frame& frame, DecodedFrame& slot) const {
-        const void* data = frame.GetPlane(0);
+    bool Hand(FrameContainerDataType::Frame& frame, const SampleSigns& signs, DecodedFrame& slot) const {
+        void* data = frame.GetPlane(0);
         if (address == nullptr || data == nullptr || frame.GetDataSize() != byteCount) {
+            signs.Spread(data, frame.GetDataSize());
             slot.data = data;
             slot.byteCount = frame.GetDataSize();
             slot.ok = data != nullptr;
@@ -134,6 +174,7 @@ struct FramePlace {
         }
         if (data != address)
             std::memcpy(address, data, static_cast<size_t>(byteCount));
+        signs.Spread(address, byteCount);
         slot.data = address;
         slot.byteCount = byteCount;
         slot.ok = true;
@@ -230,7 +271,7 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             if (decoded == nullptr || decoded->IsIncomplete())
                 return;
             slot.adapter.reset();
-            if (place.Hand(*decoded, slot))
+            if (place.Hand(*decoded, SampleSigns(pixels), slot))
                 slot.rows.reset();
         },
         sink, static_cast<bool>(target), failure);
@@ -256,6 +297,7 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
     if (stored)
         file->Close(nullptr);
     std::vector<std::vector<uint8_t>> scratch(static_cast<size_t>(VolumeParallel::WorkerCount(frames)));
+    const SampleSigns signs(description);
     std::mutex fileLock;
     const bool read = RunOrdered(
         frames,
@@ -280,7 +322,7 @@ bool ParallelFrameReader::ReadMultiFrame(const std::string& path, const ImagePix
             if (decoded == nullptr || decoded->IsIncomplete() ||
                 (stored && decoded->GetPlane(0) == scratch[static_cast<size_t>(worker)].data()))
                 return;
-            if (place.Hand(*decoded, slot))
+            if (place.Hand(*decoded, signs, slot))
                 slot.pixels.reset();
         },
         sink, static_cast<bool>(target), failure);

@@ -151,4 +151,5 @@ def main():
                 index += 1
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -108,15 +108,19 @@ bool HoldsPixels(const DicomImageDescription& d) {
 }
 
 // What a stored sample becomes in the image: MONOCHROME1 turned over to read like MONOCHROME2, two's
-// complement turned into offset binary, and clamped to the image's range.
+// complement turned into offset binary, and clamped to the image's range. A signed sample is its bits
+// stored alone: the bits of its word above them carry its sign or nothing, as writers choose (most fill
+// them with the sign, and every JPEG 2000 decoder does).
 struct SampleRule {
     bool invert = false;
-    uint32_t maximum = 0; // 2^bits stored - 1
-    uint32_t offset = 0;  // XOR
-    uint32_t limit = 0;   // clamp
+    uint32_t maximum = 0;   // 2^bits stored - 1
+    uint32_t mask = 0xFFFF; // AND, before the XOR
+    uint32_t offset = 0;    // XOR
+    uint32_t limit = 0;     // clamp
 
     template <typename T> bool IsIdentity() const {
-        return !invert && offset == 0 && limit >= std::numeric_limits<T>::max();
+        return !invert && offset == 0 && mask >= std::numeric_limits<T>::max() &&
+               limit >= std::numeric_limits<T>::max();
     }
 };
 
@@ -124,14 +128,14 @@ struct SampleRule {
 // samples are contiguous.
 template <typename T, bool Invert, bool Clamp, bool Contiguous>
 void ConvertRun(const unsigned char* in, size_t stride, T* out, size_t count, const SampleRule& rule) {
-    const T maximum = T(rule.maximum), offset = T(rule.offset), limit = T(rule.limit);
+    const T maximum = T(rule.maximum), mask = T(rule.mask), offset = T(rule.offset), limit = T(rule.limit);
     const size_t step = (Contiguous ? 1 : stride) * sizeof(T);
     for (size_t i = 0; i < count; ++i) {
         T value;
         std::memcpy(&value, in + i * step, sizeof(T));
         if (Invert)
             value = T(maximum - value);
-        value = T(value ^ offset);
+        value = T((value & mask) ^ offset);
         if (Clamp)
             value = value > limit ? limit : value;
         out[i] = value;
@@ -199,8 +203,10 @@ bool CopyPixels(NxImage& image, DicomImageDescription& d, NxImageProgressCallbac
         InvertInPlace(block, columns * rows, bytes, rule.maximum);
         rule.invert = false;
     }
-    if (!planar && bytes == 2) {
-        rule.offset = d.pixelRepresentation != 0 ? uint32_t(1) << (d.bitsStored - 1) : 0;
+    if (!planar && bytes == 2 && d.pixelRepresentation != 0) {
+        rule.mask = rule.maximum;
+        rule.offset = uint32_t(1) << (d.bitsStored - 1);
+    } else if (!planar && bytes == 2) {
         rule.limit = rule.maximum;
     }
     const auto put = bytes == 1 ? PutRow<uint8_t> : PutRow<uint16_t>;

@@ -104,6 +104,13 @@ public:
     static bool DecodeStream(const FrameContainerDataType::Frame& frame, PointerDataType& out,
                              std::int32_t rowPitch, Interlacing::Enum interlacing, int page,
                              const Configure& configure) {
+        return DecodeStream(frame, out, rowPitch, interlacing, page, configure, [](const D&) {});
+    }
+    // The same with `finish` shown the codec (its header as the stream told it) once the frame is in `out`.
+    template <typename Configure, typename Finish>
+    static bool DecodeStream(const FrameContainerDataType::Frame& frame, PointerDataType& out,
+                             std::int32_t rowPitch, Interlacing::Enum interlacing, int page,
+                             const Configure& configure, const Finish& finish) {
         out.Reset();
         const std::uint8_t* data = nullptr;
         std::size_t length = 0;
@@ -113,11 +120,12 @@ public:
         DataTransformerDecoderTemplate decoder(frame, rowPitch, interlacing, out);
         decoder.frameIndex = page;
         configure(static_cast<D&>(decoder));
-        if (!decoder.OpenMemory(data, static_cast<int>(length), false)) {
+        if (!decoder.OpenMemory(data, static_cast<int>(length), false) || out.IsNull()) {
             out.Reset();
             return false;
         }
-        return !out.IsNull();
+        finish(static_cast<const D&>(decoder));
+        return true;
     }
 
     bool OnDecodeEnd() override { return true; }

@@ -1,12 +1,13 @@
 #include "Volume/VolumeDataSetHelper.h"
 
+#include <climits>
 #include <cmath>
 
 #include "DataSet/CtImageDataRow.h"
+#include "DataSet/CtSeriesDataRow.h"
 #include "DataSet/DataAdapter.h"
 #include "DataSet/DataAdapterFactory.h"
 #include "DataSet/EquipmentDataRow.h"
-#include "DataSet/CtSeriesDataRow.h"
 #include "DataSet/LoosyPatientDataSetComparer.h"
 #include "DataSet/PatientDataRow.h"
 #include "DataSet/SeriesDataRow.h"
@@ -16,6 +17,7 @@
 #include "DataTypes/AnatomicRegion.h"
 #include "DataTypes/UIDGenerator.h"
 #include "FileUtils/FileUtilsUTF8.h"
+#include "Image/NxImage.h"
 #include "Volume/VolumeGeometry.h"
 
 namespace Orvane::DataModule::DataAdapterModule {
@@ -344,6 +346,31 @@ bool BindBuffer(ImageDataRow& row, uint32_t frame, void* buffer) {
     return added->SetPlane(buffer, size, 0, false);
 }
 } // namespace
+
+bool VolumeDataSetHelper::AttachImageFrame(const NxImage& image) {
+    if (m_Image == nullptr || image.channels == 0 || image.height <= 0 || image.GetPitch() <= 0) {
+        return false;
+    }
+    for (unsigned k = 0; k < image.channels; ++k) {
+        if (image.GetPlane(int(k)) == nullptr) {
+            return false;
+        }
+    }
+    const int64_t planeBytes = int64_t(image.height) * image.GetPitch();
+    FrameContainerDataType& frames = m_Image->m_ImagePixel.m_Frames;
+    FrameContainerDataType::Frame* frame =
+        planeBytes <= INT32_MAX ? frames.AddFrame(frames.GetFrameBound()) : nullptr;
+    if (frame == nullptr) {
+        return false;
+    }
+    for (unsigned k = 0; k < image.channels; ++k) {
+        if (!frame->SetPlane(image.GetPlane(int(k)), int32_t(planeBytes), k, false)) {
+            frames.RemoveFrame(frame->GetNumber());
+            return false;
+        }
+    }
+    return true;
+}
 
 bool VolumeDataSetHelper::AttachFrame(ImageDataRow*& row, const unsigned int& frameIndex) {
     if (row == nullptr) {

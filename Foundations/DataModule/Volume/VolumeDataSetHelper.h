@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,6 +40,8 @@
 #include "DataTypes/VolumeBasedCalculationTechnique.h"
 #include "DataTypes/VolumetricProperties.h"
 #include "DataTypes/WStringDataType.h"
+
+class NxImage;
 
 namespace Orvane::DataModule {
 class CtImageDataRow;
@@ -273,6 +276,10 @@ public:
               const bool* makeDicomDir);
     bool SaveJpegLossless(const std::string& basePath, const std::string& suffix, const bool* makeDicomDir);
     bool SaveJpeg2000(const std::string& basePath, const std::string& suffix, const bool* makeDicomDir);
+    // A frame after the image row's frames whose planes are the image's planes (each height x pitch
+    // bytes, kept by the caller while the helper uses them). False, nothing added, for an image without
+    // planes or a helper without an image row.
+    bool AttachImageFrame(const NxImage& image);
 
     // ---- Reading ----
     bool ReadSeries(const FileList& files, int32_t flags);
@@ -292,6 +299,9 @@ public:
     static bool ReadSeriesInstanceUid(const std::string& path, UIDDataType& uid);
     static bool IsSupportedSopClass(const SOPClass::Enum& sopClass);
     static bool IsIsotropic(double xSpacing, double ySpacing, double thickness, double tolerance);
+    // The direction code of a unit axis of the patient: +x 4, -x 3, +y 2, -y 1, +z 5, -z 6 (compared
+    // exactly); 0 for any other vector.
+    static int AxisToOrientationCode(const std::array<double, 3>& axis);
     // Whether a UID was made under the system's organisation root (the root followed by ".").
     static bool IsOwnUid(const UIDDataType& uid);
 

@@ -383,6 +383,20 @@ bool VolumeDataSetHelper::ComputeAreaDoseProduct(const ImageDataRow* row, Number
     return Orvane::DataModule::GetAreaDoseProduct(row, value);
 }
 
+int VolumeDataSetHelper::AxisToOrientationCode(const std::array<double, 3>& axis) {
+    const struct {
+        std::array<double, 3> axis;
+        int code;
+    } codes[] = {{{1, 0, 0}, 4},  {{-1, 0, 0}, 3}, {{0, 1, 0}, 2},
+                 {{0, -1, 0}, 1}, {{0, 0, 1}, 5},  {{0, 0, -1}, 6}};
+    for (const auto& entry : codes) {
+        if (entry.axis == axis) {
+            return entry.code;
+        }
+    }
+    return 0;
+}
+
 bool VolumeDataSetHelper::ListDicomFiles(const std::string& folder, FileList& files) {
     files.clear();
     std::error_code error;

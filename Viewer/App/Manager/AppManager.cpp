@@ -5,7 +5,7 @@
 #include "App/Export/ExportUSB.h"
 #include "App/Export/PrintManager.h"
 #include "App/Export/SnapshotManager.h"
-#include "App/Implants/CImplantManager.h"
+#include "App/Implants/ImplantDialogs.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/MessageBoxes.h"
@@ -16,6 +16,7 @@
 #include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperManager.h"
 #include "FileUtils/EmptyLogger.h"
+#include "Manager/CImplantManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Win32/ProcessLauncher.h"
 
@@ -143,6 +144,11 @@ void AppManager::CloseTopWindow() {
     if (top != nullptr) {
         top->Close(false);
     }
+}
+
+bool AppManager::IsTopWindowRightToLeft() {
+    const wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    return top != nullptr && top->GetLayoutDirection() == wxLayout_RightToLeft;
 }
 
 void AppManager::Log(int severity, const char* format, ...) {
@@ -391,14 +397,18 @@ bool AppManager::HasAdvancedExportTool() {
     return VeloCore::ExportManager::GetInstance().HasAdvancedExportTool();
 }
 
+bool AppManager::ShowImplantLibraryUpdate() {
+    return m_MainFrame != nullptr && ShowImplantLibraryWizard(m_MainFrame);
+}
+
 bool AppManager::IsImplantUpdateAvailable() {
-    return CImplantManager::GetInstance().IsUpdateAvailable();
+    return ImplantLibrary::CImplantManager::GetInstance().IsUpdateAvailable();
 }
 
 bool AppManager::CheckImplantDatabase() {
-    if (!CImplantManager::GetInstance().NeedsDatabaseConversion())
+    if (!ImplantLibrary::CImplantManager::GetInstance().NeedsDataBaseUpgrade())
         return true;
-    // The database's update dialog comes with the implant library.
+    // Without the database's update dialog the file stays at 1.1.0 and start-up goes on.
     return m_MainFrame != nullptr;
 }
 
@@ -407,7 +417,13 @@ void AppManager::StartImplantUpdateCheck() {
     application.Load(wxString());
     const bool practice = application.m_BusinessMode == 0 || application.m_BusinessMode == 2;
     if (practice && !application.m_StandAlone)
-        CImplantManager::GetInstance().StartUpdateThread();
+        ImplantLibrary::CImplantManager::GetInstance().StartStartupTasks();
+}
+
+void AppManager::ResetMainFrame() {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->ResetForPatient();
+    StartImplantUpdateCheck();
 }
 
 void AppManager::RefreshSnapshotsAfterSlicing() {

@@ -66,6 +66,8 @@ public:
     void SetCreationMode(bool on, const wxString& statusText) override;
     // A close that the window's handlers may veto; nothing without a top window.
     void CloseTopWindow() override;
+    // The toolkit's layout direction of the top window.
+    bool IsTopWindowRightToLeft() override;
 
     // Replaces the logger (not owned; null brings the empty logger back).
     void SetLogger(Foundations::TraceLog::ILogger* logger);
@@ -97,13 +99,18 @@ public:
     bool HasDiscBurner();
     bool HasPrintApplication();
     bool HasAdvancedExportTool();
+    // The implant library's update wizard over the main frame; true when it ended with OK.
+    bool ShowImplantLibraryUpdate();
     bool IsImplantUpdateAvailable();
-    // Before the patient dialog: true unless the implant database needed converting and its dialog was
-    // cancelled (the main frame is then asked to close).
+    // Before the patient dialog: true unless the implant database needed its upgrade and the upgrade's
+    // dialog was cancelled (the main frame is then asked to close).
     bool CheckImplantDatabase();
-    // The implant library's background update for a dental or imaging-centre practice that is not a
-    // stand-alone copy.
+    // The implant library's start-up tasks (the update check) for a dental or imaging-centre practice
+    // that is not a stand-alone copy.
     void StartImplantUpdateCheck();
+    // The main frame's tabs built anew for the next patient, then the implant library's update check
+    // (which runs without a main frame too).
+    void ResetMainFrame();
     void RefreshSnapshotsAfterSlicing();
 
     // How the patient's data is copied into an export folder: true on success, else the data source's

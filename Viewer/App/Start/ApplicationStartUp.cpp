@@ -2,7 +2,6 @@
 
 #include "App/Export/ExportManager.h"
 #include "App/Export/PrintManager.h"
-#include "App/Implants/CImplantManager.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Languages/VeloLocalisation.h"
 #include "App/Look/Arts.h"
@@ -39,6 +38,7 @@
 #include "DataSources/DataSourcesServices.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/ImageClassifier.h"
+#include "Manager/CImplantManager.h"
 #include "Dicom/NxImageCodecDicom.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "FileUtils/FileLogger.h"
@@ -361,7 +361,7 @@ bool ApplicationStartUp::LoadRenderingConfig() {
     }
     VeloCore::ExportManager::GetInstance().SetRenderingConfigFolder(path);
     VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
-    rendering.SetConfigFile(Utf8(path));
+    rendering.SetConfigurationPath(Utf8(path));
     if (!rendering.Load())
         ShowWarningBox(Translated("ErrorLoadingRenderingFile") + "\n" + path);
     return true;
@@ -377,13 +377,16 @@ bool ApplicationStartUp::LoadWindowingPresets() {
     }
     VeloCore::ExportManager::GetInstance().SetWindowingPresetsFolder(path);
     VeloWindowingPresetsController& presets = VeloWindowingPresetsController::GetInstance();
-    presets.SetConfigFile(Utf8(path));
-    presets.Load();
-    wxFileName old(path);
-    old.SetName(old.GetName() + ".old");
-    presets.MergeOldFile(Utf8(old.GetFullPath()));
-    if (old.FileExists())
-        wxRemoveFile(old.GetFullPath());
+    presets.SetConfigPath(Utf8(path));
+    // A current file that did not read whole is neither merged into nor saved over, and the older
+    // copy stays for a start that reads it: merged and saved, only what was read would be kept.
+    if (presets.Load()) {
+        wxFileName old(path);
+        old.SetName(old.GetName() + ".old");
+        presets.MergeOldFile(Utf8(old.GetFullPath()));
+        if (old.FileExists())
+            wxRemoveFile(old.GetFullPath());
+    }
     presets.SetApplicationMode(Utf8(BusinessModeToString(VeloParamApplication().m_BusinessMode)));
     return true;
 }
@@ -541,7 +544,7 @@ void ApplicationStartUp::Release() {
     AppManager::DeleteInstance();
     VeloCore::AppManager::DeleteInstance();
     VeloCore::AccessController::DestroyInstance();
-    CImplantManager::GetInstance().Shutdown();
+    ImplantLibrary::CImplantManager::GetInstance().Shutdown();
     VeloWindowingPresetsController::DestroyInstance();
     VeloCore::ExportManager::DestroyInstance();
     if (m_ArtProvider != nullptr) {

@@ -161,6 +161,10 @@ public:
     }
     // Destroys the library's layout of the canvas; the next layout mode builds it again.
     virtual void ResetLayout() {}
+    // The layout manager's 4-views and oriented layouts again for the stored 4-views template.
+    virtual void ApplyTemplates() {}
+    // The layout manager's segment layouts for the sides of the library's volume.
+    virtual void ApplyVolumeKindToLayouts() {}
     // The canvas's window, which a view sharing the canvas takes in; none for a canvas without one.
     virtual wxWindow* GetCanvasWindow() { return nullptr; }
     // Implants of the library: created from a record, replaced by id, read by id (false when there is

@@ -2,10 +2,12 @@
 
 #include "App/Containers/VeloPlaneContainers.h"
 #include "App/Views/VeloViewServices.h"
+#include "App/Views/wxCanvasLayout.h"
 #include "App/Volume/VeloDataImporter.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 
 #include "Core/Application/AppManager.h"
+#include "Core/Layouts/LayoutManager.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Vocabulary/VisuConversions.h"
@@ -15,6 +17,7 @@
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuContext.h"
 #include "Visualization/Layouts/VisuLayout.h"
+#include "Visualization/Volume/CVisuVolume.h"
 
 #include "Image/NxImage.h"
 #include "Win32/FileReplace.h"
@@ -25,21 +28,8 @@
 #include <wx/sizer.h>
 
 #include <array>
-#include <cmath>
-#include <sstream>
 
 namespace {
-
-struct ViewPlace {
-    const char* type;
-    double x, y, width, height;
-};
-
-// Fractions of the canvas, y from the top.
-constexpr ViewPlace FourViews[] = {{"PL_3D", 0.0, 0.0, 0.5, 0.5},
-                                   {"PL_Z", 0.5, 0.0, 0.5, 0.5},
-                                   {"PL_Y", 0.0, 0.5, 0.5, 0.5},
-                                   {"PL_X", 0.5, 0.5, 0.5, 0.5}};
 
 VeloMedicalObject3D* LoadedVolume() {
     return dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find3D());
@@ -49,12 +39,15 @@ VeloMedicalObject3D* LoadedVolume() {
 
 VeloCanvas3D::VeloCanvas3D(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
                            long style)
-    : wxPanel(parent, id, position, size, style, "VeloCanvas3D") {
+    : wxPanel(parent, id, position, size, style, "VeloCanvas3D"),
+      m_CanvasLayout(std::make_unique<VeloCore::CanvasLayout::wxCanvasLayout>(this)) {
     SetBackgroundColour(wxColour(0, 0, 0));
     Bind(wxEVT_SIZE, &VeloCanvas3D::OnSize, this);
 }
 
 VeloCanvas3D::~VeloCanvas3D() {
+    // The canvas layout leaves the panel's handlers before the panel goes.
+    m_CanvasLayout.reset();
     // No view reaches the canvas once it starts going.
     m_SharedInstallation.Release();
     DestroyLayout();
@@ -65,22 +58,6 @@ VeloCanvas3D* VeloCanvas3D::CreateShared(wxWindow* parent) {
     canvas->Hide();
     canvas->m_SharedInstallation = Velo::Services::SharedCanvas().Install(canvas);
     return canvas;
-}
-
-std::string VeloCanvas3D::FourViewDescription() {
-    std::ostringstream text;
-    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LayoutDescription version=\"1.000000\">\n"
-         << "  <LayoutType type=\"LYT_3DACS\"/>\n";
-    // The three planes in one group, the 3D view in another.
-    text << "  <Group>\n";
-    for (const ViewPlace& view : FourViews)
-        if (std::string(view.type) != "PL_3D")
-            text << "    <View type=\"" << view.type << "\" posX=\"" << view.x << "\" posY=\"" << view.y
-                 << "\" sizeX=\"" << view.width << "\" sizeY=\"" << view.height << "\"/>\n";
-    text << "  </Group>\n  <Group>\n";
-    text << "    <View type=\"PL_3D\" posX=\"0\" posY=\"0\" sizeX=\"0.5\" sizeY=\"0.5\"/>\n";
-    text << "  </Group>\n</LayoutDescription>\n";
-    return text.str();
 }
 
 std::int64_t VeloCanvas3D::GetLayoutKey() const {
@@ -104,8 +81,11 @@ void VeloCanvas3D::SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificat
         m_ToolsHandler = handler;
 }
 
-void VeloCanvas3D::SetLayoutMode(const VeloParamMode3D& mode, bool, bool, bool) {
-    m_ModeCode = mode.m_Mode;
+void VeloCanvas3D::SetLayoutMode(const VeloParamMode3D& mode, bool, bool, bool force) {
+    if (mode.m_Mode != 0 && (force || mode.m_Mode != m_ModeCode)) {
+        m_ModeCode = mode.m_Mode;
+        m_Pending = true;
+    }
     BuildLayout();
 }
 
@@ -119,15 +99,19 @@ VisuLayout* VeloCanvas3D::GetLayout() const {
 }
 
 bool VeloCanvas3D::BuildLayout() {
-    if (GetLayout() != nullptr)
+    if (GetLayout() != nullptr && !m_Pending)
         return true;
     // A layout that went with the previous volume's facade leaves its containers behind.
     DestroyLayout();
     if (m_ModeCode == 0 || !CVisuManager::Exists())
         return false;
+    m_Pending = false;
+    const wxString description = VeloCore::CanvasLayout::LayoutManager::GetInstance().GetLayoutDescription(m_ModeCode);
+    if (description.empty())
+        return false;
     Freeze();
     m_HasLayout =
-        VisuContext::Instance().CreateLayout(GetLayoutKey(), this, FourViewDescription(),
+        VisuContext::Instance().CreateLayout(GetLayoutKey(), this, description.utf8_string(),
                                              std::string(m_LayoutContext.utf8_str()), VisuLayoutOptions());
     if (!m_HasLayout) {
         // The containers the failed layout asked for go with it.
@@ -146,9 +130,22 @@ void VeloCanvas3D::DestroyLayout() {
     if (GetLayout() != nullptr)
         VisuContext::Instance().DestroyLayout(GetLayoutKey());
     m_HasLayout = false;
+    // No size event may reach a container that goes.
+    if (m_CanvasLayout)
+        m_CanvasLayout->Clear();
     for (VeloViewContainer* container : m_Containers)
         container->Destroy();
     m_Containers.clear();
+}
+
+void VeloCanvas3D::ApplyTemplates() {
+    VeloCore::CanvasLayout::LayoutManager::GetInstance().ApplyFourViewsTemplate();
+}
+
+void VeloCanvas3D::ApplyVolumeKindToLayouts() {
+    const int side = CVisuManager::Exists() ? VisuContext::Instance().GetVolume().GetSideCode() : 0;
+    VeloCore::CanvasLayout::LayoutManager::GetInstance().ApplySegmentLayout(side == 1 || side == 16 || side == 17 ? side
+                                                                                                           : 0);
 }
 
 wxString VeloCanvas3D::GetLayoutContext() {
@@ -158,7 +155,8 @@ wxString VeloCanvas3D::GetLayoutContext() {
 
 bool VeloCanvas3D::CreateViewWindow(VisuViewInfo view, int) {
     VeloViewContainerCreation creation;
-    creation.viewType = PipelineTypeToViewType(view.GetPipelineType());
+    // The 3D view of the oriented, panoramic and segment layouts is a 3D view of their own.
+    creation.viewType = GetTemplate3DViewType(view.GetPipelineType(), m_ModeCode);
     creation.viewMode = m_ModeCode;
     creation.toolBarHandler = m_ToolBarHandler;
     creation.toolsHandler = m_ToolsHandler;
@@ -264,17 +262,18 @@ bool VeloCanvas3D::CreateMesh(const wxString& identifier) {
 }
 
 void VeloCanvas3D::PlaceContainers() {
-    const wxSize size = GetClientSize();
-    if (size.x <= 0 || size.y <= 0)
-        return;
+    m_CanvasLayout->Clear();
     for (VeloViewContainer* container : m_Containers) {
         double left = 0, top = 0, right = 0, bottom = 0;
         container->GetViewport(left, top, right, bottom);
-        const int x0 = static_cast<int>(std::lround(left * size.x));
-        const int y0 = static_cast<int>(std::lround(top * size.y));
-        const int x1 = static_cast<int>(std::lround(right * size.x));
-        const int y1 = static_cast<int>(std::lround(bottom * size.y));
-        container->SetSize(x0, y0, x1 - x0, y1 - y0);
+        m_CanvasLayout->AddComponent(container, left, top, right - left, bottom - top);
+    }
+    m_CanvasLayout->Layout();
+    LayOutContainers();
+}
+
+void VeloCanvas3D::LayOutContainers() {
+    for (VeloViewContainer* container : m_Containers) {
         container->Layout();
         container->GetViewPanel()->Layout();
     }
@@ -288,7 +287,8 @@ void VeloCanvas3D::PlaceContainers() {
 }
 
 void VeloCanvas3D::OnSize(wxSizeEvent& event) {
-    PlaceContainers();
+    // The canvas layout has placed the containers already.
+    LayOutContainers();
     event.Skip();
 }
 

@@ -7,7 +7,7 @@
 
 #include <wx/panel.h>
 
-#include <string>
+#include <memory>
 #include <vector>
 
 class VeloViewContainer;
@@ -15,15 +15,19 @@ class VisuLayout;
 
 namespace VeloCore {
 class IIntegratedToolsCreator;
+namespace CanvasLayout {
+class wxCanvasLayout;
+}
 }
 
 // The canvas of a view in its least form: the panel that holds the visualization library's layout of
-// one fixed four-view description (3D, axial, coronal, sagittal), registered under the canvas's address
+// the layout manager's description of its layout mode, registered under the canvas's address
 // (VisuContext::CreateLayout). For each view the layout asks for, it makes the view's container (toolbar
 // strip over the view panel) with an OpenGL canvas of the toolkit bridge in its view panel, whose handle
-// the layout's view draws into; it places the containers by their viewport fractions whenever it is
-// resized. The layout is built once a volume is in the library and a layout mode was set; the other
-// operations only keep what they are given. Destroying the canvas destroys its layout. GUI thread.
+// the layout's view draws into; its canvas layout places the containers by their viewport fractions
+// whenever it is resized. The layout is built once a volume is in the library and a layout mode with a
+// description was set, and built again for another mode; the other operations only keep what they are
+// given. Destroying the canvas destroys its layout. GUI thread.
 class VeloCanvas3D : public wxPanel, public IVeloCanvas3D, public CVisuLayoutCallbackHandler {
 public:
     VeloCanvas3D(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& position = wxDefaultPosition,
@@ -33,10 +37,6 @@ public:
     // The canvas the tabs share, made hidden as a child of the parent and installed as the shared
     // canvas until it is destroyed.
     static VeloCanvas3D* CreateShared(wxWindow* parent);
-    // The layout description the canvas builds: four views in a 2 x 2 grid (3D top left, axial top
-    // right, coronal bottom left, sagittal bottom right).
-    static std::string FourViewDescription();
-
     // The layout is built (after a layout mode was set with a volume in the library).
     bool HasLayout() const { return GetLayout() != nullptr; }
     // The library's layout of the canvas, or null.
@@ -44,7 +44,8 @@ public:
     const std::vector<VeloViewContainer*>& GetContainers() const { return m_Containers; }
     // The container of the first view of the type, or null.
     VeloViewContainer* FindContainer(int viewType) const;
-    // Builds the layout when it is not built and a volume is in the library; whether it is built.
+    // Builds the layout of the layout mode when it is not built, or was built for another mode, and a
+    // volume is in the library; whether it is built.
     bool BuildLayout();
     // Destroys the layout and the containers.
     void DestroyLayout();
@@ -55,6 +56,9 @@ public:
     // IVeloCanvas3D.
     wxWindow* GetCanvasWindow() override { return this; }
     void ResetLayout() override { DestroyLayout(); }
+    void ApplyTemplates() override;
+    // Sides 1, 16 or 17 of the library's volume, 0 for any other value or without a volume.
+    void ApplyVolumeKindToLayouts() override;
     wxSize GetCanvasSize() override { return GetClientSize(); }
     bool HasView(int viewType) override;
     // PNG or TIFF by the extension, written whole through a temporary file.
@@ -63,7 +67,8 @@ public:
     void SetToolBarHandler(VeloViewToolBarNotificationHandler* handler) override;
     void SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificationHanlder* handler) override;
     void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool) override {}
-    // Builds the layout when there is none (the one fixed description whatever the mode).
+    // A mode other than 0 that differs from the current one, or any such mode when forced, is built
+    // anew (with a volume in the library).
     void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool own, bool force) override;
     int GetLayoutModeCode() const override { return m_ModeCode; }
     wxString GetLayoutContext() override;
@@ -143,11 +148,15 @@ public:
 
 private:
     void PlaceContainers();
+    // The containers' own layout and the views' sizes after the canvas layout placed them.
+    void LayOutContainers();
     void OnSize(wxSizeEvent& event);
     void GiveVolumeValues(VeloViewContainer* container);
 
     int m_ViewOption = 0;
     int m_ModeCode = 0;
+    // The layout is to be built for the mode (again).
+    bool m_Pending = false;
     bool m_HasLayout = false;
     bool m_VolumeFlag = false;
     double m_VoxelSize[3] = {-1.0, -1.0, -1.0};
@@ -155,5 +164,6 @@ private:
     VeloViewToolBarNotificationHandler* m_ToolBarHandler = nullptr;
     VeloCore::IIntegratedToolsNotificationHanlder* m_ToolsHandler = nullptr;
     std::vector<VeloViewContainer*> m_Containers;
+    std::unique_ptr<VeloCore::CanvasLayout::wxCanvasLayout> m_CanvasLayout;
     Orvane::ServiceToken m_SharedInstallation;
 };

@@ -2,8 +2,8 @@
 
 #include "App/Export/PrintManager.h"
 #include "App/Export/SnapshotManager.h"
-#include "App/Implants/CImplantManager.h"
 #include "App/Implants/ImplantDialogs.h"
+#include "Manager/CImplantManager.h"
 #include "App/Views/IVeloCanvas3D.h"
 #include "App/Views/MeshIdentifier.h"
 #include "App/Views/VeloSlicingResultSlices.h"
@@ -15,6 +15,7 @@
 #include "Core/Access/AccessController.h"
 #include "Core/Application/AppManager.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParam3DAdjustment.h"
@@ -407,6 +408,7 @@ void VeloView3D::OnMedicalObject(const VeloParamMedicalObject* parameter, bool o
         m_MaximiseByLayout = kind == 0 || kind == 17;
         volume->VeloMedicalObject3DInfo::GetVoxelSize(m_VoxelSize[0], m_VoxelSize[1], m_VoxelSize[2]);
         m_Canvas->SetVolumeFlag(!volume->IsModalityUnsupported());
+        m_Canvas->ApplyVolumeKindToLayouts();
     } else {
         m_MaximiseByLayout = false;
         std::fill(m_VoxelSize, m_VoxelSize + 3, -1.0);
@@ -483,7 +485,7 @@ void VeloView3D::OnView(const VeloParamView* parameter, bool own) {
     }
     SaveLayoutContext();
     const int objectMode = m_Object != nullptr ? m_Object->GetMode3D().m_Mode : m_CurrentMode.m_Mode;
-    const int maximised = ViewTypeToMaximisedMode(parameter->m_ViewType, objectMode, parameter->m_ViewMode);
+    const int maximised = ViewTypeToMaximisedViewMode(parameter->m_ViewType, parameter->m_ViewMode, objectMode);
     if (!m_Maximised && IsSegmentLayout(objectMode) && m_MaximiseByLayout) {
         VeloParamMode3D layout;
         layout.m_Mode = maximised;
@@ -704,6 +706,7 @@ void VeloView3D::OnTemplates(const VeloParamTemplates*, bool own) {
     if (scene.m_InitNo3D) {
         return;
     }
+    m_Canvas->ApplyTemplates();
     SaveLayoutContext();
     if (!m_Maximised && (m_CurrentMode.m_Mode == 4097 || m_CurrentMode.m_Mode == 4102)) {
         ApplyCurrentMode(own, true);
@@ -1005,68 +1008,6 @@ VeloParam3DAngles VeloView3D::GetCameraAngles(int viewType) {
     return angles;
 }
 
-int VeloView3D::ViewTypeToSingleViewMode(int viewType, int layoutMode) {
-    switch (viewType) {
-    case 0x100001:
-        return 8193;
-    case 0x100002:
-        return 8194;
-    case 0x100004:
-        return 8195;
-    case 0x100008:
-        return 8196;
-    case 0x100010:
-        return 8197;
-    case 0x200001:
-        return layoutMode == 4097 ? 8198 : layoutMode == 4100 ? 8210 : layoutMode == 4104 ? 8211 : 0;
-    default:
-        break;
-    }
-    for (int bit = 1; bit <= 11; ++bit) {
-        if (viewType == (0x200000 | (1 << bit))) {
-            return 8198 + bit;
-        }
-    }
-    return 0;
-}
-
-int VeloView3D::ViewTypeToMaximisedMode(int viewType, int layoutMode, int containerMode) {
-    switch (viewType) {
-    case 0x100001:
-        return 16385;
-    case 0x100002:
-        return 16386;
-    case 0x100004:
-        return 16387;
-    case 0x100008:
-        return 16401;
-    case 0x100010:
-        return 16402;
-    case 0x200001:
-        if (layoutMode == 4097) {
-            return 16388;
-        }
-        if (containerMode == 4104 || containerMode == 16397 || containerMode == 16399 ||
-            containerMode == 16401) {
-            return 16403;
-        }
-        if (containerMode == 16398 || containerMode == 16400 || containerMode == 16402) {
-            return 16404;
-        }
-        return 16389;
-    case 0x200800:
-        return 16400;
-    default:
-        break;
-    }
-    for (int bit = 1; bit <= 10; ++bit) {
-        if (viewType == (0x200000 | (1 << bit))) {
-            return 16389 + bit;
-        }
-    }
-    return 0;
-}
-
 // Reactions that open tools and dialogs or change data.
 
 bool VeloView3D::ActsOwn(bool own, bool needsObject) const {
@@ -1126,13 +1067,14 @@ void VeloView3D::OnPrintLayout(const VeloParamPrint* parameter, bool own) {
     }
     const bool orient = m_CurrentMode.m_Mode == 4102;
     // No object is created while the dialog is open; the oriented layout's crop tool is hidden.
-    Post(Id::InteractionMode, VeloParamInteractionMode());
+    RequestInteractionMode(this, 0, 4, false, false);
     if (orient) {
         Post(Id::ShowCropTool, VeloParamShowCropTool(false));
     }
     VeloParamPrint slicing(*parameter);
     VeloCore::AppManager::GetInstance().ShowSlicingDialog(dialogSet, slicing);
-    Post(Id::InteractionMode, interaction);
+    RequestInteractionMode(this, interaction.m_ObjectType, interaction.m_Action, interaction.m_Repeat,
+                           interaction.m_FromTool);
     if (orient) {
         Post(Id::ShowCropTool, cropTool);
     }
@@ -1223,8 +1165,7 @@ void VeloView3D::OnImplant(const VeloParamImplant* parameter, bool own) {
         dialog->SetSize(wxSize(static_cast<int>(area.x * 0.8), static_cast<int>(area.y * 0.8)));
     }
     dialog->Centre();
-    CImplantManager& manager = CImplantManager::GetInstance();
-    dialog->SetImplantManager(manager);
+    dialog->SetImplantManager(ImplantLibrary::CImplantManager::GetInstance());
     ImplantInfo current;
     if (parameter->m_Id >= 0 && m_Canvas != nullptr && m_Canvas->GetImplantInfo(parameter->m_Id, current)) {
         dialog->SelectImplant(current);
@@ -1233,13 +1174,7 @@ void VeloView3D::OnImplant(const VeloParamImplant* parameter, bool own) {
         return;
     }
     if (dialog->IsUpdateAsked()) {
-        const std::unique_ptr<IImplantLibraryWizard> wizard =
-            dialogs->CreateLibraryWizard(top, "WizardDialog", wxGetTranslation("Implants Library Update"),
-                                         wxDefaultPosition, wxDefaultSize);
-        if (wizard) {
-            wizard->SetImplantManager(manager);
-            wizard->ShowModal();
-        }
+        ShowImplantLibraryWizard(top);
         return;
     }
     ImplantInfo chosen;
@@ -1331,34 +1266,6 @@ std::map<std::string, SlicedImageRecord> ToSlicedImages(const VeloCore::PrintIma
         records[path].m_Localizer = entry.localizer;
     }
     return records;
-}
-
-std::vector<int> SliceTypeViews(int sliceType) {
-    switch (sliceType) {
-    case 1:
-        return {0x200001};
-    case 2:
-        return {0x200002};
-    case 3:
-        return {0x200004};
-    case 4:
-        return {0x200008};
-    case 5:
-    case 8:
-        return {0x200010};
-    case 6:
-        return {0x200400, 0x200800};
-    case 7:
-        return {0x200100, 0x200200};
-    case 9:
-        return {0x200020};
-    case 10:
-        return {0x200040};
-    case 11:
-        return {0x200080};
-    default:
-        return {};
-    }
 }
 
 // A print section's template is set unless it is an empty file name.
@@ -1454,7 +1361,7 @@ void VeloView3D::PrintLayout(const VeloParamPrint& print, const wxString& title)
         VeloParamSlicingResult result(ok);
         result.m_Images = ToSlicedImages(images);
         result.m_Source = 0;
-        result.m_ViewTypes = SliceTypeViews(print.m_Count);
+        result.m_ViewTypes = SliceTypeToViewTypes(print.m_Count);
         result.m_Name = print.m_Name;
         Post(Id::SlicingPreset, result);
     } else {
@@ -1559,7 +1466,7 @@ void VeloView3D::OnScoutTool(const VeloParamScoutTool* parameter, bool own) {
         VeloParamMode3D sagittal(8200, 0, false, false);
         sagittal.m_Auxiliary = parameter->m_Reference;
         dialogSet.Add(4, sagittal, true);
-        Post(Id::InteractionMode, VeloParamInteractionMode());
+        RequestInteractionMode(this, 0, 4, false, false);
         int mode = 0;
         for (const VeloParameter* section : current.GetAll(13)) {
             const VeloParamViewIntegration integration(*section);
@@ -1575,7 +1482,8 @@ void VeloView3D::OnScoutTool(const VeloParamScoutTool* parameter, bool own) {
         dialogSet.Add(13, VeloParamViewIntegration(0x200004, width, mode), false);
         VeloParamScoutTool scout(*parameter);
         VeloCore::AppManager::GetInstance().ShowScoutDialog(dialogSet, scout);
-        Post(Id::InteractionMode, interaction);
+        RequestInteractionMode(this, interaction.m_ObjectType, interaction.m_Action, interaction.m_Repeat,
+                               interaction.m_FromTool);
         break;
     }
     case 2:

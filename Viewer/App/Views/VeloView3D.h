@@ -205,10 +205,6 @@ public:
     void On3DClassesReset(const VeloParam3DClasses& classes) override;
     void OnPlanePositionChanged(const VeloParamPlanePosition& position) override;
 
-    // The single-view mode of a view type for a layout mode (0 when the type has none), and the
-    // maximised mode of a view type in a layout of that mode whose container shows containerMode.
-    static int ViewTypeToSingleViewMode(int viewType, int layoutMode);
-    static int ViewTypeToMaximisedMode(int viewType, int layoutMode, int containerMode);
     // Whether one view of the layout is shown maximised.
     bool IsMaximised() const { return m_Maximised; }
     // The camera of a 3D view: its type, angles 0 and the canvas's camera text.

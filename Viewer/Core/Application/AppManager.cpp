@@ -130,6 +130,10 @@ void AppManager::CloseTopWindow() {
     }
 }
 
+bool AppManager::IsTopWindowRightToLeft() {
+    return m_Manager != nullptr && m_Manager->IsTopWindowRightToLeft();
+}
+
 void AppManager::Log(int severity, const char* format, ...) {
     if (m_Manager == nullptr || format == nullptr)
         return;

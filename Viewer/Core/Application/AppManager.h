@@ -44,6 +44,8 @@ public:
     // On with the text as the status; off with the translated "Ready".
     void SetCreationMode(bool on, const wxString& text);
     void CloseTopWindow();
+    // False without an attached manager.
+    bool IsTopWindowRightToLeft();
 
     // printf-style text, cut to 2047 bytes, written to the attached manager's logger as one entry of
     // source "COREAPPLICATION" with the severity (1 error, 2 warning, 3 information); nothing without

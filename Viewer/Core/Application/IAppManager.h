@@ -50,6 +50,8 @@ public:
     virtual void SetCreationMode(bool on, const wxString& statusText) = 0;
     // Asks the application's top window to close; its handlers may veto it.
     virtual void CloseTopWindow() = 0;
+    // Whether the application's top window lays itself out right to left; false without one.
+    virtual bool IsTopWindowRightToLeft() = 0;
 
     // The logger the implementation holds (never null while it is attached).
     virtual Foundations::TraceLog::ILogger& GetLogger() = 0;

@@ -2,6 +2,7 @@
 
 #include "Core/Application/AppManager.h"
 #include "Core/Application/VeloCoreServices.h"
+#include "Core/Notification/GraphicalObjectRequests.h"
 #include "Core/Notification/IViewHandlerRegistry.h"
 #include "Core/Notification/IVisuListeners.h"
 #include "Core/Notification/VeloGraphicalObject.h"
@@ -200,8 +201,7 @@ void VeloVisuNotificationHandler::OnGraphicObjectEvent(int objectType, int id) {
 }
 
 void VeloVisuNotificationHandler::OnDeletion(int objectType, int id) {
-    Request(GetRequester(0), VeloNotificationId::DeleteGraphicObject,
-            VeloParamGraphicObject(id, ObjectTypeToGraphicObjectKind(objectType)));
+    RequestDeleteGraphicObject(GetRequester(0), id, ObjectTypeToGraphicObjectKind(objectType));
 }
 
 void VeloVisuNotificationHandler::OnNoteClicked(int sourceIndex, int objectType, int id) {
@@ -356,9 +356,7 @@ void VeloVisuNotificationHandler::OnGraphicObjectsVisibility(int sourceIndex, in
     const int kind = ObjectTypeToGraphicObjectKind(objectType);
     VeloCore::AppManager::GetInstance().Log(3, "VeloVisuNotificationHandler::OnGraphicObjectsVisibility : %d , %d",
                                             kind, visible ? 1 : 0);
-    VeloParamGraphicObject parameter(-1, kind);
-    parameter.m_Visible = visible;
-    Request(GetRequester(sourceIndex), VeloNotificationId::GraphicObjectVisibility, parameter);
+    RequestGraphicObjectVisibility(GetRequester(sourceIndex), -1, kind, visible, false);
 }
 
 void VeloVisuNotificationHandler::OnNumberOfSlicesChanged(int pipeline, int count, int clamped, int slicingMode) {

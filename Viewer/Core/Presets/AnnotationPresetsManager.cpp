@@ -1,9 +1,32 @@
 #include "Core/Presets/AnnotationPresetsManager.h"
 
-#include <sys/stat.h>
+#include "Core/Presets/PresetFileAccess.h"
+#include "Core/Presets/PresetXml.h"
 
-#include <wx/log.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/xml/xml.h>
+
+namespace {
+
+// The text's length in UTF-16 units.
+std::size_t Utf16Length(const wxString& text) {
+    std::size_t units = 0;
+    for (const wxUniChar c : text)
+        units += c.GetValue() > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+wxString Check(const wxString& value, unsigned maximum, const char* empty) {
+    if (value.empty())
+        return wxGetTranslation(empty);
+    if (Utf16Length(value) > maximum)
+        return wxString::Format(
+            "%s (%u).", wxGetTranslation("The maximum number of characters has been reached"), maximum);
+    return wxString();
+}
+
+} // namespace
 
 AnnotationPresetsManager& AnnotationPresetsManager::GetInstance() {
     static AnnotationPresetsManager manager;
@@ -14,40 +37,83 @@ void AnnotationPresetsManager::SetFileName(const wxString& path) {
     m_FileName = path;
 }
 
+wxString AnnotationPresetsManager::CheckName(const wxString& name) {
+    return Check(name, GetMaxNameLength(), "Annotation name cannot be empty");
+}
+
+wxString AnnotationPresetsManager::CheckCaption(const wxString& caption) {
+    return Check(caption, GetMaxCaptionLength(), "Annotation Caption cannot be empty");
+}
+
 bool AnnotationPresetsManager::IsNameValid(const wxString& name) {
-    return !name.empty() && name.length() <= 30;
+    return CheckName(name).empty();
 }
 
 bool AnnotationPresetsManager::IsCaptionValid(const wxString& caption) {
-    return !caption.empty() && caption.length() <= 160;
+    return CheckCaption(caption).empty();
+}
+
+bool AnnotationPresetsManager::AddAnnotation(const wxString& name, const wxString& caption) {
+    if (!IsNameValid(name) || !IsCaptionValid(caption))
+        return false;
+    m_Presets.push_back(AnnotationPreset{name, caption});
+    return true;
+}
+
+bool AnnotationPresetsManager::CanSave() const {
+    PresetFileAccess& files = PresetFileAccess::Current();
+    const std::string path = PresetXml::Utf8(m_FileName);
+    if (files.Exists(path))
+        return files.IsWritable(path);
+    return files.IsFolderWritable(PresetXml::Utf8(wxFileName(m_FileName).GetPath()));
 }
 
 void AnnotationPresetsManager::Read() {
     m_Presets.clear();
-    struct stat status {};
-    if (::stat(m_FileName.utf8_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return;
-    wxLogNull quiet;
     wxXmlDocument document;
-    if (!document.Load(m_FileName, "UTF-8", wxXMLDOC_NONE) || document.GetRoot() == nullptr)
+    if (!PresetXml::Load(PresetXml::Utf8(m_FileName), document))
         return;
     const wxXmlNode* root = document.GetRoot();
     if (root->GetName() != "AnnotationPresets" || root->GetAttribute("version", wxString()) != "1.0")
         return;
+    // Comments and other nodes that are no element may come before the list.
     const wxXmlNode* list = root->GetChildren();
     while (list != nullptr && list->GetType() != wxXML_ELEMENT_NODE)
         list = list->GetNext();
     if (list == nullptr || list->GetName() != "Annotations")
         return;
+    // An entry that is no valid preset is left out alone: stopping there would lose every later preset
+    // at the next write.
     for (const wxXmlNode* child = list->GetChildren(); child != nullptr; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "Annotation")
-            break;
+            continue;
         AnnotationPreset preset{child->GetAttribute("name", wxString()),
                                 child->GetAttribute("caption", wxString())};
         preset.caption.Replace("{-cr-}", "\r");
         preset.caption.Replace("{-eof-}", "\n");
-        if (!IsNameValid(preset.name) || !IsCaptionValid(preset.caption))
-            break;
-        m_Presets.push_back(preset);
+        if (IsNameValid(preset.name) && IsCaptionValid(preset.caption))
+            m_Presets.push_back(preset);
     }
+}
+
+bool AnnotationPresetsManager::Write() const {
+    PresetFileAccess& files = PresetFileAccess::Current();
+    const std::string path = PresetXml::Utf8(m_FileName);
+    // The whole-file writer would replace a file that refuses writes.
+    if (path.empty() || (files.Exists(path) && !files.IsWritable(path)))
+        return false;
+    wxXmlDocument document;
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "AnnotationPresets");
+    document.SetRoot(root);
+    root->AddAttribute("version", "1.0");
+    wxXmlNode* list = PresetXml::AddElement(*root, "Annotations");
+    for (const AnnotationPreset& preset : m_Presets) {
+        wxString caption = preset.caption;
+        caption.Replace("\r", "{-cr-}");
+        caption.Replace("\n", "{-eof-}");
+        wxXmlNode* node = PresetXml::AddElement(*list, "Annotation");
+        node->AddAttribute("name", preset.name);
+        node->AddAttribute("caption", caption);
+    }
+    return PresetXml::Save(document, path);
 }

@@ -11,23 +11,36 @@ struct AnnotationPreset {
 };
 
 // The annotation presets file "AnnotationPresets.xml" (root "AnnotationPresets", version "1.0", its first
-// child "Annotations" holding one "Annotation" per preset with "name" and the caption, line breaks
-// written "{-cr-}" and "{-eof-}") as start-up reads it. A process-wide object made on first use. GUI
-// thread.
+// element "Annotations" holding one "Annotation" per preset with "name" and the caption, line breaks
+// written "{-cr-}" and "{-eof-}") and the list the preferences edit. Lengths count UTF-16 units, as the
+// file's other readers do: a character beyond the basic plane counts two. A process-wide object made
+// on first use. GUI thread.
 class AnnotationPresetsManager {
 public:
     static AnnotationPresetsManager& GetInstance();
 
     void SetFileName(const wxString& path);
     const wxString& GetFileName() const { return m_FileName; }
-    // Replaces the list with the file's presets, in file order, up to the first entry that is no valid
-    // preset; an unreadable file or one of another form leaves the list empty.
+    // An existing file that may be written, or a missing one whose folder takes files.
+    bool CanSave() const;
+    // Replaces the list with the file's valid presets, in file order; an entry that is no valid preset
+    // is left out alone. An unreadable file or one of another form leaves the list empty.
     void Read();
-    const std::vector<AnnotationPreset>& GetAnnotations() const { return m_Presets; }
+    // Writes the list whole; false when the file could not be written.
+    bool Write() const;
+    std::vector<AnnotationPreset> GetAnnotations() const { return m_Presets; }
+    void ClearAnnotations() { m_Presets.clear(); }
+    // Appends a valid preset; false, adding nothing, for an invalid name or caption.
+    bool AddAnnotation(const wxString& name, const wxString& caption);
 
-    // A name of 1 to 30 characters, a caption of 1 to 160.
+    // What is wrong with the value (translated), or the empty text for a valid one.
+    static wxString CheckName(const wxString& name);
+    static wxString CheckCaption(const wxString& caption);
+    // A name of 1 to 30 units, a caption of 1 to 160.
     static bool IsNameValid(const wxString& name);
     static bool IsCaptionValid(const wxString& caption);
+    static unsigned GetMaxNameLength() { return 30; }
+    static unsigned GetMaxCaptionLength() { return 160; }
 
 private:
     AnnotationPresetsManager() = default;

@@ -36,6 +36,18 @@ bool VeloRenderingManager::HasInstance() {
     return Instance() != nullptr;
 }
 
+void VeloRenderingManager::AddObserver(IObserverRenderingManager* observer) {
+    m_Observers.Add(observer);
+}
+
+void VeloRenderingManager::RemoveObserver(IObserverRenderingManager* observer) {
+    m_Observers.Remove(observer);
+}
+
+void VeloRenderingManager::NotifyObservers() {
+    m_Observers.Notify([](IObserverRenderingManager& observer) { observer.OnRenderingManagerChanged(); });
+}
+
 void VeloRenderingManager::SetContextColorSet(const ColorSetEntry& entry) {
     m_HasContextColorSet = true;
     m_CurrentColorSet = entry;

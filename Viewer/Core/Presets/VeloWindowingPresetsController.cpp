@@ -1,15 +1,13 @@
 #include "Core/Presets/VeloWindowingPresetsController.h"
 
 #include "Core/Config/NumberForms.h"
-#include "Win32/TemporaryFile.h"
+#include "Core/Presets/PresetFileAccess.h"
+#include "Core/Presets/PresetXml.h"
+#include "VolumeLoading/DCMReader.h"
 
 #include <charconv>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <wx/log.h>
-#include <wx/mstream.h>
+#include <wx/intl.h>
 #include <wx/xml/xml.h>
 
 namespace {
@@ -19,24 +17,11 @@ std::unique_ptr<VeloWindowingPresetsController>& Instance() {
     return instance;
 }
 
-std::string Utf8(const wxString& text) {
-    return std::string(text.utf8_str());
-}
-
-wxString Wide(const std::string& text) {
-    return wxString::FromUTF8(text.c_str(), text.size());
-}
-
-bool IsReadableFile(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), R_OK) == 0;
-}
+using PresetXml::Utf8;
+using PresetXml::Wide;
 
 const wxXmlNode* Section(const wxXmlNode* root, const char* name) {
-    for (const wxXmlNode* child = root->GetChildren(); child != nullptr; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name)
-            return child;
-    return nullptr;
+    return PresetXml::Section(*root, name);
 }
 
 std::string Attribute(const wxXmlNode* node, const char* name) {
@@ -105,11 +90,8 @@ bool ReadAssociations(const wxXmlNode* root, VeloWindowingPresetsController::Ass
 // The parsed document of a readable file whose root is "WindowingPresets" of a supported version; the
 // root's version in `version`.
 std::unique_ptr<wxXmlDocument> Parse(const std::string& path, std::string& version) {
-    if (!IsReadableFile(path))
-        return nullptr;
-    wxLogNull quiet;
     auto document = std::make_unique<wxXmlDocument>();
-    if (!document->Load(Wide(path), "UTF-8", wxXMLDOC_NONE) || document->GetRoot() == nullptr)
+    if (!PresetXml::Load(path, *document))
         return nullptr;
     const wxXmlNode* root = document->GetRoot();
     if (root->GetName() != "WindowingPresets" || !root->HasAttribute("version"))
@@ -119,9 +101,7 @@ std::unique_ptr<wxXmlDocument> Parse(const std::string& path, std::string& versi
 }
 
 wxXmlNode* Element(wxXmlNode* parent, const char* name) {
-    auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, name);
-    parent->AddChild(node);
-    return node;
+    return PresetXml::AddElement(*parent, name);
 }
 
 } // namespace
@@ -145,8 +125,8 @@ VeloWindowingPresetsController::VeloWindowingPresetsController() {
     ResetState();
 }
 
-void VeloWindowingPresetsController::SetConfigFile(const std::string& path) {
-    m_ConfigFile = path;
+void VeloWindowingPresetsController::SetConfigPath(const std::string& path) {
+    m_ConfigPath = path;
 }
 
 bool VeloWindowingPresetsController::IsSupportedVersion(const std::string& version) {
@@ -157,19 +137,29 @@ void VeloWindowingPresetsController::Clear() {
     m_Modes.clear();
     m_Presets.clear();
     m_Associations.clear();
+    m_Loaded = false;
     ResetState();
 }
 
 void VeloWindowingPresetsController::ResetState() {
     m_PresetsId = "0000";
+    m_HasCurrentAdjustment = false;
+    m_PresetFromFile.set = false;
+    m_Analysis.set = false;
+    m_PresetFromFileFavorite = true;
+}
+
+bool VeloWindowingPresetsController::IsConfigFileWritable() const {
+    PresetFileAccess& files = PresetFileAccess::Current();
+    return files.IsFile(m_ConfigPath) && files.IsWritable(m_ConfigPath);
 }
 
 bool VeloWindowingPresetsController::Load() {
-    if (!IsReadableFile(m_ConfigFile))
+    if (!PresetFileAccess::Current().IsReadableFile(m_ConfigPath))
         return false;
     Clear();
     std::string version;
-    const std::unique_ptr<wxXmlDocument> document = Parse(m_ConfigFile, version);
+    const std::unique_ptr<wxXmlDocument> document = Parse(m_ConfigPath, version);
     if (!document)
         return false;
     m_FileVersion = version;
@@ -186,11 +176,14 @@ bool VeloWindowingPresetsController::Load() {
             }
         }
     }
-    return ReadModes(root, m_Modes) && ReadPresets(root, m_Presets) && ReadAssociations(root, m_Associations);
+    m_Loaded =
+        ReadModes(root, m_Modes) && ReadPresets(root, m_Presets) && ReadAssociations(root, m_Associations);
+    return m_Loaded;
 }
 
 bool VeloWindowingPresetsController::Save() {
-    if (::access(m_ConfigFile.c_str(), F_OK) == 0 && ::access(m_ConfigFile.c_str(), W_OK) != 0)
+    PresetFileAccess& files = PresetFileAccess::Current();
+    if (files.Exists(m_ConfigPath) && !files.IsWritable(m_ConfigPath))
         return false;
     wxXmlDocument document;
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "WindowingPresets");
@@ -224,12 +217,7 @@ bool VeloWindowingPresetsController::Save() {
     wxXmlNode* identifier = Element(defaults, "Default");
     identifier->AddAttribute("name", "VOILutsID");
     identifier->AddAttribute("value", Wide(m_PresetsId));
-    wxMemoryOutputStream text;
-    if (!document.Save(text, 1))
-        return false;
-    std::string bytes(text.GetLength(), '\0');
-    text.CopyTo(bytes.data(), bytes.size());
-    return Platform::Win32::TemporaryFile::WriteWhole(m_ConfigFile, bytes.data(), bytes.size());
+    return PresetXml::Save(document, m_ConfigPath);
 }
 
 void VeloWindowingPresetsController::SetApplicationMode(const std::string& key) {
@@ -243,6 +231,208 @@ bool VeloWindowingPresetsController::GetApplicationModeId(std::string& id) const
         return false;
     id = found->second;
     return true;
+}
+
+bool VeloWindowingPresetsController::IsApplicationModeKnown() const {
+    std::string id;
+    return GetApplicationModeId(id);
+}
+
+std::vector<std::string> VeloWindowingPresetsController::GetVOILutKeys() const {
+    std::vector<std::string> keys;
+    std::string mode;
+    if (!GetApplicationModeId(mode))
+        return keys;
+    const auto [first, last] = m_Associations.equal_range(mode);
+    for (auto entry = first; entry != last; ++entry)
+        keys.push_back(entry->second.presetKey);
+    return keys;
+}
+
+std::vector<WindowingPreset> VeloWindowingPresetsController::GetVOILuts() const {
+    std::vector<WindowingPreset> presets;
+    for (const std::string& key : GetVOILutKeys()) {
+        WindowingPreset preset;
+        GetVOILut(key, preset);
+        presets.push_back(preset);
+    }
+    return presets;
+}
+
+std::vector<WindowingPresetAssociation> VeloWindowingPresetsController::GetAssociations() const {
+    std::vector<WindowingPresetAssociation> associations;
+    for (const std::string& key : GetVOILutKeys()) {
+        WindowingPresetAssociation association{key, false, false};
+        IsDefaultVOILut(key, association.isDefault);
+        IsFavoriteVOILut(key, association.isFavorite);
+        associations.push_back(association);
+    }
+    return associations;
+}
+
+const WindowingPresetAssociation*
+VeloWindowingPresetsController::FindAssociation(const std::string& key) const {
+    std::string mode;
+    if (!GetApplicationModeId(mode))
+        return nullptr;
+    const auto [first, last] = m_Associations.equal_range(mode);
+    for (auto entry = first; entry != last; ++entry)
+        if (entry->second.presetKey == key)
+            return &entry->second;
+    return nullptr;
+}
+
+bool VeloWindowingPresetsController::IsDefaultVOILut(const std::string& key, bool& isDefault) const {
+    const WindowingPresetAssociation* association = FindAssociation(key);
+    if (association == nullptr)
+        return false;
+    isDefault = association->isDefault;
+    return true;
+}
+
+bool VeloWindowingPresetsController::IsFavoriteVOILut(const std::string& key, bool& isFavorite) const {
+    const WindowingPresetAssociation* association = FindAssociation(key);
+    if (association == nullptr)
+        return false;
+    isFavorite = association->isFavorite;
+    return true;
+}
+
+bool VeloWindowingPresetsController::HasVOILutWithWindow(const WindowingPreset& preset) const {
+    for (const WindowingPreset& candidate : GetVOILuts())
+        if (candidate.windowCentre == preset.windowCentre && candidate.windowWidth == preset.windowWidth)
+            return true;
+    return false;
+}
+
+bool VeloWindowingPresetsController::GetVOILut(const std::string& key, WindowingPreset& preset) const {
+    const auto found = m_Presets.find(key);
+    if (found == m_Presets.end())
+        return false;
+    preset.label = found->second.label;
+    preset.windowCentre = found->second.windowCentre;
+    preset.windowWidth = found->second.windowWidth;
+    preset.system = found->second.system;
+    return true;
+}
+
+bool VeloWindowingPresetsController::PrepareDefault(bool isDefault, bool isFavorite) {
+    if (!isDefault)
+        return isFavorite;
+    std::string current;
+    if (GetDefaultVOILutKey(current))
+        ClearDefault(std::string());
+    return true;
+}
+
+bool VeloWindowingPresetsController::AddVOILut(const WindowingPreset& preset, bool isDefault,
+                                               bool isFavorite) {
+    std::string mode;
+    if (!GetApplicationModeId(mode))
+        return false;
+    const bool favorite = PrepareDefault(isDefault, isFavorite);
+    const std::u16string uid = VeloCore::GenerateUID();
+    const std::string key(uid.begin(), uid.end());
+    m_Presets[key] = preset;
+    m_Associations.emplace(mode, WindowingPresetAssociation{key, isDefault, favorite});
+    return true;
+}
+
+bool VeloWindowingPresetsController::UpdateVOILut(const std::string& key, const WindowingPreset& preset,
+                                                  bool isDefault, bool isFavorite) {
+    const auto found = m_Presets.find(key);
+    if (found == m_Presets.end())
+        return false;
+    const bool favorite = PrepareDefault(isDefault, isFavorite);
+    found->second.label = preset.label;
+    found->second.windowCentre = preset.windowCentre;
+    found->second.windowWidth = preset.windowWidth;
+    found->second.system = preset.system;
+    std::string mode;
+    if (!GetApplicationModeId(mode))
+        return false;
+    if (auto* association = const_cast<WindowingPresetAssociation*>(FindAssociation(key))) {
+        association->isDefault = isDefault;
+        association->isFavorite = favorite;
+    }
+    return true;
+}
+
+bool VeloWindowingPresetsController::RemoveVOILut(const std::string& key) {
+    const auto found = m_Presets.find(key);
+    std::string mode;
+    if (found == m_Presets.end() || found->second.system || !GetApplicationModeId(mode))
+        return false;
+    auto remembered = m_Associations.end();
+    bool otherMode = false;
+    for (auto entry = m_Associations.begin(); entry != m_Associations.end(); ++entry) {
+        if (entry->second.presetKey != key)
+            continue;
+        if (entry->first == mode)
+            remembered = entry;
+        else
+            otherMode = true;
+    }
+    if (remembered != m_Associations.end())
+        m_Associations.erase(remembered);
+    if (!otherMode)
+        m_Presets.erase(found);
+    return true;
+}
+
+wxString VeloWindowingPresetsController::GetPresetFromFileLabel() {
+    return wxGetTranslation("Preset from File");
+}
+
+wxString VeloWindowingPresetsController::GetAnalysisLabel() {
+    return wxGetTranslation("Analysis");
+}
+
+void VeloWindowingPresetsController::TemporaryPreset::Set(const wxString& label, double centre,
+                                                          double width) {
+    preset.label = Utf8(label);
+    preset.windowCentre = centre;
+    preset.windowWidth = width;
+    preset.system = true;
+    set = true;
+}
+
+bool VeloWindowingPresetsController::TemporaryPreset::Get(WindowingPreset& out) const {
+    if (set)
+        out = preset;
+    return set;
+}
+
+void VeloWindowingPresetsController::SetPresetFromFile(double centre, double width) {
+    m_PresetFromFile.Set(GetPresetFromFileLabel(), centre, width);
+}
+
+void VeloWindowingPresetsController::SetAnalysisPreset(double centre, double width) {
+    m_Analysis.Set(GetAnalysisLabel(), centre, width);
+}
+
+void VeloWindowingPresetsController::SetCurrentAdjustment(const VeloParamImageAdjustment& adjustment) {
+    m_CurrentAdjustment = adjustment;
+    m_HasCurrentAdjustment = true;
+}
+
+bool VeloWindowingPresetsController::GetCurrentAdjustment(VeloParamImageAdjustment& adjustment) const {
+    if (!m_HasCurrentAdjustment)
+        return false;
+    adjustment = m_CurrentAdjustment;
+    return true;
+}
+
+void VeloWindowingPresetsController::AddObserver(IObserverWindowingController* observer) {
+    m_Observers.Add(observer);
+}
+
+void VeloWindowingPresetsController::RemoveObserver(IObserverWindowingController* observer) {
+    m_Observers.Remove(observer);
+}
+
+void VeloWindowingPresetsController::NotifyObservers() {
+    m_Observers.Notify([](IObserverWindowingController& observer) { observer.OnPresetsChanged(); });
 }
 
 bool VeloWindowingPresetsController::GetDefaultVOILutKey(std::string& key) const {
@@ -321,6 +511,8 @@ bool VeloWindowingPresetsController::GetAssociationFlags(const std::string& mode
 }
 
 bool VeloWindowingPresetsController::MergeOldFile(const std::string& path) {
+    if (!m_Loaded)
+        return false;
     std::string version;
     const std::unique_ptr<wxXmlDocument> document = Parse(path, version);
     if (!document || !IsSupportedVersion(version))

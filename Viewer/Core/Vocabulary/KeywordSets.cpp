@@ -129,6 +129,11 @@ int StringToCutPlaneMode(const wxString& key) {
     return FindKeywordValue(CutPlaneModes, key, CutPlaneModeUndefined);
 }
 
+std::string OrientationCodeToLetter(int code) {
+    static const char* const Letters[] = {"R", "L", "A", "P", "F", "H", "B", "L"};
+    return code >= 0 && code < static_cast<int>(std::size(Letters)) ? Letters[code] : "-";
+}
+
 wxString KitImplantVisibilityToString(int parts) {
     wxString text;
     for (const KeywordRow& row : ImplantParts) {

@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 // Any thread may convert numbers and keys; labels (translated) are asked on the GUI thread.
@@ -38,6 +39,11 @@ int StringToVolumeMapper(const wxString& key);
 wxString CutPlaneModeToString(int mode);
 wxString CutPlaneModeToLabel(int mode);
 int StringToCutPlaneMode(const wxString& key);
+
+// The letter a 2D view shows at an edge for an orientation code: 0 "R", 1 "L", 2 "A", 3 "P", 4 "F",
+// 5 "H", 6 "B", 7 "L" again; "-" for any other code (the canvas gives 8 for an orientation it does not
+// know).
+std::string OrientationCodeToLetter(int code);
 
 // Parts of an implant shown in the views, a bit mask: "Implant" bit 0, "Abutment" bit 1, "Axis" bit 3,
 // "RestorativeSpace" bit 4. Written as the keys of the parts present, in that order, joined by "|",

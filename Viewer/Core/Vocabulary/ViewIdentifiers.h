@@ -46,6 +46,7 @@ constexpr int MaximisedFamily = 0x4000;
 constexpr int FourViews = 4097;
 constexpr int Orient = 4102;
 constexpr int Segment = 4104;
+constexpr int SegmentNo3D = 4105;
 constexpr int Review = 4106;
 constexpr int FirstSingle = 8193;
 constexpr int LastSingle = 8211;

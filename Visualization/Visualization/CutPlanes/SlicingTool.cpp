@@ -20,6 +20,7 @@
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
 #include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
+#include "Visualization/CutPlanes/SliceLaterality.h"
 #include "Visualization/CutPlanes/SliceOverlayBuilders.h"
 #include "Visualization/CutPlanes/SlicingGeometry.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
@@ -139,7 +140,7 @@ void SetPanoCodes(const SeriesSource& source, SlicingInfo::Record& record) {
 // The common steps of one slice: its pixels (through the views' current filter), its description, its
 // place and its overlay. The overlay request names the slicer; a curved slice adds its surface.
 SlicingDataPtr FinishSlice(const SeriesSource& source, int seriesIndex, int label, vtkImageData* image,
-                           SlicerBase& slicer, int sliceOffset, OverlayRequest overlay,
+                           SlicerBase& slicer, int sliceOffset, int laterality, OverlayRequest overlay,
                            const std::array<int, 4>* region = nullptr) {
     auto data = std::make_shared<SlicingData>();
     vtkImageData* pixels = data->GetImage().GetImageData();
@@ -160,6 +161,7 @@ SlicingDataPtr FinishSlice(const SeriesSource& source, int seriesIndex, int labe
     pixels->GetDimensions(dimensions);
     record.Region = region != nullptr ? *region : std::array<int, 4>{{0, 0, dimensions[0], dimensions[1]}};
     record.Tag = ViewToolKind(source);
+    record.Laterality = laterality;
     if (source.geometry != nullptr) {
         const int pixel[2] = {record.Region[0], record.Region[1]};
         double origin[3];
@@ -181,9 +183,23 @@ SlicingDataPtr FinishSlice(const SeriesSource& source, int seriesIndex, int labe
     return data;
 }
 
+// The side of the patient the slicer's current slice lies on, over the part (x, y, width, height) of
+// its image.
+int PlaneSliceLaterality(CutPlaneSlicer& slicer, const std::array<int, 4>& region,
+                         const CVisuVolume* volume) {
+    CutPlane plane;
+    GetSlicerPlane(slicer, plane);
+    return ComputeRegionLaterality(plane, region[0], region[1], region[2], region[3], volume);
+}
+
 SlicingDataPtr FinishPlaneSlice(const SeriesSource& source, int seriesIndex, int label, vtkImageData* image,
                                 CutPlaneSlicer& slicer) {
-    return FinishSlice(source, seriesIndex, label, image, slicer, slicer.GetSliceOffset(), OverlayRequest());
+    int dimensions[3] = {0, 0, 0};
+    image->GetDimensions(dimensions);
+    const int laterality =
+        PlaneSliceLaterality(slicer, {{0, 0, dimensions[0], dimensions[1]}}, source.geometry);
+    return FinishSlice(source, seriesIndex, label, image, slicer, slicer.GetSliceOffset(), laterality,
+                       OverlayRequest());
 }
 
 // A slicer of the series' volume and slab through the plane.
@@ -311,7 +327,12 @@ void SliceCurvedSeries(const SeriesSource& source, int seriesIndex, double start
     const double first =
         forwards ? std::min(startPosition, endPosition) : std::max(startPosition, endPosition);
     const int count = std::max(source.count, 1);
-    std::vector<std::pair<int, vtkSmartPointer<vtkImageData>>> cut;
+    struct Cut {
+        int index;
+        vtkSmartPointer<vtkImageData> image;
+        int laterality;
+    };
+    std::vector<Cut> cut;
     int widest = 0;
     int highest = 0;
     for (int i = 0; i < count; ++i) {
@@ -326,19 +347,21 @@ void SliceCurvedSeries(const SeriesSource& source, int seriesIndex, double start
             copy->GetDimensions(dimensions);
             widest = std::max(widest, dimensions[0]);
             highest = std::max(highest, dimensions[1]);
-            cut.emplace_back(i, copy);
+            cut.push_back({i, copy,
+                           ComputeCurvedSliceLaterality(surface.Get(), source.pano->GetRangeMin(), 0.0,
+                                                        dimensions[0], source.geometry)});
         }
         progress.OnProgress(double(i + 1) / count, nullptr);
     }
     // All the slices of a panoramic series are as large as its largest, each in the middle of its own.
-    for (const auto& slice : cut) {
-        surface->SetOffset(first + slice.first * source.spacing * sign);
+    for (const Cut& slice : cut) {
+        surface->SetOffset(first + slice.index * source.spacing * sign);
         std::array<int, 4> region{};
-        CentreOnCanvas(slice.second, widest, highest, region);
+        CentreOnCanvas(slice.image, widest, highest, region);
         OverlayRequest overlay;
         overlay.curve = &surface.Get();
-        SlicingDataPtr data =
-            FinishSlice(source, seriesIndex, slice.first + 1, slice.second, slices, 0, overlay, &region);
+        SlicingDataPtr data = FinishSlice(source, seriesIndex, slice.index + 1, slice.image, slices, 0,
+                                          slice.laterality, overlay, &region);
         data->GetInfo().GetRecord().Region = {{0, 0, widest, highest}};
         images.push_back(data);
     }
@@ -428,12 +451,29 @@ SlicerBase* ViewSlicer(View2DListItem& item) {
     return nullptr;
 }
 
-// The surface a panoramic item unrolls: its list's panoramic manager's, else the cut planes'.
-const Visualization::Core::CurvedSurface* PanoramicSurface(View2DList& list) {
+// The panoramic manager of a list: its own, else the cut planes'.
+CutPlanesPanoManager* PanoramicManager(View2DList& list) {
     auto* pano = dynamic_cast<CutPlanesPanoManager*>(list.GetCutPlanesManager());
-    if (pano == nullptr)
-        pano = CutPlanes::Instance().GetPanoManager();
+    return pano != nullptr ? pano : CutPlanes::Instance().GetPanoManager();
+}
+
+// The surface a panoramic item unrolls.
+const Visualization::Core::CurvedSurface* PanoramicSurface(View2DList& list) {
+    CutPlanesPanoManager* pano = PanoramicManager(list);
     return pano != nullptr ? &pano->GetCurvedSurface() : nullptr;
+}
+
+// The side of the patient the part `region` of a view item's image lies on: a plane item's slice, or a
+// panoramic item's columns along its surface.
+int ViewItemLaterality(SlicerBase& slicer, View2DList& list, const std::array<int, 4>& region,
+                       const CVisuVolume* volume) {
+    if (auto* plane = dynamic_cast<CutPlaneSlicer*>(&slicer))
+        return PlaneSliceLaterality(*plane, region, volume);
+    CutPlanesPanoManager* pano = PanoramicManager(list);
+    if (pano == nullptr)
+        return 0;
+    return ComputeCurvedSliceLaterality(pano->GetCurvedSurface(), pano->GetRangeMin(), region[0], region[2],
+                                        volume);
 }
 
 // The rendered image of a 3D view, without overlay: it is no slice, so its spacing, thickness and slice
@@ -463,6 +503,7 @@ void CaptureView3D(const VisuViewInfo& view, int viewIndex, SlicingDataList& ima
     source.pano = CutPlanes::Instance().GetPanoManager();
     source.manager = CutPlanes::Instance().GetSegmentManager();
     record.Tag = ViewToolKind(source);
+    record.Laterality = GetViewLaterality(view);
     images.push_back(data);
 }
 
@@ -594,6 +635,7 @@ void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<V
         record.Label = record.ImageCounter + firstNumber - 1;
         record.PipelineType = view.GetPipelineType();
         record.Region = VisibleImageRegion(*item, image);
+        record.Laterality = ViewItemLaterality(*slicer, list, record.Region, source.geometry);
         if (source.geometry != nullptr) {
             const int pixel[2] = {record.Region[0], record.Region[1]};
             double place[3];
@@ -635,6 +677,9 @@ void SlicingTool::CreateViewImage(const VisuViewInfo& view, const std::vector<Vi
     record.Label = 1;
     record.PipelineType = view.GetPipelineType();
     record.Region = VisibleImageRegion(*item, image);
+    record.Laterality =
+        ViewItemLaterality(*slicer, list, record.Region,
+                           CVisuManager::Exists() ? &CVisuManager::Instance()->GetVolume() : nullptr);
     OverlayRequest overlay;
     overlay.view = view;
     overlay.others = others;

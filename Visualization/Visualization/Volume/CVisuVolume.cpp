@@ -111,6 +111,7 @@ public:
         std::copy(identity3, identity3 + 9, orientation);
         orientationValid = false;
         std::fill(origin, origin + 3, 0.0);
+        positionValid = false;
         sideCode = 0;
     }
 
@@ -150,6 +151,7 @@ public:
     double orientation[9];
     bool orientationValid = false;
     double origin[3];
+    bool positionValid = false;
     int sideCode = 0;
     double userMatrix[16];
     bool userMatrixEnabled = true;
@@ -247,7 +249,7 @@ bool CVisuVolume::Setup(const VolumeSetup& setup) {
     p.ClearCharger();
     SetSpacing(setup.spacing[0], setup.spacing[1], setup.spacing[2]);
     SetOrientation(setup.orientation);
-    std::copy(setup.origin, setup.origin + 3, p.origin);
+    SetImagePosition(setup.origin);
     SetUserMatrix(setup.userMatrix, setup.userMatrixEnabled);
     p.sideCode = p.ComputeSideCode();
     if (p.import == nullptr || p.import->GetImportVoidPointer() == nullptr)
@@ -292,6 +294,11 @@ bool CVisuVolume::SetOrientation(const double o[6]) {
     out[8] = o[0] * o[4] - o[1] * o[3];
     m_Pimpl->orientationValid = true;
     return true;
+}
+
+void CVisuVolume::SetImagePosition(const double position[3]) {
+    std::copy(position, position + 3, m_Pimpl->origin);
+    m_Pimpl->positionValid = true;
 }
 
 void CVisuVolume::SetUserMatrix(const double matrix[16], bool enabled) {
@@ -443,6 +450,20 @@ bool CVisuVolume::IsOrientationValid() const {
 
 void CVisuVolume::GetOrigin(double origin[3]) const {
     std::copy(m_Pimpl->origin, m_Pimpl->origin + 3, origin);
+}
+
+bool CVisuVolume::GetImagePosition(double position[3]) const {
+    if (!m_Pimpl->positionValid)
+        return false;
+    std::copy(m_Pimpl->origin, m_Pimpl->origin + 3, position);
+    return true;
+}
+
+bool CVisuVolume::GetImageOrientation(double orientation[6]) const {
+    if (!m_Pimpl->orientationValid)
+        return false;
+    std::copy(m_Pimpl->orientation, m_Pimpl->orientation + 6, orientation);
+    return true;
 }
 
 void CVisuVolume::GetUserMatrix(double matrix[16]) const {

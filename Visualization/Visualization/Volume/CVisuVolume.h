@@ -65,6 +65,8 @@ public:
     bool SetSpacing(double x, double y, double z);
     // Row then column direction; false, nothing changed, when either is all 0.
     bool SetOrientation(const double orientation[6]);
+    // The patient position of the first voxel (millimetres), which the set-up gives; the origin.
+    void SetImagePosition(const double position[3]);
     void SetUserMatrix(const double matrix[16], bool enabled);
     // Clears the charger, deletes the curved-cut slices manager and resets the geometry to its defaults;
     // the user matrix, the image and the buffer stay.
@@ -119,6 +121,10 @@ public:
     void GetOrientation(double orientation[9]) const;
     bool IsOrientationValid() const;
     void GetOrigin(double origin[3]) const;
+    // The image position (the origin) and the image orientation (row then column direction); each false,
+    // the output untouched, while the volume has none (before a set-up or after Clear).
+    bool GetImagePosition(double position[3]) const;
+    bool GetImageOrientation(double orientation[6]) const;
     void GetUserMatrix(double matrix[16]) const;
     bool IsUserMatrixEnabled() const;
 

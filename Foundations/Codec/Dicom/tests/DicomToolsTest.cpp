@@ -123,6 +123,79 @@ TEST(DicomTools, DciodvfyFindsNoErrorsInOurSecondaryCaptureFiles) {
     }
 }
 
+// A signed sample of fewer bits stored than its word is those bits alone, whether the word's upper bits
+// carry its sign or are clear: DCMTK renders both alike, and so do we (offset binary, as DCMTK's output
+// range starts at the lowest value).
+TEST(DicomTools, SignedSamplesReadAsDcmtkRendersThemWhateverTheirUpperBits) {
+    if (!OrvaneTest::HaveTool("dcmj2pnm"))
+        GTEST_SKIP() << "dcmj2pnm (dcmtk) is not installed";
+    OrvaneTest::ScopedTempDir dir;
+    for (const unsigned bits : {12u, 14u})
+        for (const bool spread : {true, false}) {
+            SCOPED_TRACE(std::to_string(bits) +
+                         (spread ? " bits, sign-extended" : " bits, upper bits clear"));
+            const int lowest = -(1 << (bits - 1));
+            std::string words;
+            for (int i = 0; i < 64; ++i) {
+                const int value = i < 4 ? std::vector<int>{lowest, -2016, -1, -lowest - 1}[size_t(i)]
+                                        : lowest + (i * 997) % (1 << bits);
+                const uint16_t mask = spread ? 0xFFFF : uint16_t((1u << bits) - 1);
+                words += char(value & mask & 0xFF);
+                words += char((value & mask) >> 8);
+            }
+            std::string file(128, '\0');
+            file += "DICM";
+            const auto element = [&file](uint16_t group, uint16_t number, const char* vr,
+                                         const std::string& value) {
+                const char header[] = {char(group & 0xFF), char(group >> 8), char(number & 0xFF),
+                                       char(number >> 8)};
+                file.append(header, 4);
+                file += vr;
+                if (std::string(vr) == "OW") {
+                    file += std::string(2, '\0');
+                    const uint32_t size = uint32_t(value.size());
+                    file.append(reinterpret_cast<const char*>(&size), 4);
+                } else {
+                    const uint16_t size = uint16_t(value.size());
+                    file.append(reinterpret_cast<const char*>(&size), 2);
+                }
+                file += value;
+            };
+            const auto us = [&element](uint16_t number, uint16_t value) {
+                element(0x0028, number, "US", std::string(reinterpret_cast<const char*>(&value), 2));
+            };
+            element(0x0002, 0x0010, "UI", std::string("1.2.840.10008.1.2.1") + '\0');
+            us(0x0002, 1);
+            element(0x0028, 0x0004, "CS", "MONOCHROME2 ");
+            us(0x0010, 8);
+            us(0x0011, 8);
+            us(0x0100, 16);
+            us(0x0101, uint16_t(bits));
+            us(0x0102, uint16_t(bits - 1));
+            us(0x0103, 1);
+            element(0x7FE0, 0x0010, "OW", words);
+            const std::string path = dir.File("signed.dcm");
+            OrvaneTest::WriteFile(path, file);
+            NxImage image;
+            ASSERT_TRUE(NxImageCodecDicomLoad(image, path, nullptr, nullptr, 0));
+            const std::string out = dir.File("signed.pnm");
+            const OrvaneTest::ToolResult run =
+                OrvaneTest::RunTool({"dcmj2pnm", "--no-windowing", "--write-16-bit-pnm", path, out},
+                                    OrvaneTest::ToolErrors::Capture);
+            ASSERT_EQ(run.status, 0) << run.output;
+            int width = 0, height = 0, maxval = 0;
+            std::vector<uint32_t> samples;
+            ASSERT_TRUE(ReadNetpbm(OrvaneTest::ReadFile(out), width, height, maxval, samples, 1));
+            ASSERT_EQ(maxval, 65535);
+            int differing = 0;
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    differing += samples[size_t(y) * 8 + x] >> (16 - bits) != Sample(image, 0, x, y);
+            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(Sample(image, 0, 2, 0), (1u << (bits - 1)) - 1) << "-1";
+        }
+}
+
 TEST(DicomTools, DcmtkAndGdcmDecodeOurFilesToOurPixels) {
     const bool dcmtk = OrvaneTest::HaveTool("dcmj2pnm"), gdcm = OrvaneTest::HaveTool("gdcmconv");
     if (!dcmtk && !gdcm)

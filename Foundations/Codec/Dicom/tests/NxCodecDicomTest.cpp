@@ -85,20 +85,22 @@ TEST(DicomCodec, MonochromeOneAndSignedSamplesBecomeUnsignedMonochromeTwo) {
     EXPECT_EQ(At16(image, 0, 0, 0), 4095);
     EXPECT_EQ(At16(image, 0, 1, 0), 0);
 
+    // -1 is 0x0FFF with the word's upper bits clear and 0xFFFF with the sign spread over them.
     DicomTestFile signedFile;
-    signedFile.Pixels(4, 1, 1, 16, 12, "MONOCHROME2 ", 1)
-        .Explicit(0x7FE0, 0x0010, "OW", Le16({0x0000, 0x07FF, 0x0800, 0xFFFF}));
+    signedFile.Pixels(5, 1, 1, 16, 12, "MONOCHROME2 ", 1)
+        .Explicit(0x7FE0, 0x0010, "OW", Le16({0x0000, 0x07FF, 0x0800, 0x0FFF, 0xFFFF}));
     ASSERT_TRUE(LoadBytes(signedFile.bytes, image));
     EXPECT_EQ(At16(image, 0, 0, 0), 2048);
     EXPECT_EQ(At16(image, 0, 1, 0), 4095);
     EXPECT_EQ(At16(image, 0, 2, 0), 0);
-    EXPECT_EQ(At16(image, 0, 3, 0), 4095);
+    EXPECT_EQ(At16(image, 0, 3, 0), 2047);
+    EXPECT_EQ(At16(image, 0, 4, 0), 2047);
 }
 
 // Every native layout against the rules written out sample by sample: MONOCHROME1 turned over on the first
-// plane's worth of samples, planes one after another copied unchanged, interleaved two-byte samples made
-// offset binary and clamped to the stored bits, interleaved bytes copied. Five columns leave each image
-// row shorter than its pitch.
+// plane's worth of samples, planes one after another copied unchanged, interleaved two-byte samples
+// clamped to the stored bits, or, signed, taken from their stored bits and made offset binary,
+// interleaved bytes copied. Five columns leave each image row shorter than its pitch.
 TEST(DicomCodec, NativeLayoutsReachThePlanesSampleForSample) {
     const struct {
         const char* what;
@@ -146,6 +148,10 @@ TEST(DicomCodec, NativeLayoutsReachThePlanesSampleForSample) {
             for (size_t i = 0; i < columns * rows; ++i)
                 stored[i] = (maximum - stored[i]) & mask;
         const uint32_t offset = c.representation != 0 ? 1u << (c.bitsStored - 1) : 0;
+        // A signed sample is its bits stored alone; an unsigned one is clamped to them.
+        const auto convert = [&](uint32_t word) {
+            return c.representation != 0 ? (word & maximum) ^ offset : std::min(word, maximum);
+        };
         int mismatches = 0;
         for (size_t k = 0; k < c.samples; ++k)
             for (size_t y = 0; y < rows; ++y)
@@ -154,7 +160,7 @@ TEST(DicomCodec, NativeLayoutsReachThePlanesSampleForSample) {
                     if (c.planar)
                         expected = stored[(k * rows + y) * columns + x];
                     else if (c.bytes == 2)
-                        expected = std::min(stored[(y * columns + x) * c.samples + k] ^ offset, maximum);
+                        expected = convert(stored[(y * columns + x) * c.samples + k]);
                     else
                         expected = stored[(y * columns + x) * c.samples + k];
                     const uint32_t got = c.bytes == 2 ? At16(image, int(k), int(x), int(y))
@@ -382,7 +388,8 @@ TEST(DicomCodec, AnUnmarkedColourStreamHasTheColoursOfItsLabel) {
 }
 
 // Frames written by OpenJPEG reach the image with the values that were encoded; then the codec's own
-// display rule applies: signed samples of 16 bits stored become offset binary (-1024 is 0x7C00).
+// display rule applies: signed samples become offset binary (-1024 in 16 bits is 0x7C00; the decoder
+// spreads the sign of 12 and 14 bits over the word, which the stored bits alone leave out).
 TEST(DicomCodec, Jpeg2000FramesOfSignedAndTwelveBitSamplesKeepTheirValues) {
     OrvaneTest::ScopedTempDir dir;
     const struct {
@@ -392,6 +399,8 @@ TEST(DicomCodec, Jpeg2000FramesOfSignedAndTwelveBitSamplesKeepTheirValues) {
         int lowest;
     } cases[] = {
         {"signed 16-bit CT range", RawComponent{1, 1, 16, true}, 1, -1024},
+        {"signed 12-bit", RawComponent{1, 1, 12, true}, 1, -2048},
+        {"signed 14-bit about air", RawComponent{1, 1, 14, true}, 1, -4000},
         {"unsigned 12-bit", RawComponent{1, 1, 12, false}, 0, 0},
     };
     for (const auto& c : cases) {
@@ -405,12 +414,13 @@ TEST(DicomCodec, Jpeg2000FramesOfSignedAndTwelveBitSamplesKeepTheirValues) {
         ASSERT_TRUE(LoadBytes(Encapsulate(file, OrvaneTest::ReadFile(path), false), image)) << c.what;
         ASSERT_EQ(image.bits, bits);
         const uint16_t offset = c.representation != 0 ? uint16_t(1u << (bits - 1)) : 0;
+        const uint16_t mask = uint16_t((1u << bits) - 1);
         int mismatches = 0;
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                mismatches += At16(image, 0, x, y) != (uint16_t(value(0, x, y)) ^ offset);
+                mismatches += At16(image, 0, x, y) != ((uint16_t(value(0, x, y)) & mask) ^ offset);
         EXPECT_EQ(mismatches, 0) << c.what;
-        EXPECT_EQ(At16(image, 0, 0, 0), uint16_t(uint16_t(c.lowest) ^ offset)) << c.what;
+        EXPECT_EQ(At16(image, 0, 0, 0), int(c.lowest) + offset) << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialSeriesDataRow.h"
 #include "DataTypes/UIDGenerator.h"
+#include "Image/NxImage.h"
 #include "Volume/VolumeGeometry.h"
 
 #include <gtest/gtest.h>
@@ -418,6 +419,51 @@ TEST(BuiltVolume, MatrixValuesAreTheIdentityUnlessTheMatrixHoldsSixteenElements)
     GetMatrixValues(full, values);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(values[i], i == 4 ? held : 100.0 + i) << "element " << i;
+}
+
+TEST(BuiltVolume, OnlyTheSixUnitAxesHaveAnOrientationCode) {
+    const struct {
+        std::array<double, 3> axis;
+        int code;
+    } cases[] = {{{1, 0, 0}, 4}, {{-1, 0, 0}, 3},       {{0, 1, 0}, 2},     {{0, -1, 0}, 1},
+                 {{0, 0, 1}, 5}, {{0, 0, -1}, 6},       {{0, 0, 0}, 0},     {{1, 1, 0}, 0},
+                 {{2, 0, 0}, 0}, {{0.999999, 0, 0}, 0}, {{0, 0, 1e-12}, 0}, {{-0.0, 1, 0}, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VolumeDataSetHelper::AxisToOrientationCode(c.axis), c.code)
+            << c.axis[0] << "," << c.axis[1] << "," << c.axis[2];
+}
+
+TEST(BuiltVolume, AnAttachedImageIsAFrameAfterTheOthersOverTheImagesOwnPlanes) {
+    SimpleVolumeDataSetHelper helper(true, SOPClass::SecondaryCaptureImageStorage);
+    ImageDataRow* row = nullptr;
+    ASSERT_TRUE(helper.GetImageRow(row, -1));
+    FrameContainerDataType& frames = row->m_ImagePixel.m_Frames;
+    NxImage empty;
+    EXPECT_FALSE(helper.AttachImageFrame(empty)) << "an image without planes";
+    EXPECT_EQ(frames.GetFrameCount(), 0u);
+
+    NxImage grey;
+    ASSERT_TRUE(grey.Create(5, 3, 1, 12));
+    NxImage colour;
+    ASSERT_TRUE(colour.Create(4, 2, 3, 8));
+    ASSERT_TRUE(helper.AttachImageFrame(grey));
+    ASSERT_TRUE(helper.AttachImageFrame(colour));
+    ASSERT_EQ(frames.GetFrameNumbers(), (std::vector<uint32_t>{0, 1}));
+    frames.m_Interlacing.SetValue(Interlacing::Planar);
+    const FrameContainerDataType::Frame* first = frames.GetFrame(0);
+    EXPECT_EQ(first->GetPlane(0), grey.GetPlane(0));
+    EXPECT_EQ(first->GetPlaneSize(0), 3 * grey.GetPitch());
+    const FrameContainerDataType::Frame* second = frames.GetFrame(1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(second->GetPlane(uint32_t(k)), colour.GetPlane(k)) << k;
+        EXPECT_EQ(second->GetPlaneSize(uint32_t(k)), 2 * colour.GetPitch()) << k;
+    }
+    // The frames point at the images: what is drawn into them is what the frames hold.
+    colour.GetPlane(2)[1] = 77;
+    EXPECT_EQ(static_cast<const uint8_t*>(second->GetPlane(2))[1], 77);
+
+    SimpleVolumeDataSetHelper unread(false, SOPClass::CTImageStorage);
+    EXPECT_FALSE(unread.AttachImageFrame(grey)) << "no image row";
 }
 
 } // namespace

@@ -5,12 +5,15 @@
 #include "App/Export/ExportCD.h"
 #include "App/Export/ExportManager.h"
 #include "App/Export/ExportUSB.h"
-#include "App/Implants/CImplantManager.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Windows/MainFrame.h"
+#include "Core/Access/AccessController.h"
 #include "Core/Application/AppManager.h"
 #include "DataSources/IOWrapperManager.h"
+#include "Manager/CImplantManager.h"
+#include "Manager/ImplantLibraryEvents.h"
 #include "TarvosClient/PrivateTempFolder.h"
+#include "Windows/Notebook.h"
 
 #include "ExportTestSupport.h"
 #include "FakeProgram.h"
@@ -251,6 +254,16 @@ TEST_F(Manager, ABusyBurnerEndsTheDiscExportWithItsBox) {
     }
 }
 
+// Counts the implant library's starts of work (the start-up tasks begin with one).
+class StartedWork : public wxEvtHandler, public ImplantLibrary::ImplantObserver {
+public:
+    StartedWork() {
+        Bind(wxEVT_IMPLANT_WORK_STARTED, [this](wxThreadEvent&) { ++count; });
+    }
+    void OnNotify(wxThreadEvent& event) override { wxQueueEvent(this, event.Clone()); }
+    int count = 0;
+};
+
 TEST_F(Manager, TheImplantLibraryIsUpdatedOnlyForDentalAndImagingPracticesThatAreNoStandAloneCopy) {
     const struct Case {
         const char* businessMode;
@@ -258,19 +271,45 @@ TEST_F(Manager, TheImplantLibraryIsUpdatedOnlyForDentalAndImagingPracticesThatAr
         bool starts;
     } cases[] = {{"ENT", "0", false},  {"Dental", "0", true},         {"Dental", "1", false},
                  {nullptr, "0", true}, {"Imaging Center", "0", true}, {"Imaging Center", "1", false}};
-    CImplantManager& implants = CImplantManager::GetInstance();
+    ImplantLibrary::CImplantManager& implants = ImplantLibrary::CImplantManager::GetInstance();
+    StartedWork started;
+    implants.Register(&started);
     for (const Case& c : cases) {
         ClearStores();
         if (c.businessMode != nullptr)
             Put(false, "Tessaly/Application/Business Mode", c.businessMode);
         Put(true, "Tessaly/Application/StandAlone", c.standAlone);
-        const int before = implants.GetUpdateStartCount();
+        const int before = started.count;
         AppManager::GetInstance().StartImplantUpdateCheck();
-        implants.Shutdown();
-        EXPECT_EQ(implants.GetUpdateStartCount() - before, c.starts ? 1 : 0)
+        implants.WaitForWorkers(false);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(started.count - before, c.starts ? 1 : 0)
             << (c.businessMode ? c.businessMode : "none") << " stand-alone " << c.standAlone;
-        EXPECT_FALSE(implants.IsUpdateThreadRunning());
+        EXPECT_FALSE(implants.IsBusy());
     }
+    implants.Unregister(&started);
+}
+
+TEST_F(Manager, ResettingTheMainFrameBuildsItsTabsAndChecksForImplantUpdatesEvenWithoutAFrame) {
+    Put(false, "Tessaly/Application/Business Mode", "Dental");
+    Put(true, "Tessaly/Application/StandAlone", "0");
+    CImplantManager& implants = CImplantManager::GetInstance();
+    int before = implants.GetUpdateStartCount();
+    AppManager::GetInstance().ResetMainFrame();
+    implants.Shutdown();
+    EXPECT_EQ(implants.GetUpdateStartCount() - before, 1) << "no main frame";
+
+    // The dental tables, as start-up sets them up for a fresh configuration: every tab is enabled.
+    VeloCore::AccessController::DestroyInstance();
+    ASSERT_TRUE(VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false));
+    ShowFrame();
+    ASSERT_EQ(m_Frame->GetNotebook()->GetPageCount(), 0) << "no tabs before a patient";
+    before = implants.GetUpdateStartCount();
+    AppManager::GetInstance().ResetMainFrame();
+    implants.Shutdown();
+    EXPECT_EQ(m_Frame->GetNotebook()->GetPageCount(), 5);
+    EXPECT_EQ(m_Frame->GetReviewPageIndex(), 4);
+    EXPECT_EQ(implants.GetUpdateStartCount() - before, 1);
 }
 
 TEST_F(Manager, HelpAndTheAdvancedExportToolOpenThroughTheLauncher) {
@@ -336,5 +375,11 @@ TEST_F(Manager, TheCoresBoxesStatusAndCloseRequestsReachTheProgramsWindows) {
     EXPECT_EQ(closeRequests, 1);
     EXPECT_TRUE(couldVeto) << "the window may refuse to close";
     EXPECT_FALSE(m_Frame->IsBeingDeleted());
+
+    // The layouts follow the top window's direction.
+    EXPECT_FALSE(core.IsTopWindowRightToLeft());
+    m_Frame->SetLayoutDirection(wxLayout_RightToLeft);
+    EXPECT_TRUE(core.IsTopWindowRightToLeft());
+    m_Frame->SetLayoutDirection(wxLayout_LeftToRight);
     wxTheApp->SetTopWindow(previousTop);
 }

@@ -318,8 +318,8 @@ TEST_F(Program, AClickOnTheAboutHeaderButtonOpensTheAboutBox) {
 namespace {
 
 // Where the canvas's four views show in the frame's screenshot: the client area under the notebook's
-// tab strip, in quarters (3D top left, axial top right, coronal bottom left, sagittal bottom right),
-// each under its 24-pixel toolbar strip.
+// tab strip, in quarters (the built-in four views: axial top left, 3D top right, coronal bottom left,
+// sagittal bottom right), each under its 24-pixel toolbar strip.
 struct ViewAreas {
     wxRect canvas;
     wxRect Quarter(int column, int row) const {
@@ -404,7 +404,7 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     ViewAreas areas;
     const wxRect notebook = geometry.SizerRect();
     areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
-    const wxRect axialView = ViewAreas::View(areas.Quarter(1, 0));
+    const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
     // The volume shows once the axial view is lit.
     wxImage shot;
     for (int i = 0; i < 600; ++i) {
@@ -426,8 +426,8 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
         int column, row;
         wxColour colour;
         const char* name;
-    } strips[] = {{0, 0, colours.Background3D(), "3D"},
-                  {1, 0, colours.ViewColour(VeloViewType::Axial), "axial"},
+    } strips[] = {{1, 0, colours.Background3D(), "3D"},
+                  {0, 0, colours.ViewColour(VeloViewType::Axial), "axial"},
                   {0, 1, colours.ViewColour(VeloViewType::Coronal), "coronal"},
                   {1, 1, colours.ViewColour(VeloViewType::Sagittal), "sagittal"}};
     for (const auto& strip : strips)
@@ -441,7 +441,7 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     const struct {
         int column, row, axis;
         const char* name;
-    } planes[] = {{1, 0, 2, "axial"}, {0, 1, 1, "coronal"}, {1, 1, 0, "sagittal"}};
+    } planes[] = {{0, 0, 2, "axial"}, {0, 1, 1, "coronal"}, {1, 1, 0, "sagittal"}};
     for (const auto& plane : planes) {
         const wxImage view = shot.GetSubImage(ViewAreas::View(areas.Quarter(plane.column, plane.row)));
         // The view's texts (the zoom, the slab) are coloured: only grey pixels are the slice's.
@@ -461,7 +461,7 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     }
 
     // The 3D view renders the volume over its background.
-    const wxImage threeD = shot.GetSubImage(ViewAreas::View(areas.Quarter(0, 0)));
+    const wxImage threeD = shot.GetSubImage(ViewAreas::View(areas.Quarter(1, 0)));
     const wxColour background = colours.Background3D();
     int differing = 0;
     for (int y = 0; y < threeD.GetHeight(); ++y)

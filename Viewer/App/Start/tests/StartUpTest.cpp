@@ -10,6 +10,7 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/MainFrame.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
+#include "Core/Presets/VeloRenderingManager.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 #include "DataSources/IOWrapperManager.h"
 #include "FileUtils/FileLogger.h"
@@ -19,6 +20,7 @@
 #include "Visualization/Layouts/RenderWindowProvider.h"
 #include "Visualization/Layouts/RenderingViewFactory.h"
 
+#include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 #include "SpawnChild.h"
@@ -290,6 +292,54 @@ TEST_F(StartUp, ALeftoverCopyOfTheWindowingPresetsIsMergedAndDeleted) {
     m_StartUp->Release();
     ASSERT_TRUE(Start({}));
     EXPECT_EQ(VeloWindowingPresetsController::GetInstance().GetPresets().count("U"), 1u);
+}
+
+TEST_F(StartUp, AWindowingPresetsFileThatDoesNotReadKeepsItsLeftoverCopy) {
+    const std::string current = ConfigFile("WindowingPresets", "WindowingPresetsConfig.xml");
+    const std::string old = ConfigFile("WindowingPresets", "WindowingPresetsConfig.old.xml");
+    // Cut before its associations: merged and saved, it would lose them for good.
+    std::string truncated = WindowingPresets;
+    truncated.erase(truncated.find(" <Associations>"));
+    OrvaneTest::WriteFile(current, truncated);
+    OrvaneTest::WriteFile(old, WindowingPresets);
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(OrvaneTest::ReadFile(current), truncated);
+    EXPECT_EQ(OrvaneTest::ReadFile(old), WindowingPresets);
+}
+
+TEST_F(StartUp, TheDeliveredCatalogueLoadsAndALeftoverCatalogueIsMergedOnce) {
+    const std::string folder = ConfigRoot() + "/Tessaly/RenderingParameters";
+    std::filesystem::remove_all(folder);
+    for (const char* fixture : {"rendering-catalogue", "rendering-catalogue-old"})
+        std::filesystem::copy(OrvaneTest::TestDataDir() + "/" + fixture, folder,
+                              std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(Start({}));
+    EXPECT_TRUE(m_Dialogs.Messages().empty()) << "the catalogue loaded";
+    EXPECT_FALSE(OrvaneTest::FileExists(folder + "/RenderingConfigParameters.old.xml"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/OldPalettes"));
+    EXPECT_TRUE(OrvaneTest::FileExists(folder + "/Palettes/user_colorset_0.xml"));
+    const std::string merged = OrvaneTest::ReadFile(folder + "/RenderingConfigParameters.xml");
+    EXPECT_NE(merged.find("label=\"Bone#1\""), std::string::npos) << merged;
+    if (const auto lint = OrvaneTest::XmlLint(merged)) {
+        EXPECT_TRUE(lint->Succeeded()) << merged;
+    }
+    VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
+    rendering.SetModel("CB500");
+    rendering.SetManufacturer("Acme");
+    std::vector<std::string> labels;
+    for (const ColorSetEntry& entry : rendering.GetColorSets(true))
+        labels.push_back(entry.GetLabel() + (entry.isDefault ? " default" : ""));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Soft tissue", "Bone#1 default", "Bone#2"}));
+
+    // The next start finds no copy: the catalogue is read as it was saved and not written again.
+    m_StartUp->GetMainFrame()->Destroy();
+    PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; });
+    m_StartUp->Release();
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(OrvaneTest::ReadFile(folder + "/RenderingConfigParameters.xml"), merged);
+    VeloRenderingManager::GetInstance().SetModel("CB500");
+    VeloRenderingManager::GetInstance().SetManufacturer("Acme");
+    EXPECT_EQ(VeloRenderingManager::GetInstance().GetColorSets(true).size(), 3u);
 }
 
 TEST_F(StartUp, WithoutTheRenderingConfigurationTheStartUpEndsWithItsBox) {

@@ -1,11 +1,13 @@
-// Screenshots of a view on a canvas that shows the head phantom in the four views: from a container's
-// toolbar the image covers that one view, from notification 12 the whole layout; both are PNG files that
-// an independent checker reads, handed to the snapshot manager from the process's private folder.
+// A view's canvas on the head phantom: it builds the layout manager's description of each layout mode,
+// its containers at the description's places. Screenshots of its four views: from a container's toolbar
+// the image covers that one view, from notification 12 the whole layout; both are PNG files that an
+// independent checker reads, handed to the snapshot manager from the process's private folder.
 #include "App/Containers/VeloViewContainer.h"
 #include "App/Export/SnapshotManager.h"
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
 #include "App/Volume/VeloMedicalObject3D.h"
+#include "Core/Layouts/LayoutManager.h"
 
 #include "ConfigTestSupport.h"
 #include "ExternalTool.h"
@@ -40,14 +42,12 @@
 
 namespace {
 
-class Screenshots : public VeloTest::FreshStores {
+class PhantomCanvas : public VeloTest::FreshStores {
 protected:
     void SetUp() override {
         FreshStores::SetUp();
         if (!g_GuiAvailable)
             GTEST_SKIP() << "needs a display";
-        if (!OrvaneTest::HaveTool("pngcheck"))
-            GTEST_SKIP() << "pngcheck is not installed";
         tokens.Add(Visualization::CoreServices::WindowSystem().Install(&windowSystem));
         tokens.Add(Visualization::Services::RenderWindows().Install(&renderWindows));
         tokens.Add(Visualization::Services::Views().Install(&views));
@@ -79,6 +79,26 @@ protected:
     VisuWx::WxWindowSystem windowSystem;
     VisuWx::WxRenderWindows renderWindows;
     RenderingViewFactory views;
+    // A frame holding a view with its own canvas, shown, the view initialized on the phantom.
+    VeloView3D* ShowView(VeloGraphicalObject& object, VeloCanvas3D*& canvas) {
+        frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(820, 640));
+        canvas = new VeloCanvas3D(frame);
+        auto* view = new VeloView3D(frame, &object, canvas, 479);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(view, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        canvas->Reparent(view);
+        view->GetSizer()->Add(canvas, 1, wxEXPAND);
+        frame->Show();
+        frame->Layout();
+        OrvaneTest::PumpEvents(200);
+        view->Initialize();
+        VeloParamMedicalObject medical;
+        medical.m_ObjectName = "Phantom";
+        view->OnMedicalObject(&medical, true);
+        return view;
+    }
+
     VeloMedicalObjectRegistry registry{[] { return std::make_unique<VeloMedicalObject3D>(); }};
     Orvane::ServiceTokens tokens;
     wxFrame* frame = nullptr;
@@ -91,29 +111,48 @@ wxSize PngSize(const std::string& path) {
     return image.LoadFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG) ? image.GetSize() : wxSize();
 }
 
-TEST_F(Screenshots, TheToolbarsScreenshotCoversItsViewAndNotificationTwelveTheLayout) {
+TEST_F(PhantomCanvas, EachLayoutModeIsBuiltFromItsDescriptionWithItsContainersInPlace) {
+    ASSERT_TRUE(LoadPhantom(48));
+    VeloGraphicalObject object;
+    VeloCanvas3D* canvas = nullptr;
+    VeloView3D* view = ShowView(object, canvas);
+    const VeloCore::CanvasLayout::LayoutManager& layouts = VeloCore::CanvasLayout::LayoutManager::GetInstance();
+    for (const int mode : {4100, 4097, 4102, 4101}) {
+        const VeloParamMode3D layoutMode(mode, 0, false, false);
+        view->OnMode3D(&layoutMode, true);
+        OrvaneTest::PumpEvents(100);
+        VeloCore::CanvasLayout::ViewRectMap rects;
+        if (!layouts.GetViewRects(mode, rects)) {
+            EXPECT_FALSE(canvas->HasLayout()) << mode << " has no description";
+            EXPECT_TRUE(canvas->GetContainers().empty()) << mode;
+            continue;
+        }
+        ASSERT_TRUE(canvas->HasLayout()) << mode;
+        ASSERT_EQ(canvas->GetContainers().size(), rects.size()) << mode;
+        const wxSize size = canvas->GetSize();
+        for (const auto& [viewType, rect] : rects) {
+            const VeloViewContainer* container = canvas->FindContainer(viewType);
+            ASSERT_NE(container, nullptr) << mode << ": " << std::hex << viewType;
+            EXPECT_EQ(container->GetRect(), wxRect(int(rect.x * size.x), int(rect.y * size.y),
+                                                   int(rect.width * size.x), int(rect.height * size.y)))
+                << mode << ": " << std::hex << viewType;
+        }
+    }
+    view->Uninitialize();
+    view->Destroy();
+}
+
+TEST_F(PhantomCanvas, TheToolbarsScreenshotCoversItsViewAndNotificationTwelveTheLayout) {
+    if (!OrvaneTest::HaveTool("pngcheck"))
+        GTEST_SKIP() << "pngcheck is not installed";
     VeloParamExport exportSection;
     exportSection.Load(wxString());
     exportSection.m_ScreenshotFormat = "png";
     exportSection.Save(wxString());
     ASSERT_TRUE(LoadPhantom(48));
-
-    frame = new wxFrame(nullptr, wxID_ANY, "screenshots", wxPoint(0, 0), wxSize(820, 640));
     VeloGraphicalObject object;
-    auto* canvas = new VeloCanvas3D(frame);
-    auto* view = new VeloView3D(frame, &object, canvas, 479);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(view, 1, wxEXPAND);
-    frame->SetSizer(sizer);
-    canvas->Reparent(view);
-    view->GetSizer()->Add(canvas, 1, wxEXPAND);
-    frame->Show();
-    frame->Layout();
-    OrvaneTest::PumpEvents(200);
-    view->Initialize();
-    VeloParamMedicalObject medical;
-    medical.m_ObjectName = "Phantom";
-    view->OnMedicalObject(&medical, true);
+    VeloCanvas3D* canvas = nullptr;
+    VeloView3D* view = ShowView(object, canvas);
     const VeloParamMode3D fourViews(4097, 0, false, false);
     view->OnMode3D(&fourViews, true);
     ASSERT_TRUE(canvas->HasLayout());

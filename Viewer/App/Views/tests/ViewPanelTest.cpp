@@ -16,6 +16,7 @@
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParam3DAngles.h"
+#include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamInteractionMode.h"
@@ -84,6 +85,8 @@ public:
         Call("UpdateDisplayOrientation", apply);
     }
     void ResetLayout() override { Call("ResetLayout"); }
+    void ApplyTemplates() override { Call("ApplyTemplates"); }
+    void ApplyVolumeKindToLayouts() override { Call("ApplyVolumeKindToLayouts"); }
     // The review images it answers, and the views its layout has.
     VeloParamReview review;
     bool hasReview = false;
@@ -324,11 +327,6 @@ TEST_F(ViewPanel, AMedicalObjectOtherThanAVolumeGivesVoxelSizeMinusOne) {
 }
 
 TEST_F(ViewPanel, MaximisingFollowsTheLayout) {
-    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200001, 4097, 0), 16388);
-    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200002, 4100, 0), 16390);
-    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x200800, 4100, 0), 16400);
-    EXPECT_EQ(VeloView3D::ViewTypeToMaximisedMode(0x7, 4097, 0), 0);
-
     VeloGraphicalObject object;
     VeloParamMode3D fourViews;
     fourViews.m_Mode = 4097;
@@ -370,6 +368,66 @@ TEST_F(ViewPanel, InASegmentLayoutAVolumeOfKindZeroSwitchesTheLayoutMode) {
     registry.Clear();
 }
 
+TEST_F(ViewPanel, ANewVolumeRewritesTheSegmentLayouts) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    registry.GetOrCreate("Volume", 1);
+    const auto view = MakeView(&canvas);
+    view->Initialize();
+    canvas.Clear();
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    view->OnMedicalObject(&medical, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "ApplyVolumeKindToLayouts"), 1);
+    canvas.Clear();
+    medical.m_ObjectName = "Review";
+    view->OnMedicalObject(&medical, true);
+    EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "ApplyVolumeKindToLayouts"), 0)
+        << "no volume, no sides";
+    registry.Clear();
+}
+
+// The templates notification over stores of the test's own.
+class TemplatesNotification : public VeloTest::FreshStores {
+protected:
+    void SetUp() override {
+        FreshStores::SetUp();
+        frame = new wxFrame(nullptr, wxID_ANY, "views");
+    }
+    void TearDown() override {
+        delete frame;
+        VisuContext::DestroyInstance();
+        FreshStores::TearDown();
+    }
+    wxFrame* frame = nullptr;
+    RecordingCanvas canvas;
+};
+
+TEST_F(TemplatesNotification, RewritesTheFourViewsBeforeTheirLayoutIsBuiltAgainUnlessThereIsNo3D) {
+    for (const bool without3D : {false, true}) {
+        VeloParam3DScene scene;
+        scene.m_InitNo3D = without3D;
+        scene.Save(wxString());
+        VeloGraphicalObject object;
+        VeloParamMode3D fourViews;
+        fourViews.m_Mode = 4097;
+        object.SetMode3D(fourViews, true);
+        VeloView3D view(frame, &object, &canvas, 479);
+        view.Initialize();
+        view.OnMode3D(&fourViews, true);
+        canvas.Clear();
+        view.OnTemplates(nullptr, true);
+        const auto templates = std::find(canvas.calls.begin(), canvas.calls.end(), "ApplyTemplates");
+        if (without3D) {
+            EXPECT_EQ(templates, canvas.calls.end());
+            continue;
+        }
+        ASSERT_NE(templates, canvas.calls.end());
+        EXPECT_NE(std::find(templates, canvas.calls.end(), "SetLayoutMode"), canvas.calls.end())
+            << "the new description takes effect";
+    }
+}
+
 TEST_F(ViewPanel, ToolbarActionsPostTheirRequests) {
     VeloGraphicalObject object;
     const auto view = MakeView(&canvas, &object);
@@ -390,11 +448,6 @@ TEST_F(ViewPanel, ToolbarActionsPostTheirRequests) {
 }
 
 TEST_F(ViewPanel, DetachingAViewAsksForItsSingleViewMode) {
-    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200001, 4100), 8210);
-    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200001, 4097), 8198);
-    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x200800, 4097), 8209);
-    EXPECT_EQ(VeloView3D::ViewTypeToSingleViewMode(0x3, 4097), 0);
-
     VeloGraphicalObject object;
     VeloParamMedicalObject medical;
     medical.m_ObjectName = "Volume";

@@ -69,6 +69,7 @@ public:
     }
     void SetCreationMode(bool on, const wxString& statusText) override { modes.emplace_back(on, statusText); }
     void CloseTopWindow() override { ++closeRequests; }
+    bool IsTopWindowRightToLeft() override { return rightToLeft; }
 
     struct Box {
         wxString text;
@@ -81,6 +82,7 @@ public:
     std::vector<Box> boxes;
     std::vector<std::pair<bool, wxString>> modes;
     int closeRequests = 0;
+    bool rightToLeft = false;
 };
 
 class Holder : public testing::Test {
@@ -103,6 +105,7 @@ TEST_F(Holder, AnswersNothingWithoutAManagerAndForwardsOnceOneIsAttached) {
         << "a box nobody can show is not taken for an answer";
     holder.SetCreationMode(true, "nobody");
     holder.CloseTopWindow();
+    EXPECT_FALSE(holder.IsTopWindowRightToLeft());
 
     FakeManager manager;
     holder.SetAppManager(&manager);
@@ -130,6 +133,8 @@ TEST_F(Holder, AnswersNothingWithoutAManagerAndForwardsOnceOneIsAttached) {
     EXPECT_EQ(manager.modes, (std::vector<std::pair<bool, wxString>>{{true, "Creating"}, {false, "Ready"}}));
     holder.CloseTopWindow();
     EXPECT_EQ(manager.closeRequests, 1);
+    manager.rightToLeft = true;
+    EXPECT_TRUE(holder.IsTopWindowRightToLeft());
     EXPECT_TRUE(manager.logger.entries.empty()) << "nothing was logged before the manager came";
 
     holder.SetAppManager(nullptr);

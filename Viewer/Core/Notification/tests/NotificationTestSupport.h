@@ -176,7 +176,8 @@ private:
     Events& m_Events;
 };
 
-// An application manager that records its log, boxes (answered OK), creation modes and close requests.
+// An application manager that records its log, boxes (answered OK), creation modes and close requests,
+// with a top window of the direction the test gives.
 class RecordingManager : public VeloCore::IAppManager {
 public:
     explicit RecordingManager(Events& events) : m_Events(events), m_Logger(events) {}
@@ -208,10 +209,13 @@ public:
         m_Events.push_back(std::string("mode:") + (on ? "on:" : "off:") + text.utf8_string());
     }
     void CloseTopWindow() override { m_Events.push_back("close"); }
+    bool IsTopWindowRightToLeft() override { return rightToLeft; }
 
     wxString lastText;
     long lastStyle = 0;
     bool lastOverTopWindow = false;
+    // What the top window's direction answers.
+    bool rightToLeft = false;
 
 private:
     Events& m_Events;

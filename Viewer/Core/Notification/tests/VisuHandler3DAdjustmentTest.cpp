@@ -112,7 +112,7 @@ protected:
     void StartRenderingManager() {
         VeloRenderingManager::DestroyInstance();
         VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
-        rendering.SetConfigFile(File("RenderingConfigParameters.xml"));
+        rendering.SetConfigurationPath(File("RenderingConfigParameters.xml"));
         ASSERT_TRUE(rendering.Load());
         rendering.SetManufacturer("Acme");
         events.clear();

@@ -1,7 +1,7 @@
 // One fuzz entry for the preset files read at start: the bytes as the windowing presets file (read,
 // written, read again), as an older copy merged into a current file, as the annotation presets file, as
-// the rendering configuration (with the colour sets of a scanner it names) and as the palette of a
-// scanner's colour set.
+// the rendering configuration (with the colour sets of a scanner it names), as the palette of a
+// scanner's colour set and as a leftover older rendering configuration merged into a current one.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,16 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
 
     VeloWindowingPresetsController& controller = VeloWindowingPresetsController::GetInstance();
-    controller.SetConfigFile(input);
+    controller.SetConfigPath(input);
     if (controller.Load()) {
         const auto presets = controller.GetPresets();
-        const auto associations = controller.GetAssociations();
-        controller.SetConfigFile(current);
+        const auto associations = controller.GetAllAssociations();
+        controller.SetConfigPath(current);
         if (!controller.Save() || !controller.Load() || controller.GetPresets().size() != presets.size() ||
-            controller.GetAssociations().size() != associations.size())
+            controller.GetAllAssociations().size() != associations.size())
             __builtin_trap();
     }
-    controller.SetConfigFile(current);
+    controller.SetConfigPath(current);
     controller.MergeOldFile(input);
     VeloWindowingPresetsController::DestroyInstance();
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             __builtin_trap();
 
     VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
-    rendering.SetConfigFile(input);
+    rendering.SetConfigurationPath(input);
     if (rendering.Load()) {
         rendering.SetManufacturer("Acme");
         rendering.GetColorSets(false);
@@ -61,13 +61,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!folder.Write("current.xml", Catalogue, sizeof Catalogue - 1))
         return 0;
     VeloRenderingManager& scanner = VeloRenderingManager::GetInstance();
-    scanner.SetConfigFile(current);
+    scanner.SetConfigurationPath(current);
     if (!scanner.Load())
         __builtin_trap();
     scanner.SetManufacturer("Acme");
     for (const ColorSetEntry& entry : scanner.GetColorSets(true))
         if (entry.GetKey() != "C" || !entry.favorite)
             __builtin_trap();
+    VeloRenderingManager::DestroyInstance();
+
+    // The input as the leftover older copy beside that catalogue: merged into it and deleted.
+    const std::string old = folder.File("current.old.xml");
+    if (!folder.Write("current.xml", Catalogue, sizeof Catalogue - 1) ||
+        !folder.Write("current.old.xml", data, size))
+        return 0;
+    VeloRenderingManager& merged = VeloRenderingManager::GetInstance();
+    merged.SetConfigurationPath(current);
+    if (!merged.Load() || ::access(old.c_str(), F_OK) == 0)
+        __builtin_trap();
     VeloRenderingManager::DestroyInstance();
     ::unlink(current.c_str());
     return 0;

@@ -91,7 +91,7 @@ protected:
         OrvaneTest::WriteFile(Palette("soft.xml"), Document(MakeSet(0)));
         OrvaneTest::WriteFile(Palette("broken.xml"), "<ColorSet><Opacity Value=\"1\"/></ColorSet>");
         OrvaneTest::WriteFile(Config(), Catalogue);
-        parameters.SetConfigFile(Config());
+        parameters.SetConfigurationPath(Config());
         ASSERT_TRUE(parameters.Load());
         events.clear();
     }
@@ -223,7 +223,7 @@ TEST_F(RenderingCatalogue, ReadsTheSectionsByTheirRules) {
         RenderingParametersController controller;
         EXPECT_EQ(controller.Load(Config()), c.loads) << c.what;
         VeloRenderingParameters reader;
-        reader.SetConfigFile(Config());
+        reader.SetConfigurationPath(Config());
         reader.Load();
         EXPECT_EQ(reader.GetPalettesFolder(), c.palettesFolder) << c.what;
         std::string file, label;

@@ -3,15 +3,13 @@
 #include "Core/Presets/VeloWindowingPresetsController.h"
 
 #include "ExternalTool.h"
+#include "RecordingFileAccess.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using OrvaneTest::ScopedTempDir;
 
@@ -61,7 +59,7 @@ protected:
     VeloWindowingPresetsController& Loaded(const std::string& text) {
         OrvaneTest::WriteFile(m_Current, text);
         VeloWindowingPresetsController& controller = VeloWindowingPresetsController::GetInstance();
-        controller.SetConfigFile(m_Current);
+        controller.SetConfigPath(m_Current);
         controller.Load();
         controller.SetApplicationMode("Dental");
         return controller;
@@ -73,7 +71,7 @@ protected:
     // (key, default, favourite) of the mode's associations, in order.
     static std::vector<std::string> Ties(const std::string& mode) {
         std::vector<std::string> ties;
-        const auto& table = VeloWindowingPresetsController::GetInstance().GetAssociations();
+        const auto& table = VeloWindowingPresetsController::GetInstance().GetAllAssociations();
         const auto [first, last] = table.equal_range(mode);
         for (auto entry = first; entry != last; ++entry)
             ties.push_back(entry->second.presetKey + (entry->second.isDefault ? " default" : "") +
@@ -115,7 +113,7 @@ TEST_F(WindowingPresets, ReadingRulesOfEntriesAndNumbers) {
     EXPECT_EQ(preset.label, "Bone again");
     EXPECT_EQ(preset.windowCentre, 7);
     EXPECT_FALSE(preset.system) << "only \"1\" is a set flag";
-    EXPECT_EQ(controller.GetAssociations().size(), 2u) << "identical associations both load";
+    EXPECT_EQ(controller.GetAllAssociations().size(), 2u) << "identical associations both load";
 }
 
 TEST_F(WindowingPresets, RefusesOtherVersionsAndKeepsWhatWasReadBeforeAMissingSection) {
@@ -130,7 +128,7 @@ TEST_F(WindowingPresets, RefusesOtherVersionsAndKeepsWhatWasReadBeforeAMissingSe
     VeloWindowingPresetsController& controller = Loaded(text);
     EXPECT_FALSE(controller.Load());
     EXPECT_EQ(controller.GetPresets().size(), 2u);
-    EXPECT_TRUE(controller.GetAssociations().empty());
+    EXPECT_TRUE(controller.GetAllAssociations().empty());
 }
 
 TEST_F(WindowingPresets, SavesAWellFormedFileThatReadsBackTheSame) {
@@ -205,10 +203,145 @@ TEST_F(WindowingPresets, AnOlderCopyThatCannotBeUsedChangesNothing) {
     EXPECT_FALSE(VeloWindowingPresetsController::GetInstance().MergeOldFile(m_Dir.File("missing.xml")));
 }
 
-TEST_F(WindowingPresets, SavingLeavesAReadOnlyFileAlone) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes read-only files";
+TEST_F(WindowingPresets, SavingLeavesAFileThatRefusesWritesAlone) {
     VeloWindowingPresetsController& controller = Loaded(File(CurrentPresets, CurrentAssociations));
-    ::chmod(m_Current.c_str(), 0444);
+    EXPECT_TRUE(controller.IsConfigFileWritable());
+    const std::string before = OrvaneTest::ReadFile(m_Current);
+    RecordingFileAccess files;
+    files.unwritable.insert(m_Current);
+    EXPECT_FALSE(controller.IsConfigFileWritable());
+    controller.AddVOILut(WindowingPreset{"Mine", 1, 2, false, "1.0"}, false, true);
     EXPECT_FALSE(controller.Save());
+    EXPECT_EQ(OrvaneTest::ReadFile(m_Current), before);
+    controller.SetConfigPath(m_Dir.File("missing.xml"));
+    EXPECT_FALSE(controller.IsConfigFileWritable());
+}
+
+TEST_F(WindowingPresets, TheCurrentModesListsPairByPosition) {
+    std::vector<Association> associations = CurrentAssociations;
+    associations.push_back({"1", "0", "1", "Ghost"});
+    VeloWindowingPresetsController& controller = Loaded(File(CurrentPresets, associations));
+    EXPECT_EQ(controller.GetVOILutKeys(), (std::vector<std::string>{"A", "B", "Ghost"}));
+    std::vector<std::string> presets;
+    for (const WindowingPreset& preset : controller.GetVOILuts())
+        presets.push_back(preset.label + " " + std::to_string(int(preset.windowCentre)) + "/" +
+                          std::to_string(int(preset.windowWidth)));
+    EXPECT_EQ(presets, (std::vector<std::string>{"Bone 500/2000", "Soft tissue 40/400", " 0/0"}))
+        << "a key naming no preset gives the default record";
+    std::vector<std::string> flags;
+    for (const WindowingPresetAssociation& association : controller.GetAssociations())
+        flags.push_back(association.presetKey + (association.isDefault ? " default" : "") +
+                        (association.isFavorite ? " favourite" : ""));
+    EXPECT_EQ(flags, (std::vector<std::string>{"A favourite", "B default", "Ghost favourite"}));
+    EXPECT_TRUE(controller.HasVOILutWithWindow(WindowingPreset{"", 40, 400, true, "1.0"}));
+    EXPECT_FALSE(controller.HasVOILutWithWindow(WindowingPreset{"", 40, 401, true, "1.0"}));
+
+    controller.SetApplicationMode("Imaging Center");
+    EXPECT_FALSE(controller.IsApplicationModeKnown());
+    EXPECT_TRUE(controller.GetVOILuts().empty());
+    bool flag = true;
+    EXPECT_FALSE(controller.IsDefaultVOILut("A", flag));
+    EXPECT_TRUE(flag) << "untouched";
+}
+
+TEST_F(WindowingPresets, EditsKeepOneNewDefaultAndNeverRemoveASystemPreset) {
+    VeloWindowingPresetsController& controller = Loaded(File(CurrentPresets, CurrentAssociations));
+    controller.SetApplicationMode("UnDef");
+    const std::size_t presets = controller.GetPresets().size();
+    EXPECT_FALSE(controller.AddVOILut(WindowingPreset{"Mine", 1, 2, false, "1.0"}, true, true))
+        << "a mode the file does not know";
+    EXPECT_EQ(controller.GetPresets().size(), presets);
+    EXPECT_EQ(controller.GetAllAssociations().size(), CurrentAssociations.size());
+
+    controller.SetApplicationMode("Dental");
+    ASSERT_TRUE(controller.AddVOILut(WindowingPreset{"Mine", 60, 300, false, "1.0"}, true, false));
+    const std::string mine = controller.GetVOILutKeys().back();
+    EXPECT_NE(mine.find('.'), std::string::npos) << "a UID key: " << mine;
+    EXPECT_EQ(Ties("1"), (std::vector<std::string>{"A favourite", "B", mine + " default favourite"}))
+        << "a new default is the only one and a favourite";
+    EXPECT_EQ(Ties("2"), (std::vector<std::string>{"A default favourite"}));
+
+    ASSERT_TRUE(
+        controller.UpdateVOILut("A", WindowingPreset{"Bone wide", 500, 3000, true, "2.0"}, true, false));
+    EXPECT_EQ(Ties("1"), (std::vector<std::string>{"A default favourite", "B", mine + " favourite"}));
+    EXPECT_EQ(controller.GetPresets().at("A").label, "Bone wide");
+    EXPECT_EQ(controller.GetPresets().at("A").version, "1.0") << "the stored version stays";
+    EXPECT_FALSE(controller.UpdateVOILut("nothing", WindowingPreset{}, false, false));
+
+    EXPECT_FALSE(controller.RemoveVOILut("A")) << "a system preset";
+    EXPECT_EQ(Ties("1").size(), 3u);
+    // A user preset listed by another mode too: only the current mode's association goes.
+    controller.SetAssociationFlags("2", false, false, "A");
+    controller.SetApplicationMode("ENT");
+    ASSERT_TRUE(controller.AddVOILut(WindowingPreset{"Shared", 1, 1, false, "1.0"}, false, true));
+    const std::string shared = controller.GetVOILutKeys().back();
+    controller.SetApplicationMode("Dental");
+    EXPECT_TRUE(controller.RemoveVOILut(mine));
+    EXPECT_EQ(controller.GetPresets().count(mine), 0u);
+    controller.SetApplicationMode("ENT");
+    EXPECT_TRUE(controller.RemoveVOILut(shared));
+    EXPECT_EQ(controller.GetPresets().count(shared), 0u);
+}
+
+TEST_F(WindowingPresets, TheTemporaryPresetsAndTheAdjustmentLastUntilTheNextLoad) {
+    VeloWindowingPresetsController& controller = Loaded(File(CurrentPresets, CurrentAssociations));
+    WindowingPreset preset;
+    EXPECT_FALSE(controller.GetPresetFromFile(preset));
+    controller.SetPresetFromFile(35, 350);
+    controller.SetPresetFromFileFavorite(false);
+    controller.SetAnalysisPreset(70, 700);
+    VeloParamImageAdjustment adjustment;
+    adjustment.m_WindowCenter = 12;
+    controller.SetCurrentAdjustment(adjustment);
+    ASSERT_TRUE(controller.GetPresetFromFile(preset));
+    EXPECT_EQ(preset.label, "Preset from File");
+    EXPECT_EQ(preset.windowCentre, 35);
+    EXPECT_TRUE(preset.system);
+    ASSERT_TRUE(controller.GetAnalysisPreset(preset));
+    EXPECT_EQ(preset.label + " " + std::to_string(int(preset.windowWidth)), "Analysis 700");
+    controller.ClearAnalysisPreset();
+    EXPECT_FALSE(controller.HasAnalysisPreset());
+    VeloParamImageAdjustment read;
+    ASSERT_TRUE(controller.GetCurrentAdjustment(read));
+    EXPECT_EQ(read.m_WindowCenter, 12);
+
+    ASSERT_TRUE(controller.Save());
+    EXPECT_EQ(OrvaneTest::ReadFile(m_Current).find("Preset from File"), std::string::npos) << "never written";
+    controller.Load();
+    EXPECT_FALSE(controller.HasPresetFromFile() || controller.GetCurrentAdjustment(read));
+    EXPECT_TRUE(controller.IsPresetFromFileFavorite());
+}
+
+TEST_F(WindowingPresets, AnObserverAddedTwiceAndRemovedOnceIsToldOnce) {
+    struct Observer : IObserverWindowingController {
+        int calls = 0;
+        void OnPresetsChanged() override { ++calls; }
+    } observer;
+    VeloWindowingPresetsController& controller = VeloWindowingPresetsController::GetInstance();
+    controller.AddObserver(&observer);
+    controller.AddObserver(&observer);
+    controller.AddObserver(nullptr);
+    controller.NotifyObservers();
+    EXPECT_EQ(observer.calls, 2);
+    controller.RemoveObserver(&observer);
+    controller.NotifyObservers();
+    EXPECT_EQ(observer.calls, 3);
+    controller.RemoveObserver(&observer);
+    controller.RemoveObserver(&observer);
+    controller.NotifyObservers();
+    EXPECT_EQ(observer.calls, 3);
+}
+
+TEST_F(WindowingPresets, AfterAFailedLoadTheMergeLeavesBothFilesAlone) {
+    std::string truncated = File(CurrentPresets, CurrentAssociations);
+    truncated.erase(truncated.find(" <Associations>"));
+    const std::string old = File({{"U", "Mine", "60", "350", "0"}}, {{"1", "1", "1", "U"}});
+    for (const std::string& current : {truncated, File(CurrentPresets, CurrentAssociations, "2.0")}) {
+        VeloWindowingPresetsController& controller = Loaded(current);
+        EXPECT_FALSE(controller.IsLoaded());
+        EXPECT_FALSE(Merge(old));
+        EXPECT_EQ(OrvaneTest::ReadFile(m_Current), current);
+        EXPECT_EQ(OrvaneTest::ReadFile(m_Old), old);
+        EXPECT_EQ(controller.GetPresets().count("U"), 0u);
+    }
 }

@@ -15,15 +15,18 @@
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Enums/ProgressType.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/Context/CVisuManager.h"
 #include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/CutPlanes/CurvedSurfaceToVtkRef.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
+#include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
 #include "Visualization/CutPlanes/SliceGridDescription.h"
 #include "Visualization/CutPlanes/SliceGridLayers.h"
 #include "Visualization/CutPlanes/SliceImageCache.h"
+#include "Visualization/CutPlanes/SliceLaterality.h"
 #include "Visualization/CutPlanes/SlicingGeometry.h"
 #include "Visualization/CutPlanes/SlicingTool.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
@@ -31,6 +34,7 @@
 #include "Visualization/GraphicObjects/Measure2D.h"
 #include "Visualization/GraphicObjects/Measure2DCollection.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjectSet.h"
+#include "Visualization/Layouts/ImageLaterality.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
@@ -50,6 +54,7 @@
 
 #include <cmath>
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +92,19 @@ double Angle(const std::array<double, 3>& a, const std::array<double, 3>& b) {
     return std::acos(std::max(-1.0, std::min(1.0, dot / (na * nb)))) * 180.0 / 3.14159265358979323846;
 }
 
+// The geometry of the test volume, without charging it for 3D: voxels of 1, along the patient's axes
+// unless not oriented (no image position until a test gives one).
+std::unique_ptr<CVisuVolume> VolumeGeometry(bool oriented = true) {
+    Visualization::SetVolumeChargingOff(true);
+    auto geometry = std::make_unique<CVisuVolume>();
+    Visualization::SetVolumeChargingOff(false);
+    geometry->SetSpacing(1.0, 1.0, 1.0);
+    const double orientation[6] = {1, 0, 0, 0, 1, 0};
+    if (oriented)
+        geometry->SetOrientation(orientation);
+    return geometry;
+}
+
 class SlicingRun : public ::testing::Test {
 protected:
     SlicingRun() {
@@ -95,12 +113,7 @@ protected:
         CVisuPreferences::Instance().SetVoxelSpacing(1.0, 1.0, 1.0);
         GraphicObjectsSource::Instance().SetGraphicObjects(set.GetDocument());
         ortho.SetVolumeExtent({{0, 39, 0, 35, 0, 31}});
-        Visualization::SetVolumeChargingOff(true);
-        geometry = std::make_unique<CVisuVolume>();
-        Visualization::SetVolumeChargingOff(false);
-        geometry->SetSpacing(1.0, 1.0, 1.0);
-        const double orientation[6] = {1, 0, 0, 0, 1, 0};
-        geometry->SetOrientation(orientation);
+        geometry = VolumeGeometry();
         source.pipelineType = P::PL_Z;
         source.manager = &ortho;
         source.planeId = 2;
@@ -654,19 +667,27 @@ TEST_F(SlicingRun, AViewOfFiveImagesGivesFiveImagesAtOffsetsAboutItsCentreNumber
               (std::vector<std::string>{"grids", "objects", "measures", "notes"}));
 }
 
-TEST_F(SlicingRun, TheCutPlanesCaptureAViewNumberedAfterTheViewsPreparedBeforeIt) {
-    View2DList axial(View2DList::AxialKind, false, true, nullptr);
+// An axial view showing one image: the test volume's slice at z 12.
+struct OneAxialImage {
+    explicit OneAxialImage(vtkImageData* volume) {
+        plane.SetOrigin(Vector3d(0, 0, 12));
+        plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+        plane.SetSize(39, 35);
+        slicer.SetPlane(&plane);
+        slicer.SetInput(volume);
+        axial.GetItem(0)->SetSlicer(&slicer);
+        axial.GetItem(0)->SetImage(slicer.GetOutput());
+        view.list = &axial;
+    }
+    View2DList axial{View2DList::AxialKind, false, true, nullptr};
     Visualization::Core::CutPlane plane;
-    plane.SetOrigin(Vector3d(0, 0, 12));
-    plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 1, 0));
-    plane.SetSize(39, 35);
     CutPlaneSlicer slicer;
-    slicer.SetPlane(&plane);
-    slicer.SetInput(volume);
-    axial.GetItem(0)->SetSlicer(&slicer);
-    axial.GetItem(0)->SetImage(slicer.GetOutput());
-    FakeView2D view(VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr);
-    view.list = &axial;
+    FakeView2D view{VisuViewInfo(P::PL_Z, LayoutType::LYT_3DACS, false, 0, 0, 1, 1), nullptr};
+};
+
+TEST_F(SlicingRun, TheCutPlanesCaptureAViewNumberedAfterTheViewsPreparedBeforeIt) {
+    OneAxialImage shown(volume);
+    FakeView2D& view = shown.view;
     const VisuViewInfo sagittal(P::PL_X, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
     const VisuViewInfo volumeView(P::PL_3D, LayoutType::LYT_3DACS, false, 0, 0, 1, 1);
 
@@ -713,6 +734,214 @@ TEST(SlicingViews, AViewOfFiveImagesIsTakenAtOffsetsAboutItsCentre) {
     Slicing::SlicingDataList images;
     EXPECT_THROW(SlicingTool::CreateSlices(view, 0, images), Visualization::VisuNullPointerException)
         << "a view without list";
+}
+
+// Where the patient's middle (x = 0 of the patient) lies in the 40 voxels of the test volume across x,
+// by its image position: the volume wholly on the patient's right (x < 0), wholly on the left, or the
+// middle at voxel 20.
+struct Side {
+    const char* what;
+    double positionX;
+    // What ImageLaterality answers for a slice across the whole volume.
+    int code;
+};
+const Side Sides[] = {
+    {"wholly on the right", -60.0, 1}, {"wholly on the left", 5.0, 16}, {"across the middle", -20.0, 0}};
+
+void PlaceVolume(CVisuVolume& volume, double positionX) {
+    const double position[3] = {positionX, -10.0, 3.0};
+    volume.SetImagePosition(position);
+}
+
+// The side of a rectangle of the world (voxel units of the test volume, spacing 1 and the patient's
+// axes) as ImageLaterality tells it of the patient's middle plane at world x = -positionX.
+int SideOf(const Vector3d& corner, const Vector3d& edge1, const Vector3d& edge2, double positionX) {
+    const double origin[3] = {corner.x, corner.y, corner.z};
+    const double first[3] = {edge1.x, edge1.y, edge1.z};
+    const double second[3] = {edge2.x, edge2.y, edge2.z};
+    const double middle[3] = {-positionX, 0.0, 0.0};
+    const double normal[3] = {1.0, 0.0, 0.0};
+    ImageLaterality laterality;
+    laterality.SetRectangle(origin, first, second);
+    laterality.SetPlane(middle, normal);
+    return laterality.Evaluate();
+}
+
+TEST_F(SlicingRun, AxialCoronalAndSagittalSlicesCarryTheSideOfThePatientTheyLieOn) {
+    const struct {
+        const char* what;
+        int pipelineType;
+        int planeId;
+    } views[] = {{"axial", P::PL_Z, 2}, {"coronal", P::PL_Y, 1}};
+    source.rangeStart = 0.5;
+    source.rangeEnd = 0.5;
+    for (const auto& view : views)
+        for (const Side& side : Sides) {
+            SCOPED_TRACE(std::string(view.what) + " " + side.what);
+            source.pipelineType = view.pipelineType;
+            source.planeId = view.planeId;
+            PlaceVolume(*geometry, side.positionX);
+            Slicing::SlicingDataList images;
+            SlicingTool::SliceSeries(source, 0, images);
+            ASSERT_EQ(images.size(), 1u);
+            EXPECT_EQ(images[0]->GetInfo().GetLaterality(), side.code);
+        }
+    // Sagittal slices of one volume lie on one side or the other of its middle.
+    PlaceVolume(*geometry, -20.0);
+    source.pipelineType = P::PL_X;
+    source.planeId = 0;
+    for (const auto& [at, code] : {std::pair<double, int>{0.1, 1}, {0.9, 16}}) {
+        source.rangeStart = source.rangeEnd = at;
+        Slicing::SlicingDataList images;
+        SlicingTool::SliceSeries(source, 0, images);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0]->GetInfo().GetLaterality(), code) << "at " << at;
+    }
+}
+
+TEST_F(SlicingRun, AVolumeWithoutImagePositionOrOrientationLeavesEverySliceWithoutSide) {
+    source.rangeStart = source.rangeEnd = 0.9;
+    source.pipelineType = P::PL_X;
+    source.planeId = 0;
+    const std::unique_ptr<CVisuVolume> unplaced = VolumeGeometry();
+    const std::unique_ptr<CVisuVolume> unoriented = VolumeGeometry(false);
+    PlaceVolume(*unoriented, -20.0);
+    for (CVisuVolume* volume : {unplaced.get(), unoriented.get()}) {
+        source.geometry = volume;
+        Slicing::SlicingDataList images;
+        SlicingTool::SliceSeries(source, 0, images);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0]->GetInfo().GetLaterality(), 0);
+    }
+    PlaceVolume(*geometry, -20.0);
+    source.geometry = geometry.get();
+    Slicing::SlicingDataList placed;
+    SlicingTool::SliceSeries(source, 0, placed);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0]->GetInfo().GetLaterality(), 16) << "the same slice of a placed volume";
+}
+
+TEST_F(SlicingRun, AViewImageCarriesTheSideOfThePartItsViewShows) {
+    OneAxialImage shown(volume);
+    FakeView2D& view = shown.view;
+    Visualization::Core::LUTLevelWidth window;
+    CVisuManager::Create(*geometry, window);
+    // The middle at voxel 25: the whole image has 25 voxels on the right and 15 on the left, neither
+    // twice the other; zoomed in on x 10 to 30, 15 lie on the right and 5 on the left.
+    PlaceVolume(*geometry, -25.0);
+    Slicing::SlicingDataList images;
+    SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 0, {}, false, images);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0]->GetInfo().GetLaterality(), 0);
+    vtkRenderer* renderer = shown.axial.GetItem(0)->GetBaseRenderer();
+    renderer->GetActiveCamera()->ParallelProjectionOn();
+    renderer->GetActiveCamera()->SetParallelScale(10.0);
+    renderer->GetActiveCamera()->SetFocalPoint(20.0, 18.0, 0.0);
+    images.clear();
+    SlicingTool::CreateViewImage(view.GetViewInfo(), {}, 1, images);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0]->GetInfo().GetRegion(), (std::array<int, 4>{{10, 8, 20, 20}}));
+    EXPECT_EQ(images[0]->GetInfo().GetLaterality(), 1);
+    CVisuManager::Release();
+}
+
+TEST_F(PanoramicRun, PanoramicSlicesCarryTheSideOfThePatientTheirStretchOfTheArchLiesOn) {
+    source.pipelineType = P::PL_PANO;
+    source.planeId = 0;
+    source.rangeStart = source.rangeEnd = 0.5;
+    source.direction = Vector3d(0, 1, 0);
+    // The arch runs from x 5 to x 35 at y 18, from the manager's lowest slice up as high as its surface.
+    const Visualization::Core::CurvedSurface& surface = pano.GetCurvedSurface();
+    for (const Side& side : Sides) {
+        SCOPED_TRACE(side.what);
+        PlaceVolume(*geometry, side.positionX);
+        Slicing::SlicingDataList images;
+        SlicingTool::SliceSeries(source, 0, images);
+        ASSERT_EQ(images.size(), 1u);
+        const double bottom = pano.GetRangeMin();
+        const int expected = SideOf(Vector3d(5, 18, bottom), Vector3d(30, 0, 0),
+                                    Vector3d(0, 0, surface.GetExtent()), side.positionX);
+        EXPECT_EQ(expected, side.code) << "the arch spans the volume's 40 voxels but for 5 at each end";
+        EXPECT_EQ(images[0]->GetInfo().GetLaterality(), expected);
+    }
+}
+
+// Two segments, one either side of the volume's middle (voxel 20), as the segment manager mirrors a
+// line drawn on the side of smaller x: segment 1 on the patient's right, segment 0 on the left.
+class SegmentRun : public SlicingRun {
+protected:
+    SegmentRun() {
+        segments.SetSegmentCount(17);
+        segments.SetVolumeExtent({{0, 39, 0, 35, 0, 31}});
+        segments.CreateSegments({4, 18, 0}, {14, 18, 0}, 16.0);
+        source.layoutType = LayoutType::LYT_SEGMENT;
+        source.manager = &segments;
+        source.rangeStart = source.rangeEnd = 0.5;
+        PlaceVolume(*geometry, -20.0);
+    }
+    CutPlanesSegmentManager segments;
+};
+
+TEST_F(SegmentRun, SegmentSlicesCarryTheSideOfTheirSegment) {
+    ASSERT_TRUE(segments.IsSegmentActive(0) && segments.IsSegmentActive(1));
+    const struct {
+        int pipelineType;
+        int planeId;
+        int code;
+    } cases[] = {{P::PL_SEG1, 1, 1}, {P::PL_SEG2, 0, 16}};
+    for (const auto& c : cases) {
+        source.pipelineType = c.pipelineType;
+        source.planeId = c.planeId;
+        Slicing::SlicingDataList images;
+        SlicingTool::SliceSeries(source, 0, images);
+        ASSERT_EQ(images.size(), 1u) << c.planeId;
+        EXPECT_EQ(images[0]->GetInfo().GetLaterality(), c.code) << c.planeId;
+        EXPECT_EQ(images[0]->GetInfo().GetOrigin()[0] < 0.0, c.code == 1)
+            << "the slice's corner in the patient";
+    }
+}
+
+TEST(SlicingViews, TheThreeDViewsOfASegmentLayoutCarryTheSideOfTheirSegment) {
+    const std::unique_ptr<CVisuVolume> loaded = VolumeGeometry();
+    PlaceVolume(*loaded, -20.0);
+    Visualization::Core::LUTLevelWidth window;
+    CVisuManager::Create(*loaded, window);
+    CutPlanes& cutPlanes = CutPlanes::Instance();
+    ASSERT_TRUE(cutPlanes.SetVolumeExtent({{0, 39, 0, 35, 0, 31}}, 17));
+    CutPlanesSegmentManager& segments = *cutPlanes.GetSegmentManager();
+    ASSERT_TRUE(segments.CreateSegments({4, 18, 0}, {14, 18, 0}, 16.0));
+    const struct {
+        int pipelineType;
+        int layoutType;
+    } cases[] = {{P::PL_3D1, LayoutType::LYT_SEGMENT},
+                 {P::PL_3D2, LayoutType::LYT_SEGMENT},
+                 {P::PL_3D, LayoutType::LYT_SEGMENT},
+                 {P::PL_3D1, LayoutType::LYT_3DACS}};
+    int sides[2] = {0, 0};
+    for (const auto& c : cases) {
+        FakeView3D view(VisuViewInfo(c.pipelineType, c.layoutType, false, 0, 0, 1, 1), nullptr);
+        view.GetViewInfo().SetWindowWidth(30);
+        view.GetViewInfo().SetWindowHeight(20);
+        Slicing::SlicingDataList images;
+        SlicingTool::CreateViewImages(view.GetViewInfo(), {}, 0, {}, true, images);
+        ASSERT_EQ(images.size(), 1u);
+        const int laterality = images[0]->GetInfo().GetLaterality();
+        EXPECT_EQ(laterality, Slicing::GetViewLaterality(view.GetViewInfo()));
+        if (c.layoutType == LayoutType::LYT_SEGMENT && c.pipelineType != P::PL_3D)
+            sides[c.pipelineType == P::PL_3D1 ? 0 : 1] = laterality;
+        else
+            EXPECT_EQ(laterality, 0) << "no segment stands behind the view";
+    }
+    // The first segment's plane, and the second's, as the 2D views of the same layout slice them.
+    const int first =
+        Slicing::GetViewLaterality(VisuViewInfo(P::PL_SEG1, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1));
+    const int second =
+        Slicing::GetViewLaterality(VisuViewInfo(P::PL_SEG2, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1));
+    EXPECT_EQ(sides[0], first);
+    EXPECT_EQ(sides[1], second);
+    EXPECT_EQ((std::set<int>{first, second}), (std::set<int>{1, 16})) << "one segment on either side";
+    segments.ClearSegments();
+    CVisuManager::Release();
 }
 
 // An object of a kind the test names whose surface is a short segment across the slice; it keeps the

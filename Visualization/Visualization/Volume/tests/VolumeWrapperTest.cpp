@@ -294,6 +294,10 @@ TEST_F(VolumeWrapper, SideCodeTellsWhichSideOfTheMidPlaneTheVolumeCovers) {
 TEST_F(VolumeWrapper, SetupBeforePublicationFailsButKeepsTheGeometry) {
     CVisuVolume volume;
     volume.ResetBuffer();
+    double position[3] = {-1, -1, -1};
+    double orientation[6] = {};
+    EXPECT_FALSE(volume.GetImagePosition(position)) << "no image position before a set-up";
+    EXPECT_FALSE(volume.GetImageOrientation(orientation));
     VolumeSetup setup;
     setup.spacing[2] = 0.5;
     setup.origin[1] = 7;
@@ -302,10 +306,16 @@ TEST_F(VolumeWrapper, SetupBeforePublicationFailsButKeepsTheGeometry) {
     double origin[3];
     volume.GetOrigin(origin);
     EXPECT_EQ(origin[1], 7);
+    ASSERT_TRUE(volume.GetImagePosition(position));
+    EXPECT_EQ(position[1], 7);
+    ASSERT_TRUE(volume.GetImageOrientation(orientation));
+    EXPECT_EQ(orientation[4], 1) << "the column direction";
     EXPECT_TRUE(volume.Clear());
     EXPECT_FALSE(volume.IsSpacingValid());
     volume.GetOrigin(origin);
     EXPECT_EQ(origin[1], 0);
+    EXPECT_FALSE(volume.GetImagePosition(position));
+    EXPECT_FALSE(volume.GetImageOrientation(orientation));
 }
 
 TEST_F(VolumeWrapper, WorldOriginAndAxesInTheVolumesFrame) {

@@ -1,0 +1,279 @@
+// Signed samples of fewer bits than their words, in every transfer syntax the system decodes: a slice
+// written by pydicom and compressed by DCMTK, GDCM or OpenJPEG reads alike through the image road (the
+// image loader, whose offset binary is shifted back), the volume reader, and the tool's own decoder,
+// sample for sample; unsigned samples come through unshifted. The words of a signed sample may carry
+// its sign in their upper bits or leave them clear: both are the same value.
+#include "VolumeFixtures.h"
+#include "VolumeLoadingTestSupport.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "DicomImageLoader/DicomImageLoader.h"
+#include "Image/NxImage.h"
+#include "VolumeLoading/DCMReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+using namespace VolumeLoadingTest;
+
+namespace {
+
+// How the compressed slice is made from the source and read back by an independent decoder.
+enum class Maker {
+    // The source slice itself; its samples taken out by dcmdump.
+    None,
+    // A DICOM-to-DICOM tool: compress (source, compressed), decompress (compressed, native).
+    FileTool,
+    // OpenJPEG's encoder on the bare samples, at the precision of the bits stored, the stream then
+    // stored in a slice; its decoder on the stream.
+    OpenJpeg,
+};
+
+struct Road {
+    const char* name;
+    Maker maker;
+    std::vector<std::string> compress;
+    std::vector<std::string> decompress;
+    const char* syntax; // of an OpenJPEG stream
+    bool lossless;
+};
+
+const Road Roads[] = {
+    {"native", Maker::None, {}, {}, nullptr, true},
+    {"RLE", Maker::FileTool, {"dcmcrle"}, {"dcmdrle"}, nullptr, true},
+    {"JPEG lossless", Maker::FileTool, {"dcmcjpeg", "+e1"}, {"dcmdjpeg"}, nullptr, true},
+    {"JPEG-LS", Maker::FileTool, {"dcmcjpls"}, {"dcmdjpls"}, nullptr, true},
+    {"JPEG 2000 reversible", Maker::FileTool, {"gdcmconv", "--j2k"}, {"gdcmconv", "--raw"}, nullptr, true},
+    {"JPEG 2000 irreversible",
+     Maker::FileTool,
+     {"gdcmconv", "--j2k", "--lossy", "-q", "30"},
+     {"gdcmconv", "--raw"},
+     nullptr,
+     false},
+    {"JPEG 2000 reversible of the bits stored",
+     Maker::OpenJpeg,
+     {"opj_compress"},
+     {"opj_decompress"},
+     "1.2.840.10008.1.2.4.90",
+     true},
+    {"JPEG 2000 irreversible of the bits stored",
+     Maker::OpenJpeg,
+     {"opj_compress", "-I", "-r", "8"},
+     {"opj_decompress"},
+     "1.2.840.10008.1.2.4.91",
+     false},
+};
+
+struct SignedCase {
+    const Road* road;
+    unsigned bits;
+    bool isSigned;
+    // Signed words with their upper bits clear.
+    bool plain;
+};
+
+std::string NameOf(const SignedCase& c) {
+    std::string name = std::string(c.isSigned ? "signed " : "unsigned ") + std::to_string(c.bits) + " " +
+                       c.road->name + (c.plain ? " plain" : "");
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
+
+void PrintTo(const SignedCase& c, std::ostream* out) {
+    *out << NameOf(c);
+}
+
+std::vector<SignedCase> Cases() {
+    std::vector<SignedCase> cases;
+    for (const Road& road : Roads) {
+        for (const unsigned bits : {12u, 14u}) {
+            cases.push_back({&road, bits, true, false});
+            // OpenJPEG's encoder takes sign-extended words only: the stream is the same either way.
+            if (road.maker != Maker::OpenJpeg)
+                cases.push_back({&road, bits, true, true});
+        }
+        cases.push_back({&road, 12, false, false});
+    }
+    return cases;
+}
+
+// The value of a word of `bits` bits stored: its low bits, as two's complement when signed.
+int ValueOf(std::uint16_t word, unsigned bits, bool isSigned) {
+    const int low = word & ((1 << bits) - 1);
+    return isSigned && low >= (1 << (bits - 1)) ? low - (1 << bits) : low;
+}
+
+std::vector<int> Words(const std::string& bytes) {
+    std::vector<int> words(bytes.size() / 2);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = std::uint8_t(bytes[2 * i]) | std::uint8_t(bytes[2 * i + 1]) << 8;
+    return words;
+}
+
+// Empty when both hold the same values; else how many differ and the first that does.
+std::string Differences(const std::vector<int>& got, const std::vector<int>& expected) {
+    if (got.size() != expected.size())
+        return std::to_string(got.size()) + " samples instead of " + std::to_string(expected.size());
+    std::size_t count = 0, first = 0;
+    for (std::size_t i = got.size(); i-- > 0;)
+        if (got[i] != expected[i]) {
+            ++count;
+            first = i;
+        }
+    if (count == 0)
+        return std::string();
+    return std::to_string(count) + " samples differ, the first at " + std::to_string(first) + ": " +
+           std::to_string(got[first]) + " instead of " + std::to_string(expected[first]);
+}
+
+// The bits stored a native file declares, as dcmdump reads them; 0 when it cannot.
+unsigned DumpedBitsStored(const std::string& file) {
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", "+P", "0028,0101", file});
+    const std::size_t at = dump.find(" US ");
+    return at == std::string::npos ? 0u : unsigned(std::strtoul(dump.c_str() + at + 4, nullptr, 10));
+}
+
+// The native pixel data of a file as dcmdump writes it out.
+std::string DumpedPixels(const std::string& file, const std::string& folder) {
+    if (!OrvaneTest::RunTool({"dcmdump", "-q", "+W", folder, file}, OrvaneTest::ToolErrors::Capture)
+             .Succeeded())
+        return std::string();
+    for (const std::string& name : OrvaneTest::FileNames(folder))
+        if (name.size() > 6 && name.compare(name.size() - 6, 6, ".0.raw") == 0)
+            return OrvaneTest::ReadFile(folder + "/" + name);
+    return std::string();
+}
+
+class SignedSamples : public ::testing::TestWithParam<SignedCase> {
+protected:
+    static void SetUpTestSuite() {
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    }
+
+    // The slice pydicom writes, with the options; empty when it could not.
+    bool MakeSlice(const std::string& path, std::vector<std::string> options) {
+        std::vector<std::string> command = {
+            PydicomPython(), OrvaneTest::TestDataDir() + "/volume-loading/make_signed_slice.py", path,
+            "--bits", std::to_string(GetParam().bits)};
+        if (!GetParam().isSigned)
+            command.push_back("--unsigned");
+        if (GetParam().plain)
+            command.push_back("--plain");
+        command.insert(command.end(), options.begin(), options.end());
+        return OrvaneTest::RunTool(command).Succeeded();
+    }
+
+    // Runs a tool with the two paths appended; its messages on failure.
+    static std::string Run(std::vector<std::string> command, const std::vector<std::string>& paths) {
+        command.insert(command.end(), paths.begin(), paths.end());
+        const OrvaneTest::ToolResult result = OrvaneTest::RunTool(command, OrvaneTest::ToolErrors::Capture);
+        return result.Succeeded() ? std::string() : command.front() + ": " + result.output;
+    }
+
+    OrvaneTest::ScopedTempDir dir;
+};
+
+TEST_P(SignedSamples, TheImageLoaderTheVolumeReaderAndTheToolsDecoderReadTheSameValues) {
+    const SignedCase& c = GetParam();
+    const Road& road = *c.road;
+    if (PydicomPython().empty())
+        GTEST_SKIP() << "python3-pydicom is not installed";
+    for (const std::vector<std::string>* tool : {&road.compress, &road.decompress})
+        if (!tool->empty() && !OrvaneTest::HaveTool(tool->front()))
+            GTEST_SKIP() << tool->front() << " is not installed";
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump is not installed";
+
+    const std::string source = dir.File("source.dcm");
+    const std::string values = dir.File("values.txt");
+    const std::string raw = dir.File("samples.rawl");
+    ASSERT_TRUE(MakeSlice(source, {"--values", values, "--raw", raw}));
+    std::vector<int> written;
+    std::istringstream lines(OrvaneTest::ReadFile(values));
+    for (int v = 0; lines >> v;)
+        written.push_back(v);
+    ASSERT_EQ(written.size(), 64u * 64u);
+
+    // The file the system reads, and the independent decoder's values of it.
+    std::string file = source;
+    std::vector<int> words;
+    // GDCM's decoder declares the precision of a JPEG 2000 stream wider than the bits stored.
+    unsigned decodedBits = c.bits;
+    if (road.maker == Maker::None) {
+        words = Words(DumpedPixels(source, dir.Path()));
+    } else if (road.maker == Maker::FileTool) {
+        file = dir.File("compressed.dcm");
+        const std::string native = dir.File("native.dcm");
+        ASSERT_EQ(Run(road.compress, {source, file}), "");
+        ASSERT_EQ(Run(road.decompress, {file, native}), "");
+        OrvaneTest::ScopedTempDir dump;
+        words = Words(DumpedPixels(native, dump.Path()));
+        decodedBits = DumpedBitsStored(native);
+        ASSERT_GE(decodedBits, c.bits);
+    } else {
+        const std::string stream = dir.File("stream.j2k");
+        const std::string format = "64,64,1," + std::to_string(c.bits) + "," + (c.isSigned ? "s" : "u");
+        std::vector<std::string> compress = road.compress;
+        compress.insert(compress.end(), {"-F", format, "-i", raw, "-o", stream});
+        ASSERT_EQ(Run(compress, {}), "");
+        file = dir.File("compressed.dcm");
+        ASSERT_TRUE(MakeSlice(file, {"--stream", stream, "--syntax", road.syntax}));
+        const std::string decoded = dir.File("decoded.rawl");
+        ASSERT_EQ(Run(road.decompress, {"-i", stream, "-o", decoded}), "");
+        words = Words(OrvaneTest::ReadFile(decoded));
+    }
+    ASSERT_EQ(words.size(), written.size()) << "the independent decoder's samples";
+    std::vector<int> independent;
+    for (const int word : words)
+        independent.push_back(ValueOf(std::uint16_t(word), decodedBits, c.isSigned));
+    if (road.lossless) {
+        EXPECT_EQ(Differences(independent, written), "")
+            << "the tool's own decoder gives back what was written";
+    }
+    // A lossy stream of more bits than the slice stores may overshoot the range of its bits stored:
+    // those samples are the nearest value of that range.
+    const int lowest = c.isSigned ? -(1 << (c.bits - 1)) : 0;
+    const int highest = lowest + (1 << c.bits) - 1;
+    std::vector<int> expected;
+    for (const int value : independent)
+        expected.push_back(std::min(std::max(value, lowest), highest));
+
+    NxImage image;
+    ASSERT_TRUE(DicomImageLoader::LoadFile(file, image, 0, 0, false, nullptr));
+    ASSERT_EQ(image.bits, c.bits);
+    ASSERT_EQ(image.width, 64);
+    ASSERT_EQ(image.height, 64);
+    const int offset = c.isSigned ? 1 << (c.bits - 1) : 0;
+    std::vector<int> loaded;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint16_t word = 0;
+            std::memcpy(&word, image.GetPlane(0) + std::ptrdiff_t(y) * image.GetPitch() + 2 * x, 2);
+            loaded.push_back(int(word) - offset);
+        }
+    EXPECT_EQ(Differences(loaded, expected), "") << "the image loader";
+
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    ASSERT_TRUE(reader.Load(&object, {file})) << reader.GetStatus();
+    ASSERT_EQ(object.allocation.isSigned, c.isSigned);
+    ASSERT_EQ(object.voxels.size(), 2 * written.size());
+    std::vector<int> voxels;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        std::uint16_t word = 0;
+        std::memcpy(&word, &object.voxels[2 * i], 2);
+        voxels.push_back(c.isSigned ? int(std::int16_t(word)) : int(word));
+    }
+    EXPECT_EQ(Differences(voxels, expected), "") << "the volume reader";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDecodedSyntax, SignedSamples, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<SignedCase>& info) { return NameOf(info.param); });
+
+} // namespace
