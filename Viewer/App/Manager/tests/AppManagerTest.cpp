@@ -293,23 +293,27 @@ TEST_F(Manager, TheImplantLibraryIsUpdatedOnlyForDentalAndImagingPracticesThatAr
 TEST_F(Manager, ResettingTheMainFrameBuildsItsTabsAndChecksForImplantUpdatesEvenWithoutAFrame) {
     Put(false, "Tessaly/Application/Business Mode", "Dental");
     Put(true, "Tessaly/Application/StandAlone", "0");
-    CImplantManager& implants = CImplantManager::GetInstance();
-    int before = implants.GetUpdateStartCount();
-    AppManager::GetInstance().ResetMainFrame();
-    implants.Shutdown();
-    EXPECT_EQ(implants.GetUpdateStartCount() - before, 1) << "no main frame";
+    ImplantLibrary::CImplantManager& implants = ImplantLibrary::CImplantManager::GetInstance();
+    StartedWork started;
+    implants.Register(&started);
+    const auto checks = [&] {
+        const int before = started.count;
+        AppManager::GetInstance().ResetMainFrame();
+        implants.WaitForWorkers(false);
+        wxTheApp->ProcessPendingEvents();
+        return started.count - before;
+    };
+    EXPECT_EQ(checks(), 1) << "no main frame";
 
     // The dental tables, as start-up sets them up for a fresh configuration: every tab is enabled.
     VeloCore::AccessController::DestroyInstance();
     ASSERT_TRUE(VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false));
     ShowFrame();
     ASSERT_EQ(m_Frame->GetNotebook()->GetPageCount(), 0) << "no tabs before a patient";
-    before = implants.GetUpdateStartCount();
-    AppManager::GetInstance().ResetMainFrame();
-    implants.Shutdown();
+    EXPECT_EQ(checks(), 1);
     EXPECT_EQ(m_Frame->GetNotebook()->GetPageCount(), 5);
     EXPECT_EQ(m_Frame->GetReviewPageIndex(), 4);
-    EXPECT_EQ(implants.GetUpdateStartCount() - before, 1);
+    implants.Unregister(&started);
 }
 
 TEST_F(Manager, HelpAndTheAdvancedExportToolOpenThroughTheLauncher) {
