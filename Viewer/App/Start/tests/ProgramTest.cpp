@@ -8,9 +8,12 @@
 #include "Windows/FrameGeometry.h"
 
 #include "App/Containers/VeloViewColours.h"
+#include "App/Manager/AppManager.h"
+#include "Core/Application/AppManager.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "PhantomVolume.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
+#include "Win32/FileVersionInfo.h"
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
@@ -484,4 +487,14 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     m_Child = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(ProgramVersion, TheBuiltViewerCarriesTheVersionTheManagerReports) {
+    Platform::Win32::VersionResource resource;
+    ASSERT_TRUE(Platform::Win32::GetFileVersionInfo(ORVANE_VIEWER_PROGRAM, resource));
+    const std::u16string text = resource.strings["\\StringFileInfo\\040904b0\\FileVersion"];
+    EXPECT_EQ(wxString::FromUTF8(std::string(text.begin(), text.end())),
+              Velo::AppManager::GetInstance().GetVersionString(4));
+    Velo::AppManager::DeleteInstance();
+    VeloCore::AppManager::DeleteInstance();
 }
