@@ -51,6 +51,7 @@ GraphicObjectsTextFuzzTarget $root/testdata/graphic-objects-corpus
 ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
 ImplantCatalogueFuzzTarget $root/testdata/implant-catalogue-corpus
+LibraryConfigurationFuzzTarget $root/testdata/library-configuration-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
@@ -58,6 +59,7 @@ Base64TextFuzzTarget $root/testdata/base64-text-corpus
 MessageCatalogueFuzzTarget $root/testdata/message-catalogue-corpus
 PresetFilesFuzzTarget $root/testdata/preset-files-corpus
 DataDefinitionsFuzzTarget $root/testdata/data-definitions-corpus
+FileVersionFuzzTarget $root/testdata/file-version-corpus
 LayoutTemplatesFuzzTarget $root/testdata/layout-templates-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus

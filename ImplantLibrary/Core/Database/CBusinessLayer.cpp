@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Common/NumberText.h"
+#include "Win32/FileReplace.h"
 
 namespace ImplantLibrary {
 namespace {
@@ -46,6 +47,82 @@ std::int32_t CutToInteger(double value) {
     }
     return static_cast<std::int32_t>(std::trunc(value));
 }
+
+// A name condition: equality, or the name containing the text.
+void AddName(std::string& text, CBusinessLayer::Values& values, bool ignore, bool exact, const char* column,
+             const std::string& name) {
+    if (ignore) {
+        return;
+    }
+    text += std::string(" AND ") + column + (exact ? " = ?" : " LIKE ?");
+    values.push_back(exact ? name : "%" + name + "%");
+}
+
+// The searched measures of a criteria record: its ignore flag, its value.
+struct Measure {
+    const char* column;
+    bool ImplantSearchCriteria::*ignore;
+    double Orvane::DataModule::ImplantModelDescription::*value;
+};
+
+const Measure Measures[] = {
+    {"length", &ImplantSearchCriteria::ignoreLength, &ImplantSearchCriteria::m_Length},
+    {"apicaldiameter", &ImplantSearchCriteria::ignoreApicalDiameter, &ImplantSearchCriteria::m_LowerDiameter},
+    {"diameter", &ImplantSearchCriteria::ignoreDiameter, &ImplantSearchCriteria::m_UpperDiameter},
+    {"catalog_length", &ImplantSearchCriteria::ignoreCatalogLength, &ImplantSearchCriteria::m_CatalogueLength},
+    {"head_diameter", &ImplantSearchCriteria::ignoreHeadDiameter, &ImplantSearchCriteria::m_HeadDiameter},
+    {"head_length", &ImplantSearchCriteria::ignoreHeadLength, &ImplantSearchCriteria::m_HeadLength},
+};
+
+// The columns of an exported table and the select that reads them.
+struct ExportedTable {
+    unsigned char bit;
+    const char* file;
+    std::vector<const char*> columns;
+    const char* select;
+};
+
+// In the order the files are written.
+const ExportedTable& Exported(size_t index) {
+    static const ExportedTable tables[] = {
+        {0x01, "/Manufacturer.csv",
+         {"manufacturer_pkey", "manufacturer_name", "manufacturer_customdata", "manufacturer_version"},
+         "SELECT manufacturer_pkey, manufacturer_name, manufacturer_customdata, manufacturer_version FROM "
+         "manufacturer;"},
+        {0x02, "/Brand.csv",
+         {"brand_pkey", "brand_name", "manufacturer_fkey", "brand_customdata"},
+         "SELECT brand_pkey, brand_name, manufacturer_fkey, brand_customdata FROM brand;"},
+        {0x04, "/Model.csv",
+         {"model_pkey", "model_name", "brand_fkey", "brand_name", "manufacturer_fkey", "manufacturer_name", "template",
+          "builder_user_fkey", "apicaldiameter", "diameter", "issystem", "red", "green", "blue", "length",
+          "model_version", "model_customdata1", "model_customdata2", "with_abutment", "catalog_length",
+          "head_diameter", "head_length"},
+         "SELECT model_pkey, model_name, brand_fkey, brand_name, manufacturer_fkey, manufacturer_name, template, "
+         "builder_user_fkey, apicaldiameter, diameter, issystem, red, green, blue, length, model_version, "
+         "model_customdata1, model_customdata2, with_abutment, catalog_length, head_diameter, head_length FROM model, "
+         "brand, manufacturer WHERE brand_pkey = brand_fkey AND manufacturer_pkey = manufacturer_fkey ORDER BY "
+         "model_name;"},
+        {0x20, "/User.csv",
+         {"user_pkey", "user_name", "user_comment", "localization", "read", "write", "supprime", "user_customdata"},
+         "SELECT user_pkey, user_name, user_comment, localization, read, write, supprime, user_customdata FROM "
+         "user;"},
+        {0x40, "/Status.csv",
+         {"status_pkey", "dbversion", "pelagorversion", "status_comment", "status_customdata"},
+         "SELECT status_pkey, dbversion, pelagorversion, status_comment, status_customdata FROM status;"},
+        {0x08, "/Selection.csv",
+         {"selection_pkey", "favorite", "counter", "model_fkey", "user_fkey", "selection_customdata",
+          "selection_updatetime", "selection_inserttime"},
+         "SELECT selection_pkey, favorite, counter, model_fkey, user_fkey, selection_customdata, "
+         "selection_updatetime, selection_inserttime FROM selection;"},
+        {0x10, "/abutment_implant.csv",
+         {"abutment_pkey", "abutment_name", "model_fkey", "mode", "basediameter", "baselength", "outputangle",
+          "outputlength", "outputdiameter", "axisangle", "abutment_implant_customdata"},
+         "SELECT abutment_pkey, abutment_name, model_fkey, mode, basediameter, baselength, outputangle, "
+         "outputlength, outputdiameter, axisangle, abutment_implant_customdata FROM abutment_implant;"},
+    };
+    return tables[index];
+}
+constexpr size_t ExportedTables = 7;
 
 // The columns of a model that are read into a description (ReadModelColumns), with its key.
 const char* const ModelColumns = "model_pkey, apicaldiameter, diameter, issystem, red, green, blue, template, length, "
@@ -99,6 +176,204 @@ void CBusinessLayer::ReadModelColumns(Description& description) {
     GetDouble(description.m_CatalogueLength, "catalog_length");
     GetDouble(description.m_HeadDiameter, "head_diameter");
     GetDouble(description.m_HeadLength, "head_length");
+}
+
+CBusinessLayer::Statement CBusinessLayer::SearchStatement(const ImplantSearchCriteria& criteria,
+                                                          const ImplantSearchCriteria* high) {
+    Statement statement;
+    std::string& text = statement.text;
+    Values& values = statement.values;
+    text = "SELECT manufacturer_name, brand_name, model_name, length, apicaldiameter, diameter, issystem, red, green, "
+           "blue, template, favorite, model_version, with_abutment, catalog_length, head_diameter, head_length, "
+           "selection_updatetime, selection_inserttime, manufacturer_pkey, brand_pkey, model_pkey, selection_pkey "
+           "FROM manufacturer, brand, model, selection WHERE manufacturer_pkey = manufacturer_fkey AND brand_pkey = "
+           "brand_fkey AND model_pkey = model_fkey";
+    AddName(text, values, criteria.ignoreManufacturer, criteria.exactManufacturer, "manufacturer_name",
+            criteria.m_ManufacturerName);
+    AddName(text, values, criteria.ignoreBrand, criteria.exactBrand, "brand_name", criteria.m_BrandName);
+    AddName(text, values, criteria.ignoreModel, criteria.exactModel, "model_name", criteria.m_ModelName);
+    // A favourite flag that is clear does not look at favourites.
+    if (criteria.m_FirstFlag) {
+        text += " AND favorite = ?";
+        values.push_back(Flag(true));
+    }
+    if (!criteria.ignoreIsSystem) {
+        text += " AND issystem = ?";
+        values.push_back(Flag(criteria.m_SystemFlag));
+    }
+    if (!criteria.ignoreWithAbutment) {
+        text += " AND with_abutment = ?";
+        values.push_back(Flag(criteria.m_AbutmentFlag));
+    }
+    for (const Measure& measure : Measures) {
+        const std::string column = measure.column;
+        const bool lowIgnored = criteria.*measure.ignore;
+        const QueryParameter low = Real(criteria.*measure.value);
+        if (high == nullptr) {
+            if (!lowIgnored) {
+                text += " AND " + column + " = ?";
+                values.push_back(low);
+            }
+            continue;
+        }
+        const bool highIgnored = (*high).*measure.ignore;
+        const QueryParameter upper = Real((*high).*measure.value);
+        if (!lowIgnored && !highIgnored && low.GetReal() == upper.GetReal()) {
+            text += " AND " + column + " = ?";
+            values.push_back(low);
+            continue;
+        }
+        if (!lowIgnored) {
+            text += " AND " + column + " >= ?";
+            values.push_back(low);
+        }
+        if (!highIgnored) {
+            text += " AND " + column + " <= ?";
+            values.push_back(upper);
+        }
+    }
+    return statement;
+}
+
+CBusinessLayer::Statement CBusinessLayer::Ordered(Statement statement) {
+    statement.text += " ORDER BY UPPER(manufacturer_name) ASC ;";
+    return statement;
+}
+
+int64_t CBusinessLayer::CountRows(const Statement& search) {
+    int64_t count = 0;
+    if (Run(" SELECT COUNT(*) FROM ( " + search.text + " ) ;", search.values) && Fetch()) {
+        GetInt64(count, "");
+    }
+    Free();
+    return count;
+}
+
+int64_t CBusinessLayer::CountImplants(const ImplantSearchCriteria& criteria) {
+    return CountRows(SearchStatement(criteria, nullptr));
+}
+
+int64_t CBusinessLayer::CountImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high) {
+    return CountRows(SearchStatement(low, &high));
+}
+
+template <typename Row> bool CBusinessLayer::EachRow(const Statement& statement, Row&& row) {
+    if (!Run(statement.text, statement.values)) {
+        Free();
+        return false;
+    }
+    while (Fetch()) {
+        Description description;
+        GetString(description.m_ManufacturerName, "manufacturer_name");
+        GetString(description.m_BrandName, "brand_name");
+        GetString(description.m_ModelName, "model_name");
+        GetBool(description.m_FirstFlag, "favorite");
+        ReadModelColumns(description);
+        row(description);
+    }
+    Free();
+    return true;
+}
+
+bool CBusinessLayer::Search(const Statement& statement, IDataDestImplant& destination) {
+    destination.Clear();
+    bool remembered = false;
+    return EachRow(statement, [&](const Description& description) {
+        if (!remembered) {
+            m_LastSearch = statement;
+            m_HasLastSearch = remembered = true;
+        }
+        destination.Add(description);
+    });
+}
+
+bool CBusinessLayer::List(const Statement& statement, Descriptions& list) {
+    list.clear();
+    return EachRow(statement, [&list](const Description& description) { list.push_back(description); });
+}
+
+bool CBusinessLayer::SearchImplants(const ImplantSearchCriteria& criteria, IDataDestImplant& destination) {
+    return Search(Ordered(SearchStatement(criteria, nullptr)), destination);
+}
+
+bool CBusinessLayer::SearchImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                                           IDataDestImplant& destination) {
+    return Search(Ordered(SearchStatement(low, &high)), destination);
+}
+
+bool CBusinessLayer::ListImplants(const ImplantSearchCriteria& criteria, Descriptions& list) {
+    return List(Ordered(SearchStatement(criteria, nullptr)), list);
+}
+
+bool CBusinessLayer::ListImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                                         Descriptions& list) {
+    return List(Ordered(SearchStatement(low, &high)), list);
+}
+
+bool CBusinessLayer::ListFavorites(Descriptions& list) {
+    if (!HasReadOrWriteRight()) {
+        return false;
+    }
+    ImplantSearchCriteria favourites(true);
+    favourites.m_FirstFlag = true;
+    return ListImplants(favourites, list);
+}
+
+int CBusinessLayer::FindInLastSearch(const std::string& manufacturer, const std::string& brand,
+                                     const std::string& model) {
+    int64_t manufacturerKey = -1;
+    int64_t brandKey = -1;
+    int64_t modelKey = -1;
+    if (!ManufacturerKey(manufacturer, manufacturerKey) || !BrandKey(manufacturerKey, brand, brandKey) ||
+        !SelectKey("SELECT model_pkey FROM model WHERE brand_fkey = ? AND model_name = ?;", {Key(brandKey), model},
+                   "model_pkey", modelKey) ||
+        !m_HasLastSearch || !Run(m_LastSearch.text, m_LastSearch.values)) {
+        Free();
+        return -1;
+    }
+    int found = -1;
+    for (int row = 0; found < 0 && Fetch(); ++row) {
+        std::string names[3];
+        GetString(names[0], "manufacturer_name");
+        GetString(names[1], "brand_name");
+        GetString(names[2], "model_name");
+        if (names[0] == manufacturer && names[1] == brand && names[2] == model) {
+            found = row;
+        }
+    }
+    Free();
+    return found;
+}
+
+bool CBusinessLayer::ExportTable(const std::string& path, const std::vector<const char*>& columns,
+                                 const std::string& select) {
+    std::string text;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        text += (i == 0 ? "" : ";") + std::string(columns[i]);
+    }
+    text += "\n";
+    const bool ran = Run(select);
+    while (ran && Fetch()) {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            std::string value;
+            GetString(value, columns[i]);
+            text += (i == 0 ? "" : " ; ") + value;
+        }
+        text += "\n";
+    }
+    Free();
+    return Platform::Win32::ReplaceFileContents(path, text) && ran;
+}
+
+bool CBusinessLayer::ExportTables(unsigned char tables, const std::string& folder) {
+    bool written = true;
+    for (size_t i = 0; i < ExportedTables; ++i) {
+        const ExportedTable& table = Exported(i);
+        if ((tables & table.bit) != 0) {
+            written = ExportTable(folder + table.file, table.columns, table.select) && written;
+        }
+    }
+    return written;
 }
 
 bool CBusinessLayer::ReadModel(int64_t brandKey, int64_t userKey, Description& description, int64_t& key) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Catalogue/ImplantCatalogItem.h"
+#include "Database/IDataDestImplant.h"
+#include "Database/ImplantSearchCriteria.h"
 #include "Database/cSystemLyr.h"
 
 namespace ImplantLibrary {
@@ -18,10 +20,40 @@ namespace ImplantLibrary {
 //
 // A write that SQLite refuses counts as run (cPhysicalLyr::Run): each insert is followed by a new
 // look-up of its row, and what follows depends on that look-up. Keys are signed 64-bit, -1 for none.
+//
+// The searches list the models of every user: one row per selection row of a model, ordered by the
+// upper-cased manufacturer name. Names match when they contain the criteria's text (SQLite's LIKE: any
+// case of ASCII letters, "%" and "_" as wildcards) or, with the exact flag, when they are equal; the
+// measures of one criteria record match by equality, those of a range between its two records.
 class CBusinessLayer : public cSystemLyr {
 public:
     using Description = Orvane::DataModule::ImplantModelDescription;
+    using Descriptions = std::vector<Description>;
     using Keys = std::vector<int64_t>;
+
+    // The rows the search would give; 0 also when the count could not be run.
+    int64_t CountImplants(const ImplantSearchCriteria& criteria);
+    int64_t CountImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high);
+    // Clears the destination and hands it each row; the search that gave a row is kept for
+    // FindInLastSearch. True when the statement ran, also without rows.
+    bool SearchImplants(const ImplantSearchCriteria& criteria, IDataDestImplant& destination);
+    bool SearchImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                               IDataDestImplant& destination);
+    // The same rows into the emptied list; the last search stays as it was.
+    bool ListImplants(const ImplantSearchCriteria& criteria, Descriptions& list);
+    bool ListImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                             Descriptions& list);
+    // Every model with a favourite selection row (read or write right).
+    bool ListFavorites(Descriptions& list);
+    // The row of the model in the last search that gave rows, counted from 0: its statement runs again.
+    // -1 when the model does not exist, no search gave rows yet or the model is not among them.
+    int FindInLastSearch(const std::string& manufacturer, const std::string& brand, const std::string& model);
+    // The tables of the bits (0x01 manufacturers, 0x02 brands, 0x04 models with their brand and
+    // manufacturer names, 0x08 selections, 0x10 abutments, 0x20 users without their passwords, 0x40
+    // status) as files of the folder: a header line of the column names joined by ";", then one line per
+    // row of the column texts joined by " ; " (nothing escaped), UTF-8. True when every file was
+    // written and its table read (a table without rows gives the header alone).
+    bool ExportTables(unsigned char tables, const std::string& folder);
 
     // With the delete right, empties the tables of models, brands, manufacturers, selections and
     // abutments (users and status stay). Always false.
@@ -68,6 +100,27 @@ public:
     bool DeleteAbutment(const Description& description);
 
 private:
+    // A statement with the values of its "?", in order.
+    struct Statement {
+        std::string text;
+        Values values;
+    };
+
+    // The search's select with its conditions: the measures by equality without a high record, else
+    // between the two records.
+    static Statement SearchStatement(const ImplantSearchCriteria& criteria, const ImplantSearchCriteria* high);
+    static Statement Ordered(Statement statement);
+    int64_t CountRows(const Statement& search);
+    // Runs the statement and hands each row's description on; false when it did not run.
+    template <typename Row> bool EachRow(const Statement& statement, Row&& row);
+    bool Search(const Statement& statement, IDataDestImplant& destination);
+    bool List(const Statement& statement, Descriptions& list);
+    bool ExportTable(const std::string& path, const std::vector<const char*>& columns, const std::string& select);
+
+    // The last search that gave a row.
+    Statement m_LastSearch;
+    bool m_HasLastSearch = false;
+
     // The rows of a model of the logged-in user.
     struct Resolved {
         int64_t manufacturer = -1;

@@ -97,6 +97,55 @@ bool CImplantLibraryDataBase::GetManufacturerVersions(std::map<std::string, std:
     return m_Layer->GetManufacturerVersions(versions);
 }
 
+int CImplantLibraryDataBase::FindInLastSearch(const std::string& manufacturer, const std::string& brand,
+                                              const std::string& model) {
+    Guard guard(m_Lock);
+    return m_Layer->FindInLastSearch(manufacturer, brand, model);
+}
+
+bool CImplantLibraryDataBase::SearchImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                                                    IDataDestImplant& destination) {
+    Guard guard(m_Lock);
+    return m_Layer->SearchImplantsInRange(low, high, destination);
+}
+
+bool CImplantLibraryDataBase::SearchImplants(const ImplantSearchCriteria& criteria, IDataDestImplant& destination) {
+    Guard guard(m_Lock);
+    return m_Layer->SearchImplants(criteria, destination);
+}
+
+bool CImplantLibraryDataBase::ListImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                                                  Descriptions& list) {
+    Guard guard(m_Lock);
+    return m_Layer->ListImplantsInRange(low, high, list);
+}
+
+bool CImplantLibraryDataBase::ListImplants(const ImplantSearchCriteria& criteria, Descriptions& list) {
+    Guard guard(m_Lock);
+    return m_Layer->ListImplants(criteria, list);
+}
+
+bool CImplantLibraryDataBase::ExportTables(const unsigned char& tables, const std::string& folder) {
+    Guard guard(m_Lock);
+    return m_Layer->ExportTables(tables, folder);
+}
+
+int64_t CImplantLibraryDataBase::CountImplants(const ImplantSearchCriteria& criteria) {
+    Guard guard(m_Lock);
+    return m_Layer->CountImplants(criteria);
+}
+
+int64_t CImplantLibraryDataBase::CountImplantsInRange(const ImplantSearchCriteria& low,
+                                                      const ImplantSearchCriteria& high) {
+    Guard guard(m_Lock);
+    return m_Layer->CountImplantsInRange(low, high);
+}
+
+bool CImplantLibraryDataBase::ListFavorites(Descriptions& list) {
+    Guard guard(m_Lock);
+    return m_Layer->ListFavorites(list);
+}
+
 bool CImplantLibraryDataBase::GetImplant(Description& description) {
     Guard guard(m_Lock);
     return m_Layer->GetImplant(description);

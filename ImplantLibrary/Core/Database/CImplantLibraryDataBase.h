@@ -37,11 +37,22 @@ public:
     bool UpdateCatalogLength(const Description& description, const bool& addHeadLength) override;
     bool UpgradeTo111() override;
     bool GetManufacturerVersions(std::map<std::string, std::string>& versions) override;
+    int FindInLastSearch(const std::string& manufacturer, const std::string& brand,
+                         const std::string& model) override;
     bool GetImplant(Description& description) override;
     bool DeleteImplant(const Description& description, bool alsoSystemModels) override;
     bool RemoveManufacturer(const std::string& name) override;
+    bool SearchImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                               IDataDestImplant& destination) override;
+    bool SearchImplants(const ImplantSearchCriteria& criteria, IDataDestImplant& destination) override;
+    bool ListImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                             Descriptions& list) override;
+    bool ListImplants(const ImplantSearchCriteria& criteria, Descriptions& list) override;
     bool GetDataBaseVersion(std::string& version) override;
     bool GetManufacturerVersion(const std::string& name, std::string& version) override;
+    bool ExportTables(const unsigned char& tables, const std::string& folder) override;
+    int64_t CountImplants(const ImplantSearchCriteria& criteria) override;
+    int64_t CountImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high) override;
     bool GetAbutment(Description& description, AbutmentData& abutment) override;
     bool SaveAbutment(const Description& description, const AbutmentData& abutment) override;
     bool UpdateAbutment(const Description& description, const AbutmentData& abutment) override;
@@ -50,6 +61,7 @@ public:
     // Connects with the session, which receives the rights of the log-in.
     virtual bool Connect(sSession& session);
     virtual bool DeleteAll();
+    virtual bool ListFavorites(Descriptions& list);
 
 private:
     std::mutex m_Lock;

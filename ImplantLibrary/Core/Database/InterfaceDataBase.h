@@ -1,19 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Catalogue/ImplantCatalogItem.h"
+#include "Database/IDataDestImplant.h"
+#include "Database/ImplantSearchCriteria.h"
 
 namespace ImplantLibrary {
 
 // How the implant library reaches its database file "implantLibrary.db": opening it with a user's log-in
-// and the file's key, transactions, the user's rights, the 1.1.1 upgrade, and the catalogue operations
-// on the user's implant models (CBusinessLayer says what each does). Operations answer false on failure
+// and the file's key, transactions, the user's rights, the 1.1.1 upgrade, the catalogue operations
+// on the user's implant models, the searches and the export of the tables (CBusinessLayer says what each
+// does). Operations answer false on failure
 // and never throw; their calls may come from any thread (the implementation serialises them).
 class InterfaceDataBase {
 public:
     using Description = Orvane::DataModule::ImplantModelDescription;
+    using Descriptions = std::vector<Description>;
 
     virtual ~InterfaceDataBase() = default;
 
@@ -36,11 +42,23 @@ public:
     virtual bool UpdateCatalogLength(const Description& description, const bool& addHeadLength) = 0;
     virtual bool UpgradeTo111() = 0;
     virtual bool GetManufacturerVersions(std::map<std::string, std::string>& versions) = 0;
+    virtual int FindInLastSearch(const std::string& manufacturer, const std::string& brand,
+                                 const std::string& model) = 0;
     virtual bool GetImplant(Description& description) = 0;
     virtual bool DeleteImplant(const Description& description, bool alsoSystemModels) = 0;
     virtual bool RemoveManufacturer(const std::string& name) = 0;
+    virtual bool SearchImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                                       IDataDestImplant& destination) = 0;
+    virtual bool SearchImplants(const ImplantSearchCriteria& criteria, IDataDestImplant& destination) = 0;
+    virtual bool ListImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high,
+                                     Descriptions& list) = 0;
+    virtual bool ListImplants(const ImplantSearchCriteria& criteria, Descriptions& list) = 0;
     virtual bool GetDataBaseVersion(std::string& version) = 0;
     virtual bool GetManufacturerVersion(const std::string& name, std::string& version) = 0;
+    // Folder: UTF-8.
+    virtual bool ExportTables(const unsigned char& tables, const std::string& folder) = 0;
+    virtual int64_t CountImplants(const ImplantSearchCriteria& criteria) = 0;
+    virtual int64_t CountImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high) = 0;
     virtual bool GetAbutment(Description& description, AbutmentData& abutment) = 0;
     virtual bool SaveAbutment(const Description& description, const AbutmentData& abutment) = 0;
     virtual bool UpdateAbutment(const Description& description, const AbutmentData& abutment) = 0;

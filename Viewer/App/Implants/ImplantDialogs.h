@@ -5,9 +5,12 @@
 
 #include <memory>
 
-class CImplantManager;
 class wxWindow;
 struct ImplantInfo;
+
+namespace ImplantLibrary {
+class InterfaceManager;
+}
 
 // The implant kit dialog as the main view drives it: sized and centred over the top window, given the
 // implant manager, an implant preselected when one is being changed, run modally; afterwards it tells
@@ -17,7 +20,7 @@ public:
     virtual ~IKitImplantDialog() = default;
     virtual void SetSize(const wxSize& size) = 0;
     virtual void Centre() = 0;
-    virtual void SetImplantManager(CImplantManager& manager) = 0;
+    virtual void SetImplantManager(ImplantLibrary::InterfaceManager& manager) = 0;
     virtual void SelectImplant(const ImplantInfo& implant) = 0;
     // The button the dialog ended with (wxID_OK...).
     virtual int ShowModal() = 0;
@@ -30,7 +33,7 @@ public:
 class IImplantLibraryWizard {
 public:
     virtual ~IImplantLibraryWizard() = default;
-    virtual void SetImplantManager(CImplantManager& manager) = 0;
+    virtual void SetImplantManager(ImplantLibrary::InterfaceManager& manager) = 0;
     virtual int ShowModal() = 0;
 };
 
@@ -48,3 +51,8 @@ public:
 protected:
     ~IImplantDialogs() = default;
 };
+
+// The implant library's update wizard ("WizardDialog", "Implants Library Update") over the parent at its
+// default place and size, prepared with the implant manager and run modally: true when it ended with OK.
+// False, nothing shown, without the dialogs' maker. GUI thread.
+bool ShowImplantLibraryWizard(wxWindow* parent);

@@ -99,12 +99,14 @@ public:
     bool HasDiscBurner();
     bool HasPrintApplication();
     bool HasAdvancedExportTool();
+    // The implant library's update wizard over the main frame; true when it ended with OK.
+    bool ShowImplantLibraryUpdate();
     bool IsImplantUpdateAvailable();
-    // Before the patient dialog: true unless the implant database needed converting and its dialog was
-    // cancelled (the main frame is then asked to close).
+    // Before the patient dialog: true unless the implant database needed its upgrade and the upgrade's
+    // dialog was cancelled (the main frame is then asked to close).
     bool CheckImplantDatabase();
-    // The implant library's background update for a dental or imaging-centre practice that is not a
-    // stand-alone copy.
+    // The implant library's start-up tasks (the update check) for a dental or imaging-centre practice
+    // that is not a stand-alone copy.
     void StartImplantUpdateCheck();
     // The main frame's tabs built anew for the next patient, then the implant library's update check
     // (which runs without a main frame too).

@@ -2,7 +2,6 @@
 
 #include "App/Export/ExportManager.h"
 #include "App/Export/PrintManager.h"
-#include "App/Implants/CImplantManager.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Languages/VeloLocalisation.h"
 #include "App/Look/Arts.h"
@@ -42,6 +41,7 @@
 #include "DataSources/DataSourcesServices.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/ImageClassifier.h"
+#include "Manager/CImplantManager.h"
 #include "Dicom/NxImageCodecDicom.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "FileUtils/FileLogger.h"
@@ -549,7 +549,7 @@ void ApplicationStartUp::Release() {
     AppManager::DeleteInstance();
     VeloCore::AppManager::DeleteInstance();
     VeloCore::AccessController::DestroyInstance();
-    CImplantManager::GetInstance().Shutdown();
+    ImplantLibrary::CImplantManager::GetInstance().Shutdown();
     VeloWindowingPresetsController::DestroyInstance();
     VeloCore::ExportManager::DestroyInstance();
     if (m_ArtProvider != nullptr) {

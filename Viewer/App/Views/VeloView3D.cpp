@@ -2,7 +2,6 @@
 
 #include "App/Export/PrintManager.h"
 #include "App/Export/SnapshotManager.h"
-#include "App/Implants/CImplantManager.h"
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Views/ISharedCanvas.h"
 #include "App/Views/IVeloCanvas3D.h"
@@ -12,6 +11,8 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 
 #include "App/Windows/VeloWndManager.h"
+
+#include "Manager/CImplantManager.h"
 
 #include "Core/Access/AccessController.h"
 #include "Core/Application/AppManager.h"
@@ -1168,8 +1169,7 @@ void VeloView3D::OnImplant(const VeloParamImplant* parameter, bool own) {
         dialog->SetSize(wxSize(static_cast<int>(area.x * 0.8), static_cast<int>(area.y * 0.8)));
     }
     dialog->Centre();
-    CImplantManager& manager = CImplantManager::GetInstance();
-    dialog->SetImplantManager(manager);
+    dialog->SetImplantManager(ImplantLibrary::CImplantManager::GetInstance());
     ImplantInfo current;
     if (parameter->m_Id >= 0 && m_Canvas != nullptr && m_Canvas->GetImplantInfo(parameter->m_Id, current)) {
         dialog->SelectImplant(current);
@@ -1178,13 +1178,7 @@ void VeloView3D::OnImplant(const VeloParamImplant* parameter, bool own) {
         return;
     }
     if (dialog->IsUpdateAsked()) {
-        const std::unique_ptr<IImplantLibraryWizard> wizard =
-            dialogs->CreateLibraryWizard(top, "WizardDialog", wxGetTranslation("Implants Library Update"),
-                                         wxDefaultPosition, wxDefaultSize);
-        if (wizard) {
-            wizard->SetImplantManager(manager);
-            wizard->ShowModal();
-        }
+        ShowImplantLibraryWizard(top);
         return;
     }
     ImplantInfo chosen;

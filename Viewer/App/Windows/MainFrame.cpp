@@ -22,6 +22,8 @@
 #include "Core/Parameters/VeloParameters.h"
 #include "Core/Vocabulary/KeywordSets.h"
 #include "DataSources/MedicalObjectInfo.h"
+#include "Manager/CImplantManager.h"
+#include "Manager/ImplantLibraryEvents.h"
 #include "Windows/Notebook.h"
 
 #include <wx/artprov.h>
@@ -93,8 +95,9 @@ wxBitmap HeaderArt(const char* id) {
 } // namespace
 
 MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
-                     const wxSize& size)
-    : Frame(parent, id, title, position, size, wxDEFAULT_FRAME_STYLE, "Frame", true) {
+                     const wxSize& size, ImplantLibrary::CImplantManager* implants)
+    : Frame(parent, id, title, position, size, wxDEFAULT_FRAME_STYLE, "Frame", true),
+      m_Implants(implants != nullptr ? implants : &ImplantLibrary::CImplantManager::GetInstance()) {
     SetMinSize(wxSize(MinimumWidth, MinimumHeight));
     SetBackgroundColour(wxColour(0, 0, 0));
 
@@ -114,6 +117,8 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     // The notebook hands its buttons' clicks up with its own id and the button's index.
     Bind(wxEVT_BUTTON, &MainFrame::OnHeaderButton, this, m_Notebook->GetId());
+    BindImplantEvents(true);
+    m_Implants->GetObservable()->Register(this);
 
     VeloMessageDispatcher::GetInstance().RegisterHandler(this, 0x11);
     m_OwnObject = std::make_unique<VeloGraphicalObject>();
@@ -131,6 +136,9 @@ MainFrame::~MainFrame() {
     m_OwnObject.reset();
     ConnectPageEvents(false);
     Unbind(wxEVT_BUTTON, &MainFrame::OnHeaderButton, this, m_Notebook->GetId());
+    // Waits for a notification in progress on a worker: none is queued on the frame afterwards.
+    m_Implants->GetObservable()->Unregister(this);
+    BindImplantEvents(false);
     Unbind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     if (VeloMessageDispatcher::HasInstance())
         VeloMessageDispatcher::GetInstance().UnregisterHandler(this);
@@ -142,6 +150,51 @@ void MainFrame::CreateHeaderButtons() {
     m_AboutButton = m_Notebook->AddButton(HeaderArt("wxART_ABOUT"), _("Display about box"));
     m_PreferencesButton = m_Notebook->AddButton(HeaderArt("wxART_SETTING"), _("Display preferences"));
     m_HelpButton = m_Notebook->AddButton(HeaderArt("wxART_HELPN"), _("Help"));
+}
+
+void MainFrame::BindImplantEvents(bool bind) {
+    if (bind) {
+        Bind(wxEVT_IMPLANT_PROGRESS, &MainFrame::OnImplantProgress, this);
+        Bind(wxEVT_IMPLANT_UPDATES_AVAILABLE, &MainFrame::OnImplantUpdatesAvailable, this);
+        Bind(wxEVT_IMPLANT_WORK_STARTED, &MainFrame::OnImplantWorkStarted, this);
+        Bind(wxEVT_IMPLANT_WORK_FINISHED, &MainFrame::OnImplantWorkFinished, this);
+    } else {
+        Unbind(wxEVT_IMPLANT_PROGRESS, &MainFrame::OnImplantProgress, this);
+        Unbind(wxEVT_IMPLANT_UPDATES_AVAILABLE, &MainFrame::OnImplantUpdatesAvailable, this);
+        Unbind(wxEVT_IMPLANT_WORK_STARTED, &MainFrame::OnImplantWorkStarted, this);
+        Unbind(wxEVT_IMPLANT_WORK_FINISHED, &MainFrame::OnImplantWorkFinished, this);
+    }
+}
+
+void MainFrame::OnNotify(wxThreadEvent& event) {
+    wxQueueEvent(this, event.Clone());
+}
+
+void MainFrame::OnImplantProgress(wxThreadEvent& event) {
+    if (m_Notebook != nullptr)
+        m_Notebook->SetButtonToolTip(m_ImplantUpdateButton, wxString::Format("%s: %d%%",
+                                                                             _("Processing implant library update"),
+                                                                             event.GetInt()));
+}
+
+void MainFrame::OnImplantUpdatesAvailable(wxThreadEvent&) {
+    if (m_Notebook == nullptr)
+        return;
+    m_Notebook->SetButtonToolTip(m_ImplantUpdateButton, _("Update available"));
+    m_ImplantUpdateAvailable = m_Implants->IsUpdateAvailable();
+    RefreshHeaderButtons();
+}
+
+void MainFrame::OnImplantWorkStarted(wxThreadEvent& event) {
+    if (m_Notebook == nullptr)
+        return;
+    OnImplantUpdatesAvailable(event);
+    m_ImplantUpdateRunning = true;
+}
+
+void MainFrame::OnImplantWorkFinished(wxThreadEvent&) {
+    if (m_Notebook != nullptr)
+        m_ImplantUpdateRunning = false;
 }
 
 void MainFrame::RefreshHeaderButtons() {
@@ -418,10 +471,14 @@ void MainFrame::OnPageChanged(wxBookCtrlEvent& event) {
 
 void MainFrame::OnHeaderButton(wxCommandEvent& event) {
     const int button = event.GetInt();
-    if (button == m_AboutButton)
+    if (button == m_ImplantUpdateButton) {
+        if (!m_ImplantUpdateRunning)
+            AppManager::GetInstance().ShowImplantLibraryUpdate();
+    } else if (button == m_AboutButton) {
         AppManager::GetInstance().ShowAboutBox();
-    else if (button == m_HelpButton)
+    } else if (button == m_HelpButton) {
         AppManager::GetInstance().OpenHelp();
+    }
 }
 
 } // namespace Velo

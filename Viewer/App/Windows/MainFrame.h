@@ -3,6 +3,7 @@
 #include "App/Notifier/VeloMessageHandler.h"
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
 #include "DataSources/PatientInfoRecord.h"
+#include "Manager/ImplantObserver.h"
 #include "Windows/Frame.h"
 
 #include <map>
@@ -13,6 +14,10 @@
 class VeloGraphicalObject;
 class VeloParamWnd;
 class wxBookCtrlEvent;
+
+namespace ImplantLibrary {
+class CImplantManager;
+}
 
 namespace VantelGUIFramework::Advanced {
 class Notebook;
@@ -26,17 +31,20 @@ namespace Velo {
 // the frame's status strip, which shows the status messages of categories 1 and 16. It follows the
 // creation of graphic objects (header buttons disabled and page changes vetoed meanwhile), keeps the
 // path of the patient's context document and saves the document when it closes, and remembers its
-// place, size and maximised state between runs ("MainFrame" in the window geometry records).
-// GUI thread.
+// place, size and maximised state between runs ("MainFrame" in the window geometry records). It
+// observes the implant library: its "Implant Library Updates" button is enabled while an update is
+// available and tells the progress of the library's work. GUI thread, except OnNotify.
 class MainFrame : public VantelGUIFramework::Basics::Frame,
                   public VeloMessageHandler,
-                  public VeloNotificationHandlerDefault {
+                  public VeloNotificationHandlerDefault,
+                  public ImplantLibrary::ImplantObserver {
 public:
     static constexpr int MinimumWidth = 900;
     static constexpr int MinimumHeight = 700;
 
+    // Observes the given implant manager, the process's one when none is given.
     MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
-              const wxSize& size);
+              const wxSize& size, ImplantLibrary::CImplantManager* implants = nullptr);
     // Tells the application manager that the main frame is gone.
     ~MainFrame() override;
 
@@ -83,6 +91,10 @@ public:
     int GetHelpButton() const { return m_HelpButton; }
 
     void OnMessage(const VeloMessage& message) override;
+    // Any thread: the event is queued on the frame and handled on the GUI thread.
+    void OnNotify(wxThreadEvent& event) override;
+    bool IsImplantUpdateAvailable() const { return m_ImplantUpdateAvailable; }
+    bool IsImplantUpdateRunning() const { return m_ImplantUpdateRunning; }
 
     void OnMedicalObject(const VeloParamMedicalObject* parameter, bool own) override;
     void OnContextLoaded(const VeloParamContext* parameter, bool own) override;
@@ -104,6 +116,11 @@ private:
     void OnPageChanging(wxBookCtrlEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnHeaderButton(wxCommandEvent& event);
+    void OnImplantProgress(wxThreadEvent& event);
+    void OnImplantUpdatesAvailable(wxThreadEvent& event);
+    void OnImplantWorkStarted(wxThreadEvent& event);
+    void OnImplantWorkFinished(wxThreadEvent& event);
+    void BindImplantEvents(bool bind);
 
     wxString m_ContextPath;
     std::map<int, std::unique_ptr<VeloGraphicalObject>> m_Tabs;
@@ -120,6 +137,7 @@ private:
     bool m_HeaderEnabled = true;
     std::unique_ptr<VeloGraphicalObject> m_OwnObject;
     VeloCore::PatientInfoRecord m_PatientInformation;
+    ImplantLibrary::CImplantManager* m_Implants = nullptr;
 };
 
 } // namespace Velo

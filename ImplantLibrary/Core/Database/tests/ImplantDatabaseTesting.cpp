@@ -15,9 +15,11 @@ std::string Literal(const std::string& text) {
     return literal + "'";
 }
 
-std::string Sqlcipher(const std::string& path, const std::string& key, const std::string& sql) {
+std::string Sqlcipher(const std::string& path, const std::string& key, const std::string& sql,
+                      const std::string& separator) {
     const OrvaneTest::ToolResult result = OrvaneTest::RunTool(
-        {"sqlcipher", "-batch", "-bail", "-cmd", "PRAGMA key = " + Literal(key) + ";", path, sql},
+        {"sqlcipher", "-batch", "-bail", "-separator", separator, "-cmd", "PRAGMA key = " + Literal(key) + ";", path,
+         sql},
         OrvaneTest::ToolErrors::Capture);
     if (!result.Succeeded()) {
         ADD_FAILURE() << "sqlcipher failed: " << result.output;
@@ -28,6 +30,23 @@ std::string Sqlcipher(const std::string& path, const std::string& key, const std
         output.pop_back();
     }
     return output;
+}
+
+LogRecords::LogRecords() : m_Previous(wxLog::SetActiveTarget(this)) {}
+
+LogRecords::~LogRecords() {
+    wxLog::SetActiveTarget(m_Previous);
+}
+
+std::string LogRecords::Text() {
+    wxLog::FlushActive();
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    return m_Text;
+}
+
+void LogRecords::DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) {
+    const std::lock_guard<std::mutex> guard(m_Lock);
+    m_Text += text.utf8_string() + "\n";
 }
 
 Orvane::DataModule::ImplantModelDescription Model(const std::string& manufacturer, const std::string& brand,
@@ -56,8 +75,8 @@ bool DatabaseTest::Open() {
     return m_Database->Open(m_Path, "anonymous", Password, Key);
 }
 
-std::string DatabaseTest::Sql(const std::string& sql) const {
-    return Sqlcipher(m_Path, Key, sql);
+std::string DatabaseTest::Sql(const std::string& sql, const std::string& separator) const {
+    return Sqlcipher(m_Path, Key, sql, separator);
 }
 
 } // namespace ImplantTest

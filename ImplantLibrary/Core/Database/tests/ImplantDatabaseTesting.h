@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <wx/log.h>
 
 #include "Database/CImplantLibraryDataBase.h"
 #include "ScopedTempDir.h"
@@ -18,10 +21,29 @@ extern const char* const Password;
 // The text as an SQL literal, quotes doubled.
 std::string Literal(const std::string& text);
 
-// The statements run by the sqlcipher program on the file with the key (the rows it prints, "|" between
-// columns, one line each, without the last line end); "" after a failure, which is reported as a test
-// failure with the program's message (never its arguments).
-std::string Sqlcipher(const std::string& path, const std::string& key, const std::string& sql);
+// The statements run by the sqlcipher program on the file with the key (the rows it prints, the
+// separator between columns, one line each, without the last line end); "" after a failure, which is
+// reported as a test failure with the program's message (never its arguments).
+std::string Sqlcipher(const std::string& path, const std::string& key, const std::string& sql,
+                      const std::string& separator = "|");
+
+// Every record the toolkit's log receives while it lives, whatever its level; records of other threads
+// arrive when Text runs on the main thread.
+class LogRecords : public wxLog {
+public:
+    LogRecords();
+    ~LogRecords() override;
+    // The records so far, one a line.
+    std::string Text();
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo& info) override;
+
+private:
+    wxLog* m_Previous;
+    std::mutex m_Lock;
+    std::string m_Text;
+};
 
 // A personal implant model of the given names, measures and colour.
 Orvane::DataModule::ImplantModelDescription Model(const std::string& manufacturer, const std::string& brand,
@@ -38,7 +60,7 @@ protected:
     // The facade's Open with the test's user, password and key.
     bool Open();
     // Sqlcipher on the test's file with the test's key.
-    std::string Sql(const std::string& sql) const;
+    std::string Sql(const std::string& sql, const std::string& separator = "|") const;
 
     OrvaneTest::ScopedTempDir m_Folder;
     std::string m_Path;

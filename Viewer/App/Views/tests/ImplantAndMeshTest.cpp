@@ -1,4 +1,3 @@
-#include "App/Implants/CImplantManager.h"
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Views/MeshIdentifier.h"
 #include "App/Views/VeloCanvas3D.h"
@@ -6,6 +5,7 @@
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/IImplantModels.h"
 #include "App/Volume/VeloDataImporter.h"
+#include "Manager/CImplantManager.h"
 
 #include "ConfigTestSupport.h"
 #include "NotificationTestSupport.h"
@@ -85,8 +85,10 @@ public:
             Add("size:" + std::to_string(size.x) + "x" + std::to_string(size.y));
         }
         void Centre() override { Add("centre"); }
-        void SetImplantManager(CImplantManager& manager) override {
-            Add(&manager == &CImplantManager::GetInstance() ? "manager" : "other manager");
+        void SetImplantManager(ImplantLibrary::InterfaceManager& manager) override {
+            Add(&manager == static_cast<ImplantLibrary::InterfaceManager*>(&ImplantLibrary::CImplantManager::GetInstance())
+                    ? "manager"
+                    : "other manager");
         }
         void SelectImplant(const ImplantInfo& implant) override { Add("select:" + implant.modelName); }
         int ShowModal() override {
@@ -107,7 +109,12 @@ public:
     class Wizard : public IImplantLibraryWizard {
     public:
         explicit Wizard(Events& events) : m_Events(events) {}
-        void SetImplantManager(CImplantManager&) override { m_Events.push_back("wizard manager"); }
+        void SetImplantManager(ImplantLibrary::InterfaceManager& manager) override {
+            m_Events.push_back(&manager == static_cast<ImplantLibrary::InterfaceManager*>(
+                                               &ImplantLibrary::CImplantManager::GetInstance())
+                                   ? "wizard manager"
+                                   : "wizard other manager");
+        }
         int ShowModal() override {
             m_Events.push_back("wizard modal");
             return wxID_OK;

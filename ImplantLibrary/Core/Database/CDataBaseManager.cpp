@@ -1,0 +1,257 @@
+#include "Database/CDataBaseManager.h"
+
+#include <cstdio>
+
+#include <wx/log.h>
+
+#include "Catalogue/ImplantCatalogSerializer.h"
+#include "FileUtils/FileUtilsUTF8.h"
+#include "Win32/FileReplace.h"
+
+namespace ImplantLibrary {
+
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+bool SameNames(const Orvane::DataModule::ImplantModelDescription& a,
+               const Orvane::DataModule::ImplantModelDescription& b) {
+    return a.m_ManufacturerName == b.m_ManufacturerName && a.m_BrandName == b.m_BrandName &&
+           a.m_ModelName == b.m_ModelName;
+}
+
+// Every field ignored but the system flag, which must be clear.
+ImplantSearchCriteria PersonalModels() {
+    ImplantSearchCriteria criteria(true);
+    criteria.ignoreIsSystem = false;
+    criteria.m_SystemFlag = false;
+    return criteria;
+}
+
+} // namespace
+
+bool CDataBaseManager::ImplantDataSetDest::Add(const Description& description) {
+    ImplantCatalogItem item;
+    item.m_Description = description;
+    m_Items.push_back(item);
+    return true;
+}
+
+void CDataBaseManager::ImplantDataSetDest::Clear() {
+    m_Items.clear();
+}
+
+void CDataBaseManager::SetDataBase(InterfaceDataBase* database) {
+    Guard guard(m_Lock);
+    m_DataBase = database;
+}
+
+int64_t CDataBaseManager::CountImplants(const ImplantSearchCriteria& criteria) {
+    Guard guard(m_Lock);
+    return m_DataBase != nullptr ? m_DataBase->CountImplants(criteria) : 0;
+}
+
+int64_t CDataBaseManager::CountImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high) {
+    Guard guard(m_Lock);
+    return m_DataBase != nullptr ? m_DataBase->CountImplantsInRange(low, high) : 0;
+}
+
+bool CDataBaseManager::open(const std::string& path, const std::string& userName, const std::string& password,
+                            const std::string& key) {
+    Guard guard(m_Lock);
+    if (m_DataBase == nullptr) {
+        return false;
+    }
+    const bool opened = m_DataBase->Open(path, userName, password, key);
+    m_Path = path;
+    return opened;
+}
+
+bool CDataBaseManager::FileOpens(bool forWriting) const {
+    if (m_Path.empty() || !FileUtilsUTF8::Exists(m_Path) || FileUtilsUTF8::IsDirectory(m_Path)) {
+        return false;
+    }
+    std::FILE* file = FileUtilsUTF8::OpenFile(m_Path, forWriting ? "r+b" : "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
+bool CDataBaseManager::canRead() {
+    Guard guard(m_Lock);
+    return m_DataBase != nullptr && m_DataBase->HasAnyRight() && FileOpens(false);
+}
+
+bool CDataBaseManager::canWrite() {
+    Guard guard(m_Lock);
+    return m_DataBase != nullptr && m_DataBase->HasReadOrWriteRight() && FileOpens(true);
+}
+
+bool CDataBaseManager::canDelete() {
+    Guard guard(m_Lock);
+    return m_DataBase != nullptr && m_DataBase->HasDeleteRight() && FileOpens(true);
+}
+
+bool CDataBaseManager::getPersonalImplants(ImplantCatalogList& items) {
+    Guard guard(m_Lock);
+    ImplantDataSetDest destination(items);
+    return m_DataBase != nullptr && m_DataBase->SearchImplants(PersonalModels(), destination);
+}
+
+bool CDataBaseManager::searchToCache(const ImplantSearchCriteria& criteria) {
+    Guard guard(m_Lock);
+    ImplantDataSetDest destination(m_Cache);
+    return m_DataBase != nullptr && m_DataBase->SearchImplants(criteria, destination);
+}
+
+bool CDataBaseManager::searchRangesToCache(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high) {
+    Guard guard(m_Lock);
+    ImplantDataSetDest destination(m_Cache);
+    return m_DataBase != nullptr && m_DataBase->SearchImplantsInRange(low, high, destination);
+}
+
+bool CDataBaseManager::loadAllToCache() {
+    return searchToCache(ImplantSearchCriteria(true));
+}
+
+bool CDataBaseManager::hasImplants() {
+    ImplantCatalogList items;
+    return getPersonalImplants(items) && !items.empty();
+}
+
+ImplantCatalogList::iterator CDataBaseManager::Cached(const Description& description) {
+    auto item = m_Cache.begin();
+    while (item != m_Cache.end() && !SameNames(item->m_Description, description)) {
+        ++item;
+    }
+    return item;
+}
+
+bool CDataBaseManager::addImplant(const Description& description) {
+    Guard guard(m_Lock);
+    if (m_DataBase == nullptr || !m_DataBase->AddImplant(description)) {
+        return false;
+    }
+    ImplantDataSetDest(m_Cache).Add(description);
+    return true;
+}
+
+bool CDataBaseManager::updateImplant(const Description& description) {
+    Guard guard(m_Lock);
+    if (m_DataBase == nullptr || !m_DataBase->UpdateImplant(description)) {
+        return false;
+    }
+    const auto cached = Cached(description);
+    if (cached == m_Cache.end()) {
+        return false;
+    }
+    cached->m_Description = description;
+    return true;
+}
+
+bool CDataBaseManager::replaceImplant(const Description& old, const Description& updated) {
+    Guard guard(m_Lock);
+    if (m_DataBase == nullptr || !m_DataBase->UpdatePersonalImplant(old, updated)) {
+        return false;
+    }
+    const auto cached = Cached(old);
+    if (cached == m_Cache.end()) {
+        return false;
+    }
+    cached->m_Description = updated;
+    return true;
+}
+
+bool CDataBaseManager::deleteImplant(const Description& description, bool alsoSystemModels) {
+    Guard guard(m_Lock);
+    if (m_DataBase == nullptr || !m_DataBase->DeleteImplant(description, alsoSystemModels)) {
+        return false;
+    }
+    const auto cached = Cached(description);
+    if (cached == m_Cache.end()) {
+        return false;
+    }
+    m_Cache.erase(cached);
+    return true;
+}
+
+bool CDataBaseManager::setFavourite(const Description& description, bool favourite) {
+    Guard guard(m_Lock);
+    Description marked = description;
+    marked.m_FirstFlag = favourite;
+    return m_DataBase != nullptr && m_DataBase->SetFavorite(marked);
+}
+
+bool CDataBaseManager::getAbutment(const Description& description, AbutmentData& abutment) {
+    Guard guard(m_Lock);
+    Description copy = description;
+    return m_DataBase != nullptr && m_DataBase->GetAbutment(copy, abutment);
+}
+
+bool CDataBaseManager::deleteManufacturer(const std::string& name) {
+    Guard guard(m_Lock);
+    return m_DataBase != nullptr && m_DataBase->RemoveManufacturer(name);
+}
+
+bool CDataBaseManager::ImportItem(const ImplantCatalogItem& item) {
+    const Description& description = item.m_Description;
+    if (description.m_ModelStatus == "delete") {
+        return deleteImplant(description, true);
+    }
+    if (description.m_ModelStatus == "update") {
+        if (updateImplant(description)) {
+            if (description.m_AbutmentFlag && !m_DataBase->SaveAbutment(description, item.m_Abutment)) {
+                wxLogError("DATABASEMANAGER::cannot update abutment in data base");
+            }
+            return true;
+        }
+        if (Cached(description) != m_Cache.end()) {
+            wxLogError("DATABASEMANAGER::cannot update implant in data base");
+            return false;
+        }
+        // Not in the cache: added as new.
+    }
+    if (!addImplant(description)) {
+        wxLogError("DATABASEMANAGER::cannot add implant in data base");
+        return false;
+    }
+    if (description.m_AbutmentFlag && !m_DataBase->SaveAbutment(description, item.m_Abutment)) {
+        wxLogError("DATABASEMANAGER::cannot add abutment in data base");
+    }
+    return true;
+}
+
+bool CDataBaseManager::importLibrary(const ImplantCatalogList& items) {
+    Guard guard(m_Lock);
+    if (m_DataBase == nullptr) {
+        wxLogError("DATABASEMANAGER::cannot find a database");
+        return false;
+    }
+    if (items.empty()) {
+        return false;
+    }
+    m_DataBase->BeginTransaction();
+    // Every item is tried; one that failed fails the catalogue, so that its file is kept.
+    bool imported = true;
+    for (const ImplantCatalogItem& item : items) {
+        imported = ImportItem(item) && imported;
+    }
+    m_DataBase->CommitTransaction();
+    const Description& first = items.front().m_Description;
+    const bool versioned = m_DataBase->SetManufacturerVersion(first.m_ManufacturerName, first.m_CatalogueVersion);
+    return imported && versioned;
+}
+
+bool CDataBaseManager::importXmlCatalog(const std::string& path) {
+    std::string text;
+    ImplantCatalogList items;
+    if (!Platform::Win32::ReadFileContents(path, text) || !ImplantCatalogSerializer::DeserializeText(text, items)) {
+        wxLogError("DATABASEMANAGER::cannot import implant xml catalog");
+        return false;
+    }
+    return importLibrary(items);
+}
+
+} // namespace ImplantLibrary

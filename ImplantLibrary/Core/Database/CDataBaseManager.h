@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "Catalogue/ImplantCatalogItem.h"
+#include "Database/IDataDestImplant.h"
+#include "Database/ImplantSearchCriteria.h"
+#include "Database/InterfaceDataBase.h"
+
+namespace ImplantLibrary {
+
+// The implant manager's handle on its database: the file's path, the cache of catalogue items (the rows
+// of the last search made into it, kept in step by the adds, updates and deletions made through it),
+// the user's rights checked together with the file's access, and the import of catalogues (new items
+// added, "update" items updated, "delete" items deleted, abutments stored with their implants, the
+// manufacturer's catalogue version recorded). Items match in the cache by their manufacturer, brand and
+// model names; the first match counts.
+//
+// The GUI thread and the manager's workers share it: each operation holds the manager's lock from start
+// to end, so that an import's transaction is never entered by another thread's statements, and the
+// cache changes under the lock. The cache's reference (getCache) is for the GUI thread while no worker
+// runs. Reports go to the toolkit's log as errors. Every operation answers false (or 0) without a
+// database.
+class CDataBaseManager {
+public:
+    using Description = Orvane::DataModule::ImplantModelDescription;
+
+    // The destination of a search that appends an item (abutment and sleeve at their defaults) for each
+    // row to a list it does not own.
+    class ImplantDataSetDest : public IDataDestImplant {
+    public:
+        explicit ImplantDataSetDest(ImplantCatalogList& items) : m_Items(items) {}
+        bool Add(const Description& description) override;
+        void Clear() override;
+
+    private:
+        ImplantCatalogList& m_Items;
+    };
+
+    CDataBaseManager() = default;
+    explicit CDataBaseManager(const std::string& path) : m_Path(path) {}
+    CDataBaseManager(const CDataBaseManager&) = delete;
+    CDataBaseManager& operator=(const CDataBaseManager&) = delete;
+
+    // Not owned.
+    void SetDataBase(InterfaceDataBase* database);
+    InterfaceDataBase* GetDataBase() const { return m_DataBase; }
+    // Held by the caller around work of several operations (a transaction of its own).
+    std::recursive_mutex& GetLock() { return m_Lock; }
+
+    int64_t CountImplants(const ImplantSearchCriteria& criteria);
+    int64_t CountImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high);
+
+    // Opens the database, then keeps the path, also when the open failed.
+    bool open(const std::string& path, const std::string& userName, const std::string& password,
+              const std::string& key);
+    // The rights together with an existing file at the path (not a folder) that opens for reading,
+    // respectively writing.
+    bool canRead();
+    bool canWrite();
+    bool canDelete();
+
+    // The models that are not system models, into the list.
+    bool getPersonalImplants(ImplantCatalogList& items);
+    bool searchToCache(const ImplantSearchCriteria& criteria);
+    bool searchRangesToCache(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high);
+    bool loadAllToCache();
+    // Whether the database holds a personal model.
+    bool hasImplants();
+    bool addImplant(const Description& description);
+    // True only when the database took it and the cache held it.
+    bool updateImplant(const Description& description);
+    bool replaceImplant(const Description& old, const Description& updated);
+    bool deleteImplant(const Description& description, bool alsoSystemModels);
+    bool setFavourite(const Description& description, bool favourite);
+    bool getAbutment(const Description& description, AbutmentData& abutment);
+    bool deleteManufacturer(const std::string& name);
+    ImplantCatalogList& getCache() { return m_Cache; }
+
+    // The items of one catalogue, each tried once in one transaction, then the first item's
+    // manufacturer version recorded. True only when every item went in and the version was recorded.
+    bool importLibrary(const ImplantCatalogList& items);
+    // The catalogue file read whole, then importLibrary; nothing imported when it cannot be read or does
+    // not read as a catalogue to its end.
+    bool importXmlCatalog(const std::string& path);
+
+private:
+    bool FileOpens(bool forWriting) const;
+    ImplantCatalogList::iterator Cached(const Description& description);
+    // The import of one item, by its status.
+    bool ImportItem(const ImplantCatalogItem& item);
+
+    std::recursive_mutex m_Lock;
+    std::string m_Path;
+    ImplantCatalogList m_Cache;
+    InterfaceDataBase* m_DataBase = nullptr;
+};
+
+} // namespace ImplantLibrary

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "Manager/ImplantObservable.h"
+#include "Manager/InterfaceManager.h"
+
+namespace Vantel {
+class Settings;
+}
+
+namespace ImplantLibrary {
+
+class CDataBaseManager;
+
+// The implant library's one entry for the viewer: the library folder "Implant Library" under the
+// suite's configuration root ("AppDataPath" of the machine-wide store "Classes/VANTEL"), its
+// configuration file ".config" (key=value lines: the update server and its log-in), the enciphered
+// database "implantLibrary.db" in it, opened as the user "anonymous" with the product's database key
+// (the machine-wide setting of SQLiteModule::ImplantDatabaseKey) as password and key, the database
+// manager with its cache, and the two workers (the start-up tasks, the updater's jobs), std::threads it
+// owns and joins. Progress, the start and end of work and available updates go to its observers.
+// Neither the key nor the configuration's values are ever logged.
+//
+// The GUI thread makes it and calls it; the workers call the operations their jobs need, which take
+// the database manager's lock one at a time. The flags may be read from any thread. A subclass that
+// overrides an operation a worker runs waits for the workers (WaitForWorkers) in its own destructor.
+class CImplantManager : public InterfaceManager, public ImplantObservable {
+public:
+    // The process's manager, made on the first call (on the GUI thread, during start-up).
+    static CImplantManager& GetInstance();
+
+    // Prepares the folder, the configuration and the database at once (Initialize); a failure leaves
+    // a manager whose database operations answer false. The program uses GetInstance's; tests make
+    // their own.
+    CImplantManager();
+    // Waits for the workers, then closes the database.
+    ~CImplantManager() override;
+
+    // InterfaceManager
+    bool Initialize() override;
+    bool RunStartupTasks() override;
+    bool CloseDataBase() override;
+    bool CanRead() override;
+    bool CanWrite() override;
+    bool CanDelete() override;
+    bool ExportPersonalImplants(const std::string& archivePath) override;
+    bool ImportPersonalImplants(const std::string& folder) override;
+    bool StartUpdater(const std::string& sourceFolder, const Libraries& install, const Libraries& update,
+                      const std::vector<std::string>& removals, const std::string& importFolder,
+                      const std::string& exportPath) override;
+    bool AddImplant(const Description& description) override;
+    bool DeleteImplant(const Description& description) override;
+    bool DeleteImplantCopy(const Description& description) override;
+    bool UpdatePersonalImplant(const Description& old, const Description& updated) override;
+    bool ExportTables(unsigned char tables, const std::string& folder) override;
+    bool GetManufacturerVersions(Versions& versions) override;
+    bool GetServerLibraries(Libraries& libraries) override;
+    bool CheckUpdates(Versions& versions) override;
+    bool UpgradeDataBase(const ImplantCatalogList& headAndBody, const ImplantCatalogList& bodyOnly) override;
+    bool SetFavorite(const Description& description, bool favourite) override;
+    bool HasPersonalImplants() override;
+    int64_t CountImplants(const ImplantSearchCriteria& criteria) override;
+    int64_t CountImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high) override;
+    bool LoadAllImplants() override;
+    bool SearchImplantsInRange(const ImplantSearchCriteria& low, const ImplantSearchCriteria& high) override;
+    bool SearchImplants(const ImplantSearchCriteria& criteria) override;
+    bool GetAbutment(const Description& description, AbutmentData& abutment) override;
+    bool BuildImplantObject(const ImplantCatalogItem& item, ImplantPartMeshes& parts, bool templatesAsGiven,
+                            const ImplantPartSelector* selector) override;
+    std::string GetLibraryFolder() override;
+    std::string GetModelFileName(const std::string& first, const std::string& second,
+                                 const std::string& folder) override;
+    std::string CopyText(const std::string& text) override;
+    int FindInLastSearch(const std::string& manufacturer, const std::string& brand,
+                         const std::string& model) override;
+    ImplantCatalogList& GetCatalogItems() override;
+    bool GetImplantMeshText(const ImplantCatalogItem& item, PartTexts& texts) override;
+    bool FindTemplateFiles(std::string& head, std::string& body, const std::string& templateText,
+                           const std::string& second, const std::string& folder) override;
+    bool IsBusy() override;
+    ImplantObservable* GetObservable() override;
+    void SetDataBase(std::unique_ptr<InterfaceDataBase> database) override;
+    void SetOpaqueValue(int32_t value) override;
+    bool SetLibraryFolder(const std::string& folder) override;
+    void SetUserCatalogName(const std::string& name) override;
+    bool UpdateLibraries(const Libraries& libraries) override;
+    bool InstallLibraries(const Libraries& libraries, const std::string& sourceFolder) override;
+    bool RemoveLibraries(const std::vector<std::string>& names) override;
+    void WaitForWorkers(bool cancel) override;
+    bool IsCancelRequested() override;
+
+    // ImplantObservable: the busy flag follows the work.
+    void NotifyWorkStarted() override;
+    void NotifyWorkFinished() override;
+
+    // Asked at start-up before the patient dialog: whether the 1.1.0 file holds personal models whose
+    // catalogue length needs the user's choice (UpgradeDataBase). A 1.1.0 file without them is brought
+    // to 1.1.1 at once.
+    bool NeedsDataBaseUpgrade();
+    // The start-up tasks on their worker, once the previous run ended.
+    void StartStartupTasks();
+    // The workers stopped and waited for, then the database closed.
+    void Shutdown();
+    // The answer of the last update check. Any thread.
+    bool IsUpdateAvailable() const { return m_UpdatesAvailable.load(); }
+    bool GetDataBaseVersion(std::string& version);
+    bool OpenDataBase();
+    // The pairs of the folder's ".config".
+    std::map<std::string, std::string> GetConfiguration();
+
+protected:
+    // Where the update check keeps its answer.
+    void SetUpdatesAvailable(bool available) { m_UpdatesAvailable = available; }
+
+private:
+    bool Prepare();
+    void ReadConfiguration(const std::string& folder);
+    // The folder's catalogue files imported one by one; each imported whole is deleted.
+    void ImportFolderCatalogues(const std::string& folder);
+    std::unique_lock<std::recursive_mutex> LockDataBase();
+
+    // Guards the texts and the configuration, which the workers read.
+    std::mutex m_TextsLock;
+    std::string m_LibraryFolder;
+    bool m_ImportPending = false;
+    std::string m_UserCatalogName;
+    std::unique_ptr<CDataBaseManager> m_DataBaseManager;
+    int32_t m_OpaqueValue = 0;
+    std::unique_ptr<InterfaceDataBase> m_DataBase;
+    std::thread m_UpdaterThread;
+    std::thread m_StartupThread;
+    std::map<std::string, std::string> m_Configuration;
+    std::atomic<bool> m_Busy{false};
+    std::atomic<bool> m_CancelRequested{false};
+    std::atomic<bool> m_UpdatesAvailable{false};
+};
+
+} // namespace ImplantLibrary

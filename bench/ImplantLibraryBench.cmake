@@ -1,0 +1,1 @@
+orvane_add_benchmark(ImplantLibraryBench SOURCES ImplantLibraryBench.cpp LIBS ImplantCore SQLite)
