@@ -7,6 +7,8 @@
 #include "Manager/InterfaceManager.h"
 #include "Panels/ImplantInfoPanel.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -99,6 +101,12 @@ void ImplantRefDialog::SetManager(InterfaceManager* manager) {
 void ImplantRefDialog::SetImplant(const ImplantCatalogItem&) {
     m_Info->Show();
     m_Info->UpdateInfo();
+    // The toolkit's fields and texts may need more room than the size asked for: the dialog grows
+    // until its buttons show.
+    const wxSize least = GetSizer()->GetMinSize();
+    const wxSize client = GetClientSize();
+    if (least.x > client.x || least.y > client.y)
+        SetClientSize(wxSize(std::max(least.x, client.x), std::max(least.y, client.y)));
     Layout();
 }
 

@@ -42,6 +42,9 @@ ImplantLibraryPanel::ImplantLibraryPanel(ITabManager* tabManager, wxWindow* pare
     m_List = new wxImplantListEx(tabManager, this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxLC_SINGLE_SEL | wxLC_VIRTUAL);
     m_List->CreateColumns();
+    // Its best width is the sum of its columns' widths; it scrolls instead of pushing the dialog's
+    // other panels out.
+    m_List->SetMinSize(wxSize(200, 100));
     catalogBox->Add(m_List, 1, wxEXPAND | wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     const auto button = [this](const char* label) {

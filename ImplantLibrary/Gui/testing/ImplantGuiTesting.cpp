@@ -112,7 +112,8 @@ ModalAnswers::~ModalAnswers() {
 int ModalAnswers::Enter(wxDialog* dialog) {
     // The framework's message dialog is a plain dialog base with the message as its one label.
     if (typeid(*dialog) == typeid(VantelGUIFramework::Advanced::ModalDialog)) {
-        ShownDialog shown{dialog->GetTitle().utf8_string(), ""};
+        ShownDialog shown{dialog->GetTitle().utf8_string(), "",
+                          dialog->GetParent() != nullptr && dialog->GetParent()->IsShownOnScreen()};
         for (wxWindow* child : dialog->GetChildren())
             if (auto* text = dynamic_cast<VantelGUIFramework::Basics::StaticText*>(child))
                 shown.message = text->GetLabel().utf8_string();
@@ -146,14 +147,25 @@ ModalAnswers::Step WhenShown() {
 }
 
 ModalAnswers::Step Click(wxWindowID id) {
-    return [id](wxDialog* dialog) {
-        wxWindow* window = dialog->FindWindow(id);
+    return ClickOn([id](wxDialog* dialog) { return dialog->FindWindow(id); });
+}
+
+ModalAnswers::Step ClickOn(std::function<wxWindow*(wxDialog*)> find) {
+    return [find](wxDialog* dialog) {
+        wxWindow* window = find(dialog);
         if (window == nullptr) {
-            ADD_FAILURE() << "no window " << id;
+            ADD_FAILURE() << "no window to click";
             dialog->EndModal(wxID_ABORT);
             return true;
         }
         ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+        return true;
+    };
+}
+
+ModalAnswers::Step Type(const std::string& keys) {
+    return [keys](wxDialog*) {
+        wxUIActionSimulator().Text(keys.c_str());
         return true;
     };
 }

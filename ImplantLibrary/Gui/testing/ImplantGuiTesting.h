@@ -88,6 +88,8 @@ public:
 struct ShownDialog {
     std::string title;
     std::string message;
+    // Whether its parent showed on the screen then.
+    bool overShownParent = false;
 };
 
 // Answers the modal dialogs while it lives: a message dialog (the framework's, found by its message
@@ -119,9 +121,12 @@ private:
     bool m_Busy = false;
 };
 
-// Script steps: the dialog shown and settled; a click (XTest) on its window of that id.
+// Script steps: the dialog shown and settled; a click (XTest) on its window of that id, or on the
+// window a function of the dialog finds; keys typed into the window that has the focus.
 ModalAnswers::Step WhenShown();
 ModalAnswers::Step Click(wxWindowID id);
+ModalAnswers::Step ClickOn(std::function<wxWindow*(wxDialog*)> find);
+ModalAnswers::Step Type(const std::string& keys);
 
 // A left click of the pointer at a point of the screen, with that key (WXK_CONTROL, WXK_SHIFT) held.
 void ClickAt(const wxPoint& screenPoint, int heldKey = WXK_NONE);
