@@ -53,8 +53,9 @@ TEST_F(ReferenceDialog, RefusesAnEmptyReferenceAndOneOfTheSameBrand) {
     EXPECT_EQ("Maker", refDialog->GetInfoPanel()->GetValue(0)->GetLabelText());
     EXPECT_FALSE(refDialog->GetOkButton()->IsEnabled()) << "nothing typed yet";
     EXPECT_EQ("", text->GetToolTipText());
-    EXPECT_TRUE(wxRect(refDialog->GetClientSize()).Contains(refDialog->GetOkButton()->GetRect()))
-        << "the dialog grows until its buttons show";
+    // The dialog grows until its buttons show whole.
+    EXPECT_TRUE(wxRect(refDialog->GetClientSize()).Contains(refDialog->GetOkButton()->GetRect()));
+    EXPECT_GE(refDialog->GetOkButton()->GetSize().y, refDialog->GetOkButton()->GetBestSize().y);
 
     ClickAt(text->GetScreenRect().GetPosition() + text->GetSize() / 2);
     ASSERT_TRUE(PumpEventsUntil([&] { return wxWindow::FindFocus() == text; }));
