@@ -133,20 +133,19 @@ void wxFilter::ReadControls() {
     m_Lower.ignoreManufacturer = m_Texts[Manufacturer].empty();
     m_Lower.ignoreBrand = m_Texts[Brand].empty();
     m_Lower.ignoreModel = m_Texts[Reference].empty();
-    m_Lower.m_Length = FieldNumber(m_Texts[LengthMin]);
-    m_Lower.ignoreLength = m_Texts[LengthMin].empty();
-    m_Lower.m_UpperDiameter = FieldNumber(m_Texts[DiameterMin]);
-    m_Lower.ignoreDiameter = m_Texts[DiameterMin].empty();
-    m_Lower.m_LowerDiameter = FieldNumber(m_Texts[ApicalDiameterMin]);
-    m_Lower.ignoreApicalDiameter = m_Texts[ApicalDiameterMin].empty();
+    ReadMeasures(m_Lower, LengthMin, DiameterMin, ApicalDiameterMin);
     m_Lower.m_FirstFlag = m_Favorite;
     m_Upper = m_Lower;
-    m_Upper.m_Length = FieldNumber(m_Texts[LengthMax]);
-    m_Upper.ignoreLength = m_Texts[LengthMax].empty();
-    m_Upper.m_UpperDiameter = FieldNumber(m_Texts[DiameterMax]);
-    m_Upper.ignoreDiameter = m_Texts[DiameterMax].empty();
-    m_Upper.m_LowerDiameter = FieldNumber(m_Texts[ApicalDiameterMax]);
-    m_Upper.ignoreApicalDiameter = m_Texts[ApicalDiameterMax].empty();
+    ReadMeasures(m_Upper, LengthMax, DiameterMax, ApicalDiameterMax);
+}
+
+void wxFilter::ReadMeasures(ImplantSearchCriteria& record, Field length, Field diameter, Field apicalDiameter) const {
+    record.m_Length = FieldNumber(m_Texts[length]);
+    record.ignoreLength = m_Texts[length].empty();
+    record.m_UpperDiameter = FieldNumber(m_Texts[diameter]);
+    record.ignoreDiameter = m_Texts[diameter].empty();
+    record.m_LowerDiameter = FieldNumber(m_Texts[apicalDiameter]);
+    record.ignoreApicalDiameter = m_Texts[apicalDiameter].empty();
 }
 
 void wxFilter::ShowValues() {

@@ -61,6 +61,8 @@ protected:
 
 private:
     void ReadControls();
+    // The three measures of the record from the three fields, an empty field being no condition.
+    void ReadMeasures(ImplantSearchCriteria& record, Field length, Field diameter, Field apicalDiameter) const;
     // The texts and the favourite flag into the controls.
     void ShowValues();
     void OnEnter(wxCommandEvent& event);

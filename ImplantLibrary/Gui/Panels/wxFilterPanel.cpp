@@ -15,6 +15,35 @@ namespace {
 
 const char* const Group = "ImplantLibrary";
 
+// The keys of a record's three measures.
+struct MeasureKeys {
+    const char* length;
+    const char* diameter;
+    const char* apicalDiameter;
+};
+const MeasureKeys Minimums{"LengthMin", "DiameterMin", "ApicalDiameterMin"};
+const MeasureKeys Maximums{"LengthMax", "DiameterMax", "ApicalDiameterMax"};
+
+// A measure of 0 or less (or none stored) is no condition.
+void ReadMeasures(const Vantel::Settings& settings, const MeasureKeys& keys, ImplantSearchCriteria& record) {
+    record.m_Length = settings.Value(keys.length, 0.0);
+    record.ignoreLength = record.m_Length <= 0.0;
+    record.m_UpperDiameter = settings.Value(keys.diameter, 0.0);
+    record.ignoreDiameter = record.m_UpperDiameter <= 0.0;
+    record.m_LowerDiameter = settings.Value(keys.apicalDiameter, 0.0);
+    record.ignoreApicalDiameter = record.m_LowerDiameter <= 0.0;
+}
+
+void WriteMeasures(Vantel::Settings& settings, const MeasureKeys& keys, const ImplantSearchCriteria& record) {
+    settings.SetValue(keys.length, record.m_Length);
+    settings.SetValue(keys.diameter, record.m_UpperDiameter);
+    settings.SetValue(keys.apicalDiameter, record.m_LowerDiameter);
+}
+
+bool AnyMeasure(const ImplantSearchCriteria& record) {
+    return record.m_Length > 0.0 || record.m_UpperDiameter > 0.0 || record.m_LowerDiameter > 0.0;
+}
+
 } // namespace
 
 wxFilterPanel::wxFilterPanel(ITabManager* listener, wxWindow* parent, wxWindowID id, const wxPoint& position,
@@ -100,28 +129,16 @@ void wxFilterPanel::LoadState() {
     first.ignoreBrand = first.m_BrandName.empty();
     first.m_ModelName = m_Settings.Value("ModelName", std::string());
     first.ignoreModel = first.m_ModelName.empty();
-    first.m_Length = m_Settings.Value("LengthMin", 0.0);
-    first.ignoreLength = first.m_Length <= 0.0;
-    first.m_UpperDiameter = m_Settings.Value("DiameterMin", 0.0);
-    first.ignoreDiameter = first.m_UpperDiameter <= 0.0;
-    first.m_LowerDiameter = m_Settings.Value("ApicalDiameterMin", 0.0);
-    first.ignoreApicalDiameter = first.m_LowerDiameter <= 0.0;
+    ReadMeasures(m_Settings, Minimums, first);
     first.m_FirstFlag = m_Settings.Value("ExtendedFavorite", false);
     ImplantSearchCriteria second = first;
-    second.m_Length = m_Settings.Value("LengthMax", 0.0);
-    second.ignoreLength = second.m_Length <= 0.0;
-    second.m_UpperDiameter = m_Settings.Value("DiameterMax", 0.0);
-    second.ignoreDiameter = second.m_UpperDiameter <= 0.0;
-    second.m_LowerDiameter = m_Settings.Value("ApicalDiameterMax", 0.0);
-    second.ignoreApicalDiameter = second.m_LowerDiameter <= 0.0;
+    ReadMeasures(m_Settings, Maximums, second);
 
     // The favourite flag alone is no filter worth restoring.
     CriteriaList pair;
     const bool anyText =
         !first.m_ManufacturerName.empty() || !first.m_BrandName.empty() || !first.m_ModelName.empty();
-    const bool anyMeasure = first.m_Length > 0.0 || first.m_UpperDiameter > 0.0 || first.m_LowerDiameter > 0.0 ||
-                            second.m_Length > 0.0 || second.m_UpperDiameter > 0.0 || second.m_LowerDiameter > 0.0;
-    if (anyText || anyMeasure) {
+    if (anyText || AnyMeasure(first) || AnyMeasure(second)) {
         pair.push_back(first);
         pair.push_back(second);
     }
@@ -140,13 +157,9 @@ void wxFilterPanel::SaveState() {
         m_Settings.SetValue("Manufacturer", first.m_ManufacturerName);
         m_Settings.SetValue("BrandName", first.m_BrandName);
         m_Settings.SetValue("ModelName", first.m_ModelName);
-        m_Settings.SetValue("LengthMin", first.m_Length);
-        m_Settings.SetValue("DiameterMin", first.m_UpperDiameter);
-        m_Settings.SetValue("ApicalDiameterMin", first.m_LowerDiameter);
+        WriteMeasures(m_Settings, Minimums, first);
         m_Settings.SetValue("ExtendedFavorite", static_cast<bool>(first.m_FirstFlag));
-        m_Settings.SetValue("LengthMax", second.m_Length);
-        m_Settings.SetValue("DiameterMax", second.m_UpperDiameter);
-        m_Settings.SetValue("ApicalDiameterMax", second.m_LowerDiameter);
+        WriteMeasures(m_Settings, Maximums, second);
     }
     // A store that cannot be written loses the state; the panel has no one to tell.
     m_Settings.Sync();

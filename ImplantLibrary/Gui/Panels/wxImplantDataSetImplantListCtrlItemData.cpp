@@ -1,7 +1,5 @@
 #include "Panels/wxImplantDataSetImplantListCtrlItemData.h"
 
-#include "Panels/MeasureText.h"
-
 #include <wx/intl.h>
 
 namespace ImplantLibrary {
@@ -34,21 +32,12 @@ wxString wxImplantDataSetImplantListCtrlItemData::GetText(int column) const {
         return wxImplantDataSetListCtrlItemData::GetText(column);
     if (column >= 6)
         return wxEmptyString;
-    const double measure = Measure(column);
-    if (measure > 0.0)
-        return FixedText(measure, 2) + " mm";
-    return column == 3 ? "--" : "(--";
+    return MeasureText(Measure(column), column == 3 ? "--" : "(--");
 }
 
 int wxImplantDataSetImplantListCtrlItemData::Compare(const wxSortableListCtrlItemData& other, int column) const {
     const auto* row = dynamic_cast<const wxImplantDataSetImplantListCtrlItemData*>(&other);
-    if (row == nullptr)
-        return 0;
-    if (column >= 0 && column < 3)
-        return CompareIdentity(*this, other, column);
-    if (column >= 3 && column < 6)
-        return CompareNumbers(Measure(column), row->Measure(column));
-    return wxImplantDataSetListCtrlItemData::Compare(other, column);
+    return row != nullptr ? CompareMeasured(*row, column) : 0;
 }
 
 } // namespace ImplantLibrary

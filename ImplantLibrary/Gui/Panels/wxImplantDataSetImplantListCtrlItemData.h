@@ -19,8 +19,8 @@ public:
     // 0 against a row of another kind.
     int Compare(const wxSortableListCtrlItemData& other, int column) const override;
 
-private:
-    double Measure(int column) const;
+protected:
+    double Measure(int column) const override;
 };
 
 } // namespace ImplantLibrary

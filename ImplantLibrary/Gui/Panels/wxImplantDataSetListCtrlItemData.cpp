@@ -1,5 +1,7 @@
 #include "Panels/wxImplantDataSetListCtrlItemData.h"
 
+#include "Panels/MeasureText.h"
+
 #include <wx/intl.h>
 
 namespace ImplantLibrary {
@@ -65,6 +67,16 @@ int wxImplantDataSetListCtrlItemData::CompareIdentity(const wxSortableListCtrlIt
     for (int i = column; i < 3 && order == 0; ++i)
         order = CompareNoCase(first.GetText(i), second.GetText(i));
     return order;
+}
+
+wxString wxImplantDataSetListCtrlItemData::MeasureText(double measure, const wxString& missing) {
+    return measure > 0.0 ? FixedText(measure, 2) + " mm" : missing;
+}
+
+int wxImplantDataSetListCtrlItemData::CompareMeasured(const wxImplantDataSetListCtrlItemData& other, int column) const {
+    if (column >= 3 && column < 6)
+        return CompareNumbers(Measure(column), other.Measure(column));
+    return wxImplantDataSetListCtrlItemData::Compare(other, column);
 }
 
 } // namespace ImplantLibrary

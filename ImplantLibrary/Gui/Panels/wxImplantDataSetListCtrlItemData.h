@@ -35,6 +35,16 @@ public:
     static int CompareIdentity(const wxSortableListCtrlItemData& first, const wxSortableListCtrlItemData& second,
                                int column);
 
+protected:
+    // What rows with three measures after the identity columns share. The measure of a column (3 to
+    // 5); none (-1) by default.
+    virtual double Measure(int) const { return -1.0; }
+    // A measure's cell: "%.2f mm", the mark of a missing measure for 0 or less.
+    static wxString MeasureText(double measure, const wxString& missing);
+    // Against a row of the same kind: the identity chains, the measures as numbers (a missing one
+    // before every real one), any other column as this class compares it.
+    int CompareMeasured(const wxImplantDataSetListCtrlItemData& other, int column) const;
+
 private:
     ImplantCatalogItem m_Item;
 };

@@ -1,7 +1,5 @@
 #include "Panels/wxImplantDataSetUpdateListCtrlItemData.h"
 
-#include "Panels/MeasureText.h"
-
 #include <wx/intl.h>
 
 namespace ImplantLibrary {
@@ -20,7 +18,7 @@ bool wxImplantDataSetUpdateListCtrlItemData::GetColumnInfo(int column, wxString&
     return true;
 }
 
-double wxImplantDataSetUpdateListCtrlItemData::Length(int column) const {
+double wxImplantDataSetUpdateListCtrlItemData::Measure(int column) const {
     const auto& description = GetItem().m_Description;
     return column == 3 ? description.m_HeadLength : column == 4 ? description.m_Length : description.m_CatalogueLength;
 }
@@ -30,10 +28,7 @@ wxString wxImplantDataSetUpdateListCtrlItemData::GetText(int column) const {
         return wxImplantDataSetListCtrlItemData::GetText(column);
     if (column >= 6)
         return wxEmptyString;
-    const double length = Length(column);
-    if (length > 0.0)
-        return FixedText(length, 2) + " mm";
-    return column == 5 ? "--" : "(--";
+    return MeasureText(Measure(column), column == 5 ? "--" : "(--");
 }
 
 int wxImplantDataSetUpdateListCtrlItemData::GetImage() const {
@@ -42,13 +37,7 @@ int wxImplantDataSetUpdateListCtrlItemData::GetImage() const {
 
 int wxImplantDataSetUpdateListCtrlItemData::Compare(const wxSortableListCtrlItemData& other, int column) const {
     const auto* row = dynamic_cast<const wxImplantDataSetUpdateListCtrlItemData*>(&other);
-    if (row == nullptr)
-        return 0;
-    if (column >= 0 && column < 3)
-        return CompareIdentity(*this, other, column);
-    if (column >= 3 && column < 6)
-        return CompareNumbers(Length(column), row->Length(column));
-    return wxImplantDataSetListCtrlItemData::Compare(other, column);
+    return row != nullptr ? CompareMeasured(*row, column) : 0;
 }
 
 } // namespace ImplantLibrary

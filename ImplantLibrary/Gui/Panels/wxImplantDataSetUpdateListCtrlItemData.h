@@ -28,9 +28,11 @@ public:
     static void SetImageBase(int base) { s_ImageBase = base; }
     static int GetImageBase() { return s_ImageBase; }
 
-private:
-    double Length(int column) const;
+protected:
+    // The head, body and catalogue lengths.
+    double Measure(int column) const override;
 
+private:
     bool m_Checked = false;
     static int s_ImageBase;
 };
