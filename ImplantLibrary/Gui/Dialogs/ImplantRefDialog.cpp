@@ -6,11 +6,11 @@
 #include "Dialogs/ITabManager.h"
 #include "Manager/InterfaceManager.h"
 #include "Panels/ImplantInfoPanel.h"
+#include "Windows/DialogParts.h"
 
 #include <algorithm>
 
 #include <wx/intl.h>
-#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -20,12 +20,6 @@ namespace ImplantLibrary {
 using VantelGUIFramework::Basics::Button2;
 
 namespace {
-
-wxPanel* Separator(wxWindow* parent) {
-    auto* line = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 1), wxTAB_TRAVERSAL, "panel");
-    line->SetBackgroundColour(wxColour(114, 114, 114));
-    return line;
-}
 
 wxStaticText* WhiteText(wxWindow* parent, const wxString& text) {
     auto* label =
@@ -49,13 +43,9 @@ ImplantRefDialog::~ImplantRefDialog() {
 
 void ImplantRefDialog::CreateLayout() {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* title = new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, wxGetTranslation("Invalid implant reference"),
-                                                             wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE,
-                                                             "StaticText");
-    title->SetFont(wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).Bold()));
-    title->SetForegroundColour(*wxWHITE);
-    sizer->Add(title, 0, wxEXPAND | wxALL, 5);
-    sizer->Add(Separator(this), 0, wxEXPAND, 0);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(this, wxGetTranslation("Invalid implant reference")), 0,
+               wxEXPAND | wxALL, 5);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(this), 0, wxEXPAND, 0);
     sizer->Add(WhiteText(this, wxGetTranslation("The following implant has no reference") + ":"), 0,
                wxEXPAND | wxALL, 5);
 
@@ -74,7 +64,7 @@ void ImplantRefDialog::CreateLayout() {
     m_Reference->SetForegroundColour(*wxBLACK);
     group->Add(m_Reference, 0, wxEXPAND | wxALL, 5);
     sizer->Add(group, 0, wxEXPAND, 0);
-    sizer->Add(Separator(this), 0, wxEXPAND, 0);
+    sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(this), 0, wxEXPAND, 0);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_Cancel = new Button2(this, wxID_CANCEL, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
