@@ -1,8 +1,9 @@
-// The 3D median filter and the Gaussian smoothing of a cone-beam sized volume (512 x 512 x 400,
-// 16-bit) on all cores against a plain memcpy of the same volume in the same run. The median runs beside
-// the memcpy (BaselineRatio.h) and prints its ratio with its limit.
+// The 3D median filter, the median halving and the Gaussian smoothing of a cone-beam sized volume
+// (512 x 512 x 400, 16-bit) on all cores against a plain copy of the same bytes in the same run. The
+// medians run beside their copies (BaselineRatio.h) and print their ratios with their limits.
 #include "BaselineRatio.h"
 #include "Volume/CVolumeBuffer.h"
+#include "Volume/VolumeParallel.h"
 #include "Volume/VolumeSmoothing.h"
 
 #include <benchmark/benchmark.h>
@@ -55,6 +56,61 @@ void MedianFilterRadius1(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * VolumeBytes);
 }
 BENCHMARK(MedianFilterRadius1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void Halve(const CVolumeBuffer& source, CVolumeBuffer& halved) {
+    halved.MedianResample_2x2(source, 0.5, nullptr);
+    benchmark::DoNotOptimize(halved.GetData());
+}
+
+// The 3D view's reduction: the 2 x 2 x 2 median halving of the volume (into 256 x 256 x 200), beside a
+// copy of as many bytes as it writes on as many threads. At most 2 times that copy.
+void MedianHalving(benchmark::State& state) {
+    const CVolumeBuffer& source = Source();
+    CVolumeBuffer halved;
+    const int slices = Slices / 2;
+    const size_t sliceBytes = size_t(Side / 2) * (Side / 2) * 2;
+    std::vector<unsigned char> from(sliceBytes * slices, 1), to(sliceBytes * slices);
+    RunBesideBaseline(
+        state,
+        [&] { Halve(source, halved); },
+        [&] {
+            VolumeParallel::For(slices, [&](int z, int) {
+                std::memcpy(to.data() + sliceBytes * z, from.data() + sliceBytes * z, sliceBytes);
+            });
+            benchmark::DoNotOptimize(to.data());
+        },
+        2.0, "x_copy", 4);
+    state.counters["threads"] = VolumeParallel::WorkerCount(slices);
+}
+BENCHMARK(MedianHalving)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
+
+// The same halving beside one reading of its input on as many threads (the sum of its words): the
+// memory's own pace for the bytes the halving cannot do without. At most 1.5 times that reading.
+void MedianHalvingBesideReadingItsInput(benchmark::State& state) {
+    const CVolumeBuffer& source = Source();
+    CVolumeBuffer halved;
+    std::vector<uint64_t> sums(Slices);
+    const size_t sliceWords = size_t(Side) * Side * 2 / 8;
+    RunBesideBaseline(
+        state,
+        [&] { Halve(source, halved); },
+        [&] {
+            VolumeParallel::For(Slices, [&](int z, int) {
+                const auto* words = reinterpret_cast<const uint64_t*>(source.GetSlicePointer(z));
+                uint64_t sum = 0;
+                for (size_t i = 0; i < sliceWords; ++i)
+                    sum += words[i];
+                sums[z] = sum;
+            });
+            benchmark::DoNotOptimize(sums.data());
+        },
+        1.5, "x_read", 4);
+}
+BENCHMARK(MedianHalvingBesideReadingItsInput)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3);
 
 void GaussianSmoothingSigma1(benchmark::State& state) {
     CVolumeBuffer volume;

@@ -103,6 +103,24 @@ def dicom():
                    for e, v in ((2, 1), (0x10, 1), (0x11, 2), (0x100, 16), (0x101, 12), (0x102, 11))) +
           struct.pack(">HH", 0x28, 4) + b"CS" + struct.pack(">H", 12) + b"MONOCHROME2 " +
           struct.pack(">HH", 0x7FE0, 0x10) + b"OW\0\0" + struct.pack(">I", 4) + b"\0\1\0\2")
+    # A data set of 1024 x 256 whose JPEG 2000 main header (SOC, SIZ, COD, QCD) states 3997952 x 1024
+    # samples in tiles of the data set's size, and whose JPEG frame (DQT, arithmetic SOF9) states
+    # 30000 x 30000: refused before any decoder allocates for the size claimed.
+    siz = struct.pack(">HHHIIIIIIIIHBBB", 0xFF51, 41, 0, 3997952, 1024, 0, 0, 1024, 256, 0, 0, 1, 7, 1, 1)
+    cod = struct.pack(">HHBBHBBBBBB", 0xFF52, 12, 0, 0, 1, 0, 5, 4, 4, 0, 1)
+    qcd = struct.pack(">HHB", 0xFF5C, 19, 0x40) + bytes([8 << 3] * 16)
+    tile = struct.pack(">HHHIBB", 0xFF90, 10, 0, 0, 0, 1) + b"\xff\x93" + b"\x80" * 8 + b"\xff\xd9"
+    j2k = b"\xff\x4f" + siz + cod + qcd + tile
+    write("dicom-corpus", "bad-j2k-frame-larger-than-data-set.dcm",
+          PRE + meta(b"1.2.840.10008.1.2.4.90") + image(columns=1024, rows=256) +
+          undefined(0x7FE0, 0x10, b"OB", item(b"") + item(j2k) + item(b"", 0xE0DD)))
+    dqt = struct.pack(">HHB", 0xFFDB, 67, 0) + b"\x01" * 64
+    sof = struct.pack(">HHBHHBBBB", 0xFFC9, 11, 8, 30000, 30000, 1, 1, 0x11, 0)
+    sos = struct.pack(">HHBBBBBB", 0xFFDA, 8, 1, 1, 0, 0, 63, 0)
+    jpeg = b"\xff\xd8" + dqt + sof + sos + b"\x00" * 16 + b"\xff\xd9"
+    write("dicom-corpus", "bad-jpeg-frame-larger-than-data-set.dcm",
+          PRE + meta(b"1.2.840.10008.1.2.4.70") + image(columns=1024, rows=256) +
+          undefined(0x7FE0, 0x10, b"OB", item(b"") + item(jpeg) + item(b"", 0xE0DD)))
     write("dicom-corpus", "bad-photometric-one-byte.dcm",
           PRE + image(photometric=b"") .replace(b"CS\x00\x00", b"CS\x01\x00M", 1) + el(0x7FE0, 0x10, b"OB", b"\x01" * 4))
 

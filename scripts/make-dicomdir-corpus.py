@@ -2,11 +2,13 @@
 """Writes the crafted DICOMDIRs that the own DICOMDIR adapter must read (or refuse) safely into
 testdata/dicomdir-corpus: links that go round, lie or point into the middle of an item, records
 reached twice, a root offset that names nothing, deep nesting inside a record, lengths past the end,
-file IDs that leave the folder, a malformed record type. Files named "ok-*" fill; every other one is
+file IDs that leave the folder, a malformed record type, a deflated DICOMDIR one of whose values claims
+more bytes than it inflates to. Files named "ok-*" fill; every other one is
 refused. The files are kept in the repository; run this again only to change them."""
 import importlib.util
 import os
 import struct
+import zlib
 
 scripts = os.path.dirname(os.path.abspath(__file__))
 folder = os.path.join(scripts, "..", "testdata", "dicomdir-corpus")
@@ -123,6 +125,12 @@ def main():
     # reader that shortens the over-long value in place must not lose its place in the text. The same
     # bytes are kept as "ok-malformed-record-type.dcm" in the corpora of the file adapter and of the
     # stream, whose readers take them.
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    claiming = el(4, 0x1130, b"CS", b"SET") + struct.pack("<HH", 4, 0x1199) + b"UN\0\0" + \
+        struct.pack("<I", 0x41414141) + b"A" * 8
+    write("bad-deflated-value-longer-than-data-set.dcm",
+          b"\0" * 128 + b"DICM" + el(2, 2, b"UI", b"1.2.840.10008.1.3.10") + el(2, 0x10, b"UI", b"1.2.840.10008.1.2.1.99") +
+          packer.compress(claiming) + packer.flush())
     write("bad-malformed-record-type.dcm",
           dicomdir([(b"\0\\\\" + b"A" * 30, None, 1, patient(b"P1")), (b"STUDY", None, 2, study(b"1.2.3.1")),
                     (b"SERIES", None, 3, series(b"1.2.3.1.1")),

@@ -3,12 +3,14 @@
 testdata/dicom-file-adapter-corpus: sequences with icons, empty sequences and items, pixel data cut off
 at the end of the file (one frame's, and the third of three), big-endian signed values, a data set
 without preamble; the module mappings' private custom data and image values with lengths that lie,
-look-up tables and windows that do not add up, nested reference and code items, and an image without
-frames. Files named "ok-*" fill;
+look-up tables and windows that do not add up, nested reference and code items, an image without
+frames, and a deflated data set one of whose values claims more bytes than it inflates to. Files named
+"ok-*" fill;
 every other one is refused. The files are kept in the repository; run this again only to change them."""
 import importlib.util
 import os
 import struct
+import zlib
 
 scripts = os.path.dirname(os.path.abspath(__file__))
 folder = os.path.join(scripts, "..", "testdata", "dicom-file-adapter-corpus")
@@ -126,3 +128,14 @@ write("ok-references.dcm", part10(EXPLICIT, header() + sequence(8, 0x1032, item(
                                    sequence(8, 0x2112, item(el(8, 0x1150, b"UI", CT))) + patient()))
 no_frames = pixels(3, 4).replace(us(0x28, 0x10, 3), el(0x28, 8, b"IS", b"0") + us(0x28, 0x10, 3))
 write("bad-no-frames.dcm", part10(EXPLICIT, header() + patient() + no_frames + el(0x7FE0, 0x10, b"OW", bytes(24))))
+
+
+def deflated(data):
+    """Raw deflate, as the deflated transfer syntax stores its data set."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return packer.compress(data) + packer.flush()
+
+
+long_text = struct.pack("<HH", 0x10, 0x4000) + b"UT\0\0" + struct.pack("<I", 0x41414141) + b"A" * 8
+write("bad-deflated-value-longer-than-data-set.dcm",
+      part10(b"1.2.840.10008.1.2.1.99", deflated(header() + patient() + long_text)))

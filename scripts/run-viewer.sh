@@ -4,9 +4,10 @@
 # The viewer reads its settings from a configuration of its own (GlobalConfig.ini and LocalConfig.ini
 # beside the program, a configuration root under the build folder): no setting of the user is touched.
 # With DISPLAY set the viewer opens there and the command ends when it is closed. Without, it runs on a
-# virtual X server: once the volume shows, the screen goes to <build>/viewer-screenshot.png and the
-# frame is closed by its close button; the command fails when the viewer ends with another status than
-# 0 or no screenshot was written.
+# virtual X server: once its four views show the volume, the command prints how long that took from the
+# viewer's start, the screen goes to <build>/viewer-screenshot.png and the frame is closed by its close
+# button; the command fails when the viewer ends with another status than 0 or no screenshot was
+# written.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -71,47 +72,34 @@ convert_tool=convert
 screenshot="$build/viewer-screenshot.png"
 rm -f "$screenshot"
 watch="$build/viewer-watch.sh"
+timing="$build/viewer-start-time.txt"
+rm -f "$timing"
 cat > "$watch" <<'WATCH'
 #!/usr/bin/env bash
-# Runs inside the virtual X server: starts the viewer, waits until its frame shows the volume, writes
-# the screenshot, clicks the frame's close button and answers the viewer's exit status.
+# Runs inside the virtual X server: starts the clock and the viewer, waits until its frame shows the
+# four views (the 3D view and the three slices of the volume), writes the seconds that took and the
+# screenshot, clicks the frame's close button and answers the viewer's exit status.
 set -uo pipefail
-screenshot=$1 convert_tool=$2
-shift 2
+screenshot=$1 convert_tool=$2 watch_views=$3 timing=$4
+shift 4
+"$watch_views" now 120 > "$timing" &
+watcher=$!
 "$@" &
 viewer=$!
-frame=
 shown=0
-grab="$screenshot.tmp.png"
-deadline=$((SECONDS + 120))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  if ! kill -0 "$viewer" 2>/dev/null; then break; fi
-  if [ -z "$frame" ] || ! xdotool getwindowname "$frame" >/dev/null 2>&1; then
-    frame=$(xdotool search --onlyvisible --name '^Tessaly' 2>/dev/null | head -n 1 || true)
-  fi
-  patient=$(xdotool search --onlyvisible --name '^Patient$' 2>/dev/null | head -n 1 || true)
-  if [ -n "$frame" ] && [ -z "$patient" ]; then
-    eval "$(xdotool getwindowgeometry --shell "$frame")"
-    # The volume shows once the axial view (the top right quarter under the tab strip) is lit.
-    if xwd -root -silent | "$convert_tool" xwd:- "$grab" 2>/dev/null; then
-      lit=$("$convert_tool" "$grab" -crop "$((WIDTH / 4))x$((HEIGHT / 4))+$((X + WIDTH * 5 / 8))+$((Y + HEIGHT / 6))" \
-              +repage -colorspace Gray -format '%[fx:mean>0.05?1:0]' info: 2>/dev/null || echo 0)
-      if [ "$lit" = 1 ]; then
-        sleep 2
-        xwd -root -silent | "$convert_tool" xwd:- "$screenshot"
-        shown=1
-        break
-      fi
-    fi
-  fi
-  sleep 0.5
-done
-rm -f "$grab"
-if [ "$shown" = 1 ]; then
+if wait "$watcher"; then
+  sleep 2
+  xwd -root -silent | "$convert_tool" xwd:- "$screenshot"
+  shown=1
+fi
+frame=$(xdotool search --onlyvisible --name '^Tessaly' 2>/dev/null | head -n 1 || true)
+if [ "$shown" = 1 ] && [ -n "$frame" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$frame")"
   # The close button: the last of the caption buttons, at the frame's top right corner.
   xdotool mousemove $((X + WIDTH - 23)) $((Y + 17)) click 1
 else
-  echo "run-viewer: the volume did not show within two minutes" >&2
+  echo "run-viewer: the four views did not show within two minutes" >&2
+  rm -f "$timing"
   kill "$viewer" 2>/dev/null
 fi
 status=0
@@ -119,14 +107,15 @@ wait "$viewer" || status=$?
 exit "$status"
 WATCH
 status=0
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$watch" "$screenshot" "$convert_tool" "${viewer[@]}" || status=$?
+xvfb-run -a -s "-screen 0 1600x1200x24" bash "$watch" "$screenshot" "$convert_tool" "$build/tools/ViewWatch/watch-views" \
+  "$timing" "${viewer[@]}" || status=$?
 rm -f "$watch"
 if [ "$status" -ne 0 ]; then
   echo "run-viewer: the viewer ended with status $status" >&2
   exit 1
 fi
-if [ ! -s "$screenshot" ]; then
+if [ ! -s "$screenshot" ] || [ ! -s "$timing" ]; then
   echo "run-viewer: no screenshot was written" >&2
   exit 1
 fi
-echo "The viewer showed the phantom: $screenshot"
+echo "The viewer showed the phantom in its four views $(cat "$timing") s after its start: $screenshot"

@@ -103,7 +103,7 @@ bool FilePathManager::AddFullPath(const wxFileName& full, const wxString& type, 
         return false;
     if (HasPath(full) || !IsReadableNonEmptyFile(full))
         return false;
-    m_Files.emplace(uid, FileEntry{full, type});
+    m_Files.emplace(uid, FileEntry{full, type, full.GetFullPath()});
     return true;
 }
 
@@ -144,7 +144,7 @@ bool FilePathManager::HasPath(const wxFileName& path) const {
 bool FilePathManager::FindUidByPath(const wxFileName& path, wxString& uid) const {
     const wxString wanted = FullPath(path).GetFullPath();
     for (const auto& [key, entry] : m_Files)
-        if (entry.Path.GetFullPath() == wanted) {
+        if (entry.FullPath == wanted) {
             uid = key;
             return true;
         }

@@ -21,6 +21,8 @@ public:
     struct FileEntry {
         wxFileName Path;
         wxString Type;
+        // The path's full text, which every look-up by path compares.
+        wxString FullPath;
     };
     using FileTable = std::multimap<wxString, FileEntry, Utf16Less>;
     using RelationTable = std::multimap<wxString, wxString, Utf16Less>;

@@ -70,7 +70,7 @@ bool XmlDocument::Load(const wxFileName& file, const wxString& applicationName, 
 bool XmlDocument::WriteTo(wxOutputStream& stream) {
     UpdateAccessLog();
     OnBeforeSave();
-    return m_Document.Save(stream, 1);
+    return WriteIndentedXml(m_Document, stream, 1);
 }
 
 bool XmlDocument::Save(const wxFileName& file) {

@@ -12,8 +12,8 @@
 namespace Vantel {
 
 // A patient document over the toolkit's XML tree: the family's skeleton with the kind's content written
-// and checked by the subclass through two hooks. Saved with one blank a level, through a temporary file
-// and a rename.
+// and checked by the subclass through two hooks. Saved with one blank a level (none added inside an
+// element that holds text), through a temporary file and a rename.
 class XmlDocument : public XmlDocumentBase {
 public:
     XmlDocument() = default;

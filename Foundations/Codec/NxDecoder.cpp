@@ -39,6 +39,10 @@ bool NxDecoder::FinishDecode() {
     return true;
 }
 
+bool NxDecoder::AcceptsFrame() {
+    return true;
+}
+
 bool NxDecoder::OnDecodeBegin() {
     return true;
 }

@@ -24,6 +24,9 @@ public:
     virtual bool StartDecode();
     virtual bool ReadRow(int row, void* buffer, int size);
     virtual bool FinishDecode();
+    // Asked by a decoder as soon as it knows the stream's size, channels and sample width (the public
+    // members), before it allocates anything for them: false refuses the stream. Takes any stream.
+    virtual bool AcceptsFrame();
     virtual bool OnDecodeBegin();
     // Runs after the last row, and after a failed one.
     virtual bool OnDecodeEnd();

@@ -30,7 +30,8 @@ bool RemoveFile(const std::string& path);
 bool RemoveFolder(const std::string& path);
 // A rename; across file systems a copy put in place under a temporary name, then the source removed.
 bool MoveFile(const std::string& from, const std::string& to);
-// Copies a regular file over the target through a temporary file beside it and a rename.
+// Copies a regular file over the target through a temporary file beside it and a rename. Like the
+// system's file copy it leaves the writing to the disk to the system: the source stays.
 bool CopyFileReplacing(const std::string& from, const std::string& to);
 // True when the folder is there afterwards (made now or before); false when nothing could be made.
 bool CreateFolder(const std::string& path);

@@ -1,8 +1,9 @@
 // Mean and median resampling and the 3D median filter of CVolumeBuffer. Output slices are independent,
-// so each runs on the machine's cores with one histogram per thread; progress is reported in slice
+// so each runs on the machine's cores, with one histogram per thread where a median takes one; progress is reported in slice
 // order on the caller's thread, and after a cancel every slice past the last reported one is zero.
 #include "Volume/CVolumeBuffer.h"
 
+#include "Volume/MedianHalving.h"
 #include "Volume/MedianNetwork.h"
 #include "Volume/MedianSortHistogram.h"
 #include "Volume/VolumeParallel.h"
@@ -156,19 +157,17 @@ bool CVolumeBuffer::MedianResample_2x2(const CVolumeBuffer& source, double facto
     const int ow = source.width / 2, oh = source.height / 2, od = source.depth / 2;
     if (!Initialize({ow, oh, od}, 2, static_cast<int>(source.bits), !source.isUnsigned, true))
         return false;
-    const Bins16 in(source);
-    Histograms histograms = MakeHistograms(od);
-    RunSlices(*this, od, progress, [&](int z, int worker) {
-        MedianSort::Histogram& h = *histograms[static_cast<size_t>(worker)];
-        for (int y = 0; y < oh; ++y)
-            for (int x = 0; x < ow; ++x) {
-                for (int dz = 0; dz < 2; ++dz)
-                    for (int dy = 0; dy < 2; ++dy)
-                        for (int dx = 0; dx < 2; ++dx)
-                            h.Add(in.At(2 * x + dx, 2 * y + dy, 2 * z + dz));
-                Store(*this, x, y, z, h.MedianMean(8), in.offset);
-                h.Reset();
-            }
+    // The histogram's median mean of each block, without the histogram (MedianHalving.h).
+    RunSlices(*this, od, progress, [&](int z, int) {
+        unsigned char* slice = GetSlicePointer(z);
+        for (int y = 0; y < oh; ++y) {
+            const unsigned char* const rows[4] = {
+                source.GetSlicePointer(2 * z) + static_cast<size_t>(2 * y) * source.rowPitch,
+                source.GetSlicePointer(2 * z) + static_cast<size_t>(2 * y + 1) * source.rowPitch,
+                source.GetSlicePointer(2 * z + 1) + static_cast<size_t>(2 * y) * source.rowPitch,
+                source.GetSlicePointer(2 * z + 1) + static_cast<size_t>(2 * y + 1) * source.rowPitch};
+            MedianHalving::HalveRow(rows, slice + static_cast<size_t>(y) * rowPitch, ow, !source.isUnsigned);
+        }
     });
     return true;
 }

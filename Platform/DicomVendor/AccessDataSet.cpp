@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AccessNode.h"
+#include "DeflatedDataSet.h"
 #include "Export.h"
 #include "ExportGuard.h"
 #include "FileChecks.h"
@@ -88,6 +89,19 @@ bool ClaimsMoreThanTheFile(const Node& root, std::uintmax_t fileSize) {
     return false;
 }
 
+// The fragments of a data set read from its inflated copy lie in that copy, not in the file.
+void ForgetFilePositions(Node& root) {
+    std::vector<Node*> pending{&root};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        for (Fragment& fragment : node->fragments)
+            fragment.offset = -1;
+        for (const auto& child : node->children)
+            pending.push_back(child.get());
+    }
+}
+
 DICOM_VENDOR_EXPORT DcAccNode dcAccOpenDataSetFile(const char* path, int options) {
     return Guarded(__func__, nullptr, [&]() -> DcAccNode {
         if (path == nullptr || *path == '\0')
@@ -98,19 +112,26 @@ DICOM_VENDOR_EXPORT DcAccNode dcAccOpenDataSetFile(const char* path, int options
         source->format = std::make_unique<DcmFileFormat>();
         const Uint32 loaded = (options & DCMACC32_OPEN_DEFERRED) != 0 ? DeferAll : DCM_MaxReadLength;
         FaultPoint("open");
-        const OFCondition read =
-            source->format->loadFile(path, EXS_Unknown, EGL_noChange, loaded, ERM_autoDetect);
+        bool read = false;
+        const Deflated deflated = LoadDeflated(path, *source->format, loaded, source->inflated, read);
+        if (deflated == Deflated::Refused)
+            return nullptr;
+        if (deflated == Deflated::No)
+            read = source->format->loadFile(path, EXS_Unknown, EGL_noChange, loaded, ERM_autoDetect).good();
         DcmDataset* dataSet = source->format->getDataset();
         // A file cut inside its pixel data still gives its header, as far as it goes.
-        if (read.bad() && (dataSet == nullptr || !dataSet->tagExists(DCM_PixelData)))
+        if (!read && (dataSet == nullptr || !dataSet->tagExists(DCM_PixelData)))
             return nullptr;
         std::unique_ptr<Node> root = ReadTree(*source->format);
         if (!root || root->children.empty())
             return nullptr;
         std::error_code error;
-        const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+        const std::uintmax_t fileSize =
+            source->inflated ? source->inflated->size : std::filesystem::file_size(path, error);
         if (error || ClaimsMoreThanTheFile(*root, fileSize))
             return nullptr;
+        if (source->inflated)
+            ForgetFilePositions(*root);
         root->file = std::move(source);
         return root.release();
     });
@@ -373,7 +394,7 @@ DICOM_VENDOR_EXPORT int dcAccGetFileData(DcAccNode node, const char** path, int6
             return 0;
         const std::int64_t at = OffsetInFile(*node->source);
         SourceFile* file = node->File();
-        if (file == nullptr || at < 0)
+        if (file == nullptr || file->inflated || at < 0)
             return 0;
         *path = file->path.c_str();
         *offset = at;

@@ -21,12 +21,6 @@ using namespace DicomVendor;
 
 namespace {
 
-// The system's folder for temporary files.
-std::string TemporaryFolder() {
-    const char* folder = std::getenv("TMPDIR");
-    return folder != nullptr && *folder != '\0' ? folder : "/tmp";
-}
-
 const char* Text(DcAccRecord record, const DcmTagKey& key) {
     return record != nullptr ? record->Text(key.getGroup(), key.getElement()) : nullptr;
 }

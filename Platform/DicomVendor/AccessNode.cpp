@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "DeflatedDataSet.h"
+
 namespace DicomVendor {
 
 SourceFile::SourceFile() = default;

@@ -14,12 +14,17 @@ class DcmFileFormat;
 
 namespace DicomVendor {
 
+struct InflatedFile;
+
 // The file a data set was read from: the toolkit's copy of it, which keeps the values that were not
-// loaded (read when asked for, from where they are in the file), and the file's path.
+// loaded (read when asked for, from where they are in the file), and the file's path. A deflated data
+// set's values are in the private file it was inflated into, whose positions are no positions in the
+// file.
 struct SourceFile {
     SourceFile();
     ~SourceFile();
     std::string path;
+    std::unique_ptr<InflatedFile> inflated;
     std::unique_ptr<DcmFileFormat> format;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DeflatedDataSet.h"
 #include "Export.h"
 #include "ExportGuard.h"
 #include "FileChecks.h"
@@ -105,8 +106,11 @@ DICOM_VENDOR_EXPORT int dcCreateDicomdir(const char* path, const char* profileNa
             return Failure;
         FaultPoint("create-dicomdir");
         bool made = directory.createNewDicomDir(profile, scratch.path.c_str(), "").good();
+        // The directory class reads each file whole, a deflated one through the toolkit's inflater,
+        // which allocates every value as long as it claims to be.
         for (const std::string& file : files)
-            made = made && directory.addDicomFile(file.c_str(), folder.c_str()).good();
+            made = made && DeflatedValuesFit(folder + "/" + file) &&
+                   directory.addDicomFile(file.c_str(), folder.c_str()).good();
         made = made && directory.writeDicomDir().good();
         std::string bytes;
         made = made && Platform::Win32::ReadFileContents(scratch.path, bytes) &&

@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "DeflatedDataSet.h"
 #include "Win32/FileReplace.h"
 
 namespace DicomVendor {
@@ -35,6 +37,10 @@ bool IsPart10File(const std::string& path) {
 }
 
 bool IsDicomDirFile(const std::string& path) {
+    // The toolkit reads a deflated data set through its inflater, which allocates each value as long
+    // as it claims to be: it reads only one whose values fit.
+    if (!DeflatedValuesFit(path))
+        return false;
     DcmFileFormat format;
     // The meta information is all that is needed.
     if (format
@@ -49,6 +55,11 @@ bool IsDicomDirFile(const std::string& path) {
 
 std::string DicomDirPathOf(const std::string& path) {
     return IsFolder(path) ? path + "/DICOMDIR" : path;
+}
+
+std::string TemporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder != nullptr && *folder != '\0' ? folder : "/tmp";
 }
 
 std::string FolderOrDot(const std::string& path) {

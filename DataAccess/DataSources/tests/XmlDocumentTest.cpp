@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <wx/mstream.h>
+#include <wx/xml/xml.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <string>
 
 using DataSourceTest::Wx;
 
@@ -338,6 +341,74 @@ TEST(XmlTextFunctions, DeclarationKeepsExistingValuesAndQueriesNeverThrow) {
     EXPECT_FALSE(Vantel::SelectNode(document, "//root[@a='"));
     EXPECT_TRUE(Vantel::SelectNode(document, "//root[@a='1']"));
     EXPECT_EQ("<root a=\"1\" />\n", Vantel::NodeToText(document.child("root")));
+}
+
+// The document a text holds, as the toolkit reads it.
+std::unique_ptr<wxXmlDocument> Parsed(const std::string& text) {
+    auto document = std::make_unique<wxXmlDocument>();
+    wxMemoryInputStream stream(text.data(), text.size());
+    EXPECT_TRUE(document->Load(stream, "UTF-8")) << text;
+    return document;
+}
+
+std::string Written(const wxXmlDocument& document, bool ours) {
+    wxMemoryOutputStream stream;
+    EXPECT_TRUE(ours ? Vantel::WriteIndentedXml(document, stream, 1) : document.Save(stream, 1));
+    std::string text(stream.GetLength(), '\0');
+    stream.CopyTo(text.data(), text.size());
+    return text;
+}
+
+// Where no element holds text among other nodes, the writer writes what the toolkit's writer does, byte
+// for byte: declaration, document type, escapes, comments, instructions, character data, encodings.
+TEST(XmlTextFunctions, IndentedDocumentsAreTheToolkitsWhereNoElementMixesTextWithNodes) {
+    const std::string documents[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- top -->\n"
+        "<a x=\"1&amp;&lt;&quot;&#9;&#10;&#13;'\" y=\"\"><b>t&amp;&lt;&gt;&#13;'\"&#10;q \xC3\xA9</b><c/>"
+        "<?pi data?><d><![CDATA[raw <x>]]></d><e><f><g/></f></e><!-- in --></a>\n<!-- after -->",
+        "<!DOCTYPE a SYSTEM \"x.dtd\">\n<a>t</a>",
+        "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?><a><b/>   </a>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a n=\"\xE9\"><b>\xE9</b><!--c--></a>",
+    };
+    for (const std::string& text : documents) {
+        const std::unique_ptr<wxXmlDocument> document = Parsed(text);
+        EXPECT_EQ(Written(*document, true), Written(*document, false)) << text;
+    }
+    wxXmlDocument empty;
+    wxMemoryOutputStream stream;
+    EXPECT_FALSE(Vantel::WriteIndentedXml(empty, stream, 1));
+    EXPECT_EQ(stream.GetLength(), 0);
+}
+
+// The toolkit reads a declaration by rules of its own: after a line break before a quote it takes the
+// rest of the declaration for the version, and after a blank for the encoding. Written back as read,
+// such a document no longer parsed; it is written with the values XML knows.
+TEST(XmlTextFunctions, AMisreadDeclarationIsWrittenWellFormed) {
+    for (const char* text : {"<?xml version=\r\"1.0\" encoding=\"UTF-8\"?>\n<a>t</a>",
+                             "<?xml version=\"1.0\" encoding= \"UTF-8\"?>\n<a>t</a>"}) {
+        const std::unique_ptr<wxXmlDocument> document = Parsed(text);
+        const std::string written = Written(*document, true);
+        EXPECT_EQ(written, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>t</a>\n") << text;
+        Parsed(written);
+    }
+}
+
+// An element that holds text keeps it as written: the toolkit's writer put a line break and blanks
+// before each element inside it, which read back as part of the text and grew with every save.
+TEST(XmlTextFunctions, TextAmongElementsReadsBackAsWrittenSaveAfterSave) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                       "<a><Name>-<e/>x<f>y<g><h/></g></f></Name><b><c/></b></a>";
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        const std::unique_ptr<wxXmlDocument> document = Parsed(text);
+        const wxXmlNode* name = document->GetRoot()->GetChildren();
+        ASSERT_EQ(name->GetName(), "Name") << cycle;
+        EXPECT_EQ(name->GetNodeContent(), "-") << cycle;
+        EXPECT_EQ(name->GetChildren()->GetNext()->GetNext()->GetContent(), "x") << cycle;
+        text = Written(*document, true);
+    }
+    EXPECT_EQ(text,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n <Name>-<e/>x<f>y<g><h/></g></f></Name>\n"
+              " <b>\n  <c/>\n </b>\n</a>\n");
 }
 
 } // namespace

@@ -7,8 +7,9 @@
 
 #include <memory>
 
-NxDICOMDecoderJpeg::NxDICOMDecoderJpeg(void** output, int32_t bitsStored, NxCodecProgress* progress)
-    : NxDICOMDecoderTemplate<NxDecoderJpeg>(output, progress), m_BitsStored(bitsStored) {}
+NxDICOMDecoderJpeg::NxDICOMDecoderJpeg(void** output, const NxDicomFrame& frame, int32_t bitsStored,
+                                       NxCodecProgress* progress)
+    : NxDICOMDecoderTemplate<NxDecoderJpeg>(output, frame, progress), m_BitsStored(bitsStored) {}
 
 void NxDICOMDecoderJpeg::SetPhotometricInterpretation(const std::string& photometric) {
     using Colour = NxDecoderJpegBuild::UnmarkedColour;
@@ -19,13 +20,14 @@ void NxDICOMDecoderJpeg::SetPhotometricInterpretation(const std::string& photome
 }
 
 NxDecoder* NxDICOMDecoderJpeg::CreateDecoder(int index) {
+    // The decoder of each precision writes into the block and checks the frame itself.
     switch (index) {
     case 0:
-        return new (std::nothrow) NxDICOMDecoderTemplate<NxDecoderJpeg8>(m_Output, progress);
+        return new (std::nothrow) NxDICOMDecoderTemplate<NxDecoderJpeg8>(m_Output, m_Expected, progress);
     case 1:
-        return new (std::nothrow) NxDICOMDecoderTemplate<NxDecoderJpeg12>(m_Output, progress);
+        return new (std::nothrow) NxDICOMDecoderTemplate<NxDecoderJpeg12>(m_Output, m_Expected, progress);
     case 2:
-        return new (std::nothrow) NxDICOMDecoderTemplate<NxDecoderJpeg16>(m_Output, progress);
+        return new (std::nothrow) NxDICOMDecoderTemplate<NxDecoderJpeg16>(m_Output, m_Expected, progress);
     default:
         return nullptr;
     }

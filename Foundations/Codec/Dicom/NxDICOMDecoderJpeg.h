@@ -12,7 +12,8 @@
 // names.
 class NxDICOMDecoderJpeg : public NxDICOMDecoderTemplate<NxDecoderJpeg> {
 public:
-    NxDICOMDecoderJpeg(void** output, int32_t bitsStored, NxCodecProgress* progress);
+    NxDICOMDecoderJpeg(void** output, const NxDicomFrame& frame, int32_t bitsStored,
+                       NxCodecProgress* progress);
     // The photometric interpretation's text as the file holds it.
     void SetPhotometricInterpretation(const std::string& photometric);
 

@@ -6,12 +6,30 @@
 #include <cstring>
 #include <new>
 
+// The frame a data set describes, which its encapsulated stream must hold.
+struct NxDicomFrame {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    int bitsAllocated = 0;
+};
+
 // Any decoder T made into one that writes the decoded rows into one block for its caller: height rows of
 // ComputeRowSize bytes each, allocated with new[] into *output at the first row. On success the caller
-// owns the block; after a failure *output is null.
+// owns the block; after a failure *output is null. The stream must hold `frame`: one whose header
+// states another size, number of samples or sample width is refused as soon as that is known, before
+// the decoder allocates for what the stream claims.
 template <typename T> class NxDICOMDecoderTemplate : public T {
 public:
-    NxDICOMDecoderTemplate(void** output, NxCodecProgress* progress) : T(progress), m_Output(output) {}
+    NxDICOMDecoderTemplate(void** output, const NxDicomFrame& frame, NxCodecProgress* progress)
+        : T(progress), m_Output(output), m_Expected(frame) {}
+
+    bool HoldsExpectedFrame() const {
+        return this->width == m_Expected.width && this->height == m_Expected.height &&
+               this->channels == m_Expected.channels && this->bitsAllocated == m_Expected.bitsAllocated;
+    }
+    bool AcceptsFrame() override { return HoldsExpectedFrame(); }
+    bool ReadHeader() override { return T::ReadHeader() && HoldsExpectedFrame(); }
 
     bool OnDecodeBegin() override {
         if (m_Output == nullptr)
@@ -56,4 +74,5 @@ protected:
 
     void** m_Output;
     int32_t m_RowSize = 0;
+    const NxDicomFrame m_Expected;
 };

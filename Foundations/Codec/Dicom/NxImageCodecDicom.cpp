@@ -57,9 +57,21 @@ bool IsSupported(const DicomImageHeader& header) {
     return (d.samplesPerPixel == 1 || d.samplesPerPixel == 3) && d.hasPixelData;
 }
 
+// The frame the image description stands for, which its stream must hold.
+NxDicomFrame FrameOf(const DicomImageDescription& image) {
+    NxDicomFrame frame;
+    frame.width = int(image.columns);
+    frame.height = int(image.rows);
+    frame.channels = int(image.samplesPerPixel);
+    frame.bitsAllocated = image.bitsStored > 8 ? 16 : 8;
+    return frame;
+}
+
 // Replaces encapsulated pixel data by its decoded image. The value is taken to hold an empty Basic Offset
 // Table and one fragment: the stream starts at byte 16 and ends before the 8-byte sequence delimiter. The
-// decoder's block becomes the pixel data as it is, and the encapsulated block goes.
+// decoder's block becomes the pixel data as it is, and the encapsulated block goes. The decoded image
+// must be the one the header describes, or the copy would read past it: the decoder refuses the stream
+// of another frame as soon as its header is read, before anything of the size it claims is allocated.
 template <typename Decoder> bool Decode(DicomImageDescription& image, Decoder& decoder, void*& output) {
     const size_t length = image.pixelDataLength;
     if (length < 24 || length - 24 > size_t(INT32_MAX))
@@ -67,12 +79,7 @@ template <typename Decoder> bool Decode(DicomImageDescription& image, Decoder& d
     const bool ok = decoder.OpenMemory(image.pixelData.get() + 16, int(length - 24), false);
     std::unique_ptr<unsigned char[]> block(static_cast<unsigned char*>(output));
     output = nullptr;
-    if (!ok || !block)
-        return false;
-    // The decoded image must be the one the header describes, or the copy would read past it.
-    const unsigned bytes = image.bitsStored > 8 ? 2 : 1;
-    if (decoder.width != image.columns || decoder.height != image.rows ||
-        decoder.channels != image.samplesPerPixel || decoder.bitsAllocated != int(8 * bytes))
+    if (!ok || !block || !decoder.HoldsExpectedFrame())
         return false;
     image.TakePixelData(std::move(block), size_t(decoder.height) * size_t(decoder.ComputeRowSize()));
     return true;
@@ -87,12 +94,12 @@ bool Decompress(DicomImageHeader& header) {
     void* output = nullptr;
     if (StartsWith(syntax, "1.2.840.10008.1.2.4.51") || StartsWith(syntax, "1.2.840.10008.1.2.4.57") ||
         StartsWith(syntax, "1.2.840.10008.1.2.4.70")) {
-        NxDICOMDecoderJpeg decoder(&output, header.image.bitsStored, nullptr);
+        NxDICOMDecoderJpeg decoder(&output, FrameOf(header.image), header.image.bitsStored, nullptr);
         decoder.SetPhotometricInterpretation(header.image.photometricInterpretation);
         return Decode(header.image, decoder, output);
     }
     if (StartsWith(syntax, "1.2.840.10008.1.2.4.90") || StartsWith(syntax, "1.2.840.10008.1.2.4.91")) {
-        NxDICOMDecoderTemplate<NxDecoderJpeg2000> decoder(&output, nullptr);
+        NxDICOMDecoderTemplate<NxDecoderJpeg2000> decoder(&output, FrameOf(header.image), nullptr);
         return Decode(header.image, decoder, output);
     }
     return false;

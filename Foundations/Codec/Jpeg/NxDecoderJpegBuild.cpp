@@ -102,6 +102,14 @@ bool NxDecoderJpegBuild::ReadHeader() {
     if (!NxJpegParseHeader(call.data, call.size, info) || info.width <= 0 || info.height <= 0 ||
         (info.components != 1 && info.components != 3) || info.precision != m_Precision)
         return false;
+    width = info.width;
+    height = info.height;
+    channels = info.components;
+    bits = info.precision;
+    SetBitsAllocated(info.precision);
+    // The sink sees the frame before the library reads the header and allocates for it.
+    if (!AcceptsFrame())
+        return false;
     if (!NxJpegFrameFits(info, call.size)) {
         NxJpegReportMessage(true, "Frame size does not fit the stream");
         return false;
@@ -134,11 +142,6 @@ bool NxDecoderJpegBuild::ReadHeader() {
             d->out_color_space = JCS_RGB;
         }
     }
-    width = info.width;
-    height = info.height;
-    channels = info.components;
-    bits = info.precision;
-    SetBitsAllocated(info.precision);
     SetText(info.comment, 0);
     pageCount = 1;
     call.rowBytes = ComputeRowSize();

@@ -90,19 +90,28 @@ bool NxDecoderJpeg2000::ReadHeader() {
     if (m_Stream == nullptr)
         return false;
     m_Stream->m_Format = NxJpeg2000DetectFormat(m_Stream->m_Data, m_Stream->m_Size);
-    if (!m_Stream->Run(true)) {
+    // The library's pass over the header allocates for every tile of the image the stream states: the
+    // sink sees the stated image first and may refuse it.
+    NxJpeg2000StatedImage stated;
+    if (!NxJpeg2000ReadStatedImage(m_Stream->m_Data, m_Stream->m_Size, m_Stream->m_Format, stated) ||
+        stated.width > uint32_t(INT32_MAX) || stated.height > uint32_t(INT32_MAX)) {
+        m_Stream->m_Format = NxJpeg2000Format_Unknown;
+        return false;
+    }
+    width = int(stated.width);
+    height = int(stated.height);
+    channels = int(stated.components);
+    bits = int(stated.precision);
+    SetBitsAllocated(bits);
+    if (!AcceptsFrame() || !m_Stream->Run(true)) {
         m_Stream->m_Format = NxJpeg2000Format_Unknown;
         return false;
     }
     const opj_image_t& image = *m_Stream->m_Image;
-    if (!IsFullSize(image, false) || image.numcomps < 1 || image.x1 > uint32_t(INT32_MAX) ||
-        image.y1 > uint32_t(INT32_MAX))
+    if (!IsFullSize(image, false) || image.x1 - image.x0 != stated.width ||
+        image.y1 - image.y0 != stated.height || image.numcomps != stated.components ||
+        image.comps[0].prec != stated.precision)
         return false;
-    width = int(image.x1 - image.x0);
-    height = int(image.y1 - image.y0);
-    channels = int(image.numcomps);
-    bits = int(image.comps[0].prec);
-    SetBitsAllocated(bits);
     SetText("", 0);
     SetText("", 1);
     pageCount = 1;

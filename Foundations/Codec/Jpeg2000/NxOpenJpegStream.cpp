@@ -129,7 +129,71 @@ void FreeWriteTarget(void* user) {
     delete static_cast<WriteTarget*>(user);
 }
 
+uint32_t Big32(const unsigned char* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+uint32_t Big16(const unsigned char* p) {
+    return uint32_t(p[0]) << 8 | p[1];
+}
+
+// SOC, then SIZ: Lsiz, Rsiz, Xsiz, Ysiz, XOsiz, YOsiz, four tile values, Csiz, and per component Ssiz,
+// XRsiz, YRsiz.
+bool ReadCodestreamSize(const unsigned char* data, size_t size, NxJpeg2000StatedImage& image) {
+    if (size < 44 || Big16(data) != 0xFF4F || Big16(data + 2) != 0xFF51)
+        return false;
+    const uint32_t components = Big16(data + 40);
+    if (components == 0 || Big16(data + 4) != 38 + 3 * components || size < 42 + 3 * size_t(components))
+        return false;
+    const uint32_t x1 = Big32(data + 8), y1 = Big32(data + 12);
+    if (Big32(data + 16) != 0 || Big32(data + 20) != 0 || x1 == 0 || y1 == 0)
+        return false;
+    for (uint32_t c = 0; c < components; ++c) {
+        const unsigned char* component = data + 42 + 3 * size_t(c);
+        if ((component[0] & 0x7F) >= 16 || component[1] != 1 || component[2] != 1)
+            return false;
+    }
+    image.width = x1;
+    image.height = y1;
+    image.components = components;
+    image.precision = (data[42] & 0x7F) + 1u;
+    return true;
+}
+
 } // namespace
+
+bool NxJpeg2000ReadStatedImage(const unsigned char* data, size_t size, NxJpeg2000Format format,
+                               NxJpeg2000StatedImage& image) {
+    image = NxJpeg2000StatedImage();
+    if (data == nullptr)
+        return false;
+    if (format == NxJpeg2000Format_J2K)
+        return ReadCodestreamSize(data, size, image);
+    if (format != NxJpeg2000Format_JP2)
+        return false;
+    // The boxes in turn up to the codestream's: a length of 1 is followed by a 64-bit length, 0 runs to
+    // the end of the file.
+    size_t position = 0;
+    while (size - position >= 8) {
+        const unsigned char* box = data + position;
+        uint64_t length = Big32(box);
+        size_t header = 8;
+        if (length == 1) {
+            if (size - position < 16)
+                return false;
+            length = uint64_t(Big32(box + 8)) << 32 | Big32(box + 12);
+            header = 16;
+        } else if (length == 0) {
+            length = size - position;
+        }
+        if (length < header || length > size - position)
+            return false;
+        if (std::memcmp(box + 4, "jp2c", 4) == 0)
+            return ReadCodestreamSize(box + header, size_t(length) - header, image);
+        position += size_t(length);
+    }
+    return false;
+}
 
 NxJpeg2000Format NxJpeg2000DetectFormat(const unsigned char* data, size_t size) {
     static const unsigned char signature[8] = {0x00, 0x00, 0x00, 0x0C, 0x6A, 0x50, 0x20, 0x20};

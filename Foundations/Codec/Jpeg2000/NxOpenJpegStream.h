@@ -16,6 +16,20 @@ enum NxJpeg2000Format { NxJpeg2000Format_Unknown = -1, NxJpeg2000Format_J2K = 0,
 // file type box, in more than 22 bytes.
 NxJpeg2000Format NxJpeg2000DetectFormat(const unsigned char* data, size_t size);
 
+// The image the SIZ marker of a stream states (the SIZ of the contiguous codestream box of a JP2 file):
+// its size, its number of components and the first component's precision. Read without the library,
+// whose pass over a header allocates for every tile of the size stated. False when the stream has no
+// such marker or states an image whose components do not all cover it sample for sample from the
+// origin (1 to 16 bits each).
+struct NxJpeg2000StatedImage {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t components = 0;
+    uint32_t precision = 0;
+};
+bool NxJpeg2000ReadStatedImage(const unsigned char* data, size_t size, NxJpeg2000Format format,
+                               NxJpeg2000StatedImage& image);
+
 // A reading stream over borrowed bytes, which must outlive it. The caller destroys it.
 opj_stream_t* NxOpenJpegCreateReadStream(const unsigned char* data, size_t size);
 

@@ -30,7 +30,9 @@ public:
           m_Samples(frame.GetSamplesPerPixel().GetValue()),
           m_SampleBytes(frame.GetBitsAllocated().GetValue() <= 8 ? 1 : 2) {}
 
-    // A stream of another size is refused as soon as its header is read, before it is decoded.
+    // A stream of another size is refused as soon as its header is read, before it is decoded: where
+    // the codec tells the size before its library reads the header, before that.
+    bool AcceptsFrame() override { return FitsTheFrame(); }
     bool ReadHeader() override { return D::ReadHeader() && FitsTheFrame(); }
 
     bool OnDecodeBegin() override {

@@ -103,6 +103,10 @@ public:
     // The error code a read leaves in the adapter's error when a frame it reads is cut short: the
     // file ends inside the frame. The message names the file and the bytes missing.
     static constexpr std::int32_t PixelDataCutShort = 83;
+    // The error code an open for reading leaves in the adapter's error when the file cannot be read:
+    // it is no DICOM file, or it is damaged before its pixel data (a value claims more bytes than the
+    // data set holds). The message names the file and what the back end tells of the fault.
+    static constexpr std::int32_t FileUnreadable = 84;
 
     // Open modes: read the adapter's file, or build a data set to be written to it.
     static constexpr std::int32_t OpenForReading = 0;
@@ -255,6 +259,8 @@ public:
     // StoredFrameSource), opened; null when the back end cannot give their places in the file, or
     // the file has no Pixel Data. The source stays usable after the adapter closes the file.
     virtual std::unique_ptr<StoredFrameSource> OpenStoredFrames();
+    // The message of a file that cannot be read, for the reason the back end gives.
+    static std::string DescribeUnreadableFile(const std::string& fileName, const std::string& reason);
     // The message of a frame the file ends inside.
     static std::string DescribeCutFrame(const std::string& fileName, std::uint32_t frameNumber,
                                         std::int64_t frameSize, std::int64_t missing);

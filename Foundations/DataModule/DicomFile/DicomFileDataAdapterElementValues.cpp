@@ -111,6 +111,11 @@ bool DicomFileDataAdapter::ReadFrameBytes(const std::int32_t& id, const std::uin
     return true;
 }
 
+std::string DicomFileDataAdapter::DescribeUnreadableFile(const std::string& fileName,
+                                                         const std::string& reason) {
+    return "The DICOM file " + fileName + " cannot be read: " + reason;
+}
+
 std::string DicomFileDataAdapter::DescribeCutFrame(const std::string& fileName, std::uint32_t frameNumber,
                                                    std::int64_t frameSize, std::int64_t missing) {
     return "The pixel data of " + fileName + " are cut short: frame " + std::to_string(frameNumber) +

@@ -220,9 +220,17 @@ bool EtiamFileDataAdapter::Open(const std::int32_t& mode, const std::string& fil
     }
     const DcmAcc32Functions& library = DcmAcc32();
     if (mode == OpenForReading) {
-        if (IsDicomFile(true)) {
+        const bool dicom = IsDicomFile(true);
+        if (dicom) {
             m_Impl->dataSet = library.dcAccOpenDataSetFile(GetFileName().c_str(), DCMACC32_OPEN_DEFERRED);
             m_Impl->source = GetFileName();
+        }
+        // The library tells no more than that it read no data set.
+        if (m_Impl->dataSet == nullptr) {
+            GetError().Set(FileUnreadable, 0,
+                           DescribeUnreadableFile(GetFileName(),
+                                                  dicom ? "the DICOM access library reads no data set from it"
+                                                        : "it is no DICOM file"));
         }
     } else if (!fileName.empty()) {
         if (library.dcIsDicomFile(fileName.c_str()) != 0) {

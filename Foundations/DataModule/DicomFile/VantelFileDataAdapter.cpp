@@ -345,20 +345,28 @@ bool VantelFileDataAdapter::Open(const std::int32_t& mode, const std::string& fi
         return true;
     }
     const std::string& path = reading ? GetFileName() : fileName;
-    if (!DicomCodecModule::IsDicomFile(path, true)) {
+    const auto unreadable = [this, &path](const std::string& reason) {
+        GetError().Set(FileUnreadable, 0, DescribeUnreadableFile(path, reason));
         return false;
+    };
+    if (!DicomCodecModule::IsDicomFile(path, true)) {
+        return unreadable("it is no DICOM file");
     }
     m_Impl->dataSet = std::make_unique<DicomDataSet>();
     m_Impl->fileStream = std::make_unique<DicomFileDataStream>(path, true);
     if (!m_Impl->fileStream->Open()) {
-        return false;
+        return unreadable("it cannot be opened");
     }
     DicomDataSetFillCallback fill(m_Impl->dataSet.get());
     const bool read = m_Impl->fileStream->Read(fill, DicomDataStream::ImplicitLittleEndian);
     // Whatever follows the start of the pixel data may be damaged or cut off: the header is still
     // worth reading, and the frames the file holds whole still read (one it ends inside is refused
     // when read). A file to be rewritten must be whole.
-    return read || (reading && m_Impl->dataSet->Find(DicomAttributeId::PixelData) != nullptr);
+    if (read || (reading && m_Impl->dataSet->Find(DicomAttributeId::PixelData) != nullptr)) {
+        return true;
+    }
+    const std::string& fault = m_Impl->fileStream->GetError();
+    return unreadable(fault.empty() ? std::string("its data set does not read") : fault);
 }
 
 std::unique_ptr<StoredFrameSource> VantelFileDataAdapter::OpenStoredFrames() {

@@ -74,6 +74,52 @@ TEST(MedianResampling, SignedBlockGivesTheFlooredMeanOfTheMiddleTwo) {
     EXPECT_TRUE(out.IsSigned());
 }
 
+// The halving takes no histogram: every block of every row, in the vector part of a row and in its
+// tail, signed and unsigned, with ties and with the extremes of both ranges, against the histogram's
+// median mean of the same eight samples.
+TEST(MedianResampling, TwoByTwoHalvingIsTheHistogramsMedianMeanOfEveryBlock) {
+    const struct {
+        int width, height, depth;
+        bool isSigned;
+        int range; // 0: all 65536 values
+    } cases[] = {{35, 6, 4, true, 0},   {35, 6, 4, false, 0}, {16, 4, 4, true, 5},
+                 {17, 5, 3, false, 3},  {2, 2, 2, false, 0},  {64, 8, 6, true, 4096},
+                 {47, 3, 5, false, 2}};
+    MedianSort::Histogram histogram(0xFFFF);
+    for (const auto& c : cases) {
+        CVolumeBuffer source({c.width, c.height, c.depth}, 2, 16, c.isSigned);
+        std::mt19937 random(static_cast<unsigned>(c.width * 131 + c.range));
+        for (int z = 0; z < c.depth; ++z)
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const unsigned draw = c.range == 0 ? random() % 65536 : random() % c.range;
+                    // Every fifth sample at an extreme of the range.
+                    const unsigned value = random() % 5 == 0 ? (random() % 2 ? 0u : 65535u) : draw;
+                    At(source, x, y, z) = static_cast<uint16_t>(value);
+                }
+        CVolumeBuffer out;
+        ASSERT_TRUE(out.MedianResample_2x2(source, 0.5, nullptr));
+        ASSERT_EQ(out.width, c.width / 2);
+        const unsigned offset = c.isSigned ? 32768u : 0u;
+        int wrong = 0;
+        for (int z = 0; z < c.depth / 2; ++z)
+            for (int y = 0; y < c.height / 2; ++y)
+                for (int x = 0; x < c.width / 2; ++x) {
+                    histogram.Reset();
+                    for (int d = 0; d < 8; ++d) {
+                        const uint16_t raw = At(source, 2 * x + (d & 1), 2 * y + (d >> 1 & 1), 2 * z + (d >> 2));
+                        histogram.Add(c.isSigned ? static_cast<unsigned>(static_cast<int16_t>(raw) + 32768) : raw);
+                    }
+                    const uint16_t expected = static_cast<uint16_t>(histogram.MedianMean(8) - offset);
+                    if (At(out, x, y, z) != expected && ++wrong <= 5)
+                        ADD_FAILURE() << c.width << " x " << c.height << " x " << c.depth
+                                      << (c.isSigned ? " signed" : " unsigned") << " block " << x << "," << y
+                                      << "," << z << ": " << At(out, x, y, z) << " instead of " << expected;
+                }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST(MedianResampling, TwoByTwoAcceptsFactorsThatTruncateToHalf) {
     CVolumeBuffer source({4, 4, 4}, 2, 16, false);
     CVolumeBuffer out;

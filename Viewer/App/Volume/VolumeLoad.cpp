@@ -6,14 +6,17 @@ VolumeLoad::~VolumeLoad() {
     Cancel();
 }
 
-bool VolumeLoad::Start(VeloMedicalObject3DCallback* volume, std::vector<std::string> files) {
+bool VolumeLoad::Start(VeloMedicalObject3DCallback* volume, std::vector<std::string> files,
+                       std::function<void()> ended) {
     if (m_Thread.joinable() || volume == nullptr)
         return false;
     m_Done = false;
     m_Loaded = false;
-    m_Thread = std::thread([this, volume, files = std::move(files)] {
+    m_Thread = std::thread([this, volume, files = std::move(files), ended = std::move(ended)] {
         m_Loaded = m_Reader.Load(volume, files);
         m_Done = true;
+        if (ended)
+            ended();
     });
     return true;
 }

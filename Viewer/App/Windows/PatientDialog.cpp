@@ -44,6 +44,7 @@ PatientDialog::PatientDialog(wxWindow* parent, wxWindowID id)
                wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     m_Timer = new wxTimer(this);
     Bind(wxEVT_TIMER, &PatientDialog::OnTimer, this);
+    Bind(wxEVT_BUTTON, &PatientDialog::OnCancel, this, wxID_CANCEL);
     Layout();
 }
 
@@ -76,16 +77,25 @@ int PatientDialog::ShowModal() {
 }
 
 void PatientDialog::StartLoad() {
+    // A dialog ended before its load could start loads nothing.
+    if (!IsModal())
+        return;
     Load& load = *m_Load;
     // Making the volume deletes the one loaded before, with the library's layouts and views.
     load.volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::GetOrCreate(load.name, 1));
-    load.started = load.load.Start(load.volume, load.files);
+    // The load's end is handled as soon as the GUI thread is free for it; the timer stays for an end
+    // that came before the handler was queued. A call still queued when the dialog goes goes with it.
+    load.started = load.load.Start(load.volume, load.files, [this] { CallAfter(&PatientDialog::OnLoadEnded); });
     m_Timer->Start(100);
 }
 
 void PatientDialog::OnTimer(wxTimerEvent&) {
+    OnLoadEnded();
+}
+
+void PatientDialog::OnLoadEnded() {
     Load& load = *m_Load;
-    if (load.started && !load.load.IsDone())
+    if (!m_Timer->IsRunning() || (load.started && !load.load.IsDone()))
         return;
     m_Timer->Stop();
     load.loaded = load.load.Finish();
@@ -102,6 +112,21 @@ void PatientDialog::OnTimer(wxTimerEvent&) {
     }
     if (IsModal())
         EndModal(load.loaded ? wxID_OK : wxID_CANCEL);
+}
+
+void PatientDialog::OnCancel(wxCommandEvent&) {
+    // The load stops and its volume goes: nothing is set up or shown after the dialog ended, and a 3D
+    // charge already started goes with the volume.
+    m_Timer->Stop();
+    Load& load = *m_Load;
+    load.load.Cancel();
+    load.loaded = false;
+    if (load.volume != nullptr) {
+        MedicalObjectRegistry::Remove(load.name);
+        load.volume = nullptr;
+    }
+    if (IsModal())
+        EndModal(wxID_CANCEL);
 }
 
 int PatientDialog::GetLoadedSlices() const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class wxCommandEvent;
 class wxGauge;
 class wxTimer;
 class wxTimerEvent;
@@ -15,7 +16,7 @@ namespace Velo {
 // messages reach the main frame), hands it to the visualization library and has the main frame's tabs
 // show it, then ends with OK (cancel when the load fails, the volume then leaving the registry).
 // Without a volume it only says so and waits to be closed. GUI thread; the load on its thread, which
-// the dialog joins before it touches the volume again.
+// the dialog joins before it touches the volume again. Cancel stops the load and removes the volume.
 class PatientDialog : public VantelGUIFramework::Advanced::ModalDialog {
 public:
     PatientDialog(wxWindow* parent, wxWindowID id);
@@ -35,6 +36,10 @@ private:
     struct Load;
     void StartLoad();
     void OnTimer(wxTimerEvent& event);
+    // The load has ended (from its thread's posted call or the timer): joins it and goes on, once.
+    void OnLoadEnded();
+    // Cancel: stops the load and removes its volume, then ends with cancel.
+    void OnCancel(wxCommandEvent& event);
 
     std::unique_ptr<Load> m_Load;
     int m_ResultCode = 0;

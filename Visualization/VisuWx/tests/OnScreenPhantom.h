@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Visualization/Layouts/RenderingModel.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Volume/CVolumeBuffer.h"
 
@@ -7,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <cstring>
+#include <vector>
 
 // The head phantom of that size copied into the volume's buffer and published as its loaded samples
 // (16-bit, 12 bits stored), as a loader hands a volume over; false when the volume refuses it.
@@ -23,3 +26,16 @@ inline bool PublishPhantom(CVisuVolume& volume, int columns, int rows, int slice
                         static_cast<std::size_t>(columns) * sizeof(std::uint16_t));
     return volume.PublishBuffer(buffer);
 }
+
+// Bone and teeth, opaque and light; soft tissue and air clear.
+class BoneModel : public RenderingModel {
+public:
+    std::vector<std::array<double, 4>> GetColorPoints() const override {
+        return {{{0.0, 0.0, 0.0, 0.0}}, {{1800.0, 0.8, 0.6, 0.4}}, {{3500.0, 1.0, 1.0, 0.95}}};
+    }
+    std::vector<std::array<double, 2>> GetOpacityPoints() const override {
+        return {{{0.0, 0.0}}, {{1600.0, 0.0}}, {{2200.0, 0.6}}, {{4095.0, 1.0}}};
+    }
+    std::vector<std::array<double, 2>> GetGradientOpacityPoints() const override { return {{{0.0, 1.0}}}; }
+    bool GetLightParameter(int, double&) const override { return false; }
+};

@@ -18,6 +18,8 @@
 #include "Visualization/CutPlanes/CutPlanes.h"
 #include "Visualization/CutPlanes/CutPlanesOrthoManager.h"
 #include "Visualization/Layouts/RenderingView2D.h"
+#include "Visualization/Layouts/RenderingModel.h"
+#include "Visualization/Layouts/RenderingView3D.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Layouts/View2DManipulators.h"
@@ -26,11 +28,15 @@
 #include "Visualization/Layouts/View2DSlicer.h"
 #include "Visualization/Layouts/View2DTransformation.h"
 #include "Visualization/Layouts/ZoomTicker.h"
+#include "Visualization/Volume/AsyncVolume3DCharger.h"
 #include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeSetup.h"
+#include "VisuCore/Events/FilterProgress.h"
 #include "Volume/CVolumeBuffer.h"
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "HeldProgress.h"
 #include "OnScreenPhantom.h"
 #include "PhantomVolume.h"
 
@@ -40,13 +46,19 @@
 #include <vtkLookupTable.h>
 #include <vtkPointData.h>
 #include <vtkSmartPointer.h>
+#include <vtkVolume.h>
 
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -372,6 +384,113 @@ TEST_F(View2DListOnScreen, AWheelTurnZoomsOneStepAndThePointerOnAVoxelReadsItsVa
     EXPECT_NEAR(read.values.back(), voxel, 1.0) << "voxel " << vx << ", " << vy << ", " << index[2];
     EXPECT_NEAR(read.values.back(), sample(column, row), 1e-9);
     Visualization::SetMouseWheel2DToSlice();
+}
+
+// The pixels of a picture brighter than its background.
+int LitPixels(const wxImage& picture) {
+    int lit = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            lit += picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y) > 150 ? 1 : 0;
+    return lit;
+}
+
+// The axial view and the 3D view side by side while the volume's 3D preparation is held back: the slice
+// shows on the screen, the 3D view shows nothing of the volume yet; let go, the 3D view shows the volume
+// as its own render of it.
+TEST(ViewsOnScreen, TheSlicesShowWhileTheThreeDViewIsPreparedAndThenTheVolumeShowsAsItsRender) {
+    if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
+        GTEST_SKIP() << "needs an X server of the test's own";
+    if (!OrvaneTest::HaveTool("compare"))
+        GTEST_SKIP() << "ImageMagick's compare is not installed";
+    VisuWx::WxWindowSystem windowSystem;
+    VisuWx::WxRenderWindows renderWindows;
+    Orvane::ServiceTokens tokens;
+    tokens.Add(Visualization::CoreServices::WindowSystem().Install(&windowSystem));
+    tokens.Add(Visualization::Services::RenderWindows().Install(&renderWindows));
+    BoneModel model;
+    tokens.Add(Visualization::Services::RenderingModels().Install(&model));
+    Visualization::InstallCutPlanes(tokens);
+    // Large enough for the charge to halve it, slice by slice.
+    constexpr int Edge = 256;
+    CVisuVolume volume;
+    ASSERT_TRUE(PublishPhantom(volume, Edge, Edge, Edge));
+    HeldProgress held;
+    auto* charger = dynamic_cast<AsyncVolume3DCharger*>(volume.GetCharger());
+    ASSERT_NE(charger, nullptr) << "no background charge";
+    charger->SetProgress(&held);
+    VolumeSetup setup;
+    setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
+    ASSERT_TRUE(volume.Setup(setup));
+    Visualization::Core::LUTLevelWidth window;
+    ASSERT_TRUE(window.Init(volume.GetImageData(), 1.0, 0.0, 1500.0, 3000.0));
+    CVisuManager::Create(volume, window);
+    CutPlanes::Instance().SetVolumeExtent({{0, Edge - 1, 0, Edge - 1, 0, Edge - 1}}, 17);
+
+    constexpr int Side = 300;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "views", wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE);
+    auto* axialCanvas = new VisuWx::VisuGLCanvas(frame);
+    auto* canvas3D = new VisuWx::VisuGLCanvas(frame);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(axialCanvas, 1, wxEXPAND);
+    sizer->Add(canvas3D, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->SetClientSize(wxSize(2 * Side, Side));
+    frame->Show();
+    ASSERT_TRUE(PumpEventsUntil([&] { return axialCanvas->IsShownOnScreen() && canvas3D->IsShownOnScreen(); }));
+    PumpEvents(100);
+    {
+        VisuViewInfo axialInfo(PipelineType::PL_Z, LayoutType::LYT_3DACS, false, 0.0f, 0.0f, 1.0f, 1.0f);
+        axialInfo.SetWindowHandle(static_cast<wxWindow*>(axialCanvas));
+        RenderingView2D axial(axialInfo, nullptr);
+        axial.UpdateSize();
+        VisuViewInfo info3D(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+        info3D.SetWindowHandle(static_cast<wxWindow*>(canvas3D));
+        info3D.SetWindowWidth(Side);
+        info3D.SetWindowHeight(Side);
+        RenderingView3D view3D(info3D, nullptr);
+        view3D.UpdateSize();
+        view3D.SetCameraAngles(-40, 60, 290);
+        PumpEvents(500);
+        ASSERT_TRUE(held.IsHeld());
+        const wxImage held3D = OrvaneTest::GrabScreen(canvas3D->GetScreenRect());
+        const wxImage heldAxial = OrvaneTest::GrabScreen(axialCanvas->GetScreenRect());
+        OrvaneTest::SaveScreenshot(heldAxial, "views-axial-while-3d-prepares");
+        OrvaneTest::SaveScreenshot(held3D, "views-3d-while-it-prepares");
+        EXPECT_GT(HeadWidth(heldAxial, Side / 2), Side / 4) << "the slice does not show while the 3D view prepares";
+        EXPECT_EQ(view3D.GetVolumeProp()->GetMapper(), nullptr);
+        const int area = held3D.GetWidth() * held3D.GetHeight();
+        EXPECT_LT(LitPixels(held3D), area / 100) << "the volume shows before it is ready";
+
+        held.Release();
+        ASSERT_TRUE(PumpEventsUntil([&] { return volume.GetRenderedImageData() != nullptr; }));
+        PumpEvents(500);
+        canvas3D->Refresh(false);
+        PumpEvents(300);
+        const wxImage ready3D = OrvaneTest::GrabScreen(canvas3D->GetScreenRect());
+        const std::string screenPath = OrvaneTest::SaveScreenshot(ready3D, "views-3d-ready");
+        ASSERT_NE(view3D.GetVolumeProp()->GetMapper(), nullptr);
+        EXPECT_GT(LitPixels(ready3D), area / 20) << "the volume does not show once it is ready";
+        const vtkSmartPointer<vtkImageData> reference = view3D.CaptureWindowImage();
+        ASSERT_NE(reference, nullptr);
+        int dimensions[3];
+        reference->GetDimensions(dimensions);
+        wxImage image(dimensions[0], dimensions[1]);
+        for (int y = 0; y < dimensions[1]; ++y)
+            std::memcpy(image.GetData() + static_cast<std::size_t>(dimensions[1] - 1 - y) * dimensions[0] * 3,
+                        reference->GetScalarPointer(0, y, 0), static_cast<std::size_t>(dimensions[0]) * 3);
+        const std::string referencePath = OrvaneTest::SaveScreenshot(image, "views-3d-ready-reference");
+        const OrvaneTest::ToolResult compared = OrvaneTest::RunTool(
+            {"compare", "-metric", "AE", "-fuzz", "8%", screenPath, referencePath, "null:"},
+            OrvaneTest::ToolErrors::Capture);
+        ASSERT_TRUE(compared.status == 0 || compared.status == 1) << compared.output;
+        const double differing = std::atof(compared.output.c_str());
+        EXPECT_LT(differing, 0.01 * dimensions[0] * dimensions[1]) << compared.output;
+    }
+    frame->Destroy();
+    PumpEvents(50);
+    CVisuManager::Release();
+    CutPlanes::Instance().SetVolumeExtent({{0, 0, 0, 0, 0, 0}}, 17);
 }
 
 } // namespace

@@ -45,19 +45,6 @@ namespace {
 using OrvaneTest::PumpEvents;
 using OrvaneTest::PumpEventsUntil;
 
-// Bone and teeth, opaque and light; soft tissue and air clear.
-class BoneModel : public RenderingModel {
-public:
-    std::vector<std::array<double, 4>> GetColorPoints() const override {
-        return {{{0.0, 0.0, 0.0, 0.0}}, {{1800.0, 0.8, 0.6, 0.4}}, {{3500.0, 1.0, 1.0, 0.95}}};
-    }
-    std::vector<std::array<double, 2>> GetOpacityPoints() const override {
-        return {{{0.0, 0.0}}, {{1600.0, 0.0}}, {{2200.0, 0.6}}, {{4095.0, 1.0}}};
-    }
-    std::vector<std::array<double, 2>> GetGradientOpacityPoints() const override { return {{{0.0, 1.0}}}; }
-    bool GetLightParameter(int, double&) const override { return false; }
-};
-
 class CameraRecorder : public SignalRecorder<View3D::Camera> {
 public:
     void On(const View3D::Camera& camera) { Record(camera); }

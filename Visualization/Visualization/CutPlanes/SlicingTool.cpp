@@ -144,7 +144,9 @@ SlicingDataPtr FinishSlice(const SeriesSource& source, int seriesIndex, int labe
                            const std::array<int, 4>* region = nullptr) {
     auto data = std::make_shared<SlicingData>();
     vtkImageData* pixels = data->GetImage().GetImageData();
-    pixels->DeepCopy(image);
+    // The slicer makes a new image for every slice and never writes into one it handed out, and a
+    // filter that shows blends into samples of its own: the slice's samples are shared, not copied.
+    pixels->ShallowCopy(image);
     View2DFilter filter;
     filter.SetInput(pixels);
     filter.Update();

@@ -34,6 +34,7 @@
 #include "Visualization/Rendering/CPlanesRepresentation3D.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/HandleRegistration.h"
+#include "Visualization/Volume/VolumeChargingSettings.h"
 #include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
 
 #include <vtkCallbackCommand.h>
@@ -75,14 +76,31 @@ bool ValidBounds(const double bounds[6]) {
 }
 
 // What the 3D rendering draws: the charger's image of the volume (reduced to the voxel budget and
-// filtered for the rendering model) once it exists, the full volume until then.
+// filtered for the rendering model) once its charge has ended; nothing while it runs, so that the
+// view's first render of the volume waits for the image it keeps, and the 2D views for neither.
 vtkImageData* LoadedVolumeImage() {
     if (!CVisuManager::Exists())
         return nullptr;
-    const CVisuVolume& volume = CVisuManager::Instance()->GetVolume();
-    if (vtkImageData* charged = volume.GetChargedImageData())
-        return charged;
-    return volume.GetImageData();
+    return CVisuManager::Instance()->GetVolume().GetRenderedImageData();
+}
+
+// The processor ray caster's gradient tables of that image, made with the charge.
+std::shared_ptr<const Visualization::RayCastGradients> LoadedVolumeGradients() {
+    if (!CVisuManager::Exists())
+        return nullptr;
+    return CVisuManager::Instance()->GetVolume().GetRenderedRayCastGradients();
+}
+
+// The bounds of the loaded volume's own image (the charge's image spans the same), for a view that
+// draws nothing of it yet; false without a volume.
+bool LoadedVolumeBounds(double bounds[6]) {
+    if (!CVisuManager::Exists())
+        return false;
+    vtkImageData* image = CVisuManager::Instance()->GetVolume().GetImageData();
+    if (image == nullptr)
+        return false;
+    image->GetBounds(bounds);
+    return true;
 }
 
 // The cut-plane family of a layout type, as the planes representation and the planes mode name it:
@@ -119,6 +137,7 @@ public:
     void OnVolumeReady() override;
 
     void Rebind();
+    void Attach();
     void ApplyRenderingPreferences();
     void UpdateTransferFunctions(int kind);
     void ResetCamera();
@@ -357,7 +376,12 @@ void RenderingView3D::Pimpl::Rebind() {
             image = clipped;
     if (image != chooser.GetInput()) {
         chooser.SetInput(image);
-        chooser.AttachMapper(volume, renderer);
+        chooser.SetPrecomputedGradients(image == LoadedVolumeImage() ? LoadedVolumeGradients() : nullptr);
+        const int before = chooser.GetVolumeMapperKind();
+        Attach();
+        // The first volume the view draws: the application hears which mapper draws it.
+        if (before == -1 && chooser.GetVolumeMapperKind() != -1)
+            view.MapperSelected.Emit(&view, View3D::SelectedMapperOfKind(chooser.GetVolumeMapperKind()));
     }
     // The input changed: crop again, take the transfer functions and turn about its middle.
     Crop();
@@ -410,9 +434,19 @@ void RenderingView3D::Pimpl::ApplyRenderingPreferences() {
     chooser.SetSettings(0, gpu);
     chooser.SetSettings(2, texture);
     chooser.SetSettings(1, fixedPoint);
-    chooser.AttachMapper(volume, renderer);
+    Attach();
     Crop();
-    view.MapperSelected.Emit(&view, View3D::SelectedMapperOfKind(chooser.GetVolumeMapperKind()));
+    // Without a volume to draw yet no mapper is installed: the choice is told when the volume comes.
+    if (chooser.GetVolumeMapperKind() != -1)
+        view.MapperSelected.Emit(&view, View3D::SelectedMapperOfKind(chooser.GetVolumeMapperKind()));
+}
+
+void RenderingView3D::Pimpl::Attach() {
+    chooser.AttachMapper(volume, renderer);
+    // Only the processor's ray caster uses the gradient tables that charges make for it.
+    const int kind = chooser.GetVolumeMapperKind();
+    if (kind != -1)
+        Visualization::SetRayCastGradientsMade(kind == 1);
 }
 
 void RenderingView3D::Pimpl::UpdateTransferFunctions(int kind) {
@@ -732,7 +766,8 @@ namespace {
 class RenderPass {
 public:
     static void Run(vtkRenderWindow* window, const Visualization::VolumeMapper& chooser) {
-        if (!g_GuardNextRender) {
+        // The guard is for the first render through a volume mapper.
+        if (!g_GuardNextRender || chooser.GetMapper() == nullptr) {
             window->Render();
             return;
         }
@@ -848,8 +883,10 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
     preferences.RenderingQualityChanged.Connect(m_Pimpl.get(), &Pimpl::OnRenderingQuality);
     preferences.ShadingChanged.Connect(m_Pimpl.get(), &Pimpl::OnShading);
 
-    if (vtkImageData* image = LoadedVolumeImage())
+    if (vtkImageData* image = LoadedVolumeImage()) {
         p.chooser.SetInput(image);
+        p.chooser.SetPrecomputedGradients(LoadedVolumeGradients());
+    }
     p.ApplyRenderingPreferences();
     p.ResetCamera();
     p.style->InteractionEnded.Connect(m_Pimpl.get(), &Pimpl::OnStyleInteractionEnded);
@@ -995,7 +1032,19 @@ void RenderingView3D::SetCameraAngles(double elevation, double azimuth, double r
     camera->SetPosition(0.0, 0.0, 1.0);
     camera->SetFocalPoint(0.0, 0.0, 0.0);
     camera->SetViewUp(0.0, 1.0, 0.0);
-    m_Pimpl->renderer->ResetCamera();
+    // A volume the view does not draw yet counts among what the camera is fitted to, as once drawn.
+    double shown[6], loaded[6];
+    if (m_Pimpl->volume->GetMapper() == nullptr && LoadedVolumeBounds(loaded)) {
+        m_Pimpl->renderer->ComputeVisiblePropBounds(shown);
+        for (int axis = 0; axis < 3; ++axis) {
+            const bool none = !(shown[2 * axis] <= shown[2 * axis + 1]);
+            shown[2 * axis] = none ? loaded[2 * axis] : std::min(shown[2 * axis], loaded[2 * axis]);
+            shown[2 * axis + 1] = none ? loaded[2 * axis + 1] : std::max(shown[2 * axis + 1], loaded[2 * axis + 1]);
+        }
+        m_Pimpl->renderer->ResetCamera(shown);
+    } else {
+        m_Pimpl->renderer->ResetCamera();
+    }
     camera->Azimuth(azimuth);
     camera->Elevation(elevation);
     camera->Roll(roll);
@@ -1132,6 +1181,8 @@ void RenderingView3D::GetVisibleBounds(double bounds[6]) const {
     std::copy(EmptyBounds, EmptyBounds + 6, bounds);
     if (vtkImageData* input = m_Pimpl->chooser.GetInput())
         input->GetBounds(bounds);
+    else
+        LoadedVolumeBounds(bounds);
     if (const CropBoxData* box = m_Pimpl->LayoutCropBox()) {
         const std::array<double, 6> cropped = box->GetBounds();
         for (int axis = 0; axis < 3; ++axis) {

@@ -13,9 +13,11 @@ class vtkVolume;
 // the layout's cut planes with their manipulator, the orientation marker, the patient's axes, the crop
 // box of oblique layouts and the polyline that cuts the active 3D clip surface. It draws into the render
 // window the toolkit bridge made for its native window (RenderWindowProvider), or off the screen into
-// one of its own; it renders from the deferred update of the views, the first render of the program
-// under the crash guard. Input comes from the interactor's events, turned into the view's input events.
-// GUI thread only.
+// one of its own; it renders from the deferred update of the views, the program's first render through
+// a volume mapper under the crash guard. It draws the volume once its 3D charge has ended
+// (CVisuVolume::GetRenderedImageData), taking the ray caster's gradient tables made with it, and until
+// then only the rest of its scene, so that neither the 2D views nor the GUI thread wait for the charge.
+// Input comes from the interactor's events, turned into the view's input events. GUI thread only.
 class RenderingView3D : public View3D {
 public:
     RenderingView3D(const VisuViewInfo& info, VisuLayout* layout);
@@ -52,8 +54,8 @@ public:
     vtkSmartPointer<vtkImageData> CaptureWindowImage();
     bool IsSecondView() const;
     bool IsActive() const;
-    // The bounds the camera is fitted to: the input's, cut by the layout's crop box and the clipped
-    // bounds; min above max when empty.
+    // The bounds the camera is fitted to: the input's (the loaded volume's while the view draws none of
+    // it yet), cut by the layout's crop box and the clipped bounds; min above max when empty.
     void GetVisibleBounds(double bounds[6]) const;
 
     vtkRenderer* GetRenderer() const;
@@ -64,7 +66,7 @@ public:
     // The world bounds of the non-zero samples of an unsigned 16-bit mask; false, the bounds left as the
     // empty box (1, -1, 1, -1, 1, -1), for another image, none, or no non-zero sample.
     static bool ComputeClippedBounds(vtkImageData* mask, double bounds[6]);
-    // Only the first render of the program is guarded; tests guard the next one again.
+    // Only the program's first render through a volume mapper is guarded; tests guard the next one again.
     static void GuardNextRender();
 
 private:

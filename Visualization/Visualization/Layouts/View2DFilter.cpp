@@ -17,7 +17,8 @@ public:
     vtkSmartPointer<vtkImageData> filtered;
     std::shared_ptr<ImageFilter> filter;
     float blendFactor = -1.0f;
-    bool refilter = false;
+    // The output holds a blend: the slicer's pixels are in the unfiltered copy only.
+    bool blended = false;
 };
 
 View2DFilter::View2DFilter() : m_Pimpl(std::make_unique<Pimpl>()) {
@@ -28,7 +29,6 @@ View2DFilter::View2DFilter() : m_Pimpl(std::make_unique<Pimpl>()) {
     m_Pimpl->filter = filter;
     m_Pimpl->blendFactor = preferences.GetCurrentFilterBlend();
     filter->SetParameters(preferences.GetCurrentFilterParameters());
-    m_Pimpl->refilter = m_Pimpl->blendFactor > 0.0f;
     if (preferences.IsVoxelSpacingValid()) {
         const Vector3d spacing = preferences.GetVoxelSpacing();
         filter->SetSpacing(spacing.x, spacing.y, spacing.z);
@@ -43,18 +43,14 @@ void View2DFilter::SetInput(vtkImageData* image) {
     m_Pimpl->input = m_Pimpl->output = image;
     m_Pimpl->unfiltered = nullptr;
     m_Pimpl->filtered = nullptr;
-    m_Pimpl->refilter = true;
+    m_Pimpl->blended = false;
     Modified();
 }
 
 void View2DFilter::SetBlendFactor(float factor) {
     const float value = std::clamp(factor, 0.0f, 1.0f);
-    if (value <= 0.0f) {
+    if (value <= 0.0f)
         m_Pimpl->filtered = nullptr;
-        m_Pimpl->refilter = true;
-    } else if (m_Pimpl->filtered == nullptr) {
-        m_Pimpl->refilter = true;
-    }
     m_Pimpl->blendFactor = value;
     CVisuPreferences::Instance().SetCurrentFilterBlend(value);
     Modified();
@@ -78,7 +74,6 @@ void View2DFilter::SetParameters(std::string parameters) {
 
 void View2DFilter::DropFilteredImage() {
     m_Pimpl->filtered = nullptr;
-    m_Pimpl->refilter = true;
     Modified();
 }
 
@@ -96,25 +91,29 @@ bool View2DFilter::HasUnfilteredCopy() const {
 
 void View2DFilter::DoUpdate() {
     Pimpl& p = *m_Pimpl;
-    if (p.input == nullptr)
+    if (p.input == nullptr || p.output == nullptr)
         return;
+    // A filter that cannot show (none, or a blend of 0) is not run, and the slice is not copied: the
+    // slice shows the slicer's pixels, those of an earlier blend given back.
+    if (p.filter == nullptr || p.blendFactor <= 0.0f) {
+        if (p.blended && p.unfiltered != nullptr) {
+            Visualization::Processing::BlendImages(p.output, p.unfiltered, p.unfiltered, 0.0f);
+            p.output->Modified();
+        }
+        p.blended = false;
+        return;
+    }
+    // Until the first blend the slice holds the slicer's pixels.
     if (p.unfiltered == nullptr) {
         p.unfiltered = vtkSmartPointer<vtkImageData>::New();
-        if (p.refilter)
-            p.unfiltered->DeepCopy(p.input);
-        else
-            p.unfiltered->ShallowCopy(p.input);
+        p.unfiltered->DeepCopy(p.input);
     }
-    if (p.filtered == nullptr && p.refilter) {
+    if (p.filtered == nullptr) {
         p.filtered = vtkSmartPointer<vtkImageData>::New();
-        p.filtered->DeepCopy(p.input);
-        p.refilter = false;
-        if (p.filter != nullptr)
-            p.filter->Apply(p.unfiltered, p.filtered);
+        p.filtered->DeepCopy(p.unfiltered);
+        p.filter->Apply(p.unfiltered, p.filtered);
     }
-    if (p.output == nullptr)
-        return;
-    vtkImageData* second = p.filtered != nullptr ? p.filtered.GetPointer() : p.unfiltered.GetPointer();
-    Visualization::Processing::BlendImages(p.output, p.unfiltered, second, p.blendFactor);
+    Visualization::Processing::BlendImages(p.output, p.unfiltered, p.filtered, p.blendFactor);
     p.output->Modified();
+    p.blended = true;
 }

@@ -10,7 +10,9 @@ class vtkImageData;
 // The filtering of one list item's slice: in its update the slice image is replaced, in place, by
 // factor x filtered + (1 - factor) x unfiltered, the filter being the library's shared filter of the
 // current filter kind. It keeps the slicer's pixels in a copy of its own, so that a change of factor or
-// parameters blends again without slicing again; a new slice image drops both copies. GUI thread only.
+// parameters blends again without slicing again; a new slice image drops both copies. Without a filter
+// or at a factor of 0 nothing is filtered or copied: the slice keeps the slicer's pixels. GUI thread
+// only.
 class View2DFilter : public VisuUtils::Updatable {
 public:
     // Takes the current filter kind, parameters and blend factor of the preferences.

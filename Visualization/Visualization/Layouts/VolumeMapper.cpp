@@ -1,10 +1,11 @@
 #include "Visualization/Layouts/VolumeMapper.h"
 
+#include "Visualization/VolumeRendering/RayCastGradients.h"
 #include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
 #include "Visualization/VolumeRendering/VolumeTextureMapper3DProvider.h"
+#include "Visualization/VolumeRendering/vtkFixedPointVolumeRayCastMapperEx.h"
 #include "Visualization/VolumeRendering/vtkOpenGLVolumeTextureMapper3DEx.h"
 
-#include <vtkFixedPointVolumeRayCastMapper.h>
 #include <vtkGPUVolumeRayCastMapper.h>
 #include <vtkImageData.h>
 #include <vtkRenderer.h>
@@ -32,6 +33,7 @@ template <class RayCaster> void ApplyDistances(RayCaster& mapper, const VolumeMa
 struct VolumeMapper::Pimpl {
     vtkSmartPointer<vtkVolumeMapper> mapper;
     vtkSmartPointer<vtkImageData> input;
+    std::shared_ptr<const RayCastGradients> gradients;
     int kind = Gpu;
     std::map<int, VolumeMapperSettings> settings;
 
@@ -72,8 +74,9 @@ struct VolumeMapper::Pimpl {
     }
 
     vtkSmartPointer<vtkVolumeMapper> MakeFixedPoint() {
-        auto mapper = vtkSmartPointer<vtkFixedPointVolumeRayCastMapper>::New();
+        auto mapper = vtkSmartPointer<vtkFixedPointVolumeRayCastMapperEx>::New();
         mapper->SetInputData(input);
+        mapper->SetPrecomputedGradients(gradients);
         ApplyDistances(*mapper, settings[FixedPoint]);
         return mapper;
     }
@@ -91,6 +94,10 @@ VolumeMapperSettings VolumeMapper::GetDefaultSettings() {
 
 void VolumeMapper::SetInput(vtkImageData* image) {
     m_Pimpl->input = image;
+}
+
+void VolumeMapper::SetPrecomputedGradients(std::shared_ptr<const RayCastGradients> gradients) {
+    m_Pimpl->gradients = std::move(gradients);
 }
 
 vtkImageData* VolumeMapper::GetInput() const {

@@ -12,10 +12,13 @@ class vtkVolumeMapper;
 
 namespace Visualization {
 
+class RayCastGradients;
+
 // Chooses the volume mapper of a 3D view at run time, since which one works depends on the window's
 // OpenGL context. Kinds: 0 GPU ray casting (a new mapper through the toolkit's factories, the library's
 // own once its extensions are on), 1 fixed-point ray casting on the processor (a new toolkit mapper),
-// 2 3D texture (from the process-wide pool). The requested kind is tried first; one the context cannot
+// 2 3D texture (from the process-wide pool); the fixed-point one is the toolkit's ray caster able to take
+// gradient tables made ahead (vtkFixedPointVolumeRayCastMapperEx). The requested kind is tried first; one the context cannot
 // run (VolumeRenderingSupport, asked before anything renders) falls back: GPU to 3D texture, 3D texture
 // to fixed point, which always serves; on a software rasterizer both OpenGL kinds fall back to fixed point
 // (they would run on the processor, several times slower than it). A fallback leaves the requested kind as it is, so the next
@@ -33,6 +36,9 @@ public:
     // Kept for the next AttachMapper; the installed mapper is not touched.
     void SetInput(vtkImageData* image);
     vtkImageData* GetInput() const;
+    // The gradient tables made ahead for the input (null for none), handed to the fixed-point ray
+    // caster of the next AttachMapper, which takes them at its first render when they fit.
+    void SetPrecomputedGradients(std::shared_ptr<const RayCastGradients> gradients);
     // The mapper installed by the last AttachMapper that found an input; null before.
     vtkVolumeMapper* GetMapper() const;
     // -1 keeps the requested kind.

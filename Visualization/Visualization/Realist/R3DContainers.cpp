@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <locale>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -126,14 +127,20 @@ void ColorSet::CopyFrom(const ColorSet& other) {
 bool operator==(const ColorSet& a, const ColorSet& b) {
     if (a.Classes.size() != b.Classes.size())
         return false;
+    // A set may hold several classes of one type (every unknown class name reads as type 0): each is
+    // paired with the class of its rank among those of its type, so that a set equals itself.
+    std::map<int, std::vector<const AnatomicClass*>> counterparts;
+    for (const AnatomicClass& q : b.Classes)
+        counterparts[q.Type].push_back(&q);
+    std::map<int, size_t> ranks;
     for (const AnatomicClass& p : a.Classes) {
-        for (const AnatomicClass& q : b.Classes) {
-            if (q.Type != p.Type)
-                continue;
-            if (!Near(p.H, q.H) || !Near(p.S, q.S) || !Near(p.V, q.V) || !Near(p.Opacity, q.Opacity))
-                return false;
-            break;
-        }
+        const size_t rank = ranks[p.Type]++;
+        const auto found = counterparts.find(p.Type);
+        if (found == counterparts.end() || rank >= found->second.size())
+            continue;
+        const AnatomicClass& q = *found->second[rank];
+        if (!Near(p.H, q.H) || !Near(p.S, q.S) || !Near(p.V, q.V) || !Near(p.Opacity, q.Opacity))
+            return false;
     }
     return Near(a.Light.Ambient, b.Light.Ambient) && Near(a.Light.Specular, b.Light.Specular) &&
            Near(a.Light.Diffuse, b.Light.Diffuse) && Near(a.Light.SuperSpecular, b.Light.SuperSpecular);

@@ -91,9 +91,11 @@ public:
     std::vector<AnatomicClass> Classes;
 };
 
-// Equal when both class lists have the same length, every class of the first whose type the second
-// has matches that class's colour and opacity, and the four light values match, each within 0.001 (a
-// difference strictly below it). Names, identifiers, the overall opacity and gradient and the limits
+// Equal when both class lists have the same length, every class of the first matches the class of the
+// second that has its type and its place among the classes of that type (the second Bone the second
+// Bone) in colour and opacity, and the four light values match, each within 0.001 (a difference
+// strictly below it). The order of classes of different types plays no part, and a class without such
+// a counterpart is not compared. Names, identifiers, the overall opacity and gradient and the limits
 // are not compared.
 bool operator==(const ColorSet& a, const ColorSet& b);
 bool operator!=(const ColorSet& a, const ColorSet& b);

@@ -4,6 +4,7 @@
 #include "Visualization/Realist/R3DContainersXml.h"
 
 #include "Volume/CVolumeBuffer.h"
+#include "Volume/VolumeParallel.h"
 
 #include <vtkImageData.h>
 #include <vtkType.h>
@@ -57,9 +58,11 @@ std::vector<AnatomicClass> ClassesInTypeOrder(const std::vector<AnatomicClass>& 
     return ordered;
 }
 
+// Every second sample of every second row of every second slice; slices on all cores (the analysis
+// runs on the GUI thread as the volume is set up).
 template <class T> void CopyHalved(const T* source, const int dims[3], int16_t* target) {
     const int w = dims[0] / 2, h = dims[1] / 2, d = dims[2] / 2;
-    for (int z = 0; z < d; ++z)
+    VolumeParallel::For(d, [&](int z, int) {
         for (int y = 0; y < h; ++y) {
             const T* row = source + (static_cast<int64_t>(2 * z) * dims[1] + 2 * y) * dims[0];
             int16_t* out = target + (static_cast<int64_t>(z) * h + y) * w;
@@ -69,6 +72,7 @@ template <class T> void CopyHalved(const T* source, const int dims[3], int16_t* 
                                                                   std::numeric_limits<int16_t>::max()));
             }
         }
+    });
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include "Visualization/Volume/Volume3DReduction.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
 #include "Visualization/Volume/VolumeImport.h"
+#include "Visualization/VolumeRendering/RayCastGradients.h"
 #include "Volume/CVolumeBuffer.h"
 
 #include <vtkImageImport.h>
+#include <vtkMultiThreader.h>
 
 #include <atomic>
 #include <exception>
@@ -36,10 +38,13 @@ struct AsyncVolume3DCharger::Pimpl {
     // A finished charge not yet handed over: its outcome and, when it succeeded, its samples.
     bool resultReady = false;
     std::unique_ptr<CVolumeBuffer> result;
+    std::shared_ptr<const Visualization::RayCastGradients> resultGradients;
     Volume3DReduction reduction;
     Volume3DReduction::Outcome outcome;
     std::shared_ptr<HandOverTarget> handOver;
     std::atomic<bool> done{false};
+    // The last charge has been handed over (GUI thread).
+    bool ready = false;
     // Read by the running job at each chunk; cleared by Load before a new job starts.
     std::atomic<bool> cancel{false};
     FilterProgress* progress = nullptr;
@@ -76,6 +81,10 @@ bool AsyncVolume3DCharger::IsCharged() const {
     return m_Pimpl->done;
 }
 
+bool AsyncVolume3DCharger::IsReady() const {
+    return m_Pimpl->ready && Volume3DCharger::IsReady();
+}
+
 bool AsyncVolume3DCharger::IsCharging() const {
     std::lock_guard<std::mutex> guard(m_Pimpl->jobLock);
     return m_Pimpl->job != nullptr && m_Pimpl->job->IsRunning();
@@ -102,14 +111,19 @@ bool AsyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, 
         MakeCurrent(full, true);
     const Volume3DReduction reduction =
         Volume3DReduction::Plan(source->GetSize(), Visualization::IsFastCharging());
+    // The ray caster's threads as its next instance will have them.
+    const int gradientThreads =
+        Visualization::AreRayCastGradientsMade() ? vtkMultiThreader::GetGlobalDefaultNumberOfThreads() : 0;
     std::string failure;
+    m_Pimpl->ready = false;
     {
         const std::lock_guard<std::mutex> guard(m_Pimpl->jobLock);
         m_Pimpl->done = false;
         m_Pimpl->cancel = false;
         try {
             m_Pimpl->job = std::make_unique<CreateVolume3DThreader>(*this, *source, filterA, filterB, reduction,
-                                                                    m_Pimpl->cancel, m_Pimpl->progress);
+                                                                    gradientThreads, m_Pimpl->cancel,
+                                                                    m_Pimpl->progress);
             m_Pimpl->job->Start();
         } catch (const std::exception& e) {
             m_Pimpl->job.reset();
@@ -119,6 +133,8 @@ bool AsyncVolume3DCharger::Load(IVolumeFilter* filterA, IVolumeFilter* filterB, 
     if (failure.empty())
         return true;
     ReportFailure(failure);
+    m_Pimpl->ready = true;
+    HandleRegistration::Instance().Broadcast(VisuUtils::MessageVolumeCharged);
     return false;
 }
 
@@ -129,9 +145,11 @@ void AsyncVolume3DCharger::Clear() {
         const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
         // No image points into a result not yet handed over: it can go at once.
         m_Pimpl->result.reset();
+        m_Pimpl->resultGradients = nullptr;
         m_Pimpl->resultReady = false;
     }
     m_Pimpl->done = false;
+    m_Pimpl->ready = false;
     Volume3DCharger::Clear();
 }
 
@@ -141,6 +159,7 @@ void AsyncVolume3DCharger::WaitUntilCharged() {
 }
 
 void AsyncVolume3DCharger::OnChargeFinished(std::unique_ptr<CVolumeBuffer> samples,
+                                            std::shared_ptr<const Visualization::RayCastGradients> gradients,
                                             const Volume3DReduction& reduction,
                                             const Volume3DReduction::Outcome& outcome) {
     std::weak_ptr<HandOverTarget> target;
@@ -148,6 +167,7 @@ void AsyncVolume3DCharger::OnChargeFinished(std::unique_ptr<CVolumeBuffer> sampl
         const std::lock_guard<std::mutex> guard(m_Pimpl->resultLock);
         m_Pimpl->resultReady = true;
         m_Pimpl->result = std::move(samples);
+        m_Pimpl->resultGradients = std::move(gradients);
         m_Pimpl->reduction = reduction;
         m_Pimpl->outcome = outcome;
         target = m_Pimpl->handOver;
@@ -160,6 +180,7 @@ void AsyncVolume3DCharger::OnChargeFinished(std::unique_ptr<CVolumeBuffer> sampl
 
 void AsyncVolume3DCharger::DeliverCharge() {
     std::unique_ptr<CVolumeBuffer> samples;
+    std::shared_ptr<const Visualization::RayCastGradients> gradients;
     Volume3DReduction reduction;
     Volume3DReduction::Outcome outcome;
     {
@@ -168,21 +189,29 @@ void AsyncVolume3DCharger::DeliverCharge() {
             return;
         m_Pimpl->resultReady = false;
         samples = std::move(m_Pimpl->result);
+        gradients = std::move(m_Pimpl->resultGradients);
         reduction = m_Pimpl->reduction;
         outcome = std::move(m_Pimpl->outcome);
     }
     // A charge asked to stop after it was done is dropped all the same.
     if (m_Pimpl->cancel)
         return;
+    // A charge that ends without a reduced image leaves the full-resolution one to render.
+    const auto fullVolumeIsReady = [this] {
+        m_Pimpl->ready = true;
+        HandleRegistration::Instance().Broadcast(VisuUtils::MessageVolumeCharged);
+    };
     switch (outcome.status) {
     case Volume3DReduction::Status::Reduced:
         break;
-    case Volume3DReduction::Status::NotReducible:
     case Volume3DReduction::Status::Cancelled:
-        // The full-resolution image stays, as the one to show.
+        return;
+    case Volume3DReduction::Status::NotReducible:
+        fullVolumeIsReady();
         return;
     case Volume3DReduction::Status::Failed:
         ReportFailure(outcome.error);
+        fullVolumeIsReady();
         return;
     }
     // The image holds a share of the samples; the buffer object itself is no longer needed.
@@ -191,10 +220,13 @@ void AsyncVolume3DCharger::DeliverCharge() {
     // A result the toolkit cannot show leaves the full-resolution image current.
     if (import == nullptr) {
         ReportFailure("the reduced volume cannot be imported");
+        fullVolumeIsReady();
         return;
     }
     MakeCurrent(import, false);
+    SetRayCastGradients(std::move(gradients));
     m_Pimpl->done = true;
+    m_Pimpl->ready = true;
     EmitLoaded();
     HandleRegistration::Instance().Broadcast(VisuUtils::MessageVolumeCharged);
 }

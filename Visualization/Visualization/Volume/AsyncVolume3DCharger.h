@@ -6,12 +6,15 @@
 class CVisuVolume;
 class FilterProgress;
 
-// Shows the full-resolution volume at once and builds the reduced image on a thread of its own
-// (CreateVolume3DThreader). The finished image is handed over on the GUI thread, through the window
-// system's queue: it becomes current, Loaded is emitted, then the volume-charged message is posted to
-// every registered 3D view window (HandleRegistration), in that order. A charge that failed is handed
-// over the same way and reported there (the full-resolution image stays). Without a window system the
-// hand-over waits for the next Load or WaitUntilCharged.
+// Makes the full-resolution volume the current image at once and builds the reduced image on a thread
+// of its own (CreateVolume3DThreader), with the processor ray caster's gradient tables of it when they
+// are asked for (VolumeChargingSettings). The finished image is handed over on the GUI thread, through
+// the window system's queue: it becomes current with its tables and ready to render, Loaded is emitted,
+// then the volume-charged message is posted to every registered 3D view window (HandleRegistration), in
+// that order; the views draw nothing of the volume until then. A charge that failed, or a volume that
+// cannot be reduced, is handed over the same way: the failure is reported there, and the
+// full-resolution image, which stays, becomes ready and the views are told so. Without a window system
+// the hand-over waits for the next Load or WaitUntilCharged.
 //
 // A charge can be cancelled: it stops at its next chunk (a slice of the reduction, the boundary between
 // two filters; a filter of the rendering model that takes no cancel runs to its end) and is never handed
@@ -46,14 +49,18 @@ public:
 
     // Whether the last charge succeeded and has been handed over.
     bool IsCharged() const;
+    // Whether the last charge has been handed over, successful or not.
+    bool IsReady() const override;
     // Whether a charge is being reduced right now.
     bool IsCharging() const;
     CVisuVolume* GetVolume() const;
 
     // Called by the charge's job on its own thread with its outcome and, when it succeeded, the reduced
-    // samples: keeps them for the GUI thread and queues the hand-over there.
-    void OnChargeFinished(std::unique_ptr<CVolumeBuffer> samples, const Volume3DReduction& reduction,
-                          const Volume3DReduction::Outcome& outcome);
+    // samples and their gradient tables (null when none were asked for): keeps them for the GUI thread
+    // and queues the hand-over there.
+    void OnChargeFinished(std::unique_ptr<CVolumeBuffer> samples,
+                          std::shared_ptr<const Visualization::RayCastGradients> gradients,
+                          const Volume3DReduction& reduction, const Volume3DReduction::Outcome& outcome);
 
 private:
     // GUI thread: the kept result becomes current, then Loaded, then the views' message.

@@ -345,6 +345,20 @@ vtkImageData* CVisuVolume::GetChargedImageData() const {
     return m_Pimpl->charger != nullptr ? m_Pimpl->charger->GetImageData() : nullptr;
 }
 
+vtkImageData* CVisuVolume::GetRenderedImageData() const {
+    Volume3DCharger* charger = m_Pimpl->charger.get();
+    // Nothing charged (no set-up since the publication): the volume's own image.
+    if (charger == nullptr || charger->GetImageData() == nullptr)
+        return GetImageData();
+    return charger->IsReady() ? charger->GetImageData() : nullptr;
+}
+
+std::shared_ptr<const Visualization::RayCastGradients> CVisuVolume::GetRenderedRayCastGradients() const {
+    if (m_Pimpl->charger == nullptr || !m_Pimpl->charger->IsReady())
+        return nullptr;
+    return m_Pimpl->charger->GetRayCastGradients();
+}
+
 bool CVisuVolume::CopyChargedImageTo(vtkImageData* target) const {
     return target != nullptr && m_Pimpl->charger != nullptr && m_Pimpl->charger->CopyTo(target);
 }

@@ -16,6 +16,9 @@ class FilterProgress;
 class IVolumeSetupClient;
 class Volume3DCharger;
 class VolumeEvent;
+namespace Visualization {
+class RayCastGradients;
+}
 class vtkImageData;
 
 // The library's one holder of the patient volume: the buffer the application's loader writes the voxels
@@ -84,6 +87,12 @@ public:
     // The charger's current image, or null.
     vtkImageData* GetChargedImageData() const;
     bool CopyChargedImageTo(vtkImageData* target) const;
+    // The image the 3D rendering draws: the charger's once its last charge has ended (the reduced image,
+    // or the full-resolution one when the charge could not make it), the volume's own image without a
+    // charger or before a charge; null while a charge runs.
+    vtkImageData* GetRenderedImageData() const;
+    // The processor ray caster's gradient tables of that image, when the charge made them.
+    std::shared_ptr<const Visualization::RayCastGradients> GetRenderedRayCastGradients() const;
 
     // The world origin in voxel indices; false unless orientation and spacing are set and the user matrix
     // is enabled (or the placement cannot be inverted).

@@ -2,6 +2,7 @@
 
 #include "VisuCore/Events/FilterProgress.h"
 #include "Visualization/Volume/AsyncVolume3DCharger.h"
+#include "Visualization/VolumeRendering/RayCastGradients.h"
 #include "Volume/CVolumeBuffer.h"
 
 #include <exception>
@@ -30,10 +31,10 @@ private:
 
 CreateVolume3DThreader::CreateVolume3DThreader(AsyncVolume3DCharger& charger, const CVolumeBuffer& source,
                                                IVolumeFilter* filterA, IVolumeFilter* filterB,
-                                               const Volume3DReduction& reduction, const std::atomic<bool>& cancel,
-                                               FilterProgress* progress)
+                                               const Volume3DReduction& reduction, int gradientThreads,
+                                               const std::atomic<bool>& cancel, FilterProgress* progress)
     : m_Charger(charger), m_Source(source), m_FilterA(filterA), m_FilterB(filterB), m_Reduction(reduction),
-      m_Cancel(cancel), m_Progress(progress) {}
+      m_GradientThreads(gradientThreads), m_Cancel(cancel), m_Progress(progress) {}
 
 CreateVolume3DThreader::~CreateVolume3DThreader() {
     Terminate();
@@ -53,6 +54,13 @@ bool CreateVolume3DThreader::Run() {
         m_Target = std::make_unique<CVolumeBuffer>();
         ChargeProgress progress(m_Cancel, m_Progress);
         m_Outcome = m_Reduction.Reduce(m_FilterA, m_FilterB, m_Source, *m_Target, progress);
+        if (m_Outcome.status == Volume3DReduction::Status::Reduced && m_GradientThreads > 0 && !m_Cancel) {
+            // As the image of the reduced samples will be spaced (Volume3DReduction::Import).
+            const double spacing = 1.0 / m_Reduction.factor;
+            const double spacings[3] = {spacing, spacing, spacing};
+            // Without tables (the samples are not 16-bit) the ray caster makes its own.
+            m_Gradients = Visualization::RayCastGradients::Compute(*m_Target, spacings, m_GradientThreads, &m_Cancel);
+        }
         // A cancel that came after the last chunk still drops the result.
         if (m_Cancel)
             m_Outcome = {Volume3DReduction::Status::Cancelled, "cancelled"};
@@ -67,7 +75,9 @@ bool CreateVolume3DThreader::Run() {
 
 void CreateVolume3DThreader::Finished() {
     m_Running = false;
-    if (!m_Success)
+    if (!m_Success) {
         m_Target.reset();
-    m_Charger.OnChargeFinished(std::move(m_Target), m_Reduction, m_Outcome);
+        m_Gradients = nullptr;
+    }
+    m_Charger.OnChargeFinished(std::move(m_Target), std::move(m_Gradients), m_Reduction, m_Outcome);
 }

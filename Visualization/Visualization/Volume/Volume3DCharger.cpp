@@ -1,6 +1,7 @@
 #include "Visualization/Volume/Volume3DCharger.h"
 
 #include "VisuCore/Diagnostics/Log.h"
+#include "Visualization/VolumeRendering/RayCastGradients.h"
 
 #include <vtkImageData.h>
 #include <vtkImageImport.h>
@@ -13,6 +14,7 @@ struct Volume3DCharger::Pimpl {
     mutable std::mutex lock;
     vtkSmartPointer<vtkImageImport> current;
     bool currentOverVolume = false;
+    std::shared_ptr<const Visualization::RayCastGradients> gradients;
     std::string lastError;
 };
 
@@ -50,6 +52,21 @@ void Volume3DCharger::Clear() {
 
 void Volume3DCharger::WaitUntilCharged() {}
 
+bool Volume3DCharger::IsReady() const {
+    const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+    return m_Pimpl->current != nullptr;
+}
+
+std::shared_ptr<const Visualization::RayCastGradients> Volume3DCharger::GetRayCastGradients() const {
+    const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+    return m_Pimpl->gradients;
+}
+
+void Volume3DCharger::SetRayCastGradients(std::shared_ptr<const Visualization::RayCastGradients> gradients) {
+    const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
+    std::swap(m_Pimpl->gradients, gradients);
+}
+
 void Volume3DCharger::EmitLoaded() {
     Loaded.Emit(this);
 }
@@ -75,11 +92,13 @@ void Volume3DCharger::ForgetFailure() {
 }
 
 void Volume3DCharger::MakeCurrent(vtkSmartPointer<vtkImageImport> import, bool overVolume) {
+    std::shared_ptr<const Visualization::RayCastGradients> gradients;
     {
         const std::lock_guard<std::mutex> guard(m_Pimpl->lock);
         std::swap(m_Pimpl->current, import);
         m_Pimpl->currentOverVolume = overVolume;
+        std::swap(m_Pimpl->gradients, gradients);
     }
-    // The replaced image goes here, outside the lock.
+    // The replaced image and its tables go here, outside the lock.
     import = nullptr;
 }

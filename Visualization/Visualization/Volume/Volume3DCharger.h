@@ -9,6 +9,9 @@
 
 class CVolumeBuffer;
 class IVolumeFilter;
+namespace Visualization {
+class RayCastGradients;
+}
 class vtkImageData;
 class vtkImageImport;
 
@@ -40,6 +43,12 @@ public:
     virtual void Clear();
     // Returns once the last Load's image has been handed over (its Loaded emitted); GUI thread.
     virtual void WaitUntilCharged();
+    // Whether the current image is the one to render: the last charge has ended, with its image or,
+    // when it could not make one, with the full-resolution volume. GUI thread.
+    virtual bool IsReady() const;
+    // The processor ray caster's gradient tables of the current image, when the charge made them. GUI
+    // thread.
+    std::shared_ptr<const Visualization::RayCastGradients> GetRayCastGradients() const;
 
     // Why the last charge failed; empty while it runs, after it succeeded and after a cancel.
     std::string GetLastError() const;
@@ -58,6 +67,8 @@ protected:
     // GUI thread: the image becomes current; the one it replaces goes. `overVolume`: the import points
     // into the volume's own samples (Clear retires it).
     void MakeCurrent(vtkSmartPointer<vtkImageImport> import, bool overVolume);
+    // GUI thread: the gradient tables of the current image (null for none).
+    void SetRayCastGradients(std::shared_ptr<const Visualization::RayCastGradients> gradients);
 
 private:
     struct Pimpl;

@@ -8,6 +8,7 @@ namespace {
 std::atomic<bool> chargingOff{false};
 std::atomic<bool> asynchronous{true};
 std::atomic<bool> fast{false};
+std::atomic<bool> gradients{true};
 
 } // namespace
 
@@ -33,6 +34,14 @@ void SetFastCharging(bool on) {
 
 bool IsFastCharging() {
     return fast;
+}
+
+void SetRayCastGradientsMade(bool on) {
+    gradients = on;
+}
+
+bool AreRayCastGradientsMade() {
+    return gradients;
 }
 
 } // namespace Visualization

@@ -15,5 +15,10 @@ bool IsAsynchronousCharging();
 // optional filter (off at start).
 void SetFastCharging(bool on);
 bool IsFastCharging();
+// The charge also makes the gradient tables of the processor's ray caster for the reduced image
+// (RayCastGradients), for the ray caster's thread count at the time of the charge (on at start). The 3D
+// views switch it off once they draw through a mapper of the graphics context, which needs none.
+void SetRayCastGradientsMade(bool on);
+bool AreRayCastGradientsMade();
 
 } // namespace Visualization

@@ -24,10 +24,27 @@ void RequireWellFormed(const std::string& text) {
         std::abort();
 }
 
+// Whether the written copy of the set holds all of it within the comparison's tolerance: every class
+// has a name to be written under, and every compared value is below 1000 in size, where six
+// significant digits keep it within a thousandth (the renderer's values are percents, degrees and
+// fractions).
+bool WrittenWhole(const ColorSet& set) {
+    const auto small = [](double value) { return value > -1000 && value < 1000; };
+    for (const AnatomicClass& c : set.Classes) {
+        if (c.TypeName().empty() || !small(c.H) || !small(c.S) || !small(c.V) || !small(c.Opacity))
+            return false;
+    }
+    const LightParameters& light = set.Light;
+    return small(light.Ambient) && small(light.Specular) && small(light.Diffuse) &&
+           small(light.SuperSpecular);
+}
+
 void CheckColorSet(const std::string& input) {
     ColorSet set;
     if (!ColorSetFromXml(input, set))
         return;
+    if (!(set == set))
+        std::abort();
     std::string written;
     if (!ColorSetToXml(written, set)) {
         if (!set.Classes.empty())
@@ -37,6 +54,8 @@ void CheckColorSet(const std::string& input) {
     RequireWellFormed(written);
     ColorSet again;
     if (!ColorSetFromXml(written, again) || !(again == again))
+        std::abort();
+    if (WrittenWhole(set) && !(again == set && set == again))
         std::abort();
 }
 

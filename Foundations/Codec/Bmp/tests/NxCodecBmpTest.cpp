@@ -2,22 +2,15 @@
 #include "ExternalTool.h"
 #include "Image/NxBuffer2DInfo.h"
 #include "Image/NxImage.h"
+#include "LargestAllocation.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The allocation hooks of AddressSanitizer's runtime (GCC ships no header for them).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
-                                                         void (*onFree)(const volatile void*));
-#endif
 
 namespace {
 
@@ -203,38 +196,6 @@ TEST_F(BmpFiles, FilesThatLieAboutTheirSizeAreRefused) {
     EXPECT_FALSE(Load("BM", image));
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-std::atomic<bool> g_Watching{false};
-std::atomic<size_t> g_Largest{0};
-
-void OnMalloc(const volatile void*, size_t size) {
-    if (!g_Watching)
-        return;
-    size_t largest = g_Largest;
-    while (size > largest && !g_Largest.compare_exchange_weak(largest, size)) {
-    }
-}
-
-void OnFree(const volatile void*) {}
-#endif
-
-// The largest block asked of the allocator while `run` runs, as AddressSanitizer's hooks see every
-// allocation; nothing to tell without it.
-std::optional<size_t> LargestAllocation(const std::function<void()>& run) {
-#if defined(__SANITIZE_ADDRESS__)
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
-    if (installed) {
-        g_Largest = 0;
-        g_Watching = true;
-        run();
-        g_Watching = false;
-        return g_Largest.load();
-    }
-#endif
-    run();
-    return std::nullopt;
-}
-
 // An RLE header that claims far more than its few hundred bytes of codes can describe is refused before
 // anything of that size is allocated; an image as large as its codes can reach still loads.
 TEST_F(BmpFiles, RleHeaderClaimingMoreThanItsCodesDescribeAllocatesNothingLarge) {
@@ -246,8 +207,8 @@ TEST_F(BmpFiles, RleHeaderClaimingMoreThanItsCodesDescribeAllocatesNothingLarge)
     OrvaneTest::WriteFile(path, Bitmap(60000, 60000, 8, 1, GreyTable(2, 255), runs, 0, 2));
     NxImage image;
     bool loaded = true;
-    const std::optional<size_t> largest =
-        LargestAllocation([&] { loaded = NxImageCodecBmpLoad(image, path, nullptr, nullptr, 0); });
+    const std::optional<size_t> largest = OrvaneTest::LargestAllocation(
+        [&] { loaded = NxImageCodecBmpLoad(image, path, nullptr, nullptr, 0); });
     EXPECT_FALSE(loaded);
     if (largest) {
         // The file itself was read into memory, so the hooks saw something.

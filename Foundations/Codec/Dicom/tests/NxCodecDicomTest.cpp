@@ -5,6 +5,7 @@
 #include "Jpeg/NxImageEncoderJpeg.h"
 #include "Jpeg/NxJpegSettings.h"
 #include "Jpeg2000/NxImageEncoderJpeg2000.h"
+#include "LargestAllocation.h"
 #include "OpenJpegWriter.h"
 #include "ScopedTempDir.h"
 #include "UnmarkedJpegStream.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -364,6 +366,100 @@ TEST(DicomCodec, EncapsulatedJpeg2000AndJpegDecodeAndAnOffsetTableOnlyHurtsJpeg2
     tiny.Meta("1.2.840.10008.1.2.4.70").Pixels(16, 8, 1, 8, 8, "MONOCHROME2 ");
     tiny.ExplicitUndefined(0x7FE0, 0x0010, "OB", DicomTestFile::Item("") + DicomTestFile::SequenceEnd());
     EXPECT_FALSE(LoadBytes(tiny.bytes, image));
+}
+
+// The encoded stream of a 1024 x 256 grey gradient of 8-bit samples, with the frame its header states
+// changed to `columns` x `rows` samples of `precision` bits. The place of the frame is the format's own:
+// the SIZ marker right after the start of a JPEG 2000 codestream; the frame marker of a JPEG stream,
+// whose coding becomes arithmetic so that its few bytes may claim any size. The JPEG-LS and RLE streams
+// are headers only: this codec decodes neither.
+std::string StreamClaiming(const std::string& syntax, uint32_t columns, uint32_t rows, unsigned precision) {
+    const auto big16 = [](uint32_t value) { return std::string{char(value >> 8), char(value)}; };
+    if (syntax == "1.2.840.10008.1.2.4.80")
+        return "\xFF\xD8\xFF\xF7" + big16(11) + char(precision) + big16(rows) + big16(columns) +
+               std::string("\x01\x01\x11\x00\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00\x12\x34\xFF\xD9", 18);
+    if (syntax == "1.2.840.10008.1.2.5") {
+        // Fifteen segments, each said to start far past the stream's end.
+        std::string header(64, '\0');
+        header[0] = 15;
+        for (int segment = 1; segment <= 15; ++segment)
+            header[4 * segment + 3] = char(0x7F);
+        return header;
+    }
+    NxImage source;
+    EXPECT_TRUE(source.Create(1024, 256, 1, 8));
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 1024; ++x)
+            source.GetPlane(0)[y * source.GetPitch() + x] = uint8_t(x / 4 + y);
+    unsigned char* data = nullptr;
+    int size = 0;
+    std::string stream;
+    if (syntax == "1.2.840.10008.1.2.4.90") {
+        NxImageEncoderJpeg2000 encoder(&source, nullptr);
+        EXPECT_TRUE(encoder.EncodeToMemory(data, size));
+        stream.assign(reinterpret_cast<char*>(data), size_t(size));
+        // SOC, SIZ, Lsiz, Rsiz, Xsiz, Ysiz, ..., Csiz, then the first component's precision less one.
+        EXPECT_EQ(stream.compare(0, 4, "\xFF\x4F\xFF\x51"), 0);
+        for (int i = 0; i < 4; ++i) {
+            stream[8 + i] = char(columns >> (24 - 8 * i));
+            stream[12 + i] = char(rows >> (24 - 8 * i));
+        }
+        stream[42] = char(precision - 1);
+    } else {
+        NxImageEncoderJpeg8 encoder(&source, nullptr);
+        EXPECT_TRUE(encoder.EncodeToMemory(data, size));
+        stream.assign(reinterpret_cast<char*>(data), size_t(size));
+        const size_t frame = stream.find("\xFF\xC0");
+        EXPECT_NE(frame, std::string::npos);
+        stream.replace(frame, 9, "\xFF\xC9" + big16(11) + char(precision) + big16(rows) + big16(columns));
+    }
+    delete[] data;
+    return stream;
+}
+
+// A frame is decoded only when its stream's header states the data set's own size, number of samples
+// and sample width: a data set of 1024 x 256 whose stream claims a far larger image is refused before
+// anything of that size is allocated (a decoder would otherwise reserve the claimed image whole, and
+// the JPEG 2000 library's pass over a header its tiles).
+TEST(DicomCodec, AFrameClaimingAnotherSizeThanItsDataSetIsRefusedBeforeItIsDecoded) {
+    const struct {
+        const char* what;
+        const char* syntax;
+        uint32_t columns;
+        uint32_t rows;
+        unsigned precision;
+    } cases[] = {
+        {"JPEG 2000", "1.2.840.10008.1.2.4.90", 3997952, 1024, 8},
+        {"JPEG 2000 of one more row", "1.2.840.10008.1.2.4.90", 1024, 257, 8},
+        {"JPEG 2000 of 12-bit samples", "1.2.840.10008.1.2.4.90", 1024, 256, 12},
+        {"JPEG", "1.2.840.10008.1.2.4.70", 30000, 30000, 8},
+        {"JPEG of one column less", "1.2.840.10008.1.2.4.70", 1023, 256, 8},
+        {"JPEG-LS", "1.2.840.10008.1.2.4.80", 60000, 60000, 16},
+        {"RLE", "1.2.840.10008.1.2.5", 1024, 256, 8},
+    };
+    for (const auto& c : cases) {
+        DicomTestFile file;
+        file.Meta(c.syntax).Pixels(1024, 256, 1, 8, 8, "MONOCHROME2 ");
+        const std::string bytes =
+            Encapsulate(file, StreamClaiming(c.syntax, c.columns, c.rows, c.precision), false);
+        NxImage image;
+        bool loaded = true;
+        const std::optional<size_t> largest =
+            OrvaneTest::LargestAllocation([&] { loaded = LoadBytes(bytes, image); });
+        EXPECT_FALSE(loaded) << c.what;
+        if (largest) {
+            EXPECT_LT(*largest, size_t(4) << 20) << c.what;
+        }
+    }
+    // The streams as encoded load.
+    for (const char* syntax : {"1.2.840.10008.1.2.4.90", "1.2.840.10008.1.2.4.70"}) {
+        DicomTestFile file;
+        file.Meta(syntax).Pixels(1024, 256, 1, 8, 8, "MONOCHROME2 ");
+        NxImage image;
+        EXPECT_TRUE(LoadBytes(Encapsulate(file, StreamClaiming(syntax, 1024, 256, 8), false), image))
+            << syntax;
+        EXPECT_EQ(image.width, 1024) << syntax;
+    }
 }
 
 // A colour stream without a JFIF or Adobe marker, its component ids 0, 1, 2, holds the colours the

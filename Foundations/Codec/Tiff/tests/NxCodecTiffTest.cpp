@@ -1,6 +1,7 @@
 #include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "Image/NxImageSettings.h"
+#include "LargestAllocation.h"
 #include "ScopedTempDir.h"
 #include "Tiff/NxDecoderTiff.h"
 #include "Tiff/NxImageCodecTiff.h"
@@ -11,25 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVANE_TEST_ALLOCATION_HOOKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVANE_TEST_ALLOCATION_HOOKS 1
-#endif
-#endif
-#ifdef ORVANE_TEST_ALLOCATION_HOOKS
-// From the AddressSanitizer runtime (its interface header is not installed with GCC here).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
-                                                         void (*onFree)(const volatile void*));
-#endif
-
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -451,37 +439,6 @@ std::string CraftTiff(uint32_t width, uint32_t descriptionCount) {
     return bytes;
 }
 
-// The largest single allocation made while an instance lives; known only under AddressSanitizer,
-// whose hooks cannot be removed, so they are installed once and record only while watching.
-class LargestAllocation {
-public:
-    LargestAllocation() {
-#ifdef ORVANE_TEST_ALLOCATION_HOOKS
-        static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
-        m_Available = installed;
-        s_Largest = 0;
-        s_Watching = true;
-#endif
-    }
-    ~LargestAllocation() { s_Watching = false; }
-    bool Available() const { return m_Available; }
-    size_t Largest() const { return s_Largest; }
-
-private:
-    static void OnMalloc(const volatile void*, size_t size) {
-        if (!s_Watching)
-            return;
-        size_t seen = s_Largest;
-        while (size > seen && !s_Largest.compare_exchange_weak(seen, size)) {
-        }
-    }
-    static void OnFree(const volatile void*) {}
-
-    bool m_Available = false;
-    static inline std::atomic<bool> s_Watching{false};
-    static inline std::atomic<size_t> s_Largest{0};
-};
-
 TEST_F(TiffCodec, LyingSizesAreRefusedRatherThanAllocated) {
     const std::string fine = CraftTiff(1000, 0);
     NxDecoderTiff decoder(nullptr);
@@ -498,16 +455,17 @@ TEST_F(TiffCodec, LyingSizesAreRefusedRatherThanAllocated) {
     const std::string hugePath = dir.File("huge.tif");
     OrvaneTest::WriteFile(hugePath, huge);
     for (bool fromMemory : {true, false}) {
-        LargestAllocation watch;
-        const bool opened = fromMemory ? decoder.OpenMemory(huge.data(), int(huge.size()), true)
-                                       : decoder.OpenFile(hugePath, true);
-        const size_t largest = watch.Largest();
+        bool opened = false;
+        const std::optional<size_t> largest = OrvaneTest::LargestAllocation([&] {
+            opened = fromMemory ? decoder.OpenMemory(huge.data(), int(huge.size()), true)
+                                : decoder.OpenFile(hugePath, true);
+        });
         ASSERT_TRUE(opened) << (fromMemory ? "memory" : "file");
         EXPECT_EQ(decoder.width, 1000);
         EXPECT_EQ(decoder.GetText(0), "");
         EXPECT_EQ(decoder.GetText(1), "");
-        if (watch.Available()) {
-            EXPECT_LT(largest, size_t(16) << 20) << (fromMemory ? "memory" : "file");
+        if (largest) {
+            EXPECT_LT(*largest, size_t(16) << 20) << (fromMemory ? "memory" : "file");
         }
     }
 

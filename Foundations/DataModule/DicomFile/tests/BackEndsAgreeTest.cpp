@@ -16,6 +16,10 @@
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "Dictionary/DicomAttributeId.h"
 #include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
+#include "LargestAllocation.h"
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -261,6 +265,62 @@ TEST_P(BackEndsAgree, FileSavedAgainDumpsAsBefore) {
     EXPECT_EQ(Walk(again), Walk(original));
 }
 
+// The rows without the transfer syntax the instance records.
+std::vector<std::string> RowTextsBesidesTheSyntax(CorePatientDataSet& dataSet) {
+    std::vector<std::string> texts = RowTexts(dataSet);
+    for (std::string& text : texts) {
+        const std::size_t at = text.find("<string key=\"transfersyntax\"");
+        if (at != std::string::npos)
+            text.erase(at, text.find("/>", at) + 2 - at);
+    }
+    return texts;
+}
+
+// A deflated copy (DCMTK's dcmconv +td) reads to the same values, rows and frames as the file itself
+// through either back end.
+TEST_P(BackEndsAgree, ADeflatedCopyReadsAsTheFileItself) {
+    if (!HaveTool("dcmconv"))
+        GTEST_SKIP() << "dcmconv (dcmtk) is not installed";
+    if (std::string(GetParam().dump).find("encapsulated") != std::string::npos)
+        GTEST_SKIP() << "the deflated syntax holds native pixel data only";
+    const std::string deflated = m_Folder.File("deflated.dcm");
+    const ToolResult made = RunTool({"dcmconv", "+td", m_File, deflated}, ToolErrors::Capture);
+    ASSERT_TRUE(made.Succeeded()) << made.output;
+    for (const bool vendorBackEnd : {true, false}) {
+        const char* which = vendorBackEnd ? "vendor" : "own";
+        std::unique_ptr<DicomFileDataAdapter> plain, copy;
+        if (vendorBackEnd) {
+            plain = std::make_unique<EtiamFileDataAdapter>(m_File);
+            copy = std::make_unique<EtiamFileDataAdapter>(deflated);
+        } else {
+            plain = std::make_unique<VantelFileDataAdapter>(m_File);
+            copy = std::make_unique<VantelFileDataAdapter>(deflated);
+        }
+        ASSERT_TRUE(plain->OpenWithCharacterSet()) << which;
+        ASSERT_TRUE(copy->OpenWithCharacterSet()) << which;
+        ExpectSameLines(ValueLines(*copy), ValueLines(*plain), std::string(which) + " values");
+        for (std::uint32_t frame = 0; frame < GetParam().frames; ++frame) {
+            PointerDataType plainBytes;
+            PointerDataType copyBytes;
+            plain->ReadFrameBytes(Id::PixelData, frame, GetParam().frameLength, plainBytes, nullptr);
+            copy->ReadFrameBytes(Id::PixelData, frame, GetParam().frameLength, copyBytes, nullptr);
+            EXPECT_EQ(copyBytes.GetBytes(), plainBytes.GetBytes()) << which << " " << frame;
+        }
+        plain->Close(nullptr);
+        copy->Close(nullptr);
+        PatientDataSet plainRows;
+        PatientDataSet copyRows;
+        DataCollection<InstanceDataRow*> plainInstances;
+        DataCollection<InstanceDataRow*> copyInstances;
+        ASSERT_TRUE(plain->Fill(plainRows, plainInstances, nullptr, nullptr, nullptr, nullptr, nullptr))
+            << which;
+        ASSERT_TRUE(copy->Fill(copyRows, copyInstances, nullptr, nullptr, nullptr, nullptr, nullptr))
+            << which;
+        ExpectSameLines(RowTextsBesidesTheSyntax(copyRows), RowTextsBesidesTheSyntax(plainRows),
+                        std::string(which) + " rows");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, BackEndsAgree,
                          testing::Values(Fixture{"dicom-file-adapter/ct-slice.dump", 24, 1},
                                          Fixture{"dicom-vendor/dx.dump", 12, 1},
@@ -276,5 +336,47 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BackEndsAgree,
                                  c = c == '-' ? '_' : c;
                              return name;
                          });
+
+} // namespace
+
+namespace {
+
+// A deflated data set whose one text element claims 0x41414141 bytes, inflating to a few dozen (a
+// finding of the fuzz target): refused by either back end, with an error that says so, before anything
+// of that size is allocated.
+TEST(DeflatedFiles, AValueClaimingMoreThanTheDataSetInflatesToIsRefusedUnallocated) {
+    ASSERT_TRUE(EnsureDcmAcc32Loaded()) << "the access library is not beside the tests";
+    ScopedTempDir folder;
+    const std::string path = folder.File("claims.dcm");
+    WriteFile(path, ReadFile(TestDataDir() +
+                             "/dicom-file-adapter-corpus/bad-deflated-value-longer-than-data-set.dcm"));
+    const struct {
+        bool vendorBackEnd;
+        const char* reason;
+    } cases[] = {{true, "the DICOM access library reads no data set from it"},
+                 {false, "the length 1094795585 of (0010,4000)"}};
+    for (const auto& c : cases) {
+        const bool vendorBackEnd = c.vendorBackEnd;
+        std::unique_ptr<DicomFileDataAdapter> adapter;
+        if (vendorBackEnd)
+            adapter = std::make_unique<EtiamFileDataAdapter>(path);
+        else
+            adapter = std::make_unique<VantelFileDataAdapter>(path);
+        PatientDataSet rows;
+        DataCollection<InstanceDataRow*> instances;
+        bool filled = true;
+        const std::optional<std::size_t> largest = LargestAllocation(
+            [&] { filled = adapter->Fill(rows, instances, nullptr, nullptr, nullptr, nullptr, nullptr); });
+        EXPECT_FALSE(filled) << vendorBackEnd;
+        if (largest) {
+            EXPECT_LT(*largest, std::size_t(4) << 20) << vendorBackEnd;
+        }
+        EXPECT_EQ(adapter->GetError().GetCode(), DicomFileDataAdapter::FileUnreadable) << vendorBackEnd;
+        EXPECT_EQ(adapter->GetError().GetMessage().rfind(
+                      "The DICOM file " + path + " cannot be read: " + c.reason, 0),
+                  0u)
+            << adapter->GetError().GetMessage();
+    }
+}
 
 } // namespace

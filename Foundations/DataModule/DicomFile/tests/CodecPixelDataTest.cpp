@@ -2,6 +2,7 @@
 // comes out, and what the JPEG, JPEG 2000 and TIFF encoders write.
 #include "PixelTestSupport.h"
 
+#include "LargestAllocation.h"
 #include "ScopedTempDir.h"
 
 #include "DicomFile/DataTransformerDecoderJpeg.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <optional>
 #include <thread>
 
 namespace {
@@ -273,6 +275,29 @@ TEST(Jpeg2000Encoder, WritesACodestreamTheDecoderGivesBackExactly) {
         const Decoded decoded = DecodeStream(*DataTransformerDecoder::Create(syntax, 1, Interlacing::Interlaced), g, stream);
         EXPECT_TRUE(decoded.ok);
         EXPECT_EQ(decoded.rows, samples);
+    }
+}
+
+// A codestream whose SIZ claims 32768 x 32768 samples for a frame of 256 x 256: refused before the
+// library's pass over the header allocates for the 16384 tiles of that size.
+TEST(Jpeg2000Decoder, RefusesAStreamClaimingALargerImageBeforeTheLibraryReadsItsHeader) {
+    const Geometry g = Grey(256, 256, 8, 8);
+    const std::string samples = Pattern(g.FrameBytes(), 1, 8);
+    std::string stream = EncodeWith<NxEncoderJpeg2000>(g, samples);
+    ASSERT_EQ(stream.substr(0, 4), "\xFF\x4F\xFF\x51");
+    const std::unique_ptr<DataTransformerDecoder> decoder = DataTransformerDecoder::Create(
+        TransferSyntax::JPEG2000ImageCompressionLosslessOnly, 1, Interlacing::Interlaced);
+    ASSERT_NE(decoder, nullptr);
+    EXPECT_TRUE(DecodeStream(*decoder, g, stream).ok);
+    // Xsiz and Ysiz.
+    for (const std::size_t at : {std::size_t(8), std::size_t(12)})
+        stream.replace(at, 4, std::string("\x00\x00\x80\x00", 4));
+    Decoded decoded;
+    const std::optional<std::size_t> largest =
+        OrvaneTest::LargestAllocation([&] { decoded = DecodeStream(*decoder, g, stream); });
+    EXPECT_FALSE(decoded.ok);
+    if (largest) {
+        EXPECT_LT(*largest, std::size_t(1) << 20);
     }
 }
 

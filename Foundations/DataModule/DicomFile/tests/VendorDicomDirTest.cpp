@@ -10,8 +10,11 @@
 #include "DicomFile/EtiamDirDataAdapter.h"
 #include "DicomFile/VantelDirDataAdapter.h"
 #include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
+#include "LargestAllocation.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,40 @@ TEST_F(VendorDicomDir, AFileIdLeavingTheFolderNamesNoFile) {
     });
     ASSERT_NE(outside, read.end());
     EXPECT_EQ(outside->substr(outside->size() - 14), "|../../P2/IM1|") << *outside;
+}
+
+// A deflated DICOMDIR one of whose values claims 0x41414141 bytes, inflating to a few dozen: refused by
+// either adapter before anything of that size is allocated (the toolkit's directory class reads a
+// deflated file through its inflater, which allocates each value as long as it claims to be). A folder
+// holding such a file among its instances gets no DICOMDIR written, for the same reason.
+TEST_F(VendorDicomDir, ADeflatedDirectoryClaimingMoreThanItInflatesToIsRefusedUnallocated) {
+    WriteFile(DicomDir(),
+              ReadFile(TestDataDir() + "/dicomdir-corpus/bad-deflated-value-longer-than-data-set.dcm"));
+    for (const bool vendorBackEnd : {true, false}) {
+        PatientDataSet dataSet;
+        bool filled = true;
+        const std::optional<std::size_t> largest = LargestAllocation([&] {
+            filled = vendorBackEnd ? EtiamDirDataAdapter(DicomDir()).Fill(dataSet)
+                                   : VantelDirDataAdapter(DicomDir()).Fill(dataSet);
+        });
+        EXPECT_FALSE(filled) << vendorBackEnd;
+        if (largest) {
+            EXPECT_LT(*largest, std::size_t(4) << 20) << vendorBackEnd;
+        }
+    }
+
+    std::filesystem::remove(DicomDir());
+    MakeFolder();
+    WriteFile(
+        m_Folder.File("DATA/CLAIMS"),
+        ReadFile(TestDataDir() + "/dicom-file-adapter-corpus/bad-deflated-value-longer-than-data-set.dcm"));
+    bool written = true;
+    const std::optional<std::size_t> largest =
+        LargestAllocation([&] { written = EtiamDirDataAdapter(m_Folder.Path()).WriteDirectory(&NoProfile); });
+    EXPECT_FALSE(written);
+    if (largest) {
+        EXPECT_LT(*largest, std::size_t(4) << 20);
+    }
 }
 
 // The crafted DICOMDIRs of the own adapter's corpus: read or refused, never changed.

@@ -6,25 +6,12 @@
 #include "DataSet/PatientDataSet.h"
 #include "DicomFile/EtiamFileDataAdapter.h"
 #include "EtiamCodec/EtiamDcmAcc32Wrapper.h"
+#include "LargestAllocation.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstddef>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVANE_WATCHES_ALLOCATIONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVANE_WATCHES_ALLOCATIONS 1
-#endif
-#endif
-#ifdef ORVANE_WATCHES_ALLOCATIONS
-// The sanitizer's run time offers it; not every compiler ships its header.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocation)(const volatile void*,
-                                                                              std::size_t),
-                                                         void (*onRelease)(const volatile void*));
-#endif
+#include <optional>
 
 namespace {
 
@@ -227,30 +214,9 @@ TEST_F(VendorBackEnd, ValuesWrittenThroughEitherBackEndMakeTheSameFile) {
     VendorTest::ExpectSameLines(vendorLines, ownLines, "dcmdump");
 }
 
-#ifdef ORVANE_WATCHES_ALLOCATIONS
-// The largest block asked of the allocator while a case watches (through the sanitizer's hooks).
-std::atomic<bool> g_Watching{false};
-std::atomic<std::size_t> g_Largest{0};
-
-void OnAllocation(const volatile void*, std::size_t size) {
-    if (!g_Watching.load(std::memory_order_relaxed))
-        return;
-    std::size_t seen = g_Largest.load(std::memory_order_relaxed);
-    while (size > seen && !g_Largest.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
-    }
-}
-
-void OnRelease(const volatile void*) {}
-#endif
-
 // A damaged file states a fragment of 1.3 GB in its 457 bytes (a finding of the fuzz target): its
 // frame is refused without the memory for it being asked for first.
 TEST_F(VendorBackEnd, FragmentStatedPastTheEndOfItsFileReservesNothing) {
-#ifndef ORVANE_WATCHES_ALLOCATIONS
-    GTEST_SKIP() << "the allocator is watched in the sanitized build only";
-#else
-    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease) != 0;
-    ASSERT_TRUE(hooked);
     const std::string bytes =
         ReadFile(TestDataDir() + "/dicom-file-adapter-corpus/ok-fragment-stated-past-the-file.dcm");
     ASSERT_FALSE(bytes.empty());
@@ -259,14 +225,13 @@ TEST_F(VendorBackEnd, FragmentStatedPastTheEndOfItsFileReservesNothing) {
     EtiamFileDataAdapter adapter(path);
     ASSERT_TRUE(adapter.Open(ForReading, std::string()));
     PointerDataType frame;
-    g_Largest = 0;
-    g_Watching = true;
-    adapter.ReadFrameBytes(Id::PixelData, 0, 16, frame, nullptr);
-    g_Watching = false;
+    const std::optional<std::size_t> largest =
+        LargestAllocation([&] { adapter.ReadFrameBytes(Id::PixelData, 0, 16, frame, nullptr); });
     EXPECT_TRUE(frame.IsNull());
-    EXPECT_LT(g_Largest.load(), std::size_t(1) << 20);
+    if (largest) {
+        EXPECT_LT(*largest, std::size_t(1) << 20);
+    }
     adapter.Close(nullptr);
-#endif
 }
 
 TEST_F(VendorBackEnd, EncapsulatedFramesGoOneFragmentEach) {

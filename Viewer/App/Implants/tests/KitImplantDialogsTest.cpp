@@ -36,9 +36,13 @@ public:
     ImplantCanvas(wxWindow* parent, Events& events) : VeloCanvas3D(parent), m_Events(events) {}
     ImplantInfo placed;
 
-    void CreateImplant(const ImplantInfo& implant) override { m_Events.push_back("create:" + Describe(implant)); }
-    void ReplaceImplant(int id, const ImplantInfo& implant) override {
+    bool CreateImplant(const ImplantInfo& implant) override {
+        m_Events.push_back("create:" + Describe(implant));
+        return true;
+    }
+    bool ReplaceImplant(int id, const ImplantInfo& implant) override {
         m_Events.push_back("replace:" + std::to_string(id) + ":" + Describe(implant));
+        return true;
     }
     bool GetImplantInfo(int, ImplantInfo& implant) override {
         implant = placed;

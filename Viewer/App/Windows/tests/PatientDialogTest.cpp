@@ -1,6 +1,6 @@
 // The patient dialog's load: the reader fills the registry's volume on the dialog's own thread, which the
 // dialog joins before it sets the volume up in the visualization library; the dialog then ends by
-// itself. Threads meet here, so the thread sanitizer's build runs it too.
+// itself. Threads meet here; the thread sanitizer cannot run it (see scripts/run-tsan-tests.sh).
 #include "App/Windows/PatientDialog.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 
@@ -10,14 +10,25 @@
 #include "DataSources/IOWrapperManager.h"
 #include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuWx/WxWindowSystem.h"
+#include "VisuCore/Events/FilterProgress.h"
 #include "Visualization/Context/CVisuManager.h"
+#include "Visualization/Context/VisuContext.h"
+#include "Visualization/Volume/AsyncVolume3DCharger.h"
+#include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Volume/VolumeEvent.h"
 
 #include "GuiTest.h"
+#include "HeldProgress.h"
 #include "ViewerTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <filesystem>
 
@@ -91,6 +102,76 @@ TEST_F(PatientLoad, AVolumeTheReaderRefusesLeavesTheRegistryEmpty) {
     EXPECT_EQ(dialog->GetLoadedSlices(), 0);
     dialog->Destroy();
     EXPECT_EQ(registry.Find(volume), nullptr);
+    EXPECT_EQ(registry.Find3D(), nullptr);
+}
+
+// Cancel while the read runs: the read stops, its volume goes, and the load's end, posted from its
+// thread, sets nothing up afterwards.
+TEST_F(PatientLoad, CancelStopsTheLoadAndNothingIsSetUpAfterwards) {
+    const std::string file = WritePhantom(File("patient"), 64, 64, 48);
+    ASSERT_FALSE(file.empty());
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(file), "Viewer", "1.0.0.0"));
+    const wxString volume = IOWrapperManager::Instance().GetWrapper()->GetVolumeUID();
+    dialogs.answer = [](wxDialog*) { return wxID_NONE; };
+    auto* dialog = new Velo::PatientDialog(frame, wxID_ANY);
+    dialog->Prepare(volume, wxString());
+    // Right after the load has started (the dialog queues its start as it shows): its Cancel button.
+    dialog->CallAfter([dialog] {
+        dialog->CallAfter([dialog] {
+            wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+            click.SetEventObject(dialog);
+            dialog->ProcessWindowEvent(click);
+        });
+    });
+    EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+    OrvaneTest::PumpEvents(300);
+    EXPECT_EQ(dialog->GetLoadedSlices(), 0);
+    EXPECT_EQ(registry.Find(volume), nullptr);
+    EXPECT_FALSE(CVisuManager::Exists()) << "a volume set up after the cancel";
+    dialog->Destroy();
+    OrvaneTest::PumpEvents(100);
+    EXPECT_EQ(registry.Find3D(), nullptr);
+}
+
+class LoadedCount : public VisuObject {
+public:
+    void On() { ++count; }
+    int count = 0;
+};
+
+// The volume goes (as at a cancel, a new patient or the exit) while its 3D image is being prepared: the
+// charge is cancelled and waited for, and the hand-over it may have queued finds nothing to draw.
+TEST_F(PatientLoad, AVolumeThatGoesWhileItsThreeDImageIsPreparedIsNeverDrawn) {
+    const std::string file = WritePhantom(File("patient"), 64, 64, 48);
+    ASSERT_FALSE(file.empty());
+    int32_t mode = IOWrapperManager::FileSystem;
+    ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(file), "Viewer", "1.0.0.0"));
+    const wxString volume = IOWrapperManager::Instance().GetWrapper()->GetVolumeUID();
+    HeldProgress hold;
+    LoadedCount loaded;
+    auto* charger = dynamic_cast<AsyncVolume3DCharger*>(VisuContext::Instance().GetVolume().GetCharger());
+    ASSERT_NE(charger, nullptr);
+    charger->SetProgress(&hold);
+    VisuContext::Instance().GetVolume().GetEvent().Loaded.Connect(&loaded, &LoadedCount::On);
+    dialogs.answer = [](wxDialog*) { return wxID_NONE; };
+    auto* dialog = new Velo::PatientDialog(frame, wxID_ANY);
+    dialog->Prepare(volume, wxString());
+    EXPECT_EQ(dialog->ShowModal(), wxID_OK);
+    ASSERT_TRUE(hold.WaitUntilHeld());
+    ASSERT_NE(registry.Find(volume), nullptr);
+    EXPECT_EQ(VisuContext::Instance().GetVolume().GetRenderedImageData(), nullptr) << "drawn while it charges";
+    // The volume goes from another thread's point of view too: let the charge go once it is cancelled.
+    std::thread release([&hold, charger] {
+        while (!charger->IsCancelRequested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        hold.Release();
+    });
+    registry.Clear();
+    release.join();
+    dialog->Destroy();
+    OrvaneTest::PumpEvents(300);
+    EXPECT_EQ(loaded.count, 0) << "a charge handed over after its volume went";
     EXPECT_EQ(registry.Find3D(), nullptr);
 }
 

@@ -137,6 +137,19 @@ TEST_F(RenderingCatalogue, TheScannersFavouritesAreTheColourSetsThatReadInTheCat
     EXPECT_EQ(parameters.GetManufacturerAlias(), "Acme");
 }
 
+TEST_F(RenderingCatalogue, EveryColourSetOfTheCatalogueEqualsItselfAndItsWrittenAndReadCopy) {
+    Scanner("Acme", "CB500");
+    const std::vector<ColorSetEntry> entries = parameters.GetColorSets(false);
+    ASSERT_EQ(entries.size(), 3u);
+    for (const ColorSetEntry& entry : entries) {
+        EXPECT_EQ(entry.colorSet, entry.colorSet) << entry.GetKey();
+        ColorSet read;
+        ASSERT_TRUE(R3D::Container::ColorSetFromXml(Document(entry.colorSet), read)) << entry.GetKey();
+        EXPECT_EQ(read, entry.colorSet) << entry.GetKey();
+        EXPECT_EQ(entry.colorSet, read) << entry.GetKey();
+    }
+}
+
 TEST_F(RenderingCatalogue, AnUnknownScannerIsAddedInMemoryWithTheDefaultColourSet) {
     const std::string before = OrvaneTest::ReadFile(Config());
     Scanner("Newco", "X1");

@@ -146,6 +146,29 @@ TEST_F(Filtering, TheBlendFactorIsHeldToItsRangeAndZeroDropsTheFilteredImage) {
     EXPECT_FALSE(filter.HasUnfilteredCopy()) << "a new slice drops the copies";
 }
 
+// What cannot show is not computed: at a factor of 0, and with no filter at any factor, the slice keeps
+// the slicer's very samples, with no filtered image and no copy made.
+TEST_F(Filtering, NothingIsFilteredOrCopiedAtBlendZeroOrWithoutAFilter) {
+    for (const bool withFilter : {true, false}) {
+        CVisuPreferences::Instance().SetCurrentFilterType(withFilter ? FilterType::FILTER_ANTIGAUSSIAN
+                                                                     : FilterType::FILTER_NONE);
+        CVisuPreferences::Instance().SetCurrentFilterBlend(withFilter ? 0.0f : 1.0f);
+        View2DFilter filter;
+        EXPECT_EQ(filter.HasFilter(), withFilter);
+        auto slice = RampImage(16, 16, 1.0);
+        vtkDataArray* samples = slice->GetPointData()->GetScalars();
+        const std::vector<int> before = Samples(slice);
+        filter.SetInput(slice);
+        filter.Update();
+        EXPECT_FALSE(filter.HasFilteredImage()) << withFilter;
+        EXPECT_FALSE(filter.HasUnfilteredCopy()) << withFilter;
+        EXPECT_EQ(slice->GetPointData()->GetScalars(), samples) << withFilter;
+        EXPECT_EQ(Samples(slice), before);
+    }
+    CVisuPreferences::Instance().SetCurrentFilterType(FilterType::FILTER_ANTIGAUSSIAN);
+    CVisuPreferences::Instance().SetCurrentFilterBlend(0.0f);
+}
+
 class Sent : public VisuObject {
 public:
     void Blend(float value) { blends.push_back(value); }

@@ -9,7 +9,9 @@
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
 #include "Visualization/GraphicObjects/VolumeClipper.h"
 #include "Visualization/Volume/CVisuVolume.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
+#include "Visualization/VolumeRendering/vtkFixedPointVolumeRayCastMapperEx.h"
 #include "Volume/CVolumeBuffer.h"
 
 #include <vtkCamera.h>
@@ -22,12 +24,14 @@
 #include <vtkSmartPointer.h>
 #include <vtkVolume.h>
 
+#include "QueuedWindowSystem.h"
 #include "SignalRecorder.h"
 #include "View3DTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -286,6 +290,68 @@ TEST(View3DInput, IsTheChargersImageOfTheVolumeWhenThereIsOne) {
         EXPECT_EQ(view.GetVolumeProp()->GetMapper()->GetInputDataObject(0, 0), volume.GetChargedImageData());
     }
     CVisuManager::Release();
+}
+
+// While the background charge runs the view draws none of the volume (its first render would otherwise
+// make the toolkit's gradient tables of the full volume on the GUI thread); the hand-over's message
+// binds the charge's image, and the ray caster takes the tables made with it instead of making its own.
+TEST(View3DInput, DrawsTheVolumeOnceItsBackgroundChargeIsHandedOverWithItsGradientTables) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: the 3D view is not tested";
+    SoftwareRendering support;
+    const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(&support);
+    QueuedWindowSystem windows;
+    int window = 0;
+    windows.SetClientRect(&window, 0, 0, 64, 64);
+    Visualization::SetVolumeChargingOff(false);
+    Visualization::SetRayCastGradientsMade(true);
+    CVisuPreferences::Instance().SetShading(true);
+    CVisuVolume volume;
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    ASSERT_TRUE(volume.AllocateBuffer(buffer, 64, 64, 48, 2, 12, false));
+    for (int z = 0; z < buffer->depth; ++z)
+        for (int y = 0; y < buffer->height; ++y) {
+            auto* row = reinterpret_cast<std::uint16_t*>(buffer->GetSlicePointer(z) +
+                                                         static_cast<std::size_t>(y) * buffer->rowPitch);
+            for (int x = 0; x < buffer->width; ++x)
+                row[x] = std::hypot(x - 32.0, y - 32.0, z - 24.0) < 16.0 ? 1000 : 0;
+        }
+    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    VolumeSetup setup;
+    setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
+    ASSERT_TRUE(volume.Setup(setup));
+    Visualization::Core::LUTLevelWidth levels;
+    CVisuManager::Create(volume, levels);
+    VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+    info.SetWindowHandle(&window);
+    info.SetWindowWidth(64);
+    info.SetWindowHeight(64);
+    {
+        RenderingView3D view(info, nullptr);
+        if (volume.GetRenderedImageData() == nullptr) {
+            EXPECT_EQ(view.GetVolumeProp()->GetMapper(), nullptr) << "a volume drawn while it charges";
+            // The view is fitted to the volume it will draw all the same.
+            double bounds[6];
+            view.GetVisibleBounds(bounds);
+            EXPECT_DOUBLE_EQ(bounds[1], 63.0);
+        }
+        // The hand-over, its message to the view's window, and the view's deferred render (Mesa's
+        // software rasterizer keeps state of its compiled code, not ours to free).
+        LeakCheckPause pause;
+        ASSERT_TRUE(windows.WaitForPending(1, std::chrono::seconds(60)));
+        while (windows.PendingCount() > 0)
+            windows.DeliverPending();
+        ASSERT_NE(volume.GetRenderedImageData(), nullptr);
+        ASSERT_NE(volume.GetRenderedImageData(), volume.GetImageData());
+        auto* mapper = vtkFixedPointVolumeRayCastMapperEx::SafeDownCast(view.GetVolumeProp()->GetMapper());
+        ASSERT_NE(mapper, nullptr);
+        EXPECT_EQ(mapper->GetInputDataObject(0, 0), volume.GetRenderedImageData());
+        EXPECT_TRUE(mapper->TookPrecomputedGradients());
+    }
+    windows.DeliverPending();
+    CVisuManager::Release();
+    CVisuPreferences::Instance().SetShading(false);
+    Visualization::SetVolumeChargingOff(true);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,6 +89,55 @@ TEST(RealistContainers, SetsCompareOnColoursAndLightWithinAThousandth) {
     EXPECT_TRUE(SetOfTwo() == renamed);
     renamed.Classes.pop_back();
     EXPECT_FALSE(SetOfTwo() == renamed);
+}
+
+// The set written and read again; false when either step fails.
+bool WrittenAndRead(const ColorSet& set, ColorSet& read) {
+    std::string text;
+    return ColorSetToXml(text, set) && ColorSetFromXml(text, read);
+}
+
+// Classes of one type are paired by their place among the classes of that type: a set holding two
+// Bones equals itself and its written copy, and differs from the set whose Bones are swapped; the order
+// of classes of different types plays no part.
+TEST(RealistContainers, ClassesOfOneTypePairByTheirPlaceAmongThatTypesClasses) {
+    ColorSet bones = SetOfTwo();
+    bones.Classes = {AnatomicClass(Bone, 10, 100, 50, 20), AnatomicClass(Skin, 20, 30, 90, 20),
+                     AnatomicClass(Bone, 50, 100, 60, 40)};
+    EXPECT_TRUE(bones == bones);
+    ColorSet read;
+    ASSERT_TRUE(WrittenAndRead(bones, read));
+    ASSERT_EQ(read.Classes.size(), 3u);
+    EXPECT_TRUE(read == bones);
+    EXPECT_TRUE(bones == read);
+
+    ColorSet swapped = bones;
+    std::swap(swapped.Classes[0], swapped.Classes[2]);
+    EXPECT_FALSE(swapped == bones);
+    EXPECT_FALSE(bones == swapped);
+    ColorSet reordered = bones;
+    std::swap(reordered.Classes[0], reordered.Classes[1]);
+    EXPECT_TRUE(reordered == bones);
+
+    // Every unknown class name reads as type 0: a document of two such classes is one set.
+    ColorSet unknown;
+    ASSERT_TRUE(ColorSetFromXml(
+        ColorSetText("P", "<Pulp H=\"1\" S=\"2\" V=\"3\" A=\"4\"/><Nerve H=\"9\" S=\"8\" V=\"7\" A=\"6\"/>"),
+        unknown));
+    EXPECT_TRUE(unknown == unknown);
+}
+
+// The built-in default colour set and the tests' shared one equal their written-and-read copies.
+TEST(RealistContainers, TheBuiltInAndSharedColourSetsEqualTheirWrittenAndReadCopies) {
+    for (const std::string& text : {DefaultColorSetText(), ColorSetText("A")}) {
+        ColorSet set;
+        ASSERT_TRUE(ColorSetFromXml(text, set)) << text;
+        EXPECT_TRUE(set == set) << text;
+        ColorSet read;
+        ASSERT_TRUE(WrittenAndRead(set, read)) << text;
+        EXPECT_TRUE(read == set) << text;
+        EXPECT_TRUE(set == read) << text;
+    }
 }
 
 TEST(RealistContainers, AColourSetWithoutGradientFailsKeepingWhatWasReadBefore) {

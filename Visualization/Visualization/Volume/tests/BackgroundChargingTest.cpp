@@ -11,8 +11,10 @@
 #include "Visualization/Volume/Threader.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
 #include "Visualization/Volume/VolumeEvent.h"
+#include "Visualization/VolumeRendering/RayCastGradients.h"
 
 #include <vtkDataArray.h>
+#include <vtkMultiThreader.h>
 #include <vtkImageData.h>
 #include <vtkPointData.h>
 #include <vtkSmartPointer.h>
@@ -147,6 +149,8 @@ TEST_F(BackgroundCharging, ShowsTheFullVolumeUntilTheJobEndsThenAnnouncesOnTheGu
     ASSERT_TRUE(gate.WaitUntilEntered());
     EXPECT_TRUE(charger.IsCharging());
     EXPECT_FALSE(charger.IsCharged());
+    // Current, but not the image to render.
+    EXPECT_FALSE(charger.IsReady());
     vtkImageData* full = charger.GetImageData();
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->GetScalarPointer(), source.GetData());
@@ -162,6 +166,7 @@ TEST_F(BackgroundCharging, ShowsTheFullVolumeUntilTheJobEndsThenAnnouncesOnTheGu
     listener.images[0]->GetDimensions(dimensions);
     EXPECT_EQ(dimensions[0], 16);
     EXPECT_TRUE(charger.IsCharged());
+    EXPECT_TRUE(charger.IsReady());
     EXPECT_FALSE(charger.IsCharging());
     ASSERT_EQ(viewA.received.size(), 1u);
     EXPECT_EQ(viewA.received[0].message, VisuUtils::MessageVolumeCharged);
@@ -173,6 +178,39 @@ TEST_F(BackgroundCharging, ShowsTheFullVolumeUntilTheJobEndsThenAnnouncesOnTheGu
     VisuUtils::UnregisterWindowHandler(&WindowA);
     VisuUtils::UnregisterWindowHandler(&WindowB);
     VisuUtils::UnregisterWindowHandler(&WindowC);
+}
+
+// The tables are made on the charge's thread for the ray caster's thread count, over the samples of the
+// image handed over; not when the views said they draw through the graphics context.
+TEST_F(BackgroundCharging, TheChargeMakesTheRayCastersGradientTablesOfItsImageUnlessSwitchedOff) {
+    QueuedWindowSystem windows;
+    CVolumeBuffer source({40, 36, 32}, 2, 12, false);
+    TestVolumes::Fill(source);
+    for (const bool made : {true, false}) {
+        Visualization::SetRayCastGradientsMade(made);
+        AsyncVolume3DCharger charger(nullptr);
+        ASSERT_TRUE(charger.Load(nullptr, nullptr, &source));
+        charger.WaitUntilCharged();
+        ASSERT_TRUE(charger.IsReady());
+        const auto tables = charger.GetRayCastGradients();
+        if (!made) {
+            EXPECT_EQ(tables, nullptr);
+            continue;
+        }
+        ASSERT_NE(tables, nullptr);
+        EXPECT_EQ(tables->GetSamples(), charger.GetImageData()->GetScalarPointer());
+        EXPECT_EQ(tables->GetDimensions()[0], charger.GetImageData()->GetDimensions()[0]);
+        EXPECT_EQ(tables->GetSpacing()[0], charger.GetImageData()->GetSpacing()[0]);
+        EXPECT_EQ(tables->GetRayCasterThreads(), vtkMultiThreader::GetGlobalDefaultNumberOfThreads());
+        // A new charge drops them with the image.
+        CVolumeBuffer other({20, 20, 20}, 2, 12, false);
+        TestVolumes::Fill(other);
+        ASSERT_TRUE(charger.Load(nullptr, nullptr, &other));
+        EXPECT_EQ(charger.GetRayCastGradients(), nullptr);
+        charger.WaitUntilCharged();
+    }
+    Visualization::SetRayCastGradientsMade(true);
+    windows.DeliverPending();
 }
 
 TEST_F(BackgroundCharging, BroadcastWithoutWindowsPostsNothing) {
@@ -272,9 +310,11 @@ TEST_F(BackgroundCharging, AChargeWhoseWorkerFailsIsReportedOnTheGuiThread) {
         EXPECT_TRUE(loaded.threads.empty()) << c.what;
         EXPECT_FALSE(charger.IsCharged());
         EXPECT_EQ(charger.GetImageData()->GetScalarPointer(), c.source.GetData()) << "the full volume stays";
-        // No view is told of a new image.
+        // The views, which draw nothing of a volume while it charges, are told to draw the full one.
+        EXPECT_TRUE(charger.IsReady()) << c.what;
         windows.DeliverPending();
-        EXPECT_TRUE(view.received.empty()) << c.what;
+        ASSERT_EQ(view.received.size(), 1u) << c.what;
+        EXPECT_EQ(view.received[0].message, VisuUtils::MessageVolumeCharged);
         HandleRegistration::Instance().Unregister(&ViewA);
         VisuUtils::UnregisterWindowHandler(&WindowA);
     }

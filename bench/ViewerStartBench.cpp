@@ -1,0 +1,297 @@
+// The viewer's first image of a cone-beam CT series of 512 x 512 x 400 16-bit voxels (the head phantom,
+// one file a slice, warm in the page cache). Needs an X display (xvfb-run -a -s "-screen 0 1600x1200x24").
+//
+// ViewerStart: the real program on the series, in an installation of its own, watched on the screen
+// from outside (ViewsOnScreen.h) from its start until its frame shows the four views. Beside it, in the
+// same iterations, the volume reader's load alone of the same files into a plain object. The program
+// reads the series from its patient dialog on, so the volume arrives on its GUI thread about one such
+// load after the dialog shows: the counter "x_load" is (four views drawn - dialog shown - load) / load,
+// the time from the volume's arrival to the four views drawn over the load's; at most 1.0. The counter
+// "start_s" is the time from the program's start to the four views drawn.
+//
+// ThreeDPreparation: what the 3D view needs of the volume before its first render (the charge's median
+// halving and the processor ray caster's gradient tables of the halved volume), beside the toolkit's
+// fixed-point ray caster's own first render of the full volume with the view's properties (shading,
+// the view's sample distances) into a window of the view's size, which makes its tables on the GUI
+// thread and its threads. The counter "x_vtk" is ours over the toolkit's; at most 0.3.
+#include "BaselineRatio.h"
+#include "PhantomVolume.h"
+#include "SliceVolume.h"
+#include "ViewsOnScreen.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "VisuCore/Events/FilterProgress.h"
+#include "Visualization/Volume/Volume3DReduction.h"
+#include "Visualization/VolumeRendering/RayCastGradients.h"
+#include "Volume/CVolumeBuffer.h"
+#include "VolumeLoading/DCMReader.h"
+#include "Win32/ProcessHeap.h"
+
+#include <vtkColorTransferFunction.h>
+#include <vtkFixedPointVolumeRayCastMapper.h>
+#include <vtkImageData.h>
+#include <vtkImageImport.h>
+#include <vtkMultiThreader.h>
+#include <vtkNew.h>
+#include <vtkPiecewiseFunction.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+#include <vtkVolume.h>
+#include <vtkVolumeProperty.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int Side = 512;
+constexpr int Slices = 400;
+
+// The series and an installation of the program: the program linked into a folder of its own, with its
+// machine-wide file naming a configuration root (rendering catalogue, windowing presets, annotation
+// presets), an empty per-user file and a home of its own. All of it goes at exit.
+class Installation {
+public:
+    Installation() {
+        Platform::Win32::ConfigureProcessHeap();
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/viewerstart.XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        m_Folder = pattern;
+        namespace fs = std::filesystem;
+        std::error_code error;
+        const fs::path folder(m_Folder);
+        fs::create_directories(folder / "program", error);
+        fs::create_directories(folder / "home", error);
+        // A hard link, so that the program finds its files beside the link (it looks beside its own
+        // path, which a symbolic link would resolve to the build's).
+        m_Program = (folder / "program" / "velo2-bellmoor").string();
+        fs::create_hard_link(ORVANE_VIEWER_PROGRAM, m_Program, error);
+        if (error)
+            fs::copy_file(ORVANE_VIEWER_PROGRAM, m_Program, error);
+        const fs::path root = folder / "config" / "Tessaly";
+        for (const char* part : {"RenderingParameters", "WindowingPresets", "AnnotationPresets"})
+            fs::create_directories(root / part, error);
+        Write(root / "RenderingParameters" / "RenderingConfigParameters.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<RenderingParameters version=\"3.0\">\n"
+              " <ManufacturerAkas/>\n <Manufacturers/>\n <ColorSets/>\n <Associations/>\n</RenderingParameters>\n");
+        Write(root / "WindowingPresets" / "WindowingPresetsConfig.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<WindowingPresets version=\"1.0\">\n"
+              " <ApplicationModes><ApplicationMode key=\"Dental\" IdApplicationMode=\"1\"/></ApplicationModes>\n"
+              " <VOILuts><VOILut key=\"Bone\" WindowCenter=\"1000\" WindowWidth=\"3000\" issystem=\"1\" "
+              "label=\"Bone\"/></VOILuts>\n"
+              " <Associations><Association keyApplicationMode=\"1\" default=\"1\" favorite=\"1\" "
+              "keyVOILut=\"Bone\"/></Associations>\n"
+              " <Defaults><Default name=\"VOILutsID\" value=\"1\"/></Defaults>\n</WindowingPresets>\n");
+        Write(root / "AnnotationPresets" / "AnnotationPresets.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnnotationPresets version=\"1.0\"><Annotations/>"
+              "</AnnotationPresets>\n");
+        Write(folder / "program" / "GlobalConfig.ini", "AppDataPath=\"" + (folder / "config").string() + "\"\n");
+        Write(folder / "program" / "LocalConfig.ini", "");
+        const PhantomVolume phantom(Side, Side, Slices);
+        m_Files = phantom.WriteCtSeries(m_Folder + "/ct", nullptr);
+    }
+    ~Installation() {
+        std::error_code error;
+        if (!m_Folder.empty())
+            std::filesystem::remove_all(m_Folder, error);
+    }
+    bool Ready() const { return !m_Files.empty() && std::filesystem::exists(m_Program); }
+    const std::vector<std::string>& Files() const { return m_Files; }
+
+    // Starts the program on the series, its home the installation's; its process.
+    pid_t Start() const {
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text(*entry);
+            if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_", 0) != 0)
+                environment.push_back(text);
+        }
+        environment.push_back("HOME=" + m_Folder + "/home");
+        std::vector<char*> env;
+        for (std::string& text : environment)
+            env.push_back(text.data());
+        env.push_back(nullptr);
+        std::string program = m_Program, option = "-v", first = m_Files.front();
+        char* arguments[] = {program.data(), option.data(), first.data(), nullptr};
+        pid_t child = -1;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, env.data()) != 0)
+            return -1;
+        return child;
+    }
+
+private:
+    static void Write(const std::filesystem::path& path, const std::string& text) {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+    }
+
+    std::string m_Folder, m_Program;
+    std::vector<std::string> m_Files;
+};
+
+const Installation& TheInstallation() {
+    static const Installation installation;
+    return installation;
+}
+
+void Stop(pid_t child) {
+    if (child <= 0)
+        return;
+    ::kill(child, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(child, nullptr, WNOHANG) == child)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+}
+
+double LoadAlone(const std::vector<std::string>& files) {
+    const double start = ViewWatch::NowSeconds();
+    SliceVolume volume;
+    VeloCore::DCMReader reader;
+    const bool loaded = reader.LoadDicom(&volume, files);
+    return loaded ? ViewWatch::NowSeconds() - start : -1.0;
+}
+
+void ViewerStart(benchmark::State& state) {
+    const Installation& installation = TheInstallation();
+    if (!installation.Ready()) {
+        state.SkipWithError("the installation or the series could not be written");
+        return;
+    }
+    // The files in the page cache, as on the second opening of a series.
+    LoadAlone(installation.Files());
+    double arrivalToViews = 0, loads = 0, starts = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const double load = LoadAlone(installation.Files());
+        const double start = ViewWatch::NowSeconds();
+        const pid_t child = installation.Start();
+        ViewWatch::ScreenTimes times;
+        std::string error;
+        const bool shown = child > 0 && ViewWatch::WatchViews(start, 60.0, times, error);
+        Stop(child);
+        if (!shown || load <= 0 || times.dialogShown < 0) {
+            state.SkipWithError(("the program did not show its four views: " + error).c_str());
+            return;
+        }
+        state.SetIterationTime(times.fourViews);
+        arrivalToViews += times.fourViews - times.dialogShown - load;
+        loads += load;
+        starts += times.fourViews;
+        ++runs;
+    }
+    state.counters["load_s"] = loads / runs;
+    state.counters["start_s"] = starts / runs;
+    state.counters["x_load"] = arrivalToViews / loads;
+    state.counters["limit"] = 1.0;
+}
+BENCHMARK(ViewerStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
+
+// The phantom's samples in a volume buffer, for the 3D preparation.
+const CVolumeBuffer& Volume() {
+    static const CVolumeBuffer volume = [] {
+        const PhantomVolume phantom(Side, Side, Slices);
+        CVolumeBuffer buffer({Side, Side, Slices}, 2, 12, false);
+        std::copy(phantom.GetVoxels().begin(), phantom.GetVoxels().end(),
+                  reinterpret_cast<uint16_t*>(buffer.GetData()));
+        return buffer;
+    }();
+    return volume;
+}
+
+// The toolkit's first render of the full volume through a new ray caster, as the 3D view renders it.
+class ToolkitFirstRender {
+public:
+    ToolkitFirstRender() {
+        import->SetImportVoidPointer(const_cast<unsigned char*>(Volume().GetData()), 1);
+        import->SetWholeExtent(0, Side - 1, 0, Side - 1, 0, Slices - 1);
+        import->SetDataExtentToWholeExtent();
+        import->SetDataScalarTypeToUnsignedShort();
+        import->SetNumberOfScalarComponents(1);
+        import->Update();
+        vtkNew<vtkColorTransferFunction> colour;
+        colour->AddRGBPoint(0, 0, 0, 0);
+        colour->AddRGBPoint(4095, 1, 1, 1);
+        vtkNew<vtkPiecewiseFunction> opacity;
+        opacity->AddPoint(0, 0);
+        opacity->AddPoint(4095, 1);
+        property->SetColor(colour);
+        property->SetScalarOpacity(opacity);
+        property->SetInterpolationTypeToNearest();
+        property->ShadeOn();
+        volume->SetProperty(property);
+        renderer->AddVolume(volume);
+        window->SetOffScreenRendering(1);
+        window->SetMultiSamples(0);
+        window->SetSize(780, 520);
+        window->AddRenderer(renderer);
+    }
+    void operator()() {
+        auto mapper = vtkSmartPointer<vtkFixedPointVolumeRayCastMapper>::New();
+        mapper->SetInputData(import->GetOutput());
+        // The 3D view's settings at rendering quality 0.
+        mapper->SetImageSampleDistance(2.0f);
+        mapper->SetMinimumImageSampleDistance(2.0f);
+        mapper->SetMaximumImageSampleDistance(5.0f);
+        mapper->SetAutoAdjustSampleDistances(1);
+        volume->SetMapper(mapper);
+        renderer->ResetCamera();
+        window->Render();
+        volume->SetMapper(nullptr);
+    }
+
+private:
+    vtkNew<vtkImageImport> import;
+    vtkNew<vtkVolumeProperty> property;
+    vtkNew<vtkVolume> volume;
+    vtkNew<vtkRenderer> renderer;
+    vtkNew<vtkRenderWindow> window;
+};
+
+void ThreeDPreparation(benchmark::State& state) {
+    const CVolumeBuffer& source = Volume();
+    const Volume3DReduction plan = Volume3DReduction::Plan(source.GetSize(), false);
+    const int threads = vtkMultiThreader::GetGlobalDefaultNumberOfThreads();
+    ToolkitFirstRender toolkit;
+    bool made = true;
+    RunBesideBaseline(
+        state,
+        [&] {
+            CVolumeBuffer halved;
+            struct Silent : FilterProgress {
+                void OnProgress(double, bool*) override {}
+            } progress;
+            const Volume3DReduction::Outcome outcome = plan.Reduce(nullptr, nullptr, source, halved, progress);
+            const double spacing = 1.0 / plan.factor;
+            const double spacings[3] = {spacing, spacing, spacing};
+            made = made && outcome.status == Volume3DReduction::Status::Reduced &&
+                   Visualization::RayCastGradients::Compute(halved, spacings, threads) != nullptr;
+        },
+        toolkit, 0.3, "x_vtk", 1, false);
+    if (!made)
+        state.SkipWithError("the preparation failed");
+    state.counters["threads"] = threads;
+}
+BENCHMARK(ThreeDPreparation)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
+
+} // namespace
