@@ -127,9 +127,12 @@ bool IOFSWrapper::CheckFileWritable(const wxFileName& file) {
 }
 
 bool IOFSWrapper::CheckFreeSpace(const wxFileName& file, int32_t bytes) {
-    std::string message;
-    // A count below zero needs no space; a source that cannot tell counts as too little.
-    if (FileUtilsUTF8::CheckFreeSpace(U(file.GetPath()), bytes < 0 ? 0u : static_cast<uint32_t>(bytes), message))
+    // Asked of the file system alone, as the check runs before every file stored: a probe file made and
+    // removed each time cost a tenth of a folder copy. A count below zero needs no space; a folder whose
+    // space cannot be read counts as too little.
+    uint64_t available = 0;
+    if (FileUtilsUTF8::AvailableSpace(U(file.GetPath()), available) &&
+        (bytes <= 0 || available >= static_cast<uint64_t>(bytes)))
         return false;
     SetErrorCode(NotEnoughSpace);
     return true;

@@ -116,6 +116,16 @@ TEST_F(FileSystemSource, ChecksSetTheirErrorCodes) {
     EXPECT_EQ(IOWrapper::IOWrapperBase::NotEnoughSpace, source.GetErrorCode());
     EXPECT_TRUE(OrvaneTest::FileExists(shot));
     FileUtilsUTF8::SetFreeSpaceSource(previous);
+    // The file system's own answer: space it cannot tell, for a folder that is not there, is too little
+    // even for nothing, and a check leaves no file behind.
+    const auto entries = [this] { return std::distance(std::filesystem::directory_iterator(volumeFolder), {}); };
+    const auto before = entries();
+    source.SetErrorCode(IOWrapper::IOWrapperBase::NoError);
+    EXPECT_FALSE(source.CheckFreeSpace(Volume(), 1000));
+    EXPECT_EQ(0, source.GetErrorCode());
+    EXPECT_EQ(before, entries());
+    EXPECT_TRUE(source.CheckFreeSpace(wxFileName(Wx(root.File("missing/a.dcm"))), 0));
+    EXPECT_EQ(IOWrapper::IOWrapperBase::NotEnoughSpace, source.GetErrorCode());
 }
 
 TEST_F(FileSystemSource, NewVolumesGoToNumberedSiblingFolders) {
