@@ -276,6 +276,16 @@ void FilePathManager::Clear() {
     m_Defaults.clear();
 }
 
+void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
+    const wxString oldRoot = FullPath(wxFileName::DirName(from)).GetPath(wxPATH_GET_SEPARATOR);
+    const wxString newRoot = FullPath(wxFileName::DirName(to)).GetPath(wxPATH_GET_SEPARATOR);
+    for (auto& [uid, entry] : m_Files)
+        if (entry.FullPath.StartsWith(oldRoot)) {
+            entry.Path = FullPath(wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length())));
+            entry.FullPath = entry.Path.GetFullPath();
+        }
+}
+
 bool FilePathManager::Load(const wxFileName& file) {
     Clear();
     FilePathManagerXmlDoc document(m_ApplicationName, m_ApplicationVersion);
