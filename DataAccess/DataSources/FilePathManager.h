@@ -79,6 +79,8 @@ private:
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
     FileTable m_Files;
+    // Each registered path's UID (a path is registered once): what every look-up by path asks.
+    std::map<wxString, wxString> m_ByPath;
     RelationTable m_Relations;
     DefaultTable m_Defaults;
     wxString m_ApplicationName;

@@ -337,6 +337,10 @@ TEST_F(FileSystemSource, VolumeFolderCopyIsBuiltUnderTmpAndRenamed) {
         EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/a.dcm"));
         wxString current;
         EXPECT_TRUE(copy.GetDefaultAnalysis3D(current));
+        wxString uid;
+        EXPECT_TRUE(copy.GetFileTable().FindUidByPath(wxFileName(Wx(root.File("Export/Volume/b.DCM"))), uid));
+        EXPECT_EQ("0", uid);
+        EXPECT_FALSE(copy.GetFileTable().FindUidByPath(wxFileName(Wx(root.File("Export/.tmp/b.DCM"))), uid));
         copied = tableOf(copy);
     }
     EXPECT_EQ(tablesWritten, std::vector<std::string>{root.File("Export/Volume/FilesManager.xml")})
