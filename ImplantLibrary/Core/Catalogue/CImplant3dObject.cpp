@@ -6,7 +6,6 @@
 #include <vtkFloatArray.h>
 #include <vtkPointData.h>
 #include <vtkTransform.h>
-#include <vtkTransformPolyDataFilter.h>
 
 #include "Catalogue/ImplantModelFiles.h"
 #include "Catalogue/ImplantPartShapes.h"
@@ -18,26 +17,14 @@ namespace {
 
 using Mesh = vtkSmartPointer<vtkPolyData>;
 
-const double Identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
 // The head's points carry 0.1, the body's 0.0, so that a drawing can tell them apart.
 constexpr float BodyValue = 0.0f;
 constexpr float HeadValue = 0.1f;
 
-Mesh Moved(vtkPolyData* mesh, vtkTransform* transform) {
-    auto filter = vtkSmartPointer<vtkTransformPolyDataFilter>::New();
-    filter->SetTransform(transform);
-    filter->SetInputData(mesh);
-    filter->Update();
-    Mesh moved = Mesh::New();
-    moved->ShallowCopy(filter->GetOutput());
-    return moved;
-}
-
 Mesh Shifted(vtkPolyData* mesh, double dz) {
     auto transform = vtkSmartPointer<vtkTransform>::New();
     transform->Translate(0.0, 0.0, dz);
-    return Moved(mesh, transform);
+    return PartShapes::Transformed(mesh, transform);
 }
 
 void MarkPoints(vtkPolyData* mesh, float value) {
@@ -111,13 +98,14 @@ Mesh CImplant3dObject::MeshFromText() const {
     auto scale = vtkSmartPointer<vtkTransform>::New();
     scale->Scale(Factor(diameter, bounds[1] - bounds[0]), Factor(diameter, bounds[3] - bounds[2]),
                  Factor(height, bounds[5] - bounds[4]));
-    return Moved(mesh, scale);
+    return PartShapes::Transformed(mesh, scale);
 }
 
 Mesh CImplant3dObject::MeshFromDimensions() const {
     const auto& d = m_Item.m_Description;
     Mesh head = PartShapes::TaperedShape(m_HeadTemplate, d.m_UpperDiameter, d.m_HeadDiameter, d.m_HeadLength);
-    Mesh body = PartShapes::TaperedShape(m_BodyTemplate, d.m_LowerDiameter, d.m_UpperDiameter, d.m_CatalogueLength);
+    Mesh body =
+        PartShapes::TaperedShape(m_BodyTemplate, d.m_LowerDiameter, d.m_UpperDiameter, d.m_CatalogueLength);
     if (head == nullptr || body == nullptr) {
         return head != nullptr ? head : body;
     }
@@ -192,7 +180,7 @@ bool CImplant3dObject::writePartTexts(ImplantPartTexts& texts) {
         if (meshes.parts[part] == nullptr || (part == ImplantPartMeshes::Implant && implantFromText)) {
             continue;
         }
-        written = MeshToText(texts[part], Identity, meshes.parts[part]) && written;
+        written = MeshToText(texts[part], IdentityPlacement, meshes.parts[part]) && written;
     }
     return written;
 }

@@ -14,7 +14,14 @@ namespace ImplantLibrary {
 // The five part meshes of an implant, by index: 0 implant, 1 axis, 2 abutment, 3 sleeve, 4 restorative
 // space. A part that is not built is an empty handle.
 struct ImplantPartMeshes {
-    enum Part { Implant = 0, Axis = 1, AbutmentPart = 2, SleevePart = 3, RestorativeSpacePart = 4, Count = 5 };
+    enum Part {
+        Implant = 0,
+        Axis = 1,
+        AbutmentPart = 2,
+        SleevePart = 3,
+        RestorativeSpacePart = 4,
+        Count = 5
+    };
     std::array<vtkSmartPointer<vtkPolyData>, Count> parts;
 };
 

@@ -92,7 +92,8 @@ bool ImplantModelFiles::splitTemplates(std::string& first, std::string& second) 
     }
     first = m_TemplateText.substr(0, comma);
     const std::size_t next = m_TemplateText.find(',', comma + 1);
-    second = m_TemplateText.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
+    second =
+        m_TemplateText.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
     return true;
 }
 

@@ -55,13 +55,6 @@ Mesh Output(vtkAlgorithm* algorithm) {
     return mesh;
 }
 
-Mesh Transformed(vtkPolyData* mesh, vtkTransform* transform) {
-    auto filter = vtkSmartPointer<vtkTransformPolyDataFilter>::New();
-    filter->SetTransform(transform);
-    filter->SetInputData(mesh);
-    return Output(filter);
-}
-
 // The answer of a builder: none unless every point is a number.
 Mesh Checked(const Mesh& mesh) {
     return mesh != nullptr && HasFinitePoints(mesh) ? mesh : Mesh();
@@ -112,6 +105,13 @@ Output3 OutputOf(const AbutmentData& abutment) {
 }
 
 } // namespace
+
+Mesh Transformed(vtkPolyData* mesh, vtkTransform* transform) {
+    auto filter = vtkSmartPointer<vtkTransformPolyDataFilter>::New();
+    filter->SetTransform(transform);
+    filter->SetInputData(mesh);
+    return Output(filter);
+}
 
 bool HasFinitePoints(vtkPolyData* mesh) {
     if (mesh == nullptr) {

@@ -5,6 +5,8 @@
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
 
+class vtkTransform;
+
 #include "Catalogue/ImplantCatalogItem.h"
 
 namespace ImplantLibrary {
@@ -22,6 +24,8 @@ constexpr int Segments = 128;
 
 // Whether every point of the mesh is finite (true for a mesh without points, false for none).
 bool HasFinitePoints(vtkPolyData* mesh);
+// The mesh moved by the transform, into a mesh of its own.
+Mesh Transformed(vtkPolyData* mesh, vtkTransform* transform);
 
 // A cylinder along z (turned about y by the tilt, then moved to the centre when one is given).
 Mesh Cylinder(double height, double diameter, bool capped, const double* centre, double tilt);

@@ -68,7 +68,8 @@ void ThumbnailRenderSize(int width, int height, int& renderWidth, int& renderHei
     }
 }
 
-bool MakeThumbnail(const std::string& meshText, int width, int height, const double colour[3], NxImage& image) {
+bool MakeThumbnail(const std::string& meshText, int width, int height, const double colour[3],
+                   NxImage& image) {
     if (width < 1 || height < 1 || colour == nullptr) {
         return false;
     }
@@ -91,7 +92,8 @@ bool MakeThumbnail(const std::string& meshText, int width, int height, const dou
     double bounds[6];
     mesh->GetBounds(bounds);
     // A long implant is seen in perspective, a flat one in parallel.
-    renderer->GetActiveCamera()->SetParallelProjection(bounds[5] - bounds[4] <= bounds[1] - bounds[0] ? 1 : 0);
+    renderer->GetActiveCamera()->SetParallelProjection(bounds[5] - bounds[4] <= bounds[1] - bounds[0] ? 1
+                                                                                                      : 0);
     renderer->ResetCamera();
     auto window = vtkSmartPointer<vtkRenderWindow>::New();
     window->SetOffScreenRendering(1);
@@ -116,9 +118,8 @@ bool MakeThumbnail(const std::string& meshText, int width, int height, const dou
 bool MakeCylinderThumbnail(double cylinderHeight, double diameter, bool capped, int width, int height,
                            const double colour[3], NxImage& image) {
     const PartShapes::Mesh cylinder = PartShapes::Cylinder(cylinderHeight, diameter, capped, nullptr, 0.0);
-    static const double Identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     std::string text;
-    return cylinder != nullptr && MeshToText(text, Identity, cylinder) &&
+    return cylinder != nullptr && MeshToText(text, IdentityPlacement, cylinder) &&
            MakeThumbnail(text, width, height, colour, image);
 }
 

@@ -6,6 +6,8 @@
 
 namespace ImplantLibrary {
 
+const double IdentityPlacement[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
 bool MeshToText(std::string& text, const double matrix[16], vtkPolyData* mesh) {
     text.clear();
     if (mesh == nullptr || matrix == nullptr) {

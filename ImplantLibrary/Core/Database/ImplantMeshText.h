@@ -13,6 +13,9 @@ namespace ImplantLibrary {
 // implant 3D object keeps each part so, and the graphic objects read a patient's implants from them.
 // Every mesh answered is the caller's; none is answered (an empty handle) on failure.
 
+// The placement of a part written where it stands.
+extern const double IdentityPlacement[16];
+
 // The object3D text of the mesh with the sixteen matrix values in index order; false, the text empty,
 // without a mesh or when the writer gives nothing.
 bool MeshToText(std::string& text, const double matrix[16], vtkPolyData* mesh);

@@ -24,8 +24,7 @@ CDeepCylinder::CDeepCylinder()
     : m_Append(vtkSmartPointer<vtkAppendPolyData>::New()),
       m_InnerCylinder(vtkSmartPointer<vtkCylinderSource>::New()),
       m_OuterCylinder(vtkSmartPointer<vtkCylinderSource>::New()),
-      m_BottomRing(vtkSmartPointer<vtkDiskSource>::New()),
-      m_TopRing(vtkSmartPointer<vtkDiskSource>::New()),
+      m_BottomRing(vtkSmartPointer<vtkDiskSource>::New()), m_TopRing(vtkSmartPointer<vtkDiskSource>::New()),
       m_BottomRingTransform(vtkSmartPointer<vtkTransform>::New()),
       m_TopRingTransform(vtkSmartPointer<vtkTransform>::New()),
       m_TubeTransform(vtkSmartPointer<vtkTransform>::New()),
@@ -39,7 +38,8 @@ CDeepCylinder::CDeepCylinder()
     for (vtkDiskSource* ring : {m_BottomRing.Get(), m_TopRing.Get()}) {
         ring->SetRadialResolution(1);
     }
-    for (vtkTransform* transform : {m_BottomRingTransform.Get(), m_TopRingTransform.Get(), m_TubeTransform.Get()}) {
+    for (vtkTransform* transform :
+         {m_BottomRingTransform.Get(), m_TopRingTransform.Get(), m_TubeTransform.Get()}) {
         transform->PostMultiply();
     }
     PlaceRing(m_BottomRingTransform, 0.0);

@@ -37,8 +37,8 @@ bool ImplantModels::ReadStoredMeshText(const std::string& identifier, std::strin
     const Orvane::ObjectsIO::MeshDataSetHelper mesh(path, false);
     Orvane::DataModule::InstanceDataRow* instance = nullptr;
     if (!mesh.IsValid() || !mesh.IsOpened() || !mesh.GetInstanceRow(instance) || instance == nullptr ||
-        !Orvane::ObjectsIO::GetCustomDataText(*instance, Orvane::ObjectsIO::MeshDataSetHelper::TreeDescriptionKey,
-                                              text)) {
+        !Orvane::ObjectsIO::GetCustomDataText(
+            *instance, Orvane::ObjectsIO::MeshDataSetHelper::TreeDescriptionKey, text)) {
         text.clear();
         return false;
     }

@@ -23,7 +23,7 @@ using Mesh = vtkSmartPointer<vtkPolyData>;
 
 using ImplantObject = LibraryFolderTest;
 
-const double Identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+using ImplantLibrary::IdentityPlacement;
 
 ImplantCatalogItem Item(double length, double diameter, double apical) {
     ImplantCatalogItem item;
@@ -41,8 +41,8 @@ struct Bounds {
 // The object3D text of a cylinder along z of the height and diameter, centred on the origin.
 std::string CylinderText(double height, double diameter) {
     std::string text;
-    EXPECT_TRUE(ImplantLibrary::MeshToText(text, Identity,
-                                           ImplantLibrary::PartShapes::Cylinder(height, diameter, true, nullptr, 0.0)));
+    EXPECT_TRUE(ImplantLibrary::MeshToText(
+        text, IdentityPlacement, ImplantLibrary::PartShapes::Cylinder(height, diameter, true, nullptr, 0.0)));
     return text;
 }
 
@@ -199,7 +199,8 @@ TEST_F(ImplantObject, AnItemWithoutFileOrDimensionsGivesNoMeshes) {
     } cases[] = {
         {"no dimensions", Item(0.0, 4.0, 3.5)},
         {"dimensions not given", Item(-1.0, -1.0, -1.0)},
-        {"a template found nowhere", [] {
+        {"a template found nowhere",
+         [] {
              ImplantCatalogItem item = Item(0.0, 0.0, 0.0);
              item.m_Description.m_ModelCode = "Missing";
              return item;

@@ -1,8 +1,8 @@
 // Where a model's mesh lies (its own file, or a head and a body template) and how a library file reads:
 // enciphered with the machine-wide password, else as plain text. Names from downloaded template texts
 // never lead out of the library folder.
-#include "Catalogue/FileEncrypt.h"
 #include "Catalogue/ImplantModelFiles.h"
+#include "Catalogue/FileEncrypt.h"
 
 #include "ImplantFilesTesting.h"
 
@@ -98,8 +98,8 @@ TEST_F(ModelFiles, ANameThatLeavesTheFolderIsNotLookedFor) {
         std::string name;
         bool found;
     } cases[] = {
-        {"../x", false},      {"..\\x", false},     {absolute, false}, {"sub/../../x", false},
-        {"sub/../y", false},  {"sub/y", true},      {"sub\\y", true}, {"C:x", false},
+        {"../x", false},     {"..\\x", false}, {absolute, false}, {"sub/../../x", false},
+        {"sub/../y", false}, {"sub/y", true},  {"sub\\y", true},  {"C:x", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

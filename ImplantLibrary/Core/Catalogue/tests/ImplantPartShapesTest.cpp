@@ -125,7 +125,8 @@ TEST(PartShapes, ANarrowingAngledAbutmentLeansTowardsItsOutput) {
 TEST(PartShapes, AnOutputInsideTheBasesSphereHasNoConeYetFinitePoints) {
     const Mesh implant = Implant();
     // r_o^2 + L_o^2 < r_b^2: 0.25 + 1 < 4, and an output of no diameter shorter than r_b.
-    for (const auto& abutment : {Abutment(2, 4.0, 2.0, 30.0, 1.0, 1.0), Abutment(2, 4.0, 2.0, 30.0, 1.0, 0.0)}) {
+    for (const auto& abutment :
+         {Abutment(2, 4.0, 2.0, 30.0, 1.0, 1.0), Abutment(2, 4.0, 2.0, 30.0, 1.0, 0.0)}) {
         SCOPED_TRACE(abutment.outputDiameter);
         const Mesh mesh = Shapes::Abutment(abutment, implant);
         ASSERT_NE(mesh, nullptr);

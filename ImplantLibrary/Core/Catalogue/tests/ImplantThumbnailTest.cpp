@@ -117,9 +117,9 @@ TEST_F(Thumbnails, AnImplantsPartsAreDrawnFromTheirTexts) {
     abutment.outputAngle = 25.0;
     abutment.outputLength = 4.0;
     abutment.outputDiameter = 2.5;
-    const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     std::string text;
-    ASSERT_TRUE(ImplantLibrary::MeshToText(text, identity, ImplantLibrary::PartShapes::Abutment(abutment, implant)));
+    ASSERT_TRUE(ImplantLibrary::MeshToText(text, ImplantLibrary::IdentityPlacement,
+                                           ImplantLibrary::PartShapes::Abutment(abutment, implant)));
     const double colour[3] = {0.23, 0.65, 0.95};
     NxImage image;
     ASSERT_TRUE(ImplantLibrary::MakeThumbnail(text, 160, 160, colour, image));

@@ -16,7 +16,7 @@ using ImplantLibrary::TextToMesh;
 using ImplantLibrary::TextToScaledMesh;
 using Mesh = vtkSmartPointer<vtkPolyData>;
 
-const double Identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+using ImplantLibrary::IdentityPlacement;
 
 // A triangle away from the origin in every coordinate.
 Mesh Triangle() {
@@ -56,13 +56,13 @@ void ExpectPoints(vtkPolyData* mesh, double xFactor) {
 
 TEST(ImplantMeshText, WithoutAMeshNoTextIsWritten) {
     std::string text = "left over";
-    EXPECT_FALSE(MeshToText(text, Identity, nullptr));
+    EXPECT_FALSE(MeshToText(text, IdentityPlacement, nullptr));
     EXPECT_TRUE(text.empty());
 }
 
 TEST(ImplantMeshText, TheScaledReadingTakesOnlyTheMatrixDiagonal) {
     Mesh mesh;
-    ASSERT_TRUE(TextToScaledMesh(Text(Identity), mesh));
+    ASSERT_TRUE(TextToScaledMesh(Text(IdentityPlacement), mesh));
     ExpectPoints(mesh, 1.0);
 
     const double doubledX[16] = {2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -113,7 +113,7 @@ TEST(ImplantMeshText, AMatrixOfTwelveCellsFillsTwelveValues) {
 }
 
 TEST(ImplantMeshText, ATextThatIsNoMeshGivesNoMesh) {
-    const std::string good = Text(Identity);
+    const std::string good = Text(IdentityPlacement);
     std::string damagedSurface = good;
     damagedSurface.replace(damagedSurface.find("<VTKFile"), 8, "<NoVTK");
     const struct {

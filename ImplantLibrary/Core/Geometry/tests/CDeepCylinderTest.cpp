@@ -43,7 +43,8 @@ TEST(DeepCylinder, ATubeOfHeight10AndRadii1_5And2_5SpansItsOuterRadiusAndHalfIts
     EXPECT_DOUBLE_EQ(tube.GetHeight(), 10.0);
     EXPECT_DOUBLE_EQ(tube.GetInnerRadius(), 1.5);
     EXPECT_DOUBLE_EQ(tube.GetOuterRadius(), 2.5);
-    EXPECT_FALSE(AnyPointInside(tube.GetOutput(), 1.5)) << "open along its axis: no cap inside the inner radius";
+    EXPECT_FALSE(AnyPointInside(tube.GetOutput(), 1.5))
+        << "open along its axis: no cap inside the inner radius";
 }
 
 TEST(DeepCylinder, ASecondHeightMovesTheRingsToTheNewEnds) {

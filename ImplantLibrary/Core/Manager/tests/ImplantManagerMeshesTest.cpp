@@ -17,7 +17,7 @@ using ImplantLibrary::ImplantCatalogItem;
 using ImplantLibrary::ImplantPartMeshes;
 using Mesh = vtkSmartPointer<vtkPolyData>;
 
-const double Identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+using ImplantLibrary::IdentityPlacement;
 
 class ManagerMeshes : public ManagerTest {
 protected:
@@ -32,7 +32,8 @@ protected:
     static std::string Cylinder(double height, double diameter) {
         std::string text;
         EXPECT_TRUE(ImplantLibrary::MeshToText(
-            text, Identity, ImplantLibrary::PartShapes::Cylinder(height, diameter, true, nullptr, 0.0)));
+            text, IdentityPlacement,
+            ImplantLibrary::PartShapes::Cylinder(height, diameter, true, nullptr, 0.0)));
         return text;
     }
 
@@ -51,7 +52,8 @@ protected:
     }
 
     // The z range and the x extent of the implant the manager builds.
-    static std::array<double, 3> Implant(CImplantManager& manager, const ImplantCatalogItem& item, bool asGiven) {
+    static std::array<double, 3> Implant(CImplantManager& manager, const ImplantCatalogItem& item,
+                                         bool asGiven) {
         ImplantPartMeshes meshes;
         EXPECT_TRUE(manager.BuildImplantObject(item, meshes, asGiven, nullptr));
         const Mesh& implant = meshes.parts[ImplantPartMeshes::Implant];
@@ -101,7 +103,8 @@ TEST_F(ManagerMeshes, TheMeshTextsAreTheImplantsPartsAndTheTemplatesSortIntoHead
     CImplantManager manager;
     CImplantManager::PartTexts texts;
     ASSERT_TRUE(manager.GetImplantMeshText(Item("H,B"), texts));
-    for (const int part : {ImplantPartMeshes::Implant, ImplantPartMeshes::Axis, ImplantPartMeshes::RestorativeSpacePart}) {
+    for (const int part :
+         {ImplantPartMeshes::Implant, ImplantPartMeshes::Axis, ImplantPartMeshes::RestorativeSpacePart}) {
         Mesh mesh;
         EXPECT_TRUE(ImplantLibrary::TextToScaledMesh(texts[part], mesh)) << "part " << part;
     }
