@@ -41,31 +41,8 @@ using VantelGUIFramework::Basics::FrameGeometry;
 
 namespace {
 
-// The place on the screen of the first shown window whose name matches, asked of the X server.
 bool FindWindow(const std::string& name, wxRect& rect) {
-    const std::string id = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", name});
-    if (id.empty())
-        return false;
-    const std::string first = id.substr(0, id.find('\n'));
-    std::istringstream geometry(OrvaneTest::ToolOutput({"xdotool", "getwindowgeometry", "--shell", first}));
-    std::string line;
-    int values = 0;
-    while (std::getline(geometry, line)) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, equals);
-        const int value = std::atoi(line.c_str() + equals + 1);
-        if (key == "X")
-            rect.x = value, ++values;
-        else if (key == "Y")
-            rect.y = value, ++values;
-        else if (key == "WIDTH")
-            rect.width = value, ++values;
-        else if (key == "HEIGHT")
-            rect.height = value, ++values;
-    }
-    return values == 4;
+    return OrvaneTest::FindShownWindow(name, rect);
 }
 
 // Whether the child ended (its status then in `status`).
