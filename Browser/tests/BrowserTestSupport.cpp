@@ -24,9 +24,10 @@ namespace BrowserTest {
 
 namespace fs = std::filesystem;
 
-std::string WriteVolume(const std::string& folder, const std::vector<Analysis>& analyses) {
+std::string WriteVolume(const std::string& folder, const std::vector<Analysis>& analyses, int side) {
     Glimmer::RegisterVolumeReaders();
-    const std::string first = ViewerTest::WritePhantomSeries(folder);
+    const std::string first =
+        side > 0 ? ViewerTest::WritePhantomSeries(folder, side, side, side) : ViewerTest::WritePhantomSeries(folder);
     int32_t mode = IOWrapperManager::FileSystem;
     if (first.empty() ||
         !IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"))
@@ -111,9 +112,10 @@ void ExportedMedium::TearDown() {
     ViewerInstallation::TearDown();
 }
 
-std::string ExportedMedium::ExportPatient(const std::string& name, const std::vector<Analysis>& analyses) {
+std::string ExportedMedium::ExportPatient(const std::string& name, const std::vector<Analysis>& analyses,
+                                          int side) {
     const std::string patient = File("patients/" + name);
-    const std::string first = WriteVolume(patient, analyses);
+    const std::string first = WriteVolume(patient, analyses, side);
     int32_t mode = IOWrapperManager::FileSystem;
     if (first.empty() ||
         !IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "Lumetra Imaging", "3.5.7.0"))

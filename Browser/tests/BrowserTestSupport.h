@@ -17,8 +17,8 @@ struct Analysis {
 
 // A small phantom series in the folder (made when missing) with the analyses stored through the
 // file-system data source, the first one its default; the series' first file. The data source is
-// released again.
-std::string WriteVolume(const std::string& folder, const std::vector<Analysis>& analyses);
+// released again. The phantom is 32 x 32 x 8 voxels, or a cube of the side given.
+std::string WriteVolume(const std::string& folder, const std::vector<Analysis>& analyses, int side = 0);
 
 // A PDF document of one page with the text, made by ps2pdf; false when ps2pdf is missing or fails.
 bool WritePdf(const std::string& path, const std::string& text);
@@ -38,7 +38,7 @@ protected:
 
     // A phantom patient "patients/<name>" with the analyses, exported onto the medium; its volume's
     // folder on the medium.
-    std::string ExportPatient(const std::string& name, const std::vector<Analysis>& analyses);
+    std::string ExportPatient(const std::string& name, const std::vector<Analysis>& analyses, int side = 0);
     // The medium's root, and a path below it.
     const std::string& Medium() const { return m_Medium; }
     std::string OnMedium(const std::string& path) const { return m_Medium + "/" + path; }

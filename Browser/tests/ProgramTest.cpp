@@ -6,6 +6,8 @@
 #include "Browser/BrowserConfiguration.h"
 
 #include "BrowserTestSupport.h"
+#include "PhantomVolume.h"
+#include "ViewerScreen.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
@@ -62,7 +64,7 @@ protected:
         if (!OrvaneTest::HaveTool("xdotool"))
             GTEST_SKIP() << "xdotool is not installed";
         m_Viewer = std::make_unique<RecordingProgram>(m_Own.File("viewer"), "velo2-bellmoor");
-        m_Programs.viewer = m_Viewer->Path();
+        m_Programs.viewer = RealViewer() ? ORVANE_VIEWER_PROGRAM : m_Viewer->Path();
         m_Programs.browser = ORVANE_BROWSER_PROGRAM;
         m_Programs.language = "en";
         m_Programs.helpLanguage = "en";
@@ -79,6 +81,8 @@ protected:
         ExportedMedium::TearDown();
     }
 
+    // Whether the medium gets the build's own viewer rather than a recording stand-in.
+    virtual bool RealViewer() const { return false; }
     std::string Browser() const { return OnMedium(fs::path(ORVANE_BROWSER_PROGRAM).filename().string()); }
 
     // Starts the program with the arguments from the folder, with the environment's PATH led by the
@@ -350,6 +354,77 @@ TEST_F(BrowserProgram, AConfigurationThatIsMissingOrOfAnotherKindEndsItWithoutAW
             m_Child = -1;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The medium as the export writes it with the build's own programs: the real viewer beside the real
+// browser.
+class ExportedPrograms : public BrowserProgram {
+protected:
+    bool RealViewer() const override { return true; }
+};
+
+TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
+    constexpr int Side = 128;
+    const std::string volume = ExportPatient("Phantom", {}, Side);
+    ASSERT_FALSE(volume.empty());
+    ASSERT_TRUE(fs::exists(OnMedium("Lumetra/velo2-bellmoor")));
+    // Started with no argument, as the medium's autorun entry starts it.
+    Start({Browser()}, File("."));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    OrvaneTest::SaveScreenshot(shot, "browser-exported-home-page");
+    const std::vector<wxRect> buttons = FindButtons(shot);
+    ASSERT_EQ(buttons.size(), 2u);
+    Click(frame, Middle(buttons[0]));
+    EXPECT_EQ(WaitForEnd(), 0) << "the browser ends once the viewer started";
+
+    // The medium's viewer, without 3D: the axial view over the top half of its canvas, the coronal and
+    // the sagittal views below.
+    wxRect viewer;
+    for (int i = 0; i < 600 && !OrvaneTest::FindShownWindow("^Tessaly$", viewer); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(viewer.IsEmpty()) << "no viewer within a minute";
+    const VantelGUIFramework::Basics::FrameGeometry geometry = ViewerTest::MaximisedGeometry(viewer);
+    ViewerTest::ViewAreas areas;
+    const wxRect notebook = geometry.SizerRect();
+    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
+    const struct {
+        wxRect area;
+        int axis;
+        const char* name;
+    } planes[] = {{areas.TopHalf(), 2, "axial"}, {areas.Quarter(0, 1), 1, "coronal"}, {areas.Quarter(1, 1), 0, "sagittal"}};
+    for (int i = 0; i < 600; ++i) {
+        shot = OrvaneTest::GrabScreen(viewer);
+        if (ViewerTest::ShownSlice(shot.GetSubImage(ViewerTest::ViewAreas::View(planes[0].area))).middleMean > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    shot = OrvaneTest::GrabScreen(viewer);
+    OrvaneTest::SaveScreenshot(shot, "browser-exported-viewer");
+    // Its plane views against the toolkit's reslice of the phantom's middle slices, through the window
+    // of the installation's default windowing preset (centre 500, width 2000) that the export copied.
+    const PhantomVolume phantom(Side, Side, Side);
+    for (const auto& plane : planes) {
+        const wxImage view = shot.GetSubImage(ViewerTest::ViewAreas::View(plane.area));
+        const ViewerTest::GreyPicture shown = ViewerTest::ShownSlice(view);
+        const ViewerTest::GreyPicture expected = ViewerTest::ExpectedSlice(phantom, Side, plane.axis, 500.0, 2000.0);
+        ASSERT_GT(shown.middleMean, 0.0) << "the " << plane.name << " view shows nothing";
+        EXPECT_NEAR(shown.middleMean, expected.middleMean, 0.03 * expected.middleMean) << plane.name;
+    }
+
+    // The viewer ends by its close button.
+    const wxRect close = geometry.GetButtonRect(VantelGUIFramework::Basics::FrameGeometry::Close);
+    Click(viewer, Middle(close));
+    wxRect still;
+    for (int i = 0; i < 300 && OrvaneTest::FindShownWindow("^Tessaly$", still); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Tessaly$", still)) << "the viewer still shows";
 }
 
 } // namespace
