@@ -1,6 +1,7 @@
 #include "Browser/ReportPanel.h"
 
 #include "Browser/ReportItem.h"
+#include "Browser/VolumePanel.h"
 
 #include "Controls/StaticText.h"
 #include "Win32/ProcessLauncher.h"
@@ -23,15 +24,7 @@ ReportPanel::ReportPanel(wxWindow* parent)
     : wxPanel(parent, 50, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, " Report Panel") {
     SetBackgroundColour(*wxBLACK);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* title = new StaticText(this, 51, wxGetTranslation("Please select a Report"), wxDefaultPosition,
-                                 wxDefaultSize, 0, "StaticText");
-    title->SetForegroundColour(*wxWHITE);
-    sizer->Add(title, 0, wxEXPAND | wxALL, 5);
-    sizer->Add(0, 5);
-    m_List = new PanelList(this, 54, wxVERTICAL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "PanelList");
-    m_List->SetBackgroundColour(*wxBLACK);
-    m_List->SetForegroundColour(*wxWHITE);
-    sizer->Add(m_List, 1, wxEXPAND, 0);
+    m_List = AddTitledList(this, sizer, 51, wxGetTranslation("Please select a Report"), 54);
 
     auto* download = new wxBoxSizer(wxHORIZONTAL);
     auto* text = new StaticText(this, 52, wxGetTranslation("Download PDF reader"), wxDefaultPosition, wxDefaultSize,

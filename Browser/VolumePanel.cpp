@@ -13,19 +13,23 @@ namespace Glimmer {
 using VantelGUIFramework::Advanced::PanelList;
 using VantelGUIFramework::Basics::StaticText;
 
+PanelList* AddTitledList(wxWindow* page, wxSizer* sizer, int titleId, const wxString& title, int listId) {
+    auto* text = new StaticText(page, titleId, title, wxDefaultPosition, wxDefaultSize, 0, "StaticText");
+    text->SetForegroundColour(*wxWHITE);
+    sizer->Add(text, 0, wxEXPAND | wxALL, 5);
+    sizer->Add(0, 5);
+    auto* list = new PanelList(page, listId, wxVERTICAL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "PanelList");
+    list->SetBackgroundColour(*wxBLACK);
+    list->SetForegroundColour(*wxWHITE);
+    sizer->Add(list, 1, wxEXPAND, 0);
+    return list;
+}
+
 VolumePanel::VolumePanel(wxWindow* parent)
     : wxPanel(parent, 60, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "Volume Panel") {
     SetBackgroundColour(*wxBLACK);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* title = new StaticText(this, 61, wxGetTranslation("Select a Volume"), wxDefaultPosition, wxDefaultSize, 0,
-                                 "StaticText");
-    title->SetForegroundColour(*wxWHITE);
-    sizer->Add(title, 0, wxEXPAND | wxALL, 5);
-    sizer->Add(0, 5);
-    m_List = new PanelList(this, 62, wxVERTICAL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "PanelList");
-    m_List->SetBackgroundColour(*wxBLACK);
-    m_List->SetForegroundColour(*wxWHITE);
-    sizer->Add(m_List, 1, wxEXPAND, 0);
+    m_List = AddTitledList(this, sizer, 61, wxGetTranslation("Select a Volume"), 62);
     SetSizer(sizer);
 }
 

@@ -4,6 +4,8 @@
 
 #include <wx/panel.h>
 
+class wxSizer;
+
 namespace VantelGUIFramework::Advanced {
 class PanelList;
 }
@@ -27,5 +29,10 @@ public:
 private:
     VantelGUIFramework::Advanced::PanelList* m_List = nullptr;
 };
+
+// What a list page shows first: its title in white and, below it, the list that takes the rest of the
+// page, white on black. The list.
+VantelGUIFramework::Advanced::PanelList* AddTitledList(wxWindow* page, wxSizer* sizer, int titleId,
+                                                       const wxString& title, int listId);
 
 } // namespace Glimmer

@@ -69,24 +69,6 @@ bool WritePdf(const std::string& path, const std::string& text) {
     return made && fs::file_size(path) > 0;
 }
 
-std::string Tree(const std::string& folder) {
-    std::vector<std::string> lines;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::string line = entry->path().lexically_relative(folder).generic_string();
-        if (fs::is_symlink(entry->symlink_status()))
-            line += "@";
-        else if (fs::is_directory(entry->symlink_status()))
-            line += "/";
-        lines.push_back(line);
-    }
-    std::sort(lines.begin(), lines.end());
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
 void ExportedMedium::SetUp() {
     if (!g_GuiAvailable)
         GTEST_SKIP() << "no display";

@@ -24,9 +24,6 @@ std::string WriteVolume(const std::string& folder, const std::vector<Analysis>& 
 bool WritePdf(const std::string& path, const std::string& text);
 bool HavePdfMaker();
 
-// The folder's files and folders at every depth, one a line in name order, folders ending with "/".
-std::string Tree(const std::string& folder);
-
 // An export medium as the viewer's USB export writes it, on a drive whose folder is named with a blank
 // and a double quote: the programs of an installation of the test's own (small stand-ins unless a test
 // sets m_Programs before SetUp), and the patients each test exports onto it. A test without a display

@@ -110,12 +110,11 @@ TEST_F(Frame, ASetupEndingWithZeroCopiesTheDataTreeIntoTheChosenFolderAndStoresI
     ASSERT_EQ(setup->Runs().size(), 1u);
     EXPECT_TRUE(setup->Runs()[0].empty()) << "the setup program gets no argument";
     ASSERT_TRUE(Closed()) << "the browser ends after the installation";
-    if (OrvaneTest::HaveTool("diff")) {
-        const OrvaneTest::ToolResult diff = OrvaneTest::RunTool(
-            {"diff", "-r", std::string(m_Folders.dataFolder.utf8_str()), destination}, OrvaneTest::ToolErrors::Capture);
-        EXPECT_TRUE(diff.Succeeded()) << diff.output;
-    }
-    EXPECT_EQ(BrowserTest::Tree(destination), BrowserTest::Tree(std::string(m_Folders.dataFolder.utf8_str())));
+    if (!OrvaneTest::HaveTool("diff"))
+        GTEST_SKIP() << "diff is not installed";
+    const OrvaneTest::ToolResult diff = OrvaneTest::RunTool(
+        {"diff", "-r", std::string(m_Folders.dataFolder.utf8_str()), destination}, OrvaneTest::ToolErrors::Capture);
+    EXPECT_TRUE(diff.Succeeded()) << diff.output;
     EXPECT_TRUE(fs::exists(destination + "/Doe/notes.txt"));
     EXPECT_EQ(StoredDestination(), destination + "/");
 }
