@@ -176,6 +176,29 @@ TEST_F(Frame, ACopyThatFailsOrHasNoDestinationStoresNothing) {
     }
 }
 
+TEST_F(Frame, AViewerThatDoesNotStartIsToldAndTheBrowserStays) {
+    // The medium's viewer gone, and one that may not be run.
+    const std::string viewer(m_Folders.applicationProgram.utf8_str());
+    for (const bool present : {false, true}) {
+        fs::remove(viewer);
+        if (present) {
+            OrvaneTest::WriteFile(viewer, "#!/bin/sh\n");
+            ::chmod(viewer.c_str(), 0644);
+        }
+        const std::size_t before = m_Dialogs.Messages().size();
+        Glimmer::MainFrame* frame = Open();
+        ASSERT_TRUE(frame->GetHomePage()->IsVolumeSelected());
+        wxCommandEvent next(wxEVT_BUTTON, frame->GetNextButton()->GetId());
+        next.SetEventObject(frame->GetNextButton());
+        frame->GetNextButton()->GetEventHandler()->ProcessEvent(next);
+        EXPECT_FALSE(Closed()) << present;
+        EXPECT_GT(m_Dialogs.Messages().size(), before) << present << ": the failure is told";
+        if (m_Frame)
+            m_Frame->Destroy();
+        OrvaneTest::PumpEventsUntil([this] { return !m_Frame; });
+    }
+}
+
 // Keeps the result events the parsing thread queues.
 class Results : public wxEvtHandler {
 public:
