@@ -1,4 +1,5 @@
 #include "Visualization/Layouts/RenderingView3D.h"
+#include "Visualization/Layouts/RenderWindowProvider.h"
 
 #include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/LayoutType.h"
@@ -14,7 +15,9 @@
 #include "Visualization/VolumeRendering/vtkFixedPointVolumeRayCastMapperEx.h"
 #include "Volume/CVolumeBuffer.h"
 
+#include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
+#include <vtkGenericRenderWindowInteractor.h>
 #include <vtkFixedPointVolumeRayCastMapper.h>
 #include <vtkImageData.h>
 #include <vtkPNGWriter.h>
@@ -53,24 +56,26 @@ public:
     void On(const View3D::Camera& camera) { Record(camera); }
 };
 
-// A 64 x 64 x 48 volume, a ball of 1000 of radius 16 around (32, 32, 24) in 0, published as the loaded
-// volume with its manager.
+// A 64 x 64 x 48 volume, a ball of 1000 of radius 16 around (32, 32, 24) in 0, published.
+bool PublishBall(CVisuVolume& volume) {
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    if (!volume.AllocateBuffer(buffer, 64, 64, 48, 2, 12, false))
+        return false;
+    for (int z = 0; z < buffer->depth; ++z)
+        for (int y = 0; y < buffer->height; ++y) {
+            auto* row = reinterpret_cast<std::uint16_t*>(buffer->GetSlicePointer(z) +
+                                                         static_cast<std::size_t>(y) * buffer->rowPitch);
+            for (int x = 0; x < buffer->width; ++x)
+                row[x] = std::hypot(x - 32.0, y - 32.0, z - 24.0) < 16.0 ? 1000 : 0;
+        }
+    return volume.PublishBuffer(buffer);
+}
+
+// The ball as the loaded volume with its manager.
 class PhantomVolume {
 public:
     PhantomVolume() {
-        CVolumeBuffer* buffer = volume.ResetBuffer();
-        EXPECT_TRUE(volume.AllocateBuffer(buffer, 64, 64, 48, 2, 12, false));
-        for (int z = 0; z < buffer->depth; ++z)
-            for (int y = 0; y < buffer->height; ++y) {
-                auto* row = reinterpret_cast<std::uint16_t*>(buffer->GetSlicePointer(z) +
-                                                             static_cast<std::size_t>(y) * buffer->rowPitch);
-                for (int x = 0; x < buffer->width; ++x) {
-                    const double r = std::sqrt((x - 32.0) * (x - 32.0) + (y - 32.0) * (y - 32.0) +
-                                               (z - 24.0) * (z - 24.0));
-                    row[x] = r < 16.0 ? 1000 : 0;
-                }
-            }
-        EXPECT_TRUE(volume.PublishBuffer(buffer));
+        EXPECT_TRUE(PublishBall(volume));
         CVisuManager::Create(volume, window);
     }
     ~PhantomVolume() { CVisuManager::Release(); }
@@ -307,16 +312,7 @@ TEST(View3DInput, DrawsTheVolumeOnceItsBackgroundChargeIsHandedOverWithItsGradie
     Visualization::SetRayCastGradientsMade(true);
     CVisuPreferences::Instance().SetShading(true);
     CVisuVolume volume;
-    CVolumeBuffer* buffer = volume.ResetBuffer();
-    ASSERT_TRUE(volume.AllocateBuffer(buffer, 64, 64, 48, 2, 12, false));
-    for (int z = 0; z < buffer->depth; ++z)
-        for (int y = 0; y < buffer->height; ++y) {
-            auto* row = reinterpret_cast<std::uint16_t*>(buffer->GetSlicePointer(z) +
-                                                         static_cast<std::size_t>(y) * buffer->rowPitch);
-            for (int x = 0; x < buffer->width; ++x)
-                row[x] = std::hypot(x - 32.0, y - 32.0, z - 24.0) < 16.0 ? 1000 : 0;
-        }
-    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    ASSERT_TRUE(PublishBall(volume));
     VolumeSetup setup;
     setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
     ASSERT_TRUE(volume.Setup(setup));
@@ -351,6 +347,86 @@ TEST(View3DInput, DrawsTheVolumeOnceItsBackgroundChargeIsHandedOverWithItsGradie
     windows.DeliverPending();
     CVisuManager::Release();
     CVisuPreferences::Instance().SetShading(false);
+    Visualization::SetVolumeChargingOff(true);
+}
+
+// The render window of a view window, off the screen, counting the frames it starts; installed for the
+// object's life.
+class CountingWindows : public RenderWindowProvider {
+public:
+    CountingWindows() : m_Installation(Visualization::Services::RenderWindows().Install(this)) {
+        window->SetOffScreenRendering(1);
+        window->SetSize(64, 64);
+        // Enabled, as the program's canvases enable theirs: only an enabled interactor renders.
+        interactor->SetRenderWindow(window);
+        interactor->Enable();
+        counter->SetClientData(&frames);
+        counter->SetCallback([](vtkObject*, unsigned long, void* frames, void*) { ++*static_cast<int*>(frames); });
+        window->AddObserver(vtkCommand::StartEvent, counter);
+    }
+    bool GetRenderWindow(VisuUtils::WindowHandle, vtkRenderWindow*& renderWindow,
+                         vtkRenderWindowInteractor*& provided) override {
+        renderWindow = window;
+        provided = interactor;
+        return true;
+    }
+
+    vtkSmartPointer<vtkRenderWindow> window = vtkSmartPointer<vtkRenderWindow>::New();
+    vtkSmartPointer<vtkGenericRenderWindowInteractor> interactor =
+        vtkSmartPointer<vtkGenericRenderWindowInteractor>::New();
+    vtkSmartPointer<vtkCallbackCommand> counter = vtkSmartPointer<vtkCallbackCommand>::New();
+    int frames = 0;
+
+private:
+    Orvane::ServiceToken m_Installation;
+};
+
+// A new view draws nothing before its first deferred update (the orientation cube's widget renders the
+// window when an enabled one is changed); a charge handed over before that update, while the message
+// that announces it to the view still waits, is drawn in the update's one frame: the view's first frame
+// shows the volume, and the message costs no frame more.
+TEST(View3DInput, DrawsAChargeHandedOverBeforeItsFirstUpdateInThatUpdatesOneFrame) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: the 3D view is not tested";
+    SoftwareRendering support;
+    const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(&support);
+    QueuedWindowSystem windows;
+    int window = 0;
+    windows.SetClientRect(&window, 0, 0, 64, 64);
+    CountingWindows provided;
+    Visualization::SetVolumeChargingOff(false);
+    CVisuVolume volume;
+    ASSERT_TRUE(PublishBall(volume));
+    VolumeSetup setup;
+    setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
+    ASSERT_TRUE(volume.Setup(setup));
+    Visualization::Core::LUTLevelWidth levels;
+    CVisuManager::Create(volume, levels);
+    // The charge has ended; its hand-over waits in the queue.
+    LeakCheckPause pause;
+    ASSERT_TRUE(windows.WaitForPending(1, std::chrono::seconds(60)));
+    VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+    info.SetWindowHandle(&window);
+    info.SetWindowWidth(64);
+    info.SetWindowHeight(64);
+    {
+        RenderingView3D view(info, nullptr);
+        EXPECT_EQ(provided.frames, 0) << "a frame drawn while the view was made";
+        EXPECT_EQ(view.GetVolumeProp()->GetMapper(), nullptr);
+        // The hand-over, then the view's first update and render; the charge's message to the view waits.
+        windows.DeliverPending();
+        ASSERT_NE(volume.GetRenderedImageData(), nullptr);
+        ASSERT_NE(view.GetVolumeProp()->GetMapper(), nullptr) << "the volume left out of the first frame";
+        EXPECT_EQ(view.GetVolumeProp()->GetMapper()->GetInputDataObject(0, 0),
+                  volume.GetRenderedImageData());
+        EXPECT_EQ(provided.frames, 1);
+        ASSERT_GT(windows.PendingCount(), 0u);
+        while (windows.PendingCount() > 0)
+            windows.DeliverPending();
+        EXPECT_EQ(provided.frames, 1) << "the charge's message drew the same volume again";
+    }
+    windows.DeliverPending();
+    CVisuManager::Release();
     Visualization::SetVolumeChargingOff(true);
 }
 
