@@ -10,6 +10,7 @@
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Layouts/View2DListPimpl.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
@@ -455,7 +456,18 @@ void View2DList::DoUpdate() {
 
 void View2DList::DoRender() {
     m_Pimpl->Update();
-    m_Pimpl->GetRenderWindow()->Render();
+    vtkRenderWindow* window = m_Pimpl->GetRenderWindow();
+    // As in the 3D view: on a software rasterizer every sample of a multisampled frame is cleared and
+    // resolved on the processor, each frame, and the first frame of each context waits for the resolve
+    // to be compiled. Only the rims of the round markers lose their smoothing; slices and straight lines
+    // draw the same. On graphics hardware the samples cost nothing and stay. Asked at the first frame,
+    // not before: a list that never draws asks nothing of the display.
+    if (!m_Pimpl->samplesChosen) {
+        m_Pimpl->samplesChosen = true;
+        if (Visualization::VolumeRenderingSupport::SoftwareRendering(window))
+            window->SetMultiSamples(0);
+    }
+    window->Render();
     Rendered.Emit(this);
 }
 

@@ -122,6 +122,8 @@ public:
     double focusX = 0.0, focusY = 0.0;
     double imageBounds[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     VisuUtils::WindowHandle window = nullptr;
+    // The render window's samples were chosen for the display, at the first frame.
+    bool samplesChosen = false;
 
 private:
     static void OnInputEvent(vtkObject* caller, unsigned long event, void* clientData, void* callData);
