@@ -112,3 +112,41 @@ function(orvane_list_programs file)
   endwhile()
   file(GENERATE OUTPUT ${file} CONTENT "${programs}")
 endfunction()
+
+# orvane_embed_file_version(<target> [VERSION <major.minor.build.revision>])
+# Links into the program the file version it carries inside, as a Windows binary carries its version
+# resource: an ELF note (owner "Orvane", type 1, the version's two 32-bit words) that the version reader
+# of Platform/Win32 (FileVersionInfo.h) finds again in the file, or in any copy of it. The version is the
+# project's unless given.
+function(orvane_embed_file_version target)
+  cmake_parse_arguments(ARG "" "VERSION" "" ${ARGN})
+  if(NOT ARG_VERSION)
+    set(ARG_VERSION ${ORVANE_FILE_VERSION})
+  endif()
+  string(REGEX MATCH "^([0-9]+)\\.([0-9]+)\\.([0-9]+)\\.([0-9]+)$" matched "${ARG_VERSION}")
+  if(NOT matched)
+    message(FATAL_ERROR "orvane_embed_file_version(${target}): a version of four numbers is needed, not '${ARG_VERSION}'")
+  endif()
+  foreach(part 1 2 3 4)
+    if(CMAKE_MATCH_${part} GREATER 65535)
+      message(FATAL_ERROR "orvane_embed_file_version(${target}): '${ARG_VERSION}' has a part above 65535")
+    endif()
+  endforeach()
+  math(EXPR most "(${CMAKE_MATCH_1} << 16) | ${CMAKE_MATCH_2}" OUTPUT_FORMAT HEXADECIMAL)
+  math(EXPR least "(${CMAKE_MATCH_3} << 16) | ${CMAKE_MATCH_4}" OUTPUT_FORMAT HEXADECIMAL)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}-file-version.c)
+  file(CONFIGURE OUTPUT ${source} CONTENT
+"/* Made by CMake: the file version ${ARG_VERSION} that ${target} carries inside. */
+__asm__(\".pushsection .note.orvane.version,\\\"a\\\",@note\\n\"
+        \".balign 4\\n\"
+        \".long 7\\n\"
+        \".long 8\\n\"
+        \".long 1\\n\"
+        \".asciz \\\"Orvane\\\"\\n\"
+        \".balign 4\\n\"
+        \".long ${most}\\n\"
+        \".long ${least}\\n\"
+        \".popsection\\n\");
+" @ONLY)
+  target_sources(${target} PRIVATE ${source})
+endfunction()

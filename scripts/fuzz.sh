@@ -59,6 +59,7 @@ Base64TextFuzzTarget $root/testdata/base64-text-corpus
 MessageCatalogueFuzzTarget $root/testdata/message-catalogue-corpus
 PresetFilesFuzzTarget $root/testdata/preset-files-corpus
 DataDefinitionsFuzzTarget $root/testdata/data-definitions-corpus
+FileVersionFuzzTarget $root/testdata/file-version-corpus
 LayoutTemplatesFuzzTarget $root/testdata/layout-templates-corpus
 AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus

@@ -202,28 +202,25 @@ bool RemoveFolder(const std::string& path) {
     return !error;
 }
 
-bool CopyFileReplacing(const std::string& from, const std::string& to) {
+namespace {
+
+bool CopyReplacing(const std::string& from, const std::string& to, Platform::Win32::TemporaryFile::Flush flush) {
     error_code error;
     if (!fs::is_regular_file(fs::status(Utf8ToPath(from), error)))
         return false;
     std::unique_ptr<FILE, int (*)(FILE*)> source(FileOpenUTF8(from, "rb"), &std::fclose);
     if (!source)
         return false;
-    // Through the one writer of whole files: the copy is flushed and renamed over the target, which
-    // keeps its own mode (a link is written where it points); the target is either the old file or
-    // the whole new one.
+    // Through the one writer of whole files: the copy is renamed over the target, which keeps its own
+    // mode (a link is written where it points); the target is either the old file or the whole new one.
     Platform::Win32::TemporaryFile copy(Slashed(to), ".copy", "");
-    if (!copy.IsOpen())
-        return false;
-    std::vector<char> block(1 << 16);
-    for (;;) {
-        const size_t count = std::fread(block.data(), 1, block.size(), source.get());
-        if (count != 0 && !copy.Write(block.data(), count))
-            return false;
-        if (count < block.size())
-            break;
-    }
-    return !std::ferror(source.get()) && copy.Commit();
+    return copy.IsOpen() && copy.CopyFrom(::fileno(source.get())) && copy.Commit(flush);
+}
+
+} // namespace
+
+bool CopyFileReplacing(const std::string& from, const std::string& to) {
+    return CopyReplacing(from, to, Platform::Win32::TemporaryFile::Flush::ToSystem);
 }
 
 bool MoveFile(const std::string& from, const std::string& to) {
@@ -232,8 +229,9 @@ bool MoveFile(const std::string& from, const std::string& to) {
     error_code error;
     fs::rename(Utf8ToPath(from), Utf8ToPath(to), error);
     if (error == std::errc::cross_device_link && !IsDirectory(from)) {
-        // Across file systems a rename cannot work: a copy put in place, then the source removed.
-        if (!CopyFileReplacing(from, to))
+        // Across file systems a rename cannot work: a copy put in place and on the disk, then the
+        // source removed.
+        if (!CopyReplacing(from, to, Platform::Win32::TemporaryFile::Flush::ToDisk))
             return false;
         return RemoveFile(from);
     }
@@ -392,6 +390,15 @@ FreeSpaceSource SetFreeSpaceSource(FreeSpaceSource source) {
     FreeSpaceSource previous = std::move(SpaceSource());
     SpaceSource() = std::move(source);
     return previous;
+}
+
+bool AvailableSpace(const std::string& folder, uint64_t& available) {
+    try {
+        available = AvailableBytes(folder);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& message) {

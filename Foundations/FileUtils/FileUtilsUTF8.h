@@ -30,7 +30,8 @@ bool RemoveFile(const std::string& path);
 bool RemoveFolder(const std::string& path);
 // A rename; across file systems a copy put in place under a temporary name, then the source removed.
 bool MoveFile(const std::string& from, const std::string& to);
-// Copies a regular file over the target through a temporary file beside it and a rename.
+// Copies a regular file over the target through a temporary file beside it and a rename. Like the
+// system's file copy it leaves the writing to the disk to the system: the source stays.
 bool CopyFileReplacing(const std::string& from, const std::string& to);
 // True when the folder is there afterwards (made now or before); false when nothing could be made.
 bool CreateFolder(const std::string& path);
@@ -64,6 +65,9 @@ bool CreateSubfolder(const std::string& subfolder, std::string& folder);
 // the empty text when no such name can be found.
 std::string UniqueName(const std::string& pattern);
 bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& message);
+// The bytes available to the caller on the file system of a folder, as CheckFreeSpace learns them, but
+// asked of the file system alone: no file is made. False when they cannot be read (a missing folder).
+bool AvailableSpace(const std::string& folder, uint64_t& available);
 
 // Where CheckFreeSpace learns the bytes available to the caller in a folder; throws like
 // std::filesystem::space. Tests install their own; an empty function restores the file system's.

@@ -128,7 +128,52 @@ bool TemporaryFile::Write(const void* data, size_t size) {
     return true;
 }
 
-bool TemporaryFile::Commit() {
+bool TemporaryFile::CopyFrom(int descriptor) {
+    if (m_Descriptor < 0 || m_Failed)
+        return false;
+    bool simulated = false;
+    {
+        std::lock_guard<std::mutex> guard(CapacityLock());
+        simulated = static_cast<bool>(Capacity());
+    }
+    // A simulated disk takes its bytes through Write.
+    bool inside = !simulated;
+    std::vector<char> block;
+    for (;;) {
+        if (inside) {
+            const ssize_t copied = ::copy_file_range(descriptor, nullptr, m_Descriptor, nullptr, 1 << 30, 0);
+            if (copied > 0) {
+                m_Written += static_cast<size_t>(copied);
+                continue;
+            }
+            if (copied == 0)
+                return true;
+            if (errno == EINTR)
+                continue;
+            // Across file systems of older kernels, or on files that cannot take it: bytes go through here.
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+                m_Failed = true;
+                return false;
+            }
+            inside = false;
+        }
+        if (block.empty())
+            block.resize(1 << 16);
+        const ssize_t count = ::read(descriptor, block.data(), block.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            m_Failed = true;
+            return false;
+        }
+        if (count == 0)
+            return true;
+        if (!Write(block.data(), static_cast<size_t>(count)))
+            return false;
+    }
+}
+
+bool TemporaryFile::Commit(Flush flush) {
     if (m_Descriptor < 0 || m_Failed) {
         Discard();
         return false;
@@ -138,7 +183,7 @@ bool TemporaryFile::Commit() {
     const mode_t mode =
         ::stat(m_Target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : static_cast<mode_t>(NewFileMode());
     struct stat written {};
-    const bool whole = ::fchmod(m_Descriptor, mode) == 0 && ::fsync(m_Descriptor) == 0 &&
+    const bool whole = ::fchmod(m_Descriptor, mode) == 0 && (flush == Flush::ToSystem || ::fsync(m_Descriptor) == 0) &&
                        ::fstat(m_Descriptor, &written) == 0 &&
                        static_cast<size_t>(written.st_size) == m_Written;
     const bool closed = ::close(m_Descriptor) == 0;
@@ -152,7 +197,8 @@ bool TemporaryFile::Commit() {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (RenameIntoPlace(m_Path.c_str(), m_Target.c_str()) == 0) {
             m_Path.clear();
-            SyncFolder(FolderOrDot(m_Target));
+            if (flush == Flush::ToDisk)
+                SyncFolder(FolderOrDot(m_Target));
             return true;
         }
         if (errno == ENOENT || errno == ENOTDIR || errno == EISDIR || errno == EXDEV)

@@ -22,10 +22,18 @@ public:
     const std::string& GetPath() const { return m_Path; }
     // Writes all bytes; false when the disk took fewer.
     bool Write(const void* data, size_t size);
+    // Writes the bytes of an open file from its position to its end, copied inside the system where it
+    // can (copy_file_range); false when a read or a write failed.
+    bool CopyFrom(int descriptor);
+
+    // How far a commit waits for the bytes: until they are on the disk, or until the system holds them,
+    // as the system's own file copy does (for copies whose source stays, where waiting for each file's
+    // disk write costs several times the copy).
+    enum class Flush { ToDisk, ToSystem };
     // Flushes, closes, checks the size written and renames over the target (up to three tries,
     // 100 ms apart, through the rename function of FileReplace.h). False leaves the target as it
     // was and the temporary file removed.
-    bool Commit();
+    bool Commit(Flush flush = Flush::ToDisk);
     void Discard();
 
     // How many of `size` bytes the disk takes for a write to `path`; lets tests simulate a full disk.

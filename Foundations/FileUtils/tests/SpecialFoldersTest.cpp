@@ -87,21 +87,22 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
     EXPECT_EQ(GetProgramFileName(), "FileUtilsTests");
 }
 
-TEST(FileVersions, OwnBinariesAnswerFromTheBuildTableWithTheirUtcDate) {
+TEST(FileVersions, ProgramsAnswerTheVersionTheyCarryWithTheirUtcDate) {
     ScopedTempDir dir;
+    // A copy under the viewer's name answers the version of the build that made it.
     const std::string program = dir.File("velo2-bellmoor");
-    WriteFile(program, "binary");
+    WriteFile(program, OrvaneTest::ReadFile(ORVANE_VERSIONED_PROGRAM));
     std::tm when{};
     when.tm_year = 2014 - 1900, when.tm_mon = 2, when.tm_mday = 7, when.tm_hour = 23, when.tm_min = 30;
     const utimbuf times{timegm(&when), timegm(&when)};
     ASSERT_EQ(utime(program.c_str(), &times), 0);
     std::string version, date;
     ASSERT_TRUE(GetFileVersion(program, version, date));
-    EXPECT_EQ(version, "2.0.0.0");
+    EXPECT_EQ(version, "3.5.6.9");
     EXPECT_EQ(date, "07/03/14");
 
-    const std::string other = dir.File("libz.so");
-    WriteFile(other, "binary");
+    const std::string other = dir.File("velo2-bellmoor-script");
+    WriteFile(other, "#!/bin/sh\n");
     version = "before", date = "before";
     EXPECT_FALSE(GetFileVersion(other, version, date));
     EXPECT_EQ(version, "before");

@@ -1,10 +1,13 @@
 #include "Win32/FileReplace.h"
+#include "Win32/TemporaryFile.h"
 
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <random>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -124,4 +127,40 @@ TEST(FileRead, ReadsIntoTheCallersMemoryOrNotAtAllWhenItIsRefused) {
     EXPECT_EQ(asked, 10u);
     EXPECT_EQ(std::string(memory), "0123456789");
     EXPECT_FALSE(ReadFileContents(dir.File("data.bin"), UINT64_MAX, [](size_t) -> void* { return nullptr; }));
+}
+
+TEST(FileReplace, AFileCopiedFromADescriptorArrivesWholeOrLeavesTheTargetAsItWas) {
+    ScopedTempDir dir;
+    // Several blocks and a part of one, so that every round of the copy is walked.
+    std::string bytes(3 * 65536 + 123, '\0');
+    std::mt19937 random(7);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    WriteFile(dir.File("source"), bytes);
+    const std::string target = dir.File("target");
+    WriteFile(target, "older");
+    for (const TemporaryFile::Flush flush : {TemporaryFile::Flush::ToDisk, TemporaryFile::Flush::ToSystem}) {
+        const int source = ::open(dir.File("source").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(source, 0);
+        TemporaryFile copy(target, ".copy", "");
+        ASSERT_TRUE(copy.CopyFrom(source));
+        ::close(source);
+        ASSERT_TRUE(copy.Commit(flush));
+        EXPECT_EQ(ReadFile(target), bytes);
+        WriteFile(target, "older");
+    }
+
+    // A disk that takes half the bytes: the target keeps its old content, no temporary file stays.
+    TemporaryFile::SetWriteCapacity([](const std::string&, size_t size) { return size / 2; });
+    const int source = ::open(dir.File("source").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(source, 0);
+    {
+        TemporaryFile copy(target, ".copy", "");
+        EXPECT_FALSE(copy.CopyFrom(source));
+        EXPECT_FALSE(copy.Commit(TemporaryFile::Flush::ToSystem));
+    }
+    ::close(source);
+    TemporaryFile::SetWriteCapacity(nullptr);
+    EXPECT_EQ(ReadFile(target), "older");
+    EXPECT_EQ(EntriesIn(dir.Path()), 2u);
 }

@@ -7,11 +7,6 @@
 
 namespace {
 
-std::vector<VeloViewContainer*>& Containers() {
-    static std::vector<VeloViewContainer*> containers;
-    return containers;
-}
-
 int Truncated(double value) {
     return static_cast<int>(value);
 }
@@ -121,60 +116,4 @@ void VeloOrientContainer::SetVolumeDimensions(double& x, double& y, double& z) {
 void VeloOrientContainer::CreateToolBarControls() {
     CreateSliceChoosers(true);
     CreateScalpelButtons();
-}
-
-VeloViewContainer* CreateViewContainer(const VeloViewContainerCreation& creation) {
-    VeloViewContainer* container = nullptr;
-    switch (creation.viewType) {
-    case VeloViewType::View3D: case VeloViewType::View3DOrient: case VeloViewType::View3DPano:
-    case VeloViewType::View3DSeg1: case VeloViewType::View3DSeg2:
-        container = new Velo3DViewContainer(creation);
-        break;
-    case VeloViewType::Axial:
-        container = new VeloAxialContainer(creation);
-        break;
-    case VeloViewType::Coronal:
-        container = new VeloCoronalContainer(creation);
-        break;
-    case VeloViewType::Sagittal:
-        container = new VeloSagittalContainer(creation);
-        break;
-    case VeloViewType::Panoramic: case VeloViewType::Segment1: case VeloViewType::Segment2:
-        container = new VeloPanoramicContainer(creation);
-        break;
-    case VeloViewType::Oblique: case VeloViewType::Oblique1: case VeloViewType::Oblique2:
-        container = new VeloOblicContainer(creation);
-        break;
-    case VeloViewType::Orient1:
-        container = new VeloOrient1Container(creation);
-        break;
-    case VeloViewType::Orient2:
-        container = new VeloOrient2Container(creation);
-        break;
-    case VeloViewType::Orient3:
-        container = new VeloOrient3Container(creation);
-        break;
-    case VeloViewType::Stack:
-        container = new VeloStackContainer(creation);
-        break;
-    case VeloViewType::Localizer1: case VeloViewType::Localizer2:
-        container = new VeloViewContainer(creation);
-        break;
-    default:
-        return nullptr;
-    }
-    Containers().push_back(container);
-    // A container destroyed with its canvas leaves the list.
-    container->Bind(wxEVT_DESTROY, [container](wxWindowDestroyEvent& event) {
-        event.Skip();
-        if (event.GetEventObject() != container)
-            return;
-        auto& list = Containers();
-        list.erase(std::remove(list.begin(), list.end(), container), list.end());
-    });
-    return container;
-}
-
-const std::vector<VeloViewContainer*>& GetViewContainers() {
-    return Containers();
 }

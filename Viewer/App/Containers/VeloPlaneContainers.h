@@ -69,9 +69,3 @@ class VeloOrient3Container : public VeloOrientContainer {
 public:
     using VeloOrientContainer::VeloOrientContainer;
 };
-
-// The container class of the view type, appended to the list of containers; null for a view type that
-// has none.
-VeloViewContainer* CreateViewContainer(const VeloViewContainerCreation& creation);
-// The containers made by CreateViewContainer that still exist, in creation order.
-const std::vector<VeloViewContainer*>& GetViewContainers();

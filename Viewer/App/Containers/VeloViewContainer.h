@@ -80,6 +80,13 @@ public:
     // The native window of the view panel that the library renders into; null without one.
     WXWidget GetViewHandle() const;
     wxPanel* GetViewPanel() const { return m_ViewPanel; }
+    // The window in the view panel that the library renders the view into, as the canvas's layout made
+    // it; null before.
+    void SetViewWindow(wxWindow* window) { m_ViewWindow = window; }
+    wxWindow* GetViewWindow() const { return m_ViewWindow; }
+    // The handler the toolbar's actions go to from now on.
+    void SetToolBarHandler(VeloViewToolBarNotificationHandler* handler) { m_Handler = handler; }
+    VeloViewToolBarNotificationHandler* GetToolBarHandler() const { return m_Handler; }
     VeloViewContainerToolBar* GetToolBar() const { return m_ToolBar; }
 
     void SetSnapshotAllowed(bool& allowed);
@@ -175,6 +182,7 @@ protected:
 
     VeloViewContainerToolBar* m_ToolBar = nullptr;
     wxPanel* m_ViewPanel = nullptr;
+    wxWindow* m_ViewWindow = nullptr;
     wxPanel* m_ToolsStrip = nullptr;
     wxScrollBar* m_ReviewScroll = nullptr;
 

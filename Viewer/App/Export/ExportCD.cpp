@@ -1,21 +1,19 @@
 #include "App/Export/ExportCD.h"
 
 #include "App/Export/ExportManager.h"
+#include "App/Export/ExportXml.h"
+#include "App/Export/PrintManager.h"
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
-#include "TarvosClient/PrivateTempFolder.h"
+#include "Win32/FileReplace.h"
 #include "Win32/ProcessLauncher.h"
-#include "Win32/TemporaryFile.h"
 
 #include <chrono>
 #include <thread>
 
-#include <unistd.h>
-
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
@@ -107,28 +105,23 @@ void ExportCD::Wait() {
 }
 
 bool ExportCD::WriteFileCopierCommand(const wxString& commandFile, const wxString& stagingFolder) const {
+    ExportCopyList list;
+    if (!ExportManager::GetInstance().BuildDiscCopyList(stagingFolder, list))
+        return false;
     wxXmlDocument document;
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "vantel");
-    document.SetRoot(root);
-    root->AddAttribute("type", "FileCopier");
-    root->AddAttribute("version", "1.0");
-    auto* command = new wxXmlNode(root, wxXML_ELEMENT_NODE, "FileCopierCommand");
+    wxXmlNode* command = AppendElement(StartVantelDocument(document, "FileCopier"), "FileCopierCommand");
     command->AddAttribute("Version", "1.0");
     command->AddAttribute("CopyType", "CDRom");
-    auto* paths = new wxXmlNode(command, wxXML_ELEMENT_NODE, "CopyPathes");
-    auto* path = new wxXmlNode(paths, wxXML_ELEMENT_NODE, "CopyPath");
-    wxString source = stagingFolder;
-    if (!source.EndsWith("/"))
-        source += "/";
-    path->AddAttribute("Source", source);
-    path->AddAttribute("Destination", "\\Data\\");
-    wxMemoryOutputStream out;
-    if (!document.Save(out, 2))
-        return false;
-    std::string bytes(out.GetLength(), '\0');
-    out.CopyTo(bytes.data(), bytes.size());
-    return Platform::Win32::TemporaryFile::WriteWhole(std::string(commandFile.utf8_str()), bytes.data(),
-                                                      bytes.size());
+    wxXmlNode* paths = AppendElement(command, "CopyPathes");
+    for (const ExportCopyPair& pair : list) {
+        wxXmlNode* path = AppendElement(paths, "CopyPath");
+        path->AddAttribute("Source", pair.source);
+        // Paths on the disc, with the separators of the burning program's system.
+        path->AddAttribute("Destination", Backslashed(pair.destination));
+    }
+    std::string bytes;
+    return ExportXmlBytes(document, bytes) &&
+           Platform::Win32::ReplaceFileContents(std::string(commandFile.utf8_str()), bytes);
 }
 
 bool ExportCD::Copy(const wxString& stagingFolder) {
@@ -136,15 +129,11 @@ bool ExportCD::Copy(const wxString& stagingFolder) {
         AppManager::GetInstance().Log(1, "ExportCD: Burning application is not availlable");
         return false;
     }
-    std::string path;
-    const std::string folder = TarvosHelper::PrivateTempFolder::Path();
-    const int descriptor =
-        folder.empty() ? -1 : Platform::Win32::TemporaryFile::Create(folder, "FileCopier", ".xml", path);
-    if (descriptor < 0) {
+    const std::string path = PrintManager::NewPrivateFile("FileCopier", ".xml");
+    if (path.empty()) {
         AppManager::GetInstance().Log(1, "ExportCD: Can't create xml config file");
         return false;
     }
-    ::close(descriptor);
     m_CommandFile = wxString::FromUTF8(path);
     if (!WriteFileCopierCommand(m_CommandFile, stagingFolder)) {
         AppManager::GetInstance().Log(1, "ExportCD: Can't create xml config file");

@@ -9,7 +9,8 @@ namespace VeloCore {
 // The outside disc-burning program ("Target" of the machine-wide group "Ombrel"), driven through its
 // command line: the availability query ("-QueryAvailable", answered by a "ResponseBuzzy" document on its
 // output), the shut-down of a running instance ("-ShutDown") and the copy job
-// ("-CopyFileCommand:<command file>", the "FileCopier" document of what to burn where). Each is started
+// ("-CopyFileCommand:<command file>", the "FileCopier" document of the export manager's disc copy list:
+// what to burn where). Each is started
 // through the one launcher with an argument vector and waited for; a command succeeds only with an exit
 // code above 0. One object per export, on the GUI thread.
 class ExportCD {
@@ -24,8 +25,9 @@ public:
     // The shut-down command; after a success, a wait of 2 seconds.
     bool ShutDown();
     void Wait();
-    // Writes the command file (the staging folder burnt as the disc's data folder) into the process's
-    // private temporary folder and runs the copy job.
+    // Writes the command file (the medium's copy list, the staging folder burnt as the disc's data
+    // folder) into the process's private temporary folder and runs the copy job; false when the list is
+    // incomplete, the file cannot be written or the job fails.
     bool Copy(const wxString& stagingFolder);
 
     // The busy flag of a status reply: true only when "ResponseBuzzy" says "IsBuzzy" other than "false".

@@ -1,34 +1,39 @@
 #pragma once
 
+#include "App/Export/VolumeDirCtrl.h"
+
 #include <wx/string.h>
 
-#include <functional>
-
-class wxWindow;
+#include <string>
 
 namespace VeloCore {
 
-// The export of a patient's data onto a removable drive or a folder the user picks: the choice becomes
-// the export root and the data goes to "<root>/Data/<patient folder>". One object per export, on the
-// GUI thread.
+// The export onto a removable drive the user picks (ChooseVolumeDialog, limited to the mounted removable
+// drives on which a folder can be made): the choice becomes the export root, the data goes into the
+// medium's data folder, and the export manager's copy list is copied below the root, files and whole
+// folder trees. No link is followed, neither in what is copied nor on the drive: a link on the drive
+// where the export writes fails the export instead of leading it elsewhere. One object per export, on
+// the GUI thread.
 class ExportUSB {
 public:
     virtual ~ExportUSB() = default;
 
-    // Lets the user pick the target (the toolkit's folder dialog, under the removable media's folder
-    // when there is one); false when cancelled.
-    bool ChooseVolume(wxWindow* parent);
-    // The data folder of the patient's folder on the chosen target; empty before a choice.
-    wxString GetTargetFolder(const wxString& patientPath) const;
-    // The work after the data copy; true.
-    bool Finish();
+    // The writable removable drives; none: the message "No writable USB device found, please retry.",
+    // false. Else the dialog; its choice with OK becomes the export root; true when there is one.
+    bool ChooseDestination();
+    // The export's data folder for the sub-folder (the folder itself made up to "Data"), ending with a
+    // separator; empty when it cannot be made.
+    wxString GetDataFolder(const std::string& subFolder);
+    // Copies the export manager's copy list below the export root, stopping at the first item that
+    // fails; true when the list was complete and everything was copied (an empty list included).
+    bool Export();
 
-    // How the target is chosen (the folder dialog by default): answers the folder, false when none.
-    using Chooser = std::function<bool(wxWindow* parent, wxString& folder)>;
-    static Chooser SetChooser(Chooser chooser);
+    // The mounted removable drives on which a folder can be made: a folder "1#1#" made at the drive's
+    // root and removed again (a drive holding one already is therefore left out).
+    static VolumeList FindWritableVolumes();
 
 private:
-    wxString m_Root;
+    static void ShowMessage(const wxString& text);
 };
 
 } // namespace VeloCore

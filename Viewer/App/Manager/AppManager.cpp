@@ -36,7 +36,8 @@
 namespace Velo {
 namespace {
 
-constexpr int Version[4] = {3, 5, 7, 0};
+// The build's file version (the project's), which the viewer program also carries inside.
+constexpr int Version[4] = {ORVANE_FILE_VERSION_PARTS};
 constexpr int ReleaseDate[3] = {2014, 12, 22};
 
 std::unique_ptr<AppManager>& Instance() {
@@ -74,6 +75,12 @@ bool RemakeFolder(const std::string& folder) {
     if (error)
         return false;
     return std::filesystem::create_directory(folder, error) && !error;
+}
+
+// The patient folder's own name: the data's sub-folder on an export medium.
+std::string DataSubFolder(const wxString& patientPath) {
+    const wxArrayString parts = wxFileName::DirName(patientPath).GetDirs();
+    return parts.empty() ? std::string() : std::string(parts.back().utf8_str());
 }
 
 } // namespace
@@ -337,11 +344,12 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
     const std::string workFolder = temporary + "/BurnDir";
     if (!RemakeFolder(workFolder))
         return false;
+    // The staging folder stands for the disc's data folder: the patient's data goes below it as below "Data".
     wxString dataFolder = wxString::FromUTF8(workFolder);
-    const std::vector<wxString> names =
-        VeloCore::ExportManager::GetInstance().GetDiscFolderNames(patientPath);
-    for (std::size_t i = 1; i < names.size(); ++i)
-        dataFolder += "/" + names[i];
+    const wxArrayString parts = wxFileName::DirName(
+        VeloCore::ExportManager::GetInstance().GetDataFolder(DataSubFolder(patientPath), true)).GetDirs();
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        dataFolder += "/" + parts[i];
     int errorCode = 0;
     if (!CopyPatientData(dataFolder, errorCode))
         return false;
@@ -356,9 +364,9 @@ bool AppManager::ExportToDisc(const wxString& patientPath) {
 
 bool AppManager::ExportToUSB(const wxString& patientPath) {
     VeloCore::ExportUSB usb;
-    if (!usb.ChooseVolume(m_MainFrame))
+    if (!usb.ChooseDestination())
         return false;
-    const wxString target = usb.GetTargetFolder(patientPath);
+    const wxString target = usb.GetDataFolder(DataSubFolder(patientPath));
     if (target.empty())
         return false;
     int errorCode = 0;
@@ -366,7 +374,7 @@ bool AppManager::ExportToUSB(const wxString& patientPath) {
     {
         wxBusyInfo busy(Translated("Please wait..."),
                         wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr);
-        done = CopyPatientData(target, errorCode) && usb.Finish();
+        done = CopyPatientData(target, errorCode) && usb.Export();
     }
     if (done)
         Velo::ShowMessageBox(m_MainFrame, Translated("Export successfully completed."), Translated("Information"),

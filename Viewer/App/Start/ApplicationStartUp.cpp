@@ -9,7 +9,10 @@
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Notifier/VeloVisuNotifier.h"
 #include "App/Start/VeloWxLogRedirection.h"
+#include "App/Containers/VeloViewContainerRegistry.h"
+#include "App/Views/ISharedCanvas.h"
 #include "App/Views/VeloCanvas3D.h"
+#include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/VeloWndManager.h"
@@ -175,6 +178,10 @@ void ApplicationStartUp::InstallProgramServices() {
     // The loaded volumes fill the visualization library's volume.
     m_MedicalObjects = std::make_unique<VeloMedicalObjectRegistry>([] { return std::make_unique<VeloMedicalObject3D>(); });
     m_Services.Add(VeloCore::Services::MedicalObjects().Install(m_MedicalObjects.get()));
+    // The tabs' views share one canvas; the library's reports find their view through its containers.
+    m_Services.Add(Velo::Services::SharedCanvas().Install(&VeloCanvas3D::SharedCanvases()));
+    m_ViewHandlers = std::make_unique<VeloViewHandlerRegistry>();
+    m_Services.Add(VeloCore::Services::ViewHandlers().Install(m_ViewHandlers.get()));
     RegisterCodecsAndAdapters();
     AppManager& manager = AppManager::GetInstance();
     int year = 0, month = 0, day = 0;
@@ -258,8 +265,6 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     GetDisplayedVersion(a, b, c, d);
     frame->SetVersion(a, b, c, d);
     manager.SetMainFrame(frame);
-    // The canvas the tabs' views share waits in the frame until a view takes it.
-    VeloCanvas3D::CreateShared(frame);
     frame->Show();
     if (wxTheApp != nullptr)
         wxTheApp->SetTopWindow(frame);

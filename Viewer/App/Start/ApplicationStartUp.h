@@ -16,6 +16,7 @@ class wxSingleInstanceChecker;
 class CurrentRenderingModel;
 class RenderingViewFactory;
 class VeloMedicalObjectRegistry;
+class VeloViewHandlerRegistry;
 class VeloVisuListeners;
 
 namespace Foundations::TraceLog {
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<VeloCore::UserLengthDisplay> m_LengthDisplay;
     std::unique_ptr<VeloVisuListeners> m_VisuListeners;
     std::unique_ptr<VeloMedicalObjectRegistry> m_MedicalObjects;
+    std::unique_ptr<VeloViewHandlerRegistry> m_ViewHandlers;
     // The program's services, dropped newest first at the end of Release.
     Orvane::ServiceTokens m_Services;
     // The services that reach the file logger, dropped before it is destroyed.

@@ -21,8 +21,9 @@ class VeloParamViewSlicing;
 class VeloViewToolBarNotificationHandler;
 
 namespace VeloCore {
+class IIntegratedToolsCreator;
 class IIntegratedToolsNotificationHanlder;
-}
+} // namespace VeloCore
 
 // What a view asks of its canvas, the facade over the visualization library that shows the view's
 // layout. `apply` false only stores a value until ApplyPendingState; `own` is the notification's own
@@ -98,8 +99,9 @@ public:
     virtual void CenterAtObject(int typeCode, int id) = 0;
     // The file name under which the object is stored; empty when it has none.
     virtual wxString GetSerializationID(int id) = 0;
-    // An id of -1 deletes every object of the type's family.
-    virtual void DeleteGraphicObject(int typeCode, int id, bool own) = 0;
+    // The object of the id, or with id -1 every object of the family of the type (here a row of the
+    // library's ObjectType table); false when `own` is not set.
+    virtual bool DeleteGraphicObject(int objectType, int id, bool own) = 0;
     virtual void Refresh2DViews() = 0;
     virtual void Refresh3DViews() = 0;
     virtual void ResetZoom2D() = 0;
@@ -124,6 +126,8 @@ public:
     // the user, when it cannot.
     virtual bool AutoCreatePanoramicLine(bool firstAlgorithm) = 0;
 
+    // What fills the panels of the 3D view containers of the layouts made from now on; not owned.
+    virtual void SetPanelProvider(VeloCore::IIntegratedToolsCreator* provider) { (void)provider; }
     // The canvas's current width and height (0 x 0 without a window).
     virtual wxSize GetCanvasSize() { return wxSize(0, 0); }
     // Whether the canvas's layout has a view of the type.
@@ -167,10 +171,16 @@ public:
     virtual void ApplyVolumeKindToLayouts() {}
     // The canvas's window, which a view sharing the canvas takes in; none for a canvas without one.
     virtual wxWindow* GetCanvasWindow() { return nullptr; }
-    // Implants of the library: created from a record, replaced by id, read by id (false when there is
-    // none). Failures are only logged.
-    virtual void CreateImplant(const ImplantInfo& implant) { (void)implant; }
-    virtual void ReplaceImplant(int id, const ImplantInfo& implant) { (void)id, (void)implant; }
+    // Implants of the library: created from a record, replaced by id, read by id; false when the library
+    // could not.
+    virtual bool CreateImplant(const ImplantInfo& implant) {
+        (void)implant;
+        return false;
+    }
+    virtual bool ReplaceImplant(int id, const ImplantInfo& implant) {
+        (void)id, (void)implant;
+        return false;
+    }
     virtual bool GetImplantInfo(int id, ImplantInfo& implant) {
         (void)id, (void)implant;
         return false;

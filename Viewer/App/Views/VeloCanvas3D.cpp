@@ -1,332 +1,576 @@
+// The canvas as a window, the canvas the tabs share, and the life cycle of its library layout.
 #include "App/Views/VeloCanvas3D.h"
 
-#include "App/Containers/VeloPlaneContainers.h"
-#include "App/Views/VeloViewServices.h"
+#include "App/Containers/VeloViewContainer.h"
+#include "App/Containers/VeloViewContainerRegistry.h"
+#include "App/Views/ICanvasLibrary.h"
+#include "App/Views/ISharedCanvas.h"
+#include "App/Views/ObjectTypeVisibility.h"
+#include "App/Views/VeloVisuLayout.h"
 #include "App/Views/wxCanvasLayout.h"
-#include "App/Volume/VeloDataImporter.h"
-#include "App/Volume/VeloMedicalObject3D.h"
 
 #include "Core/Application/AppManager.h"
 #include "Core/Layouts/LayoutManager.h"
-#include "Core/MedicalObjects/MedicalObjectRegistry.h"
+#include "Core/Parameters/VeloParamApplication.h"
 #include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Vocabulary/KeywordSets.h"
+#include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
-#include "VisuCore/GraphicObjects/ImplantInfo.h"
-#include "VisuWx/VisuGLCanvas.h"
-#include "Visualization/Context/CVisuManager.h"
-#include "Visualization/Context/VisuContext.h"
-#include "Visualization/Layouts/VisuLayout.h"
-#include "Visualization/Volume/CVisuVolume.h"
+#include "VisuCore/Enums/ObjectType.h"
 
-#include "Image/NxImage.h"
-#include "Win32/FileReplace.h"
+#include <wx/dcclient.h>
 
-#include <wx/filename.h>
-#include <wx/image.h>
-#include <wx/mstream.h>
-#include <wx/sizer.h>
-
-#include <array>
+#include <algorithm>
+#include <cstdarg>
 
 namespace {
 
-VeloMedicalObject3D* LoadedVolume() {
-    return dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find3D());
+struct SharedState {
+    VeloCanvas3D* canvas = nullptr;
+    std::vector<wxWindow*> views;
+};
+
+SharedState& Shared() {
+    static SharedState state;
+    return state;
+}
+
+class SharedCanvasAccess final : public ISharedCanvas {
+public:
+    IVeloCanvas3D* GetSharedCanvas(wxWindow* view) override { return VeloCanvas3D::GetSharedCanvas(view); }
+    IVeloCanvas3D* ReleaseSharedCanvas(wxWindow* view) override {
+        VeloCanvas3D::ReleaseSharedCanvas(view);
+        return VeloCanvas3D::PeekSharedCanvas();
+    }
+};
+
+// The volume kinds the segment layouts tell apart; any other is 0.
+int ReducedVolumeKind(int kind) {
+    return kind == 1 || kind == 16 || kind == 17 ? kind : 0;
+}
+
+const char* TrueFalse(bool value) {
+    return value ? "true" : "false";
 }
 
 } // namespace
 
-VeloCanvas3D::VeloCanvas3D(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
-                           long style)
-    : wxPanel(parent, id, position, size, style, "VeloCanvas3D"),
-      m_CanvasLayout(std::make_unique<VeloCore::CanvasLayout::wxCanvasLayout>(this)) {
-    SetBackgroundColour(wxColour(0, 0, 0));
+bool VeloCanvas3D::LayoutSpec::operator==(const LayoutSpec& other) const {
+    return layoutMode == other.layoutMode && sliceMakerMode == other.sliceMakerMode &&
+           sourceModePresent == other.sourceModePresent && mode3D == other.mode3D;
+}
+
+VeloCanvas3D::VeloCanvas3D(wxWindow* parent, const wxPoint& position, const wxSize& size, long style) {
+    Create(parent, position, size, style);
+}
+
+VeloCanvas3D::VeloCanvas3D() = default;
+
+bool VeloCanvas3D::Create(wxWindow* parent, const wxPoint& position, const wxSize& size, long style) {
+    if (!wxPanel::Create(parent, wxID_ANY, position, size, style | wxCLIP_CHILDREN, "3DCanvas")) {
+        return false;
+    }
     Bind(wxEVT_SIZE, &VeloCanvas3D::OnSize, this);
+    Bind(wxEVT_PAINT, &VeloCanvas3D::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &VeloCanvas3D::OnEraseBackground, this);
+    Init();
+    return true;
 }
 
 VeloCanvas3D::~VeloCanvas3D() {
     // The canvas layout leaves the panel's handlers before the panel goes.
     m_CanvasLayout.reset();
-    // No view reaches the canvas once it starts going.
-    m_SharedInstallation.Release();
-    DestroyLayout();
+    // The toolkit destroys the containers with their parent.
+    RemoveViewContainersOf(this, false);
+    if (m_Spec.layoutMode != 0) {
+        Library().DestroyLayout(GetLayoutKey());
+    }
+    if (Shared().canvas == this) {
+        Shared().canvas = nullptr;
+        Shared().views.clear();
+    }
 }
 
-VeloCanvas3D* VeloCanvas3D::CreateShared(wxWindow* parent) {
-    auto* canvas = new VeloCanvas3D(parent);
-    canvas->Hide();
-    canvas->m_SharedInstallation = Velo::Services::SharedCanvas().Install(canvas);
-    return canvas;
+void VeloCanvas3D::Init() {
+    if (!m_CanvasLayout) {
+        m_CanvasLayout = std::make_unique<VeloCore::CanvasLayout::wxCanvasLayout>(this);
+    }
+    m_ArrangementCallState = 3;
+    m_LayoutContextText.clear();
+    m_ContextRestore = false;
+    m_ToolBarHandler = nullptr;
+    m_ToolsHandler = nullptr;
+    m_PanelProvider = nullptr;
+    // In Easy Mode a layout context's maximum-intensity slabs are not restored.
+    const VeloParamApplication application;
+    Library().SetThicknessModeEnabled(!application.m_EasyMode);
+    m_KitImplant.Load(wxString());
+    m_Batch = false;
+    ResetState();
+}
+
+void VeloCanvas3D::ResetState() {
+    m_Brightness = ValueRecord{0.5, false, false};
+    m_Contrast = ValueRecord{0.5, false, false};
+    m_ImageFilter = ValueRecord{0.0, false, false};
+    m_ModeRecord = ModeRecord{ObjectType::e_None, 0, true};
+    m_Levels = LevelsRecord{0.0, 1.0, true};
+    // The camera text keeps its value.
+    m_Camera.viewType = 0;
+    std::fill(std::begin(m_Camera.angles), std::end(m_Camera.angles), 0.0);
+    m_Camera.changed = false;
+    m_CutPlanesVisibility = CutPlanesVisibilityRecord{true, true, false};
+    m_CropTool = FlagRecord{false, false};
+    m_CutPlane3DMode = ModeValueRecord{3, false};
+    m_Spec = LayoutSpec{};
+    m_VoxelSpacing = VoxelSpacing{};
+    m_ButtonMask = 479;
+    ResetObjectTypeFlags();
+    ResetSplitTables();
+    ResetIntegrationTable();
+    m_Scene.Load(wxString());
+    m_3DToolsFlag = false;
+    m_SliceMakerSliceType = 0;
+    m_ClipToolKind = 2;
+    m_VolumeFlag = false;
+    m_AngularSlicing = false;
+}
+
+void VeloCanvas3D::ResetSplitTables() {
+    m_Splits.clear();
+    m_Spacings.clear();
+    for (const int viewType : GetAllViewTypes()) {
+        m_Splits.push_back(SplitEntry{viewType, 1, 1, false});
+        m_Spacings.push_back(SpacingEntry{viewType, 1, false});
+    }
+}
+
+void VeloCanvas3D::ResetIntegrationTable() {
+    m_Integrations.clear();
+    for (const int viewType : GetAllViewTypes()) {
+        m_Integrations.push_back(IntegrationEntry{viewType, 1, 0, false});
+    }
+}
+
+ICanvasLibrary& VeloCanvas3D::Library() const {
+    return CurrentCanvasLibrary();
+}
+
+void VeloCanvas3D::Log(const char* format, ...) const {
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string text = VeloCore::FormatLogText(format, arguments);
+    va_end(arguments);
+    VeloCore::AppManager::GetInstance().Log(3, "%s", text.c_str());
 }
 
 std::int64_t VeloCanvas3D::GetLayoutKey() const {
     return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(this));
 }
 
-VeloViewContainer* VeloCanvas3D::FindContainer(int viewType) const {
-    for (VeloViewContainer* container : m_Containers)
-        if (container->GetViewType() == viewType)
-            return container;
-    return nullptr;
+bool VeloCanvas3D::HasLayout() const {
+    return Library().HasLayout(GetLayoutKey());
 }
 
-void VeloCanvas3D::SetToolBarHandler(VeloViewToolBarNotificationHandler* handler) {
-    if (handler != nullptr)
-        m_ToolBarHandler = handler;
-}
+// --- The shared canvas ------------------------------------------------------------------------------
 
-void VeloCanvas3D::SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificationHanlder* handler) {
-    if (handler != nullptr)
-        m_ToolsHandler = handler;
-}
-
-void VeloCanvas3D::SetLayoutMode(const VeloParamMode3D& mode, bool, bool, bool force) {
-    if (mode.m_Mode != 0 && (force || mode.m_Mode != m_ModeCode)) {
-        m_ModeCode = mode.m_Mode;
-        m_Pending = true;
+VeloCanvas3D* VeloCanvas3D::GetSharedCanvas(wxWindow* view) {
+    SharedState& shared = Shared();
+    if (shared.canvas != nullptr && shared.canvas->GetParent() != view) {
+        shared.canvas->Freeze();
+        shared.canvas->Reparent(view);
+        shared.canvas->Thaw();
     }
-    BuildLayout();
+    if (shared.canvas == nullptr) {
+        shared.canvas = new VeloCanvas3D(view, wxDefaultPosition, wxSize(0, 0), wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
+        shared.canvas->SetContextRestore(true);
+    }
+    if (std::find(shared.views.begin(), shared.views.end(), view) == shared.views.end()) {
+        shared.views.push_back(view);
+    }
+    return shared.canvas;
 }
 
-void VeloCanvas3D::ApplyPendingState() {
-    BuildLayout();
+void VeloCanvas3D::ReleaseSharedCanvas(wxWindow* view) {
+    SharedState& shared = Shared();
+    shared.views.erase(std::remove(shared.views.begin(), shared.views.end(), view), shared.views.end());
+    if (shared.canvas == nullptr) {
+        return;
+    }
+    if (!shared.views.empty()) {
+        shared.canvas->Freeze();
+        shared.canvas->Reparent(shared.views.front());
+        shared.canvas->Thaw();
+        return;
+    }
+    VeloCanvas3D* canvas = shared.canvas;
+    shared.canvas = nullptr;
+    canvas->Destroy();
 }
 
-VisuLayout* VeloCanvas3D::GetLayout() const {
-    return m_HasLayout && VisuContext::HasInstance() ? VisuContext::Instance().GetLayout(GetLayoutKey())
-                                                     : nullptr;
+VeloCanvas3D* VeloCanvas3D::PeekSharedCanvas() {
+    return Shared().canvas;
 }
 
-bool VeloCanvas3D::BuildLayout() {
-    if (GetLayout() != nullptr && !m_Pending)
-        return true;
-    // A layout that went with the previous volume's facade leaves its containers behind.
+ISharedCanvas& VeloCanvas3D::SharedCanvases() {
+    static SharedCanvasAccess access;
+    return access;
+}
+
+// --- Layout life cycle ------------------------------------------------------------------------------
+
+void VeloCanvas3D::SetLayoutSpec(int layoutMode, bool sliceMakerMode, bool sourceModePresent, int sourceMode,
+                                 bool mode3D, bool rebuildNow, bool, bool force) {
+    const LayoutSpec spec{layoutMode, sliceMakerMode, sourceModePresent, sourceMode, mode3D, true};
+    if ((force || spec != m_Spec) && spec.layoutMode != 0) {
+        m_Spec = spec;
+    }
+    if (rebuildNow) {
+        RebuildLayout();
+    }
+}
+
+void VeloCanvas3D::RebuildLayout() {
+    if (!RecreateLayoutIfPending(true)) {
+        return;
+    }
+    Apply3DToolsFlag();
+    Do3DAdjustment(false);
+    Do3DClasses(false);
+    ApplyPlanePosition(false);
+    SetCutPlanes3DMode(false);
+    SetModeAndAction(true);
+    if (UseContext()) {
+        // The context holds the view state already.
+        SetGOFlag(true);
+        return;
+    }
+    ApplySplits(true);
+    ApplyIntegrations(true);
+    if (!m_ContextRestore) {
+        ApplyCamera(true);
+    }
+    SetGOFlag(true);
+    ApplyCutPlanesVisibility(true);
+    SetBrightnessAndContrast(true);
+    ApplyImageFilter(true);
+    SetCutPlanes3DMode(true);
+    ApplyCropToolVisibility(true);
+}
+
+bool VeloCanvas3D::RecreateLayoutIfPending(bool allow) {
+    if (!allow || !m_Spec.pending) {
+        return false;
+    }
     DestroyLayout();
-    if (m_ModeCode == 0 || !CVisuManager::Exists())
-        return false;
-    m_Pending = false;
-    const wxString description = VeloCore::CanvasLayout::LayoutManager::GetInstance().GetLayoutDescription(m_ModeCode);
-    if (description.empty())
-        return false;
-    Freeze();
-    m_HasLayout =
-        VisuContext::Instance().CreateLayout(GetLayoutKey(), this, description.utf8_string(),
-                                             std::string(m_LayoutContext.utf8_str()), VisuLayoutOptions());
-    if (!m_HasLayout) {
-        // The containers the failed layout asked for go with it.
-        for (VeloViewContainer* container : m_Containers)
-            container->Destroy();
-        m_Containers.clear();
+    const bool created = CreateLayout();
+    m_Spec.pending = false;
+    if (created) {
+        m_SizeUpdatePending = true;
     }
-    Thaw();
-    PlaceContainers();
-    UpdateColors();
-    return m_HasLayout;
+    return created;
+}
+
+bool VeloCanvas3D::CreateLayout() {
+    const wxString description =
+        VeloCore::CanvasLayout::LayoutManager::GetInstance().GetLayoutDescription(m_Spec.layoutMode);
+    if (description.empty()) {
+        return false;
+    }
+    SetBackgroundColour(*wxBLACK);
+    Refresh(true);
+
+    ICanvasLibrary& library = Library();
+    std::array<int, 3> dimensions{};
+    int kind = 0;
+    VolumeDimensions volume;
+    if (library.GetVolume(dimensions, kind)) {
+        volume = VolumeDimensions{double(dimensions[0]), double(dimensions[1]), double(dimensions[2]), true};
+    }
+    VeloVisuLayout handler(m_ToolBarHandler, m_PanelProvider, m_ToolsHandler, this, m_Spec.layoutMode,
+                           ReducedVolumeKind(kind), &m_Views, m_VoxelSpacing, volume, m_ButtonMask, m_VolumeFlag);
+    const bool fromContext = UseContext();
+    const std::string context = fromContext ? m_LayoutContextText : std::string();
+    const std::vector<SplitEntry> splits = m_Splits;
+    const std::vector<SpacingEntry> spacings = m_Spacings;
+    const std::vector<IntegrationEntry> integrations = m_Integrations;
+
+    VisuLayoutOptions options;
+    options.layoutFlag = m_Spec.sourceModePresent;
+    options.relatedLayoutType = ViewModeToLayoutType(m_Spec.sourceMode);
+    options.sliceMakerFlag = m_Spec.sliceMakerMode;
+    options.copyOnceFlag = m_Spec.mode3D;
+    options.optionValue = m_ClipToolKind;
+    const std::string text = description.utf8_string();
+    const bool created = library.CreateLayout(GetLayoutKey(), &handler, text, context, options);
+    Log("CVisuLayout::CreateLayout");
+    Log("\t- SliceMakerMode %s", m_Spec.sliceMakerMode ? "Activated" : "Deactivated");
+    Log("\t- xml layout : %s", text.c_str());
+    Log("\t- xml context : %s", context.c_str());
+    if (created) {
+        PlaceViewContainers();
+        if (!fromContext) {
+            m_Splits = splits;
+            m_Spacings = spacings;
+            m_Integrations = integrations;
+        }
+        ApplySplits(!fromContext);
+        ApplyIntegrations(!fromContext);
+        UpdateMissingObjectNotice();
+    } else {
+        // The containers the refused layout asked for go with it.
+        m_Views.clear();
+        RemoveViewContainersOf(this, true);
+    }
+    return created;
 }
 
 void VeloCanvas3D::DestroyLayout() {
-    // The facade may already be gone with the volume, and its layouts with it.
-    if (GetLayout() != nullptr)
-        VisuContext::Instance().DestroyLayout(GetLayoutKey());
-    m_HasLayout = false;
-    // No size event may reach a container that goes.
-    if (m_CanvasLayout)
+    m_Views.clear();
+    Library().DestroyLayout(GetLayoutKey());
+    VeloCore::AppManager::GetInstance().Log(3, "CVisuLayout::DestroyLayout %lld",
+                                            static_cast<long long>(GetLayoutKey()));
+    // The canvas layout keeps no window that goes now.
+    if (m_CanvasLayout) {
         m_CanvasLayout->Clear();
-    for (VeloViewContainer* container : m_Containers)
-        container->Destroy();
-    m_Containers.clear();
+    }
+    Freeze();
+    RemoveViewContainersOf(this, true);
+    Thaw();
+    FlagStoredStateForNewLayout();
+}
+
+void VeloCanvas3D::FlagStoredStateForNewLayout() {
+    for (std::size_t i = 0; i < m_Splits.size(); ++i) {
+        const SplitEntry& split = m_Splits[i];
+        m_Splits[i].changed = split.rows != 1 || split.columns != 1;
+        m_Spacings[i].changed = m_Spacings[i].spacing != 1;
+        const IntegrationEntry& integration = m_Integrations[i];
+        if (integration.thickness != 1 || integration.mode != 0) {
+            m_Integrations[i].changed = true;
+        }
+    }
+    ObjectType::ForEachKind(ObjectTypeVisibility(this, &m_ObjectTypeFlags));
+    if (!m_CutPlanesVisibility.first || !m_CutPlanesVisibility.planes3D) {
+        m_CutPlanesVisibility.changed = true;
+    }
+    if (m_CutPlane3DMode.mode != 3) {
+        m_CutPlane3DMode.changed = true;
+    }
+    const bool cameraDefault = m_Camera.viewType == 0 && m_Camera.text.empty() && m_Camera.angles[0] == 0.0 &&
+                               m_Camera.angles[1] == 0.0 && m_Camera.angles[2] == 0.0;
+    if (!cameraDefault) {
+        m_Camera.changed = true;
+    }
+}
+
+void VeloCanvas3D::PlaceViewContainers() {
+    if (!m_CanvasLayout) {
+        return;
+    }
+    m_CanvasLayout->Clear();
+    for (VeloViewContainer* container : GetContainers()) {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        container->GetViewport(left, top, right, bottom);
+        m_CanvasLayout->AddComponent(container, left, top, right - left, bottom - top);
+    }
+    m_CanvasLayout->Layout();
+}
+
+// --- The GO flag table --------------------------------------------------------------------------------
+
+void VeloCanvas3D::ResetObjectTypeFlags() {
+    m_ObjectTypeFlags.clear();
+    ObjectType::ForEachKind(ObjectTypeDefaultVisibility(&m_ObjectTypeFlags));
+}
+
+void VeloCanvas3D::SetObjectTypeFlag(int objectType, bool visible, bool apply, bool render) {
+    if (objectType == 0) {
+        return;
+    }
+    for (ObjectTypeFlag& flag : m_ObjectTypeFlags) {
+        if (flag.type == objectType && flag.visible != visible) {
+            flag = ObjectTypeFlag{objectType, visible, true};
+        }
+    }
+    if (apply) {
+        SetGOFlag(render);
+    }
+}
+
+void VeloCanvas3D::SetGOFlag(bool apply) {
+    bool refresh = false;
+    for (ObjectTypeFlag& flag : m_ObjectTypeFlags) {
+        if (!flag.changed) {
+            continue;
+        }
+        if (apply) {
+            Log("CVisuLayout::SetGOFlag %s %s", ObjectType::ToString(flag.type).c_str(), TrueFalse(flag.visible));
+            flag.changed = false;
+        }
+        refresh = refresh || !m_Batch;
+    }
+    if (refresh) {
+        Refresh2D();
+    }
+}
+
+// --- Accessors -----------------------------------------------------------------------------------------
+
+void VeloCanvas3D::SetToolBarHandler(VeloViewToolBarNotificationHandler* handler) {
+    if (handler == nullptr) {
+        return;
+    }
+    m_ToolBarHandler = handler;
+    SetCanvasToolBarHandler(this, handler);
+}
+
+void VeloCanvas3D::SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificationHanlder* handler) {
+    if (handler != nullptr) {
+        m_ToolsHandler = handler;
+    }
+}
+
+void VeloCanvas3D::SetVoxelSpacing(double x, double y, double z) {
+    m_VoxelSpacing = VoxelSpacing{x, y, z, x != 0.0 && y != 0.0 && z != 0.0};
+}
+
+bool VeloCanvas3D::GetVoxelSpacing(double& x, double& y, double& z) const {
+    x = m_VoxelSpacing.x;
+    y = m_VoxelSpacing.y;
+    z = m_VoxelSpacing.z;
+    return m_VoxelSpacing.valid;
+}
+
+bool VeloCanvas3D::UseContext() const {
+    return m_ContextRestore && !m_LayoutContextText.empty();
+}
+
+std::vector<VeloViewContainer*> VeloCanvas3D::GetContainers() const {
+    return GetViewContainersOf(this);
+}
+
+VeloViewContainer* VeloCanvas3D::FindContainer(int viewType) const {
+    for (VeloViewContainer* container : GetContainers()) {
+        if (container->GetViewType() == viewType) {
+            return container;
+        }
+    }
+    return nullptr;
+}
+
+std::string VeloCanvas3D::GetLibraryLayoutContext() {
+    return Library().GetLayoutContext(GetLayoutKey());
+}
+
+std::string VeloCanvas3D::GetViewOrientationText(int viewType) {
+    std::string text;
+    for (const int side : {1, 3}) {
+        const int code = Library().GetViewOrientation(GetLayoutKey(), ViewTypeToPipelineType(viewType), side);
+        text += code >= 1 && code <= 8 ? OrientationCodeToLetter(code - 1) : "-";
+    }
+    return text;
+}
+
+void VeloCanvas3D::ApplyVolumeKindToLayouts() {
+    std::array<int, 3> dimensions{};
+    int kind = 0;
+    Library().GetVolume(dimensions, kind);
+    VeloCore::CanvasLayout::LayoutManager::GetInstance().ApplySegmentLayout(ReducedVolumeKind(kind));
 }
 
 void VeloCanvas3D::ApplyTemplates() {
     VeloCore::CanvasLayout::LayoutManager::GetInstance().ApplyFourViewsTemplate();
 }
 
-void VeloCanvas3D::ApplyVolumeKindToLayouts() {
-    const int side = CVisuManager::Exists() ? VisuContext::Instance().GetVolume().GetSideCode() : 0;
-    VeloCore::CanvasLayout::LayoutManager::GetInstance().ApplySegmentLayout(side == 1 || side == 16 || side == 17 ? side
-                                                                                                           : 0);
+// --- The view's vocabulary -------------------------------------------------------------------------------
+
+void VeloCanvas3D::SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool own, bool force) {
+    // The auxiliary number names the layout this one is made from; the second mode the slice maker's.
+    SetLayoutSpec(mode.m_Mode, mode.m_SecondMode != 0, mode.m_Auxiliary != 0, mode.m_Auxiliary, mode.m_Flag, apply,
+                  own, force);
+}
+
+void VeloCanvas3D::ResetLayout() {
+    DestroyLayout();
+    // The next rebuild makes the layout again, for whatever volume the library then holds.
+    m_Spec.pending = true;
 }
 
 wxString VeloCanvas3D::GetLayoutContext() {
-    VisuLayout* layout = GetLayout();
-    return layout != nullptr ? wxString::FromUTF8(layout->GetContext()) : m_LayoutContext;
-}
-
-bool VeloCanvas3D::CreateViewWindow(VisuViewInfo view, int) {
-    VeloViewContainerCreation creation;
-    // The 3D view of the oriented, panoramic and segment layouts is a 3D view of their own.
-    creation.viewType = GetTemplate3DViewType(view.GetPipelineType(), m_ModeCode);
-    creation.viewMode = m_ModeCode;
-    creation.toolBarHandler = m_ToolBarHandler;
-    creation.toolsHandler = m_ToolsHandler;
-    creation.parent = this;
-    creation.controlMask = m_ViewOption;
-    const wxSize size = GetClientSize();
-    creation.x = static_cast<int>(view.GetPositionX() * size.x);
-    creation.y = static_cast<int>(view.GetPositionY() * size.y);
-    creation.width = static_cast<int>(view.GetSizeX() * size.x);
-    creation.height = static_cast<int>(view.GetSizeY() * size.y);
-    VeloViewContainer* container = CreateViewContainer(creation);
-    if (container == nullptr)
-        return false;
-    double left = view.GetPositionX(), top = view.GetPositionY();
-    double right = left + view.GetSizeX(), bottom = top + view.GetSizeY();
-    container->SetViewport(left, top, right, bottom);
-    wxPanel* panel = container->GetViewPanel();
-    auto* glCanvas = new VisuWx::VisuGLCanvas(panel);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(glCanvas, 1, wxEXPAND);
-    panel->SetSizer(sizer);
-    GiveVolumeValues(container);
-    container->ApplyColours();
-    m_Containers.push_back(container);
-    container->SetSize(creation.x, creation.y, creation.width, creation.height);
-    container->Layout();
-    view.SetWindowHandle(static_cast<wxWindow*>(glCanvas));
-    return true;
-}
-
-void VeloCanvas3D::GiveVolumeValues(VeloViewContainer* container) {
-    double x = m_VoxelSize[0], y = m_VoxelSize[1], z = m_VoxelSize[2];
-    if (x > 0 && y > 0 && z > 0)
-        container->SetPixelSpacing(x, y, z);
-    if (const VeloMedicalObject3D* volume = LoadedVolume()) {
-        double columns = volume->GetDimensionX(), rows = volume->GetDimensionY(),
-               slices = volume->GetDimensionZ();
-        container->SetVolumeDimensions(columns, rows, slices);
+    // Without a layout the text kept for the next one stands.
+    if (!HasLayout()) {
+        return wxString::FromUTF8(m_LayoutContextText);
     }
+    return wxString::FromUTF8(GetLibraryLayoutContext());
+}
+
+void VeloCanvas3D::SetLayoutContext(const wxString& context) {
+    SetLayoutContextText(context.utf8_string());
 }
 
 void VeloCanvas3D::SetVoxelSize(double x, double y, double z) {
-    m_VoxelSize[0] = x;
-    m_VoxelSize[1] = y;
-    m_VoxelSize[2] = z;
-    for (VeloViewContainer* container : m_Containers)
-        GiveVolumeValues(container);
+    SetVoxelSpacing(x, y, z);
+    for (VeloViewContainer* container : GetContainers()) {
+        double sx = x, sy = y, sz = z;
+        if (m_VoxelSpacing.valid) {
+            container->SetPixelSpacing(sx, sy, sz);
+        }
+    }
+}
+
+bool VeloCanvas3D::HasView(int viewType) {
+    return m_Views.count(viewType) != 0;
 }
 
 void VeloCanvas3D::UpdateColors() {
-    for (VeloViewContainer* container : m_Containers)
+    for (VeloViewContainer* container : GetContainers()) {
         container->ApplyColours();
+    }
 }
 
 void VeloCanvas3D::UpdateUnits() {
-    for (VeloViewContainer* container : m_Containers)
+    for (VeloViewContainer* container : GetContainers()) {
         container->UpdateUnits();
+    }
 }
 
 bool VeloCanvas3D::GetBrightnessAndContrast(double& level, double& width) {
     level = 0.0;
     width = 0.0;
-    return GetLayout() != nullptr &&
-           VisuContext::Instance().GetBrightnessAndContrast(GetLayoutKey(), width, level);
+    return HasLayout() && Library().GetBrightnessAndContrast(GetLayoutKey(), width, level);
 }
 
-void VeloCanvas3D::CreateImplant(const ImplantInfo& implant) {
-    VeloDataImporter importer;
-    // The library places a new implant on the arch line itself.
-    constexpr std::array<double, 16> Identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    if (!VisuContext::Instance().CreateImplant(implant, Identity, &importer)) {
-        VeloCore::AppManager::GetInstance().Log(1, "VeloCanvas3D::CreateImplant failed for %s",
-                                                implant.modelName.c_str());
-    }
-}
-
-void VeloCanvas3D::ReplaceImplant(int id, const ImplantInfo& implant) {
-    VeloDataImporter importer;
-    if (!VisuContext::Instance().ReplaceImplant(id, implant, &importer)) {
-        VeloCore::AppManager::GetInstance().Log(1, "VeloCanvas3D::ReplaceImplant failed for implant %d", id);
-    }
-}
-
-bool VeloCanvas3D::GetImplantInfo(int id, ImplantInfo& implant) {
-    if (VisuContext::Instance().GetImplantInfo(id, implant)) {
-        return true;
-    }
-    VeloCore::AppManager::GetInstance().Log(1, "VeloCanvas3D::GetImplantInfo failed for implant %d", id);
-    return false;
-}
-
-bool VeloCanvas3D::CreateMesh(const wxString& identifier) {
-    if (identifier.empty()) {
-        return false;
-    }
-    VeloDataImporter importer;
-    if (VisuContext::Instance().CreateMesh(std::string(identifier.utf8_str()), &importer)) {
-        return true;
-    }
-    VeloCore::AppManager::GetInstance().Log(1, "VeloCanvas3D::CreateMesh failed for %s",
-                                            static_cast<const char*>(identifier.utf8_str()));
-    return false;
-}
-
-void VeloCanvas3D::PlaceContainers() {
-    m_CanvasLayout->Clear();
-    for (VeloViewContainer* container : m_Containers) {
-        double left = 0, top = 0, right = 0, bottom = 0;
-        container->GetViewport(left, top, right, bottom);
-        m_CanvasLayout->AddComponent(container, left, top, right - left, bottom - top);
-    }
-    m_CanvasLayout->Layout();
-    LayOutContainers();
-}
-
-void VeloCanvas3D::LayOutContainers() {
-    for (VeloViewContainer* container : m_Containers) {
-        container->Layout();
-        container->GetViewPanel()->Layout();
-    }
-    if (!m_HasLayout)
-        return;
-    // The views follow their windows' new sizes once the toolkit has placed them.
-    CallAfter([this] {
-        if (VisuLayout* layout = GetLayout())
-            layout->UpdateSize(nullptr);
-    });
-}
+// --- Events -------------------------------------------------------------------------------------------
 
 void VeloCanvas3D::OnSize(wxSizeEvent& event) {
-    // The canvas layout has placed the containers already.
-    LayOutContainers();
+    if (!m_Views.empty()) {
+        Refresh3D();
+        m_SizeUpdatePending = true;
+        if (HasLayout()) {
+            Library().UpdateSize(GetLayoutKey());
+            Log("CVisuLayout::UpdateSize");
+        }
+        Refresh(true);
+    }
+    // The canvas layout places the containers as well.
     event.Skip();
 }
 
-bool VeloCanvas3D::HasView(int viewType) {
-    VisuLayout* layout = GetLayout();
-    const int pipeline = ViewTypeToPipelineType(viewType);
-    return layout != nullptr && pipeline != 0 && layout->GetView(pipeline) != nullptr;
+void VeloCanvas3D::OnPaint(wxPaintEvent& event) {
+    if (m_Views.empty()) {
+        event.Skip();
+        return;
+    }
+    wxPaintDC dc(this);
+    if (m_SizeUpdatePending && HasLayout()) {
+        Library().UpdateSize(GetLayoutKey());
+        Log("CVisuLayout::UpdateSize");
+        m_SizeUpdatePending = false;
+    }
 }
 
-bool VeloCanvas3D::CreateScreenShot(const wxString& path, int width, int height, int viewType) {
-    VisuLayout* layout = GetLayout();
-    if (layout == nullptr || width <= 0 || height <= 0)
-        return false;
-    NxImage captured;
-    const int answer = viewType == 0 ? layout->CaptureAllViewImages(captured)
-                                     : layout->CaptureViewImage(captured, ViewTypeToPipelineType(viewType));
-    if (answer != 0 || captured.width <= 0 || captured.height <= 0)
-        return false;
-    wxImage image(captured.width, captured.height);
-    for (int y = 0; y < captured.height; ++y)
-        for (int x = 0; x < captured.width; ++x)
-            image.SetRGB(x, y, captured.GetPlane(0)[y * captured.GetPitch() + x],
-                         captured.GetPlane(1)[y * captured.GetPitch() + x],
-                         captured.GetPlane(2)[y * captured.GetPitch() + x]);
-    const wxString extension = wxFileName(path).GetExt().Lower();
-    const wxBitmapType type = extension == "png"                          ? wxBITMAP_TYPE_PNG
-                              : extension == "tif" || extension == "tiff" ? wxBITMAP_TYPE_TIFF
-                              : extension == "bmp"                        ? wxBITMAP_TYPE_BMP
-                                                                          : wxBITMAP_TYPE_JPEG;
-    if (wxImage::FindHandler(type) == nullptr)
-        wxImage::AddHandler(type == wxBITMAP_TYPE_PNG    ? static_cast<wxImageHandler*>(new wxPNGHandler)
-                            : type == wxBITMAP_TYPE_TIFF ? static_cast<wxImageHandler*>(new wxTIFFHandler)
-                            : type == wxBITMAP_TYPE_BMP  ? static_cast<wxImageHandler*>(new wxBMPHandler)
-                                                         : static_cast<wxImageHandler*>(new wxJPEGHandler));
-    wxMemoryOutputStream bytes;
-    if (!image.SaveFile(bytes, type))
-        return false;
-    std::string data(bytes.GetSize(), '\0');
-    bytes.CopyTo(data.data(), data.size());
-    return Platform::Win32::ReplaceFileContents(std::string(path.utf8_str()), data);
+void VeloCanvas3D::OnEraseBackground(wxEraseEvent& event) {
+    event.Skip();
 }

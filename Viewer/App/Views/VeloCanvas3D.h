@@ -2,80 +2,251 @@
 
 #include "App/Views/IVeloCanvas3D.h"
 
-#include "Services/ServiceSlot.h"
-#include "VisuCore/Application/CVisuLayoutCallbackHandler.h"
+#include "Core/Parameters/VeloParam3DAdjustment.h"
+#include "Core/Parameters/VeloParam3DClasses.h"
+#include "Core/Parameters/VeloParam3DScene.h"
+#include "Core/Parameters/VeloParamKitImplant.h"
+#include "Core/Parameters/VeloParamPlanePosition.h"
+#include "Core/Parameters/VeloParamReview.h"
+
+#include "VisuCore/Layouts/VisuViewInfo.h"
 
 #include <wx/panel.h>
 
+#include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+class ICanvasLibrary;
+namespace R3D::Container {
+class Rendering;
+}
+class ISharedCanvas;
 class VeloViewContainer;
-class VisuLayout;
+struct MeshPartInfo;
 
 namespace VeloCore {
 class IIntegratedToolsCreator;
 namespace CanvasLayout {
 class wxCanvasLayout;
 }
-}
+} // namespace VeloCore
 
-// The canvas of a view in its least form: the panel that holds the visualization library's layout of
-// the layout manager's description of its layout mode, registered under the canvas's address
-// (VisuContext::CreateLayout). For each view the layout asks for, it makes the view's container (toolbar
-// strip over the view panel) with an OpenGL canvas of the toolkit bridge in its view panel, whose handle
-// the layout's view draws into; its canvas layout places the containers by their viewport fractions
-// whenever it is resized. The layout is built once a volume is in the library and a layout mode with a
-// description was set, and built again for another mode; the other operations only keep what they are
-// given. Destroying the canvas destroys its layout. GUI thread.
-class VeloCanvas3D : public wxPanel, public IVeloCanvas3D, public CVisuLayoutCallbackHandler {
+// The panel that hosts the visualization library's layout of one main-frame tab, and the application's
+// one entry into the library (ICanvasLibrary, each call named in the log at information level). The
+// layout is registered under the canvas's own address. The canvas builds the layout manager's
+// description of its layout specification, hosts each view in a view container that the layout asks
+// for (VeloVisuLayout), places the containers at their fractions (wxCanvasLayout), and keeps every
+// display setting its view hands it, with a changed flag, so that a value arriving while the layout is
+// rebuilt, or inside a batch of notifications, is sent once it can be and sent again after each new
+// layout. Destroying a layout flags every setting that differs from the library's defaults for the
+// next one. Object types are rows of the library's ObjectType table; view types the application's.
+// GUI thread only.
+class VeloCanvas3D : public wxPanel, public IVeloCanvas3D {
 public:
-    VeloCanvas3D(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& position = wxDefaultPosition,
-                 const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxCLIP_CHILDREN);
+    using ViewTable = std::map<int, VisuViewInfo>;
+
+    struct VoxelSpacing {
+        double x = -1.0, y = -1.0, z = -1.0;
+        // None of the three is 0.
+        bool valid = false;
+    };
+    struct VolumeDimensions {
+        double x = 0.0, y = 0.0, z = 0.0;
+        bool set = false;
+    };
+    // What the owning view asks the layout to be. Pending until the library's layout was made for it.
+    struct LayoutSpec {
+        int layoutMode = 0;
+        bool sliceMakerMode = false;
+        bool sourceModePresent = false;
+        // The mode whose layout type the library prepares the new layout's cut planes from.
+        int sourceMode = 0;
+        bool mode3D = false;
+        bool pending = true;
+        // The source mode and the pending flag take no part.
+        bool operator==(const LayoutSpec& other) const;
+        bool operator!=(const LayoutSpec& other) const { return !(*this == other); }
+    };
+    // The wanted split, split spacing and slab of one view type; changed: not yet sent.
+    struct SplitEntry {
+        int viewType = 0;
+        int rows = 1;
+        int columns = 1;
+        bool changed = false;
+    };
+    struct SpacingEntry {
+        int viewType = 0;
+        int spacing = 1;
+        bool changed = false;
+    };
+    struct IntegrationEntry {
+        int viewType = 0;
+        int thickness = 1;
+        // 0 average, 1 maximum intensity.
+        int mode = 0;
+        bool changed = false;
+    };
+    // Whether the family of an object type is shown.
+    struct ObjectTypeFlag {
+        int type = 0;
+        bool visible = false;
+        bool changed = false;
+    };
+
+    // The panel as a child of the parent (name "3DCanvas", clipping its children), then Init.
+    VeloCanvas3D(wxWindow* parent, const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = wxTAB_TRAVERSAL);
+    // The two-step form: Create makes the panel and runs Init; true when both did.
+    VeloCanvas3D();
+    bool Create(wxWindow* parent, const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL);
     ~VeloCanvas3D() override;
 
-    // The canvas the tabs share, made hidden as a child of the parent and installed as the shared
-    // canvas until it is destroyed.
-    static VeloCanvas3D* CreateShared(wxWindow* parent);
-    // The layout is built (after a layout mode was set with a volume in the library).
-    bool HasLayout() const { return GetLayout() != nullptr; }
-    // The library's layout of the canvas, or null.
-    VisuLayout* GetLayout() const;
-    const std::vector<VeloViewContainer*>& GetContainers() const { return m_Containers; }
-    // The container of the first view of the type, or null.
-    VeloViewContainer* FindContainer(int viewType) const;
-    // Builds the layout of the layout mode when it is not built, or was built for another mode, and a
-    // volume is in the library; whether it is built.
-    bool BuildLayout();
-    // Destroys the layout and the containers.
+    // The canvas the tabs share, made for the first view that asks (a child of it, hidden size, restoring
+    // the layout context) and moved into each view that asks; it goes with the last view that releases
+    // it. The list of views is in the order of their first request.
+    static VeloCanvas3D* GetSharedCanvas(wxWindow* view);
+    static void ReleaseSharedCanvas(wxWindow* view);
+    static VeloCanvas3D* PeekSharedCanvas();
+    // The form the views take it through (Velo::Services::SharedCanvas); start-up installs it.
+    static ISharedCanvas& SharedCanvases();
+
+    // Layout life cycle.
+    // Stores a specification made of the arguments, pending, when it differs from the stored one (or
+    // force is set) and its mode is not 0; rebuilds at once when rebuildNow is set.
+    void SetLayoutSpec(int layoutMode, bool sliceMakerMode, bool sourceModePresent, int sourceMode, bool mode3D,
+                       bool rebuildNow, bool render, bool force);
+    // With a pending specification: the layout made again and the stored state sent to it.
+    void RebuildLayout();
+    // When allowed and pending: the layout destroyed and created again, pending cleared whatever came of
+    // it; the creation's answer (false when nothing was done).
+    bool RecreateLayoutIfPending(bool allow);
+    bool CreateLayout();
     void DestroyLayout();
+    const LayoutSpec& GetLayoutSpec() const { return m_Spec; }
+    bool HasLayout() const;
 
-    // CVisuLayoutCallbackHandler.
-    bool CreateViewWindow(VisuViewInfo view, int value) override;
+    // The GO flag table: one entry per object-type family, all hidden; a family's flag.
+    void ResetObjectTypeFlags();
+    void SetObjectTypeFlag(int objectType, bool visible, bool apply, bool render);
+    const std::vector<ObjectTypeFlag>& GetObjectTypeFlags() const { return m_ObjectTypeFlags; }
 
-    // IVeloCanvas3D.
-    wxWindow* GetCanvasWindow() override { return this; }
-    void ResetLayout() override { DestroyLayout(); }
-    void ApplyTemplates() override;
-    // Sides 1, 16 or 17 of the library's volume, 0 for any other value or without a volume.
-    void ApplyVolumeKindToLayouts() override;
-    wxSize GetCanvasSize() override { return GetClientSize(); }
-    bool HasView(int viewType) override;
-    // PNG or TIFF by the extension, written whole through a temporary file.
-    bool CreateScreenShot(const wxString& path, int width, int height, int viewType) override;
-    void SetViewOption(int option) override { m_ViewOption = option; }
+    // Stored settings of the canvas alone, sent with the apply flag set.
+    void Set3DAdjustment(const VeloParam3DAdjustment& adjustment, bool apply, bool render) override;
+    void Set3DClasses(const VeloParam3DClasses& classes, bool apply, bool render, bool reset);
+    void Set3DToolsFlag(bool visible, bool apply);
+    void SetCutPlane3DModeValue(int mode, bool apply, bool render);
+    void SetPlanePosition(const VeloParamPlanePosition& position, bool apply, bool render) override;
+
+    // The settings the view hands over (a changed record is sent by its apply step).
+    void SetInteractionMode(int objectType, int action, bool apply, bool render);
+    void SetViewSplit(int viewType, int rows, int columns, int spacing, bool apply, bool render);
+    void SetViewIntegration(int viewType, int thickness, int mode, bool apply, bool render);
+
+    // Apply steps: each sends what is changed when render is set.
+    bool SetModeAndAction(bool render);
+    void ApplySplits(bool render);
+    void ApplyIntegrations(bool render);
+    void SplitView(SplitEntry& split, SpacingEntry& spacing, bool render);
+    void IntegrateView(IntegrationEntry& integration, bool render);
+    void ApplyCamera(bool render);
+    void ApplyCutPlanesVisibility(bool render);
+    void ApplyCropToolVisibility(bool render);
+    void SetCutPlanes3DMode(bool render);
+    void SetBrightnessAndContrast(bool render);
+    void ApplyImageFilter(bool render);
+    void Apply3DToolsFlag();
+    void ApplyPlanePosition(bool render);
+    bool Do3DAdjustment(bool render);
+    bool Do3DClasses(bool render);
+    bool Do3DClassesReset(bool render);
+    void SetGOFlag(bool apply);
+    void Refresh2D();
+    void Refresh3D();
+
+    // Graphic objects (types are ObjectType rows). Each property setter does nothing with apply false.
+    bool GetSerializationID(int id, std::string& text);
+    bool DeleteGraphicObject(int objectType, int id, bool apply) override;
+    bool CreateImplant(const ImplantInfo& implant) override;
+    bool ReplaceImplant(int id, const ImplantInfo& implant) override;
+    bool GetImplantInfo(int id, ImplantInfo& implant) override;
+    bool CreateMesh(const std::string& reference);
+    void UpdateImplantKit();
+    void SetGraphicObjectVisibility(int objectType, int id, bool visible, bool exclusive, bool apply);
+    void SetGraphicObjectColor(int objectType, int id, int red, int green, int blue, bool apply);
+    void SetObjectRadius(int id, double radius, bool apply);
+    void SetObjectMeshInfo(int id, const std::vector<MeshPartInfo>& parts, bool apply);
+    void SetObjectNote(int id, const std::string& label, const std::string& text, bool apply);
+    void CenterAtObject(int objectType, int id) override;
+    void UpdateObjectControls(bool enable);
+    void UpdateMissingObjectNotice();
+
+    // The clip surface under work.
+    void SetClipDrawing(bool start, int viewType, int mode);
+    int ValidateClipSurface(const wxString& name) override;
+    bool UndoClipCut();
+    bool RedoClipCut();
+    void GetClipCutUndoRedoState(bool& canUndo, bool& canRedo);
+    bool RemoveClipContour(int viewType);
+    bool ClearClipSurfaceAndCut();
+    bool CancelClipSurface() override;
+    double GetClipSurfaceVolume() override;
+    void EditClipSurface(int id) override;
+
+    // Accessors.
     void SetToolBarHandler(VeloViewToolBarNotificationHandler* handler) override;
     void SetIntegratedToolsHandler(VeloCore::IIntegratedToolsNotificationHanlder* handler) override;
-    void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool) override {}
-    // A mode other than 0 that differs from the current one, or any such mode when forced, is built
-    // anew (with a volume in the library).
-    void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool own, bool force) override;
-    int GetLayoutModeCode() const override { return m_ModeCode; }
-    wxString GetLayoutContext() override;
-    void SetLayoutContext(const wxString& context) override { m_LayoutContext = context; }
-    void ApplyPendingState() override;
-    void SetVoxelSize(double x, double y, double z) override;
+    void SetPanelProvider(VeloCore::IIntegratedToolsCreator* provider) override { m_PanelProvider = provider; }
+    void SetToolBarButtonMask(int mask) { m_ButtonMask = mask; }
+    int GetToolBarButtonMask() const { return m_ButtonMask; }
+    // The batch flag is the opposite.
+    void SetRefreshEnabled(bool enabled) { m_Batch = !enabled; }
+    void SetVoxelSpacing(double x, double y, double z);
+    bool GetVoxelSpacing(double& x, double& y, double& z) const;
+    void SetLayoutContextText(const std::string& text) { m_LayoutContextText = text; }
+    void SetContextRestore(bool restore) { m_ContextRestore = restore; }
+    bool GetContextRestore() const { return m_ContextRestore; }
+    // The context restore flag set and a layout-context text.
+    bool UseContext() const;
     void SetVolumeFlag(bool volume) override { m_VolumeFlag = volume; }
+    bool GetAngularSlicingFlag() const { return m_AngularSlicing; }
+    int GetLayoutMode() const { return m_Spec.layoutMode; }
+    void SetClipToolKind(int kind) { m_ClipToolKind = kind; }
+    int GetClipToolKind() const { return m_ClipToolKind; }
+    const ViewTable& GetViewTable() const { return m_Views; }
+    const std::vector<SplitEntry>& GetSplitTable() const { return m_Splits; }
+    const std::vector<SpacingEntry>& GetSpacingTable() const { return m_Spacings; }
+    const std::vector<IntegrationEntry>& GetIntegrationTable() const { return m_Integrations; }
+    // The containers of the canvas, in registry order; the first of the view type, or null.
+    std::vector<VeloViewContainer*> GetContainers() const;
+    VeloViewContainer* FindContainer(int viewType) const;
+
+    // Pass-through queries.
+    std::string GetLibraryLayoutContext();
+    // The letters of sides 1 and 3 of the view's 2D view ("RL"), "-" for a side without an orientation.
+    std::string GetViewOrientationText(int viewType);
+    // The library volume's kind reduced to 1, 16 or 17 (0 for any other value) handed to the layout
+    // manager's segment layouts.
+    void ApplyVolumeKindToLayouts() override;
+    void ApplyTemplates() override;
+
+    // IVeloCanvas3D: the view's vocabulary turned into the operations above.
+    wxWindow* GetCanvasWindow() override { return this; }
+    void ResetLayout() override;
+    wxSize GetCanvasSize() override { return GetClientSize(); }
+    bool HasView(int viewType) override;
+    bool CreateScreenShot(const wxString& path, int width, int height, int viewType) override;
+    void SetViewOption(int option) override { SetToolBarButtonMask(option); }
+    void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool) override {}
+    void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool own, bool force) override;
+    int GetLayoutModeCode() const override { return m_Spec.layoutMode; }
+    wxString GetLayoutContext() override;
+    void SetLayoutContext(const wxString& context) override;
+    void ApplyPendingState() override { RebuildLayout(); }
+    void SetVoxelSize(double x, double y, double z) override;
     void SetImageAdjustment(double, double, bool, const wxString&, bool, bool) override {}
     void SetImageFilter(double, bool, bool) override {}
     void SetLevels(double, double, bool, bool) override {}
@@ -83,8 +254,8 @@ public:
     void SetPlanesVisibility(bool, bool, bool, bool) override {}
     void ResetPlanes(bool) override {}
     void SetCropToolVisibility(bool, bool, bool) override {}
-    void SplitView(int, int, int, int, bool, bool) override {}
-    void IntegrateView(int, int, int, bool, bool) override {}
+    void SplitView(int viewType, int rows, int columns, int spacing, bool apply, bool own) override;
+    void IntegrateView(int viewType, int thickness, int mode, bool apply, bool own) override;
     void SetViewState(const VeloParamView&) override {}
     void SetSlicedImagesSpacing(const VeloParamViewSlicing&) override {}
     void StartInteraction() override {}
@@ -92,17 +263,19 @@ public:
     void UpdateColors() override;
     void UpdateUnits() override;
     void Update3DRendering() override {}
-    void UpdateKitImplant() override {}
-    void SetCutPlaneMode(int, bool, bool) override {}
-    void UpdateToolBarStates(bool) override {}
-    void UpdateMissingCurveState() override {}
-    void Set3DAdjustment(const VeloParam3DAdjustment&, bool, bool) override {}
-    void Set3DClasses(const VeloParam3DClasses&, bool, bool) override {}
-    void Reset3DClasses(const VeloParam3DClasses&, bool, bool) override {}
+    void UpdateKitImplant() override { UpdateImplantKit(); }
+    void SetCutPlaneMode(int mode, bool apply, bool own) override { SetCutPlane3DModeValue(mode, apply, own); }
+    void UpdateToolBarStates(bool enabled) override { UpdateObjectControls(enabled); }
+    void UpdateMissingCurveState() override { UpdateMissingObjectNotice(); }
+    void Set3DClasses(const VeloParam3DClasses& classes, bool apply, bool own) override {
+        Set3DClasses(classes, apply, own, false);
+    }
+    void Reset3DClasses(const VeloParam3DClasses& classes, bool apply, bool own) override {
+        Set3DClasses(classes, apply, own, true);
+    }
     void SetMouseWheelMode(bool) override {}
     void SetMouseLeftMode(bool) override {}
-    void Set3DTools(bool, bool, bool) override {}
-    void SetPlanePosition(const VeloParamPlanePosition&, bool, bool) override {}
+    void Set3DTools(bool visible, bool apply, bool) override { Set3DToolsFlag(visible, apply); }
     void SetViewZoom(int, double) override {}
     void UpdateSlidingDirection() override {}
     void SetSynchronizeMode(int) override {}
@@ -113,57 +286,121 @@ public:
     wxString GetCameraParameters(int) override { return wxString(); }
     void SetReviewColumnCount(int) override {}
     void SetReviewListViewPosition(double) override {}
-    void StartClipDrawing(bool, int, bool) override {}
+    void StartClipDrawing(bool start, int viewType, bool inside) override;
     void Copy2DViewState() override {}
-    void SetGOFlag(int, bool, bool, bool) override {}
-    void SetInteraction(int, int, bool, bool) override {}
-    void SetGraphicObjectColor(const VeloParamGraphicObject&) override {}
-    void SetGraphicObjectVisibility(const VeloParamGraphicObject&) override {}
-    void SetObjectRadius(int, double) override {}
-    void SetObjectMeshInfo(const VeloParamGraphicObject&, bool) override {}
-    void SetObjectNote(int, const wxString&, const wxString&) override {}
-    void CenterAtObject(int, int) override {}
-    wxString GetSerializationID(int) override { return wxString(); }
-    void DeleteGraphicObject(int, int, bool) override {}
-    void Refresh2DViews() override {}
-    void Refresh3DViews() override {}
+    void SetGOFlag(int typeCode, bool visible, bool apply, bool flag) override;
+    void SetInteraction(int typeCode, int action, bool apply, bool own) override;
+    void SetGraphicObjectColor(const VeloParamGraphicObject& object) override;
+    void SetGraphicObjectVisibility(const VeloParamGraphicObject& object) override;
+    void SetObjectRadius(int id, double radius) override { SetObjectRadius(id, radius, true); }
+    void SetObjectMeshInfo(const VeloParamGraphicObject& object, bool own) override;
+    void SetObjectNote(int id, const wxString& label, const wxString& caption) override;
+    wxString GetSerializationID(int id) override;
+    void Refresh2DViews() override { Refresh2D(); }
+    void Refresh3DViews() override { Refresh3D(); }
     void ResetZoom2D() override {}
     std::int64_t GetLayoutKey() const override;
-    int ValidateClipSurface(const wxString&) override { return 0; }
     bool ActivateClipSurface(int) override { return false; }
-    double GetClipSurfaceVolume() override { return 0.0; }
-    void ClearClipSurface() override {}
-    bool CancelClipSurface() override { return false; }
-    void UndoRedoClipCut(bool) override {}
-    bool CanUndoRedoClipCut(bool&, bool&) override { return false; }
-    void EditClipSurface(int) override {}
-    void SetClipCutMode3D(int) override {}
-    void SetClipDrawing(bool, int) override {}
+    void ClearClipSurface() override { ClearClipSurfaceAndCut(); }
+    void UndoRedoClipCut(bool redo) override;
+    bool CanUndoRedoClipCut(bool& undo, bool& redo) override;
+    void SetClipCutMode3D(int mode) override { SetClipToolKind(mode); }
+    void SetClipDrawing(bool start, int parameter) override;
     bool AutoCreatePanoramicLine(bool) override { return false; }
     bool GetBrightnessAndContrast(double& level, double& width) override;
-    void CreateImplant(const ImplantInfo& implant) override;
-    void ReplaceImplant(int id, const ImplantInfo& implant) override;
-    bool GetImplantInfo(int id, ImplantInfo& implant) override;
-    bool CreateMesh(const wxString& identifier) override;
+    bool CreateMesh(const wxString& identifier) override { return CreateMesh(identifier.utf8_string()); }
 
 private:
-    void PlaceContainers();
-    // The containers' own layout and the views' sizes after the canvas layout placed them.
-    void LayOutContainers();
+    void Init();
+    void ResetState();
+    void ResetSplitTables();
+    void ResetIntegrationTable();
+    // After a destruction: every setting that differs from the library's defaults is changed again.
+    void FlagStoredStateForNewLayout();
+    void PlaceViewContainers();
     void OnSize(wxSizeEvent& event);
-    void GiveVolumeValues(VeloViewContainer* container);
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    ICanvasLibrary& Library() const;
+    // The rendering handed to the realistic renderer's controller (ICanvasLibrary::Binding) when render
+    // is set, logged with the text's "%s" when there is a controller; the section handed to every
+    // container's integrated tools in any case.
+    void BindAndForward(int binding, bool render, R3D::Container::Rendering& rendering, const VeloParameter& section,
+                        const char* logged);
+    void Log(const char* format, ...) const;
 
-    int m_ViewOption = 0;
-    int m_ModeCode = 0;
-    // The layout is to be built for the mode (again).
-    bool m_Pending = false;
-    bool m_HasLayout = false;
-    bool m_VolumeFlag = false;
-    double m_VoxelSize[3] = {-1.0, -1.0, -1.0};
-    wxString m_LayoutContext;
+    struct ValueRecord {
+        double value = 0.5;
+        bool changed = false;
+        bool relative = false;
+    };
+    struct ModeRecord {
+        int type = 0;
+        int action = 0;
+        bool changed = true;
+    };
+    struct LevelsRecord {
+        double minimum = 0.0;
+        double maximum = 1.0;
+        bool changed = true;
+    };
+    struct CameraRecord {
+        int viewType = 0;
+        double angles[3] = {0.0, 0.0, 0.0};
+        std::string text;
+        bool changed = false;
+    };
+    struct CutPlanesVisibilityRecord {
+        bool first = true;
+        bool planes3D = true;
+        bool changed = false;
+    };
+    struct FlagRecord {
+        bool value = false;
+        bool changed = false;
+    };
+    struct ModeValueRecord {
+        int mode = 3;
+        bool changed = false;
+    };
+
+    ViewTable m_Views;
     VeloViewToolBarNotificationHandler* m_ToolBarHandler = nullptr;
+    VeloCore::IIntegratedToolsCreator* m_PanelProvider = nullptr;
     VeloCore::IIntegratedToolsNotificationHanlder* m_ToolsHandler = nullptr;
-    std::vector<VeloViewContainer*> m_Containers;
+    int m_ButtonMask = 479;
+    bool m_SizeUpdatePending = false;
     std::unique_ptr<VeloCore::CanvasLayout::wxCanvasLayout> m_CanvasLayout;
-    Orvane::ServiceToken m_SharedInstallation;
+    VoxelSpacing m_VoxelSpacing;
+    LayoutSpec m_Spec;
+    ValueRecord m_Brightness;
+    ValueRecord m_Contrast;
+    ValueRecord m_ImageFilter;
+    std::string m_AdjustmentText;
+    ModeRecord m_ModeRecord;
+    LevelsRecord m_Levels;
+    CameraRecord m_Camera;
+    CutPlanesVisibilityRecord m_CutPlanesVisibility;
+    FlagRecord m_CropTool;
+    ModeValueRecord m_CutPlane3DMode;
+    std::vector<ObjectTypeFlag> m_ObjectTypeFlags;
+    std::vector<SplitEntry> m_Splits;
+    std::vector<SpacingEntry> m_Spacings;
+    std::vector<IntegrationEntry> m_Integrations;
+    VeloParam3DScene m_Scene;
+    VeloParamReview m_Review;
+    bool m_3DToolsFlag = false;
+    std::string m_LayoutContextText;
+    bool m_ContextRestore = false;
+    bool m_Batch = false;
+    VeloParam3DAdjustment m_3DAdjustment;
+    VeloParam3DClasses m_3DClasses;
+    VeloParamPlanePosition m_PlanePosition;
+    VeloParamKitImplant m_KitImplant;
+    int m_SliceMakerSliceType = 0;
+    int m_ClipToolKind = 2;
+    // 3 idle, 0 inside a split or spacing call, 2 inside an integration call.
+    int m_ArrangementCallState = 3;
+    bool m_VolumeFlag = false;
+    bool m_AngularSlicing = false;
 };

@@ -3,7 +3,7 @@
 #include "App/Export/PrintManager.h"
 #include "App/Export/SnapshotManager.h"
 #include "App/Implants/ImplantDialogs.h"
-#include "Manager/CImplantManager.h"
+#include "App/Views/ISharedCanvas.h"
 #include "App/Views/IVeloCanvas3D.h"
 #include "App/Views/MeshIdentifier.h"
 #include "App/Views/VeloSlicingResultSlices.h"
@@ -11,6 +11,8 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 
 #include "App/Windows/VeloWndManager.h"
+
+#include "Manager/CImplantManager.h"
 
 #include "Core/Access/AccessController.h"
 #include "Core/Application/AppManager.h"
@@ -86,11 +88,11 @@ constexpr int ReviewMode = 4106;
 bool g_ReviewChanged = false;
 bool g_FirstLayout = false;
 
-// The views on the shared canvas, in the order they were made; the canvas serves the one initialized
-// last, and passes to the first remaining one when that one goes.
-std::vector<VeloView3D*>& SharingViews() {
-    static std::vector<VeloView3D*> views;
-    return views;
+// The canvas the tabs share, taken into the view (made for the first view that asks); none without an
+// installed shared canvas.
+IVeloCanvas3D* TakeSharedCanvas(wxWindow* view) {
+    ISharedCanvas* shared = Velo::Services::SharedCanvas().Peek();
+    return shared != nullptr ? shared->GetSharedCanvas(view) : nullptr;
 }
 
 } // namespace
@@ -162,18 +164,16 @@ const std::vector<VeloView3D::Gate>& VeloView3D::Gates() {
 
 VeloView3D::VeloView3D(wxWindow* parent, VeloGraphicalObject* object, bool sharesCanvas, int option,
                        wxWindowID id, const wxString& name)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name),
-      m_Canvas(sharesCanvas ? Velo::Services::SharedCanvas().Peek() : nullptr), m_SharesCanvas(sharesCanvas) {
+    : VeloView(parent, nullptr, id, name), m_Canvas(nullptr), m_SharesCanvas(sharesCanvas) {
     if (m_SharesCanvas) {
-        SharingViews().push_back(this);
+        m_Canvas = TakeSharedCanvas(this);
     }
     Construct(object, option);
 }
 
 VeloView3D::VeloView3D(wxWindow* parent, VeloGraphicalObject* object, IVeloCanvas3D* canvas, int option,
                        wxWindowID id, const wxString& name)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name), m_Canvas(canvas),
-      m_SharesCanvas(false) {
+    : VeloView(parent, nullptr, id, name), m_Canvas(canvas), m_SharesCanvas(false) {
     Construct(object, option);
 }
 
@@ -194,14 +194,16 @@ void VeloView3D::Construct(VeloGraphicalObject* object, int option) {
 
 void VeloView3D::TakeCanvasWindow() {
     wxWindow* window = m_Canvas != nullptr ? m_Canvas->GetCanvasWindow() : nullptr;
-    if (window == nullptr || window->GetParent() == this) {
+    if (window == nullptr || (window->GetParent() == this && window->GetContainingSizer() == GetSizer())) {
         return;
     }
     Freeze();
     if (wxSizer* previous = window->GetContainingSizer()) {
         previous->Detach(window);
     }
-    window->Reparent(this);
+    if (window->GetParent() != this) {
+        window->Reparent(this);
+    }
     GetSizer()->Add(window, 1, wxEXPAND);
     window->Show();
     Layout();
@@ -212,27 +214,29 @@ VeloView3D::~VeloView3D() {
     if (!m_SharesCanvas) {
         return;
     }
-    // The shared canvas outlives the view that shows it: it waits hidden in the top window.
-    if (IVeloCanvas3D* canvas = Velo::Services::SharedCanvas().Peek()) {
-        wxWindow* window = canvas->GetCanvasWindow();
-        wxWindow* top = wxGetTopLevelParent(this);
-        if (window != nullptr && window->GetParent() == this && top != nullptr && top != this &&
-            !top->IsBeingDeleted()) {
-            GetSizer()->Detach(window);
-            window->Hide();
-            window->Reparent(top);
-        }
-    }
-    std::vector<VeloView3D*>& views = SharingViews();
-    views.erase(std::remove(views.begin(), views.end(), this), views.end());
-    // The shared canvas may have gone before the views (at the program's end): ask the slot again.
-    IVeloCanvas3D* canvas = Velo::Services::SharedCanvas().Peek();
-    if (canvas == nullptr || canvas != m_Canvas) {
+    ISharedCanvas* shared = Velo::Services::SharedCanvas().Peek();
+    if (shared == nullptr) {
         return;
     }
-    VeloView3D* next = views.empty() ? nullptr : views.front();
-    canvas->SetToolBarHandler(next);
-    canvas->SetIntegratedToolsHandler(next);
+    if (m_Canvas != nullptr) {
+        if (wxWindow* window = m_Canvas->GetCanvasWindow(); window != nullptr && window->GetContainingSizer() != nullptr) {
+            window->GetContainingSizer()->Detach(window);
+        }
+    }
+    // The canvas moves into the first view still sharing it, which its toolbars serve from now on, or
+    // goes with this last one.
+    IVeloCanvas3D* canvas = shared->ReleaseSharedCanvas(this);
+    wxWindow* window = canvas != nullptr ? canvas->GetCanvasWindow() : nullptr;
+    if (auto* next = dynamic_cast<VeloView3D*>(window != nullptr ? window->GetParent() : nullptr)) {
+        canvas->SetToolBarHandler(next);
+        canvas->SetIntegratedToolsHandler(next);
+    }
+}
+
+void VeloView3D::SetPanelProvider(VeloCore::IIntegratedToolsCreator* provider) {
+    if (m_Canvas != nullptr) {
+        m_Canvas->SetPanelProvider(provider);
+    }
 }
 
 void VeloView3D::AttachTo(VeloGraphicalObject* object) {
@@ -255,7 +259,7 @@ void VeloView3D::Initialize() {
         return;
     }
     if (m_SharesCanvas) {
-        m_Canvas = Velo::Services::SharedCanvas().Peek();
+        m_Canvas = TakeSharedCanvas(this);
     }
     if (m_Canvas == nullptr) {
         return;
@@ -743,7 +747,7 @@ void VeloView3D::OnGraphicObjectDeleted(const VeloParamGraphicObject* parameter,
             source->UnLinkMesh(analysis);
         }
     }
-    m_Canvas->DeleteGraphicObject(parameter->m_Type, parameter->m_Id, own);
+    m_Canvas->DeleteGraphicObject(GraphicObjectKindToObjectType(parameter->m_Type), parameter->m_Id, own);
     m_Canvas->UpdateMissingCurveState();
 }
 
@@ -1187,10 +1191,12 @@ void VeloView3D::OnImplant(const VeloParamImplant* parameter, bool own) {
     if (m_Canvas == nullptr) {
         return;
     }
-    if (parameter->m_Id < 0) {
-        m_Canvas->CreateImplant(chosen);
-    } else {
-        m_Canvas->ReplaceImplant(parameter->m_Id, chosen);
+    const bool placed =
+        parameter->m_Id < 0 ? m_Canvas->CreateImplant(chosen) : m_Canvas->ReplaceImplant(parameter->m_Id, chosen);
+    if (!placed) {
+        VeloCore::AppManager::GetInstance().ShowMessageBox(wxGetTranslation("Error while creating implant"),
+                                                           wxGetTranslation("Implant"),
+                                                           wxOK | wxICON_EXCLAMATION | wxCENTRE, true);
     }
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "App/Views/IIntegratedToolsNotificationHanlder.h"
+#include "App/Views/VeloView.h"
 #include "App/Views/VeloViewToolBarNotificationHandler.h"
 
-#include "Core/Notification/VeloNotificationHandlerDefault.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
-
-#include <wx/panel.h>
 
 #include <vector>
 
@@ -23,8 +21,7 @@ class VeloParam3DAngles;
 // Reactions act only when their conditions hold (Gates): a canvas, the view initialized, the own flag
 // (the change was asked for this view's graphical object). Between notifications 25 and 26 the canvas
 // only stores values; 26 applies them at once. GUI thread.
-class VeloView3D : public wxPanel,
-                   public VeloNotificationHandlerDefault,
+class VeloView3D : public VeloView,
                    public VeloViewToolBarNotificationHandler,
                    public VeloCore::IIntegratedToolsNotificationHanlder {
 public:
@@ -38,8 +35,8 @@ public:
     // Every reaction the view overrides, with its conditions, by notification number.
     static const std::vector<Gate>& Gates();
 
-    // A view on the canvas the tabs share (the installed SharedCanvas, taken again at each Initialize),
-    // or, without sharesCanvas, on none. `option` is the view option word the canvas hands to its view
+    // A view on the canvas the tabs share (the installed SharedCanvas, taken in here and again at each
+    // Initialize, given up when the view goes), or, without sharesCanvas, on none. `option` is the view option word the canvas hands to its view
     // containers (a tab: 479).
     VeloView3D(wxWindow* parent, VeloGraphicalObject* object, bool sharesCanvas, int option,
                wxWindowID id = wxID_ANY, const wxString& name = "panel");
@@ -54,6 +51,12 @@ public:
     virtual void Initialize();
     virtual void Uninitialize();
     virtual bool IsAvailable() const { return true; }
+    // The view shown, hidden; whether it takes a new medical object.
+    void Activate() override { Initialize(); }
+    void Deactivate() override { Uninitialize(); }
+    bool IsViewEnabled() override { return IsAvailable(); }
+    // Handed to the canvas.
+    void SetPanelProvider(VeloCore::IIntegratedToolsCreator* provider) override;
     bool IsInitialized() const { return m_Initialized; }
     // Keeps the object as the view's own after moving the registration to it.
     void AttachTo(VeloGraphicalObject* object) override;

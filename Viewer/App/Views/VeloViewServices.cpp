@@ -1,16 +1,29 @@
 #include "App/Views/VeloViewServices.h"
 
 #include "App/Implants/ImplantDialogs.h"
+#include "App/Views/ICanvasLibrary.h"
+#include "App/Views/ISharedCanvas.h"
+#include "App/Volume/IImplantModels.h"
 
 namespace Velo::Services {
 
-Orvane::ServiceSlot<IVeloCanvas3D>& SharedCanvas() {
-    static Orvane::ServiceSlot<IVeloCanvas3D> slot;
+Orvane::ServiceSlot<ISharedCanvas>& SharedCanvas() {
+    static Orvane::ServiceSlot<ISharedCanvas> slot;
     return slot;
 }
 
 Orvane::ServiceSlot<IImplantDialogs>& ImplantDialogs() {
     static Orvane::ServiceSlot<IImplantDialogs> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<ICanvasLibrary>& CanvasLibrary() {
+    static Orvane::ServiceSlot<ICanvasLibrary> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<IImplantModels>& ImplantModels() {
+    static Orvane::ServiceSlot<IImplantModels> slot;
     return slot;
 }
 

@@ -15,7 +15,9 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -27,6 +29,7 @@ const wxString LayoutPart = wxS("VisuLayout");
 const wxString ParametersPart = wxS("Parameters");
 const wxString IdAttribute = wxS("id");
 const wxString FormatVersion = wxS("6.0.0.0");
+const unsigned FormatVersionParts[] = {6, 0, 0, 0};
 
 // The tabs whose parts older versions kept otherwise.
 const wxString OlderLayouts[] = {wxS("4 Views"), wxS("Oblique Slicing"), wxS("Implants")};
@@ -391,10 +394,34 @@ void VeloContext::StampVersion() {
 }
 
 bool VeloContext::Validate() {
+    // Only an older document holds parts in the older forms. A current one (every save stamps the
+    // version) is taken as it is: repaired again, it lost what its tabs saved since, as the recovery
+    // keeps the older parameter parts that set it off, and a general tab's layout was renamed away.
+    const bool older = GetRoot() == nullptr || IsOlderFormat();
     const bool migrated = MigrateRoot();
+    if (!older) {
+        return migrated;
+    }
     const bool converted = ConvertImplantologyParts();
     const bool renamed = RenameGeneralParts();
     return migrated && converted && renamed;
+}
+
+bool VeloContext::IsOlderFormat() const {
+    wxString version;
+    if (!GetVersion(version)) {
+        return true;
+    }
+    unsigned parts[4] = {};
+    int consumed = 0;
+    const std::string narrow = version.utf8_string();
+    const int read =
+        std::sscanf(narrow.c_str(), "%u.%u.%u.%u%n", &parts[0], &parts[1], &parts[2], &parts[3], &consumed);
+    if (read != 4 || consumed != static_cast<int>(narrow.size())) {
+        return true;
+    }
+    return std::lexicographical_compare(std::begin(parts), std::end(parts), std::begin(FormatVersionParts),
+                                        std::end(FormatVersionParts));
 }
 
 bool VeloContext::MigrateRoot() {

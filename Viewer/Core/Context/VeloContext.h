@@ -19,12 +19,13 @@ class wxXmlNode;
 // by "id" = working mode's key + " - " + the tab's layout name; `Parameters` parts are tabs saved in
 // the older parameter form.
 //
-// Loading repairs older documents: a `VeloContext` root becomes a family document, tabs of the general
-// working mode become implantology ones, and the older implantology parameter parts give way to the
-// volume part's graphic objects, or, when that part holds none in the current form, the volume and
-// layout parts are dropped (recovered). Documents come from the patient's data or the archive server:
-// larger ones than MaxDocumentSize or ones nested deeper than the XML codec takes are refused before
-// they are parsed.
+// Loading repairs older documents (a `VeloContext` root, or a version before "6.0.0.0"): a
+// `VeloContext` root becomes a family document, tabs of the general working mode become implantology
+// ones, and the older implantology parameter parts give way to the volume part's graphic objects, or,
+// when that part holds none in the current form, the volume and layout parts are dropped (recovered).
+// A current document is loaded as it is, so no load of it loses a part it holds. Documents come from
+// the patient's data or the archive server: larger ones than MaxDocumentSize or ones nested deeper
+// than the XML codec takes are refused before they are parsed.
 //
 // Made for one operation (load, save, create, rename, inspect) and dropped after it. GUI thread.
 class VeloContext : public Vantel::XmlDocument {
@@ -78,7 +79,8 @@ public:
 
     // Stamps "Version" "6.0.0.0"; the base calls it before every save.
     void StampVersion();
-    // The three repairs, all of them, in order; false fails the load.
+    // The repairs in order: the root's of an older root, then, for an older document, the parts'; false
+    // fails the load.
     bool Validate();
 
     // Whether the text may be handed to the XML parser: not larger than MaxDocumentSize, not nested
@@ -90,6 +92,8 @@ protected:
     bool OnAfterLoad() override { return Validate(); }
 
 private:
+    // Whether the version is missing, no four numbers, or before "6.0.0.0".
+    bool IsOlderFormat() const;
     bool MigrateRoot();
     bool ConvertImplantologyParts();
     bool RenameGeneralParts();

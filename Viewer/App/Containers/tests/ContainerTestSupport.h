@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Containers/VeloPlaneContainers.h"
+#include "App/Containers/VeloViewContainerRegistry.h"
 #include "App/Views/VeloViewToolBarNotificationHandler.h"
 
 #include "ConfigTestSupport.h"

@@ -15,12 +15,14 @@
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Windows/Notebook.h"
 
+#include "ExportTestSupport.h"
 #include "FakeProgram.h"
 #include "GuiTest.h"
 #include "RecordingLogger.h"
 #include "ViewerTestSupport.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -57,7 +59,6 @@ protected:
             m_Frame->Destroy();
         OrvaneTest::PumpEvents(20);
         AppManager::SetDataCopier(nullptr);
-        VeloCore::ExportUSB::SetChooser(nullptr);
         VeloCore::ExportCD::SetSleep(nullptr);
         IOWrapperManager::Instance().Release();
         AppManager::DeleteInstance();
@@ -138,12 +139,12 @@ TEST_F(Manager, LogsThroughTheFileLoggerOnceHandedOverAndNothingBefore) {
 }
 
 TEST_F(Manager, AUsbExportReportsTheCopysFailureByItsCode) {
+    const ViewerTest::ExportInstallation installation(File("install"), ConfigRoot());
     const std::string key = File("usb-key");
-    std::filesystem::create_directories(key);
-    VeloCore::ExportUSB::SetChooser([&key](wxWindow*, wxString& folder) {
-        folder = wxString::FromUTF8(key);
-        return true;
-    });
+    const ViewerTest::RemovableDrives drives(key);
+    m_Dialogs.answer = [](wxDialog* dialog) {
+        return dialog->GetName() == "ChooseVolumeDialog" ? ViewerTest::PressOk(dialog) : wxID_OK;
+    };
     std::vector<std::string> targets;
     int failure = 2;
     AppManager::SetDataCopier([&](const wxString& target, int& code) {
@@ -166,19 +167,24 @@ TEST_F(Manager, AUsbExportReportsTheCopysFailureByItsCode) {
         failure = c.code;
         EXPECT_EQ(AppManager::GetInstance().ExportToUSB(wxString::FromUTF8(File("patients/Doe")) + "/"),
                   c.code == 0);
-        ASSERT_EQ(m_Dialogs.shown.size(), 1u) << c.code;
-        EXPECT_EQ(m_Dialogs.shown[0].title, c.title) << c.code;
-        EXPECT_EQ(m_Dialogs.shown[0].message, c.text) << c.code;
+        ASSERT_EQ(m_Dialogs.shown.size(), 2u) << c.code;
+        EXPECT_EQ(m_Dialogs.shown[0].kind, "ChooseVolumeDialog");
+        EXPECT_EQ(m_Dialogs.shown[0].title, "Select a folder");
+        EXPECT_EQ(m_Dialogs.shown[1].title, c.title) << c.code;
+        EXPECT_EQ(m_Dialogs.shown[1].message, c.text) << c.code;
     }
-    EXPECT_EQ(targets.back(), key + "/Data/Doe");
+    EXPECT_EQ(targets.back(), key + "/Data/Doe/");
+    EXPECT_TRUE(OrvaneTest::FileExists(key + "/Lumetra/velo2-bellmoor")) << "the viewer after the data";
 
-    VeloCore::ExportUSB::SetChooser([](wxWindow*, wxString&) { return false; });
+    m_Dialogs.answer = nullptr;
     m_Dialogs.shown.clear();
     EXPECT_FALSE(AppManager::GetInstance().ExportToUSB("/data/Doe"));
-    EXPECT_TRUE(m_Dialogs.shown.empty()) << "a cancelled choice ends the export quietly";
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u) << "a cancelled choice ends the export quietly";
+    EXPECT_EQ(m_Dialogs.shown[0].kind, "ChooseVolumeDialog");
 }
 
 TEST_F(Manager, ADiscExportDrivesTheBurningProgramWithArgumentVectors) {
+    const ViewerTest::ExportInstallation installation(File("install"), ConfigRoot());
     FakeProgram burner(File(""), "burner", 1,
                        "<ResponseBuzzy DriverLetter=\"/media/disc\" IsBuzzy=\"false\"/>\n");
     Put(false, "Ombrel/Target", burner.Path());
@@ -210,13 +216,14 @@ TEST_F(Manager, ADiscExportDrivesTheBurningProgramWithArgumentVectors) {
     const std::string command = OrvaneTest::ReadFile(commandFile);
     EXPECT_NE(command.find("<vantel type=\"FileCopier\" version=\"1.0\">"), std::string::npos) << command;
     EXPECT_NE(command.find("CopyType=\"CDRom\""), std::string::npos) << command;
-    const std::size_t source = command.find("Source=\"");
+    const std::size_t data = command.find("Destination=\"\\Data\\\"");
+    ASSERT_NE(data, std::string::npos) << command;
+    const std::size_t source = command.rfind("Source=\"", data);
     ASSERT_NE(source, std::string::npos) << command;
     const std::string burnDir = command.substr(source + 8, command.find('"', source + 8) - source - 8);
     // The staging folder lies in the process's own temporary folder, where nobody else can prepare a
     // link or a file for it.
     EXPECT_EQ(burnDir, TarvosHelper::PrivateTempFolder::Path() + "/BurnDir/");
-    EXPECT_NE(command.find("Destination=\"\\Data\\\""), std::string::npos) << command;
     EXPECT_FALSE(OrvaneTest::FileNames(burnDir + "Doe").empty())
         << "the patient's data is in the staging folder";
 }
@@ -289,21 +296,21 @@ TEST_F(Manager, ResettingTheMainFrameBuildsItsTabsAndChecksForImplantUpdatesEven
     ImplantLibrary::CImplantManager& implants = ImplantLibrary::CImplantManager::GetInstance();
     StartedWork started;
     implants.Register(&started);
-    const auto resetAndCountStarts = [&] {
+    const auto checks = [&] {
         const int before = started.count;
         AppManager::GetInstance().ResetMainFrame();
         implants.WaitForWorkers(false);
         wxTheApp->ProcessPendingEvents();
         return started.count - before;
     };
-    EXPECT_EQ(resetAndCountStarts(), 1) << "no main frame";
+    EXPECT_EQ(checks(), 1) << "no main frame";
 
     // The dental tables, as start-up sets them up for a fresh configuration: every tab is enabled.
     VeloCore::AccessController::DestroyInstance();
     ASSERT_TRUE(VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false));
     ShowFrame();
     ASSERT_EQ(m_Frame->GetNotebook()->GetPageCount(), 0) << "no tabs before a patient";
-    EXPECT_EQ(resetAndCountStarts(), 1);
+    EXPECT_EQ(checks(), 1);
     EXPECT_EQ(m_Frame->GetNotebook()->GetPageCount(), 5);
     EXPECT_EQ(m_Frame->GetReviewPageIndex(), 4);
     implants.Unregister(&started);

@@ -8,9 +8,12 @@
 #include "Windows/FrameGeometry.h"
 
 #include "App/Containers/VeloViewColours.h"
+#include "App/Manager/AppManager.h"
+#include "Core/Application/AppManager.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "PhantomVolume.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
+#include "Win32/FileVersionInfo.h"
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
@@ -70,6 +73,8 @@ bool Ended(pid_t child, int& status) {
     return ::waitpid(child, &status, WNOHANG) == child;
 }
 
+int TabsRightEnd(const wxImage& shot, const wxRect& notebook);
+
 class Program : public ViewerTest::ViewerInstallation {
 protected:
     void SetUp() override {
@@ -100,6 +105,11 @@ protected:
         EXPECT_GT(m_Child, 0);
         wxRect frame;
         int status = 0;
+        // The frame shows before the patient dialog that loads the volume: the volume is in once that
+        // dialog has come and gone, or when none has shown for three seconds after the frame (a load
+        // quicker than one look).
+        bool dialogSeen = false;
+        int looksWithoutDialog = 0;
         for (int i = 0; i < 600 && m_Child > 0; ++i) {
             if (Ended(m_Child, status)) {
                 ADD_FAILURE() << "the program ended at start with status " << status;
@@ -107,7 +117,10 @@ protected:
                 break;
             }
             wxRect dialog;
-            if (FindWindow("^Tessaly$", frame) && !FindWindow("^Patient$", dialog)) {
+            if (FindWindow("^Patient$", dialog)) {
+                dialogSeen = true;
+                looksWithoutDialog = 0;
+            } else if (FindWindow("^Tessaly$", frame) && (dialogSeen || ++looksWithoutDialog >= 30)) {
                 PumpEvents(500);
                 return frame;
             }
@@ -115,6 +128,25 @@ protected:
         }
         ADD_FAILURE() << "no frame within a minute";
         return wxRect();
+    }
+
+    // The frame's picture once its tab row shows (the tabs come with the loaded volume) and the picture
+    // has stopped changing over several looks: after the load the views draw one after the other and the
+    // frame repaints what the dialog covered, both later on a busy machine, where a GUI thread held up
+    // for a moment gives two equal looks before the tabs are drawn.
+    static wxImage GrabSettled(const wxRect& frame, const wxRect& notebook) {
+        wxImage last = OrvaneTest::GrabScreen(frame);
+        int equalLooks = 0;
+        for (int i = 0; i < 300 && equalLooks < 4; ++i) {
+            PumpEvents(200);
+            wxImage next = OrvaneTest::GrabScreen(frame);
+            const bool same = next.IsOk() && last.IsOk() && next.GetSize() == last.GetSize() &&
+                              std::equal(next.GetData(), next.GetData() + 3 * next.GetWidth() * next.GetHeight(),
+                                         last.GetData());
+            equalLooks = same && TabsRightEnd(next, notebook) > notebook.x ? equalLooks + 1 : 0;
+            last = next;
+        }
+        return last;
     }
 
     // The skinned frame's parts as the framework lays them out on a maximised frame at that place.
@@ -195,7 +227,7 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
     // A first run, with no stored geometry, opens maximised on the test's 1280 x 1024 screen.
     EXPECT_EQ(frame.GetSize(), wxSize(1280, 1024));
 
-    const wxImage shot = OrvaneTest::GrabScreen(frame);
+    const wxImage shot = GrabSettled(frame, MaximisedGeometry(frame).SizerRect());
     OrvaneTest::SaveScreenshot(shot, "viewer-program");
     const auto pixel = [&shot](int x, int y) { return PixelOf(shot, x, y); };
     // The caption between the product's logo and the caption buttons.
@@ -273,7 +305,7 @@ TEST_F(Program, AnApplicationTypeWithoutToolAccessShowsTheReviewTabAlone) {
     std::string phantom;
     const wxRect frame = StartAndWaitForFrame(phantom);
     ASSERT_FALSE(frame.IsEmpty());
-    const wxImage shot = OrvaneTest::GrabScreen(frame);
+    const wxImage shot = GrabSettled(frame, MaximisedGeometry(frame).SizerRect());
     OrvaneTest::SaveScreenshot(shot, "viewer-review-tab-only");
     const wxRect notebook = MaximisedGeometry(frame).SizerRect();
     // One tab: a lone tab is drawn as its label alone, white in the first tab's place, and the row is
@@ -484,4 +516,14 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     m_Child = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(ProgramVersion, TheBuiltViewerCarriesTheVersionTheManagerReports) {
+    Platform::Win32::VersionResource resource;
+    ASSERT_TRUE(Platform::Win32::GetFileVersionInfo(ORVANE_VIEWER_PROGRAM, resource));
+    const std::u16string text = resource.strings["\\StringFileInfo\\040904b0\\FileVersion"];
+    EXPECT_EQ(wxString::FromUTF8(std::string(text.begin(), text.end())),
+              Velo::AppManager::GetInstance().GetVersionString(4));
+    Velo::AppManager::DeleteInstance();
+    VeloCore::AppManager::DeleteInstance();
 }

@@ -155,7 +155,7 @@ TEST_F(StartUp, AnInputFileOpensTheFileSystemSourceAndThePatientDialogLoadsIt) {
     EXPECT_EQ(volume->GetDimensionX(), 32);
     EXPECT_EQ(volume->GetDimensionY(), 32);
     EXPECT_EQ(volume->GetDimensionZ(), 8);
-    auto* canvas = dynamic_cast<VeloCanvas3D*>(Velo::Services::SharedCanvas().Peek());
+    VeloCanvas3D* canvas = VeloCanvas3D::PeekSharedCanvas();
     ASSERT_NE(canvas, nullptr);
     EXPECT_TRUE(canvas->HasLayout());
     EXPECT_EQ(canvas->GetContainers().size(), 4u);

@@ -3,8 +3,11 @@
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
+#include "App/Volume/IImplantModels.h"
+#include "App/Volume/VeloDataImporter.h"
 #include "Manager/CImplantManager.h"
 
+#include "ConfigTestSupport.h"
 #include "NotificationTestSupport.h"
 
 #include "Core/Application/AppManager.h"
@@ -13,7 +16,11 @@
 #include "DataSet/InstanceDataRow.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DicomFile/VantelFileDataAdapter.h"
+#include "DataSources/MeshNodeEntry.h"
+#include "Mesh/MeshBuffer.h"
 #include "Mesh/MeshDataSetHelper.h"
+#include "Mesh/MeshNode.h"
+#include "Mesh/MeshPartType.h"
 #include "ScopedTempDir.h"
 #include "Visualization/Context/VisuContext.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
@@ -36,12 +43,16 @@ class ObjectCanvas : public VeloCanvas3D {
 public:
     ObjectCanvas(wxWindow* parent, Events& events) : VeloCanvas3D(parent), m_Events(events) {}
     bool meshCreated = true;
+    // What the library answers of an implant made or replaced.
+    bool implantPlaced = true;
 
-    void CreateImplant(const ImplantInfo& implant) override {
+    bool CreateImplant(const ImplantInfo& implant) override {
         m_Events.push_back("create:" + implant.modelName);
+        return implantPlaced;
     }
-    void ReplaceImplant(int id, const ImplantInfo& implant) override {
+    bool ReplaceImplant(int id, const ImplantInfo& implant) override {
         m_Events.push_back("replace:" + std::to_string(id) + ":" + implant.modelName);
+        return implantPlaced;
     }
     bool GetImplantInfo(int id, ImplantInfo& implant) override {
         m_Events.push_back("read:" + std::to_string(id));
@@ -178,6 +189,7 @@ TEST_F(ImplantDialog, OpensOverTheTopWindowAndActsOnItsAnswer) {
         bool update;
         std::string chosen;
         std::vector<std::string> after;
+        bool placed = true;
     };
     const std::vector<Case> cases = {
         {"a new implant", -1, wxID_OK, false, "chosen", {"modal", "create:chosen"}},
@@ -188,6 +200,10 @@ TEST_F(ImplantDialog, OpensOverTheTopWindowAndActsOnItsAnswer) {
         {"an update asked for", -1, wxID_OK, true, "chosen",
          {"modal", "wizard:WizardDialog:Implants Library Update", "wizard manager", "wizard modal"}},
         {"no implant chosen", -1, wxID_OK, false, "", {"modal", "box:Implant"}},
+        {"a new implant the library refuses", -1, wxID_OK, false, "chosen", {"modal", "create:chosen", "box:Implant"},
+         false},
+        {"a replacement the library refuses", 3, wxID_OK, false, "chosen",
+         {"read:3", "select:placed", "modal", "replace:3:chosen", "box:Implant"}, false},
         {"cancelled, even with an update asked", 3, wxID_CANCEL, true, "chosen",
          {"read:3", "select:placed", "modal"}},
     };
@@ -197,6 +213,7 @@ TEST_F(ImplantDialog, OpensOverTheTopWindowAndActsOnItsAnswer) {
         dialogs.answer = c.answer;
         dialogs.update = c.update;
         dialogs.chosen = c.chosen;
+        canvas->implantPlaced = c.placed;
         const VeloParamImplant implant = Implant(c.id);
         view->OnImplant(&implant, true);
         std::vector<std::string> expected = opened;
@@ -275,7 +292,15 @@ public:
     bool CreateSnapshot(const wxString&, const wxFileName&, wxString&) override { return false; }
     bool DeleteSnapshot(const wxString&) override { return false; }
     bool GetGuideUIDList(const wxString&, const int32_t&, IOWrapper::UidList&) override { return false; }
-    bool GetObjectFileName(const wxString&, wxFileName&) override { return false; }
+    // The files of the objects the source keeps, by object identifier.
+    std::map<wxString, wxString> files;
+    bool GetObjectFileName(const wxString& uid, wxFileName& file) override {
+        const auto found = files.find(uid);
+        if (found == files.end())
+            return false;
+        file = wxFileName(found->second);
+        return true;
+    }
     bool CreateMesh(const wxString&, const wxString&, const int32_t&, const wxFileName&,
                     const IOWrapper::ObjectDescription&, wxString&) override {
         return false;
@@ -390,6 +415,165 @@ TEST_F(MeshLink, NothingIsLinkedForAnotherViewOrAViewNotInitialized) {
     view->OnFilePath(&path, true);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(source->links.empty());
+}
+
+TEST(MeshImport, ThePartsOfAMeshComeSortedByTheirNumberWithTheirPartNameAndPlacement) {
+    std::vector<VeloCore::MeshNodeEntry> nodes(3);
+    nodes[0].number = 7;
+    nodes[0].part = 47;
+    nodes[0].payload = "seven";
+    nodes[1].number = 2;
+    nodes[1].part = 11;
+    nodes[1].payload = "two";
+    nodes[1].matrix[3] = 12.5;
+    nodes[2].number = 5;
+    nodes[2].part = 0;
+    const std::vector<Visualization::ImportItem> items = VeloDataImporter::MeshNodesToImportItems(nodes);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].index, 2u);
+    EXPECT_EQ(items[0].content, "two");
+    EXPECT_EQ(items[0].placement[3], 12.5);
+    EXPECT_EQ(items[0].name, Orvane::ObjectsIO::MeshPartTypeToText(11) + " 2");
+    EXPECT_EQ(items[1].index, 5u);
+    EXPECT_EQ(items[2].index, 7u);
+    EXPECT_EQ(items[2].content, "seven");
+}
+
+TEST_F(MeshLink, AMeshIsImportedFromTheFileOfTheAnalysisThatOwnsItAndNothingForAReferenceTheSourceCannotResolve) {
+    // A jaw with two teeth, the first standing again under the second: its second place comes last in the
+    // tree but carries the first tooth's number.
+    using namespace Orvane::ObjectsIO;
+    auto node = [](MeshPartType part, const std::string& payload) {
+        auto made = std::make_shared<MeshNode>(part);
+        made->SetBuffer(std::make_shared<MeshBuffer>(payload.data(), payload.size(), MeshBufferStlFile));
+        return made;
+    };
+    const MeshNodePtr jaw = node(11, "jaw surface");
+    const MeshNodePtr first = node(47, "first tooth");
+    const MeshNodePtr second = node(48, "second tooth");
+    MeshTree tree;
+    auto* root = tree.InsertRoot(jaw);
+    tree.AppendChild(root, first);
+    tree.AppendChild(tree.AppendChild(root, second), first);
+    MeshDataSetHelper mesh;
+    ASSERT_TRUE(mesh.WriteTree(tree));
+    ASSERT_TRUE(mesh.SetAcquisitionInformation(AcquisitionInformation()));
+    const std::string path = folder.File("mesh.dcm");
+    ASSERT_TRUE(mesh.Save(path));
+    source->links["mesh-7"] = "analysis";
+    source->files["key:mesh-7"] = wxString::FromUTF8(path);
+
+    VeloDataImporter importer;
+    std::vector<Visualization::ImportItem> items(1);
+    ASSERT_TRUE(importer.ImportMesh("mesh-7", items));
+    std::vector<std::uint32_t> numbers;
+    std::vector<std::string> contents;
+    for (const Visualization::ImportItem& item : items) {
+        numbers.push_back(item.index);
+        contents.push_back(item.content);
+    }
+    EXPECT_EQ(numbers, (std::vector<std::uint32_t>{1, 2, 2, 3}));
+    EXPECT_EQ(contents, (std::vector<std::string>{"jaw surface", "first tooth", "first tooth", "second tooth"}));
+
+    // Unknown to the source, or its file gone: false, no parts.
+    for (const char* reference : {"mesh-8", "mesh-9"}) {
+        SCOPED_TRACE(reference);
+        source->links["mesh-9"] = "analysis";
+        items.resize(2);
+        EXPECT_FALSE(importer.ImportMesh(reference, items));
+        EXPECT_TRUE(items.empty());
+    }
+    // A file that is no mesh has no parts, which is no failure of the source.
+    OrvaneTest::WriteFile(folder.File("notes.dcm"), "no DICOM at all");
+    source->files["key:mesh-9"] = wxString::FromUTF8(folder.File("notes.dcm"));
+    EXPECT_TRUE(importer.ImportMesh("mesh-9", items));
+    EXPECT_TRUE(items.empty());
+}
+
+// The implant library as a recording: the database gives the implant another length; the models fill
+// the texts of positions 0 and 2.
+class RecordingImplantModels : public IImplantModels {
+public:
+    std::vector<std::string> calls;
+    void ReconcileWithDatabase(Visualization::ImplantDescription& description) override {
+        calls.push_back("reconcile");
+        description.info.length = 13.0;
+    }
+    bool GetImplantModel(const Visualization::ImplantDescription& description,
+                         std::array<std::string, 5>& texts) override {
+        calls.push_back("model " + std::to_string(static_cast<int>(description.info.length)));
+        texts[0] = "implant body";
+        texts[2] = "abutment";
+        return true;
+    }
+    bool ReadStoredMeshText(const std::string& identifier, std::string& text) override {
+        calls.push_back("mesh " + identifier);
+        text = identifier == "stored" ? "mesh text" : "";
+        return !text.empty();
+    }
+};
+
+class ImplantImport : public VeloTest::FreshStores {
+protected:
+    void SetUp() override {
+        FreshStores::SetUp();
+        token = Velo::Services::ImplantModels().Install(&models);
+        description.info.length = 10.0;
+    }
+    void TearDown() override {
+        token.Release();
+        FreshStores::TearDown();
+    }
+    RecordingImplantModels models;
+    Orvane::ServiceToken token;
+    Visualization::ImplantDescription description;
+};
+
+TEST_F(ImplantImport, OnlyAStoredImplantOfAPracticeThatIsNotStandAloneTakesTheDatabasesValues) {
+    const struct {
+        const char* practice;
+        const char* standAlone;
+        bool complete;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"Dental", "0", false, {"model 10"}},
+        {"Dental", "0", true, {"reconcile", "model 13"}},
+        {"Imaging Center", "0", true, {"reconcile", "model 13"}},
+        {"ENT", "0", true, {"model 10"}},
+        {"Dental", "1", true, {"model 10"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.practice) + " stand-alone " + c.standAlone + (c.complete ? " stored" : ""));
+        Put(false, "Tessaly/Application/Business Mode", c.practice);
+        Put(true, "Tessaly/Application/StandAlone", c.standAlone);
+        models.calls.clear();
+        std::vector<Visualization::ImportItem> items(4);
+        EXPECT_TRUE(VeloDataImporter().ImportImplant(description, items, c.complete));
+        EXPECT_EQ(models.calls, c.calls);
+        // Only the texts given become items, at their positions.
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0].index, 0u);
+        EXPECT_EQ(items[0].content, "implant body");
+        EXPECT_EQ(items[1].index, 2u);
+        EXPECT_EQ(items[1].content, "abutment");
+        EXPECT_TRUE(items[1].name.empty());
+    }
+    EXPECT_EQ(description.info.length, 10.0) << "the caller's description stays as it was";
+    // Without the implant library: no model, yet no failure (the library refuses the implant itself).
+    token.Release();
+    std::vector<Visualization::ImportItem> items(1);
+    EXPECT_TRUE(VeloDataImporter().ImportImplant(description, items, true));
+    EXPECT_TRUE(items.empty());
+}
+
+TEST_F(ImplantImport, AViewReadsTheTextOfAStoredMeshThroughTheImplantLibrary) {
+    std::string text = "left over";
+    EXPECT_TRUE(VeloView::GetMeshText("stored", text));
+    EXPECT_EQ(text, "mesh text");
+    EXPECT_FALSE(VeloView::GetMeshText("empty", text));
+    token.Release();
+    EXPECT_FALSE(VeloView::GetMeshText("stored", text));
+    EXPECT_TRUE(text.empty());
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "VolumeLoading/DCMReader.h"
 
 #include "GuiTest.h"
+#include "PhantomInLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -48,37 +49,19 @@ protected:
         FreshStores::SetUp();
         if (!g_GuiAvailable)
             GTEST_SKIP() << "needs a display";
-        tokens.Add(Visualization::CoreServices::WindowSystem().Install(&windowSystem));
-        tokens.Add(Visualization::Services::RenderWindows().Install(&renderWindows));
-        tokens.Add(Visualization::Services::Views().Install(&views));
-        Visualization::InstallCutPlanes(tokens);
-        tokens.Add(VeloCore::Services::MedicalObjects().Install(&registry));
+        library = std::make_unique<ViewTest::PhantomInLibrary>();
         VeloCore::SnapshotManager::GetInstance().Clear();
     }
     void TearDown() override {
         if (frame != nullptr)
             frame->Destroy();
         OrvaneTest::PumpEvents(50);
-        registry.Clear();
-        tokens.Release();
+        library.reset();
         FreshStores::TearDown();
     }
 
-    // The phantom written as a CT series and read back into the registry's volume, set up in the
-    // library.
-    bool LoadPhantom(int side) {
-        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
-        const PhantomVolume phantom(side, side, side);
-        std::filesystem::create_directories(File("series"));
-        const std::vector<std::string> files = phantom.WriteCtSeries(File("series") + "/ct", nullptr);
-        auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Phantom", 1));
-        return volume != nullptr && !files.empty() && VeloCore::DCMReader().Load(volume, files) &&
-               volume->LoadIntoVisualization(std::string());
-    }
+    bool LoadPhantom(int side) { return library->Load(File("series"), side); }
 
-    VisuWx::WxWindowSystem windowSystem;
-    VisuWx::WxRenderWindows renderWindows;
-    RenderingViewFactory views;
     // A frame holding a view with its own canvas, shown, the view initialized on the phantom.
     VeloView3D* ShowView(VeloGraphicalObject& object, VeloCanvas3D*& canvas) {
         frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(820, 640));
@@ -99,8 +82,7 @@ protected:
         return view;
     }
 
-    VeloMedicalObjectRegistry registry{[] { return std::make_unique<VeloMedicalObject3D>(); }};
-    Orvane::ServiceTokens tokens;
+    std::unique_ptr<ViewTest::PhantomInLibrary> library;
     wxFrame* frame = nullptr;
 };
 

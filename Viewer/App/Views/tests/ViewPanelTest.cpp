@@ -1,3 +1,4 @@
+#include "App/Views/ISharedCanvas.h"
 #include "App/Views/IVeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
@@ -77,6 +78,9 @@ public:
     }
 
     VeloViewToolBarNotificationHandler* toolBarHandler = nullptr;
+    // The window a shared canvas moves between views.
+    wxWindow* window = nullptr;
+    wxWindow* GetCanvasWindow() override { return window; }
 
     void SetViewOption(int option) override { Call(option == 479 ? "SetViewOption479" : "SetViewOption"); }
     void SetToolBarHandler(VeloViewToolBarNotificationHandler* handler) override { toolBarHandler = handler; }
@@ -188,7 +192,10 @@ public:
     void SetObjectNote(int, const wxString&, const wxString&) override { Call("SetObjectNote"); }
     void CenterAtObject(int, int) override { Call("CenterAtObject"); }
     wxString GetSerializationID(int) override { return wxString(); }
-    void DeleteGraphicObject(int, int, bool) override { Call("DeleteGraphicObject"); }
+    bool DeleteGraphicObject(int, int, bool) override {
+        Call("DeleteGraphicObject");
+        return true;
+    }
     void Refresh2DViews() override { Call("Refresh2DViews"); }
     void Refresh3DViews() override { Call("Refresh3DViews"); }
     void ResetZoom2D() override { Call("ResetZoom2D"); }
@@ -507,8 +514,35 @@ TEST_F(ViewPanel, TheReviewLayoutChangesTheMouseOnlyWhenItsReviewFlagIsSet) {
     EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "SetMouseWheelMode"), 1);
 }
 
+// The shared canvas as the views take it: the recording canvas, its window moved into the view that asks
+// and, once that one gives it up, into the first still sharing it.
+class SharedRecordingCanvas : public ISharedCanvas {
+public:
+    SharedRecordingCanvas(RecordingCanvas& canvas, wxWindow* parent) : m_Canvas(canvas) {
+        m_Canvas.window = new wxPanel(parent);
+    }
+    IVeloCanvas3D* GetSharedCanvas(wxWindow* view) override {
+        if (std::find(views.begin(), views.end(), view) == views.end())
+            views.push_back(view);
+        m_Canvas.window->Reparent(view);
+        return &m_Canvas;
+    }
+    IVeloCanvas3D* ReleaseSharedCanvas(wxWindow* view) override {
+        views.erase(std::remove(views.begin(), views.end(), view), views.end());
+        if (views.empty())
+            return nullptr;
+        m_Canvas.window->Reparent(views.front());
+        return &m_Canvas;
+    }
+    std::vector<wxWindow*> views;
+
+private:
+    RecordingCanvas& m_Canvas;
+};
+
 TEST_F(ViewPanel, TabsShowTheirObjectOnTheSharedCanvasWhichServesTheViewShownLast) {
-    const Orvane::ServiceToken token = Velo::Services::SharedCanvas().Install(&canvas);
+    SharedRecordingCanvas shared(canvas, frame);
+    const Orvane::ServiceToken token = Velo::Services::SharedCanvas().Install(&shared);
     VeloGraphicalObject first, second, review;
     auto* tabA = new Velo::Tab(frame, wxID_ANY);
     tabA->SetKind(0);
@@ -536,9 +570,11 @@ TEST_F(ViewPanel, TabsShowTheirObjectOnTheSharedCanvasWhichServesTheViewShownLas
     tabB->Activate();
     EXPECT_FALSE(tabA->GetView()->IsInitialized());
     EXPECT_EQ(canvas.toolBarHandler, tabB->GetView());
+    EXPECT_EQ(canvas.window->GetParent(), tabB->GetView());
     // The canvas passes to a remaining view when the one it serves goes.
     delete tabB;
     EXPECT_EQ(canvas.toolBarHandler, tabA->GetView());
+    EXPECT_EQ(shared.views, std::vector<wxWindow*>{tabA->GetView()});
 }
 
 TEST_F(ViewPanel, ClipSurfacesReachTheCanvasOnlyFromAnInitializedViewWithAnObject) {

@@ -9,11 +9,13 @@
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Parameters/VeloParamMeasure.h"
 #include "Core/Parameters/VeloParameters.h"
+#include "DataSources/XmlTextFunctions.h"
 #include "ScopedTempDir.h"
 #include "Win32/FileReplace.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
@@ -49,6 +51,21 @@ std::vector<wxXmlNode*> Parts(VeloContext& context) {
             parts.push_back(child);
     }
     return parts;
+}
+
+// Every part in document order: its element, its "id" and its content as written.
+std::vector<std::string> PartTexts(VeloContext& context) {
+    std::vector<std::string> texts;
+    for (wxXmlNode* part : Parts(context)) {
+        wxXmlDocument document;
+        document.SetRoot(new wxXmlNode(*part));
+        wxMemoryOutputStream stream;
+        EXPECT_TRUE(Vantel::WriteIndentedXml(document, stream, 1));
+        std::string text(stream.GetLength(), '\0');
+        stream.CopyTo(text.data(), text.size());
+        texts.push_back(text);
+    }
+    return texts;
 }
 
 // An older context: the VeloContext element as the document's root, dated in its own attribute.
@@ -246,6 +263,85 @@ TEST_F(Context, ARecoveredOlderDocumentLogsAndKeepsTheFileAsItWas) {
     ASSERT_TRUE(second.LoadFile(Path("recover.xml")));
     EXPECT_NE(second.GetOriginalCopy(), context.GetOriginalCopy());
     EXPECT_EQ(ReadText(context.GetOriginalCopy().utf8_string()), original);
+}
+
+// Once repaired, a document is current: the tabs' parts saved into it afterwards survive every later load
+// and save, through files and through streams alike. The recovery keeps the older parameter parts, whose
+// measures, beside a volume part with a single object, made every later load recover again and drop the
+// volume part saved since; and a tab of the general working mode lost its layout part to the renaming.
+TEST_F(Context, ADocumentRepairedOnceKeepsEveryPartOverLaterLoads) {
+    const std::string volume =
+        "<VolumeContext><GraphicObjects><Measures><Measure/></Measures></GraphicObjects></VolumeContext>";
+    WriteText(Path("repaired.xml"), OlderContext(" <VisuVolume>" + volume + "</VisuVolume>\n" +
+                                                 MeasureParameters("Implantology - 4 Views") + "\n"));
+    VeloContext first;
+    ASSERT_TRUE(first.LoadFile(Path("repaired.xml")));
+    ASSERT_FALSE(first.GetOriginalCopy().empty()) << "the older document was recovered";
+    // What the tabs save after the repair.
+    first.AddPart(volume, "VisuVolume", wxString(), wxString());
+    first.AddPart("<Layout step=\"1\"/>", "VisuLayout", "Implantology", "Implants");
+    first.AddPart("<Layout step=\"2\"/>", "VisuLayout", "General", "4 Views");
+    ASSERT_TRUE(first.Save(wxFileName(Path("repaired.xml"))));
+    const std::vector<std::string> saved = PartTexts(first);
+    ASSERT_EQ(saved.size(), 4u) << "the older parameter part and the three saved after the repair";
+    events.clear();
+
+    std::string streamed = ReadText(Path("repaired.xml"));
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        VeloContext fromFile;
+        ASSERT_TRUE(fromFile.LoadFile(Path("repaired.xml"))) << cycle;
+        EXPECT_EQ(PartTexts(fromFile), saved) << cycle;
+        EXPECT_TRUE(fromFile.GetOriginalCopy().empty()) << "nothing dropped, no copy: " << cycle;
+        fromFile.SetModified();
+        ASSERT_TRUE(fromFile.Save(wxFileName(Path("repaired.xml")))) << cycle;
+
+        wxMemoryInputStream input(streamed.data(), streamed.size());
+        VeloContext fromStream;
+        ASSERT_TRUE(fromStream.LoadStream(input)) << cycle;
+        EXPECT_EQ(PartTexts(fromStream), saved) << cycle;
+        fromStream.SetModified();
+        wxMemoryOutputStream output;
+        ASSERT_TRUE(fromStream.SaveToStream(output)) << cycle;
+        streamed.assign(output.GetLength(), '\0');
+        output.CopyTo(streamed.data(), streamed.size());
+    }
+    EXPECT_EQ(std::find(events.begin(), events.end(), "log3:!Recover old context!"), events.end());
+    const std::vector<std::string> files = OrvaneTest::FileNames(dir.Path());
+    EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                            [](const std::string& file) { return file.rfind("repaired.orig", 0) == 0; }),
+              1)
+        << "the one copy of the first repair";
+}
+
+// Whether a family document's parts are repaired goes by its version: before "6.0.0.0", or none, the
+// general tab's layout becomes an implantology one; from it on the document is taken as it is.
+TEST_F(Context, OnlyDocumentsOfAnOlderVersionHaveTheirPartsRepaired) {
+    const struct {
+        const char* version; // the attribute as written, or none
+        bool repaired;
+    } cases[] = {
+        {nullptr, true}, {"5.1.0.0", true},  {"5.99.0.0", true}, {"6.0", true},
+        {"six", true},   {"6.0.0.0", false}, {"6.0.0.1", false}, {"10.0.0.0", false},
+    };
+    for (const auto& row : cases) {
+        const std::string version =
+            row.version != nullptr ? std::string(" Version=\"") + row.version + "\"" : "";
+        const std::string text =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<vantel type=\"velocontext\" version=\"1.1.0.0\" description=\"\" archived=\"0\"><vantelheader "
+            "version=\"1.0.0.0\"><accesslog><creation datetime=\"2020-01-02T03:04:05+0000\" "
+            "applicationname=\"A\" "
+            "applicationversion=\"1.0.0.0\"/></accesslog></vantelheader><VeloContext" +
+            version +
+            " Uid=\"1.2.3\"><Header><Name>n</Name><Comment/><Reference>1.2</Reference></Header>"
+            "<VisuLayout id=\"General - 4 Views\"><Layout/></VisuLayout></VeloContext></vantel>\n";
+        const std::string label = row.version != nullptr ? row.version : "no version";
+        wxMemoryInputStream input(text.data(), text.size());
+        VeloContext context;
+        ASSERT_TRUE(context.LoadStream(input)) << label;
+        EXPECT_EQ(context.FindPart("Implantology", "4 Views") != nullptr, row.repaired) << label;
+        EXPECT_EQ(context.FindPart("General", "4 Views") != nullptr, !row.repaired) << label;
+    }
 }
 
 TEST_F(Context, ParameterPartsGiveWayWhenTheVolumeHoldsItsObjects) {
