@@ -1,4 +1,3 @@
-#include "Visualization/Layouts/RenderWindowProvider.h"
 #include "Visualization/Layouts/RenderingView3D.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View3DObjects.h"
@@ -27,7 +26,6 @@
 #include <vtkAnnotatedCubeActor.h>
 #include <vtkCamera.h>
 #include <vtkGenericOpenGLRenderWindow.h>
-#include <vtkGenericRenderWindowInteractor.h>
 #include <vtkObjectFactory.h>
 #include <vtkCellData.h>
 #include <vtkMath.h>
@@ -287,8 +285,7 @@ TEST_F(View3DObjectsShown, AnObjectHasOneRepresentationHoweverOftenItIsAnnounced
     document.ClearCurrentObject();
 }
 
-// A window of the toolkit's kind that draws nothing, handed to the views made for a view window; installed
-// for the object's life.
+// A window of the toolkit's kind that draws nothing.
 class SilentWindow : public vtkGenericOpenGLRenderWindow {
 public:
     static SilentWindow* New();
@@ -297,26 +294,6 @@ public:
     int frames = 0;
 };
 vtkStandardNewMacro(SilentWindow);
-
-class SilentWindows : public RenderWindowProvider {
-public:
-    SilentWindows() : m_Installation(Visualization::Services::RenderWindows().Install(this)) {
-        interactor->SetRenderWindow(window);
-    }
-    bool GetRenderWindow(VisuUtils::WindowHandle, vtkRenderWindow*& renderWindow,
-                         vtkRenderWindowInteractor*& provided) override {
-        renderWindow = window;
-        provided = interactor;
-        return true;
-    }
-
-    vtkSmartPointer<SilentWindow> window = vtkSmartPointer<SilentWindow>::New();
-    vtkSmartPointer<vtkGenericRenderWindowInteractor> interactor =
-        vtkSmartPointer<vtkGenericRenderWindowInteractor>::New();
-
-private:
-    Orvane::ServiceToken m_Installation;
-};
 
 TEST(ViewWindows, DrawWithoutMultisamplingOnlyOnASoftwareRasterizer) {
     if (!HasDisplay())
@@ -334,7 +311,7 @@ TEST(ViewWindows, DrawWithoutMultisamplingOnlyOnASoftwareRasterizer) {
         RenderingView3D view(info, nullptr);
         EXPECT_EQ(view.GetRenderWindow()->GetMultiSamples(), row.samples) << "the 3D view";
         // The list chooses at its first frame.
-        SilentWindows windows;
+        View3DTestSupport::ProvidedWindow<SilentWindow> windows;
         int window = 0;
         View2DList list(View2DList::AxialKind, false, true, &window);
         ASSERT_EQ(list.GetRenderWindow(), windows.window.Get());

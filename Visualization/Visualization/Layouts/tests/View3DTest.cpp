@@ -1,5 +1,4 @@
 #include "Visualization/Layouts/RenderingView3D.h"
-#include "Visualization/Layouts/RenderWindowProvider.h"
 
 #include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/LayoutType.h"
@@ -17,7 +16,6 @@
 
 #include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
-#include <vtkGenericRenderWindowInteractor.h>
 #include <vtkFixedPointVolumeRayCastMapper.h>
 #include <vtkImageData.h>
 #include <vtkPNGWriter.h>
@@ -297,34 +295,55 @@ TEST(View3DInput, IsTheChargersImageOfTheVolumeWhenThereIsOne) {
     CVisuManager::Release();
 }
 
+// The ball charged in the background, with the display's software rendering for the views and a window
+// system whose queue the test delivers, published as the loaded volume with its manager; the views it
+// makes draw into the queue's one window.
+class ChargingBall {
+public:
+    // Shaded: the charge makes the processor ray caster's gradient tables too.
+    explicit ChargingBall(bool shaded) {
+        windows.SetClientRect(&window, 0, 0, 64, 64);
+        Visualization::SetVolumeChargingOff(false);
+        Visualization::SetRayCastGradientsMade(shaded);
+        CVisuPreferences::Instance().SetShading(shaded);
+        EXPECT_TRUE(PublishBall(volume));
+        VolumeSetup setup;
+        setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
+        EXPECT_TRUE(volume.Setup(setup));
+        CVisuManager::Create(volume, levels);
+    }
+    ~ChargingBall() {
+        windows.DeliverPending();
+        CVisuManager::Release();
+        CVisuPreferences::Instance().SetShading(false);
+        Visualization::SetVolumeChargingOff(true);
+    }
+    VisuViewInfo ViewInfo() {
+        VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+        info.SetWindowHandle(&window);
+        info.SetWindowWidth(64);
+        info.SetWindowHeight(64);
+        return info;
+    }
+
+    SoftwareRendering support;
+    const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(&support);
+    QueuedWindowSystem windows;
+    int window = 0;
+    CVisuVolume volume;
+    Visualization::Core::LUTLevelWidth levels;
+};
+
 // While the background charge runs the view draws none of the volume (its first render would otherwise
 // make the toolkit's gradient tables of the full volume on the GUI thread); the hand-over's message
 // binds the charge's image, and the ray caster takes the tables made with it instead of making its own.
 TEST(View3DInput, DrawsTheVolumeOnceItsBackgroundChargeIsHandedOverWithItsGradientTables) {
     if (!HasDisplay())
         GTEST_SKIP() << "no X display: the 3D view is not tested";
-    SoftwareRendering support;
-    const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(&support);
-    QueuedWindowSystem windows;
-    int window = 0;
-    windows.SetClientRect(&window, 0, 0, 64, 64);
-    Visualization::SetVolumeChargingOff(false);
-    Visualization::SetRayCastGradientsMade(true);
-    CVisuPreferences::Instance().SetShading(true);
-    CVisuVolume volume;
-    ASSERT_TRUE(PublishBall(volume));
-    VolumeSetup setup;
-    setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
-    ASSERT_TRUE(volume.Setup(setup));
-    Visualization::Core::LUTLevelWidth levels;
-    CVisuManager::Create(volume, levels);
-    VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
-    info.SetWindowHandle(&window);
-    info.SetWindowWidth(64);
-    info.SetWindowHeight(64);
+    ChargingBall ball(true);
     {
-        RenderingView3D view(info, nullptr);
-        if (volume.GetRenderedImageData() == nullptr) {
+        RenderingView3D view(ball.ViewInfo(), nullptr);
+        if (ball.volume.GetRenderedImageData() == nullptr) {
             EXPECT_EQ(view.GetVolumeProp()->GetMapper(), nullptr) << "a volume drawn while it charges";
             // The view is fitted to the volume it will draw all the same.
             double bounds[6];
@@ -334,51 +353,31 @@ TEST(View3DInput, DrawsTheVolumeOnceItsBackgroundChargeIsHandedOverWithItsGradie
         // The hand-over, its message to the view's window, and the view's deferred render (Mesa's
         // software rasterizer keeps state of its compiled code, not ours to free).
         LeakCheckPause pause;
-        ASSERT_TRUE(windows.WaitForPending(1, std::chrono::seconds(60)));
-        while (windows.PendingCount() > 0)
-            windows.DeliverPending();
-        ASSERT_NE(volume.GetRenderedImageData(), nullptr);
-        ASSERT_NE(volume.GetRenderedImageData(), volume.GetImageData());
+        ASSERT_TRUE(ball.windows.WaitForPending(1, std::chrono::seconds(60)));
+        while (ball.windows.PendingCount() > 0)
+            ball.windows.DeliverPending();
+        ASSERT_NE(ball.volume.GetRenderedImageData(), nullptr);
+        ASSERT_NE(ball.volume.GetRenderedImageData(), ball.volume.GetImageData());
         auto* mapper = vtkFixedPointVolumeRayCastMapperEx::SafeDownCast(view.GetVolumeProp()->GetMapper());
         ASSERT_NE(mapper, nullptr);
-        EXPECT_EQ(mapper->GetInputDataObject(0, 0), volume.GetRenderedImageData());
+        EXPECT_EQ(mapper->GetInputDataObject(0, 0), ball.volume.GetRenderedImageData());
         EXPECT_TRUE(mapper->TookPrecomputedGradients());
     }
-    windows.DeliverPending();
-    CVisuManager::Release();
-    CVisuPreferences::Instance().SetShading(false);
-    Visualization::SetVolumeChargingOff(true);
 }
 
-// The render window of a view window, off the screen, counting the frames it starts; installed for the
-// object's life.
-class CountingWindows : public RenderWindowProvider {
+// The render window of a view window, off the screen, counting the frames it starts.
+class CountingWindows : public View3DTestSupport::ProvidedWindow<vtkRenderWindow> {
 public:
-    CountingWindows() : m_Installation(Visualization::Services::RenderWindows().Install(this)) {
+    CountingWindows() {
         window->SetOffScreenRendering(1);
         window->SetSize(64, 64);
-        // Enabled, as the program's canvases enable theirs: only an enabled interactor renders.
-        interactor->SetRenderWindow(window);
-        interactor->Enable();
         counter->SetClientData(&frames);
         counter->SetCallback([](vtkObject*, unsigned long, void* frames, void*) { ++*static_cast<int*>(frames); });
         window->AddObserver(vtkCommand::StartEvent, counter);
     }
-    bool GetRenderWindow(VisuUtils::WindowHandle, vtkRenderWindow*& renderWindow,
-                         vtkRenderWindowInteractor*& provided) override {
-        renderWindow = window;
-        provided = interactor;
-        return true;
-    }
 
-    vtkSmartPointer<vtkRenderWindow> window = vtkSmartPointer<vtkRenderWindow>::New();
-    vtkSmartPointer<vtkGenericRenderWindowInteractor> interactor =
-        vtkSmartPointer<vtkGenericRenderWindowInteractor>::New();
     vtkSmartPointer<vtkCallbackCommand> counter = vtkSmartPointer<vtkCallbackCommand>::New();
     int frames = 0;
-
-private:
-    Orvane::ServiceToken m_Installation;
 };
 
 // A new view draws nothing before its first deferred update (the orientation cube's widget renders the
@@ -388,46 +387,26 @@ private:
 TEST(View3DInput, DrawsAChargeHandedOverBeforeItsFirstUpdateInThatUpdatesOneFrame) {
     if (!HasDisplay())
         GTEST_SKIP() << "no X display: the 3D view is not tested";
-    SoftwareRendering support;
-    const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(&support);
-    QueuedWindowSystem windows;
-    int window = 0;
-    windows.SetClientRect(&window, 0, 0, 64, 64);
     CountingWindows provided;
-    Visualization::SetVolumeChargingOff(false);
-    CVisuVolume volume;
-    ASSERT_TRUE(PublishBall(volume));
-    VolumeSetup setup;
-    setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
-    ASSERT_TRUE(volume.Setup(setup));
-    Visualization::Core::LUTLevelWidth levels;
-    CVisuManager::Create(volume, levels);
+    ChargingBall ball(false);
     // The charge has ended; its hand-over waits in the queue.
     LeakCheckPause pause;
-    ASSERT_TRUE(windows.WaitForPending(1, std::chrono::seconds(60)));
-    VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
-    info.SetWindowHandle(&window);
-    info.SetWindowWidth(64);
-    info.SetWindowHeight(64);
+    ASSERT_TRUE(ball.windows.WaitForPending(1, std::chrono::seconds(60)));
     {
-        RenderingView3D view(info, nullptr);
+        RenderingView3D view(ball.ViewInfo(), nullptr);
         EXPECT_EQ(provided.frames, 0) << "a frame drawn while the view was made";
         EXPECT_EQ(view.GetVolumeProp()->GetMapper(), nullptr);
         // The hand-over, then the view's first update and render; the charge's message to the view waits.
-        windows.DeliverPending();
-        ASSERT_NE(volume.GetRenderedImageData(), nullptr);
+        ball.windows.DeliverPending();
+        ASSERT_NE(ball.volume.GetRenderedImageData(), nullptr);
         ASSERT_NE(view.GetVolumeProp()->GetMapper(), nullptr) << "the volume left out of the first frame";
-        EXPECT_EQ(view.GetVolumeProp()->GetMapper()->GetInputDataObject(0, 0),
-                  volume.GetRenderedImageData());
+        EXPECT_EQ(view.GetVolumeProp()->GetMapper()->GetInputDataObject(0, 0), ball.volume.GetRenderedImageData());
         EXPECT_EQ(provided.frames, 1);
-        ASSERT_GT(windows.PendingCount(), 0u);
-        while (windows.PendingCount() > 0)
-            windows.DeliverPending();
+        ASSERT_GT(ball.windows.PendingCount(), 0u);
+        while (ball.windows.PendingCount() > 0)
+            ball.windows.DeliverPending();
         EXPECT_EQ(provided.frames, 1) << "the charge's message drew the same volume again";
     }
-    windows.DeliverPending();
-    CVisuManager::Release();
-    Visualization::SetVolumeChargingOff(true);
 }
 
 } // namespace
