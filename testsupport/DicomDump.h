@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace OrvaneTest {
+
+// Writes a DICOM file (explicit VR little endian) from dcmdump-style lines through DCMTK's dump2dcm;
+// false when the tool fails or wrote nothing. Callers skip when dump2dcm is missing.
+bool WriteDicomFromDump(const std::string& path, const std::string& dump);
+
+// Dump lines of the suite's private custom-data sequence, one item per key with its text as value bytes.
+std::string CustomDataDump(const std::vector<std::pair<std::string, std::string>>& items);
+std::string CustomDataDump(const std::string& key, const std::string& value);
+
+} // namespace OrvaneTest
