@@ -4,6 +4,7 @@
 #include "ScopedTempDir.h"
 
 #include <cstdio>
+#include <sstream>
 
 namespace OrvaneTest {
 
@@ -36,6 +37,27 @@ std::string CustomDataDump(const std::vector<std::pair<std::string, std::string>
 
 std::string CustomDataDump(const std::string& key, const std::string& value) {
     return CustomDataDump({{key, value}});
+}
+
+std::string DciodvfyErrors(const std::string& file) {
+    static const char* const ownFormat[] = {"Element=<ImageType> Module=<XRay3DImage>",
+                                            "Element=<FrameType> Module=<XRay3DFrameTypeMacro>",
+                                            "value 4 of attribute <Image Type>",
+                                            "value 4 of attribute <Frame Type>",
+                                            "Module=<IconImageSequenceMacro>",
+                                            "<0x3> for value 1 of attribute <Samples per Pixel>",
+                                            "<RGB> for value 1 of attribute <Photometric Interpretation>"};
+    const ToolResult check = RunTool({"dciodvfy", file}, ToolErrors::Capture);
+    std::istringstream lines(check.output);
+    std::string line, errors;
+    while (std::getline(lines, line)) {
+        bool expected = false;
+        for (const char* known : ownFormat)
+            expected = expected || line.find(known) != std::string::npos;
+        if (line.rfind("Error", 0) == 0 && !expected)
+            errors += line + "\n";
+    }
+    return errors;
 }
 
 } // namespace OrvaneTest

@@ -5,6 +5,8 @@
 #include "VolumeFixtures.h"
 #include "VolumeLoadingTestSupport.h"
 
+#include "DicomDump.h"
+
 #include "VolumeLoading/DCMWriter.h"
 #include "VolumeLoading/VolumeDataSet.h"
 #include "Volume/SimpleVolumeDataSetHelper.h"
@@ -38,6 +40,7 @@ using namespace VolumeLoadingTest;
 using namespace VeloCore::Dicom;
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
+using OrvaneTest::DciodvfyErrors;
 using OrvaneTest::RunTool;
 using OrvaneTest::ToolErrors;
 
@@ -128,30 +131,6 @@ std::vector<std::string> ReadWithPydicom(const std::string& file, const std::vec
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// dciodvfy's error lines, less those the suite's own file format causes on purpose: the Image Type
-// (and Frame Type) of a derived X-ray 3D volume carries "RESAMPLED" and the slice kind as its fourth and
-// fifth values, and the icons of captures are RGB.
-std::string DciodvfyErrors(const std::string& file) {
-    static const char* const ownFormat[] = {"Element=<ImageType> Module=<XRay3DImage>",
-                                            "Element=<FrameType> Module=<XRay3DFrameTypeMacro>",
-                                            "value 4 of attribute <Image Type>",
-                                            "value 4 of attribute <Frame Type>",
-                                            "Module=<IconImageSequenceMacro>",
-                                            "<0x3> for value 1 of attribute <Samples per Pixel>",
-                                            "<RGB> for value 1 of attribute <Photometric Interpretation>"};
-    const OrvaneTest::ToolResult check = RunTool({"dciodvfy", file}, ToolErrors::Capture);
-    std::istringstream lines(check.output);
-    std::string line, errors;
-    while (std::getline(lines, line)) {
-        bool expected = false;
-        for (const char* known : ownFormat)
-            expected = expected || line.find(known) != std::string::npos;
-        if (line.rfind("Error", 0) == 0 && !expected)
-            errors += line + "\n";
-    }
-    return errors;
 }
 
 // The native pixel bytes of a file after DCMTK decoded it.

@@ -179,6 +179,7 @@ ImageCollectionBuilder::~ImageCollectionBuilder() = default;
 void ImageCollectionBuilder::Reset() {
     m_Records.clear();
     m_Companions.clear();
+    m_CompanionOf.clear();
     m_OverlayInfo.clear();
     m_HasCrossSections = false;
 }
@@ -297,6 +298,7 @@ void ImageCollectionBuilder::AddImageGroup(const Group& group, const wxString& v
     m_KeptImages.insert(m_KeptImages.end(), group.images.begin(), group.images.end());
     m_OverlayInfo[record.seriesUid] = info;
     m_Records.push_back(std::move(record));
+    m_CompanionOf.push_back(-1);
 
     if (!m_CrossSectionOutput || Is3DView(viewType))
         return;
@@ -322,6 +324,7 @@ void ImageCollectionBuilder::AddImageGroup(const Group& group, const wxString& v
         FlipDirections(flips, companion.request.orientations);
     }
     companion.seriesUid = m_CompanionSeriesUid;
+    m_CompanionOf.back() = static_cast<int>(m_Companions.size());
     m_Companions.push_back(std::move(companion));
 }
 
@@ -415,11 +418,13 @@ void ImageCollectionBuilder::AssignImageIdsAndReferences() {
             record.localizers = references;
         }
     }
-    if (m_CrossSectionOutput && m_Companions.size() == m_Records.size())
-        for (std::size_t i = 0; i < m_Companions.size(); ++i) {
-            m_Companions[i].identifier = m_Records[i].identifier;
-            m_Companions[i].localizers = m_Records[i].localizers;
-        }
+    for (std::size_t i = 0; i < m_Records.size(); ++i) {
+        if (m_CompanionOf[i] < 0)
+            continue;
+        Dicom::DerivedItem& companion = m_Companions[static_cast<std::size_t>(m_CompanionOf[i])];
+        companion.identifier = m_Records[i].identifier;
+        companion.localizers = m_Records[i].localizers;
+    }
 }
 
 std::vector<PrintImageRecord> ImageCollectionBuilder::MakeOutputRecords() {
@@ -429,8 +434,8 @@ std::vector<PrintImageRecord> ImageCollectionBuilder::MakeOutputRecords() {
         PrintImageRecord out;
         out.uid = record.seriesUid;
         out.dataSet = std::move(record.dataSet);
-        if (i < m_Companions.size())
-            out.companion = std::move(m_Companions[i].dataSet);
+        if (m_CompanionOf[i] >= 0)
+            out.companion = std::move(m_Companions[static_cast<std::size_t>(m_CompanionOf[i])].dataSet);
         const OverlayInfo& info = m_OverlayInfo[record.seriesUid];
         WriteOverlayDocument(record.seriesUid, record.frameReferences, info.overlays, info.visualizations,
                              info.processings, out.entry.overlay);

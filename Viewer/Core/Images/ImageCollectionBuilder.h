@@ -118,6 +118,9 @@ private:
     std::vector<std::shared_ptr<NxImage>> m_KeptImages;
     std::vector<Dicom::DerivedItem> m_Records;
     std::vector<Dicom::DerivedItem> m_Companions;
+    // Per main record, the position of its companion in m_Companions; -1 for none (a 3D view, or the
+    // output off), so that a companion always goes with its own image.
+    std::vector<int> m_CompanionOf;
     std::map<std::string, OverlayInfo> m_OverlayInfo;
     std::string m_CompanionSeriesUid;
 };
