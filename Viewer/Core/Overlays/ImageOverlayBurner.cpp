@@ -2,14 +2,17 @@
 
 #include "Annotation/Burning/BurnOverlayIntoBitmap.h"
 #include "BufferTools/BufferToolsSingleton.h"
-#include "DicomImageLoader/DicomImageLoader.h"
 #include "Image/NxBuffer2DTools.h"
 #include "Image/NxCopyBuffer.h"
 #include "Image/NxImage.h"
 #include "Image/NxLut.h"
+#include "Image/NxLutFillers.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
+
+#include <mutex>
+#include <tuple>
 
 namespace VeloCore {
 
@@ -27,10 +30,33 @@ int MirrorMode(const DisplayFlip& flip) {
     return (flip.leftRight != 0 ? 1 : 0) | (flip.topBottom != 0 ? 2 : 0);
 }
 
+// The table from samples of the bits to 8-bit display values through the rescale and the window; null
+// when none can be made. The last one is kept: the groups of one request share the volume's window,
+// and filling a table costs twice as much as looking a slice up in it.
+std::shared_ptr<const NxLut> WindowTable(unsigned bits, double slope, double intercept, int centre, int width) {
+    using Key = std::tuple<unsigned, double, double, int, int>;
+    static std::mutex lock;
+    static Key lastKey;
+    static std::shared_ptr<const NxLut> last;
+    const Key key(bits, slope, intercept, centre, width);
+    std::lock_guard<std::mutex> guard(lock);
+    if (last && key == lastKey)
+        return last;
+    auto table = std::make_shared<NxLut>();
+    const NxLutModalityLutAndWindowCenterWindowWidthFiller filler(slope, intercept, centre, width, 0,
+                                                                  static_cast<int>(bits), false);
+    if (!table->Create(static_cast<int>(bits), 8, 1, false) || !table->Fill(filler, 0))
+        return nullptr;
+    lastKey = key;
+    last = table;
+    return last;
+}
+
 // The grey image in 8 bits: through the window, else scaled by its bits.
 bool ToDisplayGrey(BufferTools* tools, const NxImage& source, NxBuffer2D& grey, int width, int centre, double slope,
                    double intercept) {
-    if (DicomImageLoader::ApplyRescaleAndWindow(source, grey, slope, intercept, centre, width, 0, false))
+    const std::shared_ptr<const NxLut> window = WindowTable(source.bits, slope, intercept, centre, width);
+    if (window && ApplyLUTBuffer(tools, &source, &grey, window.get()))
         return true;
     NxLut lut;
     return lut.Create(static_cast<int>(source.bits), 8, 1, true) && ApplyLUTBuffer(tools, &source, &grey, &lut);
