@@ -272,7 +272,11 @@ void ImageCollectionBuilder::AddImageGroup(const Group& group, const wxString& v
     description.doseAreaProduct = volume->Dose();
     description.windowCenter = group.windowCenter;
     description.windowWidth = group.windowWidth;
-    description.sopClassChoice = 0;
+    // The X-ray 3D image holds grey frames of 16-bit words only: a colour rendering (a 3D view) is
+    // written as a secondary capture instead of stopping the creation of every record after it.
+    const bool grey = !group.images.empty() && group.images.front() && group.images.front()->channels == 1 &&
+                      group.images.front()->GetStorageBits() == 16;
+    description.sopClassChoice = grey ? 0 : 1;
     description.localizer = group.reference;
     description.seriesDescription = label.utf8_string();
     std::copy(volume->GetMatrix(), volume->GetMatrix() + 16, description.matrix.begin());

@@ -33,6 +33,7 @@
 #include <pugixml.hpp>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -61,6 +62,15 @@ std::shared_ptr<NxImage> Slice(int shift = 0) {
         for (int x = 0; x < Side; ++x)
             row[x] = static_cast<uint16_t>((x * 150 + y * 20 + shift) & 0xFFF);
     }
+    return image;
+}
+
+// A rendering of a 3D view: 8-bit RGB.
+std::shared_ptr<NxImage> Rendering() {
+    auto image = std::make_shared<NxImage>();
+    image->Create(Side, Side, 3, 8);
+    for (int c = 0; c < 3; ++c)
+        std::memset(image->GetPlane(c), 40 * (c + 1), static_cast<std::size_t>(image->GetPitch()) * Side);
     return image;
 }
 
@@ -281,26 +291,29 @@ TEST_F(ImageCollection, BurnedCopiesAreNumberedInOrderAndAFailingOneKeepsTheNext
     FAIL() << "the second record's UID was never foreseen";
 }
 
+// A 3D view's colour rendering first, as in a layout: it does not keep the others from being written.
 TEST_F(ImageCollection, WrittenFilesPassTheIodCheckAndTheDumpAndTheirSideFilesTheXmlCheck) {
     const std::string folder = TemporaryFolders::ScreenshotsFolder();
     ASSERT_FALSE(folder.empty());
     ImageCollectionBuilder builder(true);
     const VisuImageCollection collection = {Image(P::PL_Z, 1, true, RedLine()), Image(P::PL_Y, 2, false, RedLine()),
                                             Image(P::PL_Y, 2, false, "", Slice(7)), Image(P::PL_X, 3)};
-    const PrintImageMap files = builder.WriteImageFiles("Volume", "Slices", folder, collection, true, 1, 1, 1);
-    ASSERT_EQ(files.size(), 3u);
+    VisuImageCollection layout = {Image(P::PL_3D, 0, false, "", Rendering())};
+    layout.insert(layout.end(), collection.begin(), collection.end());
+    const PrintImageMap files = builder.WriteImageFiles("Volume", "Slices", folder, layout, true, 1, 1, 1);
+    ASSERT_EQ(files.size(), 4u);
     std::vector<std::string> written;
     for (const auto& [path, entry] : files) {
         written.push_back(path);
         written.insert(written.end(), entry.companionFiles.begin(), entry.companionFiles.end());
-        EXPECT_EQ(entry.companionFiles.size(), entry.viewType == Coronal ? 2u : 1u);
+        EXPECT_EQ(entry.companionFiles.size(), entry.viewType == Coronal ? 2u : entry.viewType == View3D ? 0u : 1u);
         std::string sideFile;
         ASSERT_TRUE(WriteOverlayTempFile(entry.overlay, folder, sideFile));
         if (OrvaneTest::HaveTool("xmllint")) {
             EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", sideFile}).Succeeded()) << sideFile;
         }
     }
-    EXPECT_EQ(written.size(), 7u);
+    EXPECT_EQ(written.size(), 8u);
     for (const std::string& file : written) {
         SCOPED_TRACE(file);
         if (OrvaneTest::HaveTool("dcmdump")) {
