@@ -39,6 +39,17 @@ std::string CustomDataDump(const std::string& key, const std::string& value) {
     return CustomDataDump({{key, value}});
 }
 
+void DicomDumpTest::SetUp() {
+    if (!HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is not installed: no DICOM fixtures";
+}
+
+std::string DicomDumpTest::File(const std::string& name, const std::string& dump) {
+    const std::string path = dir.File(name + ".dcm");
+    EXPECT_TRUE(WriteDicomFromDump(path, dump)) << name;
+    return path;
+}
+
 std::string DciodvfyErrors(const std::string& file) {
     static const char* const ownFormat[] = {"Element=<ImageType> Module=<XRay3DImage>",
                                             "Element=<FrameType> Module=<XRay3DFrameTypeMacro>",

@@ -39,21 +39,11 @@ std::string SliceDump(const std::string& sopClass, const std::string& maker, con
            moreLines + "(7fe0,0010) OW 0064\\00c8\\012c\\0190\n";
 }
 
-class EffectiveSopClass : public ::testing::Test {
+class EffectiveSopClass : public OrvaneTest::DicomDumpTest {
 protected:
     static void SetUpTestSuite() {
         Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     }
-    void SetUp() override {
-        if (!OrvaneTest::HaveTool("dump2dcm"))
-            GTEST_SKIP() << "dump2dcm is not installed: no DICOM fixtures";
-    }
-    std::string File(const std::string& name, const std::string& dump) {
-        const std::string path = dir.File(name + ".dcm");
-        EXPECT_TRUE(OrvaneTest::WriteDicomFromDump(path, dump)) << name;
-        return path;
-    }
-    OrvaneTest::ScopedTempDir dir;
 };
 
 } // namespace

@@ -22,21 +22,11 @@ namespace ImageType = Orvane::DataModule::ImageType;
 
 namespace {
 
-class GenericReader : public ::testing::Test {
+class GenericReader : public OrvaneTest::DicomDumpTest {
 protected:
     static void SetUpTestSuite() {
         Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     }
-    void SetUp() override {
-        if (!OrvaneTest::HaveTool("dump2dcm"))
-            GTEST_SKIP() << "dump2dcm is not installed: no DICOM fixtures";
-    }
-    std::string File(const std::string& name, const std::string& dump) {
-        const std::string path = dir.File(name + ".dcm");
-        EXPECT_TRUE(OrvaneTest::WriteDicomFromDump(path, dump)) << name;
-        return path;
-    }
-    OrvaneTest::ScopedTempDir dir;
 };
 
 uint16_t Sample(const NxImage& image, int x, int y) {

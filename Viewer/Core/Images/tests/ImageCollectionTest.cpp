@@ -9,6 +9,7 @@
 #include "Core/Overlays/OverlaySideFile.h"
 
 #include "AnnotationTesting.h"
+#include "VolumeFixtures.h"
 #include "AnnotationXmlTesting.h"
 #include "DrawingTesting.h"
 #include "GuiTest.h"
@@ -22,7 +23,6 @@
 #include "ExternalTool.h"
 #include "Image/NxImage.h"
 #include "ScopedTempDir.h"
-#include "Volume/SimpleVolumeDataSetHelper.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VolumeLoading/VolumeDataSet.h"
 
@@ -38,8 +38,6 @@
 #include <set>
 
 using namespace VeloCore;
-using Orvane::DataModule::DataAdapterModule::SimpleVolumeDataSetHelper;
-namespace SOPClass = Orvane::DataModule::SOPClass;
 namespace fs = std::filesystem;
 using P = PipelineType;
 
@@ -110,29 +108,11 @@ protected:
             GTEST_SKIP() << "no X display";
         fs::create_directories(dir.File("patients/Doe/CT"));
         int32_t mode = IOWrapperManager::FileSystem;
-        ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(WriteSource()), "Lumetra", "1.0"));
+        ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(VolumeLoadingTest::WriteSourceSeries(dir.File("patients/Doe/CT"))), "Lumetra", "1.0"));
         token = Services::MedicalObjects().Install(&registry);
         ASSERT_NE(registry.GetOrCreate("Volume", 1), nullptr);
     }
     void TearDown() override { IOWrapperManager::Instance().Release(); }
-
-    // Two CT slices of the patient the images come from, as the volume helper writes them.
-    std::string WriteSource() {
-        static std::vector<uint16_t> a(48, 100), b(48, 200);
-        SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
-        helper.SetVolumeData({a.data(), b.data()}, 6, 8, 12, false);
-        SimpleVolumeDataSetHelper::SpacingList spacing;
-        for (unsigned i = 0; i < 3; ++i)
-            spacing[i].SetValue(0.5);
-        helper.SetVoxelSpacing(spacing);
-        SimpleVolumeDataSetHelper::OrientationList orientation;
-        orientation.FromString("1\\0\\0\\0\\1\\0", "\\");
-        helper.SetImageOrientation(orientation);
-        helper.SetDeviceInfo(Orvane::DataModule::WStringDataType(std::string("Unit")),
-                             Orvane::DataModule::WStringDataType(std::string("114")));
-        const std::string base = dir.File("patients/Doe/CT/slice");
-        return helper.Save(base, ".dcm", nullptr, nullptr) ? base + "1.dcm" : std::string();
-    }
 
     OrvaneTest::ScopedTempDir dir;
     VeloMedicalObjectRegistry registry{[] { return std::make_unique<LoadedVolume>(); }};
