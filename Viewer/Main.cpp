@@ -1,6 +1,9 @@
-// The viewer program: the process heap set up first, then the toolkit's entry with the viewer's
-// application object.
+// The viewer program: the process heap set up first, the services of the program's own windows
+// installed, then the toolkit's entry with the viewer's application object.
+#include "App/Implants/ImplantModels.h"
+#include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
+#include "App/Views/VeloViewServices.h"
 #include "Win32/ProcessHeap.h"
 
 #include <wx/app.h>
@@ -9,5 +12,11 @@ wxIMPLEMENT_APP_NO_MAIN(Velo::Application);
 
 int main(int argc, char** argv) {
     Platform::Win32::ConfigureProcessHeap();
+    // The implant library's dialogs, which the views open, for the whole run; uninstalled at exit.
+    KitImplantDialogs implantDialogs;
+    const Orvane::ServiceToken implantDialogsInstalled = Velo::Services::ImplantDialogs().Install(&implantDialogs);
+    // The implant library's models and stored mesh texts, which the data importer and the views read.
+    ImplantModels implantModels;
+    const Orvane::ServiceToken implantModelsInstalled = Velo::Services::ImplantModels().Install(&implantModels);
     return wxEntry(argc, argv);
 }
