@@ -1,5 +1,6 @@
 // The viewer program: the process heap set up first, the services of the program's own windows
 // installed, then the toolkit's entry with the viewer's application object.
+#include "App/Implants/ImplantModels.h"
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
 #include "App/Views/VeloViewServices.h"
@@ -14,5 +15,8 @@ int main(int argc, char** argv) {
     // The implant library's dialogs, which the views open, for the whole run; uninstalled at exit.
     KitImplantDialogs implantDialogs;
     const Orvane::ServiceToken implantDialogsInstalled = Velo::Services::ImplantDialogs().Install(&implantDialogs);
+    // The implant library's models and stored mesh texts, which the data importer and the views read.
+    ImplantModels implantModels;
+    const Orvane::ServiceToken implantModelsInstalled = Velo::Services::ImplantModels().Install(&implantModels);
     return wxEntry(argc, argv);
 }

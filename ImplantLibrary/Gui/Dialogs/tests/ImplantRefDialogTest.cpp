@@ -107,7 +107,7 @@ TEST_F(ReferenceDialog, TheLibraryPageAsksForAMissingReferenceAndStoresIt) {
                               return refDialog->GetReferenceText();
                           }),
                           Type("R9"),
-                          [](wxDialog* shown) {
+                          [](wxDialog*) {
                               PumpEvents(200);
                               return true;
                           },
