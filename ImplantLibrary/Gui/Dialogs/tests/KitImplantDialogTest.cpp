@@ -9,6 +9,9 @@
 #include "Panels/ImplantInfoPanel.h"
 #include "Panels/ImplantLibraryPanel.h"
 #include "Panels/wxImplantListEx.h"
+#include "Pages/wxImplantEditPanel.h"
+#include "Pages/wxImplantLibraryStatut.h"
+#include "Preview/wxImplantRenderGDI3d.h"
 #include "Windows/Notebook.h"
 
 #include <wx/stattext.h>
@@ -46,7 +49,8 @@ TEST_F(ImplantDialog, EachModeShowsItsPagesAndButtons) {
     ImplantLibraryPanel* library = dialog->GetLibraryPanel();
     EXPECT_EQ(1, dialog->GetMode());
     EXPECT_EQ("Implant", dialog->GetNotebook()->GetTab(0)->GetLabel());
-    EXPECT_EQ(1, dialog->GetNotebook()->GetPageCount()) << "no part pages yet";
+    ASSERT_EQ(2, dialog->GetNotebook()->GetPageCount()) << "no sleeve page asked for";
+    EXPECT_EQ("Abutment", dialog->GetNotebook()->GetTab(1)->GetLabel());
 
     struct Expected {
         int mode;
@@ -67,6 +71,9 @@ TEST_F(ImplantDialog, EachModeShowsItsPagesAndButtons) {
         PumpEvents(100);
         EXPECT_EQ(expected.mode, dialog->GetMode());
         EXPECT_EQ(expected.library, library->IsShownOnScreen());
+        EXPECT_EQ(expected.mode == 0, dialog->GetEditPanel()->IsShownOnScreen());
+        EXPECT_EQ(expected.mode == 2, dialog->GetStatusPanel()->IsShownOnScreen());
+        EXPECT_EQ(expected.notebook, dialog->GetPreview()->IsShownOnScreen());
         EXPECT_EQ(expected.notebook, dialog->GetNotebook()->IsShownOnScreen());
         EXPECT_EQ(expected.notebook, dialog->GetInfoPanel()->IsShownOnScreen());
         EXPECT_EQ(expected.cancel, dialog->GetCancelButton()->IsEnabled());
