@@ -69,7 +69,7 @@ void KitImplantDialog::CreateLayout(bool withSleevePage) {
     }
     band->Add(m_Notebook, 2, wxEXPAND, 0);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_Preview = new wxImplantRenderGDI3d(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200), wxTAB_TRAVERSAL,
+    m_Preview = new wxImplantRenderGDI3d(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                                          "panel");
     m_Preview->SetBackgroundColour(wxColour(128, 128, 128));
     m_Preview->SetImplant(&m_Current, &m_PartFlags);

@@ -51,6 +51,11 @@ public:
     bool IsLibraryManagementRequested() const { return m_LibraryRequested; }
     // Once shown, tells the user when the implant to replace was not in the list.
     bool Show(bool show = true) override;
+    // The pages' fields are bound to the current implant and checked and transferred by their pages
+    // when those decide: the dialog's own showing and "OK" leave them alone.
+    bool Validate() override { return true; }
+    bool TransferDataToWindow() override { return true; }
+    bool TransferDataFromWindow() override { return true; }
 
     // ITabManager
     void SetMode(const int& mode) override;
