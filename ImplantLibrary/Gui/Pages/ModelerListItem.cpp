@@ -3,6 +3,8 @@
 #include "ImageBridge/WxImageConversion.h"
 #include "Pages/ModelerList.h"
 
+#include <algorithm>
+
 #include <wx/bitmap.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -24,10 +26,15 @@ ModelerListItem::ModelerListItem(ModelerList* list, const wxImage& picture, wxWi
     const wxBitmap bitmap = fitted.IsOk() ? wxBitmap(fitted) : wxBitmap();
     m_Picture = new wxStaticBitmap(this, wxID_ANY, bitmap, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
                                    "staticBitmap");
-    sizer->Add(m_Picture, 0, wxALL, 1);
+    // A picture that is not square shows whole in the middle of the square.
+    sizer->AddStretchSpacer();
+    sizer->Add(m_Picture, 0, wxALIGN_CENTER | wxALL, 1);
+    sizer->AddStretchSpacer();
     ConnectChild(m_Picture);
     SetSizer(sizer);
-    sizer->SetSizeHints(this);
+    const wxSize least = sizer->GetMinSize();
+    SetMinSize(wxSize(std::max(least.x, size.x), std::max(least.y, size.y)));
+    SetSize(GetMinSize());
     Layout();
 }
 
