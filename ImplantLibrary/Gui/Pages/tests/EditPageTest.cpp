@@ -52,21 +52,8 @@ protected:
     }
 
     wxImplantEditPanel& Edit() { return *dialog->GetEditPanel(); }
-    static void Click(wxWindow* window) {
-        ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
-        PumpEvents(150);
-    }
-    // Text typed into the field as the user types it: a click into it, its text selected, the keys.
-    static void TypeInto(wxTextCtrl* field, const std::string& keys) {
-        Click(field);
-        field->SelectAll();
-        wxUIActionSimulator input;
-        if (keys.empty())
-            input.Char(WXK_DELETE);
-        else
-            input.Text(keys.c_str());
-        PumpEvents(100);
-    }
+    static void Click(wxWindow* window) { ImplantGuiTest::ClickOnWindow(window); }
+    static void TypeInto(wxTextCtrl* field, const std::string& keys) { ImplantGuiTest::TypeInto(field, keys); }
     void FillNew(const std::string& reference) {
         TypeInto(Edit().m_manufacturerText, "Maker");
         TypeInto(Edit().m_brandText, "Line");

@@ -45,16 +45,8 @@ protected:
         ShowFrame();
         return page;
     }
-    static void Click(wxWindow* window) {
-        ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
-        PumpEvents(150);
-    }
-    static void TypeInto(wxTextCtrl* field, const std::string& keys) {
-        Click(field);
-        field->SelectAll();
-        wxUIActionSimulator().Text(keys.c_str());
-        PumpEvents(100);
-    }
+    static void Click(wxWindow* window) { ImplantGuiTest::ClickOnWindow(window); }
+    static void TypeInto(wxTextCtrl* field, const std::string& keys) { ImplantGuiTest::TypeInto(field, keys); }
     static bool IsRed(wxWindow* window) { return window->GetForegroundColour() == *wxRED; }
     bool LastOk() const {
         for (auto call = dialog.calls.rbegin(); call != dialog.calls.rend(); ++call)
