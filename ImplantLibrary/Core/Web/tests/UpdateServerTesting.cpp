@@ -119,10 +119,13 @@ std::string Catalogue(const std::string& manufacturer, const std::string& versio
         ImplantLibrary::ImplantCatalogItem item;
         item.m_Description = ImplantTest::SystemModel(manufacturer, "Line", model, version);
         item.m_Description.m_ModelCode = manufacturer + "/" + model;
+        item.m_Description.m_CatalogueVersion = version;
         items.push_back(item);
     }
     Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument document;
     ImplantLibrary::ImplantCatalogSerializer::Serialize(document, items);
+    // A maker's catalogue: every model a system model.
+    document.RootElement()->SetAttribute("issystem", "1");
     return document.PrintedText();
 }
 

@@ -37,7 +37,8 @@ public:
 
 // A zip archive of the entries (stored, with their checksums).
 std::string ZipOf(const std::map<std::string, std::string>& entries);
-// A catalogue document of one system model per name, of the manufacturer at the version.
+// A catalogue document of one system model per name (template "<manufacturer>/<name>"), of the
+// manufacturer at the catalogue version.
 std::string Catalogue(const std::string& manufacturer, const std::string& version,
                       const std::vector<std::string>& models);
 
