@@ -448,13 +448,4 @@ bool CImplantManager::FindTemplateFiles(std::string& head, std::string& body, co
     return ImplantModelFiles(templateText, second, folder).classifyTemplates(head, body);
 }
 
-// Personal implant archives are not built in: their operations answer false and change nothing.
-bool CImplantManager::ExportPersonalImplants(const std::string&) {
-    return false;
-}
-
-bool CImplantManager::ImportPersonalImplants(const std::string&) {
-    return false;
-}
-
 } // namespace ImplantLibrary
