@@ -125,6 +125,13 @@ public:
     // The manufacturer removed from the database, then its models' folder (a direct sub-folder of the
     // library folder) from the disk; whether the database removed it.
     bool RemoveLibrary(const std::string& name);
+    // The implant of a loaded context against the database: an item whose model files and head
+    // measures leave nothing to compare only gets its missing catalogue length (0.8 of its length);
+    // another takes the database's values when they differ, and the user is told of a changed implant
+    // or of one the database no longer holds (a message box, queued to the GUI thread). Any thread.
+    void CheckContextImplant(ImplantCatalogItem* item);
+    // False when the item's templates are found (or it has none) and neither head measure is given.
+    static bool ShouldCheckImplant(const ImplantCatalogItem& item);
     // The removals listed in the folder's "deleteLibrary.tmp", which is deleted first; false when there
     // is no such file.
     bool RunPendingRemovals();
