@@ -19,16 +19,24 @@ std::string Attribute(const TiXmlElement& element, const char* name) {
     return value != nullptr ? value : std::string();
 }
 
+// The text parsed into the document, root its root "vantel" (none when it has another); false when
+// the text does not parse.
+bool ParseServerDocument(VantelTiXmlDocument& document, const std::string& text, const TiXmlElement*& root) {
+    if (!document.ParseText(text)) {
+        return false;
+    }
+    root = document.FirstChildElement("vantel");
+    return true;
+}
+
 } // namespace
 
 bool ReadServerList(const std::string& text, std::vector<ServerLibrary>& libraries) {
     VantelTiXmlDocument document;
-    if (!document.ParseText(text)) {
-        return false;
-    }
-    const TiXmlElement* root = document.FirstChildElement("vantel");
-    if (root == nullptr) {
-        return true;
+    const TiXmlElement* root = nullptr;
+    const bool parsed = ParseServerDocument(document, text, root);
+    if (!parsed || root == nullptr) {
+        return parsed;
     }
     for (const TiXmlElement* entry = root->FirstChildElement("manufacturer"); entry != nullptr;
          entry = entry->NextSiblingElement()) {
@@ -39,12 +47,10 @@ bool ReadServerList(const std::string& text, std::vector<ServerLibrary>& librari
 
 bool ReadFolderListing(const std::string& text, FolderListing& listing) {
     VantelTiXmlDocument document;
-    if (!document.ParseText(text)) {
-        return false;
-    }
-    const TiXmlElement* root = document.FirstChildElement("vantel");
-    if (root == nullptr) {
-        return true;
+    const TiXmlElement* root = nullptr;
+    const bool parsed = ParseServerDocument(document, text, root);
+    if (!parsed || root == nullptr) {
+        return parsed;
     }
     for (const TiXmlElement* entry = root->FirstChildElement("file"); entry != nullptr;
          entry = entry->NextSiblingElement("file")) {

@@ -190,29 +190,34 @@ bool Versionning::DownloadFolder(ImplantWebFTP& transfer, const std::string& rem
         return false;
     }
     bool result = true;
-    for (const std::string& name : listing.files) {
-        if (Cancelled()) {
-            return false;
+    // Each listed name in order, until a stop is asked for (false); a name that is not one plain name
+    // is refused, which fails the folder, and the walk goes on.
+    const auto walk = [&](const std::vector<std::string>& names, const auto& fetch) {
+        for (const std::string& name : names) {
+            if (Cancelled()) {
+                return false;
+            }
+            if (!IsPlainName(name)) {
+                wxLogError("VERSIONNING::refused the listed name %s", wxString::FromUTF8(name));
+                result = false;
+                continue;
+            }
+            result = fetch(name) && result;
         }
-        if (!IsPlainName(name)) {
-            wxLogError("VERSIONNING::refused the listed name %s", wxString::FromUTF8(name));
-            result = false;
-            continue;
-        }
-        result = transfer.DownloadFile(remoteFolder + "/" + name, localFolder + "/" + name) && result;
-    }
-    for (const std::string& name : listing.folders) {
-        if (Cancelled()) {
-            return false;
-        }
-        if (!IsPlainName(name)) {
-            wxLogError("VERSIONNING::refused the listed name %s", wxString::FromUTF8(name));
-            result = false;
-            continue;
-        }
-        // Each level over a transfer of its own, as the folders are walked.
-        const std::unique_ptr<ImplantWebFTP> inner = CreateTransfer();
-        result = DownloadFolder(*inner, remoteFolder + "/" + name, localFolder + "/" + name, depth + 1) && result;
+        return true;
+    };
+    const bool walked =
+        walk(listing.files,
+             [&](const std::string& name) {
+                 return transfer.DownloadFile(remoteFolder + "/" + name, localFolder + "/" + name);
+             }) &&
+        walk(listing.folders, [&](const std::string& name) {
+            // Each level over a transfer of its own, as the folders are walked.
+            const std::unique_ptr<ImplantWebFTP> inner = CreateTransfer();
+            return DownloadFolder(*inner, remoteFolder + "/" + name, localFolder + "/" + name, depth + 1);
+        });
+    if (!walked) {
+        return false;
     }
     return result;
 }
