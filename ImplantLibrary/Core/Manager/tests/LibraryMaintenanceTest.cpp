@@ -194,8 +194,19 @@ TEST_F(MaintenanceTest, AVersionNotAboveTheInstalledOneIsSkipped) {
     HttpUpdateServer server(TwoLibraries());
     auto manager = Manager(&server);
     ASSERT_TRUE(manager->ImportCatalog(Catalogue("Beta", "4", {"B1"})));
+    PostingObserver observer;
+    manager->Register(&observer);
     EXPECT_TRUE(manager->UpdateLibraries({{"Beta", {"4.9", ""}}, {"Alpha", {"-1", ""}}}));
+    manager->Unregister(&observer);
     EXPECT_THAT(server.Requested(), IsEmpty());
+    // Nothing to bring moves the progress by its share only, never by a step divided by no versions.
+    std::vector<int> percents;
+    for (const Notification& told : observer.Handle()) {
+        if (told.kind == "progress" && told.message != "Updating libraries done") {
+            percents.push_back(told.percent);
+        }
+    }
+    EXPECT_THAT(percents, ElementsAre(100, 10, 10, 10, 25, 25, 40));
 }
 
 TEST_F(MaintenanceTest, ACancelStopsTheUpdatesAfterTheCurrentLibrary) {
