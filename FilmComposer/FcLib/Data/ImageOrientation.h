@@ -3,6 +3,8 @@
 #include "DataTypes/PatientOrientationDataType.h"
 #include "DataTypes/ValueListTypes.h"
 
+#include <vector>
+
 namespace FcLib {
 
 // The orientation of one frame: its direction cosines (snapped to the patient's axes) or, for images
@@ -44,5 +46,8 @@ public:
 private:
     void Update();
 };
+
+// The direction cosines of each frame of an image, by frame number (empty where a frame has none).
+using FrameCosinesList = std::vector<ImageOrientation::Cosines>;
 
 } // namespace FcLib

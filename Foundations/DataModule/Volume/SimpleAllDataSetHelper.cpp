@@ -1,5 +1,6 @@
 #include "Volume/SimpleAllDataSetHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -67,6 +68,7 @@ void SimpleAllDataSetHelper::Forget() {
     m_Series = nullptr;
     m_Equipment = nullptr;
     m_Instance = nullptr;
+    m_Slices.clear();
 }
 
 void SimpleAllDataSetHelper::TakeAreaDoseProduct() {
@@ -120,6 +122,17 @@ bool SimpleAllDataSetHelper::Init(PatientDataSet* dataSet, const std::string& se
         return false;
     m_Instance = first;
     m_Image = static_cast<ImageDataRow*>(first);
+    m_Slices.push_back(m_Image);
+    if (m_Image->GetRowType() == DataRowType::CtImage) {
+        std::vector<ImageDataRow*> others;
+        for (InstanceDataRow* row = instances.GetNext(); row != nullptr; row = instances.GetNext())
+            if (row->GetRowType() == DataRowType::CtImage)
+                others.push_back(static_cast<ImageDataRow*>(row));
+        std::stable_sort(others.begin(), others.end(), [](const ImageDataRow* a, const ImageDataRow* b) {
+            return a->m_InstanceNumber.GetValue() < b->m_InstanceNumber.GetValue();
+        });
+        m_Slices.insert(m_Slices.end(), others.begin(), others.end());
+    }
     TakeAreaDoseProduct();
     m_Loaded = true;
     return true;
@@ -143,6 +156,7 @@ bool SimpleAllDataSetHelper::Load(const std::string& path) {
     }
     m_Image = image;
     m_Instance = image;
+    m_Slices.push_back(image);
     m_Loaded = true;
     TakeAreaDoseProduct();
     return true;
@@ -325,7 +339,9 @@ bool SimpleAllDataSetHelper::GetFramePlane(ImageOrientationDataType& orientation
     if (!m_Loaded)
         return false;
     if (m_Image->GetRowType() == DataRowType::CtImage) {
-        const auto* ct = static_cast<const CtImageDataRow*>(m_Image);
+        if (frame < 0 || static_cast<std::size_t>(frame) >= m_Slices.size())
+            return false;
+        const auto* ct = static_cast<const CtImageDataRow*>(m_Slices[static_cast<std::size_t>(frame)]);
         orientation = ct->m_ImageOrientationPatient;
         position = ct->m_ImagePositionPatient;
         return true;

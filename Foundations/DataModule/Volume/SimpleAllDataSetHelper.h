@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Orvane::DataModule {
 class EquipmentDataRow;
@@ -79,7 +80,8 @@ public:
     bool GetPatientOrientation(PatientOrientationDataType& orientation) const;
     // DX and CT images, and the shared anatomy of an X-ray 3D image; other kinds leave both (true).
     bool GetAnatomy(AnatomicElementDataType<AnatomicRegion>& region, CodedStringDataType<Laterality::Enum>& laterality) const;
-    // CT images, and the frames of an X-ray 3D image.
+    // The frames of an X-ray 3D image; the slices of a CT series: frame 0 the image itself, then the
+    // series' other CT images by instance number (a file's CT image has only frame 0).
     bool GetFramePlane(ImageOrientationDataType& orientation, ImagePositionDataType& position, int32_t frame) const;
     // Columns and rows of a complete frame of the pixel data, else for frame 0 the image's own.
     bool GetFrameSize(int32_t frame, int& columns, int& rows) const;
@@ -98,6 +100,7 @@ private:
     SeriesDataRow* m_Series = nullptr;
     EquipmentDataRow* m_Equipment = nullptr;
     InstanceDataRow* m_Instance = nullptr;
+    std::vector<ImageDataRow*> m_Slices;
     date_time m_CreationTime;
     SOPClass::Enum m_SOPClass = SOPClass::Unknown;
     NumberDataType<double> m_AreaDoseProduct;
