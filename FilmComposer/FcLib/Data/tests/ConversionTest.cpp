@@ -11,12 +11,14 @@
 #include "DataSet/CtImageDataRow.h"
 #include "DataSet/DxImageDataRow.h"
 #include "DataSet/SeriesDataRow.h"
+#include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DataSet/PatientDataSet.h"
 #include "DicomDump.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "DicomImageLoader/InstanceClassification.h"
 #include "ExternalTool.h"
 #include "FcLib/Data/ConverterTools.h"
+#include "Volume/SimpleImageDataSetHelper.h"
 
 using namespace FcLib;
 using namespace Orvane::DataModule;
@@ -200,4 +202,36 @@ TEST_F(Conversion, AnImageOfAnotherClassGetsTheFallBacks) {
     int columns = 0, rows = 0;
     EXPECT_FALSE(ReadImageInfo(wxString::FromUTF8(dir.File("none.dcm")), absent, columns, rows));
     EXPECT_EQ(columns, 100);
+}
+
+TEST(ConversionOfVolumes, AnXRay3DImageIsTypedByItsTechniqueThenItsRegionModifier) {
+    struct Case {
+        const char* technique;
+        AnatomicModifier::Enum modifier;
+        int type;
+    };
+    const Case cases[] = {
+        {"VOLUME_RENDER", AnatomicModifier::Axial, FcImageTypes::Volume3D},
+        {"CURVED_MPR", AnatomicModifier::Axial, FcImageTypes::Curved},
+        {"MPR", AnatomicModifier::Coronal, FcImageTypes::Coronal},
+        {"MPR", AnatomicModifier::Sagittal, FcImageTypes::Sagittal},
+        {"MPR", AnatomicModifier::Axial, FcImageTypes::Axial},
+        {"MPR", AnatomicModifier::Unknown, FcImageTypes::ObliqueCoronal},
+    };
+    for (const Case& c : cases) {
+        DataAdapterModule::SimpleImageDataSetHelper built;
+        ASSERT_TRUE(built.Init(SOPClass::XRay3DCraniofacialImageStorage));
+        auto& volume = *static_cast<XRay3DCraniofacialImageDataRow*>(built.GetInstanceRow());
+        volume.m_VolumeBasedCalculationTechnique.FromString(c.technique);
+        auto& region = volume.m_SharedFunctionalGroupsSequence.Item().m_FrameAnatomy.Item().m_AnatomicRegion;
+        region.SetValue(AnatomicRegion::JawRegion);
+        if (c.modifier != AnatomicModifier::Unknown)
+            region.m_Modifiers[0].SetValue(c.modifier);
+        ImageDataInfo info;
+        FrameCosinesList cosines;
+        int columns = 0, rows = 0;
+        ReadImageInfoFromDataSet(&built.GetDataSet(), built.GetSeriesRow()->m_SeriesInstanceUID.GetValue(), info,
+                                 cosines, columns, rows);
+        EXPECT_EQ(info.m_ImageType, c.type) << c.technique << " " << static_cast<int>(c.modifier);
+    }
 }
