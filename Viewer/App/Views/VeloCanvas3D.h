@@ -23,6 +23,7 @@
 #include <vector>
 
 class ICanvasLibrary;
+class NxImage;
 namespace R3D::Container {
 class Rendering;
 }
@@ -345,6 +346,19 @@ public:
     void SetReviewColumnCount(int count) override;
     void SetReviewListViewPosition(double position) override;
     bool FindView(int viewType, VisuViewInfo& view) const;
+
+    // Images of the layout: one view's (false for view type 0), all views' (the axial-localizer box when
+    // the layout cannot give them), the sliced images of a list view (the box when the library cannot
+    // make them); the text band above a view's screenshot (false without a container of the type).
+    bool GetLayoutImage(int viewType, VisuImageCollection& images);
+    bool GetLayoutImages(VisuImageCollection& images, int option);
+    bool CreateSlicedImages(int viewType, VisuImageCollection& images);
+    bool MakeViewInfoImage(int viewType, NxImage& image);
+    // Why images that need the axial localizer cannot be made, for the sliced-images kind (8: implants).
+    static wxString AxialLocalizerMessage(int kind);
+    // The library's arch in the volume; false, after the "AutoArch" box, when it finds none; false and
+    // nothing done without render.
+    bool AutoCreatePanoramicLine(bool render, bool algorithm);
     void ApplyScoutTool(int layoutMode) override;
     void ResetScoutTool(int layoutMode) override;
     bool IsCropToolShown() override;
@@ -370,7 +384,7 @@ public:
     bool CanUndoRedoClipCut(bool& undo, bool& redo) override;
     void SetClipCutMode3D(int mode) override { SetClipToolKind(mode); }
     void SetClipDrawing(bool start, int parameter) override;
-    bool AutoCreatePanoramicLine(bool) override { return false; }
+    bool AutoCreatePanoramicLine(bool algorithm) override { return AutoCreatePanoramicLine(true, algorithm); }
     bool GetBrightnessAndContrast(double& level, double& width) override;
     bool CreateMesh(const wxString& identifier) override { return CreateMesh(identifier.utf8_string()); }
 
