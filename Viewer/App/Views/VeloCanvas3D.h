@@ -281,7 +281,13 @@ public:
     void ResetLayout() override;
     wxSize GetCanvasSize() override { return GetClientSize(); }
     bool HasView(int viewType) override;
+    // The screenshot composed (each view's text band above its image), written through the codec of the
+    // file's extension and copied to the export folder when the export settings ask; the outcome told
+    // the user and the log. CreateScreenShot answers whether the file was written, TakeScreenshot true.
     bool CreateScreenShot(const wxString& path, int width, int height, int viewType) override;
+    bool TakeScreenshot(const wxString& file, int width, int height, int viewType);
+    // The whole layout at width x height: each view's text band at its place, its image below it.
+    bool RenderLayoutImage(int width, int height, NxImage& image);
     // The layout's rendered images written by the builder as DICOM files into the folder, with this
     // canvas's angular slicing flag and voxel spacing.
     VeloCore::PrintImageMap BuildImageFiles(const wxString& name, const wxString& description,
@@ -396,6 +402,8 @@ private:
     // After a destruction: every setting that differs from the library's defaults is changed again.
     void FlagStoredStateForNewLayout();
     void PlaceViewContainers();
+    bool ComposeScreenshot(int width, int height, int viewType, NxImage& image);
+    bool WriteScreenshot(const wxString& file, int width, int height, int viewType);
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);

@@ -8,7 +8,19 @@
 
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
+#include "Core/Parameters/VeloParamExport.h"
+#include "ExternalTool.h"
 #include "Image/NxImage.h"
+#include "Png/NxImageCodecPng.h"
+#include "ScopedTempDir.h"
+#include "Tiff/NxImageCodecTiff.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -108,6 +120,94 @@ TEST_F(CanvasImages, TheAutomaticArchWithoutRenderTouchesNothingAndAFailureTells
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "AutoArch");
     EXPECT_EQ(dialogs.shown[0].message, "Unable to create arch automatically");
+}
+
+} // namespace
+
+namespace {
+
+// --- Screenshots -----------------------------------------------------------------------------------------
+
+class CanvasScreenshots : public CanvasImages {
+protected:
+    void SetUp() override {
+        CanvasImages::SetUp();
+        NxCodecPngRegister();
+        NxCodecTiffRegister();
+    }
+    static wxSize ImageSize(const std::string& path) {
+        wxImage image;
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        if (wxImage::FindHandler(wxBITMAP_TYPE_TIFF) == nullptr)
+            wxImage::AddHandler(new wxTIFFHandler);
+        return image.LoadFile(path) ? image.GetSize() : wxSize();
+    }
+    void UseExportDirectory(const std::string& directory) {
+        VeloParamExport exportSection;
+        exportSection.Load(wxString());
+        exportSection.m_ExportDirectory = wxFileName::DirName(wxString::FromUTF8(directory));
+        exportSection.m_UseExportDirectory = true;
+        ASSERT_TRUE(exportSection.Save(wxString()));
+    }
+    OrvaneTest::ScopedTempDir folder;
+};
+
+TEST_F(CanvasScreenshots, AViewsScreenshotHasItsCapturedWidthAndItsTextBandAbove) {
+    VeloCanvas3D* canvas = FourViews();
+    library.captureSizes[ViewTypeToPipelineType(Axial)] = {320, 200};
+    const std::string file = folder.File("axial.png");
+    EXPECT_TRUE(canvas->TakeScreenshot(wxString::FromUTF8(file), 1000, 800, Axial));
+    const int band = canvas->FindContainer(Axial)->GetToolBar()->GetSize().y;
+    EXPECT_EQ(ImageSize(file), wxSize(320, 200 + band));
+    EXPECT_TRUE(dialogs.shown.empty()) << "without the export folder nothing to tell";
+    EXPECT_EQ(Logged("Screenshot successfully created in :"), Calls{"Screenshot successfully created in :\n" + file});
+    if (!OrvaneTest::HaveTool("pngcheck"))
+        GTEST_SKIP() << "pngcheck is not installed";
+    EXPECT_TRUE(OrvaneTest::RunTool({"pngcheck", file}).Succeeded());
+}
+
+TEST_F(CanvasScreenshots, TheLayoutsScreenshotIsWrittenAsItsExtensionSaysAndCopiedToTheExportFolder) {
+    VeloCanvas3D* canvas = FourViews();
+    for (const int viewType : {View3D, Axial, Coronal, Sagittal})
+        library.captureSizes[ViewTypeToPipelineType(viewType)] = {200, 150};
+    OrvaneTest::ScopedTempDir exported;
+    UseExportDirectory(exported.Path());
+    const std::string file = folder.File("layout.tif");
+    EXPECT_TRUE(canvas->TakeScreenshot(wxString::FromUTF8(file), 640, 480, 0));
+    EXPECT_EQ(ImageSize(file), wxSize(640, 480));
+    EXPECT_EQ(OrvaneTest::ReadFile(exported.File("layout.tif")), OrvaneTest::ReadFile(file));
+    EXPECT_TRUE(dialogs.shown.empty());
+    if (!OrvaneTest::HaveTool("tiffinfo"))
+        GTEST_SKIP() << "tiffinfo is not installed";
+    EXPECT_TRUE(OrvaneTest::RunTool({"tiffinfo", file}).Succeeded());
+}
+
+TEST_F(CanvasScreenshots, AFailedCopyToTheExportFolderNamesTheFileAndTheReason) {
+    VeloCanvas3D* canvas = FourViews();
+    library.captureSizes[ViewTypeToPipelineType(Coronal)] = {100, 80};
+    UseExportDirectory(folder.File("missing"));
+    const std::string file = folder.File("coronal.png");
+    EXPECT_TRUE(canvas->TakeScreenshot(wxString::FromUTF8(file), 640, 480, Coronal));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Screenshot");
+    EXPECT_EQ(dialogs.shown[0].message, "Error while copying in export folder.\n" + folder.File("missing/coronal.png") +
+                                            ": " + std::strerror(ENOENT));
+}
+
+TEST_F(CanvasScreenshots, AFailedCaptureIsOnlyLoggedAndAFailedSaveNamesTheFile) {
+    VeloCanvas3D* canvas = FourViews();
+    EXPECT_TRUE(canvas->TakeScreenshot(wxString::FromUTF8(folder.File("none.png")), 640, 480, Axial));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(Logged("Error while creating screenshot."), Calls{"Error while creating screenshot."});
+    EXPECT_FALSE(std::ifstream(folder.File("none.png")).good());
+
+    library.captureSizes[ViewTypeToPipelineType(Axial)] = {64, 64};
+    const std::string unwritable = folder.File("no/such/folder/shot.png");
+    EXPECT_FALSE(canvas->CreateScreenShot(wxString::FromUTF8(unwritable), 640, 480, Axial));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Screenshot");
+    EXPECT_NE(dialogs.shown[0].message.find(unwritable), std::string::npos);
 }
 
 } // namespace

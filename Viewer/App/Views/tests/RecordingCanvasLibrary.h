@@ -9,11 +9,13 @@
 #include "VisuCore/Layouts/LayoutDescription.h"
 #include "VisuCore/Layouts/VisuImageCollection.h"
 #include "VisuCore/Layouts/VisuImageContainer.h"
+#include "Image/NxImage.h"
 #include "VisuCore/Layouts/VisuViewInfo.h"
 
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,9 +87,19 @@ public:
         kind = haveVolume ? volumeKind : 0;
         return haveVolume;
     }
-    int CaptureViewImage(VisuLayoutKey, VisuImageContainer&, int pipelineType) override {
+    // The width and height of each pipeline's captured image, in a grey of its pipeline number; other
+    // pipelines fail to capture.
+    std::map<int, std::pair<int, int>> captureSizes;
+    int CaptureViewImage(VisuLayoutKey, VisuImageContainer& image, int pipelineType) override {
         Add("CaptureViewImage " + std::to_string(pipelineType));
-        return 7;
+        const auto size = captureSizes.find(pipelineType);
+        if (size == captureSizes.end())
+            return 7;
+        auto captured = std::make_shared<NxImage>();
+        captured->Create(size->second.first, size->second.second, 3, 8);
+        captured->Fill(pipelineType * 10);
+        image.SetImage(captured);
+        return 0;
     }
     int CaptureLayoutImage(VisuLayoutKey, NxImage&) override {
         Add("CaptureLayoutImage");
