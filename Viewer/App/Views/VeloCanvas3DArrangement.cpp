@@ -13,7 +13,6 @@
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
-#include <array>
 
 namespace {
 
@@ -27,11 +26,6 @@ const char* SlicingKindName(int kind) {
 
 int SlicingKindToVisu(int kind) {
     return kind >= 0 && kind <= 2 ? kind + 1 : 0;
-}
-
-// The volume kinds the segment layouts tell apart; any other is 0.
-int ReducedVolumeKind(int kind) {
-    return kind == 1 || kind == 16 || kind == 17 ? kind : 0;
 }
 
 } // namespace
@@ -125,10 +119,7 @@ bool VeloCanvas3D::UpdateDisplayOrientation(bool frontToBack, bool headToFeet, b
                                             bool buccalToLingual, bool apply) {
     Library().SetDisplayOrientation(frontToBack, headToFeet, leftToRight, buccalToLingual);
     if (apply) {
-        std::array<int, 3> dimensions{};
-        int kind = 0;
-        Library().GetVolume(dimensions, kind);
-        VeloCore::CanvasLayout::LayoutManager::GetInstance().ApplySegmentLayout(ReducedVolumeKind(kind));
+        ApplyVolumeKindToLayouts();
         ApplyCanvasLayout();
         Log("VisuContext::UpdateDisplayOrientation");
     }
