@@ -332,8 +332,11 @@ void VeloCanvas3D::SetBrightnessAndContrast(bool render) {
     }
 }
 
-void VeloCanvas3D::ApplyImageFilter(bool) {
-    // The library takes no image-filter value yet: the record stays as it is.
+void VeloCanvas3D::ApplyImageFilter(bool render) {
+    if (m_ImageFilter.changed && render) {
+        Library().SetImageFilterValue(static_cast<float>(m_ImageFilter.value));
+        m_ImageFilter.changed = false;
+    }
 }
 
 void VeloCanvas3D::Apply3DToolsFlag() {

@@ -3,6 +3,8 @@
 // the image covers that one view, from notification 12 the whole layout; both are PNG files that an
 // independent checker reads, handed to the snapshot manager from the process's private folder.
 #include "App/Containers/VeloViewContainer.h"
+#include "App/Containers/VeloViewContainerToolBar.h"
+#include "Png/NxImageCodecPng.h"
 #include "App/Export/SnapshotManager.h"
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
@@ -50,6 +52,8 @@ protected:
         if (!g_GuiAvailable)
             GTEST_SKIP() << "needs a display";
         library = std::make_unique<ViewTest::PhantomInLibrary>();
+        // The screenshots are written through the codecs, which the program registers at start.
+        NxCodecPngRegister();
         VeloCore::SnapshotManager::GetInstance().Clear();
     }
     void TearDown() override {
@@ -160,7 +164,8 @@ TEST_F(PhantomCanvas, TheToolbarsScreenshotCoversItsViewAndNotificationTwelveThe
         const std::string check = OrvaneTest::ToolOutput({"pngcheck", file});
         EXPECT_EQ(check.rfind("OK:", 0), 0u) << check;
     }
-    EXPECT_EQ(PngSize(snapshots[0]), axialSize);
+    // The view's text band above its image.
+    EXPECT_EQ(PngSize(snapshots[0]), wxSize(axialSize.x, axialSize.y + axial->GetToolBar()->GetSize().y));
     const wxSize layout = PngSize(snapshots[1]);
     EXPECT_GE(layout.x, 2 * axialSize.x);
     EXPECT_GE(layout.y, 2 * axialSize.y);
