@@ -25,7 +25,7 @@ int ImageContainer::GetSourceFrameCount() const {
 }
 
 bool ImageContainer::IsEmpty() const {
-    return !m_Frames.HasSlots();
+    return m_Frames.IsEmpty();
 }
 
 int ImageContainer::GetFrameNumber(int position) const {

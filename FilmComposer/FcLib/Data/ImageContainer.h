@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "FcLib/Data/FrameStore.h"
+#include "FcLib/Data/ImageFrameList.h"
 #include "FcLib/Data/TimeStamper.h"
 
 namespace FcLib {
@@ -46,7 +46,7 @@ public:
 
 protected:
     std::vector<int> m_FrameOrder;
-    FrameStore m_Frames;
+    ImageFrameList m_Frames;
     int m_BlankFrameCount = 0;
 };
 
