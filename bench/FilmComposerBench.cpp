@@ -19,6 +19,7 @@
 #include "FcLib/Data/ImageLoader.h"
 #include "Image/NxImage.h"
 #include "MultiFrameDicom.h"
+#include "Win32/ProcessHeap.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ private:
 };
 
 void BM_ImageLoaderBesideOneReadAndFrameDecodes(benchmark::State& state) {
+    // As the programs run: the loader thread's heap grows as the program's main sets it up.
+    Platform::Win32::ConfigureProcessHeap();
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     const Folder folder;
     const auto fallback = std::make_shared<NxImage>();
