@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "FcLib/Data/ImageDataInfo.h"
 #include "FcLib/Data/TimeStamper.h"
@@ -25,6 +26,7 @@ public:
     std::shared_ptr<NxImage> GetImage() const;
     void SetImage(std::shared_ptr<NxImage> image);
     std::shared_ptr<Annotation::OverlayLayers> GetOverlays() const { return m_Overlays; }
+    void SetOverlays(std::shared_ptr<Annotation::OverlayLayers> overlays) { m_Overlays = std::move(overlays); }
     ImageDataInfo& GetInfo() { return m_Info; }
     const ImageDataInfo& GetInfo() const { return m_Info; }
     void SetZoom(double zoom) { m_Info.SetZoom(zoom); }

@@ -9,6 +9,7 @@
 
 #include "FcLib/Data/DisplayConventions.h"
 #include "FcLib/Data/FCException.h"
+#include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageDataInfo.h"
 #include "Image/NxImage.h"
 #include "TraceLog/Outputter.h"
@@ -79,6 +80,8 @@ TEST(DisplayConventions, AreRefusedUntilSetAndLogEachSetting) {
             EXPECT_STREQ(e.what(), "Global display conventions not set!");
         }
     }
+    // No container is built before the conventions exist.
+    EXPECT_THROW(ImageContainer(FcImageTypes::Pano, 1), FCException);
     std::vector<std::string> records;
     ASSERT_TRUE(TraceLog::AddOutputter(new InformationRecords(&records)));
     SetGlobalDisplayConventions(false, true, false);
