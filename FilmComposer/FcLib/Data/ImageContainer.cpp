@@ -606,7 +606,8 @@ wxDateTime ImageContainer::LatestModificationTime(const wxString& path, const wx
         struct stat status {};
         if (file.empty() || ::stat(Narrow(file).c_str(), &status) != 0)
             continue;
-        const wxDateTime time(static_cast<time_t>(status.st_mtime));
+        // Milliseconds: a file rewritten within the same second still counts as changed.
+        const wxDateTime time(wxLongLong(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000);
         if (!latest.IsValid() || time.IsLaterThan(latest))
             latest = time;
     }
