@@ -7,10 +7,26 @@
 #include <fstream>
 #include <string>
 
+#include "Image/NxImage.h"
+
 namespace FcTest {
 
 inline std::uint16_t MultiFrameSample(unsigned frame, unsigned x, unsigned y) {
     return static_cast<std::uint16_t>((frame * 37 + y * 3 + x) & 0x0FFF);
+}
+
+// Whether the grey 16-bit picture holds the samples of that frame.
+inline bool HoldsMultiFrameSamples(const NxImage& image, unsigned frame, unsigned columns, unsigned rows) {
+    if (image.width != int(columns) || image.height != int(rows) || image.channels != 1)
+        return false;
+    for (unsigned y = 0; y < rows; ++y)
+        for (unsigned x = 0; x < columns; ++x) {
+            std::uint16_t sample = 0;
+            std::memcpy(&sample, image.GetPlane(0) + std::ptrdiff_t(y) * image.GetPitch() + 2 * x, 2);
+            if (sample != MultiFrameSample(frame, x, y))
+                return false;
+        }
+    return true;
 }
 
 class DicomBytes {

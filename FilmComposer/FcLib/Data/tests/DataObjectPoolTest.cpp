@@ -22,29 +22,12 @@
 #include "MultiFrameDicom.h"
 #include "Png/NxImageCodecPng.h"
 #include "ScopedTempDir.h"
-#include "TraceLog/Outputter.h"
+#include "LogRecords.h"
 #include "TraceLog/TraceLogManager.h"
 
 using namespace FcLib;
 
 namespace {
-
-class InformationRecords : public TraceLog::Outputter {
-public:
-    explicit InformationRecords(std::vector<std::string>* messages) : m_Messages(messages) {}
-    bool Output(const TraceLog::Formatter& record) override {
-        if (record.GetLevel() == TraceLog::LevelInformation)
-            m_Messages->push_back(record.GetMessage());
-        return true;
-    }
-    bool Open() override { return true; }
-    bool Close() override { return true; }
-    bool IsOpen() override { return true; }
-    bool Write(const std::string&) override { return true; }
-
-private:
-    std::vector<std::string>* m_Messages;
-};
 
 // A container of `frames` frames of the type, frame i i + 1 pixels wide, named after its source.
 std::shared_ptr<ImageContainer> Image(FcImageType type, int frames, const std::string& source) {
@@ -83,7 +66,7 @@ TEST_F(ImagePool, ASingleImageIsHandedOutThenCopiedAndASeriesGivesItsMiddleFrame
     EXPECT_EQ(copy->GetFrameCount(), 1);
 
     std::vector<std::string> records;
-    ASSERT_TRUE(TraceLog::AddOutputter(new InformationRecords(&records)));
+    ASSERT_TRUE(TraceLog::AddOutputter(new FcTest::LevelRecords(&records, TraceLog::LevelInformation)));
     const auto middle = pool.GetImage(FcImageTypes::Axial, false);
     TraceLog::RemoveOutputters();
     ASSERT_EQ(middle->GetFrameCount(), 1);

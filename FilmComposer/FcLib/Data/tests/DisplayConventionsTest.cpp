@@ -12,7 +12,7 @@
 #include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageDataInfo.h"
 #include "Image/NxImage.h"
-#include "TraceLog/Outputter.h"
+#include "LogRecords.h"
 #include "TraceLog/TraceLogManager.h"
 
 using namespace FcLib;
@@ -50,23 +50,6 @@ OrientationLabels Labels(const char* left, const char* right, const char* top, c
     return {{0, left}, {1, right}, {2, top}, {3, bottom}};
 }
 
-class InformationRecords : public TraceLog::Outputter {
-public:
-    explicit InformationRecords(std::vector<std::string>* messages) : m_Messages(messages) {}
-    bool Output(const TraceLog::Formatter& record) override {
-        if (record.GetLevel() == TraceLog::LevelInformation)
-            m_Messages->push_back(record.GetMessage());
-        return true;
-    }
-    bool Open() override { return true; }
-    bool Close() override { return true; }
-    bool IsOpen() override { return true; }
-    bool Write(const std::string&) override { return true; }
-
-private:
-    std::vector<std::string>* m_Messages;
-};
-
 } // namespace
 
 // First in the process: nothing has set the conventions yet.
@@ -83,7 +66,7 @@ TEST(DisplayConventions, AreRefusedUntilSetAndLogEachSetting) {
     // No container is built before the conventions exist.
     EXPECT_THROW(ImageContainer(FcImageTypes::Pano, 1), FCException);
     std::vector<std::string> records;
-    ASSERT_TRUE(TraceLog::AddOutputter(new InformationRecords(&records)));
+    ASSERT_TRUE(TraceLog::AddOutputter(new FcTest::LevelRecords(&records, TraceLog::LevelInformation)));
     SetGlobalDisplayConventions(false, true, false);
     EXPECT_FALSE(IsFrontToBack());
     EXPECT_TRUE(IsHeadToFeet());

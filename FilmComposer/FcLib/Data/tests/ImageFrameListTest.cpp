@@ -14,30 +14,13 @@
 #include "FcLib/Data/ImageFrameList.h"
 #include "FcTesting.h"
 #include "Image/NxImage.h"
-#include "TraceLog/Outputter.h"
+#include "LogRecords.h"
 #include "TraceLog/TraceLogManager.h"
 
 using namespace FcLib;
 using namespace FcTest;
 
 namespace {
-
-class WarningRecords : public TraceLog::Outputter {
-public:
-    explicit WarningRecords(std::vector<std::string>* messages) : m_Messages(messages) {}
-    bool Output(const TraceLog::Formatter& record) override {
-        if (record.GetLevel() == TraceLog::LevelWarning)
-            m_Messages->push_back(record.GetMessage());
-        return true;
-    }
-    bool Open() override { return true; }
-    bool Close() override { return true; }
-    bool IsOpen() override { return true; }
-    bool Write(const std::string&) override { return true; }
-
-private:
-    std::vector<std::string>* m_Messages;
-};
 
 // Records each call and whether the frames lock could be taken from inside it: a listener called with
 // the lock held would deadlock on any call back into the list.
@@ -139,7 +122,7 @@ TEST(ImageFrameList, APictureForAFrameNotInTheListIsRefusedWithALogRecord) {
     RecordingListener listener(&list);
     list.AddListener(&listener);
     std::vector<std::string> warnings;
-    ASSERT_TRUE(TraceLog::AddOutputter(new WarningRecords(&warnings)));
+    ASSERT_TRUE(TraceLog::AddOutputter(new FcTest::LevelRecords(&warnings, TraceLog::LevelWarning)));
     EXPECT_FALSE(list.SetFrameImage(Picture(2, 2), 1));
     EXPECT_FALSE(list.SetFrameImage(Picture(2, 2), -1));
     TraceLog::RemoveOutputters();

@@ -24,7 +24,7 @@
 #include "MultiFrameDicom.h"
 #include "Png/NxImageCodecPng.h"
 #include "ScopedTempDir.h"
-#include "TraceLog/Outputter.h"
+#include "LogRecords.h"
 #include "TraceLog/TraceLogManager.h"
 
 using namespace FcLib;
@@ -34,44 +34,18 @@ namespace {
 constexpr unsigned Columns = 8;
 constexpr unsigned Rows = 6;
 
-struct Record {
-    int level;
-    std::string message;
-};
-
-class Records : public TraceLog::Outputter {
-public:
-    bool Output(const TraceLog::Formatter& record) override {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        m_Records.push_back({record.GetLevel(), record.GetMessage()});
-        return true;
-    }
-    bool Open() override { return true; }
-    bool Close() override { return true; }
-    bool IsOpen() override { return true; }
-    bool Write(const std::string&) override { return true; }
-    int Count(int level, const std::string& start) const {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        int n = 0;
-        for (const Record& r : m_Records)
-            n += r.level == level && r.message.rfind(start, 0) == 0;
-        return n;
-    }
-
-private:
-    mutable std::mutex m_Lock;
-    std::vector<Record> m_Records;
-};
-
-// The log records of one test.
+// The log records of one test, by level.
 class CapturedLog {
 public:
-    CapturedLog() : m_Records(new Records) { TraceLog::AddOutputter(m_Records); }
+    CapturedLog() {
+        for (const int level : {TraceLog::LevelDebug, TraceLog::LevelInformation, TraceLog::LevelWarning})
+            TraceLog::AddOutputter(new FcTest::LevelRecords(&m_Messages[level], level));
+    }
     ~CapturedLog() { TraceLog::RemoveOutputters(); }
-    int Count(int level, const std::string& start) const { return m_Records->Count(level, start); }
+    int Count(int level, const std::string& start) { return FcTest::CountStartingWith(m_Messages[level], start); }
 
 private:
-    Records* m_Records;
+    std::map<int, std::vector<std::string>> m_Messages;
 };
 
 class RecordingOwner : public IImageLoaderOwner {
@@ -100,16 +74,7 @@ private:
 };
 
 bool HoldsFrame(const NxImage& image, unsigned frame) {
-    if (image.width != int(Columns) || image.height != int(Rows) || image.channels != 1)
-        return false;
-    for (unsigned y = 0; y < Rows; ++y)
-        for (unsigned x = 0; x < Columns; ++x) {
-            std::uint16_t sample = 0;
-            std::memcpy(&sample, image.GetPlane(0) + std::ptrdiff_t(y) * image.GetPitch() + 2 * x, 2);
-            if (sample != FcTest::MultiFrameSample(frame, x, y))
-                return false;
-        }
-    return true;
+    return FcTest::HoldsMultiFrameSamples(image, frame, Columns, Rows);
 }
 
 std::shared_ptr<NxImage> DefaultImage() {

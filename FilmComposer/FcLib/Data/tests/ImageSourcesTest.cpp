@@ -41,16 +41,7 @@ public:
 };
 
 bool HoldsFrame(const NxImage& image, unsigned frame) {
-    if (image.width != int(Columns) || image.height != int(Rows) || image.channels != 1)
-        return false;
-    for (unsigned y = 0; y < Rows; ++y)
-        for (unsigned x = 0; x < Columns; ++x) {
-            std::uint16_t sample = 0;
-            std::memcpy(&sample, image.GetPlane(0) + std::ptrdiff_t(y) * image.GetPitch() + 2 * x, 2);
-            if (sample != FcTest::MultiFrameSample(frame, x, y))
-                return false;
-        }
-    return true;
+    return FcTest::HoldsMultiFrameSamples(image, frame, Columns, Rows);
 }
 
 bool IsBlack(const NxImage& image) {
