@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -258,4 +259,26 @@ TEST_F(ImageSources, AnExtractedFrameShowsItsPlaceholderUntilDecodedAndNoLaterPi
     // A frame the container lacks is refused.
     container->SetFrameImage(later, 5);
     EXPECT_EQ(container->GetSourceFrameCount(), 2);
+}
+
+TEST_F(ImageSources, EachFrameTakesTheLayersOfItsOverlayFromTheSideFile) {
+    const auto layer = [](int id) {
+        return "<Layers><Layer id=\"" + std::to_string(id) + "\" name=\"frame layer\"><GraphicObjects><GraphicObject "
+               "type=\"point\" unit=\"pixel\" color=\"1,1,1\"><Point x=\"1\" y=\"2\"/></GraphicObject></GraphicObjects>"
+               "</Layer></Layers>";
+    };
+    OrvaneTest::WriteFile(dir.File("frames.xml"), "<vantel><overlays><overlay uid=\"a\">" + layer(7) +
+                                                      "</overlay><overlay uid=\"b\">" + layer(8) +
+                                                      "</overlay></overlays></vantel>");
+    const ImageContainer container(wxString::FromUTF8(Dicom(3)), wxString::FromUTF8(dir.File("frames.xml")), 0, false);
+    ASSERT_EQ(container.GetFrameCount(), 3);
+    for (int f = 0; f < 3; ++f) {
+        std::map<int, std::string> names;
+        const bool any = container.GetFrameAt(f)->GetOverlays()->GetLayerNames(names);
+        bool found = false;
+        for (const auto& [key, name] : names)
+            found = found || name == "frame layer";
+        // The third frame has no overlay of its own.
+        EXPECT_EQ(any && found, f < 2) << f;
+    }
 }
