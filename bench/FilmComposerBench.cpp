@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "BaselineRatio.h"
@@ -79,7 +80,8 @@ void BM_ImageLoaderBesideOneReadAndFrameDecodes(benchmark::State& state) {
         FcLib::ImageLoader loader(folder.File(), Frames, fallback, &owner);
         owner.WaitFor(Frames);
     };
-    const auto plain = [&] {
+    // On a thread of its own too, so that both sides allocate their pictures alike.
+    const auto plainRoad = [&] {
         Orvane::DataModule::PatientDataSet dataSet;
         DicomImageLoader::InstanceRows rows;
         if (!DicomImageLoader::ReadFile(
@@ -94,8 +96,9 @@ void BM_ImageLoaderBesideOneReadAndFrameDecodes(benchmark::State& state) {
             benchmark::DoNotOptimize(picture.get());
         }
     };
+    const auto plain = [&] { std::thread(plainRoad).join(); };
     RunBesideBaseline(state, ours, plain, 1.2, "x_plain", 2);
 }
-BENCHMARK(BM_ImageLoaderBesideOneReadAndFrameDecodes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_ImageLoaderBesideOneReadAndFrameDecodes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(12);
 
 } // namespace
