@@ -282,3 +282,41 @@ TEST_F(ImageSources, EachFrameTakesTheLayersOfItsOverlayFromTheSideFile) {
         EXPECT_EQ(any && found, f < 2) << f;
     }
 }
+
+TEST_F(ImageSources, AReloadTakesAtMostTheFramesAskedForAndKeepsItsSourceNames) {
+    const std::string five = Dicom(5);
+    ImageContainer container(wxString::FromUTF8(five), wxString(), 0, false);
+    const struct {
+        int maxFrames;
+        int frames;
+    } cases[] = {{2, 2}, {9, 5}, {0, 5}};
+    for (const auto& c : cases) {
+        container.Reload(wxString::FromUTF8(five), wxString(), c.maxFrames, {});
+        ASSERT_EQ(container.GetFrameCount(), c.frames) << c.maxFrames;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int f = 0; f < c.frames; ++f) {
+            while (IsBlack(*container.GetFrameAt(f)->GetImage()) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            EXPECT_TRUE(HoldsFrame(*container.GetFrameAt(f)->GetImage(), unsigned(f))) << c.maxFrames << " " << f;
+        }
+        EXPECT_FALSE(container.IsEmpty());
+        EXPECT_EQ(container.GetSourcePath(), wxString::FromUTF8(five));
+    }
+}
+
+TEST_F(ImageSources, ANewOrderSpreadsTheWindowOfTheFrameShownFirst) {
+    const auto frames = std::vector<std::shared_ptr<ImageData>>{FcTest::Frame(2, 2, 1, 1), FcTest::Frame(2, 2, 1, 1),
+                                                                FcTest::Frame(2, 2, 1, 1)};
+    const auto container = FcTest::Container(frames);
+    container->SetFrameOrder({2, 1});
+    container->SetWindow(0, 30, 40);
+    container->AppendBlankFrames(1);
+    container->SetFrameOrder({});
+    EXPECT_EQ(container->GetFrameCount(), 3);
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(container->GetFrameNumber(f), f);
+        EXPECT_DOUBLE_EQ(frames[size_t(f)]->GetInfo().m_WindowTool.GetCenter(), 30) << f;
+        EXPECT_DOUBLE_EQ(frames[size_t(f)]->GetInfo().m_WindowTool.GetWidth(), 40) << f;
+    }
+    EXPECT_FALSE(container->IsBlankFrame(2));
+}
