@@ -487,6 +487,9 @@ private:
     int m_ClipToolKind = 2;
     // 3 idle, 0 inside a split or spacing call, 2 inside an integration call.
     int m_ArrangementCallState = 3;
+    // An integration was asked while the library integrated a view (it may notify the canvas back): it
+    // goes out once that call is over.
+    bool m_IntegrationAskedDuringCall = false;
     bool m_VolumeFlag = false;
     bool m_AngularSlicing = false;
 };
