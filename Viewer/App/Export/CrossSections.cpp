@@ -94,8 +94,10 @@ public:
     void Track(const SnapshotImage& original) {
         if (!original.file.empty())
             m_Files.insert(original.file);
-        for (const std::string& companion : original.companions)
+        for (const std::string& companion : original.companions) {
             m_Files.insert(companion);
+            m_Folders.insert(FileUtilsUTF8::GetParentFolder(companion));
+        }
     }
     void RemoveUnused(const std::vector<Triple>& triples) {
         std::set<std::string> used;
