@@ -59,6 +59,19 @@ void AppendChild(wxXmlNode& parent, wxXmlNode*& last, wxXmlNode* child) {
     last = child;
 }
 
+// A record of this stack kept alive (no holder destroys it) holding the six values.
+void Fill(IOWrapper::DataCrossSectionXray3D& record, const wxFileName& image, const Portability::XmlStream& imageOverlay,
+          const wxFileName& localizer1, const Portability::XmlStream& overlay1, const wxFileName& localizer2,
+          const Portability::XmlStream& overlay2) {
+    record.SetKeepAlive();
+    record.SetImageFileName(image);
+    record.SetImageOverlay(imageOverlay);
+    record.SetLocalizer1FileName(localizer1);
+    record.SetLocalizer1Overlay(overlay1);
+    record.SetLocalizer2FileName(localizer2);
+    record.SetLocalizer2Overlay(overlay2);
+}
+
 } // namespace
 
 SnapshotManager& SnapshotManager::GetInstance() {
@@ -179,13 +192,7 @@ wxString SnapshotManager::CreateCrossSectionXray3D(wxFileName& image, Portabilit
         return uid;
     // The record lives on this stack: kept alive, no holder destroys it.
     IOWrapper::DataCrossSectionXray3D record;
-    record.SetKeepAlive();
-    record.SetImageFileName(image);
-    record.SetImageOverlay(imageOverlay);
-    record.SetLocalizer1FileName(localizer1);
-    record.SetLocalizer1Overlay(overlay1);
-    record.SetLocalizer2FileName(localizer2);
-    record.SetLocalizer2Overlay(overlay2);
+    Fill(record, image, imageOverlay, localizer1, overlay1, localizer2, overlay2);
     const IOWrapper::ClientDataPtr handle(&record);
     if (!source->CreateCrossSection(m_AnalysisUid, handle, uid)) {
         ShowDataSourceError(false);
@@ -268,13 +275,7 @@ bool SnapshotManager::UpdateCrossSection(const wxFileName& image, const Portabil
         return false;
     const wxString uid = found->second.uid;
     IOWrapper::DataCrossSectionXray3D record;
-    record.SetKeepAlive();
-    record.SetImageFileName(image);
-    record.SetImageOverlay(imageOverlay);
-    record.SetLocalizer1FileName(localizer1);
-    record.SetLocalizer1Overlay(overlay1);
-    record.SetLocalizer2FileName(localizer2);
-    record.SetLocalizer2Overlay(overlay2);
+    Fill(record, image, imageOverlay, localizer1, overlay1, localizer2, overlay2);
     if (!source->UpdateCrossSection(uid, &record)) {
         ShowDataSourceError(true);
         return false;
