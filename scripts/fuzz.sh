@@ -52,6 +52,7 @@ ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
 ImplantCatalogueFuzzTarget $root/testdata/implant-catalogue-corpus
 LibraryConfigurationFuzzTarget $root/testdata/library-configuration-corpus
+UpdateServerFuzzTarget $root/testdata/update-server-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus

@@ -23,6 +23,9 @@ VeloMessageDispatcherEvtHandler& QueueHandler() {
     return handler;
 }
 
+// A queued message is being delivered (GUI thread).
+bool g_DeliveringQueued = false;
+
 VeloMessage Translated(const VeloMessage& message) {
     const wxString text = wxGetTranslation(wxString::FromUTF8(message.GetText()));
     return VeloMessage(message.GetCategory(), text.utf8_string(), message.GetProgress());
@@ -116,6 +119,10 @@ void VeloMessageDispatcher::PostForTranslation(const VeloMessage& message) {
     Queue(message, true);
 }
 
+bool VeloMessageDispatcher::IsDeliveringQueued() {
+    return g_DeliveringQueued;
+}
+
 void VeloMessageDispatcher::Queue(const VeloMessage& message, bool translate) {
     if (wxTheApp == nullptr)
         return;
@@ -135,6 +142,10 @@ bool VeloMessageDispatcherEvtHandler::ProcessEvent(wxEvent& event) {
     if (queued == nullptr)
         return false;
     VeloMessage message = queued->IsToBeTranslated() ? Translated(queued->GetMessage()) : queued->GetMessage();
+    // Restored as it was: a handler may run the event loop, which delivers other queued messages.
+    const bool outer = g_DeliveringQueued;
+    g_DeliveringQueued = true;
     VeloMessageDispatcher::GetInstance().Dispatch(message);
+    g_DeliveringQueued = outer;
     return true;
 }

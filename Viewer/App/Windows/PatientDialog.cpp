@@ -5,6 +5,8 @@
 #include "App/Windows/MainFrame.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "DataSources/IOWrapperManager.h"
+#include "VisuWx/WxRenderingSupport.h"
+#include "Visualization/Layouts/VolumeMapper.h"
 
 #include <vector>
 
@@ -87,6 +89,12 @@ void PatientDialog::StartLoad() {
     // that came before the handler was queued. A call still queued when the dialog goes goes with it.
     load.started = load.load.Start(load.volume, load.files, [this] { CallAfter(&PatientDialog::OnLoadEnded); });
     m_Timer->Start(100);
+    // While the series loads, the GUI thread makes what the first views need whatever the volume: the
+    // display's graphics driver and what it tells, and the ray caster's tables.
+    if (load.started) {
+        VisuWx::WxRenderingSupport::DisplayRenderer();
+        Visualization::VolumeMapper::PrepareToolkitTables();
+    }
 }
 
 void PatientDialog::OnTimer(wxTimerEvent&) {
