@@ -1,5 +1,6 @@
 #include "App/Export/PrintManager.h"
 
+#include "App/Export/ExportXml.h"
 #include "App/Export/CrossSections.h"
 #include "App/Export/FcWrapper.h"
 #include "App/Export/SnapshotManager.h"
@@ -45,15 +46,6 @@ bool IsReadableFile(const wxFileName& file) {
     return file.FileExists() && file.IsFileReadable();
 }
 
-// The node appended after the last child of the parent.
-void Append(wxXmlNode& parent, wxXmlNode*& last, wxXmlNode* child) {
-    if (last == nullptr)
-        parent.AddChild(child);
-    else
-        last->SetNext(child);
-    child->SetParent(&parent);
-    last = child;
-}
 
 } // namespace
 
@@ -179,24 +171,24 @@ bool PrintManager::WriteCommandFile(const std::string& commandFile, const std::s
     wxXmlNode* last = nullptr;
     auto* templateNode = new wxXmlNode(wxXML_ELEMENT_NODE, "template");
     templateNode->AddAttribute("path", wxString::FromUTF8(templatePath));
-    Append(*root, last, templateNode);
+    AppendAfter(*root, last, templateNode);
     auto* screenshots = new wxXmlNode(wxXML_ELEMENT_NODE, "screenshots");
     screenshots->AddAttribute("deleteImages", deleteImages ? "true" : "false");
     screenshots->AddAttribute("deleteOverlayFiles", "true");
-    Append(*root, last, screenshots);
+    AppendAfter(*root, last, screenshots);
     wxXmlNode* lastShot = nullptr;
     for (const auto& [path, entry] : images) {
         auto* shot = new wxXmlNode(wxXML_ELEMENT_NODE, "screenshot");
         shot->AddAttribute("dcmfile", wxString::FromUTF8(path));
         shot->AddAttribute("overlayfile", wxString::FromUTF8(entry.overlay.GetText()));
-        Append(*screenshots, lastShot, shot);
+        AppendAfter(*screenshots, lastShot, shot);
     }
     auto* gallery = new wxXmlNode(wxXML_ELEMENT_NODE, "imagegallery");
-    Append(*root, last, gallery);
+    AppendAfter(*root, last, gallery);
     wxXmlNode* lastGallery = nullptr;
     const SnapshotManager& snapshots = SnapshotManager::GetInstance();
-    Append(*gallery, lastGallery, snapshots.GetScreenShotsXml().release());
-    Append(*gallery, lastGallery, snapshots.GetLinksXml().release());
+    AppendAfter(*gallery, lastGallery, snapshots.GetScreenShotsXml().release());
+    AppendAfter(*gallery, lastGallery, snapshots.GetLinksXml().release());
     wxStringOutputStream text;
     return document.Save(text, 1) && Platform::Win32::ReplaceFileContents(commandFile, Utf8(text.GetString()));
 }

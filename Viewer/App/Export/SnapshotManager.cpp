@@ -1,5 +1,6 @@
 #include "App/Export/SnapshotManager.h"
 
+#include "App/Export/ExportXml.h"
 #include "App/Export/ISnapshotManagerNotificationHandler.h"
 
 #include "Core/Application/AppManager.h"
@@ -49,15 +50,6 @@ void RemoveFolderOf(const wxFileName& file) {
         wxRmdir(folder);
 }
 
-// The node appended after the last child of the parent.
-void AppendChild(wxXmlNode& parent, wxXmlNode*& last, wxXmlNode* child) {
-    if (last == nullptr)
-        parent.AddChild(child);
-    else
-        last->SetNext(child);
-    child->SetParent(&parent);
-    last = child;
-}
 
 // A record of this stack kept alive (no holder destroys it) holding the six values.
 void Fill(IOWrapper::DataCrossSectionXray3D& record, const wxFileName& image, const Portability::XmlStream& imageOverlay,
@@ -424,7 +416,7 @@ std::unique_ptr<wxXmlNode> SnapshotManager::GetLinksXml() const {
         auto* link = new wxXmlNode(wxXML_ELEMENT_NODE, "Link");
         link->AddAttribute("parent", image);
         link->AddAttribute("sibling", localizer);
-        AppendChild(*links, last, link);
+        AppendAfter(*links, last, link);
     }
     return links;
 }
@@ -446,7 +438,7 @@ std::unique_ptr<wxXmlNode> SnapshotManager::GetScreenShotsXml() const {
         auto* shot = new wxXmlNode(wxXML_ELEMENT_NODE, "ScreenShot");
         shot->AddAttribute("dcmfile", path);
         shot->AddAttribute("overlayfile", overlayFile);
-        AppendChild(*shots, last, shot);
+        AppendAfter(*shots, last, shot);
     }
     return shots;
 }
