@@ -245,7 +245,7 @@ int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis
     m_MainFrame->Refresh();
     dialog->Destroy();
     if (result == wxID_OK)
-        VeloCore::SnapshotManager::GetInstance().PublishPending();
+        VeloCore::SnapshotManager::GetInstance().NotifyAll();
     return result;
 }
 
@@ -390,7 +390,7 @@ bool AppManager::HasDiscBurner() {
 }
 
 bool AppManager::HasPrintApplication() {
-    return VeloCore::PrintManager::GetInstance().HasPrintApplication();
+    return VeloCore::PrintManager().HasPrintApplication();
 }
 
 bool AppManager::HasAdvancedExportTool() {
@@ -429,7 +429,7 @@ void AppManager::ResetMainFrame() {
 void AppManager::RefreshSnapshotsAfterSlicing() {
     if (!m_SlicesCreated)
         return;
-    VeloCore::SnapshotManager::GetInstance().RefreshFromFolder();
+    VeloCore::SnapshotManager::GetInstance().NotifyAll();
     m_SlicesCreated = false;
 }
 
