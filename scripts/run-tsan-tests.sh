@@ -35,6 +35,7 @@ default_targets=(
   VeloMessageTests
   VeloMedicalObjectTests
   VeloVolumeObjectTests
+  FcStampTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

@@ -246,7 +246,7 @@ int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis
     m_MainFrame->Refresh();
     dialog->Destroy();
     if (result == wxID_OK)
-        VeloCore::SnapshotManager::GetInstance().PublishPending();
+        VeloCore::SnapshotManager::GetInstance().NotifyAll();
     return result;
 }
 
@@ -391,7 +391,7 @@ bool AppManager::HasDiscBurner() {
 }
 
 bool AppManager::HasPrintApplication() {
-    return VeloCore::PrintManager::GetInstance().HasPrintApplication();
+    return VeloCore::PrintManager().HasPrintApplication();
 }
 
 bool AppManager::HasAdvancedExportTool() {
@@ -448,7 +448,7 @@ void AppManager::ResetMainFrame() {
 void AppManager::RefreshSnapshotsAfterSlicing() {
     if (!m_SlicesCreated)
         return;
-    VeloCore::SnapshotManager::GetInstance().RefreshFromFolder();
+    VeloCore::SnapshotManager::GetInstance().NotifyAll();
     m_SlicesCreated = false;
 }
 
