@@ -2,6 +2,7 @@
 
 #include "Controls/Button2.h"
 #include "Controls/StaticText.h"
+#include "Dialogs/DialogLabel.h"
 #include "Manager/InterfaceManager.h"
 #include "Panels/wxImplantDataSetUpdateListCtrlItemData.h"
 #include "Panels/wxImplantListUpdate.h"
@@ -19,13 +20,6 @@ namespace ImplantLibrary {
 using VantelGUIFramework::Basics::Button2;
 
 namespace {
-
-wxStaticText* WhiteText(wxWindow* parent, const wxString& text) {
-    auto* label =
-        new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE, "staticText");
-    label->SetForegroundColour(*wxWHITE);
-    return label;
-}
 
 Button2* MakeButton(wxWindow* parent, wxWindowID id, const wxString& label) {
     return new Button2(parent, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "Button2");
@@ -64,11 +58,13 @@ ImplantUpdateDBDialog::~ImplantUpdateDBDialog() {
 
 void ImplantUpdateDBDialog::CreateLayout() {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(this, wxGetTranslation("Implant Database update")), 0,
-               wxALIGN_CENTRE_HORIZONTAL | wxALL, 10);
+    sizer->Add(
+        VantelGUIFramework::Advanced::MakeDialogTitle(this, wxGetTranslation("Implant Database update")), 0,
+        wxALIGN_CENTRE_HORIZONTAL | wxALL, 10);
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(this), 0, wxEXPAND, 0);
-    sizer->Add(WhiteText(this, wxGetTranslation("Upgrading implants database. All the following custom implants "
-                                                "must be updated.")),
+    sizer->Add(MakeWhiteLabel(
+                   this, wxGetTranslation("Upgrading implants database. All the following custom implants "
+                                          "must be updated.")),
                0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 10);
     m_List = new wxImplantListUpdate(this, wxID_ANY);
     m_List->CreateColumns();
@@ -82,10 +78,10 @@ void ImplantUpdateDBDialog::CreateLayout() {
     sizer->Add(selection, 0, wxLEFT, 7);
 
     auto* choice = new wxBoxSizer(wxHORIZONTAL);
-    choice->Add(WhiteText(this, wxGetTranslation("Select catalog length value for the current selection") + " :"), 0,
-                wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_HeadAndBody =
-        MakeButton(this, wxID_ANY, wxGetTranslation("Head") + " + " + wxGetTranslation("Body"));
+    choice->Add(MakeWhiteLabel(
+                    this, wxGetTranslation("Select catalog length value for the current selection") + " :"),
+                0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    m_HeadAndBody = MakeButton(this, wxID_ANY, wxGetTranslation("Head") + " + " + wxGetTranslation("Body"));
     m_Body = MakeButton(this, wxID_ANY, wxGetTranslation("Body"));
     choice->Add(m_HeadAndBody, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     choice->Add(m_Body, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -145,7 +141,8 @@ void ImplantUpdateDBDialog::EnableChoiceButtons(bool enable) {
 }
 
 bool ImplantUpdateDBDialog::ContainsImplant(const ImplantCatalogList& list, const ImplantCatalogItem& item) {
-    return std::any_of(list.begin(), list.end(), [&](const ImplantCatalogItem& each) { return SameNames(each, item); });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const ImplantCatalogItem& each) { return SameNames(each, item); });
 }
 
 void ImplantUpdateDBDialog::OnSelectAll(wxCommandEvent& event) {

@@ -5,7 +5,8 @@
 
 namespace ImplantLibrary {
 
-ExportPanel::ExportPanel(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style)
+ExportPanel::ExportPanel(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                         long style)
     : PathPanel(parent, id, position, size, style, wxGetTranslation("Export your personal Library"),
                 wxGetTranslation("Save your personal Library as"), wxGetTranslation("Incorrect filename")) {
     SetPicker(new wxFilePickerCtrl(this, wxID_ANY, wxEmptyString, wxGetTranslation("Save as"), "*.zip",

@@ -37,7 +37,8 @@ void LibraryWizardData::ComputeCandidates() {
         if (upToDate(name, offer.version))
             continue;
         const auto server = serverListing.find(name);
-        const bool fromWeb = server != serverListing.end() && IsNewerVersion(server->second.version, offer.version);
+        const bool fromWeb =
+            server != serverListing.end() && IsNewerVersion(server->second.version, offer.version);
         candidates[name] = {offer.version, offer.size, fromWeb};
     }
     for (const auto& [name, offer] : serverListing) {

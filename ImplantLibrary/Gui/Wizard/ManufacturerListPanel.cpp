@@ -16,7 +16,9 @@
 namespace ImplantLibrary {
 
 bool NoCaseLess::operator()(const std::string& a, const std::string& b) const {
-    const auto lower = [](char c) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c))); };
+    const auto lower = [](char c) {
+        return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+    };
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [&](char x, char y) { return lower(x) < lower(y); });
 }
@@ -27,7 +29,8 @@ ManufacturerListPanel::ManufacturerListPanel(LibraryWizardData* data, wxWindow* 
     : wxPanel(parent, id, position, size, style), m_Data(data) {
     SetBackgroundColour(*wxBLACK);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(WizardText::Label(this, title, wxALIGN_CENTRE_HORIZONTAL), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
+    sizer->Add(WizardText::Label(this, title, wxALIGN_CENTRE_HORIZONTAL), 0,
+               wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
     auto* noteText = new wxTextCtrl(this, wxID_ANY, note, wxDefaultPosition, wxDefaultSize,
                                     wxTE_READONLY | wxTE_MULTILINE | wxTE_NO_VSCROLL | wxBORDER_NONE,
                                     wxDefaultValidator, "text");
@@ -39,7 +42,7 @@ ManufacturerListPanel::ManufacturerListPanel(LibraryWizardData* data, wxWindow* 
     m_SelectAll->SetValue(true);
     sizer->Add(m_SelectAll, 0, wxALL, 5);
     m_List = new VantelGUIFramework::Advanced::PanelList(this, wxID_ANY, wxVERTICAL, wxDefaultPosition,
-                                                          wxSize(100, 300), wxTAB_TRAVERSAL, "PanelList");
+                                                         wxSize(100, 300), wxTAB_TRAVERSAL, "PanelList");
     m_List->SetBackgroundColour(*wxBLACK);
     sizer->Add(m_List, 1, wxEXPAND | wxALL, 5);
     SetSizer(sizer);

@@ -8,13 +8,14 @@
 
 namespace ImplantLibrary {
 
-ManufacturerPanel::ManufacturerPanel(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
-                                     long style)
+ManufacturerPanel::ManufacturerPanel(wxWindow* parent, wxWindowID id, const wxPoint& position,
+                                     const wxSize& size, long style)
     : PanelListItem(parent, id, position, size, style, "ListItem") {
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(20, 0);
-    m_CheckBox = new VantelGUIFramework::Basics::CheckBox(this, wxID_ANY, "ManufacturerName", wxDefaultPosition,
-                                                          wxDefaultSize, 0, wxDefaultValidator, "CheckBox");
+    m_CheckBox =
+        new VantelGUIFramework::Basics::CheckBox(this, wxID_ANY, "ManufacturerName", wxDefaultPosition,
+                                                 wxDefaultSize, 0, wxDefaultValidator, "CheckBox");
     m_CheckBox->SetValue(true);
     sizer->Add(m_CheckBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     sizer->AddStretchSpacer();

@@ -25,8 +25,8 @@ OptionsPanel::OptionsPanel(LibraryWizardData* data, wxWindow* parent, wxWindowID
         "Choose this option to export your(s) personal(s) implant(s) into a file."};
     // The four buttons are consecutive children, so that they form one group.
     for (int i = 0; i < 4; ++i)
-        m_Radios[i] = new RadioButton(this, wxID_ANY, wxGetTranslation(titles[i]), wxDefaultPosition, wxDefaultSize,
-                                      i == 0 ? wxRB_GROUP : 0);
+        m_Radios[i] = new RadioButton(this, wxID_ANY, wxGetTranslation(titles[i]), wxDefaultPosition,
+                                      wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     for (int i = 0; i < 4; ++i) {
         sizer->Add(m_Radios[i], 0, wxALL, 5);

@@ -9,7 +9,8 @@ wxFont PageFont(wxFontWeight weight) {
 }
 
 wxStaticText* Label(wxWindow* parent, const wxString& text, long style) {
-    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, style, "staticText");
+    auto* label =
+        new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, style, "staticText");
     label->SetFont(PageFont());
     label->SetForegroundColour(*wxWHITE);
     return label;

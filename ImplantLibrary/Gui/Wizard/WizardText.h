@@ -17,8 +17,12 @@ namespace WizardText {
 wxFont PageFont(wxFontWeight weight = wxFONTWEIGHT_NORMAL);
 // A toolkit label named "staticText" in the page font, drawn white.
 wxStaticText* Label(wxWindow* parent, const wxString& text, long style = 0);
-inline wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text); }
-inline std::string ToUtf8(const wxString& text) { return text.utf8_string(); }
+inline wxString FromUtf8(const std::string& text) {
+    return wxString::FromUTF8(text);
+}
+inline std::string ToUtf8(const wxString& text) {
+    return text.utf8_string();
+}
 
 } // namespace WizardText
 

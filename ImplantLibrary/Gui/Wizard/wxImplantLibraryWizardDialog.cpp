@@ -30,19 +30,21 @@ InterfaceManager::Libraries AsLibraries(const LibraryWizardData::Versions& versi
 
 } // namespace
 
-wxImplantLibraryWizardDialog::wxImplantLibraryWizardDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                                           const wxPoint& position, const wxSize& size,
-                                                           const wxString& name)
-    : WizardDialog(parent, id, title, position, size, 0, name), m_Data(std::make_unique<LibraryWizardData>()) {
+wxImplantLibraryWizardDialog::wxImplantLibraryWizardDialog(wxWindow* parent, wxWindowID id,
+                                                           const wxString& title, const wxPoint& position,
+                                                           const wxSize& size, const wxString& name)
+    : WizardDialog(parent, id, title, position, size, 0, name),
+      m_Data(std::make_unique<LibraryWizardData>()) {
     // The pages take the size of their content, the wizard that of the largest page: pages made
     // 1000 pixels high would give a wizard taller than many screens, its buttons out of reach.
     const wxSize pageSize = wxDefaultSize;
     m_Options = new OptionsPanel(m_Data.get(), this, wxID_ANY, wxDefaultPosition, pageSize, wxTAB_TRAVERSAL);
     m_OptionsIndex = AddPage(m_Options);
-    m_Add = new AddManufacturerPanel(m_Data.get(), this, wxID_ANY, wxDefaultPosition, pageSize, wxTAB_TRAVERSAL);
+    m_Add =
+        new AddManufacturerPanel(m_Data.get(), this, wxID_ANY, wxDefaultPosition, pageSize, wxTAB_TRAVERSAL);
     m_AddIndex = AddPage(m_Add);
-    m_Remove =
-        new RemoveManufacturerPanel(m_Data.get(), this, wxID_ANY, wxDefaultPosition, pageSize, wxTAB_TRAVERSAL);
+    m_Remove = new RemoveManufacturerPanel(m_Data.get(), this, wxID_ANY, wxDefaultPosition, pageSize,
+                                           wxTAB_TRAVERSAL);
     m_RemoveIndex = AddPage(m_Remove);
     m_Import = new ImportPanel(this, wxID_ANY, wxDefaultPosition, pageSize, wxTAB_TRAVERSAL);
     m_ImportIndex = AddPage(m_Import);
@@ -107,8 +109,8 @@ bool wxImplantLibraryWizardDialog::OnNext() {
         m_Add->CollectSelection();
         // Only what the server offers is added: a folder library alone is no choice here.
         if (m_Data->downloadSelection.empty()) {
-            VantelGUIFramework::Advanced::ShowMessageDialog(this, wxGetTranslation("Please, select manufacturer to add."),
-                                                            wxGetTranslation("Warning"));
+            VantelGUIFramework::Advanced::ShowMessageDialog(
+                this, wxGetTranslation("Please, select manufacturer to add."), wxGetTranslation("Warning"));
             return false;
         }
         StartWork();
@@ -117,7 +119,8 @@ bool wxImplantLibraryWizardDialog::OnNext() {
         m_Remove->CollectSelection();
         if (m_Data->removeSelection.empty()) {
             VantelGUIFramework::Advanced::ShowMessageDialog(
-                this, wxGetTranslation("Please, select manufacturer to remove."), wxGetTranslation("Warning"));
+                this, wxGetTranslation("Please, select manufacturer to remove."),
+                wxGetTranslation("Warning"));
             return false;
         }
         StartWork();

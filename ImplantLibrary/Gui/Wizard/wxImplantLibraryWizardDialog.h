@@ -25,8 +25,8 @@ class RemoveManufacturerPanel;
 class wxImplantLibraryWizardDialog : public VantelGUIFramework::Advanced::WizardDialog {
 public:
     wxImplantLibraryWizardDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                 const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                                 const wxString& name = "WizardDialog");
+                                 const wxPoint& position = wxDefaultPosition,
+                                 const wxSize& size = wxDefaultSize, const wxString& name = "WizardDialog");
     ~wxImplantLibraryWizardDialog() override;
 
     // Binds the manager (not owned): the server's listing is asked for once, on this thread, then every

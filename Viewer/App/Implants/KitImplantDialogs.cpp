@@ -49,7 +49,9 @@ public:
     LibraryWizardAdapter(const LibraryWizardAdapter&) = delete;
     LibraryWizardAdapter& operator=(const LibraryWizardAdapter&) = delete;
 
-    void SetImplantManager(ImplantLibrary::InterfaceManager& manager) override { m_Wizard->SetImplantManager(&manager); }
+    void SetImplantManager(ImplantLibrary::InterfaceManager& manager) override {
+        m_Wizard->SetImplantManager(&manager);
+    }
     int ShowModal() override { return m_Wizard->ShowModal(); }
 
 private:

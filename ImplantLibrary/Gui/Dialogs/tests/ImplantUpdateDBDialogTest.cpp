@@ -40,8 +40,9 @@ protected:
         DialogTest::TearDown();
     }
     ImplantUpdateDBDialog* MakeDialog() {
-        m_Update = new ImplantUpdateDBDialog(m_Frame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(800, 500),
-                                             VantelGUIFramework::Advanced::ModalDialog::NoCover);
+        m_Update =
+            new ImplantUpdateDBDialog(m_Frame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(800, 500),
+                                      VantelGUIFramework::Advanced::ModalDialog::NoCover);
         m_Update->SetManager(manager.get());
         return m_Update;
     }
@@ -66,8 +67,8 @@ protected:
         return names;
     }
     std::string Sql(const std::string& sql) {
-        return ImplantTest::Sqlcipher(m_Folder.File("root") + "/Implant Library/implantLibrary.db", ImplantTest::Key,
-                                      sql);
+        return ImplantTest::Sqlcipher(m_Folder.File("root") + "/Implant Library/implantLibrary.db",
+                                      ImplantTest::Key, sql);
     }
 
     ImplantUpdateDBDialog* m_Update = nullptr;
@@ -144,9 +145,9 @@ TEST_F(UpdateDialog, OkUpgradesTheFileWithTheCatalogueLengthsMeasuredAsChosen) {
             return true;
         };
     };
-    ModalAnswers answers({ImplantGuiTest::WhenShown(), clickRow(0),
-                          press([dialog] { return dialog->GetHeadAndBodyButton(); }), clickRow(1),
-                          press([dialog] { return dialog->GetBodyButton(); }), ImplantGuiTest::Click(wxID_OK)});
+    ModalAnswers answers(
+        {ImplantGuiTest::WhenShown(), clickRow(0), press([dialog] { return dialog->GetHeadAndBodyButton(); }),
+         clickRow(1), press([dialog] { return dialog->GetBodyButton(); }), ImplantGuiTest::Click(wxID_OK)});
     EXPECT_EQ(wxID_OK, dialog->ShowModal());
     EXPECT_TRUE(answers.Finished());
     EXPECT_EQ("1.1.1", Sql("SELECT dbversion FROM status;"));

@@ -11,7 +11,6 @@
 #include "Controls/CheckBox.h"
 #include "Controls/RadioButton.h"
 #include "GuiTest.h"
-#include "WizardTesting.h"
 #include "Wizard/AddManufacturerPanel.h"
 #include "Wizard/ExportPanel.h"
 #include "Wizard/ImportPanel.h"
@@ -20,6 +19,7 @@
 #include "Wizard/OptionsPanel.h"
 #include "Wizard/ProgressPanel.h"
 #include "Wizard/RemoveManufacturerPanel.h"
+#include "WizardTesting.h"
 
 #include <wx/filepicker.h>
 
@@ -28,12 +28,12 @@ using ImplantLibrary::OptionsPanel;
 using OrvaneTest::PumpEvents;
 using OrvaneTest::PumpEventsUntil;
 using Platform::TarvosServer::ScriptedReply;
-using UpdateServerTest::Catalogue;
-using UpdateServerTest::HttpUpdateServer;
-using UpdateServerTest::ServerTree;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using UpdateServerTest::Catalogue;
+using UpdateServerTest::HttpUpdateServer;
+using UpdateServerTest::ServerTree;
 
 namespace WizardTest {
 namespace {
@@ -194,13 +194,13 @@ TEST_F(WizardFlow, CancelDuringASlowDownloadWaitsForTheUpdaterAndLeavesNoPartial
     };
     std::chrono::steady_clock::time_point cancelled;
     ModalAnswers answers({ImplantGuiTest::WhenShown(), ImplantGuiTest::Click(wxID_FORWARD),
-                          ImplantGuiTest::Click(wxID_FORWARD), downloading,
-                          [&](wxDialog* dialog) {
+                          ImplantGuiTest::Click(wxID_FORWARD), downloading, [&](wxDialog* dialog) {
                               cancelled = std::chrono::steady_clock::now();
                               return ImplantGuiTest::Click(wxID_CANCEL)(dialog);
                           }});
     EXPECT_EQ(wxID_CANCEL, m_Wizard->ShowModal());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
     EXPECT_TRUE(answers.Finished());
     EXPECT_EQ("Hide", okDuringWork) << "the work can be left running";
     EXPECT_LT(seconds, 10.0) << "the transfer's cancel keeps the wait short";

@@ -8,15 +8,15 @@
 
 #include "GuiTest.h"
 #include "Web/TextScrambler.h"
-#include "WizardTesting.h"
 #include "Wizard/LibraryWizardData.h"
+#include "WizardTesting.h"
 
 using ImplantLibrary::LibraryWizardData;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using UpdateServerTest::Catalogue;
 using UpdateServerTest::HttpUpdateServer;
 using UpdateServerTest::ServerTree;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace WizardTest {
 namespace {
@@ -42,15 +42,27 @@ class WizardLists : public WizardFixture {};
 
 TEST_F(WizardLists, CandidatesAreTheOfferedLibrariesNewerThanTheInstalledOnes) {
     const std::vector<ListCase> cases = {
-        {"an update and a new manufacturer", {{"Alpha", "3"}}, {{"Alpha", "4", "7"}, {"Beta", "1", "2"}}, {},
+        {"an update and a new manufacturer",
+         {{"Alpha", "3"}},
+         {{"Alpha", "4", "7"}, {"Beta", "1", "2"}},
+         {},
          {"Alpha 4 7 web", "Beta 1 2 web"}},
         {"the same leading integer", {{"Alpha", "4"}}, {{"Alpha", "4.9", "1"}}, {}, {}},
         {"an older offer", {{"Alpha", "4"}}, {{"Alpha", "3", "1"}}, {}, {}},
-        {"empty and lettered versions", {{"Epsilon", "1"}},
-         {{"Delta", "", "1"}, {"Epsilon", "v5", "1"}, {"Zeta", "x", ""}}, {}, {"Delta  1 web", "Zeta x  web"}},
-        {"the local listing decides for its names", {}, {{"Gamma", "5", "9"}}, {{"Gamma", "2", "3"}},
+        {"empty and lettered versions",
+         {{"Epsilon", "1"}},
+         {{"Delta", "", "1"}, {"Epsilon", "v5", "1"}, {"Zeta", "x", ""}},
+         {},
+         {"Delta  1 web", "Zeta x  web"}},
+        {"the local listing decides for its names",
+         {},
+         {{"Gamma", "5", "9"}},
+         {{"Gamma", "2", "3"}},
          {"Gamma 2 3 web"}},
-        {"a local library the server does not have newer", {}, {{"Gamma", "2", "9"}}, {{"Gamma", "2", "3"}},
+        {"a local library the server does not have newer",
+         {},
+         {{"Gamma", "2", "9"}},
+         {{"Gamma", "2", "3"}},
          {"Gamma 2 3 folder"}},
     };
     for (const ListCase& each : cases) {
@@ -66,7 +78,8 @@ TEST_F(WizardLists, CandidatesAreTheOfferedLibrariesNewerThanTheInstalledOnes) {
             ASSERT_TRUE(Manager().ImportCatalog(Catalogue(name, version, {name + "1"})));
         std::string local = "<vantel>";
         for (const auto& [name, version, size] : each.local)
-            local += "<manufacturer name=\"" + name + "\" version=\"" + version + "\" size=\"" + size + "\"/>";
+            local +=
+                "<manufacturer name=\"" + name + "\" version=\"" + version + "\" size=\"" + size + "\"/>";
         data.AddLocalListing(local + "</vantel>");
         data.SetManager(&Manager());
         EXPECT_EQ(each.candidates, Described(data));
@@ -93,10 +106,11 @@ TEST_F(WizardLists, TheLocalListingIsReadScrambledFromTheSourceFolder) {
     const std::string folder = m_Folder.File("source") + "/";
     std::filesystem::create_directories(folder);
     // An element of another name after the first manufacturer is an entry too.
-    OrvaneTest::WriteFile(folder + "locallisting.xml",
-                          ImplantLibrary::TextScrambler().Scramble(
-                              "<vantel><other name=\"X\"/><manufacturer name=\"Gamma\" version=\"2\" size=\"3\"/>"
-                              "<library name=\"Omega\" version=\"1\" size=\"4\"/></vantel>"));
+    OrvaneTest::WriteFile(
+        folder + "locallisting.xml",
+        ImplantLibrary::TextScrambler().Scramble(
+            "<vantel><other name=\"X\"/><manufacturer name=\"Gamma\" version=\"2\" size=\"3\"/>"
+            "<library name=\"Omega\" version=\"1\" size=\"4\"/></vantel>"));
     ImplantLibrary::wxImplantLibraryWizardDialog* wizard = MakeWizard();
     wizard->SetImplantManager(&Manager());
     wizard->SetSourceFolder(wxString::FromUTF8(folder));

@@ -12,24 +12,25 @@
 #include "GuiTest.h"
 #include "Manager/ImplantLibraryEvents.h"
 #include "Windows/PanelList.h"
-#include "WizardTesting.h"
 #include "Wizard/AddManufacturerPanel.h"
 #include "Wizard/LibraryWizardData.h"
 #include "Wizard/ManufacturerPanel.h"
 #include "Wizard/OptionsPanel.h"
 #include "Wizard/ProgressPanel.h"
 #include "Wizard/RemoveManufacturerPanel.h"
+#include "WizardTesting.h"
 
 #include <wx/gauge.h>
+#include <wx/gdicmn.h>
 
 using ImplantLibrary::ManufacturerCandidate;
 using ImplantLibrary::OptionsPanel;
 using OrvaneTest::PumpEvents;
 using OrvaneTest::PumpEventsUntil;
+using ::testing::ElementsAre;
 using UpdateServerTest::Catalogue;
 using UpdateServerTest::HttpUpdateServer;
 using UpdateServerTest::ServerTree;
-using ::testing::ElementsAre;
 
 namespace WizardTest {
 namespace {
@@ -93,8 +94,11 @@ TEST_F(WizardPages, SelectAllTogglesEveryRowAndTheRemovePageStartsUnchecked) {
     ClickOnWindow(wizard->GetNextButton());
     ImplantLibrary::AddManufacturerPanel& add = *wizard->GetAddPage();
     ASSERT_EQ(&add, wizard->GetCurrentPage()) << "add is preselected";
-    ASSERT_TRUE(PumpEventsUntil([&] { return add.GetRow(1) != nullptr && add.GetRow(1)->IsShownOnScreen(); }));
+    ASSERT_TRUE(
+        PumpEventsUntil([&] { return add.GetRow(1) != nullptr && add.GetRow(1)->IsShownOnScreen(); }));
     PumpEvents(200);
+    EXPECT_TRUE(wxRect(wxGetDisplaySize()).Contains(wizard->GetScreenRect()))
+        << "the wizard and its buttons lie on the screen";
     const wxImage shown = OrvaneTest::GrabScreen(wizard->GetScreenRect());
     OrvaneTest::SaveScreenshot(shown, "wizard-add-page");
     // Both rows drawn: each shows its row colour and its check box's white label pixels.

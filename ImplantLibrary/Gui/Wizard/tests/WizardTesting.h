@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ImplantGuiTesting.h"
 #include "ExternalTool.h"
+#include "ImplantGuiTesting.h"
 #include "UpdateServerTesting.h"
 #include "Wizard/ManufacturerListPanel.h"
 #include "Wizard/wxImplantLibraryWizardDialog.h"
@@ -30,7 +30,8 @@ public:
                       const std::vector<std::string>& removals, const std::string& importFolder,
                       const std::string& exportPath) override {
         ++jobs;
-        return CImplantManager::StartUpdater(sourceFolder, install, update, removals, importFolder, exportPath);
+        return CImplantManager::StartUpdater(sourceFolder, install, update, removals, importFolder,
+                                             exportPath);
     }
     // -1: the manager's own answer.
     int writable = -1;
