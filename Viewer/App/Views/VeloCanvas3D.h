@@ -248,14 +248,14 @@ public:
     // The batch flag is the opposite.
     void SetRefreshEnabled(bool enabled) { m_Batch = !enabled; }
     void SetVoxelSpacing(double x, double y, double z);
-    bool GetVoxelSpacing(double& x, double& y, double& z) const;
+    bool GetVoxelSpacing(double& x, double& y, double& z) const override;
     void SetLayoutContextText(const std::string& text) { m_LayoutContextText = text; }
     void SetContextRestore(bool restore) { m_ContextRestore = restore; }
     bool GetContextRestore() const { return m_ContextRestore; }
     // The context restore flag set and a layout-context text.
     bool UseContext() const;
     void SetVolumeFlag(bool volume) override { m_VolumeFlag = volume; }
-    bool GetAngularSlicingFlag() const { return m_AngularSlicing; }
+    bool GetAngularSlicingFlag() const override { return m_AngularSlicing; }
     int GetLayoutMode() const { return m_Spec.layoutMode; }
     void SetClipToolKind(int kind) { m_ClipToolKind = kind; }
     int GetClipToolKind() const { return m_ClipToolKind; }
@@ -293,6 +293,9 @@ public:
     VeloCore::PrintImageMap BuildImageFiles(const wxString& name, const wxString& description,
                                             const std::string& folder, const VisuImageCollection& images,
                                             VeloCore::ImageCollectionBuilder& builder) const;
+    void GetViewGridCounts(int viewType, int& first, int& second) const override;
+    int GetViewThicknessCount(int viewType) const override;
+    int GetViewSpacingCount(int viewType) const override;
     void SetViewOption(int option) override { SetToolBarButtonMask(option); }
     void UpdateDisplayOrientation(const VeloParamViewOrientation& orientation, bool apply) override;
     void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool own, bool force) override;
@@ -356,9 +359,9 @@ public:
     // Images of the layout: one view's (false for view type 0), all views' (the axial-localizer box when
     // the layout cannot give them), the sliced images of a list view (the box when the library cannot
     // make them); the text band above a view's screenshot (false without a container of the type).
-    bool GetLayoutImage(int viewType, VisuImageCollection& images);
-    bool GetLayoutImages(VisuImageCollection& images, int option);
-    bool CreateSlicedImages(int viewType, VisuImageCollection& images);
+    bool GetLayoutImage(int viewType, VisuImageCollection& images) override;
+    bool GetLayoutImages(VisuImageCollection& images, int option) override;
+    bool CreateSlicedImages(int viewType, VisuImageCollection& images) override;
     bool MakeViewInfoImage(int viewType, NxImage& image);
     // Why images that need the axial localizer cannot be made, for the sliced-images kind (8: implants).
     static wxString AxialLocalizerMessage(int kind);
@@ -487,6 +490,9 @@ private:
     int m_ClipToolKind = 2;
     // 3 idle, 0 inside a split or spacing call, 2 inside an integration call.
     int m_ArrangementCallState = 3;
+    // An integration was asked while the library integrated a view (it may notify the canvas back): it
+    // goes out once that call is over.
+    bool m_IntegrationAskedDuringCall = false;
     bool m_VolumeFlag = false;
     bool m_AngularSlicing = false;
 };

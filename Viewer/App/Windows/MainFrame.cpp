@@ -24,6 +24,7 @@
 #include "DataSources/MedicalObjectInfo.h"
 #include "Manager/CImplantManager.h"
 #include "Manager/ImplantLibraryEvents.h"
+#include "Visualization/Context/CVisuManager.h"
 #include "Windows/Notebook.h"
 
 #include <wx/artprov.h>
@@ -301,6 +302,11 @@ void MainFrame::ShowPatient(const wxString& name) {
     ResetForPatient();
     if (m_Notebook == nullptr)
         return;
+    // The library told the window it chose for the volume (an installation's default preset, else
+    // the volume's own) when the volume was loaded, before the tabs were there to hear it: without it
+    // the views would start from the default image adjustment, the whole value range.
+    if (CVisuManager::Exists())
+        CVisuManager::Instance()->RepeatVolumeWindowReport();
     const int shown = m_Notebook->GetSelection();
     const auto current = m_Tabs.find(shown);
     if (current != m_Tabs.end())

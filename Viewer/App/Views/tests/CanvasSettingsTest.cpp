@@ -159,6 +159,29 @@ TEST_F(Canvas, ASplitAskedDuringASplitIsIgnoredWhileAnIntegrationThenGoesOn) {
     EXPECT_EQ(library.Matching("SplitView"), Calls{"SplitView " + Pipeline(Axial) + " 6"});
 }
 
+TEST_F(Canvas, AnIntegrationAskedDuringAnIntegrationCallGoesOutOnceTheCallIsOver) {
+    VeloCanvas3D* canvas = FourViews();
+    library.Clear();
+    // The library notifies the canvas back once, while it integrates the axial view: a new slab for
+    // the same view and one for the coronal view.
+    library.duringIntegration = [&] {
+        library.duringIntegration = nullptr;
+        canvas->SetViewIntegration(Axial, 7, 1, true, true);
+        canvas->SetViewIntegration(Coronal, 5, 1, true, true);
+        EXPECT_EQ(library.Matching("IntegrateView").size(), 1u) << "nothing sent during the call";
+    };
+    canvas->SetViewIntegration(Axial, 3, 1, true, true);
+    EXPECT_EQ(library.Matching("IntegrateView"),
+              (Calls{"IntegrateView " + Pipeline(Axial) + " 3 1", "IntegrateView " + Pipeline(Axial) + " 7 1",
+                     "IntegrateView " + Pipeline(Coronal) + " 5 1"}));
+    for (const auto& entry : canvas->GetIntegrationTable())
+        EXPECT_FALSE(entry.changed) << entry.viewType;
+    EXPECT_EQ(canvas->GetArrangementCallState(), 3);
+    library.Clear();
+    canvas->ApplyIntegrations(true);
+    EXPECT_TRUE(library.Matching("IntegrateView").empty()) << "nothing left to send";
+}
+
 TEST_F(Canvas, ASplitViewIsASingleSliceSlabUntilItIsOneByOneAgain) {
     VeloCanvas3D* canvas = FourViews();
     canvas->SetViewIntegration(Axial, 5, 1, true, true);
