@@ -36,6 +36,7 @@ default_targets=(
   VeloMedicalObjectTests
   VeloVolumeObjectTests
   FcStampTests
+  FcFrameLoadingTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 
