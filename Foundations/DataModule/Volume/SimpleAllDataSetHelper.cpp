@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "DataSet/CrImageDataRow.h"
@@ -40,6 +41,36 @@ ImageDataRow* SingleImage(DataCollection<InstanceDataRow*>& rows) {
         return nullptr;
     InstanceDataRow* row = rows.GetFirst();
     return row != nullptr && row->IsOfCategory(DataRowCategory::Image) ? static_cast<ImageDataRow*>(row) : nullptr;
+}
+
+// The one image row of a file read without its custom data, with its patient, study and series rows.
+ImageDataRow* ReadSingleImage(const std::string& path, PatientDataSet& dataSet, SeriesDataRow*& series) {
+    DataCollection<InstanceDataRow*> rows;
+    if (!FillFromFile(path, dataSet, rows, 0, SOPClass::Unknown))
+        return nullptr;
+    ImageDataRow* image = SingleImage(rows);
+    PatientDataRow* patient = nullptr;
+    StudyDataRow* study = nullptr;
+    if (image == nullptr || !dataSet.GetPatient(image, patient) || !dataSet.GetStudy(image, study) ||
+        !dataSet.GetSeries(image, series))
+        return nullptr;
+    return image;
+}
+
+double Coordinate(const ImageOrientationDataType& cosines, int i) {
+    return cosines.GetValue(static_cast<DirectionCosines::Enum>(i)).GetValue();
+}
+
+// Where a CT slice lies along the normal of its plane (row direction x column direction).
+double PositionAlongNormal(const CtImageDataRow& ct) {
+    const ImageOrientationDataType& c = ct.m_ImageOrientationPatient;
+    const double normal[3] = {Coordinate(c, 1) * Coordinate(c, 5) - Coordinate(c, 2) * Coordinate(c, 4),
+                              Coordinate(c, 2) * Coordinate(c, 3) - Coordinate(c, 0) * Coordinate(c, 5),
+                              Coordinate(c, 0) * Coordinate(c, 4) - Coordinate(c, 1) * Coordinate(c, 3)};
+    double key = 0.0;
+    for (int i = 0; i < 3; ++i)
+        key += ct.m_ImagePositionPatient.GetValue(static_cast<PositionCoordinates::Enum>(i)).GetValue() * normal[i];
+    return key;
 }
 
 NumberDataType<double> WholeMilliseconds(const NumberDataType<int>& value) {
@@ -164,17 +195,33 @@ bool SimpleAllDataSetHelper::Load(const std::string& path) {
 
 bool SimpleAllDataSetHelper::ReadSeriesUID(const std::string& path, UIDDataType& uid) {
     PatientDataSet dataSet;
-    DataCollection<InstanceDataRow*> rows;
-    if (!FillFromFile(path, dataSet, rows, 0, SOPClass::Unknown))
-        return false;
-    ImageDataRow* image = SingleImage(rows);
-    PatientDataRow* patient = nullptr;
-    StudyDataRow* study = nullptr;
     SeriesDataRow* series = nullptr;
-    if (image == nullptr || !dataSet.GetPatient(image, patient) || !dataSet.GetStudy(image, study) ||
-        !dataSet.GetSeries(image, series))
+    if (ReadSingleImage(path, dataSet, series) == nullptr)
         return false;
     uid = series->m_SeriesInstanceUID;
+    return true;
+}
+
+bool SimpleAllDataSetHelper::SortSliceFiles(const std::vector<std::string>& paths, std::vector<std::string>& sorted,
+                                            bool skipUnreadable) {
+    sorted.clear();
+    UIDDataType firstUid;
+    if (paths.empty() || !ReadSeriesUID(paths.front(), firstUid))
+        return false;
+    // Slices at the same place keep the order they were given in.
+    std::multimap<double, std::string> byPosition;
+    for (const std::string& path : paths) {
+        PatientDataSet dataSet;
+        SeriesDataRow* series = nullptr;
+        const ImageDataRow* image = ReadSingleImage(path, dataSet, series);
+        if (image != nullptr && series->m_SeriesInstanceUID == firstUid && image->GetRowType() == DataRowType::CtImage) {
+            byPosition.emplace(PositionAlongNormal(*static_cast<const CtImageDataRow*>(image)), path);
+        } else if (!skipUnreadable) {
+            return false;
+        }
+    }
+    for (const auto& entry : byPosition)
+        sorted.push_back(entry.second);
     return true;
 }
 

@@ -46,6 +46,12 @@ public:
     SimpleAllDataSetHelper& operator=(const SimpleAllDataSetHelper&) = delete;
     virtual ~SimpleAllDataSetHelper();
 
+    // The CT slice files of the first file's series ordered by their position along the normal of their
+    // plane. Any file not one CT image of that series fails the call unless skipUnreadable leaves it out;
+    // false with no path or when the first file's series cannot be read.
+    virtual bool SortSliceFiles(const std::vector<std::string>& paths, std::vector<std::string>& sorted,
+                                bool skipUnreadable);
+
     // The series of that UID (a series without a UID matches nothing), its study, patient and
     // equipment, and its first instance; true when every row was found.
     bool Init(PatientDataSet* dataSet, const std::string& seriesUid);

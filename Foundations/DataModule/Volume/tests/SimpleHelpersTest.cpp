@@ -191,3 +191,73 @@ TEST_F(SimpleHelperFiles, ACtFileGivesItsSeriesVoxelSizeAndWindowAndAnotherClass
     SimpleAllDataSetHelper missing(SOPClass::CTImageStorage);
     EXPECT_FALSE(missing.Load(dir.File("none.dcm")));
 }
+
+namespace {
+
+// A CT slice of series "…135.<series>" with its plane; the classes other than CT by their SOP class UID.
+std::string SliceLines(int instance, const std::string& orientation, const std::string& position, int series = 2,
+                       const std::string& sopClass = "1.2.840.10008.5.1.4.1.1.2") {
+    return "(0008,0016) UI [" + sopClass + "]\n(0008,0018) UI [1.2.826.0.1.3680043.2.1143.135.10." +
+           std::to_string(instance) + "]\n(0008,0060) CS [CT]\n(0010,0010) PN [Roe^Ann]\n" +
+           "(0020,000d) UI [1.2.826.0.1.3680043.2.1143.135.1]\n(0020,000e) UI [1.2.826.0.1.3680043.2.1143.135." +
+           std::to_string(series) + "]\n(0020,0013) IS [" + std::to_string(instance) + "]\n(0020,0032) DS [" +
+           position + "]\n(0020,0037) DS [" + orientation + "]\n(0028,0010) US 4\n(0028,0011) US 3\n" +
+           "(0028,0101) US 12\n";
+}
+
+} // namespace
+
+TEST_F(SimpleHelperFiles, SliceFilesComeBackOrderedAlongTheNormalOfTheirPlane) {
+    const std::string axial = "1\\0\\0\\0\\1\\0";
+    // Tilted about the patient's x axis: the normal is (0, -0.6, 0.8), so neither z nor y gives the order.
+    const std::string oblique = "1\\0\\0\\0\\0.8\\0.6";
+    std::map<std::string, std::string> files = {
+        {"a0", File("a0", SliceLines(1, axial, "-10\\-12\\0"))},
+        {"a1", File("a1", SliceLines(2, axial, "-10\\-12\\0.5"))},
+        {"a2", File("a2", SliceLines(3, axial, "-10\\-12\\1"))},
+        {"a1again", File("a1again", SliceLines(4, axial, "-10\\-12\\0.5"))},
+        {"o1", File("o1", SliceLines(5, oblique, "0\\10\\0"))},     // along the normal -6
+        {"o2", File("o2", SliceLines(6, oblique, "0\\0\\1"))},      // 0.8
+        {"o3", File("o3", SliceLines(7, oblique, "0\\-10\\0.5"))},  // 6.4
+        {"otherSeries", File("otherSeries", SliceLines(8, axial, "-10\\-12\\2", 9))},
+        {"capture", File("capture", SliceLines(9, axial, "-10\\-12\\3", 2, "1.2.840.10008.5.1.4.1.1.7"))},
+        {"missing", dir.File("missing.dcm")},
+    };
+    struct Case {
+        std::vector<std::string> given;
+        bool skipUnreadable;
+        bool result;
+        std::vector<std::string> sorted;
+    };
+    const Case cases[] = {
+        {{"a2", "a0", "a1"}, false, true, {"a0", "a1", "a2"}},
+        {{"o3", "o1", "o2"}, false, true, {"o1", "o2", "o3"}},
+        {{"o2", "o3", "o1"}, false, true, {"o1", "o2", "o3"}},
+        {{}, true, false, {}},
+        {{"a1", "otherSeries", "a0"}, false, false, {}},
+        {{"a1", "otherSeries", "a0"}, true, true, {"a0", "a1"}},
+        {{"a1", "capture", "a0"}, false, false, {}},
+        {{"a1", "capture", "a0"}, true, true, {"a0", "a1"}},
+        {{"a1", "missing", "a2"}, false, false, {}},
+        {{"a2", "missing", "a1"}, true, true, {"a1", "a2"}},
+        {{"missing", "a1", "a0"}, true, false, {}},
+        // Two slices at one place are both kept, in the order given.
+        {{"a1again", "a2", "a1", "a0"}, false, true, {"a0", "a1again", "a1", "a2"}},
+    };
+    SimpleAllDataSetHelper helper(SOPClass::CTImageStorage);
+    for (const Case& c : cases) {
+        std::vector<std::string> given;
+        for (const std::string& name : c.given)
+            given.push_back(files.at(name));
+        std::vector<std::string> sorted = {"left over"};
+        std::string label;
+        for (const std::string& name : c.given)
+            label += name + " ";
+        EXPECT_EQ(helper.SortSliceFiles(given, sorted, c.skipUnreadable), c.result) << label << c.skipUnreadable;
+        std::vector<std::string> expected;
+        if (c.result)
+            for (const std::string& name : c.sorted)
+                expected.push_back(files.at(name));
+        EXPECT_EQ(sorted, expected) << label << c.skipUnreadable;
+    }
+}
