@@ -89,6 +89,13 @@ std::string ViewerInstallation::LogText(const std::string& folder) {
     return text;
 }
 
+void ViewerInstallation::OfferReformat(bool offered) {
+    Put(true, "Tessaly/MPR/MPRSpacing", "1000");
+    Put(true, "Tessaly/MPR/m_keywordreformatActivation",
+        std::string("Undef|false|BX3D|false|BX9P|true|PanoStar 500|false|BXC1|false|BXC2|false|BXL|false|Others|") +
+            (offered ? "true" : "false") + "|");
+}
+
 std::string ViewerInstallation::WritePhantom(const std::string& folder, int columns, int rows,
                                              int slices) const {
     std::filesystem::create_directories(folder);

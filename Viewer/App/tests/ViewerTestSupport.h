@@ -54,6 +54,9 @@ protected:
     // A small CT series written by the suite's own writer (the head phantom of that size, 32 x 32 x 8
     // by default); its first file.
     std::string WritePhantom(const std::string& folder, int columns = 32, int rows = 32, int slices = 8) const;
+    // Whether the patient dialog offers the reformat step for the phantom's equipment ("Others"), by
+    // the user's stored settings ("MPR"); by default it does.
+    void OfferReformat(bool offered);
 
     static const char* const RenderingCatalogue;
     static const char* const WindowingPresets;

@@ -99,6 +99,8 @@ protected:
         phantom = side > 0 ? WritePhantom(File("patient"), side, side, side) : WritePhantom(File("patient"));
         EXPECT_FALSE(phantom.empty());
         Put(true, "Tessaly/Advance/Unique Instance", "1");
+        // The phantom opens at once, without the reformat step.
+        OfferReformat(false);
         m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, -1, -1);
         EXPECT_GT(m_Child, 0);
         wxRect frame;
@@ -115,7 +117,7 @@ protected:
                 break;
             }
             wxRect dialog;
-            if (FindWindow("^Patient$", dialog)) {
+            if (FindWindow("^Loading$", dialog)) {
                 dialogSeen = true;
                 looksWithoutDialog = 0;
             } else if (FindWindow("^Tessaly$", frame) && (dialogSeen || ++looksWithoutDialog >= 30)) {
