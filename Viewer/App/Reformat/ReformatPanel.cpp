@@ -100,7 +100,9 @@ void ReformatPanel::BuildControls() {
 
     auto* voxel = new wxBoxSizer(wxHORIZONTAL);
     voxel->Add(Label(this, "Voxel Size :"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
-    m_VoxelSizes = new BlackComboBox(this, wxID_ANY, wxDefaultPosition, wxSize(60, 20));
+    // Wide enough for "1000µm" in the fonts of this system, which draw wider than the 8-point face the
+    // skin was drawn for.
+    m_VoxelSizes = new BlackComboBox(this, wxID_ANY, wxDefaultPosition, wxSize(76, 20));
     m_VoxelSizes->SetFont(PanelFont());
     m_VoxelSizes->SetColours(*wxWHITE, *wxWHITE, wxColour(64, 64, 64), wxColour(127, 127, 127));
     m_VoxelSizes->SetCursor(wxCursor(wxCURSOR_HAND));

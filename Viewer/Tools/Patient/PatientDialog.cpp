@@ -202,9 +202,12 @@ void PatientDialog::Load(const wxString& volumeName, const wxString& analysisNam
     paths.SetPath("/Application", false);
     wxString stored;
     paths.ReadString("DefaultFilePath", stored, true);
-    if (stored.empty())
+    wxFileName start(stored);
+    if (stored.empty()) {
+        // The folder the last file was chosen in.
         paths.ReadString("DirCtrlDefault", stored, true);
-    const wxFileName start(stored);
+        start = wxFileName::DirName(stored);
+    }
     wxFileDialog chooser(GetParent(), T("Please open a new file to start"), start.GetPath(), start.GetFullName(),
                          "images files|*.dcm;*.vol", wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition,
                          wxDefaultSize, "filedlg");
