@@ -329,6 +329,8 @@ bool VeloMedicalObject3D::Reformat(double voxelSize, const wxString& volumeName,
         TakeDescription(read.description);
         Dose() = dose;
     }
+    // The library's volume takes the new geometry; the old volume's objects and planes stay behind.
+    LoadIntoVisualization(std::string());
     return true;
 }
 

@@ -60,8 +60,9 @@ public:
     // while it is shown) as the oblique layout left them, and stores the result as a new
     // volume of the data source, under the current one: written as DICOM (the header taken from the
     // current volume's file) into a new folder of the process's private temporary folder, which is
-    // removed whatever the outcome. On success this object describes the new volume and `volumeId`
-    // holds its identifier in the data source. False for a voxel size not above 0 (nothing written), a
+    // removed whatever the outcome. On success this object describes the new volume, set up in the
+    // visualization library without the old volume's objects, and `volumeId` holds its identifier in
+    // the data source. False for a voxel size not above 0 (nothing written), a
     // failed re-sampling or writing, or a data source that refuses the volume, whose reason goes to
     // `message` ("Object path too long", "Write access denied", "Not enough space").
     bool Reformat(double voxelSize, const wxString& volumeName, const wxString& seriesDescription,

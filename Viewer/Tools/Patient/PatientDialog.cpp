@@ -99,7 +99,9 @@ bool PatientDialog::IsReformatEnabled(int equipmentCode) {
 }
 
 PatientDialog::PatientDialog(wxWindow* parent)
-    : ModalDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, NoCover, "PatientDialog"),
+    // The skin draws no title: "Patient" only names the window for the window system (and for the
+    // tools that watch the viewer's windows from outside).
+    : ModalDialog(parent, wxID_ANY, "Patient", wxDefaultPosition, wxDefaultSize, NoCover, "PatientDialog"),
       m_Loading(Maker() ? Maker()() : std::make_unique<LoadingThread>()),
       m_Object(std::make_unique<VeloGraphicalObject>()) {
     VeloCore::ResetPatientInfoRecord(m_PatientInformation);
@@ -497,8 +499,6 @@ void PatientDialog::SetMode(Mode mode) {
 void PatientDialog::SetTexts(const wxString& title, const wxString& text) {
     m_Title->SetLabel(title);
     m_Text->SetLabel(text);
-    // The window's own title too, by which the window system names it.
-    SetTitle(title);
 }
 
 void PatientDialog::UpdateButtons() {
