@@ -2,12 +2,13 @@
 """Writes the crafted instance packages (zip archives) that the package reader must read, or refuse
 safely, into testdata/zip-package-corpus: whole packages as other tools write them, entry names that
 are absolute or climb out of their folder, names too long to be read, names alike but for their case,
-cut and corrupted archives, lying sizes. Files named "ok-*" read as packages; every other one must be
-refused. The files are kept in the repository; run this again only to change them."""
+cut and corrupted archives, lying sizes, and enciphered entries. Files named "ok-*" read (as packages,
+or with the fuzz target's password); every other one must be refused. The files are kept in the repository; run this again only to change them."""
 import io
 import os
 import struct
 import zipfile
+import zlib
 
 folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testdata", "zip-package-corpus")
 HEADER = '<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>\n' \
@@ -103,3 +104,64 @@ write("deep-instance.zip", package(documents(instance(CT))[:1] +
                                    documents(instance(CT))[2:]))
 write("empty-archive.zip", package([]))
 write("not-a-zip.bin", b"PK\x03\x04 not really a zip archive")
+
+# Entries of the zip format's traditional encryption, under the fuzz target's password: each archive
+# one entry, written byte by byte (Python's zipfile cannot encipher).
+PASSWORD = b"fuzz#Key1"
+
+
+def crc_step(crc, byte):
+    return zlib.crc32(bytes([byte]), crc ^ 0xFFFFFFFF) ^ 0xFFFFFFFF
+
+
+class Cipher:
+    def __init__(self, password):
+        self.keys = [305419896, 591751049, 878082192]
+        for byte in password:
+            self.update(byte)
+
+    def update(self, byte):
+        self.keys[0] = crc_step(self.keys[0], byte)
+        self.keys[1] = ((self.keys[1] + (self.keys[0] & 0xFF)) * 134775813 + 1) & 0xFFFFFFFF
+        self.keys[2] = crc_step(self.keys[2], self.keys[1] >> 24)
+
+    def encipher(self, data):
+        out = bytearray()
+        for byte in data:
+            temp = (self.keys[2] & 0xFFFF) | 2
+            out.append(byte ^ (((temp * (temp ^ 1)) >> 8) & 0xFF))
+            self.update(byte)
+        return bytes(out)
+
+
+def enciphered(name, data, deflate=False, check=None, declared=None, stored_bytes=None):
+    crc = zlib.crc32(data) & 0xFFFFFFFF
+    if deflate:
+        packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+        body = packer.compress(data) + packer.flush()
+    else:
+        body = data
+    header = bytes(range(11)) + bytes([crc >> 24 if check is None else check])
+    stored = Cipher(PASSWORD).encipher(header + body)
+    if stored_bytes is not None:
+        stored = stored[:stored_bytes]
+    size = len(data) if declared is None else declared
+    method = 8 if deflate else 0
+    name = name.encode()
+    fields = struct.pack("<HHHHHIII", 20, 1, method, 0, 0x21, crc, len(stored), size)
+    local = b"PK\x03\x04" + fields + struct.pack("<HH", len(name), 0) + name
+    central = (b"PK\x01\x02" + struct.pack("<H", 20) + fields +
+               struct.pack("<HHHHHII", len(name), 0, 0, 0, 0, 0, 0) + name)
+    end = b"PK\x05\x06" + struct.pack("<HHHHIIH", 0, 0, 1, 1, len(central), len(local) + len(stored), 0)
+    return local + stored + central + end
+
+
+SURFACE = b"<?xml version=\"1.0\" ?><object3D>" + b"<cell v=\"1\" />" * 200 + b"</object3D>"
+write("ok-enciphered-stored.zip", enciphered("model.xml", SURFACE))
+write("ok-enciphered-deflated.zip", enciphered("model.xml", SURFACE, deflate=True))
+write("ok-enciphered-empty.zip", enciphered("empty.xml", b""))
+# Refused: a check byte no password of the corpus gives, a size declared above what the entry holds,
+# an entry shorter than the cipher's header.
+write("enciphered-wrong-check.zip", enciphered("model.xml", SURFACE, deflate=True, check=0x5A))
+write("enciphered-size-lie.zip", enciphered("model.xml", SURFACE, deflate=True, declared=1 << 24))
+write("enciphered-short.zip", enciphered("model.xml", SURFACE, stored_bytes=5))

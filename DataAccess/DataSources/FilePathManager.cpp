@@ -3,10 +3,12 @@
 #include "DataSources/FilePathManagerXmlDoc.h"
 #include "DataSources/IOFSWrapperFiles.h"
 #include "DataSources/PersistenceLog.h"
-#include "FileUtils/FileUtilsUTF8.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -36,16 +38,18 @@ wxString FromUtf8(const char* text) {
     return wxString::FromUTF8(text);
 }
 
-// Exists, opens for reading, holds at least one byte and closes cleanly.
+// Exists, opens for reading, holds at least one byte and closes cleanly. Asked of the open file itself,
+// as every file of a volume is checked when the volume is registered or its table read.
 bool IsReadableNonEmptyFile(const wxFileName& path) {
     const std::string file = Utf8(path.GetFullPath());
-    if (file.empty() || FileUtilsUTF8::IsDirectory(file))
+    if (file.empty())
         return false;
-    std::FILE* handle = FileUtilsUTF8::OpenFile(file, "rb");
-    if (handle == nullptr)
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return false;
-    const bool sized = std::fseek(handle, 0, SEEK_END) == 0 && std::ftell(handle) > 0;
-    return std::fclose(handle) == 0 && sized;
+    struct stat info {};
+    const bool sized = ::fstat(descriptor, &info) == 0 && !S_ISDIR(info.st_mode) && info.st_size > 0;
+    return ::close(descriptor) == 0 && sized;
 }
 
 wxString FolderOf(const wxFileName& file) {
@@ -101,9 +105,11 @@ bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, cons
 bool FilePathManager::AddFullPath(const wxFileName& full, const wxString& type, const wxString& uid) {
     if (uid.empty() || type.empty())
         return false;
-    if (HasPath(full) || !IsReadableNonEmptyFile(full))
+    const wxString text = full.GetFullPath();
+    if (m_ByPath.count(text) != 0 || !IsReadableNonEmptyFile(full))
         return false;
-    m_Files.emplace(uid, FileEntry{full, type, full.GetFullPath()});
+    m_Files.emplace(uid, FileEntry{full, type, text});
+    m_ByPath.emplace(text, uid);
     return true;
 }
 
@@ -142,14 +148,13 @@ bool FilePathManager::HasPath(const wxFileName& path) const {
 }
 
 bool FilePathManager::FindUidByPath(const wxFileName& path, wxString& uid) const {
-    const wxString wanted = FullPath(path).GetFullPath();
-    for (const auto& [key, entry] : m_Files)
-        if (entry.FullPath == wanted) {
-            uid = key;
-            return true;
-        }
-    uid.clear();
-    return false;
+    const auto found = m_ByPath.find(FullPath(path).GetFullPath());
+    if (found == m_ByPath.end()) {
+        uid.clear();
+        return false;
+    }
+    uid = found->second;
+    return true;
 }
 
 bool FilePathManager::GetFile(const wxString& uid, wxFileName& path, wxString& type) const {
@@ -186,6 +191,7 @@ bool FilePathManager::RemoveFile(const wxString& uid) {
     const auto found = m_Files.find(uid);
     if (found == m_Files.end())
         return false;
+    m_ByPath.erase(found->second.FullPath);
     m_Files.erase(found);
     RelationTable relations;
     relations.swap(m_Relations);
@@ -272,8 +278,22 @@ bool FilePathManager::GetDefault(const wxString& parent, wxString& child) const 
 
 void FilePathManager::Clear() {
     m_Files.clear();
+    m_ByPath.clear();
     m_Relations.clear();
     m_Defaults.clear();
+}
+
+void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
+    const wxString oldRoot = FullPath(wxFileName::DirName(from)).GetPath(wxPATH_GET_SEPARATOR);
+    const wxString newRoot = FullPath(wxFileName::DirName(to)).GetPath(wxPATH_GET_SEPARATOR);
+    for (auto& [uid, entry] : m_Files)
+        if (entry.FullPath.StartsWith(oldRoot)) {
+            m_ByPath.erase(entry.FullPath);
+            // Both parts are in full form already.
+            entry.Path = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length()));
+            entry.FullPath = entry.Path.GetFullPath();
+            m_ByPath.emplace(entry.FullPath, uid);
+        }
 }
 
 bool FilePathManager::Load(const wxFileName& file) {

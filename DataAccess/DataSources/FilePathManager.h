@@ -59,6 +59,9 @@ public:
     bool GetDefault(const wxString& parent, wxString& child) const;
 
     void Clear();
+    // The folder `from` was renamed to `to`: the files registered below it are now below `to`, the others
+    // stay. What a Load of the moved table would give, without reading every file again.
+    void FolderMoved(const wxString& from, const wxString& to);
     bool Load(const wxFileName& file);
     bool Save(const wxFileName& file);
 
@@ -76,6 +79,8 @@ private:
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
     FileTable m_Files;
+    // Each registered path's UID (a path is registered once): what every look-up by path asks.
+    std::map<wxString, wxString> m_ByPath;
     RelationTable m_Relations;
     DefaultTable m_Defaults;
     wxString m_ApplicationName;

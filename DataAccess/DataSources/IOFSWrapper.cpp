@@ -68,7 +68,8 @@ IOFSWrapper::IOFSWrapper(const wxFileName& file, const wxString& applicationName
 }
 
 IOFSWrapper::~IOFSWrapper() {
-    if (m_Registry.IsOk())
+    // A copy's table, written whole at its end and unchanged since, is not written again.
+    if (m_Registry.IsOk() && !m_SavedByCopy)
         m_Files->Save(m_Registry);
 }
 
@@ -127,9 +128,12 @@ bool IOFSWrapper::CheckFileWritable(const wxFileName& file) {
 }
 
 bool IOFSWrapper::CheckFreeSpace(const wxFileName& file, int32_t bytes) {
-    std::string message;
-    // A count below zero needs no space; a source that cannot tell counts as too little.
-    if (FileUtilsUTF8::CheckFreeSpace(U(file.GetPath()), bytes < 0 ? 0u : static_cast<uint32_t>(bytes), message))
+    // Asked of the file system alone, as the check runs before every file stored: a probe file made and
+    // removed each time cost a tenth of a folder copy. A count below zero needs no space; a folder whose
+    // space cannot be read counts as too little.
+    uint64_t available = 0;
+    if (FileUtilsUTF8::AvailableSpace(U(file.GetPath()), available) &&
+        (bytes <= 0 || available >= static_cast<uint64_t>(bytes)))
         return false;
     SetErrorCode(NotEnoughSpace);
     return true;
@@ -149,7 +153,12 @@ bool IOFSWrapper::RegistryFile(wxFileName& file) const {
 }
 
 bool IOFSWrapper::SaveRegistry() {
-    return m_Registry.IsOk() && m_Files->Save(m_Registry);
+    if (!m_Registry.IsOk())
+        return false;
+    if (m_DeferSaves)
+        return true;
+    m_SavedByCopy = false;
+    return m_Files->Save(m_Registry);
 }
 
 bool IOFSWrapper::VolumeFile(wxFileName& file) {
@@ -397,7 +406,7 @@ bool IOFSWrapper::GetVolumeList(VolumeList& volumes) {
 IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, uint8_t mode)
     : IOWrapperBase(wxString(), source.GetApplicationName(), source.GetApplicationVersion()),
       m_Files(std::make_unique<FilePathManager>(source.GetApplicationName(), source.GetApplicationVersion())),
-      m_Copying(1) {
+      m_Copying(1), m_DeferSaves(mode == 0) {
     wxFileName toOpen;
     bool listed = true;
     wxString temporary;
@@ -494,18 +503,24 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     if (mode == 0 && toOpen.IsOk()) {
         wxString target = destination.GetFullPath();
         MakeUniqueFolderName(target);
-        SaveRegistry();
-        if (FileUtilsUTF8::MoveFile(U(toOpen.GetPath()), U(target))) {
-            const std::vector<wxFileName> found = ListMatching(target, "*.dcm");
-            m_Files = std::make_unique<FilePathManager>(GetApplicationName(), GetApplicationVersion());
-            m_Registry = wxFileName();
-            SetVolumeUID(wxString());
-            if (!found.empty())
-                Open(found.front());
+        const wxString built = toOpen.GetPath();
+        if (FileUtilsUTF8::MoveFile(U(built), U(target))) {
+            // The renamed folder holds what the table names, each file under the same name: the table
+            // follows it rather than being written, read back and every file opened again.
+            m_Files->FolderMoved(built, target);
+            m_Registry = wxFileName(target, "FilesManager", "xml");
         }
     }
     m_Copying = 0;
-    SaveRegistry();
+    m_DeferSaves = false;
+    // Without its table the copy's analyses are lost to whoever opens it: a table that cannot be
+    // written fails the copy.
+    if (SaveRegistry()) {
+        m_SavedByCopy = true;
+    } else {
+        SetVolumeUID(wxString());
+        m_SeriesUid.clear();
+    }
 }
 
 } // namespace IOWrapper

@@ -392,6 +392,15 @@ FreeSpaceSource SetFreeSpaceSource(FreeSpaceSource source) {
     return previous;
 }
 
+bool AvailableSpace(const std::string& folder, uint64_t& available) {
+    try {
+        available = AvailableBytes(folder);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& message) {
     std::string probe;
     do {

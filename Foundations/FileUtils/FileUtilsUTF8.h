@@ -65,6 +65,9 @@ bool CreateSubfolder(const std::string& subfolder, std::string& folder);
 // the empty text when no such name can be found.
 std::string UniqueName(const std::string& pattern);
 bool CheckFreeSpace(const std::string& folder, uint32_t needed, std::string& message);
+// The bytes available to the caller on the file system of a folder, as CheckFreeSpace learns them, but
+// asked of the file system alone: no file is made. False when they cannot be read (a missing folder).
+bool AvailableSpace(const std::string& folder, uint64_t& available);
 
 // Where CheckFreeSpace learns the bytes available to the caller in a folder; throws like
 // std::filesystem::space. Tests install their own; an empty function restores the file system's.

@@ -40,6 +40,8 @@ public:
 
 protected:
     void OnChar(wxKeyEvent& event);
+    // The caller's value the validator is bound to (null when none).
+    double* GetBoundValue() const { return m_Value; }
 
 private:
     wxString WindowText();

@@ -80,6 +80,13 @@ TEST_F(FileTable, OneUidNamesSeveralFilesInOrder) {
     ASSERT_TRUE(manager.GetFiles("0", files));
     ASSERT_EQ(1u, files.size());
     EXPECT_EQ("2.dcm", files[0].GetFullName().utf8_string());
+    // The removed file's path names nothing any more and can be registered again.
+    wxString uid = "x";
+    EXPECT_FALSE(manager.FindUidByPath(Make("1.dcm"), uid));
+    EXPECT_TRUE(uid.empty());
+    EXPECT_TRUE(manager.AddFile(Make("1.dcm"), "Volume", "3"));
+    ASSERT_TRUE(manager.FindUidByPath(Make("1.dcm"), uid));
+    EXPECT_EQ("3", uid);
     wxFileName path;
     wxString type = "x";
     EXPECT_FALSE(manager.GetFile("9", path, type));

@@ -9,6 +9,7 @@
 #include "ExternalTool.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "ScopedTempDir.h"
+#include "Win32/TemporaryFile.h"
 
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <tuple>
 
 using DataSourceTest::MakeDicom;
 using DataSourceTest::Wx;
@@ -26,6 +28,7 @@ using IOWrapper::IOFSWrapper;
 namespace {
 
 using namespace FileSystemTest;
+namespace fs = std::filesystem;
 
 TEST_F(FileSystemSource, HeaderReaderTellsVolumesMeshesAndOtherImagesApart) {
     ASSERT_TRUE(MakeDicom(root.File("mesh.dcm"), RawClass, "5.5", "6.6"));
@@ -116,6 +119,16 @@ TEST_F(FileSystemSource, ChecksSetTheirErrorCodes) {
     EXPECT_EQ(IOWrapper::IOWrapperBase::NotEnoughSpace, source.GetErrorCode());
     EXPECT_TRUE(OrvaneTest::FileExists(shot));
     FileUtilsUTF8::SetFreeSpaceSource(previous);
+    // The file system's own answer: space it cannot tell, for a folder that is not there, is too little
+    // even for nothing, and a check leaves no file behind.
+    const auto entries = [this] { return std::distance(std::filesystem::directory_iterator(volumeFolder), {}); };
+    const auto before = entries();
+    source.SetErrorCode(IOWrapper::IOWrapperBase::NoError);
+    EXPECT_FALSE(source.CheckFreeSpace(Volume(), 1000));
+    EXPECT_EQ(0, source.GetErrorCode());
+    EXPECT_EQ(before, entries());
+    EXPECT_TRUE(source.CheckFreeSpace(wxFileName(Wx(root.File("missing/a.dcm"))), 0));
+    EXPECT_EQ(IOWrapper::IOWrapperBase::NotEnoughSpace, source.GetErrorCode());
 }
 
 TEST_F(FileSystemSource, NewVolumesGoToNumberedSiblingFolders) {
@@ -291,15 +304,65 @@ TEST_F(FileSystemSource, VolumeFolderCopyIsBuiltUnderTmpAndRenamed) {
     ASSERT_TRUE(NewAnalysis(source, analysis));
     ASSERT_TRUE(source.SetDefaultAnalysis3D(analysis));
     FileUtilsUTF8::CreateFolders(root.File("Export"));
-    IOFSWrapper copy(source, wxFileName(Wx(root.File("Export/Volume"))), 0);
-    wxFileName file;
-    ASSERT_TRUE(copy.GetVolumeFileName(file));
-    EXPECT_EQ(Wx(root.File("Export/Volume/a.dcm")), file.GetFullPath());
-    EXPECT_FALSE(OrvaneTest::FileExists(root.File("Export/.tmp/a.dcm")));
-    EXPECT_TRUE(OrvaneTest::FileExists(root.File("Export/Volume/Analyses/9.8.7.xml")));
-    EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/a.dcm"));
-    wxString current;
-    EXPECT_TRUE(copy.GetDefaultAnalysis3D(current));
+    // Every table written from here on, by its target.
+    std::vector<std::string> tablesWritten;
+    struct RealDisk {
+        ~RealDisk() { Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr); }
+    } restore;
+    Platform::Win32::TemporaryFile::SetWriteCapacity([&tablesWritten](const std::string& path, size_t size) {
+        if (fs::path(path).filename() == "FilesManager.xml")
+            tablesWritten.push_back(path);
+        return size;
+    });
+    using Table = std::tuple<std::vector<std::string>, std::vector<std::string>, std::vector<std::string>>;
+    const auto tableOf = [](IOFSWrapper& wrapper) {
+        Table table;
+        const IOWrapper::FilePathManager& files = wrapper.GetFileTable();
+        for (const auto& [uid, entry] : files.GetFileTable())
+            std::get<0>(table).push_back(std::string((uid + " " + entry.FullPath + " " + entry.Type).utf8_str()));
+        for (const auto& [parent, child] : files.GetRelations())
+            std::get<1>(table).push_back(std::string((parent + " " + child).utf8_str()));
+        for (const auto& [parent, child] : files.GetDefaults())
+            std::get<2>(table).push_back(std::string((parent + " " + child).utf8_str()));
+        return table;
+    };
+    Table copied;
+    {
+        IOFSWrapper copy(source, wxFileName(Wx(root.File("Export/Volume"))), 0);
+        wxFileName file;
+        ASSERT_TRUE(copy.GetVolumeFileName(file));
+        EXPECT_EQ(Wx(root.File("Export/Volume/a.dcm")), file.GetFullPath());
+        EXPECT_FALSE(OrvaneTest::FileExists(root.File("Export/.tmp/a.dcm")));
+        EXPECT_TRUE(OrvaneTest::FileExists(root.File("Export/Volume/Analyses/9.8.7.xml")));
+        EXPECT_TRUE(OrvaneTest::FileExists(volumeFolder + "/a.dcm"));
+        wxString current;
+        EXPECT_TRUE(copy.GetDefaultAnalysis3D(current));
+        wxString uid;
+        EXPECT_TRUE(copy.GetFileTable().FindUidByPath(wxFileName(Wx(root.File("Export/Volume/b.DCM"))), uid));
+        EXPECT_EQ("0", uid);
+        EXPECT_FALSE(copy.GetFileTable().FindUidByPath(wxFileName(Wx(root.File("Export/.tmp/b.DCM"))), uid));
+        copied = tableOf(copy);
+    }
+    EXPECT_EQ(tablesWritten, std::vector<std::string>{root.File("Export/Volume/FilesManager.xml")})
+        << "the copy's table is written once, whole, where the copy ends up";
+    tablesWritten.clear();
+    {
+        // Read back from the copied folder, the table is the one the copy held.
+        IOFSWrapper reopened(wxFileName(Wx(root.File("Export/Volume/b.DCM"))), "V", "1");
+        EXPECT_EQ("0", reopened.GetVolumeUID());
+        EXPECT_EQ(copied, tableOf(reopened));
+        EXPECT_EQ(std::get<0>(copied).size(), 3u) << "a.dcm, b.DCM and the analysis";
+    }
+
+    // A table that cannot be written fails the copy: without it the copy's analysis would be lost.
+    Platform::Win32::TemporaryFile::SetWriteCapacity([](const std::string& path, size_t size) {
+        return fs::path(path).filename() == "FilesManager.xml" ? size_t(0) : size;
+    });
+    {
+        IOFSWrapper copy(source, wxFileName(Wx(root.File("Export/Volume"))), 0);
+        wxFileName file;
+        EXPECT_FALSE(copy.GetVolumeFileName(file));
+    }
 }
 
 TEST_F(FileSystemSource, ImportersChooseBySopClassAndRefuseFilesOutsideTheFolder) {

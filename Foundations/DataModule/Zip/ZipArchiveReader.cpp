@@ -1,6 +1,9 @@
 #include "Zip/ZipArchiveReader.h"
 
 #include <minizip/unzip.h>
+#include <zlib.h>
+
+#include <array>
 
 #include "FileUtils/ZipMemoryFile.h"
 #include "Zip/ZipEntryName.h"
@@ -11,6 +14,74 @@ namespace {
 // minizip's name comparison: 1 with regard to case, 2 without.
 constexpr int IgnoreCase = 2;
 constexpr unsigned BlockSize = 1024;
+// Bit 0 of an entry's general purpose flags: the entry is enciphered; bit 3: its sizes and checksum
+// follow the data (the cipher's check byte is then the modification time's high byte).
+constexpr unsigned long EncryptedFlag = 1;
+constexpr unsigned long DescriptorFlag = 8;
+constexpr int Stored = 0;
+constexpr int Deflated = Z_DEFLATED;
+// The cipher's header before an enciphered entry's data.
+constexpr std::size_t CipherHeaderSize = 12;
+
+// The zip format's traditional encryption, deciphering: three keys stepped by CRC-32 over each plain
+// byte, the first three set from the password. The distribution's minizip is built without it.
+class TraditionalCipher {
+public:
+    explicit TraditionalCipher(const std::string& password) : m_Table(get_crc_table()) {
+        for (const char c : password) {
+            Update(static_cast<unsigned char>(c));
+        }
+    }
+
+    void Decipher(unsigned char* bytes, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const uint32_t temp = (m_Keys[2] & 0xffff) | 2;
+            bytes[i] = static_cast<unsigned char>(bytes[i] ^ ((temp * (temp ^ 1)) >> 8));
+            Update(bytes[i]);
+        }
+    }
+
+private:
+    uint32_t Crc(uint32_t crc, unsigned char byte) const {
+        return static_cast<uint32_t>(m_Table[(crc ^ byte) & 0xff]) ^ (crc >> 8);
+    }
+    void Update(unsigned char byte) {
+        m_Keys[0] = Crc(m_Keys[0], byte);
+        m_Keys[1] = (m_Keys[1] + (m_Keys[0] & 0xff)) * 134775813u + 1;
+        m_Keys[2] = Crc(m_Keys[2], static_cast<unsigned char>(m_Keys[1] >> 24));
+    }
+
+    const z_crc_t* m_Table;
+    std::array<uint32_t, 3> m_Keys{{305419896u, 591751049u, 878082192u}};
+};
+
+// A raw deflate stream inflated into no more than `limit` bytes; false when it is damaged, ends early
+// or holds more.
+bool Inflate(const std::string& compressed, uint64_t limit, std::string& content) {
+    content.clear();
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    int status = Z_OK;
+    unsigned char block[16384];
+    while (status == Z_OK) {
+        stream.next_out = block;
+        stream.avail_out = sizeof block;
+        status = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t produced = sizeof block - stream.avail_out;
+        if ((status != Z_OK && status != Z_STREAM_END) || produced > limit - content.size() ||
+            (status == Z_OK && produced == 0 && stream.avail_in == 0)) {
+            status = Z_DATA_ERROR;
+            break;
+        }
+        content.append(reinterpret_cast<const char*>(block), produced);
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END;
+}
 } // namespace
 
 struct ZipArchiveReader::Impl {
@@ -22,7 +93,7 @@ struct ZipArchiveReader::Impl {
     }
 
     // The current entry's name and declared size; false when its record cannot be read or the name
-    // is refused.
+    // is refused. Whether the entry is enciphered is kept for reading it.
     bool CurrentInfo(std::string& name, uint64_t& size) {
         unz_file_info64 info{};
         char buffer[MaxZipEntryNameLength + 1] = {};
@@ -33,13 +104,21 @@ struct ZipArchiveReader::Impl {
         }
         name.assign(buffer, info.size_filename);
         size = info.uncompressed_size;
+        current = info;
         return IsSafeZipEntryName(name) && name.find('\0') == std::string::npos;
     }
 
-    // The current entry's bytes: no more than it declares, and all of them.
-    bool ReadCurrent(uint64_t size, std::string& content) {
+    // The current entry's bytes: no more than it declares, and all of them. An enciphered entry is
+    // read only with a password; a plain one without it.
+    bool ReadCurrent(uint64_t size, std::string& content, const std::string* password = nullptr) {
         content.clear();
-        if (size > MaxEntrySize || unzOpenCurrentFile(archive) != UNZ_OK) {
+        if (size > MaxEntrySize) {
+            return false;
+        }
+        if ((current.flag & EncryptedFlag) != 0) {
+            return password != nullptr && !password->empty() && ReadEnciphered(size, *password, content);
+        }
+        if (unzOpenCurrentFile(archive) != UNZ_OK) {
             return false;
         }
         bool read = true;
@@ -58,6 +137,60 @@ struct ZipArchiveReader::Impl {
         // Closing checks the entry's checksum.
         const bool closed = unzCloseCurrentFile(archive) == UNZ_OK;
         return read && closed && content.size() == size;
+    }
+
+    // The current enciphered entry: its stored bytes as they are (minizip's raw read), deciphered, then
+    // inflated when deflated. A wrong password shows in the cipher header's check byte, else in the
+    // checksum of the bytes.
+    bool ReadEnciphered(uint64_t size, const std::string& password, std::string& content) {
+        const uint64_t stored = current.compressed_size;
+        if (stored < CipherHeaderSize || stored - CipherHeaderSize > MaxEntrySize) {
+            return false;
+        }
+        int method = -1;
+        int level = 0;
+        if (unzOpenCurrentFile2(archive, &method, &level, 1) != UNZ_OK) {
+            return false;
+        }
+        std::string raw;
+        bool read = method == Stored || method == Deflated;
+        char block[BlockSize];
+        while (read) {
+            const int count = unzReadCurrentFile(archive, block, BlockSize);
+            if (count < 0 || static_cast<uint64_t>(count) > stored - raw.size()) {
+                read = false;
+            } else if (count == 0) {
+                break;
+            } else {
+                raw.append(block, static_cast<std::size_t>(count));
+            }
+        }
+        const bool closed = unzCloseCurrentFile(archive) == UNZ_OK;
+        if (!read || !closed || raw.size() != stored) {
+            return false;
+        }
+        auto* bytes = reinterpret_cast<unsigned char*>(raw.data());
+        TraditionalCipher cipher(password);
+        cipher.Decipher(bytes, raw.size());
+        const unsigned char check = (current.flag & DescriptorFlag) != 0
+                                        ? static_cast<unsigned char>((current.dosDate >> 8) & 0xff)
+                                        : static_cast<unsigned char>((current.crc >> 24) & 0xff);
+        if (bytes[CipherHeaderSize - 1] != check) {
+            return false;
+        }
+        raw.erase(0, CipherHeaderSize);
+        if (method == Stored) {
+            content = std::move(raw);
+        } else if (!Inflate(raw, size, content)) {
+            content.clear();
+            return false;
+        }
+        const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size()));
+        if (content.size() != size || crc != current.crc) {
+            content.clear();
+            return false;
+        }
+        return true;
     }
 
     // Calls visit(name, size) for each entry in archive order until it answers false.
@@ -99,6 +232,8 @@ struct ZipArchiveReader::Impl {
 
     FileUtilsUTF8::ZipMemoryFile file;
     unzFile archive = nullptr;
+    // The record of the entry the listing stands at.
+    unz_file_info64 current{};
 };
 
 ZipArchiveReader::ZipArchiveReader(std::string bytes) : m_Impl(std::make_unique<Impl>(std::move(bytes))) {}
@@ -138,6 +273,12 @@ bool ZipArchiveReader::ReadEntry(const std::string& name, std::string& content) 
     content.clear();
     uint64_t size = 0;
     return m_Impl->Locate(name, size) && m_Impl->ReadCurrent(size, content);
+}
+
+bool ZipArchiveReader::ReadEntry(const std::string& name, const std::string& password, std::string& content) {
+    content.clear();
+    uint64_t size = 0;
+    return m_Impl->Locate(name, size) && m_Impl->ReadCurrent(size, content, &password);
 }
 
 } // namespace Orvane::DataModule::DataAdapterModule::ZipModule

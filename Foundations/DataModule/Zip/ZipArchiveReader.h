@@ -31,7 +31,11 @@ public:
     // The first entry of that name, compared without regard to letter case (ASCII), as the platform's
     // archives are read: its declared size, or its bytes.
     bool GetEntrySize(const std::string& name, uint64_t& size);
+    // An enciphered entry (the zip format's traditional encryption, stored or deflated) reads only
+    // with its password: ReadEntry without one refuses it; a wrong one fails the cipher's check byte or
+    // the entry's checksum.
     bool ReadEntry(const std::string& name, std::string& content);
+    bool ReadEntry(const std::string& name, const std::string& password, std::string& content);
 
 private:
     struct Impl;

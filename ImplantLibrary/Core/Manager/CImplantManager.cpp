@@ -6,10 +6,13 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "Catalogue/CImplant3dObject.h"
+#include "Catalogue/ImplantModelFiles.h"
 #include "Database/CDataBaseManager.h"
 #include "Database/CImplantLibraryDataBase.h"
 #include "FileUtils/FileUtilsUTF8.h"
 #include "Manager/LibraryConfiguration.h"
+#include "Manager/LibraryFolder.h"
 #include "SQLite/ImplantDatabaseKey.h"
 #include "Settings/Settings.h"
 #include "Win32/FileReplace.h"
@@ -24,11 +27,6 @@ const char* const DataBaseFile = "implantLibrary.db";
 const char* const ConfigurationFile = ".config";
 const char* const UserName = "anonymous";
 const char* const DataBaseVersionToUpgrade = "1.1.0";
-
-// The suite's machine-wide store: the configuration root and the database key.
-Vantel::Settings MachineStore() {
-    return Vantel::Settings("Classes/VANTEL", "com.bellmoor", true, Vantel::Settings::RegistryFormat);
-}
 
 ImplantSearchCriteria PersonalModels() {
     ImplantSearchCriteria criteria(true);
@@ -100,13 +98,10 @@ bool CImplantManager::Initialize() {
 
 bool CImplantManager::Prepare() {
     if (GetLibraryFolder().empty()) {
-        const Vantel::Settings store = MachineStore();
-        const std::string root = store.Value("AppDataPath", std::string());
-        // An empty root would put the folder into the working folder.
-        if (root.empty()) {
+        const std::string folder = DefaultLibraryFolder();
+        if (folder.empty()) {
             return false;
         }
-        const std::string folder = FileUtilsUTF8::JoinPath(root, "Implant Library");
         if ((!FileUtilsUTF8::IsDirectory(folder) && !FileUtilsUTF8::CreateFolders(folder)) ||
             !SetLibraryFolder(folder)) {
             return false;
@@ -422,8 +417,49 @@ std::string CImplantManager::CopyText(const std::string& text) {
     return text;
 }
 
-// Library installation and maintenance, personal implant archives, the update server and the implant's
-// meshes are not built in: their operations answer false and change nothing.
+bool CImplantManager::BuildImplantObject(const ImplantCatalogItem& item, ImplantPartMeshes& parts,
+                                         bool templatesAsGiven, const ImplantPartSelector* selector) {
+    const ImplantModelFiles files(item.m_Description.m_ModelCode);
+    std::string first;
+    std::string second;
+    files.readModel(first, second);
+    CImplant3dObject object;
+    object.setItem(item);
+    if (first.empty() && second.empty()) {
+        object.setScaleToCatalogue(true);
+    } else if (files.hasOwnFile()) {
+        object.setMeshText(first);
+    } else {
+        std::string headName;
+        std::string bodyName;
+        if (!templatesAsGiven) {
+            files.classifyTemplates(headName, bodyName);
+        }
+        if (!templatesAsGiven && !headName.empty() && bodyName.empty()) {
+            object.setMeshText(first);
+        } else if (!templatesAsGiven && headName.empty() && !bodyName.empty()) {
+            object.setMeshText(second);
+        } else {
+            object.setHeadTemplate(first);
+            object.setBodyTemplate(second);
+        }
+        object.setScaleToCatalogue(true);
+    }
+    object.buildParts(parts, selector);
+    return parts.parts[ImplantPartMeshes::Implant] != nullptr;
+}
+
+bool CImplantManager::GetImplantMeshText(const ImplantCatalogItem& item, PartTexts& texts) {
+    return buildImplantPartTexts(item, texts);
+}
+
+bool CImplantManager::FindTemplateFiles(std::string& head, std::string& body, const std::string& templateText,
+                                        const std::string& second, const std::string& folder) {
+    return ImplantModelFiles(templateText, second, folder).classifyTemplates(head, body);
+}
+
+// Library installation and maintenance, personal implant archives and the update server are not built
+// in: their operations answer false and change nothing.
 bool CImplantManager::ExportPersonalImplants(const std::string&) {
     return false;
 }
@@ -438,20 +474,6 @@ bool CImplantManager::GetServerLibraries(Libraries&) {
 
 bool CImplantManager::CheckUpdates(Versions&) {
     SetUpdatesAvailable(false);
-    return false;
-}
-
-bool CImplantManager::BuildImplantObject(const ImplantCatalogItem&, ImplantPartMeshes&, bool,
-                                         const ImplantPartSelector*) {
-    return false;
-}
-
-bool CImplantManager::GetImplantMeshText(const ImplantCatalogItem&, PartTexts&) {
-    return false;
-}
-
-bool CImplantManager::FindTemplateFiles(std::string&, std::string&, const std::string&, const std::string&,
-                                        const std::string&) {
     return false;
 }
 

@@ -9,22 +9,16 @@
 #include <vector>
 
 #include "Catalogue/ImplantCatalogItem.h"
+#include "Catalogue/ImplantPartSelector.h"
 #include "Database/ImplantSearchCriteria.h"
 
 namespace ImplantLibrary {
 
 class ImplantObservable;
 class InterfaceDataBase;
-// The five part meshes of an implant (implant, axis, abutment, sleeve, restorative space).
+// The five part meshes of an implant (implant, axis, abutment, sleeve, restorative space), in
+// Catalogue/CImplant3dObject.h.
 struct ImplantPartMeshes;
-
-// Which of the parts besides the implant a build makes.
-struct ImplantPartSelector {
-    bool abutment = true;
-    bool restorativeSpace = true;
-    bool sleeve = true;
-    bool axis = true;
-};
 
 // How the viewer and the implant library's windows reach the implant library (CImplantManager): its
 // database with the searches into the cache of catalogue items, the library folder, the jobs on its

@@ -37,8 +37,8 @@ public:
     virtual int ShowModal() = 0;
 };
 
-// Makes the implant library's dialogs; the implant library installs it (Velo::Services::ImplantDialogs).
-// None installed: the view opens no implant dialog. GUI thread.
+// Makes the implant library's dialogs; the program's main installs the library's (KitImplantDialogs)
+// into Velo::Services::ImplantDialogs. None installed: the view opens no implant dialog. GUI thread.
 class IImplantDialogs {
 public:
     virtual std::unique_ptr<IKitImplantDialog> CreateKitImplantDialog(wxWindow* parent, const wxString& title,

@@ -36,8 +36,8 @@ std::vector<Visualization::ImportItem> VeloDataImporter::MeshNodesToImportItems(
     return items;
 }
 
-bool VeloDataImporter::ImportMesh(std::string reference, std::vector<Visualization::ImportItem>& items) {
-    items.clear();
+bool VeloDataImporter::FindStoredMeshFile(const std::string& reference, std::string& path) {
+    path.clear();
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
     if (source == nullptr) {
         return false;
@@ -50,7 +50,17 @@ bool VeloDataImporter::ImportMesh(std::string reference, std::vector<Visualizati
     if (!source->GetObjectFileName(analysis, file)) {
         return false;
     }
-    items = MeshNodesToImportItems(VeloCore::CollectMeshNodes(file.GetFullPath().utf8_string()));
+    path = file.GetFullPath().utf8_string();
+    return true;
+}
+
+bool VeloDataImporter::ImportMesh(std::string reference, std::vector<Visualization::ImportItem>& items) {
+    items.clear();
+    std::string path;
+    if (!FindStoredMeshFile(reference, path)) {
+        return false;
+    }
+    items = MeshNodesToImportItems(VeloCore::CollectMeshNodes(path));
     return true;
 }
 

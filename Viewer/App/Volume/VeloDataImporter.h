@@ -24,6 +24,10 @@ public:
     bool ImportImplant(const Visualization::ImplantDescription& description,
                        std::vector<Visualization::ImportItem>& items, bool complete) override;
 
+    // The file the data source keeps for the mesh reference (the file of the analysis that owns the
+    // mesh); false when the source cannot resolve the reference or the file.
+    static bool FindStoredMeshFile(const std::string& reference, std::string& path);
+
     // One item per mesh node, its number, "<part> <number>" as its name, its payload and placement,
     // sorted by number.
     static std::vector<Visualization::ImportItem> MeshNodesToImportItems(const std::vector<VeloCore::MeshNodeEntry>& nodes);

@@ -1,5 +1,5 @@
-// One fuzz entry for what is read of outside zip archives: the bytes as an archive in memory (listed and
-// read whole), and as a package file filled into a patient data set, unpacked into a folder of its own
+// One fuzz entry for what is read of outside zip archives: the bytes as an archive in memory (listed,
+// read whole, and each entry read with the corpus's password, deciphered where enciphered), and as a package file filled into a patient data set, unpacked into a folder of its own
 // and added to. Whatever the bytes, nothing may land outside that folder.
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reader.GetEntrySize("patient.xml", entrySize);
         std::string content;
         reader.ReadEntry("INSTANCE.XML", content);
+        // The password of the corpus's enciphered entries (scripts/make-zip-corpus.py).
+        for (const std::string& name : names) {
+            reader.ReadEntry(name, "fuzz#Key1", content);
+        }
     }
 
     const std::string input = Work().File("input.zip");

@@ -11,6 +11,7 @@
 #include "Zip/PackageMap.h"
 #include "Zip/ZipEntryName.h"
 #include "Zip/ZipFunctions.h"
+#include "Zip/ZipArchiveReader.h"
 #include "Zip/ZipMap.h"
 
 namespace Orvane::DataModule::DataAdapterModule::ZipModule {
@@ -116,6 +117,85 @@ TEST(ZipArchive, AddsEntriesToAnArchiveAndReadsThemByNameInAnyCase) {
     if (OrvaneTest::HaveTool("unzip")) {
         EXPECT_TRUE(OrvaneTest::RunTool({"unzip", "-t", zip}).Succeeded());
     }
+}
+
+// Archives of zip's traditional encryption, made by zip -P and judged by unzip -P -t: a stored entry
+// and a deflated one read with their password only, the plain entry beside them without one.
+TEST(ZipArchive, AnEncipheredEntryReadsOnlyWithItsPassword) {
+    if (!OrvaneTest::HaveTool("zip") || !OrvaneTest::HaveTool("unzip")) {
+        GTEST_SKIP() << "zip and unzip are not installed";
+    }
+    ScopedTempDir root;
+    const std::string password = "t3st#Pass";
+    const std::string tiny = "abc";
+    std::string longText;
+    for (int i = 0; i < 2000; ++i) {
+        longText += "line " + std::to_string(i % 17) + " of a surface text\n";
+    }
+    WriteFile(root.File("tiny.txt"), tiny);
+    WriteFile(root.File("long.txt"), longText);
+    WriteFile(root.File("plain.txt"), "in clear");
+    const std::string zip = root.File("model.zip");
+    // -0: the tiny entry stored; the long one deflated; the third added without a password.
+    ASSERT_TRUE(OrvaneTest::RunTool({"zip", "-q", "-j", "-0", "-P", password, zip, root.File("tiny.txt")},
+                                    OrvaneTest::ToolErrors::Capture).Succeeded());
+    ASSERT_TRUE(OrvaneTest::RunTool({"zip", "-q", "-j", "-9", "-P", password, zip, root.File("long.txt")},
+                                    OrvaneTest::ToolErrors::Capture).Succeeded());
+    ASSERT_TRUE(OrvaneTest::RunTool({"zip", "-q", "-j", zip, root.File("plain.txt")},
+                                    OrvaneTest::ToolErrors::Capture).Succeeded());
+    ASSERT_TRUE(OrvaneTest::RunTool({"unzip", "-P", password, "-t", zip}, OrvaneTest::ToolErrors::Capture)
+                    .Succeeded());
+    const std::string listing = OrvaneTest::ToolOutput({"zipinfo", "-v", zip});
+    EXPECT_NE(listing.find("compression method:                             deflated"), std::string::npos);
+    EXPECT_NE(listing.find("compression method:                             none (stored)"), std::string::npos);
+
+    ZipArchiveReader reader(ReadFile(zip));
+    std::string content;
+    for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"tiny.txt", tiny}, {"long.txt", longText}}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(reader.ReadEntry(name, password, content));
+        EXPECT_EQ(content, bytes);
+        EXPECT_FALSE(reader.ReadEntry(name, content)) << "no password";
+        EXPECT_TRUE(content.empty());
+        EXPECT_FALSE(reader.ReadEntry(name, "t3st#Pasz", content)) << "a wrong password";
+        EXPECT_TRUE(content.empty());
+    }
+    EXPECT_TRUE(reader.ReadEntry("plain.txt", password, content)) << "a plain entry needs none";
+    EXPECT_EQ(content, "in clear");
+    std::vector<std::pair<std::string, std::string>> entries;
+    EXPECT_FALSE(reader.ReadAll(entries)) << "the enciphered entries do not read without their password";
+}
+
+// The crafted enciphered archives: those named "ok-" read with the corpus's password, the others (a
+// check byte of another password, a size above what the entry holds, an entry shorter than the
+// cipher's header) are refused.
+TEST(ZipArchive, CraftedEncipheredEntriesReadOnlyWhenWhole) {
+    const struct {
+        const char* file;
+        bool reads;
+    } cases[] = {
+        {"ok-enciphered-stored.zip", true},  {"ok-enciphered-deflated.zip", true},
+        {"ok-enciphered-empty.zip", true},   {"enciphered-wrong-check.zip", false},
+        {"enciphered-size-lie.zip", false},  {"enciphered-short.zip", false},
+    };
+    std::string whole;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ZipArchiveReader reader(ReadFile(Corpus(c.file)));
+        std::vector<std::string> names;
+        ASSERT_TRUE(reader.ListNames(names));
+        ASSERT_EQ(names.size(), 1u);
+        std::string content = "left over";
+        EXPECT_EQ(reader.ReadEntry(names[0], "fuzz#Key1", content), c.reads);
+        if (!c.reads) {
+            EXPECT_TRUE(content.empty());
+        } else if (!content.empty()) {
+            EXPECT_EQ(content.rfind("<?xml", 0), 0u);
+            whole = content;
+        }
+        EXPECT_FALSE(reader.ReadEntry(names[0], "fuzz#Key2", content) && !content.empty());
+    }
+    EXPECT_NE(whole.find("</object3D>"), std::string::npos);
 }
 
 TEST(ZipArchive, AFolderWalkAddsOnlyTheNamesItsFilterTakes) {

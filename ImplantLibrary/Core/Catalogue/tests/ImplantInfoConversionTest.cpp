@@ -1,4 +1,4 @@
-// The implant as the viewer places it takes every field of the library's description.
+// The implant as the viewer places it takes every field of the library's description, and gives them back.
 #include "Catalogue/ImplantInfoConversion.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,13 @@ TEST(ImplantInfoConversion, EveryFieldOfTheDescriptionReachesItsPlace) {
     EXPECT_DOUBLE_EQ(-1.0, fresh.length);
     EXPECT_EQ(255, fresh.blue);
     EXPECT_FALSE(fresh.favorite);
+
+    // Back again, nothing lost, the fourth text and the spare length included.
+    const Orvane::DataModule::ImplantModelDescription back = ImplantLibrary::FromImplantInfo(info);
+    EXPECT_EQ(description, back);
+    EXPECT_EQ("fourth", back.m_FourthText);
+    EXPECT_DOUBLE_EQ(9.5, back.m_SecondCatalogueLength);
+    EXPECT_DOUBLE_EQ(4.8, back.m_HeadDiameter);
 }
 
 } // namespace

@@ -231,6 +231,18 @@ TEST_F(UsbExport, AGeneratedFileThatCannotBeWrittenFailsTheExport) {
     EXPECT_FALSE(ReadFile(std::string(list.back().source.utf8_str())).empty()) << "Autorun.inf";
 }
 
+TEST_F(UsbExport, AVolumeTableThatCannotBeWrittenOnTheDriveFailsTheExport) {
+    // Without its table the volume on the drive would open without its analysis.
+    Platform::Win32::TemporaryFile::SetWriteCapacity([this](const std::string& path, size_t size) {
+        return path.rfind(m_Drive + "/", 0) == 0 && fs::path(path).filename() == "FilesManager.xml" ? size_t(0)
+                                                                                                   : size;
+    });
+    const bool exported = ExportToDrive();
+    Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error while copying data, please retry."});
+}
+
 TEST_F(UsbExport, TwoExportsWriteTheBrowsersFilesOnceAndTheSettingsAsTheyAreAtEach) {
     ExportManager& manager = ExportManager::GetInstance();
     manager.SetExportRoot(wxString::FromUTF8(m_Drive));

@@ -74,6 +74,8 @@ bool Ended(pid_t child, int& status) {
     return ::waitpid(child, &status, WNOHANG) == child;
 }
 
+int TabsRightEnd(const wxImage& shot, const wxRect& notebook);
+
 class Program : public ViewerTest::ViewerInstallation {
 protected:
     void SetUp() override {
@@ -131,19 +133,21 @@ protected:
         return wxRect();
     }
 
-    // The frame's picture once it has stopped changing: after the load the views draw one after the
-    // other and the frame repaints what the dialog covered, later on a busy machine.
-    static wxImage GrabSettled(const wxRect& frame) {
+    // The frame's picture once its tab row shows (the tabs come with the loaded volume) and the picture
+    // has stopped changing over several looks: after the load the views draw one after the other and the
+    // frame repaints what the dialog covered, both later on a busy machine, where a GUI thread held up
+    // for a moment gives two equal looks before the tabs are drawn.
+    static wxImage GrabSettled(const wxRect& frame, const wxRect& notebook) {
         wxImage last = OrvaneTest::GrabScreen(frame);
-        for (int i = 0; i < 150; ++i) {
+        int equalLooks = 0;
+        for (int i = 0; i < 300 && equalLooks < 4; ++i) {
             PumpEvents(200);
             wxImage next = OrvaneTest::GrabScreen(frame);
             const bool same = next.IsOk() && last.IsOk() && next.GetSize() == last.GetSize() &&
                               std::equal(next.GetData(), next.GetData() + 3 * next.GetWidth() * next.GetHeight(),
                                          last.GetData());
+            equalLooks = same && TabsRightEnd(next, notebook) > notebook.x ? equalLooks + 1 : 0;
             last = next;
-            if (same)
-                break;
         }
         return last;
     }
@@ -226,7 +230,7 @@ TEST_F(Program, ShowsItsFrameAndEndsWithStatusZeroWhenItsCloseButtonIsClicked) {
     // A first run, with no stored geometry, opens maximised on the test's 1280 x 1024 screen.
     EXPECT_EQ(frame.GetSize(), wxSize(1280, 1024));
 
-    const wxImage shot = GrabSettled(frame);
+    const wxImage shot = GrabSettled(frame, MaximisedGeometry(frame).SizerRect());
     OrvaneTest::SaveScreenshot(shot, "viewer-program");
     const auto pixel = [&shot](int x, int y) { return PixelOf(shot, x, y); };
     // The caption between the product's logo and the caption buttons.
@@ -304,7 +308,7 @@ TEST_F(Program, AnApplicationTypeWithoutToolAccessShowsTheReviewTabAlone) {
     std::string phantom;
     const wxRect frame = StartAndWaitForFrame(phantom);
     ASSERT_FALSE(frame.IsEmpty());
-    const wxImage shot = GrabSettled(frame);
+    const wxImage shot = GrabSettled(frame, MaximisedGeometry(frame).SizerRect());
     OrvaneTest::SaveScreenshot(shot, "viewer-review-tab-only");
     const wxRect notebook = MaximisedGeometry(frame).SizerRect();
     // One tab: a lone tab is drawn as its label alone, white in the first tab's place, and the row is

@@ -1,4 +1,5 @@
 #include "App/Implants/ImplantDialogs.h"
+#include "App/Implants/ImplantModels.h"
 #include "App/Views/MeshIdentifier.h"
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
@@ -17,18 +18,27 @@
 #include "DataSources/IOWrapperManager.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "DataSources/MeshNodeEntry.h"
+#include "Mesh/CustomDataText.h"
 #include "Mesh/MeshBuffer.h"
 #include "Mesh/MeshDataSetHelper.h"
 #include "Mesh/MeshNode.h"
 #include "Mesh/MeshPartType.h"
 #include "ScopedTempDir.h"
+#include "Settings/Settings.h"
 #include "Visualization/Context/VisuContext.h"
+#include "Visualization/GraphicObjects/Object3DToPolyData.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/log.h>
 
+#include <vtkPolyData.h>
+#include <vtkSmartPointer.h>
+
+#include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -574,6 +584,107 @@ TEST_F(ImplantImport, AViewReadsTheTextOfAStoredMeshThroughTheImplantLibrary) {
     token.Release();
     EXPECT_FALSE(VeloView::GetMeshText("stored", text));
     EXPECT_TRUE(text.empty());
+}
+
+// The implant library itself behind the importer, as the program's main installs it: a manager over a
+// library folder of the test's own. Its log (a folder without its configuration file is reported) goes
+// nowhere rather than into a message box.
+class ImplantLibraryModels : public VeloTest::FreshStores {
+protected:
+    void SetUp() override {
+        FreshStores::SetUp();
+        noLog = std::make_unique<wxLogNull>();
+        Vantel::Settings store("Classes/VANTEL", "com.bellmoor", true, Vantel::Settings::RegistryFormat);
+        store.SetValue("AppDataPath", File("root"));
+        ASSERT_TRUE(store.Sync());
+        std::filesystem::create_directories(File("root/Implant Library"));
+        manager = std::make_unique<ImplantLibrary::CImplantManager>();
+        adapter = std::make_unique<ImplantModels>(*manager);
+        token = Velo::Services::ImplantModels().Install(adapter.get());
+        description.info.length = 10.0;
+        description.info.diameter = 4.0;
+        description.info.apicalDiameter = 3.5;
+        description.abutment.mode = 1;
+        description.abutment.baseDiameter = 3.0;
+        description.abutment.baseLength = 2.0;
+        description.sleeve.internalDiameter = 3.0;
+        description.sleeve.externalDiameter = 5.0;
+        description.sleeve.distanceToImplant = 1.0;
+        description.sleeve.length = 4.0;
+    }
+    void TearDown() override {
+        token.Release();
+        adapter.reset();
+        manager.reset();
+        noLog.reset();
+        FreshStores::TearDown();
+    }
+    std::unique_ptr<wxLogNull> noLog;
+    std::unique_ptr<ImplantLibrary::CImplantManager> manager;
+    std::unique_ptr<ImplantModels> adapter;
+    Orvane::ServiceToken token;
+    Visualization::ImplantDescription description;
+};
+
+TEST_F(ImplantLibraryModels, AnImplantWithItsAbutmentAndSleeveGivesTheCanvasFiveParts) {
+    std::vector<Visualization::ImportItem> items;
+    ASSERT_TRUE(VeloDataImporter().ImportImplant(description, items, true));
+    ASSERT_EQ(items.size(), 5u);
+    for (std::uint32_t part = 0; part < 5; ++part) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(items[part].index, part);
+        auto mesh = vtkSmartPointer<vtkPolyData>::New();
+        ASSERT_TRUE(Visualization::GraphicObjects::Object3DToPolyData(items[part].content, mesh));
+        EXPECT_GT(mesh->GetNumberOfPoints(), 0);
+    }
+    // The implant of the dimensions: its body below 0 (the catalogue length 0.8 x 10), its head above.
+    auto implant = vtkSmartPointer<vtkPolyData>::New();
+    ASSERT_TRUE(Visualization::GraphicObjects::Object3DToPolyData(items[0].content, implant));
+    double bounds[6];
+    implant->GetBounds(bounds);
+    EXPECT_NEAR(bounds[4], -8.0, 1e-4);
+    EXPECT_NEAR(bounds[5], 2.0, 1e-4);
+
+    // Without a model (no file, no dimensions) the library has none: no parts, yet no failure.
+    Visualization::ImplantDescription none;
+    std::array<std::string, 5> texts;
+    texts[1] = "left over";
+    EXPECT_FALSE(adapter->GetImplantModel(none, texts));
+    EXPECT_EQ(texts, (std::array<std::string, 5>{}));
+    ASSERT_TRUE(VeloDataImporter().ImportImplant(none, items, true));
+    EXPECT_TRUE(items.empty());
+}
+
+TEST_F(MeshLink, AStoredMeshsTextIsTheMeshDescriptionOfItsFile) {
+    const std::string path = folder.File("mesh.dcm");
+    WriteMesh(path);
+    source->links["mesh-7"] = "analysis";
+    source->files["key:mesh-7"] = wxString::FromUTF8(path);
+    source->links["mesh-9"] = "analysis";
+    OrvaneTest::WriteFile(folder.File("notes.dcm"), "no DICOM at all");
+    source->files["key:mesh-9"] = wxString::FromUTF8(folder.File("notes.dcm"));
+    const Orvane::ObjectsIO::MeshDataSetHelper stored(path, false);
+    Orvane::DataModule::InstanceDataRow* instance = nullptr;
+    ASSERT_TRUE(stored.GetInstanceRow(instance));
+    std::string expected;
+    ASSERT_TRUE(Orvane::ObjectsIO::GetCustomDataText(*instance, Orvane::ObjectsIO::MeshDataSetHelper::TreeDescriptionKey,
+                                                     expected));
+    ASSERT_FALSE(expected.empty());
+
+    ImplantModels models;
+    const Orvane::ServiceToken installed = Velo::Services::ImplantModels().Install(&models);
+    std::string text;
+    EXPECT_TRUE(models.ReadStoredMeshText("mesh-7", text));
+    EXPECT_EQ(text, expected);
+    EXPECT_TRUE(VeloView::GetMeshText("mesh-7", text));
+    EXPECT_EQ(text, expected);
+    // A reference the source does not know, or a file that is no mesh: no text.
+    for (const char* reference : {"mesh-8", "mesh-9"}) {
+        SCOPED_TRACE(reference);
+        text = "left over";
+        EXPECT_FALSE(models.ReadStoredMeshText(reference, text));
+        EXPECT_TRUE(text.empty());
+    }
 }
 
 } // namespace

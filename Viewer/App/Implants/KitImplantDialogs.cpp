@@ -1,0 +1,52 @@
+#include "App/Implants/KitImplantDialogs.h"
+
+#include "Catalogue/ImplantInfoConversion.h"
+#include "Dialogs/KitImplantDialog.h"
+#include "VisuCore/GraphicObjects/ImplantInfo.h"
+
+namespace {
+
+// The library's dialog behind the view's interface; the dialog goes with the adapter.
+class KitImplantDialogAdapter : public IKitImplantDialog {
+public:
+    KitImplantDialogAdapter(wxWindow* parent, const wxString& title, const wxSize& size)
+        : m_Dialog(new ImplantLibrary::KitImplantDialog(parent, wxID_ANY, false, title, wxDefaultPosition, size)) {}
+    ~KitImplantDialogAdapter() override { m_Dialog->Destroy(); }
+    KitImplantDialogAdapter(const KitImplantDialogAdapter&) = delete;
+    KitImplantDialogAdapter& operator=(const KitImplantDialogAdapter&) = delete;
+
+    void SetSize(const wxSize& size) override { m_Dialog->SetSize(size); }
+    void Centre() override { m_Dialog->Centre(); }
+    void SetImplantManager(ImplantLibrary::InterfaceManager& manager) override { m_Dialog->SetManager(&manager); }
+    // The placed implant carries no abutment or sleeve: the dialog starts without them.
+    void SelectImplant(const ImplantInfo& implant) override {
+        ImplantLibrary::ImplantCatalogItem item;
+        item.m_Description = ImplantLibrary::FromImplantInfo(implant);
+        m_Dialog->SetImplantToReplace(item);
+    }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+    bool IsUpdateAsked() const override { return m_Dialog->IsLibraryManagementRequested(); }
+    bool GetChosenImplant(ImplantInfo& implant) const override {
+        ImplantLibrary::ImplantCatalogItem item;
+        if (!m_Dialog->GetChosenImplant(item))
+            return false;
+        implant = ImplantLibrary::ToImplantInfo(item.m_Description);
+        return true;
+    }
+
+private:
+    ImplantLibrary::KitImplantDialog* m_Dialog;
+};
+
+} // namespace
+
+std::unique_ptr<IKitImplantDialog> KitImplantDialogs::CreateKitImplantDialog(wxWindow* parent, const wxString& title,
+                                                                             const wxSize& size) {
+    return std::make_unique<KitImplantDialogAdapter>(parent, title, size);
+}
+
+std::unique_ptr<IImplantLibraryWizard> KitImplantDialogs::CreateLibraryWizard(wxWindow*, const wxString&,
+                                                                              const wxString&, const wxPoint&,
+                                                                              const wxSize&) {
+    return nullptr;
+}
