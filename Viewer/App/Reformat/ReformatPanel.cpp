@@ -287,32 +287,26 @@ void ReformatPanel::OnVolumeName(wxCommandEvent& event) {
 }
 
 void ReformatPanel::OnTextEnter(wxMouseEvent& event) {
-    if (auto* text = dynamic_cast<wxWindow*>(event.GetEventObject())) {
-        text->SetBackgroundColour(HoverGrey);
-        text->Refresh();
-    }
-    event.Skip();
+    Shade(event, true);
 }
 
 void ReformatPanel::OnTextLeave(wxMouseEvent& event) {
-    if (auto* text = dynamic_cast<wxWindow*>(event.GetEventObject()); text != nullptr && !text->HasFocus()) {
-        text->SetBackgroundColour(*wxBLACK);
-        text->Refresh();
-    }
-    event.Skip();
+    // A field that holds the focus stays lit when the pointer leaves it.
+    auto* text = dynamic_cast<wxWindow*>(event.GetEventObject());
+    Shade(event, text != nullptr && text->HasFocus());
 }
 
 void ReformatPanel::OnTextFocus(wxFocusEvent& event) {
-    if (auto* text = dynamic_cast<wxWindow*>(event.GetEventObject())) {
-        text->SetBackgroundColour(HoverGrey);
-        text->Refresh();
-    }
-    event.Skip();
+    Shade(event, true);
 }
 
 void ReformatPanel::OnTextFocusLost(wxFocusEvent& event) {
+    Shade(event, false);
+}
+
+void ReformatPanel::Shade(wxEvent& event, bool lit) {
     if (auto* text = dynamic_cast<wxWindow*>(event.GetEventObject())) {
-        text->SetBackgroundColour(*wxBLACK);
+        text->SetBackgroundColour(lit ? HoverGrey : *wxBLACK);
         text->Refresh();
     }
     event.Skip();

@@ -82,6 +82,8 @@ private:
     void OnTextLeave(wxMouseEvent& event);
     void OnTextFocus(wxFocusEvent& event);
     void OnTextFocusLost(wxFocusEvent& event);
+    // The text field of the event lit (pointer over it or focus in it) or back to black.
+    void Shade(wxEvent& event, bool lit);
     void OnEraseBackground(wxEraseEvent& event);
 
     // Built before the controls and gone after them.

@@ -1,5 +1,8 @@
 #include "ViewerTestSupport.h"
 
+#include "App/Start/ApplicationStartUp.h"
+#include "GuiTest.h"
+
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
@@ -54,6 +57,17 @@ const char* const ViewerInstallation::WindowingPresets =
     " <Associations><Association keyApplicationMode=\"1\" default=\"1\" favorite=\"1\" "
     "keyVOILut=\"A\"/></Associations>\n"
     " <Defaults><Default name=\"VOILutsID\" value=\"1\"/></Defaults>\n</WindowingPresets>\n";
+
+void CloseViewer(std::unique_ptr<Velo::ApplicationStartUp>& startUp) {
+    if (!startUp)
+        return;
+    if (Velo::MainFrame* frame = startUp->GetMainFrame()) {
+        frame->Destroy();
+        OrvaneTest::PumpEventsUntil([&startUp] { return startUp->GetMainFrame() == nullptr; });
+    }
+    startUp->Release();
+    startUp.reset();
+}
 
 void ViewerInstallation::SetUp() {
     FreshStores::SetUp();

@@ -3,12 +3,21 @@
 #include "ConfigTestSupport.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/modalhook.h>
 
+namespace Velo {
+class ApplicationStartUp;
+}
+
 namespace ViewerTest {
+
+// The viewer started in the test's process goes: its frame destroyed when it is still there, then the
+// release sequence; nothing when none was started.
+void CloseViewer(std::unique_ptr<Velo::ApplicationStartUp>& startUp);
 
 // What a modal dialog showed: its window name ("MessageBox" for a message box), its title (a message
 // box's caption) and, for a message box, its text.

@@ -518,21 +518,30 @@ void PatientDialog::PostStatus(const wxString& text, double progress) {
 void PatientDialog::OnMessage(const VeloMessage& message) {
     if (m_Mode != Loading && m_Mode != Reformatting)
         return;
+    // The reader reports every file and every frame: only what changes the dialog's look is drawn at
+    // once (the GUI thread may be busy preparing the viewer), so that a long series is not held up by
+    // as many repaints.
     const double progress = message.GetProgress();
     const bool shown = progress >= 0.0 && progress < 1.0;
+    bool changed = false;
     if (m_Gauge->IsShown() != shown) {
         m_ProgressRow->Show(m_Gauge, shown);
         m_ProgressRow->Layout();
         m_Gauge->Refresh();
+        changed = true;
     }
-    if (shown) {
+    if (shown && m_Gauge->GetValue() != static_cast<int>(progress * 100.0)) {
         m_Gauge->SetValue(static_cast<int>(progress * 100.0));
         m_Gauge->Refresh();
+        changed = true;
     }
     const wxString text = wxString::FromUTF8(message.GetText());
-    if (m_Status->GetLabel() != text)
+    if (m_Status->GetLabel() != text) {
         m_Status->SetLabel(text);
-    Update();
+        changed = true;
+    }
+    if (changed)
+        Update();
 }
 
 void PatientDialog::OnMedicalObject(const VeloParamMedicalObject* parameter, bool) {

@@ -15,12 +15,12 @@
 #include "DataSources/PatientInfoRecord.h"
 #include "VolumeLoading/DCMReader.h"
 
-#include "Art/ArtProvider.h"
 #include "Controls/Button.h"
 #include "Controls/Button2.h"
 #include "Windows/PanelList.h"
 
 #include "GuiTest.h"
+#include "SkinTest.h"
 #include "ViewerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -56,15 +56,14 @@ protected:
         if (!OrvaneTest::HasPrivateDisplay())
             GTEST_SKIP() << "needs an X server of the test's own";
         ViewerInstallation::SetUp();
-        wxInitAllImageHandlers();
-        m_Art = new VantelGUIFramework::Managers::ArtProvider();
-        wxArtProvider::Push(m_Art);
+        SkinTesting::UseSkin();
+        m_Shown = true;
         m_Tokens.Add(VeloCore::Services::MedicalObjects().Install(&m_Registry));
         VeloCore::AccessController::DestroyInstance();
         VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false);
     }
     void TearDown() override {
-        if (m_Art == nullptr)
+        if (!m_Shown)
             return;
         if (m_Dialog != nullptr)
             m_Dialog->Destroy();
@@ -73,7 +72,6 @@ protected:
         IOWrapperManager::Instance().Release();
         m_Tokens.Release();
         VeloCore::AccessController::DestroyInstance();
-        wxArtProvider::Delete(m_Art);
         ViewerInstallation::TearDown();
     }
 
@@ -121,7 +119,7 @@ protected:
 
     VeloMedicalObjectRegistry m_Registry{[] { return std::make_unique<VeloMedicalObject3D>(); }};
     Orvane::ServiceTokens m_Tokens;
-    wxArtProvider* m_Art = nullptr;
+    bool m_Shown = false;
     AnalysesDialog* m_Dialog = nullptr;
     wxUIActionSimulator m_Input;
 };

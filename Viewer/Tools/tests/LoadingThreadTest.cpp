@@ -5,6 +5,8 @@
 // posted ends (no display, no GTK threads).
 #include "Tools/Patient/LoadingThread.h"
 
+#include "CountedVolume.h"
+
 #include "Core/Application/VeloCoreServices.h"
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
@@ -29,17 +31,6 @@
 #include <thread>
 
 namespace {
-
-// A volume that keeps only its description and counts the volumes alive.
-class CountedVolume : public VeloMedicalObject3DInfo {
-public:
-    explicit CountedVolume(std::set<const void*>& alive) : m_Alive(alive) { m_Alive.insert(this); }
-    ~CountedVolume() override { m_Alive.erase(this); }
-    bool HoldsVolume() const override { return true; }
-
-private:
-    std::set<const void*>& m_Alive;
-};
 
 // The viewer's registry, with every call checked to come from the GUI thread.
 class GuiThreadRegistry : public IMedicalObjectRegistry {

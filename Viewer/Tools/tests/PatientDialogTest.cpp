@@ -210,14 +210,7 @@ protected:
         if (!OrvaneTest::HasPrivateDisplay())
             return;
         m_Script->Stop();
-        if (m_StartUp) {
-            if (Velo::MainFrame* frame = m_StartUp->GetMainFrame()) {
-                frame->Destroy();
-                PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; });
-            }
-            m_StartUp->Release();
-            m_StartUp.reset();
-        }
+        ViewerTest::CloseViewer(m_StartUp);
         PatientDialog::SetLoadingMaker(nullptr);
         m_ToolsToken.Release();
         ViewerInstallation::TearDown();
@@ -245,13 +238,7 @@ protected:
     }
     // The viewer gone (its frame first, when it still shows), for the next start in the same test.
     void Restart() {
-        if (Frame() != nullptr) {
-            Frame()->Destroy();
-            PumpEventsUntil([this] { return Frame() == nullptr; });
-        }
-        if (m_StartUp)
-            m_StartUp->Release();
-        m_StartUp.reset();
+        ViewerTest::CloseViewer(m_StartUp);
         m_Script = std::make_unique<Script>();
         m_Dialogs.shown.clear();
     }

@@ -425,6 +425,32 @@ GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, doub
     return MeasurePicture(dimensions[0], dimensions[1], grey);
 }
 
+// The views of the maximised frame of that geometry.
+ViewAreas FrameViews(const FrameGeometry& geometry) {
+    ViewAreas areas;
+    const wxRect notebook = geometry.SizerRect();
+    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
+    return areas;
+}
+
+// The frame's picture once its axial view is lit (a minute at most) and two seconds more for the others
+// to draw, kept under the name.
+wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, const std::string& name) {
+    const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
+    for (int i = 0; i < 600; ++i) {
+        const wxImage axial = OrvaneTest::GrabScreen(frame).GetSubImage(axialView);
+        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(), [&axial](int x, int y) {
+                return axial.GetRed(x, y);
+            }).middleMean > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const wxImage shot = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(shot, name);
+    return shot;
+}
+
 } // namespace
 
 TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseButton) {
@@ -433,24 +459,9 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     const wxRect frame = StartAndWaitForFrame(first, Side);
     ASSERT_FALSE(frame.IsEmpty());
     const FrameGeometry geometry = MaximisedGeometry(frame);
-    ViewAreas areas;
-    const wxRect notebook = geometry.SizerRect();
-    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
-    const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
+    const ViewAreas areas = FrameViews(geometry);
     // The volume shows once the axial view is lit.
-    wxImage shot;
-    for (int i = 0; i < 600; ++i) {
-        shot = OrvaneTest::GrabScreen(frame);
-        const wxImage axial = shot.GetSubImage(axialView);
-        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(), [&axial](int x, int y) {
-                return axial.GetRed(x, y);
-            }).middleMean > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    shot = OrvaneTest::GrabScreen(frame);
-    OrvaneTest::SaveScreenshot(shot, "viewer-phantom-four-views");
+    const wxImage shot = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-phantom-four-views");
 
     // Each toolbar strip carries its view's colour: the 2D views' marks, the 3D view's background.
     const VeloViewColours colours = VeloViewColours::Load();
@@ -590,25 +601,9 @@ TEST_F(Program, AReformatThroughThePatientDialogStoresTheNewVolumeAndTheViewsSho
     EXPECT_EQ(slices, Side / 2) << "the new volume is stored at the chosen size";
     wxRect frame;
     ASSERT_TRUE(FindWindow("^Tessaly$", frame));
-    const FrameGeometry geometry = MaximisedGeometry(frame);
-    ViewAreas areas;
-    const wxRect notebook = geometry.SizerRect();
-    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
+    const ViewAreas areas = FrameViews(MaximisedGeometry(frame));
     const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
-    wxImage shot;
-    GreyPicture axial;
-    for (int i = 0; i < 600; ++i) {
-        shot = OrvaneTest::GrabScreen(frame);
-        const wxImage view = shot.GetSubImage(axialView);
-        axial = MeasurePicture(view.GetWidth(), view.GetHeight(), [&view](int x, int y) { return view.GetRed(x, y); });
-        if (axial.middleMean > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    shot = OrvaneTest::GrabScreen(frame);
-    OrvaneTest::SaveScreenshot(shot, "viewer-reformatted-volume");
-    EXPECT_GT(axial.middleMean, 0.0) << "the axial view shows nothing of the new volume";
+    const wxImage shot = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-reformatted-volume");
     // The head's section in grey, smaller than the view: the new volume's 32 voxels a side at the
     // layout's zoom.
     const wxImage view = shot.GetSubImage(axialView);

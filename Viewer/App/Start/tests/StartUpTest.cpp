@@ -63,14 +63,7 @@ protected:
         m_ToolsToken = Velo::Services::ViewerDialogs().Install(&m_Tools);
     }
     void TearDown() override {
-        if (m_StartUp) {
-            if (Velo::MainFrame* frame = m_StartUp->GetMainFrame()) {
-                frame->Destroy();
-                PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; });
-            }
-            m_StartUp->Release();
-            m_StartUp.reset();
-        }
+        ViewerTest::CloseViewer(m_StartUp);
         IOWrapperManager::SetArchiveSourceMaker(nullptr);
         m_ToolsToken.Release();
         ViewerInstallation::TearDown();

@@ -1,3 +1,5 @@
+#include "CountedVolume.h"
+
 #include "Core/Application/VeloCoreServices.h"
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
@@ -13,17 +15,6 @@ namespace {
 wxString W(const char* text) {
     return wxString::FromUTF8(text);
 }
-
-// A volume that records its deletion.
-class CountedVolume : public VeloMedicalObject3DInfo {
-public:
-    explicit CountedVolume(std::set<const void*>& alive) : m_Alive(alive) { m_Alive.insert(this); }
-    ~CountedVolume() override { m_Alive.erase(this); }
-    bool HoldsVolume() const override { return true; }
-
-private:
-    std::set<const void*>& m_Alive;
-};
 
 class Registry : public testing::Test {
 protected:
