@@ -112,12 +112,17 @@ PatientDialog::PatientDialog(wxWindow* parent)
     Bind(wxEVT_BUTTON, &PatientDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &PatientDialog::OnSkip, this, m_SkipButton->GetId());
     Bind(wxEVT_BUTTON, &PatientDialog::OnReset, this, m_ResetButton->GetId());
+    m_StatusTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (m_Mode == Loading || m_Mode == Reformatting)
+            ShowStatus();
+    });
     SetMode(None);
 }
 
 PatientDialog::~PatientDialog() {
     // The load's thread is stopped and joined before anything it reported to goes.
     m_Loading.reset();
+    m_StatusTimer.Stop();
     Unbind(wxEVT_BUTTON, &PatientDialog::OnOk, this, wxID_OK);
     Unbind(wxEVT_BUTTON, &PatientDialog::OnCancel, this, wxID_CANCEL);
     Unbind(wxEVT_BUTTON, &PatientDialog::OnSkip, this, m_SkipButton->GetId());
@@ -248,15 +253,17 @@ int PatientDialog::ShowModal() {
 void PatientDialog::StartLoading() {
     if (m_LoadNumber != 0)
         return;
-    SetMode(Loading);
-    AppManager::GetInstance().PrepareNewVolume();
     std::vector<std::string> files;
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
     IOWrapper::FileNameList names;
     if (source != nullptr && source->GetVolumeFileNames(names))
         for (const wxFileName& name : names)
             files.push_back(Utf8(name.GetFullPath()));
+    // The read starts first: the dialog's new look and the main frame's reset for the new patient are
+    // made on the GUI thread while it runs (its end comes back through the event loop only).
     m_LoadNumber = m_Loading->Start(m_VolumeName, std::move(files), [this](int number) { OnLoadingFinished(number); });
+    SetMode(Loading);
+    AppManager::GetInstance().PrepareNewVolume();
     // No thread to read on: nothing will come to move the dialog on.
     if (m_LoadNumber == 0)
         ShowError(LoadingErrorText(VeloCore::DCMReader::StatusNoVolume, false));
@@ -513,35 +520,53 @@ void PatientDialog::UpdateButtons() {
 void PatientDialog::PostStatus(const wxString& text, double progress) {
     VeloMessage message(1, Utf8(text), progress);
     VeloMessageDispatcher::GetInstance().Dispatch(message);
+    // The dialog's own steps hold the GUI thread: what they report is drawn at once.
+    if (m_Mode == Loading || m_Mode == Reformatting)
+        ShowStatus();
 }
 
 void PatientDialog::OnMessage(const VeloMessage& message) {
     if (m_Mode != Loading && m_Mode != Reformatting)
         return;
-    // The reader reports every file and every frame: only what changes the dialog's look is drawn at
-    // once (the GUI thread may be busy preparing the viewer), so that a long series is not held up by
-    // as many repaints.
-    const double progress = message.GetProgress();
-    const bool shown = progress >= 0.0 && progress < 1.0;
+    m_StatusText = message.GetText();
+    m_StatusProgress = message.GetProgress();
+    // The reader reports each file and each frame. Each repaint holds up the GUI thread, and with it
+    // the read's end that waits behind it: the status is drawn at most every period, the latest one
+    // when the timer comes (or with the next message, when the GUI thread is held by a step of its
+    // own that reports, as the reformat).
+    const auto since = std::chrono::steady_clock::now() - m_StatusShown;
+    if (since >= StatusPeriod)
+        ShowStatus();
+    else if (!m_StatusTimer.IsRunning())
+        m_StatusTimer.StartOnce(static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(StatusPeriod - since).count() + 1));
+}
+
+void PatientDialog::ShowStatus() {
+    m_StatusTimer.Stop();
+    m_StatusShown = std::chrono::steady_clock::now();
+    const bool shown = m_StatusProgress >= 0.0 && m_StatusProgress < 1.0;
     bool changed = false;
     if (m_Gauge->IsShown() != shown) {
         m_ProgressRow->Show(m_Gauge, shown);
         m_ProgressRow->Layout();
-        m_Gauge->Refresh();
         changed = true;
     }
-    if (shown && m_Gauge->GetValue() != static_cast<int>(progress * 100.0)) {
-        m_Gauge->SetValue(static_cast<int>(progress * 100.0));
-        m_Gauge->Refresh();
+    const int percent = static_cast<int>(m_StatusProgress * 100.0);
+    if (shown && m_Gauge->GetValue() != percent) {
+        m_Gauge->SetValue(percent);
         changed = true;
     }
-    const wxString text = wxString::FromUTF8(message.GetText());
+    const wxString text = wxString::FromUTF8(m_StatusText);
     if (m_Status->GetLabel() != text) {
         m_Status->SetLabel(text);
         changed = true;
     }
-    if (changed)
+    // Drawn now: the GUI thread may be held by a step that reports as it goes.
+    if (changed) {
+        m_Gauge->Refresh();
         Update();
+    }
 }
 
 void PatientDialog::OnMedicalObject(const VeloParamMedicalObject* parameter, bool) {

@@ -5,8 +5,12 @@
 #include "DataSources/PatientInfoRecord.h"
 #include "Windows/ModalDialog.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <wx/timer.h>
 
 class VeloGraphicalObject;
 class wxBoxSizer;
@@ -60,7 +64,9 @@ public:
     // Answers at once, showing nothing, when the dialog already ended (a file chooser cancelled).
     int ShowModal() override;
 
-    // Status messages (category 1) while loading: the gauge and the status line.
+    // Status messages (category 1) while loading: the gauge and the status line, showing the latest
+    // status at most every StatusPeriod (the one that came last always shows).
+    static constexpr std::chrono::milliseconds StatusPeriod{100};
     void OnMessage(const VeloMessage& message) override;
     // The patient information record of the announced volume.
     void OnMedicalObject(const VeloParamMedicalObject* parameter, bool own) override;
@@ -108,6 +114,7 @@ private:
     void SetTexts(const wxString& title, const wxString& text);
     void UpdateButtons();
     void PostStatus(const wxString& text, double progress);
+    void ShowStatus();
     void ClearNames();
 
     void OnOk(wxCommandEvent& event);
@@ -130,6 +137,12 @@ private:
     // Set once the dialog ended, shown or not.
     bool m_Ended = false;
     VeloCore::ReformatTool::ReformatPanel* m_ReformatPanel = nullptr;
+    // The latest status message and when the status was last drawn; the timer draws a status that
+    // came too soon after that.
+    std::string m_StatusText;
+    double m_StatusProgress = -1.0;
+    std::chrono::steady_clock::time_point m_StatusShown;
+    wxTimer m_StatusTimer;
 
     wxBoxSizer* m_Column = nullptr;
     VantelGUIFramework::Basics::StaticText* m_Title = nullptr;

@@ -21,6 +21,7 @@
 #include "DataSources/IOWrapperText.h"
 #include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/VeloVolumeDescription.h"
+#include "VolumeLoading/VolumeMessageChannel.h"
 
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button2.h"
@@ -93,8 +94,8 @@ private:
     VeloCore::DCMReader m_Reader;
 };
 
-// A reader that describes the volume, then reads nothing until it is cancelled; or that fails with a
-// status once it has described the volume.
+// A reader that describes the volume, reports the first half of its frames at once, then reads
+// nothing until it is cancelled; or that fails with a status once it has described the volume.
 class HeldReader : public Velo::IVolumeReader {
 public:
     explicit HeldReader(int failure = 0, bool volumeSeries = true) : m_Failure(failure), m_VolumeSeries(volumeSeries) {}
@@ -106,6 +107,8 @@ public:
             m_Status = m_Failure;
             return false;
         }
+        for (int frame = 1; frame <= HalfOfTheFrames; ++frame)
+            VolumeMessageChannel::PostStatus("Reading dicom frames", frame / (2.0 * HalfOfTheFrames));
         std::unique_lock<std::mutex> lock(m_Mutex);
         m_Changed.wait(lock, [this] { return m_Cancelled; });
         m_Status = -2;
@@ -117,6 +120,7 @@ public:
         m_Changed.notify_all();
     }
     int GetStatus() const override { return m_Status; }
+    static constexpr int HalfOfTheFrames = 200;
 
 private:
     int m_Failure;
@@ -378,11 +382,16 @@ TEST_F(PatientDialogOnScreen, APhantomOpensWithANewDefaultAnalysisAndTheDialogEn
 }
 
 // A slow read cancelled with a click on Cancel: the load stops, the dialog says so, and the end the
-// load's thread posts afterwards changes nothing; OK then closes the viewer.
+// load's thread posts afterwards changes nothing; OK then closes the viewer. While it reads, the status
+// it reported last shows, however fast its reports came.
 TEST_F(PatientDialogOnScreen, ASlowLoadCancelledByItsButtonSaysSoAndItsLateEndChangesNothing) {
     ReadWith([] { return std::make_unique<HeldReader>(); });
     wxImage loading, cancelled;
     WaitForMode(PatientDialog::Loading);
+    m_Script->Add("the last status reported", [](PatientDialog& dialog) {
+        return U(dialog.GetStatusText()) == "Reading dicom frames" && dialog.GetGauge()->IsShown() &&
+               dialog.GetGauge()->GetValue() == 50;
+    });
     Shoot("patient-dialog-loading", loading);
     Check("loading texts", [](PatientDialog& dialog) {
         EXPECT_EQ(U(dialog.GetTitleText()), "Loading");
