@@ -52,6 +52,7 @@ ZipPackageFuzzTarget $root/testdata/zip-package-corpus
 XmlListFuzzTarget $root/testdata/xml-list-corpus
 ImplantCatalogueFuzzTarget $root/testdata/implant-catalogue-corpus
 LibraryConfigurationFuzzTarget $root/testdata/library-configuration-corpus
+UpdateServerFuzzTarget $root/testdata/update-server-corpus
 DicomImageLoaderFuzzTarget $root/testdata/dicom-image-loader-corpus
 MeshDocumentsFuzzTarget $root/testdata/mesh-documents-corpus
 VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
@@ -65,6 +66,7 @@ AnnotationTextFuzzTarget $root/testdata/annotation-text-corpus
 ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus
 VeloContextFuzzTarget $root/testdata/velo-context-corpus
 AnnotationXmlFuzzTarget $root/testdata/annotation-xml-corpus
+OverlaySideFileFuzzTarget $root/testdata/overlay-side-file-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

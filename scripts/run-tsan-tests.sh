@@ -37,6 +37,7 @@ default_targets=(
   VeloMedicalObjectTests
   VeloVolumeObjectTests
   VeloPatientLoadingTests
+  FcStampTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

@@ -31,5 +31,8 @@ wxImage GrabScreen(const wxRect& rect);
 // Writes the image as PNG into the folder named by ORVANE_SCREENSHOT_DIR (the working folder
 // without it), for people to look at; answers the path.
 std::string SaveScreenshot(const wxImage& image, const std::string& name);
+// The place on the screen of the first shown window whose title matches the pattern, asked of the X
+// server (xdotool); false when none shows.
+bool FindShownWindow(const std::string& name, wxRect& rect);
 
 } // namespace OrvaneTest

@@ -7,12 +7,14 @@
 // and input meet no other test's windows. A failed assertion of the toolkit fails the running test
 // instead of opening a dialog.
 #include "GuiTest.h"
+#include "ExternalTool.h"
 #include "PrivateXServer.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -150,6 +152,32 @@ std::string SaveScreenshot(const wxImage& image, const std::string& name) {
         wxImage::AddHandler(new wxPNGHandler);
     copy.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
     return path;
+}
+
+bool FindShownWindow(const std::string& name, wxRect& rect) {
+    const std::string id = ToolOutput({"xdotool", "search", "--onlyvisible", "--name", name});
+    if (id.empty())
+        return false;
+    const std::string first = id.substr(0, id.find('\n'));
+    std::istringstream geometry(ToolOutput({"xdotool", "getwindowgeometry", "--shell", first}));
+    std::string line;
+    int values = 0;
+    while (std::getline(geometry, line)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (key == "X")
+            rect.x = value, ++values;
+        else if (key == "Y")
+            rect.y = value, ++values;
+        else if (key == "WIDTH")
+            rect.width = value, ++values;
+        else if (key == "HEIGHT")
+            rect.height = value, ++values;
+    }
+    return values == 4;
 }
 
 } // namespace OrvaneTest

@@ -126,7 +126,9 @@ VolumeCalculation VolumeCalculationFor(const DerivedVolumeRequest& request) {
             return {"MPR", "VOLUME"};
         if (request.sampling == 1)
             return {"MPR", "SAMPLED"};
-        return {"MPR", ""};
+        // An X-ray 3D image must state its volumetric properties: a slice neither averaged nor
+        // sampled is a plain volume.
+        return {"MPR", "VOLUME"};
     case 4:
         return {"CURVED_MPR", "DISTORTED"};
     default:

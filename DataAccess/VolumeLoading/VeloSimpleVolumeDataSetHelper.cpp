@@ -1,5 +1,6 @@
 #include "VolumeLoading/VeloSimpleVolumeDataSetHelper.h"
 
+#include "VolumeLoading/EffectiveSopClass.h"
 #include "VolumeLoading/VolumeMessageChannel.h"
 
 #include "DataSet/DataAdapter.h"
@@ -30,17 +31,7 @@ VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper(const std::string& 
 VeloSimpleVolumeDataSetHelper::~VeloSimpleVolumeDataSetHelper() = default;
 
 SOPClass::Enum VeloSimpleVolumeDataSetHelper::GetSopClassOfFile(const std::string& path) {
-    std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
-    if (!adapter)
-        return SOPClass::Unknown;
-    PatientDataSet rows;
-    DataCollection<InstanceDataRow*> instances;
-    const int32_t flags = 0, frame = 0, option1 = 1, option2 = 0;
-    const SOPClass::Enum own = SOPClass::Unknown;
-    if (!adapter->Fill(rows, instances, &flags, &frame, &option1, &option2, &own) || instances.GetCount() != 1)
-        return SOPClass::Unknown;
-    InstanceDataRow* row = instances.GetFirst();
-    return row != nullptr ? row->GetSOPClass() : SOPClass::Unknown;
+    return VeloCore::Dicom::GetEffectiveSopClass(path);
 }
 
 unsigned int VeloSimpleVolumeDataSetHelper::CountFrames(const std::string& path) {

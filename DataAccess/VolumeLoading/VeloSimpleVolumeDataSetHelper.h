@@ -31,7 +31,7 @@ public:
 
     // The frame count of the single image a file holds; 0 when it holds none.
     static unsigned int CountFrames(const std::string& path);
-    // The SOP class the file declares; unknown when it cannot be read.
+    // The SOP class the file is read as (VeloCore::Dicom::GetEffectiveSopClass).
     static Orvane::DataModule::SOPClass::Enum GetSopClassOfFile(const std::string& path);
 
     // The description of the volume from the records read.

@@ -1,6 +1,7 @@
 // Resizing, border reflection, quarter turns and mirroring of 8- and 16-bit planes, in fixed point.
 #include "BufferTools.h"
 
+#include "PixelKernels/MirrorKernels.h"
 #include "PixelKernels/ResizeKernels.h"
 #include "PlaneKernels.h"
 
@@ -121,29 +122,7 @@ bool Mirror(const T* src, T* dst, int32_t width, int32_t height, int32_t mode, i
         return false;
     if (mode == 0)
         return CopyPlane(src, dst, width, height, srcPitch, dstPitch);
-    const bool inPlace = src == dst;
-    const bool flipX = mode & 1, flipY = mode & 2;
-    if (!inPlace) {
-        for (int32_t y = 0; y < height; ++y) {
-            const T* s = RowAt(src, srcPitch, y);
-            T* d = RowAt(dst, dstPitch, flipY ? height - 1 - y : y);
-            if (flipX)
-                std::reverse_copy(s, s + width, d);
-            else
-                std::copy_n(s, width, d);
-        }
-        return true;
-    }
-    // In place: swap rows from both ends, then reverse every row; the middle row and column come
-    // out as they would out of place.
-    T* plane = dst;
-    if (flipY)
-        for (int32_t k = 0; k < height / 2; ++k)
-            std::swap_ranges(RowAt(plane, srcPitch, k), RowAt(plane, srcPitch, k) + width,
-                             RowAt(plane, dstPitch, height - 1 - k));
-    if (flipX)
-        for (int32_t y = 0; y < height; ++y)
-            std::reverse(RowAt(plane, srcPitch, y), RowAt(plane, srcPitch, y) + width);
+    PixelKernels::MirrorPlane(src, dst, width, height, (mode & 1) != 0, (mode & 2) != 0, srcPitch, dstPitch);
     return true;
 }
 

@@ -382,13 +382,17 @@ void FramePrivate::OnPaint(wxPaintEvent&) {
     const wxSize size = m_Frame->GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
-    wxBitmap buffer(size.x, size.y, -1);
+    // The buffer stays from one paint to the next: a new one of a large frame costs tens of
+    // milliseconds in fresh pages, at every status message (the toolkit repaints the whole window even
+    // when only the strip changed).
+    if (!m_PaintBuffer.IsOk() || m_PaintBuffer.GetSize() != size)
+        m_PaintBuffer = wxBitmap(size.x, size.y, -1);
     {
-        wxMemoryDC memory(buffer);
+        wxMemoryDC memory(m_PaintBuffer);
         Render(memory);
         memory.SelectObject(wxNullBitmap);
     }
-    dc.DrawBitmap(buffer, 0, 0, false);
+    dc.DrawBitmap(m_PaintBuffer, 0, 0, false);
 }
 
 void FramePrivate::OnSize(wxSizeEvent& event) {

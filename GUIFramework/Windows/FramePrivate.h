@@ -79,6 +79,8 @@ public:
     Frame* m_Frame;
     FrameGeometry m_Geometry;
     std::array<wxBitmap, 4> m_Masks;
+    // What the last paint drew, drawn over at the next.
+    wxBitmap m_PaintBuffer;
     wxString m_ApplicationName;
     wxString m_CaptionTitle;
     std::array<wxBitmap, FrameGeometry::ButtonCount> m_Pictures;

@@ -1,6 +1,7 @@
 // Resizing, mirroring and rotation. The resize runs the kernels the plain operation set runs, so the
 // two agree bit for bit.
 #include "Ipp/IppImage.h"
+#include "PixelKernels/MirrorKernels.h"
 #include "PixelKernels/ResizeKernels.h"
 
 #include "IppRows.h"
@@ -60,16 +61,8 @@ IppStatus Mirror(const T* src, int srcStep, T* dst, int dstStep, IppiSize size, 
         return ippStsSizeErr;
     if (flip != ippAxsHorizontal && flip != ippAxsVertical && flip != ippAxsBoth)
         return ippStsBadArgErr;
-    const bool flipX = flip != ippAxsHorizontal;
-    const bool flipY = flip != ippAxsVertical;
-    for (int y = 0; y < size.height; ++y) {
-        const T* s = Row(src, srcStep, y);
-        T* d = Row(dst, dstStep, flipY ? size.height - 1 - y : y);
-        if (flipX)
-            std::reverse_copy(s, s + size.width, d);
-        else
-            std::copy_n(s, size.width, d);
-    }
+    PixelKernels::MirrorPlane(src, dst, size.width, size.height, flip != ippAxsHorizontal, flip != ippAxsVertical,
+                              srcStep, dstStep);
     return ippStsNoErr;
 }
 
@@ -80,13 +73,8 @@ template <class T> IppStatus MirrorInPlace(T* image, int step, IppiSize size, Ip
         return ippStsSizeErr;
     if (flip != ippAxsHorizontal && flip != ippAxsVertical && flip != ippAxsBoth)
         return ippStsBadArgErr;
-    if (flip != ippAxsVertical)
-        for (int k = 0; k < size.height / 2; ++k)
-            std::swap_ranges(Row(image, step, k), Row(image, step, k) + size.width,
-                             Row(image, step, size.height - 1 - k));
-    if (flip != ippAxsHorizontal)
-        for (int y = 0; y < size.height; ++y)
-            std::reverse(Row(image, step, y), Row(image, step, y) + size.width);
+    PixelKernels::MirrorPlane(image, image, size.width, size.height, flip != ippAxsHorizontal,
+                              flip != ippAxsVertical, step, step);
     return ippStsNoErr;
 }
 

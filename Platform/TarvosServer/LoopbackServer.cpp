@@ -60,16 +60,18 @@ bool ParseHead(const std::string& head, RecordedRequest& request) {
     return !first;
 }
 
-void SendAll(int connection, const std::string& data) {
+// Whether all went out before the client hung up.
+bool SendAll(int connection, const std::string& data) {
     std::size_t sent = 0;
     while (sent < data.size()) {
         const ssize_t written = send(connection, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return;
+            return false;
         sent += static_cast<std::size_t>(written);
     }
+    return true;
 }
 
 } // namespace
@@ -101,6 +103,16 @@ struct LoopbackServer::Impl {
             if (waits[0].revents != 0)
                 return true;
         }
+    }
+
+    // Waits for the pause; true when the server stops meanwhile.
+    bool Stopping(std::chrono::milliseconds pause) const {
+        pollfd wait{wake[0], POLLIN, 0};
+        int ready;
+        do {
+            ready = poll(&wait, 1, static_cast<int>(pause.count()));
+        } while (ready < 0 && errno == EINTR);
+        return ready > 0;
     }
 
     // Appends what the connection has to `data`; false at its end, on an error or when the server stops.
@@ -174,7 +186,16 @@ struct LoopbackServer::Impl {
                 ignored.clear();
             return;
         }
-        SendAll(connection, reply.Render(request));
+        const ScriptedReply answer = reply.Resolved(request);
+        const std::string text = answer.Render(request);
+        if (answer.PieceBytes() == 0) {
+            SendAll(connection, text);
+        } else {
+            for (std::size_t sent = 0; sent < text.size(); sent += answer.PieceBytes()) {
+                if (!SendAll(connection, text.substr(sent, answer.PieceBytes())) || Stopping(answer.Pause()))
+                    break;
+            }
+        }
         shutdown(connection, SHUT_WR);
     }
 

@@ -151,6 +151,14 @@ ScriptedReply ScriptedReply::Canned(int status, const std::string& contentType, 
     return reply;
 }
 
+ScriptedReply ScriptedReply::Verbatim(int status, const std::string& contentType, const std::string& body) {
+    ScriptedReply reply;
+    reply.m_Status = status;
+    reply.m_ContentType = contentType;
+    reply.m_Body = [body](const RecordedRequest&) { return body; };
+    return reply;
+}
+
 ScriptedReply ScriptedReply::HttpError(int status) {
     const std::string text = std::to_string(status) + " " + Reason(status) + "\n";
     return Canned(status, "text/plain; charset=utf-8", text);
@@ -158,6 +166,12 @@ ScriptedReply ScriptedReply::HttpError(int status) {
 
 ScriptedReply ScriptedReply::CutOff(ScriptedReply reply, std::size_t sentBytes) {
     reply.m_SentBytes = sentBytes;
+    return reply;
+}
+
+ScriptedReply ScriptedReply::Paced(ScriptedReply reply, std::size_t pieceBytes, std::chrono::milliseconds pause) {
+    reply.m_PieceBytes = pieceBytes;
+    reply.m_Pause = pause;
     return reply;
 }
 
@@ -177,6 +191,15 @@ ScriptedReply ScriptedReply::Chosen(std::function<ScriptedReply(const RecordedRe
     ScriptedReply reply;
     reply.m_Choose = std::move(choose);
     return reply;
+}
+
+ScriptedReply ScriptedReply::Resolved(const RecordedRequest& request) const {
+    if (!m_Choose)
+        return *this;
+    ScriptedReply chosen = m_Choose(request).Resolved(request);
+    if (chosen.m_Silent)
+        return HangUp();
+    return chosen;
 }
 
 std::string ScriptedReply::Render(const RecordedRequest& request) const {

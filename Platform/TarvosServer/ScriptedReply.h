@@ -2,6 +2,7 @@
 
 #include "TarvosServer/RecordedRequest.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -31,11 +32,16 @@ public:
     // A canned answer: the status, the content type and the body as given, except that "{ns}" becomes the
     // request element's namespace and "{operation}" its local name.
     static ScriptedReply Canned(int status, const std::string& contentType, const std::string& body);
+    // A canned answer whose body goes out byte for byte as given (a file, a document of any bytes).
+    static ScriptedReply Verbatim(int status, const std::string& contentType, const std::string& body);
     // An HTTP error status with a short plain-text body.
     static ScriptedReply HttpError(int status);
     // `reply`'s headers announcing its whole body, and only the first `sentBytes` bytes of that body before
     // the connection closes.
     static ScriptedReply CutOff(ScriptedReply reply, std::size_t sentBytes);
+    // `reply` sent in pieces of `pieceBytes` with `pause` after each: a slow server. It stops early when
+    // the client hangs up or the server stops.
+    static ScriptedReply Paced(ScriptedReply reply, std::size_t pieceBytes, std::chrono::milliseconds pause);
     // Reads the request and never answers: the connection stays open until the client closes it or the
     // server stops.
     static ScriptedReply Silence();
@@ -47,6 +53,11 @@ public:
     static ScriptedReply Chosen(std::function<ScriptedReply(const RecordedRequest&)> choose);
 
     bool IsSilent() const { return m_Silent; }
+    // The reply that answers `request`: the chosen one (a chosen Silence hanging up), else this one.
+    ScriptedReply Resolved(const RecordedRequest& request) const;
+    // The piece size and pause of a paced reply; a piece size of 0 for a reply sent at once.
+    std::size_t PieceBytes() const { return m_PieceBytes; }
+    std::chrono::milliseconds Pause() const { return m_Pause; }
     // The HTTP answer to `request`, headers and body, cut where the script says.
     std::string Render(const RecordedRequest& request) const;
 
@@ -60,6 +71,8 @@ private:
     std::string m_ContentType;
     std::function<std::string(const RecordedRequest&)> m_Body;
     std::optional<std::size_t> m_SentBytes;
+    std::size_t m_PieceBytes = 0;
+    std::chrono::milliseconds m_Pause{0};
 };
 
 } // namespace Platform::TarvosServer

@@ -47,9 +47,19 @@ void ReapFinished() {
                        started.pids.end());
 }
 
+// Why a program that FindProgram did not find cannot be started.
+int NotFoundError(const std::string& program) {
+    if (program.empty() || program.front() != '/')
+        return ENOENT;
+    struct stat status {};
+    if (::stat(program.c_str(), &status) != 0)
+        return errno;
+    return EACCES;
+}
+
 // One spawn: standard input from /dev/null, standard output to `output` (inherited when negative), no
-// descriptor of ours beyond the standard three. The child's id, or -1.
-pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, int output) {
+// descriptor of ours beyond the standard three. The child's id, or -1 with the system's error in `error`.
+pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, int output, int& error) {
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
     argv.push_back(const_cast<char*>(path.c_str()));
@@ -58,14 +68,16 @@ pid_t Spawn(const std::string& path, const std::vector<std::string>& arguments, 
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0)
+    error = posix_spawn_file_actions_init(&actions);
+    if (error != 0)
         return -1;
     bool prepared = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0;
     if (output >= 0)
         prepared = prepared && posix_spawn_file_actions_adddup2(&actions, output, 1) == 0;
     prepared = prepared && posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
     pid_t pid = -1;
-    if (prepared && posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+    error = prepared ? posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) : ENOMEM;
+    if (error != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
@@ -103,7 +115,8 @@ bool StartProcess(const std::string& program, const std::vector<std::string>& ar
     const std::string path = FindProgram(program);
     if (path.empty())
         return false;
-    const pid_t pid = Spawn(path, arguments, -1);
+    int error = 0;
+    const pid_t pid = Spawn(path, arguments, -1, error);
     if (pid < 0)
         return false;
     Started& started = StartedPrograms();
@@ -117,12 +130,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     ReapFinished();
     ProcessResult result;
     const std::string path = FindProgram(program);
-    if (path.empty())
+    if (path.empty()) {
+        result.error = NotFoundError(program);
         return result;
+    }
     int pipeEnds[2] = {-1, -1};
-    if (captureOutput && ::pipe2(pipeEnds, O_CLOEXEC) != 0)
+    if (captureOutput && ::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        result.error = errno;
         return result;
-    const pid_t pid = Spawn(path, arguments, pipeEnds[1]);
+    }
+    const pid_t pid = Spawn(path, arguments, pipeEnds[1], result.error);
     if (pipeEnds[1] >= 0)
         ::close(pipeEnds[1]);
     if (pid < 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DicomDump.h"
 #include "FileUtils/ILogger.h"
 
 #include <string>
@@ -62,9 +63,7 @@ wxString Wx(const std::string& text);
 // The bytes a source wrote into the stream.
 std::string StreamText(const wxMemoryOutputStream& stream);
 
-// Writes a DICOM file (explicit VR little endian) from dcmdump-style lines through dump2dcm; false
-// when the tool fails. Callers skip when dump2dcm is missing.
-bool WriteDicomFromDump(const std::string& path, const std::string& dump);
+using OrvaneTest::WriteDicomFromDump;
 
 // A small DICOM file written by DCMTK's dump2dcm (false when it could not be made, as when the tool is
 // missing): SOP class and instance, series and patient, study "1.2.3", instance created 2024-01-10 08:30,
@@ -73,8 +72,6 @@ bool MakeDicom(const std::string& path, const char* sopClass, const std::string&
                const std::string& seriesUid, const std::string& patientId = "P1",
                const std::string& moreLines = std::string());
 
-// Dump lines of the suite's private custom-data sequence, one item per key with its text as value bytes.
-std::string CustomDataDump(const std::vector<std::pair<std::string, std::string>>& items);
-std::string CustomDataDump(const std::string& key, const std::string& value);
+using OrvaneTest::CustomDataDump;
 
 } // namespace DataSourceTest

@@ -100,7 +100,7 @@ TEST(DerivedVolumeRules, VolumeCalculationFollowsTheDerivationAndSampling) {
     const Case cases[] = {
         {0, 0.2, 0.2, 0, "VOLUME_RENDER", "SAMPLED"}, {1, 0.2, 0.2, 5, "MPR", "VOLUME"},
         {2, 0.2, 0.4, 0, "MPR", "VOLUME"},            {3, 0.2, 0.4, 1, "MPR", "SAMPLED"},
-        {3, 0.2, 0.4, 2, "MPR", ""},                  {4, 0.2, 0.2, 0, "CURVED_MPR", "DISTORTED"},
+        {3, 0.2, 0.4, 2, "MPR", "VOLUME"},                  {4, 0.2, 0.2, 0, "CURVED_MPR", "DISTORTED"},
         {9, 0.2, 0.4, 1, "MPR", "VOLUME"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,12 @@
 #include "ExternalTool.h"
 #include "ScopedTempDir.h"
 
+#include "DataSet/ImageDataRow.h"
+#include "DataSet/PatientDataRow.h"
+#include "DataSet/SeriesDataRow.h"
+#include "Mesh/MeshAcquisitionInformation.h"
+#include "Volume/SimpleVolumeDataSetHelper.h"
+
 #include <string>
 #include <vector>
 
@@ -31,6 +37,48 @@ inline std::vector<std::string> MakeVolumeFixture(const std::string& folder, con
     for (const std::string& name : OrvaneTest::FileNames(folder))
         files.push_back(folder + "/" + name);
     return files;
+}
+
+// The first file of a CT series made by the volume helper: a known patient and device, and the scan
+// description of a stitched patient scan; the body part examined and the side when given.
+inline std::string WriteSourceSeries(const std::string& folder, const std::string& bodyPart = std::string(),
+                                     const std::string& side = std::string()) {
+    using namespace Orvane::DataModule;
+    using namespace Orvane::DataModule::DataAdapterModule;
+    static std::vector<uint16_t> a(48, 100), b(48, 200);
+    SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
+    helper.SetVolumeData({a.data(), b.data()}, 6, 8, 12, true);
+    VolumeDataSetHelper::SpacingList spacing;
+    for (unsigned i = 0; i < 3; ++i)
+        spacing[i].SetValue(0.25);
+    helper.SetVoxelSpacing(spacing);
+    VolumeDataSetHelper::OrientationList orientation;
+    orientation.FromString("1\\0\\0\\0\\1\\0", "\\");
+    helper.SetImageOrientation(orientation);
+    VolumeDataSetHelper::PositionList centre;
+    centre.FromString("0\\0\\0", "\\");
+    helper.SetImagePosition(centre);
+    helper.SetDeviceInfo(WStringDataType(std::string("Unit")), WStringDataType(std::string("42")));
+    PatientDataRow* patient = nullptr;
+    helper.GetPatientRow(patient);
+    patient->m_PatientName.FromCharSetString(MultiCharSetDataType(), "Doe^Jane");
+    patient->m_PatientID.SetValue(std::string("P46"));
+    ImageDataRow* image = nullptr;
+    helper.GetImageRow(image, -1);
+    MeshAcquisitionInformation scan;
+    scan.SetScanObject(1);
+    scan.SetScanMode(2);
+    scan.SetOrientation(1);
+    scan.SetVolumesToStitch(2);
+    scan.Write(*image);
+    SeriesDataRow* series = nullptr;
+    helper.GetSeriesRow(series);
+    if (!bodyPart.empty())
+        series->m_BodyPartExamined.FromString(bodyPart);
+    if (!side.empty())
+        series->m_Laterality.FromString(side);
+    const std::string base = folder + "/src";
+    return helper.Save(base, ".dcm", nullptr, nullptr) ? base + "1.dcm" : std::string();
 }
 
 // The value the fixture stores at voxel (x, y) of slice z.

@@ -5,6 +5,8 @@
 #include "VolumeFixtures.h"
 #include "VolumeLoadingTestSupport.h"
 
+#include "DicomDump.h"
+
 #include "VolumeLoading/DCMWriter.h"
 #include "VolumeLoading/VolumeDataSet.h"
 #include "Volume/SimpleVolumeDataSetHelper.h"
@@ -38,6 +40,7 @@ using namespace VolumeLoadingTest;
 using namespace VeloCore::Dicom;
 using namespace Orvane::DataModule;
 using namespace Orvane::DataModule::DataAdapterModule;
+using OrvaneTest::DciodvfyErrors;
 using OrvaneTest::RunTool;
 using OrvaneTest::ToolErrors;
 
@@ -61,46 +64,6 @@ struct TestVolume {
         return std::string(start, std::size_t(width) * height * 2);
     }
 };
-
-// The first file of a CT series made by the volume helper: a known patient and device, and the scan
-// description of a stitched patient scan; the body part examined and the side when given.
-std::string WriteSourceSeries(const std::string& folder, const std::string& bodyPart = std::string(),
-                              const std::string& side = std::string()) {
-    static std::vector<uint16_t> a(48, 100), b(48, 200);
-    SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
-    helper.SetVolumeData({a.data(), b.data()}, 6, 8, 12, true);
-    VolumeDataSetHelper::SpacingList spacing;
-    for (unsigned i = 0; i < 3; ++i)
-        spacing[i].SetValue(0.25);
-    helper.SetVoxelSpacing(spacing);
-    VolumeDataSetHelper::OrientationList orientation;
-    orientation.FromString("1\\0\\0\\0\\1\\0", "\\");
-    helper.SetImageOrientation(orientation);
-    VolumeDataSetHelper::PositionList centre;
-    centre.FromString("0\\0\\0", "\\");
-    helper.SetImagePosition(centre);
-    helper.SetDeviceInfo(WStringDataType(std::string("Unit")), WStringDataType(std::string("42")));
-    PatientDataRow* patient = nullptr;
-    helper.GetPatientRow(patient);
-    patient->m_PatientName.FromCharSetString(MultiCharSetDataType(), "Doe^Jane");
-    patient->m_PatientID.SetValue(std::string("P46"));
-    ImageDataRow* image = nullptr;
-    helper.GetImageRow(image, -1);
-    MeshAcquisitionInformation scan;
-    scan.SetScanObject(1);
-    scan.SetScanMode(2);
-    scan.SetOrientation(1);
-    scan.SetVolumesToStitch(2);
-    scan.Write(*image);
-    SeriesDataRow* series = nullptr;
-    helper.GetSeriesRow(series);
-    if (!bodyPart.empty())
-        series->m_BodyPartExamined.FromString(bodyPart);
-    if (!side.empty())
-        series->m_Laterality.FromString(side);
-    const std::string base = folder + "/src";
-    return helper.Save(base, ".dcm", nullptr, nullptr) ? base + "1.dcm" : std::string();
-}
 
 // The scan description of a file as the file adapter reads it back; false when the file is unreadable.
 bool ReadScanDescription(const std::string& file, MeshAcquisitionInformation& scan) {
@@ -128,30 +91,6 @@ std::vector<std::string> ReadWithPydicom(const std::string& file, const std::vec
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// dciodvfy's error lines, less those the suite's own file format causes on purpose: the Image Type
-// (and Frame Type) of a derived X-ray 3D volume carries "RESAMPLED" and the slice kind as its fourth and
-// fifth values, and the icons of captures are RGB.
-std::string DciodvfyErrors(const std::string& file) {
-    static const char* const ownFormat[] = {"Element=<ImageType> Module=<XRay3DImage>",
-                                            "Element=<FrameType> Module=<XRay3DFrameTypeMacro>",
-                                            "value 4 of attribute <Image Type>",
-                                            "value 4 of attribute <Frame Type>",
-                                            "Module=<IconImageSequenceMacro>",
-                                            "<0x3> for value 1 of attribute <Samples per Pixel>",
-                                            "<RGB> for value 1 of attribute <Photometric Interpretation>"};
-    const OrvaneTest::ToolResult check = RunTool({"dciodvfy", file}, ToolErrors::Capture);
-    std::istringstream lines(check.output);
-    std::string line, errors;
-    while (std::getline(lines, line)) {
-        bool expected = false;
-        for (const char* known : ownFormat)
-            expected = expected || line.find(known) != std::string::npos;
-        if (line.rfind("Error", 0) == 0 && !expected)
-            errors += line + "\n";
-    }
-    return errors;
 }
 
 // The native pixel bytes of a file after DCMTK decoded it.

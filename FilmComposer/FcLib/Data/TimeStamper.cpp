@@ -1,36 +1,34 @@
 #include "FcLib/Data/TimeStamper.h"
 
-#include <atomic>
-#include <chrono>
-
 namespace FcLib {
 
 namespace {
 
 std::atomic<int> g_NextId{1};
-
-// The process clock: milliseconds since the first stamp, as the suite's stamps have always counted.
-int ProcessClock() {
-    static const auto start = std::chrono::steady_clock::now();
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-}
+// A clock's reading was once the stamp: changes within one tick got equal stamps, and a cache kept the
+// picture of a changed image. A count never repeats.
+std::atomic<int> g_LastStamp{0};
 
 } // namespace
 
-TimeStamper::TimeStamper() : m_Id(g_NextId++) {
+TimeStamper::TimeStamper() : m_Id(g_NextId.fetch_add(1)) {
     Touch();
 }
 
 TimeStamper::~TimeStamper() = default;
 
 int TimeStamper::GetTimeStamp() const {
-    return m_Stamp;
+    return m_Stamp.load();
 }
 
 int TimeStamper::Touch() {
-    m_Stamp = ProcessClock();
-    return m_Stamp;
+    const int stamp = g_LastStamp.fetch_add(1) + 1;
+    // A later stamp of another thread may already be stored: keep the larger one, so a stamper's
+    // stamp never moves back.
+    int held = m_Stamp.load();
+    while (held < stamp && !m_Stamp.compare_exchange_weak(held, stamp)) {
+    }
+    return m_Stamp.load();
 }
 
 } // namespace FcLib

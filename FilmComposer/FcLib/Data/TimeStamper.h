@@ -1,12 +1,14 @@
 #pragma once
 
+#include <atomic>
+
 namespace FcLib {
 
 // The identifier and change stamp of every document node, container and frame that can change: caches
-// compare stamps to decide whether to draw again. The identifier is given at construction from a
-// process-wide count starting at 1; the stamp is the process clock at the last change (milliseconds
-// since the process first asked). Stampers are never copied: each object builds its own. Made and
-// touched on the GUI thread; the identifier count may be taken from any thread.
+// compare stamps to decide whether to draw again. Identifiers come from a process-wide count starting
+// at 1, stamps from another process-wide count that only grows, so that two changes, however close,
+// never share a stamp and a later change always has the larger one. Stampers are never copied: each
+// object builds its own. Any thread may make, touch and read a stamper (loader threads touch frames).
 class TimeStamper {
 public:
     TimeStamper();
@@ -16,13 +18,13 @@ public:
 
     // The stamp of the last change; derived classes answer a later one where they gather others.
     virtual int GetTimeStamp() const;
-    // Stamps the object with the clock now, and answers the stamp.
+    // Stamps the object with a new stamp, later than every one given before, and answers it.
     int Touch();
     int GetId() const { return m_Id; }
 
 private:
-    int m_Id;
-    int m_Stamp = 0;
+    const int m_Id;
+    std::atomic<int> m_Stamp{0};
 };
 
 } // namespace FcLib

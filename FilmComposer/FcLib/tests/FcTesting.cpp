@@ -1,7 +1,6 @@
 #include "FcTesting.h"
 
 #include <stdexcept>
-#include <thread>
 
 #include "Image/NxImage.h"
 
@@ -28,13 +27,6 @@ InMemoryContainer::InMemoryContainer(const std::vector<std::shared_ptr<FcLib::Im
 
 std::shared_ptr<FcLib::ImageContainer> Container(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames) {
     return std::make_shared<InMemoryContainer>(frames);
-}
-
-void NextClockTick() {
-    FcLib::TimeStamper probe;
-    const int now = probe.GetTimeStamp();
-    while (probe.Touch() == now)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 } // namespace FcTest

@@ -19,7 +19,4 @@ public:
 
 std::shared_ptr<FcLib::ImageContainer> Container(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames);
 
-// Waits until the process clock has moved on, so that a stamp made now is later than the ones before.
-void NextClockTick();
-
 } // namespace FcTest

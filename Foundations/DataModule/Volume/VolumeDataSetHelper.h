@@ -285,6 +285,10 @@ public:
     bool ReadSeries(const FileList& files, int32_t flags);
     bool ReadMultiFrame(const std::string& path, int32_t flags);
     bool ReadHeader(const std::string& path, int32_t frameCount);
+    // The attributes and custom data of one image file of a class the helper loads (CT, enhanced CT,
+    // secondary capture, X-ray 3D): exactly one image row with its patient, study, series and
+    // equipment. A helper made to build, a class outside these or another file fails with status -2.
+    bool Load(const std::string& path);
     bool ReadSeriesHeader(const FileList& files, const bool& validate);
     bool UpdateAreaDoseProduct(int32_t frameCount);
 
@@ -298,6 +302,8 @@ public:
     static unsigned int ReadNumberOfFrames(const std::string& path);
     static bool ReadSeriesInstanceUid(const std::string& path, UIDDataType& uid);
     static bool IsSupportedSopClass(const SOPClass::Enum& sopClass);
+    // The classes Load takes: those of a volume and the secondary capture.
+    static bool IsLoadableSopClass(const SOPClass::Enum& sopClass);
     static bool IsIsotropic(double xSpacing, double ySpacing, double thickness, double tolerance);
     // The direction code of a unit axis of the patient: +x 4, -x 3, +y 2, -y 1, +z 5, -z 6 (compared
     // exactly); 0 for any other vector.
@@ -317,7 +323,7 @@ private:
     void CopyFrom(VolumeDataSetHelper& other);
     // Header read of one file into the helper's own rows; the adapter stays for the caller.
     bool ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
-                        DataCollection<InstanceDataRow*>& instances);
+                        DataCollection<InstanceDataRow*>& instances, bool anyLoadableClass = false);
     bool FailRead(std::unique_ptr<DataAdapter>& adapter, bool aborted);
     bool SaveFailed();
     void AdjustMatrix(MappingMatrixDataType& matrix) const;

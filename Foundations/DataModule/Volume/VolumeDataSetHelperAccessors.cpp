@@ -437,7 +437,7 @@ struct DetectorPlace {
 template <typename Place, typename T> auto Store(const T& value) {
     return [&value](auto& row) { Place::Of(row) = value; };
 }
-template <typename Place, typename T> auto Load(T& value) {
+template <typename Place, typename T> auto Fetch(T& value) {
     return [&value](auto& row) { value = Place::Of(row); };
 }
 } // namespace
@@ -475,7 +475,7 @@ bool VolumeDataSetHelper::SetImageOrientation(const OrientationList& value) {
 }
 
 bool VolumeDataSetHelper::GetImageOrientation(OrientationList& value) const {
-    return VisitImage(Load<ImageOrientationPlace>(value));
+    return VisitImage(Fetch<ImageOrientationPlace>(value));
 }
 
 bool VolumeDataSetHelper::SetImagePosition(const PositionList& value) {
@@ -483,7 +483,7 @@ bool VolumeDataSetHelper::SetImagePosition(const PositionList& value) {
 }
 
 bool VolumeDataSetHelper::GetImagePosition(PositionList& value) const {
-    return VisitImage(Load<ImagePositionPlace>(value));
+    return VisitImage(Fetch<ImagePositionPlace>(value));
 }
 
 bool VolumeDataSetHelper::SetOrientation(const OrientationList& image, const PatientOrientationDataType& patient) {
@@ -586,7 +586,7 @@ bool VolumeDataSetHelper::SetAnatomy(const AnatomicRegionDataType& region, const
 
 bool VolumeDataSetHelper::GetAnatomy(AnatomicRegionDataType& region, PrimaryStructures& structures,
                                      CodedStringDataType<Laterality::Enum>& laterality) const {
-    return GetAnatomy(region, laterality) && VisitImage(Load<PrimaryStructuresPlace>(structures));
+    return GetAnatomy(region, laterality) && VisitImage(Fetch<PrimaryStructuresPlace>(structures));
 }
 
 bool VolumeDataSetHelper::SetAnatomicRegionModifier(const RegionModifier& modifier) {
@@ -647,7 +647,7 @@ bool VolumeDataSetHelper::SetAcquisitionNumber(const NumberDataType<int>& value)
 }
 
 bool VolumeDataSetHelper::GetAcquisitionNumber(NumberDataType<int>& value) const {
-    return VisitImage(Load<AcquisitionNumberPlace>(value));
+    return VisitImage(Fetch<AcquisitionNumberPlace>(value));
 }
 
 bool VolumeDataSetHelper::SetAcquisitionProgramNumber(const NumberDataType<int>& value) {
@@ -655,7 +655,7 @@ bool VolumeDataSetHelper::SetAcquisitionProgramNumber(const NumberDataType<int>&
 }
 
 bool VolumeDataSetHelper::GetAcquisitionProgramNumber(NumberDataType<int>& value) const {
-    return VisitImage(Load<ProgramNumberPlace>(value));
+    return VisitImage(Fetch<ProgramNumberPlace>(value));
 }
 
 bool VolumeDataSetHelper::SetAcquisitionProgram(const NumberDataType<int>& number, const UIDDataType& uid) {
@@ -732,7 +732,7 @@ bool VolumeDataSetHelper::GetAcquisitionParameters(NumberDataType<double>& kvp, 
                                                    NumberDataType<double>& tubeCurrent,
                                                    NumberDataType<double>& areaDoseProduct) const {
     return GetAcquisitionParameters(kvp, exposureTime, tubeCurrent) &&
-           VisitImage(Load<AreaDoseProductPlace>(areaDoseProduct));
+           VisitImage(Fetch<AreaDoseProductPlace>(areaDoseProduct));
 }
 
 bool VolumeDataSetHelper::SetDetector(const CodedStringDataType<DetectorType::Enum>& type, const WStringDataType& id,

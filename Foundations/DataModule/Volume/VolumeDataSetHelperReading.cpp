@@ -67,6 +67,10 @@ bool VolumeDataSetHelper::IsSupportedSopClass(const SOPClass::Enum& sopClass) {
            sopClass == SOPClass::XRay3DCraniofacialImageStorage;
 }
 
+bool VolumeDataSetHelper::IsLoadableSopClass(const SOPClass::Enum& sopClass) {
+    return IsSupportedSopClass(sopClass) || sopClass == SOPClass::SecondaryCaptureImageStorage;
+}
+
 bool VolumeDataSetHelper::IsIsotropic(double xSpacing, double ySpacing, double thickness, double tolerance) {
     return std::fabs(xSpacing - thickness) <= tolerance && std::fabs(ySpacing - thickness) <= tolerance;
 }
@@ -199,8 +203,8 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
 }
 
 bool VolumeDataSetHelper::ReadHeaderRows(const std::string& path, std::unique_ptr<DataAdapter>& adapter,
-                                         DataCollection<InstanceDataRow*>& instances) {
-    if (m_Build || !IsSupportedSopClass(m_SOPClass)) {
+                                         DataCollection<InstanceDataRow*>& instances, bool anyLoadableClass) {
+    if (m_Build || !(anyLoadableClass ? IsLoadableSopClass(m_SOPClass) : IsSupportedSopClass(m_SOPClass))) {
         return false;
     }
     adapter = CreateDataAdapter(DataAdapterType::VantelFile, path);
@@ -339,6 +343,15 @@ bool VolumeDataSetHelper::ReadHeader(const std::string& path, int32_t frameCount
     }
     UpdateAreaDoseProduct(frameCount);
     adapter.reset();
+    return true;
+}
+
+bool VolumeDataSetHelper::Load(const std::string& path) {
+    std::unique_ptr<DataAdapter> adapter;
+    DataCollection<InstanceDataRow*> header;
+    if (!ReadHeaderRows(path, adapter, header, true)) {
+        return FailRead(adapter, false);
+    }
     return true;
 }
 

@@ -39,11 +39,32 @@ bool ZipArchiveWriter::IsOpen() const {
 }
 
 bool ZipArchiveWriter::Add(const std::string& name, const void* data, std::size_t size) {
+    const zip_fileinfo info{};
+    return AddEntry(name, data, size, &info, 0, 0);
+}
+
+bool ZipArchiveWriter::AddCompressed(const std::string& name, const void* data, std::size_t size,
+                                     std::time_t modified) {
+    zip_fileinfo info{};
+    std::tm local{};
+    if (localtime_r(&modified, &local) != nullptr) {
+        info.tmz_date.tm_sec = static_cast<uInt>(local.tm_sec);
+        info.tmz_date.tm_min = static_cast<uInt>(local.tm_min);
+        info.tmz_date.tm_hour = static_cast<uInt>(local.tm_hour);
+        info.tmz_date.tm_mday = static_cast<uInt>(local.tm_mday);
+        info.tmz_date.tm_mon = static_cast<uInt>(local.tm_mon);
+        info.tmz_date.tm_year = static_cast<uInt>(local.tm_year + 1900);
+    }
+    return AddEntry(name, data, size, &info, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+}
+
+bool ZipArchiveWriter::AddEntry(const std::string& name, const void* data, std::size_t size, const void* record,
+                                int method, int level) {
     if (m_Impl->archive == nullptr || !IsSafeZipEntryName(name) || name.find('\0') != std::string::npos) {
         return false;
     }
-    const zip_fileinfo info{};
-    if (zipOpenNewFileInZip3(m_Impl->archive, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0,
+    const auto* info = static_cast<const zip_fileinfo*>(record);
+    if (zipOpenNewFileInZip3(m_Impl->archive, name.c_str(), info, nullptr, 0, nullptr, 0, nullptr, method, level, 0,
                              -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0) != ZIP_OK) {
         m_Impl->failed = true;
         return false;

@@ -397,3 +397,31 @@ TEST_F(FrameOnScreen, CaptionBarSlidesDownUnderAPointerRestingOnTheTopEdgeAndBac
     MoveTo(wxPoint(640, 500));
     EXPECT_TRUE(PumpEventsUntil([&] { return bar->GetPosition().y == -37; }, 3000)) << "hidden again";
 }
+
+TEST_F(FrameOnScreen, ANewStatusMessageShowsAsAWholeRepaintDrawsIt) {
+    Frame* frame = ShowFrame(wxRect(100, 80, 500, 360));
+    const wxRect strip(frame->GetScreenPosition() + wxPoint(0, 360 - FrameGeometry::StatusStripHeight),
+                       wxSize(500, FrameGeometry::StatusStripHeight));
+    const wxImage before = OrvaneTest::GrabScreen(strip);
+    frame->SetStatusMessage("Loading the series");
+    PumpEvents(100);
+    const wxImage stripOnly = OrvaneTest::GrabScreen(frame->GetScreenRect());
+    frame->Refresh();
+    frame->Update();
+    PumpEvents(100);
+    const wxImage whole = OrvaneTest::GrabScreen(frame->GetScreenRect());
+    OrvaneTest::SaveScreenshot(stripOnly, "frame-status-message");
+    ASSERT_EQ(stripOnly.GetSize(), whole.GetSize());
+    int changed = 0, different = 0;
+    for (int y = 0; y < whole.GetHeight(); ++y)
+        for (int x = 0; x < whole.GetWidth(); ++x) {
+            different += SameRgb(PixelOf(stripOnly, x, y), PixelOf(whole, x, y)) ? 0 : 1;
+            if (y >= 360 - FrameGeometry::StatusStripHeight)
+                changed += SameRgb(PixelOf(before, x, y - (360 - FrameGeometry::StatusStripHeight)),
+                                   PixelOf(stripOnly, x, y))
+                               ? 0
+                               : 1;
+        }
+    EXPECT_GT(changed, 20) << "the strip shows the new message";
+    EXPECT_EQ(different, 0) << "the strip drawn alone matches the frame drawn whole";
+}

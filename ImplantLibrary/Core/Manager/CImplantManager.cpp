@@ -191,16 +191,6 @@ void CImplantManager::ImportFolderCatalogues(const std::string& folder) {
     SetProgress(1.0);
 }
 
-bool CImplantManager::RunStartupTasks() {
-    NotifyWorkStarted();
-    NotifyWorkFinished();
-    Versions versions;
-    if (CheckUpdates(versions)) {
-        NotifyUpdatesAvailable();
-    }
-    return true;
-}
-
 void CImplantManager::StartStartupTasks() {
     Start(m_StartupThread, [this] { RunStartupTasks(); });
 }
@@ -456,37 +446,6 @@ bool CImplantManager::GetImplantMeshText(const ImplantCatalogItem& item, PartTex
 bool CImplantManager::FindTemplateFiles(std::string& head, std::string& body, const std::string& templateText,
                                         const std::string& second, const std::string& folder) {
     return ImplantModelFiles(templateText, second, folder).classifyTemplates(head, body);
-}
-
-// Library installation and maintenance, personal implant archives and the update server are not built
-// in: their operations answer false and change nothing.
-bool CImplantManager::ExportPersonalImplants(const std::string&) {
-    return false;
-}
-
-bool CImplantManager::ImportPersonalImplants(const std::string&) {
-    return false;
-}
-
-bool CImplantManager::GetServerLibraries(Libraries&) {
-    return false;
-}
-
-bool CImplantManager::CheckUpdates(Versions&) {
-    SetUpdatesAvailable(false);
-    return false;
-}
-
-bool CImplantManager::UpdateLibraries(const Libraries&) {
-    return false;
-}
-
-bool CImplantManager::InstallLibraries(const Libraries&, const std::string&) {
-    return false;
-}
-
-bool CImplantManager::RemoveLibraries(const std::vector<std::string>&) {
-    return false;
 }
 
 } // namespace ImplantLibrary

@@ -9,6 +9,7 @@
 
 #include "Manager/ImplantObservable.h"
 #include "Manager/InterfaceManager.h"
+#include "Web/ImplantWebFTP.h"
 
 namespace Vantel {
 class Settings;
@@ -114,15 +115,41 @@ public:
     // The pairs of the folder's ".config".
     std::map<std::string, std::string> GetConfiguration();
 
+    // One catalogue text into the database; false, logged, when it does not read or is refused.
+    bool ImportCatalog(const std::string& text);
+    // The versions above the installed one downloaded (all or none), then their catalogues imported in
+    // order, the progress advanced by the weight. True, nothing done, when the version is not above the
+    // installed one (their leading integers).
+    bool UpdateLibrary(const std::string& name, const std::string& installed, const std::string& version,
+                       double weight);
+    // The manufacturer removed from the database, then its models' folder (a direct sub-folder of the
+    // library folder) from the disk; whether the database removed it.
+    bool RemoveLibrary(const std::string& name);
+    // The implant of a loaded context against the database: an item whose model files and head
+    // measures leave nothing to compare only gets its missing catalogue length (0.8 of its length);
+    // another takes the database's values when they differ, and the user is told of a changed implant
+    // or of one the database no longer holds (a message box, queued to the GUI thread). Any thread.
+    void CheckContextImplant(ImplantCatalogItem* item);
+    // False when the item's templates are found (or it has none) and neither head measure is given.
+    static bool ShouldCheckImplant(const ImplantCatalogItem& item);
+    // The removals listed in the folder's "deleteLibrary.tmp", which is deleted first; false when there
+    // is no such file.
+    bool RunPendingRemovals();
+
 protected:
     // Where the update check keeps its answer.
     void SetUpdatesAvailable(bool available) { m_UpdatesAvailable = available; }
+    // How long the update server's transfers may wait (tests shorten it).
+    void SetTransferLimits(const TransferLimits& limits) { m_TransferLimits = limits; }
 
 private:
     bool Prepare();
     void ReadConfiguration(const std::string& folder);
     // The folder's catalogue files imported one by one; each imported whole is deleted.
     void ImportFolderCatalogues(const std::string& folder);
+    // The updates listed in the folder's "updateLibrary.tmp" ("version;name" lines), which is deleted
+    // before they run.
+    void ResumePendingUpdates();
     std::unique_lock<std::recursive_mutex> LockDataBase();
 
     // Guards the texts and the configuration, which the workers read.
@@ -139,6 +166,7 @@ private:
     std::atomic<bool> m_Busy{false};
     std::atomic<bool> m_CancelRequested{false};
     std::atomic<bool> m_UpdatesAvailable{false};
+    TransferLimits m_TransferLimits;
 };
 
 } // namespace ImplantLibrary

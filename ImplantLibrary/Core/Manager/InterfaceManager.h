@@ -39,8 +39,9 @@ public:
     // Prepares the library folder, its configuration and the database (with the folder's catalogues
     // when the folder was newly set).
     virtual bool Initialize() = 0;
-    // The start-up tasks (the start-up worker's body): the check for library updates, told to the
-    // observers when one is found. Always true.
+    // The start-up tasks (the start-up worker's body): the pending library updates and removals of the
+    // library folder, then the check for library updates, told to the observers when one is found.
+    // Always true.
     virtual bool RunStartupTasks() = 0;
     virtual bool CloseDataBase() = 0;
     // The user's rights together with the database file's access.

@@ -14,4 +14,8 @@ Vantel::Settings MachineStore();
 // empty when the root is not configured (an empty root would put it into the working folder).
 std::string DefaultLibraryFolder();
 
+// The folder removed: its sub-folders that are not hidden the same way, then every file (hidden ones
+// included, links as links, never followed), then the folder itself; whether that last step worked.
+bool RemoveFolderTree(const std::string& folder);
+
 } // namespace ImplantLibrary

@@ -2,13 +2,21 @@
 
 #include "Controls/Button2.h"
 #include "Controls/StaticText.h"
+#include "Manager/ImplantObservable.h"
 #include "Manager/InterfaceManager.h"
+#include "Pages/wxImplantAddAbutmentPanel.h"
+#include "Pages/wxImplantAddSleevePanel.h"
+#include "Pages/wxImplantEditPanel.h"
+#include "Pages/wxImplantLibraryStatut.h"
 #include "Panels/ImplantInfoPanel.h"
 #include "Panels/ImplantLibraryPanel.h"
+#include "Preview/wxImplantRenderGDI3d.h"
 #include "Windows/MessageDialog.h"
 #include "Windows/Notebook.h"
 
+#include <wx/bookctrl.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -18,19 +26,22 @@ namespace ImplantLibrary {
 using VantelGUIFramework::Advanced::Notebook;
 using VantelGUIFramework::Basics::Button2;
 
-KitImplantDialog::KitImplantDialog(wxWindow* parent, wxWindowID id, bool, const wxString& title,
+KitImplantDialog::KitImplantDialog(wxWindow* parent, wxWindowID id, bool withSleevePage, const wxString& title,
                                    const wxPoint& position, const wxSize& size, long style)
     : ModalDialog(parent, id, title, position, size, style, "ModalDialog") {
     const wxBusyCursor busy;
-    CreateLayout();
+    CreateLayout(withSleevePage);
 }
 
 KitImplantDialog::~KitImplantDialog() {
     m_Cancel->Unbind(wxEVT_BUTTON, &KitImplantDialog::OnCancel, this);
     m_Hide->Unbind(wxEVT_BUTTON, &KitImplantDialog::OnHide, this);
+    m_Notebook->Unbind(wxEVT_NOTEBOOK_PAGE_CHANGING, &KitImplantDialog::OnPageChanging, this);
+    if (m_StatusObserving && m_Manager != nullptr && m_Manager->GetObservable() != nullptr)
+        m_Manager->GetObservable()->Unregister(m_StatusPanel);
 }
 
-void KitImplantDialog::CreateLayout() {
+void KitImplantDialog::CreateLayout(bool withSleevePage) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* title = new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, wxGetTranslation("Implant Library"),
                                                              wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE,
@@ -46,13 +57,28 @@ void KitImplantDialog::CreateLayout() {
     auto* pageSizer = new wxBoxSizer(wxVERTICAL);
     m_LibraryPanel = new ImplantLibraryPanel(this, m_ImplantPage);
     pageSizer->Add(m_LibraryPanel, 1, wxEXPAND, 0);
+    m_EditPanel = new wxImplantEditPanel(this, m_ImplantPage);
+    pageSizer->Add(m_EditPanel, 1, wxEXPAND, 0);
     m_ImplantPage->SetSizer(pageSizer);
     m_Notebook->AddPage(m_ImplantPage, wxGetTranslation("Implant"), true);
+    m_AbutmentPage = new wxImplantAddAbutmentPanel(this, m_Notebook, wxID_ANY, wxGetTranslation("Abutment"));
+    m_Notebook->AddPage(m_AbutmentPage, wxGetTranslation("Abutment"));
+    if (withSleevePage) {
+        m_SleevePage = new wxImplantAddSleevePanel(this, m_Notebook, wxID_ANY, wxGetTranslation("Sleeve"));
+        m_Notebook->AddPage(m_SleevePage, wxGetTranslation("Sleeve"));
+    }
     band->Add(m_Notebook, 2, wxEXPAND, 0);
     auto* column = new wxBoxSizer(wxVERTICAL);
+    m_Preview = new wxImplantRenderGDI3d(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                         "panel");
+    m_Preview->SetBackgroundColour(wxColour(128, 128, 128));
+    m_Preview->SetImplant(&m_Current, &m_PartFlags);
+    column->Add(m_Preview, 1, wxEXPAND, 0);
     m_InfoPanel = new ImplantInfoPanel(this, this);
     column->Add(m_InfoPanel, 0, wxEXPAND, 0);
     band->Add(column, 1, wxEXPAND, 0);
+    m_StatusPanel = new wxImplantLibraryStatut(this, this);
+    band->Add(m_StatusPanel, 1, wxEXPAND, 0);
     sizer->Add(band, 1, wxEXPAND, 0);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -72,18 +98,28 @@ void KitImplantDialog::CreateLayout() {
     // "OK" needs no handler of its own: the dialog's standard handling ends it.
     m_Cancel->Bind(wxEVT_BUTTON, &KitImplantDialog::OnCancel, this);
     m_Hide->Bind(wxEVT_BUTTON, &KitImplantDialog::OnHide, this);
+    m_Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &KitImplantDialog::OnPageChanging, this);
     SetMode(1);
+    m_AbutmentPage->LoadValues();
+    if (m_SleevePage != nullptr)
+        m_SleevePage->LoadValues();
 }
 
 void KitImplantDialog::SetManager(InterfaceManager* manager) {
     if (manager == nullptr)
         return;
     m_Manager = manager;
+    m_Preview->SetManager(manager);
     m_LibraryPanel->SetManager(manager);
-    if (manager->IsBusy() && manager->GetObservable() != nullptr)
+    m_EditPanel->SetManager(manager);
+    if (manager->IsBusy() && manager->GetObservable() != nullptr) {
+        if (!m_StatusObserving)
+            manager->GetObservable()->Register(m_StatusPanel);
+        m_StatusObserving = true;
         SetMode(2);
-    else
+    } else {
         m_LibraryPanel->RefreshList(true);
+    }
 }
 
 void KitImplantDialog::SetImplantToReplace(const ImplantCatalogItem& item) {
@@ -94,13 +130,17 @@ void KitImplantDialog::SetImplantToReplace(const ImplantCatalogItem& item) {
     SetPartOptions(item.m_Abutment.baseDiameter > 0.0, item.m_Sleeve.length > 0.0);
 }
 
+bool KitImplantDialog::IsPartActive(const wxImplantAddPanelBase* page) const {
+    return page != nullptr && page->IsActive();
+}
+
 bool KitImplantDialog::GetChosenImplant(ImplantCatalogItem& item) const {
     item = m_Current;
-    // Without an active abutment page only an implant that comes with its abutment keeps one; without
-    // an active sleeve page there is no sleeve.
-    if (!item.m_Description.m_AbutmentFlag)
+    // Only an active part page gives its part, but an implant that comes with its abutment keeps it.
+    if (!item.m_Description.m_AbutmentFlag && !IsPartActive(m_AbutmentPage))
         item.m_Abutment = AbutmentData();
-    item.m_Sleeve = SleeveData();
+    if (!IsPartActive(m_SleevePage))
+        item.m_Sleeve = SleeveData();
     return true;
 }
 
@@ -119,6 +159,8 @@ bool KitImplantDialog::Show(bool show) {
 
 void KitImplantDialog::SetMode(const int& mode) {
     if (mode == 0) {
+        m_EditPanel->EnableIdentity(m_EditKind == 0);
+        m_EditPanel->ShowFillMessage(m_EditKind != 0, true);
         m_Cancel->Enable(false);
         m_Ok->Enable(false);
     } else if (m_Mode == 0) {
@@ -129,11 +171,14 @@ void KitImplantDialog::SetMode(const int& mode) {
         EnableOk(false);
     m_Hide->Show(mode == 2);
     m_LibraryPanel->Show(mode == 1);
+    m_EditPanel->Show(mode == 0);
     if (mode == 0)
         SetPartPagesStatus(wxGetTranslation("Need a selected implant before editing this option."), false);
     else
         SetPartPagesStatus(wxEmptyString, true);
+    m_StatusPanel->Show(mode == 2);
     m_Notebook->Show(mode != 2);
+    m_Preview->Show(mode != 2);
     m_InfoPanel->Show(mode != 2);
     m_ImplantPage->Layout();
     Layout();
@@ -143,9 +188,10 @@ void KitImplantDialog::SetMode(const int& mode) {
 void KitImplantDialog::OnImplantChanged() {
     if (m_Updating)
         return;
-    // No part page is active: the parts follow no page.
-    m_PartFlags[0] = 0;
-    m_PartFlags[2] = 0;
+    m_PartFlags[0] = IsPartActive(m_AbutmentPage) ? 1 : 0;
+    m_PartFlags[2] = IsPartActive(m_SleevePage) ? 1 : 0;
+    m_Preview->Invalidate();
+    m_Preview->UpdateView();
     m_InfoPanel->UpdateInfo();
 }
 
@@ -163,8 +209,10 @@ void KitImplantDialog::RequestLibraryManagement() {
 }
 
 void KitImplantDialog::EndEdit(bool apply) {
-    if (apply)
+    if (apply) {
+        m_EditPanel->Apply();
         m_LibraryPanel->RefreshList(false);
+    }
     SetMode(1);
 }
 
@@ -173,14 +221,26 @@ void KitImplantDialog::ResetImplant() {
     SetPartOptions(false, false);
 }
 
-void KitImplantDialog::SetPartOptions(bool, bool) {
+void KitImplantDialog::SetPartOptions(bool abutment, bool sleeve) {
     m_PartFlags[0] = 0;
     m_PartFlags[2] = 0;
+    m_Updating = true;
+    m_AbutmentPage->Activate(abutment);
+    if (m_SleevePage != nullptr)
+        m_SleevePage->Activate(sleeve);
+    m_Updating = false;
     OnImplantChanged();
 }
 
-void KitImplantDialog::SetPartPagesStatus(const wxString&, bool) {
-    // No part page to give the status to.
+void KitImplantDialog::SetPartPagesStatus(const wxString& text, bool enable) {
+    for (wxImplantAddPanelBase* page : {static_cast<wxImplantAddPanelBase*>(m_AbutmentPage),
+                                        static_cast<wxImplantAddPanelBase*>(m_SleevePage)}) {
+        if (page == nullptr)
+            continue;
+        if (!enable)
+            page->Activate(false);
+        page->SetStatus(text, enable);
+    }
 }
 
 void KitImplantDialog::SetFavorite(const Description& description, bool favorite) {
@@ -203,6 +263,26 @@ void KitImplantDialog::OnCancel(wxCommandEvent& event) {
 void KitImplantDialog::OnHide(wxCommandEvent&) {
     // The library's work goes on.
     EndDialog(wxID_CANCEL);
+}
+
+void KitImplantDialog::OnPageChanging(wxBookCtrlEvent& event) {
+    auto* page = dynamic_cast<wxImplantAddPanelBase*>(m_Notebook->GetPage(event.GetOldSelection()));
+    if (page != nullptr && page->IsActive()) {
+        m_Updating = true;
+        if (!page->CheckValues(false)) {
+            wxMessageDialog question(this, wxGetTranslation("Cancel creation?"), wxGetTranslation("Confirm"),
+                                     wxYES_NO | wxCENTRE);
+            if (question.ShowModal() == wxID_YES) {
+                page->Activate(false);
+                m_Updating = false;
+                OnImplantChanged();
+            } else {
+                event.Veto();
+            }
+        }
+        m_Updating = false;
+    }
+    event.Skip();
 }
 
 } // namespace ImplantLibrary

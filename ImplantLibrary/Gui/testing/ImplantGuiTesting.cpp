@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 namespace ImplantGuiTest {
@@ -168,6 +169,22 @@ ModalAnswers::Step Type(const std::string& keys) {
         wxUIActionSimulator().Text(keys.c_str());
         return true;
     };
+}
+
+void ClickOnWindow(wxWindow* window) {
+    ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+    OrvaneTest::PumpEvents(150);
+}
+
+void TypeInto(wxTextCtrl* field, const std::string& keys) {
+    ClickOnWindow(field);
+    field->SelectAll();
+    wxUIActionSimulator input;
+    if (keys.empty())
+        input.Char(WXK_DELETE);
+    else
+        input.Text(keys.c_str());
+    OrvaneTest::PumpEvents(100);
 }
 
 void ClickAt(const wxPoint& screenPoint, int heldKey) {

@@ -18,6 +18,7 @@
 #include "SkinTest.h"
 
 class wxListCtrl;
+class wxTextCtrl;
 
 // What the tests of the implant library's windows share: a library folder and settings stores of the
 // test's own, a recording dialog for the pages, the answers to modal dialogs and the pointer's clicks.
@@ -130,6 +131,11 @@ ModalAnswers::Step Type(const std::string& keys);
 
 // A left click of the pointer at a point of the screen, with that key (WXK_CONTROL, WXK_SHIFT) held.
 void ClickAt(const wxPoint& screenPoint, int heldKey = WXK_NONE);
+// A click in the middle of the window, then the events of 150 ms.
+void ClickOnWindow(wxWindow* window);
+// Text typed into the field as the user types it: a click into it, its text selected, the keys (an
+// empty text deletes the selection).
+void TypeInto(wxTextCtrl* field, const std::string& keys);
 // The screen position of a point of a list's row: its row rectangle's left part (the icon) or text.
 wxPoint RowPoint(wxListCtrl& list, long row, bool onIcon);
 

@@ -109,6 +109,27 @@ TEST(LoopbackServer, CutsTheBodyOffAfterTheScriptedBytes) {
     EXPECT_GT(std::stoul(answer.substr(at + 16)), 40u);
 }
 
+// A verbatim reply keeps its bytes as given (no placeholder replaced, NULs kept); a paced one sends the
+// same answer in pieces, and a reply chosen by the request path is paced as chosen.
+TEST(LoopbackServer, SendsVerbatimBodiesWholeAlsoWhenPaced) {
+    const std::string bytes = "{ns}{operation}" + std::string("\0\x01\xff", 3) + std::string(300, 'x');
+    LoopbackServer server;
+    server.Script(ScriptedReply::Verbatim(200, "application/octet-stream", bytes));
+    server.Script(ScriptedReply::Chosen([&](const RecordedRequest& request) {
+        return request.target == "/slow" ? ScriptedReply::Paced(ScriptedReply::Verbatim(200, "text/plain", bytes),
+                                                                 64, std::chrono::milliseconds(20))
+                                         : ScriptedReply::HttpError(404);
+    }));
+    for (const char* target : {"/whole", "/slow"}) {
+        SCOPED_TRACE(target);
+        RawConnection client(server.Port());
+        client.Send(std::string("GET ") + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        bool timedOut = true;
+        EXPECT_EQ(BodyOf(client.ReadAll(&timedOut)), bytes);
+        EXPECT_FALSE(timedOut);
+    }
+}
+
 // A silent reply holds the connection without a byte until the client gives up; the next connection is
 // served as usual.
 TEST(LoopbackServer, StaysSilentUntilTheClientGivesUp) {

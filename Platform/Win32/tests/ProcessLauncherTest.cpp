@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -144,14 +145,26 @@ TEST(ProcessLauncher, FindsBareNamesOnlyInAbsoluteFoldersOfThePath) {
     EXPECT_EQ(FindProgram(onPath.Path()), onPath.Path());
 }
 
-TEST(ProcessLauncher, ReportsAProgramThatIsNoExecutableFileAsNotStarted) {
+TEST(ProcessLauncher, ReportsAProgramThatIsNoExecutableFileAsNotStartedWithTheSystemsReason) {
     ScopedTempDir dir;
     OrvaneTest::WriteFile(dir.File("plain"), "#!/bin/sh\nexit 0\n");
-    for (const std::string& program : {dir.File("plain"), dir.Path(), dir.File("missing"), std::string()}) {
-        const ProcessResult result = RunProcess(program, {});
-        EXPECT_FALSE(result.started) << program;
-        EXPECT_FALSE(StartProcess(program, {})) << program;
+    // A file that may not be run is refused access; one that is not there is not found.
+    const struct Case {
+        std::string program;
+        int error;
+    } cases[] = {{dir.File("plain"), EACCES},
+                 {dir.Path(), EACCES},
+                 {dir.File("missing"), ENOENT},
+                 {"no-such-program-anywhere", ENOENT},
+                 {std::string(), ENOENT}};
+    for (const Case& c : cases) {
+        const ProcessResult result = RunProcess(c.program, {});
+        EXPECT_FALSE(result.started) << c.program;
+        EXPECT_EQ(result.error, c.error) << c.program;
+        EXPECT_FALSE(StartProcess(c.program, {})) << c.program;
     }
+    FakeProgram runs(dir.Path(), "runs");
+    EXPECT_EQ(RunProcess(runs.Path(), {}).error, 0);
 }
 
 TEST(ProcessLauncher, GivesTheProgramNoDescriptorOfOursBeyondTheStandardThree) {

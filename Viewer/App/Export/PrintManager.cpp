@@ -6,11 +6,11 @@
 
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
+#include "Core/Images/TemporaryFolders.h"
 
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Win32/FileReplace.h"
 #include "Win32/ProcessLauncher.h"
-#include "Win32/TemporaryFile.h"
 
 #include <unistd.h>
 
@@ -104,15 +104,11 @@ bool PrintManager::CheckTemplate(const wxString& templatePath, wxString& message
 }
 
 std::string PrintManager::NewPrivateFile(const std::string& prefix, const std::string& suffix) {
-    const std::string folder = TarvosHelper::PrivateTempFolder::Path();
-    if (folder.empty())
-        return std::string();
-    std::string path;
-    const int descriptor = Platform::Win32::TemporaryFile::Create(folder, prefix, suffix, path);
-    if (descriptor < 0)
-        return std::string();
-    ::close(descriptor);
-    return path;
+    return TemporaryFolders::NewFile(TarvosHelper::PrivateTempFolder::Path(), prefix, suffix);
+}
+
+std::string PrintManager::NewPrintFile(const std::string& prefix, const std::string& suffix) {
+    return TemporaryFolders::NewFile(TemporaryFolders::PrintFolder(), prefix, suffix);
 }
 
 bool PrintManager::LaunchPrint(const PrintImageMap& images, const wxString& templatePath, bool deleteImages) {
@@ -127,10 +123,10 @@ bool PrintManager::LaunchPrint(const PrintImageMap& images, const wxString& temp
     for (const auto& [path, entry] : images) {
         auto* image = new wxXmlNode(wxXML_ELEMENT_NODE, "Image");
         image->AddAttribute("file", wxString::FromUTF8(path));
-        image->AddAttribute("localizer", entry.localizer ? "true" : "false");
+        image->AddAttribute("localizer", entry.reference ? "true" : "false");
         auto* overlay = new wxXmlNode(wxXML_ELEMENT_NODE, "Overlay");
         overlay->AddChild(
-            new wxXmlNode(wxXML_CDATA_SECTION_NODE, wxString(), wxString::FromUTF8(entry.overlay)));
+            new wxXmlNode(wxXML_CDATA_SECTION_NODE, wxString(), wxString::FromUTF8(entry.overlay.GetText())));
         image->AddChild(overlay);
         if (last == nullptr)
             root->AddChild(image);
@@ -141,7 +137,7 @@ bool PrintManager::LaunchPrint(const PrintImageMap& images, const wxString& temp
     wxXmlDocument document;
     document.SetRoot(root);
     wxStringOutputStream text;
-    const std::string commandFile = NewPrivateFile("PrintCommand_", ".xml");
+    const std::string commandFile = NewPrintFile("PrintCommand_", ".xml");
     if (commandFile.empty() || !document.Save(text) ||
         !Platform::Win32::ReplaceFileContents(commandFile, Utf8(text.GetString()))) {
         if (!commandFile.empty())
@@ -163,8 +159,8 @@ bool PrintManager::PrintInProcess(const wxString&, const wxString&, IVeloCanvas3
     return true;
 }
 
-std::string PrintManager::WriteViewImage(IVeloCanvas3D* canvas, int viewType) {
-    const std::string reserved = NewPrivateFile("Print_", ".png");
+std::string PrintManager::WriteViewImage(IVeloCanvas3D* canvas, int viewType, const std::string& folder) {
+    const std::string reserved = TemporaryFolders::NewFile(folder, "Print_", ".png");
     if (reserved.empty())
         return std::string();
     const wxSize size = canvas->GetCanvasSize();
@@ -179,7 +175,7 @@ bool PrintManager::PrintLayoutImages(const wxString&, const wxString&, IVeloCanv
                                      const wxString& templatePath, PrintImageMap& images) {
     if (canvas == nullptr)
         return false;
-    const std::string image = WriteViewImage(canvas, 0);
+    const std::string image = WriteViewImage(canvas, 0, TemporaryFolders::PrintFolder());
     if (image.empty())
         return false;
     images[image] = PrintImageEntry();
@@ -193,7 +189,9 @@ bool PrintManager::PrintSlicedImages(const wxString&, const wxString&, IVeloCanv
     const std::vector<int> viewTypes = ViewTypesOfSliceType(sliceType);
     if (viewTypes.empty() || !canvas->HasView(viewTypes.front()))
         return false;
-    const std::string image = WriteViewImage(canvas, viewTypes.front());
+    // Images the print program reads go where it can read them after the viewer has ended.
+    const std::string image = WriteViewImage(
+        canvas, viewTypes.front(), final ? TemporaryFolders::PrintFolder() : TemporaryFolders::ScreenshotsFolder());
     if (image.empty())
         return false;
     images[image] = PrintImageEntry();
@@ -205,7 +203,7 @@ bool PrintManager::ExtractViewImage(const wxString&, const wxString&, IVeloCanva
                                     PrintImageMap& images) {
     if (canvas == nullptr || !canvas->HasView(viewType))
         return false;
-    const std::string image = WriteViewImage(canvas, viewType);
+    const std::string image = WriteViewImage(canvas, viewType, TemporaryFolders::ScreenshotsFolder());
     if (image.empty())
         return false;
     images[image] = PrintImageEntry();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Images/PrintImageMap.h"
+
 #include <wx/filename.h>
 #include <wx/string.h>
 
@@ -11,19 +13,13 @@ class IVeloCanvas3D;
 
 namespace VeloCore {
 
-// One image handed to the print program: its overlay document and whether it is a localizer.
-struct PrintImageEntry {
-    std::string overlay;
-    bool localizer = false;
-};
-// The images of a print by file path (UTF-8), in path order.
-using PrintImageMap = std::map<std::string, PrintImageEntry>;
-
 // The print manager: the secondary-capture cross-section output flag, whether a print application is
 // configured ("InstallDir" and "Target" of the machine-wide group "FilmComposer", naming an executable
-// file), the print templates of the shared template folder, and the prints of a view's images. Image
-// and command files are made (exclusively) in the process's private temporary folder; the print
-// program is started through the system's launcher with an argument vector. The view's images are
+// file), the print templates of the shared template folder, and the prints of a view's images. The
+// image and command files of a print are made (exclusively) in the run's print folder, which the viewer
+// never removes, since the print program it does not wait for reads them when it likes; the images it
+// hands to the snapshot manager only go into the screenshot folder of the process's private temporary
+// folder. The print program is started through the system's launcher with an argument vector. The view's images are
 // taken from its canvas; the printing inside the process and the sliced images themselves come with the
 // print tool (until then an in-process print only counts itself and a sliced print writes the image of
 // the slice type's first view). A process-wide object made on first use. GUI thread.
@@ -65,13 +61,15 @@ public:
     // A new, empty file "<prefix>XXXXXX<suffix>" made exclusively in the process's private temporary
     // folder; empty when it cannot be made.
     static std::string NewPrivateFile(const std::string& prefix, const std::string& suffix);
+    // The same in the run's print folder, for what a print job hands the print program.
+    static std::string NewPrintFile(const std::string& prefix, const std::string& suffix);
 
     int GetInProcessPrints() const { return m_InProcessPrints; }
 
 private:
     PrintManager() = default;
-    // The canvas's image of the view type (0 the layout) as a new PNG file of the private folder.
-    static std::string WriteViewImage(IVeloCanvas3D* canvas, int viewType);
+    // The canvas's image of the view type (0 the layout) as a new PNG file of the folder.
+    static std::string WriteViewImage(IVeloCanvas3D* canvas, int viewType, const std::string& folder);
 
     bool m_CrossSectionOutput = false;
     int m_InProcessPrints = 0;

@@ -16,7 +16,19 @@ ImplantLibrary::InterfaceManager& ImplantModels::Manager() {
     return m_Manager != nullptr ? *m_Manager : ImplantLibrary::CImplantManager::GetInstance();
 }
 
-void ImplantModels::ReconcileWithDatabase(Visualization::ImplantDescription&) {}
+void ImplantModels::ReconcileWithDatabase(Visualization::ImplantDescription& description) {
+    // The check is the manager's own operation: another implementation of the interface has none.
+    auto* manager = dynamic_cast<ImplantLibrary::CImplantManager*>(&Manager());
+    if (manager == nullptr) {
+        return;
+    }
+    ImplantLibrary::ImplantCatalogItem item;
+    item.m_Description = ImplantLibrary::FromImplantInfo(description.info);
+    item.m_Abutment = description.abutment;
+    item.m_Sleeve = description.sleeve;
+    manager->CheckContextImplant(&item);
+    description.info = ImplantLibrary::ToImplantInfo(item.m_Description);
+}
 
 bool ImplantModels::GetImplantModel(const Visualization::ImplantDescription& description,
                                     std::array<std::string, 5>& texts) {

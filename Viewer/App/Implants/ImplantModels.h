@@ -17,7 +17,8 @@ public:
     explicit ImplantModels(ImplantLibrary::InterfaceManager& manager);
     virtual ~ImplantModels() = default;
 
-    // The description stays as it is: the implant library does not compare it with its database yet.
+    // The manager's check of a loaded implant against its database (CImplantManager::CheckContextImplant):
+    // changed catalogue values taken, the user told.
     void ReconcileWithDatabase(Visualization::ImplantDescription& description) override;
     // The five texts of the implant, abutment, sleeve, axis and restorative space; false when the
     // implant has no model (no file, no dimensions).

@@ -24,6 +24,9 @@ VeloMessageDispatcherEvtHandler& QueueHandler() {
     return handler;
 }
 
+// A queued message is being delivered (GUI thread).
+bool g_DeliveringQueued = false;
+
 VeloMessage Translated(const VeloMessage& message) {
     const wxString text = wxGetTranslation(wxString::FromUTF8(message.GetText()));
     return VeloMessage(message.GetCategory(), text.utf8_string(), message.GetProgress());
@@ -169,6 +172,10 @@ void VeloMessageDispatcher::PostForTranslation(const VeloMessage& message) {
     Queue(message, true);
 }
 
+bool VeloMessageDispatcher::IsDeliveringQueued() {
+    return g_DeliveringQueued;
+}
+
 void VeloMessageDispatcher::Queue(const VeloMessage& message, bool translate) {
     if (wxTheApp == nullptr)
         return;
@@ -190,6 +197,10 @@ bool VeloMessageDispatcherEvtHandler::ProcessEvent(wxEvent& event) {
     const auto* status = dynamic_cast<const LoaderStatusEvent*>(queued);
     const VeloMessage original = status != nullptr ? status->Take() : queued->GetMessage();
     VeloMessage message = queued->IsToBeTranslated() ? Translated(original) : original;
+    // Restored as it was: a handler may run the event loop, which delivers other queued messages.
+    const bool outer = g_DeliveringQueued;
+    g_DeliveringQueued = true;
     VeloMessageDispatcher::GetInstance().Dispatch(message);
+    g_DeliveringQueued = outer;
     return true;
 }

@@ -47,6 +47,9 @@ public:
     // The same for a message whose text is still to be translated: it is translated on the GUI thread,
     // just before its delivery.
     static void PostForTranslation(const VeloMessage& message);
+    // Whether the delivery under way is that of a queued message: the GUI thread's event loop runs, and
+    // paints what the message changed at its next pass. GUI thread.
+    static bool IsDeliveringQueued();
 
 private:
     VeloMessageDispatcher();

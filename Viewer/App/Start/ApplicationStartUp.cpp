@@ -56,6 +56,7 @@
 #include "VisuCore/Application/VisuCoreServices.h"
 #include "VisuCore/Diagnostics/Log.h"
 #include "VisuWx/WxRenderWindows.h"
+#include "VisuWx/WxRenderingSupport.h"
 #include "VisuWx/WxWindowSystem.h"
 #include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/CutPlanes/CutPlanes.h"
@@ -159,6 +160,9 @@ void ApplicationStartUp::InstallProgramServices() {
     // The layouts' 3D views render, each in the canvas made for its window.
     m_RenderWindows = std::make_unique<VisuWx::WxRenderWindows>();
     m_Services.Add(Visualization::Services::RenderWindows().Install(m_RenderWindows.get()));
+    // Whether their contexts render in software is read from the display, without a window of its own.
+    m_RenderingSupport = std::make_unique<VisuWx::WxRenderingSupport>();
+    m_Services.Add(Visualization::Services::RenderingSupport().Install(m_RenderingSupport.get()));
     m_ViewFactory = std::make_unique<RenderingViewFactory>();
     m_Services.Add(Visualization::Services::Views().Install(m_ViewFactory.get()));
     m_RenderingModel = std::make_unique<CurrentRenderingModel>();

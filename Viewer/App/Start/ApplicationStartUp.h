@@ -29,6 +29,7 @@ namespace VantelGUIFramework::Advanced {
 class MessageDialogHandler;
 }
 namespace VisuWx {
+class WxRenderingSupport;
 class WxRenderWindows;
 class WxWindowSystem;
 } // namespace VisuWx
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<VantelGUIFramework::Advanced::MessageDialogHandler> m_MessageBoxes;
     std::unique_ptr<VisuWx::WxWindowSystem> m_WindowSystem;
     std::unique_ptr<VisuWx::WxRenderWindows> m_RenderWindows;
+    std::unique_ptr<VisuWx::WxRenderingSupport> m_RenderingSupport;
     std::unique_ptr<RenderingViewFactory> m_ViewFactory;
     std::unique_ptr<CurrentRenderingModel> m_RenderingModel;
     std::unique_ptr<VeloCore::UserLengthDisplay> m_LengthDisplay;

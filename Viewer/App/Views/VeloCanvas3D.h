@@ -9,6 +9,9 @@
 #include "Core/Parameters/VeloParamPlanePosition.h"
 #include "Core/Parameters/VeloParamReview.h"
 
+#include "Core/Images/PrintImageMap.h"
+
+#include "VisuCore/Layouts/VisuImageCollection.h"
 #include "VisuCore/Layouts/VisuViewInfo.h"
 
 #include <wx/panel.h>
@@ -29,6 +32,7 @@ struct MeshPartInfo;
 
 namespace VeloCore {
 class IIntegratedToolsCreator;
+class ImageCollectionBuilder;
 namespace CanvasLayout {
 class wxCanvasLayout;
 }
@@ -239,6 +243,11 @@ public:
     wxSize GetCanvasSize() override { return GetClientSize(); }
     bool HasView(int viewType) override;
     bool CreateScreenShot(const wxString& path, int width, int height, int viewType) override;
+    // The layout's rendered images written by the builder as DICOM files into the folder, with this
+    // canvas's angular slicing flag and voxel spacing.
+    VeloCore::PrintImageMap BuildImageFiles(const wxString& name, const wxString& description,
+                                            const std::string& folder, const VisuImageCollection& images,
+                                            VeloCore::ImageCollectionBuilder& builder) const;
     void SetViewOption(int option) override { SetToolBarButtonMask(option); }
     void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool) override {}
     void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool own, bool force) override;

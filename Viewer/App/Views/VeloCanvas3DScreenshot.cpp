@@ -1,5 +1,8 @@
-// The screenshot of the canvas's layout or of one of its views, written whole through a temporary file.
+// The screenshot of the canvas's layout or of one of its views, written whole through a temporary file,
+// and the DICOM files of the layout's rendered images.
 #include "App/Views/VeloCanvas3D.h"
+
+#include "Core/Images/ImageCollectionBuilder.h"
 
 #include "App/Views/ICanvasLibrary.h"
 
@@ -51,4 +54,12 @@ bool VeloCanvas3D::CreateScreenShot(const wxString& path, int width, int height,
     std::string data(bytes.GetSize(), '\0');
     bytes.CopyTo(data.data(), data.size());
     return Platform::Win32::ReplaceFileContents(std::string(path.utf8_str()), data);
+}
+
+VeloCore::PrintImageMap VeloCanvas3D::BuildImageFiles(const wxString& name, const wxString& description,
+                                                      const std::string& folder, const VisuImageCollection& images,
+                                                      VeloCore::ImageCollectionBuilder& builder) const {
+    double x = 0, y = 0, z = 0;
+    GetVoxelSpacing(x, y, z);
+    return builder.WriteImageFiles(name, description, folder, images, GetAngularSlicingFlag(), x, y, z);
 }

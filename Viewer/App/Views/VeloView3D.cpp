@@ -1269,7 +1269,7 @@ namespace {
 std::map<std::string, SlicedImageRecord> ToSlicedImages(const VeloCore::PrintImageMap& images) {
     std::map<std::string, SlicedImageRecord> records;
     for (const auto& [path, entry] : images) {
-        records[path].m_Localizer = entry.localizer;
+        records[path].m_Localizer = entry.reference;
     }
     return records;
 }
@@ -1304,9 +1304,11 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
         }
         VeloCore::PrintImageMap images;
         for (const VeloParamReview::Entry& entry : review.m_Entries) {
-            images.emplace(entry.imagePath,
-                           VeloCore::PrintImageEntry{entry.document, entry.viewType == 0x202000 ||
-                                                                         entry.viewType == 0x204000});
+            VeloCore::PrintImageEntry image;
+            image.overlay = Portability::XmlStream(entry.document);
+            image.viewType = entry.viewType;
+            image.reference = entry.viewType == 0x202000 || entry.viewType == 0x204000;
+            images.emplace(entry.imagePath, image);
         }
         printer.LaunchPrint(images, templatePath, false);
         return;

@@ -243,6 +243,13 @@ bool MainFrame::Show(bool show) {
 }
 
 void MainFrame::OnMessage(const VeloMessage& message) {
+    // A message queued from another thread comes through the event loop, which paints the strip at its
+    // next pass: drawn then, once for all the messages queued together, not at each one (the toolkit
+    // repaints the whole frame for the strip). One sent on the GUI thread, whose work may hold the
+    // event loop up, shows at once.
+    const bool immediate = GetImmediateUpdate();
+    if (VeloMessageDispatcher::IsDeliveringQueued())
+        SetImmediateUpdate(false);
     const double progress = message.GetProgress();
     const bool running = progress >= 0.0 && progress < 1.0;
     wxString text = wxString::FromUTF8(message.GetText());
@@ -254,6 +261,7 @@ void MainFrame::OnMessage(const VeloMessage& message) {
         ShowProgress(false);
     }
     SetStatusMessage(text);
+    SetImmediateUpdate(immediate);
 }
 
 void MainFrame::OnMedicalObject(const VeloParamMedicalObject* parameter, bool) {

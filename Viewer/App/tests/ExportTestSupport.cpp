@@ -27,24 +27,28 @@ std::string VersionedProgram(const std::string& version) {
     return std::string(ORVANE_VERSIONED_PROGRAMS) + "/versioned-" + version;
 }
 
-ExportInstallation::ExportInstallation(const std::string& folder, const std::string& configRoot)
+ExportInstallation::ExportInstallation(const std::string& folder, const std::string& configRoot,
+                                       const InstalledPrograms& programs)
     : m_Folder(folder) {
     namespace fs = std::filesystem;
-    fs::create_directories(folder + "/languages/fr");
-    fs::create_directories(folder + "/Help/FR");
-    fs::copy_file(VersionedProgram("3.5.7.0"), Viewer(), fs::copy_options::overwrite_existing);
+    const std::string languages = folder + "/languages/" + programs.language;
+    const std::string help = folder + "/Help/" + programs.helpLanguage;
+    fs::create_directories(languages);
+    fs::create_directories(help);
+    const auto program = [](const std::string& given) { return given.empty() ? VersionedProgram("3.5.7.0") : given; };
+    fs::copy_file(program(programs.viewer), Viewer(), fs::copy_options::overwrite_existing);
     const std::string browser = folder + "/" + std::string(VeloCore::ExportManager::GetBrowserName().utf8_str());
-    fs::copy_file(VersionedProgram("3.5.7.0"), browser, fs::copy_options::overwrite_existing);
+    fs::copy_file(program(programs.browser), browser, fs::copy_options::overwrite_existing);
     OrvaneTest::WriteFile(folder + "/" + std::string(VeloCore::ExportManager::GetSetupName().utf8_str()), "setup");
-    OrvaneTest::WriteFile(folder + "/languages/fr/velo.mo", "catalogue");
-    OrvaneTest::WriteFile(folder + "/Help/FR/LumetraHelp.html", "<html/>");
+    OrvaneTest::WriteFile(languages + "/velo.mo", "catalogue");
+    OrvaneTest::WriteFile(help + "/LumetraHelp.html", "<html/>");
     auto manager = std::make_unique<VeloCore::ExportManager>(wxString::FromUTF8(Viewer()));
     manager->SetRenderingConfigFolder(
         wxString::FromUTF8(configRoot + "/Tessaly/RenderingParameters/RenderingConfigParameters.xml"));
     manager->SetWindowingPresetsFolder(
         wxString::FromUTF8(configRoot + "/Tessaly/WindowingPresets/WindowingPresetsConfig.xml"));
-    manager->SetLanguage(wxString::FromUTF8(folder + "/languages/fr/"), "fr");
-    manager->SetHelp(wxString::FromUTF8(folder + "/Help/FR/"), "FR");
+    manager->SetLanguage(wxString::FromUTF8(languages + "/"), wxString::FromUTF8(programs.language));
+    manager->SetHelp(wxString::FromUTF8(help + "/"), wxString::FromUTF8(programs.helpLanguage));
     manager->SetApplicationFolderName("Lumetra");
     VeloCore::ExportManager::ReplaceInstance(std::move(manager));
 }

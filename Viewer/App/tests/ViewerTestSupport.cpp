@@ -112,6 +112,10 @@ void ViewerInstallation::OfferReformat(bool offered) {
 
 std::string ViewerInstallation::WritePhantom(const std::string& folder, int columns, int rows,
                                              int slices) const {
+    return WritePhantomSeries(folder, columns, rows, slices);
+}
+
+std::string WritePhantomSeries(const std::string& folder, int columns, int rows, int slices) {
     std::filesystem::create_directories(folder);
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     PhantomVolume phantom(columns, rows, slices);

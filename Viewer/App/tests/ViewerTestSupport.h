@@ -45,6 +45,10 @@ protected:
     void Exit(wxDialog* dialog) override;
 };
 
+// A small CT series written by the suite's own writer into the folder (made when missing): the head
+// phantom of that size, 32 x 32 x 8 by default, in the files "ct1.dcm" and on; its first file.
+std::string WritePhantomSeries(const std::string& folder, int columns = 32, int rows = 32, int slices = 8);
+
 // A viewer installation of the test's own: fresh settings stores (registry hives in a folder of the
 // test), a program folder, a configuration root holding the three configuration files, "AppDataPath"
 // naming it, the single-instance check off, and the user's state and home folders in the test's folder.
@@ -60,8 +64,7 @@ protected:
     std::string LogFolder() const { return m_ConfigRoot + "/Tessaly/log"; }
     // Every log file of the folder, joined.
     static std::string LogText(const std::string& folder);
-    // A small CT series written by the suite's own writer (the head phantom of that size, 32 x 32 x 8
-    // by default); its first file.
+    // A small CT series written by the suite's own writer (WritePhantomSeries); its first file.
     std::string WritePhantom(const std::string& folder, int columns = 32, int rows = 32, int slices = 8) const;
     // Whether the patient dialog offers the reformat step for the phantom's equipment ("Others"), by
     // the user's stored settings ("MPR"); by default it does.

@@ -20,6 +20,8 @@
 #include "DataSources/IOWrapperBase.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/MedicalObjectInfo.h"
+#include "VisuWx/WxRenderingSupport.h"
+#include "Visualization/Layouts/VolumeMapper.h"
 #include "VolumeLoading/DCMReader.h"
 
 #include "Controls/Button2.h"
@@ -265,8 +267,14 @@ void PatientDialog::StartLoading() {
     SetMode(Loading);
     AppManager::GetInstance().PrepareNewVolume();
     // No thread to read on: nothing will come to move the dialog on.
-    if (m_LoadNumber == 0)
+    if (m_LoadNumber == 0) {
         ShowError(LoadingErrorText(VeloCore::DCMReader::StatusNoVolume, false));
+        return;
+    }
+    // While the series loads, the GUI thread makes what the first views need whatever the volume: the
+    // display's graphics driver and what it tells, and the ray caster's tables.
+    VisuWx::WxRenderingSupport::DisplayRenderer();
+    Visualization::VolumeMapper::PrepareToolkitTables();
 }
 
 void PatientDialog::CancelLoading() {

@@ -54,6 +54,7 @@
 #include <vtkVolume.h>
 #include <vtkVolumeMapper.h>
 #include <vtkVolumeProperty.h>
+#include <vtkWeakPointer.h>
 #include <vtkWindowToImageFilter.h>
 
 #include <algorithm>
@@ -204,6 +205,8 @@ public:
     bool registeredForVolumes = false;
     // The visualization manager whose rendering model changes the view follows.
     std::weak_ptr<CVisuManager> followedManager;
+    // The loaded volume's image the view was last made ready for.
+    vtkWeakPointer<vtkImageData> readyImage;
 };
 
 RenderingView3D::Pimpl::Pimpl(RenderingView3D& owner, const VisuViewInfo& info, VisuLayout* layout)
@@ -332,6 +335,11 @@ void RenderingView3D::Pimpl::OnInteractorEvent(vtkObject* caller, unsigned long 
 }
 
 void RenderingView3D::Pimpl::OnVolumeReady() {
+    // The view's first update may have taken the charge already, handed over before its message came.
+    vtkImageData* ready = LoadedVolumeImage();
+    if (ready != nullptr && ready == readyImage)
+        return;
+    readyImage = ready;
     PlaceMarkers();
     // A volume loaded after the view came with its own object set.
     objects->SetDocument(Visualization::GraphicObjects::GraphicObjectsSource::Instance().GetGraphicObjects());
@@ -847,6 +855,10 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
         p.AddDependency(p.cropBox.get());
     }
 
+    // The widget renders the window when an enabled one changes: the view's first frame waits for its
+    // first deferred update all the same.
+    const bool rendering = p.interactor->GetEnableRender();
+    p.interactor->EnableRenderOff();
     p.orientation.SetInteractor(p.interactor);
     p.orientation.SetEnabled(true);
     p.orientation.SetFaceLabels("R", "L", "A", "P", "F", "H");
@@ -854,6 +866,7 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
     // let the mouse move it and leave the fixed size aside.
     p.orientation.SetInteractive(false);
     p.orientation.SetFixedSize(true);
+    p.interactor->SetEnableRender(rendering);
 
     p.polyline.SetRenderer(p.renderer);
     p.polyline.SetEnabled(false);
@@ -884,6 +897,7 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
     preferences.ShadingChanged.Connect(m_Pimpl.get(), &Pimpl::OnShading);
 
     if (vtkImageData* image = LoadedVolumeImage()) {
+        p.readyImage = image;
         p.chooser.SetInput(image);
         p.chooser.SetPrecomputedGradients(LoadedVolumeGradients());
     }
@@ -904,6 +918,10 @@ RenderingView3D::~RenderingView3D() {
 }
 
 void RenderingView3D::Pimpl::DoUpdate() {
+    // A charge handed over since the view was made is drawn in its first render, not in one more after
+    // the charge's message reaches it.
+    if (readyImage == nullptr && LoadedVolumeImage() != nullptr)
+        OnVolumeReady();
     if (!planesUpdatePending)
         return;
     planesUpdatePending = false;

@@ -10,6 +10,7 @@
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Layouts/View2DListPimpl.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
@@ -73,6 +74,8 @@ View2DListPimpl::View2DListPimpl(View2DList& list, int listKind, bool withSlicin
     if (provided != nullptr && providedInteractor != nullptr) {
         SetRenderWindow(provided);
         interactor = providedInteractor;
+        // Its samples are chosen for the display at its first frame.
+        samplesChosen = false;
     } else {
         // No window of the toolkit to draw in: off the screen.
         GetRenderWindow()->SetOffScreenRendering(1);
@@ -455,7 +458,19 @@ void View2DList::DoUpdate() {
 
 void View2DList::DoRender() {
     m_Pimpl->Update();
-    m_Pimpl->GetRenderWindow()->Render();
+    vtkRenderWindow* window = m_Pimpl->GetRenderWindow();
+    // As in the 3D view: on a software rasterizer every sample of a multisampled frame is cleared and
+    // resolved on the processor, each frame, and the first frame of each context waits for the resolve
+    // to be compiled. Only the rims of the round markers lose their smoothing; slices and straight lines
+    // draw the same. On graphics hardware the samples cost nothing and stay. Asked at the first frame,
+    // not before: a list that never draws asks nothing of the display; a list drawing off the screen
+    // (without a window of the program's) keeps the toolkit's samples.
+    if (!m_Pimpl->samplesChosen) {
+        m_Pimpl->samplesChosen = true;
+        if (Visualization::VolumeRenderingSupport::SoftwareRendering(window))
+            window->SetMultiSamples(0);
+    }
+    window->Render();
     Rendered.Emit(this);
 }
 

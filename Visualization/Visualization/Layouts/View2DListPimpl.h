@@ -122,6 +122,9 @@ public:
     double focusX = 0.0, focusY = 0.0;
     double imageBounds[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     VisuUtils::WindowHandle window = nullptr;
+    // The render window's samples were chosen for the display, at the first frame (a window the
+    // program provided), or need not be (one of the list's own).
+    bool samplesChosen = true;
 
 private:
     static void OnInputEvent(vtkObject* caller, unsigned long event, void* clientData, void* callData);

@@ -8,7 +8,9 @@
 
 #include <vtkGPUVolumeRayCastMapper.h>
 #include <vtkImageData.h>
+#include <vtkNew.h>
 #include <vtkRenderer.h>
+#include <vtkSphericalDirectionEncoder.h>
 #include <vtkSmartPointer.h>
 #include <vtkVolume.h>
 
@@ -90,6 +92,11 @@ VolumeMapper::~VolumeMapper() {
 
 VolumeMapperSettings VolumeMapper::GetDefaultSettings() {
     return VolumeMapperSettings();
+}
+
+void VolumeMapper::PrepareToolkitTables() {
+    // The encoder fills its class's decoding table on its first construction.
+    vtkNew<vtkSphericalDirectionEncoder> encoder;
 }
 
 void VolumeMapper::SetInput(vtkImageData* image) {

@@ -32,6 +32,10 @@ public:
     ~VolumeMapper() override;
 
     static VolumeMapperSettings GetDefaultSettings();
+    // Makes what the toolkit's processor ray caster builds once per process at its first construction
+    // (the table of its spherical direction codes, some 20 ms), so that the first 3D view drawing a
+    // volume does not wait for it: the viewer asks while its series loads.
+    static void PrepareToolkitTables();
 
     // Kept for the next AttachMapper; the installed mapper is not touched.
     void SetInput(vtkImageData* image);

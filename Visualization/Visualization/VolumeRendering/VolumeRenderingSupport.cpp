@@ -15,6 +15,12 @@
 namespace Visualization {
 namespace {
 
+// The window's own context can be asked: it is current and the toolkit has set it up (a window that
+// draws into a context of the window toolkit's may call itself current before its first frame).
+bool CanAskContext(vtkOpenGLRenderWindow* context) {
+    return context != nullptr && context->IsCurrent() && context->GetNeverRendered() == 0;
+}
+
 class ToolkitSupport : public VolumeRenderingSupport {
 public:
     bool IsRenderSupported(vtkVolumeMapper* mapper, vtkRenderWindow* window,
@@ -28,7 +34,7 @@ public:
 
     bool IsTextureSizeSupported(vtkRenderWindow* window, const int size[3], int /*components*/) override {
         auto* context = vtkOpenGLRenderWindow::SafeDownCast(window);
-        if (context == nullptr || !context->IsCurrent())
+        if (!CanAskContext(context))
             return true;
         const int largest = vtkTextureObject::GetMaximumTextureSize3D(context);
         if (largest <= 0)
@@ -58,7 +64,7 @@ bool VolumeRenderingSupport::RendersInSoftware(vtkRenderWindow* window) {
     auto* context = vtkOpenGLRenderWindow::SafeDownCast(window);
     if (context == nullptr)
         return false;
-    if (context->IsCurrent())
+    if (CanAskContext(context))
         return NamesSoftwareRasterizer(context->ReportCapabilities());
     static const bool display = DisplayRendersInSoftware();
     return display;

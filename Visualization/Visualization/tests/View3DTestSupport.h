@@ -1,6 +1,12 @@
 #pragma once
 
+#include "Services/ServiceSlot.h"
+#include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/Layouts/RenderWindowProvider.h"
 #include "Visualization/VolumeRendering/VolumeRenderingSupport.h"
+
+#include <vtkGenericRenderWindowInteractor.h>
+#include <vtkSmartPointer.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -10,6 +16,30 @@
 
 // What the tests of the rendering 3D view share.
 namespace View3DTestSupport {
+
+// One render window of the kind and its interactor (enabled, as the program's canvases enable theirs:
+// only an enabled interactor renders), handed to every view made for a view window; installed for the
+// object's life.
+template <class Window> class ProvidedWindow : public RenderWindowProvider {
+public:
+    ProvidedWindow() : m_Installation(Visualization::Services::RenderWindows().Install(this)) {
+        interactor->SetRenderWindow(window);
+        interactor->Enable();
+    }
+    bool GetRenderWindow(VisuUtils::WindowHandle, vtkRenderWindow*& renderWindow,
+                         vtkRenderWindowInteractor*& provided) override {
+        renderWindow = window;
+        provided = interactor;
+        return true;
+    }
+
+    vtkSmartPointer<Window> window = vtkSmartPointer<Window>::New();
+    vtkSmartPointer<vtkGenericRenderWindowInteractor> interactor =
+        vtkSmartPointer<vtkGenericRenderWindowInteractor>::New();
+
+private:
+    Orvane::ServiceToken m_Installation;
+};
 
 // The view renders through the toolkit's X windows.
 inline bool HasDisplay() {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "FcLib/Data/TimeStamper.h"
 #include "FcTesting.h"
 #include "TraceLog/Outputter.h"
 #include "TraceLog/TraceLogManager.h"
@@ -80,7 +79,6 @@ TEST(ImageContainer, MovingAFrameInItsCellStampsIt) {
     const auto container = Container(frames);
     container->SetFrameOrder({1, 0});
     const int before = container->GetTimeStamp();
-    NextClockTick();
     container->SetFrameOrigin(0, 0.25, -0.5);
     EXPECT_DOUBLE_EQ(frames[1]->GetInfo().m_ViewOriginX, 0.25);
     EXPECT_DOUBLE_EQ(frames[1]->GetInfo().m_ViewOriginY, -0.5);
@@ -88,15 +86,4 @@ TEST(ImageContainer, MovingAFrameInItsCellStampsIt) {
     EXPECT_GT(frames[1]->GetTimeStamp(), before);
     // The container answers the latest stamp of its frames.
     EXPECT_EQ(container->GetTimeStamp(), frames[1]->GetTimeStamp());
-}
-
-TEST(TimeStamper, StampersMadeInARowHaveConsecutiveIdsAndStampsMoveOn) {
-    const TimeStamper first;
-    TimeStamper second;
-    EXPECT_EQ(second.GetId(), first.GetId() + 1);
-    EXPECT_GE(first.GetId(), 1);
-    const int made = second.GetTimeStamp();
-    NextClockTick();
-    EXPECT_GT(second.Touch(), made);
-    EXPECT_EQ(second.GetTimeStamp(), second.GetTimeStamp());
 }

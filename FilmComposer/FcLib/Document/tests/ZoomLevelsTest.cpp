@@ -144,10 +144,8 @@ TEST(ZoomLevels, TheFramesStampIsTheLaterOfItsOwnAndItsImages) {
     ParameterFrameImage frame;
     const auto image = Frame(1, 1, 1, 1);
     frame.SetImageContainer(Container({image}), {});
-    NextClockTick();
     frame.Touch();
     EXPECT_EQ(frame.GetTimeStamp(), frame.ParameterFrame::GetTimeStamp());
-    NextClockTick();
     frame.GetImageContainer()->SetFrameOrigin(0, 0.5, 0.5);
     EXPECT_EQ(frame.GetTimeStamp(), image->GetTimeStamp());
     EXPECT_GT(frame.GetTimeStamp(), frame.ParameterFrame::GetTimeStamp());

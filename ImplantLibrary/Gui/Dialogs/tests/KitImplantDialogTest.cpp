@@ -9,9 +9,17 @@
 #include "Panels/ImplantInfoPanel.h"
 #include "Panels/ImplantLibraryPanel.h"
 #include "Panels/wxImplantListEx.h"
+#include "Pages/wxImplantEditPanel.h"
+#include "Pages/wxImplantLibraryStatut.h"
+#include "Preview/wxImplantRenderGDI3d.h"
 #include "Windows/Notebook.h"
 
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/stattext.h>
+
+#include "Controls/CheckBox.h"
+#include "Pages/wxImplantAddAbutmentPanel.h"
 
 using ImplantGuiTest::Click;
 using ImplantGuiTest::ClickOn;
@@ -46,7 +54,8 @@ TEST_F(ImplantDialog, EachModeShowsItsPagesAndButtons) {
     ImplantLibraryPanel* library = dialog->GetLibraryPanel();
     EXPECT_EQ(1, dialog->GetMode());
     EXPECT_EQ("Implant", dialog->GetNotebook()->GetTab(0)->GetLabel());
-    EXPECT_EQ(1, dialog->GetNotebook()->GetPageCount()) << "no part pages yet";
+    ASSERT_EQ(2, dialog->GetNotebook()->GetPageCount()) << "no sleeve page asked for";
+    EXPECT_EQ("Abutment", dialog->GetNotebook()->GetTab(1)->GetLabel());
 
     struct Expected {
         int mode;
@@ -67,6 +76,9 @@ TEST_F(ImplantDialog, EachModeShowsItsPagesAndButtons) {
         PumpEvents(100);
         EXPECT_EQ(expected.mode, dialog->GetMode());
         EXPECT_EQ(expected.library, library->IsShownOnScreen());
+        EXPECT_EQ(expected.mode == 0, dialog->GetEditPanel()->IsShownOnScreen());
+        EXPECT_EQ(expected.mode == 2, dialog->GetStatusPanel()->IsShownOnScreen());
+        EXPECT_EQ(expected.notebook, dialog->GetPreview()->IsShownOnScreen());
         EXPECT_EQ(expected.notebook, dialog->GetNotebook()->IsShownOnScreen());
         EXPECT_EQ(expected.notebook, dialog->GetInfoPanel()->IsShownOnScreen());
         EXPECT_EQ(expected.cancel, dialog->GetCancelButton()->IsEnabled());
@@ -150,11 +162,64 @@ TEST_F(ImplantDialog, AnImplantToReplaceMissingFromTheListWarnsOnceAfterShowingA
     }
 }
 
+// Answers the toolkit's message boxes with one button, recording their questions.
+class QuestionAnswers : public wxModalDialogHook {
+public:
+    explicit QuestionAnswers(int answer) : m_Answer(answer) { Register(); }
+    ~QuestionAnswers() override { Unregister(); }
+    std::vector<std::string> asked;
+
+protected:
+    int Enter(wxDialog* shown) override {
+        auto* box = dynamic_cast<wxMessageDialog*>(shown);
+        if (box == nullptr)
+            return wxID_NONE;
+        asked.push_back(box->GetTitle().utf8_string() + ": " + box->GetMessage().utf8_string());
+        return m_Answer;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int m_Answer;
+};
+
+TEST_F(ImplantDialog, LeavingAnActiveAbutmentPageWithInvalidValuesAsksWhetherToGiveThePartUp) {
+    Add({Model("Maker", "Line", "A")});
+    OpenDialog();
+    VantelGUIFramework::Advanced::Notebook& notebook = *dialog->GetNotebook();
+    const auto click = [](wxWindow* window) {
+        ImplantGuiTest::ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+        PumpEvents(200);
+    };
+    click(notebook.GetTab(1));
+    ASSERT_EQ(1, notebook.GetSelection());
+    click(dialog->GetAbutmentPage()->GetCreateCheckBox());
+    ASSERT_TRUE(dialog->GetAbutmentPage()->IsActive());
+    EXPECT_EQ(1, dialog->GetPartFlags()[0]);
+    EXPECT_FALSE(dialog->GetOkButton()->IsEnabled()) << "no height given";
+    {
+        QuestionAnswers no(wxID_NO);
+        click(notebook.GetTab(0));
+        EXPECT_EQ(std::vector<std::string>{"Confirm: Cancel creation?"}, no.asked);
+        EXPECT_EQ(1, notebook.GetSelection()) << "No keeps the page";
+        EXPECT_TRUE(dialog->GetAbutmentPage()->IsActive());
+    }
+    {
+        QuestionAnswers yes(wxID_YES);
+        click(notebook.GetTab(0));
+        EXPECT_EQ(1u, yes.asked.size());
+        EXPECT_EQ(0, notebook.GetSelection());
+        EXPECT_FALSE(dialog->GetAbutmentPage()->IsActive());
+        EXPECT_EQ(0, dialog->GetPartFlags()[0]);
+    }
+}
+
 TEST_F(ImplantDialog, WhileTheLibraryWorksTheLoadingPageShowsAndHideLeavesTheWorkRunning) {
     Add({Model("Maker", "Line", "A")});
     manager->NotifyWorkStarted();
     MakeDialog();
     EXPECT_EQ(2, dialog->GetMode());
+    EXPECT_FALSE(dialog->GetOkButton()->IsEnabled());
     EXPECT_EQ(0, List().GetItemCount()) << "no search while the library works";
     ModalAnswers answers({WhenShown(), ClickOn([](wxDialog* shown) -> wxWindow* {
                               auto* kit = dynamic_cast<KitImplantDialog*>(shown);

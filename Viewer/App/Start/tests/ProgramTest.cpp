@@ -12,12 +12,12 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "PhantomVolume.h"
-#include "VisuCore/Display/LUTLevelWidth.h"
 #include "Win32/FileVersionInfo.h"
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "SpawnChild.h"
+#include "ViewerScreen.h"
 #include "ViewerTestSupport.h"
 
 #include <algorithm>
@@ -29,10 +29,6 @@
 
 #include <sys/wait.h>
 
-#include <vtkImageData.h>
-#include <vtkImageReslice.h>
-#include <vtkLookupTable.h>
-#include <vtkSmartPointer.h>
 
 #include <wx/artprov.h>
 #include <wx/uiaction.h>
@@ -42,31 +38,8 @@ using VantelGUIFramework::Basics::FrameGeometry;
 
 namespace {
 
-// The place on the screen of the first shown window whose name matches, asked of the X server.
 bool FindWindow(const std::string& name, wxRect& rect) {
-    const std::string id = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", name});
-    if (id.empty())
-        return false;
-    const std::string first = id.substr(0, id.find('\n'));
-    std::istringstream geometry(OrvaneTest::ToolOutput({"xdotool", "getwindowgeometry", "--shell", first}));
-    std::string line;
-    int values = 0;
-    while (std::getline(geometry, line)) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, equals);
-        const int value = std::atoi(line.c_str() + equals + 1);
-        if (key == "X")
-            rect.x = value, ++values;
-        else if (key == "Y")
-            rect.y = value, ++values;
-        else if (key == "WIDTH")
-            rect.width = value, ++values;
-        else if (key == "HEIGHT")
-            rect.height = value, ++values;
-    }
-    return values == 4;
+    return OrvaneTest::FindShownWindow(name, rect);
 }
 
 // Whether the child ended (its status then in `status`).
@@ -152,27 +125,7 @@ protected:
         return last;
     }
 
-    // The skinned frame's parts as the framework lays them out on a maximised frame at that place.
-    static FrameGeometry MaximisedGeometry(const wxRect& frame) {
-        if (wxArtProvider::GetBitmap("wxART_FRAMECLOSEN", "wxART_OTHER_C").IsNull()) {
-            wxInitAllImageHandlers();
-            wxArtProvider::Push(new VantelGUIFramework::Managers::ArtProvider());
-        }
-        FrameGeometry geometry;
-        geometry.SetCustomFrame(true);
-        geometry.SetStatusStripShown(true);
-        geometry.SetMaximised(true);
-        geometry.SetWorkArea(frame);
-        geometry.SetWindowRect(frame);
-        const auto picture = [](const char* art) {
-            return wxArtProvider::GetBitmap(art, "wxART_OTHER_C").GetSize();
-        };
-        geometry.SetButtonPicture(FrameGeometry::Icon, picture("wxART_BELLMOORLOGOMAINFRAME"));
-        geometry.SetButtonPicture(FrameGeometry::Close, picture("wxART_FRAMECLOSEN"));
-        geometry.SetButtonPicture(FrameGeometry::MaximiseRestore, picture("wxART_FRAMEMAXIMIZEN"));
-        geometry.SetButtonPicture(FrameGeometry::Minimise, picture("wxART_FRAMEICONIZEN"));
-        return geometry;
-    }
+    static FrameGeometry MaximisedGeometry(const wxRect& frame) { return ViewerTest::MaximisedGeometry(frame); }
 
     void Click(const wxPoint& screen) {
         wxUIActionSimulator input;
@@ -349,81 +302,10 @@ TEST_F(Program, AClickOnTheAboutHeaderButtonOpensTheAboutBox) {
 
 namespace {
 
-// Where the canvas's four views show in the frame's screenshot: the client area under the notebook's
-// tab strip, in quarters (the built-in four views: axial top left, 3D top right, coronal bottom left,
-// sagittal bottom right), each under its 24-pixel toolbar strip.
-struct ViewAreas {
-    wxRect canvas;
-    wxRect Quarter(int column, int row) const {
-        const int width = canvas.width / 2, height = canvas.height / 2;
-        return wxRect(canvas.x + column * width, canvas.y + row * height, width, height);
-    }
-    static wxRect Strip(const wxRect& quarter) { return wxRect(quarter.x, quarter.y, quarter.width, 24); }
-    static wxRect View(const wxRect& quarter) {
-        return wxRect(quarter.x + 2, quarter.y + 26, quarter.width - 4, quarter.height - 28);
-    }
-};
-
-// The grey picture in a rectangle: the box of its pixels brighter than a trace, and the mean grey of the
-// middle half of that box (flips and quarter turns of a square picture keep it).
-struct GreyPicture {
-    wxRect box;
-    double middleMean = -1.0;
-};
-
-template <typename Grey> GreyPicture MeasurePicture(int width, int height, Grey grey) {
-    int left = width, right = -1, top = height, bottom = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (grey(x, y) > 12) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    GreyPicture picture;
-    if (right < left)
-        return picture;
-    picture.box = wxRect(left, top, right - left + 1, bottom - top + 1);
-    const int x0 = left + picture.box.width / 4, x1 = left + picture.box.width * 3 / 4;
-    const int y0 = top + picture.box.height / 4, y1 = top + picture.box.height * 3 / 4;
-    double sum = 0.0;
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x, ++count)
-            sum += grey(x, y);
-    picture.middleMean = count > 0 ? sum / count : -1.0;
-    return picture;
-}
-
-// The phantom's middle slice across an axis (0 x sagittal, 1 y coronal, 2 z axial) as the toolkit's
-// reslice cuts it, through the grey-level table the viewer shows the volume with.
-GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, double centre, double width) {
-    // The viewer's grey-level window: the preset's centre and width in CT numbers over samples with a
-    // rescale slope of 1 and an intercept of -1024.
-    auto volume = vtkSmartPointer<vtkImageData>::New();
-    volume->SetDimensions(side, side, side);
-    volume->AllocateScalars(VTK_UNSIGNED_SHORT, 1);
-    std::copy(phantom.GetVoxels().begin(), phantom.GetVoxels().end(),
-              static_cast<std::uint16_t*>(volume->GetScalarPointer()));
-    static const double axes[3][9] = {
-        {0, 1, 0, 0, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 1, 0, 1, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
-    auto reslice = vtkSmartPointer<vtkImageReslice>::New();
-    reslice->SetInputData(volume);
-    reslice->SetOutputDimensionality(2);
-    reslice->SetResliceAxesDirectionCosines(axes[axis]);
-    reslice->SetResliceAxesOrigin(side / 2.0, side / 2.0, side / 2.0);
-    reslice->SetInterpolationModeToLinear();
-    reslice->Update();
-    vtkImageData* cut = reslice->GetOutput();
-    int dimensions[3];
-    cut->GetDimensions(dimensions);
-    Visualization::Core::LUTLevelWidth window;
-    window.Init(volume, 1.0, -1024.0, centre, width);
-    vtkLookupTable* table = window.GetLookupTable();
-    const auto grey = [&](int x, int y) {
-        return table->MapValue(cut->GetScalarComponentAsDouble(x, y, 0, 0))[0] * 1.0;
-    };
-    return MeasurePicture(dimensions[0], dimensions[1], grey);
-}
+using ViewerTest::ExpectedSlice;
+using ViewerTest::GreyPicture;
+using ViewerTest::MeasurePicture;
+using ViewerTest::ViewAreas;
 
 // The views of the maximised frame of that geometry.
 ViewAreas FrameViews(const FrameGeometry& geometry) {
@@ -487,11 +369,7 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     } planes[] = {{0, 0, 2, "axial"}, {0, 1, 1, "coronal"}, {1, 1, 0, "sagittal"}};
     for (const auto& plane : planes) {
         const wxImage view = shot.GetSubImage(ViewAreas::View(areas.Quarter(plane.column, plane.row)));
-        // The view's texts (the zoom, the slab) are coloured: only grey pixels are the slice's.
-        const GreyPicture shown = MeasurePicture(view.GetWidth(), view.GetHeight(), [&view](int x, int y) {
-            const int r = view.GetRed(x, y), g = view.GetGreen(x, y), b = view.GetBlue(x, y);
-            return std::max({r, g, b}) - std::min({r, g, b}) > 3 ? 0 : r;
-        });
+        const GreyPicture shown = ViewerTest::ShownSlice(view);
         const GreyPicture expected = ExpectedSlice(phantom, Side, plane.axis, 500.0, 2000.0);
         ASSERT_GT(shown.middleMean, 0.0) << "the " << plane.name << " view shows nothing";
         EXPECT_NEAR(shown.middleMean, expected.middleMean, 0.03 * expected.middleMean)

@@ -37,7 +37,7 @@
 #include "Core/Parameters/VeloParamVisibility.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "Core/Slicing/SlicingManager.h"
-#include "TarvosClient/PrivateTempFolder.h"
+#include "Core/Images/TemporaryFolders.h"
 #include "VolumeLoading/VeloVolumeDescription.h"
 
 #include <wx/modalhook.h>
@@ -873,7 +873,9 @@ TEST_F(Printing, TheReviewPrintStartsThePrintProgramOnACommandFileOfThePrivateFo
     EXPECT_EQ(lines[0].rfind("--Language=", 0), 0u) << lines[0];
     ASSERT_EQ(lines[1].rfind("--CommandFile=", 0), 0u) << lines[1];
     const std::string command = lines[1].substr(std::string("--CommandFile=").size());
-    const std::string folder = TarvosHelper::PrivateTempFolder::Path();
+    // The print program may read its command after the viewer has ended: it is in the print folder,
+    // which outlives the program, not in the private folder that goes with it.
+    const std::string folder = VeloCore::TemporaryFolders::PrintFolder();
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(std::filesystem::path(command).parent_path(), std::filesystem::path(folder));
     std::stringstream text;

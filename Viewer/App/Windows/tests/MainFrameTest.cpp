@@ -29,7 +29,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/bookctrl.h>
 #include <wx/filename.h>
@@ -187,6 +189,36 @@ TEST_F(MainFrameTest, ShowsTheStatusTextWithItsGaugeWhileAnOperationRuns) {
     VeloMessage pixel(16, "1234", -1.0);
     VeloMessageDispatcher::GetInstance().Dispatch(pixel);
     EXPECT_EQ(frame.GetStatusMessage(), "1234");
+}
+
+// The loader's messages come from its thread through the event loop: the strip is not painted at each of
+// them (the toolkit paints the whole frame for it) but at the loop's next pass, with the last one's text.
+// A message sent on the GUI thread still paints at once.
+TEST_F(MainFrameTest, MessagesQueuedTogetherFromAnotherThreadArePaintedOnceWithTheLast) {
+    MainFrame& frame = Create();
+    frame.Show(true);
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return frame.IsShownOnScreen(); }));
+    OrvaneTest::PumpEvents(100);
+    int paints = 0;
+    frame.Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    std::thread loader([] {
+        for (const char* text : {"Reading dicom frames", "Ready", "Creating volume", "Filtering dicom frames"})
+            VeloMessageDispatcher::PostMessage(VeloMessage(1, text, -1.0));
+    });
+    loader.join();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(frame.GetStatusMessage(), "Filtering dicom frames");
+    EXPECT_EQ(paints, 0) << "painted at each message";
+    OrvaneTest::PumpEventsUntil([&] { return paints > 0; }, 2000);
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(frame.GetImmediateUpdate());
+
+    VeloMessage sent(1, "Ready", -1.0);
+    VeloMessageDispatcher::GetInstance().Dispatch(sent);
+    EXPECT_EQ(paints, 2) << "a message sent on the GUI thread waits for the next paint";
 }
 
 TEST_F(MainFrameTest, TheHeaderIsDisabledAndPagesStayWhileAnObjectIsBeingCreated) {

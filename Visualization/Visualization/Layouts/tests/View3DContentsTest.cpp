@@ -1,4 +1,5 @@
 #include "Visualization/Layouts/RenderingView3D.h"
+#include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View3DObjects.h"
 
 #include "VisuCore/Display/LUTLevelWidth.h"
@@ -24,6 +25,8 @@
 #include <vtkActorCollection.h>
 #include <vtkAnnotatedCubeActor.h>
 #include <vtkCamera.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkObjectFactory.h>
 #include <vtkCellData.h>
 #include <vtkMath.h>
 #include <vtkOpenGLRenderWindow.h>
@@ -282,7 +285,17 @@ TEST_F(View3DObjectsShown, AnObjectHasOneRepresentationHoweverOftenItIsAnnounced
     document.ClearCurrentObject();
 }
 
-TEST(View3DWindow, DrawsWithoutMultisamplingOnlyOnASoftwareRasterizer) {
+// A window of the toolkit's kind that draws nothing.
+class SilentWindow : public vtkGenericOpenGLRenderWindow {
+public:
+    static SilentWindow* New();
+    vtkTypeMacro(SilentWindow, vtkGenericOpenGLRenderWindow);
+    void Render() override { ++frames; }
+    int frames = 0;
+};
+vtkStandardNewMacro(SilentWindow);
+
+TEST(ViewWindows, DrawWithoutMultisamplingOnlyOnASoftwareRasterizer) {
     if (!HasDisplay())
         GTEST_SKIP() << "no X display: the 3D view is not tested";
     SoftwareRendering software;
@@ -296,7 +309,16 @@ TEST(View3DWindow, DrawsWithoutMultisamplingOnlyOnASoftwareRasterizer) {
         const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(row.support);
         VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
         RenderingView3D view(info, nullptr);
-        EXPECT_EQ(view.GetRenderWindow()->GetMultiSamples(), row.samples);
+        EXPECT_EQ(view.GetRenderWindow()->GetMultiSamples(), row.samples) << "the 3D view";
+        // The list chooses at its first frame.
+        View3DTestSupport::ProvidedWindow<SilentWindow> windows;
+        int window = 0;
+        View2DList list(View2DList::AxialKind, false, true, &window);
+        ASSERT_EQ(list.GetRenderWindow(), windows.window.Get());
+        list.RenderModified();
+        list.Render();
+        ASSERT_EQ(windows.window->frames, 1);
+        EXPECT_EQ(list.GetRenderWindow()->GetMultiSamples(), row.samples) << "a 2D view list";
     }
 }
 

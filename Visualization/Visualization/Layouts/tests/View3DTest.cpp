@@ -14,6 +14,7 @@
 #include "Visualization/VolumeRendering/vtkFixedPointVolumeRayCastMapperEx.h"
 #include "Volume/CVolumeBuffer.h"
 
+#include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
 #include <vtkFixedPointVolumeRayCastMapper.h>
 #include <vtkImageData.h>
@@ -53,24 +54,26 @@ public:
     void On(const View3D::Camera& camera) { Record(camera); }
 };
 
-// A 64 x 64 x 48 volume, a ball of 1000 of radius 16 around (32, 32, 24) in 0, published as the loaded
-// volume with its manager.
+// A 64 x 64 x 48 volume, a ball of 1000 of radius 16 around (32, 32, 24) in 0, published.
+bool PublishBall(CVisuVolume& volume) {
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    if (!volume.AllocateBuffer(buffer, 64, 64, 48, 2, 12, false))
+        return false;
+    for (int z = 0; z < buffer->depth; ++z)
+        for (int y = 0; y < buffer->height; ++y) {
+            auto* row = reinterpret_cast<std::uint16_t*>(buffer->GetSlicePointer(z) +
+                                                         static_cast<std::size_t>(y) * buffer->rowPitch);
+            for (int x = 0; x < buffer->width; ++x)
+                row[x] = std::hypot(x - 32.0, y - 32.0, z - 24.0) < 16.0 ? 1000 : 0;
+        }
+    return volume.PublishBuffer(buffer);
+}
+
+// The ball as the loaded volume with its manager.
 class PhantomVolume {
 public:
     PhantomVolume() {
-        CVolumeBuffer* buffer = volume.ResetBuffer();
-        EXPECT_TRUE(volume.AllocateBuffer(buffer, 64, 64, 48, 2, 12, false));
-        for (int z = 0; z < buffer->depth; ++z)
-            for (int y = 0; y < buffer->height; ++y) {
-                auto* row = reinterpret_cast<std::uint16_t*>(buffer->GetSlicePointer(z) +
-                                                             static_cast<std::size_t>(y) * buffer->rowPitch);
-                for (int x = 0; x < buffer->width; ++x) {
-                    const double r = std::sqrt((x - 32.0) * (x - 32.0) + (y - 32.0) * (y - 32.0) +
-                                               (z - 24.0) * (z - 24.0));
-                    row[x] = r < 16.0 ? 1000 : 0;
-                }
-            }
-        EXPECT_TRUE(volume.PublishBuffer(buffer));
+        EXPECT_TRUE(PublishBall(volume));
         CVisuManager::Create(volume, window);
     }
     ~PhantomVolume() { CVisuManager::Release(); }
@@ -292,43 +295,55 @@ TEST(View3DInput, IsTheChargersImageOfTheVolumeWhenThereIsOne) {
     CVisuManager::Release();
 }
 
+// The ball charged in the background, with the display's software rendering for the views and a window
+// system whose queue the test delivers, published as the loaded volume with its manager; the views it
+// makes draw into the queue's one window.
+class ChargingBall {
+public:
+    // Shaded: the charge makes the processor ray caster's gradient tables too.
+    explicit ChargingBall(bool shaded) {
+        windows.SetClientRect(&window, 0, 0, 64, 64);
+        Visualization::SetVolumeChargingOff(false);
+        Visualization::SetRayCastGradientsMade(shaded);
+        CVisuPreferences::Instance().SetShading(shaded);
+        EXPECT_TRUE(PublishBall(volume));
+        VolumeSetup setup;
+        setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
+        EXPECT_TRUE(volume.Setup(setup));
+        CVisuManager::Create(volume, levels);
+    }
+    ~ChargingBall() {
+        windows.DeliverPending();
+        CVisuManager::Release();
+        CVisuPreferences::Instance().SetShading(false);
+        Visualization::SetVolumeChargingOff(true);
+    }
+    VisuViewInfo ViewInfo() {
+        VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
+        info.SetWindowHandle(&window);
+        info.SetWindowWidth(64);
+        info.SetWindowHeight(64);
+        return info;
+    }
+
+    SoftwareRendering support;
+    const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(&support);
+    QueuedWindowSystem windows;
+    int window = 0;
+    CVisuVolume volume;
+    Visualization::Core::LUTLevelWidth levels;
+};
+
 // While the background charge runs the view draws none of the volume (its first render would otherwise
 // make the toolkit's gradient tables of the full volume on the GUI thread); the hand-over's message
 // binds the charge's image, and the ray caster takes the tables made with it instead of making its own.
 TEST(View3DInput, DrawsTheVolumeOnceItsBackgroundChargeIsHandedOverWithItsGradientTables) {
     if (!HasDisplay())
         GTEST_SKIP() << "no X display: the 3D view is not tested";
-    SoftwareRendering support;
-    const Orvane::ServiceToken installation = Visualization::Services::RenderingSupport().Install(&support);
-    QueuedWindowSystem windows;
-    int window = 0;
-    windows.SetClientRect(&window, 0, 0, 64, 64);
-    Visualization::SetVolumeChargingOff(false);
-    Visualization::SetRayCastGradientsMade(true);
-    CVisuPreferences::Instance().SetShading(true);
-    CVisuVolume volume;
-    CVolumeBuffer* buffer = volume.ResetBuffer();
-    ASSERT_TRUE(volume.AllocateBuffer(buffer, 64, 64, 48, 2, 12, false));
-    for (int z = 0; z < buffer->depth; ++z)
-        for (int y = 0; y < buffer->height; ++y) {
-            auto* row = reinterpret_cast<std::uint16_t*>(buffer->GetSlicePointer(z) +
-                                                         static_cast<std::size_t>(y) * buffer->rowPitch);
-            for (int x = 0; x < buffer->width; ++x)
-                row[x] = std::hypot(x - 32.0, y - 32.0, z - 24.0) < 16.0 ? 1000 : 0;
-        }
-    ASSERT_TRUE(volume.PublishBuffer(buffer));
-    VolumeSetup setup;
-    setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.25;
-    ASSERT_TRUE(volume.Setup(setup));
-    Visualization::Core::LUTLevelWidth levels;
-    CVisuManager::Create(volume, levels);
-    VisuViewInfo info(PipelineType::PL_3D, 0, false, 0, 0, 1, 1);
-    info.SetWindowHandle(&window);
-    info.SetWindowWidth(64);
-    info.SetWindowHeight(64);
+    ChargingBall ball(true);
     {
-        RenderingView3D view(info, nullptr);
-        if (volume.GetRenderedImageData() == nullptr) {
+        RenderingView3D view(ball.ViewInfo(), nullptr);
+        if (ball.volume.GetRenderedImageData() == nullptr) {
             EXPECT_EQ(view.GetVolumeProp()->GetMapper(), nullptr) << "a volume drawn while it charges";
             // The view is fitted to the volume it will draw all the same.
             double bounds[6];
@@ -338,20 +353,60 @@ TEST(View3DInput, DrawsTheVolumeOnceItsBackgroundChargeIsHandedOverWithItsGradie
         // The hand-over, its message to the view's window, and the view's deferred render (Mesa's
         // software rasterizer keeps state of its compiled code, not ours to free).
         LeakCheckPause pause;
-        ASSERT_TRUE(windows.WaitForPending(1, std::chrono::seconds(60)));
-        while (windows.PendingCount() > 0)
-            windows.DeliverPending();
-        ASSERT_NE(volume.GetRenderedImageData(), nullptr);
-        ASSERT_NE(volume.GetRenderedImageData(), volume.GetImageData());
+        ASSERT_TRUE(ball.windows.WaitForPending(1, std::chrono::seconds(60)));
+        while (ball.windows.PendingCount() > 0)
+            ball.windows.DeliverPending();
+        ASSERT_NE(ball.volume.GetRenderedImageData(), nullptr);
+        ASSERT_NE(ball.volume.GetRenderedImageData(), ball.volume.GetImageData());
         auto* mapper = vtkFixedPointVolumeRayCastMapperEx::SafeDownCast(view.GetVolumeProp()->GetMapper());
         ASSERT_NE(mapper, nullptr);
-        EXPECT_EQ(mapper->GetInputDataObject(0, 0), volume.GetRenderedImageData());
+        EXPECT_EQ(mapper->GetInputDataObject(0, 0), ball.volume.GetRenderedImageData());
         EXPECT_TRUE(mapper->TookPrecomputedGradients());
     }
-    windows.DeliverPending();
-    CVisuManager::Release();
-    CVisuPreferences::Instance().SetShading(false);
-    Visualization::SetVolumeChargingOff(true);
+}
+
+// The render window of a view window, off the screen, counting the frames it starts.
+class CountingWindows : public View3DTestSupport::ProvidedWindow<vtkRenderWindow> {
+public:
+    CountingWindows() {
+        window->SetOffScreenRendering(1);
+        window->SetSize(64, 64);
+        counter->SetClientData(&frames);
+        counter->SetCallback([](vtkObject*, unsigned long, void* frames, void*) { ++*static_cast<int*>(frames); });
+        window->AddObserver(vtkCommand::StartEvent, counter);
+    }
+
+    vtkSmartPointer<vtkCallbackCommand> counter = vtkSmartPointer<vtkCallbackCommand>::New();
+    int frames = 0;
+};
+
+// A new view draws nothing before its first deferred update (the orientation cube's widget renders the
+// window when an enabled one is changed); a charge handed over before that update, while the message
+// that announces it to the view still waits, is drawn in the update's one frame: the view's first frame
+// shows the volume, and the message costs no frame more.
+TEST(View3DInput, DrawsAChargeHandedOverBeforeItsFirstUpdateInThatUpdatesOneFrame) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: the 3D view is not tested";
+    CountingWindows provided;
+    ChargingBall ball(false);
+    // The charge has ended; its hand-over waits in the queue.
+    LeakCheckPause pause;
+    ASSERT_TRUE(ball.windows.WaitForPending(1, std::chrono::seconds(60)));
+    {
+        RenderingView3D view(ball.ViewInfo(), nullptr);
+        EXPECT_EQ(provided.frames, 0) << "a frame drawn while the view was made";
+        EXPECT_EQ(view.GetVolumeProp()->GetMapper(), nullptr);
+        // The hand-over, then the view's first update and render; the charge's message to the view waits.
+        ball.windows.DeliverPending();
+        ASSERT_NE(ball.volume.GetRenderedImageData(), nullptr);
+        ASSERT_NE(view.GetVolumeProp()->GetMapper(), nullptr) << "the volume left out of the first frame";
+        EXPECT_EQ(view.GetVolumeProp()->GetMapper()->GetInputDataObject(0, 0), ball.volume.GetRenderedImageData());
+        EXPECT_EQ(provided.frames, 1);
+        ASSERT_GT(ball.windows.PendingCount(), 0u);
+        while (ball.windows.PendingCount() > 0)
+            ball.windows.DeliverPending();
+        EXPECT_EQ(provided.frames, 1) << "the charge's message drew the same volume again";
+    }
 }
 
 } // namespace

@@ -1,0 +1,239 @@
+#include "Browser/FolderParser.h"
+
+#include "Browser/BrowserConstants.h"
+#include "Browser/wxParserTraverser.h"
+
+#include "App/Notifier/VeloMessageDispatcher.h"
+#include "Core/Context/VeloAnalyses.h"
+#include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
+#include "DataSources/IOWrapperManager.h"
+#include "DataSources/PatientInfoRecord.h"
+#include "VolumeLoading/DCMReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <wx/translation.h>
+
+namespace Glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double DocumentsShare = 0.47;
+constexpr double DataShare = 0.49;
+
+// Whether the name ends with the extension (".pdf", ".dcm"), in any letter case, as the wildcard
+// "*.pdf" matches on the system the media are made for.
+bool HasExtension(const std::string& name, const char* extension) {
+    const std::string wanted = extension;
+    if (name.size() < wanted.size())
+        return false;
+    return std::equal(wanted.begin(), wanted.end(), name.end() - static_cast<std::ptrdiff_t>(wanted.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+// The entries of a folder in the order the file system lists them, hidden ones included; false when the
+// folder cannot be listed.
+bool ListFolder(const std::string& folder, std::vector<fs::directory_entry>& entries) {
+    std::error_code error;
+    fs::directory_iterator listing(fs::path(folder), error), end;
+    if (error)
+        return false;
+    for (; !error && listing != end; listing.increment(error))
+        entries.push_back(*listing);
+    return !error;
+}
+
+bool IsRegularFile(const fs::directory_entry& entry) {
+    std::error_code error;
+    return fs::is_regular_file(entry.symlink_status(error));
+}
+
+bool IsFolder(const fs::directory_entry& entry) {
+    std::error_code error;
+    return fs::is_directory(entry.symlink_status(error));
+}
+
+// The PDF files below a folder: each sub-folder's first, depth first, then the folder's own. Links are
+// not followed. False when a folder cannot be listed.
+bool ListReports(const std::string& folder, std::vector<std::string>& reports) {
+    std::vector<fs::directory_entry> entries;
+    if (!ListFolder(folder, entries))
+        return false;
+    bool complete = true;
+    for (const fs::directory_entry& entry : entries)
+        if (IsFolder(entry))
+            complete = ListReports(entry.path().string(), reports) && complete;
+    for (const fs::directory_entry& entry : entries)
+        if (IsRegularFile(entry) && HasExtension(entry.path().filename().string(), ".pdf"))
+            reports.push_back(entry.path().string());
+    return complete;
+}
+
+// The time the file was made, as the file system keeps it; where it keeps none, the time of its last
+// change. Invalid when the file's times cannot be read.
+wxDateTime CreationTime(const std::string& path) {
+    struct statx times {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_MTIME, &times) != 0)
+        return wxDateTime();
+    if ((times.stx_mask & STATX_BTIME) != 0)
+        return wxDateTime(static_cast<time_t>(times.stx_btime.tv_sec));
+    if ((times.stx_mask & STATX_MTIME) != 0)
+        return wxDateTime(static_cast<time_t>(times.stx_mtime.tv_sec));
+    return wxDateTime();
+}
+
+wxString Utf8(const std::string& text) {
+    return wxString::FromUTF8(text);
+}
+
+} // namespace
+
+FolderParser::FolderParser(const std::string& dataFolder, const std::string& documentsFolder,
+                           const std::atomic<bool>* cancel)
+    : m_DataFolder(dataFolder), m_DocumentsFolder(documentsFolder), m_Cancel(cancel) {
+    m_Progress = 0.02;
+    SendStatus("Parsing Data and Documents repositories", m_Progress);
+}
+
+FolderParser::~FolderParser() {
+    // Nothing the scan opened stays open.
+    IOWrapperManager::Instance().Release();
+}
+
+void FolderParser::SendStatus(const char* text, double progress) {
+    const wxString translated = wxGetTranslation(wxString::FromUTF8(text));
+    VeloMessageDispatcher::PostMessage(
+        VeloMessage(VeloMessage::StatusCategory, std::string(translated.utf8_str()), progress));
+}
+
+void FolderParser::Advance(double step, const char* text) {
+    m_Progress += step;
+    SendStatus(text, m_Progress);
+}
+
+bool FolderParser::Parse() {
+    m_Progress = 0.03;
+    SendStatus("Parsing Documents repositories", m_Progress);
+    ParseDocuments();
+
+    std::vector<fs::directory_entry> entries;
+    if (m_DataFolder.empty() || !ListFolder(m_DataFolder, entries))
+        return false;
+    const unsigned count = wxParserTraverser::CountVolumeFolders(Utf8(m_DataFolder));
+    m_VolumeStep = count > 0 ? DataShare / count : DataShare;
+    if (entries.empty()) {
+        Advance(DataShare, "End Parsing Data Files");
+        return false;
+    }
+    for (const fs::directory_entry& entry : entries) {
+        if (m_Cancel != nullptr && m_Cancel->load())
+            break;
+        ParseVolumeFolder(entry.path().string());
+    }
+    // Whatever else the folder held, a volume found is worth offering.
+    return !m_Volumes.empty();
+}
+
+void FolderParser::ParseDocuments() {
+    std::error_code error;
+    std::vector<std::string> reports;
+    if (m_DocumentsFolder.empty() || !fs::is_directory(fs::path(m_DocumentsFolder), error) ||
+        !ListReports(m_DocumentsFolder, reports)) {
+        m_Progress += DocumentsShare;
+    } else if (reports.empty()) {
+        m_Progress += DocumentsShare;
+    } else {
+        const double step = DocumentsShare / static_cast<double>(reports.size());
+        for (const std::string& path : reports) {
+            ReportRecord record;
+            record.fileName = wxFileName(Utf8(path));
+            record.date = CreationTime(path);
+            Advance(step, "Parsing Documents files");
+            m_Reports.push_back(record);
+        }
+    }
+    SendStatus("End Parsing Documents repositories", m_Progress);
+}
+
+bool FolderParser::ParseVolumeFolder(const std::string& folder) {
+    std::vector<fs::directory_entry> entries;
+    std::string first;
+    // A link among the volumes is not followed: what it names lies outside the export.
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(fs::path(folder), error)) && ListFolder(folder, entries)) {
+        for (const fs::directory_entry& entry : entries)
+            if (IsRegularFile(entry) && HasExtension(entry.path().filename().string(), ".dcm")) {
+                first = entry.path().string();
+                break;
+            }
+    }
+    if (first.empty()) {
+        Advance(m_VolumeStep, "Parsing Data Files");
+        return false;
+    }
+    const wxFileName file(Utf8(first));
+
+    // Each volume replaces the data source of the one before.
+    int32_t mode = IOWrapperManager::FileSystem;
+    const bool created =
+        IOWrapperManager::Instance().Create(mode, file.GetFullPath(), ProductName, ProductVersion);
+    Advance(m_VolumeStep / 2, "Parsing Data Files");
+    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
+    if (!created || source == nullptr || source->GetVolumeUID().empty()) {
+        Advance(m_VolumeStep / 2, "Parsing Data Files");
+        return false;
+    }
+
+    bool success = true;
+    wxString defaultAnalysis;
+    success = GetDefaultAnalysis(defaultAnalysis) && success;
+    // The patient's name from the DICOM description alone: the voxels are not needed here.
+    VeloMedicalObject3DInfo description;
+    VeloCore::DCMReader reader;
+    success = reader.LoadDicomInto(&description, {first}, nullptr) && success;
+    VeloCore::PatientInfoRecord patient;
+    VeloCore::MakePatientInfoRecord(patient, description);
+    std::vector<wxString> analyses;
+    success = GetAnalysisList(analyses) && success;
+
+    if (success) {
+        for (const wxString& uid : analyses) {
+            AddVolume(uid, file, patient.patientName);
+            Advance(m_VolumeStep / 2 / static_cast<double>(analyses.size()), "Parsing Data Files");
+        }
+    } else {
+        AddVolume(wxString(), file, patient.patientName);
+        Advance(m_VolumeStep / 2, "Parsing Data Files");
+    }
+    return true;
+}
+
+void FolderParser::AddVolume(const wxString& analysisUid, const wxFileName& file, const wxString& patientName) {
+    wxString name, comment;
+    wxDateTime created;
+    const bool read = GetAnalysisInfo(analysisUid, name, comment, created);
+    VolumeRecord record;
+    record.fileName = file;
+    record.patientName = patientName;
+    record.analysisName = name;
+    if (read) {
+        record.date = created;
+        record.comment = comment;
+    } else {
+        record.comment = NoAnalysisComment;
+    }
+    m_Volumes.push_back(record);
+}
+
+} // namespace Glimmer

@@ -1,0 +1,196 @@
+// The browser's actions: the exported viewer started on a volume, a report opened with the desktop's
+// handler, and the installation (the setup program, then the data copied into a folder of the user's
+// choice, which the installed viewer's volume-open dialog then starts in).
+#include "Browser/MainFrame.h"
+
+#include "Browser/BrowserConstants.h"
+#include "Browser/BrowserRepository.h"
+
+#include "App/Windows/MessageBoxes.h"
+#include "Core/Config/VeloConfigPaths.h"
+#include "Core/Vocabulary/DocumentNames.h"
+#include "FileUtils/FileUtilsUTF8.h"
+#include "Win32/ProcessLauncher.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include <wx/app.h>
+#include <wx/translation.h>
+#include <wx/utils.h>
+
+namespace Glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf8(const wxString& text) {
+    return std::string(text.utf8_str());
+}
+
+// The options as separate arguments: the words between blanks.
+std::vector<std::string> SplitOptions(const wxString& options) {
+    std::vector<std::string> words;
+    std::istringstream text(Utf8(options));
+    for (std::string word; text >> word;)
+        words.push_back(word);
+    return words;
+}
+
+void TellInstallation(const wxString& text) {
+    Velo::ShowMessageBox(nullptr, text, wxGetTranslation("Installation"), wxICON_WARNING);
+}
+
+bool CopyFolder(const fs::path& source, const fs::path& destination) {
+    std::error_code error;
+    fs::directory_iterator listing(source, error), end;
+    if (error)
+        return false;
+    bool complete = true;
+    for (; listing != end; listing.increment(error)) {
+        if (error)
+            return false;
+        const fs::file_status status = listing->symlink_status(error);
+        const fs::path target = destination / listing->path().filename();
+        std::error_code there;
+        if (fs::is_directory(status)) {
+            if (!fs::exists(fs::symlink_status(target, there)))
+                fs::create_directory(target, there);
+            // An existing link or file where the folder goes is never written through.
+            if (!fs::is_directory(fs::symlink_status(target, there))) {
+                complete = false;
+                continue;
+            }
+            complete = CopyFolder(listing->path(), target) && complete;
+        } else if (fs::is_regular_file(status)) {
+            // The copy replaces a link there by the file, never writes through it.
+            complete = !fs::is_directory(fs::symlink_status(target, there)) &&
+                       FileUtilsUTF8::CopyFileReplacing(listing->path().string(), target.string()) && complete;
+        }
+        // Links, and whatever is no file or folder, stay behind.
+    }
+    return complete;
+}
+
+// Whether the folder is the other one or lies inside it, links resolved.
+bool IsInside(const fs::path& folder, const fs::path& other) {
+    std::error_code error;
+    const fs::path inner = fs::weakly_canonical(folder, error);
+    const fs::path outer = fs::weakly_canonical(other, error);
+    if (error)
+        return false;
+    auto part = inner.begin();
+    for (const fs::path& piece : outer) {
+        if (piece.empty())
+            continue;
+        if (part == inner.end() || *part != piece)
+            return false;
+        ++part;
+    }
+    return true;
+}
+
+} // namespace
+
+void MainFrame::TellNotStarted(const wxString& text) {
+    Velo::ShowMessageBox(nullptr, text, wxString::FromUTF8(ProductName), wxICON_ERROR);
+}
+
+void MainFrame::OpenVolume(const wxString& path) {
+    std::vector<std::string> arguments = SplitOptions(m_ApplicationOptions);
+    arguments.push_back(Utf8(path));
+    if (!Platform::Win32::StartProcess(Utf8(m_ApplicationProgram), arguments)) {
+        TellNotStarted(wxGetTranslation("The viewer could not be started."));
+        return;
+    }
+    Close();
+}
+
+void MainFrame::OpenReport(const wxString& path) {
+    if (!Platform::Win32::OpenWithDesktop(Utf8(path))) {
+        TellNotStarted(wxGetTranslation("The report could not be opened."));
+        return;
+    }
+    Close();
+}
+
+void MainFrame::Install() {
+    Platform::Win32::ProcessResult setup;
+    {
+        // The browser's windows take no input while the setup program runs, but keep painting.
+        const wxWindowDisabler disabled;
+        setup = Platform::Win32::RunProcess(Utf8(m_SetupPath), {}, false, [] {
+            if (wxTheApp != nullptr)
+                wxTheApp->Yield(true);
+        });
+    }
+    if (!setup.started && setup.error == EACCES) {
+        // The setup program may not be run from here (a medium without execution, or rights missing).
+        SetOptions(!m_Volumes.empty(), !m_Reports.empty(), false);
+        Velo::ShowMessageBox(nullptr,
+                             wxGetTranslation("Unable to install the application. The elevation of rights is "
+                                              "necessary, try restarting the application."),
+                             wxGetTranslation("Installation"), 0);
+    }
+    if (!setup.started || setup.exitCode != 0)
+        return;
+    std::error_code error;
+    if (!fs::is_directory(fs::path(Utf8(m_DataFolder)), error))
+        return;
+    int answer = wxID_CANCEL;
+    {
+        BrowserRepository dialog(this, 11);
+        dialog.Centre();
+        answer = dialog.ShowModal();
+    }
+    if (answer == wxID_OK && !CopyToDestination())
+        return;
+    Close();
+}
+
+bool MainFrame::CopyToDestination() {
+    wxString destination = m_DestinationFolder;
+    while (destination.length() > 1 && destination.EndsWith("/"))
+        destination.RemoveLast();
+    if (destination.empty()) {
+        TellInstallation(wxGetTranslation("No destination folder was chosen: nothing was copied."));
+        return false;
+    }
+    const fs::path target(Utf8(destination));
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(target, error))) {
+        TellInstallation(wxGetTranslation("The destination is not a folder: nothing was copied."));
+        return false;
+    }
+    if (IsInside(target, fs::path(Utf8(m_DataFolder)))) {
+        TellInstallation(wxGetTranslation("The destination lies inside the exported data: nothing was copied."));
+        return false;
+    }
+    bool complete = false;
+    {
+        const wxBusyCursor busy;
+        complete = CopyTree(m_DataFolder, destination);
+    }
+    if (!complete) {
+        TellInstallation(wxString::Format(wxGetTranslation("The data could not be copied completely into %s."),
+                                          destination));
+        return false;
+    }
+    // The installed viewer's volume-open dialog starts in the folder.
+    VeloConfigPaths& settings = VeloConfigPaths::GetInstance();
+    settings.SetPath(VeloNames::Settings::VolumeOpenSection, false);
+    const wxString folder = destination.EndsWith("/") ? destination : destination + "/";
+    if (!settings.WriteString(VeloNames::Settings::DirCtrlDefault, folder, true) || !settings.Sync(true)) {
+        TellInstallation(wxGetTranslation("The data was copied, but its folder could not be stored for the viewer."));
+        return false;
+    }
+    return true;
+}
+
+bool MainFrame::CopyTree(const wxString& source, const wxString& destination) {
+    return CopyFolder(fs::path(Utf8(source)), fs::path(Utf8(destination)));
+}
+
+} // namespace Glimmer

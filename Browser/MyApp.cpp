@@ -1,0 +1,111 @@
+#include "Browser/MyApp.h"
+
+#include "Browser/BrowserConstants.h"
+#include "Browser/LogSuppressor.h"
+#include "Browser/MainFrame.h"
+
+#include "App/Languages/VeloLocalisation.h"
+#include "Art/ArtProvider.h"
+#include "Core/Application/AppManager.h"
+
+#include <unistd.h>
+
+#include <wx/artprov.h>
+#include <wx/cmdline.h>
+#include <wx/config.h>
+#include <wx/image.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
+
+namespace Glimmer {
+namespace {
+
+const wxCmdLineEntryDesc CommandLine[] = {
+    {wxCMD_LINE_SWITCH, "h", "help", "Show this help message", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
+    {wxCMD_LINE_PARAM, nullptr, nullptr, "Glimmer xml config file", wxCMD_LINE_VAL_STRING,
+     wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
+    {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0}};
+
+bool IsReadableFile(const wxString& path) {
+    const std::string file(path.utf8_str());
+    return wxFileName::FileExists(path) && ::access(file.c_str(), R_OK) == 0;
+}
+
+} // namespace
+
+wxString GetProgramFolder() {
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+}
+
+MyApp::MyApp() = default;
+
+MyApp::~MyApp() = default;
+
+bool MyApp::OnInit() {
+    m_LogSuppressor = std::make_unique<LogSuppressor>();
+    // The catalogue of the folder the program was started from, as its first argument names it.
+    const wxString started = argc > 0 ? wxString(argv[0]) : wxString();
+    VeloLocalisation::GetInstance().Init(wxFileName(started).GetPath());
+    wxInitAllImageHandlers();
+    m_ArtProvider = new VantelGUIFramework::Managers::ArtProvider();
+    wxArtProvider::Push(m_ArtProvider);
+
+    std::vector<wxString> arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    if (!ParseCommandLine(arguments) || !ReadConfiguration(m_ConfigurationFile))
+        return false;
+
+    auto* frame = new MainFrame(nullptr, 0, wxGetTranslation(ProductName), wxDefaultPosition, wxSize(400, 300));
+    frame->SetConfiguration(m_Configuration);
+    frame->SetIcon(wxArtProvider::GetIcon("wxART_BELLMOORLOGOABOUTBOX", wxART_OTHER));
+    frame->CreateControls();
+    frame->Show();
+    return true;
+}
+
+int MyApp::OnExit() {
+    if (m_ArtProvider != nullptr && wxArtProvider::Pop())
+        m_ArtProvider = nullptr;
+    // The toolkit's locale goes while the toolkit still runs.
+    VeloLocalisation::GetInstance().Release();
+    m_LogSuppressor.reset();
+    VeloCore::AppManager::DeleteInstance();
+    delete wxConfigBase::Set(nullptr);
+    wxApp::OnExit();
+    return 0;
+}
+
+bool FindConfigurationFile(const std::vector<wxString>& arguments, wxFileName& file) {
+    std::vector<wxWCharBuffer> buffers;
+    std::vector<wchar_t*> vector;
+    for (const wxString& argument : arguments)
+        buffers.push_back(argument.wc_str());
+    for (wxWCharBuffer& buffer : buffers)
+        vector.push_back(buffer.data());
+    vector.push_back(nullptr);
+    wxCmdLineParser parser(CommandLine, static_cast<int>(arguments.size()), vector.data());
+    parser.Parse(true);
+
+    wxFileName found;
+    if (parser.GetParamCount() > 0) {
+        found.Assign(parser.GetParam(0));
+        found.MakeAbsolute();
+    } else {
+        found.Assign(GetProgramFolder(), ConfigurationFileName);
+    }
+    if (!IsReadableFile(found.GetFullPath()))
+        return false;
+    file = found;
+    return true;
+}
+
+bool MyApp::ParseCommandLine(const std::vector<wxString>& arguments) {
+    return FindConfigurationFile(arguments, m_ConfigurationFile);
+}
+
+bool MyApp::ReadConfiguration(const wxFileName& file) {
+    return ReadBrowserConfigurationFile(file.GetFullPath(), m_Configuration);
+}
+
+} // namespace Glimmer

@@ -1,0 +1,245 @@
+// The browser's frame over an export medium written by the viewer's export, in the process: the
+// installation (the setup program's exit code, a setup that may not be run, the destination chosen in
+// the destination dialog, the Data tree copied and its folder stored for the viewer, a copy that fails),
+// and the scan's thread (a medium without Data, a close in the middle of a long scan).
+#include "Browser/BrowserConfiguration.h"
+#include "Browser/BrowserRepository.h"
+#include "Browser/HomePanel.h"
+#include "Browser/MainFrame.h"
+#include "Browser/ParsingEvent.h"
+#include "Browser/ParsingThread.h"
+
+#include "Controls/Button2.h"
+#include "Controls/RadioButton.h"
+#include "DataSources/IOWrapperManager.h"
+
+#include "BrowserTestSupport.h"
+#include "ExternalTool.h"
+#include "FakeProgram.h"
+#include "GuiTest.h"
+#include "ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include <wx/dirctrl.h>
+#include <wx/weakref.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const ElevationMessage =
+    "Unable to install the application. The elevation of rights is necessary, try restarting the application.";
+
+class Frame : public BrowserTest::ExportedMedium {
+protected:
+    void SetUp() override {
+        ExportedMedium::SetUp();
+        if (IsSkipped())
+            return;
+        m_Doe = ExportPatient("Doe", {{"Implants", "two in the mandible"}});
+        ASSERT_FALSE(m_Doe.empty());
+        ASSERT_TRUE(Glimmer::ReadBrowserConfigurationFile(wxString::FromUTF8(OnMedium("Glimmer.xml")), m_Folders));
+    }
+    void TearDown() override {
+        if (m_Frame)
+            m_Frame->Destroy();
+        ExportedMedium::TearDown();
+    }
+
+    // The frame on the medium, shown, once its scan has ended on the home page.
+    Glimmer::MainFrame* Open() {
+        m_Frame = new Glimmer::MainFrame(nullptr, wxID_ANY, "Glimmer", wxDefaultPosition, wxSize(400, 300));
+        m_Frame->SetConfiguration(m_Folders);
+        m_Frame->CreateControls();
+        m_Frame->Show();
+        EXPECT_TRUE(OrvaneTest::PumpEventsUntil(
+            [this] { return !m_Frame || (!m_Frame->IsScanning() && m_Frame->GetCurrentPage() == 1); }, 60000));
+        return m_Frame.get();
+    }
+    // Whether the frame has closed itself.
+    bool Closed() {
+        OrvaneTest::PumpEventsUntil([this] { return !m_Frame; }, 2000);
+        return !m_Frame;
+    }
+    // The setup program on the medium: a program that ends with the code.
+    std::unique_ptr<OrvaneTest::FakeProgram> Setup(int exitCode) {
+        fs::remove(std::string(m_Folders.setupProgram.utf8_str()));
+        return std::make_unique<OrvaneTest::FakeProgram>(OnMedium("Lumetra"), "LumetraSetup.exe", exitCode);
+    }
+    // The destination dialog, when it comes, set to the folder and confirmed with its OK button.
+    // The destination dialog, when it comes, set to the folder and confirmed with its OK button; with no
+    // folder, confirmed without a path chosen (the destination stays empty).
+    void ChooseDestination(const std::string& folder) {
+        m_Dialogs.answer = [folder](wxDialog* dialog) {
+            if (dialog->GetName() != "BrowserRepository" || folder.empty())
+                return static_cast<int>(wxID_OK);
+            // Shown for real: the click ends its modal loop.
+            dialog->CallAfter([dialog, folder] {
+                static_cast<Glimmer::BrowserRepository*>(dialog)->GetTree()->SetPath(wxString::FromUTF8(folder));
+                ViewerTest::PressOk(dialog);
+            });
+            return static_cast<int>(wxID_NONE);
+        };
+    }
+    std::string StoredDestination() { return Stored(true, "Tessaly/Application/DirCtrlDefault"); }
+
+    std::string m_Doe;
+    Glimmer::BrowserConfiguration m_Folders;
+    wxWeakRef<Glimmer::MainFrame> m_Frame;
+};
+
+TEST_F(Frame, ASetupEndingWithZeroCopiesTheDataTreeIntoTheChosenFolderAndStoresItForTheViewer) {
+    const auto setup = Setup(0);
+    // A file the volume's folder holds besides its DICOM and XML files goes along.
+    OrvaneTest::WriteFile(m_Doe + "/notes.txt", "kept with the volume");
+    const std::string destination = File("installed data");
+    fs::create_directories(destination);
+    ChooseDestination(destination);
+    Glimmer::MainFrame* frame = Open();
+    ASSERT_TRUE(frame->GetHomePage()->GetInstallOption()->IsEnabled());
+    frame->GetHomePage()->GetInstallOption()->SetValue(true);
+    wxCommandEvent next(wxEVT_BUTTON, frame->GetNextButton()->GetId());
+    next.SetEventObject(frame->GetNextButton());
+    frame->GetNextButton()->GetEventHandler()->ProcessEvent(next);
+
+    ASSERT_EQ(setup->Runs().size(), 1u);
+    EXPECT_TRUE(setup->Runs()[0].empty()) << "the setup program gets no argument";
+    ASSERT_TRUE(Closed()) << "the browser ends after the installation";
+    if (!OrvaneTest::HaveTool("diff"))
+        GTEST_SKIP() << "diff is not installed";
+    const OrvaneTest::ToolResult diff = OrvaneTest::RunTool(
+        {"diff", "-r", std::string(m_Folders.dataFolder.utf8_str()), destination}, OrvaneTest::ToolErrors::Capture);
+    EXPECT_TRUE(diff.Succeeded()) << diff.output;
+    EXPECT_TRUE(fs::exists(destination + "/Doe/notes.txt"));
+    EXPECT_EQ(StoredDestination(), destination + "/");
+}
+
+TEST_F(Frame, ASetupEndingOtherwiseCopiesNothingAndTheBrowserStaysOnItsHomePage) {
+    const auto setup = Setup(1);
+    const std::string destination = File("installed data");
+    fs::create_directories(destination);
+    ChooseDestination(destination);
+    Glimmer::MainFrame* frame = Open();
+    frame->Install();
+    EXPECT_EQ(setup->Runs().size(), 1u);
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(frame->GetCurrentPage(), 1);
+    EXPECT_TRUE(fs::is_empty(destination));
+    EXPECT_TRUE(StoredDestination().empty());
+    for (const ViewerTest::ShownDialog& dialog : m_Dialogs.shown)
+        EXPECT_NE(dialog.kind, "BrowserRepository");
+}
+
+TEST_F(Frame, ASetupThatMayNotBeRunIsToldAndTakesTheInstallChoiceAway) {
+    // As the export writes it: a file without the right to be run.
+    const std::string setup(m_Folders.setupProgram.utf8_str());
+    ASSERT_TRUE(fs::exists(setup));
+    ::chmod(setup.c_str(), 0644);
+    Glimmer::MainFrame* frame = Open();
+    ASSERT_TRUE(frame->GetHomePage()->GetInstallOption()->IsEnabled());
+    frame->Install();
+    EXPECT_FALSE(Closed());
+    const std::vector<std::string> messages = m_Dialogs.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), ElevationMessage);
+    EXPECT_EQ(m_Dialogs.shown.back().title, "Installation");
+    EXPECT_FALSE(frame->GetHomePage()->GetInstallOption()->IsEnabled());
+    EXPECT_TRUE(frame->GetHomePage()->GetVolumeOption()->IsEnabled()) << "the other choices stay";
+    EXPECT_TRUE(frame->GetHomePage()->IsVolumeSelected());
+}
+
+TEST_F(Frame, ACopyThatFailsOrHasNoDestinationStoresNothing) {
+    const auto setup = Setup(0);
+    const struct Case {
+        const char* what;
+        bool emptyDestination;
+    } cases[] = {{"a file where the volume's folder goes", false}, {"nothing chosen", true}};
+    for (const Case& c : cases) {
+        const std::string destination = File(std::string("destination ") + (c.emptyDestination ? "a" : "b"));
+        fs::create_directories(destination);
+        OrvaneTest::WriteFile(destination + "/Doe", "in the way");
+        ChooseDestination(c.emptyDestination ? std::string() : destination);
+        const std::size_t before = m_Dialogs.Messages().size();
+        Glimmer::MainFrame* frame = Open();
+        frame->Install();
+        EXPECT_TRUE(StoredDestination().empty()) << c.what;
+        EXPECT_GT(m_Dialogs.Messages().size(), before) << c.what << ": the failure is told";
+        EXPECT_EQ(OrvaneTest::ReadFile(destination + "/Doe"), "in the way") << c.what;
+        if (m_Frame)
+            m_Frame->Destroy();
+        OrvaneTest::PumpEventsUntil([this] { return !m_Frame; });
+    }
+}
+
+TEST_F(Frame, AViewerThatDoesNotStartIsToldAndTheBrowserStays) {
+    // The medium's viewer gone, and one that may not be run.
+    const std::string viewer(m_Folders.applicationProgram.utf8_str());
+    for (const bool present : {false, true}) {
+        fs::remove(viewer);
+        if (present) {
+            OrvaneTest::WriteFile(viewer, "#!/bin/sh\n");
+            ::chmod(viewer.c_str(), 0644);
+        }
+        const std::size_t before = m_Dialogs.Messages().size();
+        Glimmer::MainFrame* frame = Open();
+        ASSERT_TRUE(frame->GetHomePage()->IsVolumeSelected());
+        wxCommandEvent next(wxEVT_BUTTON, frame->GetNextButton()->GetId());
+        next.SetEventObject(frame->GetNextButton());
+        frame->GetNextButton()->GetEventHandler()->ProcessEvent(next);
+        EXPECT_FALSE(Closed()) << present;
+        EXPECT_GT(m_Dialogs.Messages().size(), before) << present << ": the failure is told";
+        if (m_Frame)
+            m_Frame->Destroy();
+        OrvaneTest::PumpEventsUntil([this] { return !m_Frame; });
+    }
+}
+
+// Keeps the result events the parsing thread queues.
+class Results : public wxEvtHandler {
+public:
+    Results() { Bind(Glimmer::EVT_PARSING_FINISHED, [this](Glimmer::ParsingEvent& event) { codes.push_back(event.GetCode()); }); }
+    std::vector<int> codes;
+};
+
+TEST_F(Frame, WithoutADataFolderTheScanFailsAndABrowserWithoutSetupCloses) {
+    fs::remove_all(OnMedium("Data"));
+    {
+        Results results;
+        Glimmer::ParsingThread thread(&results, m_Folders.dataFolder, m_Folders.documentsFolder);
+        ASSERT_TRUE(thread.Run());
+        thread.Join();
+        OrvaneTest::PumpEventsUntil([&results] { return !results.codes.empty(); });
+        EXPECT_EQ(results.codes, std::vector<int>{-1});
+    }
+    m_Folders.setupProgram.clear();
+    m_Frame = new Glimmer::MainFrame(nullptr, wxID_ANY, "Glimmer", wxDefaultPosition, wxSize(400, 300));
+    m_Frame->SetConfiguration(m_Folders);
+    m_Frame->CreateControls();
+    m_Frame->Show();
+    EXPECT_TRUE(OrvaneTest::PumpEventsUntil([this] { return !m_Frame; }, 30000));
+}
+
+TEST_F(Frame, AClosedFrameStopsItsLongScanAndWaitsForItsThread) {
+    // Many volumes: the scan is still at its first ones when the frame closes.
+    for (int i = 0; i < 40; ++i)
+        fs::copy(m_Doe, OnMedium("Data/Copy " + std::to_string(i)), fs::copy_options::recursive);
+    m_Frame = new Glimmer::MainFrame(nullptr, wxID_ANY, "Glimmer", wxDefaultPosition, wxSize(400, 300));
+    m_Frame->SetConfiguration(m_Folders);
+    m_Frame->CreateControls();
+    m_Frame->Show();
+    ASSERT_TRUE(m_Frame->IsScanning());
+    OrvaneTest::PumpEvents(100);
+    ASSERT_TRUE(m_Frame->IsScanning());
+    m_Frame->Close();
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return !m_Frame; }));
+    // Its last messages and its result, queued before the join, find no frame.
+    OrvaneTest::PumpEvents(200);
+    EXPECT_EQ(IOWrapperManager::Instance().GetWrapper(), nullptr) << "the scan's data source is released";
+}
+
+} // namespace

@@ -1,0 +1,430 @@
+// The real browser program on the test's own X server, started from an export medium written by the
+// viewer's export and used with real input (xdotool): the configuration beside the program, start-ups
+// that end without a window, the home page as it shows, the exported viewer started on the one volume
+// by Next (a recording stand-in here), the volume page's Ok that waits for a selection, and a report
+// handed to the desktop's opener as one argument.
+#include "Browser/BrowserConfiguration.h"
+
+#include "BrowserTestSupport.h"
+#include "PhantomVolume.h"
+#include "ViewerScreen.h"
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "ScopedTempDir.h"
+#include "SpawnChild.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program that writes the arguments of its run, its own path first, NUL-separated, into a file.
+class RecordingProgram {
+public:
+    RecordingProgram(const std::string& folder, const std::string& name)
+        : m_Path(folder + "/" + name), m_Log(folder + "/" + name + ".run") {
+        fs::create_directories(folder);
+        OrvaneTest::WriteFile(m_Path, "#!/bin/sh\nprintf '%s\\000' \"$0\" \"$@\" > '" + m_Log + "'\n");
+        ::chmod(m_Path.c_str(), 0755);
+    }
+    const std::string& Path() const { return m_Path; }
+    // The arguments of the last run; empty before one.
+    std::vector<std::string> Run() const {
+        std::vector<std::string> arguments;
+        if (!fs::exists(m_Log))
+            return arguments;
+        const std::string bytes = OrvaneTest::ReadFile(m_Log);
+        for (std::size_t start = 0, end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1)
+            arguments.push_back(bytes.substr(start, end - start));
+        return arguments;
+    }
+    bool HasRun() const { return fs::exists(m_Log); }
+
+private:
+    std::string m_Path;
+    std::string m_Log;
+};
+
+class BrowserProgram : public BrowserTest::ExportedMedium {
+protected:
+    void SetUp() override {
+        if (!OrvaneTest::HasPrivateDisplay())
+            GTEST_SKIP() << "needs an X server of the test's own";
+        if (!OrvaneTest::HaveTool("xdotool"))
+            GTEST_SKIP() << "xdotool is not installed";
+        m_Viewer = std::make_unique<RecordingProgram>(m_Own.File("viewer"), "velo2-bellmoor");
+        m_Programs.viewer = RealViewer() ? ORVANE_VIEWER_PROGRAM : m_Viewer->Path();
+        m_Programs.browser = ORVANE_BROWSER_PROGRAM;
+        m_Programs.language = "en";
+        m_Programs.helpLanguage = "en";
+        ExportedMedium::SetUp();
+    }
+    void TearDown() override {
+        if (m_Child > 0) {
+            int status = 0;
+            if (::waitpid(m_Child, &status, WNOHANG) != m_Child) {
+                ::kill(m_Child, SIGKILL);
+                ::waitpid(m_Child, &status, 0);
+            }
+        }
+        ExportedMedium::TearDown();
+    }
+
+    // Whether the medium gets the build's own viewer rather than a recording stand-in.
+    virtual bool RealViewer() const { return false; }
+    std::string Browser() const { return OnMedium(fs::path(ORVANE_BROWSER_PROGRAM).filename().string()); }
+
+    // Starts the program with the arguments from the folder, with the environment's PATH led by the
+    // folder given.
+    void Start(const std::vector<std::string>& arguments, const std::string& from, const std::string& path = {}) {
+        char* old = ::getcwd(nullptr, 0);
+        const std::string oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+        if (!path.empty())
+            ::setenv("PATH", (path + ":" + oldPath).c_str(), 1);
+        EXPECT_EQ(::chdir(from.c_str()), 0);
+        m_Child = OrvaneTest::SpawnChild(arguments, -1, -1);
+        EXPECT_EQ(::chdir(old), 0);
+        std::free(old);
+        ::setenv("PATH", oldPath.c_str(), 1);
+        ASSERT_GT(m_Child, 0);
+    }
+    // Waits at most the time for the program's end; its exit status, -1 when it still runs or ended
+    // by a signal.
+    int WaitForEnd(int seconds = 30) {
+        for (int i = 0; i <= seconds * 10 && m_Child > 0; ++i) {
+            int status = 0;
+            if (::waitpid(m_Child, &status, WNOHANG) == m_Child) {
+                m_Child = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return -1;
+    }
+    bool Running() {
+        int status = 0;
+        return m_Child > 0 && ::waitpid(m_Child, &status, WNOHANG) == 0;
+    }
+    // The frame's place on the screen once it shows its home page (the scan over), its picture settled.
+    wxRect WaitForHomePage(wxImage& shot) {
+        wxRect frame;
+        for (int i = 0; i < 600 && Running(); ++i) {
+            if (OrvaneTest::FindShownWindow("^Glimmer$", frame))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (frame.IsEmpty())
+            return frame;
+        // The Close button shows with the home page.
+        for (int i = 0; i < 600 && Running(); ++i) {
+            OrvaneTest::PumpEvents(100);
+            shot = OrvaneTest::GrabScreen(frame);
+            if (!FindButtons(shot).empty())
+                break;
+        }
+        OrvaneTest::PumpEvents(500);
+        shot = OrvaneTest::GrabScreen(frame);
+        return frame;
+    }
+
+    // The buttons of the bar, left to right: the runs of lit pixels across the row of the bar, in the
+    // lower part of the frame above its status bar.
+    static std::vector<wxRect> FindButtons(const wxImage& shot) {
+        std::vector<wxRect> buttons;
+        const int bar = BarRow(shot);
+        if (bar < 0)
+            return buttons;
+        int start = -1;
+        for (int x = 0; x <= shot.GetWidth(); ++x) {
+            const bool lit = x < shot.GetWidth() && Brightness(shot, x, bar) > 40;
+            if (lit && start < 0)
+                start = x;
+            if (!lit && start >= 0) {
+                if (x - start >= 30)
+                    buttons.emplace_back(start, bar - 10, x - start, 20);
+                start = -1;
+            }
+        }
+        return buttons;
+    }
+    // The row through the middle of the button bar: the lowest row of the frame's lower third, above
+    // the status bar, with a run of at least 30 lit pixels; -1 when there is none.
+    static int BarRow(const wxImage& shot) {
+        for (int y = shot.GetHeight() - 30; y > shot.GetHeight() * 2 / 3; --y) {
+            int run = 0, longest = 0;
+            for (int x = 0; x < shot.GetWidth(); ++x) {
+                run = Brightness(shot, x, y) > 40 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            if (longest >= 30)
+                return y - 5;
+        }
+        return -1;
+    }
+    static int Brightness(const wxImage& shot, int x, int y) {
+        return std::max({shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)});
+    }
+    static void Click(const wxRect& frame, const wxPoint& at) {
+        OrvaneTest::ToolOutput({"xdotool", "mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
+        OrvaneTest::PumpEvents(150);
+        OrvaneTest::ToolOutput({"xdotool", "click", "1"});
+        OrvaneTest::PumpEvents(300);
+    }
+    static wxPoint Middle(const wxRect& rect) { return wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2); }
+
+    OrvaneTest::ScopedTempDir m_Own;
+    std::unique_ptr<RecordingProgram> m_Viewer;
+    pid_t m_Child = -1;
+};
+
+TEST_F(BrowserProgram, ShowsItsHomePageAndNextStartsTheExportedViewerOnTheOneVolume) {
+    const std::string volume = ExportPatient("Doe", {});
+    ASSERT_FALSE(volume.empty());
+    // Started by its bare path from another folder, whose own "Glimmer.xml" is not the one read.
+    fs::create_directories(File("elsewhere"));
+    OrvaneTest::WriteFile(File("elsewhere/Glimmer.xml"), "<vantel type=\"Glimmer\"><Glimmer/></vantel>");
+    Start({Browser()}, File("elsewhere"));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    OrvaneTest::SaveScreenshot(shot, "browser-home-page");
+    EXPECT_EQ(frame.GetSize(), wxSize(400, 300));
+    // A black frame: its top left corner, its middle right, and between the rows and the buttons.
+    for (const wxPoint& probe : {wxPoint(3, 3), wxPoint(390, 120), wxPoint(200, 200)})
+        EXPECT_LT(Brightness(shot, probe.x, probe.y), 10) << probe.x << "," << probe.y;
+    // Three option rows: each a radio button's label and, below it, its description, indented.
+    int rows = 0;
+    bool inRow = false;
+    for (int y = 0; y < shot.GetHeight() * 2 / 3; ++y) {
+        bool lit = false;
+        for (int x = 0; x < 28 && !lit; ++x)
+            lit = Brightness(shot, x, y) > 40;
+        if (lit && !inRow)
+            ++rows;
+        inRow = lit;
+    }
+    EXPECT_EQ(rows, 3) << "the three radio buttons at the left";
+    const std::vector<wxRect> buttons = FindButtons(shot);
+    ASSERT_EQ(buttons.size(), 2u) << "Next and Close";
+
+    Click(frame, Middle(buttons[0]));
+    EXPECT_EQ(WaitForEnd(), 0) << "the browser ends once the viewer started";
+    for (int i = 0; i < 50 && !m_Viewer->HasRun(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> run = m_Viewer->Run();
+    ASSERT_EQ(run.size(), 4u);
+    EXPECT_EQ(run[0], OnMedium("Lumetra/velo2-bellmoor"));
+    EXPECT_EQ(run[1], "-l:en");
+    EXPECT_EQ(run[2], "-hl:en");
+    EXPECT_EQ(fs::path(run[3]).parent_path().string(), volume);
+    EXPECT_EQ(fs::path(run[3]).extension().string(), ".dcm");
+}
+
+TEST_F(BrowserProgram, WithTwoVolumesOkWaitsForTheVolumeChosenInTheList) {
+    const std::string doe = ExportPatient("Doe", {});
+    const std::string roe = ExportPatient("Roe", {});
+    ASSERT_FALSE(doe.empty());
+    ASSERT_FALSE(roe.empty());
+    Start({Browser(), OnMedium("Glimmer.xml")}, File("."));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    std::vector<wxRect> buttons = FindButtons(shot);
+    ASSERT_EQ(buttons.size(), 2u);
+    Click(frame, Middle(buttons[0]));
+    shot = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(shot, "browser-volume-page");
+    // Previous, Close and Ok; Ok greyed until a volume is chosen: a click on it does nothing.
+    buttons = FindButtons(shot);
+    ASSERT_EQ(buttons.size(), 3u);
+    Click(frame, Middle(buttons[2]));
+    OrvaneTest::PumpEvents(500);
+    EXPECT_TRUE(Running());
+    EXPECT_FALSE(m_Viewer->HasRun());
+    // The second row of the list, below the page's title: the rows are dark grey, with a black gap
+    // between them (looked for right of the texts).
+    const auto rowGrey = [&shot](int y) {
+        return shot.GetRed(380, y) == 38 && shot.GetGreen(380, y) == 38 && shot.GetBlue(380, y) == 38;
+    };
+    int firstRow = -1, secondRow = -1;
+    for (int y = 30; y < shot.GetHeight() - 60 && secondRow < 0; ++y) {
+        if (firstRow < 0 && rowGrey(y))
+            firstRow = y;
+        else if (firstRow >= 0 && !rowGrey(y - 1) && rowGrey(y))
+            secondRow = y;
+    }
+    ASSERT_GT(secondRow, 0) << "no second row in the list";
+    Click(frame, wxPoint(100, secondRow + 10));
+    const wxImage chosen = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(chosen, "browser-volume-chosen");
+    // The row chosen is highlighted, the other not; Ok is lit.
+    EXPECT_NE(chosen.GetRed(380, secondRow + 10), 38);
+    EXPECT_EQ(chosen.GetRed(380, firstRow + 10), 38);
+    Click(frame, Middle(buttons[2]));
+    EXPECT_EQ(WaitForEnd(), 0);
+    for (int i = 0; i < 50 && !m_Viewer->HasRun(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> run = m_Viewer->Run();
+    ASSERT_EQ(run.size(), 4u);
+    const std::string folder = fs::path(run[3]).parent_path().string();
+    // The list holds the volumes in the order the file system lists the Data folder.
+    std::vector<std::string> listed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(OnMedium("Data")))
+        listed.push_back(entry.path().string());
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(folder, listed[1]);
+}
+
+TEST_F(BrowserProgram, AReportReachesTheDesktopsOpenerAsOneArgument) {
+    if (!BrowserTest::HavePdfMaker())
+        GTEST_SKIP() << "ps2pdf is not installed";
+    ASSERT_FALSE(ExportPatient("Doe", {}).empty());
+    ASSERT_TRUE(BrowserTest::WritePdf(OnMedium("Documents/Report \"of\" Doe.pdf"), "The report"));
+    // The desktop's opener, found first on the browser's PATH.
+    RecordingProgram opener(m_Own.File("desktop"), "xdg-open");
+    Start({Browser()}, File("."), m_Own.File("desktop"));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    // The second row: the report choice, below the volume choice.
+    int rows = 0, reportRow = -1;
+    bool inRow = false;
+    for (int y = 0; y < shot.GetHeight() * 2 / 3 && reportRow < 0; ++y) {
+        bool lit = false;
+        for (int x = 0; x < 28 && !lit; ++x)
+            lit = Brightness(shot, x, y) > 40;
+        if (lit && !inRow && ++rows == 2)
+            reportRow = y + 6;
+        inRow = lit;
+    }
+    ASSERT_GT(reportRow, 0);
+    Click(frame, wxPoint(40, reportRow));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "browser-report-chosen");
+    const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
+    ASSERT_EQ(buttons.size(), 2u);
+    Click(frame, Middle(buttons[0]));
+    EXPECT_EQ(WaitForEnd(), 0);
+    for (int i = 0; i < 50 && !opener.HasRun(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> run = opener.Run();
+    ASSERT_EQ(run.size(), 2u);
+    EXPECT_EQ(run[1], OnMedium("Documents/Report \"of\" Doe.pdf"));
+    EXPECT_FALSE(m_Viewer->HasRun());
+}
+
+TEST_F(BrowserProgram, AConfigurationThatIsMissingOrOfAnotherKindEndsItWithoutAWindow) {
+    const struct Case {
+        const char* what;
+        const char* document;
+    } cases[] = {
+        {"missing", nullptr},
+        {"type in other letters", "<vantel type=\"glimmer\"><Glimmer><Data FilePath=\"./Data/\"/></Glimmer></vantel>"},
+        {"a comment first", "<vantel type=\"Glimmer\"><!-- note --><Glimmer><Data FilePath=\"./Data/\"/></Glimmer></vantel>"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = File(std::string("configuration ") + c.what + ".xml");
+        if (c.document != nullptr)
+            OrvaneTest::WriteFile(file, c.document);
+        Start({Browser(), file}, File("."));
+        bool shown = false;
+        int status = -1;
+        for (int i = 0; i < 300 && m_Child > 0; ++i) {
+            wxRect frame;
+            shown = shown || OrvaneTest::FindShownWindow("^Glimmer$", frame);
+            status = WaitForEnd(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(m_Child, -1) << c.what << ": the program still runs";
+        EXPECT_FALSE(shown) << c.what;
+        EXPECT_NE(status, 0) << c.what;
+        if (m_Child > 0) {
+            ::kill(m_Child, SIGKILL);
+            ::waitpid(m_Child, nullptr, 0);
+            m_Child = -1;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The medium as the export writes it with the build's own programs: the real viewer beside the real
+// browser.
+class ExportedPrograms : public BrowserProgram {
+protected:
+    bool RealViewer() const override { return true; }
+};
+
+TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
+    constexpr int Side = 128;
+    const std::string volume = ExportPatient("Phantom", {}, Side);
+    ASSERT_FALSE(volume.empty());
+    ASSERT_TRUE(fs::exists(OnMedium("Lumetra/velo2-bellmoor")));
+    // Started with no argument, as the medium's autorun entry starts it.
+    Start({Browser()}, File("."));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    OrvaneTest::SaveScreenshot(shot, "browser-exported-home-page");
+    const std::vector<wxRect> buttons = FindButtons(shot);
+    ASSERT_EQ(buttons.size(), 2u);
+    Click(frame, Middle(buttons[0]));
+    EXPECT_EQ(WaitForEnd(), 0) << "the browser ends once the viewer started";
+
+    // The medium's viewer, without 3D: the axial view over the top half of its canvas, the coronal and
+    // the sagittal views below.
+    wxRect viewer;
+    for (int i = 0; i < 600 && !OrvaneTest::FindShownWindow("^Tessaly$", viewer); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(viewer.IsEmpty()) << "no viewer within a minute";
+    const VantelGUIFramework::Basics::FrameGeometry geometry = ViewerTest::MaximisedGeometry(viewer);
+    ViewerTest::ViewAreas areas;
+    const wxRect notebook = geometry.SizerRect();
+    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
+    const struct {
+        wxRect area;
+        int axis;
+        const char* name;
+    } planes[] = {{areas.TopHalf(), 2, "axial"}, {areas.Quarter(0, 1), 1, "coronal"}, {areas.Quarter(1, 1), 0, "sagittal"}};
+    for (int i = 0; i < 600; ++i) {
+        shot = OrvaneTest::GrabScreen(viewer);
+        if (ViewerTest::ShownSlice(shot.GetSubImage(ViewerTest::ViewAreas::View(planes[0].area))).middleMean > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    shot = OrvaneTest::GrabScreen(viewer);
+    OrvaneTest::SaveScreenshot(shot, "browser-exported-viewer");
+    // Its plane views against the toolkit's reslice of the phantom's middle slices, through the window
+    // of the installation's default windowing preset (centre 500, width 2000) that the export copied.
+    const PhantomVolume phantom(Side, Side, Side);
+    for (const auto& plane : planes) {
+        const wxImage view = shot.GetSubImage(ViewerTest::ViewAreas::View(plane.area));
+        const ViewerTest::GreyPicture shown = ViewerTest::ShownSlice(view);
+        const ViewerTest::GreyPicture expected = ViewerTest::ExpectedSlice(phantom, Side, plane.axis, 500.0, 2000.0);
+        ASSERT_GT(shown.middleMean, 0.0) << "the " << plane.name << " view shows nothing";
+        EXPECT_NEAR(shown.middleMean, expected.middleMean, 0.03 * expected.middleMean) << plane.name;
+    }
+
+    // The viewer ends by its close button.
+    const wxRect close = geometry.GetButtonRect(VantelGUIFramework::Basics::FrameGeometry::Close);
+    Click(viewer, Middle(close));
+    wxRect still;
+    for (int i = 0; i < 300 && OrvaneTest::FindShownWindow("^Tessaly$", still); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(OrvaneTest::FindShownWindow("^Tessaly$", still)) << "the viewer still shows";
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// The scan of an export medium written by the viewer's export (in a folder named with a blank and a
+// double quote): a volume with two analyses and one with none, PDF reports made by ps2pdf, one of them
+// in a sub-folder; the progress it posts on the way, a stray file among the volumes, no Documents folder,
+// and a Data folder with nothing to offer.
+#include "Browser/BrowserConfiguration.h"
+#include "Browser/FolderParser.h"
+
+#include "App/Notifier/VeloMessageDispatcher.h"
+
+#include "BrowserTestSupport.h"
+#include "GuiTest.h"
+#include "ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+using Glimmer::FolderParser;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Posted {
+    std::string text;
+    double progress;
+};
+
+// The scanner's messages as the GUI thread gets them.
+class Progress : public VeloMessageHandler {
+public:
+    Progress() { VeloMessageDispatcher::GetInstance().RegisterHandler(this, VeloMessage::StatusCategory); }
+    ~Progress() { VeloMessageDispatcher::GetInstance().UnregisterHandler(this); }
+    void OnMessage(const VeloMessage& message) override {
+        static const std::set<std::string> scanner = {
+            "Parsing Data and Documents repositories", "Parsing Documents repositories", "Parsing Documents files",
+            "End Parsing Documents repositories",      "Parsing Data Files",             "End Parsing Data Files"};
+        if (scanner.count(message.GetText()) > 0)
+            posted.push_back({message.GetText(), message.GetProgress()});
+    }
+    // Delivers what was queued.
+    const std::vector<Posted>& Delivered() {
+        OrvaneTest::PumpEvents(50);
+        return posted;
+    }
+    std::vector<Posted> posted;
+};
+
+class Scan : public BrowserTest::ExportedMedium {
+protected:
+    void SetUp() override {
+        ExportedMedium::SetUp();
+        if (IsSkipped())
+            return;
+        if (!BrowserTest::HavePdfMaker())
+            GTEST_SKIP() << "ps2pdf is not installed";
+        m_Doe = ExportPatient("Doe", {{"Implants", "two in the mandible"}, {"Canal", "left"}});
+        m_Roe = ExportPatient("Roe", {});
+        ASSERT_FALSE(m_Doe.empty());
+        ASSERT_FALSE(m_Roe.empty());
+        ASSERT_TRUE(BrowserTest::WritePdf(OnMedium("Documents/Report 1.pdf"), "First report"));
+        ASSERT_TRUE(BrowserTest::WritePdf(OnMedium("Documents/SCAN.PDF"), "Second report"));
+        ASSERT_TRUE(BrowserTest::WritePdf(OnMedium("Documents/Older/Report 0.pdf"), "Older report"));
+        ASSERT_TRUE(Glimmer::ReadBrowserConfigurationFile(wxString::FromUTF8(OnMedium("Glimmer.xml")), m_Folders));
+    }
+    std::unique_ptr<FolderParser> Parser() const {
+        return std::make_unique<FolderParser>(std::string(m_Folders.dataFolder.utf8_str()),
+                                              std::string(m_Folders.documentsFolder.utf8_str()));
+    }
+    static std::string Folder(const wxFileName& file) { return std::string(file.GetPath().utf8_str()); }
+
+    std::string m_Doe, m_Roe;
+    Glimmer::BrowserConfiguration m_Folders;
+};
+
+TEST_F(Scan, FindsEveryAnalysisOfEachExportedVolumeAndTheReportsOfSubFoldersFirst) {
+    auto parser = Parser();
+    ASSERT_TRUE(parser->Parse());
+    const Glimmer::VolumeRecords& volumes = parser->GetVolumes();
+    ASSERT_EQ(volumes.size(), 3u);
+    std::vector<const Glimmer::VolumeRecord*> doe, roe;
+    for (const Glimmer::VolumeRecord& volume : volumes)
+        (Folder(volume.fileName) == m_Doe ? doe : roe).push_back(&volume);
+    ASSERT_EQ(doe.size(), 2u);
+    ASSERT_EQ(roe.size(), 1u);
+    EXPECT_EQ(Folder(roe[0]->fileName), m_Roe);
+    // Each volume by one of its DICOM files; the patient's name from the DICOM data.
+    for (const Glimmer::VolumeRecord* volume : {doe[0], doe[1], roe[0]}) {
+        EXPECT_EQ(volume->fileName.GetExt(), "dcm");
+        EXPECT_TRUE(volume->fileName.FileExists());
+        EXPECT_EQ(volume->patientName, "Phantom Head");
+    }
+    EXPECT_EQ(doe[0]->fileName, doe[1]->fileName);
+    const std::set<std::pair<std::string, std::string>> analyses = {
+        {std::string(doe[0]->analysisName.utf8_str()), std::string(doe[0]->comment.utf8_str())},
+        {std::string(doe[1]->analysisName.utf8_str()), std::string(doe[1]->comment.utf8_str())}};
+    EXPECT_EQ(analyses, (std::set<std::pair<std::string, std::string>>{{"Implants", "two in the mandible"},
+                                                                        {"Canal", "left"}}));
+    const wxDateTime now = wxDateTime::Now();
+    for (const Glimmer::VolumeRecord* volume : {doe[0], doe[1]}) {
+        ASSERT_TRUE(volume->date.IsValid());
+        EXPECT_LT(std::abs((now - volume->date).GetSeconds().ToLong()), 600) << volume->date.FormatISOCombined();
+    }
+    // The volume without an analysis is offered once, as such.
+    EXPECT_TRUE(roe[0]->analysisName.empty());
+    EXPECT_EQ(roe[0]->comment, "Any Analysis!");
+    EXPECT_FALSE(roe[0]->date.IsValid());
+
+    const Glimmer::ReportRecords& reports = parser->GetReports();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(std::string(reports[0].fileName.GetFullPath().utf8_str()), OnMedium("Documents/Older/Report 0.pdf"));
+    const std::set<std::string> topLevel = {std::string(reports[1].fileName.GetFullName().utf8_str()),
+                                            std::string(reports[2].fileName.GetFullName().utf8_str())};
+    EXPECT_EQ(topLevel, (std::set<std::string>{"Report 1.pdf", "SCAN.PDF"})) << "the extension in any letters";
+    for (const Glimmer::ReportRecord& report : reports) {
+        ASSERT_TRUE(report.date.IsValid());
+        EXPECT_LT(std::abs((now - report.date).GetSeconds().ToLong()), 600);
+    }
+}
+
+TEST_F(Scan, PostsItsProgressFromTheDocumentsShareToTheVolumesShare) {
+    Progress progress;
+    {
+        auto parser = Parser();
+        ASSERT_TRUE(parser->Parse());
+    }
+    const std::vector<Posted>& posted = progress.Delivered();
+    ASSERT_GE(posted.size(), 6u);
+    const std::vector<std::pair<std::string, double>> start = {
+        {"Parsing Data and Documents repositories", 0.02},
+        {"Parsing Documents repositories", 0.03},
+        {"Parsing Documents files", 0.03 + 0.47 / 3},
+        {"Parsing Documents files", 0.03 + 2 * 0.47 / 3},
+        {"Parsing Documents files", 0.50},
+        {"End Parsing Documents repositories", 0.50}};
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        EXPECT_EQ(posted[i].text, start[i].first) << i;
+        EXPECT_NEAR(posted[i].progress, start[i].second, 1e-9) << i;
+    }
+    // The two volumes share 0.49: each half a share once it is opened, the rest over its analyses.
+    for (std::size_t i = start.size(); i < posted.size(); ++i) {
+        EXPECT_EQ(posted[i].text, "Parsing Data Files") << i;
+        EXPECT_GT(posted[i].progress, posted[i - 1].progress) << i;
+    }
+    EXPECT_NEAR(posted.back().progress, 0.99, 1e-9);
+    EXPECT_EQ(posted.size(), start.size() + 1 + 2 + 1 + 1) << "Doe: opened, two analyses; Roe: opened, one record";
+}
+
+TEST_F(Scan, AStrayFileAmongTheVolumesAddsNoRecordButTakesItsShare) {
+    OrvaneTest::WriteFile(OnMedium("Data/stray.txt"), "not a volume");
+    {
+        Progress progress;
+        auto parser = Parser();
+        EXPECT_TRUE(parser->Parse()) << "volumes were found";
+        EXPECT_EQ(parser->GetVolumes().size(), 3u);
+        EXPECT_NEAR(progress.Delivered().back().progress, 0.50 + 3 * 0.49 / 2, 1e-9);
+    }
+    // With nothing else in the folder the scan finds nothing.
+    fs::remove_all(m_Doe);
+    fs::remove_all(m_Roe);
+    Progress progress;
+    auto parser = Parser();
+    EXPECT_FALSE(parser->Parse());
+    EXPECT_TRUE(parser->GetVolumes().empty());
+    EXPECT_EQ(parser->GetReports().size(), 3u);
+    ASSERT_FALSE(progress.Delivered().empty());
+    EXPECT_EQ(progress.Delivered().back().text, "Parsing Data Files");
+    EXPECT_NEAR(progress.Delivered().back().progress, 0.99, 1e-9);
+}
+
+TEST_F(Scan, WithoutDocumentsTheProgressJumpsToHalfAndAnEmptyDataFolderEndsTheScan) {
+    fs::remove_all(OnMedium("Documents"));
+    {
+        Progress progress;
+        auto parser = Parser();
+        EXPECT_TRUE(parser->Parse());
+        EXPECT_TRUE(parser->GetReports().empty());
+        const std::vector<Posted>& posted = progress.Delivered();
+        ASSERT_GE(posted.size(), 3u);
+        EXPECT_EQ(posted[1].text, "Parsing Documents repositories");
+        EXPECT_NEAR(posted[1].progress, 0.03, 1e-9);
+        EXPECT_EQ(posted[2].text, "End Parsing Documents repositories");
+        EXPECT_NEAR(posted[2].progress, 0.50, 1e-9);
+    }
+    fs::remove_all(OnMedium("Data"));
+    fs::create_directories(OnMedium("Data"));
+    Progress progress;
+    auto parser = Parser();
+    EXPECT_FALSE(parser->Parse());
+    EXPECT_EQ(progress.Delivered().back().text, "End Parsing Data Files");
+    EXPECT_NEAR(progress.Delivered().back().progress, 0.99, 1e-9);
+}
+
+TEST_F(Scan, AFolderWithoutAVolumeAddsNothingAndAnUnreadableVolumeIsOfferedWithoutAnalysis) {
+    // A folder without DICOM files, a link to a volume, and a folder whose DICOM file is no DICOM data:
+    // the data source takes the last as a volume, whose description cannot be read.
+    fs::create_directories(OnMedium("Data/Empty"));
+    fs::create_directory_symlink(m_Doe, OnMedium("Data/Linked"));
+    fs::create_directories(OnMedium("Data/Broken"));
+    OrvaneTest::WriteFile(OnMedium("Data/Broken/ct1.dcm"), "no DICOM data");
+    auto parser = Parser();
+    EXPECT_TRUE(parser->Parse());
+    std::multiset<std::string> folders;
+    for (const Glimmer::VolumeRecord& volume : parser->GetVolumes()) {
+        folders.insert(Folder(volume.fileName));
+        if (Folder(volume.fileName) == OnMedium("Data/Broken")) {
+            EXPECT_TRUE(volume.analysisName.empty());
+            EXPECT_EQ(volume.comment, "Any Analysis!");
+            EXPECT_FALSE(volume.date.IsValid());
+        }
+    }
+    EXPECT_EQ(folders, (std::multiset<std::string>{m_Doe, m_Doe, m_Roe, OnMedium("Data/Broken")}));
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <wx/dir.h>
+
+namespace Glimmer {
+
+// Counts the volume folders of an export ahead of the scan, so that each gets an equal share of the
+// progress bar: the folders, at any depth, whose parent folder is named "Data" (compared exactly). Used
+// with the toolkit's walk of folders alone (hidden ones and links left out); unreadable folders are
+// passed over.
+class wxParserTraverser : public wxDirTraverser {
+public:
+    ~wxParserTraverser() override = default;
+
+    wxDirTraverseResult OnFile(const wxString& path) override;
+    wxDirTraverseResult OnDir(const wxString& path) override;
+
+    unsigned GetCount() const { return m_Count; }
+
+    // The count for a Data folder: the walk with folders alone, no link followed.
+    static unsigned CountVolumeFolders(const wxString& dataFolder);
+
+private:
+    unsigned m_Count = 0;
+};
+
+} // namespace Glimmer

@@ -1,0 +1,237 @@
+// The description of DICOM images written by dump2dcm (read back with dcmdump): which pixel spacing
+// is trusted for each device and classification, the slices of a CT series, the legacy quadrant flag
+// by the application's version, and the fall-backs of an image the film composer does not read.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "DataSet/DataAdapter.h"
+#include "DataSet/DataAdapterFactory.h"
+#include "DataSet/CtImageDataRow.h"
+#include "DataSet/DxImageDataRow.h"
+#include "DataSet/SeriesDataRow.h"
+#include "DataSet/XRay3DCraniofacialImageDataRow.h"
+#include "DataSet/PatientDataSet.h"
+#include "DicomDump.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "DicomImageLoader/InstanceClassification.h"
+#include "ExternalTool.h"
+#include "FcLib/Data/ConverterTools.h"
+#include "Volume/SimpleImageDataSetHelper.h"
+
+using namespace FcLib;
+using namespace Orvane::DataModule;
+
+namespace {
+
+// The classification of a test image is the number its Acquisition Device Processing Code holds.
+int CodeFromProcessingCode(const InstanceDataRow& row) {
+    const auto* dx = dynamic_cast<const DxImageDataRow*>(&row);
+    if (dx == nullptr || dx->m_AcquisitionDeviceProcessingCode.IsNull())
+        return 0;
+    return std::atoi(dx->m_AcquisitionDeviceProcessingCode.GetValue(Encoding::UTF8).c_str());
+}
+
+std::string Patient(const std::string& sopClass, const std::string& series, const std::string& instance) {
+    return "(0008,0016) UI [" + sopClass + "]\n(0008,0018) UI [" + instance +
+           "]\n(0010,0010) PN [Doe^^Jane]\n(0010,0020) LO [P135]\n"
+           "(0020,000d) UI [1.2.826.0.1.3680043.2.1143.135.10]\n(0020,000e) UI [" + series + "]\n"
+           "(0028,0002) US 1\n(0028,0004) CS [MONOCHROME2]\n(0028,0010) US 8\n(0028,0011) US 10\n"
+           "(0028,0100) US 16\n(0028,0101) US 12\n(0028,0102) US 11\n(0028,0103) US 0\n";
+}
+
+// A panoramic or cephalometric radiograph of that classification with its spacings.
+std::string Radiograph(int code, const std::string& spacings) {
+    return Patient("1.2.840.10008.5.1.4.1.1.1.1", "1.2.826.0.1.3680043.2.1143.135.11",
+                   "1.2.826.0.1.3680043.2.1143.135.12") +
+           "(0008,0060) CS [DX]\n(0018,1401) LO [" + std::to_string(code) + "]\n" + spacings;
+}
+
+std::string CtSlice(int number, double z) {
+    return Patient("1.2.840.10008.5.1.4.1.1.2", "1.2.826.0.1.3680043.2.1143.135.21",
+                   "1.2.826.0.1.3680043.2.1143.135.2" + std::to_string(number + 1)) +
+           "(0008,0060) CS [CT]\n(0020,0013) IS [" + std::to_string(number) + "]\n(0018,0050) DS [0.5]\n"
+           "(0020,0032) DS [-10\\-12\\" + std::to_string(z) + "]\n(0020,0037) DS [0.99\\0.1\\0\\0\\0.995\\0.1]\n"
+           "(0028,0030) DS [0.25\\0.25]\n";
+}
+
+class Conversion : public OrvaneTest::DicomDumpTest {
+protected:
+    static void SetUpTestSuite() {
+        DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+        DicomImageLoader::SetImageClassifier(&CodeFromProcessingCode);
+    }
+    static void TearDownTestSuite() { DicomImageLoader::SetImageClassifier(nullptr); }
+
+    ImageDataInfo Read(const std::string& name, const std::string& dump, bool expected = true) {
+        const std::string path = File(name, dump);
+        ImageDataInfo info;
+        FrameCosinesList cosines;
+        int columns = -1, rows = -1;
+        EXPECT_EQ(ReadImageInfoFromFile(wxString::FromUTF8(path), info, cosines, columns, rows), expected) << name;
+        m_Columns = columns;
+        m_Rows = rows;
+        return info;
+    }
+    int m_Columns = 0;
+    int m_Rows = 0;
+};
+
+} // namespace
+
+TEST_F(Conversion, TheTrustedPixelSpacingOfEachRadiograph) {
+    struct Case {
+        const char* name;
+        int code;
+        std::string spacings;
+        double spacing;
+        bool known;
+    };
+    const Case cases[] = {
+        {"ceph3", 3, "(0018,1164) DS [0.0195\\0.0195]\n", 0.127, true},
+        {"ceph2", 2, "(0018,1164) DS [0.0195\\0.0195]\n", 0.0195, true},
+        {"cephUnit", 3, "(0028,0030) DS [1\\1]\n(0018,1164) DS [0.0195\\0.0195]\n", 0.127, true},
+        {"cephOwn", 3, "(0028,0030) DS [0.1\\0.1]\n(0018,1164) DS [0.0195\\0.0195]\n", 0.1, true},
+        {"pano5", 5, "(0018,1164) DS [0\\0]\n", 0.104 / 1.27, true},
+        {"pano6", 6, "(0018,1164) DS [0.265\\0.265]\n", 0.265, false},
+    };
+    for (const Case& c : cases) {
+        const ImageDataInfo info = Read(c.name, Radiograph(c.code, c.spacings));
+        EXPECT_NEAR(info.m_PixelSpacingX, c.spacing, 1e-12) << c.name;
+        EXPECT_NEAR(info.m_PixelSpacingY, c.spacing, 1e-12) << c.name;
+        EXPECT_EQ(info.m_PixelSpacingKnown, c.known) << c.name;
+        EXPECT_EQ(info.m_ImageType, c.code <= 4 ? FcImageTypes::Ceph : FcImageTypes::Pano) << c.name;
+    }
+    // The fixture holds what the cases say, as DCMTK reads it.
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", dir.File("cephUnit.dcm")});
+    if (dump.empty())
+        GTEST_SKIP() << "dcmdump is missing";
+    EXPECT_NE(dump.find("(0018,1164) DS [0.0195\\0.0195]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(0028,0030) DS [1\\1]"), std::string::npos) << dump;
+}
+
+TEST_F(Conversion, TheTextsWindowAndSizeOfARadiograph) {
+    const ImageDataInfo info =
+        Read("texts", Radiograph(5, "(0018,1164) DS [0.1\\0.1]\n(0008,0080) LO [Clinic Nord]\n"
+                                    "(0008,0090) PN [Who^^Doc]\n(0018,0060) DS [66]\n(0028,1050) DS [700]\n"
+                                    "(0028,1051) DS [900]\n(0020,0020) CS [L\\F]\n"));
+    EXPECT_EQ(info.m_PatientDisplayName.utf8_string(), "Doe Jane");
+    EXPECT_EQ(info.m_PatientId, "P135");
+    EXPECT_EQ(info.m_StudyUid, "1.2.826.0.1.3680043.2.1143.135.10");
+    EXPECT_EQ(info.m_InstitutionName.utf8_string(), "Clinic Nord");
+    EXPECT_EQ(info.m_DoctorName.utf8_string(), "Who Doc");
+    EXPECT_DOUBLE_EQ(info.m_KiloVolts, 66.0);
+    EXPECT_DOUBLE_EQ(info.m_WindowCenter, 700.0);
+    EXPECT_DOUBLE_EQ(info.m_WindowWidth, 900.0);
+    EXPECT_EQ(m_Columns, 10);
+    EXPECT_EQ(m_Rows, 8);
+    EXPECT_TRUE(info.m_Orientation.m_FromPatientOrientation);
+}
+
+TEST_F(Conversion, TheSlicesOfACtSeriesGiveTheirDistanceAndAxialPlane) {
+    // The first slice read from its file; the second, 0.5 mm further, beside it in the same series.
+    PatientDataSet slices;
+    std::unique_ptr<DataAdapterModule::DataAdapter> adapter = DataAdapterModule::CreateDataAdapter(
+        DataAdapterModule::DataAdapterType::VantelFile, File("slice", CtSlice(1, 4.0)));
+    ASSERT_TRUE(adapter);
+    DataCollection<InstanceDataRow*> read;
+    int32_t flags = 0;
+    const int32_t frame = 0, option1 = 1, option2 = 0;
+    SOPClass::Enum sopClass = SOPClass::Unknown;
+    ASSERT_TRUE(adapter->Fill(slices, read, &flags, &frame, &option1, &option2, &sopClass));
+    ASSERT_EQ(read.GetCount(), 1u);
+    InstanceDataRow* first = read.GetFirst();
+    SeriesDataRow* series = nullptr;
+    ASSERT_TRUE(slices.GetSeries(first, series));
+    auto* second = static_cast<CtImageDataRow*>(slices.CloneInstanceRow(first));
+    ASSERT_NE(second, nullptr);
+    second->m_SOPInstanceUID.SetValue("1.2.826.0.1.3680043.2.1143.135.23");
+    second->m_InstanceNumber.SetValue(2);
+    second->m_ImagePositionPatient[static_cast<PositionCoordinates::Enum>(2)].SetValue(4.5);
+    ASSERT_TRUE(slices.AddInstance(series, second));
+
+    ImageDataInfo info;
+    FrameCosinesList cosines;
+    int columns = 0, rows = 0;
+    ASSERT_TRUE(ReadImageInfoFromDataSet(&slices, "1.2.826.0.1.3680043.2.1143.135.21", info, cosines, columns, rows));
+    EXPECT_NEAR(info.m_SliceDistance, 0.5, 1e-9);
+    EXPECT_EQ(info.m_ImageType, FcImageTypes::Axial);
+    EXPECT_TRUE(info.m_Orientation.m_Known);
+    EXPECT_EQ(info.m_Orientation.m_PlaneCode, ImageOrientation::PlaneXY);
+    EXPECT_DOUBLE_EQ(info.m_SliceThickness, 0.5);
+    EXPECT_EQ(info.m_SourceName.utf8_string(), "1.2.826.0.1.3680043.2.1143.135.21");
+
+    // A series the data set does not hold: the fall-backs.
+    ImageDataInfo missing;
+    EXPECT_TRUE(ReadImageInfoFromDataSet(&slices, "1.2.3", missing, cosines, columns, rows));
+    EXPECT_EQ(missing.m_PatientId, "Unknown");
+    EXPECT_EQ(missing.m_ImageType, FcImageTypes::None);
+    EXPECT_DOUBLE_EQ(missing.m_PixelSpacingX, 0.265);
+    EXPECT_FALSE(missing.m_PixelSpacingKnown);
+    EXPECT_EQ(columns, 0);
+}
+
+TEST_F(Conversion, ImagesOfTheApplicationBeforeVersion354AreLegacyForQuadrants) {
+    const struct {
+        const char* versions;
+        bool legacy;
+    } cases[] = {{"Tessaly##3.5.3##Viewer##W32", true},
+                 {"Tessaly##3.5.4##Viewer##W32", false},
+                 {"Tessaly##3.6.0##Viewer##W32", false},
+                 {"Other##9.0##x##W32", true}};
+    int n = 0;
+    for (const auto& c : cases) {
+        const ImageDataInfo info = Read("version" + std::to_string(n++),
+                                        Radiograph(5, std::string("(0018,1020) LO [") + c.versions + "]\n"));
+        EXPECT_EQ(info.m_Orientation.m_LegacyQuadrant, c.legacy) << c.versions;
+    }
+}
+
+TEST_F(Conversion, AnImageOfAnotherClassGetsTheFallBacks) {
+    const ImageDataInfo info =
+        Read("ultrasound", Patient("1.2.840.10008.5.1.4.1.1.6.1", "1.2.826.0.1.3680043.2.1143.135.31",
+                                   "1.2.826.0.1.3680043.2.1143.135.32") + "(0008,0060) CS [US]\n", false);
+    EXPECT_DOUBLE_EQ(info.m_PixelSpacingX, 0.265);
+    EXPECT_DOUBLE_EQ(info.m_PixelSpacingY, 0.265);
+    EXPECT_FALSE(info.m_PixelSpacingKnown);
+    EXPECT_EQ(info.m_FrameCount, 1);
+    EXPECT_EQ(m_Columns, 100);
+    EXPECT_EQ(m_Rows, 100);
+    ImageDataInfo absent;
+    int columns = 0, rows = 0;
+    EXPECT_FALSE(ReadImageInfo(wxString::FromUTF8(dir.File("none.dcm")), absent, columns, rows));
+    EXPECT_EQ(columns, 100);
+}
+
+TEST(ConversionOfVolumes, AnXRay3DImageIsTypedByItsTechniqueThenItsRegionModifier) {
+    struct Case {
+        const char* technique;
+        AnatomicModifier::Enum modifier;
+        int type;
+    };
+    const Case cases[] = {
+        {"VOLUME_RENDER", AnatomicModifier::Axial, FcImageTypes::Volume3D},
+        {"CURVED_MPR", AnatomicModifier::Axial, FcImageTypes::Curved},
+        {"MPR", AnatomicModifier::Coronal, FcImageTypes::Coronal},
+        {"MPR", AnatomicModifier::Sagittal, FcImageTypes::Sagittal},
+        {"MPR", AnatomicModifier::Axial, FcImageTypes::Axial},
+        {"MPR", AnatomicModifier::Unknown, FcImageTypes::ObliqueCoronal},
+    };
+    for (const Case& c : cases) {
+        DataAdapterModule::SimpleImageDataSetHelper built;
+        ASSERT_TRUE(built.Init(SOPClass::XRay3DCraniofacialImageStorage));
+        auto& volume = *static_cast<XRay3DCraniofacialImageDataRow*>(built.GetInstanceRow());
+        volume.m_VolumeBasedCalculationTechnique.FromString(c.technique);
+        auto& region = volume.m_SharedFunctionalGroupsSequence.Item().m_FrameAnatomy.Item().m_AnatomicRegion;
+        region.SetValue(AnatomicRegion::JawRegion);
+        if (c.modifier != AnatomicModifier::Unknown)
+            region.m_Modifiers[0].SetValue(c.modifier);
+        ImageDataInfo info;
+        FrameCosinesList cosines;
+        int columns = 0, rows = 0;
+        ReadImageInfoFromDataSet(&built.GetDataSet(), built.GetSeriesRow()->m_SeriesInstanceUID.GetValue(), info,
+                                 cosines, columns, rows);
+        EXPECT_EQ(info.m_ImageType, c.type) << c.technique << " " << static_cast<int>(c.modifier);
+    }
+}

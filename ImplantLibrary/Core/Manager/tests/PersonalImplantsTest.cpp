@@ -1,0 +1,123 @@
+// The personal implants' export into an archive and the import of a folder's catalogues and archives.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Catalogue/ImplantCatalogSerializer.h"
+#include "ExternalTool.h"
+#include "ImplantManagerTesting.h"
+#include "UpdateServerTesting.h"
+#include "Web/ImplantFileList.h"
+#include "XmlCodec/VantelTiXmlDocument.h"
+
+namespace ImplantManagerTest {
+namespace {
+
+namespace fs = std::filesystem;
+using ImplantLibrary::CImplantManager;
+using ImplantLibrary::ImplantFileList;
+using ImplantLibrary::ImplantSearchCriteria;
+using UpdateServerTest::ZipOf;
+using ::testing::ElementsAre;
+
+// A personal catalogue of one model of the name.
+std::string PersonalCatalogue(const std::string& model) {
+    ImplantLibrary::ImplantCatalogItem item;
+    item.m_Description = Model("Own", "Mine", model);
+    ImplantLibrary::ImplantCatalogList items{item};
+    Orvane::DataModule::DataAdapterModule::VantelTiXmlDocument document;
+    ImplantLibrary::ImplantCatalogSerializer::Serialize(document, items);
+    return document.PrintedText();
+}
+
+std::vector<std::string> Names(const ImplantFileList& list) {
+    std::vector<std::string> names;
+    for (const ImplantFileList::Entry& entry : list.Entries()) {
+        std::string name;
+        const std::string::size_type slash = entry.name.rfind('/');
+        names.push_back(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1));
+    }
+    return names;
+}
+
+TEST(ImplantFileList, TakesTheFoldersCataloguesThenTheXmlEntriesOfItsArchives) {
+    OrvaneTest::ScopedTempDir folder;
+    OrvaneTest::WriteFile(folder.File("a.xml"), "<a/>");
+    OrvaneTest::WriteFile(folder.File("notes.txt"), "notes");
+    OrvaneTest::WriteFile(folder.File(".hidden.xml"), "<hidden/>");
+    OrvaneTest::WriteFile(folder.File("b.zip"), ZipOf({{"c.xml", "<c>\r\n  one\n  two\n</c>\n"},
+                                                       {"readme.txt", "read me"},
+                                                       {"C.XML", "<upper/>"},
+                                                       {"u.xml", std::string("\xFF\xFE<\0u\0/\0>\0", 10)}}));
+    OrvaneTest::WriteFile(folder.File("damaged.zip"), "PK\x03\x04 no archive");
+    ImplantFileList list;
+    EXPECT_FALSE(list.AddFolder(folder.File("missing")));
+    EXPECT_TRUE(list.Entries().empty());
+    ASSERT_TRUE(list.AddFolder(folder.Path()));
+    EXPECT_THAT(Names(list), ElementsAre("a.xml", "c.xml", "u.xml"));
+    EXPECT_EQ("<c>  one  two</c>", list.Entries()[1].text);
+    EXPECT_EQ("<u/>", list.Entries()[2].text);
+    EXPECT_FALSE(list.AddZipEntries(folder.File("missing.zip")));
+    EXPECT_TRUE(list.AddZipEntries(folder.File("damaged.zip")));
+    EXPECT_EQ(3u, list.Entries().size());
+
+    ImplantFileList empty;
+    EXPECT_FALSE(empty.WriteZip(folder.File("empty.zip")));
+    EXPECT_FALSE(fs::exists(folder.File("empty.zip")));
+    EXPECT_FALSE(list.WriteZip(folder.File("no/such/folder/out.zip")));
+}
+
+TEST_F(ManagerTest, ImportsTheXmlFilesAndArchiveEntriesOfAFolderAndExportsThePersonalModels) {
+    if (!HaveSqlcipher()) {
+        GTEST_SKIP() << "sqlcipher is not installed: the implant database cannot be judged";
+    }
+    PrepareLibraryFolder();
+    const std::string import = m_Folder.File("import");
+    fs::create_directories(import);
+    OrvaneTest::WriteFile(import + "/a.xml", PersonalCatalogue("A"));
+    OrvaneTest::WriteFile(import + "/b.zip", ZipOf({{"c.xml", PersonalCatalogue("C")},
+                                                    {"readme.txt", PersonalCatalogue("R")},
+                                                    {"C.XML", PersonalCatalogue("UPPER")}}));
+    CImplantManager manager;
+    PostingObserver observer;
+    manager.Register(&observer);
+    EXPECT_TRUE(manager.ImportPersonalImplants(import));
+    manager.Unregister(&observer);
+    std::vector<int> percents;
+    for (const Notification& told : observer.Handle()) {
+        if (told.kind == "progress" && (percents.empty() || percents.back() != told.percent)) {
+            percents.push_back(told.percent);
+        }
+    }
+    // The first: the manager's progress when the observer came.
+    EXPECT_THAT(percents, ElementsAre(100, 10, 55, 100));
+    ASSERT_TRUE(manager.SearchImplants(ImplantSearchCriteria(true)));
+    std::vector<std::string> models;
+    for (const auto& item : manager.GetCatalogItems()) {
+        models.push_back(item.m_Description.m_ModelName);
+    }
+    EXPECT_THAT(models, ElementsAre("A", "C"));
+
+    const std::string archive = m_Folder.File("personal.zip");
+    ASSERT_TRUE(manager.ExportPersonalImplants(archive));
+    EXPECT_FALSE(fs::exists(m_Library + "/userCatalog.xml")) << "the temporary catalogue is removed";
+    ImplantFileList exported;
+    ASSERT_TRUE(exported.AddZipEntries(archive));
+    ASSERT_THAT(Names(exported), ElementsAre("userCatalog.xml"));
+    if (!OrvaneTest::HaveTool("unzip")) {
+        GTEST_SKIP() << "unzip is not installed: the archive is not judged";
+    }
+    EXPECT_TRUE(OrvaneTest::RunTool({"unzip", "-tq", archive}).Succeeded());
+    const std::string entry = OrvaneTest::ToolOutput({"unzip", "-p", archive, "userCatalog.xml"});
+    const auto lint = OrvaneTest::XmlLint(entry);
+    if (!lint) {
+        GTEST_SKIP() << "xmllint is not installed: the catalogue is not judged";
+    }
+    EXPECT_TRUE(lint->Succeeded());
+    EXPECT_NE(std::string::npos, entry.find("name=\"A\""));
+    EXPECT_NE(std::string::npos, entry.find("name=\"C\""));
+}
+
+} // namespace
+} // namespace ImplantManagerTest

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ImplantLibrary {
+
+// The catalogue texts that personal implant archives and import folders hold, as (name, text) pairs in
+// the order collected: one catalogue file, every catalogue file and archive of a folder, the entries of
+// one archive; and the first text written as a new archive with the one entry "userCatalog.xml".
+// Archives come from outside: their entry names are checked by the zip library's reader, and an
+// archive it refuses gives no entry. Texts are UTF-8.
+class ImplantFileList {
+public:
+    // A name (a file path or an entry's name) and its text.
+    struct Entry {
+        std::string name;
+        std::string text;
+    };
+
+    // The file read as a library file (enciphered, else plain; Catalogue/FileEncrypt.h); false,
+    // nothing appended, when it is missing or does not read.
+    bool AddFile(const std::string& path);
+    // The folder's plain "*.xml" files (not hidden; those that read), then the catalogue entries of its
+    // "*.zip" files, each folder listing in name order; false when it is no folder.
+    bool AddFolder(const std::string& folder);
+    // Every entry of the archive whose name ends in ".xml" exactly (letter case counts), its lines
+    // joined without their line ends, UTF-8 unless a byte order mark names UTF-16; false only when the
+    // file does not exist.
+    bool AddZipEntries(const std::string& archive);
+    // The first text as the archive's one entry "userCatalog.xml", deflated and stamped with the time
+    // of the call, written whole at the path. False, no file made, for an empty list or when the archive
+    // cannot be made or written.
+    bool WriteZip(const std::string& archive) const;
+
+    const std::vector<Entry>& Entries() const { return m_Entries; }
+
+private:
+    std::vector<Entry> m_Entries;
+};
+
+} // namespace ImplantLibrary

@@ -1,0 +1,76 @@
+#include "ViewerScreen.h"
+
+#include "Art/ArtProvider.h"
+#include "PhantomVolume.h"
+#include "VisuCore/Display/LUTLevelWidth.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <vtkImageData.h>
+#include <vtkImageReslice.h>
+#include <vtkLookupTable.h>
+#include <vtkSmartPointer.h>
+
+#include <wx/artprov.h>
+
+namespace ViewerTest {
+
+using VantelGUIFramework::Basics::FrameGeometry;
+
+FrameGeometry MaximisedGeometry(const wxRect& frame) {
+    if (wxArtProvider::GetBitmap("wxART_FRAMECLOSEN", "wxART_OTHER_C").IsNull()) {
+        wxInitAllImageHandlers();
+        wxArtProvider::Push(new VantelGUIFramework::Managers::ArtProvider());
+    }
+    FrameGeometry geometry;
+    geometry.SetCustomFrame(true);
+    geometry.SetStatusStripShown(true);
+    geometry.SetMaximised(true);
+    geometry.SetWorkArea(frame);
+    geometry.SetWindowRect(frame);
+    const auto picture = [](const char* art) { return wxArtProvider::GetBitmap(art, "wxART_OTHER_C").GetSize(); };
+    geometry.SetButtonPicture(FrameGeometry::Icon, picture("wxART_BELLMOORLOGOMAINFRAME"));
+    geometry.SetButtonPicture(FrameGeometry::Close, picture("wxART_FRAMECLOSEN"));
+    geometry.SetButtonPicture(FrameGeometry::MaximiseRestore, picture("wxART_FRAMEMAXIMIZEN"));
+    geometry.SetButtonPicture(FrameGeometry::Minimise, picture("wxART_FRAMEICONIZEN"));
+    return geometry;
+}
+
+GreyPicture ShownSlice(const wxImage& view) {
+    return MeasurePicture(view.GetWidth(), view.GetHeight(), [&view](int x, int y) {
+        const int r = view.GetRed(x, y), g = view.GetGreen(x, y), b = view.GetBlue(x, y);
+        return std::max({r, g, b}) - std::min({r, g, b}) > 3 ? 0 : r;
+    });
+}
+
+GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, double centre, double width) {
+    // The viewer's grey-level window: the preset's centre and width in CT numbers over samples with a
+    // rescale slope of 1 and an intercept of -1024.
+    auto volume = vtkSmartPointer<vtkImageData>::New();
+    volume->SetDimensions(side, side, side);
+    volume->AllocateScalars(VTK_UNSIGNED_SHORT, 1);
+    std::copy(phantom.GetVoxels().begin(), phantom.GetVoxels().end(),
+              static_cast<std::uint16_t*>(volume->GetScalarPointer()));
+    static const double axes[3][9] = {
+        {0, 1, 0, 0, 0, 1, 1, 0, 0}, {1, 0, 0, 0, 0, 1, 0, 1, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    auto reslice = vtkSmartPointer<vtkImageReslice>::New();
+    reslice->SetInputData(volume);
+    reslice->SetOutputDimensionality(2);
+    reslice->SetResliceAxesDirectionCosines(axes[axis]);
+    reslice->SetResliceAxesOrigin(side / 2.0, side / 2.0, side / 2.0);
+    reslice->SetInterpolationModeToLinear();
+    reslice->Update();
+    vtkImageData* cut = reslice->GetOutput();
+    int dimensions[3];
+    cut->GetDimensions(dimensions);
+    Visualization::Core::LUTLevelWidth window;
+    window.Init(volume, 1.0, -1024.0, centre, width);
+    vtkLookupTable* table = window.GetLookupTable();
+    const auto grey = [&](int x, int y) {
+        return table->MapValue(cut->GetScalarComponentAsDouble(x, y, 0, 0))[0] * 1.0;
+    };
+    return MeasurePicture(dimensions[0], dimensions[1], grey);
+}
+
+} // namespace ViewerTest

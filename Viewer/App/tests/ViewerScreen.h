@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Windows/FrameGeometry.h"
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+class PhantomVolume;
+
+// What the tests of the real viewer program read off its screen: where the skinned frame's parts and
+// the canvas's views lie, and the grey picture a plane view shows against the toolkit's own cut of the
+// phantom.
+namespace ViewerTest {
+
+// The skinned frame's parts as the framework lays them out on a maximised frame at that place (the
+// suite's art provider pushed when the process has none).
+VantelGUIFramework::Basics::FrameGeometry MaximisedGeometry(const wxRect& frame);
+
+// Where the canvas's four views show in the frame's screenshot: the client area under the notebook's
+// tab strip, in quarters (the built-in four views: axial top left, 3D top right, coronal bottom left,
+// sagittal bottom right), each under its 24-pixel toolbar strip. Without 3D, the axial view takes the
+// top half.
+struct ViewAreas {
+    wxRect canvas;
+    wxRect Quarter(int column, int row) const {
+        const int width = canvas.width / 2, height = canvas.height / 2;
+        return wxRect(canvas.x + column * width, canvas.y + row * height, width, height);
+    }
+    wxRect TopHalf() const { return wxRect(canvas.x, canvas.y, canvas.width, canvas.height / 2); }
+    static wxRect Strip(const wxRect& quarter) { return wxRect(quarter.x, quarter.y, quarter.width, 24); }
+    static wxRect View(const wxRect& quarter) {
+        return wxRect(quarter.x + 2, quarter.y + 26, quarter.width - 4, quarter.height - 28);
+    }
+};
+
+// The grey picture in a rectangle: the box of its pixels brighter than a trace, and the mean grey of the
+// middle half of that box (flips and quarter turns of a square picture keep it).
+struct GreyPicture {
+    wxRect box;
+    double middleMean = -1.0;
+};
+
+template <typename Grey> GreyPicture MeasurePicture(int width, int height, Grey grey) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (grey(x, y) > 12) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    GreyPicture picture;
+    if (right < left)
+        return picture;
+    picture.box = wxRect(left, top, right - left + 1, bottom - top + 1);
+    const int x0 = left + picture.box.width / 4, x1 = left + picture.box.width * 3 / 4;
+    const int y0 = top + picture.box.height / 4, y1 = top + picture.box.height * 3 / 4;
+    double sum = 0.0;
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++count)
+            sum += grey(x, y);
+    picture.middleMean = count > 0 ? sum / count : -1.0;
+    return picture;
+}
+
+// The slice a plane view shows: its grey pixels only, since the view's texts (the zoom, the slab) and
+// marks are coloured.
+GreyPicture ShownSlice(const wxImage& view);
+
+// The phantom's middle slice across an axis (0 x sagittal, 1 y coronal, 2 z axial) as the toolkit's
+// reslice cuts it, through the grey-level window the viewer shows the volume with.
+GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, double centre, double width);
+
+} // namespace ViewerTest

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Core/Images/PrintImageMap.h"
+#include "Core/Overlays/ImageOverlayBurner.h"
+
+#include "VisuCore/Layouts/VisuImageCollection.h"
+#include "VolumeLoading/DCMWriter.h"
+
+#include <wx/string.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class NxImage;
+
+namespace VeloCore {
+
+// One main record of a build: its UID (the side file's reference and the series of its data set), its
+// DICOM data set (null when it could not be made), the burned companion's data set at the same
+// position (null when there is none) and what the written file's map entry takes.
+struct PrintImageRecord {
+    std::string uid;
+    std::unique_ptr<Dicom::VolumeDataSet> dataSet;
+    std::unique_ptr<Dicom::VolumeDataSet> companion;
+    PrintImageEntry entry;
+};
+
+// Turns the images the visualization library rendered for one request (a layout, one view or the
+// sliced images of a slice type) into DICOM data sets, one per group of images with the same group
+// number, each with its overlay side file (per frame the overlay, the review information and the
+// window of a 2D view). With the cross-section output on, every group of a 2D view also gets a
+// companion: its images windowed, mirrored as the view orientation settings show them and with their
+// overlays burned in, as secondary captures of one series. The images are X-ray 3D frames of the
+// loaded volume's patient and study (the current data source's volume file is their source). The
+// image counter that numbers the records lives for the whole process. Made for one request on the GUI
+// thread; the burned copies live as long as the builder.
+class ImageCollectionBuilder {
+public:
+    explicit ImageCollectionBuilder(bool crossSectionOutput);
+    ~ImageCollectionBuilder();
+    ImageCollectionBuilder(const ImageCollectionBuilder&) = delete;
+    ImageCollectionBuilder& operator=(const ImageCollectionBuilder&) = delete;
+
+    // Oblique views as the second kind of oblique (the slicing tool's slice type 8).
+    void SetObliqueAsSecondKind(bool second) { m_ObliqueAsSecondKind = second; }
+    bool IsCrossSectionOutput() const { return m_CrossSectionOutput; }
+
+    // The records of the collection, in the order of its groups. The volume name is the medical
+    // object's in the registry (a group of another object gives nothing); layout mode 0 takes the view
+    // types from the pipelines alone; the spacings are the canvas's voxel spacing, by which the origins
+    // of mirrored companions move. A creation failure is logged and leaves its records without data
+    // sets.
+    std::vector<PrintImageRecord> BuildDicomsAndOverlays(const wxString& volumeName, const wxString& label,
+                                                         const VisuImageCollection& collection, int layoutMode,
+                                                         bool slicedImages, double spacingX, double spacingY,
+                                                         double spacingZ);
+    // Every record with a data set written into the folder as a file named after its SOP Instance UID
+    // (".dcm"); a companion into a new subfolder named after the record's UID, "." and the number of
+    // the companions met so far in this call, whose "*.dcm" files the entry lists. An empty map when
+    // nothing was written. No message, no log line of its own.
+    PrintImageMap WriteImageFiles(const wxString& volumeName, const wxString& label, const std::string& folder,
+                                  const VisuImageCollection& collection, bool angularSlicing, double spacingX,
+                                  double spacingY, double spacingZ);
+    void Reset();
+
+    // What a group's records take from the request.
+    struct Group {
+        std::vector<int> viewTypes;
+        std::vector<int> sideCodes;
+        std::vector<int> imageNumbers;
+        std::vector<std::shared_ptr<NxImage>> images;
+        std::vector<std::string> overlays;
+        std::vector<std::string> visualizations;
+        std::vector<std::array<double, 3>> positions;
+        std::vector<std::array<double, 6>> directions;
+        int cutTool = 0;
+        int groupNumber = 0;
+        bool reference = false;
+        double spacingX = -1.0, spacingY = -1.0, thirdSpacing = 1.0;
+        int sampleCode = 2;
+        double windowWidth = 4095.0, windowCenter = 2047.0;
+        int firstOrientation = 0, secondOrientation = 0;
+    };
+    // The mirroring of each image of a group as the view orientation settings show it (the transpose
+    // flag off).
+    static std::vector<DisplayFlip> ComputeDisplayFlips(const std::vector<std::array<double, 6>>& directions,
+                                                        int orientationCode, const std::vector<int>& sideCodes,
+                                                        int cutTool);
+    // Origins moved to the new first pixel of each mirrored image; nothing unless there are as many
+    // direction pairs as positions.
+    static void ShiftOriginsForFlips(const std::vector<std::shared_ptr<NxImage>>& sizes,
+                                     const std::vector<DisplayFlip>& flips,
+                                     const std::vector<std::array<double, 6>>& directions,
+                                     const std::array<double, 3>& spacing,
+                                     std::vector<std::array<double, 3>>& positions);
+    // The mirrored directions reversed; nothing unless there are as many flips as direction pairs.
+    static void FlipDirections(const std::vector<DisplayFlip>& flips, std::vector<std::array<double, 6>>& directions);
+
+private:
+    struct OverlayInfo {
+        std::vector<std::string> visualizations;
+        std::vector<std::string> overlays;
+        std::vector<std::string> processings;
+        int viewType = 0;
+    };
+
+    void AddImageGroup(const Group& group, const wxString& volumeName, const wxString& label, bool slicedImages,
+                       const std::array<double, 3>& spacing);
+    void AssignImageIdsAndReferences();
+    std::vector<PrintImageRecord> MakeOutputRecords();
+
+    bool m_CrossSectionOutput = false;
+    bool m_HasCrossSections = false;
+    bool m_ObliqueAsSecondKind = false;
+    std::vector<std::shared_ptr<NxImage>> m_KeptImages;
+    std::vector<Dicom::DerivedItem> m_Records;
+    std::vector<Dicom::DerivedItem> m_Companions;
+    // Per main record, the position of its companion in m_Companions; -1 for none (a 3D view, or the
+    // output off), so that a companion always goes with its own image.
+    std::vector<int> m_CompanionOf;
+    std::map<std::string, OverlayInfo> m_OverlayInfo;
+    std::string m_CompanionSeriesUid;
+};
+
+} // namespace VeloCore

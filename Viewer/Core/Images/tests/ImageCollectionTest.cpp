@@ -1,0 +1,343 @@
+// The image collection of a layout: one record per group of images, the references of cross sections,
+// the burned companions of 2D views, and the DICOM files written of them with their side files, judged
+// by dciodvfy, dcmdump and xmllint and read back through the image loader.
+#include "Core/Application/VeloCoreServices.h"
+#include "Core/Images/ImageCollectionBuilder.h"
+#include "Core/Images/TemporaryFolders.h"
+#include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
+#include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
+#include "Core/Overlays/OverlaySideFile.h"
+
+#include "AnnotationTesting.h"
+#include "VolumeFixtures.h"
+#include "AnnotationXmlTesting.h"
+#include "DrawingTesting.h"
+#include "GuiTest.h"
+
+#include "DataSet/ImageDataRow.h"
+#include "DataSources/IOWrapperManager.h"
+#include "DataTypes/UIDGenerator.h"
+#include "DicomDump.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "DicomImageLoader/DicomImageLoader.h"
+#include "ExternalTool.h"
+#include "Image/NxImage.h"
+#include "ScopedTempDir.h"
+#include "VisuCore/Enums/PipelineType.h"
+#include "VolumeLoading/VolumeDataSet.h"
+
+#include "Annotation/Shapes/GraphicObjectLine.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+using namespace VeloCore;
+namespace fs = std::filesystem;
+using P = PipelineType;
+
+namespace {
+
+constexpr int Axial = 0x200001, Coronal = 0x200002, Sagittal = 0x200004, View3D = 0x100001;
+constexpr int Side = 24;
+
+class LoadedVolume : public VeloMedicalObject3DInfo {
+public:
+    bool HoldsVolume() const override { return true; }
+};
+
+// A 12-bit slice whose samples rise along the rows.
+std::shared_ptr<NxImage> Slice(int shift = 0) {
+    auto image = std::make_shared<NxImage>();
+    image->Create(NxBuffer2DInfo(Side, Side, 1, 12, true));
+    for (int y = 0; y < Side; ++y) {
+        auto* row = reinterpret_cast<uint16_t*>(image->GetPlane(0) + y * image->GetPitch());
+        for (int x = 0; x < Side; ++x)
+            row[x] = static_cast<uint16_t>((x * 150 + y * 20 + shift) & 0xFFF);
+    }
+    return image;
+}
+
+// A rendering of a 3D view: 8-bit RGB.
+std::shared_ptr<NxImage> Rendering() {
+    auto image = std::make_shared<NxImage>();
+    image->Create(Side, Side, 3, 8);
+    for (int c = 0; c < 3; ++c)
+        std::memset(image->GetPlane(c), 40 * (c + 1), static_cast<std::size_t>(image->GetPitch()) * Side);
+    return image;
+}
+
+// The annotation layers document of one red line in pixel units.
+std::string RedLine() {
+    AnnotationTest::OwnedLayers layers;
+    AnnotationTest::AddLayer(layers, 1, "measures")
+        ->Add(new Annotation::GraphicObjectLine(AnnotationTest::PointAt(4, 6), AnnotationTest::PointAt(18, 6),
+                                               Annotation::GraphicObjectUnitPixel,
+                                               AnnotationTest::ModelColour(wxColour(255, 0, 0)), 1,
+                                               Annotation::PenStyleSolid, Annotation::BrushStyleTransparent));
+    return AnnotationTest::PrintNode(*AnnotationTest::WriteToElement(layers)->FirstChildElement("Layers"));
+}
+
+VisuImageContainer Image(int pipeline, int group, bool reference = false, const std::string& overlay = "",
+                         std::shared_ptr<NxImage> pixels = Slice()) {
+    VisuImageContainer image;
+    image.SetImage(std::move(pixels));
+    image.SetViewType(pipeline);
+    image.SetGroupNumber(group);
+    image.SetMainImage(reference);
+    image.SetPixelSpacing(0.5, 0.5);
+    image.SetWindow(2000, 1000);
+    image.SetGeometry(Vector3d(0, 0, group), Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    image.SetSecondName(overlay);
+    image.SetThirdName("<reviewInfo version=\"1\"/>");
+    return image;
+}
+
+class ImageCollection : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    }
+    void SetUp() override {
+        if (!g_GuiAvailable)
+            GTEST_SKIP() << "no X display";
+        fs::create_directories(dir.File("patients/Doe/CT"));
+        int32_t mode = IOWrapperManager::FileSystem;
+        ASSERT_TRUE(IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(VolumeLoadingTest::WriteSourceSeries(dir.File("patients/Doe/CT"))), "Lumetra", "1.0"));
+        token = Services::MedicalObjects().Install(&registry);
+        ASSERT_NE(registry.GetOrCreate("Volume", 1), nullptr);
+    }
+    void TearDown() override { IOWrapperManager::Instance().Release(); }
+
+    OrvaneTest::ScopedTempDir dir;
+    VeloMedicalObjectRegistry registry{[] { return std::make_unique<LoadedVolume>(); }};
+    Orvane::ServiceToken token;
+};
+
+// The frame uids and the processing contents of a side file.
+struct SideFile {
+    std::string reference;
+    std::vector<std::string> uids;
+    std::vector<bool> windows;
+};
+
+SideFile ReadSideFile(const Portability::XmlStream& text) {
+    SideFile side;
+    pugi::xml_document document;
+    if (!document.load_string(text.GetText().c_str()))
+        return side;
+    side.reference = document.select_node("//processings").node().attribute("reference").value();
+    for (const pugi::xpath_node& node : document.select_nodes("//processings/processing")) {
+        side.uids.push_back(node.node().attribute("uid").value());
+        side.windows.push_back(bool(node.node().child("voilut")));
+    }
+    return side;
+}
+
+std::vector<std::string> ReferencedUids(Dicom::VolumeDataSet& dataSet) {
+    Orvane::DataModule::ImageDataRow* image = nullptr;
+    std::vector<std::string> uids;
+    if (!dataSet.GetImageRow(image, -1) || image == nullptr)
+        return uids;
+    for (unsigned i = 0; i < image->m_ReferencedImageSequence.Count(); ++i)
+        uids.push_back(image->m_ReferencedImageSequence.GetValue(i).m_SOPInstanceUID.GetValue());
+    return uids;
+}
+
+} // namespace
+
+TEST_F(ImageCollection, ImagesOfOneGroupMakeOneRecordAndANewGroupNumberANewOne) {
+    ImageCollectionBuilder builder(false);
+    const VisuImageCollection collection = {Image(P::PL_Z, 1), Image(P::PL_Z, 1), Image(P::PL_Y, 2),
+                                            Image(P::PL_Y, 3), Image(P::PL_Z, 4), Image(P::PL_X, 4, true)};
+    std::vector<PrintImageRecord> records =
+        builder.BuildDicomsAndOverlays("Volume", "Label", collection, 0, false, 0.5, 0.5, 0.5);
+    ASSERT_EQ(records.size(), 4u);
+    const std::vector<int> viewTypes = {Axial, Coronal, Coronal, Axial};
+    const std::vector<unsigned> frames = {2, 1, 1, 2};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(records[i].dataSet);
+        EXPECT_EQ(records[i].dataSet->GetFrameCount(), frames[i]);
+        EXPECT_EQ(records[i].entry.viewType, viewTypes[i]);
+        EXPECT_FALSE(records[i].companion);
+        const SideFile side = ReadSideFile(records[i].entry.overlay);
+        EXPECT_EQ(side.reference, records[i].uid);
+        ASSERT_EQ(side.uids.size(), frames[i]);
+        EXPECT_EQ(side.uids.back(), records[i].dataSet->GetSopInstanceUid() + "." + std::to_string(frames[i] - 1));
+        EXPECT_EQ(side.windows, std::vector<bool>(frames[i], true));
+    }
+    // A group's single values are its last image's, its view type its first one's.
+    EXPECT_FALSE(records[0].entry.reference);
+    EXPECT_TRUE(records[3].entry.reference);
+    // Images of another volume, or none, make no record.
+    EXPECT_TRUE(builder.BuildDicomsAndOverlays("Other", "", collection, 0, false, 1, 1, 1).empty());
+    EXPECT_TRUE(builder.BuildDicomsAndOverlays("Volume", "", {}, 0, false, 1, 1, 1).empty());
+}
+
+TEST_F(ImageCollection, CrossSectionsReferTheAxialLocalizerAndTheirOwnOfTheOthers) {
+    ImageCollectionBuilder builder(false);
+    const VisuImageCollection sections = {Image(P::PL_Z, 1, true),  Image(P::PL_Y, 2, true),
+                                          Image(P::PL_X, 3, true),  Image(P::PL_PATH1, 4),
+                                          Image(P::PL_PATH1, 5)};
+    std::vector<PrintImageRecord> records =
+        builder.BuildDicomsAndOverlays("Volume", "", sections, 0, false, 0.5, 0.5, 0.5);
+    ASSERT_EQ(records.size(), 5u);
+    for (const PrintImageRecord& record : records)
+        ASSERT_TRUE(record.dataSet);
+    const std::string axial = records[0].dataSet->GetSopInstanceUid();
+    EXPECT_EQ(ReferencedUids(*records[3].dataSet),
+              (std::vector<std::string>{axial, records[1].dataSet->GetSopInstanceUid()}));
+    EXPECT_EQ(ReferencedUids(*records[4].dataSet),
+              (std::vector<std::string>{axial, records[2].dataSet->GetSopInstanceUid()}));
+    EXPECT_TRUE(ReferencedUids(*records[0].dataSet).empty());
+
+    // Without cross sections every slice refers to every localizer.
+    const VisuImageCollection slices = {Image(P::PL_Z, 1, true), Image(P::PL_Y, 2, true), Image(P::PL_Z, 3)};
+    records = builder.BuildDicomsAndOverlays("Volume", "", slices, 0, false, 0.5, 0.5, 0.5);
+    ASSERT_EQ(records.size(), 3u);
+    ASSERT_TRUE(records[2].dataSet);
+    EXPECT_EQ(ReferencedUids(*records[2].dataSet),
+              (std::vector<std::string>{records[0].dataSet->GetSopInstanceUid(),
+                                        records[1].dataSet->GetSopInstanceUid()}));
+}
+
+TEST_F(ImageCollection, OnlyTwoDViewsGetACompanionAndOnlyWithTheOutputOn) {
+    const VisuImageCollection collection = {Image(P::PL_3D, 1), Image(P::PL_Z, 2)};
+    ImageCollectionBuilder on(true);
+    std::vector<PrintImageRecord> records = on.BuildDicomsAndOverlays("Volume", "", collection, 0, false, 1, 1, 1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].entry.viewType, View3D);
+    EXPECT_FALSE(records[0].companion);
+    // A 3D view's frames carry no window.
+    EXPECT_EQ(ReadSideFile(records[0].entry.overlay).windows, std::vector<bool>{false});
+    ASSERT_TRUE(records[1].companion);
+    EXPECT_EQ(records[1].companion->GetKind(), Dicom::VolumeDataSet::ImageKind::SecondaryCapture);
+
+    ImageCollectionBuilder off(false);
+    records = off.BuildDicomsAndOverlays("Volume", "", collection, 0, false, 1, 1, 1);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_FALSE(records[0].companion);
+    EXPECT_FALSE(records[1].companion);
+}
+
+TEST_F(ImageCollection, AnEmptyCollectionWritesNothing) {
+    ImageCollectionBuilder builder(true);
+    EXPECT_TRUE(builder.WriteImageFiles("Volume", "", dir.Path(), {}, false, 1, 1, 1).empty());
+    // The folder holds only the source volume's patient folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ImageCollection, BurnedCopiesAreNumberedInOrderAndAFailingOneKeepsTheNextOnesNumber) {
+    // The second record's folder is taken before the call, under the name its UID will have: the
+    // records' UIDs are the next ones of the process's generator. A clock that ticks between makes
+    // another name; the attempt is then made again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::string folder = dir.File("print" + std::to_string(attempt));
+        fs::create_directories(folder);
+        const std::string probe = Orvane::DataModule::UIDGenerator::NewUID(Orvane::DataModule::UIDGenerator::Series);
+        const std::string prefix = probe.substr(0, probe.rfind('.') + 1);
+        const long counter = std::stol(probe.substr(probe.rfind('.') + 1));
+        // The companions' series, then one UID per record.
+        const std::string second = prefix + std::to_string(counter + 3);
+        fs::create_directory(folder + "/" + second + ".1");
+
+        ImageCollectionBuilder builder(true);
+        const VisuImageCollection collection = {Image(P::PL_Z, 1), Image(P::PL_Y, 2), Image(P::PL_X, 3)};
+        const PrintImageMap files = builder.WriteImageFiles("Volume", "", folder, collection, false, 1, 1, 1);
+        ASSERT_EQ(files.size(), 3u);
+        std::map<int, std::vector<std::string>> companions;
+        for (const auto& [path, entry] : files) {
+            EXPECT_EQ(fs::path(path).parent_path(), fs::path(folder));
+            companions[entry.viewType] = entry.companionFiles;
+        }
+        if (!companions[Coronal].empty())
+            continue;
+        ASSERT_EQ(companions[Axial].size(), 1u);
+        ASSERT_EQ(companions[Sagittal].size(), 1u);
+        const std::string axialFolder = fs::path(companions[Axial][0]).parent_path().filename().string();
+        const std::string sagittalFolder = fs::path(companions[Sagittal][0]).parent_path().filename().string();
+        EXPECT_EQ(axialFolder.substr(axialFolder.size() - 2), ".0");
+        EXPECT_EQ(sagittalFolder.substr(sagittalFolder.size() - 2), ".2");
+        EXPECT_EQ(sagittalFolder, prefix + std::to_string(counter + 4) + ".2");
+        EXPECT_TRUE(fs::is_empty(folder + "/" + second + ".1"));
+        return;
+    }
+    FAIL() << "the second record's UID was never foreseen";
+}
+
+// A 3D view's colour rendering first, as in a layout: it does not keep the others from being written.
+TEST_F(ImageCollection, WrittenFilesPassTheIodCheckAndTheDumpAndTheirSideFilesTheXmlCheck) {
+    const std::string folder = TemporaryFolders::ScreenshotsFolder();
+    ASSERT_FALSE(folder.empty());
+    ImageCollectionBuilder builder(true);
+    const VisuImageCollection collection = {Image(P::PL_Z, 1, true, RedLine()), Image(P::PL_Y, 2, false, RedLine()),
+                                            Image(P::PL_Y, 2, false, "", Slice(7)), Image(P::PL_X, 3)};
+    VisuImageCollection layout = {Image(P::PL_3D, 0, false, "", Rendering())};
+    layout.insert(layout.end(), collection.begin(), collection.end());
+    const PrintImageMap files = builder.WriteImageFiles("Volume", "Slices", folder, layout, true, 1, 1, 1);
+    ASSERT_EQ(files.size(), 4u);
+    std::vector<std::string> written;
+    for (const auto& [path, entry] : files) {
+        written.push_back(path);
+        written.insert(written.end(), entry.companionFiles.begin(), entry.companionFiles.end());
+        EXPECT_EQ(entry.companionFiles.size(), entry.viewType == Coronal ? 2u : entry.viewType == View3D ? 0u : 1u);
+        std::string sideFile;
+        ASSERT_TRUE(WriteOverlayTempFile(entry.overlay, folder, sideFile));
+        if (OrvaneTest::HaveTool("xmllint")) {
+            EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", sideFile}).Succeeded()) << sideFile;
+        }
+    }
+    EXPECT_EQ(written.size(), 8u);
+    for (const std::string& file : written) {
+        SCOPED_TRACE(file);
+        if (OrvaneTest::HaveTool("dcmdump")) {
+            EXPECT_TRUE(OrvaneTest::RunTool({"dcmdump", "-q", "-E", file}).Succeeded());
+        }
+        if (OrvaneTest::HaveTool("dciodvfy")) {
+            EXPECT_EQ(OrvaneTest::DciodvfyErrors(file), "");
+        }
+    }
+    if (!OrvaneTest::HaveTool("dciodvfy") || !OrvaneTest::HaveTool("dcmdump"))
+        std::printf("dciodvfy or dcmdump is missing: the files are not all judged\n");
+}
+
+TEST_F(ImageCollection, ABurnedCopyDiffersFromItsWindowedSourceOnlyWhereItsOverlayIsDrawn) {
+    const std::shared_ptr<NxImage> source = Slice();
+    ImageCollectionBuilder builder(true);
+    const VisuImageCollection collection = {Image(P::PL_Z, 1, false, RedLine(), source),
+                                            Image(P::PL_Z, 2, false, "", source)};
+    const PrintImageMap files = builder.WriteImageFiles("Volume", "", dir.Path(), collection, false, 1, 1, 1);
+    ASSERT_EQ(files.size(), 2u);
+    std::vector<NxImage> burned(2);
+    for (const auto& [path, entry] : files) {
+        ASSERT_EQ(entry.companionFiles.size(), 1u);
+        const bool withOverlay = entry.overlay.GetText().find("<Layers") != std::string::npos;
+        ASSERT_TRUE(DicomImageLoader::LoadFile(entry.companionFiles[0], burned[withOverlay ? 0 : 1], 0, 0, false,
+                                               nullptr));
+    }
+    // The windowed source as the image loader windows it.
+    NxImage windowed;
+    ASSERT_TRUE(windowed.Create(NxBuffer2DInfo(Side, Side, 1, 8, true)));
+    ASSERT_TRUE(DicomImageLoader::ApplyRescaleAndWindow(*source, windowed, 1.0, 0.0, 1000, 2000, 0, false));
+    int differing = 0;
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int plain = burned[1].GetPlane(c)[y * burned[1].GetPitch() + x];
+                const int drawn = burned[0].GetPlane(c)[y * burned[0].GetPitch() + x];
+                const int expected = windowed.GetPlane(0)[y * windowed.GetPitch() + x];
+                EXPECT_EQ(plain, expected) << x << "," << y;
+                if (drawn == plain)
+                    continue;
+                ++differing;
+                // The line runs from (4, 6) to (18, 6) of an image whose rows count up from the bottom.
+                EXPECT_TRUE(x >= 3 && x <= 19 && std::abs(y - (Side - 1 - 6)) <= 1) << x << "," << y;
+            }
+    EXPECT_GT(differing, 0);
+}

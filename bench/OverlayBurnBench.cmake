@@ -1,0 +1,1 @@
+orvane_add_benchmark(OverlayBurnBench SOURCES OverlayBurnBench.cpp LIBS VeloCore NxImage)

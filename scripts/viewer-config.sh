@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Sourced by the commands that run the viewer of a Release build (scripts/run-viewer.sh,
+# scripts/run-browser.sh) with the build folder as its argument: writes the viewer's configuration of its
+# own, touching none of the user's settings. The root with the rendering catalogue, the windowing presets
+# and the annotation presets, named by "AppDataPath" in the machine-wide file beside the program; the
+# per-user settings in the local file beside it; a machine-wide registry of its own under the build
+# folder (exported as ORVANE_REGISTRY_MACHINE_DIR), in which the implant library finds the same root.
+build=$1
+program_dir="$build/Viewer"
+root="$build/viewer-config"
+mkdir -p "$root/Tessaly/RenderingParameters" "$root/Tessaly/WindowingPresets" "$root/Tessaly/AnnotationPresets"
+cat > "$root/Tessaly/RenderingParameters/RenderingConfigParameters.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<RenderingParameters version="3.0">
+ <ManufacturerAkas/>
+ <Manufacturers/>
+ <ColorSets/>
+ <Associations/>
+</RenderingParameters>
+XML
+cat > "$root/Tessaly/WindowingPresets/WindowingPresetsConfig.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<WindowingPresets version="1.0">
+ <ApplicationModes><ApplicationMode key="Dental" IdApplicationMode="1"/></ApplicationModes>
+ <VOILuts><VOILut key="Bone" WindowCenter="1000" WindowWidth="3000" issystem="1" label="Bone"/></VOILuts>
+ <Associations><Association keyApplicationMode="1" default="1" favorite="1" keyVOILut="Bone"/></Associations>
+ <Defaults><Default name="VOILutsID" value="1"/></Defaults>
+</WindowingPresets>
+XML
+cat > "$root/Tessaly/AnnotationPresets/AnnotationPresets.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<AnnotationPresets version="1.0"><Annotations/></AnnotationPresets>
+XML
+escaped_root=$(printf '%s' "$root" | sed 's/[\\"]/\\&/g')
+printf 'AppDataPath="%s"\n' "$escaped_root" > "$program_dir/GlobalConfig.ini"
+[ -f "$program_dir/LocalConfig.ini" ] || : > "$program_dir/LocalConfig.ini"
+# The sample opens at once: the patient dialog offers no reformat step for its device family ("Others").
+if ! grep -q 'm_keywordreformatActivation' "$program_dir/LocalConfig.ini"; then
+  printf '%s\n' '[Tessaly/MPR]' 'MPRSpacing="1000"' \
+    'm_keywordreformatActivation="Undef|false|BX3D|false|BX9P|true|PanoStar 500|false|BXC1|false|BXC2|false|BXL|false|Others|false|"' \
+    >> "$program_dir/LocalConfig.ini"
+fi
+# The machine-wide registry of the viewer's own, under the build folder: the implant library finds the
+# same root there and keeps its folder "Implant Library" in it.
+export ORVANE_REGISTRY_MACHINE_DIR="$build/viewer-registry"
+"$build/tools/Settings/store-setting" "Classes/VANTEL" AppDataPath "$root"
+
