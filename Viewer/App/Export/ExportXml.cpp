@@ -19,6 +19,15 @@ wxXmlNode* AppendElement(wxXmlNode* parent, const char* name) {
     return element;
 }
 
+void AppendAfter(wxXmlNode& parent, wxXmlNode*& last, wxXmlNode* child) {
+    if (last == nullptr)
+        parent.AddChild(child);
+    else
+        last->SetNext(child);
+    child->SetParent(&parent);
+    last = child;
+}
+
 bool ExportXmlBytes(const wxXmlDocument& document, std::string& bytes) {
     wxMemoryOutputStream out;
     if (!document.Save(out, 2))

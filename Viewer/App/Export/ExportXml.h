@@ -14,6 +14,9 @@ wxXmlNode* StartVantelDocument(wxXmlDocument& document, const char* type);
 // A new element appended as the parent's last child (the toolkit's constructor with a parent makes a
 // first one).
 wxXmlNode* AppendElement(wxXmlNode* parent, const char* name);
+// The child appended after `last`, the parent's last child so far (null for none), which then becomes
+// `child`: long lists are built without walking the children for each new one.
+void AppendAfter(wxXmlNode& parent, wxXmlNode*& last, wxXmlNode* child);
 
 // The bytes of an XML document of the export media (the browser's configuration, the burning program's
 // copy command) as the toolkit's writer gives them: the declaration line, one element a line indented by

@@ -1,12 +1,19 @@
 #include "App/Export/PrintManager.h"
 
+#include "App/Export/ExportXml.h"
+#include "App/Export/CrossSections.h"
+#include "App/Export/FcWrapper.h"
 #include "App/Export/SnapshotManager.h"
 #include "App/Languages/VeloLocalisation.h"
 #include "App/Views/IVeloCanvas3D.h"
 
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
+#include "Core/Images/ImageCollectionBuilder.h"
 #include "Core/Images/TemporaryFolders.h"
+#include "Core/Overlays/OverlaySideFile.h"
+#include "Core/Parameters/VeloParamTemplates.h"
+#include "Core/Vocabulary/VisuConversions.h"
 
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Win32/FileReplace.h"
@@ -14,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <wx/dir.h>
 #include <wx/intl.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
@@ -23,84 +31,114 @@
 namespace VeloCore {
 namespace {
 
+bool g_CrossSectionOutput = false;
+
 std::string Utf8(const wxString& text) {
     return std::string(text.utf8_str());
 }
 
-// Slice types and the 2D view types that show them, as the slicing tool names them.
-std::vector<int> ViewTypesOfSliceType(int sliceType) {
-    switch (sliceType) {
-    case 1:
-        return {0x200001};
-    case 2:
-        return {0x200002};
-    case 3:
-        return {0x200004};
-    case 4:
-        return {0x200008};
-    case 5:
-    case 8:
-        return {0x200010};
-    case 6:
-        return {0x200400, 0x200800};
-    case 7:
-        return {0x200100, 0x200200};
-    case 9:
-        return {0x200020};
-    case 10:
-        return {0x200040};
-    case 11:
-        return {0x200080};
-    default:
-        return {};
-    }
+bool IsExecutable(const wxFileName& program) {
+    return program.IsOk() && !program.GetFullName().empty() && program.FileExists() &&
+           ::access(program.GetFullPath().utf8_str(), X_OK) == 0;
 }
+
+bool IsReadableFile(const wxFileName& file) {
+    return file.FileExists() && file.IsFileReadable();
+}
+
 
 } // namespace
 
-PrintManager& PrintManager::GetInstance() {
-    static PrintManager manager;
-    return manager;
-}
-
-std::string PrintManager::GetPrintApplication() const {
+PrintManager::PrintManager() {
     VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
     paths.SetRootPath("FilmComposer");
     wxString folder;
     wxString target;
-    if (!paths.ReadString("InstallDir", folder, false) || !paths.ReadString("Target", target, false))
-        return std::string();
-    wxFileName program(folder, wxString());
-    program.SetFullName(target);
-    const std::string path = Utf8(program.GetFullPath());
-    return program.FileExists() && ::access(path.c_str(), X_OK) == 0 ? path : std::string();
+    if (!paths.ReadString("InstallDir", folder, false) || !paths.ReadString("Target", target, false) ||
+        target.empty())
+        return;
+    // The folder as it is named, then read as a full path whose last part the program's name replaces.
+    wxFileName inFolder(folder, wxString());
+    inFolder.SetFullName(target);
+    wxFileName asPath(folder);
+    asPath.SetFullName(target);
+    for (const wxFileName& program : {inFolder, asPath})
+        if (IsExecutable(program)) {
+            m_PrintApplication = Utf8(program.GetFullPath());
+            return;
+        }
 }
 
-bool PrintManager::HasPrintApplication() const {
-    return !GetPrintApplication().empty();
+PrintManager::~PrintManager() = default;
+
+void PrintManager::SetCrossSectionOutput(bool on) {
+    g_CrossSectionOutput = on;
 }
 
-wxFileName PrintManager::GetTemplateFile(const wxString& title) const {
+bool PrintManager::IsCrossSectionOutput() {
+    return g_CrossSectionOutput;
+}
+
+wxFileName PrintManager::GetTemplateFolder() const {
     VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
-    for (const char* extension : {"rpt", "xml"}) {
-        const wxFileName file(paths.GetConfigFilePath("PrintTemplates", title + "." + extension));
-        if (file.FileExists())
-            return file;
-    }
-    AppManager::GetInstance().Log(3, "Warning unable to find print template for %s", Utf8(title).c_str());
+    paths.SetRootPath("Shared");
+    wxString folder;
+    if (!paths.ReadString("TemplateDir", folder, false) || folder.empty())
+        return wxFileName();
+    return wxFileName(folder, wxString());
+}
+
+wxFileName PrintManager::GetScreenshotsFolder() const {
+    const std::string folder = TemporaryFolders::ScreenshotsFolder();
+    return folder.empty() ? wxFileName() : wxFileName(wxString::FromUTF8(folder), wxString());
+}
+
+wxFileName PrintManager::GetPrintTemplate(const wxString& layoutName) const {
+    VeloParamTemplates templates;
+    templates.Load(wxString());
+    const auto found = templates.m_PrintTemplates.find(layoutName);
+    const wxString name = found != templates.m_PrintTemplates.end() ? found->second : wxString();
+    const wxFileName folder = GetTemplateFolder();
+    if (!folder.GetPath().empty())
+        for (const char* extension : {"rpt", "xml"}) {
+            wxFileName file(folder.GetPath(), name, extension);
+            if (IsReadableFile(file))
+                return file;
+        }
+    AppManager::GetInstance().Log(3, "Warning unable to find print template for %s", Utf8(layoutName).c_str());
     return wxFileName();
 }
 
-bool PrintManager::CheckTemplate(const wxString& templatePath, wxString& message) const {
+bool PrintManager::ListPrintTemplates(std::vector<wxFileName>& templates) const {
+    templates.clear();
+    const wxString folder = GetTemplateFolder().GetPath();
+    if (folder.empty() || !wxDir::Exists(folder))
+        return false;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxString(), wxDIR_FILES); more; more = dir.GetNext(&name)) {
+        const wxFileName file(folder, name);
+        if (file.IsFileReadable())
+            templates.push_back(file);
+    }
+    return !templates.empty();
+}
+
+bool PrintManager::CanPrint(const std::string& templatePath, wxString& message) const {
     if (!HasPrintApplication()) {
         message = wxGetTranslation("No printing application available.");
         return false;
     }
-    if (templatePath.empty() || !wxFileName::FileExists(templatePath)) {
+    if (templatePath.empty() || !wxFileName::FileExists(wxString::FromUTF8(templatePath))) {
         message = wxGetTranslation("No Print template defined");
         return false;
     }
     return true;
+}
+
+bool PrintManager::CanPrint(const std::string& templatePath) const {
+    wxString message;
+    return CanPrint(templatePath, message);
 }
 
 std::string PrintManager::NewPrivateFile(const std::string& prefix, const std::string& suffix) {
@@ -111,104 +149,129 @@ std::string PrintManager::NewPrintFile(const std::string& prefix, const std::str
     return TemporaryFolders::NewFile(TemporaryFolders::PrintFolder(), prefix, suffix);
 }
 
-bool PrintManager::LaunchPrint(const PrintImageMap& images, const wxString& templatePath, bool deleteImages) {
-    wxString message;
-    if (!CheckTemplate(templatePath, message))
-        return false;
-    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "FilmComposerCommand");
-    root->AddAttribute("template", templatePath);
-    root->AddAttribute("deleteImages", deleteImages ? "true" : "false");
-    root->AddAttribute("deleteOverlayFiles", "true");
-    wxXmlNode* last = nullptr;
-    for (const auto& [path, entry] : images) {
-        auto* image = new wxXmlNode(wxXML_ELEMENT_NODE, "Image");
-        image->AddAttribute("file", wxString::FromUTF8(path));
-        image->AddAttribute("localizer", entry.reference ? "true" : "false");
-        auto* overlay = new wxXmlNode(wxXML_ELEMENT_NODE, "Overlay");
-        overlay->AddChild(
-            new wxXmlNode(wxXML_CDATA_SECTION_NODE, wxString(), wxString::FromUTF8(entry.overlay.GetText())));
-        image->AddChild(overlay);
-        if (last == nullptr)
-            root->AddChild(image);
-        else
-            last->SetNext(image);
-        last = image;
+void PrintManager::WriteOverlayFiles(PrintImageMap& images) const {
+    for (auto& [path, entry] : images) {
+        if (entry.overlay.IsEmpty())
+            continue;
+        std::string file;
+        if (WriteOverlayTempFile(entry.overlay, TemporaryFolders::PrintFolder(), file))
+            entry.overlay = Portability::XmlStream(file);
     }
-    wxXmlDocument document;
-    document.SetRoot(root);
-    wxStringOutputStream text;
-    const std::string commandFile = NewPrintFile("PrintCommand_", ".xml");
-    if (commandFile.empty() || !document.Save(text) ||
-        !Platform::Win32::ReplaceFileContents(commandFile, Utf8(text.GetString()))) {
-        if (!commandFile.empty())
-            std::remove(commandFile.c_str());
-        return false;
-    }
-    const std::string program = GetPrintApplication();
-    const std::vector<std::string> arguments = {
-        "--Language=" + Utf8(VeloLocalisation::GetInstance().GetLanguage()), "--CommandFile=" + commandFile};
-    AppManager::GetInstance().Log(3, "wxExecute call: %s %s %s", program.c_str(), arguments[0].c_str(),
-                                  arguments[1].c_str());
-    return Platform::Win32::StartProcess(program, arguments);
 }
 
-bool PrintManager::PrintInProcess(const wxString&, const wxString&, IVeloCanvas3D* canvas, bool) {
+bool PrintManager::WriteCommandFile(const std::string& commandFile, const std::string& templatePath,
+                                    const PrintImageMap& images, bool deleteImages) const {
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, "FilmComposerCommand");
+    root->AddAttribute("version", "1.0");
+    wxXmlDocument document;
+    // Version 1.0: XML readers refuse other versions.
+    document.SetVersion("1.0");
+    document.SetFileEncoding("UTF-8");
+    document.SetRoot(root);
+    wxXmlNode* last = nullptr;
+    auto* templateNode = new wxXmlNode(wxXML_ELEMENT_NODE, "template");
+    templateNode->AddAttribute("path", wxString::FromUTF8(templatePath));
+    AppendAfter(*root, last, templateNode);
+    auto* screenshots = new wxXmlNode(wxXML_ELEMENT_NODE, "screenshots");
+    screenshots->AddAttribute("deleteImages", deleteImages ? "true" : "false");
+    screenshots->AddAttribute("deleteOverlayFiles", "true");
+    AppendAfter(*root, last, screenshots);
+    wxXmlNode* lastShot = nullptr;
+    for (const auto& [path, entry] : images) {
+        auto* shot = new wxXmlNode(wxXML_ELEMENT_NODE, "screenshot");
+        shot->AddAttribute("dcmfile", wxString::FromUTF8(path));
+        shot->AddAttribute("overlayfile", wxString::FromUTF8(entry.overlay.GetText()));
+        AppendAfter(*screenshots, lastShot, shot);
+    }
+    auto* gallery = new wxXmlNode(wxXML_ELEMENT_NODE, "imagegallery");
+    AppendAfter(*root, last, gallery);
+    wxXmlNode* lastGallery = nullptr;
+    const SnapshotManager& snapshots = SnapshotManager::GetInstance();
+    AppendAfter(*gallery, lastGallery, snapshots.GetScreenShotsXml().release());
+    AppendAfter(*gallery, lastGallery, snapshots.GetLinksXml().release());
+    wxStringOutputStream text;
+    return document.Save(text, 1) && Platform::Win32::ReplaceFileContents(commandFile, Utf8(text.GetString()));
+}
+
+bool PrintManager::LaunchPrintApplication(PrintImageMap& images, const std::string& templatePath,
+                                          bool deleteImages) {
+    if (!CanPrint(templatePath))
+        return false;
+    WriteOverlayFiles(images);
+    const std::string commandFile = NewPrintFile("", ".xml");
+    if (commandFile.empty())
+        return false;
+    if (!WriteCommandFile(commandFile, templatePath, images, deleteImages)) {
+        std::remove(commandFile.c_str());
+        return false;
+    }
+    // An argument vector: no text of a path or a language name can change what runs.
+    const std::vector<std::string> arguments = {
+        "--Language=" + Utf8(VeloLocalisation::GetInstance().GetLanguage()), "--CommandFile=" + commandFile};
+    AppManager::GetInstance().Log(3, "wxExecute call: %s", (m_PrintApplication + " " + arguments[0] + " " +
+                                                           arguments[1]).c_str());
+    return Platform::Win32::StartProcess(m_PrintApplication, arguments);
+}
+
+PrintImageMap PrintManager::WriteImages(ImageCollectionBuilder& builder, const wxString& volumeName,
+                                        const wxString& label, IVeloCanvas3D& canvas, const std::string& folder,
+                                        const VisuImageCollection& collection) {
+    double x = -1.0, y = -1.0, z = -1.0;
+    canvas.GetVoxelSpacing(x, y, z);
+    if (folder.empty())
+        return PrintImageMap();
+    return builder.WriteImageFiles(volumeName, label, folder, collection, canvas.GetAngularSlicingFlag(), x, y, z);
+}
+
+bool PrintManager::PrintLayoutImages(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas,
+                                     const std::string& templatePath, PrintImageMap& images) {
     if (canvas == nullptr)
         return false;
-    ++m_InProcessPrints;
+    VisuImageCollection collection;
+    const bool collected = canvas->GetLayoutImages(collection, 0);
+    if (!collected)
+        return false;
+    ImageCollectionBuilder builder(false);
+    // What the print program reads goes where it can read it after the viewer has ended.
+    images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::PrintFolder(), collection);
+    return LaunchPrintApplication(images, templatePath, true) && collected;
+}
+
+bool PrintManager::PrintSlicedImages(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas,
+                                     int sliceType, const std::string& templatePath, PrintImageMap& images,
+                                     bool print) {
+    const std::vector<int> viewTypes = SliceTypeToViewTypes(sliceType);
+    if (canvas == nullptr || viewTypes.empty())
+        return false;
+    VisuImageCollection collection;
+    if (!canvas->CreateSlicedImages(viewTypes.front(), collection))
+        return false;
+    ImageCollectionBuilder builder(g_CrossSectionOutput);
+    builder.SetObliqueAsSecondKind(sliceType == 8);
+    // Stored as cross sections by the data source, which moves them out of the private folder.
+    images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::ScreenshotsFolder(), collection);
+    UpdateSnapshotManager(builder, images);
+    return !print || LaunchPrintApplication(images, templatePath, false);
+}
+
+bool PrintManager::SnapshotViewImage(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas,
+                                     int view, PrintImageMap& images) {
+    if (canvas == nullptr)
+        return false;
+    VisuImageCollection collection;
+    if (!canvas->GetLayoutImage(view, collection))
+        return false;
+    ImageCollectionBuilder builder(g_CrossSectionOutput);
+    images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::ScreenshotsFolder(), collection);
+    if (images.size() != 1)
+        return false;
+    UpdateSnapshotManager(builder, images);
     return true;
 }
 
-std::string PrintManager::WriteViewImage(IVeloCanvas3D* canvas, int viewType, const std::string& folder) {
-    const std::string reserved = TemporaryFolders::NewFile(folder, "Print_", ".png");
-    if (reserved.empty())
-        return std::string();
-    const wxSize size = canvas->GetCanvasSize();
-    if (!canvas->CreateScreenShot(wxString::FromUTF8(reserved), size.x, size.y, viewType)) {
-        std::remove(reserved.c_str());
-        return std::string();
-    }
-    return reserved;
-}
-
-bool PrintManager::PrintLayoutImages(const wxString&, const wxString&, IVeloCanvas3D* canvas,
-                                     const wxString& templatePath, PrintImageMap& images) {
-    if (canvas == nullptr)
-        return false;
-    const std::string image = WriteViewImage(canvas, 0, TemporaryFolders::PrintFolder());
-    if (image.empty())
-        return false;
-    images[image] = PrintImageEntry();
-    return LaunchPrint(images, templatePath, true);
-}
-
-bool PrintManager::PrintSlicedImages(const wxString&, const wxString&, IVeloCanvas3D* canvas, int sliceType,
-                                     const wxString& templatePath, PrintImageMap& images, bool final) {
-    if (canvas == nullptr)
-        return false;
-    const std::vector<int> viewTypes = ViewTypesOfSliceType(sliceType);
-    if (viewTypes.empty() || !canvas->HasView(viewTypes.front()))
-        return false;
-    // Images the print program reads go where it can read them after the viewer has ended.
-    const std::string image = WriteViewImage(
-        canvas, viewTypes.front(), final ? TemporaryFolders::PrintFolder() : TemporaryFolders::ScreenshotsFolder());
-    if (image.empty())
-        return false;
-    images[image] = PrintImageEntry();
-    SnapshotManager::GetInstance().RegisterImage(image);
-    return !final || LaunchPrint(images, templatePath, false);
-}
-
-bool PrintManager::ExtractViewImage(const wxString&, const wxString&, IVeloCanvas3D* canvas, int viewType,
-                                    PrintImageMap& images) {
-    if (canvas == nullptr || !canvas->HasView(viewType))
-        return false;
-    const std::string image = WriteViewImage(canvas, viewType, TemporaryFolders::ScreenshotsFolder());
-    if (image.empty())
-        return false;
-    images[image] = PrintImageEntry();
-    SnapshotManager::GetInstance().RegisterImage(image);
-    return images.size() == 1;
+bool PrintManager::PrintInProcess(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas,
+                                  bool pagePair) {
+    return canvas != nullptr && FcWrapper::PrintImages(volumeName, label, *canvas, pagePair);
 }
 
 } // namespace VeloCore

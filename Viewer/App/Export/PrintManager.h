@@ -2,10 +2,11 @@
 
 #include "Core/Images/PrintImageMap.h"
 
+#include "VisuCore/Layouts/VisuImageCollection.h"
+
 #include <wx/filename.h>
 #include <wx/string.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,50 +14,67 @@ class IVeloCanvas3D;
 
 namespace VeloCore {
 
-// The print manager: the secondary-capture cross-section output flag, whether a print application is
-// configured ("InstallDir" and "Target" of the machine-wide group "FilmComposer", naming an executable
-// file), the print templates of the shared template folder, and the prints of a view's images. The
-// image and command files of a print are made (exclusively) in the run's print folder, which the viewer
-// never removes, since the print program it does not wait for reads them when it likes; the images it
-// hands to the snapshot manager only go into the screenshot folder of the process's private temporary
-// folder. The print program is started through the system's launcher with an argument vector. The view's images are
-// taken from its canvas; the printing inside the process and the sliced images themselves come with the
-// print tool (until then an in-process print only counts itself and a sliced print writes the image of
-// the slice type's first view). A process-wide object made on first use. GUI thread.
+class ImageCollectionBuilder;
+
+// Connects the viewer to its print application, a separate program beside it: finds the program
+// ("InstallDir" and "Target" of the group "FilmComposer") and the print templates (the folder
+// "TemplateDir" of the group "Shared"), turns the images of a layout, of a slice type or of one view
+// into DICOM files with overlay side files, writes the command file ("FilmComposerCommand") naming the
+// template, the images and the gallery's pictures, and starts the program on it through the system's
+// launcher with an argument vector. Everything a print job hands the program goes into the run's print
+// folder, which outlives the viewer (the program is not waited for); images stored as cross sections
+// are first written into the private screenshot folder. Without a print application a view prints
+// inside the viewer (FcWrapper). Made on the caller's stack for one request; GUI thread.
 class PrintManager {
 public:
-    static PrintManager& GetInstance();
+    // Reads the print application's path.
+    PrintManager();
+    virtual ~PrintManager();
 
-    void SetCrossSectionOutput(bool on) { m_CrossSectionOutput = on; }
-    bool IsCrossSectionOutput() const { return m_CrossSectionOutput; }
-    bool HasPrintApplication() const;
-    // The configured print program; empty when none.
-    std::string GetPrintApplication() const;
+    bool HasPrintApplication() const { return !m_PrintApplication.empty(); }
+    // The program's full path; empty when there is none.
+    const std::string& GetPrintApplication() const { return m_PrintApplication; }
+    // Process-wide, set by start-up from the command line: sliced images get their burned companions.
+    static void SetCrossSectionOutput(bool on);
+    static bool IsCrossSectionOutput();
 
-    // The template of the title in the shared template folder ("PrintTemplates" of the configuration
-    // root), with the extension "rpt", else "xml"; an unset file name when neither exists.
-    wxFileName GetTemplateFile(const wxString& title) const;
-    // False with "No printing application available." without a print application, false with "No
-    // Print template defined" when the template does not exist.
-    bool CheckTemplate(const wxString& templatePath, wxString& message) const;
-    // Writes the command file and starts the print program with "--Language=<language>" and
-    // "--CommandFile=<path>"; false when the template check fails, the command file cannot be written or
-    // the program does not start.
-    bool LaunchPrint(const PrintImageMap& images, const wxString& templatePath, bool deleteImages);
-    // False without a canvas.
-    bool PrintInProcess(const wxString& name, const wxString& description, IVeloCanvas3D* canvas,
-                        bool direct);
-    // The layout's image written into the map and printed, deleted after printing.
-    bool PrintLayoutImages(const wxString& name, const wxString& description, IVeloCanvas3D* canvas,
-                           const wxString& templatePath, PrintImageMap& images);
-    // False without a canvas or when the slice type has no view in it; the images registered with the
-    // snapshot manager and, with the final flag, printed (kept after printing).
-    bool PrintSlicedImages(const wxString& name, const wxString& description, IVeloCanvas3D* canvas,
-                           int sliceType, const wxString& templatePath, PrintImageMap& images, bool final);
-    // The view's image written into the map and registered with the snapshot manager; true only when
-    // exactly one image was written.
-    bool ExtractViewImage(const wxString& name, const wxString& description, IVeloCanvas3D* canvas,
-                          int viewType, PrintImageMap& images);
+    // The template folder as a folder name; empty when "TemplateDir" is not set.
+    wxFileName GetTemplateFolder() const;
+    // The private folder's "Screenshots", made when missing.
+    wxFileName GetScreenshotsFolder() const;
+    // The layout's template of the "Templates" section in the template folder, "rpt" before "xml"
+    // (readable files only); empty, with a logged warning, when neither is readable.
+    wxFileName GetPrintTemplate(const wxString& layoutName) const;
+    // The readable files directly in the template folder; true when the folder exists and some were found.
+    bool ListPrintTemplates(std::vector<wxFileName>& templates) const;
+    // False with "No printing application available." without the program, with "No Print template
+    // defined" when the template does not exist; the message is left alone otherwise.
+    bool CanPrint(const std::string& templatePath, wxString& message) const;
+    bool CanPrint(const std::string& templatePath) const;
+
+    // Every image of the canvas's layout written into the print folder (the map receives them) and
+    // printed, the program allowed to delete them.
+    bool PrintLayoutImages(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas,
+                           const std::string& templatePath, PrintImageMap& images);
+    // The sliced images of the slice type stored as cross sections (the map receives the stored files)
+    // and, with `print`, printed, the program not allowed to delete them.
+    bool PrintSlicedImages(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas, int sliceType,
+                           const std::string& templatePath, PrintImageMap& images, bool print);
+    // The image of the view stored as a cross section; true only when exactly one image was written.
+    bool SnapshotViewImage(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas, int view,
+                           PrintImageMap& images);
+    // The layout printed inside the viewer; false without canvas.
+    bool PrintInProcess(const wxString& volumeName, const wxString& label, IVeloCanvas3D* canvas, bool pagePair);
+
+    // Writes the overlay files and the command file into the print folder and starts the program with
+    // "--Language=<name>" and "--CommandFile=<path>"; true when it started.
+    bool LaunchPrintApplication(PrintImageMap& images, const std::string& templatePath, bool deleteImages);
+    // Each entry's overlay text written into a new file of the print folder, whose path then replaces
+    // the text; a text that cannot be written stays.
+    void WriteOverlayFiles(PrintImageMap& images) const;
+    // The command file (XML 1.0, UTF-8) written whole to the path; false when it could not be.
+    bool WriteCommandFile(const std::string& commandFile, const std::string& templatePath,
+                          const PrintImageMap& images, bool deleteImages) const;
 
     // A new, empty file "<prefix>XXXXXX<suffix>" made exclusively in the process's private temporary
     // folder; empty when it cannot be made.
@@ -64,15 +82,14 @@ public:
     // The same in the run's print folder, for what a print job hands the print program.
     static std::string NewPrintFile(const std::string& prefix, const std::string& suffix);
 
-    int GetInProcessPrints() const { return m_InProcessPrints; }
-
 private:
-    PrintManager() = default;
-    // The canvas's image of the view type (0 the layout) as a new PNG file of the folder.
-    static std::string WriteViewImage(IVeloCanvas3D* canvas, int viewType, const std::string& folder);
+    // The collection's images written by the builder into the folder with the canvas's spacing and
+    // sliced-images flag.
+    static PrintImageMap WriteImages(ImageCollectionBuilder& builder, const wxString& volumeName,
+                                     const wxString& label, IVeloCanvas3D& canvas, const std::string& folder,
+                                     const VisuImageCollection& collection);
 
-    bool m_CrossSectionOutput = false;
-    int m_InProcessPrints = 0;
+    std::string m_PrintApplication;
 };
 
 } // namespace VeloCore

@@ -1,53 +1,113 @@
 #pragma once
 
+#include "FileUtils/XmlStream.h"
+
 #include <wx/filename.h>
 #include <wx/string.h>
 
-#include <string>
+#include <map>
+#include <memory>
 #include <vector>
+
+class wxXmlNode;
 
 namespace VeloCore {
 
-// The snapshot manager as the application manager and the views reach it: telling its listeners of the
-// snapshots that came, taking a screenshot file as a snapshot, registering printed images, and storing
-// the reviewed images. The snapshot store and the gallery come with their own work; until then the
-// manager keeps what it is handed, in order: a snapshot's file stays where it was written. A
-// process-wide object made on first use. GUI thread.
+class ISnapshotManagerNotificationHandler;
+
+// The pictures of the open analysis that the tab's gallery shows: plain snapshots (screenshots of a
+// view) and cross sections (a slice image with up to two localizer images), each stored as an object of
+// the current data source. The table keeps, per stored file (by its full path, case counting), its
+// overlay side-file text, the UID of the data-source object it belongs to and its kind; the links tie
+// each cross-section image to its localizer slots (also empty ones). Every change is told to the one
+// notification handler (none: nothing is told). Refusals of the data source are shown in a message box
+// naming the reason. A process-wide object made on first use; GUI thread only.
 class SnapshotManager {
 public:
-    // What StoreReview was handed.
-    struct StoredReview {
-        wxString stackFile, stackDocument, firstFile, firstDocument, secondFile, secondDocument;
+    enum SnapshotKind { Snapshot = 0, CrossSectionImage = 1, Localizer = 2 };
+    struct SnapshotEntry {
+        Portability::XmlStream overlay;
+        wxString uid;
+        int kind = Snapshot;
     };
+    using EntryMap = std::map<wxString, SnapshotEntry>;
+    using LinkMap = std::multimap<wxString, wxString>;
 
     static SnapshotManager& GetInstance();
+    virtual ~SnapshotManager();
+    SnapshotManager(const SnapshotManager&) = delete;
+    SnapshotManager& operator=(const SnapshotManager&) = delete;
 
-    // Tells the listeners of the pending snapshots; answers how many there were.
-    int PublishPending();
-    // Reads the snapshot folder again when it exists.
-    void RefreshFromFolder();
-    // False at once when the file does not exist; otherwise the file is taken as a snapshot.
-    bool AddSnapshot(wxFileName& file, bool tellListeners);
-    // An image written for a print, kept with the snapshots.
-    void RegisterImage(const std::string& path);
-    // False when the stack file is not one of the snapshots.
-    bool StoreReview(const wxFileName& stackFile, const wxString& stackDocument, const wxFileName& firstFile,
-                     const wxString& firstDocument, const wxFileName& secondFile,
-                     const wxString& secondDocument);
+    // Not owned; the gallery panel sets itself once.
+    void SetNotificationHandler(ISnapshotManagerNotificationHandler* handler) { m_Handler = handler; }
 
-    int GetPublishCount() const { return m_Published; }
-    const std::vector<std::string>& GetSnapshots() const { return m_Snapshots; }
-    const std::vector<std::string>& GetRegisteredImages() const { return m_Registered; }
-    const std::vector<StoredReview>& GetStoredReviews() const { return m_Reviews; }
-    void Clear();
+    // Adds the analysis' cross sections (readable files only; links always) and, when every call so far
+    // succeeded, its snapshots, keeping what the table holds; tells nothing. True when every data-source
+    // call succeeded.
+    bool Load(const wxString& analysisUid);
+    // Announces every entry in path order, each followed by its links.
+    void NotifyAll();
+    // Stores the file as a snapshot of the analysis; on success the given file is deleted and the
+    // argument names the stored one. False for an unreadable file, a refusal (shown) or a failed query
+    // of the stored file.
+    bool CreateSnapshot(wxFileName& file, bool notify);
+    // Stores the image with its localizers as a cross section; on success the given files are deleted
+    // and the arguments hold the stored files and overlays. The new cross section's UID; empty when
+    // nothing was created.
+    wxString CreateCrossSectionXray3D(wxFileName& image, Portability::XmlStream& imageOverlay,
+                                      wxFileName& localizer1, Portability::XmlStream& overlay1,
+                                      wxFileName& localizer2, Portability::XmlStream& overlay2, bool notify);
+    // Stores the secondary-capture companions of the cross section of the sibling UID; on success the
+    // folders of the first companion and of each localizer's first file are removed when empty. Never in
+    // the table, never told.
+    bool CreateCrossSectionSC(const wxString& siblingUid, const std::vector<wxFileName>& files,
+                              const std::vector<wxFileName>& localizer1Files,
+                              const std::vector<wxFileName>& localizer2Files);
+    // Replaces the cross section of the image's entry with the six values and takes the stored overlays
+    // back; false for an image without entry, a refusal (shown) or a failed re-read.
+    bool UpdateCrossSection(const wxFileName& image, const Portability::XmlStream& imageOverlay,
+                            const wxFileName& localizer1, const Portability::XmlStream& overlay1,
+                            const wxFileName& localizer2, const Portability::XmlStream& overlay2);
+    // Asks the handler to review the picture the file belongs to (a localizer: its whole cross section).
+    void Review(const wxFileName& file);
+    void ReviewLastCrossSection();
+    // Deletes the data-source object of the file's entry and removes the entry of every file the data
+    // source removed (announcing each, the asked file only with notifySelf). True when something was
+    // removed and every removed file had an entry.
+    bool Delete(const wxFileName& file, bool notifySelf, bool force);
+    // Deletes every entry's object and empties the table without telling.
+    bool DeleteAll();
+    // Empties the table and the links; nothing at all on an empty table.
+    void Clear(bool notify);
+
+    // "Links" (version 1.0) with a "Link" per link; the caller owns it.
+    std::unique_ptr<wxXmlNode> GetLinksXml() const;
+    // "ScreenShots" (version 1.1) with a "ScreenShot" per entry, each overlay written into a new file of
+    // the run's print folder (which outlives the viewer for the print program); the caller owns it.
+    std::unique_ptr<wxXmlNode> GetScreenShotsXml() const;
+
+    const EntryMap& GetEntries() const { return m_Entries; }
+    const LinkMap& GetLinks() const { return m_Links; }
+    const wxString& GetAnalysisUid() const { return m_AnalysisUid; }
+    const wxFileName& GetLastCrossSectionImage() const { return m_LastCrossSectionImage; }
+    // How often NotifyAll ran: start-up re-announces the table after each load.
+    int GetNotifyAllCount() const { return m_NotifyAllCount; }
 
 private:
-    SnapshotManager() = default;
+    SnapshotManager();
 
-    int m_Published = 0;
-    std::vector<std::string> m_Snapshots;
-    std::vector<std::string> m_Registered;
-    std::vector<StoredReview> m_Reviews;
+    void AddEntry(const wxFileName& file, const Portability::XmlStream& overlay, const wxString& uid, int kind);
+    // The files the data source removed for the entry's object.
+    std::vector<wxFileName> DeleteEntry(const wxString& path, const SnapshotEntry& entry);
+    // The message box of a refusal, naming the data source's reason.
+    static void ShowDataSourceError(bool update);
+
+    EntryMap m_Entries;
+    LinkMap m_Links;
+    ISnapshotManagerNotificationHandler* m_Handler = nullptr;
+    wxString m_AnalysisUid;
+    wxFileName m_LastCrossSectionImage;
+    int m_NotifyAllCount = 0;
 };
 
 } // namespace VeloCore

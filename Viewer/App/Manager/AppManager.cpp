@@ -248,7 +248,7 @@ int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis
     if (m_MainFrame != nullptr)
         m_MainFrame->Refresh();
     if (result == wxID_OK)
-        VeloCore::SnapshotManager::GetInstance().PublishPending();
+        VeloCore::SnapshotManager::GetInstance().NotifyAll();
     return result;
 }
 
@@ -439,7 +439,7 @@ bool AppManager::HasDiscBurner() {
 }
 
 bool AppManager::HasPrintApplication() {
-    return VeloCore::PrintManager::GetInstance().HasPrintApplication();
+    return VeloCore::PrintManager().HasPrintApplication();
 }
 
 bool AppManager::HasAdvancedExportTool() {
@@ -478,7 +478,7 @@ void AppManager::ResetMainFrame() {
 void AppManager::RefreshSnapshotsAfterSlicing() {
     if (!m_SlicesCreated)
         return;
-    VeloCore::SnapshotManager::GetInstance().RefreshFromFolder();
+    VeloCore::SnapshotManager::GetInstance().NotifyAll();
     m_SlicesCreated = false;
 }
 

@@ -231,7 +231,7 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     if (m_CommandLine.crossSectionOutput) {
         // The toolkit's log is silenced here: the note goes to the file log.
         manager.Log(3, "Cross section additional output is activated.");
-        VeloCore::PrintManager::GetInstance().SetCrossSectionOutput(true);
+        VeloCore::PrintManager::SetCrossSectionOutput(true);
     }
     if (!LoadInputData())
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VisuCore/Layouts/VisuImageCollection.h"
+
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -140,6 +142,41 @@ public:
     virtual bool CreateScreenShot(const wxString& path, int width, int height, int viewType) {
         (void)path, (void)width, (void)height, (void)viewType;
         return false;
+    }
+    // What printing and snapshots read of the canvas. The rendered images of the current layout, of one
+    // view, and the sliced images of a view type with their localizers; false when there are none.
+    virtual bool GetLayoutImages(VisuImageCollection& images, int flags) {
+        (void)images, (void)flags;
+        return false;
+    }
+    virtual bool GetLayoutImage(int view, VisuImageCollection& images) {
+        (void)view, (void)images;
+        return false;
+    }
+    virtual bool CreateSlicedImages(int viewType, VisuImageCollection& images) {
+        (void)viewType, (void)images;
+        return false;
+    }
+    // The volume's voxel spacings (-1 each and false until set).
+    virtual bool GetVoxelSpacing(double& x, double& y, double& z) const {
+        x = y = z = -1.0;
+        return false;
+    }
+    // Whether the sliced images are cut at angles (slicing spacing mode 2).
+    virtual bool GetAngularSlicingFlag() const { return false; }
+    // A view's grid (the product of the two counts is the number of images it shows), its slab
+    // thickness and slice spacing as counts of voxels.
+    virtual void GetViewGridCounts(int viewType, int& first, int& second) const {
+        (void)viewType;
+        first = second = 1;
+    }
+    virtual int GetViewThicknessCount(int viewType) const {
+        (void)viewType;
+        return 1;
+    }
+    virtual int GetViewSpacingCount(int viewType) const {
+        (void)viewType;
+        return 1;
     }
     // The images of the review layout with their annotation documents; false without them.
     virtual bool GetReviewedImages(VeloParamReview& review) {

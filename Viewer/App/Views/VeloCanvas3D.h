@@ -209,14 +209,14 @@ public:
     // The batch flag is the opposite.
     void SetRefreshEnabled(bool enabled) { m_Batch = !enabled; }
     void SetVoxelSpacing(double x, double y, double z);
-    bool GetVoxelSpacing(double& x, double& y, double& z) const;
+    bool GetVoxelSpacing(double& x, double& y, double& z) const override;
     void SetLayoutContextText(const std::string& text) { m_LayoutContextText = text; }
     void SetContextRestore(bool restore) { m_ContextRestore = restore; }
     bool GetContextRestore() const { return m_ContextRestore; }
     // The context restore flag set and a layout-context text.
     bool UseContext() const;
     void SetVolumeFlag(bool volume) override { m_VolumeFlag = volume; }
-    bool GetAngularSlicingFlag() const { return m_AngularSlicing; }
+    bool GetAngularSlicingFlag() const override { return m_AngularSlicing; }
     int GetLayoutMode() const { return m_Spec.layoutMode; }
     void SetClipToolKind(int kind) { m_ClipToolKind = kind; }
     int GetClipToolKind() const { return m_ClipToolKind; }
@@ -248,6 +248,9 @@ public:
     VeloCore::PrintImageMap BuildImageFiles(const wxString& name, const wxString& description,
                                             const std::string& folder, const VisuImageCollection& images,
                                             VeloCore::ImageCollectionBuilder& builder) const;
+    void GetViewGridCounts(int viewType, int& first, int& second) const override;
+    int GetViewThicknessCount(int viewType) const override;
+    int GetViewSpacingCount(int viewType) const override;
     void SetViewOption(int option) override { SetToolBarButtonMask(option); }
     void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool) override {}
     void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool own, bool force) override;

@@ -1293,10 +1293,10 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
         if (review.m_Entries.empty()) {
             return;
         }
-        VeloCore::PrintManager& printer = VeloCore::PrintManager::GetInstance();
-        const wxString templatePath = printer.GetTemplateFile("Review").GetFullPath();
+        VeloCore::PrintManager printer;
+        const std::string templatePath(printer.GetPrintTemplate("Review").GetFullPath().utf8_str());
         wxString message;
-        if (!printer.CheckTemplate(templatePath, message)) {
+        if (!printer.CanPrint(templatePath, message)) {
             wxMessageDialog box(this, message, wxGetTranslation("Print"),
                                 wxOK | wxICON_EXCLAMATION | wxCENTRE);
             box.ShowModal();
@@ -1310,12 +1310,12 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
             image.reference = entry.viewType == 0x202000 || entry.viewType == 0x204000;
             images.emplace(entry.imagePath, image);
         }
-        printer.LaunchPrint(images, templatePath, false);
+        printer.LaunchPrintApplication(images, templatePath, false);
         return;
     }
     if (parameter->m_Extract) {
         VeloCore::PrintImageMap images;
-        const bool status = VeloCore::PrintManager::GetInstance().ExtractViewImage(
+        const bool status = VeloCore::PrintManager().SnapshotViewImage(
             parameter->m_Name, parameter->m_Description, m_Canvas, parameter->m_ViewType, images);
         VeloParamSlicingResult result(status);
         result.m_Images = ToSlicedImages(images);
@@ -1328,7 +1328,7 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
             static_cast<const char*>(ViewTypeToString(parameter->m_ViewType).utf8_str()));
         return;
     }
-    VeloCore::PrintManager& printer = VeloCore::PrintManager::GetInstance();
+    VeloCore::PrintManager printer;
     if (!printer.HasPrintApplication()) {
         printer.PrintInProcess(parameter->m_Name, parameter->m_Description, m_Canvas, parameter->m_Direct);
         return;
@@ -1351,12 +1351,13 @@ void VeloView3D::OnPrintGraphicObject(const VeloParamPrint* parameter, bool own)
 }
 
 void VeloView3D::PrintLayout(const VeloParamPrint& print, const wxString& title) {
-    VeloCore::PrintManager& printer = VeloCore::PrintManager::GetInstance();
-    const wxString templatePath = IsTemplateSet(print.m_File) ? print.m_File.GetFullPath()
-                                                              : printer.GetTemplateFile(title).GetFullPath();
+    VeloCore::PrintManager printer;
+    const std::string templatePath(
+        (IsTemplateSet(print.m_File) ? print.m_File.GetFullPath() : printer.GetPrintTemplate(title).GetFullPath())
+            .utf8_str());
     bool ok = true;
     wxString message;
-    if (print.m_Final && !printer.CheckTemplate(templatePath, message)) {
+    if (print.m_Final && !printer.CanPrint(templatePath, message)) {
         wxMessageDialog box(this, message, wxGetTranslation("Print"), wxOK | wxICON_EXCLAMATION | wxCENTRE);
         box.ShowModal();
         ok = false;
@@ -1413,7 +1414,7 @@ void VeloView3D::OnCreateScreenShot(int viewType) {
     if (!file.IsOk() || !m_Canvas->CreateScreenShot(file.GetFullPath(), size.x, size.y, viewType)) {
         return;
     }
-    VeloCore::SnapshotManager::GetInstance().AddSnapshot(file, true);
+    VeloCore::SnapshotManager::GetInstance().CreateSnapshot(file, true);
     if (m_CurrentMode.m_Mode != ReviewMode) {
         return;
     }
@@ -1441,15 +1442,15 @@ void VeloView3D::SaveReview() {
         return;
     }
     wxFileName files[3];
-    wxString documents[3];
+    Portability::XmlStream documents[3];
     for (const VeloParamReview::Entry& entry : review.m_Entries) {
         const int kind = entry.viewType == 0x201000 ? 0 : entry.viewType == 0x202000 ? 1 : 2;
         files[kind] = wxFileName(wxString::FromUTF8(entry.imagePath));
-        documents[kind] = wxString::FromUTF8(entry.document);
+        documents[kind] = Portability::XmlStream(entry.document);
     }
     if (!m_CurrentMode.m_SecondFlag) {
-        VeloCore::SnapshotManager::GetInstance().StoreReview(files[0], documents[0], files[1], documents[1],
-                                                             files[2], documents[2]);
+        VeloCore::SnapshotManager::GetInstance().UpdateCrossSection(files[0], documents[0], files[1], documents[1],
+                                                                    files[2], documents[2]);
     }
 }
 

@@ -144,9 +144,9 @@ TEST_F(StartUp, AnInputFileOpensTheFileSystemSourceAndThePatientDialogLoadsIt) {
     // itself.
     OfferReformat(false);
     m_Dialogs.answer = [](wxDialog*) { return wxID_NONE; };
-    const int published = VeloCore::SnapshotManager::GetInstance().GetPublishCount();
+    const int published = VeloCore::SnapshotManager::GetInstance().GetNotifyAllCount();
     ASSERT_TRUE(Start({wxString::FromUTF8(file), wxString::FromUTF8(File("second.dcm"))}));
-    EXPECT_EQ(VeloCore::SnapshotManager::GetInstance().GetPublishCount(), published + 1)
+    EXPECT_EQ(VeloCore::SnapshotManager::GetInstance().GetNotifyAllCount(), published + 1)
         << "the dialog ended with OK: a volume was loaded";
     ASSERT_NE(IOWrapperManager::Instance().GetWrapper(), nullptr);
     EXPECT_FALSE(IOWrapperManager::Instance().GetWrapper()->GetVolumeUID().empty());

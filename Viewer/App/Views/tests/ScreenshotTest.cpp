@@ -1,8 +1,9 @@
 // A view's canvas on the head phantom: it builds the layout manager's description of each layout mode,
 // its containers at the description's places. Screenshots of its four views: from a container's toolbar
 // the image covers that one view, from notification 12 the whole layout; both are PNG files that an
-// independent checker reads, handed to the snapshot manager from the process's private folder.
+// independent checker reads, stored as snapshots of the patient's analysis by the data source.
 #include "App/Containers/VeloViewContainer.h"
+#include "App/Export/ISnapshotManagerNotificationHandler.h"
 #include "App/Export/SnapshotManager.h"
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
@@ -19,6 +20,8 @@
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
 
+#include "DataSources/IOWrapperManager.h"
+#include "DataSources/ObjectDescription.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "PhantomVolume.h"
 #include "TarvosClient/PrivateTempFolder.h"
@@ -41,7 +44,24 @@
 
 #include <filesystem>
 
+#include <wx/mstream.h>
+
 namespace {
+
+// The snapshots the manager announces.
+class AddedSnapshots : public VeloCore::ISnapshotManagerNotificationHandler {
+public:
+    std::vector<std::string> files;
+    void OnSnapshotAdded(const wxFileName& file, const Portability::XmlStream&) override {
+        files.emplace_back(file.GetFullPath().utf8_str());
+    }
+    void OnFilesLinked(const wxFileName&, const wxFileName&) override {}
+    void OnSnapshotRemoved(const wxFileName&) override {}
+    void OnSnapshotsCleared() override {}
+    void OnReview(const wxFileName&, const Portability::XmlStream&, const wxFileName&, const Portability::XmlStream&,
+                  const wxFileName&, const Portability::XmlStream&) override {}
+    void OnOverlayChanged(const wxFileName&, const Portability::XmlStream&) override {}
+};
 
 class PhantomCanvas : public VeloTest::FreshStores {
 protected:
@@ -50,17 +70,38 @@ protected:
         if (!g_GuiAvailable)
             GTEST_SKIP() << "needs a display";
         library = std::make_unique<ViewTest::PhantomInLibrary>();
-        VeloCore::SnapshotManager::GetInstance().Clear();
+        VeloCore::SnapshotManager::GetInstance().Clear(false);
     }
     void TearDown() override {
         if (frame != nullptr)
             frame->Destroy();
         OrvaneTest::PumpEvents(50);
+        VeloCore::SnapshotManager::GetInstance().SetNotificationHandler(nullptr);
+        VeloCore::SnapshotManager::GetInstance().Clear(false);
+        IOWrapperManager::Instance().Release();
         library.reset();
         FreshStores::TearDown();
     }
 
     bool LoadPhantom(int side) { return library->Load(File("series"), side); }
+    // The phantom's series opened as the current data source with a new analysis, which the snapshot
+    // manager lists.
+    bool OpenPatient() {
+        std::string first;
+        for (const auto& entry : std::filesystem::directory_iterator(File("series")))
+            if (first.empty() || entry.path().string() < first)
+                first = entry.path().string();
+        int32_t mode = IOWrapperManager::FileSystem;
+        if (first.empty() || !IOWrapperManager::Instance().Create(mode, wxString::FromUTF8(first), "V", "1"))
+            return false;
+        const std::string text = "<vantel><VeloContext Uid=\"c\"/></vantel>";
+        wxMemoryInputStream content(text.data(), text.size());
+        wxString analysis;
+        if (!IOWrapperManager::Instance().GetWrapper()->CreateAnalysis3D(content, IOWrapper::ObjectDescription(),
+                                                                         analysis))
+            return false;
+        return VeloCore::SnapshotManager::GetInstance().Load(analysis);
+    }
 
     // A frame holding a view with its own canvas, shown, the view initialized on the phantom.
     VeloView3D* ShowView(VeloGraphicalObject& object, VeloCanvas3D*& canvas) {
@@ -132,6 +173,9 @@ TEST_F(PhantomCanvas, TheToolbarsScreenshotCoversItsViewAndNotificationTwelveThe
     exportSection.m_ScreenshotFormat = "png";
     exportSection.Save(wxString());
     ASSERT_TRUE(LoadPhantom(48));
+    ASSERT_TRUE(OpenPatient());
+    AddedSnapshots added;
+    VeloCore::SnapshotManager::GetInstance().SetNotificationHandler(&added);
     VeloGraphicalObject object;
     VeloCanvas3D* canvas = nullptr;
     VeloView3D* view = ShowView(object, canvas);
@@ -148,12 +192,13 @@ TEST_F(PhantomCanvas, TheToolbarsScreenshotCoversItsViewAndNotificationTwelveThe
     // Another view's notification takes no screenshot.
     view->OnScreenShot(false);
 
-    const std::vector<std::string>& snapshots = VeloCore::SnapshotManager::GetInstance().GetSnapshots();
+    const std::vector<std::string>& snapshots = added.files;
     ASSERT_EQ(snapshots.size(), 2u);
-    const std::string folder = TarvosHelper::PrivateTempFolder::Path();
     for (const std::string& file : snapshots) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(std::filesystem::path(file).parent_path(), std::filesystem::path(folder));
+        // Stored beside the patient's series, taken out of the private folder.
+        EXPECT_EQ(file.rfind(File("series"), 0), 0u);
+        EXPECT_EQ(VeloCore::SnapshotManager::GetInstance().GetEntries().count(wxString::FromUTF8(file)), 1u);
         const std::string name = std::filesystem::path(file).filename().string();
         EXPECT_EQ(name.rfind("ScreenShot_", 0), 0u);
         EXPECT_EQ(std::filesystem::path(file).extension(), ".png");

@@ -793,7 +793,7 @@ protected:
     void SetUp() override {
         FreshStores::SetUp();
         frame = new wxFrame(nullptr, wxID_ANY, "printing");
-        VeloCore::SnapshotManager::GetInstance().Clear();
+        VeloCore::SnapshotManager::GetInstance().Clear(false);
     }
     void TearDown() override {
         delete frame;
@@ -812,10 +812,11 @@ protected:
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
         Put(false, "FilmComposer/InstallDir", folder);
         Put(false, "FilmComposer/Target", "print-program");
-        const std::string root = File("config-root");
-        std::filesystem::create_directories(root + "/Tessaly/PrintTemplates");
-        std::ofstream(root + "/Tessaly/PrintTemplates/Review.rpt") << "template";
-        Put(false, "AppDataPath", root);
+        const std::string templates = File("templates");
+        std::filesystem::create_directories(templates);
+        // The review layout's template by default.
+        std::ofstream(templates + "/A4 black - 1to1 - Curved.rpt") << "template";
+        Put(false, "Shared/TemplateDir", templates);
     }
     std::unique_ptr<VeloView3D> MakeReviewView(VeloGraphicalObject& object) {
         auto view = std::unique_ptr<VeloView3D>(new VeloView3D(frame, &object, &canvas, 479));
@@ -881,8 +882,10 @@ TEST_F(Printing, TheReviewPrintStartsThePrintProgramOnACommandFileOfThePrivateFo
     std::stringstream text;
     text << std::ifstream(command).rdbuf();
     EXPECT_NE(text.str().find("deleteImages=\"false\""), std::string::npos) << text.str();
-    EXPECT_NE(text.str().find("/images/first.png"), std::string::npos);
-    EXPECT_NE(text.str().find("stack</Layers>"), std::string::npos);
+    EXPECT_NE(text.str().find("dcmfile=\"/images/first.png\""), std::string::npos);
+    // The overlays travel in files of the print folder beside the command.
+    const std::size_t overlay = text.str().find("overlayfile=\"" + folder + "/");
+    ASSERT_NE(overlay, std::string::npos) << text.str();
     std::filesystem::remove(command);
 }
 
