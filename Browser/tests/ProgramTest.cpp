@@ -369,6 +369,9 @@ protected:
 
 TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
     constexpr int Side = 128;
+    // The settings the export copies offer no reformat step for the phantom's device family: the
+    // medium's patient dialog opens the volume at once.
+    OfferReformat(false);
     const std::string volume = ExportPatient("Phantom", {}, Side);
     ASSERT_FALSE(volume.empty());
     ASSERT_TRUE(fs::exists(OnMedium("Lumetra/velo2-bellmoor")));
