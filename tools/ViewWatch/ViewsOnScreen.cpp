@@ -40,22 +40,28 @@ Window FindWindow(Display* display, Window parent, const char* prefix, int depth
     return found;
 }
 
-// What a quarter shows: a slice (grey pixels over a twentieth of it), the volume in 3D (over 150 pixels
-// in its colours: neither grey nor saturated), or neither yet.
+// What a quarter shows: a slice (grey pixels over a twentieth of it, of many levels: not the flat grey
+// background a 3D view may have), the volume in 3D (over 150 pixels in its colours: neither grey nor
+// saturated), or neither yet.
 enum class Shown { Nothing, Slice, Volume };
 
 Shown WhatShows(XImage* image, int left, int top, int width, int height) {
     long grey = 0, coloured = 0, area = 0;
+    long levels[256] = {};
     for (int y = top + 30; y < top + height - 10; y += 2)
         for (int x = left + 10; x < left + width - 10; x += 2) {
             const unsigned long pixel = XGetPixel(image, x, y);
             const int r = (pixel >> 16) & 255, g = (pixel >> 8) & 255, b = pixel & 255;
             ++area;
             const int high = std::max(r, std::max(g, b)), low = std::min(r, std::min(g, b));
-            grey += r == g && g == b && r > 25 && r < 250 ? 1 : 0;
+            if (r == g && g == b && r > 25 && r < 250) {
+                ++grey;
+                ++levels[r];
+            }
             coloured += r > b && r >= 20 && r < 250 && g >= 10 && g < 250 && high - low > 8 ? 1 : 0;
         }
-    if (grey > area / 20)
+    // A slice's greys spread over many levels; a flat background puts nearly all of them in one.
+    if (grey > area / 20 && *std::max_element(levels, levels + 256) * 10 < grey * 6)
         return Shown::Slice;
     return coloured > 150 ? Shown::Volume : Shown::Nothing;
 }

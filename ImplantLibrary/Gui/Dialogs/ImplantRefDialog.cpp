@@ -2,6 +2,7 @@
 
 #include "Controls/Button2.h"
 #include "Controls/StaticText.h"
+#include "Dialogs/DialogLabel.h"
 #include "Database/ImplantSearchCriteria.h"
 #include "Dialogs/ITabManager.h"
 #include "Manager/InterfaceManager.h"
@@ -19,17 +20,6 @@ namespace ImplantLibrary {
 
 using VantelGUIFramework::Basics::Button2;
 
-namespace {
-
-wxStaticText* WhiteText(wxWindow* parent, const wxString& text) {
-    auto* label =
-        new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE, "staticText");
-    label->SetForegroundColour(*wxWHITE);
-    return label;
-}
-
-} // namespace
-
 ImplantRefDialog::ImplantRefDialog(ITabManager* tabManager, wxWindow* parent, wxWindowID id, const wxString& title,
                                    const wxPoint& position, const wxSize& size, long style)
     : ModalDialog(parent, id, title, position, size, style, "ModalDialog"), m_TabManager(tabManager) {
@@ -46,7 +36,7 @@ void ImplantRefDialog::CreateLayout() {
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogTitle(this, wxGetTranslation("Invalid implant reference")), 0,
                wxEXPAND | wxALL, 5);
     sizer->Add(VantelGUIFramework::Advanced::MakeDialogLine(this), 0, wxEXPAND, 0);
-    sizer->Add(WhiteText(this, wxGetTranslation("The following implant has no reference") + ":"), 0,
+    sizer->Add(MakeWhiteLabel(this, wxGetTranslation("The following implant has no reference") + ":"), 0,
                wxEXPAND | wxALL, 5);
 
     sizer->AddStretchSpacer();
@@ -57,7 +47,7 @@ void ImplantRefDialog::CreateLayout() {
     sizer->AddStretchSpacer();
 
     auto* group = new wxBoxSizer(wxVERTICAL);
-    group->Add(WhiteText(this, wxGetTranslation("Please enter a new reference(mandatory)") + ":"), 0,
+    group->Add(MakeWhiteLabel(this, wxGetTranslation("Please enter a new reference(mandatory)") + ":"), 0,
                wxEXPAND | wxALL, 5);
     m_Reference = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                  wxDefaultValidator, "text");

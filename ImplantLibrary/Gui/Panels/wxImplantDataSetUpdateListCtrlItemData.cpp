@@ -20,7 +20,7 @@ bool wxImplantDataSetUpdateListCtrlItemData::GetColumnInfo(int column, wxString&
 
 double wxImplantDataSetUpdateListCtrlItemData::Measure(int column) const {
     const auto& description = GetItem().m_Description;
-    return column == 3 ? description.m_HeadLength : column == 4 ? description.m_Length : description.m_CatalogueLength;
+    return column == 3 ? description.m_HeadLength : column == 4 ? description.m_SecondCatalogueLength : description.m_CatalogueLength;
 }
 
 wxString wxImplantDataSetUpdateListCtrlItemData::GetText(int column) const {

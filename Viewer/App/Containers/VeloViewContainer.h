@@ -112,6 +112,8 @@ public:
     // State, for the canvas and for inspection.
     int GetViewType() const { return m_ViewType; }
     int GetViewMode() const { return m_ViewMode; }
+    // The layout mode the canvas shows now (a maximised mode or its layout again).
+    void SetViewMode(int mode) { m_ViewMode = mode; }
     int GetSplitFirst() const { return m_SplitFirst; }
     int GetSplitSecond() const { return m_SplitSecond; }
     int GetSplitSpacing() const { return m_SplitSpacing; }

@@ -2,6 +2,7 @@
 
 #include "Catalogue/ImplantInfoConversion.h"
 #include "Dialogs/KitImplantDialog.h"
+#include "Wizard/wxImplantLibraryWizardDialog.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
 
 namespace {
@@ -38,6 +39,25 @@ private:
     ImplantLibrary::KitImplantDialog* m_Dialog;
 };
 
+// The library's wizard behind the view's interface; the wizard goes with the adapter.
+class LibraryWizardAdapter : public IImplantLibraryWizard {
+public:
+    LibraryWizardAdapter(wxWindow* parent, const wxString& name, const wxString& title, const wxPoint& position,
+                         const wxSize& size)
+        : m_Wizard(new ImplantLibrary::wxImplantLibraryWizardDialog(parent, wxID_ANY, title, position, size, name)) {}
+    ~LibraryWizardAdapter() override { m_Wizard->Destroy(); }
+    LibraryWizardAdapter(const LibraryWizardAdapter&) = delete;
+    LibraryWizardAdapter& operator=(const LibraryWizardAdapter&) = delete;
+
+    void SetImplantManager(ImplantLibrary::InterfaceManager& manager) override {
+        m_Wizard->SetImplantManager(&manager);
+    }
+    int ShowModal() override { return m_Wizard->ShowModal(); }
+
+private:
+    ImplantLibrary::wxImplantLibraryWizardDialog* m_Wizard;
+};
+
 } // namespace
 
 std::unique_ptr<IKitImplantDialog> KitImplantDialogs::CreateKitImplantDialog(wxWindow* parent, const wxString& title,
@@ -45,8 +65,9 @@ std::unique_ptr<IKitImplantDialog> KitImplantDialogs::CreateKitImplantDialog(wxW
     return std::make_unique<KitImplantDialogAdapter>(parent, title, size);
 }
 
-std::unique_ptr<IImplantLibraryWizard> KitImplantDialogs::CreateLibraryWizard(wxWindow*, const wxString&,
-                                                                              const wxString&, const wxPoint&,
-                                                                              const wxSize&) {
-    return nullptr;
+std::unique_ptr<IImplantLibraryWizard> KitImplantDialogs::CreateLibraryWizard(wxWindow* parent, const wxString& name,
+                                                                              const wxString& title,
+                                                                              const wxPoint& position,
+                                                                              const wxSize& size) {
+    return std::make_unique<LibraryWizardAdapter>(parent, name, title, position, size);
 }

@@ -3,8 +3,8 @@
 #include "App/Implants/ImplantDialogs.h"
 
 // The implant library's dialogs as the view asks for them: the implant kit dialog is the library's
-// KitImplantDialog without a sleeve page; the library wizard is not made yet (none is given). The
-// program's main installs one (Velo::Services::ImplantDialogs) for its whole run. GUI thread.
+// KitImplantDialog without a sleeve page, the library wizard the library's wxImplantLibraryWizardDialog.
+// The program's main installs one (Velo::Services::ImplantDialogs) for its whole run. GUI thread.
 class KitImplantDialogs : public IImplantDialogs {
 public:
     std::unique_ptr<IKitImplantDialog> CreateKitImplantDialog(wxWindow* parent, const wxString& title,

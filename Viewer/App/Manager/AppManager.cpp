@@ -15,6 +15,7 @@
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Parameters/VeloParamApplication.h"
 #include "DataSources/IOFSWrapper.h"
+#include "Dialogs/ImplantUpdateDBDialog.h"
 #include "DataSources/IOWrapperManager.h"
 #include "FileUtils/EmptyLogger.h"
 #include "Manager/CImplantManager.h"
@@ -455,10 +456,28 @@ bool AppManager::IsImplantUpdateAvailable() {
 }
 
 bool AppManager::CheckImplantDatabase() {
-    if (!ImplantLibrary::CImplantManager::GetInstance().NeedsDataBaseUpgrade())
+    ImplantLibrary::CImplantManager& implants = ImplantLibrary::CImplantManager::GetInstance();
+    if (!implants.NeedsDataBaseUpgrade())
         return true;
-    // Without the database's update dialog the file stays at 1.1.0 and start-up goes on.
-    return m_MainFrame != nullptr;
+    if (m_MainFrame == nullptr)
+        return false;
+    int answer = wxID_CANCEL;
+    {
+        ImplantLibrary::ImplantUpdateDBDialog dialog(m_MainFrame, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                                     wxSize(800, 500));
+        const wxSize client = m_MainFrame->GetClientSize();
+        dialog.SetSize(static_cast<int>(client.x * 0.8f), static_cast<int>(client.y * 0.8f));
+        dialog.Centre(wxBOTH);
+        dialog.SetManager(&implants);
+        answer = dialog.ShowModal();
+    }
+    if (answer != wxID_CANCEL)
+        return true;
+    // No patient is opened on a database the user refused to bring up to date.
+    if (wxTheApp != nullptr && wxTheApp->GetTopWindow() != nullptr)
+        wxTheApp->GetTopWindow()->Close();
+    implants.Shutdown();
+    return false;
 }
 
 void AppManager::StartImplantUpdateCheck() {

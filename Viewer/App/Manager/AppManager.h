@@ -120,7 +120,7 @@ public:
     bool ShowImplantLibraryUpdate();
     bool IsImplantUpdateAvailable();
     // Before the patient dialog: true unless the implant database needed its upgrade and the upgrade's
-    // dialog was cancelled (the main frame is then asked to close).
+    // dialog was cancelled (the main frame is then asked to close and the implant library shut down).
     bool CheckImplantDatabase();
     // The implant library's start-up tasks (the update check) for a dental or imaging-centre practice
     // that is not a stand-alone copy.

@@ -5,6 +5,10 @@
 #include "VisuCore/Layouts/VisuImageContainer.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/GlobalManagerFunctions.h"
+#include "Visualization/Preferences/GlobalColorFunctions.h"
+#include "VisuCore/Application/GlobalFunctions.h"
+#include "VisuCore/Enums/ObjectType.h"
+#include "VisuCore/Layouts/VisuImageCollection.h"
 #include "Visualization/Documents/CContextLayout.h"
 #include "Visualization/Layouts/VisuLayout.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
@@ -140,6 +144,141 @@ public:
     }
     void SetKitImplantVisibility(int mask) override {
         CVisuPreferences::Instance().SetKitImplantVisibility(static_cast<std::uint32_t>(mask));
+    }
+    void SetImageFilterValue(float value) override {
+        // The views' filter lives with the visualization manager.
+        if (CVisuManager::Exists())
+            Visualization::SetMPRFilterBlend(value);
+    }
+    void SetMeasureUnit(int unit) override { CVisuPreferences::Instance().SetLengthUnit(unit); }
+    void SetMeasureFontSize(int size) override { CVisuPreferences::Instance().SetMeasureFontSize(size); }
+    void SetRenderingQuality(int quality) override {
+        CVisuPreferences::Instance().SetRenderingQuality(static_cast<std::uint32_t>(quality));
+    }
+    void SetShading(bool shading) override { CVisuPreferences::Instance().SetShading(shading); }
+    void SetDisplayOrientation(bool frontToBack, bool headToFeet, bool leftToRight, bool buccalToLingual) override {
+        CVisuPreferences& preferences = CVisuPreferences::Instance();
+        preferences.SetFrontToBack(frontToBack);
+        preferences.SetHeadToFeet(headToFeet);
+        preferences.SetLeftToRight(leftToRight);
+        preferences.SetBuccalToLingual(buccalToLingual);
+    }
+    void SetSlidingDirection(int bit, bool inverted) override {
+        CVisuPreferences::Instance().GetSlidingDirections().SetInverted(bit, inverted);
+    }
+    void SetBackground3DColor(double red, double green, double blue) override {
+        Visualization::SetBackground3DColor(Visualization::Entities::Color(red, green, blue));
+    }
+    void SetViewColor(int pipelineType, double red, double green, double blue) override {
+        Visualization::SetColorByPipelineType(pipelineType, Visualization::Entities::Color(red, green, blue));
+    }
+    void SetObjectKindColor(int kind, unsigned char red, unsigned char green, unsigned char blue) override {
+        const Visualization::Entities::Color color = Visualization::Entities::Color::FromScaled(red, green, blue, 255);
+        switch (kind) {
+        case 0x100:
+            Visualization::SetObjectTypeColor(ObjectType::e_Measure2D, color);
+            break;
+        case 0x1000:
+            Visualization::SetObjectTypeColor(ObjectType::e_RootCanal, color);
+            break;
+        case 0x20000:
+            Visualization::SetObjectTypeColor(ObjectType::e_Note, color);
+            break;
+        case 0x80000:
+            // Dotted measure lines draw in the colour of points and other graphic items.
+            Visualization::SetDefaultItemColor(color);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void ResetCutPlanes(int layoutType) override {
+        if (CVisuManager::Exists())
+            Visualization::ResetCutPlanes(layoutType);
+    }
+    bool ApplyScoutTool(int layoutType) override {
+        return Answer([&](VisuContext& f) { return f.ApplyScoutTool(layoutType); });
+    }
+    bool ResetScoutTool(int layoutType) override {
+        return Answer([&](VisuContext& f) { return f.ResetScoutTool(layoutType); });
+    }
+    bool StartInteraction() override {
+        return Answer([&](VisuContext& f) { return f.StartInteraction(); });
+    }
+    bool EndInteraction() override {
+        return Answer([&](VisuContext& f) { return f.EndInteraction(); });
+    }
+    bool SetMouseWheel2D(bool toSlice) override {
+        return toSlice ? Visualization::SetMouseWheel2DToSlice() : Visualization::SetMouseWheel2DToZoom();
+    }
+    bool SetMouseLeftToLut(bool lut) override { return Visualization::SetMouseLeftToLut(lut); }
+    bool ResetZoom2D() override { return Visualization::ResetZoom2D(); }
+    void ResetZoomPan(VisuLayoutKey key) override {
+        Do([&](VisuContext& f) { f.ResetSegmentZoom(key); });
+    }
+    void SetSynchronizationMode(VisuLayoutKey key, int mode) override {
+        Do([&](VisuContext& f) { f.SetSynchronizationMode(key, mode); });
+    }
+    void CopyActiveViewState() override {
+        Do([&](VisuContext& f) { f.CopyViewStateToCopyOnceLayout(); });
+    }
+    std::string GetCameraParameters(VisuLayoutKey key, int pipelineType) override {
+        VisuContext* facade = Facade();
+        return facade != nullptr ? facade->GetCameraParameters(key, pipelineType) : std::string();
+    }
+    void SetRestoredSegmentView(VisuLayoutKey key, int pipelineType) override {
+        Do([&](VisuContext& f) { f.SetSegmentReference(key, pipelineType); });
+    }
+    // The facade keeps the last reported visibilities to itself.
+    bool AreCutPlanes3DShown() override { return false; }
+    bool IsCropToolShown() override { return false; }
+    // The library maximises no view in place: the layout manager's rectangles of the maximised mode
+    // place the views (SetViewRectangles).
+    void MaximizeView(VisuLayoutKey, int, bool) override {}
+    void SetViewRectangles(VisuLayoutKey key, const std::map<int, std::vector<float>>& rectangles) override {
+        Do([&](VisuContext& f) { f.SetViewGeometries(key, rectangles); });
+    }
+    void SetSlicedImagesSpacing(VisuLayoutKey key, const VisuViewInfo& view, int count, double spacing, int kind,
+                                bool implants) override {
+        Do([&](VisuContext& f) { f.SetSlicedImagesSpacing(key, view, count, spacing, kind, implants); });
+    }
+    void SetSlicedImagesReferenceViews(VisuLayoutKey key, const VisuViewInfo& view,
+                                       const std::vector<int>& pipelineTypes) override {
+        Do([&](VisuContext& f) { f.SetLocalizerViews(key, view, pipelineTypes); });
+    }
+
+    bool CanCaptureLayoutImages(VisuLayoutKey key) override {
+        return Answer([&](VisuContext& f) { return f.CanGetLayoutImages(key); });
+    }
+    bool GetLayoutImages(VisuLayoutKey key, VisuImageCollection& images, int) override {
+        return Answer([&](VisuContext& f) { return f.GetLayoutImages(key, images); });
+    }
+    bool GetLayoutImage(VisuLayoutKey key, int pipelineType, VisuImageCollection& images) override {
+        return Answer([&](VisuContext& f) { return f.GetLayoutImage(key, pipelineType, images); });
+    }
+    bool CanCreateSlicedImages(VisuLayoutKey key, const VisuViewInfo& view) override {
+        return Answer([&](VisuContext& f) { return f.CanCreateSlicedImages(key, view); });
+    }
+    bool CreateSlicedImages(VisuLayoutKey key, const VisuViewInfo& view, VisuImageCollection& images) override {
+        return Answer([&](VisuContext& f) { return f.CreateSlicedImages(key, view, images); });
+    }
+    bool SetReviewColumnCount(VisuLayoutKey key, const VisuViewInfo& view, int count) override {
+        return Answer([&](VisuContext& f) { return f.SetReviewColumnCount(key, view, count); });
+    }
+    bool SetReviewListViewPosition(VisuLayoutKey key, const VisuViewInfo& view, double position) override {
+        return Answer([&](VisuContext& f) { return f.SetReviewListViewPosition(key, view, position); });
+    }
+    bool SetImagesForReview(const VisuImageCollection& images) override {
+        return Answer([&](VisuContext& f) { return f.SetImagesForReview(images); });
+    }
+    bool GetReviewedImages(VisuImageCollection& images) override {
+        return Answer([&](VisuContext& f) { return f.GetReviewedImages(images); });
+    }
+    bool AutoCreatePanoramicLine(bool secondAlgorithm) override {
+        VisuContext* facade = Facade();
+        return facade != nullptr && CVisuManager::Exists() &&
+               Visualization::AutoCreatePanoramicLine(facade->GetVolume(), secondAlgorithm);
     }
 
     bool GetSerializationID(int id, std::string& text) override {

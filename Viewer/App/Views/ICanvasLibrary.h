@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Visualization/Context/VisuContext.h"
+#include "VisuCore/Layouts/VisuImageCollection.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,61 @@ public:
     // The rendering handed to the realistic renderer's controller; false without a controller.
     virtual bool BindRendering(Binding binding, R3D::Container::Rendering& rendering) = 0;
     virtual void SetKitImplantVisibility(int mask) = 0;
+    // The blend of every 2D view's image filter.
+    virtual void SetImageFilterValue(float value) = 0;
+    // Preferences: the LengthUnit row, the measures' font size, the 3D quality row and shading.
+    virtual void SetMeasureUnit(int unit) = 0;
+    virtual void SetMeasureFontSize(int size) = 0;
+    virtual void SetRenderingQuality(int quality) = 0;
+    virtual void SetShading(bool shading) = 0;
+    // The four display-orientation switches of the slices.
+    virtual void SetDisplayOrientation(bool frontToBack, bool headToFeet, bool leftToRight, bool buccalToLingual) = 0;
+    // Bit 0 to 6 of the sliding directions (inverted when set).
+    virtual void SetSlidingDirection(int bit, bool inverted) = 0;
+    // Colours: the 3D background and the colour of the views of a pipeline type as fractions; the
+    // default colour of an object colour kind (0x100, 0x1000, 0x20000, 0x80000) as bytes.
+    virtual void SetBackground3DColor(double red, double green, double blue) = 0;
+    virtual void SetViewColor(int pipelineType, double red, double green, double blue) = 0;
+    virtual void SetObjectKindColor(int kind, unsigned char red, unsigned char green, unsigned char blue) = 0;
+
+    // Interaction and views.
+    virtual void ResetCutPlanes(int layoutType) = 0;
+    virtual bool ApplyScoutTool(int layoutType) = 0;
+    virtual bool ResetScoutTool(int layoutType) = 0;
+    virtual bool StartInteraction() = 0;
+    virtual bool EndInteraction() = 0;
+    // The 2D mouse wheel browses slices (else zooms); the left button sets the window (else selects).
+    virtual bool SetMouseWheel2D(bool toSlice) = 0;
+    virtual bool SetMouseLeftToLut(bool lut) = 0;
+    virtual bool ResetZoom2D() = 0;
+    virtual void ResetZoomPan(VisuLayoutKey key) = 0;
+    virtual void SetSynchronizationMode(VisuLayoutKey key, int mode) = 0;
+    virtual void CopyActiveViewState() = 0;
+    virtual std::string GetCameraParameters(VisuLayoutKey key, int pipelineType) = 0;
+    virtual void SetRestoredSegmentView(VisuLayoutKey key, int pipelineType) = 0;
+    // The 3D cut planes' and the crop tool's visibility as the library last reported them.
+    virtual bool AreCutPlanes3DShown() = 0;
+    virtual bool IsCropToolShown() = 0;
+    virtual void MaximizeView(VisuLayoutKey key, int pipelineType, bool maximize) = 0;
+    // Each view's place (x, y, width, height as fractions) by pipeline type.
+    virtual void SetViewRectangles(VisuLayoutKey key, const std::map<int, std::vector<float>>& rectangles) = 0;
+    virtual void SetSlicedImagesSpacing(VisuLayoutKey key, const VisuViewInfo& view, int count, double spacing,
+                                        int kind, bool implants) = 0;
+    virtual void SetSlicedImagesReferenceViews(VisuLayoutKey key, const VisuViewInfo& view,
+                                               const std::vector<int>& pipelineTypes) = 0;
+
+    // Images of the layout.
+    virtual bool CanCaptureLayoutImages(VisuLayoutKey key) = 0;
+    virtual bool GetLayoutImages(VisuLayoutKey key, VisuImageCollection& images, int option) = 0;
+    virtual bool GetLayoutImage(VisuLayoutKey key, int pipelineType, VisuImageCollection& images) = 0;
+    virtual bool CanCreateSlicedImages(VisuLayoutKey key, const VisuViewInfo& view) = 0;
+    virtual bool CreateSlicedImages(VisuLayoutKey key, const VisuViewInfo& view, VisuImageCollection& images) = 0;
+    virtual bool SetReviewColumnCount(VisuLayoutKey key, const VisuViewInfo& view, int count) = 0;
+    virtual bool SetReviewListViewPosition(VisuLayoutKey key, const VisuViewInfo& view, double position) = 0;
+    virtual bool SetImagesForReview(const VisuImageCollection& images) = 0;
+    virtual bool GetReviewedImages(VisuImageCollection& images) = 0;
+    // The dental arch found in the loaded volume by the first (false) or second algorithm.
+    virtual bool AutoCreatePanoramicLine(bool secondAlgorithm) = 0;
 
     // Graphic objects.
     virtual bool GetSerializationID(int id, std::string& text) = 0;

@@ -524,18 +524,6 @@ bool VeloCanvas3D::HasView(int viewType) {
     return m_Views.count(viewType) != 0;
 }
 
-void VeloCanvas3D::UpdateColors() {
-    for (VeloViewContainer* container : GetContainers()) {
-        container->ApplyColours();
-    }
-}
-
-void VeloCanvas3D::UpdateUnits() {
-    for (VeloViewContainer* container : GetContainers()) {
-        container->UpdateUnits();
-    }
-}
-
 bool VeloCanvas3D::GetBrightnessAndContrast(double& level, double& width) {
     level = 0.0;
     width = 0.0;

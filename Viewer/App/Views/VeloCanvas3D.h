@@ -23,6 +23,7 @@
 #include <vector>
 
 class ICanvasLibrary;
+class NxImage;
 namespace R3D::Container {
 class Rendering;
 }
@@ -145,8 +146,13 @@ public:
     void SetCutPlane3DModeValue(int mode, bool apply, bool render);
     void SetPlanePosition(const VeloParamPlanePosition& position, bool apply, bool render) override;
 
-    // The settings the view hands over (a changed record is sent by its apply step).
+    // The settings the view hands over (a changed record is sent by its apply step). A setter replaces
+    // its record only when the value differs; the camera is replaced in any case.
     void SetInteractionMode(int objectType, int action, bool apply, bool render);
+    void SetCamera(int viewType, double first, double second, double third, const std::string& text, bool apply,
+                   bool render);
+    void SetCutPlanesVisibility(bool first, bool planes3D, bool apply, bool render);
+    void SetCropTool(bool visible, bool apply, bool render);
     void SetViewSplit(int viewType, int rows, int columns, int spacing, bool apply, bool render);
     void SetViewIntegration(int viewType, int thickness, int mode, bool apply, bool render);
 
@@ -170,6 +176,39 @@ public:
     void SetGOFlag(bool apply);
     void Refresh2D();
     void Refresh3D();
+
+    // Settings sent at once.
+    // The 3D scene's quality and shading when the stored section differs from the canvas's; render and
+    // whether it differed.
+    bool Update3DRendering(bool render);
+    bool SetInteraction(bool start, bool render);
+    bool SetMouseWheel2D(bool toSlice);
+    bool SetMouseLeftToLut(bool lut);
+    bool ResetZoom_2D(bool render);
+    void ResetZoomPan();
+    // Modes 1 to 9, any other as 0.
+    void SetSynchronizationMode(int mode);
+    void SetViewMaximized(int viewType, bool maximized);
+    void UpdateSlidingDirection(const VeloParameter& section);
+
+    // View arrangement.
+    // The containers at the layout manager's rectangles of the layout mode, and the rectangles handed
+    // to the library.
+    void ApplyCanvasLayout();
+    void ChangeLayoutMode(int layoutMode, int viewType, bool maximise);
+    // Slice type 0: every slice type of the view-type list in turn.
+    void SetSlicedImagesSpacing(int sliceType, double spacing, int kind, int count);
+    bool UpdateDisplayOrientation(bool frontToBack, bool headToFeet, bool leftToRight, bool buccalToLingual,
+                                  bool apply);
+    void GetViewStateTables(std::map<int, int>& rows, std::map<int, int>& columns, std::map<int, int>& thicknesses,
+                            std::map<int, int>& spacings) const;
+    // Slab thickness and split spacing in millimetres along each view's axis.
+    void GetPhysicalThicknesses(std::map<int, double>& thicknesses) const;
+    void GetPhysicalSpacings(std::map<int, double>& spacings) const;
+    void SetSliceMakerSliceType(int sliceType) { m_SliceMakerSliceType = sliceType; }
+    int GetSliceMakerSliceType() const { return m_SliceMakerSliceType; }
+    // 3 idle, 0 inside a split or spacing call, 2 inside an integration call.
+    int GetArrangementCallState() const { return m_ArrangementCallState; }
 
     // Graphic objects (types are ObjectType rows). Each property setter does nothing with apply false.
     bool GetSerializationID(int id, std::string& text);
@@ -242,7 +281,13 @@ public:
     void ResetLayout() override;
     wxSize GetCanvasSize() override { return GetClientSize(); }
     bool HasView(int viewType) override;
+    // The screenshot composed (each view's text band above its image), written through the codec of the
+    // file's extension and copied to the export folder when the export settings ask; the outcome told
+    // the user and the log. CreateScreenShot answers whether the file was written, TakeScreenshot true.
     bool CreateScreenShot(const wxString& path, int width, int height, int viewType) override;
+    bool TakeScreenshot(const wxString& file, int width, int height, int viewType);
+    // The whole layout at width x height: each view's text band at its place, its image below it.
+    bool RenderLayoutImage(int width, int height, NxImage& image);
     // The layout's rendered images written by the builder as DICOM files into the folder, with this
     // canvas's angular slicing flag and voxel spacing.
     VeloCore::PrintImageMap BuildImageFiles(const wxString& name, const wxString& description,
@@ -252,29 +297,37 @@ public:
     int GetViewThicknessCount(int viewType) const override;
     int GetViewSpacingCount(int viewType) const override;
     void SetViewOption(int option) override { SetToolBarButtonMask(option); }
-    void UpdateDisplayOrientation(const VeloParamViewOrientation&, bool) override {}
+    void UpdateDisplayOrientation(const VeloParamViewOrientation& orientation, bool apply) override;
     void SetLayoutMode(const VeloParamMode3D& mode, bool apply, bool own, bool force) override;
     int GetLayoutModeCode() const override { return m_Spec.layoutMode; }
     wxString GetLayoutContext() override;
     void SetLayoutContext(const wxString& context) override;
     void ApplyPendingState() override { RebuildLayout(); }
     void SetVoxelSize(double x, double y, double z) override;
-    void SetImageAdjustment(double, double, bool, const wxString&, bool, bool) override {}
-    void SetImageFilter(double, bool, bool) override {}
-    void SetLevels(double, double, bool, bool) override {}
-    void Set3DAngles(const VeloParam3DAngles&, bool, bool) override {}
-    void SetPlanesVisibility(bool, bool, bool, bool) override {}
-    void ResetPlanes(bool) override {}
-    void SetCropToolVisibility(bool, bool, bool) override {}
+    // Brightness and contrast (or window centre and width when not relative), each record replaced only
+    // when it differs; the text is kept with them.
+    void SetImageAdjustment(double brightness, double contrast, bool relative, const wxString& text, bool apply,
+                            bool render) override;
+    void SetImageFilter(double value, bool apply, bool render) override;
+    // Kept only: no apply step reads it.
+    void SetLevels(double minimum, double maximum, bool apply, bool render) override;
+    void Set3DAngles(const VeloParam3DAngles& angles, bool apply, bool render) override;
+    void SetPlanesVisibility(bool first, bool planes3D, bool apply, bool render) override {
+        SetCutPlanesVisibility(first, planes3D, apply, render);
+    }
+    // With render set: in the review layout the review list back to its start, else the cut planes of
+    // the layout's type reset.
+    void ResetPlanes(bool render) override;
+    void SetCropToolVisibility(bool visible, bool apply, bool render) override { SetCropTool(visible, apply, render); }
     void SplitView(int viewType, int rows, int columns, int spacing, bool apply, bool own) override;
     void IntegrateView(int viewType, int thickness, int mode, bool apply, bool own) override;
     void SetViewState(const VeloParamView&) override {}
-    void SetSlicedImagesSpacing(const VeloParamViewSlicing&) override {}
-    void StartInteraction() override {}
-    void EndInteraction() override {}
+    void SetSlicedImagesSpacing(const VeloParamViewSlicing& slicing) override;
+    void StartInteraction() override { SetInteraction(true, true); }
+    void EndInteraction() override { SetInteraction(false, true); }
     void UpdateColors() override;
     void UpdateUnits() override;
-    void Update3DRendering() override {}
+    void Update3DRendering() override { Update3DRendering(true); }
     void UpdateKitImplant() override { UpdateImplantKit(); }
     void SetCutPlaneMode(int mode, bool apply, bool own) override { SetCutPlane3DModeValue(mode, apply, own); }
     void UpdateToolBarStates(bool enabled) override { UpdateObjectControls(enabled); }
@@ -285,21 +338,43 @@ public:
     void Reset3DClasses(const VeloParam3DClasses& classes, bool apply, bool own) override {
         Set3DClasses(classes, apply, own, true);
     }
-    void SetMouseWheelMode(bool) override {}
-    void SetMouseLeftMode(bool) override {}
+    void SetMouseWheelMode(bool browseSlices) override { SetMouseWheel2D(browseSlices); }
+    // Selecting with the left button, else setting the window with it.
+    void SetMouseLeftMode(bool select) override { SetMouseLeftToLut(!select); }
     void Set3DTools(bool visible, bool apply, bool) override { Set3DToolsFlag(visible, apply); }
-    void SetViewZoom(int, double) override {}
-    void UpdateSlidingDirection() override {}
-    void SetSynchronizeMode(int) override {}
-    void MaximiseView(int, int, bool) override {}
-    void SetViewMaximised(int, bool) override {}
-    void SetFocusViewType(int) override {}
+    void SetViewZoom(int viewType, double zoom) override;
+    // The stored sliding-direction section.
+    void UpdateSlidingDirection() override;
+    void SetSynchronizeMode(int mode) override { SetSynchronizationMode(mode); }
+    void MaximiseView(int mode, int viewType, bool maximise) override { ChangeLayoutMode(mode, viewType, maximise); }
+    void SetViewMaximised(int viewType, bool maximised) override { SetViewMaximized(viewType, maximised); }
+    void SetFocusViewType(int viewType) override;
     void RestoreMaximisedView() override {}
-    wxString GetCameraParameters(int) override { return wxString(); }
-    void SetReviewColumnCount(int) override {}
-    void SetReviewListViewPosition(double) override {}
+    VeloParam3DAngles GetCameraParameters3D(int viewType);
+    wxString GetCameraParameters(int viewType) override;
+    void SetReviewColumnCount(int count) override;
+    void SetReviewListViewPosition(double position) override;
+    bool FindView(int viewType, VisuViewInfo& view) const;
+
+    // Images of the layout: one view's (false for view type 0), all views' (the axial-localizer box when
+    // the layout cannot give them), the sliced images of a list view (the box when the library cannot
+    // make them); the text band above a view's screenshot (false without a container of the type).
+    bool GetLayoutImage(int viewType, VisuImageCollection& images) override;
+    bool GetLayoutImages(VisuImageCollection& images, int option) override;
+    bool CreateSlicedImages(int viewType, VisuImageCollection& images) override;
+    bool MakeViewInfoImage(int viewType, NxImage& image);
+    // Why images that need the axial localizer cannot be made, for the sliced-images kind (8: implants).
+    static wxString AxialLocalizerMessage(int kind);
+    // The library's arch in the volume; false, after the "AutoArch" box, when it finds none; false and
+    // nothing done without render.
+    bool AutoCreatePanoramicLine(bool render, bool algorithm);
+    void ApplyScoutTool(int layoutMode) override;
+    void ResetScoutTool(int layoutMode) override;
+    bool IsCropToolShown() override;
+    bool ArePlanes3DShown() override;
+    int GetCutPlaneMode() override { return m_CutPlane3DMode.mode; }
     void StartClipDrawing(bool start, int viewType, bool inside) override;
-    void Copy2DViewState() override {}
+    void Copy2DViewState() override;
     void SetGOFlag(int typeCode, bool visible, bool apply, bool flag) override;
     void SetInteraction(int typeCode, int action, bool apply, bool own) override;
     void SetGraphicObjectColor(const VeloParamGraphicObject& object) override;
@@ -310,7 +385,7 @@ public:
     wxString GetSerializationID(int id) override;
     void Refresh2DViews() override { Refresh2D(); }
     void Refresh3DViews() override { Refresh3D(); }
-    void ResetZoom2D() override {}
+    void ResetZoom2D() override { ResetZoom_2D(true); }
     std::int64_t GetLayoutKey() const override;
     bool ActivateClipSurface(int) override { return false; }
     void ClearClipSurface() override { ClearClipSurfaceAndCut(); }
@@ -318,7 +393,7 @@ public:
     bool CanUndoRedoClipCut(bool& undo, bool& redo) override;
     void SetClipCutMode3D(int mode) override { SetClipToolKind(mode); }
     void SetClipDrawing(bool start, int parameter) override;
-    bool AutoCreatePanoramicLine(bool) override { return false; }
+    bool AutoCreatePanoramicLine(bool algorithm) override { return AutoCreatePanoramicLine(true, algorithm); }
     bool GetBrightnessAndContrast(double& level, double& width) override;
     bool CreateMesh(const wxString& identifier) override { return CreateMesh(identifier.utf8_string()); }
 
@@ -330,6 +405,8 @@ private:
     // After a destruction: every setting that differs from the library's defaults is changed again.
     void FlagStoredStateForNewLayout();
     void PlaceViewContainers();
+    bool ComposeScreenshot(int width, int height, int viewType, NxImage& image);
+    bool WriteScreenshot(const wxString& file, int width, int height, int viewType);
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
@@ -413,6 +490,9 @@ private:
     int m_ClipToolKind = 2;
     // 3 idle, 0 inside a split or spacing call, 2 inside an integration call.
     int m_ArrangementCallState = 3;
+    // An integration was asked while the library integrated a view (it may notify the canvas back): it
+    // goes out once that call is over.
+    bool m_IntegrationAskedDuringCall = false;
     bool m_VolumeFlag = false;
     bool m_AngularSlicing = false;
 };

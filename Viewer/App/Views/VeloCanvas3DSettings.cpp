@@ -116,6 +116,7 @@ void VeloCanvas3D::SetViewIntegration(int viewType, int thickness, int mode, boo
     for (IntegrationEntry& entry : m_Integrations) {
         if (entry.viewType == viewType && (entry.thickness != thickness || entry.mode != mode)) {
             entry = IntegrationEntry{viewType, thickness, mode, true};
+            m_IntegrationAskedDuringCall = m_IntegrationAskedDuringCall || m_ArrangementCallState == 2;
         }
     }
     if (apply) {
@@ -198,10 +199,23 @@ void VeloCanvas3D::IntegrateView(IntegrationEntry& integration, bool render) {
         return;
     }
     if (render) {
+        const IntegrationEntry sent = integration;
         m_ArrangementCallState = 2;
-        Library().IntegrateView(GetLayoutKey(), view, integration.thickness, ProjectionCode(integration.mode));
+        Library().IntegrateView(GetLayoutKey(), view, sent.thickness, ProjectionCode(sent.mode));
         m_ArrangementCallState = 3;
         Log("CVisuLayout::IntegrateView (bRender=true)");
+        if (m_IntegrationAskedDuringCall) {
+            // What was asked meanwhile (this view's entry replaced, or another's) goes out now; a
+            // replaced entry stays changed for it.
+            m_IntegrationAskedDuringCall = false;
+            if (integration.thickness == sent.thickness && integration.mode == sent.mode) {
+                integration.changed = false;
+            }
+            ApplyIntegrations(render);
+            if (integration.changed || integration.thickness != sent.thickness || integration.mode != sent.mode) {
+                return;
+            }
+        }
     }
     integration.changed = false;
     for (VeloViewContainer* container : GetContainers()) {
@@ -332,8 +346,11 @@ void VeloCanvas3D::SetBrightnessAndContrast(bool render) {
     }
 }
 
-void VeloCanvas3D::ApplyImageFilter(bool) {
-    // The library takes no image-filter value yet: the record stays as it is.
+void VeloCanvas3D::ApplyImageFilter(bool render) {
+    if (m_ImageFilter.changed && render) {
+        Library().SetImageFilterValue(static_cast<float>(m_ImageFilter.value));
+        m_ImageFilter.changed = false;
+    }
 }
 
 void VeloCanvas3D::Apply3DToolsFlag() {

@@ -25,6 +25,7 @@
 #include "DataSources/MedicalObjectInfo.h"
 #include "Manager/CImplantManager.h"
 #include "Manager/ImplantLibraryEvents.h"
+#include "Visualization/Context/CVisuManager.h"
 #include "Windows/Notebook.h"
 
 #include <wx/artprov.h>
@@ -304,6 +305,11 @@ void MainFrame::ResetForPatient() {
 void MainFrame::ActivateCurrentTab() {
     if (m_Notebook == nullptr)
         return;
+    // The library told the window it chose for the volume (an installation's default preset, else
+    // the volume's own) when the volume was loaded, before the tabs were there to hear it: without it
+    // the views would start from the default image adjustment, the whole value range.
+    if (CVisuManager::Exists())
+        CVisuManager::Instance()->RepeatVolumeWindowReport();
     const int shown = m_Notebook->GetSelection();
     if (auto* tab = shown >= 0 ? dynamic_cast<Tab*>(m_Notebook->GetPage(shown)) : nullptr)
         tab->Activate();

@@ -196,7 +196,7 @@ void VeloWndManager::UpdateAngles(const VeloParam3DAngles& angles) {
 
 void VeloWndManager::SetCreationMode(bool on) {
     for (const auto& entry : m_Frames)
-        entry.first->SetCreationMode(on);
+        entry.first->SetCloseLock(on);
 }
 
 bool VeloWndManager::CloseAll() {

@@ -131,6 +131,14 @@ CVisuVolume& CVisuManager::GetVolume() const {
     return m_Volume;
 }
 
+void CVisuManager::RepeatVolumeWindowReport() const {
+    if (m_WindowCause < 0)
+        return;
+    const double relative[2] = {m_LevelWidth.GetRelativeLevel(), m_LevelWidth.GetRelativeWidth()};
+    const double absolute[2] = {m_LevelWidth.GetLevel(), m_LevelWidth.GetWidth()};
+    VisuObserver::Instance().NotifyLut2D(0, relative, absolute, m_WindowCause, std::string());
+}
+
 Visualization::Core::LUTLevelWidth CVisuManager::GetCurrentLevelWidth() const {
     return m_LevelWidth;
 }
@@ -159,6 +167,7 @@ void CVisuManager::OnVolumeSetUp(const VolumeSetup::Rendering& rendering) {
     VisuObserver& observer = VisuObserver::Instance();
     const double relative[2] = {m_LevelWidth.GetRelativeLevel(), m_LevelWidth.GetRelativeWidth()};
     const double preset[2] = {rendering.presetLevel, rendering.presetWidth};
+    m_WindowCause = rendering.cause;
     observer.NotifyLut2D(0, relative, preset, rendering.cause, std::string());
 
     ContextVolume& context = GetCurrentContextVolume();

@@ -47,6 +47,9 @@ public:
     // 2D filter; the application hears of the window and the filter. Without an imported volume only
     // the cut planes are set to the volume's bounds.
     void OnVolumeSetUp(const VolumeSetup::Rendering& rendering);
+    // The application hears of the volume's window again, as at the set-up (with the set-up's cause):
+    // its views may come after the set-up, which nobody heard then.
+    void RepeatVolumeWindowReport() const;
     // The rendering model changed (a change kind: 0 all, 1 thresholds, 2 gradient opacity, 3 opacity);
     // the flag is not used. Emits RenderingModelChanged, then stores the current rendering model's
     // document into the volume context.
@@ -90,6 +93,8 @@ private:
 
     CVisuVolume& m_Volume;
     Visualization::Core::LUTLevelWidth m_LevelWidth;
+    // The set-up's cause of the window (3 an installation's default preset); -1 before a set-up.
+    int m_WindowCause = -1;
 };
 
 // The values the scout tool of a layout type reads from its cut-plane manager (LYT_PANORAMIC the

@@ -21,7 +21,9 @@ ImplantCatalogItem Item(const std::string& manufacturer, const std::string& bran
 ImplantCatalogItem Measured(double head, double body, double catalogue, double diameter, double apical) {
     ImplantCatalogItem item = Item("Maker", "Line", "R1");
     item.m_Description.m_HeadLength = head;
-    item.m_Description.m_Length = body;
+    item.m_Description.m_SecondCatalogueLength = body;
+    // The implant's own length, which no length column of these rows shows.
+    item.m_Description.m_Length = 77.0;
     item.m_Description.m_CatalogueLength = catalogue;
     item.m_Description.m_UpperDiameter = diameter;
     item.m_Description.m_LowerDiameter = apical;
@@ -36,6 +38,8 @@ TEST(ImplantListRows, LengthsShowWithTwoDecimalsAndAMarkWithoutAValue) {
     EXPECT_EQ("(--", update.GetText(4)) << "body length -1";
     EXPECT_EQ("12.35 mm", update.GetText(5));
     EXPECT_EQ("--", wxImplantDataSetUpdateListCtrlItemData(Measured(1.5, 9.0, -1.0, 4, 3)).GetText(5));
+    EXPECT_EQ("9.00 mm", wxImplantDataSetUpdateListCtrlItemData(Measured(1.5, 9.0, -1.0, 4, 3)).GetText(4))
+        << "the body length, not the implant's own";
     EXPECT_EQ("", update.GetText(6));
 
     const wxImplantDataSetImplantListCtrlItemData catalogue(Measured(1.5, 9.0, 0.0, 4.1, -1.0));

@@ -1,6 +1,7 @@
 // The view's implant request through the dialogs the program's main installs: the real implant dialog
 // opens over the top window at 0.8 of its size on the process's implant manager, and its OK creates
-// or replaces the implant chosen in its list on the view's canvas (a recording one).
+// or replaces the implant chosen in its list on the view's canvas (a recording one); the real library
+// wizard opens over its parent on the same manager.
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
@@ -15,6 +16,8 @@
 #include "Panels/ImplantLibraryPanel.h"
 #include "Panels/wxImplantListEx.h"
 #include "Visualization/Context/VisuContext.h"
+#include "Wizard/OptionsPanel.h"
+#include "Wizard/wxImplantLibraryWizardDialog.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
 
 #include <wx/app.h>
@@ -168,3 +171,32 @@ TEST_F(ViewImplantRequest, CancelPlacesNothing) {
 }
 
 } // namespace
+
+// The main frame's update button and the view's request to manage the library both come here.
+TEST_F(ViewImplantRequest, TheLibraryWizardOpensOverTheParentOnTheProcesssManager) {
+    std::string name, title;
+    wxWindow* parent = nullptr;
+    int selected = -1;
+    ModalAnswers answers({WhenShown(),
+                          [&](wxDialog* shown) {
+                              auto* wizard = dynamic_cast<ImplantLibrary::wxImplantLibraryWizardDialog*>(shown);
+                              if (wizard == nullptr) {
+                                  ADD_FAILURE() << "not the library wizard";
+                                  return true;
+                              }
+                              name = wizard->GetName().utf8_string();
+                              title = wizard->GetTitle().utf8_string();
+                              parent = wizard->GetParent();
+                              selected = wizard->GetOptionsPage()->GetSelectedOption();
+                              OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wizard->GetScreenRect()),
+                                                         "view-library-wizard");
+                              return true;
+                          },
+                          Click(wxID_CANCEL)});
+    EXPECT_FALSE(ShowImplantLibraryWizard(m_Frame)) << "cancelled";
+    EXPECT_TRUE(answers.Finished());
+    EXPECT_EQ("WizardDialog", name);
+    EXPECT_EQ("Implants Library Update", title);
+    EXPECT_EQ(m_Frame, parent);
+    EXPECT_EQ(ImplantLibrary::OptionsPanel::Import, selected) << "bound to the manager, which may write";
+}

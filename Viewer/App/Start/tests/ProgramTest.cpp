@@ -381,19 +381,28 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
             << plane.name;
     }
 
-    // The 3D view renders the volume over its background.
+    // The 3D view renders the volume (the dental arch of the phantom, shaded) over the stored
+    // background: pixels off the background and off the colours of the cut-plane frames, outside the
+    // orientation cube in the lower left corner.
     const wxImage threeD = shot.GetSubImage(ViewAreas::View(areas.Quarter(1, 0)));
     const wxColour background = colours.Background3D();
-    int differing = 0;
+    const wxColour lines[] = {colours.ViewColour(VeloViewType::Axial), colours.ViewColour(VeloViewType::Coronal),
+                              colours.ViewColour(VeloViewType::Sagittal), *wxWHITE, background};
+    const auto distance = [](const wxImage& image, int x, int y, const wxColour& colour) {
+        return std::abs(image.GetRed(x, y) - colour.Red()) + std::abs(image.GetGreen(x, y) - colour.Green()) +
+               std::abs(image.GetBlue(x, y) - colour.Blue());
+    };
+    int volumePixels = 0;
     for (int y = 0; y < threeD.GetHeight(); ++y)
-        for (int x = 0; x < threeD.GetWidth(); ++x)
-            differing += std::abs(threeD.GetRed(x, y) - background.Red()) +
-                                     std::abs(threeD.GetGreen(x, y) - background.Green()) +
-                                     std::abs(threeD.GetBlue(x, y) - background.Blue()) >
-                                 24
-                             ? 1
-                             : 0;
-    EXPECT_GT(differing, threeD.GetWidth() * threeD.GetHeight() / 10) << "the 3D view shows no volume";
+        for (int x = 0; x < threeD.GetWidth(); ++x) {
+            if (x < threeD.GetWidth() / 4 && y > threeD.GetHeight() * 2 / 3)
+                continue;
+            bool off = true;
+            for (const wxColour& line : lines)
+                off = off && distance(threeD, x, y, line) > 60;
+            volumePixels += off ? 1 : 0;
+        }
+    EXPECT_GT(volumePixels, 2000) << "the 3D view shows no volume";
 
     const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
     Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));

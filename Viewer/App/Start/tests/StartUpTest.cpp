@@ -14,6 +14,10 @@
 #include "Core/Presets/VeloRenderingManager.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 #include "DataSources/IOWrapperManager.h"
+#include "Dialogs/ImplantUpdateDBDialog.h"
+#include "Manager/CImplantManager.h"
+#include "Panels/wxImplantListUpdate.h"
+#include "SQLite/ImplantDatabaseKey.h"
 #include "FileUtils/FileLogger.h"
 #include "VisuWx/VisuGLCanvas.h"
 #include "Visualization/Context/VisualizationServices.h"
@@ -364,4 +368,57 @@ TEST_F(StartUp, AnUnreadableRenderingConfigurationIsReportedAndTheStartUpGoesOn)
     EXPECT_TRUE(Start({}));
     ASSERT_GE(m_Dialogs.Messages().size(), 1u);
     EXPECT_EQ(m_Dialogs.Messages()[0], "ErrorLoadingRenderingFile\n" + path);
+}
+
+// A 1.1.0 implant database of the installation's library folder holding a personal implant: its
+// catalogue length needs the user's choice before the viewer goes on.
+class ImplantDatabaseStartUp : public StartUp {
+protected:
+    void SetUp() override {
+        StartUp::SetUp();
+        if (IsSkipped())
+            return;
+        Put(false, Orvane::DataModule::SQLiteModule::ImplantDatabaseKey::SettingKey, "the tests' implant key");
+        ImplantLibrary::CImplantManager library;
+        Orvane::DataModule::ImplantModelDescription personal;
+        personal.m_ManufacturerName = "Maker";
+        personal.m_BrandName = "Line";
+        personal.m_ModelName = "P1";
+        personal.m_CatalogueLength = 8.0;
+        ASSERT_TRUE(library.AddImplant(personal));
+        ASSERT_TRUE(library.NeedsDataBaseUpgrade());
+    }
+};
+
+TEST_F(ImplantDatabaseStartUp, ACancelledDatabaseUpdateClosesTheFrameBeforeAnyInputIsLoaded) {
+    const std::string file = WritePhantom(File("patient"));
+    ASSERT_FALSE(file.empty());
+    wxSize frameClient, dialogSize;
+    int rows = -1;
+    m_Dialogs.answer = [&](wxDialog* dialog) {
+        if (auto* update = dynamic_cast<ImplantLibrary::ImplantUpdateDBDialog*>(dialog)) {
+            frameClient = dialog->GetParent()->GetClientSize();
+            dialogSize = dialog->GetSize();
+            rows = update->GetList()->GetItemCount();
+        }
+        return wxID_CANCEL;
+    };
+    Start({wxString::FromUTF8(file)});
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u) << "no patient dialog";
+    EXPECT_EQ(m_Dialogs.shown[0].kind, "ModalDialog");
+    EXPECT_EQ(rows, 1) << "the personal implant waits for its choice";
+    EXPECT_EQ(dialogSize, wxSize(int(frameClient.x * 0.8f), int(frameClient.y * 0.8f)));
+    EXPECT_EQ(MedicalObjectRegistry::Find3D(), nullptr) << "nothing was loaded";
+    EXPECT_TRUE(PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; })) << "the frame closed";
+    EXPECT_FALSE(ImplantLibrary::CImplantManager::GetInstance().LoadAllImplants()) << "the library was shut down";
+}
+
+TEST_F(ImplantDatabaseStartUp, AnAnsweredDatabaseUpdateGoesOnWithThePatientDialog) {
+    m_Dialogs.answer = [](wxDialog* dialog) {
+        return dynamic_cast<ImplantLibrary::ImplantUpdateDBDialog*>(dialog) != nullptr ? wxID_OK : wxID_CANCEL;
+    };
+    ASSERT_TRUE(Start({}));
+    ASSERT_EQ(m_Dialogs.shown.size(), 2u);
+    EXPECT_EQ(m_Dialogs.shown[1].kind, "PatientDialog");
+    EXPECT_NE(m_StartUp->GetMainFrame(), nullptr);
 }

@@ -1,10 +1,23 @@
 // The canvas over the visualization library itself, on the head phantom and an X server of the test's
 // own: the 4-views layout shows the volume in each of its views, a switch to the panoramic layout and
 // back leaves the four views again, and a layout made from a stored context takes its maximum-intensity
-// slabs only outside Easy Mode. The screenshots stay beside the test for people to look at.
+// slabs only outside Easy Mode, and a patient shown in the main frame keeps the window the library chose
+// when the volume was loaded. The screenshots stay beside the test for people to look at.
 #include "App/Containers/VeloViewContainer.h"
 #include "App/Views/ICanvasLibrary.h"
+#include "App/Notifier/VeloVisuNotifier.h"
+#include "App/Views/ISharedCanvas.h"
+#include "App/Views/VeloViewServices.h"
 #include "App/Views/VeloCanvas3D.h"
+#include "App/Windows/MainFrame.h"
+
+#include "Art/ArtProvider.h"
+#include "Core/Access/AccessController.h"
+#include "Core/Application/VeloCoreServices.h"
+#include "Core/Notification/VeloMediator.h"
+#include "Core/Notification/VeloVisuNotificationHandler.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Visualization/Context/CVisuManager.h"
 
 #include "ConfigTestSupport.h"
 #include "GuiTest.h"
@@ -18,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/artprov.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -181,6 +195,50 @@ TEST_F(PhantomLayout, AStoredMaximumIntensitySlabIsRestoredOnlyOutsideEasyMode) 
         EXPECT_EQ(canvas->GetViewTable().at(0x200001).GetIntegrationMode(), c.restored);
         canvas->Destroy();
     }
+}
+
+TEST_F(PhantomLayout, APatientShownInTheMainFrameKeepsTheWindowTheLibraryChoseForTheVolume) {
+    // The library reports its window when the volume is loaded, before the main frame's tabs exist;
+    // the tabs' views then start from the default image adjustment unless they hear the window again.
+    // The library's reports reach the application's handler as start-up arranges; the tabs' views share
+    // one canvas.
+    Orvane::ServiceTokens services;
+    VeloVisuListeners listeners;
+    services.Add(VeloCore::Services::VisuListeners().Install(&listeners));
+    services.Add(Velo::Services::SharedCanvas().Install(&VeloCanvas3D::SharedCanvases()));
+    VeloVisuNotifier::GetInstance();
+    ASSERT_TRUE(LoadPhantom());
+    const Visualization::Core::LUTLevelWidth loaded = CVisuManager::Instance()->GetCurrentLevelWidth();
+    const double level = loaded.GetLevel();
+    const double width = loaded.GetWidth();
+    ASSERT_GT(width, 1.0);
+
+    VeloCore::AccessController::DestroyInstance();
+    VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false);
+    auto* art = new VantelGUIFramework::Managers::ArtProvider();
+    wxArtProvider::Push(art);
+    auto* main = new Velo::MainFrame(nullptr, wxID_ANY, "Phantom", wxPoint(0, 0), wxSize(1200, 900));
+    main->Show(true);
+    // As the patient dialog shows a loaded volume: the tabs rebuilt, the volume announced to the views
+    // that show none yet, then the shown tab's view built.
+    main->ResetForPatient();
+    VeloMediator::GetInstance().Request(nullptr, VeloNotificationId::MedicalObject,
+                                        VeloParamMedicalObject("Phantom"));
+    main->ActivateCurrentTab();
+    OrvaneTest::PumpEvents(500);
+    VeloCanvas3D* canvas = VeloCanvas3D::PeekSharedCanvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(canvas->HasLayout());
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(main->GetScreenRect()), "main-frame-phantom");
+    const Visualization::Core::LUTLevelWidth shown = CVisuManager::Instance()->GetCurrentLevelWidth();
+    EXPECT_NEAR(shown.GetLevel(), level, 1.0);
+    EXPECT_NEAR(shown.GetWidth(), width, 1.0);
+    main->Destroy();
+    OrvaneTest::PumpEvents(100);
+    VeloVisuNotificationHandler::DestroyInstance();
+    VeloVisuNotifier::DestroyInstance();
+    wxArtProvider::Delete(art);
+    VeloCore::AccessController::DestroyInstance();
 }
 
 } // namespace

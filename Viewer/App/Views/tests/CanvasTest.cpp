@@ -1,7 +1,7 @@
 // The canvas against a recording of the library: the layout specification and the life cycle of the
 // library layout, the state sent again to each new layout, the shared canvas, the registry of view
 // containers and the graphic-object operations.
-#include "RecordingCanvasLibrary.h"
+#include "CanvasFixture.h"
 
 #include "App/Containers/VeloViewContainer.h"
 #include "App/Containers/VeloViewContainerToolBar.h"
@@ -26,6 +26,7 @@
 
 namespace {
 
+using CanvasTest::Canvas;
 using CanvasTest::RecordingCanvasLibrary;
 
 constexpr int View3D = 0x100001;
@@ -36,50 +37,6 @@ constexpr int Sagittal = 0x200004;
 std::string Text(int value) {
     return std::to_string(value);
 }
-
-// A panel that hears notifications, as the view a canvas sits in.
-class ListeningPanel : public wxPanel, public VeloNotificationHandlerDefault {
-public:
-    explicit ListeningPanel(wxWindow* parent) : wxPanel(parent) {}
-};
-
-class Canvas : public VeloTest::FreshStores {
-protected:
-    void SetUp() override {
-        FreshStores::SetUp();
-        VeloCore::AppManager::GetInstance().SetAppManager(&manager);
-        frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(640, 480));
-        view = new ListeningPanel(frame);
-    }
-    void TearDown() override {
-        delete frame;
-        VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
-        FreshStores::TearDown();
-    }
-
-    VeloCanvas3D* MakeCanvas() { return new VeloCanvas3D(view, wxPoint(0, 0), wxSize(600, 400)); }
-    // A canvas with the 4-views layout made.
-    VeloCanvas3D* FourViews() {
-        VeloCanvas3D* canvas = MakeCanvas();
-        canvas->SetLayoutSpec(4097, false, false, 0, false, true, true, false);
-        EXPECT_TRUE(canvas->HasLayout());
-        return canvas;
-    }
-    // The log lines of severity 3 that start with the text.
-    std::vector<std::string> Logged(const std::string& start) const {
-        std::vector<std::string> found;
-        for (const std::string& event : events)
-            if (event.rfind("log3:" + start, 0) == 0)
-                found.push_back(event.substr(5));
-        return found;
-    }
-
-    RecordingCanvasLibrary library;
-    NotificationTest::Events events;
-    NotificationTest::RecordingManager manager{events};
-    wxFrame* frame = nullptr;
-    ListeningPanel* view = nullptr;
-};
 
 TEST_F(Canvas, ALayoutIsMadeForItsModeWithAContainerInPlaceForEachView) {
     VeloCanvas3D* canvas = FourViews();

@@ -7,10 +7,15 @@
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
 #include "VisuCore/Layouts/LayoutDescription.h"
+#include "VisuCore/Layouts/VisuImageCollection.h"
+#include "VisuCore/Layouts/VisuImageContainer.h"
+#include "Image/NxImage.h"
 #include "VisuCore/Layouts/VisuViewInfo.h"
 
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,9 +87,19 @@ public:
         kind = haveVolume ? volumeKind : 0;
         return haveVolume;
     }
-    int CaptureViewImage(VisuLayoutKey, VisuImageContainer&, int pipelineType) override {
+    // The width and height of each pipeline's captured image, in a grey of its pipeline number; other
+    // pipelines fail to capture.
+    std::map<int, std::pair<int, int>> captureSizes;
+    int CaptureViewImage(VisuLayoutKey, VisuImageContainer& image, int pipelineType) override {
         Add("CaptureViewImage " + std::to_string(pipelineType));
-        return 7;
+        const auto size = captureSizes.find(pipelineType);
+        if (size == captureSizes.end())
+            return 7;
+        auto captured = std::make_shared<NxImage>();
+        captured->Create(size->second.first, size->second.second, 3, 8);
+        captured->Fill(pipelineType * 10);
+        image.SetImage(captured);
+        return 0;
     }
     int CaptureLayoutImage(VisuLayoutKey, NxImage&) override {
         Add("CaptureLayoutImage");
@@ -102,15 +117,24 @@ public:
         thicknessModeEnabled = enabled ? 1 : 0;
     }
 
+    // What the library does while it splits or integrates a view (it may notify the canvas back).
+    std::function<void()> duringSplit;
+    std::function<void()> duringIntegration;
     bool SplitView(VisuLayoutKey, const VisuViewInfo& view, int format) override {
-        return Add("SplitView " + std::to_string(view.GetPipelineType()) + " " + std::to_string(format));
+        Add("SplitView " + std::to_string(view.GetPipelineType()) + " " + std::to_string(format));
+        if (duringSplit)
+            duringSplit();
+        return true;
     }
     bool SetSplitSpacing(VisuLayoutKey, const VisuViewInfo& view, int spacing) override {
         return Add("SetSplitSpacing " + std::to_string(view.GetPipelineType()) + " " + std::to_string(spacing));
     }
     bool IntegrateView(VisuLayoutKey, const VisuViewInfo& view, int thickness, int projection) override {
-        return Add("IntegrateView " + std::to_string(view.GetPipelineType()) + " " + std::to_string(thickness) +
-                   " " + std::to_string(projection));
+        Add("IntegrateView " + std::to_string(view.GetPipelineType()) + " " + std::to_string(thickness) + " " +
+            std::to_string(projection));
+        if (duringIntegration)
+            duringIntegration();
+        return true;
     }
 
     bool SetMode(int objectType) override {
@@ -121,14 +145,17 @@ public:
         Add("SetAction " + std::to_string(action));
         return actionAnswer;
     }
-    bool SetBrightnessAndContrast(VisuLayoutKey, double, double, bool) override {
-        return Add("SetBrightnessAndContrast");
+    bool SetBrightnessAndContrast(VisuLayoutKey, double brightness, double contrast, bool relative) override {
+        return Add("SetBrightnessAndContrast " + Number(brightness) + " " + Number(contrast) + " " + Bool(relative));
     }
     bool GetBrightnessAndContrast(VisuLayoutKey, double&, double&) override { return Add("GetBrightnessAndContrast"); }
     void SetCameraParameters(VisuLayoutKey, int, const std::string& text) override {
         Add("SetCameraParameters " + text);
     }
-    void SetCameraAngles(VisuLayoutKey, int, double, double, double) override { Add("SetCameraAngles"); }
+    void SetCameraAngles(VisuLayoutKey, int pipelineType, double first, double second, double third) override {
+        Add("SetCameraAngles " + std::to_string(pipelineType) + " " + Number(first) + " " + Number(second) + " " +
+            Number(third));
+    }
     bool SetCutPlanes3DVisibility(bool visible) override { return Add("SetCutPlanes3DVisibility " + Bool(visible)); }
     bool SetCutPlanes3DMode(int mode) override { return Add("SetCutPlanes3DMode " + std::to_string(mode)); }
     bool SetCropToolVisibility(bool visible) override { return Add("SetCropToolVisibility " + Bool(visible)); }
@@ -142,6 +169,117 @@ public:
         return false;
     }
     void SetKitImplantVisibility(int mask) override { Add("SetKitImplantVisibility " + std::to_string(mask)); }
+    void SetImageFilterValue(float value) override { Add("SetImageFilterValue " + Number(value)); }
+    void SetMeasureUnit(int unit) override { Add("SetMeasureUnit " + std::to_string(unit)); }
+    void SetMeasureFontSize(int size) override { Add("SetMeasureFontSize " + std::to_string(size)); }
+    void SetRenderingQuality(int quality) override { Add("SetRenderingQuality " + std::to_string(quality)); }
+    void SetShading(bool shading) override { Add("SetShading " + Bool(shading)); }
+    void SetDisplayOrientation(bool a, bool b, bool c, bool d) override {
+        Add("SetDisplayOrientation " + Bool(a) + " " + Bool(b) + " " + Bool(c) + " " + Bool(d));
+    }
+    // The sliding-direction bits as the preferences would hold them.
+    unsigned slidingBits = 0;
+    void SetSlidingDirection(int bit, bool inverted) override {
+        Add("SetSlidingDirection " + std::to_string(bit) + " " + Bool(inverted));
+        slidingBits = inverted ? slidingBits | (1u << bit) : slidingBits & ~(1u << bit);
+    }
+    void SetBackground3DColor(double red, double green, double blue) override {
+        Add("SetBackground3DColor " + Number(red) + " " + Number(green) + " " + Number(blue));
+    }
+    void SetViewColor(int pipelineType, double red, double green, double blue) override {
+        Add("SetViewColor " + std::to_string(pipelineType) + " " + Number(red) + " " + Number(green) + " " +
+            Number(blue));
+    }
+    void SetObjectKindColor(int kind, unsigned char red, unsigned char green, unsigned char blue) override {
+        Add("SetObjectKindColor " + std::to_string(kind) + " " + std::to_string(red) + " " + std::to_string(green) +
+            " " + std::to_string(blue));
+    }
+
+    void ResetCutPlanes(int layoutType) override { Add("ResetCutPlanes " + std::to_string(layoutType)); }
+    bool ApplyScoutTool(int layoutType) override { return Add("ApplyScoutTool " + std::to_string(layoutType)); }
+    bool ResetScoutTool(int layoutType) override { return Add("ResetScoutTool " + std::to_string(layoutType)); }
+    bool StartInteraction() override { return Add("StartInteraction"); }
+    bool EndInteraction() override { return Add("EndInteraction"); }
+    bool SetMouseWheel2D(bool toSlice) override { return Add("SetMouseWheel2D " + Bool(toSlice)); }
+    bool SetMouseLeftToLut(bool lut) override { return Add("SetMouseLeftToLut " + Bool(lut)); }
+    bool ResetZoom2D() override { return Add("ResetZoom2D"); }
+    void ResetZoomPan(VisuLayoutKey) override { Add("ResetZoomPan"); }
+    void SetSynchronizationMode(VisuLayoutKey, int mode) override {
+        Add("SetSynchronizationMode " + std::to_string(mode));
+    }
+    void CopyActiveViewState() override { Add("CopyActiveViewState"); }
+    std::string GetCameraParameters(VisuLayoutKey, int pipelineType) override {
+        Add("GetCameraParameters " + std::to_string(pipelineType));
+        return "<Camera/>";
+    }
+    void SetRestoredSegmentView(VisuLayoutKey, int pipelineType) override {
+        Add("SetRestoredSegmentView " + std::to_string(pipelineType));
+    }
+    bool cutPlanesShown = true;
+    bool cropToolShown = false;
+    bool AreCutPlanes3DShown() override { return cutPlanesShown; }
+    bool IsCropToolShown() override { return cropToolShown; }
+    void MaximizeView(VisuLayoutKey, int pipelineType, bool maximize) override {
+        Add("MaximizeView " + std::to_string(pipelineType) + " " + Bool(maximize));
+    }
+    std::map<int, std::vector<float>> rectangles;
+    void SetViewRectangles(VisuLayoutKey, const std::map<int, std::vector<float>>& placed) override {
+        Add("SetViewRectangles " + std::to_string(placed.size()));
+        rectangles = placed;
+    }
+    void SetSlicedImagesSpacing(VisuLayoutKey, const VisuViewInfo& view, int count, double spacing, int kind,
+                                bool implants) override {
+        Add("SetSlicedImagesSpacing " + std::to_string(view.GetPipelineType()) + " " + std::to_string(count) + " " +
+            Number(spacing) + " " + std::to_string(kind) + " " + Bool(implants));
+    }
+    void SetSlicedImagesReferenceViews(VisuLayoutKey, const VisuViewInfo& view,
+                                       const std::vector<int>& pipelineTypes) override {
+        std::string text = "SetSlicedImagesReferenceViews " + std::to_string(view.GetPipelineType());
+        for (const int type : pipelineTypes)
+            text += " " + std::to_string(type);
+        Add(text);
+    }
+
+    bool canCaptureLayoutImages = true;
+    bool canCreateSlicedImages = true;
+    bool imagesAnswer = true;
+    bool reviewAnswer = true;
+    bool archAnswer = true;
+    // The images a review was handed, and those the library gives back as reviewed.
+    std::vector<VisuImageContainer> reviewImages;
+    std::vector<VisuImageContainer> reviewedImages;
+    bool CanCaptureLayoutImages(VisuLayoutKey) override {
+        Add("CanCaptureLayoutImages");
+        return canCaptureLayoutImages;
+    }
+    bool GetLayoutImages(VisuLayoutKey, VisuImageCollection&, int option) override {
+        Add("GetLayoutImages " + std::to_string(option));
+        return imagesAnswer;
+    }
+    bool GetLayoutImage(VisuLayoutKey, int pipelineType, VisuImageCollection&) override {
+        Add("GetLayoutImage " + std::to_string(pipelineType));
+        return imagesAnswer;
+    }
+    bool CanCreateSlicedImages(VisuLayoutKey, const VisuViewInfo& view) override {
+        Add("CanCreateSlicedImages " + std::to_string(view.GetPipelineType()));
+        return canCreateSlicedImages;
+    }
+    bool CreateSlicedImages(VisuLayoutKey, const VisuViewInfo& view, VisuImageCollection&) override {
+        Add("CreateSlicedImages " + std::to_string(view.GetPipelineType()));
+        return imagesAnswer;
+    }
+    bool SetReviewColumnCount(VisuLayoutKey, const VisuViewInfo& view, int count) override {
+        return Add("SetReviewColumnCount " + std::to_string(view.GetPipelineType()) + " " + std::to_string(count));
+    }
+    bool SetReviewListViewPosition(VisuLayoutKey, const VisuViewInfo& view, double position) override {
+        return Add("SetReviewListViewPosition " + std::to_string(view.GetPipelineType()) + " " + Number(position));
+    }
+    bool SetImagesForReview(const VisuImageCollection& images) override;
+    bool GetReviewedImages(VisuImageCollection& images) override;
+    bool AutoCreatePanoramicLine(bool secondAlgorithm) override {
+        Add("AutoCreatePanoramicLine " + Bool(secondAlgorithm));
+        return archAnswer;
+    }
 
     bool GetSerializationID(int id, std::string&) override { return Add("GetSerializationID " + std::to_string(id)); }
     bool DeleteGraphicObject(VisuLayoutKey, int id) override {
@@ -228,6 +366,11 @@ public:
 
 private:
     static std::string Bool(bool value) { return value ? "true" : "false"; }
+    static std::string Number(double value) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%g", value);
+        return text;
+    }
     bool Add(const std::string& call) {
         calls.push_back(call);
         return true;
@@ -235,5 +378,18 @@ private:
 
     Orvane::ServiceToken m_Token;
 };
+
+inline bool RecordingCanvasLibrary::SetImagesForReview(const VisuImageCollection& images) {
+    Add("SetImagesForReview " + std::to_string(images.size()));
+    reviewImages = images;
+    return reviewAnswer;
+}
+
+inline bool RecordingCanvasLibrary::GetReviewedImages(VisuImageCollection& images) {
+    Add("GetReviewedImages");
+    for (const VisuImageContainer& image : reviewedImages)
+        images.push_back(image);
+    return reviewAnswer;
+}
 
 } // namespace CanvasTest

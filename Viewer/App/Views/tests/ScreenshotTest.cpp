@@ -3,6 +3,8 @@
 // the image covers that one view, from notification 12 the whole layout; both are PNG files that an
 // independent checker reads, stored as snapshots of the patient's analysis by the data source.
 #include "App/Containers/VeloViewContainer.h"
+#include "App/Containers/VeloViewContainerToolBar.h"
+#include "Png/NxImageCodecPng.h"
 #include "App/Export/ISnapshotManagerNotificationHandler.h"
 #include "App/Export/SnapshotManager.h"
 #include "App/Views/VeloCanvas3D.h"
@@ -70,6 +72,8 @@ protected:
         if (!g_GuiAvailable)
             GTEST_SKIP() << "needs a display";
         library = std::make_unique<ViewTest::PhantomInLibrary>();
+        // The screenshots are written through the codecs, which the program registers at start.
+        NxCodecPngRegister();
         VeloCore::SnapshotManager::GetInstance().Clear(false);
     }
     void TearDown() override {
@@ -205,7 +209,8 @@ TEST_F(PhantomCanvas, TheToolbarsScreenshotCoversItsViewAndNotificationTwelveThe
         const std::string check = OrvaneTest::ToolOutput({"pngcheck", file});
         EXPECT_EQ(check.rfind("OK:", 0), 0u) << check;
     }
-    EXPECT_EQ(PngSize(snapshots[0]), axialSize);
+    // The view's text band above its image.
+    EXPECT_EQ(PngSize(snapshots[0]), wxSize(axialSize.x, axialSize.y + axial->GetToolBar()->GetSize().y));
     const wxSize layout = PngSize(snapshots[1]);
     EXPECT_GE(layout.x, 2 * axialSize.x);
     EXPECT_GE(layout.y, 2 * axialSize.y);

@@ -131,7 +131,8 @@ TEST_F(WndManager, AClosedWindowIsStoredForEveryModeAndACloseDuringCreationIsRef
     Detach(8199);
     VeloFloatingFrame* frame = VeloWndManager::GetInstance().GetFrame();
     ASSERT_NE(frame, nullptr);
-    frame->SetSize(200, 150, 640, 480);
+    // At least the frame's smallest size, 800 x 600.
+    frame->SetSize(200, 150, 900, 700);
     VeloWndManager::GetInstance().SetCreationMode(true);
     EXPECT_FALSE(frame->Close(false));
     VeloWndManager::GetInstance().SetCreationMode(false);
@@ -139,7 +140,7 @@ TEST_F(WndManager, AClosedWindowIsStoredForEveryModeAndACloseDuringCreationIsRef
     for (const int mode : {4097, 8193, 8211, 16398}) {
         VeloParamWnd stored;
         ASSERT_TRUE(stored.Load(ViewModeToString(mode))) << mode;
-        EXPECT_EQ(wxRect(stored.m_X, stored.m_Y, stored.m_Width, stored.m_Height), wxRect(200, 150, 640, 480)) << mode;
+        EXPECT_EQ(wxRect(stored.m_X, stored.m_Y, stored.m_Width, stored.m_Height), wxRect(200, 150, 900, 700)) << mode;
     }
 }
 
