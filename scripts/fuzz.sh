@@ -67,6 +67,7 @@ ParameterSectionsFuzzTarget $root/testdata/parameter-sections-corpus
 VeloContextFuzzTarget $root/testdata/velo-context-corpus
 AnnotationXmlFuzzTarget $root/testdata/annotation-xml-corpus
 OverlaySideFileFuzzTarget $root/testdata/overlay-side-file-corpus
+FcOverlayReaderFuzzTarget $root/testdata/fc-overlay-reader-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

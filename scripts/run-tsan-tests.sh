@@ -38,6 +38,7 @@ default_targets=(
   VeloVolumeObjectTests
   VeloPatientLoadingTests
   FcStampTests
+  FcFrameLoadingTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

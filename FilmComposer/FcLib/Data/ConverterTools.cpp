@@ -20,6 +20,7 @@
 #include "DataSet/StudyDataRow.h"
 #include "DataSet/XRay3DCraniofacialImageDataRow.h"
 #include "DataSources/ImageClassification.h"
+#include "FcLib/Data/DisplayConventions.h"
 #include "DicomImageLoader/InstanceClassification.h"
 #include "Settings/Settings.h"
 #include "VolumeLoading/EffectiveSopClass.h"
@@ -113,11 +114,44 @@ bool IsImageRowKind(int32_t type) {
     return type >= DataRowType::DxImage && type <= DataRowType::XRay3DCraniofacialImage;
 }
 
-FcImageType XRay3DImageType(SimpleAllDataSetHelper& source) {
+// The joint view of a volume slice that shows the temporomandibular joint or the ear from the front or
+// the side, told by the patient's sides on its edges as they are, without the user's conventions, with
+// the head on top; None for any other slice.
+FcImageType TmjView(const SimpleAllDataSetHelper& source, const ImageOrientation& orientation) {
+    AnatomicElementDataType<AnatomicRegion> region;
+    CodedStringDataType<Laterality::Enum> laterality;
+    if (!source.GetAnatomy(region, laterality))
+        return FcImageTypes::None;
+    const ImageType::Enum view =
+        source.GetImageRow()->m_ImageType.GetValue(ImageTypeCharacteristics::ImplementationSpecific2).GetValue();
+    const AnatomicRegion::Enum place = region.GetEnum();
+    const bool namedView = view == ImageType::Anteroposterior || view == ImageType::Lateral;
+    const bool jointOrEar =
+        (place == AnatomicRegion::TemporomandibularJoint || place == AnatomicRegion::Ear) && view == ImageType::Unknown;
+    if (!namedView && !jointOrEar)
+        return FcImageTypes::None;
+    OrientationLabels labels = ComputeConventionLabels(orientation, false, false, false);
+    if (labels[LabelPositions::Top] != "H" || labels[LabelPositions::Bottom] != "F")
+        return FcImageTypes::None;
+    const std::string sides = labels[LabelPositions::Left] + labels[LabelPositions::Right];
+    const bool left = laterality.GetValue() == Laterality::Left;
+    const bool right = laterality.GetValue() == Laterality::Right;
+    if (sides == "LR" || sides == "RL")
+        return left ? FcImageTypes::TmjEarAPLeft : right ? FcImageTypes::TmjEarAPRight : FcImageTypes::TmjEarAP;
+    if (sides == "AP" || sides == "PA")
+        return left    ? FcImageTypes::TmjEarLateralLeft
+               : right ? FcImageTypes::TmjEarLateralRight
+                       : FcImageTypes::TmjEarLateral;
+    return FcImageTypes::None;
+}
+
+FcImageType XRay3DImageType(SimpleAllDataSetHelper& source, const ImageOrientation& orientation) {
     VolumeBasedCalculationTechnique::Enum technique = VolumeBasedCalculationTechnique::Unknown;
     AnatomicModifier::Enum modifier = AnatomicModifier::Unknown;
     if (!source.GetVolumeTechnique(technique, modifier))
         return FcImageTypes::None;
+    if (const FcImageType view = TmjView(source, orientation); view != FcImageTypes::None)
+        return view;
     if (technique == VolumeBasedCalculationTechnique::VolumeRender)
         return FcImageTypes::Volume3D;
     if (technique == VolumeBasedCalculationTechnique::CurvedMPR)
@@ -441,7 +475,7 @@ bool FillImageDataInfo(SimpleAllDataSetHelper& source, ImageDataInfo& info, Fram
                                                                   : FcImageTypes::None;
         break;
     case DataRowType::XRay3DCraniofacialImage:
-        info.m_ImageType = XRay3DImageType(source);
+        info.m_ImageType = XRay3DImageType(source, info.m_Orientation);
         break;
     default:
         info.m_ImageType = FcImageTypes::None;

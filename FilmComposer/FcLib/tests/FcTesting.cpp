@@ -2,11 +2,19 @@
 
 #include <stdexcept>
 
+#include "FcLib/Data/DisplayConventions.h"
 #include "Image/NxImage.h"
 
 namespace FcTest {
 
+void UseDefaultDisplayConventions() {
+    if (!FcLib::AreGlobalDisplayConventionsSet())
+        FcLib::SetGlobalDisplayConventions(true, false, true);
+}
+
 std::shared_ptr<FcLib::ImageData> Frame(int width, int height, double spacingX, double spacingY, double zoom) {
+    // Frames are made to fill containers.
+    UseDefaultDisplayConventions();
     auto image = std::make_shared<NxImage>();
     if (!image->Create(width, height, 1, 8))
         throw std::runtime_error("no picture");
@@ -22,6 +30,7 @@ InMemoryContainer::InMemoryContainer(const std::vector<std::shared_ptr<FcLib::Im
     : ImageContainer(frames.at(0)) {
     for (size_t i = 1; i < frames.size(); ++i)
         m_Frames.Append(frames[i]);
+    ResetDerivedContainers();
     ResetFrameOrder();
 }
 

@@ -8,6 +8,10 @@
 
 namespace FcTest {
 
+// The display conventions every container needs set (front to back, not head to feet, left to right),
+// once in the process.
+void UseDefaultDisplayConventions();
+
 // An image frame of that many pixels with that pixel spacing (mm), without overlay.
 std::shared_ptr<FcLib::ImageData> Frame(int width, int height, double spacingX, double spacingY, double zoom = 1.0);
 

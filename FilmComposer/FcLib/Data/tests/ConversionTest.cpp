@@ -235,3 +235,82 @@ TEST(ConversionOfVolumes, AnXRay3DImageIsTypedByItsTechniqueThenItsRegionModifie
         EXPECT_EQ(info.m_ImageType, c.type) << c.technique << " " << static_cast<int>(c.modifier);
     }
 }
+
+namespace {
+
+// A one-frame X-ray 3D slice of that anatomic region (SRT code, none when empty) and frame laterality,
+// with the fifth Image Type value (none when empty) and the frame's direction cosines.
+std::string VolumeSlice(const std::string& region, const std::string& laterality, const std::string& view,
+                        const std::string& cosines) {
+    const std::string item = "(fffe,e000) na (Item with undefined length)\n";
+    const std::string itemEnd = "(fffe,e00d) na (ItemDelimitationItem)\n";
+    const std::string sequenceEnd = "(fffe,e0dd) na (SequenceDelimitationItem)\n";
+    const auto sequence = [](const char* tag) { return std::string(tag) + " SQ (Sequence with undefined length)\n"; };
+    std::string anatomy;
+    if (!region.empty())
+        anatomy += sequence("(0008,2218)") + item + "(0008,0100) SH [" + region + "]\n(0008,0102) SH [SRT]\n" +
+                   itemEnd + sequenceEnd;
+    if (!laterality.empty())
+        anatomy += "(0020,9072) CS [" + laterality + "]\n";
+    const std::string shared = sequence("(0020,9071)") + item + anatomy + itemEnd + sequenceEnd +
+                               sequence("(0028,9110)") + item + "(0018,0050) DS [0.5]\n(0028,0030) DS [0.5\\0.5]\n" +
+                               itemEnd + sequenceEnd;
+    const std::string frame = sequence("(0020,9113)") + item + "(0020,0032) DS [0\\0\\0]\n" + itemEnd + sequenceEnd +
+                              sequence("(0020,9116)") + item + "(0020,0037) DS [" + cosines + "]\n" + itemEnd +
+                              sequenceEnd;
+    return Patient("1.2.840.10008.5.1.4.1.1.13.1.2", "1.2.826.0.1.3680043.2.1143.135.41",
+                   "1.2.826.0.1.3680043.2.1143.135.42") +
+           "(0008,0060) CS [DX]\n(0008,0008) CS [ORIGINAL\\PRIMARY\\ANGULAR\\RESAMPLED" +
+           (view.empty() ? "" : "\\" + view) + "]\n(0028,0008) IS [1]\n" + sequence("(5200,9229)") + item + shared +
+           itemEnd + sequenceEnd + sequence("(5200,9230)") + item + frame + itemEnd + sequenceEnd;
+}
+
+} // namespace
+
+TEST_F(Conversion, AJointOrEarSliceSeenFromTheFrontOrSideGetsItsTmjViewBySide) {
+    const char* const frontal = "1\\0\\0\\0\\0\\-1"; // sides L / R, head on top
+    const char* const lateral = "0\\1\\0\\0\\0\\-1"; // sides P / A, head on top
+    const char* const axial = "1\\0\\0\\0\\1\\0";    // head neither on top nor at the bottom
+    const char* const jaw = "T-D1213";
+    const char* const joint = "T-15290";
+    const char* const ear = "T-AB000";
+    struct Case {
+        const char* name;
+        const char* region;
+        const char* laterality;
+        const char* view;
+        const char* cosines;
+        int type;
+    };
+    const Case cases[] = {
+        // A view named by the Image Type, whatever the region.
+        {"apLeft", jaw, "L", "ANTEROPOSTERIOR", frontal, FcImageTypes::TmjEarAPLeft},
+        {"apRight", jaw, "R", "ANTEROPOSTERIOR", frontal, FcImageTypes::TmjEarAPRight},
+        {"apBoth", jaw, "B", "ANTEROPOSTERIOR", frontal, FcImageTypes::TmjEarAP},
+        {"lateralLeft", jaw, "L", "LATERAL", lateral, FcImageTypes::TmjEarLateralLeft},
+        {"lateralRight", jaw, "R", "LATERAL", lateral, FcImageTypes::TmjEarLateralRight},
+        {"lateralNoSide", jaw, "", "LATERAL", lateral, FcImageTypes::TmjEarLateral},
+        // The letters decide the view, not the value naming it.
+        {"namedApSeenFromSide", jaw, "L", "ANTEROPOSTERIOR", lateral, FcImageTypes::TmjEarLateralLeft},
+        // A joint or ear slice without a fifth value.
+        {"jointLeft", joint, "L", "", frontal, FcImageTypes::TmjEarAPLeft},
+        {"earRight", ear, "R", "", lateral, FcImageTypes::TmjEarLateralRight},
+        // No view: the type of the slice's technique and modifier, none here.
+        {"axialNamedAp", jaw, "L", "ANTEROPOSTERIOR", axial, FcImageTypes::ObliqueCoronal},
+        {"axialJoint", joint, "R", "", axial, FcImageTypes::ObliqueCoronal},
+        {"jointOtherValue", joint, "L", "AXIAL", frontal, FcImageTypes::ObliqueCoronal},
+        {"jawWithoutValue", jaw, "L", "", frontal, FcImageTypes::ObliqueCoronal},
+    };
+    for (const Case& c : cases) {
+        const ImageDataInfo info = Read(c.name, VolumeSlice(c.region, c.laterality, c.view, c.cosines));
+        EXPECT_EQ(info.m_ImageType, c.type) << c.name;
+    }
+    // The fixture holds what the cases say, as DCMTK reads it.
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", dir.File("earRight.dcm")});
+    if (dump.empty())
+        GTEST_SKIP() << "dcmdump is missing";
+    EXPECT_NE(dump.find("(0008,0100) SH [T-AB000]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(0020,9072) CS [R]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(0020,0037) DS [0\\1\\0\\0\\0\\-1]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("(0008,0008) CS [ORIGINAL\\PRIMARY\\ANGULAR\\RESAMPLED]"), std::string::npos) << dump;
+}

@@ -6,32 +6,11 @@
 #include <vector>
 
 #include "FcTesting.h"
-#include "TraceLog/Outputter.h"
+#include "LogRecords.h"
 #include "TraceLog/TraceLogManager.h"
 
 using namespace FcLib;
 using namespace FcTest;
-
-namespace {
-
-class ErrorRecords : public TraceLog::Outputter {
-public:
-    explicit ErrorRecords(std::vector<std::string>* messages) : m_Messages(messages) {}
-    bool Output(const TraceLog::Formatter& record) override {
-        if (record.GetLevel() == TraceLog::LevelError)
-            m_Messages->push_back(record.GetMessage());
-        return true;
-    }
-    bool Open() override { return true; }
-    bool Close() override { return true; }
-    bool IsOpen() override { return true; }
-    bool Write(const std::string&) override { return true; }
-
-private:
-    std::vector<std::string>* m_Messages;
-};
-
-} // namespace
 
 TEST(ImageContainer, ASingleFrameContainerSharesItsFrame) {
     const auto frame = Frame(10, 8, 0.1, 0.1);
@@ -64,7 +43,7 @@ TEST(ImageContainer, TheOrderChoosesWhichFramesAreShown) {
 TEST(ImageContainer, AFrameNumberOutsideTheSourceIsLoggedAndRefused) {
     const auto container = Container({Frame(1, 1, 1, 1), Frame(1, 1, 1, 1)});
     std::vector<std::string> errors;
-    ASSERT_TRUE(TraceLog::AddOutputter(new ErrorRecords(&errors)));
+    ASSERT_TRUE(TraceLog::AddOutputter(new FcTest::LevelRecords(&errors, TraceLog::LevelError)));
     EXPECT_THROW(container->GetFrameAt(2), std::out_of_range);
     EXPECT_THROW(container->GetFrameAt(-1), std::out_of_range);
     // An order naming a frame the source lacks fails the same way when the frame is asked for.

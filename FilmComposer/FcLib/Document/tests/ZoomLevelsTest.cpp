@@ -7,7 +7,7 @@
 
 #include "FcLib/Document/ParamImage.h"
 #include "FcTesting.h"
-#include "TraceLog/Outputter.h"
+#include "LogRecords.h"
 #include "TraceLog/TraceLogManager.h"
 
 using namespace FcLib;
@@ -20,23 +20,6 @@ class FittedFrame : public ParameterFrameImage {
 public:
     double fit = 1.0;
     double GetFitZoom(int) const override { return fit; }
-};
-
-class WarningRecords : public TraceLog::Outputter {
-public:
-    explicit WarningRecords(std::vector<std::string>* messages) : m_Messages(messages) {}
-    bool Output(const TraceLog::Formatter& record) override {
-        if (record.GetLevel() == TraceLog::LevelWarning)
-            m_Messages->push_back(record.GetMessage());
-        return true;
-    }
-    bool Open() override { return true; }
-    bool Close() override { return true; }
-    bool IsOpen() override { return true; }
-    bool Write(const std::string&) override { return true; }
-
-private:
-    std::vector<std::string>* m_Messages;
 };
 
 } // namespace
@@ -126,7 +109,7 @@ TEST(ZoomLevels, TheFitZoomFitsTheFirstImageInACellKeepingItsProportions) {
 TEST(ZoomLevels, ZoomingWithoutImagesIsLoggedAndChangesNothing) {
     ParameterFrameImage frame;
     std::vector<std::string> warnings;
-    ASSERT_TRUE(TraceLog::AddOutputter(new WarningRecords(&warnings)));
+    ASSERT_TRUE(TraceLog::AddOutputter(new FcTest::LevelRecords(&warnings, TraceLog::LevelWarning)));
     frame.ApplyZoom(3.0);
     TraceLog::RemoveOutputters();
     EXPECT_EQ(warnings, std::vector<std::string>{"SetZoom called on a ParamImage with an empty image"});

@@ -12,6 +12,7 @@
 #include "DicomDump.h"
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "GuiTest.h"
+#include "LayoutImageFixture.h"
 #include "Image/NxImage.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VolumeFixtures.h"
@@ -126,17 +127,7 @@ VisuImageContainer PrintFixture::Slice(int pipeline, int group, bool reference, 
         for (int x = 0; x < side; ++x)
             row[x] = static_cast<uint16_t>((x * 200 + y * 30 + group) & 0xFFF);
     }
-    VisuImageContainer image;
-    image.SetImage(std::move(pixels));
-    image.SetViewType(pipeline);
-    image.SetGroupNumber(group);
-    image.SetMainImage(reference);
-    image.SetPixelSpacing(0.5, 0.5);
-    image.SetWindow(2000, 1000);
-    image.SetGeometry(Vector3d(0, 0, group), Vector3d(1, 0, 0), Vector3d(0, 1, 0));
-    image.SetSecondName(overlay);
-    image.SetThirdName("<reviewInfo version=\"1\"/>");
-    return image;
+    return LayoutImage(std::move(pixels), pipeline, group, reference, overlay);
 }
 
 VeloCore::PrintImageMap PrintFixture::WriteImages(const std::vector<std::pair<int, bool>>& pipelines,

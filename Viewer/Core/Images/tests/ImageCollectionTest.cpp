@@ -13,6 +13,7 @@
 #include "AnnotationXmlTesting.h"
 #include "DrawingTesting.h"
 #include "GuiTest.h"
+#include "LayoutImageFixture.h"
 
 #include "DataSet/ImageDataRow.h"
 #include "DataSources/IOWrapperManager.h"
@@ -85,17 +86,7 @@ std::string RedLine() {
 
 VisuImageContainer Image(int pipeline, int group, bool reference = false, const std::string& overlay = "",
                          std::shared_ptr<NxImage> pixels = Slice()) {
-    VisuImageContainer image;
-    image.SetImage(std::move(pixels));
-    image.SetViewType(pipeline);
-    image.SetGroupNumber(group);
-    image.SetMainImage(reference);
-    image.SetPixelSpacing(0.5, 0.5);
-    image.SetWindow(2000, 1000);
-    image.SetGeometry(Vector3d(0, 0, group), Vector3d(1, 0, 0), Vector3d(0, 1, 0));
-    image.SetSecondName(overlay);
-    image.SetThirdName("<reviewInfo version=\"1\"/>");
-    return image;
+    return LayoutImage(std::move(pixels), pipeline, group, reference, overlay);
 }
 
 class ImageCollection : public ::testing::Test {

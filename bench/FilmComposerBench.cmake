@@ -1,0 +1,3 @@
+orvane_add_benchmark(FilmComposerBench SOURCES FilmComposerBench.cpp
+  LIBS FcLib DicomFile DicomImageLoader NxImage TraceLog PlatformWin32 Threads::Threads)
+target_include_directories(FilmComposerBench PRIVATE ${CMAKE_SOURCE_DIR}/FilmComposer/FcLib/tests)
