@@ -418,7 +418,8 @@ TEST_F(ImplantDatabaseStartUp, AnAnsweredDatabaseUpdateGoesOnWithThePatientDialo
         return dynamic_cast<ImplantLibrary::ImplantUpdateDBDialog*>(dialog) != nullptr ? wxID_OK : wxID_CANCEL;
     };
     ASSERT_TRUE(Start({}));
+    // Without input the patient dialog first asks for the volume's file.
     ASSERT_EQ(m_Dialogs.shown.size(), 2u);
-    EXPECT_EQ(m_Dialogs.shown[1].kind, "PatientDialog");
+    EXPECT_EQ(m_Dialogs.shown[1].kind, "filedlg");
     EXPECT_NE(m_StartUp->GetMainFrame(), nullptr);
 }
