@@ -97,11 +97,13 @@ TEST_F(Registry, RemoveAndClearDeleteTheirObjects) {
 // A loader fills a volume that nobody else can reach and registers it when it is done: making it
 // deletes the registered volume, and it is registered only under a free name while no other volume is.
 TEST_F(Registry, AVolumeMadeForALoaderIsRegisteredOnlyWhenAdopted) {
-    VeloMedicalObject* previous = registry.GetOrCreate(W("A"), 1);
+    ASSERT_NE(registry.GetOrCreate(W("A"), 1), nullptr);
     registry.GetOrCreate(W("Review"), 2);
     std::unique_ptr<VeloMedicalObject3DInfo> made = registry.MakeVolume();
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(alive.count(previous), 0u) << "one volume at a time";
+    // Counted, not looked up by address: the made volume may take the deleted one's place in memory.
+    EXPECT_EQ(alive.size(), 1u) << "one volume at a time";
+    EXPECT_EQ(alive.count(made.get()), 1u);
     EXPECT_EQ(registry.Find3D(), nullptr);
     EXPECT_EQ(registry.FindName(made.get()), W(""));
     VeloMedicalObject* volume = made.get();
