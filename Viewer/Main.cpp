@@ -1,9 +1,12 @@
 // The viewer program: the process heap set up first, the services of the program's own windows
-// installed, then the toolkit's entry with the viewer's application object.
+// installed (the viewer's own dialogs for the application manager, the implant library's dialogs and
+// models; the tokens dropped once the toolkit's entry has returned), then the toolkit's entry with the
+// viewer's application object.
 #include "App/Implants/ImplantModels.h"
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
 #include "App/Views/VeloViewServices.h"
+#include "Tools/Services/ToolDialogs.h"
 #include "Win32/ProcessHeap.h"
 
 #include <wx/app.h>
@@ -12,6 +15,9 @@ wxIMPLEMENT_APP_NO_MAIN(Velo::Application);
 
 int main(int argc, char** argv) {
     Platform::Win32::ConfigureProcessHeap();
+    // The viewer's own dialogs, which the application manager opens, for the whole run.
+    Velo::ToolDialogs dialogs;
+    const Orvane::ServiceToken dialogsInstalled = Velo::Services::ViewerDialogs().Install(&dialogs);
     // The implant library's dialogs, which the views open, for the whole run; uninstalled at exit.
     KitImplantDialogs implantDialogs;
     const Orvane::ServiceToken implantDialogsInstalled = Velo::Services::ImplantDialogs().Install(&implantDialogs);

@@ -7,6 +7,7 @@
 // time to the bare calls' (counter "x_library", limit 1.2) shows what that costs. Run under xvfb-run.
 #include "BaselineRatio.h"
 #include "PhantomVolume.h"
+#include "ToolkitStart.h"
 
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Volume/VeloMedicalObject3D.h"
@@ -30,10 +31,8 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/sizer.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -75,14 +74,8 @@ class Stage {
 public:
     Stage() {
         Platform::Win32::ConfigureProcessHeap();
-        static int argc = 1;
-        static char name[] = "CanvasBench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv)) {
-            std::fprintf(stderr, "The toolkit did not start: is there an X display (xvfb-run)?\n");
+        if (!StartToolkit("CanvasBench"))
             return;
-        }
         m_Tokens.Add(Visualization::CoreServices::WindowSystem().Install(&m_WindowSystem));
         m_Tokens.Add(Visualization::Services::RenderWindows().Install(&m_RenderWindows));
         m_Tokens.Add(Visualization::Services::Views().Install(&m_Views));

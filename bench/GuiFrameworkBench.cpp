@@ -5,13 +5,12 @@
 #include "Windows/PanelListItem.h"
 
 #include "BaselineRatio.h"
+#include "ToolkitStart.h"
 
-#include <cstdio>
 #include <string>
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -26,14 +25,8 @@ constexpr int Rows = 500;
 // The toolkit brought up once for the program, with a shown frame to hold the lists.
 wxFrame* Frame() {
     static wxFrame* frame = [] {
-        static int argc = 1;
-        static char name[] = "GuiFrameworkBench";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv)) {
-            std::fprintf(stderr, "The toolkit did not start: is there an X display (xvfb-run)?\n");
+        if (!StartToolkit("GuiFrameworkBench"))
             return static_cast<wxFrame*>(nullptr);
-        }
         auto* made = new wxFrame(nullptr, wxID_ANY, "rows", wxPoint(0, 0), wxSize(400, 500));
         made->Show();
         wxYield();

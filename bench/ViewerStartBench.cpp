@@ -63,7 +63,7 @@ constexpr int Slices = 400;
 
 // The series and an installation of the program: the program linked into a folder of its own, with its
 // machine-wide file naming a configuration root (rendering catalogue, windowing presets, annotation
-// presets), an empty per-user file and a home of its own. All of it goes at exit.
+// presets), a per-user file that leaves out the reformat step and a home of its own. All of it goes at exit.
 class Installation {
 public:
     Installation() {
@@ -103,7 +103,10 @@ public:
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnnotationPresets version=\"1.0\"><Annotations/>"
               "</AnnotationPresets>\n");
         Write(folder / "program" / "GlobalConfig.ini", "AppDataPath=\"" + (folder / "config").string() + "\"\n");
-        Write(folder / "program" / "LocalConfig.ini", "");
+        // The series opens at once: no reformat step for its device family ("Others").
+        Write(folder / "program" / "LocalConfig.ini",
+              "[Tessaly/MPR]\nMPRSpacing=\"1000\"\nm_keywordreformatActivation=\"Undef|false|BX3D|false|BX9P|true|"
+              "PanoStar 500|false|BXC1|false|BXC2|false|BXL|false|Others|false|\"\n");
         const PhantomVolume phantom(Side, Side, Slices);
         m_Files = phantom.WriteCtSeries(m_Folder + "/ct", nullptr);
     }

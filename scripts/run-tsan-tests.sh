@@ -11,9 +11,10 @@ cd "$top"
 build=${ORVANE_TSAN_BUILD_DIR:-build-tsan}
 targets=("$@")
 # The test binaries of code that runs threads of its own or runs on several threads at once, one a line.
-# Not the patient dialog's (VeloPatientDialogTests): a toolkit dialog starts GTK's own threads (fontconfig,
-# GIO and GLib worker pools), whose accesses the sanitizer sees without the libraries' synchronisation;
-# the background charge it starts is run here by VisualizationThreadTests.
+# Not the dialogs' (VeloToolsDialogTests): a toolkit dialog starts GTK's own threads (fontconfig, GIO
+# and GLib worker pools), whose accesses the sanitizer sees without the libraries' synchronisation; the
+# patient dialog's loading core runs here without a window (VeloPatientLoadingTests), and the background
+# charge it starts is run here by VisualizationThreadTests.
 default_targets=(
   ServicesTests
   VolumeParallelTests
@@ -35,6 +36,7 @@ default_targets=(
   VeloMessageTests
   VeloMedicalObjectTests
   VeloVolumeObjectTests
+  VeloPatientLoadingTests
   FcStampTests
   FcFrameLoadingTests
 )

@@ -34,6 +34,12 @@ XML
 escaped_root=$(printf '%s' "$root" | sed 's/[\\"]/\\&/g')
 printf 'AppDataPath="%s"\n' "$escaped_root" > "$program_dir/GlobalConfig.ini"
 [ -f "$program_dir/LocalConfig.ini" ] || : > "$program_dir/LocalConfig.ini"
+# The sample opens at once: the patient dialog offers no reformat step for its device family ("Others").
+if ! grep -q 'm_keywordreformatActivation' "$program_dir/LocalConfig.ini"; then
+  printf '%s\n' '[Tessaly/MPR]' 'MPRSpacing="1000"' \
+    'm_keywordreformatActivation="Undef|false|BX3D|false|BX9P|true|PanoStar 500|false|BXC1|false|BXC2|false|BXL|false|Others|false|"' \
+    >> "$program_dir/LocalConfig.ini"
+fi
 # The machine-wide registry of the viewer's own, under the build folder: the implant library finds the
 # same root there and keeps its folder "Implant Library" in it.
 export ORVANE_REGISTRY_MACHINE_DIR="$build/viewer-registry"

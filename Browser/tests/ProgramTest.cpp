@@ -369,6 +369,9 @@ protected:
 
 TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
     constexpr int Side = 128;
+    // The settings the export copies offer no reformat step for the phantom's device family: the
+    // medium's patient dialog opens the volume at once.
+    OfferReformat(false);
     const std::string volume = ExportPatient("Phantom", {}, Side);
     ASSERT_FALSE(volume.empty());
     ASSERT_TRUE(fs::exists(OnMedium("Lumetra/velo2-bellmoor")));
@@ -385,9 +388,26 @@ TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
 
     // The medium's viewer, without 3D: the axial view over the top half of its canvas, the coronal and
     // the sagittal views below.
+    // Its frame shows before the patient dialog that loads the volume and takes its place on the screen
+    // only then: the frame is measured once that dialog has come and gone, or when none has shown for
+    // three seconds after the frame (a load quicker than one look).
     wxRect viewer;
-    for (int i = 0; i < 600 && !OrvaneTest::FindShownWindow("^Tessaly$", viewer); ++i)
+    bool dialogSeen = false;
+    int looksWithoutDialog = 0;
+    for (int i = 0; i < 600; ++i) {
+        wxRect dialog;
+        if (OrvaneTest::FindShownWindow("^Patient$", dialog)) {
+            dialogSeen = true;
+            looksWithoutDialog = 0;
+        } else if (OrvaneTest::FindShownWindow("^Tessaly$", viewer) && (dialogSeen || ++looksWithoutDialog >= 30)) {
+            break;
+        } else {
+            viewer = wxRect();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    OrvaneTest::FindShownWindow("^Tessaly$", viewer);
     ASSERT_FALSE(viewer.IsEmpty()) << "no viewer within a minute";
     const VantelGUIFramework::Basics::FrameGeometry geometry = ViewerTest::MaximisedGeometry(viewer);
     ViewerTest::ViewAreas areas;

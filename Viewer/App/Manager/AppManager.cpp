@@ -9,7 +9,8 @@
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/MessageBoxes.h"
-#include "App/Windows/PatientDialog.h"
+#include "App/Manager/IViewerDialogs.h"
+#include "App/Views/VeloViewServices.h"
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Parameters/VeloParamApplication.h"
@@ -233,21 +234,69 @@ wxString AppManager::GetApplicationTitle() {
 }
 
 int AppManager::OpenPatient(const wxString& volumePath, const wxString& analysis) {
-    if (m_MainFrame == nullptr)
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
         return 0;
     m_MainFrame->SetFocus();
-    auto* dialog = new PatientDialog(m_MainFrame, wxID_ANY);
-    dialog->Prepare(volumePath, analysis);
-    if (dialog->GetResultCode() == wxID_CANCEL) {
-        dialog->Destroy();
+    const std::unique_ptr<IPatientDialog> dialog = dialogs->CreatePatientDialog(m_MainFrame);
+    if (!dialog)
         return 0;
-    }
+    dialog->Load(volumePath, analysis);
+    // No file chosen: the frame was asked to close and the dialog never shows.
+    if (dialog->GetReturnCode() == wxID_CANCEL)
+        return 0;
     const int result = dialog->ShowModal();
-    m_MainFrame->Refresh();
-    dialog->Destroy();
+    if (m_MainFrame != nullptr)
+        m_MainFrame->Refresh();
     if (result == wxID_OK)
         VeloCore::SnapshotManager::GetInstance().NotifyAll();
     return result;
+}
+
+void AppManager::PrepareNewVolume() {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->ResetForPatient();
+}
+
+bool AppManager::OpenAnalysis(const wxString& analysis) {
+    return m_MainFrame != nullptr && m_MainFrame->OpenAnalysis(analysis);
+}
+
+void AppManager::ActivateCurrentTab() {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->ActivateCurrentTab();
+}
+
+void AppManager::ShowAnalyses(const wxString& volumePath) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    std::unique_ptr<IAnalysesDialog> dialog =
+        dialogs->CreateAnalysesDialog(m_MainFrame, Translated("Patient Analyses"));
+    if (!dialog)
+        return;
+    dialog->SetVolume(volumePath);
+    const bool chosen = dialog->ShowModal() == wxID_OK;
+    const wxString analysis = dialog->GetSelectedAnalysis();
+    dialog.reset();
+    if (chosen)
+        OpenPatient(volumePath, analysis);
+    else if (m_MainFrame != nullptr)
+        m_MainFrame->Refresh();
+}
+
+void AppManager::ShowPatientInformation(const VeloCore::PatientInfoRecord& record) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    const std::unique_ptr<IPatientInformationDialog> dialog =
+        dialogs->CreatePatientInformationDialog(m_MainFrame, Translated("Patient information"));
+    if (!dialog)
+        return;
+    dialog->SetData(record);
+    dialog->ShowModal();
+    if (m_MainFrame != nullptr)
+        m_MainFrame->Refresh();
 }
 
 AboutRecord AppManager::GetAboutRecord() {

@@ -11,6 +11,9 @@
 namespace Foundations::TraceLog {
 class ILogger;
 }
+namespace VeloCore {
+struct PatientInfoRecord;
+}
 
 namespace Velo {
 
@@ -85,9 +88,23 @@ public:
         return m_MainFrame;
     }
 
-    // The patient dialog on the volume; its modal result (0 when it could not start or there is no main
-    // frame).
+    // The patient dialog on the volume and analysis (Velo::Services::ViewerDialogs); its modal result (0
+    // when it did not show: no main frame, no dialogs installed, or no file chosen). After OK the
+    // snapshot manager publishes what the load produced.
     int OpenPatient(const wxString& volumePath, const wxString& analysis);
+    // Before a volume is read: the main frame saves the open analysis and builds its tabs anew.
+    void PrepareNewVolume();
+    // The main frame's tabs take the analysis's context document; false when it cannot be read or there
+    // is no main frame.
+    bool OpenAnalysis(const wxString& analysis);
+    // The view of the main frame's shown tab builds its content.
+    void ActivateCurrentTab();
+    // The analyses dialog ("Patient Analyses") on the volume; with OK the patient dialog opens the
+    // volume again with the analysis chosen, otherwise the main frame is repainted.
+    void ShowAnalyses(const wxString& volumePath);
+    // The patient information dialog ("Patient information") on the record, then the main frame is
+    // repainted.
+    void ShowPatientInformation(const VeloCore::PatientInfoRecord& record);
     // The about box's record, as ShowAboutBox shows it.
     AboutRecord GetAboutRecord();
     void ShowAboutBox();

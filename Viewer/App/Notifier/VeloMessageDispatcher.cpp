@@ -2,6 +2,7 @@
 
 #include "VolumeLoading/VolumeMessageChannel.h"
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,39 @@ VeloMessage Translated(const VeloMessage& message) {
     return VeloMessage(message.GetCategory(), text.utf8_string(), message.GetProgress());
 }
 
+// The loader's last status message queued for the GUI thread, while it still waits there and nothing
+// else of the loader's was queued after it. Made once, whichever thread posts first.
+struct WaitingLoaderStatus {
+    std::mutex mutex;
+    std::shared_ptr<VeloMessage> message;
+};
+
+WaitingLoaderStatus& LoaderStatus() {
+    static WaitingLoaderStatus waiting;
+    return waiting;
+}
+
+// The queued event of a loader status, which carries not the message but its place: a newer status
+// posted before the GUI thread took it replaces what it delivers.
+class LoaderStatusEvent : public VeloMessageDispatcherEvent {
+public:
+    explicit LoaderStatusEvent(std::shared_ptr<VeloMessage> message)
+        : VeloMessageDispatcherEvent(VeloMessage(), true), m_Message(std::move(message)) {}
+    wxEvent* Clone() const override { return new LoaderStatusEvent(*this); }
+
+    // The latest status, on the GUI thread; a status posted from now on is queued anew.
+    VeloMessage Take() const {
+        WaitingLoaderStatus& waiting = LoaderStatus();
+        std::lock_guard<std::mutex> lock(waiting.mutex);
+        if (waiting.message == m_Message)
+            waiting.message.reset();
+        return *m_Message;
+    }
+
+private:
+    std::shared_ptr<VeloMessage> m_Message;
+};
+
 } // namespace
 
 // The volume loader's messages, whose texts are the untranslated originals.
@@ -38,7 +72,26 @@ class VeloMessageDispatcher::LoaderChannel : public VolumeMessageChannel {
 public:
     explicit LoaderChannel(VeloMessageDispatcher& dispatcher) : m_Dispatcher(dispatcher) {}
 
-    void Post(const VeloMessage& message) override { VeloMessageDispatcher::PostForTranslation(message); }
+    // The reader reports each file and each frame, far faster than the GUI thread delivers them: a
+    // status that comes while the loader's last one still waits takes its place, so that the queue holds
+    // one of them at most and what is posted after the read (its end) is not held up behind hundreds
+    // of stale ones. Other messages are queued as they come, in their order.
+    void Post(const VeloMessage& message) override {
+        if (wxTheApp == nullptr)
+            return;
+        WaitingLoaderStatus& waiting = LoaderStatus();
+        // Held while queueing, so that two posting threads queue in the order they took it.
+        std::lock_guard<std::mutex> lock(waiting.mutex);
+        if (message.GetCategory() != VeloMessage::StatusCategory) {
+            waiting.message.reset();
+            VeloMessageDispatcher::PostForTranslation(message);
+        } else if (waiting.message != nullptr) {
+            *waiting.message = message;
+        } else {
+            waiting.message = std::make_shared<VeloMessage>(message);
+            QueueHandler().QueueEvent(new LoaderStatusEvent(waiting.message));
+        }
+    }
     void Dispatch(VeloMessage& message) override {
         VeloMessage translated = Translated(message);
         m_Dispatcher.Dispatch(translated);
@@ -141,7 +194,9 @@ bool VeloMessageDispatcherEvtHandler::ProcessEvent(wxEvent& event) {
     auto* queued = dynamic_cast<VeloMessageDispatcherEvent*>(&event);
     if (queued == nullptr)
         return false;
-    VeloMessage message = queued->IsToBeTranslated() ? Translated(queued->GetMessage()) : queued->GetMessage();
+    const auto* status = dynamic_cast<const LoaderStatusEvent*>(queued);
+    const VeloMessage original = status != nullptr ? status->Take() : queued->GetMessage();
+    VeloMessage message = queued->IsToBeTranslated() ? Translated(original) : original;
     // Restored as it was: a handler may run the event loop, which delivers other queued messages.
     const bool outer = g_DeliveringQueued;
     g_DeliveringQueued = true;

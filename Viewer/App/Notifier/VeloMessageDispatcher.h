@@ -14,7 +14,9 @@
 // callable from any thread, queues a copy that the GUI thread delivers later through Dispatch.
 //
 // While the dispatcher exists it also stands behind the volume loader's message channel: the loader's
-// texts, which are untranslated, are translated on the GUI thread before they are delivered.
+// texts, which are untranslated, are translated on the GUI thread before they are delivered, and a
+// loader status that comes while the loader's last one still waits for the GUI thread takes its place
+// (a status shows only its latest state; the reader reports every file and every frame).
 //
 // One process-wide instance, made on first use and deleted by the application's exit. Everything but
 // PostMessage and PostForTranslation runs on the GUI thread.

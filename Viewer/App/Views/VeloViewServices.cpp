@@ -1,6 +1,7 @@
 #include "App/Views/VeloViewServices.h"
 
 #include "App/Implants/ImplantDialogs.h"
+#include "App/Manager/IViewerDialogs.h"
 #include "App/Views/ICanvasLibrary.h"
 #include "App/Views/ISharedCanvas.h"
 #include "App/Volume/IImplantModels.h"
@@ -24,6 +25,11 @@ Orvane::ServiceSlot<ICanvasLibrary>& CanvasLibrary() {
 
 Orvane::ServiceSlot<IImplantModels>& ImplantModels() {
     static Orvane::ServiceSlot<IImplantModels> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<IViewerDialogs>& ViewerDialogs() {
+    static Orvane::ServiceSlot<IViewerDialogs> slot;
     return slot;
 }
 

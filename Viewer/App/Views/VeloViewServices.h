@@ -6,8 +6,11 @@ class ICanvasLibrary;
 class IImplantDialogs;
 class IImplantModels;
 class ISharedCanvas;
+namespace Velo {
+class IViewerDialogs;
+}
 
-// The services the views of the windowed program reach. GUI thread.
+// The services the views and windows of the windowed program reach. GUI thread.
 namespace Velo::Services {
 
 // The canvas the views of the main frame's tabs share: made for the first view that asks, moved into
@@ -23,5 +26,9 @@ Orvane::ServiceSlot<ICanvasLibrary>& CanvasLibrary();
 // The implant library as the data importer and the views read it: implant models and stored mesh
 // texts. None installed: no model and no mesh text is found.
 Orvane::ServiceSlot<IImplantModels>& ImplantModels();
+
+// The viewer's own dialogs (patient, patient information, analyses), which the viewer's main installs
+// from the viewer's tool library. None installed: they do not open.
+Orvane::ServiceSlot<IViewerDialogs>& ViewerDialogs();
 
 } // namespace Velo::Services

@@ -264,7 +264,7 @@ std::string VeloMedicalObject3D::WriteVolume(const std::string& sourceFile, cons
 
 bool VeloMedicalObject3D::Reformat(double voxelSize, const wxString& volumeName,
                                    const wxString& seriesDescription, double windowCenter, double windowWidth,
-                                   wxString& volumeId, wxString& message, const ReformatPlanes& planes) {
+                                   wxString& volumeId, wxString& message) {
     if (!(voxelSize > 0.0) || m_Buffer == nullptr) {
         return false;
     }
@@ -272,7 +272,7 @@ bool VeloMedicalObject3D::Reformat(double voxelSize, const wxString& volumeName,
     std::copy(GetMatrix(), GetMatrix() + 16, matrix);
     std::vector<CVisuPoint> points;
     std::vector<std::array<double, 6>> orientations;
-    if (!m_Volume.ApplyReformat(voxelSize, planes, matrix, points, orientations)) {
+    if (!m_Volume.ApplyReformat(voxelSize, matrix, points, orientations)) {
         return false;
     }
     // The re-sampled volume replaced the buffer's samples in place; its size is the library's.
@@ -329,6 +329,8 @@ bool VeloMedicalObject3D::Reformat(double voxelSize, const wxString& volumeName,
         TakeDescription(read.description);
         Dose() = dose;
     }
+    // The library's volume takes the new geometry; the old volume's objects and planes stay behind.
+    LoadIntoVisualization(std::string());
     return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 
-#include "Visualization/Processing/ReformatPlanes.h"
-
 #include <wx/string.h>
 
 #include <cstdint>
@@ -58,16 +56,17 @@ public:
     bool LoadIntoVisualization(const std::string& graphicObjects);
     const std::string& GetGraphicObjectsDocument() const { return m_GraphicObjects; }
 
-    // Re-samples the volume at an isotropic voxel size along the planes and stores the result as a new
+    // Re-samples the volume at an isotropic voxel size along the oblique planes (and within the crop box
+    // while it is shown) as the oblique layout left them, and stores the result as a new
     // volume of the data source, under the current one: written as DICOM (the header taken from the
     // current volume's file) into a new folder of the process's private temporary folder, which is
-    // removed whatever the outcome. On success this object describes the new volume and `volumeId`
-    // holds its identifier in the data source. False for a voxel size not above 0 (nothing written), a
+    // removed whatever the outcome. On success this object describes the new volume, set up in the
+    // visualization library without the old volume's objects, and `volumeId` holds its identifier in
+    // the data source. False for a voxel size not above 0 (nothing written), a
     // failed re-sampling or writing, or a data source that refuses the volume, whose reason goes to
     // `message` ("Object path too long", "Write access denied", "Not enough space").
     bool Reformat(double voxelSize, const wxString& volumeName, const wxString& seriesDescription,
-                  double windowCenter, double windowWidth, wxString& volumeId, wxString& message,
-                  const ReformatPlanes& planes = ReformatPlanes());
+                  double windowCenter, double windowWidth, wxString& volumeId, wxString& message);
     // The writing step of Reformat, for a volume already re-sampled: the DICOM files of the library's
     // volume in `folder` (made when missing) from the source file's header. The path of the first file,
     // empty on failure.

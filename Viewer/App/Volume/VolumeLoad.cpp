@@ -1,6 +1,31 @@
 #include "App/Volume/VolumeLoad.h"
 
+#include "VolumeLoading/DCMReader.h"
+
+#include <system_error>
+
 namespace Velo {
+namespace {
+
+class DicomVolumeReader : public IVolumeReader {
+public:
+    bool Load(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files) override {
+        return m_Reader.Load(object, files);
+    }
+    void Cancel() override { m_Reader.Cancel(); }
+    int GetStatus() const override { return m_Reader.GetStatus(); }
+
+private:
+    VeloCore::DCMReader m_Reader;
+};
+
+} // namespace
+
+VolumeLoad::VolumeLoad() : VolumeLoad(nullptr) {}
+
+VolumeLoad::VolumeLoad(std::unique_ptr<IVolumeReader> reader, ThreadStarter starter)
+    : m_Reader(reader != nullptr ? std::move(reader) : std::make_unique<DicomVolumeReader>()),
+      m_Starter(std::move(starter)) {}
 
 VolumeLoad::~VolumeLoad() {
     Cancel();
@@ -12,13 +37,18 @@ bool VolumeLoad::Start(VeloMedicalObject3DCallback* volume, std::vector<std::str
         return false;
     m_Done = false;
     m_Loaded = false;
-    m_Thread = std::thread([this, volume, files = std::move(files), ended = std::move(ended)] {
-        m_Loaded = m_Reader.Load(volume, files);
+    std::function<void()> work = [this, volume, files = std::move(files), ended = std::move(ended)] {
+        m_Loaded = m_Reader->Load(volume, files);
         m_Done = true;
         if (ended)
             ended();
-    });
-    return true;
+    };
+    try {
+        m_Thread = m_Starter ? m_Starter(std::move(work)) : std::thread(std::move(work));
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return m_Thread.joinable();
 }
 
 bool VolumeLoad::Finish() {
@@ -31,8 +61,12 @@ bool VolumeLoad::Finish() {
 void VolumeLoad::Cancel() {
     if (!m_Thread.joinable())
         return;
-    m_Reader.Cancel();
+    m_Reader->Cancel();
     m_Thread.join();
+}
+
+int VolumeLoad::GetStatus() const {
+    return m_Reader->GetStatus();
 }
 
 } // namespace Velo

@@ -5,6 +5,7 @@
 #include "App/Windows/Tab.h"
 #include "App/Windows/VeloWndManager.h"
 #include "Core/Access/AccessController.h"
+#include "Core/Context/VeloAnalyses.h"
 #include "Core/Context/VeloContext.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/MedicalObjects/VeloMedicalObject.h"
@@ -81,6 +82,9 @@ std::unique_ptr<VeloGraphicalObject> CreateTabObject(int kind) {
     parameters.Add(LayoutModeCode, VeloParamMode3D(layoutModes[kind], 0, false, false), true);
     if (kind == ReviewKind) {
         ReviewedName() = wxS("Review");
+        // A description of its own: the announcement of a loaded volume, which reaches the views that
+        // show no registered object, passes the review tab by.
+        MedicalObjectRegistry::GetOrCreate(ReviewedName(), 2);
         parameters.Add(MedicalObjectCode, VeloParamMedicalObject(ReviewedName()), true);
     }
     else
@@ -298,8 +302,7 @@ void MainFrame::ResetForPatient() {
         VeloVisuNotificationHandler::GetInstance().AttachSource(true, m_Tabs.begin()->second.get());
 }
 
-void MainFrame::ShowPatient(const wxString& name) {
-    ResetForPatient();
+void MainFrame::ActivateCurrentTab() {
     if (m_Notebook == nullptr)
         return;
     // The library told the window it chose for the volume (an installation's default preset, else
@@ -308,12 +311,6 @@ void MainFrame::ShowPatient(const wxString& name) {
     if (CVisuManager::Exists())
         CVisuManager::Instance()->RepeatVolumeWindowReport();
     const int shown = m_Notebook->GetSelection();
-    const auto current = m_Tabs.find(shown);
-    if (current != m_Tabs.end())
-        AttachTo(current->second.get());
-    for (const auto& [index, object] : m_Tabs)
-        if (index != m_ReviewPageIndex)
-            object->SetMedicalObject(VeloParamMedicalObject(name), true);
     if (auto* tab = shown >= 0 ? dynamic_cast<Tab*>(m_Notebook->GetPage(shown)) : nullptr)
         tab->Activate();
     Layout();
@@ -416,6 +413,19 @@ bool MainFrame::LoadContext(const wxString& path) {
     VeloContext context;
     if (!context.LoadFile(path))
         return false;
+    ApplyContext(context);
+    return true;
+}
+
+bool MainFrame::OpenAnalysis(const wxString& analysis) {
+    VeloContext context;
+    if (!LoadAnalysis(analysis, context))
+        return false;
+    ApplyContext(context);
+    return true;
+}
+
+void MainFrame::ApplyContext(VeloContext& context) {
     bool first = true;
     for (const auto& entry : m_Tabs) {
         entry.second->LoadFromContext(context, first);
@@ -423,7 +433,6 @@ bool MainFrame::LoadContext(const wxString& path) {
     }
     // The views go back to the inactive mouse mode.
     RequestInteractionMode(this, 0, 4, false, false);
-    return true;
 }
 
 const wxString& MainFrame::GetReviewedName() {
@@ -488,6 +497,8 @@ void MainFrame::OnHeaderButton(wxCommandEvent& event) {
     if (button == m_ImplantUpdateButton) {
         if (!m_ImplantUpdateRunning)
             AppManager::GetInstance().ShowImplantLibraryUpdate();
+    } else if (button == m_PatientInformationButton) {
+        AppManager::GetInstance().ShowPatientInformation(m_PatientInformation);
     } else if (button == m_AboutButton) {
         AppManager::GetInstance().ShowAboutBox();
     } else if (button == m_HelpButton) {

@@ -11,6 +11,7 @@
 
 #include <wx/string.h>
 
+class VeloContext;
 class VeloGraphicalObject;
 class VeloParamWnd;
 class wxBookCtrlEvent;
@@ -57,9 +58,11 @@ public:
 
     // Rebuilds the tabs for a newly loaded volume, after saving the previous patient's context.
     void ResetForPatient();
-    // Shows a newly loaded volume: the tabs rebuilt, each tab but the review's told of the volume
-    // (notification 1 with its registry name), and the shown tab's view built.
-    void ShowPatient(const wxString& name);
+    // The view of the shown tab builds its content.
+    void ActivateCurrentTab();
+    // The tabs take their state from the analysis's context document, read through the data source,
+    // and the views go back to the inactive mouse mode; false (nothing changed) when it cannot be read.
+    bool OpenAnalysis(const wxString& analysis);
     // Saves every tab's state into the context document at the path; false (nothing touched) before a
     // context was announced, or when the document cannot be read or written.
     bool SaveContext(const wxString& path);
@@ -110,6 +113,7 @@ private:
     void RemoveAllTabs();
     int AddTab(std::unique_ptr<VeloGraphicalObject> object, int kind);
     void SelectDefaultTab();
+    void ApplyContext(VeloContext& context);
     void ConnectPageEvents(bool connect);
 
     void OnClose(wxCloseEvent& event);

@@ -1,5 +1,8 @@
 #include "ViewerTestSupport.h"
 
+#include "App/Start/ApplicationStartUp.h"
+#include "GuiTest.h"
+
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
@@ -55,6 +58,17 @@ const char* const ViewerInstallation::WindowingPresets =
     "keyVOILut=\"A\"/></Associations>\n"
     " <Defaults><Default name=\"VOILutsID\" value=\"1\"/></Defaults>\n</WindowingPresets>\n";
 
+void CloseViewer(std::unique_ptr<Velo::ApplicationStartUp>& startUp) {
+    if (!startUp)
+        return;
+    if (Velo::MainFrame* frame = startUp->GetMainFrame()) {
+        frame->Destroy();
+        OrvaneTest::PumpEventsUntil([&startUp] { return startUp->GetMainFrame() == nullptr; });
+    }
+    startUp->Release();
+    startUp.reset();
+}
+
 void ViewerInstallation::SetUp() {
     FreshStores::SetUp();
     m_ConfigRoot = File("config-root");
@@ -87,6 +101,13 @@ std::string ViewerInstallation::LogText(const std::string& folder) {
     for (const std::string& name : OrvaneTest::FileNames(folder))
         text += OrvaneTest::ReadFile(folder + "/" + name);
     return text;
+}
+
+void ViewerInstallation::OfferReformat(bool offered) {
+    Put(true, "Tessaly/MPR/MPRSpacing", "1000");
+    Put(true, "Tessaly/MPR/m_keywordreformatActivation",
+        std::string("Undef|false|BX3D|false|BX9P|true|PanoStar 500|false|BXC1|false|BXC2|false|BXL|false|Others|") +
+            (offered ? "true" : "false") + "|");
 }
 
 std::string ViewerInstallation::WritePhantom(const std::string& folder, int columns, int rows,

@@ -3,12 +3,21 @@
 #include "ConfigTestSupport.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/modalhook.h>
 
+namespace Velo {
+class ApplicationStartUp;
+}
+
 namespace ViewerTest {
+
+// The viewer started in the test's process goes: its frame destroyed when it is still there, then the
+// release sequence; nothing when none was started.
+void CloseViewer(std::unique_ptr<Velo::ApplicationStartUp>& startUp);
 
 // What a modal dialog showed: its window name ("MessageBox" for a message box), its title (a message
 // box's caption) and, for a message box, its text.
@@ -57,6 +66,9 @@ protected:
     static std::string LogText(const std::string& folder);
     // A small CT series written by the suite's own writer (WritePhantomSeries); its first file.
     std::string WritePhantom(const std::string& folder, int columns = 32, int rows = 32, int slices = 8) const;
+    // Whether the patient dialog offers the reformat step for the phantom's equipment ("Others"), by
+    // the user's stored settings ("MPR"); by default it does.
+    void OfferReformat(bool offered);
 
     static const char* const RenderingCatalogue;
     static const char* const WindowingPresets;

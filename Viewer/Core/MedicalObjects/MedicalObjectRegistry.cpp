@@ -1,6 +1,15 @@
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 
 #include "Core/Application/VeloCoreServices.h"
+#include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
+
+std::unique_ptr<VeloMedicalObject3DInfo> IMedicalObjectRegistry::MakeVolume() {
+    return nullptr;
+}
+
+bool IMedicalObjectRegistry::Adopt(const wxString&, std::unique_ptr<VeloMedicalObject>) {
+    return false;
+}
 
 namespace MedicalObjectRegistry {
 
@@ -18,6 +27,16 @@ VeloMedicalObject* Find(const wxString& name) {
 VeloMedicalObject* GetOrCreate(const wxString& name, int kind) {
     IMedicalObjectRegistry* registry = Installed();
     return registry != nullptr ? registry->GetOrCreate(name, kind) : nullptr;
+}
+
+std::unique_ptr<VeloMedicalObject3DInfo> MakeVolume() {
+    IMedicalObjectRegistry* registry = Installed();
+    return registry != nullptr ? registry->MakeVolume() : nullptr;
+}
+
+bool Adopt(const wxString& name, std::unique_ptr<VeloMedicalObject> object) {
+    IMedicalObjectRegistry* registry = Installed();
+    return registry != nullptr && registry->Adopt(name, std::move(object));
 }
 
 void Remove(const wxString& name) {

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include <memory>
+
 class VeloMedicalObject;
 class VeloMedicalObject3DInfo;
 
@@ -21,6 +23,13 @@ public:
         (void)kind;
         return nullptr;
     }
+    // A new empty 3D volume of the program's kind, registered under no name, for a loader to fill before
+    // it is registered (Adopt): the registered volume is deleted first, as one volume lives at a time.
+    // Null when the registry makes no volumes.
+    virtual std::unique_ptr<VeloMedicalObject3DInfo> MakeVolume();
+    // Registers the object under the name; false, the object deleted, for a name already registered, a
+    // null object, or a volume while another volume is registered.
+    virtual bool Adopt(const wxString& name, std::unique_ptr<VeloMedicalObject> object);
     // Deletes the object and forgets the name; nothing for a name not registered.
     virtual void Remove(const wxString& name) { (void)name; }
     // Deletes every object.
@@ -49,6 +58,8 @@ protected:
 namespace MedicalObjectRegistry {
 VeloMedicalObject* Find(const wxString& name);
 VeloMedicalObject* GetOrCreate(const wxString& name, int kind);
+std::unique_ptr<VeloMedicalObject3DInfo> MakeVolume();
+bool Adopt(const wxString& name, std::unique_ptr<VeloMedicalObject> object);
 void Remove(const wxString& name);
 void Clear();
 bool Rename(const wxString& oldName, const wxString& newName);

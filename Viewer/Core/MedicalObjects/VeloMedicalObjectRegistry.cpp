@@ -28,10 +28,7 @@ VeloMedicalObject* VeloMedicalObjectRegistry::GetOrCreate(const wxString& name, 
     }
     std::unique_ptr<VeloMedicalObject> created;
     if (kind == 1) {
-        Remove3D();
-        if (m_Volumes) {
-            created = m_Volumes();
-        }
+        created = MakeVolume();
     } else if (kind == 2) {
         VeloMedicalObject3DInfo* volume = Find3D();
         created = volume != nullptr ? std::make_unique<VeloMedicalObject3DInfo>(*volume)
@@ -43,6 +40,19 @@ VeloMedicalObject* VeloMedicalObjectRegistry::GetOrCreate(const wxString& name, 
     VeloMedicalObject* object = created.get();
     m_Objects.emplace(name, std::move(created));
     return object;
+}
+
+std::unique_ptr<VeloMedicalObject3DInfo> VeloMedicalObjectRegistry::MakeVolume() {
+    Remove3D();
+    return m_Volumes ? m_Volumes() : nullptr;
+}
+
+bool VeloMedicalObjectRegistry::Adopt(const wxString& name, std::unique_ptr<VeloMedicalObject> object) {
+    if (object == nullptr || m_Objects.count(name) != 0 || (AsVolume(object.get()) != nullptr && Find3D() != nullptr)) {
+        return false;
+    }
+    m_Objects.emplace(name, std::move(object));
+    return true;
 }
 
 void VeloMedicalObjectRegistry::Remove(const wxString& name) {

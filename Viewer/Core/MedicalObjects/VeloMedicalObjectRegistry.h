@@ -23,6 +23,8 @@ public:
 
     VeloMedicalObject* Find(const wxString& name) override;
     VeloMedicalObject* GetOrCreate(const wxString& name, int kind) override;
+    std::unique_ptr<VeloMedicalObject3DInfo> MakeVolume() override;
+    bool Adopt(const wxString& name, std::unique_ptr<VeloMedicalObject> object) override;
     void Remove(const wxString& name) override;
     void Clear() override;
     bool Rename(const wxString& oldName, const wxString& newName) override;

@@ -5,9 +5,12 @@
 #include "VisuCore/Geometry/Vector3d.h"
 #include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/CutPlanes/IVolumeCutPlanes.h"
+#include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuFilterProgress.h"
+#include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Processing/Reformat.h"
+#include "Visualization/Processing/ReformatPlanes.h"
 #include "Visualization/Volume/AsyncVolume3DCharger.h"
 #include "Visualization/Volume/IVolumeSetupClient.h"
 #include "Visualization/Volume/SyncVolume3DCharger.h"
@@ -401,11 +404,20 @@ int CVisuVolume::GetSideCode() const {
     return m_Pimpl->sideCode;
 }
 
-bool CVisuVolume::ApplyReformat(double spacing, const ReformatPlanes& planes, double matrix[16],
-                                std::vector<CVisuPoint>& positions, std::vector<std::array<double, 6>>& orientations,
-                                FilterProgress* progress) {
-    if (!(spacing > 0.0))
+bool CVisuVolume::ApplyReformat(double spacing, double matrix[16], std::vector<CVisuPoint>& positions,
+                                std::vector<std::array<double, 6>>& orientations, FilterProgress* progress) {
+    if (!(spacing > 0.0) || !CVisuManager::Exists() || !HasCurrentContextVolume())
         return false;
+    // The frame the user set in the oblique layout, as its cut-plane manager keeps it.
+    const ContextVolume& context = GetCurrentContextVolume();
+    if (context.orientedPositions.active == 0)
+        return false;
+    ReformatPlanes planes;
+    planes.matrices = context.orientedPositions.matrices;
+    planes.cropBoxActive = context.cropBox.active != 0 && context.cropBox.enabled;
+    for (size_t face = 0; face < planes.cropCorners.size(); ++face)
+        planes.cropCorners[face] = Vector3d(context.cropBox.values[3 * face], context.cropBox.values[3 * face + 1],
+                                            context.cropBox.values[3 * face + 2]);
     // A charge in progress reads the samples the reformat replaces.
     m_Pimpl->ClearCharger();
     VisuFilterProgress reported(ProgressType::PROGRESS_REFORMAT);

@@ -2,7 +2,6 @@
 
 #include "VisuCore/Base/NotCopyable.h"
 #include "VisuCore/Geometry/CVisuPoint.h"
-#include "Visualization/Processing/ReformatPlanes.h"
 #include "Visualization/Volume/VolumeSetup.h"
 
 #include <array>
@@ -106,14 +105,15 @@ public:
     // 16 beyond both; 17 otherwise (both sides, or within the 80 mm band).
     int GetSideCode() const;
 
-    // Re-samples the whole volume along the planes at an isotropic slice spacing (millimetres), replacing
-    // the voxels; the matrix accumulates the reformat. On success the geometry is cleared, the changing
-    // signal emitted and the new voxels published. False, the volume untouched, for a spacing not above
-    // 0 or an output that would exceed the volume. Progress goes to `progress` when given, else to the
-    // application as PROGRESS_REFORMAT.
-    bool ApplyReformat(double spacing, const ReformatPlanes& planes, double matrix[16],
-                       std::vector<CVisuPoint>& positions, std::vector<std::array<double, 6>>& orientations,
-                       FilterProgress* progress = nullptr);
+    // Re-samples the whole volume at an isotropic slice spacing (millimetres) along the oblique cut
+    // planes as their manager saved them in the current volume context, limited to the saved crop box
+    // while the crop tool is shown; replaces the voxels, and the matrix accumulates the reformat. On
+    // success the geometry is cleared, the changing signal emitted and the new voxels published. False,
+    // the volume untouched, without a visualization manager or a volume context, before the oblique
+    // planes were saved, for a spacing not above 0 or an output that would exceed the volume. Progress
+    // goes to `progress` when given, else to the application as PROGRESS_REFORMAT.
+    bool ApplyReformat(double spacing, double matrix[16], std::vector<CVisuPoint>& positions,
+                       std::vector<std::array<double, 6>>& orientations, FilterProgress* progress = nullptr);
 
     VolumeEvent& GetEvent();
     // The rendering side the set-up hands the volume to (not owned; none: charging uses no model filter).

@@ -180,6 +180,38 @@ TEST_F(Messages, TheLoaderStatusReachesHandlersThroughTheVolumeMessageChannel) {
     EXPECT_TRUE(after.GetTimestamp().empty());
 }
 
+// The reader reports each file and each frame, faster than the GUI thread delivers: a loader status
+// still waiting is replaced by the next, so that a load's end is not queued behind hundreds of them; a
+// message of another category keeps its place between the statuses around it.
+TEST_F(Messages, ALoaderStatusStillWaitingIsReplacedByTheNextAndOtherMessagesKeepTheirPlace) {
+    if (!g_GuiAvailable)
+        GTEST_SKIP() << "no X display";
+    Recorder handler;
+    Dispatcher().RegisterHandler(&handler, 1 | 2);
+    std::thread loader([] {
+        for (int i = 1; i <= 400; ++i)
+            VolumeMessageChannel::PostStatus("Filtering dicom frames", i / 401.0);
+        VolumeMessageChannel::PostMessage(VeloMessage(2, "trace", -1.0));
+        VolumeMessageChannel::PostStatus("Reading dicom frames", 0.5);
+        VolumeMessageChannel::PostStatus("Ready", -1.0);
+    });
+    loader.join();
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return handler.received.size() >= 3; }));
+    OrvaneTest::PumpEvents(100);
+    ASSERT_EQ(handler.received.size(), 3u);
+    EXPECT_EQ(handler.received[0].text, "Filtering dicom frames");
+    EXPECT_DOUBLE_EQ(handler.received[0].progress, 400 / 401.0) << "the latest of the waiting statuses";
+    EXPECT_EQ(handler.received[1].text, "trace");
+    EXPECT_EQ(handler.received[2].text, "Ready");
+
+    // Once delivered, the next status is queued anew.
+    std::thread later([] { VolumeMessageChannel::PostStatus("Creating volume", -1.0); });
+    later.join();
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return handler.received.size() == 4; }));
+    EXPECT_EQ(handler.received[3].text, "Creating volume");
+    Dispatcher().UnregisterHandler(&handler);
+}
+
 TEST_F(Messages, AnUnrelatedEventIsNotTakenForAMessage) {
     VeloMessageDispatcherEvtHandler receiver;
     wxCommandEvent other(wxEVT_BUTTON);

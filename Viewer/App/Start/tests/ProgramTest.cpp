@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -74,6 +75,8 @@ protected:
         phantom = side > 0 ? WritePhantom(File("patient"), side, side, side) : WritePhantom(File("patient"));
         EXPECT_FALSE(phantom.empty());
         Put(true, "Tessaly/Advance/Unique Instance", "1");
+        // The phantom opens at once, without the reformat step.
+        OfferReformat(false);
         m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, -1, -1);
         EXPECT_GT(m_Child, 0);
         wxRect frame;
@@ -304,6 +307,32 @@ using ViewerTest::GreyPicture;
 using ViewerTest::MeasurePicture;
 using ViewerTest::ViewAreas;
 
+// The views of the maximised frame of that geometry.
+ViewAreas FrameViews(const FrameGeometry& geometry) {
+    ViewAreas areas;
+    const wxRect notebook = geometry.SizerRect();
+    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
+    return areas;
+}
+
+// The frame's picture once its axial view is lit (a minute at most) and two seconds more for the others
+// to draw, kept under the name.
+wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, const std::string& name) {
+    const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
+    for (int i = 0; i < 600; ++i) {
+        const wxImage axial = OrvaneTest::GrabScreen(frame).GetSubImage(axialView);
+        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(), [&axial](int x, int y) {
+                return axial.GetRed(x, y);
+            }).middleMean > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const wxImage shot = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(shot, name);
+    return shot;
+}
+
 } // namespace
 
 TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseButton) {
@@ -312,24 +341,9 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     const wxRect frame = StartAndWaitForFrame(first, Side);
     ASSERT_FALSE(frame.IsEmpty());
     const FrameGeometry geometry = MaximisedGeometry(frame);
-    ViewAreas areas;
-    const wxRect notebook = geometry.SizerRect();
-    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
-    const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
+    const ViewAreas areas = FrameViews(geometry);
     // The volume shows once the axial view is lit.
-    wxImage shot;
-    for (int i = 0; i < 600; ++i) {
-        shot = OrvaneTest::GrabScreen(frame);
-        const wxImage axial = shot.GetSubImage(axialView);
-        if (MeasurePicture(axial.GetWidth(), axial.GetHeight(), [&axial](int x, int y) {
-                return axial.GetRed(x, y);
-            }).middleMean > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    shot = OrvaneTest::GrabScreen(frame);
-    OrvaneTest::SaveScreenshot(shot, "viewer-phantom-four-views");
+    const wxImage shot = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-phantom-four-views");
 
     // Each toolbar strip carries its view's colour: the 2D views' marks, the 3D view's background.
     const VeloViewColours colours = VeloViewColours::Load();
@@ -403,6 +417,93 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     m_Child = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
+// coarser voxel size from its choice and a name typed into its field, and OK stores the new volume
+// beside the phantom and opens it: the frame's views show it.
+TEST_F(Program, AReformatThroughThePatientDialogStoresTheNewVolumeAndTheViewsShowIt) {
+    constexpr int Side = 64;
+    const std::string phantom = WritePhantom(File("patient"), Side, Side, Side);
+    ASSERT_FALSE(phantom.empty());
+    OfferReformat(true);
+    m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-v", phantom}, -1, -1);
+    ASSERT_GT(m_Child, 0);
+    wxRect dialog;
+    bool shown = false;
+    // The patient dialog is larger than its other steps at the reformat step.
+    for (int i = 0; i < 600 && !shown; ++i) {
+        shown = FindWindow("^Patient$", dialog) && dialog.width > 432;
+        if (!shown)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(shown) << "no reformat step within a minute";
+    // The preview draws its three slices after the step shows.
+    wxImage step;
+    for (int i = 0; i < 100; ++i) {
+        PumpEvents(200);
+        step = OrvaneTest::GrabScreen(dialog);
+        if (Examine(step, wxRect(dialog.width / 6, dialog.height / 4, dialog.width / 6, dialog.height / 4), *wxBLACK)
+                .brightestGrey > 60)
+            break;
+    }
+    OrvaneTest::SaveScreenshot(step, "viewer-reformat-step");
+    // 90 % of the maximised frame, at 16:9.
+    EXPECT_EQ(dialog.GetSize(), wxSize(1152, 648));
+    EXPECT_GT(Examine(step, wxRect(dialog.width / 6, dialog.height / 4, dialog.width / 6, dialog.height / 4), *wxBLACK)
+                  .brightestGrey,
+              60)
+        << "the preview shows no slice";
+
+    // The panel's rows lie above the button row, at the dialog's left: the voxel size choice, the
+    // volume name. 400 µm is the third size (200, 300, 400...).
+    wxUIActionSimulator input;
+    Click(dialog.GetPosition() + wxPoint(110, dialog.height - 119));
+    PumpEvents(300);
+    for (int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) {
+        input.Char(key);
+        PumpEvents(150);
+    }
+    Click(dialog.GetPosition() + wxPoint(160, dialog.height - 91));
+    input.Text("Half");
+    PumpEvents(300);
+    const wxImage filled = OrvaneTest::GrabScreen(dialog);
+    OrvaneTest::SaveScreenshot(filled, "viewer-reformat-filled");
+    // OK, the third of the four buttons centred in the last row.
+    Click(dialog.GetPosition() + wxPoint(dialog.width / 2 + 29, dialog.height - 28));
+
+    // The new volume's folder beside the phantom's series folder, its slices at 0.4 mm.
+    const std::string folder = std::filesystem::path(File("patient")).parent_path().string() + "/VOL_Half";
+    int slices = 0;
+    for (int i = 0; i < 600; ++i) {
+        slices = 0;
+        if (std::filesystem::is_directory(folder))
+            for (const std::string& name : OrvaneTest::FileNames(folder))
+                slices += name.size() > 4 && name.compare(name.size() - 4, 4, ".dcm") == 0 ? 1 : 0;
+        wxRect gone;
+        if (slices > 0 && !FindWindow("^Patient$", gone))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(slices, Side / 2) << "the new volume is stored at the chosen size";
+    wxRect frame;
+    ASSERT_TRUE(FindWindow("^Tessaly$", frame));
+    const ViewAreas areas = FrameViews(MaximisedGeometry(frame));
+    const wxRect axialView = ViewAreas::View(areas.Quarter(0, 0));
+    const wxImage shot = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-reformatted-volume");
+    // The head's section in grey, smaller than the view: the new volume's 32 voxels a side at the
+    // layout's zoom.
+    const wxImage view = shot.GetSubImage(axialView);
+    int grey = 0;
+    for (int y = 0; y < view.GetHeight(); ++y)
+        for (int x = 0; x < view.GetWidth(); ++x) {
+            const int r = view.GetRed(x, y), g = view.GetGreen(x, y), b = view.GetBlue(x, y);
+            grey += r == g && g == b && r > 40 ? 1 : 0;
+        }
+    EXPECT_GT(grey, 2000) << "no section of the head in the axial view";
+    EXPECT_LT(grey, view.GetWidth() * view.GetHeight() / 3);
+    const std::string log = LogText(LogFolder());
+    EXPECT_EQ(log.find("OnReformatVolume"), std::string::npos) << "the reformat failed:\n" << log;
 }
 
 TEST(ProgramVersion, TheBuiltViewerCarriesTheVersionTheManagerReports) {

@@ -9,6 +9,7 @@
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/MainFrame.h"
+#include "Tools/Services/ToolDialogs.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/Presets/VeloRenderingManager.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
@@ -62,17 +63,13 @@ protected:
         if (!g_GuiAvailable)
             GTEST_SKIP() << "no display";
         ViewerInstallation::SetUp();
+        // The viewer's main installs its dialogs before the start-up runs.
+        m_ToolsToken = Velo::Services::ViewerDialogs().Install(&m_Tools);
     }
     void TearDown() override {
-        if (m_StartUp) {
-            if (Velo::MainFrame* frame = m_StartUp->GetMainFrame()) {
-                frame->Destroy();
-                PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; });
-            }
-            m_StartUp->Release();
-            m_StartUp.reset();
-        }
+        ViewerTest::CloseViewer(m_StartUp);
         IOWrapperManager::SetArchiveSourceMaker(nullptr);
+        m_ToolsToken.Release();
         ViewerInstallation::TearDown();
     }
 
@@ -83,22 +80,28 @@ protected:
     }
 
     DialogAnswers m_Dialogs;
+    Velo::ToolDialogs m_Tools;
+    Orvane::ServiceToken m_ToolsToken;
     std::unique_ptr<ApplicationStartUp> m_StartUp;
 };
 
 } // namespace
 
-TEST_F(StartUp, WithoutInputTheFrameShowsAndThePatientDialogOpensEmpty) {
+TEST_F(StartUp, WithoutInputThePatientDialogAsksForAFileAndItsCancelClosesTheShownFrame) {
+    bool frameShown = false;
+    m_Dialogs.answer = [&frameShown](wxDialog*) {
+        const Velo::MainFrame* frame = Velo::AppManager::GetInstance().GetMainFrame();
+        frameShown = frame != nullptr && frame->IsShown() && frame->GetName() == "Frame" &&
+                     frame->GetApplicationName() == "Tessaly" && frame->GetVersionText() == "v3.5.7";
+        return wxID_CANCEL;
+    };
     ASSERT_TRUE(Start({}));
-    Velo::MainFrame* frame = m_StartUp->GetMainFrame();
-    ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(frame->GetName(), "Frame");
-    EXPECT_EQ(frame->GetApplicationName(), "Tessaly");
-    EXPECT_EQ(frame->GetVersionText(), "v3.5.7");
-    EXPECT_EQ(Velo::AppManager::GetInstance().GetMainFrame(), frame);
+    EXPECT_TRUE(frameShown) << "the frame shows, with its name, application and version, under the chooser";
+    // The chooser alone: the patient dialog itself never shows.
     ASSERT_EQ(m_Dialogs.shown.size(), 1u);
-    EXPECT_EQ(m_Dialogs.shown[0].kind, "PatientDialog");
+    EXPECT_EQ(m_Dialogs.shown[0].kind, "filedlg");
+    EXPECT_TRUE(PumpEventsUntil([this] { return m_StartUp->GetMainFrame() == nullptr; }))
+        << "the frame was asked to close";
     EXPECT_EQ(IOWrapperManager::Instance().GetMode(), IOWrapperManager::FileSystem)
         << "no data source was opened: the holder keeps its empty one";
 }
@@ -141,7 +144,9 @@ TEST_F(StartUp, AnArchiveReferenceWinsOverAnInputFile) {
 TEST_F(StartUp, AnInputFileOpensTheFileSystemSourceAndThePatientDialogLoadsIt) {
     const std::string file = WritePhantom(File("patient"));
     ASSERT_FALSE(file.empty());
-    // The patient dialog runs for real: it loads the phantom and ends by itself.
+    // The patient dialog runs for real: it loads the phantom and, without the reformat step, ends by
+    // itself.
+    OfferReformat(false);
     m_Dialogs.answer = [](wxDialog*) { return wxID_NONE; };
     const int published = VeloCore::SnapshotManager::GetInstance().GetNotifyAllCount();
     ASSERT_TRUE(Start({wxString::FromUTF8(file), wxString::FromUTF8(File("second.dcm"))}));
@@ -413,7 +418,8 @@ TEST_F(ImplantDatabaseStartUp, AnAnsweredDatabaseUpdateGoesOnWithThePatientDialo
         return dynamic_cast<ImplantLibrary::ImplantUpdateDBDialog*>(dialog) != nullptr ? wxID_OK : wxID_CANCEL;
     };
     ASSERT_TRUE(Start({}));
+    // Without input the patient dialog first asks for the volume's file.
     ASSERT_EQ(m_Dialogs.shown.size(), 2u);
-    EXPECT_EQ(m_Dialogs.shown[1].kind, "PatientDialog");
+    EXPECT_EQ(m_Dialogs.shown[1].kind, "filedlg");
     EXPECT_NE(m_StartUp->GetMainFrame(), nullptr);
 }

@@ -14,7 +14,9 @@
 #include "Art/ArtProvider.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Application/VeloCoreServices.h"
+#include "Core/Notification/VeloMediator.h"
 #include "Core/Notification/VeloVisuNotificationHandler.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Visualization/Context/CVisuManager.h"
 
 #include "ConfigTestSupport.h"
@@ -217,7 +219,12 @@ TEST_F(PhantomLayout, APatientShownInTheMainFrameKeepsTheWindowTheLibraryChoseFo
     wxArtProvider::Push(art);
     auto* main = new Velo::MainFrame(nullptr, wxID_ANY, "Phantom", wxPoint(0, 0), wxSize(1200, 900));
     main->Show(true);
-    main->ShowPatient("Phantom");
+    // As the patient dialog shows a loaded volume: the tabs rebuilt, the volume announced to the views
+    // that show none yet, then the shown tab's view built.
+    main->ResetForPatient();
+    VeloMediator::GetInstance().Request(nullptr, VeloNotificationId::MedicalObject,
+                                        VeloParamMedicalObject("Phantom"));
+    main->ActivateCurrentTab();
     OrvaneTest::PumpEvents(500);
     VeloCanvas3D* canvas = VeloCanvas3D::PeekSharedCanvas();
     ASSERT_NE(canvas, nullptr);

@@ -8,6 +8,7 @@
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Visualization/Context/VisuContext.h"
+#include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "VolumeLoading/DCMReader.h"
 #include "VolumeLoading/VeloVolumeDescription.h"
@@ -36,6 +37,17 @@ std::vector<std::string> Entries(const std::string& folder) {
         names.push_back(entry->path().u8string());
     }
     return names;
+}
+
+// The oblique planes along the volume's axes, as the oblique layout's manager saves them when it is
+// made: the frame a reformat follows (it flips the second axis).
+void SaveObliquePlanesAlongTheAxes() {
+    ContextVolume& context = GetCurrentContextVolume();
+    const double normals[3][3] = {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t row = 0; row < 3; ++row)
+            context.orientedPositions.matrices[i][row * 4 + 2] = normals[i][row];
+    context.orientedPositions.active = 1;
 }
 
 class Volume3D : public testing::Test {
@@ -164,7 +176,8 @@ TEST_F(Volume3D, AReformattedPhantomIsStoredAsAValidVolumeWithTheNewSpacing) {
     VeloMedicalObject3D volume;
     VeloCore::DCMReader reader;
     ASSERT_TRUE(reader.Load(&volume, files));
-    volume.LoadIntoVisualization("");
+    ASSERT_TRUE(volume.LoadIntoVisualization(""));
+    SaveObliquePlanesAlongTheAxes();
     const std::vector<std::string> before = Entries(TarvosHelper::PrivateTempFolder::Path());
 
     wxString id, message;
@@ -203,7 +216,8 @@ TEST_F(Volume3D, ARefusedDataSourceStepLeavesNoFiles) {
     ASSERT_TRUE(reader.Load(&volume, files));
     // A file where the data source would make the new volume's folder: it refuses the volume.
     OrvaneTest::WriteFile(m_Dir.File("patients/Doe/VOL_Taken"), "x");
-    volume.LoadIntoVisualization("");
+    ASSERT_TRUE(volume.LoadIntoVisualization(""));
+    SaveObliquePlanesAlongTheAxes();
     const std::vector<std::string> before = Entries(TarvosHelper::PrivateTempFolder::Path());
     const std::vector<std::string> patient = Entries(m_Dir.File("patients/Doe"));
 

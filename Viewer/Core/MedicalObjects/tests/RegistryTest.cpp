@@ -1,3 +1,5 @@
+#include "CountedVolume.h"
+
 #include "Core/Application/VeloCoreServices.h"
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
@@ -13,17 +15,6 @@ namespace {
 wxString W(const char* text) {
     return wxString::FromUTF8(text);
 }
-
-// A volume that records its deletion.
-class CountedVolume : public VeloMedicalObject3DInfo {
-public:
-    explicit CountedVolume(std::set<const void*>& alive) : m_Alive(alive) { m_Alive.insert(this); }
-    ~CountedVolume() override { m_Alive.erase(this); }
-    bool HoldsVolume() const override { return true; }
-
-private:
-    std::set<const void*>& m_Alive;
-};
 
 class Registry : public testing::Test {
 protected:
@@ -103,6 +94,37 @@ TEST_F(Registry, RemoveAndClearDeleteTheirObjects) {
     registry.Clear();
 }
 
+// A loader fills a volume that nobody else can reach and registers it when it is done: making it
+// deletes the registered volume, and it is registered only under a free name while no other volume is.
+TEST_F(Registry, AVolumeMadeForALoaderIsRegisteredOnlyWhenAdopted) {
+    ASSERT_NE(registry.GetOrCreate(W("A"), 1), nullptr);
+    registry.GetOrCreate(W("Review"), 2);
+    std::unique_ptr<VeloMedicalObject3DInfo> made = registry.MakeVolume();
+    ASSERT_NE(made, nullptr);
+    // Counted, not looked up by address: the made volume may take the deleted one's place in memory.
+    EXPECT_EQ(alive.size(), 1u) << "one volume at a time";
+    EXPECT_EQ(alive.count(made.get()), 1u);
+    EXPECT_EQ(registry.Find3D(), nullptr);
+    EXPECT_EQ(registry.FindName(made.get()), W(""));
+    VeloMedicalObject* volume = made.get();
+    EXPECT_FALSE(registry.Adopt(W("Review"), std::move(made))) << "a registered name";
+    EXPECT_EQ(alive.count(volume), 0u) << "a refused object is deleted";
+
+    made = registry.MakeVolume();
+    volume = made.get();
+    ASSERT_TRUE(registry.Adopt(W("B"), std::move(made)));
+    EXPECT_EQ(registry.Find(W("B")), volume);
+    EXPECT_EQ(registry.Find3D(), volume);
+    // Another volume while one is registered would break the one-volume rule.
+    auto other = std::make_unique<CountedVolume>(alive);
+    EXPECT_FALSE(registry.Adopt(W("C"), std::move(other)));
+    EXPECT_EQ(registry.Find(W("C")), nullptr);
+    EXPECT_EQ(alive.size(), 1u);
+    EXPECT_FALSE(registry.Adopt(W("D"), nullptr));
+    // A description may join the volume.
+    EXPECT_TRUE(registry.Adopt(W("D"), std::make_unique<VeloMedicalObject3DInfo>()));
+}
+
 TEST_F(Registry, TheFreeOperationsReachTheInstalledRegistry) {
     EXPECT_EQ(MedicalObjectRegistry::GetOrCreate(W("A"), 1), nullptr);
     const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
@@ -114,6 +136,11 @@ TEST_F(Registry, TheFreeOperationsReachTheInstalledRegistry) {
     EXPECT_EQ(MedicalObjectRegistry::Find3D(), a);
     MedicalObjectRegistry::Remove(W("B"));
     EXPECT_TRUE(alive.empty());
+    std::unique_ptr<VeloMedicalObject3DInfo> made = MedicalObjectRegistry::MakeVolume();
+    ASSERT_NE(made, nullptr);
+    VeloMedicalObject* volume = made.get();
+    EXPECT_TRUE(MedicalObjectRegistry::Adopt(W("C"), std::move(made)));
+    EXPECT_EQ(MedicalObjectRegistry::Find3D(), volume);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 #include "TestRecorders.h"
 
 #include "VisuCore/Base/VisuExceptions.h"
+#include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/ProgressType.h"
 #include "VisuCore/Events/FilterProgress.h"
 #include "VisuCore/Events/VisuObject.h"
 #include "VisuCore/Events/VoidProgress.h"
+#include "Visualization/Context/CVisuManager.h"
+#include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/Processing/Reformat.h"
 #include "Visualization/Processing/ReformatProgress.h"
 #include "Visualization/Rendering/VisuCallback.h"
@@ -16,8 +19,11 @@
 
 #include <vtkCommand.h>
 #include <vtkImageData.h>
+#include <vtkImageReslice.h>
+#include <vtkMatrix4x4.h>
 #include <vtkObject.h>
 #include <vtkSmartPointer.h>
+#include <vtkTransform.h>
 
 #include <gtest/gtest.h>
 
@@ -49,8 +55,32 @@ ReformatPlanes Unturned() {
 
 class Reformatting : public ::testing::Test {
 protected:
-    void SetUp() override { Visualization::SetVolumeChargingOff(true); }
-    void TearDown() override { Visualization::SetVolumeChargingOff(false); }
+    void SetUp() override {
+        Visualization::SetVolumeChargingOff(true);
+        CVisuManager::Create(volume, window);
+        SetCurrentContextVolume(&context);
+    }
+    void TearDown() override {
+        SetCurrentContextVolume(nullptr);
+        CVisuManager::Release();
+        Visualization::SetVolumeChargingOff(false);
+    }
+
+    // The planes and crop box as the oblique layout's manager saves them into the volume context, the
+    // crop box with the crop tool shown when it is active.
+    void SavePlanes(const ReformatPlanes& planes) {
+        context.orientedPositions.active = 1;
+        context.orientedPositions.matrices = planes.matrices;
+        context.cropBox.active = 1;
+        context.cropBox.enabled = planes.cropBoxActive;
+        for (size_t face = 0; face < 6; ++face)
+            for (size_t axis = 0; axis < 3; ++axis)
+                context.cropBox.values[3 * face + axis] = planes.cropCorners[face][static_cast<int>(axis)];
+    }
+    bool ApplyAlong(const ReformatPlanes& planes, double spacing, FilterProgress* progress = nullptr) {
+        SavePlanes(planes);
+        return volume.ApplyReformat(spacing, matrix, positions, orientations, progress);
+    }
 
     // A published pattern volume with spacing 0.5 mm and an axial orientation at (10, 20, 30).
     CVolumeBuffer* Load(int nx, int ny, int nz, bool isSigned = false) {
@@ -68,6 +98,8 @@ protected:
     }
 
     CVisuVolume volume;
+    Visualization::Core::LUTLevelWidth window;
+    ContextVolume context{volume};
     double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     std::vector<CVisuPoint> positions;
     std::vector<std::array<double, 6>> orientations;
@@ -81,7 +113,7 @@ TEST_F(Reformatting, RefusedSpacingsLeaveTheVolumeUntouched) {
     for (const double spacing : {0.0, -0.5, 0.25}) {
         Reformat reformat(volume, planes);
         EXPECT_FALSE(reformat.Run(*buffer, spacing, matrix, positions, orientations)) << spacing;
-        EXPECT_FALSE(volume.ApplyReformat(spacing, planes, matrix, positions, orientations)) << spacing;
+        EXPECT_FALSE(ApplyAlong(planes, spacing)) << spacing;
     }
     EXPECT_EQ(Checksum(*buffer), before);
     EXPECT_EQ(buffer->GetSize().width, 12);
@@ -136,7 +168,7 @@ TEST_F(Reformatting, ACoarserSpacingSamplesEveryOtherVoxelAndReports) {
     RecordingProgress progress;
     SignalCounter changing;
     volume.GetEvent().Changing.Connect(&changing, &SignalCounter::OnSignal);
-    ASSERT_TRUE(volume.ApplyReformat(1.0, Unturned(), matrix, positions, orientations, &progress));
+    ASSERT_TRUE(ApplyAlong(Unturned(), 1.0, &progress));
     EXPECT_EQ(changing.count, 1);
     EXPECT_EQ(buffer->GetSize().width, 7);
     EXPECT_EQ(buffer->GetSize().height, 6);
@@ -160,7 +192,7 @@ TEST_F(Reformatting, ACoarserSpacingSamplesEveryOtherVoxelAndReports) {
 TEST_F(Reformatting, WithoutASinkTheReformatReportsToTheApplication) {
     Load(13, 11, 9);
     TestRecorders::RecordingNotification notification;
-    ASSERT_TRUE(volume.ApplyReformat(1.0, Unturned(), matrix, positions, orientations));
+    ASSERT_TRUE(ApplyAlong(Unturned(), 1.0));
     ASSERT_GE(notification.progress.size(), 2u);
     EXPECT_EQ(notification.progress.front(), std::make_pair(0.0, int(ProgressType::PROGRESS_REFORMAT)));
     EXPECT_EQ(notification.progress.back(), std::make_pair(1.0, int(ProgressType::PROGRESS_REFORMAT)));
@@ -175,7 +207,7 @@ TEST_F(Reformatting, AnObliqueCropBoxKeepsItsRegionWithTheLowestValueOutside) {
     const Vector3d centre(9.5, 9.5, 9.5);
     planes.cropCorners = {centre - Vector3d(9, 0, 0), centre + Vector3d(9, 0, 0), centre - Vector3d(0, 6, 0),
                           centre + Vector3d(0, 6, 0), centre - Vector3d(0, 0, 2), centre + Vector3d(0, 0, 2)};
-    ASSERT_TRUE(volume.ApplyReformat(0.5, planes, matrix, positions, orientations));
+    ASSERT_TRUE(ApplyAlong(planes, 0.5));
     EXPECT_EQ(buffer->GetSize().width, 19);
     EXPECT_EQ(buffer->GetSize().height, 13);
     EXPECT_EQ(buffer->GetSize().depth, 5);
@@ -185,6 +217,97 @@ TEST_F(Reformatting, AnObliqueCropBoxKeepsItsRegionWithTheLowestValueOutside) {
                 1);
     // The corners of its section reach past the volume's faces and take the lowest short.
     EXPECT_EQ(At(*static_cast<const CVolumeBuffer*>(buffer), 0, 0, 0), -32768);
+}
+
+TEST_F(Reformatting, WithoutAManagerOrSavedObliquePlanesTheVolumeStaysAsItWas) {
+    CVolumeBuffer* buffer = Load(12, 10, 8);
+    const uint64_t before = Checksum(*buffer);
+    CVisuManager::Release();
+    EXPECT_FALSE(ApplyAlong(Unturned(), 1.0)) << "no visualization manager";
+    CVisuManager::Create(volume, window);
+    SavePlanes(Unturned());
+    context.orientedPositions.active = 0;
+    EXPECT_FALSE(volume.ApplyReformat(1.0, matrix, positions, orientations)) << "no oblique planes saved";
+    SetCurrentContextVolume(nullptr);
+    EXPECT_FALSE(ApplyAlong(Unturned(), 1.0)) << "no volume context";
+    EXPECT_EQ(Checksum(*buffer), before);
+    EXPECT_EQ(buffer->GetSize().width, 12);
+    EXPECT_TRUE(positions.empty());
+    EXPECT_EQ(matrix[5], 1.0);
+    EXPECT_EQ(volume.GetImageData()->GetScalarPointer(), buffer->GetData());
+}
+
+TEST_F(Reformatting, TheSavedCropBoxLimitsTheVolumeOnlyWhileTheCropToolIsShown) {
+    CVolumeBuffer* buffer = Load(20, 20, 20);
+    ReformatPlanes planes = Unturned();
+    const Vector3d centre(9.5, 9.5, 9.5);
+    planes.cropCorners = {centre - Vector3d(4, 0, 0), centre + Vector3d(4, 0, 0), centre - Vector3d(0, 3, 0),
+                          centre + Vector3d(0, 3, 0), centre - Vector3d(0, 0, 2), centre + Vector3d(0, 0, 2)};
+    planes.cropBoxActive = false;
+    ASSERT_TRUE(ApplyAlong(planes, 0.5));
+    EXPECT_EQ(buffer->GetSize().width, 20) << "the crop box is hidden";
+    // A reformat clears the geometry: the volume is set up again, as a new volume would be.
+    buffer = Load(20, 20, 20);
+    planes.cropBoxActive = true;
+    ASSERT_TRUE(ApplyAlong(planes, 0.5));
+    EXPECT_EQ(buffer->GetSize().width, 9);
+    EXPECT_EQ(buffer->GetSize().height, 7);
+    EXPECT_EQ(buffer->GetSize().depth, 5);
+}
+
+// The oblique planes turned by 30 degrees about the axial axis: the reformat gives the volume the
+// toolkit's reslicer samples along that turn about the volume's centre.
+TEST_F(Reformatting, PlanesTurnedByThirtyDegreesGiveTheTurnedVolumeOfTheToolkitsReslicer) {
+    constexpr int n = 24, depth = 10;
+    CVolumeBuffer* buffer = volume.ResetBuffer();
+    ASSERT_TRUE(volume.AllocateBuffer(buffer, n, n, depth, 2, 12, false));
+    for (int z = 0; z < depth; ++z)
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                At(*buffer, x, y, z) =
+                    static_cast<int16_t>(2000 + 900 * std::sin(x / 3.0) * std::cos(y / 4.0) + 40 * z);
+    ASSERT_TRUE(volume.PublishBuffer(buffer));
+    VolumeSetup setup;
+    setup.spacing[0] = setup.spacing[1] = setup.spacing[2] = 0.5;
+    ASSERT_TRUE(volume.Setup(setup));
+    auto original = vtkSmartPointer<vtkImageData>::New();
+    ASSERT_TRUE(volume.CopyImageTo(original));
+    auto source = vtkSmartPointer<vtkImageData>::New();
+    source->DeepCopy(original);
+
+    const double angle = 30.0 * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(angle), s = std::sin(angle);
+    // The reformat flips the second plane's normal: (s, -c, 0) turns the second axis onto (-s, c, 0).
+    ASSERT_TRUE(ApplyAlong(PlanesWithNormals({c, s, 0}, {s, -c, 0}, {0, 0, 1}), 0.5));
+    ASSERT_EQ(buffer->GetSize().width, n);
+    ASSERT_EQ(buffer->GetSize().height, n);
+    ASSERT_EQ(buffer->GetSize().depth, depth);
+
+    const double centre[3] = {(n - 1) / 2.0, (n - 1) / 2.0, (depth - 1) / 2.0};
+    auto turn = vtkSmartPointer<vtkTransform>::New();
+    turn->Translate(centre);
+    turn->RotateZ(30.0);
+    turn->Translate(-centre[0], -centre[1], -centre[2]);
+    auto reslice = vtkSmartPointer<vtkImageReslice>::New();
+    reslice->SetInputData(source);
+    reslice->SetResliceTransform(turn);
+    reslice->SetInterpolationModeToLinear();
+    reslice->SetOutputSpacing(1.0, 1.0, 1.0);
+    reslice->SetOutputOrigin(source->GetOrigin());
+    reslice->SetOutputExtent(0, n - 1, 0, n - 1, 0, depth - 1);
+    reslice->Update();
+    vtkImageData* expected = reslice->GetOutput();
+    int differing = 0, inside = 0;
+    for (int z = 0; z < depth; ++z)
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const double want = expected->GetScalarComponentAsDouble(x, y, z, 0);
+                inside += want > 0 ? 1 : 0;
+                if (std::abs(At(*static_cast<const CVolumeBuffer*>(buffer), x, y, z) - want) > 1.0)
+                    ++differing;
+            }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inside, n * n * depth / 2) << "the turned volume keeps most of the volume";
 }
 
 TEST_F(Reformatting, AVolumeWithoutImageIsRefused) {

@@ -1,7 +1,10 @@
 #include "TestVolumes.h"
 #include "TestRecorders.h"
 
+#include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Events/VisuObject.h"
+#include "Visualization/Context/CVisuManager.h"
+#include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/IVolumeFilter.h"
 #include "Visualization/Volume/IVolumeSetupClient.h"
@@ -377,11 +380,11 @@ public:
 
 TEST_F(VolumeWrapper, ImagesHandedOutStayReadableWhenTheVolumeReplacesOrFreesItsSamples) {
     // Planes along the axes (the reformat flips the second) at the voxel spacing give the volume back.
-    ReformatPlanes unturned;
+    std::array<std::array<double, 16>, 3> unturned{};
     const double normals[3][3] = {{1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
     for (size_t i = 0; i < 3; ++i)
         for (size_t row = 0; row < 3; ++row)
-            unturned.matrices[i][row * 4 + 2] = normals[i][row];
+            unturned[i][row * 4 + 2] = normals[i][row];
     const struct {
         const char* what;
         std::function<void(std::unique_ptr<CVisuVolume>&)> change;
@@ -393,7 +396,17 @@ TEST_F(VolumeWrapper, ImagesHandedOutStayReadableWhenTheVolumeReplacesOrFreesIts
              double matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
              std::vector<CVisuPoint> positions;
              std::vector<std::array<double, 6>> orientations;
-             ASSERT_TRUE(v->ApplyReformat(1.0, unturned, matrix, positions, orientations));
+             // The reformat follows the oblique planes saved in the volume context.
+             Visualization::Core::LUTLevelWidth window;
+             CVisuManager::Create(*v, window);
+             ContextVolume context(*v);
+             context.orientedPositions.active = 1;
+             context.orientedPositions.matrices = unturned;
+             SetCurrentContextVolume(&context);
+             const bool done = v->ApplyReformat(1.0, matrix, positions, orientations);
+             SetCurrentContextVolume(nullptr);
+             CVisuManager::Release();
+             ASSERT_TRUE(done);
          }},
         {"release", [](std::unique_ptr<CVisuVolume>& v) { ASSERT_TRUE(v->ReleaseBuffer(&v->GetBuffer())); }},
         {"the volume going", [](std::unique_ptr<CVisuVolume>& v) { v.reset(); }},

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <memory>
+
+class wxWindow;
+
+namespace VeloCore {
+struct PatientInfoRecord;
+}
+
+namespace Velo {
+
+// The patient dialog as the application manager runs it: given the volume (the data source's volume
+// identifier; none: the user is asked for a file) and the analysis to open (none: the volume's default
+// one), then shown modally. Right after Load a return code of cancel means that the user chose no file:
+// the main frame has been asked to close and the dialog is not to be shown. GUI thread.
+class IPatientDialog {
+public:
+    virtual ~IPatientDialog() = default;
+    virtual void Load(const wxString& volume, const wxString& analysis) = 0;
+    virtual int GetReturnCode() const = 0;
+    // wxID_OK once an analysis of the volume was opened.
+    virtual int ShowModal() = 0;
+};
+
+// The read-only description of the loaded volume. GUI thread.
+class IPatientInformationDialog {
+public:
+    virtual ~IPatientInformationDialog() = default;
+    virtual void SetData(const VeloCore::PatientInfoRecord& record) = 0;
+    virtual int ShowModal() = 0;
+};
+
+// The analyses of a volume: listed, created, renamed, removed; OK names the analysis to open. GUI
+// thread.
+class IAnalysesDialog {
+public:
+    virtual ~IAnalysesDialog() = default;
+    virtual void SetVolume(const wxString& volume) = 0;
+    virtual int ShowModal() = 0;
+    // The analysis chosen with OK; empty when none.
+    virtual wxString GetSelectedAnalysis() const = 0;
+};
+
+// Makes the viewer's own dialogs (the patient, patient information and analyses dialogs), which live
+// in the viewer's tool library; the viewer's main installs it (Velo::Services::ViewerDialogs). None
+// installed: none of them opens. GUI thread.
+class IViewerDialogs {
+public:
+    virtual std::unique_ptr<IPatientDialog> CreatePatientDialog(wxWindow* parent) = 0;
+    virtual std::unique_ptr<IPatientInformationDialog> CreatePatientInformationDialog(wxWindow* parent,
+                                                                                      const wxString& title) = 0;
+    virtual std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) = 0;
+
+protected:
+    ~IViewerDialogs() = default;
+};
+
+} // namespace Velo

@@ -1,0 +1,324 @@
+#include "App/Reformat/ReformatPanel.h"
+
+#include "App/Views/VeloCanvas3D.h"
+#include "App/Views/VeloView3D.h"
+#include "App/Volume/VeloMedicalObject3D.h"
+#include "Core/MedicalObjects/MedicalObjectRegistry.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+
+#include "Background/IBackgoundProvider.h"
+#include "Controls/BlackComboBox.h"
+#include "Controls/CheckBox.h"
+#include "Controls/StaticText.h"
+#include "Controls/TextCtrl.h"
+
+#include <wx/dcclient.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace VeloCore::ReformatTool {
+
+wxIMPLEMENT_DYNAMIC_CLASS(ReformatPanel, wxPanel);
+
+namespace {
+
+using VantelGUIFramework::Basics::BlackComboBox;
+using VantelGUIFramework::Basics::CheckBox;
+using VantelGUIFramework::Basics::StaticText;
+using VantelGUIFramework::Basics::TextCtrl;
+
+// The oblique layout without 3D view, which the preview shows.
+constexpr int PreviewLayout = 4103;
+const wxColour LabelGrey(114, 114, 114);
+const wxColour HoverGrey(35, 35, 35);
+
+wxFont PanelFont() {
+    return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Verdana");
+}
+
+wxStaticText* Label(wxWindow* parent, const char* text) {
+    auto* label = new wxStaticText(parent, wxID_ANY, wxGetTranslation(text));
+    label->SetFont(PanelFont());
+    label->SetForegroundColour(LabelGrey);
+    return label;
+}
+
+// The characters a volume name cannot hold: they have a meaning in paths.
+wxString WithoutPathCharacters(const wxString& text) {
+    wxString cleaned;
+    for (const wxUniChar c : text)
+        if (wxString("\\/:*?\"<>|").Find(c) == wxNOT_FOUND)
+            cleaned += c;
+    return cleaned;
+}
+
+} // namespace
+
+ReformatPanel::ReformatPanel() = default;
+
+ReformatPanel::ReformatPanel(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                             long style, const wxString& name)
+    : wxPanel(parent, id, position, size, style, name) {
+    BuildControls();
+    ConnectHandlers(true);
+    m_Manager.RegisterView(this);
+}
+
+ReformatPanel::~ReformatPanel() {
+    ConnectHandlers(false);
+    m_Manager.UnregisterView(this);
+    // The preview goes before the manager whose graphical object it shows.
+    ReleasePreview();
+}
+
+void ReformatPanel::BuildControls() {
+    SetBackgroundColour(*wxBLACK);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+
+    auto* preview = new wxBoxSizer(wxHORIZONTAL);
+    m_Waiting = new wxStaticText(this, wxID_ANY, wxGetTranslation("Loading, please wait..."), wxDefaultPosition,
+                                 wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    m_Waiting->SetFont(PanelFont());
+    m_Waiting->SetForegroundColour(*wxWHITE);
+    m_Waiting->Hide();
+    preview->Add(m_Waiting, 1, wxALL, 5);
+    auto* canvas = new VeloCanvas3D(this);
+    m_Preview = new VeloView3D(this, m_Manager.GetGraphicalObject(PreviewLayout), canvas, 0, wxID_ANY, "panel");
+    canvas->Reparent(m_Preview);
+    m_Preview->GetSizer()->Add(canvas, 1, wxEXPAND);
+    preview->Add(m_Preview, 1, wxEXPAND | wxALL, 5);
+    column->Add(preview, 1, wxEXPAND);
+
+    auto* tools = new wxBoxSizer(wxHORIZONTAL);
+    tools->Add(Label(this, "Tools :"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    m_CropBox = new CheckBox(this, wxID_ANY, wxGetTranslation("Crop Box"));
+    m_CropBox->SetFont(PanelFont());
+    tools->Add(m_CropBox, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    column->Add(tools, 0);
+
+    auto* voxel = new wxBoxSizer(wxHORIZONTAL);
+    voxel->Add(Label(this, "Voxel Size :"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    // Wide enough for "1000µm" in the fonts of this system, which draw wider than the 8-point face the
+    // skin was drawn for.
+    m_VoxelSizes = new BlackComboBox(this, wxID_ANY, wxDefaultPosition, wxSize(76, 20));
+    m_VoxelSizes->SetFont(PanelFont());
+    m_VoxelSizes->SetColours(*wxWHITE, *wxWHITE, wxColour(64, 64, 64), wxColour(127, 127, 127));
+    m_VoxelSizes->SetCursor(wxCursor(wxCURSOR_HAND));
+    voxel->Add(m_VoxelSizes, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    column->Add(voxel, 0);
+
+    auto* name = new wxBoxSizer(wxHORIZONTAL);
+    name->Add(Label(this, "Volume Name :"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    m_VolumeName = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(150, 15), wxBORDER_NONE);
+    m_VolumeName->SetFont(PanelFont());
+    m_VolumeName->SetForegroundColour(*wxWHITE);
+    m_VolumeName->SetBackgroundColour(*wxBLACK);
+    name->Add(m_VolumeName, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    m_Error = new StaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    m_Error->SetFont(PanelFont());
+    m_Error->SetForegroundColour(*wxRED);
+    m_Error->SetBackgroundColour(*wxBLACK);
+    name->Add(m_Error, 1, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    column->Add(name, 0, wxEXPAND);
+
+    auto* description = new wxBoxSizer(wxHORIZONTAL);
+    description->Add(Label(this, "Description"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    m_Description = new TextCtrl(this, wxID_ANY, wxGetTranslation("Reformatted Volume"), wxDefaultPosition,
+                                 wxSize(150, 15), wxBORDER_NONE);
+    m_Description->SetFont(PanelFont());
+    m_Description->SetForegroundColour(*wxWHITE);
+    m_Description->SetBackgroundColour(*wxBLACK);
+    m_Description->SetMaxLength(64);
+    description->Add(m_Description, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    column->Add(description, 0);
+
+    SetSizer(column);
+    // The preview's layout is made at once.
+    m_Preview->Activate();
+}
+
+void ReformatPanel::ConnectHandlers(bool connect) {
+    if (m_CropBox == nullptr || connect == m_Connected)
+        return;
+    m_Connected = connect;
+    if (connect) {
+        m_CropBox->Bind(wxEVT_CHECKBOX, &ReformatPanel::OnCropBox, this);
+        m_VoxelSizes->Bind(wxEVT_COMBOBOX, &ReformatPanel::OnVoxelSize, this);
+        m_VolumeName->Bind(wxEVT_TEXT, &ReformatPanel::OnVolumeName, this);
+        Bind(wxEVT_ERASE_BACKGROUND, &ReformatPanel::OnEraseBackground, this);
+    } else {
+        m_CropBox->Unbind(wxEVT_CHECKBOX, &ReformatPanel::OnCropBox, this);
+        m_VoxelSizes->Unbind(wxEVT_COMBOBOX, &ReformatPanel::OnVoxelSize, this);
+        m_VolumeName->Unbind(wxEVT_TEXT, &ReformatPanel::OnVolumeName, this);
+        Unbind(wxEVT_ERASE_BACKGROUND, &ReformatPanel::OnEraseBackground, this);
+    }
+    for (wxWindow* text : {static_cast<wxWindow*>(m_VolumeName), static_cast<wxWindow*>(m_Description)}) {
+        if (connect) {
+            text->Bind(wxEVT_ENTER_WINDOW, &ReformatPanel::OnTextEnter, this);
+            text->Bind(wxEVT_LEAVE_WINDOW, &ReformatPanel::OnTextLeave, this);
+            text->Bind(wxEVT_SET_FOCUS, &ReformatPanel::OnTextFocus, this);
+            text->Bind(wxEVT_KILL_FOCUS, &ReformatPanel::OnTextFocusLost, this);
+        } else {
+            text->Unbind(wxEVT_ENTER_WINDOW, &ReformatPanel::OnTextEnter, this);
+            text->Unbind(wxEVT_LEAVE_WINDOW, &ReformatPanel::OnTextLeave, this);
+            text->Unbind(wxEVT_SET_FOCUS, &ReformatPanel::OnTextFocus, this);
+            text->Unbind(wxEVT_KILL_FOCUS, &ReformatPanel::OnTextFocusLost, this);
+        }
+    }
+}
+
+wxString ReformatPanel::FormatVoxelSize(double voxelSize) {
+    if (voxelSize < 1.0)
+        return wxString::Format("%d", static_cast<int>(voxelSize * 1000.0)) + wxString::FromUTF8("\xC2\xB5m");
+    // "%g" in the C locale.
+    return wxString::FromCDouble(voxelSize) + "mm";
+}
+
+bool ReformatPanel::SetMedicalObject(const VeloParamMedicalObject& parameter) {
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find(parameter.m_ObjectName));
+    if (m_Preview != nullptr && volume != nullptr) {
+        double x = 0.0, y = 0.0, z = 0.0;
+        volume->VeloMedicalObject3DInfo::GetVoxelSize(x, y, z);
+        m_Preview->SetVoxelSize(x, y, z);
+    }
+    const bool result = m_Manager.SetMedicalObject(parameter);
+    SetError(wxString());
+    FillVoxelSizes();
+    UpdateControls();
+    return result;
+}
+
+void ReformatPanel::FillVoxelSizes() {
+    if (m_VoxelSizes == nullptr)
+        return;
+    m_VoxelSizes->Clear();
+    const std::vector<double> choices = m_Manager.GetVoxelSizeChoices();
+    for (const double size : choices)
+        m_VoxelSizes->Append(FormatVoxelSize(size), new ReformatComboData(size));
+    if (choices.empty())
+        m_VoxelSizes->Append("---", new ReformatComboData(1.0));
+    m_VoxelSizes->Enable(!choices.empty());
+}
+
+void ReformatPanel::UpdateControls() {
+    if (m_CropBox == nullptr)
+        return;
+    m_CropBox->SetValue(m_Manager.IsCropBoxShown());
+    const wxString current = FormatVoxelSize(m_Manager.GetVoxelSize());
+    int selection = 0;
+    for (unsigned int i = 0; i < m_VoxelSizes->GetCount(); ++i)
+        if (m_VoxelSizes->GetString(i).IsSameAs(current, false)) {
+            selection = static_cast<int>(i);
+            break;
+        }
+    if (m_VoxelSizes->GetCount() > 0)
+        m_VoxelSizes->SetSelection(selection);
+    m_VolumeName->ChangeValue(m_Manager.GetVolumeName());
+}
+
+bool ReformatPanel::Validate() {
+    SetError(wxString());
+    if (m_Manager.GetVolumeName().empty()) {
+        SetError(wxGetTranslation("Please enter a volume name."));
+        return false;
+    }
+    return true;
+}
+
+bool ReformatPanel::Apply(wxString& volumeId) {
+    if (m_Description != nullptr)
+        m_Manager.SetDescription(m_Description->GetValue());
+    const bool done = m_Manager.Apply(volumeId);
+    if (!done)
+        SetError(wxGetTranslation("An error occurs while applying reformat."));
+    return done;
+}
+
+bool ReformatPanel::Reset() {
+    return m_Manager.Reset();
+}
+
+void ReformatPanel::ReleasePreview() {
+    if (m_Preview == nullptr)
+        return;
+    m_Preview->Destroy();
+    m_Preview = nullptr;
+}
+
+wxString ReformatPanel::GetErrorText() const {
+    return m_Error != nullptr ? m_Error->GetLabel() : wxString();
+}
+
+void ReformatPanel::SetError(const wxString& text) {
+    if (m_Error == nullptr || m_Error->GetLabel() == text)
+        return;
+    m_Error->SetLabel(text);
+    Layout();
+    m_Error->Refresh();
+}
+
+void ReformatPanel::OnCropBox(wxCommandEvent& event) {
+    m_Manager.SetCropBoxShown(m_CropBox->GetValue());
+    event.Skip();
+}
+
+void ReformatPanel::OnVoxelSize(wxCommandEvent& event) {
+    const int selection = m_VoxelSizes->GetSelection();
+    if (selection != wxNOT_FOUND)
+        if (const auto* data = dynamic_cast<const ReformatComboData*>(
+                m_VoxelSizes->GetClientObject(static_cast<unsigned int>(selection))))
+            m_Manager.SetVoxelSize(data->GetVoxelSize());
+    event.Skip();
+}
+
+void ReformatPanel::OnVolumeName(wxCommandEvent& event) {
+    SetError(wxString());
+    const wxString typed = m_VolumeName->GetValue();
+    const wxString cleaned = WithoutPathCharacters(typed);
+    if (cleaned != typed) {
+        const long caret = m_VolumeName->GetInsertionPoint();
+        m_VolumeName->ChangeValue(cleaned);
+        m_VolumeName->SetInsertionPoint(caret > 0 ? caret - 1 : 0);
+    }
+    m_Manager.SetVolumeName(cleaned);
+    event.Skip();
+}
+
+void ReformatPanel::OnTextEnter(wxMouseEvent& event) {
+    Shade(event, true);
+}
+
+void ReformatPanel::OnTextLeave(wxMouseEvent& event) {
+    // A field that holds the focus stays lit when the pointer leaves it.
+    auto* text = dynamic_cast<wxWindow*>(event.GetEventObject());
+    Shade(event, text != nullptr && text->HasFocus());
+}
+
+void ReformatPanel::OnTextFocus(wxFocusEvent& event) {
+    Shade(event, true);
+}
+
+void ReformatPanel::OnTextFocusLost(wxFocusEvent& event) {
+    Shade(event, false);
+}
+
+void ReformatPanel::Shade(wxEvent& event, bool lit) {
+    if (auto* text = dynamic_cast<wxWindow*>(event.GetEventObject())) {
+        text->SetBackgroundColour(lit ? HoverGrey : *wxBLACK);
+        text->Refresh();
+    }
+    event.Skip();
+}
+
+void ReformatPanel::OnEraseBackground(wxEraseEvent& event) {
+    auto* provider = dynamic_cast<VantelGUIFramework::Interfaces::IBackgoundProvider*>(GetParent());
+    if (provider == nullptr || event.GetDC() == nullptr) {
+        event.Skip();
+        return;
+    }
+    provider->DrawBackground(*event.GetDC(), GetScreenRect());
+}
+
+} // namespace VeloCore::ReformatTool

@@ -1,0 +1,72 @@
+#include "Tools/Services/ToolDialogs.h"
+
+#include "Tools/Analyses/AnalysesDialog.h"
+#include "Tools/Patient/PatientDialog.h"
+#include "Tools/Patient/PatientInformationDialog.h"
+
+namespace Velo {
+namespace {
+
+// A dialog that lives as long as its handle; destroyed by the toolkit once its events are done.
+template <typename Dialog> class Owned {
+public:
+    explicit Owned(Dialog* dialog) : m_Dialog(dialog) {}
+    ~Owned() { m_Dialog->Destroy(); }
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    Dialog& operator*() const { return *m_Dialog; }
+    Dialog* operator->() const { return m_Dialog; }
+
+private:
+    Dialog* m_Dialog;
+};
+
+class PatientDialogHandle : public IPatientDialog {
+public:
+    explicit PatientDialogHandle(wxWindow* parent) : m_Dialog(new PatientDialog(parent)) {}
+    void Load(const wxString& volume, const wxString& analysis) override { m_Dialog->Load(volume, analysis); }
+    int GetReturnCode() const override { return m_Dialog->GetReturnCode(); }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+
+private:
+    Owned<PatientDialog> m_Dialog;
+};
+
+class PatientInformationHandle : public IPatientInformationDialog {
+public:
+    PatientInformationHandle(wxWindow* parent, const wxString& title)
+        : m_Dialog(new PatientInformationDialog(parent, wxID_ANY, title)) {}
+    void SetData(const VeloCore::PatientInfoRecord& record) override { m_Dialog->SetData(record); }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+
+private:
+    Owned<PatientInformationDialog> m_Dialog;
+};
+
+class AnalysesHandle : public IAnalysesDialog {
+public:
+    AnalysesHandle(wxWindow* parent, const wxString& title) : m_Dialog(new AnalysesDialog(parent, wxID_ANY, title)) {}
+    void SetVolume(const wxString& volume) override { m_Dialog->SetVolume(volume); }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+    wxString GetSelectedAnalysis() const override { return m_Dialog->GetSelectedAnalysis(); }
+
+private:
+    Owned<AnalysesDialog> m_Dialog;
+};
+
+} // namespace
+
+std::unique_ptr<IPatientDialog> ToolDialogs::CreatePatientDialog(wxWindow* parent) {
+    return std::make_unique<PatientDialogHandle>(parent);
+}
+
+std::unique_ptr<IPatientInformationDialog> ToolDialogs::CreatePatientInformationDialog(wxWindow* parent,
+                                                                                       const wxString& title) {
+    return std::make_unique<PatientInformationHandle>(parent, title);
+}
+
+std::unique_ptr<IAnalysesDialog> ToolDialogs::CreateAnalysesDialog(wxWindow* parent, const wxString& title) {
+    return std::make_unique<AnalysesHandle>(parent, title);
+}
+
+} // namespace Velo

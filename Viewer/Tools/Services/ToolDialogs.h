@@ -1,0 +1,19 @@
+#pragma once
+
+#include "App/Manager/IViewerDialogs.h"
+
+namespace Velo {
+
+// The viewer's dialogs of this library as the application manager makes them: the patient dialog
+// ("PatientDialog"), the patient information dialog ("PatientInformationDialog") and the analyses
+// dialog ("AnalysisDialog"), each destroyed when its handle goes. The viewer's main installs one
+// (Services::ViewerDialogs). GUI thread.
+class ToolDialogs : public IViewerDialogs {
+public:
+    std::unique_ptr<IPatientDialog> CreatePatientDialog(wxWindow* parent) override;
+    std::unique_ptr<IPatientInformationDialog> CreatePatientInformationDialog(wxWindow* parent,
+                                                                              const wxString& title) override;
+    std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) override;
+};
+
+} // namespace Velo

@@ -1,0 +1,19 @@
+#pragma once
+
+// The toolkit of a benchmark that needs windows, started once for the program under the name given
+// (a plain application object; an X display is needed: xvfb-run). False, with a line on the error
+// output, when it did not start.
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include <cstdio>
+
+inline bool StartToolkit(const char* name) {
+    static int argc = 1;
+    static char* argv[] = {const_cast<char*>(name), nullptr};
+    wxApp::SetInstance(new wxApp);
+    if (wxEntryStart(argc, argv))
+        return true;
+    std::fprintf(stderr, "The toolkit did not start: is there an X display (xvfb-run)?\n");
+    return false;
+}
