@@ -448,3 +448,22 @@ TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
 }
 
 } // namespace
+
+namespace {
+
+// The browser runs from a medium beside the viewer but never carries the viewer's own tools: the
+// libraries the dynamic linker loads for it name none of them, while the viewer's do.
+TEST(BrowserLinks, LoadsNoneOfTheViewersToolsAsTheViewerDoes) {
+    if (!OrvaneTest::HaveTool("ldd"))
+        GTEST_SKIP() << "ldd is not installed";
+    const OrvaneTest::ToolResult viewer = OrvaneTest::RunTool({"ldd", ORVANE_VIEWER_PROGRAM});
+    ASSERT_TRUE(viewer.Succeeded());
+    if (viewer.output.find("libVeloTools") == std::string::npos)
+        GTEST_SKIP() << "the programs of this build link their libraries statically: ldd cannot tell";
+    const OrvaneTest::ToolResult browser = OrvaneTest::RunTool({"ldd", ORVANE_BROWSER_PROGRAM});
+    ASSERT_TRUE(browser.Succeeded());
+    EXPECT_EQ(browser.output.find("VeloTools"), std::string::npos) << browser.output;
+    EXPECT_NE(browser.output.find("libVeloApp"), std::string::npos) << "the browser's own libraries are listed";
+}
+
+} // namespace
