@@ -70,7 +70,11 @@ wxRect ScaleRect(const wxRect& rect, double scaleX, double scaleY) {
                   static_cast<int>(std::floor(rect.height * scaleY)));
 }
 
-ParameterFrameImage::ParameterFrameImage() {
+void ParameterFrameImage::Accept(ParamProcessor& processor) {
+    processor.VisitImage(this);
+}
+
+ParameterFrameImage::ParameterFrameImage(DeleterOwner<ParameterFrame>* parent) : ParameterFrame(parent) {
     SetDefaultLayerVisibility();
 }
 

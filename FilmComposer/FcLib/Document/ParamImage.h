@@ -59,8 +59,12 @@ public:
     // the cells); vertical: 0 centred, 3 top, 4 bottom, 5 spread.
     enum Alignment { Center = 0, Left = 1, Right = 2, Top = 3, Bottom = 4, AutoFit = 5 };
 
-    ParameterFrameImage();
+    explicit ParameterFrameImage(DeleterOwner<ParameterFrame>* parent = nullptr);
     ~ParameterFrameImage() override;
+
+    void Accept(ParamProcessor& processor) override;
+    // Image frames may be split in two by the page's layout.
+    bool IsSplittable() const override { return true; }
 
     // Enters "Rulers", "Orientations" and "Default" as visible; a name present keeps its value.
     void SetDefaultLayerVisibility();
