@@ -5,9 +5,12 @@
 #include <limits>
 #include <stdexcept>
 
+#include "FcLib/Data/FCException.h"
+#include "FcLib/Data/FcImageType.h"
 #include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageData.h"
 #include "Image/NxImage.h"
+#include "FcLib/Document/ChangeQueue.h"
 #include "TraceLog/TraceLogFormatter.h"
 
 namespace FcLib {
@@ -70,7 +73,11 @@ wxRect ScaleRect(const wxRect& rect, double scaleX, double scaleY) {
                   static_cast<int>(std::floor(rect.height * scaleY)));
 }
 
-ParameterFrameImage::ParameterFrameImage() {
+void ParameterFrameImage::Accept(ParamProcessor& processor) {
+    processor.VisitImage(this);
+}
+
+ParameterFrameImage::ParameterFrameImage(DeleterOwner<ParameterFrame>* parent) : ParameterFrame(parent) {
     SetDefaultLayerVisibility();
 }
 
@@ -184,7 +191,18 @@ void ParameterFrameImage::BuildZoomLevels(double userZoom) {
 }
 
 wxRect ParameterFrameImage::GetImageArea() const {
-    return m_Rect;
+    // The footer band and the legend lines are children; the images get what they leave.
+    wxRect taken;
+    for (const ParameterFrame* child : m_Children)
+        if (child != nullptr)
+            taken = taken.IsEmpty() ? child->GetRect() : taken.Union(child->GetRect());
+    wxRect area = m_Rect;
+    if (taken.IsEmpty())
+        return area;
+    if (taken.y == 0)
+        area.y += taken.height;
+    area.height -= taken.height;
+    return area;
 }
 
 void ParameterFrameImage::LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale,
@@ -283,6 +301,250 @@ bool ParameterFrameImage::ArrangeTrueSize() {
     m_Columns = columns;
     m_Rows = rows;
     return rowsCut;
+}
+
+wxString ImageTypeName(int code) {
+    if (code < 0 || code > FcImageTypes::TmjEarLateralRight)
+        return "None";
+    return GetImageTypeName(static_cast<FcImageType>(code));
+}
+
+int ImageTypeFromName(const wxString& word) {
+    static const std::map<wxString, int> codes = [] {
+        std::map<wxString, int> map;
+        for (int code = 0; code <= FcImageTypes::TmjEarLateralRight; ++code)
+            map[ImageTypeName(code).Lower()] = code;
+        return map;
+    }();
+    const auto found = codes.find(word.Lower());
+    return found == codes.end() ? 0 : found->second;
+}
+
+wxRealPoint PlaceInCell(const wxRect& cell, double width, double height, int horizontal, int vertical) {
+    const double x = horizontal == ParameterFrameImage::Left    ? cell.x
+                     : horizontal == ParameterFrameImage::Right ? cell.x + cell.width - width
+                                                                : cell.x + (cell.width - width) * 0.5;
+    const double y = vertical == ParameterFrameImage::Top      ? cell.y
+                     : vertical == ParameterFrameImage::Bottom ? cell.y + cell.height - height
+                                                               : cell.y + (cell.height - height) * 0.5;
+    return wxRealPoint(x, y);
+}
+
+void ClampViewOrigin(double cellWidth, double cellHeight, double width, double height, double& x, double& y) {
+    const double spareX = cellWidth / width - 1.0;
+    const double spareY = cellHeight / height - 1.0;
+    x = std::clamp(x, std::min(0.0, spareX), std::max(0.0, spareX));
+    y = std::clamp(y, std::min(0.0, spareY), std::max(0.0, spareY));
+}
+
+wxString ParameterFrameImage::GetImageTypeWord() const {
+    return ImageTypeName(m_ImageType).Upper();
+}
+
+int ParameterFrameImage::GetPageCount() {
+    if (m_Container == nullptr || m_Columns < 1 || m_Rows < 1)
+        return 1;
+    return static_cast<int>(std::ceil(static_cast<double>(m_Container->GetFrameCount()) / (m_Columns * m_Rows)));
+}
+
+bool ParameterFrameImage::SetGrid(int columns, int rows) {
+    if (columns < 1 || rows < 1)
+        return false;
+    m_Columns = columns;
+    m_Rows = rows;
+    const int count = m_Container != nullptr ? m_Container->GetFrameCount() : 0;
+    if (count < 1)
+        return false;
+    const wxRect area = GetImageArea();
+    m_CellWidth = area.width / columns;
+    m_CellHeight = area.height / rows;
+    m_RowGap = Gap(area.height - rows * m_CellHeight, rows);
+    m_ColumnGap = Gap(area.width - columns * m_CellWidth, columns);
+    return columns * rows >= count;
+}
+
+void ParameterFrameImage::LayoutFitGrid(int count) {
+    if (count == 0)
+        return;
+    const wxRect area = GetImageArea();
+    int columns = static_cast<int>(static_cast<float>(std::sqrt(count)));
+    int rows = count / columns + (count % columns != 0 ? 1 : 0);
+    int cellWidth = area.width / columns;
+    int cellHeight = area.height / rows;
+    if (cellWidth < 15 || cellHeight < 15) {
+        // Cells of 15 in one direction, shaped after the first image.
+        const wxRealPoint size = ImageSizeAt(1.0, 0);
+        const double ratio = size.y > 0.0 ? size.x / size.y : 1.0;
+        const double most = std::min(cellWidth / ratio, static_cast<double>(area.height));
+        if (most <= cellWidth) {
+            cellHeight = 15;
+            cellWidth = std::max(1, static_cast<int>(15 * ratio));
+        } else {
+            cellWidth = 15;
+            cellHeight = std::max(1, static_cast<int>(most));
+        }
+        columns = std::max(1, area.width / cellWidth);
+        rows = std::max(1, area.height / cellHeight);
+        m_RowGap = Gap(area.height - rows * cellHeight, rows);
+        m_ColumnGap = Gap(area.width - columns * cellWidth, columns);
+    }
+    m_Columns = columns;
+    m_Rows = rows;
+    m_CellWidth = cellWidth;
+    m_CellHeight = cellHeight;
+}
+
+void ParameterFrameImage::LayoutGrid() {
+    if (m_Container == nullptr)
+        return;
+    m_Container->RemoveBlankFrames();
+    const int count = m_Container->GetFrameCount();
+    if (m_FixedGrid)
+        SetGrid(m_Columns, m_Rows);
+    else if (m_ScaleMode != ScaleFit)
+        ArrangeTrueSize();
+    else
+        LayoutFitGrid(count);
+    if (m_Columns >= 1 && m_Rows >= 1 && count % (m_Columns * m_Rows) > m_Columns)
+        m_Container->AppendBlankFrames(m_Columns - count % m_Columns);
+    m_CellOverlays.assign(static_cast<size_t>(m_Container->GetFrameCount()), {});
+}
+
+wxRealPoint ParameterFrameImage::ImageSizeAt(double zoom, int image) const {
+    if (m_Container == nullptr || image < 0 || image >= m_Container->GetFrameCount())
+        return wxRealPoint(0, 0);
+    const std::shared_ptr<ImageData> frame = m_Container->GetFrame(image);
+    if (frame == nullptr || frame->GetImage() == nullptr)
+        return wxRealPoint(0, 0);
+    return wxRealPoint(frame->GetImage()->width * frame->GetInfo().m_PixelSpacingX * zoom,
+                       frame->GetImage()->height * frame->GetInfo().m_PixelSpacingY * zoom);
+}
+
+void ParameterFrameImage::SetSelection(const std::vector<int>& selection) {
+    if (m_Container == nullptr)
+        return;
+    m_Container->SetFrameOrder(selection);
+    SetStartView(-1, -1);
+}
+
+wxRealPoint ParameterFrameImage::StartViewOf(double zoom, int image, double startX, double startY) const {
+    const wxRealPoint size = ImageSizeAt(zoom, image);
+    if (!(size.x > 0.0) || !(size.y > 0.0))
+        return wxRealPoint(0, 0);
+    double x = 0, y = 0;
+    if (startX == -1.0 && startY == -1.0) {
+        const wxRealPoint at =
+            PlaceInCell(wxRect(0, 0, m_CellWidth, m_CellHeight), size.x, size.y, m_HorizontalAlignment, m_VerticalAlignment);
+        x = at.x;
+        y = at.y;
+    } else {
+        const ImageDataInfo& info = m_Container->GetFrame(image)->GetInfo();
+        x = static_cast<int>(startX * info.m_ViewOriginX * startX / size.x);
+        y = static_cast<int>(startY * info.m_ViewOriginY * startY / size.y);
+    }
+    double ox = x / size.x, oy = y / size.y;
+    ClampViewOrigin(m_CellWidth, m_CellHeight, size.x, size.y, ox, oy);
+    return wxRealPoint(ox, oy);
+}
+
+void ParameterFrameImage::Relayout(double startX, double startY) {
+    if (m_Container == nullptr)
+        return;
+    for (int pass = 0; pass < 2; ++pass) {
+        LayoutGrid();
+        double zoom = 1.0;
+        switch (m_ScaleMode) {
+        case ScaleFit:
+            zoom = GetFitZoom(0);
+            break;
+        case ScaleTrueSize:
+            zoom = 1.0;
+            break;
+        case ScaleUserDefined:
+            zoom = m_StoredZoom;
+            break;
+        default:
+            throw FCException("Unknown scale type");
+        }
+        ApplyZoom(zoom);
+        BuildZoomLevels(m_StoredZoom);
+        const double current = GetZoom();
+        for (int i = 0; i < m_Container->GetFrameCount(); ++i) {
+            const wxRealPoint origin = StartViewOf(current, i, startX, startY);
+            m_Container->SetFrameOrigin(i, origin.x, origin.y);
+        }
+    }
+}
+
+void ParameterFrameImage::SetStartView(double startX, double startY) {
+    Relayout(startX, startY);
+    PostRefresh(this);
+    OnChildChanged(this);
+}
+
+void ParameterFrameImage::SetZoom(int mode, double zoom, double anchorX, double anchorY) {
+    m_ScaleMode = mode;
+    if (m_Container == nullptr)
+        return;
+    const double width = m_CellWidth, height = m_CellHeight;
+    const double old = GetZoom();
+    for (int i = 0; i < m_Container->GetFrameCount(); ++i) {
+        const wxRealPoint now = ImageSizeAt(old, i);
+        const wxRealPoint next = ImageSizeAt(zoom, i);
+        if (!(now.x > 0.0) || !(now.y > 0.0) || !(next.x > 0.0) || !(next.y > 0.0))
+            continue;
+        const ImageDataInfo& info = m_Container->GetFrame(i)->GetInfo();
+        const int fx = static_cast<int>(info.m_ViewOriginX * now.x);
+        const int fy = static_cast<int>(info.m_ViewOriginY * now.y);
+        double h = anchorX - (anchorX - fx) * next.x / now.x;
+        double v = anchorY - (anchorY - fy) * next.y / now.y;
+        if (h < 0 && h + next.x < width)
+            h = 0;
+        else if (h > 0 && h + next.x > width)
+            h = width - next.x;
+        if (v < 0 && v + next.y < height)
+            v = 0;
+        else if (v > 0 && v + next.y > height)
+            v = height - next.y;
+        m_Container->SetFrameOrigin(i, h / next.x, v / next.y);
+    }
+    ApplyZoom(zoom);
+    TouchImages();
+}
+
+void ParameterFrameImage::TouchImages() {
+    Touch();
+    if (m_Container == nullptr)
+        return;
+    for (int i = 0; i < m_Container->GetSourceFrameCount(); ++i)
+        if (const std::shared_ptr<ImageData> frame = m_Container->GetFrameAt(i))
+            frame->Touch();
+}
+
+void ParameterFrameImage::SetBackgroundColour(const wxColour& colour) {
+    ParameterFrame::SetBackgroundColour(colour);
+    TouchImages();
+}
+
+void ParameterFrameImage::ResetDefaults() {
+    ParameterFrame::ResetDefaults();
+    m_ScaleMode = ScaleFit;
+    ApplyZoom(1.0);
+    m_StoredZoom = 1.0;
+    m_ImageType = 0;
+    m_VerticalAlignment = Center;
+    m_HorizontalAlignment = Center;
+    m_Rows = m_Columns = m_RowGap = m_ColumnGap = 0;
+}
+
+void ParameterFrameImage::SetState(int state) {
+    ParameterFrame::SetState(state);
+    PostChanged(this, this);
+}
+
+void ParameterFrameImage::ResetState() {
+    ParameterFrame::ResetState();
+    PostChanged(this, this);
 }
 
 int ParameterFrameImage::GetTimeStamp() const {

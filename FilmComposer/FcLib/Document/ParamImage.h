@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/string.h>
+
 #include "FcLib/Document/ParameterFrame.h"
 
 namespace FcLib {
@@ -49,6 +51,16 @@ void IndexFrameByTop(ParameterFrame* frame, std::map<int, ParameterFrame*>& inde
 // x and y multiplied and cut toward zero, width and height multiplied and floored.
 wxRect ScaleRect(const wxRect& rect, double scaleX, double scaleY);
 
+// The word of an image-type code ("Pano"), "None" for a code outside the table.
+wxString ImageTypeName(int code);
+// The code of a word compared ignoring case, 0 for a word outside the table.
+int ImageTypeFromName(const wxString& word);
+// Where a size lands in a cell by the two alignment codes.
+wxRealPoint PlaceInCell(const wxRect& cell, double width, double height, int horizontal, int vertical);
+// Limits a view origin (fractions of the displayed size) so that an image smaller than its cell stays
+// inside it and one larger always covers it.
+void ClampViewOrigin(double cellWidth, double cellHeight, double width, double height, double& x, double& y);
+
 // The image frame of a print page: it shows the images of one image container in a grid of cells,
 // decides which overlay layers each image shows, and offers its zoom levels. So far the operations on
 // the overlay tables, the grid and the zoom levels; the frame's template, relayout, footer and drawing
@@ -59,8 +71,12 @@ public:
     // the cells); vertical: 0 centred, 3 top, 4 bottom, 5 spread.
     enum Alignment { Center = 0, Left = 1, Right = 2, Top = 3, Bottom = 4, AutoFit = 5 };
 
-    ParameterFrameImage();
+    explicit ParameterFrameImage(DeleterOwner<ParameterFrame>* parent = nullptr);
     ~ParameterFrameImage() override;
+
+    void Accept(ParamProcessor& processor) override;
+    // Image frames may be split in two by the page's layout.
+    bool IsSplittable() const override { return true; }
 
     // Enters "Rulers", "Orientations" and "Default" as visible; a name present keeps its value.
     void SetDefaultLayerVisibility();
@@ -119,10 +135,53 @@ public:
     void SetVerticalAlignment(int code) { m_VerticalAlignment = code; }
     void SetFixedGrid(bool fixed) { m_FixedGrid = fixed; }
 
+    // How the zoom is chosen: 0 fit, 1 true size, 2 the stored zoom.
+    enum ScaleMode { ScaleFit = 0, ScaleTrueSize = 1, ScaleUserDefined = 2 };
+    int GetScaleMode() const { return m_ScaleMode; }
+    void SetScaleMode(int mode) { m_ScaleMode = mode; }
+    int GetImageType() const { return m_ImageType; }
+    virtual void SetImageType(int type) { m_ImageType = type; }
+    void SetImageTypeName(const wxString& word) { SetImageType(ImageTypeFromName(word)); }
+    // The word of the image type in upper case, as templates store it.
+    wxString GetImageTypeWord() const;
+
+    // Print pages the images need: the grid's cells filled page after page; 1 without images or grid.
+    int GetPageCount() override;
+    // Takes the grid; false for fewer than one column or row, without images, or when the cells do
+    // not hold every image.
+    bool SetGrid(int columns, int rows);
+    // Computes the grid (the given one, the true-size one or the fitted one) and fills the last row
+    // of a last page holding more than one row of images with blank images.
+    void LayoutGrid();
+    // The displayed size of an image at a zoom, in millimetres.
+    wxRealPoint ImageSizeAt(double zoom, int image) const;
+    // The container shows those images in that order, placed from the start view (-1, -1).
+    void SetSelection(const std::vector<int>& selection);
+    // Grid, zoom, zoom levels and view origins computed again; (-1, -1) places the images by the
+    // alignments, another start view keeps them where they are. FCException for an unknown scale mode.
+    void Relayout(double startX, double startY);
+    // Relayout, then the watchers and the parent are told.
+    virtual void SetStartView(double startX, double startY);
+    // Zooms every image about the anchor (relative to the cell's corner), keeping the image point
+    // under it in place unless the image would leave a strip of its cell empty.
+    void SetZoom(int mode, double zoom, double anchorX, double anchorY);
+    // Touches the frame and every image, so that they are drawn again.
+    void TouchImages();
+    void SetBackgroundColour(const wxColour& colour) override;
+    void ResetDefaults() override;
+    void SetState(int state) override;
+    void ResetState() override;
+    wxSize GetMinSize() const override { return wxSize(15, 15); }
+
     // The later of the frame's own stamp and its images'.
     int GetTimeStamp() const override;
 
 private:
+    void LayoutFitGrid(int count);
+    wxRealPoint StartViewOf(double zoom, int image, double startX, double startY) const;
+
+    int m_ScaleMode = ScaleFit;
+    int m_ImageType = 0;
     std::set<double> m_ZoomTable;
     double m_FitZoom = 1.0;
     double m_StoredZoom = 1.0;

@@ -121,6 +121,8 @@ bool ReadTable(const std::string& path, std::vector<Entry>& entries, std::vector
     return true;
 }
 
+const char* const kSuiteNamespace = "VantelGUIFramework::Managers";
+
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
@@ -134,10 +136,16 @@ std::string ImageInitialiser(const std::vector<Picture>& pictures, int index) {
     return "{ArtImageKind::Png, " + p.symbol + ", sizeof " + p.symbol + ", nullptr}";
 }
 
-std::string Source(std::vector<Picture>& pictures, const std::vector<Entry>& entries) {
-    std::string out = "// Written by the art generator from ArtTable.txt; edit the table or the drawings, not this file.\n"
+// The table's entries are defined in the namespace given (the suite's own by default), so that a
+// second table, such as the film composer's, links beside the suite's.
+std::string Source(std::vector<Picture>& pictures, const std::vector<Entry>& entries, const std::string& space) {
+    std::string out = "// Written by the art generator from an art table; edit the table or the drawings, not this file.\n"
                       "#include \"Art/ArtTable.h\"\n\n"
-                      "namespace VantelGUIFramework::Managers {\nnamespace {\n\n";
+                      "namespace " + space + " {\n";
+    if (space != kSuiteNamespace)
+        out += "using namespace VantelGUIFramework::Managers;\n"
+               "extern const ArtEntry ArtEntries[];\nextern const std::size_t ArtEntryCount;\n";
+    out += "namespace {\n\n";
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         Picture& p = pictures[i];
         if (p.xpm) {
@@ -164,7 +172,7 @@ std::string Source(std::vector<Picture>& pictures, const std::vector<Entry>& ent
         out += "    {" + Quoted(e.id) + ", " + ImageInitialiser(pictures, e.picture) + ", " +
                ImageInitialiser(pictures, e.framed) + "},\n";
     out += "};\n\nconst std::size_t ArtEntryCount = sizeof ArtEntries / sizeof ArtEntries[0];\n\n"
-           "} // namespace VantelGUIFramework::Managers\n";
+           "} // namespace " + space + "\n";
     return out;
 }
 
@@ -196,17 +204,30 @@ bool WriteSheet(const std::string& path, const std::vector<Picture>& pictures) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--sheet")) {
-        std::fprintf(stderr, "usage: ArtGenerator <table> <output.cpp> [--sheet <sheet.png>]\n");
+    std::string space = kSuiteNamespace, sheet;
+    bool usage = argc < 3;
+    for (int i = 3; i + 1 < argc + 1 && !usage; i += 2) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc)
+            usage = true;
+        else if (option == "--sheet")
+            sheet = argv[i + 1];
+        else if (option == "--namespace")
+            space = argv[i + 1];
+        else
+            usage = true;
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: ArtGenerator <table> <output.cpp> [--sheet <sheet.png>] [--namespace <name>]\n");
         return 2;
     }
     std::vector<Entry> entries;
     std::vector<Picture> pictures;
     if (!ReadTable(argv[1], entries, pictures))
         return 1;
-    if (!Platform::Win32::ReplaceFileContents(argv[2], Source(pictures, entries)))
+    if (!Platform::Win32::ReplaceFileContents(argv[2], Source(pictures, entries, space)))
         return Fail(std::string("cannot write ") + argv[2]), 1;
-    if (argc == 5 && !WriteSheet(argv[4], pictures))
-        return Fail(std::string("cannot write ") + argv[4]), 1;
+    if (!sheet.empty() && !WriteSheet(sheet, pictures))
+        return Fail("cannot write " + sheet), 1;
     return 0;
 }

@@ -1,0 +1,24 @@
+#include "FcLib/Document/ParamRoot.h"
+
+#include "FcLib/Document/ParamPage.h"
+
+namespace FcLib {
+
+ParameterRoot::ParameterRoot() : m_Queue(std::make_unique<ChangeQueue>()) {
+    SetChangeQueue(m_Queue.get());
+}
+
+ParameterRoot::~ParameterRoot() {
+    DeleteChildren();
+    SetChangeQueue(nullptr);
+}
+
+void ParameterRoot::Accept(ParamProcessor& processor) {
+    processor.VisitRoot(this);
+}
+
+void ParameterRoot::OnChildChanged(ParameterFrame* child) {
+    PostChanged(this, child);
+}
+
+} // namespace FcLib
