@@ -354,6 +354,16 @@ public:
     wxString GetCameraParameters(int viewType) override;
     void SetReviewColumnCount(int count) override;
     void SetReviewListViewPosition(double position) override;
+    // Whether the review differs from the one the canvas holds while the canvas holds some image;
+    // the canvas's review is left as it is.
+    bool ReviewSectionChanged(const VeloParamReview& review) const;
+    bool ReviewDiffers(const VeloParamReview& review) override { return ReviewSectionChanged(review); }
+    // Hands the review's images with their stored annotations to the library; false for the review the
+    // canvas already holds (nothing is sent again), an empty one, or a file that cannot be read.
+    bool SetImagesForReview(const VeloParamReview& review) override;
+    // The canvas's review with each item's overlays document rewritten from what the library holds; the
+    // canvas's review unchanged when the library gives nothing.
+    bool GetReviewedImages(VeloParamReview& review) override;
     bool FindView(int viewType, VisuViewInfo& view) const;
 
     // Images of the layout: one view's (false for view type 0), all views' (the axial-localizer box when

@@ -37,6 +37,10 @@ bool OverlayReader::Load(const std::string& path) {
         m_Document.Load(std::string());
         return false;
     }
+    return LoadText(text);
+}
+
+bool OverlayReader::LoadText(const std::string& text) {
     return m_Document.Load(text);
 }
 

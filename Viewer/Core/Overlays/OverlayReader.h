@@ -16,6 +16,8 @@ public:
 
     // False when the file cannot be read or does not parse: the caller treats it as having no overlays.
     bool Load(const std::string& path);
+    // The same from the document's text itself (as a review hands it over).
+    bool LoadText(const std::string& text);
     // The XML of the frame's content element, one tab a level; empty when the frame has none.
     std::string GetOverlay(const std::string& uid) const;
     std::string GetVisualization(const std::string& uid) const;

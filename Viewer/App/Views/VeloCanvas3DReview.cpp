@@ -1,0 +1,181 @@
+// The review layout's images: the files of a review handed to the library with their stored
+// annotations, and the annotations the user changed read back into the review's overlay documents.
+#include "App/Views/VeloCanvas3D.h"
+
+#include "App/Views/ICanvasLibrary.h"
+
+#include "Core/Images/DCMReaderGeneric.h"
+#include "Core/Layouts/LayoutManager.h"
+#include "Core/Overlays/OverlayReader.h"
+#include "Core/Overlays/OverlaySideFile.h"
+#include "Core/Vocabulary/VisuConversions.h"
+
+#include "ImageBridge/WxImageConversion.h"
+#include "Image/NxImage.h"
+#include "VisuCore/Enums/PipelineType.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+bool SameEntries(const VeloParamReview& first, const VeloParamReview& second) {
+    if (first.m_Entries.size() != second.m_Entries.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < first.m_Entries.size(); ++i) {
+        const VeloParamReview::Entry& a = first.m_Entries[i];
+        const VeloParamReview::Entry& b = second.m_Entries[i];
+        if (a.imagePath != b.imagePath || a.document != b.document || a.viewType != b.viewType) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsDicomPath(const std::string& path) {
+    return wxFileName(wxString(path.c_str(), wxConvLibc)).GetExt().IsSameAs("dcm", false);
+}
+
+// The review view that shows the entry: the stack unless it names a localizer.
+int ReviewPipeline(int viewType) {
+    const int pipeline = ViewTypeToPipelineType(viewType);
+    return pipeline == PipelineType::PL_LOCALIZER1 || pipeline == PipelineType::PL_LOCALIZER2
+               ? pipeline
+               : static_cast<int>(PipelineType::PL_STACK);
+}
+
+// An ordinary image file as one unnamed stack image without geometry.
+bool AddPlainImage(const std::string& path, VisuImageCollection& images) {
+    wxImage picture;
+    {
+        wxLogNull quiet;
+        if (!picture.LoadFile(wxString(path.c_str(), wxConvLibc), wxBITMAP_TYPE_ANY)) {
+            return false;
+        }
+    }
+    auto image = std::make_shared<NxImage>();
+    if (!VantelGUIFramework::Utils::WxImageToNxImage(picture, image.get(), 8)) {
+        return false;
+    }
+    VisuImageContainer container;
+    container.SetImage(image);
+    container.SetViewType(PipelineType::PL_STACK);
+    container.SetGeometry(Vector3d(0, 0, 0), Vector3d(0, 0, 0), Vector3d(0, 0, 0));
+    images.push_back(container);
+    return true;
+}
+
+// Every frame of a DICOM file with its window, geometry and stored annotations, named by the item's
+// index so that the annotations read back find their item even when ordinary images precede it.
+bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, VisuImageCollection& images) {
+    VeloCore::DCMReaderGeneric reader;
+    if (!reader.Read(entry.imagePath)) {
+        return false;
+    }
+    VeloCore::OverlayReader overlays;
+    if (!entry.document.empty() && !overlays.LoadText(entry.document)) {
+        return false;
+    }
+    double centre = 0.0;
+    double width = 0.0;
+    const bool fileWindow = reader.GetWindow(centre, width);
+    const std::vector<VeloCore::NamedImage> frames = reader.GetImages();
+    const std::vector<VeloCore::ImagePosition> positions = reader.GetPositions();
+    const std::vector<VeloCore::ImageOrientation> orientations = reader.GetOrientations();
+    const int pipeline = ReviewPipeline(entry.viewType);
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        VisuImageContainer container;
+        container.SetImage(frames[f].image);
+        double frameWidth = width;
+        double frameCentre = centre;
+        if (overlays.GetWindow(frames[f].key, frameWidth, frameCentre) || fileWindow) {
+            container.SetWindow(frameWidth, frameCentre);
+        }
+        container.SetViewType(pipeline);
+        container.SetSecondName(overlays.GetOverlay(frames[f].key));
+        container.SetThirdName(overlays.GetVisualization(frames[f].key));
+        if (f < positions.size() && f < orientations.size()) {
+            const VeloCore::ImagePosition& p = positions[f];
+            const VeloCore::ImagePosition row = orientations[f].Row();
+            const VeloCore::ImagePosition column = orientations[f].Column();
+            container.SetGeometry(Vector3d(p.x, p.y, p.z), Vector3d(row.x, row.y, row.z),
+                                  Vector3d(column.x, column.y, column.z));
+        }
+        container.SetName(std::to_string(index));
+        images.push_back(container);
+    }
+    return true;
+}
+
+} // namespace
+
+bool VeloCanvas3D::ReviewSectionChanged(const VeloParamReview& review) const {
+    return !m_Review.m_Entries.empty() && !SameEntries(review, m_Review);
+}
+
+bool VeloCanvas3D::SetImagesForReview(const VeloParamReview& review) {
+    if (SameEntries(review, m_Review)) {
+        return false;
+    }
+    m_Review.m_Entries = review.m_Entries;
+    if (review.m_Entries.empty()) {
+        return false;
+    }
+    VisuImageCollection images;
+    for (std::size_t i = 0; i < review.m_Entries.size(); ++i) {
+        const VeloParamReview::Entry& entry = review.m_Entries[i];
+        const bool added = IsDicomPath(entry.imagePath) ? AddDicomFrames(entry, i, images)
+                                                        : AddPlainImage(entry.imagePath, images);
+        if (!added) {
+            return false;
+        }
+    }
+    VeloCore::CanvasLayout::LayoutManager::GetInstance().ApplyReviewLayout(
+        static_cast<int>(review.m_Entries.size()));
+    const bool answer = Library().SetImagesForReview(images);
+    Log("VisuContext::SetImagesForReview returns=%s", answer ? "true" : "false");
+    if (answer) {
+        m_LayoutContextText.clear();
+    }
+    return answer;
+}
+
+bool VeloCanvas3D::GetReviewedImages(VeloParamReview& review) {
+    VisuImageCollection images;
+    const bool answer = Library().GetReviewedImages(images);
+    Log("VisuContext::GetReviewedImages returns=%s", answer ? "true" : "false");
+    if (!answer || images.empty()) {
+        review.m_Entries = m_Review.m_Entries;
+        return false;
+    }
+    review.m_Entries.clear();
+    for (std::size_t i = 0; i < m_Review.m_Entries.size(); ++i) {
+        const VeloParamReview::Entry& entry = m_Review.m_Entries[i];
+        const std::string name = std::to_string(i);
+        std::vector<std::string> overlays;
+        std::vector<std::string> visualizations;
+        std::vector<std::string> windows;
+        for (const VisuImageContainer& image : images) {
+            if (image.GetName() != name) {
+                continue;
+            }
+            overlays.push_back(image.GetSecondName());
+            visualizations.push_back(image.GetThirdName());
+            windows.push_back(VeloCore::MakeWindowDocument(image.GetWindowWidth(), image.GetWindowLevel()));
+        }
+        // An item whose document cannot be written again (an ordinary image has no frames to name)
+        // keeps the one it came with rather than losing it.
+        Portability::XmlStream text;
+        const bool written = IsDicomPath(entry.imagePath) &&
+                             VeloCore::WriteOverlayDocumentForDicom(entry.imagePath, text, overlays,
+                                                                    visualizations, windows);
+        review.AddEntry(entry.imagePath, written ? text.GetText() : entry.document, entry.viewType);
+    }
+    m_Review.m_Entries = review.m_Entries;
+    return true;
+}

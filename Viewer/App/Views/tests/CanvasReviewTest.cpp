@@ -1,0 +1,178 @@
+// The review layout's images against a recording of the library: the files of a review with their
+// stored annotations handed over once, named by their item, and the annotations read back onto the
+// item they belong to.
+#include "CanvasFixture.h"
+#include "DicomFixtures.h"
+
+#include "Core/Layouts/LayoutManager.h"
+#include "Core/Overlays/OverlaySideFile.h"
+
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "ExternalTool.h"
+#include "Image/NxImage.h"
+#include "ScopedTempDir.h"
+#include "VisuCore/Enums/PipelineType.h"
+
+#include <wx/image.h>
+
+namespace {
+
+using CanvasTest::Canvas;
+
+const char* const Instances[] = {"1.2.826.0.1.3680043.2.1143.115.1", "1.2.826.0.1.3680043.2.1143.115.2",
+                                 "1.2.826.0.1.3680043.2.1143.115.3"};
+
+class CanvasReview : public Canvas {
+protected:
+    static void SetUpTestSuite() {
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    }
+    void TearDown() override {
+        VeloCore::CanvasLayout::LayoutManager::GetInstance().ApplyReviewLayout(1);
+        Canvas::TearDown();
+    }
+    // The CT slice file of the instance; the test stops when dump2dcm cannot make it.
+    std::string Dicom(int index) {
+        const std::string path = dir.File("image" + std::to_string(index) + ".dcm");
+        if (!OrvaneTest::WriteDicomFromDump(path, ImagesTest::CtDump(Instances[index])))
+            ADD_FAILURE() << "dump2dcm could not write " << path;
+        return path;
+    }
+    std::string Png() {
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        const std::string path = dir.File("photo.png");
+        wxImage picture(4, 3);
+        picture.SetRGB(wxRect(0, 0, 4, 3), 10, 20, 30);
+        EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
+        return path;
+    }
+    // The overlay side file of a DICOM file whose one frame has the overlay and the window.
+    static std::string Document(const std::string& dicom, const std::string& overlay, double width, double centre) {
+        Portability::XmlStream text;
+        EXPECT_TRUE(VeloCore::WriteOverlayDocumentForDicom(dicom, text, {overlay}, {""},
+                                                           {VeloCore::MakeWindowDocument(width, centre)}));
+        return text.GetText();
+    }
+
+    OrvaneTest::ScopedTempDir dir;
+};
+
+TEST_F(CanvasReview, TheSameReviewTwiceIsHandedToTheLibraryOnce) {
+    if (!OrvaneTest::HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is missing";
+    VeloCanvas3D* canvas = MakeCanvas();
+    VeloParamReview review;
+    review.AddEntry(Dicom(0), "", 0x201000);
+    EXPECT_FALSE(canvas->ReviewDiffers(review));
+    EXPECT_TRUE(canvas->SetImagesForReview(review));
+    EXPECT_FALSE(canvas->SetImagesForReview(review));
+    EXPECT_EQ(library.Matching("SetImagesForReview").size(), 1u);
+    EXPECT_EQ(Logged("VisuContext::SetImagesForReview"),
+              std::vector<std::string>{"VisuContext::SetImagesForReview returns=true"});
+
+    VeloParamReview other = review;
+    other.m_Entries[0].viewType = 0x202000;
+    EXPECT_TRUE(canvas->ReviewDiffers(other));
+    EXPECT_FALSE(canvas->ReviewDiffers(review));
+}
+
+TEST_F(CanvasReview, ThreeDicomFilesAreNamedByTheirItemAndShowTheStackWithTwoLocalizers) {
+    if (!OrvaneTest::HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is missing";
+    VeloCanvas3D* canvas = MakeCanvas();
+    canvas->SetLayoutContextText("stored context");
+    VeloParamReview review;
+    const std::string first = Dicom(0);
+    review.AddEntry(first, Document(first, "<Layers><Layer name=\"stored\"/></Layers>", 400, 40), 0x201000);
+    review.AddEntry(Dicom(1), "", 0x202000);
+    review.AddEntry(Dicom(2), "", 0x204000);
+    ASSERT_TRUE(canvas->SetImagesForReview(review));
+
+    ASSERT_EQ(library.reviewImages.size(), 3u);
+    const int pipelines[] = {PipelineType::PL_STACK, PipelineType::PL_LOCALIZER1, PipelineType::PL_LOCALIZER2};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const VisuImageContainer& image = library.reviewImages[i];
+        EXPECT_EQ(image.GetName(), std::to_string(i));
+        EXPECT_EQ(image.GetViewType(), pipelines[i]);
+        EXPECT_EQ(image.GetImage()->width, 2);
+        EXPECT_EQ(image.GetImagePosition().x, 4);
+        EXPECT_EQ(image.GetRowDirection().x, 1);
+    }
+    // The stored window and overlay of the first file come with its image.
+    EXPECT_NE(library.reviewImages[0].GetSecondName().find("stored"), std::string::npos);
+    EXPECT_EQ(library.reviewImages[0].GetWindowWidth(), 400);
+    EXPECT_EQ(library.reviewImages[0].GetWindowLevel(), 40);
+    const wxString layout = VeloCore::CanvasLayout::LayoutManager::GetInstance().GetLayoutDescription(4106);
+    EXPECT_TRUE(layout.Contains("PL_LOCALIZER1") && layout.Contains("PL_LOCALIZER2")) << layout;
+    // The review layout is built from its description alone.
+    EXPECT_TRUE(canvas->GetLayoutContext().IsEmpty());
+}
+
+TEST_F(CanvasReview, InAMixedReviewEachOverlayComesBackOnItsOwnImage) {
+    if (!OrvaneTest::HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is missing";
+    VeloCanvas3D* canvas = MakeCanvas();
+    VeloParamReview review;
+    review.AddEntry(Png(), "", 0x201000);
+    review.AddEntry(Dicom(0), "", 0x202000);
+    review.AddEntry(Dicom(1), "", 0x204000);
+    ASSERT_TRUE(canvas->SetImagesForReview(review));
+    ASSERT_EQ(library.reviewImages.size(), 3u);
+    EXPECT_EQ(library.reviewImages[0].GetName(), "");
+    EXPECT_EQ(library.reviewImages[0].GetImage()->width, 4);
+    EXPECT_EQ(library.reviewImages[0].GetViewType(), PipelineType::PL_STACK);
+
+    // The library hands back each image with the measure drawn on it.
+    const char* const drawn[] = {"", "<Layers><Layer name=\"onFirst\"/></Layers>",
+                                 "<Layers><Layer name=\"onSecond\"/></Layers>"};
+    for (int i = 0; i < 3; ++i) {
+        VisuImageContainer image = library.reviewImages[i];
+        image.SetSecondName(drawn[i]);
+        image.SetWindow(300 + i, 30 + i);
+        library.reviewedImages.push_back(image);
+    }
+    VeloParamReview reviewed;
+    ASSERT_TRUE(canvas->GetReviewedImages(reviewed));
+    ASSERT_EQ(reviewed.m_Entries.size(), 3u);
+    EXPECT_EQ(reviewed.m_Entries[0].document, "");
+    const std::string& first = reviewed.m_Entries[1].document;
+    const std::string& second = reviewed.m_Entries[2].document;
+    EXPECT_NE(first.find("onFirst"), std::string::npos) << first;
+    EXPECT_EQ(first.find("onSecond"), std::string::npos) << first;
+    EXPECT_NE(first.find(std::string(Instances[0]) + ".0"), std::string::npos) << first;
+    EXPECT_NE(first.find("windowWidth=\"301\""), std::string::npos) << first;
+    EXPECT_NE(second.find("onSecond"), std::string::npos) << second;
+    EXPECT_NE(second.find(std::string(Instances[1]) + ".0"), std::string::npos) << second;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(reviewed.m_Entries[i].imagePath, review.m_Entries[i].imagePath);
+        EXPECT_EQ(reviewed.m_Entries[i].viewType, review.m_Entries[i].viewType);
+    }
+    // The rewritten review is the canvas's own now: handing it over again sends nothing.
+    EXPECT_FALSE(canvas->SetImagesForReview(reviewed));
+    EXPECT_EQ(library.Matching("SetImagesForReview").size(), 1u);
+}
+
+TEST_F(CanvasReview, AnUnreadableFileOrNothingReadBackLeavesTheReviewWhole) {
+    VeloCanvas3D* canvas = MakeCanvas();
+    const std::string broken = dir.File("broken.dcm");
+    OrvaneTest::WriteFile(broken, "no DICOM at all");
+    VeloParamReview review;
+    review.AddEntry(broken, "kept", 0x201000);
+    EXPECT_FALSE(canvas->SetImagesForReview(review));
+    EXPECT_FALSE(canvas->SetImagesForReview(VeloParamReview()));
+    EXPECT_TRUE(library.Matching("SetImagesForReview").empty());
+
+    EXPECT_FALSE(canvas->SetImagesForReview(review));
+    library.reviewAnswer = false;
+    VeloParamReview reviewed;
+    reviewed.AddEntry("other", "", 0);
+    EXPECT_FALSE(canvas->GetReviewedImages(reviewed));
+    ASSERT_EQ(reviewed.m_Entries.size(), 1u);
+    EXPECT_EQ(reviewed.m_Entries[0].document, "kept");
+    EXPECT_EQ(Logged("VisuContext::GetReviewedImages"),
+              std::vector<std::string>{"VisuContext::GetReviewedImages returns=false"});
+}
+
+} // namespace
