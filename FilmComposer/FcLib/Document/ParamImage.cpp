@@ -9,8 +9,12 @@
 #include "FcLib/Data/FcImageType.h"
 #include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageData.h"
+#include <wx/intl.h>
+
 #include "Image/NxImage.h"
 #include "FcLib/Document/ChangeQueue.h"
+#include "FcLib/Document/ParamText.h"
+#include "FcLib/Document/ParamWalker.h"
 #include "TraceLog/TraceLogFormatter.h"
 
 namespace FcLib {
@@ -550,6 +554,222 @@ void ParameterFrameImage::ResetState() {
 int ParameterFrameImage::GetTimeStamp() const {
     const int own = ParameterFrame::GetTimeStamp();
     return m_Container != nullptr ? std::max(own, m_Container->GetTimeStamp()) : own;
+}
+
+namespace {
+
+// One footer cell needs 13 wide and 10 high; a new band is 10 high and needs a frame of 25.
+constexpr int FooterCellWidth = 13;
+constexpr int FooterCellHeight = 10;
+constexpr int FooterBandHeight = 10;
+constexpr int FooterMinFrameHeight = 25;
+
+int FooterCapacity(const wxRect& band) {
+    return std::max(1, band.width / FooterCellWidth) * std::max(1, band.height / FooterCellHeight);
+}
+
+// Takes the child from its parent's children and deletes it.
+void RemoveChild(ParameterFrame* parent, ParameterFrame* child) {
+    parent->Unlink(child);
+    delete child;
+}
+
+} // namespace
+
+wxColour ContrastColour(const wxColour& colour) {
+    return colour.Red() + colour.Green() + colour.Blue() > 389 ? *wxBLACK : *wxWHITE;
+}
+
+wxSize ParameterFrameImage::GetMaxGrid() const {
+    const wxRect area = GetImageArea();
+    return wxSize(area.height / 15, area.width / 15);
+}
+
+wxRealPoint ParameterFrameImage::GetVisibleFraction(int image) const {
+    const wxRealPoint size = ImageSizeAt(GetZoom(), image);
+    const double fx = size.x > 0.0 ? std::min(1.0, m_CellWidth / size.x) : 1.0;
+    const double fy = size.y > 0.0 ? std::min(1.0, m_CellHeight / size.y) : 1.0;
+    return wxRealPoint(fx, fy);
+}
+
+void ParameterFrameImage::SetRect(const wxRect& rect) {
+    if (m_Children.size() == 1 && m_Children.front() != nullptr) {
+        ParameterFrame* band = m_Children.front();
+        wxRect own = band->GetRect();
+        const bool atBottom = own.y >= m_Rect.height - own.height;
+        own.width = rect.width;
+        if (atBottom)
+            own.y = rect.height - own.height;
+        band->SetRectFields(own.x, own.y, own.width, own.height);
+        ArrangeFooterItems();
+    }
+    SetRectFields(rect.x, rect.y, rect.width, rect.height);
+    SetStartView(-1, -1);
+}
+
+ParameterFrame* ParameterFrameImage::GetFooterBand() const {
+    ParameterFrame* band = nullptr;
+    ParamWalker walker(true, -1);
+    walker.SetFrameCallback([&band](const ParameterFrame* frame) { band = const_cast<ParameterFrame*>(frame); });
+    // The walk starts at the frame itself, which is an image frame and so never a band.
+    const_cast<ParameterFrameImage*>(this)->Accept(walker);
+    return band;
+}
+
+bool ParameterFrameImage::GetFooterLabels(std::map<wxString, int>& labels) const {
+    static const struct {
+        const char* label;
+        int type;
+    } table[] = {{"Comment", TextNone},
+                 {"Patient name", TextPatientName},
+                 {"Exam date", TextExamDate},
+                 {"kV", TextKV},
+                 {"ms", TextMs},
+                 {"mA", TextMA},
+                 {"Img pix", TextImagePixSize},
+                 {"Pix space", TextPixelSize},
+                 {"doseInfo", TextDoseInformation},
+                 {"Patient birthdate", TextPatientBirthDate},
+                 {"Doctor name", TextDoctorName},
+                 {"Institution name", TextInstitutionName},
+                 {"Interslice distance", TextInterSliceDistance},
+                 {"Slicethickness", TextSliceThickness},
+                 {"Zoom %", TextImageZoom},
+                 {"Page number", TextPageNumber}};
+    for (const auto& entry : table)
+        labels.emplace(wxGetTranslation(wxString::FromUTF8(entry.label)), entry.type);
+    const ParameterFrame* band = GetFooterBand();
+    if (band == nullptr)
+        return false;
+    for (const ParameterFrame* child : band->GetChildren())
+        if (const auto* text = dynamic_cast<const ParameterFrameText*>(child))
+            for (const auto& entry : labels)
+                if (entry.second == text->GetTextType())
+                    return true;
+    return false;
+}
+
+ParameterFrameText* ParameterFrameImage::FindFooterItem(int textType) const {
+    const ParameterFrame* band = GetFooterBand();
+    if (band == nullptr)
+        return nullptr;
+    for (ParameterFrame* child : band->GetChildren())
+        if (auto* text = dynamic_cast<ParameterFrameText*>(child))
+            if (text->GetTextType() == textType)
+                return text;
+    return nullptr;
+}
+
+bool ParameterFrameImage::ToggleFooterItem(int textType) {
+    const bool present = HasFooterItem(textType);
+    ParameterFrame* band = GetFooterBand();
+    if (band == nullptr) {
+        if (m_Rect.height < FooterMinFrameHeight)
+            return false;
+        band = new ParameterFrame(this);
+        band->SetBackgroundColour(m_BackgroundColour);
+        band->SetRectFields(0, m_Rect.height - FooterBandHeight, m_Rect.width, FooterBandHeight);
+        AppendChild(band);
+        PostChildAdded(this, band);
+    }
+    const bool result = AutoArrangeFooter(present, FindFooterItem(textType), textType);
+    if (band->GetChildren().empty())
+        RemoveChild(this, band);
+    SetZoom(m_ScaleMode, GetZoom(), 0, 0);
+    StackTextChildren();
+    const wxRealPoint size = ImageSizeAt(GetZoom(), 0);
+    SetStartView(size.x, size.y);
+    return result;
+}
+
+bool ParameterFrameImage::AutoArrangeFooter(bool present, ParameterFrameText* item, int textType) {
+    ParameterFrame* band = GetFooterBand();
+    if (band == nullptr)
+        return false;
+    const int wanted = static_cast<int>(band->GetChildren().size()) + (present ? -1 : 1);
+    if (FooterCapacity(band->GetRect()) < wanted)
+        return false;
+    if (present) {
+        if (item == nullptr)
+            return false;
+        RemoveChild(band, item);
+        return ArrangeFooterItems();
+    }
+    if (item != nullptr)
+        return false;
+    wxColour background = band->GetBackgroundColour();
+    wxColour textColour = ContrastColour(background);
+    if (!band->GetChildren().empty())
+        if (const auto* first = dynamic_cast<const ParameterFrameText*>(band->GetChildren().front())) {
+            textColour = first->GetTextColour();
+            background = first->GetBackgroundColour();
+        }
+    // No pool: the item's value comes from the images' information when the frame is drawn.
+    auto* added = new ParameterFrameText(nullptr, static_cast<DataObjectPool*>(nullptr), band);
+    added->SetTextType(textType);
+    if (textType != TextNone)
+        added->SetModeEditable(false);
+    added->SetBackgroundColour(background);
+    added->SetTextColour(textColour);
+    added->SetRectFields(5, 5, 150, 10);
+    if (band->GetState() != StateNotEdited)
+        added->SetState(band->GetState());
+    band->AppendChild(added);
+    PostChildAdded(band, added);
+    return ArrangeFooterItems();
+}
+
+bool ParameterFrameImage::ArrangeFooterItems() {
+    ParameterFrame* band = GetFooterBand();
+    if (band == nullptr)
+        return false;
+    const int count = static_cast<int>(band->GetChildren().size());
+    const wxRect rect = band->GetRect();
+    const int maxColumns = std::max(1, rect.width / FooterCellWidth);
+    const int maxRows = std::max(1, rect.height / FooterCellHeight);
+    int columns = 1, rows = 0;
+    do {
+        ++rows;
+        while (columns * rows < count && columns <= maxColumns)
+            ++columns;
+    } while (columns * rows < count && rows <= maxRows);
+    if (columns * rows < count)
+        return false;
+    const int cellWidth = static_cast<int>(static_cast<double>(rect.width) / columns);
+    const int cellHeight = static_cast<int>(static_cast<double>(rect.height) / rows);
+    int k = 0;
+    for (ParameterFrame* child : std::vector<ParameterFrame*>(band->GetChildren())) {
+        if (dynamic_cast<ParameterFrameText*>(child) != nullptr) {
+            child->SetRectFields((k % columns) * cellWidth, (k / columns) * cellHeight, cellWidth, cellHeight);
+            PostChanged(child, child);
+            child->Touch();
+        }
+        ++k;
+    }
+    return true;
+}
+
+void ParameterFrameImage::StackTextChildren() {
+    std::map<int, ParameterFrame*> byTop;
+    for (ParameterFrame* child : m_Children)
+        if (dynamic_cast<ParameterFrameText*>(child) != nullptr)
+            IndexFrameByTop(child, byTop);
+    const ParameterFrame* band = GetFooterBand();
+    int bottom = band != nullptr ? band->GetRect().y : m_Rect.height;
+    for (auto it = byTop.rbegin(); it != byTop.rend(); ++it) {
+        const int height = it->second->GetRect().height;
+        bottom -= height;
+        it->second->SetRectFields(0, bottom, m_Rect.width, height);
+    }
+}
+
+void ParameterFrameImage::DeleteTextChildren() {
+    std::vector<ParameterFrame*> texts;
+    for (ParameterFrame* child : m_Children)
+        if (dynamic_cast<ParameterFrameText*>(child) != nullptr)
+            texts.push_back(child);
+    for (ParameterFrame* text : texts)
+        RemoveChild(this, text);
 }
 
 } // namespace FcLib

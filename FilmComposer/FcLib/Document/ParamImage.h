@@ -15,6 +15,7 @@
 namespace FcLib {
 
 class ImageContainer;
+class ParameterFrameText;
 
 // Visibility of overlay layer groups by name ("Rulers", "Orientations", "Default" and any other);
 // "Default" stands for every name that is not listed.
@@ -60,6 +61,9 @@ wxRealPoint PlaceInCell(const wxRect& cell, double width, double height, int hor
 // Limits a view origin (fractions of the displayed size) so that an image smaller than its cell stays
 // inside it and one larger always covers it.
 void ClampViewOrigin(double cellWidth, double cellHeight, double width, double height, double& x, double& y);
+
+// Stock black on a light colour (red + green + blue above 389), else stock white.
+wxColour ContrastColour(const wxColour& colour);
 
 // The image frame of a print page: it shows the images of one image container in a grid of cells,
 // decides which overlay layers each image shows, and offers its zoom levels. So far the operations on
@@ -175,6 +179,34 @@ public:
 
     // The later of the frame's own stamp and its images'.
     int GetTimeStamp() const override;
+
+    // The largest grid the image area holds in cells of 15: (rows, columns).
+    wxSize GetMaxGrid() const;
+    // The part of the image the cell shows at the current zoom, each at most 1.
+    wxRealPoint GetVisibleFraction(int image) const;
+    // A lone child (the footer band) follows the new width and stays at the bottom, then the frame
+    // takes the rectangle and places its images afresh.
+    void SetRect(const wxRect& rect) override;
+
+    // The footer band: the last plain frame of the subtree, children before parents; null without.
+    ParameterFrame* GetFooterBand() const;
+    // Fills the label-to-text-type table of the footer items; true when the band holds an item of one
+    // of its types.
+    bool GetFooterLabels(std::map<wxString, int>& labels) const;
+    ParameterFrameText* FindFooterItem(int textType) const;
+    bool HasFooterItem(int textType) const { return FindFooterItem(textType) != nullptr; }
+    // Adds the item of that type, or removes it when present; the band is made on demand (not in a
+    // frame lower than 25) and goes with its last item. False when refused, nothing changed.
+    bool ToggleFooterItem(int textType);
+    // Adds or removes one item and arranges the band; false when the band lacks the room, the item to
+    // remove is missing or the one to add is there.
+    bool AutoArrangeFooter(bool present, ParameterFrameText* item, int textType);
+    // Fills the band's grid row by row, one row preferred; false when its cells cannot hold the items.
+    bool ArrangeFooterItems();
+    // The frame's own text children stacked upward from the band, full width, in their vertical order.
+    void StackTextChildren();
+    // Removes and deletes the frame's own text children.
+    void DeleteTextChildren();
 
 private:
     void LayoutFitGrid(int count);
