@@ -180,6 +180,10 @@ public:
     // The later of the frame's own stamp and its images'.
     int GetTimeStamp() const override;
 
+    // The frame's image is held in its template (a logo) rather than in a file of the patient.
+    bool IsEmbeddedImage() const { return m_EmbeddedImage; }
+    void SetEmbeddedImage(bool embedded) { m_EmbeddedImage = embedded; }
+
     // The largest grid the image area holds in cells of 15: (rows, columns).
     wxSize GetMaxGrid() const;
     // The part of the image the cell shows at the current zoom, each at most 1.
@@ -220,6 +224,7 @@ private:
     int m_VerticalAlignment = Center;
     int m_HorizontalAlignment = Center;
     bool m_ImageVisible = true;
+    bool m_EmbeddedImage = false;
     std::shared_ptr<ImageContainer> m_Container;
     int m_CellWidth = 0;
     int m_CellHeight = 0;
