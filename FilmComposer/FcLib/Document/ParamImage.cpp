@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -9,7 +11,15 @@
 #include "FcLib/Data/FcImageType.h"
 #include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageData.h"
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/intl.h>
+#include <tinyxml.h>
+
+#include "FcLib/Data/DataObjectPool.h"
+#include "FcLib/Document/IDelete.h"
+#include "ImageBridge/WxImageConversion.h"
 
 #include "Image/NxImage.h"
 #include "FcLib/Document/ChangeQueue.h"
@@ -20,6 +30,9 @@
 namespace FcLib {
 
 namespace {
+
+// The file path of a template frame that names no file; never loaded.
+const wxString DefaultImagePath = "DefaultImage.jpg";
 
 // A gap of the free space left by `count` cells, shared among the places before, between and after
 // them, computed in single precision and cut toward zero.
@@ -85,7 +98,176 @@ ParameterFrameImage::ParameterFrameImage(DeleterOwner<ParameterFrame>* parent) :
     SetDefaultLayerVisibility();
 }
 
-ParameterFrameImage::~ParameterFrameImage() = default;
+ParameterFrameImage::ParameterFrameImage(const wxPoint& position, const wxSize& size, const wxSize& /*pageSize*/,
+                                         DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent, int scaleMode)
+    : ParameterFrame(parent) {
+    m_ScaleMode = scaleMode;
+    m_MultiFrameRequest = true;
+    SetRectFields(position.x, position.y, size.x, size.y);
+    if (pool != nullptr)
+        m_Container = pool->GetImage(m_ImageType, true);
+    Relayout(-1, -1);
+    SetRect(m_Rect);
+    SetDefaultLayerVisibility();
+}
+
+ParameterFrameImage::ParameterFrameImage(const TiXmlElement* node, DataObjectPool* pool,
+                                         DeleterOwner<ParameterFrame>* parent, const wxSize& /*parentSize*/,
+                                         bool multiFrameRequest)
+    : ParameterFrame(parent) {
+    m_MultiFrameRequest = multiFrameRequest;
+    ReadImageProp(node, pool);
+    if (m_Container == nullptr && pool != nullptr)
+        m_Container = pool->GetImage(m_ImageType, m_MultiFrameRequest);
+    Relayout(-1, -1);
+    SetRect(m_Rect);
+    SetDefaultLayerVisibility();
+}
+
+ParameterFrameImage::~ParameterFrameImage() {
+    m_ZoomTable.clear();
+    m_Container.reset();
+}
+
+namespace {
+
+bool SameWord(const char* a, const char* b) {
+    return wxString::FromUTF8(a).IsSameAs(wxString::FromUTF8(b), false);
+}
+
+// The path as given when a file lies there, else only its file name.
+wxString ExistingOrFileName(const char* value) {
+    const wxFileName name(wxString::FromUTF8(value));
+    if (wxFileExists(name.GetFullPath()))
+        return name.GetFullPath();
+    return name.GetFullName();
+}
+
+std::vector<int> SelectionList(const char* value) {
+    std::vector<int> selection;
+    const std::string text(value);
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string token = text.substr(start, comma - start);
+        char* end = nullptr;
+        const long number = std::strtol(token.c_str(), &end, 10);
+        if (end != token.c_str())
+            selection.push_back(static_cast<int>(number));
+        start = comma + 1;
+    }
+    return selection;
+}
+
+} // namespace
+
+bool ParameterFrameImage::ReadImageProp(const TiXmlElement* node, DataObjectPool* pool) {
+    if (node == nullptr)
+        return false;
+    ReadFrameAttributes(node, wxSize(0, 0));
+    const TiXmlElement* prop = node->FirstChildElement("ImageProp");
+    if (prop == nullptr)
+        return false;
+    m_FilePath = DefaultImagePath;
+    double zoom = 1.0;
+    if (const char* value = prop->Attribute("zoom"))
+        zoom = wxString::FromUTF8(value).ToCDouble(&zoom) ? zoom : 1.0;
+    if (zoom != 1.0)
+        m_StoredZoom = zoom;
+    ApplyZoom(zoom);
+    int columns = 0, rows = 0;
+    std::vector<int> selection;
+    for (const TiXmlAttribute* attribute = prop->FirstAttribute(); attribute != nullptr;
+         attribute = attribute->Next()) {
+        const char* name = attribute->Name();
+        const char* value = attribute->Value();
+        if (SameWord(name, "nb_col"))
+            columns = std::atoi(value);
+        else if (SameWord(name, "nb_row"))
+            rows = std::atoi(value);
+        else if (SameWord(name, "selection"))
+            selection = SelectionList(value);
+        else if (SameWord(name, "scale"))
+            m_ScaleMode = SameWord(value, "userdefined") ? ScaleUserDefined
+                          : SameWord(value, "trueSize")  ? ScaleTrueSize
+                                                         : ScaleFit;
+        else if (SameWord(name, "VerticalAlignment"))
+            m_VerticalAlignment = SameWord(value, "Top") ? Top : SameWord(value, "Bottom") ? Bottom : Center;
+        else if (SameWord(name, "HorizontalAlignment"))
+            m_HorizontalAlignment = SameWord(value, "Left") ? Left : SameWord(value, "Right") ? Right : Center;
+        else if (SameWord(name, "filePath"))
+            m_FilePath = ExistingOrFileName(value);
+        else if (SameWord(name, "overlaypath"))
+            m_OverlayPath = ExistingOrFileName(value);
+        else if (SameWord(name, "imagetype"))
+            SetImageTypeName(wxString::FromUTF8(value));
+    }
+    std::shared_ptr<NxImage> embedded;
+    if (const TiXmlElement* data = prop->FirstChildElement("ObjectData"))
+        embedded = DataObjectPool::DecodeObjectDataImage(data);
+    if (embedded != nullptr) {
+        ImageDataInfo info;
+        info.m_Zoom = 1.0;
+        info.m_ViewOriginX = info.m_ViewOriginY = 0.0;
+        info.m_PixelSpacingX = info.m_PixelSpacingY = 1.0;
+        info.m_PixelSpacingKnown = false;
+        m_Container = std::make_shared<ImageContainer>(std::make_shared<ImageData>(embedded, nullptr, info));
+        m_EmbeddedImage = true;
+    } else if (m_FilePath != DefaultImagePath && pool != nullptr) {
+        m_Container = pool->GetOrLoadImage(m_ImageType, m_FilePath, m_OverlayPath);
+        if (!selection.empty())
+            SetSelection(selection);
+    }
+    m_FixedGrid = columns != 0 && rows != 0;
+    if (m_FixedGrid) {
+        m_Columns = columns;
+        m_Rows = rows;
+    }
+    return true;
+}
+
+void ParameterFrameImage::SetImage(const wxString& path, const wxString& overlayPath,
+                                   const std::vector<int>& selection) {
+    if (m_Container == nullptr)
+        return;
+    m_Container->Reload(path, overlayPath, 0, selection);
+    m_FilePath = path;
+    m_OverlayPath = overlayPath;
+    m_OverlayTable.clear();
+    m_ImageVisible = true;
+    SetStartView(-1, -1);
+}
+
+void ParameterFrameImage::ReloadOverlays() {
+    if (m_Container == nullptr)
+        return;
+    m_Container->LoadOverlays(GetContainerOverlayPath());
+    m_OverlayTable.clear();
+    m_ImageVisible = true;
+    SetStartView(-1, -1);
+}
+
+wxString ParameterFrameImage::GetContainerOverlayPath() const {
+    return m_Container != nullptr ? m_Container->GetOverlayPath() : wxString();
+}
+
+bool ParameterFrameImage::EncodeEmbeddedImage(int image, std::string& text) const {
+    if (!m_EmbeddedImage || m_Container == nullptr || image < 0 || image >= m_Container->GetFrameCount())
+        return false;
+    const std::shared_ptr<ImageData> frame = m_Container->GetFrame(image);
+    const std::shared_ptr<NxImage> picture = frame != nullptr ? frame->GetImage() : nullptr;
+    wxImage converted;
+    if (picture == nullptr || !VantelGUIFramework::Utils::NxBufferToWxImage(converted, picture.get()) ||
+        !converted.IsOk())
+        return false;
+    return VantelGUIFramework::Utils::WxImageToBase64Jpeg(converted, text);
+}
+
+void ParameterFrameImage::OnDataChanged(int kind, int /*page*/, int value) {
+    void* first = reinterpret_cast<void*>(static_cast<intptr_t>(kind));
+    void* second = reinterpret_cast<void*>(static_cast<intptr_t>(value));
+    ForEachWatcher([first, second](IDelete& watcher) { watcher.OnSubjectNotify2(first, second); });
+}
 
 void ParameterFrameImage::SetDefaultLayerVisibility() {
     for (const char* name : {"Rulers", "Orientations", "Default"})

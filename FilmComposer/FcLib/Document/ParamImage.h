@@ -10,10 +10,12 @@
 
 #include <wx/string.h>
 
+#include "FcLib/Data/DataObserver.h"
 #include "FcLib/Document/ParameterFrame.h"
 
 namespace FcLib {
 
+class DataObjectPool;
 class ImageContainer;
 class ParameterFrameText;
 
@@ -66,16 +68,23 @@ void ClampViewOrigin(double cellWidth, double cellHeight, double width, double h
 wxColour ContrastColour(const wxColour& colour);
 
 // The image frame of a print page: it shows the images of one image container in a grid of cells,
-// decides which overlay layers each image shows, and offers its zoom levels. So far the operations on
-// the overlay tables, the grid and the zoom levels; the frame's template, relayout, footer and drawing
-// come with the page document. Lives on the GUI thread.
-class ParameterFrameImage : public ParameterFrame {
+// decides which overlay layers each image shows, and offers its zoom levels. Read from its template
+// element or made by a page; the data changes of its images are passed to its watchers. Lives on the
+// GUI thread.
+class ParameterFrameImage : public ParameterFrame, public DataObserver {
 public:
     // Horizontal alignment codes: 0 centred, 1 left, 2 right, 5 spread (the gaps before and between
     // the cells); vertical: 0 centred, 3 top, 4 bottom, 5 spread.
     enum Alignment { Center = 0, Left = 1, Right = 2, Top = 3, Bottom = 4, AutoFit = 5 };
 
     explicit ParameterFrameImage(DeleterOwner<ParameterFrame>* parent = nullptr);
+    // A frame of a page at that place, showing the pool's images in turn, placed by the alignments.
+    ParameterFrameImage(const wxPoint& position, const wxSize& size, const wxSize& pageSize, DataObjectPool* pool,
+                        DeleterOwner<ParameterFrame>* parent, int scaleMode);
+    // A frame read from its template element; without an image of its own it asks the pool for one
+    // of its image type, of one frame or of several by the request.
+    ParameterFrameImage(const TiXmlElement* node, DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent,
+                        const wxSize& parentSize, bool multiFrameRequest);
     ~ParameterFrameImage() override;
 
     void Accept(ParamProcessor& processor) override;
@@ -89,6 +98,25 @@ public:
     LayerVisibility GetLayerVisibility() const { return m_LayerVisibility; }
     OverlayTable& GetOverlayTable() { return m_OverlayTable; }
     CellOverlays& GetCellOverlays() { return m_CellOverlays; }
+
+    // Reads the frame's attributes and its "ImageProp": grid, selection, scale, alignments, file and
+    // overlay paths (a missing file cut to its name), image type, and the image held in the template
+    // or loaded through the pool. False for a null node or one without "ImageProp".
+    virtual bool ReadImageProp(const TiXmlElement* node, DataObjectPool* pool);
+    // The container loads another file (the selected images first) and the images are placed again.
+    void SetImage(const wxString& path, const wxString& overlayPath, const std::vector<int>& selection);
+    // The container reads its overlay file again.
+    void ReloadOverlays();
+    // The held image as Base64 text of a JPEG file; false unless the frame holds its image and has it.
+    bool EncodeEmbeddedImage(int image, std::string& text) const;
+    const wxString& GetFilePath() const { return m_FilePath; }
+    void SetFilePath(const wxString& path) { m_FilePath = path; }
+    const wxString& GetOverlayPath() const { return m_OverlayPath; }
+    void SetOverlayPath(const wxString& path) { m_OverlayPath = path; }
+    wxString GetContainerOverlayPath() const;
+    bool GetMultiFrameRequest() const { return m_MultiFrameRequest; }
+    // A data change of the images, passed to the watchers.
+    void OnDataChanged(int kind, int page, int value) override;
 
     std::shared_ptr<ImageContainer> GetImageContainer() const { return m_Container; }
     // Takes the container showing the selected images in that order (all for an empty selection);
@@ -225,6 +253,9 @@ private:
     int m_HorizontalAlignment = Center;
     bool m_ImageVisible = true;
     bool m_EmbeddedImage = false;
+    bool m_MultiFrameRequest = false;
+    wxString m_FilePath;
+    wxString m_OverlayPath;
     std::shared_ptr<ImageContainer> m_Container;
     int m_CellWidth = 0;
     int m_CellHeight = 0;
