@@ -17,6 +17,15 @@ void ParameterRoot::Accept(ParamProcessor& processor) {
     processor.VisitRoot(this);
 }
 
+bool ParameterRoot::RemovePage(ParameterPage* page) {
+    if (m_Children.size() < 2)
+        return false;
+    Unlink(page);
+    delete page;
+    PostRefresh(this);
+    return true;
+}
+
 void ParameterRoot::OnChildChanged(ParameterFrame* child) {
     PostChanged(this, child);
 }

@@ -19,6 +19,8 @@ public:
     ~ParameterRoot() override;
 
     void Accept(ParamProcessor& processor) override;
+    // Deletes the page and tells the watchers; false, keeping it, when it is the only page.
+    bool RemovePage(ParameterPage* page);
     // Queues a change notification of the root about the child.
     void OnChildChanged(ParameterFrame* child) override;
 
