@@ -23,6 +23,7 @@
 
 #include "Image/NxImage.h"
 #include "FcLib/Document/ChangeQueue.h"
+#include "FcLib/Document/ParamRoot.h"
 #include "FcLib/Document/ParamText.h"
 #include "FcLib/Document/ParamWalker.h"
 #include "TraceLog/TraceLogFormatter.h"
@@ -120,6 +121,7 @@ ParameterFrameImage::ParameterFrameImage(const TiXmlElement* node, DataObjectPoo
     if (m_Container == nullptr && pool != nullptr)
         m_Container = pool->GetImage(m_ImageType, m_MultiFrameRequest);
     Relayout(-1, -1);
+    ReadChildFrames(node, this, pool);
     SetRect(m_Rect);
     SetDefaultLayerVisibility();
 }

@@ -64,6 +64,14 @@ wxRect CutAround(wxRect area, const wxRect& fixed) {
 ParameterPage::ParameterPage(DeleterOwner<ParameterFrame>* parent, DataObjectPool* pool)
     : ParameterFrame(parent), m_Pool(pool) {}
 
+ParameterPage::ParameterPage(const TiXmlElement* node, DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent)
+    : ParameterPage(parent, pool) {
+    if (node == nullptr)
+        return;
+    ReadFrameAttributes(node, wxSize(0, 0));
+    ReadChildFrames(node, this, pool);
+}
+
 ParameterPage::~ParameterPage() {
     // The decorators refer to the cells, which go with the frame part.
     m_ItemManager.reset();

@@ -24,6 +24,8 @@ public:
     // An empty page under the parent (may be null); its image frames take their images from the pool
     // (may be null).
     explicit ParameterPage(DeleterOwner<ParameterFrame>* parent = nullptr, DataObjectPool* pool = nullptr);
+    // The page of a template's page element: its attributes, then its frames.
+    ParameterPage(const TiXmlElement* node, DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent);
     ~ParameterPage() override;
 
     void Accept(ParamProcessor& processor) override;
