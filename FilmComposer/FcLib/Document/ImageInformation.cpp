@@ -23,8 +23,7 @@ wxString Translated(const char* text) {
     return wxGetTranslation(wxString::FromUTF8(text));
 }
 
-template <class T>
-void Fallback(T& value, const T& other, const T& fallback) {
+template <class T> void Fallback(T& value, const T& other, const T& fallback) {
     if (value != other)
         value = fallback;
 }
@@ -34,8 +33,7 @@ void FallbackDate(wxDateTime& value, const wxDateTime& other) {
         value = wxDateTime();
 }
 
-template <class Node>
-void MergeSubtree(ImageDataInfo& merged, Node& node) {
+template <class Node> void MergeSubtree(ImageDataInfo& merged, Node& node) {
     merged = ImageDataInfo();
     bool seen = false;
     ParamWalker walker(true, -1);

@@ -11,21 +11,21 @@
 #include "FcLib/Data/FcImageType.h"
 #include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageData.h"
+#include <tinyxml.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
-#include <tinyxml.h>
 
 #include "FcLib/Data/DataObjectPool.h"
 #include "FcLib/Document/IDelete.h"
 #include "ImageBridge/WxImageConversion.h"
 
-#include "Image/NxImage.h"
 #include "FcLib/Document/ChangeQueue.h"
 #include "FcLib/Document/ParamRoot.h"
 #include "FcLib/Document/ParamText.h"
 #include "FcLib/Document/ParamWalker.h"
+#include "Image/NxImage.h"
 #include "TraceLog/TraceLogFormatter.h"
 
 namespace FcLib {
@@ -99,8 +99,9 @@ ParameterFrameImage::ParameterFrameImage(DeleterOwner<ParameterFrame>* parent) :
     SetDefaultLayerVisibility();
 }
 
-ParameterFrameImage::ParameterFrameImage(const wxPoint& position, const wxSize& size, const wxSize& /*pageSize*/,
-                                         DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent, int scaleMode)
+ParameterFrameImage::ParameterFrameImage(const wxPoint& position, const wxSize& size,
+                                         const wxSize& /*pageSize*/, DataObjectPool* pool,
+                                         DeleterOwner<ParameterFrame>* parent, int scaleMode)
     : ParameterFrame(parent) {
     m_ScaleMode = scaleMode;
     m_MultiFrameRequest = true;
@@ -132,10 +133,6 @@ ParameterFrameImage::~ParameterFrameImage() {
 }
 
 namespace {
-
-bool SameWord(const char* a, const char* b) {
-    return wxString::FromUTF8(a).IsSameAs(wxString::FromUTF8(b), false);
-}
 
 // The path as given when a file lies there, else only its file name.
 wxString ExistingOrFileName(const char* value) {
@@ -183,25 +180,29 @@ bool ParameterFrameImage::ReadImageProp(const TiXmlElement* node, DataObjectPool
          attribute = attribute->Next()) {
         const char* name = attribute->Name();
         const char* value = attribute->Value();
-        if (SameWord(name, "nb_col"))
+        if (SameWordIgnoringCase(name, "nb_col"))
             columns = std::atoi(value);
-        else if (SameWord(name, "nb_row"))
+        else if (SameWordIgnoringCase(name, "nb_row"))
             rows = std::atoi(value);
-        else if (SameWord(name, "selection"))
+        else if (SameWordIgnoringCase(name, "selection"))
             selection = SelectionList(value);
-        else if (SameWord(name, "scale"))
-            m_ScaleMode = SameWord(value, "userdefined") ? ScaleUserDefined
-                          : SameWord(value, "trueSize")  ? ScaleTrueSize
-                                                         : ScaleFit;
-        else if (SameWord(name, "VerticalAlignment"))
-            m_VerticalAlignment = SameWord(value, "Top") ? Top : SameWord(value, "Bottom") ? Bottom : Center;
-        else if (SameWord(name, "HorizontalAlignment"))
-            m_HorizontalAlignment = SameWord(value, "Left") ? Left : SameWord(value, "Right") ? Right : Center;
-        else if (SameWord(name, "filePath"))
+        else if (SameWordIgnoringCase(name, "scale"))
+            m_ScaleMode = SameWordIgnoringCase(value, "userdefined") ? ScaleUserDefined
+                          : SameWordIgnoringCase(value, "trueSize")  ? ScaleTrueSize
+                                                                     : ScaleFit;
+        else if (SameWordIgnoringCase(name, "VerticalAlignment"))
+            m_VerticalAlignment = SameWordIgnoringCase(value, "Top")      ? Top
+                                  : SameWordIgnoringCase(value, "Bottom") ? Bottom
+                                                                          : Center;
+        else if (SameWordIgnoringCase(name, "HorizontalAlignment"))
+            m_HorizontalAlignment = SameWordIgnoringCase(value, "Left")    ? Left
+                                    : SameWordIgnoringCase(value, "Right") ? Right
+                                                                           : Center;
+        else if (SameWordIgnoringCase(name, "filePath"))
             m_FilePath = ExistingOrFileName(value);
-        else if (SameWord(name, "overlaypath"))
+        else if (SameWordIgnoringCase(name, "overlaypath"))
             m_OverlayPath = ExistingOrFileName(value);
-        else if (SameWord(name, "imagetype"))
+        else if (SameWordIgnoringCase(name, "imagetype"))
             SetImageTypeName(wxString::FromUTF8(value));
     }
     std::shared_ptr<NxImage> embedded;
@@ -302,8 +303,8 @@ double ParameterFrameImage::GetZoom() const {
 
 void ParameterFrameImage::ApplyZoom(double zoom) {
     if (m_Container == nullptr) {
-        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone,
-                            TraceLog::LevelWarning)("%s", "SetZoom called on a ParamImage with an empty image");
+        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelWarning)(
+            "%s", "SetZoom called on a ParamImage with an empty image");
         return;
     }
     for (int i = 0; i < m_Container->GetSourceFrameCount(); ++i)
@@ -393,8 +394,8 @@ wxRect ParameterFrameImage::GetImageArea() const {
     return area;
 }
 
-void ParameterFrameImage::LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale,
-                                      int count) const {
+void ParameterFrameImage::LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback,
+                                      double scale, int count) const {
     if (count < 1 || m_Columns < 1)
         return;
     const wxRect area = GetImageArea();
@@ -456,7 +457,8 @@ bool ParameterFrameImage::ArrangeTrueSize() {
     largestHeight *= zoom;
 
     const wxRect area = GetImageArea();
-    const double fitting = largestWidth > 0.0 ? area.width / largestWidth : std::numeric_limits<double>::infinity();
+    const double fitting =
+        largestWidth > 0.0 ? area.width / largestWidth : std::numeric_limits<double>::infinity();
     int columns = static_cast<int>(std::min(fitting, static_cast<double>(count)));
     int rows = 1;
     double trialHeight = area.height;
@@ -532,7 +534,8 @@ wxString ParameterFrameImage::GetImageTypeWord() const {
 int ParameterFrameImage::GetPageCount() {
     if (m_Container == nullptr || m_Columns < 1 || m_Rows < 1)
         return 1;
-    return static_cast<int>(std::ceil(static_cast<double>(m_Container->GetFrameCount()) / (m_Columns * m_Rows)));
+    return static_cast<int>(
+        std::ceil(static_cast<double>(m_Container->GetFrameCount()) / (m_Columns * m_Rows)));
 }
 
 bool ParameterFrameImage::SetGrid(int columns, int rows) {
@@ -621,8 +624,8 @@ wxRealPoint ParameterFrameImage::StartViewOf(double zoom, int image, double star
         return wxRealPoint(0, 0);
     double x = 0, y = 0;
     if (startX == -1.0 && startY == -1.0) {
-        const wxRealPoint at =
-            PlaceInCell(wxRect(0, 0, m_CellWidth, m_CellHeight), size.x, size.y, m_HorizontalAlignment, m_VerticalAlignment);
+        const wxRealPoint at = PlaceInCell(wxRect(0, 0, m_CellWidth, m_CellHeight), size.x, size.y,
+                                           m_HorizontalAlignment, m_VerticalAlignment);
         x = at.x;
         y = at.y;
     } else {
@@ -794,7 +797,8 @@ void ParameterFrameImage::SetRect(const wxRect& rect) {
 ParameterFrame* ParameterFrameImage::GetFooterBand() const {
     ParameterFrame* band = nullptr;
     ParamWalker walker(true, -1);
-    walker.SetFrameCallback([&band](const ParameterFrame* frame) { band = const_cast<ParameterFrame*>(frame); });
+    walker.SetFrameCallback(
+        [&band](const ParameterFrame* frame) { band = const_cast<ParameterFrame*>(frame); });
     // The walk starts at the frame itself, which is an image frame and so never a band.
     const_cast<ParameterFrameImage*>(this)->Accept(walker);
     return band;
@@ -924,7 +928,8 @@ bool ParameterFrameImage::ArrangeFooterItems() {
     int k = 0;
     for (ParameterFrame* child : std::vector<ParameterFrame*>(band->GetChildren())) {
         if (dynamic_cast<ParameterFrameText*>(child) != nullptr) {
-            child->SetRectFields((k % columns) * cellWidth, (k / columns) * cellHeight, cellWidth, cellHeight);
+            child->SetRectFields((k % columns) * cellWidth, (k / columns) * cellHeight, cellWidth,
+                                 cellHeight);
             PostChanged(child, child);
             child->Touch();
         }

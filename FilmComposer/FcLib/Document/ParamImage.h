@@ -79,8 +79,8 @@ public:
 
     explicit ParameterFrameImage(DeleterOwner<ParameterFrame>* parent = nullptr);
     // A frame of a page at that place, showing the pool's images in turn, placed by the alignments.
-    ParameterFrameImage(const wxPoint& position, const wxSize& size, const wxSize& pageSize, DataObjectPool* pool,
-                        DeleterOwner<ParameterFrame>* parent, int scaleMode);
+    ParameterFrameImage(const wxPoint& position, const wxSize& size, const wxSize& pageSize,
+                        DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent, int scaleMode);
     // A frame read from its template element; without an image of its own it asks the pool for one
     // of its image type, of one frame or of several by the request.
     ParameterFrameImage(const TiXmlElement* node, DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent,
@@ -143,7 +143,8 @@ public:
     wxRect GetImageArea() const;
     // Calls the callback with the cell of each of `count` images (their rectangles inside the image
     // area, by the grid and the alignments, scaled by `scale`) and the image's index.
-    void LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale, int count) const;
+    void LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale,
+                     int count) const;
     // Lays the images out at their true size (physical size times the zoom): as many columns as fit
     // the width, rows as needed; true when the rows had to be cut to fit the height.
     bool ArrangeTrueSize();

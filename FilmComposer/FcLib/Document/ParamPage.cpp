@@ -64,7 +64,8 @@ wxRect CutAround(wxRect area, const wxRect& fixed) {
 ParameterPage::ParameterPage(DeleterOwner<ParameterFrame>* parent, DataObjectPool* pool)
     : ParameterFrame(parent), m_Pool(pool) {}
 
-ParameterPage::ParameterPage(const TiXmlElement* node, DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent)
+ParameterPage::ParameterPage(const TiXmlElement* node, DataObjectPool* pool,
+                             DeleterOwner<ParameterFrame>* parent)
     : ParameterPage(parent, pool) {
     if (node == nullptr)
         return;
@@ -127,7 +128,8 @@ void ParameterPage::LayoutForEdit(int state) {
     // 1-2. The image and text frames by line, top to bottom; a line is all fixed or all cells.
     std::map<int, std::vector<ParameterFrame*>> lines;
     for (ParameterFrame* child : m_Children) {
-        if (dynamic_cast<ParameterFrameText*>(child) == nullptr && dynamic_cast<ParameterFrameImage*>(child) == nullptr)
+        if (dynamic_cast<ParameterFrameText*>(child) == nullptr &&
+            dynamic_cast<ParameterFrameImage*>(child) == nullptr)
             continue;
         std::vector<ParameterFrame*>& line = lines[child->GetRect().y];
         if (!line.empty() && IsFixedFrame(line.front()) != IsFixedFrame(child)) {
@@ -183,7 +185,8 @@ void ParameterPage::LayoutForEdit(int state) {
     // 8. The bands above and below the cells, as wide as they.
     const wxRect headerBand(area.x, inner.y, area.width, area.y - inner.y);
     const wxRect footerBand(area.x, area.GetBottom() + 1, area.width, inner.GetBottom() - area.GetBottom());
-    for (const auto& [band, frames] : {std::make_pair(headerBand, header), std::make_pair(footerBand, footer)})
+    for (const auto& [band, frames] :
+         {std::make_pair(headerBand, header), std::make_pair(footerBand, footer)})
         if (ParameterFrame* container = MakeBand(band, frames, state))
             cells.push_back(container);
 
@@ -192,7 +195,8 @@ void ParameterPage::LayoutForEdit(int state) {
     m_ItemManager = std::make_unique<Quib::ItemManager>(this, cells);
 }
 
-ParameterFrame* ParameterPage::MakeBand(const wxRect& band, const std::vector<ParameterFrame*>& frames, int state) {
+ParameterFrame* ParameterPage::MakeBand(const wxRect& band, const std::vector<ParameterFrame*>& frames,
+                                        int state) {
     std::vector<ParameterFrame*> inside;
     for (ParameterFrame* frame : frames)
         if (band.Contains(frame->GetRect()))
@@ -262,8 +266,10 @@ wxImage ParameterPage::GetImage(int kind, int direction) {
     }
 }
 
-Quib::ItemRect* ParameterPage::CreateItem(const wxPoint& position, const wxSize& size, const wxSize& referenceSize) {
-    auto* frame = new ParameterFrameImage(position, size, referenceSize, m_Pool, this, ParameterFrameImage::ScaleFit);
+Quib::ItemRect* ParameterPage::CreateItem(const wxPoint& position, const wxSize& size,
+                                          const wxSize& referenceSize) {
+    auto* frame =
+        new ParameterFrameImage(position, size, referenceSize, m_Pool, this, ParameterFrameImage::ScaleFit);
     frame->SetState(m_State);
     frame->SetIndex(NewCellIndex);
     frame->SetBackgroundColour(m_BackgroundColour);

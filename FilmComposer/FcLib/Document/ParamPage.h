@@ -45,7 +45,8 @@ public:
     // Quib::IUserControl
     int Dispatch(int kind, Quib::PanelDecorator* decorator, Quib::ItemRect* item) override;
     wxImage GetImage(int kind, int direction) override;
-    Quib::ItemRect* CreateItem(const wxPoint& position, const wxSize& size, const wxSize& referenceSize) override;
+    Quib::ItemRect* CreateItem(const wxPoint& position, const wxSize& size,
+                               const wxSize& referenceSize) override;
     void RemoveItem(Quib::ItemRect* item) override;
     bool CanRemove(Quib::ItemRect* item) override;
     wxRect GetRect() override { return m_ClientRect; }

@@ -12,15 +12,11 @@ namespace FcLib {
 
 namespace {
 
-bool SameName(const char* a, const char* b) {
-    return a != nullptr && wxString::FromUTF8(a).IsSameAs(wxString::FromUTF8(b), false);
-}
-
 // The value of the attribute whose name matches ignoring case; null without one.
 const char* AttributeIgnoringCase(const TiXmlElement* element, const char* name) {
     for (const TiXmlAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
          attribute = attribute->Next())
-        if (SameName(attribute->Name(), name))
+        if (SameWordIgnoringCase(attribute->Name(), name))
             return attribute->Value();
     return nullptr;
 }
@@ -36,11 +32,12 @@ ParameterRoot::ParameterRoot(const TiXmlDocument* document, DataObjectPool* pool
         return;
     for (const TiXmlElement* element = layout->FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())
-        if (SameName(element->Value(), "page"))
+        if (SameWordIgnoringCase(element->Value(), "page"))
             AppendChild(new ParameterPage(element, pool, this));
 }
 
-ParameterRoot::ParameterRoot(DataObjectPool* pool, IParameters* parameters) : ParameterRoot(nullptr, pool, parameters) {
+ParameterRoot::ParameterRoot(DataObjectPool* pool, IParameters* parameters)
+    : ParameterRoot(nullptr, pool, parameters) {
     AppendChild(NewDefaultPage(wxRect(0, 0, 210, 297), *wxWHITE));
 }
 
@@ -117,15 +114,16 @@ void ReadChildFrames(const TiXmlElement* element, ParameterFrame* parent, DataOb
          child = child->NextSiblingElement()) {
         if (const char* type = AttributeIgnoringCase(child, "type")) {
             ParameterFrame* frame = nullptr;
-            if (SameName(type, "image"))
+            if (SameWordIgnoringCase(type, "image"))
                 frame = new ParameterFrameImage(child, pool, parent, parentSize, false);
-            else if (SameName(type, "Multi-image"))
+            else if (SameWordIgnoringCase(type, "Multi-image"))
                 frame = new ParameterFrameImage(child, pool, parent, parentSize, true);
-            else if (SameName(type, "text"))
+            else if (SameWordIgnoringCase(type, "text"))
                 frame = new ParameterFrameText(child, pool, parent);
             if (frame != nullptr)
                 parent->AppendChild(frame);
-        } else if (auto* image = dynamic_cast<ParameterFrameImage*>(parent); image != nullptr && SameName(child->Value(), "Frame")) {
+        } else if (auto* image = dynamic_cast<ParameterFrameImage*>(parent);
+                   image != nullptr && SameWordIgnoringCase(child->Value(), "Frame")) {
             auto* band = new ParameterFrame(parent);
             band->ReadFrameAttributes(child, parentSize);
             ReadChildFrames(child, band, pool);

@@ -25,7 +25,8 @@ namespace {
 // <Frame x y w h><ImageProp .../></Frame> parsed from text.
 struct Template {
     explicit Template(const std::string& imageProp) {
-        const std::string text = "<Frame index=\"3\" x=\"10\" y=\"20\" w=\"120\" h=\"90\">" + imageProp + "</Frame>";
+        const std::string text =
+            "<Frame index=\"3\" x=\"10\" y=\"20\" w=\"120\" h=\"90\">" + imageProp + "</Frame>";
         document.Parse(text.c_str());
     }
     const TiXmlElement* Element() const { return document.RootElement(); }
@@ -46,9 +47,10 @@ std::string PictureFile(const OrvaneTest::ScopedTempDir& dir, const char* name, 
 } // namespace
 
 TEST(ImageFrameTemplate, TheImagePropertiesAreReadIgnoringCase) {
-    Template frameXml("<ImageProp NB_COL=\"3\" nb_row=\"2\" scale=\"TRUESIZE\" verticalalignment=\"bottom\" "
-                      "HorizontalAlignment=\"Left\" imagetype=\"pano\" zoom=\"1.0\" "
-                      "filePath=\"/no/such/folder/picture.png\" overlaypath=\"/no/such/folder/picture.xml\"/>");
+    Template frameXml(
+        "<ImageProp NB_COL=\"3\" nb_row=\"2\" scale=\"TRUESIZE\" verticalalignment=\"bottom\" "
+        "HorizontalAlignment=\"Left\" imagetype=\"pano\" zoom=\"1.0\" "
+        "filePath=\"/no/such/folder/picture.png\" overlaypath=\"/no/such/folder/picture.xml\"/>");
     ParameterFrameImage frame;
     ASSERT_TRUE(frame.ReadImageProp(frameXml.Element(), nullptr));
     EXPECT_EQ(frame.GetRect(), wxRect(10, 20, 120, 90));
@@ -76,7 +78,8 @@ TEST(ImageFrameTemplate, AGridNeedsBothCountsAndAZoomOfOneKeepsTheStoredZoom) {
     } cases[] = {
         {"<ImageProp nb_col=\"3\"/>", false, 1.0, 0, 0},
         {"<ImageProp nb_col=\"3\" nb_row=\"0\" zoom=\"2.5\" scale=\"userDefined\"/>", false, 2.5, 2, 0},
-        {"<ImageProp nb_col=\"2x\" nb_row=\"4\" VerticalAlignment=\"middle\" scale=\"fit\"/>", true, 1.0, 0, 0},
+        {"<ImageProp nb_col=\"2x\" nb_row=\"4\" VerticalAlignment=\"middle\" scale=\"fit\"/>", true, 1.0, 0,
+         0},
         {"<ImageProp VerticalAlignment=\"TOP\"/>", false, 1.0, 0, 3},
     };
     for (const Case& c : cases) {

@@ -8,12 +8,12 @@
 #include <wx/image.h>
 
 #include "FcLib/Data/FCException.h"
-#include "FcLib/Document/FCArtProvider.h"
 #include "FcLib/Document/ParamImage.h"
 #include "FcLib/Document/ParamPage.h"
 #include "FcLib/Document/ParamRoot.h"
 #include "FcLib/Document/ParamText.h"
 #include "FcLib/Layout/ItemManager.h"
+#include "FilmArt.h"
 #include "VisuCore/PageLayout/QuibException.h"
 
 using namespace FcLib;
@@ -50,17 +50,7 @@ std::string StateError(ParameterPage* page, int state) {
     return "";
 }
 
-// The handles of the layout editor take their pictures from the film composer's art.
-class Pages : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-            wxImage::AddHandler(new wxPNGHandler);
-        wxArtProvider::Push(m_Art = new FCArtProvider);
-    }
-    void TearDown() override { wxArtProvider::Delete(m_Art); }
-    wxArtProvider* m_Art = nullptr;
-};
+class Pages : public FilmArtTest {};
 
 // The 210 x 297 page: a title line, three image cells side by side, a closing line.
 struct ExamplePage {

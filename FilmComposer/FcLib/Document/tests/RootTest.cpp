@@ -5,43 +5,35 @@
 #include <string>
 
 #include <tinyxml.h>
-#include <wx/artprov.h>
-#include <wx/image.h>
 
 #include "FcLib/Data/DataObjectPool.h"
-#include "FcLib/Document/FCArtProvider.h"
 #include "FcLib/Document/ParamImage.h"
 #include "FcLib/Document/ParamPage.h"
 #include "FcLib/Document/ParamRoot.h"
 #include "FcLib/Document/ParamText.h"
+#include "FilmArt.h"
 
 using namespace FcLib;
 
 namespace {
 
-class Root : public ::testing::Test {
+class Root : public FilmArtTest {
 protected:
-    void SetUp() override {
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-            wxImage::AddHandler(new wxPNGHandler);
-        wxArtProvider::Push(m_Art = new FCArtProvider);
-    }
-    void TearDown() override { wxArtProvider::Delete(m_Art); }
     TiXmlDocument Parse(const std::string& text) {
         TiXmlDocument document;
         document.Parse(text.c_str());
         EXPECT_FALSE(document.Error()) << text;
         return document;
     }
-    wxArtProvider* m_Art = nullptr;
     DataObjectPool m_Pool;
 };
 
-const char* const TwoCellPage = "<Page x=\"0\" y=\"0\" w=\"210\" h=\"297\">"
-                                "<Frame type=\"text\" x=\"20\" y=\"10\" w=\"170\" h=\"15\"/>"
-                                "<Frame type=\"IMAGE\" x=\"20\" y=\"30\" w=\"85\" h=\"200\"><ImageProp/></Frame>"
-                                "<Frame type=\"multi-image\" x=\"105\" y=\"30\" w=\"85\" h=\"200\"><ImageProp/></Frame>"
-                                "</Page>";
+const char* const TwoCellPage =
+    "<Page x=\"0\" y=\"0\" w=\"210\" h=\"297\">"
+    "<Frame type=\"text\" x=\"20\" y=\"10\" w=\"170\" h=\"15\"/>"
+    "<Frame type=\"IMAGE\" x=\"20\" y=\"30\" w=\"85\" h=\"200\"><ImageProp/></Frame>"
+    "<Frame type=\"multi-image\" x=\"105\" y=\"30\" w=\"85\" h=\"200\"><ImageProp/></Frame>"
+    "</Page>";
 
 } // namespace
 
@@ -71,7 +63,8 @@ TEST_F(Root, PageElementsOfAnyCaseMakePagesAndFramesComeByTheirType) {
 TEST_F(Root, AnUntypedFrameInsideAnImageFrameIsItsFooterBand) {
     TiXmlDocument document =
         Parse("<Layout><page w=\"210\" h=\"297\"><Frame type=\"image\" x=\"5\" y=\"5\" w=\"200\" h=\"100\">"
-              "<ImageProp/><Frame x=\"0\" y=\"90\" w=\"200\" h=\"10\"><Frame type=\"text\" x=\"0\" y=\"0\" w=\"50\" "
+              "<ImageProp/><Frame x=\"0\" y=\"90\" w=\"200\" h=\"10\"><Frame type=\"text\" x=\"0\" y=\"0\" "
+              "w=\"50\" "
               "h=\"10\"/></Frame></Frame></page></Layout>");
     ParameterRoot root(&document, &m_Pool);
     ASSERT_EQ(root.GetChildren().size(), 1u);
@@ -86,9 +79,10 @@ TEST_F(Root, AnUntypedFrameInsideAnImageFrameIsItsFooterBand) {
 }
 
 TEST_F(Root, APageThatCannotBeEditedLeavesEveryPageFrozen) {
-    TiXmlDocument document = Parse(std::string("<Layout>") + TwoCellPage +
-                                   "<page w=\"210\" h=\"297\"><Frame type=\"text\" x=\"20\" y=\"10\" w=\"170\" "
-                                   "h=\"15\"/></page></Layout>");
+    TiXmlDocument document =
+        Parse(std::string("<Layout>") + TwoCellPage +
+              "<page w=\"210\" h=\"297\"><Frame type=\"text\" x=\"20\" y=\"10\" w=\"170\" "
+              "h=\"15\"/></page></Layout>");
     ParameterRoot root(&document, &m_Pool);
     ASSERT_EQ(root.GetChildren().size(), 2u);
     EXPECT_FALSE(root.SetState(0));
