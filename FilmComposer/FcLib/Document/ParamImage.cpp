@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -9,13 +11,29 @@
 #include "FcLib/Data/FcImageType.h"
 #include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageData.h"
-#include "Image/NxImage.h"
+#include <tinyxml.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+
+#include "FcLib/Data/DataObjectPool.h"
+#include "FcLib/Document/IDelete.h"
+#include "ImageBridge/WxImageConversion.h"
+
 #include "FcLib/Document/ChangeQueue.h"
+#include "FcLib/Document/ParamRoot.h"
+#include "FcLib/Document/ParamText.h"
+#include "FcLib/Document/ParamWalker.h"
+#include "Image/NxImage.h"
 #include "TraceLog/TraceLogFormatter.h"
 
 namespace FcLib {
 
 namespace {
+
+// The file path of a template frame that names no file; never loaded.
+const wxString DefaultImagePath = "DefaultImage.jpg";
 
 // A gap of the free space left by `count` cells, shared among the places before, between and after
 // them, computed in single precision and cut toward zero.
@@ -81,7 +99,178 @@ ParameterFrameImage::ParameterFrameImage(DeleterOwner<ParameterFrame>* parent) :
     SetDefaultLayerVisibility();
 }
 
-ParameterFrameImage::~ParameterFrameImage() = default;
+ParameterFrameImage::ParameterFrameImage(const wxPoint& position, const wxSize& size,
+                                         const wxSize& /*pageSize*/, DataObjectPool* pool,
+                                         DeleterOwner<ParameterFrame>* parent, int scaleMode)
+    : ParameterFrame(parent) {
+    m_ScaleMode = scaleMode;
+    m_MultiFrameRequest = true;
+    SetRectFields(position.x, position.y, size.x, size.y);
+    if (pool != nullptr)
+        m_Container = pool->GetImage(m_ImageType, true);
+    Relayout(-1, -1);
+    SetRect(m_Rect);
+    SetDefaultLayerVisibility();
+}
+
+ParameterFrameImage::ParameterFrameImage(const TiXmlElement* node, DataObjectPool* pool,
+                                         DeleterOwner<ParameterFrame>* parent, const wxSize& /*parentSize*/,
+                                         bool multiFrameRequest)
+    : ParameterFrame(parent) {
+    m_MultiFrameRequest = multiFrameRequest;
+    ReadImageProp(node, pool);
+    if (m_Container == nullptr && pool != nullptr)
+        m_Container = pool->GetImage(m_ImageType, m_MultiFrameRequest);
+    Relayout(-1, -1);
+    ReadChildFrames(node, this, pool);
+    SetRect(m_Rect);
+    SetDefaultLayerVisibility();
+}
+
+ParameterFrameImage::~ParameterFrameImage() {
+    m_ZoomTable.clear();
+    m_Container.reset();
+}
+
+namespace {
+
+// The path as given when a file lies there, else only its file name.
+wxString ExistingOrFileName(const char* value) {
+    const wxFileName name(wxString::FromUTF8(value));
+    if (wxFileExists(name.GetFullPath()))
+        return name.GetFullPath();
+    return name.GetFullName();
+}
+
+std::vector<int> SelectionList(const char* value) {
+    std::vector<int> selection;
+    const std::string text(value);
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string token = text.substr(start, comma - start);
+        char* end = nullptr;
+        const long number = std::strtol(token.c_str(), &end, 10);
+        if (end != token.c_str())
+            selection.push_back(static_cast<int>(number));
+        start = comma + 1;
+    }
+    return selection;
+}
+
+} // namespace
+
+bool ParameterFrameImage::ReadImageProp(const TiXmlElement* node, DataObjectPool* pool) {
+    if (node == nullptr)
+        return false;
+    ReadFrameAttributes(node, wxSize(0, 0));
+    const TiXmlElement* prop = node->FirstChildElement("ImageProp");
+    if (prop == nullptr)
+        return false;
+    m_FilePath = DefaultImagePath;
+    double zoom = 1.0;
+    if (const char* value = prop->Attribute("zoom"))
+        zoom = wxString::FromUTF8(value).ToCDouble(&zoom) ? zoom : 1.0;
+    if (zoom != 1.0)
+        m_StoredZoom = zoom;
+    ApplyZoom(zoom);
+    int columns = 0, rows = 0;
+    std::vector<int> selection;
+    for (const TiXmlAttribute* attribute = prop->FirstAttribute(); attribute != nullptr;
+         attribute = attribute->Next()) {
+        const char* name = attribute->Name();
+        const char* value = attribute->Value();
+        if (SameWordIgnoringCase(name, "nb_col"))
+            columns = std::atoi(value);
+        else if (SameWordIgnoringCase(name, "nb_row"))
+            rows = std::atoi(value);
+        else if (SameWordIgnoringCase(name, "selection"))
+            selection = SelectionList(value);
+        else if (SameWordIgnoringCase(name, "scale"))
+            m_ScaleMode = SameWordIgnoringCase(value, "userdefined") ? ScaleUserDefined
+                          : SameWordIgnoringCase(value, "trueSize")  ? ScaleTrueSize
+                                                                     : ScaleFit;
+        else if (SameWordIgnoringCase(name, "VerticalAlignment"))
+            m_VerticalAlignment = SameWordIgnoringCase(value, "Top")      ? Top
+                                  : SameWordIgnoringCase(value, "Bottom") ? Bottom
+                                                                          : Center;
+        else if (SameWordIgnoringCase(name, "HorizontalAlignment"))
+            m_HorizontalAlignment = SameWordIgnoringCase(value, "Left")    ? Left
+                                    : SameWordIgnoringCase(value, "Right") ? Right
+                                                                           : Center;
+        else if (SameWordIgnoringCase(name, "filePath"))
+            m_FilePath = ExistingOrFileName(value);
+        else if (SameWordIgnoringCase(name, "overlaypath"))
+            m_OverlayPath = ExistingOrFileName(value);
+        else if (SameWordIgnoringCase(name, "imagetype"))
+            SetImageTypeName(wxString::FromUTF8(value));
+    }
+    std::shared_ptr<NxImage> embedded;
+    if (const TiXmlElement* data = prop->FirstChildElement("ObjectData"))
+        embedded = DataObjectPool::DecodeObjectDataImage(data);
+    if (embedded != nullptr) {
+        ImageDataInfo info;
+        info.m_Zoom = 1.0;
+        info.m_ViewOriginX = info.m_ViewOriginY = 0.0;
+        info.m_PixelSpacingX = info.m_PixelSpacingY = 1.0;
+        info.m_PixelSpacingKnown = false;
+        m_Container = std::make_shared<ImageContainer>(std::make_shared<ImageData>(embedded, nullptr, info));
+        m_EmbeddedImage = true;
+    } else if (m_FilePath != DefaultImagePath && pool != nullptr) {
+        m_Container = pool->GetOrLoadImage(m_ImageType, m_FilePath, m_OverlayPath);
+        if (!selection.empty())
+            SetSelection(selection);
+    }
+    m_FixedGrid = columns != 0 && rows != 0;
+    if (m_FixedGrid) {
+        m_Columns = columns;
+        m_Rows = rows;
+    }
+    return true;
+}
+
+void ParameterFrameImage::SetImage(const wxString& path, const wxString& overlayPath,
+                                   const std::vector<int>& selection) {
+    if (m_Container == nullptr)
+        return;
+    m_Container->Reload(path, overlayPath, 0, selection);
+    m_FilePath = path;
+    m_OverlayPath = overlayPath;
+    m_OverlayTable.clear();
+    m_ImageVisible = true;
+    SetStartView(-1, -1);
+}
+
+void ParameterFrameImage::ReloadOverlays() {
+    if (m_Container == nullptr)
+        return;
+    m_Container->LoadOverlays(GetContainerOverlayPath());
+    m_OverlayTable.clear();
+    m_ImageVisible = true;
+    SetStartView(-1, -1);
+}
+
+wxString ParameterFrameImage::GetContainerOverlayPath() const {
+    return m_Container != nullptr ? m_Container->GetOverlayPath() : wxString();
+}
+
+bool ParameterFrameImage::EncodeEmbeddedImage(int image, std::string& text) const {
+    if (!m_EmbeddedImage || m_Container == nullptr || image < 0 || image >= m_Container->GetFrameCount())
+        return false;
+    const std::shared_ptr<ImageData> frame = m_Container->GetFrame(image);
+    const std::shared_ptr<NxImage> picture = frame != nullptr ? frame->GetImage() : nullptr;
+    wxImage converted;
+    if (picture == nullptr || !VantelGUIFramework::Utils::NxBufferToWxImage(converted, picture.get()) ||
+        !converted.IsOk())
+        return false;
+    return VantelGUIFramework::Utils::WxImageToBase64Jpeg(converted, text);
+}
+
+void ParameterFrameImage::OnDataChanged(int kind, int /*page*/, int value) {
+    void* first = reinterpret_cast<void*>(static_cast<intptr_t>(kind));
+    void* second = reinterpret_cast<void*>(static_cast<intptr_t>(value));
+    ForEachWatcher([first, second](IDelete& watcher) { watcher.OnSubjectNotify2(first, second); });
+}
 
 void ParameterFrameImage::SetDefaultLayerVisibility() {
     for (const char* name : {"Rulers", "Orientations", "Default"})
@@ -114,8 +303,8 @@ double ParameterFrameImage::GetZoom() const {
 
 void ParameterFrameImage::ApplyZoom(double zoom) {
     if (m_Container == nullptr) {
-        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone,
-                            TraceLog::LevelWarning)("%s", "SetZoom called on a ParamImage with an empty image");
+        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelWarning)(
+            "%s", "SetZoom called on a ParamImage with an empty image");
         return;
     }
     for (int i = 0; i < m_Container->GetSourceFrameCount(); ++i)
@@ -205,8 +394,8 @@ wxRect ParameterFrameImage::GetImageArea() const {
     return area;
 }
 
-void ParameterFrameImage::LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale,
-                                      int count) const {
+void ParameterFrameImage::LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback,
+                                      double scale, int count) const {
     if (count < 1 || m_Columns < 1)
         return;
     const wxRect area = GetImageArea();
@@ -268,7 +457,8 @@ bool ParameterFrameImage::ArrangeTrueSize() {
     largestHeight *= zoom;
 
     const wxRect area = GetImageArea();
-    const double fitting = largestWidth > 0.0 ? area.width / largestWidth : std::numeric_limits<double>::infinity();
+    const double fitting =
+        largestWidth > 0.0 ? area.width / largestWidth : std::numeric_limits<double>::infinity();
     int columns = static_cast<int>(std::min(fitting, static_cast<double>(count)));
     int rows = 1;
     double trialHeight = area.height;
@@ -344,7 +534,8 @@ wxString ParameterFrameImage::GetImageTypeWord() const {
 int ParameterFrameImage::GetPageCount() {
     if (m_Container == nullptr || m_Columns < 1 || m_Rows < 1)
         return 1;
-    return static_cast<int>(std::ceil(static_cast<double>(m_Container->GetFrameCount()) / (m_Columns * m_Rows)));
+    return static_cast<int>(
+        std::ceil(static_cast<double>(m_Container->GetFrameCount()) / (m_Columns * m_Rows)));
 }
 
 bool ParameterFrameImage::SetGrid(int columns, int rows) {
@@ -433,8 +624,8 @@ wxRealPoint ParameterFrameImage::StartViewOf(double zoom, int image, double star
         return wxRealPoint(0, 0);
     double x = 0, y = 0;
     if (startX == -1.0 && startY == -1.0) {
-        const wxRealPoint at =
-            PlaceInCell(wxRect(0, 0, m_CellWidth, m_CellHeight), size.x, size.y, m_HorizontalAlignment, m_VerticalAlignment);
+        const wxRealPoint at = PlaceInCell(wxRect(0, 0, m_CellWidth, m_CellHeight), size.x, size.y,
+                                           m_HorizontalAlignment, m_VerticalAlignment);
         x = at.x;
         y = at.y;
     } else {
@@ -550,6 +741,224 @@ void ParameterFrameImage::ResetState() {
 int ParameterFrameImage::GetTimeStamp() const {
     const int own = ParameterFrame::GetTimeStamp();
     return m_Container != nullptr ? std::max(own, m_Container->GetTimeStamp()) : own;
+}
+
+namespace {
+
+// One footer cell needs 13 wide and 10 high; a new band is 10 high and needs a frame of 25.
+constexpr int FooterCellWidth = 13;
+constexpr int FooterCellHeight = 10;
+constexpr int FooterBandHeight = 10;
+constexpr int FooterMinFrameHeight = 25;
+
+int FooterCapacity(const wxRect& band) {
+    return std::max(1, band.width / FooterCellWidth) * std::max(1, band.height / FooterCellHeight);
+}
+
+// Takes the child from its parent's children and deletes it.
+void RemoveChild(ParameterFrame* parent, ParameterFrame* child) {
+    parent->Unlink(child);
+    delete child;
+}
+
+} // namespace
+
+wxColour ContrastColour(const wxColour& colour) {
+    return colour.Red() + colour.Green() + colour.Blue() > 389 ? *wxBLACK : *wxWHITE;
+}
+
+wxSize ParameterFrameImage::GetMaxGrid() const {
+    const wxRect area = GetImageArea();
+    return wxSize(area.height / 15, area.width / 15);
+}
+
+wxRealPoint ParameterFrameImage::GetVisibleFraction(int image) const {
+    const wxRealPoint size = ImageSizeAt(GetZoom(), image);
+    const double fx = size.x > 0.0 ? std::min(1.0, m_CellWidth / size.x) : 1.0;
+    const double fy = size.y > 0.0 ? std::min(1.0, m_CellHeight / size.y) : 1.0;
+    return wxRealPoint(fx, fy);
+}
+
+void ParameterFrameImage::SetRect(const wxRect& rect) {
+    if (m_Children.size() == 1 && m_Children.front() != nullptr) {
+        ParameterFrame* band = m_Children.front();
+        wxRect own = band->GetRect();
+        const bool atBottom = own.y >= m_Rect.height - own.height;
+        own.width = rect.width;
+        if (atBottom)
+            own.y = rect.height - own.height;
+        band->SetRectFields(own.x, own.y, own.width, own.height);
+        ArrangeFooterItems();
+    }
+    SetRectFields(rect.x, rect.y, rect.width, rect.height);
+    SetStartView(-1, -1);
+}
+
+ParameterFrame* ParameterFrameImage::GetFooterBand() const {
+    ParameterFrame* band = nullptr;
+    ParamWalker walker(true, -1);
+    walker.SetFrameCallback(
+        [&band](const ParameterFrame* frame) { band = const_cast<ParameterFrame*>(frame); });
+    // The walk starts at the frame itself, which is an image frame and so never a band.
+    const_cast<ParameterFrameImage*>(this)->Accept(walker);
+    return band;
+}
+
+bool ParameterFrameImage::GetFooterLabels(std::map<wxString, int>& labels) const {
+    static const struct {
+        const char* label;
+        int type;
+    } table[] = {{"Comment", TextNone},
+                 {"Patient name", TextPatientName},
+                 {"Exam date", TextExamDate},
+                 {"kV", TextKV},
+                 {"ms", TextMs},
+                 {"mA", TextMA},
+                 {"Img pix", TextImagePixSize},
+                 {"Pix space", TextPixelSize},
+                 {"doseInfo", TextDoseInformation},
+                 {"Patient birthdate", TextPatientBirthDate},
+                 {"Doctor name", TextDoctorName},
+                 {"Institution name", TextInstitutionName},
+                 {"Interslice distance", TextInterSliceDistance},
+                 {"Slicethickness", TextSliceThickness},
+                 {"Zoom %", TextImageZoom},
+                 {"Page number", TextPageNumber}};
+    for (const auto& entry : table)
+        labels.emplace(wxGetTranslation(wxString::FromUTF8(entry.label)), entry.type);
+    const ParameterFrame* band = GetFooterBand();
+    if (band == nullptr)
+        return false;
+    for (const ParameterFrame* child : band->GetChildren())
+        if (const auto* text = dynamic_cast<const ParameterFrameText*>(child))
+            for (const auto& entry : labels)
+                if (entry.second == text->GetTextType())
+                    return true;
+    return false;
+}
+
+ParameterFrameText* ParameterFrameImage::FindFooterItem(int textType) const {
+    const ParameterFrame* band = GetFooterBand();
+    if (band == nullptr)
+        return nullptr;
+    for (ParameterFrame* child : band->GetChildren())
+        if (auto* text = dynamic_cast<ParameterFrameText*>(child))
+            if (text->GetTextType() == textType)
+                return text;
+    return nullptr;
+}
+
+bool ParameterFrameImage::ToggleFooterItem(int textType) {
+    const bool present = HasFooterItem(textType);
+    ParameterFrame* band = GetFooterBand();
+    if (band == nullptr) {
+        if (m_Rect.height < FooterMinFrameHeight)
+            return false;
+        band = new ParameterFrame(this);
+        band->SetBackgroundColour(m_BackgroundColour);
+        band->SetRectFields(0, m_Rect.height - FooterBandHeight, m_Rect.width, FooterBandHeight);
+        AppendChild(band);
+        PostChildAdded(this, band);
+    }
+    const bool result = AutoArrangeFooter(present, FindFooterItem(textType), textType);
+    if (band->GetChildren().empty())
+        RemoveChild(this, band);
+    SetZoom(m_ScaleMode, GetZoom(), 0, 0);
+    StackTextChildren();
+    const wxRealPoint size = ImageSizeAt(GetZoom(), 0);
+    SetStartView(size.x, size.y);
+    return result;
+}
+
+bool ParameterFrameImage::AutoArrangeFooter(bool present, ParameterFrameText* item, int textType) {
+    ParameterFrame* band = GetFooterBand();
+    if (band == nullptr)
+        return false;
+    const int wanted = static_cast<int>(band->GetChildren().size()) + (present ? -1 : 1);
+    if (FooterCapacity(band->GetRect()) < wanted)
+        return false;
+    if (present) {
+        if (item == nullptr)
+            return false;
+        RemoveChild(band, item);
+        return ArrangeFooterItems();
+    }
+    if (item != nullptr)
+        return false;
+    wxColour background = band->GetBackgroundColour();
+    wxColour textColour = ContrastColour(background);
+    if (!band->GetChildren().empty())
+        if (const auto* first = dynamic_cast<const ParameterFrameText*>(band->GetChildren().front())) {
+            textColour = first->GetTextColour();
+            background = first->GetBackgroundColour();
+        }
+    // No pool: the item's value comes from the images' information when the frame is drawn.
+    auto* added = new ParameterFrameText(nullptr, static_cast<DataObjectPool*>(nullptr), band);
+    added->SetTextType(textType);
+    if (textType != TextNone)
+        added->SetModeEditable(false);
+    added->SetBackgroundColour(background);
+    added->SetTextColour(textColour);
+    added->SetRectFields(5, 5, 150, 10);
+    if (band->GetState() != StateNotEdited)
+        added->SetState(band->GetState());
+    band->AppendChild(added);
+    PostChildAdded(band, added);
+    return ArrangeFooterItems();
+}
+
+bool ParameterFrameImage::ArrangeFooterItems() {
+    ParameterFrame* band = GetFooterBand();
+    if (band == nullptr)
+        return false;
+    const int count = static_cast<int>(band->GetChildren().size());
+    const wxRect rect = band->GetRect();
+    const int maxColumns = std::max(1, rect.width / FooterCellWidth);
+    const int maxRows = std::max(1, rect.height / FooterCellHeight);
+    int columns = 1, rows = 0;
+    do {
+        ++rows;
+        while (columns * rows < count && columns <= maxColumns)
+            ++columns;
+    } while (columns * rows < count && rows <= maxRows);
+    if (columns * rows < count)
+        return false;
+    const int cellWidth = static_cast<int>(static_cast<double>(rect.width) / columns);
+    const int cellHeight = static_cast<int>(static_cast<double>(rect.height) / rows);
+    int k = 0;
+    for (ParameterFrame* child : std::vector<ParameterFrame*>(band->GetChildren())) {
+        if (dynamic_cast<ParameterFrameText*>(child) != nullptr) {
+            child->SetRectFields((k % columns) * cellWidth, (k / columns) * cellHeight, cellWidth,
+                                 cellHeight);
+            PostChanged(child, child);
+            child->Touch();
+        }
+        ++k;
+    }
+    return true;
+}
+
+void ParameterFrameImage::StackTextChildren() {
+    std::map<int, ParameterFrame*> byTop;
+    for (ParameterFrame* child : m_Children)
+        if (dynamic_cast<ParameterFrameText*>(child) != nullptr)
+            IndexFrameByTop(child, byTop);
+    const ParameterFrame* band = GetFooterBand();
+    int bottom = band != nullptr ? band->GetRect().y : m_Rect.height;
+    for (auto it = byTop.rbegin(); it != byTop.rend(); ++it) {
+        const int height = it->second->GetRect().height;
+        bottom -= height;
+        it->second->SetRectFields(0, bottom, m_Rect.width, height);
+    }
+}
+
+void ParameterFrameImage::DeleteTextChildren() {
+    std::vector<ParameterFrame*> texts;
+    for (ParameterFrame* child : m_Children)
+        if (dynamic_cast<ParameterFrameText*>(child) != nullptr)
+            texts.push_back(child);
+    for (ParameterFrame* text : texts)
+        RemoveChild(this, text);
 }
 
 } // namespace FcLib

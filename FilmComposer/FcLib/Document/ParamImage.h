@@ -10,11 +10,14 @@
 
 #include <wx/string.h>
 
+#include "FcLib/Data/DataObserver.h"
 #include "FcLib/Document/ParameterFrame.h"
 
 namespace FcLib {
 
+class DataObjectPool;
 class ImageContainer;
+class ParameterFrameText;
 
 // Visibility of overlay layer groups by name ("Rulers", "Orientations", "Default" and any other);
 // "Default" stands for every name that is not listed.
@@ -61,17 +64,27 @@ wxRealPoint PlaceInCell(const wxRect& cell, double width, double height, int hor
 // inside it and one larger always covers it.
 void ClampViewOrigin(double cellWidth, double cellHeight, double width, double height, double& x, double& y);
 
+// Stock black on a light colour (red + green + blue above 389), else stock white.
+wxColour ContrastColour(const wxColour& colour);
+
 // The image frame of a print page: it shows the images of one image container in a grid of cells,
-// decides which overlay layers each image shows, and offers its zoom levels. So far the operations on
-// the overlay tables, the grid and the zoom levels; the frame's template, relayout, footer and drawing
-// come with the page document. Lives on the GUI thread.
-class ParameterFrameImage : public ParameterFrame {
+// decides which overlay layers each image shows, and offers its zoom levels. Read from its template
+// element or made by a page; the data changes of its images are passed to its watchers. Lives on the
+// GUI thread.
+class ParameterFrameImage : public ParameterFrame, public DataObserver {
 public:
     // Horizontal alignment codes: 0 centred, 1 left, 2 right, 5 spread (the gaps before and between
     // the cells); vertical: 0 centred, 3 top, 4 bottom, 5 spread.
     enum Alignment { Center = 0, Left = 1, Right = 2, Top = 3, Bottom = 4, AutoFit = 5 };
 
     explicit ParameterFrameImage(DeleterOwner<ParameterFrame>* parent = nullptr);
+    // A frame of a page at that place, showing the pool's images in turn, placed by the alignments.
+    ParameterFrameImage(const wxPoint& position, const wxSize& size, const wxSize& pageSize,
+                        DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent, int scaleMode);
+    // A frame read from its template element; without an image of its own it asks the pool for one
+    // of its image type, of one frame or of several by the request.
+    ParameterFrameImage(const TiXmlElement* node, DataObjectPool* pool, DeleterOwner<ParameterFrame>* parent,
+                        const wxSize& parentSize, bool multiFrameRequest);
     ~ParameterFrameImage() override;
 
     void Accept(ParamProcessor& processor) override;
@@ -85,6 +98,25 @@ public:
     LayerVisibility GetLayerVisibility() const { return m_LayerVisibility; }
     OverlayTable& GetOverlayTable() { return m_OverlayTable; }
     CellOverlays& GetCellOverlays() { return m_CellOverlays; }
+
+    // Reads the frame's attributes and its "ImageProp": grid, selection, scale, alignments, file and
+    // overlay paths (a missing file cut to its name), image type, and the image held in the template
+    // or loaded through the pool. False for a null node or one without "ImageProp".
+    virtual bool ReadImageProp(const TiXmlElement* node, DataObjectPool* pool);
+    // The container loads another file (the selected images first) and the images are placed again.
+    void SetImage(const wxString& path, const wxString& overlayPath, const std::vector<int>& selection);
+    // The container reads its overlay file again.
+    void ReloadOverlays();
+    // The held image as Base64 text of a JPEG file; false unless the frame holds its image and has it.
+    bool EncodeEmbeddedImage(int image, std::string& text) const;
+    const wxString& GetFilePath() const { return m_FilePath; }
+    void SetFilePath(const wxString& path) { m_FilePath = path; }
+    const wxString& GetOverlayPath() const { return m_OverlayPath; }
+    void SetOverlayPath(const wxString& path) { m_OverlayPath = path; }
+    wxString GetContainerOverlayPath() const;
+    bool GetMultiFrameRequest() const { return m_MultiFrameRequest; }
+    // A data change of the images, passed to the watchers.
+    void OnDataChanged(int kind, int page, int value) override;
 
     std::shared_ptr<ImageContainer> GetImageContainer() const { return m_Container; }
     // Takes the container showing the selected images in that order (all for an empty selection);
@@ -111,7 +143,8 @@ public:
     wxRect GetImageArea() const;
     // Calls the callback with the cell of each of `count` images (their rectangles inside the image
     // area, by the grid and the alignments, scaled by `scale`) and the image's index.
-    void LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale, int count) const;
+    void LayoutCells(const std::function<void(const wxRect& cell, int index)>& callback, double scale,
+                     int count) const;
     // Lays the images out at their true size (physical size times the zoom): as many columns as fit
     // the width, rows as needed; true when the rows had to be cut to fit the height.
     bool ArrangeTrueSize();
@@ -176,6 +209,38 @@ public:
     // The later of the frame's own stamp and its images'.
     int GetTimeStamp() const override;
 
+    // The frame's image is held in its template (a logo) rather than in a file of the patient.
+    bool IsEmbeddedImage() const { return m_EmbeddedImage; }
+    void SetEmbeddedImage(bool embedded) { m_EmbeddedImage = embedded; }
+
+    // The largest grid the image area holds in cells of 15: (rows, columns).
+    wxSize GetMaxGrid() const;
+    // The part of the image the cell shows at the current zoom, each at most 1.
+    wxRealPoint GetVisibleFraction(int image) const;
+    // A lone child (the footer band) follows the new width and stays at the bottom, then the frame
+    // takes the rectangle and places its images afresh.
+    void SetRect(const wxRect& rect) override;
+
+    // The footer band: the last plain frame of the subtree, children before parents; null without.
+    ParameterFrame* GetFooterBand() const;
+    // Fills the label-to-text-type table of the footer items; true when the band holds an item of one
+    // of its types.
+    bool GetFooterLabels(std::map<wxString, int>& labels) const;
+    ParameterFrameText* FindFooterItem(int textType) const;
+    bool HasFooterItem(int textType) const { return FindFooterItem(textType) != nullptr; }
+    // Adds the item of that type, or removes it when present; the band is made on demand (not in a
+    // frame lower than 25) and goes with its last item. False when refused, nothing changed.
+    bool ToggleFooterItem(int textType);
+    // Adds or removes one item and arranges the band; false when the band lacks the room, the item to
+    // remove is missing or the one to add is there.
+    bool AutoArrangeFooter(bool present, ParameterFrameText* item, int textType);
+    // Fills the band's grid row by row, one row preferred; false when its cells cannot hold the items.
+    bool ArrangeFooterItems();
+    // The frame's own text children stacked upward from the band, full width, in their vertical order.
+    void StackTextChildren();
+    // Removes and deletes the frame's own text children.
+    void DeleteTextChildren();
+
 private:
     void LayoutFitGrid(int count);
     wxRealPoint StartViewOf(double zoom, int image, double startX, double startY) const;
@@ -188,6 +253,10 @@ private:
     int m_VerticalAlignment = Center;
     int m_HorizontalAlignment = Center;
     bool m_ImageVisible = true;
+    bool m_EmbeddedImage = false;
+    bool m_MultiFrameRequest = false;
+    wxString m_FilePath;
+    wxString m_OverlayPath;
     std::shared_ptr<ImageContainer> m_Container;
     int m_CellWidth = 0;
     int m_CellHeight = 0;

@@ -16,6 +16,7 @@
 #include "FcLib/Data/wxColourFC.h"
 #include "FcLib/Document/IDelete.h"
 #include "FcLib/Document/IParameters.h"
+#include "FcLib/Document/ParamRoot.h"
 
 namespace FcLib {
 
@@ -143,6 +144,7 @@ ParameterFrameText::ParameterFrameText(const TiXmlElement* node, DataObjectPool*
                                        DeleterOwner<ParameterFrame>* parent)
     : ParameterFrame(parent) {
     InitFromTemplate(node, pool);
+    ReadChildFrames(node, this, pool);
     if (pool != nullptr)
         SetValueFromInfo(pool->GetDefaultInfo());
 }

@@ -12,10 +12,6 @@ namespace FcLib {
 
 namespace {
 
-bool SameText(const char* a, const char* b) {
-    return wxString::FromUTF8(a).IsSameAs(wxString::FromUTF8(b), false);
-}
-
 // The toolkit's rectangle overlap, with inclusive right and bottom edges.
 bool Overlap(const wxRect& a, const wxRect& b) {
     return a.Intersects(b) && a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0;
@@ -23,12 +19,17 @@ bool Overlap(const wxRect& a, const wxRect& b) {
 
 } // namespace
 
+bool SameWordIgnoringCase(const char* a, const char* b) {
+    return a != nullptr && b != nullptr && wxString::FromUTF8(a).IsSameAs(wxString::FromUTF8(b), false);
+}
+
 ParameterFrame::ParameterFrame(DeleterOwner<ParameterFrame>* parent) : m_Parent(parent) {
     TakeParentLinks();
     ParameterFrame::ResetDefaults();
 }
 
-ParameterFrame::ParameterFrame(DeleterOwner<ParameterFrame>* parent, const wxSize&) : ParameterFrame(parent) {}
+ParameterFrame::ParameterFrame(DeleterOwner<ParameterFrame>* parent, const wxSize&)
+    : ParameterFrame(parent) {}
 
 ParameterFrame::~ParameterFrame() {
     SetParent(nullptr);
@@ -185,24 +186,25 @@ bool ParameterFrame::ReadFrameAttributes(const TiXmlElement* node, const wxSize&
     for (const TiXmlAttribute* a = node->FirstAttribute(); a != nullptr; a = a->Next()) {
         const char* name = a->Name();
         const char* value = a->Value();
-        if (SameText(name, "index")) {
+        if (SameWordIgnoringCase(name, "index")) {
             m_Index = std::atoi(value);
-        } else if (SameText(name, "x")) {
+        } else if (SameWordIgnoringCase(name, "x")) {
             x = std::atoi(value);
             hasX = true;
-        } else if (SameText(name, "alignment")) {
-            top = SameText(value, "top");
-        } else if (SameText(name, "y")) {
+        } else if (SameWordIgnoringCase(name, "alignment")) {
+            top = SameWordIgnoringCase(value, "top");
+        } else if (SameWordIgnoringCase(name, "y")) {
             y = std::atoi(value);
             hasY = true;
-        } else if (SameText(name, "w") || SameText(name, "Dx")) {
+        } else if (SameWordIgnoringCase(name, "w") || SameWordIgnoringCase(name, "Dx")) {
             w = std::atoi(value);
             hasW = true;
-        } else if (SameText(name, "h") || SameText(name, "Dy")) {
+        } else if (SameWordIgnoringCase(name, "h") || SameWordIgnoringCase(name, "Dy")) {
             h = std::atoi(value);
-        } else if (SameText(name, "modeEditable")) {
-            m_ModeEditable = !SameText(value, "false");
-        } else if (SameText(name, "backgroundColour") || SameText(name, "xBackgroundColor")) {
+        } else if (SameWordIgnoringCase(name, "modeEditable")) {
+            m_ModeEditable = !SameWordIgnoringCase(value, "false");
+        } else if (SameWordIgnoringCase(name, "backgroundColour") ||
+                   SameWordIgnoringCase(name, "xBackgroundColor")) {
             wxColourFC colour;
             colour = m_BackgroundColour;
             colour.FromString(value);

@@ -83,6 +83,9 @@ private:
     void TakeParentLinks();
 };
 
+// Template names and words compared without regard to case; false when either is null.
+bool SameWordIgnoringCase(const char* a, const char* b);
+
 // "#" and the colour's alpha, red, green and blue as two upper-case hexadecimal digits each.
 std::string ColourText(const wxColour& colour);
 
