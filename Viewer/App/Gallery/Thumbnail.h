@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/string.h>
 
@@ -50,6 +51,11 @@ public:
     DicomInfo GetDicomInfo() const;
     void SetOverlays(const std::map<std::string, std::string>& overlays);
     std::map<std::string, std::string> GetOverlays() const;
+
+    // Frame `index` as a new bitmap, mirrored to the view orientation flags and, when asked, with its
+    // overlays drawn. False, holder untouched, without that frame. GUI thread (it makes a bitmap).
+    bool GetFrameBitmap(std::shared_ptr<wxBitmap>& holder, int index, bool showOverlays, bool frontToBack,
+                        bool headToFeet, bool leftToRight, bool buccalToLingual) const;
 
 private:
     mutable std::recursive_mutex m_Lock;
