@@ -1,5 +1,7 @@
 #include "App/Gallery/LoaderEvent.h"
 
+#include <mutex>
+
 namespace Gallery::Core {
 
 wxDEFINE_EVENT(EVT_LOADER_STARTED, wxEvent);
@@ -16,7 +18,10 @@ LoaderNotificationHandler::~LoaderNotificationHandler() {
 
 void LoaderNotificationHandler::Post(const LoaderEvent& event) {
     // The toolkit's pending calls of one handler run in the order they were queued, on the GUI thread;
-    // the handler's destruction drops those not yet run.
+    // the handler's destruction drops those not yet run. The loading threads queue one at a time: the
+    // toolkit makes some of its queueing state on first use without a lock of its own.
+    static std::mutex posting;
+    std::lock_guard<std::mutex> guard(posting);
     CallAfter([this, event]() { Dispatch(event); });
 }
 
