@@ -38,6 +38,8 @@ public:
     void GetOrientationFlags(bool& frontToBack, bool& headToFeet, bool& leftToRight, bool& buccalToLingual) const;
     void SetDefaultBitmap(const wxBitmap& bitmap);
 
+    // A drop target on the rows that queues dropped files (true), or none.
+    virtual void SetDropEnabled(bool enable) = 0;
     virtual void EnableDeletion(bool enable);
     virtual int ShowMessage(const wxString& message, const wxString& caption, long style);
     virtual bool ClearList() = 0;

@@ -1,6 +1,7 @@
 #include "App/Gallery/ListPanelGallery.h"
 
 #include "App/Gallery/Controller.h"
+#include "App/Gallery/DnDFile.h"
 #include "App/Gallery/wxGalleryEvent.h"
 
 #include "Windows/PanelList.h"
@@ -49,6 +50,7 @@ ListPanelGallery::ListPanelGallery(const wxSize& thumbnailSize, wxWindow* parent
     sizer->Add(m_List, 1, wxEXPAND | wxALL, 0);
     SetSizer(sizer);
     m_List->Bind(wxEVT_MOUSEWHEEL, &ListPanelGallery::OnMouseWheel, this);
+    m_List->Bind(wxEVT_MOTION, &ListPanelGallery::OnMouseMotion, this);
     m_List->Bind(wxEVT_LIST_ITEM_SELECTED, &ListPanelGallery::OnListItemSelected, this);
     m_List->Bind(wxEVT_LIST_ITEM_DESELECTED, &ListPanelGallery::OnListItemDeselected, this);
     m_List->Bind(wxEVT_LIST_ITEM_ACTIVATED, &ListPanelGallery::OnListItemActivated, this);
@@ -56,6 +58,7 @@ ListPanelGallery::ListPanelGallery(const wxSize& thumbnailSize, wxWindow* parent
 
 ListPanelGallery::~ListPanelGallery() {
     m_List->Unbind(wxEVT_MOUSEWHEEL, &ListPanelGallery::OnMouseWheel, this);
+    m_List->Unbind(wxEVT_MOTION, &ListPanelGallery::OnMouseMotion, this);
     m_List->Unbind(wxEVT_LIST_ITEM_SELECTED, &ListPanelGallery::OnListItemSelected, this);
     m_List->Unbind(wxEVT_LIST_ITEM_DESELECTED, &ListPanelGallery::OnListItemDeselected, this);
     m_List->Unbind(wxEVT_LIST_ITEM_ACTIVATED, &ListPanelGallery::OnListItemActivated, this);
@@ -138,6 +141,35 @@ void ListPanelGallery::OnMouseWheel(wxMouseEvent& event) {
     if (row != -1 && StepFrame(row, event.GetWheelRotation() / delta))
         return;
     event.Skip();
+}
+
+void ListPanelGallery::SetDropEnabled(bool enable) {
+    if (m_List != nullptr)
+        m_List->SetDropTarget(enable ? new DnDFile(m_Controller.get()) : nullptr);
+}
+
+void ListPanelGallery::OnMouseMotion(wxMouseEvent& event) {
+    event.Skip();
+    if (!event.LeftIsDown() || m_List == nullptr)
+        return;
+    const int row = FindItemUnderMouse();
+    if (row == -1)
+        return;
+    SendGalleryEvent(wxEVT_GALLERY_BEGIN_DRAG, row);
+    StartDrag();
+    SendGalleryEvent(wxEVT_GALLERY_END_DRAG, row);
+}
+
+void ListPanelGallery::StartDrag() {
+    if (GetSelectedCount() <= 0)
+        return;
+    std::vector<int> selected;
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (IsSelected(i))
+            selected.push_back(i);
+    DragFiles files(*m_Controller, selected);
+    wxDropSource source(files.GetDataObject(), this);
+    source.DoDragDrop(wxDrag_CopyOnly);
 }
 
 void ListPanelGallery::OnListItemSelected(wxListEvent& event) {

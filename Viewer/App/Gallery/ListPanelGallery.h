@@ -43,6 +43,9 @@ public:
     bool IsSelected(int index) override;
     int GetSelectedCount() override;
     bool SetBackgroundColour(const wxColour& colour) override;
+    void SetDropEnabled(bool enable) override;
+    // Drags the selected files (with their overlay files) out; returns when the drag is over.
+    void StartDrag();
 
     VantelGUIFramework::Advanced::PanelList* GetList() const { return m_List; }
     // The row's frame stepped by `steps`; false (nothing changed) past either end or on one frame.
@@ -50,6 +53,7 @@ public:
 
 private:
     void OnMouseWheel(wxMouseEvent& event);
+    void OnMouseMotion(wxMouseEvent& event);
     void OnListItemSelected(wxListEvent& event);
     void OnListItemDeselected(wxListEvent& event);
     void OnListItemActivated(wxListEvent& event);
