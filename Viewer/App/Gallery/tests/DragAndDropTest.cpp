@@ -5,7 +5,6 @@
 #include "App/Gallery/DnDFile.h"
 #include "App/Gallery/FilenamesQueue.h"
 
-#include "DicomFile/VantelFileDataAdapter.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 
@@ -29,17 +28,8 @@ std::string SideFile(const std::string& reference) {
            "\"><overlay uid=\"1.0\"><a/></overlay></overlays></velooverlays>\n";
 }
 
-class GalleryDragAndDrop : public OrvaneTest::DicomDumpTest {
+class GalleryDragAndDrop : public GalleryTest::GalleryFileTest {
 protected:
-    static void SetUpTestSuite() {
-        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
-        wxInitAllImageHandlers();
-    }
-    void SetUp() override {
-        OrvaneTest::DicomDumpTest::SetUp();
-        if (!g_GuiAvailable)
-            GTEST_SKIP() << "no X display";
-    }
     wxArrayString Names(const std::vector<std::string>& paths) {
         wxArrayString names;
         for (const std::string& p : paths)

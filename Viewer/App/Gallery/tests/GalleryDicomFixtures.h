@@ -1,6 +1,12 @@
 #pragma once
 
 #include "DicomDump.h"
+#include "DicomFixtures.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
 
 #include <cstdio>
 #include <string>
@@ -27,15 +33,7 @@ inline std::string Header(const std::string& sopClass, const std::string& instan
 }
 
 inline std::string Pixels(int frames) {
-    std::string words;
-    char word[8];
-    for (int i = 0; i < frames * 4; ++i) {
-        std::snprintf(word, sizeof word, "%04x", 100 * (i + 1));
-        words += (i == 0 ? "" : "\\") + std::string(word);
-    }
-    return "(0028,0002) US 1\n(0028,0004) CS [MONOCHROME2]\n(0028,0010) US 2\n(0028,0011) US 2\n"
-           "(0028,0100) US 16\n(0028,0101) US 12\n(0028,0102) US 11\n(0028,0103) US 0\n(7fe0,0010) OW " +
-           words + "\n";
+    return ImagesTest::PixelLines(frames);
 }
 
 // Image Type ORIGINAL\PRIMARY\AXIAL\<fourth>\<view>; pixel spacing 0.25 (rows) \ 0.5 (columns).
@@ -73,5 +71,19 @@ inline std::string XRay3DDump(int frames, int oriented, const std::string& side,
            std::to_string(frames) + "]\n" + Sequence("(5200,9229)", Item(shared)) +
            Sequence("(5200,9230)", perFrame) + more + Pixels(frames);
 }
+
+// A test of files of its own on the toolkit: the own DICOM reader registered, the image handlers in.
+class GalleryFileTest : public OrvaneTest::DicomDumpTest {
+protected:
+    static void SetUpTestSuite() {
+        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+        wxInitAllImageHandlers();
+    }
+    void SetUp() override {
+        OrvaneTest::DicomDumpTest::SetUp();
+        if (!g_GuiAvailable)
+            GTEST_SKIP() << "no X display";
+    }
+};
 
 } // namespace GalleryTest

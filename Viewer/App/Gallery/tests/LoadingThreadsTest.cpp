@@ -4,7 +4,6 @@
 #include "App/Gallery/LoaderEvent.h"
 #include "App/Gallery/ThreadsManager.h"
 
-#include "DicomFile/VantelFileDataAdapter.h"
 #include "GuiTest.h"
 #include "ScopedTempDir.h"
 
@@ -103,17 +102,8 @@ public:
     int m_Finished = 0;
 };
 
-class LoadingThreads : public OrvaneTest::DicomDumpTest {
+class LoadingThreads : public GalleryTest::GalleryFileTest {
 protected:
-    static void SetUpTestSuite() {
-        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
-        wxInitAllImageHandlers();
-    }
-    void SetUp() override {
-        OrvaneTest::DicomDumpTest::SetUp();
-        if (!g_GuiAvailable)
-            GTEST_SKIP() << "no X display";
-    }
     void TearDown() override {
         StopThreads();
         UnregisterHandler();
