@@ -39,6 +39,7 @@ default_targets=(
   VeloPatientLoadingTests
   FcStampTests
   FcFrameLoadingTests
+  VeloGalleryThreadTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 

@@ -49,14 +49,19 @@ void DrawPass(wxMemoryDC& dc, const DrawingInfos& settings, const LayerSet& laye
 bool BurnOverlayIntoBitmap(wxBitmap& bitmap, const std::string& overlayXml, const int& mirrorMode) {
     if (!bitmap.IsOk())
         return false;
-    TiXmlDocument document;
-    if (!ParseOverlay(overlayXml, document))
-        return false;
-
     // No override colour, both element groups, the line scale unset: objects keep their own colours
     // and sizes.
     DrawingInfos settings(1.0f, 1.0f, bitmap.GetWidth(), bitmap.GetHeight(), 1.0f, 1.0f, 96, 96, mirrorMode, nullptr, 3,
                           -1.0f, 0, 0, true);
+    return BurnOverlayIntoBitmap(bitmap, overlayXml, settings, 1.0);
+}
+
+bool BurnOverlayIntoBitmap(wxBitmap& bitmap, const std::string& overlayXml, DrawingInfos settings, double userScale) {
+    if (!bitmap.IsOk())
+        return false;
+    TiXmlDocument document;
+    if (!ParseOverlay(overlayXml, document))
+        return false;
     const OverlayLayers overlay(document.RootElement(), false);
     std::map<int, std::string> names;
     std::set<int> keys;
@@ -65,7 +70,7 @@ bool BurnOverlayIntoBitmap(wxBitmap& bitmap, const std::string& overlayXml, cons
             keys.insert(entry.first);
 
     wxMemoryDC dc(bitmap);
-    dc.SetUserScale(1.0, 1.0);
+    dc.SetUserScale(userScale, userScale);
     DrawPass(dc, settings, overlay.GetLayers(1, keys), "annotation");
     // Decorations such as the orientation labels read the same whatever the image's mirroring.
     settings.SetAxisOrientation(2);
