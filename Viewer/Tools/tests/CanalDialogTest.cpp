@@ -8,6 +8,7 @@
 #include "Controls/BlackComboBox.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "SkinTest.h"
 #include "ViewerTestSupport.h"
 
@@ -20,11 +21,6 @@ using OrvaneTest::PumpEventsUntil;
 using Velo::CanalDialog;
 
 namespace {
-
-wxPoint CentreOf(const wxWindow& window) {
-    const wxRect rect = window.GetScreenRect();
-    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-}
 
 class CanalDialogTest : public ViewerTest::ViewerInstallation {
 protected:
@@ -83,7 +79,7 @@ TEST_F(CanalDialogTest, TheLastPickedEntryIsTheDiameter) {
     wxUIActionSimulator input;
     auto* combo = dialog->GetDiameterCombo();
     for (int step = 0; step < 2; ++step) {
-        input.MouseMove(CentreOf(*combo));
+        input.MouseMove(ToolsTest::CentreOf(*combo));
         PumpEvents(80);
         input.MouseClick();
         ASSERT_TRUE(PumpEventsUntil([combo] { return combo->IsPopupShown(); }));

@@ -11,6 +11,7 @@
 #include "Controls/TextCtrl.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "SkinTest.h"
 #include "ViewerTestSupport.h"
 
@@ -24,11 +25,6 @@ using OrvaneTest::PumpEventsUntil;
 using Velo::NoteDialog;
 
 namespace {
-
-wxPoint CentreOf(const wxWindow& window) {
-    const wxRect rect = window.GetScreenRect();
-    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-}
 
 class NoteDialogTest : public testing::Test {
 protected:
@@ -107,7 +103,7 @@ TEST_F(NoteDialogTest, TheCharacterPastTheLimitShowsTheLimitMessageAloneUntilThe
     PumpEvents(200);
     VantelGUIFramework::Basics::TextCtrl* text = m_Dialog->GetCaptionText();
     wxUIActionSimulator input;
-    input.MouseMove(CentreOf(*text));
+    input.MouseMove(ToolsTest::CentreOf(*text));
     PumpEvents(80);
     input.MouseClick();
     PumpEvents(100);

@@ -24,6 +24,7 @@
 #include "Windows/PanelList.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "SkinTest.h"
 #include "ViewerTestSupport.h"
 
@@ -40,11 +41,6 @@ using OrvaneTest::PumpEvents;
 using OrvaneTest::PumpEventsUntil;
 
 namespace {
-
-wxPoint CentreOf(const wxWindow& window) {
-    const wxRect rect = window.GetScreenRect();
-    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-}
 
 class Recorder : public VeloNotificationHandlerDefault {
 public:
@@ -109,19 +105,8 @@ protected:
         m_List->AddItem(row);
         return row;
     }
-    void ShowFrame() {
-        m_Frame->Layout();
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(300);
-    }
-    void ClickOn(wxWindow* window) {
-        ASSERT_NE(window, nullptr);
-        m_Input.MouseMove(CentreOf(*window));
-        PumpEvents(80);
-        m_Input.MouseClick();
-        PumpEvents(200);
-    }
+    void ShowFrame() { ASSERT_TRUE(ToolsTest::ShowOnScreen(m_Frame, 300)); }
+    void ClickOn(wxWindow* window) { ToolsTest::ClickOn(m_Input, window); }
     VeloGraphicalObject m_Tab;
     VeloNotificationHandlerDefault m_Panel;
     Recorder m_Recorder;

@@ -13,6 +13,7 @@
 #include "Windows/PanelList.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "SkinTest.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,6 @@ using OrvaneTest::PumpEventsUntil;
 using VeloDesign::ObjectsList;
 
 namespace {
-
-wxPoint CentreOf(const wxWindow& window) {
-    const wxRect rect = window.GetScreenRect();
-    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-}
 
 // The visibility and deletion notifications with their identity, type and visibility.
 class Recorder : public VeloNotificationHandlerDefault {
@@ -84,19 +80,8 @@ protected:
         m_Frame->GetSizer()->Add(list, 1, wxEXPAND);
         return list;
     }
-    void ShowFrame() {
-        m_Frame->Layout();
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(200);
-    }
-    void ClickOn(wxWindow* window) {
-        ASSERT_NE(window, nullptr);
-        m_Input.MouseMove(CentreOf(*window));
-        PumpEvents(80);
-        m_Input.MouseClick();
-        PumpEvents(200);
-    }
+    void ShowFrame() { ASSERT_TRUE(ToolsTest::ShowOnScreen(m_Frame, 200)); }
+    void ClickOn(wxWindow* window) { ToolsTest::ClickOn(m_Input, window); }
     VeloGraphicalObject m_Tab;
     VeloNotificationHandlerDefault m_Panel;
     Recorder m_Recorder;

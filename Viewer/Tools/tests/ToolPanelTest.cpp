@@ -7,6 +7,7 @@
 #include "Controls/ToggleButton.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "SkinTest.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,6 @@ using OrvaneTest::PumpEventsUntil;
 using VeloDesign::ToolBase;
 
 namespace {
-
-wxPoint CentreOf(const wxWindow& window) {
-    const wxRect rect = window.GetScreenRect();
-    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-}
 
 // Folds a content window of its own and tells its page, as the function panel does.
 class FoldingPanel : public ToolBase {
@@ -66,19 +62,8 @@ protected:
             m_Frame->Destroy();
         PumpEvents(50);
     }
-    void ShowFrame() {
-        m_Frame->Layout();
-        m_Frame->Show();
-        ASSERT_TRUE(PumpEventsUntil([this] { return m_Frame->IsShownOnScreen(); }));
-        PumpEvents(200);
-    }
-    void ClickOn(wxWindow* window) {
-        ASSERT_NE(window, nullptr);
-        m_Input.MouseMove(CentreOf(*window));
-        PumpEvents(80);
-        m_Input.MouseClick();
-        PumpEvents(200);
-    }
+    void ShowFrame() { ASSERT_TRUE(ToolsTest::ShowOnScreen(m_Frame, 200)); }
+    void ClickOn(wxWindow* window) { ToolsTest::ClickOn(m_Input, window); }
     wxFrame* m_Frame = nullptr;
     wxBoxSizer* m_Sizer = nullptr;
     wxUIActionSimulator m_Input;
