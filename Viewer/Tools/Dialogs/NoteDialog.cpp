@@ -13,6 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 namespace Velo {
 
@@ -20,13 +21,6 @@ using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::Button2;
 using VantelGUIFramework::Basics::StaticText;
 using VantelGUIFramework::Basics::TextCtrl;
-
-namespace {
-
-// Labels keep the size they were laid out with.
-constexpr long FixedSize = 1;
-
-} // namespace
 
 NoteDialog::NoteDialog() = default;
 
@@ -56,12 +50,12 @@ bool NoteDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title, 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
 
-    auto* heading = new StaticText(this, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, FixedSize);
-    m_Heading = new StaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, FixedSize);
-    m_Status = new StaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, FixedSize);
+    auto* heading = new StaticText(this, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    m_Heading = new StaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    m_Status = new StaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     m_Status->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     m_Status->SetForegroundColour(wxColour(255, 255, 0));
-    m_PresetsLabel = new StaticText(this, wxID_ANY, _("Predefined text:"), wxDefaultPosition, wxDefaultSize, FixedSize);
+    m_PresetsLabel = new StaticText(this, wxID_ANY, _("Predefined text:"), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     arts.ApplyTextStyle(heading);
     arts.ApplyTextStyle(m_Heading);
     arts.ApplyTextStyle(m_PresetsLabel);

@@ -5,6 +5,7 @@
 #include "Tools/Rows/CanalItem.h"
 #include "Tools/Rows/ImplantItem.h"
 #include "Tools/Rows/ListItem.h"
+#include "Tools/Rows/MeasureItem.h"
 #include "Tools/Rows/MeshItem.h"
 #include "Tools/Rows/NoteItem.h"
 
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/statbmp.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
@@ -125,6 +127,18 @@ TEST_F(RowsOnScreen, ARowHasNoIdentityUntilSetAndItsButtonsRequestForIt) {
     ClickOn(row->GetVisibilityToggle());
     ClickOn(row->GetRemoveButton());
     EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"47 12 hidden", "46 12 8192"}));
+}
+
+TEST_F(RowsOnScreen, AMeasureRowShowsItsValueBetweenItsIconAndItsRemoveButton) {
+    Velo::MeasureItem* measure = Add<Velo::MeasureItem>(5, 0x101);
+    measure->SetValueText("12.50 mm");
+    ShowFrame();
+    EXPECT_EQ(measure->GetValueText(), "12.50 mm");
+    wxSizer* row = measure->GetSizer();
+    ASSERT_EQ(row->GetItemCount(), 4u) << "toggle, icon, value, remove";
+    EXPECT_EQ(row->GetItem(size_t{1})->GetWindow(), static_cast<wxWindow*>(measure->GetTypeIcon()));
+    EXPECT_EQ(row->GetItem(size_t{3})->GetWindow(), static_cast<wxWindow*>(measure->GetRemoveButton()));
+    EXPECT_LT(measure->GetTypeIcon()->GetScreenRect().GetRight(), measure->GetRemoveButton()->GetScreenRect().GetLeft());
 }
 
 TEST_F(RowsOnScreen, OnlyANoteWithCaptionOffersItsCaptionButton) {
