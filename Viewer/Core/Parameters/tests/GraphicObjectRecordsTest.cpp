@@ -299,4 +299,51 @@ TEST(GraphicObjectRecords, AnImplantPositionShorterOrLongerThanSixteenValuesFill
     EXPECT_EQ(implants[0].id, 0);
 }
 
+class GraphicObjectSection : public VeloTest::FreshStores {};
+
+TEST_F(GraphicObjectSection, ANewSectionPrintsItsDefaultsAndReadingXmlKeepsThem) {
+    const wxString text = VeloParamGraphicObject().ToString();
+    EXPECT_NE(text.Find("ID : -1\n"), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find("ColorA : 255\n"), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find("Visibility : True\n"), wxNOT_FOUND) << text;
+
+    VeloParamGraphicObject parameter(4, 0x1000);
+    parameter.m_Radius = 1.5;
+    parameter.m_Label = "canal";
+    wxXmlNode node(wxXML_ELEMENT_NODE, "GraphicObject");
+    node.AddAttribute("ID", "9");
+    parameter.ReadXml(&node);
+    EXPECT_EQ(parameter, VeloParamGraphicObject());
+    EXPECT_EQ(parameter.WriteXml(), nullptr);
+}
+
+TEST_F(GraphicObjectSection, LoadAndSaveAnswerFalseAndTouchNoStore) {
+    Put(true, "Tessaly/GraphicObject/ID", "12");
+    VeloParamGraphicObject parameter(3, 0x101);
+    EXPECT_FALSE(parameter.Load(wxString()));
+    EXPECT_EQ(parameter.m_Id, 3);
+    EXPECT_FALSE(parameter.Save(wxString()));
+    EXPECT_EQ(Stored(true, "Tessaly/GraphicObject/ID"), "12");
+    EXPECT_FALSE(IsStored(false, "Tessaly/GraphicObject/ID"));
+    EXPECT_FALSE(IsStored(false, "Tessaly/GraphicObject/Type"));
+}
+
+TEST_F(GraphicObjectSection, DefaultsKeepTheMeshPartsAndTheRegionNotice) {
+    VeloParamGraphicObject parameter(8, 0x10000);
+    parameter.m_MeshParts.resize(3);
+    parameter.m_MeshParts[1].m_Name = "jaw";
+    parameter.m_Notice = ClipSurfaceNotice("region", true, true, false);
+    parameter.m_Red = 200;
+    parameter.m_Implant.m_ModelName = "model";
+    parameter.SetDefaults();
+    EXPECT_EQ(parameter.m_Id, -1);
+    EXPECT_EQ(parameter.m_Red, 0);
+    EXPECT_TRUE(parameter.m_Implant.m_ModelName.empty());
+    ASSERT_EQ(parameter.m_MeshParts.size(), 3u);
+    EXPECT_EQ(parameter.m_MeshParts[1].m_Name, "jaw");
+    EXPECT_EQ(parameter.m_Notice.m_Name, "region");
+    EXPECT_TRUE(parameter.m_Notice.m_Valid);
+    EXPECT_TRUE(parameter.m_Notice.m_Flag1);
+}
+
 } // namespace

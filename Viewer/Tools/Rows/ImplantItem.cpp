@@ -1,0 +1,62 @@
+#include "Tools/Rows/ImplantItem.h"
+
+#include "Core/Access/AccessController.h"
+#include "Core/Notification/VeloMediator.h"
+#include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamImplant.h"
+
+#include "Controls/Button.h"
+#include "Controls/ColourPicker.h"
+
+#include <wx/clrpicker.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+namespace Velo {
+
+ImplantItem::ImplantItem(VeloNotificationHandler* handler, wxWindow* parent, wxWindowID id, const wxPoint& position,
+                         const wxSize& size, long style, const wxString& name)
+    : ListItem(handler, parent, id, position, size, style, name) {
+    ImplantItem::CreateControls();
+}
+
+bool ImplantItem::CreateControls() {
+    m_Centre = MakeButton(_("Center at implant"), "wxART_CENTERATN", nullptr, _("Center at implant"));
+    InsertKindControl(m_Centre);
+    const size_t after = static_cast<size_t>(GetRowSizer()->GetItemCount()) - 1;
+    if (VeloCore::AccessController::GetInstance().IsStandAlone()) {
+        GetRowSizer()->InsertStretchSpacer(after, 1);
+    } else {
+        m_Replace = MakeButton(_("Replace Implant"), "wxART_SETTING", nullptr, _("Replace implant"));
+        GetRowSizer()->Insert(after, m_Replace, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        m_Replace->Bind(wxEVT_BUTTON, &ImplantItem::OnReplace, this);
+    }
+    m_Centre->Bind(wxEVT_BUTTON, &ImplantItem::OnCentre, this);
+    Layout();
+    return true;
+}
+
+void ImplantItem::ApplyReplacementColour(const wxColour& colour) {
+    const wxColour current = GetSwatchColour();
+    if (current == m_CreationColour && current.Alpha() == m_CreationColour.Alpha()) {
+        SetSwatchColour(colour);
+        return;
+    }
+    wxColourPickerEvent event(GetColourSwatch(), GetColourSwatch() != nullptr ? GetColourSwatch()->GetId() : wxID_ANY,
+                              current);
+    OnColourChanged(event);
+}
+
+void ImplantItem::OnCentre(wxCommandEvent&) {
+    wxBusyCursor busy;
+    Request(VeloNotificationId::CenterOnGraphicObject, VeloParamGraphicObject(GetObjectId(), GetObjectType()));
+}
+
+void ImplantItem::OnReplace(wxCommandEvent&) {
+    VeloParamImplant implant;
+    implant.m_Id = GetObjectId();
+    Request(VeloNotificationId::InsertImplant, implant);
+}
+
+} // namespace Velo

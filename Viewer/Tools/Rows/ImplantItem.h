@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Tools/Rows/ListItem.h"
+
+#include <wx/colour.h>
+
+namespace Velo {
+
+// The row of an implant: "Center at implant" (56) and, unless the program runs stand-alone, "Replace
+// Implant" (38). It remembers the colour the implant was created with, so that a replaced implant
+// keeps a colour the user gave the old one.
+class ImplantItem : public ListItem {
+public:
+    ImplantItem(VeloNotificationHandler* handler, wxWindow* parent, wxWindowID id = wxID_ANY,
+                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxTAB_TRAVERSAL, const wxString& name = "ImplantItem");
+
+    void SetCreationColour(const wxColour& colour) { m_CreationColour = colour; }
+    const wxColour& GetCreationColour() const { return m_CreationColour; }
+    // The object was replaced: an unchanged swatch takes the new object's colour; a colour the user
+    // chose is asked for the new object.
+    void ApplyReplacementColour(const wxColour& colour);
+
+    VantelGUIFramework::Basics::Button* GetCentreButton() const { return m_Centre; }
+    // Null when the program runs stand-alone.
+    VantelGUIFramework::Basics::Button* GetReplaceButton() const { return m_Replace; }
+
+protected:
+    bool CreateControls() override;
+    virtual void OnCentre(wxCommandEvent& event);
+    virtual void OnReplace(wxCommandEvent& event);
+
+private:
+    VantelGUIFramework::Basics::Button* m_Replace = nullptr;
+    VantelGUIFramework::Basics::Button* m_Centre = nullptr;
+    wxColour m_CreationColour;
+};
+
+} // namespace Velo

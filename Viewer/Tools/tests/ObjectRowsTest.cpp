@@ -1,0 +1,255 @@
+// The rows of the objects lists on an X server of the test's own: their requests as a handler on the
+// same graphical object hears them, the controls of each kind, their dialogs answered by a test hook,
+// and a list of three rows drawn with its swatches in their colours.
+#include "Tools/Lists/ObjectsList.h"
+#include "Tools/Rows/CanalItem.h"
+#include "Tools/Rows/ImplantItem.h"
+#include "Tools/Rows/ListItem.h"
+#include "Tools/Rows/MeasureItem.h"
+#include "Tools/Rows/MeshItem.h"
+#include "Tools/Rows/NoteItem.h"
+
+#include "Tools/Dialogs/CanalDialog.h"
+#include "Tools/Dialogs/NoteDialog.h"
+
+#include "Core/Access/AccessController.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloNotificationHandlerDefault.h"
+#include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamImplant.h"
+
+#include "Controls/BlackComboBox.h"
+#include "Controls/Button.h"
+#include "Controls/ColourPicker.h"
+#include "Controls/ToggleButton.h"
+#include "Windows/PanelList.h"
+
+#include "GuiTest.h"
+#include "OnScreenInput.h"
+#include "SkinTest.h"
+#include "ViewerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/statbmp.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include <string>
+#include <vector>
+
+using OrvaneTest::PumpEvents;
+using OrvaneTest::PumpEventsUntil;
+
+namespace {
+
+class Recorder : public VeloNotificationHandlerDefault {
+public:
+    void OnGraphicObjectDeleted(const VeloParamGraphicObject* p, bool) override {
+        heard.push_back("46 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type));
+    }
+    void OnGraphicObjectVisibility(const VeloParamGraphicObject* p, bool) override {
+        heard.push_back("47 " + std::to_string(p->m_Id) + (p->m_Visible ? " shown" : " hidden"));
+    }
+    void OnGraphicObjectColor(const VeloParamGraphicObject* p, bool) override {
+        heard.push_back("44 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Red) + "," +
+                        std::to_string(p->m_Green) + "," + std::to_string(p->m_Blue));
+    }
+    void OnGraphicObjectRadius(const VeloParamGraphicObject* p, bool) override {
+        heard.push_back("52 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Radius));
+    }
+    void OnGraphicObjectMeshInfo(const VeloParamGraphicObject* p, bool) override {
+        std::string text = "53 " + std::to_string(p->m_Id);
+        for (const MeshPartItem& part : p->m_MeshParts)
+            text += part.m_Visible ? " shown" : " hidden";
+        heard.push_back(text);
+    }
+    void OnGraphicObjectNote(const VeloParamGraphicObject* p, bool) override {
+        heard.push_back("54 " + std::to_string(p->m_Id) + " " + std::string(p->m_Label.utf8_str()) + " " +
+                        std::string(p->m_Caption.utf8_str()));
+    }
+    std::vector<std::string> heard;
+};
+
+class RowsOnScreen : public ViewerTest::ViewerInstallation {
+protected:
+    void SetUp() override {
+        if (!OrvaneTest::HasPrivateDisplay())
+            GTEST_SKIP() << "needs an X server of the test's own";
+        ViewerInstallation::SetUp();
+        SkinTesting::UseSkin();
+        m_Shown = true;
+        VeloCore::AccessController::DestroyInstance();
+        VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false);
+        m_Panel.AttachTo(&m_Tab);
+        m_Recorder.AttachTo(&m_Tab);
+        m_Frame = new wxFrame(nullptr, wxID_ANY, "Objects", wxPoint(40, 40), wxSize(360, 260));
+        wxArrayString labels;
+        labels.Add("Implants");
+        m_List = new VeloDesign::ObjectsList(&m_Panel, 0x800, m_Frame, wxID_ANY, labels, 0, {3});
+        m_Frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+        m_Frame->GetSizer()->Add(m_List, 1, wxEXPAND);
+    }
+    void TearDown() override {
+        if (!m_Shown)
+            return;
+        m_Frame->Destroy();
+        PumpEvents(50);
+        VeloCore::AccessController::DestroyInstance();
+        ViewerInstallation::TearDown();
+    }
+    template <class Row> Row* Add(int id, int type) {
+        auto* row = new Row(&m_Panel, m_List->GetList()->GetContent());
+        if (id != -1)
+            row->SetObjectId(id);
+        row->SetObjectType(type);
+        m_List->AddItem(row);
+        return row;
+    }
+    void ShowFrame() { ASSERT_TRUE(ToolsTest::ShowOnScreen(m_Frame, 300)); }
+    void ClickOn(wxWindow* window) { ToolsTest::ClickOn(m_Input, window); }
+    VeloGraphicalObject m_Tab;
+    VeloNotificationHandlerDefault m_Panel;
+    Recorder m_Recorder;
+    wxFrame* m_Frame = nullptr;
+    VeloDesign::ObjectsList* m_List = nullptr;
+    wxUIActionSimulator m_Input;
+    bool m_Shown = false;
+};
+
+TEST_F(RowsOnScreen, ARowHasNoIdentityUntilSetAndItsButtonsRequestForIt) {
+    Velo::ListItem* row = Add<Velo::ListItem>(-1, 0x2000);
+    EXPECT_EQ(row->GetObjectId(), -1);
+    row->SetObjectId(12);
+    row->SetVisibilityState(true);
+    ShowFrame();
+    ClickOn(row->GetVisibilityToggle());
+    ClickOn(row->GetRemoveButton());
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"47 12 hidden", "46 12 8192"}));
+}
+
+TEST_F(RowsOnScreen, AMeasureRowShowsItsValueBetweenItsIconAndItsRemoveButton) {
+    Velo::MeasureItem* measure = Add<Velo::MeasureItem>(5, 0x101);
+    measure->SetValueText("12.50 mm");
+    ShowFrame();
+    EXPECT_EQ(measure->GetValueText(), "12.50 mm");
+    wxSizer* row = measure->GetSizer();
+    ASSERT_EQ(row->GetItemCount(), 4u) << "toggle, icon, value, remove";
+    EXPECT_EQ(row->GetItem(size_t{1})->GetWindow(), static_cast<wxWindow*>(measure->GetTypeIcon()));
+    EXPECT_EQ(row->GetItem(size_t{3})->GetWindow(), static_cast<wxWindow*>(measure->GetRemoveButton()));
+    EXPECT_LT(measure->GetTypeIcon()->GetScreenRect().GetRight(), measure->GetRemoveButton()->GetScreenRect().GetLeft());
+}
+
+TEST_F(RowsOnScreen, OnlyANoteWithCaptionOffersItsCaptionButton) {
+    Velo::NoteItem* arrow = Add<Velo::NoteItem>(1, 0x20001);
+    Velo::NoteItem* note = Add<Velo::NoteItem>(2, 0x20002);
+    EXPECT_FALSE(arrow->GetEditButton()->IsEnabled());
+    EXPECT_TRUE(note->GetEditButton()->IsEnabled());
+
+    note->SetLabel("2");
+    note->SetCaption("old");
+    ViewerTest::DialogAnswers answers;
+    answers.answer = [](wxDialog* dialog) {
+        dynamic_cast<Velo::NoteDialog&>(*dialog).SetCaption("new text");
+        return wxID_OK;
+    };
+    note->EditCaption();
+    EXPECT_EQ(note->GetCaption(), "new text");
+    answers.answer = [](wxDialog*) { return wxID_CANCEL; };
+    note->EditCaption();
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"54 2 2 new text"}));
+}
+
+TEST_F(RowsOnScreen, AMeshOfOnePartIsColouredByItsSwatchAndOneOfSeveralByItsParts) {
+    Velo::MeshItem* mesh = Add<Velo::MeshItem>(4, 0x10000);
+    mesh->ShowColourSwatch(true);
+    mesh->SetParts(std::vector<MeshPartItem>(1));
+    EXPECT_TRUE(mesh->GetColourSwatch()->IsEnabled());
+    EXPECT_FALSE(mesh->GetPartsButton()->IsEnabled());
+    mesh->SetParts(std::vector<MeshPartItem>(3));
+    EXPECT_FALSE(mesh->GetColourSwatch()->IsEnabled());
+    EXPECT_TRUE(mesh->GetPartsButton()->IsEnabled());
+
+    ViewerTest::DialogAnswers answers;
+    answers.answer = [](wxDialog* dialog) {
+        auto* second = dynamic_cast<VantelGUIFramework::Basics::ToggleButton*>(dialog->FindWindow("check"));
+        EXPECT_NE(second, nullptr);
+        return wxID_OK;
+    };
+    ShowFrame();
+    ClickOn(mesh->GetPartsButton());
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"53 4 shown shown shown"}));
+}
+
+TEST_F(RowsOnScreen, TheCanalsOwnDiameterRequestsNothingAndANewOneItsRadius) {
+    Velo::CanalItem* canal = Add<Velo::CanalItem>(6, 0x1000);
+    canal->SetDiameter(2.5);
+    double chosen = 2.5005;
+    ViewerTest::DialogAnswers answers;
+    answers.answer = [&chosen](wxDialog* dialog) {
+        dynamic_cast<Velo::CanalDialog&>(*dialog).SetDiameter(chosen);
+        return wxID_OK;
+    };
+    ShowFrame();
+    ClickOn(canal->GetDiameterButton());
+    EXPECT_TRUE(m_Recorder.heard.empty());
+    chosen = 3.0;
+    ClickOn(canal->GetDiameterButton());
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"52 6 1.500000"}));
+    EXPECT_EQ(canal->GetDiameter(), 2.5) << "the row waits for the notification";
+}
+
+TEST_F(RowsOnScreen, AStandAloneImplantRowOffersOnlyCenterAtImplant) {
+    VeloCore::AccessController::DestroyInstance();
+    VeloCore::AccessController::GetInstance().Init(false, 0, true, false, false);
+    Velo::ImplantItem* alone = Add<Velo::ImplantItem>(7, 0x801);
+    EXPECT_EQ(alone->GetReplaceButton(), nullptr);
+    EXPECT_NE(alone->GetCentreButton(), nullptr);
+    VeloCore::AccessController::DestroyInstance();
+    VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false);
+    Velo::ImplantItem* linked = Add<Velo::ImplantItem>(8, 0x801);
+    EXPECT_NE(linked->GetReplaceButton(), nullptr);
+}
+
+TEST_F(RowsOnScreen, AReplacedImplantKeepsTheUsersColourAndTakesTheNewOneOtherwise) {
+    Velo::ImplantItem* implant = Add<Velo::ImplantItem>(9, 0x801);
+    implant->ShowColourSwatch(true);
+    implant->SetCreationColour(wxColour(0, 255, 0));
+    implant->SetSwatchColour(wxColour(0, 255, 0));
+    implant->ApplyReplacementColour(wxColour(0, 0, 255));
+    EXPECT_EQ(implant->GetSwatchColour(), wxColour(0, 0, 255));
+    EXPECT_TRUE(m_Recorder.heard.empty());
+
+    implant->SetCreationColour(wxColour(0, 255, 0));
+    implant->SetSwatchColour(wxColour(200, 10, 20));
+    implant->ApplyReplacementColour(wxColour(0, 0, 255));
+    EXPECT_EQ(implant->GetSwatchColour(), wxColour(200, 10, 20));
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"44 9 200,10,20"}));
+}
+
+TEST_F(RowsOnScreen, AListOfThreeRowsIsDrawnWithItsSwatchesInTheirColours) {
+    const wxColour colours[] = {wxColour(255, 0, 0), wxColour(0, 200, 0), wxColour(40, 80, 255)};
+    std::vector<Velo::ListItem*> rows;
+    rows.push_back(Add<Velo::ImplantItem>(1, 0x801));
+    rows.push_back(Add<Velo::CanalItem>(2, 0x1000));
+    rows.push_back(Add<Velo::NoteItem>(3, 0x20002));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->ShowColourSwatch(true);
+        rows[i]->SetSwatchColour(colours[i]);
+        rows[i]->SetVisibilityState(true);
+    }
+    ShowFrame();
+    const wxImage shot = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
+    OrvaneTest::SaveScreenshot(shot, "objects-list-three-rows");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const wxRect swatch = rows[i]->GetColourSwatch()->GetScreenRect();
+        ASSERT_TRUE(rows[i]->GetColourSwatch()->IsShownOnScreen()) << i;
+        const wxPoint inside = swatch.GetPosition() - m_Frame->GetScreenPosition() + wxPoint(5, 5);
+        const wxColour seen = SkinTesting::PixelOf(shot, inside.x, inside.y);
+        EXPECT_TRUE(SkinTesting::SameRgb(seen, colours[i]))
+            << i << ": " << seen.GetAsString(wxC2S_CSS_SYNTAX).ToStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// The objects list of one family on an X server of the test's own, used with real input: its header's
+// requests as a handler on the same graphical object hears them, the family combo box that keeps
+// naming its own family, and the lists that show neither header button.
+#include "Tools/Lists/ObjectsList.h"
+
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloNotificationHandlerDefault.h"
+#include "Core/Parameters/VeloParamGraphicObject.h"
+
+#include "Controls/BlackComboBox.h"
+#include "Controls/Button.h"
+#include "Controls/ToggleButton.h"
+#include "Windows/PanelList.h"
+
+#include "GuiTest.h"
+#include "OnScreenInput.h"
+#include "SkinTest.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include <string>
+#include <vector>
+
+using OrvaneTest::PumpEvents;
+using OrvaneTest::PumpEventsUntil;
+using VeloDesign::ObjectsList;
+
+namespace {
+
+// The visibility and deletion notifications with their identity, type and visibility.
+class Recorder : public VeloNotificationHandlerDefault {
+public:
+    void OnGraphicObjectVisibility(const VeloParamGraphicObject* p, bool) override {
+        heard.push_back("47 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type) +
+                        (p->m_Visible ? " shown" : " hidden") + (p->m_Exclusive ? " exclusive" : ""));
+    }
+    void OnGraphicObjectDeleted(const VeloParamGraphicObject* p, bool) override {
+        heard.push_back("46 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type));
+    }
+    std::vector<std::string> heard;
+};
+
+// The function panel's side: hears which family was chosen.
+class FamilyFrame : public wxFrame {
+public:
+    FamilyFrame() : wxFrame(nullptr, wxID_ANY, "Objects", wxPoint(40, 40), wxSize(320, 260)) {
+        Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) {
+            chosen.push_back(static_cast<int>(reinterpret_cast<intptr_t>(event.GetClientData())));
+        });
+    }
+    std::vector<int> chosen;
+};
+
+class ObjectsListOnScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!OrvaneTest::HasPrivateDisplay())
+            GTEST_SKIP() << "needs an X server of the test's own";
+        SkinTesting::UseSkin();
+        m_Panel.AttachTo(&m_Tab);
+        m_Recorder.AttachTo(&m_Tab);
+        m_Frame = new FamilyFrame();
+        m_Frame->SetSizer(new wxBoxSizer(wxVERTICAL));
+    }
+    void TearDown() override {
+        if (m_Frame != nullptr)
+            m_Frame->Destroy();
+        PumpEvents(50);
+    }
+    ObjectsList* MakeList(int type, int ownIndex) {
+        wxArrayString labels;
+        labels.Add("Measures");
+        labels.Add("Implants");
+        labels.Add("Annotations");
+        auto* list = new ObjectsList(&m_Panel, type, m_Frame, wxID_ANY, labels, ownIndex, {0, 3, 7});
+        m_Frame->GetSizer()->Add(list, 1, wxEXPAND);
+        return list;
+    }
+    void ShowFrame() { ASSERT_TRUE(ToolsTest::ShowOnScreen(m_Frame, 200)); }
+    void ClickOn(wxWindow* window) { ToolsTest::ClickOn(m_Input, window); }
+    VeloGraphicalObject m_Tab;
+    VeloNotificationHandlerDefault m_Panel;
+    Recorder m_Recorder;
+    FamilyFrame* m_Frame = nullptr;
+    wxUIActionSimulator m_Input;
+};
+
+TEST_F(ObjectsListOnScreen, HeaderButtonsRequestTheWholeFamilyEvenOnAnEmptyList) {
+    ObjectsList* list = MakeList(0x800, 1);
+    ShowFrame();
+    EXPECT_TRUE(list->IsAllVisible());
+    EXPECT_EQ(list->GetList()->GetItemCount(), 0);
+
+    ClickOn(list->GetVisibilityToggle());
+    EXPECT_FALSE(list->IsAllVisible());
+    ClickOn(list->GetVisibilityToggle());
+    ClickOn(list->GetRemoveAllButton());
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"47 -1 2048 hidden", "47 -1 2048 shown", "46 -1 2048"}));
+
+    list->SetAllVisible(false);
+    EXPECT_FALSE(list->IsAllVisible());
+    EXPECT_EQ(m_Recorder.heard.size(), 3u) << "setting the toggle requests nothing";
+}
+
+TEST_F(ObjectsListOnScreen, ChoosingAnotherFamilyTellsThePanelAndTheComboComesBackOnItsOwn) {
+    ObjectsList* list = MakeList(0x800, 1);
+    ShowFrame();
+    VantelGUIFramework::Basics::BlackComboBox* combo = list->GetFamilyCombo();
+    ASSERT_EQ(combo->GetCount(), 3u);
+    EXPECT_EQ(combo->GetSelection(), 1);
+
+    ClickOn(combo);
+    ASSERT_TRUE(PumpEventsUntil([combo] { return combo->IsPopupShown(); }));
+    m_Input.Char(WXK_DOWN);
+    PumpEvents(100);
+    m_Input.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpEventsUntil([this] { return !m_Frame->chosen.empty(); }));
+    EXPECT_EQ(m_Frame->chosen, std::vector<int>{7});
+    EXPECT_EQ(combo->GetSelection(), 1) << "the list's combo box names its own family";
+    EXPECT_TRUE(m_Recorder.heard.empty());
+}
+
+TEST_F(ObjectsListOnScreen, AnOwnIndexPastTheLabelsSelectsTheFirstFamily) {
+    ObjectsList* list = MakeList(0x100, 5);
+    EXPECT_EQ(list->GetOwnIndex(), 0);
+    EXPECT_EQ(list->GetFamilyCombo()->GetSelection(), 0);
+    EXPECT_EQ(list->GetFamilyCombo()->GetClientData(2), reinterpret_cast<void*>(intptr_t{7}));
+}
+
+TEST_F(ObjectsListOnScreen, AListWithoutHeaderButtonsIsTakenForAllShown) {
+    ObjectsList* arches = MakeList(0x400, 0);
+    arches->ShowVisibilityToggle(false);
+    arches->ShowRemoveAllButton(false);
+    arches->SetAllVisible(false);
+    ShowFrame();
+    EXPECT_FALSE(arches->GetVisibilityToggle()->IsShownOnScreen());
+    EXPECT_FALSE(arches->GetRemoveAllButton()->IsShownOnScreen());
+    EXPECT_TRUE(arches->GetFamilyCombo()->IsShownOnScreen());
+    EXPECT_TRUE(arches->IsAllVisible());
+}
+
+} // namespace
