@@ -158,29 +158,27 @@ void SetRegionName(ListItem* row, const std::string& name) {
     row->SetLabel(wxString::FromUTF8(name));
 }
 
+template <class Row> ListItem* NewRow(VeloNotificationHandler* handler, wxWindow* list, const char* name) {
+    return new Row(handler, list, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name);
+}
+
+// The row of an object of the family, by the family's own row class and window name.
 ListItem* MakeRow(int family, VeloNotificationHandler* handler, wxWindow* list) {
     switch (family) {
     case MeasureFamily:
-        return new MeasureItem(handler, list, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                               "MeasureItem");
+        return NewRow<MeasureItem>(handler, list, "MeasureItem");
     case ImplantFamily:
-        return new ImplantItem(handler, list, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                               "ImplantItem");
+        return NewRow<ImplantItem>(handler, list, "ImplantItem");
     case CanalFamily:
-        return new CanalItem(handler, list, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                             "CanalItem");
+        return NewRow<CanalItem>(handler, list, "CanalItem");
     case MeshFamily:
-        return new MeshItem(handler, list, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                            "MeshItem");
+        return NewRow<MeshItem>(handler, list, "MeshItem");
     case NoteFamily:
-        return new NoteItem(handler, list, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                            "NoteItem");
+        return NewRow<NoteItem>(handler, list, "NoteItem");
     case RegionFamily:
-        return new ListItem(handler, list, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                            "ScalpelItem");
+        return NewRow<ListItem>(handler, list, "ScalpelItem");
     default:
-        return new ListItem(handler, list, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                            "ListItem");
+        return NewRow<ListItem>(handler, list, "ListItem");
     }
 }
 

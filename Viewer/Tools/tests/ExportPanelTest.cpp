@@ -8,8 +8,6 @@
 #include "App/Manager/AppManager.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Application/VeloCoreServices.h"
-#include "Core/MedicalObjects/MedicalObjectRegistry.h"
-#include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
@@ -20,17 +18,16 @@
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Parameters/VeloParamPrint.h"
-#include "VolumeLoading/VeloVolumeDescription.h"
 
 #include "Controls/Button.h"
 #include "Controls/ToggleButton.h"
 #include "Controls/ToggleButtonMultiMode.h"
-#include "Controls/ToggleButtonMultiModeVListBox.h"
 
 #include "ExportTestSupport.h"
 #include "FakeProgram.h"
 #include "GuiTest.h"
 #include "OnScreenInput.h"
+#include "PanelTestSupport.h"
 #include "SkinTest.h"
 #include "ViewerTestSupport.h"
 
@@ -96,29 +93,13 @@ private:
     std::string m_Old;
 };
 
-class ExportPanelOnScreen : public ViewerTest::ViewerInstallation {
+class ExportPanelOnScreen : public ToolsTest::PanelFixture {
 protected:
+    ExportPanelOnScreen() : PanelFixture(wxSize(340, 260)) {}
     void SetUp() override {
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        ViewerInstallation::SetUp();
-        SkinTesting::UseSkin();
-        m_Shown = true;
-        m_Tokens.Add(VeloCore::Services::MedicalObjects().Install(&m_Registry));
-        m_Requester.AttachTo(&m_Tab);
-        m_Recorder.AttachTo(&m_Tab);
-        m_Frame = new wxFrame(nullptr, wxID_ANY, "Side bar", wxPoint(30, 30), wxSize(340, 260));
-        m_Frame->SetSizer(new wxBoxSizer(wxVERTICAL));
-    }
-    void TearDown() override {
-        if (!m_Shown)
-            return;
-        m_Frame->Destroy();
-        PumpEvents(50);
-        Velo::AppManager::DeleteInstance();
-        VeloCore::AccessController::DestroyInstance();
-        MedicalObjectRegistry::Clear();
-        ViewerInstallation::TearDown();
+        PanelFixture::SetUp();
+        if (m_Shown)
+            m_Recorder.AttachTo(&m_Tab);
     }
     void InstallPrintApplication() {
         const std::string folder = File("fc");
@@ -141,31 +122,8 @@ protected:
         m_Frame->GetSizer()->Add(m_Panel, 1, wxEXPAND);
         return m_Panel;
     }
-    void ShowFrame() { ASSERT_TRUE(ToolsTest::ShowOnScreen(m_Frame, 200)); }
-    void ClickOn(wxWindow* window) { ToolsTest::ClickOn(m_Input, window); }
-    void Choose(ToggleButtonMultiMode* button, int entry) {
-        ClickOn(button->GetDropDownButton());
-        ASSERT_TRUE(PumpEventsUntil([&] { return button->GetPopup()->IsShown(); }));
-        PumpEvents(150);
-        const wxRect popup = button->GetPopup()->GetScreenRect();
-        const int row = button->GetList()->OnMeasureItem(0);
-        m_Input.MouseMove(popup.GetPosition() + wxPoint(20, row * entry + row / 2));
-        PumpEvents(80);
-        m_Input.MouseClick();
-        ASSERT_TRUE(PumpEventsUntil([&] { return !button->GetPopup()->IsShown(); }));
-        PumpEvents(150);
-    }
-    void Notify(int id, const VeloParameter& parameter) {
-        VeloMediator::GetInstance().Request(&m_Requester, id, parameter);
-    }
     void LoadVolume(const wxString& name, bool calibrated, bool oriented) {
-        auto* volume = dynamic_cast<VeloMedicalObject3DInfo*>(MedicalObjectRegistry::GetOrCreate(name, 2));
-        ASSERT_NE(volume, nullptr);
-        VeloVolumeDescription description;
-        description.spacingValid = calibrated;
-        description.orientationValid = oriented;
-        description.rowSpacing = description.columnSpacing = description.sliceThickness = 0.2;
-        volume->SetDescription(description);
+        ASSERT_NE(ToolsTest::RegisterVolume(name, calibrated, oriented), nullptr);
         Notify(Id::MedicalObject, VeloParamMedicalObject(name));
     }
     void UseExportFolder(const std::string& folder) {
@@ -173,17 +131,9 @@ protected:
         ASSERT_TRUE(settings.Save(wxString()));
     }
 
-    VeloGraphicalObject m_Tab;
-    VeloNotificationHandlerDefault m_Requester;
     Recorder m_Recorder;
-    VeloMedicalObjectRegistry m_Registry{nullptr};
-    Orvane::ServiceTokens m_Tokens;
-    ViewerTest::DialogAnswers m_Dialogs;
     std::vector<std::unique_ptr<FakeProgram>> m_Programs;
-    wxFrame* m_Frame = nullptr;
     Velo::ToolExport* m_Panel = nullptr;
-    wxUIActionSimulator m_Input;
-    bool m_Shown = false;
 };
 
 TEST_F(ExportPanelOnScreen, TheButtonsFollowTheTabTheTablesAndWhatIsInstalled) {
@@ -289,7 +239,7 @@ TEST_F(ExportPanelOnScreen, TheDiscAndUsbButtonRunsTheChosenExport) {
     EXPECT_EQ(m_Dialogs.shown[0].title, "Disc export information") << "entry 0: the disc";
     EXPECT_FALSE(button->GetValue()) << "released after the export";
     m_Dialogs.shown.clear();
-    Choose(button, 1);
+    ToolsTest::ChooseFromList(m_Input, button, 1);
     EXPECT_TRUE(m_Dialogs.shown.empty()) << "choosing an entry exports nothing";
     ClickOn(button->GetToggle());
     ASSERT_EQ(m_Dialogs.shown.size(), 1u);

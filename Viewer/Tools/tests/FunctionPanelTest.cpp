@@ -12,8 +12,6 @@
 #include "App/Manager/AppManager.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Application/VeloCoreServices.h"
-#include "Core/MedicalObjects/MedicalObjectRegistry.h"
-#include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloMediator.h"
@@ -24,17 +22,18 @@
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Parameters/VeloParamScalpel.h"
+#include "Core/Parameters/VeloParamUnits.h"
+#include "Core/Vocabulary/LengthUnits.h"
 #include "Core/Parameters/VeloParamViewSplit.h"
-#include "VolumeLoading/VeloVolumeDescription.h"
 
 #include "Controls/Button.h"
 #include "Controls/ToggleButton.h"
 #include "Controls/ToggleButtonMultiMode.h"
-#include "Controls/ToggleButtonMultiModeVListBox.h"
 #include "Windows/PanelList.h"
 
 #include "GuiTest.h"
 #include "OnScreenInput.h"
+#include "PanelTestSupport.h"
 #include "RecordingLogger.h"
 #include "SkinTest.h"
 #include "ViewerTestSupport.h"
@@ -43,6 +42,7 @@
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/uiaction.h>
 
 #include <memory>
@@ -126,31 +126,20 @@ public:
     std::vector<std::string> heard;
 };
 
-class FunctionPanelOnScreen : public ViewerTest::ViewerInstallation {
+class FunctionPanelOnScreen : public ToolsTest::PanelFixture {
 protected:
+    FunctionPanelOnScreen() : PanelFixture(wxSize(360, 560)) {}
     void SetUp() override {
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        ViewerInstallation::SetUp();
-        SkinTesting::UseSkin();
-        m_Shown = true;
-        m_Tokens.Add(VeloCore::Services::MedicalObjects().Install(&m_Registry));
-        Velo::AppManager::GetInstance().SetLogger(&m_Logger);
-        m_Requester.AttachTo(&m_Tab);
-        m_Recorder.AttachTo(&m_Tab);
-        m_Frame = new wxFrame(nullptr, wxID_ANY, "Side bar", wxPoint(30, 30), wxSize(360, 560));
-        m_Frame->SetSizer(new wxBoxSizer(wxVERTICAL));
-    }
-    void TearDown() override {
+        PanelFixture::SetUp();
         if (!m_Shown)
             return;
-        m_Frame->Destroy();
-        PumpEvents(50);
-        Velo::AppManager::GetInstance().SetLogger(nullptr);
-        Velo::AppManager::DeleteInstance();
-        VeloCore::AccessController::DestroyInstance();
-        MedicalObjectRegistry::Clear();
-        ViewerInstallation::TearDown();
+        Velo::AppManager::GetInstance().SetLogger(&m_Logger);
+        m_Recorder.AttachTo(&m_Tab);
+    }
+    void TearDown() override {
+        if (m_Shown)
+            Velo::AppManager::GetInstance().SetLogger(nullptr);
+        PanelFixture::TearDown();
     }
     // The panel of a tab of an installation (application type, advanced or easy, stand-alone).
     Velo::ToolFunction* MakePanel(int tabKind, bool advanced = false, int application = 0, bool standAlone = false) {
@@ -161,25 +150,8 @@ protected:
         m_Frame->GetSizer()->Add(m_Panel, 1, wxEXPAND);
         return m_Panel;
     }
-    void ShowFrame() { ASSERT_TRUE(ToolsTest::ShowOnScreen(m_Frame, 200)); }
-    void ClickOn(wxWindow* window) { ToolsTest::ClickOn(m_Input, window); }
-    // Chooses the entry of the multi-mode button from its drop-down list, as the user does.
     void ChooseFromList(wxWindow* control, int entry) {
-        auto* button = dynamic_cast<ToggleButtonMultiMode*>(control);
-        ASSERT_NE(button, nullptr);
-        ClickOn(button->GetDropDownButton());
-        ASSERT_TRUE(PumpEventsUntil([&] { return button->GetPopup()->IsShown(); }));
-        PumpEvents(150);
-        const wxRect popup = button->GetPopup()->GetScreenRect();
-        const int row = button->GetList()->OnMeasureItem(0);
-        m_Input.MouseMove(popup.GetPosition() + wxPoint(20, row * entry + row / 2));
-        PumpEvents(80);
-        m_Input.MouseClick();
-        ASSERT_TRUE(PumpEventsUntil([&] { return !button->GetPopup()->IsShown(); }));
-        PumpEvents(150);
-    }
-    void Notify(int id, const VeloParameter& parameter) {
-        VeloMediator::GetInstance().Request(&m_Requester, id, parameter);
+        ToolsTest::ChooseFromList(m_Input, dynamic_cast<ToggleButtonMultiMode*>(control), entry);
     }
     // A created (49) or loaded (55) object.
     void Create(int id, int type, int layout = 0, const char* label = "", int owner = 0, int offset = 0,
@@ -191,15 +163,11 @@ protected:
         object.m_Offset = offset;
         Notify(notification, object);
     }
-    // A volume description registered under the name and announced to the tab.
+    // A volume announced to the tab; a device of the maker's own first cone-beam family offers the
+    // automatic arch.
     void LoadVolume(const wxString& name, bool calibrated, bool autoArch) {
-        auto* volume = dynamic_cast<VeloMedicalObject3DInfo*>(MedicalObjectRegistry::GetOrCreate(name, 2));
+        VeloMedicalObject3DInfo* volume = ToolsTest::RegisterVolume(name, calibrated, true);
         ASSERT_NE(volume, nullptr);
-        VeloVolumeDescription description;
-        description.spacingValid = calibrated;
-        description.orientationValid = true;
-        description.rowSpacing = description.columnSpacing = description.sliceThickness = 0.2;
-        volume->SetDescription(description);
         volume->MakerCode() = autoArch ? 1 : 0;
         volume->EquipmentCode() = autoArch ? 1 : 0;
         Notify(Id::MedicalObject, VeloParamMedicalObject(name));
@@ -212,17 +180,9 @@ protected:
         return lines;
     }
 
-    VeloGraphicalObject m_Tab;
-    VeloNotificationHandlerDefault m_Requester;
     Recorder m_Recorder;
-    VeloMedicalObjectRegistry m_Registry{nullptr};
-    Orvane::ServiceTokens m_Tokens;
     ViewerTest::RecordingLogger m_Logger;
-    ViewerTest::DialogAnswers m_Dialogs;
-    wxFrame* m_Frame = nullptr;
     Velo::ToolFunction* m_Panel = nullptr;
-    wxUIActionSimulator m_Input;
-    bool m_Shown = false;
 };
 
 TEST_F(FunctionPanelOnScreen, AFamilyWithOneEnabledModeIsAPlainToggleAndReleasingItSelectsNoMode) {
@@ -400,6 +360,60 @@ TEST_F(FunctionPanelOnScreen, ListsFollowTheObjectsTheVolumeAndTheSplitOfTheView
 
     const wxImage shot = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
     OrvaneTest::SaveScreenshot(shot, "function-panel");
+}
+
+TEST_F(FunctionPanelOnScreen, FoldingThePanelHidesTheModesListAndMakesTheModeInactive) {
+    Velo::ToolFunction* panel = MakePanel(0);
+    ShowFrame();
+    ClickOn(panel->GetModeButton(1));
+    ASSERT_TRUE(panel->GetObjectsList(1)->IsShown());
+    ASSERT_TRUE(panel->GetCollapseArrow()->GetValue()) << "a shown list unfolds the panel";
+    m_Recorder.heard.clear();
+    ClickOn(panel->GetCollapseArrow());
+    EXPECT_EQ(m_Recorder.heard, std::vector<std::string>{"34 0x101 1 inactive"});
+    EXPECT_FALSE(panel->GetObjectsList(1)->IsShown());
+    EXPECT_EQ(panel->GetCollapseArrow()->GetToolTipText(), "Expand");
+    ClickOn(panel->GetCollapseArrow());
+    EXPECT_EQ(m_Recorder.heard.back(), "34 0x101 1 active");
+    EXPECT_TRUE(panel->GetObjectsList(1)->IsShown());
+}
+
+TEST_F(FunctionPanelOnScreen, ANewRegionStaysTheOnlyOneShownAndImplantsDescribeThemselvesInTheUsersUnit) {
+    MakePanel(1, true);
+    Create(1, 0x40001, 0, "ROI #1");
+    m_Recorder.heard.clear();
+    Create(2, 0x40002, 0, "ROI #2");
+    EXPECT_EQ(m_Recorder.heard, std::vector<std::string>{"47 2 shown exclusive"});
+    EXPECT_FALSE(m_Panel->FindListItem(1, 0x40001)->GetVisibilityToggle()->GetValue());
+    EXPECT_TRUE(m_Panel->FindListItem(2, 0x40002)->GetVisibilityToggle()->GetValue());
+
+    VeloParamUnits units;
+    units.m_LengthUnit = 2;
+    ASSERT_TRUE(units.Save(wxString()));
+    VeloParamImplant implant;
+    implant.m_Id = 9;
+    implant.m_ManufacturerName = "Maker";
+    implant.m_BrandName = "Brand";
+    implant.m_ModelName = "Model";
+    implant.m_Dimensions = ImplantDimensions(4.0, 3.2, 10.0, 11.5);
+    const auto tooltip = [this] {
+        return std::string(m_Panel->FindListItem(9, 0x800)->GetTypeIcon()->GetToolTipText().utf8_str());
+    };
+    const auto inch = [](double millimetres) {
+        return std::string(FormatLength(2, millimetres * GetInchPerMillimetre()).utf8_str());
+    };
+    LoadVolume("volume", true, false);
+    Create(9, 0x800);
+    Notify(Id::ImplantAdded, implant);
+    EXPECT_EQ(tooltip(), "Manufacturer: Maker\nBrand: Brand\nModel: Model\nCatalog Length: " + inch(11.5) +
+                             "\nDiameter: " + inch(4.0) + "\nDiameter Apical: " + inch(3.2));
+    LoadVolume("uncalibrated", false, false);
+    Create(9, 0x800);
+    implant.m_Dimensions = ImplantDimensions(4.6, 3.4, 10.0, 11.5);
+    Notify(Id::ImplantAdded, implant);
+    EXPECT_EQ(tooltip(), "Manufacturer: Maker\nBrand: Brand\nModel: Model\nCatalog Length: 12\nDiameter: 5\n"
+                         "Diameter Apical: 3")
+        << "whole millimetres without calibration";
 }
 
 } // namespace

@@ -4,10 +4,8 @@
 // the panels' buttons, the strip's class colours and the phantom in the 3D view.
 #include "Tools/Panels/ToolExport.h"
 #include "Tools/Panels/ToolFunction.h"
-#include "Tools/Strips/Tool2DView.h"
 #include "Tools/Strips/Tool3DView.h"
 
-#include "App/Containers/IIntegratedToolsCreator.h"
 #include "App/Containers/VeloViewContainer.h"
 #include "App/Manager/AppManager.h"
 #include "App/Views/IIntegratedToolsNotificationHanlder.h"
@@ -26,6 +24,7 @@
 #include "PhantomInLibrary.h"
 #include "RenderingTestSupport.h"
 #include "SkinTest.h"
+#include "StripTestSupport.h"
 #include "ViewerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,38 +46,10 @@ public:
     void OnPlanePositionChanged(const VeloParamPlanePosition&) override {}
 };
 
-// The tab page's part, as the view containers ask for it.
-class Creator : public VeloCore::IIntegratedToolsCreator {
-public:
-    bool Create3DTools(wxPanel* panel, VeloCore::IIntegratedToolsNotificationHanlder* handler) override {
-        if (panel == nullptr)
-            return false;
-        strip = new Velo::Tool3DView(panel);
-        strip->SetNotificationHandler(handler);
-        panel->SetSizer(new wxBoxSizer(wxVERTICAL));
-        panel->GetSizer()->Add(strip, 0, wxEXPAND | wxALL, 0);
-        return true;
-    }
-    bool Create2DTools(wxPanel* panel, VeloCore::IIntegratedToolsNotificationHanlder* handler, int& viewType) override {
-        if (panel == nullptr)
-            return false;
-        auto* plane = new Velo::Tool2DView(panel);
-        plane->SetNotificationHandler(handler);
-        plane->SetPlaneId(viewType);
-        panel->SetSizer(new wxBoxSizer(wxVERTICAL));
-        panel->GetSizer()->Add(plane, 0, wxEXPAND | wxALL, 0);
-        return true;
-    }
-    Velo::Tool3DView* strip = nullptr;
-};
+using ToolsTest::StripCreator;
 
 AnatomicClassSetting Class(const char* name, const wxColour& colour, double lower, double upper = -1.0) {
-    AnatomicClassSetting setting;
-    setting.m_Name = name;
-    setting.m_Colour = colour;
-    setting.m_LowerLimit = lower;
-    setting.m_UpperLimit = upper;
-    return setting;
+    return ToolsTest::ClassSetting(name, colour, lower, upper);
 }
 
 // How many pixels of the rectangle of the shot are within 12 of the colour in each channel.
@@ -147,7 +118,7 @@ TEST_F(SideBarOnScreen, BothPanelsBesideTheFourViewsWithTheClassStripOverThePhan
     sideBar->GetSizer()->Add(exports, 0, wxEXPAND | wxALL, 2);
     row->Add(sideBar, 0, wxEXPAND);
 
-    Creator creator;
+    StripCreator creator;
     NoView view;
     auto* canvas = new VeloCanvas3D(m_Frame);
     canvas->SetPanelProvider(&creator);
@@ -158,7 +129,7 @@ TEST_F(SideBarOnScreen, BothPanelsBesideTheFourViewsWithTheClassStripOverThePhan
     OrvaneTest::PumpEvents(100);
     canvas->SetLayoutSpec(4097, false, false, 0, false, true, true, false);
     ASSERT_TRUE(canvas->HasLayout());
-    ASSERT_NE(creator.strip, nullptr) << "the 3D view's container asked the tab for its strip";
+    ASSERT_NE(creator.strip3D, nullptr) << "the 3D view's container asked the tab for its strip";
 
     VeloNotificationHandlerDefault requester(&tab);
     VeloMediator::GetInstance().Request(&requester, VeloNotificationId::MedicalObject,
@@ -168,10 +139,10 @@ TEST_F(SideBarOnScreen, BothPanelsBesideTheFourViewsWithTheClassStripOverThePhan
     const wxColour skin(200, 130, 100), bone(235, 225, 190);
     VeloParam3DAdjustment adjustment;
     adjustment.m_Classes = {Class("Skin", skin, -1), Class("Bone", bone, -1)};
-    creator.strip->UpdateTool(adjustment);
-    creator.strip->UpdateTool(VeloParam3DClasses({Class("Skin", skin, 20), Class("Bone", bone, 55, 90)}));
+    creator.strip3D->UpdateTool(adjustment);
+    creator.strip3D->UpdateTool(VeloParam3DClasses({Class("Skin", skin, 20), Class("Bone", bone, 55, 90)}));
     canvas->Set3DToolsFlag(true, true);
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return creator.strip->IsShownOnScreen(); }));
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return creator.strip3D->IsShownOnScreen(); }));
     VeloViewContainer* view3D = canvas->FindContainer(0x100001);
     ASSERT_NE(view3D, nullptr);
 
@@ -193,7 +164,7 @@ TEST_F(SideBarOnScreen, BothPanelsBesideTheFourViewsWithTheClassStripOverThePhan
     OrvaneTest::SaveScreenshot(shot, "side-bar-phantom");
 
     EXPECT_GT(CountBright(shot, viewArea), 200) << "the phantom in the 3D view";
-    const wxRect strip = inShot(creator.strip->GetSlider()->GetScreenRect());
+    const wxRect strip = inShot(creator.strip3D->GetSlider()->GetScreenRect());
     EXPECT_GT(CountNear(shot, strip, skin), 20) << "the skin's range on the slider";
     EXPECT_GT(CountNear(shot, strip, bone), 20) << "the bone's range on the slider";
     EXPECT_GT(CountBright(shot, inShot(functions->GetScreenRect())), 300) << "the function panel's buttons";

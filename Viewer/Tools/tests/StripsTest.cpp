@@ -1,14 +1,11 @@
 // The tool strips of the 3D and 2D views on an X server of the test's own, made as a tab page makes
 // them for a view container and used with real input: the class slider's ranges and thumbs from its
 // view's sections, its drag and Reset reported to the view, and the 2D plane slider.
-#include "App/Containers/IIntegratedToolsCreator.h"
 #include "App/Views/IIntegratedToolsNotificationHanlder.h"
 #include "Core/Parameters/VeloParam3DAdjustment.h"
 #include "Core/Parameters/VeloParam3DClasses.h"
 #include "Core/Parameters/VeloParamPlanePosition.h"
 #include "Core/Presets/VeloRenderingManager.h"
-#include "Tools/Strips/Tool2DView.h"
-#include "Tools/Strips/Tool3DView.h"
 
 #include "Controls/Button.h"
 #include "Controls/MultiRangeSlider.h"
@@ -16,6 +13,7 @@
 
 #include "GuiTest.h"
 #include "OnScreenInput.h"
+#include "StripTestSupport.h"
 #include "SkinTest.h"
 
 #include <gtest/gtest.h>
@@ -52,42 +50,10 @@ public:
     VeloParam3DClasses lastClasses;
 };
 
-// The tab page's part: each strip a child of the container's panel, in a vertical sizer of its own.
-class TestCreator : public VeloCore::IIntegratedToolsCreator {
-public:
-    bool Create3DTools(wxPanel* panel, VeloCore::IIntegratedToolsNotificationHanlder* handler) override {
-        if (panel == nullptr)
-            return false;
-        strip3D = new Velo::Tool3DView(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-        strip3D->SetNotificationHandler(handler);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(strip3D, 0, wxEXPAND | wxALL, 0);
-        panel->SetSizer(sizer);
-        return true;
-    }
-    bool Create2DTools(wxPanel* panel, VeloCore::IIntegratedToolsNotificationHanlder* handler,
-                       int& viewType) override {
-        if (panel == nullptr)
-            return false;
-        strip2D = new Velo::Tool2DView(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-        strip2D->SetNotificationHandler(handler);
-        strip2D->SetPlaneId(viewType);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(strip2D, 0, wxEXPAND | wxALL, 0);
-        panel->SetSizer(sizer);
-        return true;
-    }
-    Velo::Tool3DView* strip3D = nullptr;
-    Velo::Tool2DView* strip2D = nullptr;
-};
+using ToolsTest::StripCreator;
 
 AnatomicClassSetting Class(const char* name, const wxColour& colour, double lower = -1.0, double upper = -1.0) {
-    AnatomicClassSetting setting;
-    setting.m_Name = name;
-    setting.m_Colour = colour;
-    setting.m_LowerLimit = lower;
-    setting.m_UpperLimit = upper;
-    return setting;
+    return ToolsTest::ClassSetting(name, colour, lower, upper);
 }
 
 class StripsOnScreen : public testing::Test {
@@ -135,7 +101,7 @@ protected:
 
     wxFrame* m_Frame = nullptr;
     wxPanel* m_Holders[2] = {nullptr, nullptr};
-    TestCreator m_Creator;
+    StripCreator m_Creator;
     ViewRecorder m_View;
     wxUIActionSimulator m_Input;
 };
