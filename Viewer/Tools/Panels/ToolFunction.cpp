@@ -569,7 +569,8 @@ void ToolFunction::UpdateModeButtons(int mode) {
                 continue;
             const int tool = Modes::ModeToToolId(buttonMode);
             if (tool >= 0)
-                toggle->Enable(toggle->IsEnabled() && IsToolEnabled(tool));
+                // Its own state: a panel disabled during a creation must not disable it for good.
+                toggle->Enable(toggle->IsThisEnabled() && IsToolEnabled(tool));
             toggle->SetValue(buttonMode == mode);
             continue;
         }
@@ -710,7 +711,8 @@ void ToolFunction::AddObjectItem(const VeloParamGraphicObject& parameter) {
     Enable(true);
     Update();
     const int family = FamilyOf(parameter.m_Type);
-    if (FindListItem(parameter.m_Id, parameter.m_Type) != nullptr)
+    const ListItem* existing = FindListItem(parameter.m_Id, parameter.m_Type);
+    if (existing != nullptr && existing->GetObjectType() == parameter.m_Type)
         return;
     if (family == NoteFamily && parameter.m_LayoutType != m_OwnLayoutMode)
         return;

@@ -416,4 +416,19 @@ TEST_F(FunctionPanelOnScreen, ANewRegionStaysTheOnlyOneShownAndImplantsDescribeT
         << "whole millimetres without calibration";
 }
 
+// Notification 48 disables the panel while an object is made; an interaction mode that comes meanwhile
+// must leave the buttons their own state, so that 51 gives them back.
+TEST_F(FunctionPanelOnScreen, AModeNotifiedDuringACreationLeavesTheButtonsEnabledAfterIt) {
+    Velo::ToolFunction* panel = MakePanel(0);
+    ShowFrame();
+    Notify(Id::CreationStarted, VeloParamGraphicObject(3, 0x101));
+    EXPECT_FALSE(panel->IsEnabled());
+    Notify(Id::InteractionMode, VeloParamInteractionMode(0x101, 0));
+    Notify(Id::CreationStep, VeloParamGraphicObject(3, 0x101));
+    ASSERT_TRUE(panel->IsEnabled());
+    EXPECT_TRUE(panel->GetModeButton(1)->IsEnabled());
+    EXPECT_TRUE(panel->GetModeButton(0)->IsEnabled());
+    EXPECT_TRUE(dynamic_cast<ToggleButton*>(panel->GetModeButton(0))->GetValue());
+}
+
 } // namespace
