@@ -287,4 +287,27 @@ TEST_F(ExportPanelOnScreen, TheScreenshotFolderReachesTheOpenerAsOneArgumentAndO
     OrvaneTest::SaveScreenshot(shot, "export-panel");
 }
 
+TEST_F(ExportPanelOnScreen, TheTrueSizePrintIsOfferedOnlyInAPanoramicLayout) {
+    Velo::ToolExport* panel = MakePanel(1);
+    ShowFrame();
+    LoadVolume("volume", true, true);
+    ToggleButtonMultiMode* print = panel->GetPrintViewButton();
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->GetToggle()->IsEnabled());
+    ToolsTest::ChooseFromList(m_Input, print, 1);
+    EXPECT_FALSE(print->GetToggle()->IsEnabled()) << "true size outside a panoramic layout";
+    EXPECT_TRUE(print->GetDropDownButton()->IsEnabled()) << "the list stays open to choose again";
+    ToolsTest::ChooseFromList(m_Input, print, 0);
+    EXPECT_TRUE(print->GetToggle()->IsEnabled());
+
+    Notify(Id::Mode3D, VeloParamMode3D(4099, 0, false, false));
+    Notify(Id::GraphicObjectCreated, VeloParamGraphicObject(1, 0x401));
+    ToolsTest::ChooseFromList(m_Input, print, 1);
+    ASSERT_TRUE(print->GetToggle()->IsEnabled());
+    m_Recorder.heard.clear();
+    ClickOn(print->GetToggle());
+    EXPECT_EQ(m_Recorder.heard, std::vector<std::string>{"13 volume true size"});
+    EXPECT_FALSE(print->GetValue()) << "released after the print";
+}
+
 } // namespace

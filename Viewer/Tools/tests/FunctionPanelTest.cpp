@@ -431,4 +431,21 @@ TEST_F(FunctionPanelOnScreen, AModeNotifiedDuringACreationLeavesTheButtonsEnable
     EXPECT_TRUE(dynamic_cast<ToggleButton*>(panel->GetModeButton(0))->GetValue());
 }
 
+TEST_F(FunctionPanelOnScreen, AnImagingCentreAsksBeforeReplacingTheEarOrTmjAndARefusalSelects) {
+    Put(false, "Tessaly/Application/Business Mode", "Imaging Center");
+    Velo::ToolFunction* panel = MakePanel(2, true, 2);
+    EXPECT_EQ(panel->GetButtonModes(panel->GetModeButton(Modes::Tmj)), (std::vector<int>{13, 14}));
+    m_Recorder.heard.clear();
+    panel->SelectMode(Modes::Tmj, true);
+    EXPECT_TRUE(m_Dialogs.Messages().empty()) << "nothing to replace";
+    EXPECT_EQ(m_Recorder.heard, std::vector<std::string>{"34 0x8001 1 active"});
+    Create(4, 0x8001);
+    m_Recorder.heard.clear();
+    m_Dialogs.answer = [](wxDialog*) { return wxID_NO; };
+    panel->SelectMode(Modes::Ear, true);
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{"This will delete previous ear/TMJ.\nDo you want to continue?"});
+    EXPECT_EQ(m_Recorder.heard, std::vector<std::string>{"34 0x101 0 active"});
+}
+
 } // namespace
