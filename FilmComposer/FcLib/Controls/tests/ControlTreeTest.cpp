@@ -6,9 +6,13 @@
 #include <functional>
 #include <vector>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
 #include "ControlTesting.h"
 #include "FcLib/Controls/CtrlButton.h"
 #include "FcLib/Controls/CtrlImage.h"
+#include "FcLib/Controls/CtrlList.h"
 #include "FcLib/Controls/CtrlPage.h"
 #include "FcLib/Controls/CtrlRoot.h"
 #include "FcLib/Controls/CtrlText.h"
@@ -374,4 +378,95 @@ TEST_F(ControlTree, ButtonShowsItsDisabledPicturesAndRunsItsCommandOnRelease) {
     EXPECT_EQ(&shown.GetImage(), &shown.GetEnabledImage());
     EXPECT_EQ(shown.GetHighlightColour(), wxColour(255, 0, 0, 255));
     EXPECT_FALSE(shown.IsHighlighted());
+}
+
+TEST_F(ControlTree, PointerCaptureIsHeldFromPressToReleaseInPressOrder) {
+    ParameterRoot document;
+    ParameterPage* page = AddPage(document);
+    ParameterFrame a(page), b(page);
+    a.SetRectFields(0, 0, 10, 10);
+    b.SetRectFields(20, 0, 10, 10);
+    ThreePages doc;
+    CtrlRoot root(&doc.document, nullptr);
+    CtrlPage* pageControl = root.GetChild(0);
+    auto* first = new CtrlFrame(pageControl, &a, true);
+    auto* second = new CtrlFrame(pageControl, &b, true);
+    pageControl->AppendChild(first);
+    pageControl->AppendChild(second);
+    const CaptureRecord& capture = *root.GetCaptureRecord();
+    first->OnPointerDown(wxPoint(5, 5));
+    second->OnPointerDown(wxPoint(25, 5));
+    EXPECT_EQ(capture.GetStack(), (std::vector<CtrlFrame*>{first, second}));
+    // Only the top is popped.
+    first->OnPointerUp(wxPoint(5, 5));
+    EXPECT_EQ(capture.GetStack().size(), 2u);
+    second->OnPointerUp(wxPoint(25, 5));
+    first->OnPointerUp(wxPoint(5, 5));
+    EXPECT_TRUE(capture.GetStack().empty());
+    // A control that goes while it holds the capture leaves the record.
+    second->OnPointerDown(wxPoint(25, 5));
+    delete second;
+    EXPECT_TRUE(capture.GetStack().empty());
+}
+
+TEST_F(ControlTree, TextControlKeysMoveTheCaretAndDeleteBeforeItOrTheSelection) {
+    ParameterRoot document;
+    ParameterPage* page = AddPage(document);
+    ParameterFrameText text(nullptr, static_cast<DataObjectPool*>(nullptr), page);
+    text.SetText("abcd");
+    CtrlText control(nullptr, &text);
+    control.SetCaret(10);
+    EXPECT_EQ(control.GetCaret(), 4);
+    control.OnKey(8, 0, 0);
+    EXPECT_EQ(text.GetText(), "abc");
+    control.OnKey(WXK_LEFT, 0, wxMOD_SHIFT);
+    control.OnKey(WXK_LEFT, 0, wxMOD_SHIFT);
+    EXPECT_EQ(control.GetCaret(), 1);
+    EXPECT_EQ(control.GetAnchor(), 3);
+    control.OnKey(8, 0, 0);
+    EXPECT_EQ(text.GetText(), "a");
+    EXPECT_EQ(control.GetCaret(), 1);
+    control.OnKey(WXK_HOME, 0, 0);
+    control.OnKey(8, 0, 0);
+    EXPECT_EQ(text.GetText(), "a");
+    // A text changed elsewhere keeps the caret inside it.
+    control.OnKey(WXK_END, 0, 0);
+    text.SetText("");
+    control.OnSubjectChanged(&text);
+    EXPECT_EQ(control.GetCaret(), 0);
+}
+
+TEST_F(ControlTree, ListItemPicturesShowTheTickBesideTheLabel) {
+    wxBitmap scratch(1, 1);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(wxFont(8, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    wxImage tick(16, 16), untick(16, 16);
+    tick.SetRGB(wxRect(0, 0, 16, 16), 0, 0, 0);
+    untick.SetRGB(wxRect(0, 0, 16, 16), 255, 255, 255);
+    const std::vector<wxImage> images = MakeListItemImages(dc, tick, untick, 40, "Rulers");
+    ASSERT_EQ(images.size(), 3u);
+    for (const wxImage& image : images)
+        EXPECT_EQ(image.GetWidth(), 16 + 2 + 40);
+    EXPECT_EQ(images[0].GetRed(8, 8), 255);
+    EXPECT_EQ(images[1].GetRed(8, 8), 0);
+    int dark = 0;
+    for (int x = 18; x < 58; ++x)
+        for (int y = 0; y < images[0].GetHeight(); ++y)
+            dark += images[0].GetRed(x, y) < 128;
+    EXPECT_GT(dark, 10);
+    // Items run their commands when chosen and show them ticked while enabled.
+    CtrlFrame top(nullptr, nullptr, false);
+    CtrlList list(&top, wxImage(16, 16));
+    auto on = std::make_shared<CountingCommand>(true);
+    list.AddItem(on, images, "Rulers");
+    list.AddItem(std::make_shared<CountingCommand>(false), images, "Other");
+    EXPECT_TRUE(list.IsItemTicked(0));
+    EXPECT_FALSE(list.IsItemTicked(1));
+    EXPECT_TRUE(list.ChooseItem(0));
+    EXPECT_FALSE(list.ChooseItem(2));
+    EXPECT_EQ(on->runs, 1);
+    EXPECT_EQ(list.GetRect().GetSize(), wxSize(16, 16));
+    list.Activate();
+    EXPECT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.GetRect().GetSize(), wxSize(58, 16 + 2 * images[0].GetHeight()));
 }

@@ -411,3 +411,28 @@ TEST_F(ImageControls, ZoomButtonWithoutItsScaleLogsInsteadOfThrowingOutOfAFocusC
     TraceLog::RemoveOutputters();
     EXPECT_EQ(errors, (std::vector<std::string>{"No ctrlzoom found"}));
 }
+
+TEST_F(ImageControls, PressInTheLayoutsSplitAreaGoesToItsDecoratorAndTheNewCellGetsItsControl) {
+    ParameterRoot document;
+    ParameterPage* page = AddPage(document);
+    ParameterFrameImage* frame = AddImageFrame(page, wxRect(5, 5, 200, 287), 1);
+    page->SetState(0);
+    page->SetSplitMode(16);
+    CtrlRoot root(&document, nullptr);
+    CtrlPage* pageControl = root.GetChild(0);
+    auto* control = dynamic_cast<CtrlImage*>(pageControl->GetChild(0));
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(control->GetNode(), frame);
+    EXPECT_TRUE(control->OnPointerDown(wxPoint(105, 148)));
+    EXPECT_FALSE(control->IsBrightnessContrastDrag());
+    EXPECT_TRUE(control->OnPointerUp(wxPoint(105, 148)));
+    ASSERT_EQ(page->GetChildren().size(), 2u);
+    std::vector<ParameterFrame*> shown;
+    for (CtrlFrame* child : pageControl->GetChildren())
+        shown.push_back(child->GetNode());
+    EXPECT_EQ(shown, std::vector<ParameterFrame*>(page->GetChildren().begin(), page->GetChildren().end()));
+    // Away from the split area, a press starts the window drag.
+    page->SetSplitMode(0);
+    EXPECT_TRUE(control->OnPointerDown(wxPoint(150, 100)));
+    EXPECT_TRUE(control->IsBrightnessContrastDrag());
+}
