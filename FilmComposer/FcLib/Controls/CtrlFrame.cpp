@@ -46,7 +46,10 @@ void CtrlFrame::SetScale(double x, double y) {
 wxRect CtrlFrame::GetRect() const {
     if (m_Node == nullptr)
         return wxRect(0, 0, 0, 0);
-    const wxRect rect = m_Node->ParameterFrame::GetRect();
+    return ToDrawing(m_Node->ParameterFrame::GetRect());
+}
+
+wxRect CtrlFrame::ToDrawing(const wxRect& rect) const {
     return wxRect(static_cast<int>(rect.x * m_ScaleX), static_cast<int>(rect.y * m_ScaleY),
                   static_cast<int>(rect.width * m_ScaleX), static_cast<int>(rect.height * m_ScaleY));
 }

@@ -85,6 +85,8 @@ public:
     ToolbarOwner* AsToolbarOwner() { return this; }
 
 protected:
+    // A rectangle of document units in this control's drawing units, each part cut toward zero.
+    wxRect ToDrawing(const wxRect& rect) const;
     void ShowToolbar() override;
     void HideToolbar() override;
     // The tool bar becomes the control's (owned; shown as a child while the control is active).

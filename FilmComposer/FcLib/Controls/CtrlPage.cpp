@@ -56,9 +56,7 @@ wxRect CtrlPage::GetPageRect() const {
 }
 
 wxRect CtrlPage::GetRect() const {
-    const wxRect rect = GetPageRect();
-    return wxRect(static_cast<int>(rect.x * m_ScaleX), static_cast<int>(rect.y * m_ScaleY),
-                  static_cast<int>(rect.width * m_ScaleX), static_cast<int>(rect.height * m_ScaleY));
+    return ToDrawing(GetPageRect());
 }
 
 void CtrlPage::OnSubjectNotify() {

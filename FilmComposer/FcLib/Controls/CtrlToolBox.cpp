@@ -20,8 +20,7 @@ void CtrlToolBox::SetScale(double x, double y) {
 }
 
 wxRect CtrlToolBox::GetRect() const {
-    return wxRect(static_cast<int>(m_Rect.x * m_ScaleX), static_cast<int>(m_Rect.y * m_ScaleY),
-                  static_cast<int>(m_Rect.width * m_ScaleX), static_cast<int>(m_Rect.height * m_ScaleY));
+    return ToDrawing(m_Rect);
 }
 
 void CtrlToolBox::AddChild(CtrlFrame* control) {

@@ -25,24 +25,24 @@ void CtrlZoomViewer::Show(bool shown) {
     m_Rect.height = shown ? ScaleHeight : 0;
 }
 
+const CtrlZoom* CtrlZoomViewer::Button() const {
+    return dynamic_cast<const CtrlZoom*>(m_Parent);
+}
+
 double CtrlZoomViewer::GetValue() const {
-    const auto* zoom = dynamic_cast<const CtrlZoom*>(m_Parent);
-    return zoom != nullptr ? zoom->GetValue() : 0.0;
+    return Button() != nullptr ? Button()->GetValue() : 0.0;
 }
 
 double CtrlZoomViewer::GetFitZoom() const {
-    const auto* zoom = dynamic_cast<const CtrlZoom*>(m_Parent);
-    return zoom != nullptr ? zoom->GetFitZoom() : 0.0;
+    return Button() != nullptr ? Button()->GetFitZoom() : 0.0;
 }
 
 double CtrlZoomViewer::GetStoredZoom() const {
-    const auto* zoom = dynamic_cast<const CtrlZoom*>(m_Parent);
-    return zoom != nullptr ? zoom->GetStoredZoom() : 0.0;
+    return Button() != nullptr ? Button()->GetStoredZoom() : 0.0;
 }
 
 std::set<double> CtrlZoomViewer::GetZoomTable() const {
-    const auto* zoom = dynamic_cast<const CtrlZoom*>(m_Parent);
-    return zoom != nullptr ? zoom->GetZoomTable() : std::set<double>();
+    return Button() != nullptr ? Button()->GetZoomTable() : std::set<double>();
 }
 
 } // namespace FcLib

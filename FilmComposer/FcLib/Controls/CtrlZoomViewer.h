@@ -8,6 +8,8 @@
 
 namespace FcLib {
 
+class CtrlZoom;
+
 // The zoom scale under a zoom button: a strip 10 wide and 130 high showing the parent button's zoom
 // table with its current value; it reads all it shows from its parent.
 class CtrlZoomViewer : public CtrlControl {
@@ -30,6 +32,9 @@ public:
     const wxImage& GetCursor() const { return m_Cursor; }
 
 private:
+    // The parent zoom button; none under another parent.
+    const CtrlZoom* Button() const;
+
     bool m_Shown = false;
     wxImage m_Palette;
     wxImage m_Identifier;

@@ -17,8 +17,10 @@
 #include "FcLib/Controls/CtrlRoot.h"
 #include "FcLib/Controls/CtrlText.h"
 #include "FcLib/Controls/CtrlToolBox.h"
+#include "FcLib/Data/DataObjectPool.h"
 #include "FcLib/Document/ChangeQueue.h"
 #include "FcLib/Document/ParamText.h"
+#include "FcLib/Printing/PageBuilder.h"
 
 using namespace FcLib;
 using namespace FcControlTest;
@@ -97,6 +99,18 @@ public:
 
 private:
     bool m_Enabled;
+};
+
+// Two frames of 10 x 10 side by side, 10 apart, on a page.
+struct SideBySide {
+    SideBySide() : page(AddPage(document)), a(page), b(page) {
+        a.SetRectFields(0, 0, 10, 10);
+        b.SetRectFields(20, 0, 10, 10);
+    }
+    ParameterRoot document;
+    ParameterPage* page;
+    ParameterFrame a;
+    ParameterFrame b;
 };
 
 class ControlTree : public ArtTest {};
@@ -297,11 +311,9 @@ TEST_F(ControlTree, PageIsNeverHitItselfOnlyItsControls) {
 }
 
 TEST_F(ControlTree, PressingAnotherControlMovesTheFocusWithOneFocusLost) {
-    ParameterRoot document;
-    ParameterPage* page = AddPage(document);
-    ParameterFrame a(page), b(page);
-    a.SetRectFields(0, 0, 10, 10);
-    b.SetRectFields(20, 0, 10, 10);
+    SideBySide frames;
+    ParameterFrame& a = frames.a;
+    ParameterFrame& b = frames.b;
     CtrlFrame top(nullptr, nullptr, false);
     auto* first = new CountingFocus(&top, &a);
     auto* second = new CountingFocus(&top, &b);
@@ -381,11 +393,9 @@ TEST_F(ControlTree, ButtonShowsItsDisabledPicturesAndRunsItsCommandOnRelease) {
 }
 
 TEST_F(ControlTree, PointerCaptureIsHeldFromPressToReleaseInPressOrder) {
-    ParameterRoot document;
-    ParameterPage* page = AddPage(document);
-    ParameterFrame a(page), b(page);
-    a.SetRectFields(0, 0, 10, 10);
-    b.SetRectFields(20, 0, 10, 10);
+    SideBySide frames;
+    ParameterFrame& a = frames.a;
+    ParameterFrame& b = frames.b;
     ThreePages doc;
     CtrlRoot root(&doc.document, nullptr);
     CtrlPage* pageControl = root.GetChild(0);
@@ -469,4 +479,27 @@ TEST_F(ControlTree, ListItemPicturesShowTheTickBesideTheLabel) {
     list.Activate();
     EXPECT_TRUE(list.IsOpen());
     EXPECT_EQ(list.GetRect().GetSize(), wxSize(58, 16 + 2 * images[0].GetHeight()));
+}
+
+TEST_F(ControlTree, PrintedLayoutsGetOnePageControlPerSheetAndNoToolBars) {
+    auto first = FcTest::Frame(100, 100, 1, 1);
+    first->GetInfo().SetSourceName("1.2.3");
+    DataObjectPool pool;
+    pool.Add(FcTest::Container({first, FcTest::Frame(100, 100, 1, 1), FcTest::Frame(100, 100, 1, 1)}));
+    PageLayout series, empty;
+    ImageSlot slot;
+    slot.view = "1.2.3";
+    slot.width = slot.height = 1.0;
+    series.frames = {slot};
+    series.footerTables = {{{TextCell{"PageNumber", 1}}}};
+    const auto document = BuildParameterRoot(wxSize(210, 297), {series, empty}, &pool);
+    CtrlRoot root(document.get(), nullptr);
+    EXPECT_EQ(SubIndexes(root), (std::vector<int>{0, 1, 2, 0}));
+    for (const CtrlPage* page : root.GetChildren()) {
+        EXPECT_EQ(page->GetToolbar(), nullptr);
+        EXPECT_TRUE(page->GetPrintFlag());
+    }
+    // The image control and the footer's text control of each sheet.
+    EXPECT_EQ(root.GetChild(1)->GetChildCount(), 2u);
+    EXPECT_TRUE(root.GetChild(3)->GetChildren().empty());
 }
