@@ -4,7 +4,6 @@
 
 #include <wx/window.h>
 
-
 namespace FcLib {
 
 void CaptureRecord::Push(CtrlFrame* control) {

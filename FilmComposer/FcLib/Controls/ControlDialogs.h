@@ -49,14 +49,14 @@ public:
 // answer them); without them the commands change nothing.
 class IControlDialogs {
 public:
-    virtual std::unique_ptr<IImagesSelector> MakeImagesSelector(wxWindow* parent, std::shared_ptr<ImageContainer> container,
-                                                                const wxString& title, const wxPoint& position,
-                                                                const wxSize& size, const wxString& name) = 0;
+    virtual std::unique_ptr<IImagesSelector>
+    MakeImagesSelector(wxWindow* parent, std::shared_ptr<ImageContainer> container, const wxString& title,
+                       const wxPoint& position, const wxSize& size, const wxString& name) = 0;
     virtual std::unique_ptr<IImageMagnifier> MakeImageMagnifier(wxWindow* parent, const wxString& title,
                                                                 const wxString& name) = 0;
     // The file dialog of one file to open: its answer (5100 for OK) and the full path chosen.
-    virtual int ChooseFile(wxWindow* parent, const wxString& message, const wxString& wildcard, const wxString& name,
-                           wxString& path) = 0;
+    virtual int ChooseFile(wxWindow* parent, const wxString& message, const wxString& wildcard,
+                           const wxString& name, wxString& path) = 0;
 
 protected:
     ~IControlDialogs() = default;

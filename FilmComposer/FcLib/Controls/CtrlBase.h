@@ -12,8 +12,7 @@
 namespace FcLib {
 
 // The children of a control, in display, hit-test and visiting order; the node owns them.
-template <class T>
-class NTree : public IUnlinker<T> {
+template <class T> class NTree : public IUnlinker<T> {
 public:
     NTree() = default;
     NTree(const NTree&) = delete;
@@ -21,13 +20,18 @@ public:
     ~NTree() override { DeleteChildren(); }
 
     // Removes every occurrence of the child, keeping the others' order; the child is not deleted.
-    void Unlink(T* child) override { m_Children.erase(std::remove(m_Children.begin(), m_Children.end(), child), m_Children.end()); }
+    void Unlink(T* child) override {
+        m_Children.erase(std::remove(m_Children.begin(), m_Children.end(), child), m_Children.end());
+    }
     void AppendChild(T* child) { m_Children.push_back(child); }
     // Inserts before the index (at the end past the last).
     void InsertChild(size_t index, T* child) {
-        m_Children.insert(m_Children.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_Children.size())), child);
+        m_Children.insert(
+            m_Children.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_Children.size())), child);
     }
-    bool HasChild(const T* child) const { return std::find(m_Children.begin(), m_Children.end(), child) != m_Children.end(); }
+    bool HasChild(const T* child) const {
+        return std::find(m_Children.begin(), m_Children.end(), child) != m_Children.end();
+    }
     size_t GetChildCount() const { return m_Children.size(); }
     T* GetChild(size_t index) const { return m_Children.at(index); }
     const std::vector<T*>& GetChildren() const { return m_Children; }

@@ -15,8 +15,8 @@ namespace FcLib {
 // a highlighted button is drawn over a rounded rectangle in its highlight colour.
 class CtrlButton : public CtrlControl {
 public:
-    CtrlButton(CtrlFrame* parent, std::shared_ptr<IFunctor> command, const wxImage& first, const wxImage& second,
-               const wxString& toolTip);
+    CtrlButton(CtrlFrame* parent, std::shared_ptr<IFunctor> command, const wxImage& first,
+               const wxImage& second, const wxString& toolTip);
     ~CtrlButton() override;
 
     void Dispatch(TreeProcessor& processor) override { processor.VisitButton(*this); }

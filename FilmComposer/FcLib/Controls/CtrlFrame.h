@@ -23,7 +23,10 @@ class ParameterFrame;
 // is active, and the page's message sink. Points and rectangles are in drawing units, relative to the
 // parent's origin. The pointer and key operations are the contract of a window that hosts the tree;
 // the print road never calls them. GUI thread only.
-class CtrlFrame : public CtrlBase<CtrlFrame>, public FocusedItem, public TreeDispatcher, private ToolbarOwner {
+class CtrlFrame : public CtrlBase<CtrlFrame>,
+                  public FocusedItem,
+                  public TreeDispatcher,
+                  private ToolbarOwner {
 public:
     // Takes the parent's capture record, focus, message sink and tool-bar stack; a control without a
     // parent makes a new focus cell, sink and stack of its own (and has no capture record).

@@ -107,7 +107,8 @@ void FillLayersList(CtrlList& list, ParameterFrameImage* frame) {
 
 void FillOverlaysList(CtrlList& list, ParameterFrameImage* frame) {
     const std::shared_ptr<ImageContainer> container = frame->GetImageContainer();
-    if (container == nullptr || container->GetFrameCount() < 1 || container->GetFrame(0)->GetOverlays() == nullptr)
+    if (container == nullptr || container->GetFrameCount() < 1 ||
+        container->GetFrame(0)->GetOverlays() == nullptr)
         return;
     std::vector<std::pair<wxString, std::shared_ptr<IFunctor>>> items;
     for (const auto& [key, entry] : frame->GetOverlayTable())
@@ -137,8 +138,10 @@ void PanFrameImages(ParameterFrameImage& frame, double dx, double dy) {
         container->SetFrameOrigin(i, x, y);
 }
 
-CtrlImage::CtrlImage(CtrlFrame* parent, ParameterFrameImage* frame, int subPageIndex, DataObserver* pageObserver)
-    : CtrlFrame(parent, frame, true), m_SubPageIndex(subPageIndex), m_ImageFrame(frame), m_PageObserver(pageObserver) {
+CtrlImage::CtrlImage(CtrlFrame* parent, ParameterFrameImage* frame, int subPageIndex,
+                     DataObserver* pageObserver)
+    : CtrlFrame(parent, frame, true), m_SubPageIndex(subPageIndex), m_ImageFrame(frame),
+      m_PageObserver(pageObserver) {
     BuildToolbar();
 }
 
@@ -265,8 +268,9 @@ void CtrlImage::BuildToolbar() {
             Unlink(m_LogoButton);
             delete m_LogoButton;
         }
-        m_LogoButton = new CtrlButton(this, std::make_shared<BrowseLogo>(this), Rescaled("wxART_BROWSE_16_PRESSED"),
-                                      ControlArt("wxART_BROWSE_16"), wxString());
+        m_LogoButton =
+            new CtrlButton(this, std::make_shared<BrowseLogo>(this), Rescaled("wxART_BROWSE_16_PRESSED"),
+                           ControlArt("wxART_BROWSE_16"), wxString());
         UpdateLogoButton();
         return;
     }
@@ -282,7 +286,8 @@ void CtrlImage::BuildToolbar() {
 
     auto* zoom = new CtrlZoom(toolbox, this, Rescaled("wxART_ZOOMFC"));
     zoom->SetValue(m_ImageFrame->GetZoom());
-    zoom->SetZoomTable(m_ImageFrame->GetZoomTable(), m_ImageFrame->GetFitZoomValue(), m_ImageFrame->GetStoredZoom());
+    zoom->SetZoomTable(m_ImageFrame->GetZoomTable(), m_ImageFrame->GetFitZoomValue(),
+                       m_ImageFrame->GetStoredZoom());
     toolbox->AddChild(zoom);
 
     auto* footer = new CtrlList(toolbox, Rescaled("wxART_FC_FOOTER_PRESSED_16"));
@@ -306,16 +311,17 @@ void CtrlImage::BuildToolbar() {
     toolbox->AddChild(m_LayersList);
 
     const wxImage reset = ControlArt("wxART_RESET_BRIGHT_CONTRAST_PRESSED");
-    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<ResetBrightnessContrast>(m_ImageFrame), reset, reset,
-                                     wxGetTranslation("Reset B/C")));
+    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<ResetBrightnessContrast>(m_ImageFrame), reset,
+                                     reset, wxGetTranslation("Reset B/C")));
     const wxImage selector = Rescaled("wxART_INFORMATIONPLUS");
-    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<ImSelFunctor>(m_ImageFrame), selector, selector,
-                                     wxGetTranslation("Image selector")));
+    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<ImSelFunctor>(m_ImageFrame), selector,
+                                     selector, wxGetTranslation("Image selector")));
 
     m_TypeList = new CtrlList(toolbox, Rescaled("wxART_ABOUT"));
     std::vector<std::pair<wxString, std::shared_ptr<IFunctor>>> typeItems;
     for (const auto& [label, code] : TypeLabels())
-        typeItems.emplace_back(wxString::FromUTF8(label), std::make_shared<ChangeImageType>(m_ImageFrame, code));
+        typeItems.emplace_back(wxString::FromUTF8(label),
+                               std::make_shared<ChangeImageType>(m_ImageFrame, code));
     FillList(*m_TypeList, typeItems);
     m_TypeList->SetLabel(wxGetTranslation("Select the type of image for this cell"));
     toolbox->AppendChild(m_TypeList);
@@ -368,8 +374,8 @@ wxRect CtrlImage::GetCellRect(int cell) const {
     default:
         break;
     }
-    return wxRect(left + (cell % columns) * (width + gx) + gx, top + (cell / columns) * (height + gy) + gy, width,
-                  height);
+    return wxRect(left + (cell % columns) * (width + gx) + gx, top + (cell / columns) * (height + gy) + gy,
+                  width, height);
 }
 
 int CtrlImage::HitCell(const wxRealPoint& point, wxRect& cell) const {
@@ -419,8 +425,8 @@ bool CtrlImage::StepZoom(int steps, const wxPoint& position) {
     if (HitCell(documentPoint, cell) < 0)
         return false;
     const wxRect frame = m_ImageFrame->GetRect();
-    m_ImageFrame->SetZoom(next == 1.0 ? TrueSizeMode : UserDefinedMode, next, documentPoint.x - frame.x - cell.x,
-                          documentPoint.y - frame.y - cell.y);
+    m_ImageFrame->SetZoom(next == 1.0 ? TrueSizeMode : UserDefinedMode, next,
+                          documentPoint.x - frame.x - cell.x, documentPoint.y - frame.y - cell.y);
     return true;
 }
 
@@ -499,9 +505,9 @@ void CtrlImage::UpdateLayerLists() {
 void CtrlImage::SelectImagesFrom(const std::shared_ptr<ImageContainer>& container) {
     std::vector<int> selection;
     if (auto dialogs = Services::ControlDialogs().Acquire()) {
-        std::unique_ptr<IImagesSelector> selector =
-            dialogs->MakeImagesSelector(wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr, container,
-                                        "Image Selector", wxDefaultPosition, wxSize(300, 300), "ImagesSelector");
+        std::unique_ptr<IImagesSelector> selector = dialogs->MakeImagesSelector(
+            wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr, container, "Image Selector",
+            wxDefaultPosition, wxSize(300, 300), "ImagesSelector");
         if (selector != nullptr) {
             selector->Prepare();
             selection = RunImagesSelector(m_ImageFrame, *selector, false);

@@ -53,7 +53,8 @@ CtrlFrame* CtrlList::HitTest(const wxPoint& point) {
     return GetRect().Contains(point) ? this : nullptr;
 }
 
-void CtrlList::AddItem(std::shared_ptr<IFunctor> command, const std::vector<wxImage>& images, const wxString& label) {
+void CtrlList::AddItem(std::shared_ptr<IFunctor> command, const std::vector<wxImage>& images,
+                       const wxString& label) {
     m_Items.push_back(Item{std::move(command), images, label});
     Touch();
 }
@@ -82,8 +83,8 @@ std::vector<wxImage> MakeListItemImages(wxDC& dc, const wxImage& tick, const wxI
     wxCoord textWidth = 0, textHeight = 0;
     dc.GetTextExtent(label, &textWidth, &textHeight);
     const int mark = std::max(tick.IsOk() ? tick.GetWidth() : 0, untick.IsOk() ? untick.GetWidth() : 0);
-    const int height =
-        std::max({tick.IsOk() ? tick.GetHeight() : 0, untick.IsOk() ? untick.GetHeight() : 0, static_cast<int>(textHeight), 1});
+    const int height = std::max({tick.IsOk() ? tick.GetHeight() : 0, untick.IsOk() ? untick.GetHeight() : 0,
+                                 static_cast<int>(textHeight), 1});
     const int fullWidth = std::max(1, mark + 2 + width);
     std::vector<wxImage> images;
     // Unticked, ticked, and the chosen look: ticked on the highlight colour.

@@ -40,7 +40,8 @@ public:
     CtrlFrame* HitTest(const wxPoint& point) override;
     virtual wxSize GetSize() const { return GetRect().GetSize(); }
 
-    void AddItem(std::shared_ptr<IFunctor> command, const std::vector<wxImage>& images, const wxString& label);
+    void AddItem(std::shared_ptr<IFunctor> command, const std::vector<wxImage>& images,
+                 const wxString& label);
     void ClearItems();
     // Runs the item's command; false for an index outside the items.
     bool ChooseItem(size_t index);

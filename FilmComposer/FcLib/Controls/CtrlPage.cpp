@@ -19,10 +19,11 @@ constexpr int ButtonSize = 16;
 
 } // namespace
 
-CtrlPage::CtrlPage(CtrlRoot* owner, ParameterPage* page, int pageNumber, int subPageIndex, DataObserver* pageObserver,
-                   SharedCapture capture, SharedFocus focus, std::shared_ptr<IUserMessage> messenger)
-    : CtrlFrame(nullptr, page, true), m_PageNumber(pageNumber), m_SubPageIndex(subPageIndex), m_DocumentPage(page),
-      m_PageObserver(pageObserver), m_Owner(owner) {
+CtrlPage::CtrlPage(CtrlRoot* owner, ParameterPage* page, int pageNumber, int subPageIndex,
+                   DataObserver* pageObserver, SharedCapture capture, SharedFocus focus,
+                   std::shared_ptr<IUserMessage> messenger)
+    : CtrlFrame(nullptr, page, true), m_PageNumber(pageNumber), m_SubPageIndex(subPageIndex),
+      m_DocumentPage(page), m_PageObserver(pageObserver), m_Owner(owner) {
     m_Focus = std::move(focus);
     m_Messenger = std::move(messenger);
     m_Capture = std::move(capture);
@@ -39,14 +40,15 @@ CtrlPage::~CtrlPage() {
 void CtrlPage::BuildToolbar() {
     if (m_DocumentPage->GetState() != 0 || m_Toolbar != nullptr)
         return;
-    auto* toolbox =
-        new CtrlToolBox(this, wxRect(0, -ToolbarHeight, m_DocumentPage->GetPageRect().width, ToolbarHeight), ButtonSize);
+    auto* toolbox = new CtrlToolBox(
+        this, wxRect(0, -ToolbarHeight, m_DocumentPage->GetPageRect().width, ToolbarHeight), ButtonSize);
     toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<RemovePageFunctor>(m_DocumentPage, this),
-                                     ControlArt("wxART_REMOVEN", ButtonSize), ControlArt("wxART_REMOVED", ButtonSize),
+                                     ControlArt("wxART_REMOVEN", ButtonSize),
+                                     ControlArt("wxART_REMOVED", ButtonSize),
                                      wxGetTranslation("Remove Page")));
     const wxImage turn = ControlArt("wxART_LANDSCAPE_PORTRAIT_O", ButtonSize);
-    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<RotatePageBy90>(m_DocumentPage, this), turn, turn,
-                                     wxGetTranslation("Rotate Page")));
+    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<RotatePageBy90>(m_DocumentPage, this), turn,
+                                     turn, wxGetTranslation("Rotate Page")));
     SetToolbar(toolbox);
     toolbox->SetScale(m_ScaleX, m_ScaleY);
 }

@@ -19,8 +19,9 @@ class ParameterPage;
 // its page number. GUI thread only.
 class CtrlPage : public CtrlFrame {
 public:
-    CtrlPage(CtrlRoot* owner, ParameterPage* page, int pageNumber, int subPageIndex, DataObserver* pageObserver,
-             SharedCapture capture, SharedFocus focus, std::shared_ptr<IUserMessage> messenger);
+    CtrlPage(CtrlRoot* owner, ParameterPage* page, int pageNumber, int subPageIndex,
+             DataObserver* pageObserver, SharedCapture capture, SharedFocus focus,
+             std::shared_ptr<IUserMessage> messenger);
     // Leaves the root first.
     ~CtrlPage() override;
 

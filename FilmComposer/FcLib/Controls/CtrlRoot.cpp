@@ -8,8 +8,8 @@ namespace FcLib {
 
 CtrlRoot::CtrlRoot(ParameterRoot* document, DataObserver* pageObserver, wxWindow* host,
                    std::shared_ptr<IUserMessage> messenger)
-    : CtrlBase<CtrlPage>(document != nullptr ? static_cast<Deleter*>(document) : nullptr), m_Document(document),
-      m_PageObserver(pageObserver), m_Capture(std::make_shared<CaptureRecord>(host)),
+    : CtrlBase<CtrlPage>(document != nullptr ? static_cast<Deleter*>(document) : nullptr),
+      m_Document(document), m_PageObserver(pageObserver), m_Capture(std::make_shared<CaptureRecord>(host)),
       m_Focus(std::make_shared<FocusCell>()), m_Messenger(std::move(messenger)) {
     if (document == nullptr)
         return;
@@ -17,7 +17,8 @@ CtrlRoot::CtrlRoot(ParameterRoot* document, DataObserver* pageObserver, wxWindow
     for (ParameterPage* page : std::vector<ParameterPage*>(document->GetChildren())) {
         const int sheets = page->GetPageCount();
         for (int sheet = 0; sheet < sheets; ++sheet)
-            AppendChild(new CtrlPage(this, page, number++, sheet, m_PageObserver, m_Capture, m_Focus, NewMessenger()));
+            AppendChild(new CtrlPage(this, page, number++, sheet, m_PageObserver, m_Capture, m_Focus,
+                                     NewMessenger()));
     }
 }
 
@@ -91,8 +92,8 @@ void CtrlRoot::OnChildAdded(Deleter* child) {
         return;
     std::shared_ptr<IUserMessage> messenger =
         m_Children.empty() ? NewMessenger() : m_Children.front()->GetMessenger();
-    auto* made = new CtrlPage(this, page, static_cast<int>(m_Children.size()), 0, m_PageObserver, m_Capture, m_Focus,
-                              messenger);
+    auto* made = new CtrlPage(this, page, static_cast<int>(m_Children.size()), 0, m_PageObserver, m_Capture,
+                              m_Focus, messenger);
     AppendChild(made);
     ForEachWatcher([made](IDelete& watcher) { watcher.OnChildAdded(made); });
 }

@@ -10,7 +10,8 @@
 namespace FcLib {
 
 CtrlZoom::CtrlZoom(CtrlFrame* toolBox, CtrlImage* imageControl, const wxImage& image)
-    : CtrlButton(toolBox, std::make_shared<ToggleZoom>(imageControl), image, image, wxGetTranslation("Zoom control")) {}
+    : CtrlButton(toolBox, std::make_shared<ToggleZoom>(imageControl), image, image,
+                 wxGetTranslation("Zoom control")) {}
 
 CtrlZoom::~CtrlZoom() {
     m_ZoomTable.clear();
@@ -41,7 +42,8 @@ void CtrlZoom::OnFocusLost() {
     try {
         FindZoomViewer()->Show(false);
     } catch (const FCException& error) {
-        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelError)("%s", error.what());
+        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelError)("%s",
+                                                                                            error.what());
     }
 }
 

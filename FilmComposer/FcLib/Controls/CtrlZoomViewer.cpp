@@ -13,8 +13,8 @@ constexpr int ScaleHeight = 130;
 } // namespace
 
 CtrlZoomViewer::CtrlZoomViewer(CtrlFrame* parent)
-    : CtrlControl(parent), m_Palette(ControlArt("wxART_PALETTE")), m_Identifier(ControlArt("wxART_IDENTIFIER")),
-      m_Cursor(ControlArt("wxART_ZOOM_CURSOR")) {
+    : CtrlControl(parent), m_Palette(ControlArt("wxART_PALETTE")),
+      m_Identifier(ControlArt("wxART_IDENTIFIER")), m_Cursor(ControlArt("wxART_ZOOM_CURSOR")) {
     m_Rect.SetSize(wxSize(ScaleWidth, ScaleHeight));
 }
 

@@ -115,8 +115,8 @@ void ImSelFunctor::Execute() {
     if (!dialogs)
         return;
     std::unique_ptr<IImagesSelector> selector =
-        dialogs->MakeImagesSelector(TopWindow(), m_Frame->GetImageContainer(), "Image Selector", wxPoint(0, 0),
-                                    wxSize(300, 300), "ImagesSelector");
+        dialogs->MakeImagesSelector(TopWindow(), m_Frame->GetImageContainer(), "Image Selector",
+                                    wxPoint(0, 0), wxSize(300, 300), "ImagesSelector");
     if (selector == nullptr)
         return;
     selector->Prepare();
@@ -131,18 +131,19 @@ void BrowseLogo::Execute() {
         auto dialogs = Services::ControlDialogs().Acquire();
         if (!dialogs)
             return;
-        const int answer = dialogs->ChooseFile(
-            TopWindow(), "choose a logo",
-            "PNG files (*.png)|*.png|BMP files (*.bmp)|*.bmp|GIF files (*.gif)|*.gif|JPG files (*.jpg)|*.jpg|All "
-            "files (*.*)|*.*",
-            "filedlg", path);
+        const int answer = dialogs->ChooseFile(TopWindow(), "choose a logo",
+                                               "PNG files (*.png)|*.png|BMP files (*.bmp)|*.bmp|GIF files "
+                                               "(*.gif)|*.gif|JPG files (*.jpg)|*.jpg|All "
+                                               "files (*.*)|*.*",
+                                               "filedlg", path);
         if (answer != DialogOk)
             return;
     }
     if (path.empty() || !wxFileName::FileExists(path))
         return;
     DataObjectPool pool;
-    const std::shared_ptr<ImageContainer> container = pool.GetOrLoadImage(FcImageTypes::None, path, wxString());
+    const std::shared_ptr<ImageContainer> container =
+        pool.GetOrLoadImage(FcImageTypes::None, path, wxString());
     if (container != nullptr)
         m_Control->SelectImagesFrom(container);
 }

@@ -31,7 +31,8 @@ private:
 // An entry of the frame's overlay table (by its key): ticked while shown; shown or hidden in turn.
 class ChangeOverlays : public IFunctor {
 public:
-    ChangeOverlays(ParameterFrameImage* frame, std::string entry) : m_Frame(frame), m_Entry(std::move(entry)) {}
+    ChangeOverlays(ParameterFrameImage* frame, std::string entry)
+        : m_Frame(frame), m_Entry(std::move(entry)) {}
     bool IsEnabled() override;
     void Execute() override;
 
@@ -43,7 +44,8 @@ private:
 // A layer group of the frame by name: ticked while visible; shown or hidden in turn.
 class LayerVisibilityChanger : public IFunctor {
 public:
-    LayerVisibilityChanger(ParameterFrameImage* frame, std::string name) : m_Frame(frame), m_Name(std::move(name)) {}
+    LayerVisibilityChanger(ParameterFrameImage* frame, std::string name)
+        : m_Frame(frame), m_Name(std::move(name)) {}
     bool IsEnabled() override;
     void Execute() override;
 

@@ -11,7 +11,8 @@ class ParameterFrameImage;
 // lists filled again, the zoom button's value and table, the row laid out for the frame's width.
 class ToolBarUpdater : public TreeProcessorStub {
 public:
-    ToolBarUpdater(CtrlFrame* toolbar, ParameterFrameImage* frame, int& layersListId, int& overlaysListId, int width)
+    ToolBarUpdater(CtrlFrame* toolbar, ParameterFrameImage* frame, int& layersListId, int& overlaysListId,
+                   int width)
         : m_Toolbar(toolbar), m_Frame(frame), m_LayersListId(layersListId), m_OverlaysListId(overlaysListId),
           m_Width(width) {}
 

@@ -4,8 +4,9 @@ namespace FcLib {
 
 DCStateSaver::DCStateSaver(wxDC& dc)
     : m_DC(dc), m_Pen(dc.GetPen()), m_Brush(dc.GetBrush()), m_Background(dc.GetBackground()),
-      m_BackgroundMode(dc.GetBackgroundMode()), m_Font(dc.GetFont()), m_TextForeground(dc.GetTextForeground()),
-      m_TextBackground(dc.GetTextBackground()), m_Origin(dc.GetDeviceOrigin()), m_Function(dc.GetLogicalFunction()) {
+      m_BackgroundMode(dc.GetBackgroundMode()), m_Font(dc.GetFont()),
+      m_TextForeground(dc.GetTextForeground()), m_TextBackground(dc.GetTextBackground()),
+      m_Origin(dc.GetDeviceOrigin()), m_Function(dc.GetLogicalFunction()) {
     dc.GetUserScale(&m_ScaleX, &m_ScaleY);
 }
 

@@ -51,8 +51,8 @@ bool HasEmptyCell(const TextColumn& column, size_t row) {
 
 } // namespace
 
-std::shared_ptr<ParameterRoot> BuildParameterRoot(const wxSize& pageSize, const std::vector<PageLayout>& layouts,
-                                                  DataObjectPool* pool) {
+std::shared_ptr<ParameterRoot>
+BuildParameterRoot(const wxSize& pageSize, const std::vector<PageLayout>& layouts, DataObjectPool* pool) {
     auto root = std::make_shared<ParameterRoot>(nullptr, pool, nullptr);
     for (const PageLayout& layout : layouts) {
         auto* page = new ParameterPage(root.get(), pool);
@@ -62,24 +62,27 @@ std::shared_ptr<ParameterRoot> BuildParameterRoot(const wxSize& pageSize, const 
     return root;
 }
 
-bool BuildPage(const wxSize& pageSize, ParameterPage* page, DataObjectPool* pool, const std::vector<TextTable>& header,
-               const std::vector<TextTable>& footer, const std::vector<ImageSlot>& slots) {
+bool BuildPage(const wxSize& pageSize, ParameterPage* page, DataObjectPool* pool,
+               const std::vector<TextTable>& header, const std::vector<TextTable>& footer,
+               const std::vector<ImageSlot>& slots) {
     const int width = pageSize.GetWidth();
     const int height = pageSize.GetHeight();
     page->SetRectFields(0, 0, width, height);
     page->SetBackgroundColour(wxColour(255, 255, 255, 255));
     const wxColour white(255, 255, 255, 255);
     const int headerHeight =
-        PlaceTextTables(page, header, PageMargin, PageMargin, width - 2 * PageMargin, pool, white, false).height;
-    const int footerHeight =
-        PlaceTextTables(page, footer, PageMargin, height - PageMargin, width - 2 * PageMargin, pool, white, true)
+        PlaceTextTables(page, header, PageMargin, PageMargin, width - 2 * PageMargin, pool, white, false)
             .height;
+    const int footerHeight = PlaceTextTables(page, footer, PageMargin, height - PageMargin,
+                                             width - 2 * PageMargin, pool, white, true)
+                                 .height;
     const double areaWidth = width - 2 * PageMargin;
     const double areaHeight = height - 2 * PageMargin - headerHeight - footerHeight;
     for (const ImageSlot& slot : slots) {
         const wxPoint position(static_cast<int>(areaWidth * slot.x + PageMargin),
                                static_cast<int>(areaHeight * slot.y + headerHeight + PageMargin));
-        const wxSize size(static_cast<int>(areaWidth * slot.width), static_cast<int>(areaHeight * slot.height));
+        const wxSize size(static_cast<int>(areaWidth * slot.width),
+                          static_cast<int>(areaHeight * slot.height));
         // Made without the pool, which would hand it an image of any type: the slot's image is the one
         // its name picks, or none.
         auto* frame = new ParameterFrameImage(position, size, pageSize, nullptr, page,
@@ -119,8 +122,8 @@ wxRect PlaceTextTables(ParameterPage* page, const std::vector<TextTable>& tables
     return taken;
 }
 
-wxRect PlaceTextTable(ParameterPage* page, const TextTable& table, int x, int y, int width, DataObjectPool* pool,
-                      const wxColour& background, bool footer) {
+wxRect PlaceTextTable(ParameterPage* page, const TextTable& table, int x, int y, int width,
+                      DataObjectPool* pool, const wxColour& background, bool footer) {
     const wxFont font = TableFont();
     wxScreenDC dc;
     DCStateSaver saved(dc);
@@ -177,7 +180,8 @@ wxRect PlaceTextTable(ParameterPage* page, const TextTable& table, int x, int y,
     return wxRect(x, y, width, tableHeight);
 }
 
-std::vector<int> MeasureTextTable(const TextTable& table, wxDC& dc, const ImageDataInfo& info, int& rowHeight) {
+std::vector<int> MeasureTextTable(const TextTable& table, wxDC& dc, const ImageDataInfo& info,
+                                  int& rowHeight) {
     std::vector<int> widths;
     widths.reserve(table.size());
     for (const TextColumn& column : table) {

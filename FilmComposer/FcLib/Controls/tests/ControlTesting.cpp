@@ -83,8 +83,8 @@ void GiveImages(ParameterFrameImage* frame, int images, int pixelWidth, int pixe
 
 ParameterFrameImage* AddImageFrame(ParameterPage* page, const wxRect& rect, int images, int columns, int rows,
                                    int scaleMode, int pixelWidth, int pixelHeight) {
-    auto* frame = new ParameterFrameImage(rect.GetPosition(), rect.GetSize(), page->GetPageRect().GetSize(), nullptr,
-                                          page, scaleMode);
+    auto* frame = new ParameterFrameImage(rect.GetPosition(), rect.GetSize(), page->GetPageRect().GetSize(),
+                                          nullptr, page, scaleMode);
     frame->SetFixedGrid(true);
     frame->SetColumns(columns);
     frame->SetRows(rows);
@@ -97,14 +97,16 @@ FakeDialogs::FakeDialogs() : m_Token(Services::ControlDialogs().Install(this)) {
 
 FakeDialogs::~FakeDialogs() = default;
 
-std::unique_ptr<IImagesSelector> FakeDialogs::MakeImagesSelector(wxWindow*, std::shared_ptr<ImageContainer> container,
-                                                                 const wxString& title, const wxPoint&, const wxSize&,
-                                                                 const wxString&) {
+std::unique_ptr<IImagesSelector> FakeDialogs::MakeImagesSelector(wxWindow*,
+                                                                 std::shared_ptr<ImageContainer> container,
+                                                                 const wxString& title, const wxPoint&,
+                                                                 const wxSize&, const wxString&) {
     selectorTitle = title.utf8_string();
     return std::make_unique<FakeSelector>(*this, std::move(container));
 }
 
-std::unique_ptr<IImageMagnifier> FakeDialogs::MakeImageMagnifier(wxWindow*, const wxString&, const wxString&) {
+std::unique_ptr<IImageMagnifier> FakeDialogs::MakeImageMagnifier(wxWindow*, const wxString&,
+                                                                 const wxString&) {
     return std::make_unique<FakeMagnifier>(*this);
 }
 

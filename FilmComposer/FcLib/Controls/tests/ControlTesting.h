@@ -47,7 +47,9 @@ private:
 // The messages the controls show, in order.
 class RecordingMessenger : public FcLib::IUserMessage {
 public:
-    void ShowMessage(FcLib::CtrlFrame*, const wxString& text) override { texts.push_back(text.utf8_string()); }
+    void ShowMessage(FcLib::CtrlFrame*, const wxString& text) override {
+        texts.push_back(text.utf8_string());
+    }
     std::vector<std::string> texts;
 };
 
@@ -68,9 +70,9 @@ public:
 FcLib::ParameterPage* AddPage(FcLib::ParameterRoot& root, int width = 210, int height = 297);
 // An image frame on the page showing `images` pictures of width x height pixels at 1 mm, in a fixed
 // grid of the given columns and rows (so that the page needs images / cells sheets), in the scale mode.
-FcLib::ParameterFrameImage* AddImageFrame(FcLib::ParameterPage* page, const wxRect& rect, int images, int columns = 1,
-                                          int rows = 1, int scaleMode = 0, int pixelWidth = 100,
-                                          int pixelHeight = 100);
+FcLib::ParameterFrameImage* AddImageFrame(FcLib::ParameterPage* page, const wxRect& rect, int images,
+                                          int columns = 1, int rows = 1, int scaleMode = 0,
+                                          int pixelWidth = 100, int pixelHeight = 100);
 // The frame shows `images` new pictures (of the same kind), laid out again.
 void GiveImages(FcLib::ParameterFrameImage* frame, int images, int pixelWidth = 100, int pixelHeight = 100);
 
@@ -80,10 +82,10 @@ public:
     FakeDialogs();
     ~FakeDialogs();
 
-    std::unique_ptr<FcLib::IImagesSelector> MakeImagesSelector(wxWindow* parent,
-                                                               std::shared_ptr<FcLib::ImageContainer> container,
-                                                               const wxString& title, const wxPoint& position,
-                                                               const wxSize& size, const wxString& name) override;
+    std::unique_ptr<FcLib::IImagesSelector>
+    MakeImagesSelector(wxWindow* parent, std::shared_ptr<FcLib::ImageContainer> container,
+                       const wxString& title, const wxPoint& position, const wxSize& size,
+                       const wxString& name) override;
     std::unique_ptr<FcLib::IImageMagnifier> MakeImageMagnifier(wxWindow* parent, const wxString& title,
                                                                const wxString& name) override;
     int ChooseFile(wxWindow* parent, const wxString& message, const wxString& wildcard, const wxString& name,

@@ -64,7 +64,8 @@ struct ThreePages {
 // pages when it goes.
 class Watcher : public IDelete {
 public:
-    Watcher(Deleter* watched, CtrlRoot* root, CtrlPage* page) : IDelete(watched), m_Root(root), m_Page(page) {}
+    Watcher(Deleter* watched, CtrlRoot* root, CtrlPage* page)
+        : IDelete(watched), m_Root(root), m_Page(page) {}
     void OnSubjectDeleted() override {
         ++deleted;
         if (m_Root != nullptr && m_Root->HasChild(m_Page))

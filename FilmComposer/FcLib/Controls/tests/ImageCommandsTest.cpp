@@ -96,7 +96,8 @@ TEST_F(ImageCommands, FooterItemWithoutRoomSaysSo) {
     EXPECT_FALSE(command.IsEnabled());
     command.Execute();
     EXPECT_FALSE(command.IsEnabled());
-    EXPECT_EQ(low.messenger->texts, (std::vector<std::string>{"No More Space To Add More Footer Information"}));
+    EXPECT_EQ(low.messenger->texts,
+              (std::vector<std::string>{"No More Space To Add More Footer Information"}));
     Framed tall(wxRect(5, 5, 200, 95));
     AddRemoveFooterItems added(tall.frame, TextPatientName, tall.control);
     added.Execute();
@@ -110,13 +111,15 @@ TEST_F(ImageCommands, ResetGivesEveryImageTheFirstImagesWindowOrTheFullRangeOfIt
     };
     for (const Case& c : {Case{0, 0, 2048, 4096}, Case{300, 600, 300, 600}}) {
         Framed framed;
-        framed.frame->SetImageContainer(
-            FcTest::Container({TwelveBitFrame(c.centre, c.width), TwelveBitFrame(1, 2), TwelveBitFrame(5, 6)}), {});
+        framed.frame->SetImageContainer(FcTest::Container({TwelveBitFrame(c.centre, c.width),
+                                                           TwelveBitFrame(1, 2), TwelveBitFrame(5, 6)}),
+                                        {});
         const auto container = framed.frame->GetImageContainer();
         container->SetWindow(-1, 100, 50);
         ResetBrightnessContrast(framed.frame).Execute();
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(container->GetFrame(i)->GetInfo().m_WindowTool.GetCenter(), c.expectedCentre) << c.width;
+            EXPECT_EQ(container->GetFrame(i)->GetInfo().m_WindowTool.GetCenter(), c.expectedCentre)
+                << c.width;
             EXPECT_EQ(container->GetFrame(i)->GetInfo().m_WindowTool.GetWidth(), c.expectedWidth) << c.width;
         }
     }
@@ -216,7 +219,8 @@ TEST_F(ImageCommands, EmptyLogoSelectionIsLoggedAndChangesNothing) {
     FakeDialogs dialogs;
     dialogs.selectorAnswer = wxID_CANCEL;
     Framed framed(wxRect(5, 5, 60, 30), 3);
-    framed.control->SelectImagesFrom(FcTest::Container({FcTest::Frame(4, 4, 1, 1), FcTest::Frame(4, 4, 1, 1)}));
+    framed.control->SelectImagesFrom(
+        FcTest::Container({FcTest::Frame(4, 4, 1, 1), FcTest::Frame(4, 4, 1, 1)}));
     TraceLog::RemoveOutputters();
     EXPECT_EQ(dialogs.selectorShown, 1);
     EXPECT_EQ(framed.frame->GetImageContainer()->GetFrameCount(), 3);

@@ -15,8 +15,8 @@
 #include "FcLib/Controls/CtrlToolBox.h"
 #include "FcLib/Controls/CtrlZoom.h"
 #include "FcLib/Controls/CtrlZoomViewer.h"
-#include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/FCException.h"
+#include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Document/ChangeQueue.h"
 #include "LogRecords.h"
 #include "TraceLog/TraceLogManager.h"
@@ -35,7 +35,9 @@ struct OneFrame {
         messenger = std::make_shared<RecordingMessenger>();
         root = std::make_unique<CtrlRoot>(&document, nullptr, nullptr, messenger);
     }
-    CtrlImage* Control(size_t sheet = 0) const { return dynamic_cast<CtrlImage*>(root->GetChild(sheet)->GetChild(0)); }
+    CtrlImage* Control(size_t sheet = 0) const {
+        return dynamic_cast<CtrlImage*>(root->GetChild(sheet)->GetChild(0));
+    }
     CtrlZoom* Zoom() const { return dynamic_cast<CtrlZoom*>(Control()->GetToolbar()->GetChild(0)); }
     ImageDataInfo Info(int image) const { return frame->GetImageContainer()->GetFrame(image)->GetInfo(); }
     ParameterRoot document;
@@ -126,12 +128,13 @@ TEST_F(ImageControls, ToolBarOfAnEditableFrameHoldsItsToolsAboveTheFrame) {
     EXPECT_EQ(toolbar->GetChild(4)->GetLabel(), "Image selector");
     EXPECT_EQ(toolbar->GetChild(5), control->GetTypeList());
     EXPECT_EQ(Labels(*control->GetTypeList()),
-              (std::vector<std::string>{"3D", "Axial", "Carpus", "Ceph", "Coronal", "Curved", "Intra-oral", "None",
-                                        "Oblique Coronal", "Pano", "SC", "Sagittal", "TmjEar AP", "TmjEar AP Left",
-                                        "TmjEar AP Right", "TmjEar Lateral", "TmjEar Lateral Left",
-                                        "TmjEar Lateral Right", "VL"}));
+              (std::vector<std::string>{"3D", "Axial", "Carpus", "Ceph", "Coronal", "Curved", "Intra-oral",
+                                        "None", "Oblique Coronal", "Pano", "SC", "Sagittal", "TmjEar AP",
+                                        "TmjEar AP Left", "TmjEar AP Right", "TmjEar Lateral",
+                                        "TmjEar Lateral Left", "TmjEar Lateral Right", "VL"}));
     EXPECT_EQ(control->GetTypeList()->GetLabel(), "Select the type of image for this cell");
-    EXPECT_EQ(Labels(*control->GetLayersList()), (std::vector<std::string>{"Default", "Orientations", "Rulers"}));
+    EXPECT_EQ(Labels(*control->GetLayersList()),
+              (std::vector<std::string>{"Default", "Orientations", "Rulers"}));
     // The pictures without overlays offer no overlay entry.
     EXPECT_TRUE(control->GetOverlaysList()->GetItems().empty());
     const auto* footer = dynamic_cast<CtrlList*>(toolbar->GetChild(1));
@@ -204,7 +207,8 @@ TEST_F(ImageControls, WheelStepsAreMinusRotationOverDeltaCutTowardZero) {
     for (const Case& c : {Case{-240, 120, true, 3.0}, Case{60, 120, true, 1.0}, Case{-119, 120, true, 1.0},
                           Case{-120, 0, false, 1.0}}) {
         ZoomFrame zoom;
-        EXPECT_EQ(zoom.Control()->OnWheel(Wheel(c.rotation, c.delta, wxPoint(30, 30))), c.answer) << c.rotation;
+        EXPECT_EQ(zoom.Control()->OnWheel(Wheel(c.rotation, c.delta, wxPoint(30, 30))), c.answer)
+            << c.rotation;
         EXPECT_EQ(zoom.frame->GetZoom(), c.zoom) << c.rotation;
     }
 }
@@ -215,8 +219,9 @@ TEST_F(ImageControls, ZoomStepsStopAtTheTableEndsWithTheirMessages) {
         double zoom;
         std::vector<std::string> messages;
     };
-    for (const Case& c : {Case{-1, 0.5, {"Min zoom value reached!"}}, Case{2, 3.0, {}}, Case{9, 10.0, {}},
-                          Case{10, 10.0, {"Max zoom value reached!"}}, Case{-3, 0.5, {"Min zoom value reached!"}}}) {
+    for (const Case& c :
+         {Case{-1, 0.5, {"Min zoom value reached!"}}, Case{2, 3.0, {}}, Case{9, 10.0, {}},
+          Case{10, 10.0, {"Max zoom value reached!"}}, Case{-3, 0.5, {"Min zoom value reached!"}}}) {
         ZoomFrame zoom;
         ASSERT_EQ(zoom.frame->GetZoomTable(), (std::set<double>{0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         ASSERT_EQ(zoom.frame->GetZoom(), 1.0);

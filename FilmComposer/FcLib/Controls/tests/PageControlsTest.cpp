@@ -119,6 +119,6 @@ TEST_F(PageControls, PageWhoseCellsCannotFitTheTurnedPageStaysAndSaysSo) {
     control->Activate();
     dynamic_cast<CtrlButton*>(control->GetShownToolbar()->GetChild(1))->OnPointerUp(wxPoint(1, 1));
     EXPECT_EQ(page->GetPageRect(), wxRect(0, 0, 100, 300));
-    EXPECT_EQ(messenger->texts,
-              (std::vector<std::string>{"impossible to rotate the page, too many frames. Please remove some"}));
+    EXPECT_EQ(messenger->texts, (std::vector<std::string>{
+                                    "impossible to rotate the page, too many frames. Please remove some"}));
 }

@@ -46,8 +46,7 @@ ImageSlot Slot(const std::string& name, double x, double y, double width, double
     return slot;
 }
 
-template <class T>
-std::vector<T*> FramesOf(const ParameterPage* page) {
+template <class T> std::vector<T*> FramesOf(const ParameterPage* page) {
     std::vector<T*> found;
     for (ParameterFrame* child : page->GetChildren())
         if (auto* frame = dynamic_cast<T*>(child))
@@ -158,7 +157,8 @@ TEST(PageBuilder, TextNarrowerThanTenPixelsCountsTen) {
     const wxSize measured = MeasureTextColumn(Column({".", "Exposure"}), dc, info);
     EXPECT_EQ(measured, wxSize(w, h + d));
     int rowHeight = 5;
-    const std::vector<int> widths = MeasureTextTable({Column({"."}), Column({"Exposure"})}, dc, info, rowHeight);
+    const std::vector<int> widths =
+        MeasureTextTable({Column({"."}), Column({"Exposure"})}, dc, info, rowHeight);
     EXPECT_EQ(widths, (std::vector<int>{10, w}));
     EXPECT_EQ(rowHeight, h + d);
 
@@ -190,7 +190,8 @@ TEST(PageBuilder, SlotTakesThePoolsImageOfItsNameAndStaysEmptyWithoutOne) {
     DataObjectPool pool;
     pool.Add(FcTest::Container({frame, FcTest::Frame(100, 50, 0.1, 0.1)}));
     PageLayout layout;
-    layout.frames = {Slot("1.2.840.7", 0, 0, 0.5, 1, 1, 2), Slot("1.2.840.8", 0.5, 0, 0.5, 1), Slot("", 0, 0, 0, 0)};
+    layout.frames = {Slot("1.2.840.7", 0, 0, 0.5, 1, 1, 2), Slot("1.2.840.8", 0.5, 0, 0.5, 1),
+                     Slot("", 0, 0, 0, 0)};
     const auto root = BuildOne(layout, &pool);
     const auto images = FramesOf<ParameterFrameImage>(root->GetChildren().front());
     ASSERT_EQ(images.size(), 3u);
