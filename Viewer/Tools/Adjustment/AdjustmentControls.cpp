@@ -38,6 +38,8 @@ SliderRow CreateSliderRow(wxWindow* parent, int value, const char* art, const wx
                                                           wxDefaultPosition, wxSize(20, 12),
                                                           wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "staticText");
     row.row = VeloDesign::CreateStyledIconRow(row.slider, row.text, Art(art), toolTip);
+    // Room for three digits in the row's font.
+    row.text->SetMinSize(wxSize(row.text->GetTextExtent("000").x + 2, 12));
     return row;
 }
 
