@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 class wxBoxSizer;
+class wxEraseEvent;
 class wxPanel;
 class wxWindow;
 
@@ -22,5 +23,8 @@ wxBoxSizer* CreateIconRow(wxWindow* window, const wxBitmap& image, const wxStrin
 // The icon row of the control, ended by the label window in the application font and the grey of the
 // separators, kept at its minimum size.
 wxBoxSizer* CreateStyledIconRow(wxWindow* control, wxWindow* label, const wxBitmap& image, const wxString& toolTip);
+
+// Lets a parent that provides the background paint it over the window; default erasing otherwise.
+void DrawParentBackground(wxWindow* window, wxEraseEvent& event);
 
 } // namespace VeloDesign

@@ -177,7 +177,22 @@ void AppManager::SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets
 
 void AppManager::ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) {}
 void AppManager::ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) {}
-void AppManager::ShowScoutDialog(VeloParameters&, VeloParamScoutTool&) {}
+void AppManager::ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    std::unique_ptr<IScoutDialog> dialog = dialogs->CreateScoutDialog(m_MainFrame, Translated("Scout Tool"));
+    if (!dialog)
+        return;
+    const wxSize client = m_MainFrame->GetClientSize();
+    dialog->SetSize(wxSize(client.x / 2, client.y / 2));
+    dialog->Centre();
+    dialog->SetInput(parameters, scout);
+    dialog->ShowModal();
+    dialog.reset();
+    if (m_MainFrame != nullptr)
+        m_MainFrame->Refresh();
+}
 void AppManager::ShowScalpelDialog(VeloParameters&) {}
 
 int AppManager::GetBrandingKind() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <memory>
 
+class VeloParamScoutTool;
+class VeloParameters;
 class wxWindow;
 
 namespace VeloCore {
@@ -44,7 +47,18 @@ public:
     virtual wxString GetSelectedAnalysis() const = 0;
 };
 
-// Makes the viewer's own dialogs (the patient, patient information and analyses dialogs), which live
+// The scout tool over the volume: its input (the views' parameters and the scout request) given, then
+// shown modally over its parent, of the size and place the caller gave it. GUI thread.
+class IScoutDialog {
+public:
+    virtual ~IScoutDialog() = default;
+    virtual void SetInput(const VeloParameters& parameters, const VeloParamScoutTool& scout) = 0;
+    virtual void SetSize(const wxSize& size) = 0;
+    virtual void Centre() = 0;
+    virtual int ShowModal() = 0;
+};
+
+// Makes the viewer's own dialogs (the patient, patient information, analyses and scout dialogs), which live
 // in the viewer's tool library; the viewer's main installs it (Velo::Services::ViewerDialogs). None
 // installed: none of them opens. GUI thread.
 class IViewerDialogs {
@@ -53,6 +67,7 @@ public:
     virtual std::unique_ptr<IPatientInformationDialog> CreatePatientInformationDialog(wxWindow* parent,
                                                                                       const wxString& title) = 0;
     virtual std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) = 0;
+    virtual std::unique_ptr<IScoutDialog> CreateScoutDialog(wxWindow* parent, const wxString& title) = 0;
 
 protected:
     ~IViewerDialogs() = default;

@@ -1,12 +1,13 @@
 #include "App/Reformat/ReformatPanel.h"
 
+#include "App/Look/DesignHelpers.h"
+
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 
-#include "Background/IBackgoundProvider.h"
 #include "Controls/BlackComboBox.h"
 #include "Controls/CheckBox.h"
 #include "Controls/StaticText.h"
@@ -313,12 +314,7 @@ void ReformatPanel::Shade(wxEvent& event, bool lit) {
 }
 
 void ReformatPanel::OnEraseBackground(wxEraseEvent& event) {
-    auto* provider = dynamic_cast<VantelGUIFramework::Interfaces::IBackgoundProvider*>(GetParent());
-    if (provider == nullptr || event.GetDC() == nullptr) {
-        event.Skip();
-        return;
-    }
-    provider->DrawBackground(*event.GetDC(), GetScreenRect());
+    VeloDesign::DrawParentBackground(this, event);
 }
 
 } // namespace VeloCore::ReformatTool

@@ -6,7 +6,7 @@ namespace Velo {
 
 // The viewer's dialogs of this library as the application manager makes them: the patient dialog
 // ("PatientDialog"), the patient information dialog ("PatientInformationDialog") and the analyses
-// dialog ("AnalysisDialog"), each destroyed when its handle goes. The viewer's main installs one
+// dialog ("AnalysisDialog") and the scout dialog ("VeloScoutDialog"), each destroyed when its handle goes. The viewer's main installs one
 // (Services::ViewerDialogs). GUI thread.
 class ToolDialogs : public IViewerDialogs {
 public:
@@ -14,6 +14,7 @@ public:
     std::unique_ptr<IPatientInformationDialog> CreatePatientInformationDialog(wxWindow* parent,
                                                                               const wxString& title) override;
     std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) override;
+    std::unique_ptr<IScoutDialog> CreateScoutDialog(wxWindow* parent, const wxString& title) override;
 };
 
 } // namespace Velo
