@@ -66,12 +66,8 @@ const ToggleRow Toggles[] = {
      7},
 };
 
-wxBitmap Art(const char* id) {
-    return wxArtProvider::GetBitmap(id, "wxART_OTHER_C");
-}
-
 wxStaticBitmap* Icon(wxWindow* parent, const char* art, const char* toolTip) {
-    auto* icon = new wxStaticBitmap(parent, wxID_ANY, Art(art));
+    auto* icon = new wxStaticBitmap(parent, wxID_ANY, VeloDesign::OtherArt(art));
     icon->SetToolTip(wxGetTranslation(toolTip));
     return icon;
 }
@@ -111,10 +107,10 @@ VeloToolMouseMode::VeloToolMouseMode(wxWindow* parent, VeloNotificationHandler* 
             auto* toggle = new ToggleButton(this, wxID_ANY, wxGetTranslation(Toggles[i].label), wxDefaultPosition,
                                             wxDefaultSize, 0, wxDefaultValidator, "check");
             toggle->ShowLabel(false);
-            toggle->SetNormalBitmap(Art(Toggles[i].arts[0]));
-            toggle->SetHoverBitmap(Art(Toggles[i].arts[1]));
-            toggle->SetSelectedBitmap(Art(Toggles[i].arts[2]));
-            toggle->SetDisabledBitmap(Art(Toggles[i].arts[3]));
+            toggle->SetNormalBitmap(VeloDesign::OtherArt(Toggles[i].arts[0]));
+            toggle->SetHoverBitmap(VeloDesign::OtherArt(Toggles[i].arts[1]));
+            toggle->SetSelectedBitmap(VeloDesign::OtherArt(Toggles[i].arts[2]));
+            toggle->SetDisabledBitmap(VeloDesign::OtherArt(Toggles[i].arts[3]));
             toggle->SetToolTip(wxGetTranslation(Toggles[i].toolTip));
             toggleRow->Add(toggle, 1, wxALL, 5);
             m_Toggles[i] = toggle;

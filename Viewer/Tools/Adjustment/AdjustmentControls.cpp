@@ -1,5 +1,6 @@
 #include "Tools/Adjustment/AdjustmentControls.h"
 
+#include "App/Look/Arts.h"
 #include "App/Look/DesignHelpers.h"
 
 #include "Controls/BlackComboBox.h"
@@ -11,21 +12,30 @@
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
 
+#include <cmath>
+
 namespace Velo::AdjustmentControls {
-namespace {
 
-wxBitmap Art(const char* id) {
-    return wxArtProvider::GetBitmap(id, "wxART_OTHER_C");
+wxSizer* CreateSectionTop(wxWindow* panel, const wxString& title) {
+    panel->SetBackgroundColour(*wxBLACK);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(VeloDesign::CreateSeparator(panel, wxHORIZONTAL), 0, wxEXPAND);
+    auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* text = new VantelGUIFramework::Basics::StaticText(panel, wxID_ANY, title);
+    VeloDesign::Arts::GetInstance().ApplyTextStyle(text);
+    titleRow->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    titleRow->AddStretchSpacer();
+    sizer->Add(titleRow, 0, wxEXPAND);
+    panel->SetSizer(sizer);
+    return titleRow;
 }
-
-} // namespace
 
 VantelGUIFramework::Basics::Button* CreateManagerButton(wxWindow* parent, const wxString& toolTip) {
     auto* button = new VantelGUIFramework::Basics::Button(parent, wxID_ANY, "Mng", wxDefaultPosition, wxSize(16, 16),
                                                           0, wxDefaultValidator, "Button");
-    button->SetNormalBitmap(Art("wxART_INFORMATIONPLUS"));
-    button->SetHoverBitmap(Art("wxART_INFORMATIONPLUS"));
-    button->SetDisabledBitmap(Art("wxART_INFORMATIONPLUSD"));
+    button->SetNormalBitmap(VeloDesign::OtherArt("wxART_INFORMATIONPLUS"));
+    button->SetHoverBitmap(VeloDesign::OtherArt("wxART_INFORMATIONPLUS"));
+    button->SetDisabledBitmap(VeloDesign::OtherArt("wxART_INFORMATIONPLUSD"));
     button->SetToolTip(toolTip);
     return button;
 }
@@ -37,10 +47,14 @@ SliderRow CreateSliderRow(wxWindow* parent, int value, const char* art, const wx
     row.text = new VantelGUIFramework::Basics::StaticText(parent, wxID_ANY, wxString::Format("%d", value),
                                                           wxDefaultPosition, wxSize(20, 12),
                                                           wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "staticText");
-    row.row = VeloDesign::CreateStyledIconRow(row.slider, row.text, Art(art), toolTip);
+    row.row = VeloDesign::CreateStyledIconRow(row.slider, row.text, VeloDesign::OtherArt(art), toolTip);
     // Room for three digits in the row's font.
     row.text->SetMinSize(wxSize(row.text->GetTextExtent("000").x + 2, 12));
     return row;
+}
+
+int Percent(double fraction) {
+    return static_cast<int>(std::floor(fraction * 100.0 + 0.5));
 }
 
 void ShowPercent(const SliderRow& row, int percent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/clntdata.h>
 #include <wx/string.h>
 
 class wxSizer;
@@ -18,8 +19,22 @@ class StaticText;
 // panel but not stored. GUI thread.
 namespace Velo::AdjustmentControls {
 
+// A section's top in its black panel: the separator line, then the title row (the title, and a stretch
+// after it for the buttons the caller adds), which is returned. The panel's vertical sizer is made.
+wxSizer* CreateSectionTop(wxWindow* panel, const wxString& title);
+
 // "Mng", 16 by 16, drawn with "wxART_INFORMATIONPLUS" (disabled: "...D").
 VantelGUIFramework::Basics::Button* CreateManagerButton(wxWindow* parent, const wxString& toolTip);
+
+// A fraction as a whole percentage, halves up.
+int Percent(double fraction);
+
+// A copy of a preset as the data of its combo entry.
+template <typename Preset> class EntryData : public wxClientData {
+public:
+    explicit EntryData(const Preset& preset) : preset(preset) {}
+    Preset preset;
+};
 
 // A slider of 0 to 100 at the value with its value text ("%d"), as the look's icon row.
 struct SliderRow {

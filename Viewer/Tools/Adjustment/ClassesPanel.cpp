@@ -1,6 +1,7 @@
 #include "Tools/Adjustment/ClassesPanel.h"
 
 #include "App/Look/Arts.h"
+#include "Tools/Adjustment/AdjustmentControls.h"
 #include "Tools/Adjustment/IClassesPanelHandler.h"
 
 #include "Controls/ColourPicker.h"
@@ -86,7 +87,7 @@ void ClassesPanelItem::SetClassName(const wxString& name) {
 }
 
 bool ClassesPanelItem::SetOpacity(double opacity) {
-    const int percent = static_cast<int>(std::floor(opacity * 100.0 + 0.5));
+    const int percent = AdjustmentControls::Percent(opacity);
     if (percent < 0 || percent > 100)
         return false;
     m_Opacity = opacity;

@@ -23,7 +23,6 @@
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
 
-#include <cmath>
 
 namespace Velo {
 namespace {
@@ -35,15 +34,8 @@ constexpr int CellHeight = 8;
 constexpr int Margin = 1;
 
 // A palette as a combo entry's data.
-class wxComboClientData : public wxClientData {
-public:
-    explicit wxComboClientData(const VeloParam3DAdjustment& palette) : palette(palette) {}
-    VeloParam3DAdjustment palette;
-};
-
-int Percent(double fraction) {
-    return static_cast<int>(std::floor(fraction * 100.0 + 0.5));
-}
+using wxComboClientData = AdjustmentControls::EntryData<VeloParam3DAdjustment>;
+using AdjustmentControls::Percent;
 
 } // namespace
 
@@ -51,22 +43,14 @@ ToolAdjustment3D::ToolAdjustment3D(wxWindow* parent, VeloNotificationHandler* re
                                    const wxPoint& position, const wxSize& size, long style)
     : wxPanel(parent, id, position, size, style, "panel"), m_Requester(requester) {
     const VeloDesign::Arts& arts = VeloDesign::Arts::GetInstance();
-    SetBackgroundColour(*wxBLACK);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(VeloDesign::CreateSeparator(this, wxHORIZONTAL), 0, wxEXPAND);
-
-    auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* title = new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, _("3D :"));
-    arts.ApplyTextStyle(title);
-    titleRow->Add(title, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    titleRow->AddStretchSpacer();
+    wxSizer* titleRow = AdjustmentControls::CreateSectionTop(this, _("3D :"));
+    wxSizer* sizer = GetSizer();
     m_PaletteControls = arts.CreateVisibilityToggle(this, wxID_ANY);
     m_PaletteControls->SetValue(false);
     m_PaletteControls->SetToolTip(_("Displays palettes Controls in 3D view"));
     titleRow->Add(m_PaletteControls, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     m_Manager = AdjustmentControls::CreateManagerButton(this, _("Displays palettes manager dialog"));
     titleRow->Add(m_Manager, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    sizer->Add(titleRow, 0, wxEXPAND);
 
     m_Gradient = AdjustmentControls::CreateSliderRow(this, 100, "wxART_GRADIENTS", _("Adjust gradients thresold"));
     m_GradientRow = m_Gradient.row;
@@ -95,7 +79,6 @@ ToolAdjustment3D::ToolAdjustment3D(wxWindow* parent, VeloNotificationHandler* re
 
     m_Reset = arts.CreateResetButton(this, wxID_ANY);
     sizer->Add(m_Reset, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    SetSizer(sizer);
 
     const bool writable = VeloRenderingManager::HasInstance() && VeloRenderingManager::GetInstance().CanSave();
     if (VeloRenderingManager::HasInstance() && !writable)
@@ -159,7 +142,7 @@ const VeloParam3DAdjustment* ToolAdjustment3D::SelectedPalette() const {
     if (selected == wxNOT_FOUND)
         return nullptr;
     const auto* data = dynamic_cast<const wxComboClientData*>(m_Combo->GetClientObject(selected));
-    return data != nullptr ? &data->palette : nullptr;
+    return data != nullptr ? &data->preset : nullptr;
 }
 
 void ToolAdjustment3D::SetPalettes(const std::vector<VeloParam3DAdjustment>& palettes) {
@@ -184,7 +167,7 @@ void ToolAdjustment3D::OnAdjustment3D(const VeloParam3DAdjustment& adjustment) {
         int found = wxNOT_FOUND;
         for (unsigned int i = 0; i < m_Combo->GetCount() && found == wxNOT_FOUND; ++i) {
             const auto* data = dynamic_cast<const wxComboClientData*>(m_Combo->GetClientObject(i));
-            if (data != nullptr && data->palette.m_Uid == adjustment.m_Uid)
+            if (data != nullptr && data->preset.m_Uid == adjustment.m_Uid)
                 found = static_cast<int>(i);
         }
         if (found == wxNOT_FOUND) {

@@ -28,15 +28,8 @@ constexpr int Columns = 32;
 constexpr int ColumnHeight = 8;
 
 // A windowing preset as a combo entry's data.
-class wxComboClientDataMPR : public wxClientData {
-public:
-    explicit wxComboClientDataMPR(const VeloParamImageAdjustment& adjustment) : adjustment(adjustment) {}
-    VeloParamImageAdjustment adjustment;
-};
-
-int Percent(double fraction) {
-    return static_cast<int>(fraction * 100.0 + 0.5);
-}
+using wxComboClientDataMPR = AdjustmentControls::EntryData<VeloParamImageAdjustment>;
+using AdjustmentControls::Percent;
 
 VeloParamImageAdjustment PresetAdjustment(const WindowingPreset& preset, int origin) {
     return VeloParamImageAdjustment(0.5, 0.5, false, preset.windowCentre, preset.windowWidth, true, origin,
@@ -71,18 +64,10 @@ ToolAdjustmentMPR::ToolAdjustmentMPR(wxWindow* parent, VeloNotificationHandler* 
                                      const wxPoint& position, const wxSize& size, long style)
     : wxPanel(parent, id, position, size, style, "panel"), m_Requester(requester) {
     const VeloDesign::Arts& arts = VeloDesign::Arts::GetInstance();
-    SetBackgroundColour(*wxBLACK);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(VeloDesign::CreateSeparator(this, wxHORIZONTAL), 0, wxEXPAND);
-
-    auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* title = new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, _("MPR :"));
-    arts.ApplyTextStyle(title);
-    titleRow->Add(title, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-    titleRow->AddStretchSpacer();
+    wxSizer* titleRow = AdjustmentControls::CreateSectionTop(this, _("MPR :"));
+    wxSizer* sizer = GetSizer();
     m_Manager = AdjustmentControls::CreateManagerButton(this, _("Displays windowing presets manager dialog"));
     titleRow->Add(m_Manager, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    sizer->Add(titleRow, 0, wxEXPAND);
 
     auto* rows = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     rows->SetBackgroundColour(wxColour(32, 32, 32));
@@ -104,7 +89,6 @@ ToolAdjustmentMPR::ToolAdjustmentMPR(wxWindow* parent, VeloNotificationHandler* 
 
     m_Reset = arts.CreateResetButton(this, wxID_ANY);
     sizer->Add(m_Reset, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    SetSizer(sizer);
 
     bool managerUsable = false;
     if (VeloWindowingPresetsController::HasInstance()) {
@@ -201,7 +185,7 @@ const VeloParamImageAdjustment* ToolAdjustmentMPR::PresetAt(int index) const {
     if (index == wxNOT_FOUND || index >= static_cast<int>(m_Combo->GetCount()))
         return nullptr;
     const auto* data = dynamic_cast<const wxComboClientDataMPR*>(m_Combo->GetClientObject(index));
-    return data != nullptr ? &data->adjustment : nullptr;
+    return data != nullptr ? &data->preset : nullptr;
 }
 
 int ToolAdjustmentMPR::AppendPreset(const VeloParamImageAdjustment& adjustment) {

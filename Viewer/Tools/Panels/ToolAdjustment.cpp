@@ -45,14 +45,10 @@ namespace Id = VeloNotificationId;
 
 constexpr int ReviewTab = 4;
 constexpr int CustomSlicingTab = 2;
-constexpr int ResampleFamily = 0x400;
-constexpr int SegmentFamily = 0x8000;
+constexpr int ResampleFamily = VeloObjectType::Resample;
+constexpr int SegmentFamily = VeloObjectType::Segment;
 constexpr int Panoramic3DLayout = 4100;
 constexpr int SegmentLayout = 4104;
-
-wxBitmap Art(const char* id) {
-    return wxArtProvider::GetBitmap(id, "wxART_OTHER_C");
-}
 
 const VeloMedicalObject3DInfo* Volume(const wxString& name) {
     return dynamic_cast<const VeloMedicalObject3DInfo*>(MedicalObjectRegistry::Find(name));
@@ -111,7 +107,7 @@ ToolAdjustment::ToolAdjustment(wxWindow* parent, wxWindowID id, const int& tabKi
     if (enabled(7)) {
         m_Scout = new Button(m_Inner, wxID_ANY, "ScoutTool", wxDefaultPosition,
                              VeloDesign::Arts::GetInstance().GetButtonSize(), 0, wxDefaultValidator, "Button");
-        VeloDesign::Arts::GetInstance().ApplyIconToButton(m_Scout, Art("wxART_FUNCTIONSCOUTTOOL"));
+        VeloDesign::Arts::GetInstance().ApplyIconToButton(m_Scout, VeloDesign::OtherArt("wxART_FUNCTIONSCOUTTOOL"));
         m_Scout->SetToolTip(_("Displays scout tool"));
         m_Grid->Add(m_Scout, 1, wxALIGN_CENTER | wxALL, 5);
         m_Scout->Enable(false);
@@ -143,7 +139,7 @@ ToggleButton* ToolAdjustment::AddToggle(const char* label, const char* art, cons
     const VeloDesign::Arts& arts = VeloDesign::Arts::GetInstance();
     auto* toggle = new ToggleButton(m_Inner, wxID_ANY, label, wxDefaultPosition, arts.GetButtonSize(), 0,
                                     wxDefaultValidator, "check");
-    arts.ApplyIconToToggle(toggle, Art(art));
+    arts.ApplyIconToToggle(toggle, VeloDesign::OtherArt(art));
     toggle->SetToolTip(wxGetTranslation(toolTip));
     m_Grid->Add(toggle, 1, wxALIGN_CENTER | wxALL, 5);
     return toggle;
@@ -226,17 +222,9 @@ void ToolAdjustment::RestoreManagerButtons() {
 void ToolAdjustment::OnMode3D(const VeloParamMode3D* parameter, bool own) {
     if (!own || parameter == nullptr)
         return;
-    if (parameter->m_SecondFlag) {
-        Hide();
-        if (GetParent() != nullptr)
-            GetParent()->Layout();
+    ShowInLayout(!parameter->m_SecondFlag);
+    if (parameter->m_SecondFlag)
         return;
-    }
-    if (!IsShown()) {
-        Show();
-        if (GetParent() != nullptr)
-            GetParent()->Layout();
-    }
     m_LayoutMode = parameter->m_Mode;
     UpdateScoutButton(true);
     if (m_Mouse != nullptr)
