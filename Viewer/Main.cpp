@@ -6,6 +6,7 @@
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
 #include "App/Views/VeloViewServices.h"
+#include "Tools/Pages/TabPages.h"
 #include "Tools/Services/ToolDialogs.h"
 #include "Win32/ProcessHeap.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     // The viewer's own dialogs, which the application manager opens, for the whole run.
     Velo::ToolDialogs dialogs;
     const Orvane::ServiceToken dialogsInstalled = Velo::Services::ViewerDialogs().Install(&dialogs);
+    Velo::TabPages pages;
+    const Orvane::ServiceToken pagesInstalled = Velo::Services::TabPages().Install(&pages);
     // The implant library's dialogs, which the views open, for the whole run; uninstalled at exit.
     KitImplantDialogs implantDialogs;
     const Orvane::ServiceToken implantDialogsInstalled = Velo::Services::ImplantDialogs().Install(&implantDialogs);

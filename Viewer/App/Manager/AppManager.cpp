@@ -8,7 +8,7 @@
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Windows/MainFrame.h"
-#include "App/Windows/Tab.h"
+#include "App/Windows/ITabPage.h"
 #include "App/Views/VeloView3D.h"
 #include "Windows/Notebook.h"
 #include "App/Windows/MessageBoxes.h"
@@ -285,6 +285,14 @@ void AppManager::ActivateCurrentTab() {
         m_MainFrame->ActivateCurrentTab();
 }
 
+bool AppManager::ShowGallery(bool show) {
+    return m_MainFrame != nullptr && m_MainFrame->ShowGallery(show);
+}
+
+bool AppManager::IsGalleryShown() const {
+    return m_MainFrame != nullptr && m_MainFrame->IsGalleryShown();
+}
+
 void AppManager::ShowAnalyses(const wxString& volumePath) {
     IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
     if (m_MainFrame == nullptr || dialogs == nullptr)
@@ -522,11 +530,10 @@ bool AppManager::SaveReview() {
     const int index = m_MainFrame->GetReviewPageIndex();
     if (index < 0 || index >= m_MainFrame->GetNotebook()->GetPageCount())
         return false;
-    auto* tab = dynamic_cast<Tab*>(m_MainFrame->GetNotebook()->GetPage(index));
+    auto* tab = dynamic_cast<ITabPage*>(m_MainFrame->GetNotebook()->GetPage(index));
     if (tab == nullptr)
         return false;
-    if (VeloView3D* view = tab->GetView())
-        view->SaveReview();
+    tab->StoreViewReview();
     return true;
 }
 

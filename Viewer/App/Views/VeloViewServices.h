@@ -8,6 +8,7 @@ class IImplantModels;
 class ISharedCanvas;
 namespace Velo {
 class IViewerDialogs;
+class ITabPages;
 }
 
 // The services the views and windows of the windowed program reach. GUI thread.
@@ -30,5 +31,7 @@ Orvane::ServiceSlot<IImplantModels>& ImplantModels();
 // The viewer's own dialogs (patient, patient information, analyses), which the viewer's main installs
 // from the viewer's tool library. None installed: they do not open.
 Orvane::ServiceSlot<IViewerDialogs>& ViewerDialogs();
+// The main frame's pages with their side bars, made by the viewer's tool library.
+Orvane::ServiceSlot<ITabPages>& TabPages();
 
 } // namespace Velo::Services
