@@ -31,8 +31,6 @@
 
 
 #include <wx/artprov.h>
-#include <wx/frame.h>
-#include <wx/splitter.h>
 #include <wx/uiaction.h>
 
 using OrvaneTest::PumpEvents;
@@ -305,31 +303,10 @@ TEST_F(Program, AClickOnTheAboutHeaderButtonOpensTheAboutBox) {
 namespace {
 
 using ViewerTest::ExpectedSlice;
+using ViewerTest::FrameViews;
 using ViewerTest::GreyPicture;
 using ViewerTest::MeasurePicture;
 using ViewerTest::ViewAreas;
-
-// The width of a splitter's sash on this display, as the toolkit gives it to the program too.
-int SashWidth() {
-    static const int width = [] {
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "sash");
-        auto* splitter = new wxSplitterWindow(frame, wxID_ANY);
-        const int sash = splitter->GetSashSize();
-        frame->Destroy();
-        return sash;
-    }();
-    return width;
-}
-
-// The views of the maximised frame of that geometry: right of the page's side bar (210 pixels and the
-// sash).
-ViewAreas FrameViews(const FrameGeometry& geometry) {
-    ViewAreas areas;
-    const wxRect notebook = geometry.SizerRect();
-    const int left = 210 + SashWidth();
-    areas.canvas = wxRect(notebook.x + left, notebook.y + 35, notebook.width - left, notebook.height - 35);
-    return areas;
-}
 
 // The frame's picture once its axial view is lit (a minute at most) and two seconds more for the others
 // to draw, kept under the name.
