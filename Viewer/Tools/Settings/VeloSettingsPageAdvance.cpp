@@ -12,6 +12,7 @@
 #include <wx/valtext.h>
 
 #include <cstdlib>
+#include <string>
 
 using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::CheckBox;
@@ -206,8 +207,8 @@ void VeloSettingsPageAdvance::OnCheckBox(wxCommandEvent& event) {
 
 void VeloSettingsPageAdvance::OnThreshold(wxCommandEvent&) {
     // Whatever leads the text as a number; nothing (an empty field) is 0.
-    const wxScopedCharBuffer text = m_Threshold->GetValue().utf8_str();
-    m_Section->m_MeshDecimationThreshold = static_cast<std::uint32_t>(std::strtol(text.data(), nullptr, 10));
+    const std::string text = m_Threshold->GetValue().utf8_string();
+    m_Section->m_MeshDecimationThreshold = static_cast<std::uint32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
 void VeloSettingsPageAdvance::OnLoggingLevel(wxCommandEvent&) {

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::StaticText;
@@ -250,10 +251,10 @@ void VeloSettingsPageTemplates::OnPrintTemplate(wxCommandEvent& event) {
 }
 
 void VeloSettingsPageTemplates::OnReviewColumns(wxCommandEvent&) {
-    const wxScopedCharBuffer text = SelectedText(m_ReviewColumns).utf8_str();
+    const std::string text = SelectedText(m_ReviewColumns).utf8_string();
     char* end = nullptr;
     errno = 0;
-    const long count = std::strtol(text.data(), &end, 10);
-    if (end != text.data() && *end == '\0' && errno == 0)
+    const long count = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() && *end == '\0' && errno == 0)
         m_Section->m_ReviewColumnCount = static_cast<int>(count);
 }
