@@ -1,6 +1,7 @@
 #include "Tools/Settings/SettingsDialog.h"
 
 #include "Tools/Settings/VeloSettingsPage.h"
+#include "Tools/Settings/VeloSettingsPageUnits.h"
 
 #include "App/Look/Arts.h"
 #include "Core/Parameters/VeloParamAdvance.h"
@@ -14,11 +15,7 @@ namespace {
 constexpr int Ent = 1;
 constexpr int ImagingCenter = 2;
 
-// The class names of the two pages the dialog treats apart.
-bool IsUnitsPage(const wxWindow* page) {
-    return page != nullptr && page->GetClassInfo()->GetClassName() == wxString("VeloSettingsPageUnits");
-}
-
+// The annotations page, which Cancel leaves alone: its presets are no section with a memento.
 bool IsAnnotationsPage(const wxWindow* page) {
     return page != nullptr && page->GetClassInfo()->GetClassName() == wxString("VeloSettingsPageAnnotations");
 }
@@ -100,13 +97,19 @@ void SettingsDialog::AttachPages(VeloGraphicalObject* object) {
         GetSettingsPage(index)->AttachTo(object);
 }
 
-void SettingsDialog::OnPageChanged(const int& current, const int&) {
+void SettingsDialog::OnPageChanged(const int&, const int&) {
     // A page shown for the first time knows its controls' real heights once the toolkit has shown it.
     CallAfter(&SettingsDialog::FitPages);
-    const VeloSettingsPage* selected = GetSettingsPage(current);
-    if (!IsUnitsPage(selected))
+    // At every change of page, not only when the units page is selected: the units chosen there reach
+    // the page the user goes to next, before anything is stored.
+    const VeloSettingsPageUnits* unitsPage = nullptr;
+    for (int index = 0; index < GetPageCount() && unitsPage == nullptr; ++index)
+        unitsPage = dynamic_cast<const VeloSettingsPageUnits*>(GetSettingsPage(index));
+    if (unitsPage == nullptr)
         return;
-    const VeloParamUnits units = selected->GetUnits();
+    VeloParamUnits units;
+    units.m_LengthUnit = unitsPage->GetSection().m_LengthUnit;
+    units.m_MeasureFontSize = unitsPage->GetSection().m_MeasureFontSize;
     for (int index = 0; index < GetPageCount(); ++index)
         GetSettingsPage(index)->SetUnits(units);
 }

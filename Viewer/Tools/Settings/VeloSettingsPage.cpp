@@ -5,6 +5,7 @@
 #include "Tools/Settings/VeloSettingsPageApplication.h"
 #include "Tools/Settings/VeloSettingsPageMPR.h"
 #include "Tools/Settings/VeloSettingsPageTemplates.h"
+#include "Tools/Settings/VeloSettingsPageUnits.h"
 
 #include "Core/Application/AppManager.h"
 #include "Core/Notification/VeloMediator.h"
@@ -128,6 +129,8 @@ VeloSettingsPage* CreateSettingsPage(wxWindow* parent, wxWindowID id, const int&
     const wxSize size = wxDefaultSize;
     const long style = wxTAB_TRAVERSAL;
     switch (kind) {
+    case 2:
+        return new VeloSettingsPageUnits(parent, id, position, size, style, "VeloSettingsPageUnit");
     case 3:
         return new VeloSettingsPageTemplates(parent, id, position, size, style, "VeloSettingsPageTemplates");
     case 4:

@@ -6,10 +6,13 @@
 #include "Tools/Settings/VeloSettingsPage3DScene.h"
 #include "Tools/Settings/VeloSettingsPageAdvance.h"
 #include "Tools/Settings/VeloSettingsPageMPR.h"
+#include "Tools/Settings/VeloSettingsPageUnits.h"
 
 #include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParamAdvance.h"
 #include "Core/Parameters/VeloParamApplication.h"
+#include "Core/Parameters/VeloParamUnits.h"
+#include "Core/Vocabulary/LengthUnits.h"
 
 #include "Controls/ToggleButton.h"
 
@@ -78,7 +81,8 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
     for (const int kind : {0, 13, -1})
         EXPECT_EQ(CreateSettingsPage(frame, -1, kind), nullptr) << kind;
     EXPECT_EQ(frame->GetChildren().GetCount(), 0u) << "nothing made";
-    const std::map<int, std::string> named = {{3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
+    const std::map<int, std::string> named = {{2, "VeloSettingsPageUnit"},
+                                              {3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
                                               {5, "VeloSettingsPage3DScene"},   {6, "VeloSettingsPageAdvance"},
                                               {9, "VeloSettingsPageApplication"}};
     for (const auto& [kind, name] : named) {
@@ -97,14 +101,16 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
     Velo::SettingsDialog* dialog = Open();
     EXPECT_EQ(dialog->GetName(), "VeloSettingsDialog");
     EXPECT_EQ(PageNames(*dialog), (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPage3DScene",
-                                                             "VeloSettingsPageTemplates", "VeloSettingsPageMPR"}));
+                                                             "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
+                                                             "VeloSettingsPageMPR"}));
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
 
     Put(true, "Tessaly/Application/StandAlone", "1");
     Put(true, "Tessaly/Advance/Setting Page", "1");
     dialog = Open();
-    EXPECT_EQ(PageNames(*dialog), (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageTemplates",
-                                                             "VeloSettingsPageMPR", "VeloSettingsPageAdvance"}))
+    EXPECT_EQ(PageNames(*dialog), (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageUnit",
+                                                             "VeloSettingsPageTemplates", "VeloSettingsPageMPR",
+                                                             "VeloSettingsPageAdvance"}))
         << "stand-alone: no 3D scene page";
 }
 
@@ -183,6 +189,45 @@ TEST_F(SettingsDialogTest, OnlyTheChangedSectionsAreStoredAndAnnouncedOnOk) {
         if (path != "Tessaly/3DScene/Shading")
             EXPECT_EQ(after.at(path), value) << path;
     EXPECT_EQ(Heard(), std::vector<int>{32}) << "the MPR page announces nothing";
+}
+
+// Stand-alone, the units page comes earlier; the unit chosen there relabels the MPR page's spacings
+// as soon as the user goes there, before anything is stored.
+TEST_F(SettingsDialogTest, AUnitChosenOnTheUnitsPageReachesTheOtherPagesBeforeItIsStored) {
+    Put(true, "Tessaly/Application/StandAlone", "1");
+    Velo::SettingsDialog* dialog = Open();
+    ASSERT_TRUE(ToolsTest::ShowOnScreen(dialog, 300));
+    int unitsIndex = -1;
+    int mprIndex = -1;
+    for (int index = 0; index < dialog->GetPageCount(); ++index) {
+        if (dynamic_cast<VeloSettingsPageUnits*>(dialog->GetSettingsPage(index)))
+            unitsIndex = index;
+        if (dynamic_cast<VeloSettingsPageMPR*>(dialog->GetSettingsPage(index)))
+            mprIndex = index;
+    }
+    ASSERT_EQ(unitsIndex, 1) << "after the application page, without the 3D scene page";
+    ASSERT_GT(mprIndex, unitsIndex);
+    auto* units = dynamic_cast<VeloSettingsPageUnits*>(dialog->GetSettingsPage(unitsIndex));
+    auto* mpr = dynamic_cast<VeloSettingsPageMPR*>(dialog->GetSettingsPage(mprIndex));
+    wxUIActionSimulator input;
+    ToolsTest::ClickOn(input, dialog->GetPageButtons().GetButton(unitsIndex));
+    ASSERT_EQ(dialog->GetCurrentPage(), unitsIndex);
+    ToolsTest::ClickOn(input, units->GetInchRadio());
+    EXPECT_EQ(units->GetUnits().m_LengthUnit, VeloLengthUnit::Inch) << "the page's units follow at once";
+    EXPECT_EQ(mpr->GetSpacingCombo()->GetString(6), "1.0 mm");
+    ToolsTest::ClickOn(input, dialog->GetPageButtons().GetButton(mprIndex));
+    ASSERT_EQ(dialog->GetCurrentPage(), mprIndex);
+    EXPECT_EQ(mpr->GetUnits().m_LengthUnit, VeloLengthUnit::Inch);
+    EXPECT_EQ(mpr->GetSpacingCombo()->GetString(6), "39 mil");
+    EXPECT_EQ(mpr->GetSpacingCombo()->GetSelection(), 6) << "the same spacing stays selected";
+    VeloParamUnits stored;
+    stored.Load(wxEmptyString);
+    EXPECT_EQ(stored.m_LengthUnit, VeloLengthUnit::Millimetre) << "nothing stored yet";
+    Press(dialog, wxID_OK);
+    stored.Load(wxEmptyString);
+    EXPECT_EQ(stored.m_LengthUnit, VeloLengthUnit::Inch);
+    ASSERT_FALSE(Heard().empty());
+    EXPECT_EQ(Heard().front(), 30) << "the units announced";
 }
 
 // The dialog as a user sees it: each page reached with a click on its button, drawn light on black.

@@ -8,6 +8,7 @@
 #include "Tools/Settings/VeloSettingsPageApplication.h"
 #include "Tools/Settings/VeloSettingsPageMPR.h"
 #include "Tools/Settings/VeloSettingsPageTemplates.h"
+#include "Tools/Settings/VeloSettingsPageUnits.h"
 
 #include "App/Start/ApplicationStartUp.h"
 #include "Core/MedicalObjects/MakerEquipmentTables.h"
@@ -16,6 +17,7 @@
 #include "Core/Parameters/VeloParamApplication.h"
 #include "Core/Parameters/VeloParamMPR.h"
 #include "Core/Parameters/VeloParamTemplates.h"
+#include "Core/Parameters/VeloParamUnits.h"
 #include "Core/Vocabulary/LengthUnits.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
 
@@ -332,6 +334,42 @@ TEST_F(SettingsPagesTest, AnEntPracticeHasNoArchControlsAndKeepsTheirValues) {
     EXPECT_TRUE(page->Apply(wxEmptyString));
     EXPECT_EQ(Stored(true, "Tessaly/MPR/AutoComputeArch"), "false");
     EXPECT_EQ(Stored(true, "Tessaly/MPR/AutoClippingThreshold"), "77");
+}
+
+// --- Measurement units page ---
+
+TEST_F(SettingsPagesTest, AFreshUnitsPageShowsMillimetreAndTwelvePoints) {
+    auto* page = MakePage<VeloSettingsPageUnits>(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->GetMillimetreRadio()->GetValue());
+    EXPECT_FALSE(page->GetInchRadio()->GetValue());
+    EXPECT_EQ(page->GetMillimetreRadio()->GetLabel(), GetLengthUnitLabel(VeloLengthUnit::Millimetre));
+    EXPECT_EQ(page->GetFontSizeSpin()->GetValue(), 12);
+    EXPECT_EQ(page->GetFontSizeSpin()->GetMin(), 8);
+    EXPECT_EQ(page->GetFontSizeSpin()->GetMax(), 28);
+}
+
+TEST_F(SettingsPagesTest, AStoredMilShowsAsMillimetreAndStaysMilUntilAButtonIsChosen) {
+    VeloParamUnits mil;
+    mil.m_LengthUnit = VeloLengthUnit::Mil;
+    mil.m_MeasureFontSize = 14;
+    ASSERT_TRUE(mil.Save(wxEmptyString));
+    auto* page = MakePage<VeloSettingsPageUnits>(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->GetMillimetreRadio()->GetValue());
+    EXPECT_FALSE(page->Apply(wxEmptyString)) << "nothing changed";
+    VeloParamUnits stored;
+    stored.Load(wxEmptyString);
+    EXPECT_EQ(stored.m_LengthUnit, VeloLengthUnit::Mil);
+
+    Choose(page->GetInchRadio());
+    EXPECT_EQ(page->GetUnits().m_LengthUnit, VeloLengthUnit::Inch) << "the page's units change at once";
+    EXPECT_EQ(page->GetUnits().m_MeasureFontSize, 14);
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_TRUE(page->Apply(wxEmptyString));
+    stored.Load(wxEmptyString);
+    EXPECT_EQ(stored.m_LengthUnit, VeloLengthUnit::Inch);
+    EXPECT_EQ(Heard(), std::vector<int>{30});
 }
 
 // --- Templates page ---
