@@ -233,6 +233,7 @@ TEST_F(SettingsDialogTest, AUnitChosenOnTheUnitsPageReachesTheOtherPagesBeforeIt
 // The dialog as a user sees it: each page reached with a click on its button, drawn light on black.
 TEST_F(SettingsDialogTest, EveryPageIsReachedByItsButtonAndShowsItsControls) {
     Put(true, "Tessaly/Advance/Setting Page", "1");
+    InstallPrinting({"A4 black - 1to1 - 4views.xml", "A4 black - 1to1 - Curved.xml", "A4 white - Custom - Full.xml"});
     Velo::SettingsDialog* dialog = Open();
     ASSERT_TRUE(ToolsTest::ShowOnScreen(dialog, 300));
     wxUIActionSimulator input;

@@ -23,13 +23,9 @@
 
 #include "Controls/ToggleButton.h"
 
-#include "ScopedTempDir.h"
-
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
-
-#include <filesystem>
 
 using namespace SettingsTest;
 using VantelGUIFramework::Basics::BlackComboBox;
@@ -374,22 +370,7 @@ TEST_F(SettingsPagesTest, AStoredMilShowsAsMillimetreAndStaysMilUntilAButtonIsCh
 
 // --- Templates page ---
 
-class TemplatesPageTest : public SettingsPagesTest {
-protected:
-    // A print application and a template folder holding the files.
-    void InstallPrinting(const std::vector<std::string>& templates) {
-        const std::string program = File("fc/print-application");
-        std::filesystem::create_directories(File("fc"));
-        OrvaneTest::WriteFile(program, "#!/bin/sh\n");
-        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-        Put(false, "FilmComposer/InstallDir", File("fc"));
-        Put(false, "FilmComposer/Target", "print-application");
-        std::filesystem::create_directories(File("templates"));
-        Put(false, "Shared/TemplateDir", File("templates"));
-        for (const std::string& name : templates)
-            OrvaneTest::WriteFile(File("templates/" + name), "<template/>");
-    }
-};
+using TemplatesPageTest = SettingsPagesTest;
 
 TEST_F(TemplatesPageTest, AStoredTemplateNotInstalledLeavesItsComboUnselectedAndIsKept) {
     InstallPrinting({"A4 black - 1to1 - 4views.xml", "A4 black - 1to1 - Curved.rpt", "Mine.xml"});

@@ -16,6 +16,7 @@
 
 #include "GuiTest.h"
 #include "NotificationTestSupport.h"
+#include "ScopedTempDir.h"
 #include "SkinTest.h"
 #include "ViewerTestSupport.h"
 
@@ -25,6 +26,7 @@
 #include <wx/frame.h>
 #include <wx/odcombo.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -158,6 +160,19 @@ protected:
         if (page != nullptr)
             page->AttachTo(&m_Tab);
         return page;
+    }
+    // A print application and a template folder holding the files.
+    void InstallPrinting(const std::vector<std::string>& templates) {
+        const std::string program = File("fc/print-application");
+        std::filesystem::create_directories(File("fc"));
+        OrvaneTest::WriteFile(program, "#!/bin/sh\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        Put(false, "FilmComposer/InstallDir", File("fc"));
+        Put(false, "FilmComposer/Target", "print-application");
+        std::filesystem::create_directories(File("templates"));
+        Put(false, "Shared/TemplateDir", File("templates"));
+        for (const std::string& name : templates)
+            OrvaneTest::WriteFile(File("templates/" + name), "<template/>");
     }
     // The notifications heard, in order.
     std::vector<int> Heard() const {
