@@ -22,8 +22,8 @@ bool IsAnnotationsPage(const wxWindow* page) {
 
 } // namespace
 
-SettingsDialog::SettingsDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
-                               const wxSize& size, const wxString& name)
+SettingsDialog::SettingsDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                               const wxPoint& position, const wxSize& size, const wxString& name)
     : VantelGUIFramework::Advanced::SettingsDialog(parent, id, title, position, size, 0, name) {
     SetBackgroundImage(VeloDesign::Arts::GetInstance().GetBlackPanelImage());
     AddPages();
@@ -32,7 +32,7 @@ SettingsDialog::SettingsDialog(wxWindow* parent, wxWindowID id, const wxString& 
 SettingsDialog::~SettingsDialog() = default;
 
 std::vector<SettingsDialog::PageChoice> SettingsDialog::ChoosePages(const VeloParamApplication& application,
-                                                                  const VeloParamAdvance& advance) {
+                                                                    const VeloParamAdvance& advance) {
     struct Row {
         PageChoice page;
         bool added;

@@ -32,8 +32,9 @@ public:
     static std::vector<PageChoice> ChoosePages(const VeloParamApplication& application,
                                                const VeloParamAdvance& advance);
 
-    SettingsDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position = wxDefaultPosition,
-                   const wxSize& size = wxDefaultSize, const wxString& name = "VeloSettingsDialog");
+    SettingsDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                   const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                   const wxString& name = "VeloSettingsDialog");
     ~SettingsDialog() override;
 
     // Every page's requests go to the views of the graphical object.

@@ -10,7 +10,9 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Notification/VeloMediator.h"
 
+#include "Controls/BlackComboBox.h"
 #include "Controls/Button.h"
+#include "Controls/StaticText.h"
 
 #include <wx/artprov.h>
 #include <wx/sizer.h>
@@ -23,16 +25,18 @@ const wxString MementoSuffix = "/Memento";
 
 wxIMPLEMENT_ABSTRACT_CLASS(VeloSettingsPage, wxPanel);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(VeloSettingsPage, wxPanel)
     EVT_BUTTON(0, VeloSettingsPage::OnReset)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 VeloSettingsPage::VeloSettingsPage() {
     Init();
 }
 
-VeloSettingsPage::VeloSettingsPage(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
-                                   long style, const wxString& name) {
+VeloSettingsPage::VeloSettingsPage(wxWindow* parent, wxWindowID id, const wxPoint& position,
+                                   const wxSize& size, long style, const wxString& name) {
     Init();
     Create(parent, id, position, size, style, name);
 }
@@ -46,6 +50,7 @@ bool VeloSettingsPage::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
     SetBackgroundColour(*wxBLACK);
     SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     SetForegroundColour(*wxWHITE);
+    InitialisePage();
     return true;
 }
 
@@ -108,13 +113,39 @@ void VeloSettingsPage::OnReset(wxCommandEvent&) {
 
 wxBoxSizer* VeloSettingsPage::CreateResetButtonSizer() {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* reset = new VantelGUIFramework::Basics::Button(this, 0, "Reset", wxDefaultPosition, wxDefaultSize, 0,
-                                                         wxDefaultValidator, "Button");
+    auto* reset = new VantelGUIFramework::Basics::Button(this, 0, "Reset", wxDefaultPosition, wxDefaultSize,
+                                                         0, wxDefaultValidator, "Button");
     reset->SetNormalBitmap(wxArtProvider::GetBitmap("wxART_RESETN", "wxART_OTHER_C"));
     reset->SetHoverBitmap(wxArtProvider::GetBitmap("wxART_RESETH", "wxART_OTHER_C"));
     reset->SetDisabledBitmap(wxArtProvider::GetBitmap("wxART_RESETH", "wxART_OTHER_C"));
     sizer->Add(reset, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
     return sizer;
+}
+
+VantelGUIFramework::Basics::StaticText* VeloSettingsPage::MakeText(const wxString& label,
+                                                                   const wxString& name) {
+    return new VantelGUIFramework::Basics::StaticText(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize,
+                                                      0, name);
+}
+
+VantelGUIFramework::Basics::StaticText* VeloSettingsPage::MakeTitle(const wxString& label) {
+    VantelGUIFramework::Basics::StaticText* title = MakeText(label);
+    title->SetFont(m_TitleFont);
+    title->SetForegroundColour(*wxWHITE);
+    return title;
+}
+
+wxPanel* VeloSettingsPage::MakeSeparatorLine() {
+    auto* line = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 1), wxTAB_TRAVERSAL, "panel");
+    line->SetBackgroundColour(wxColour(114, 114, 114));
+    return line;
+}
+
+VantelGUIFramework::Basics::BlackComboBox* VeloSettingsPage::MakeCombo(wxWindowID id, const wxString& name) {
+    auto* combo =
+        new VantelGUIFramework::Basics::BlackComboBox(this, id, wxDefaultPosition, wxDefaultSize, 0, name);
+    combo->SetColours(*wxWHITE, *wxWHITE, wxColour(64, 64, 64), wxColour(127, 127, 127));
+    return combo;
 }
 
 void VeloSettingsPage::PostSection(const char* page, int notification) {
@@ -140,7 +171,8 @@ VeloSettingsPage* CreateSettingsPage(wxWindow* parent, wxWindowID id, const int&
     case 6:
         return new VeloSettingsPageAdvance(parent, id, position, size, style, "VeloSettingsPageAdvance");
     case 9:
-        return new VeloSettingsPageApplication(parent, id, position, size, style, "VeloSettingsPageApplication");
+        return new VeloSettingsPageApplication(parent, id, position, size, style,
+                                               "VeloSettingsPageApplication");
     default:
         return nullptr;
     }

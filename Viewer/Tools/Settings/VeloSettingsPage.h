@@ -9,6 +9,11 @@
 class VeloParameter;
 class wxBoxSizer;
 
+namespace VantelGUIFramework::Basics {
+class BlackComboBox;
+class StaticText;
+} // namespace VantelGUIFramework::Basics
+
 // One page of the preferences dialog: a panel that edits an in-memory copy of one parameter section.
 // The page changes only that copy while the user works; the dialog applies it (stored, and announced
 // through the mediator only when the store changed), keeps a "memento" copy of the section beside the
@@ -65,6 +70,18 @@ public:
     wxBoxSizer* CreateResetButtonSizer();
 
 protected:
+    // A concrete page's own set-up, run by Create once the window exists: its section made and
+    // loaded, its controls built and set from it.
+    virtual void InitialisePage() {}
+    // The pages' parts: a static text, a title, the grey separator line spanning the width, and the black
+    // combo box in the pages' colours.
+    VantelGUIFramework::Basics::StaticText* MakeText(const wxString& label,
+                                                     const wxString& name = "staticText");
+    wxPanel* MakeSeparatorLine();
+    // A page title: a static text in the title font, white.
+    VantelGUIFramework::Basics::StaticText* MakeTitle(const wxString& label);
+    VantelGUIFramework::Basics::BlackComboBox* MakeCombo(wxWindowID id,
+                                                         const wxString& name = "BlackComboBox");
     // The reset button: defaults into the copy, then the controls.
     void OnReset(wxCommandEvent& event);
     // Logs "<page>::FireEvent" and posts the section under the notification.

@@ -11,20 +11,14 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::CheckBox;
 using VantelGUIFramework::Basics::RadioButton;
-using VantelGUIFramework::Basics::StaticText;
 
 namespace {
 
 enum { SceneId = 0, ShadingId = 1, PerformanceId = 2, MediumId = 3, QualityId = 4, TechniqueId = 5 };
 // The techniques the list offers, in its order (the undefined one never).
 constexpr int TechniqueCount = 3;
-
-StaticText* Text(wxWindow* parent, const wxString& label) {
-    return new StaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
-}
 
 void EnableWindows(wxSizer* sizer, bool enable) {
     for (wxSizerItem* item : sizer->GetChildren()) {
@@ -39,18 +33,19 @@ void EnableWindows(wxSizer* sizer, bool enable) {
 
 wxIMPLEMENT_DYNAMIC_CLASS(VeloSettingsPage3DScene, VeloSettingsPage);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(VeloSettingsPage3DScene, VeloSettingsPage)
     EVT_CHECKBOX(SceneId, VeloSettingsPage3DScene::OnScene)
     EVT_CHECKBOX(ShadingId, VeloSettingsPage3DScene::OnShading)
     EVT_COMBOBOX(TechniqueId, VeloSettingsPage3DScene::OnTechnique)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 VeloSettingsPage3DScene::VeloSettingsPage3DScene() = default;
 
 VeloSettingsPage3DScene::VeloSettingsPage3DScene(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                                 const wxSize& size, long style, const wxString& name)
-    : VeloSettingsPage(parent, id, position, size, style, name) {
-    Initialise();
+                                                 const wxSize& size, long style, const wxString& name) {
+    Create(parent, id, position, size, style, name);
 }
 
 VeloSettingsPage3DScene::~VeloSettingsPage3DScene() {
@@ -61,19 +56,11 @@ VeloSettingsPage3DScene::~VeloSettingsPage3DScene() {
     delete m_Section;
 }
 
-bool VeloSettingsPage3DScene::Create(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                     const wxSize& size, long style, const wxString& name) {
-    if (!VeloSettingsPage::Create(parent, id, position, size, style, name))
-        return false;
-    Initialise();
-    return true;
-}
-
 RadioButton* VeloSettingsPage3DScene::GetPresetRadio(int quality) const {
     return quality >= 0 && quality < 3 ? m_Presets[quality] : nullptr;
 }
 
-void VeloSettingsPage3DScene::Initialise() {
+void VeloSettingsPage3DScene::InitialisePage() {
     m_Section = new VeloParam3DScene();
     m_Parameter = m_Section;
     Load(wxEmptyString);
@@ -84,24 +71,23 @@ void VeloSettingsPage3DScene::Initialise() {
 }
 
 void VeloSettingsPage3DScene::Build() {
-    m_Scene = new CheckBox(this, SceneId, _("3D scene"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                           "CheckBox");
+    m_Scene = new CheckBox(this, SceneId, _("3D scene"), wxDefaultPosition, wxDefaultSize, 0,
+                           wxDefaultValidator, "CheckBox");
 
     auto* presets = new wxBoxSizer(wxVERTICAL);
-    presets->Add(Text(this, _("Rendering performance vs quality balance ") + ":"));
+    presets->Add(MakeText(_("Rendering performance vs quality balance ") + ":"));
     presets->Add(15, 15);
     const wxString labels[3] = {_("Performance"), _("Medium"), _("Quality")};
     for (int quality = 0; quality < 3; ++quality) {
-        m_Presets[quality] = new RadioButton(this, PerformanceId + quality, labels[quality], wxDefaultPosition,
-                                             wxDefaultSize, quality == 0 ? wxRB_GROUP : 0, wxDefaultValidator,
-                                             "RadioButton");
+        m_Presets[quality] =
+            new RadioButton(this, PerformanceId + quality, labels[quality], wxDefaultPosition, wxDefaultSize,
+                            quality == 0 ? wxRB_GROUP : 0, wxDefaultValidator, "RadioButton");
         presets->Add(m_Presets[quality], 0, quality == 0 ? wxLEFT : wxLEFT | wxTOP, ControlSpacing);
     }
     m_Shading = new CheckBox(this, ShadingId, _("Shading"), wxDefaultPosition, wxDefaultSize, 0,
                              wxDefaultValidator, "CheckBox");
 
-    m_Technique = new BlackComboBox(this, TechniqueId, wxDefaultPosition, wxDefaultSize, 0, "BlackComboBox");
-    m_Technique->SetColours(*wxWHITE, *wxWHITE, wxColour(64, 64, 64), wxColour(127, 127, 127));
+    m_Technique = MakeCombo(TechniqueId);
     for (int technique = 0; technique < TechniqueCount; ++technique)
         m_Technique->Append(VolumeMapperToLabel(technique));
 
@@ -113,7 +99,7 @@ void VeloSettingsPage3DScene::Build() {
     m_EnableGroup->Add(m_Shading, 0, wxTOP, CaptionSpacing);
     block->Add(m_EnableGroup);
     auto* technique = new wxBoxSizer(wxVERTICAL);
-    technique->Add(Text(this, _("Rendering technique")));
+    technique->Add(MakeText(_("Rendering technique")));
     technique->Add(m_Technique, 0, wxTOP | wxLEFT, CaptionSpacing);
     block->Add(technique, 0, wxTOP, 25);
 
@@ -121,7 +107,7 @@ void VeloSettingsPage3DScene::Build() {
     sizer->Add(0, 0, 1, wxEXPAND, 5);
     sizer->Add(block, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 25);
     sizer->Add(0, 0, 1, wxEXPAND, 5);
-    sizer->Add(Text(this, _("Changes will be taken in account after the application restart.")), 0, wxLEFT, 20);
+    sizer->Add(MakeText(_("Changes will be taken in account after the application restart.")), 0, wxLEFT, 20);
     sizer->Add(CreateResetButtonSizer(), 0, wxALIGN_CENTER | wxTOP, 25);
     SetSizer(sizer, true);
     Layout();

@@ -23,10 +23,6 @@ public:
                             const wxString& name = "VeloSettingsPage3DScene");
     ~VeloSettingsPage3DScene() override;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
-                const wxString& name = "VeloSettingsPage3DScene");
-
     void OnUnitsChanged() override {}
     void UpdateControls() override;
     void FireEvent() override;
@@ -38,8 +34,10 @@ public:
     VantelGUIFramework::Basics::RadioButton* GetPresetRadio(int quality) const;
     VantelGUIFramework::Basics::BlackComboBox* GetTechniqueCombo() const { return m_Technique; }
 
+protected:
+    void InitialisePage() override;
+
 private:
-    void Initialise();
     void Build();
     void EnableGroup(bool enable);
     void OnScene(wxCommandEvent& event);

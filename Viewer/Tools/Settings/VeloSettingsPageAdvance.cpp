@@ -14,9 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::CheckBox;
-using VantelGUIFramework::Basics::StaticText;
 
 namespace {
 
@@ -51,14 +49,11 @@ const BoxRow LastBoxes[] = {
 };
 const char* const LoggingLevels[] = {"Critical", "Error", "Warning", "Information", "Verbose"};
 
-StaticText* Text(wxWindow* parent, const wxString& label) {
-    return new StaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
-}
-
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(VeloSettingsPageAdvance, VeloSettingsPage);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(VeloSettingsPageAdvance, VeloSettingsPage)
     EVT_CHECKBOX(1, VeloSettingsPageAdvance::OnCheckBox)
     EVT_CHECKBOX(2, VeloSettingsPageAdvance::OnCheckBox)
@@ -79,27 +74,19 @@ wxBEGIN_EVENT_TABLE(VeloSettingsPageAdvance, VeloSettingsPage)
     EVT_CHECKBOX(18, VeloSettingsPageAdvance::OnCheckBox)
     EVT_CHECKBOX(19, VeloSettingsPageAdvance::OnCheckBox)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 VeloSettingsPageAdvance::VeloSettingsPageAdvance() = default;
 
 VeloSettingsPageAdvance::VeloSettingsPageAdvance(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                                 const wxSize& size, long style, const wxString& name)
-    : VeloSettingsPage(parent, id, position, size, style, name) {
-    Initialise();
+                                                 const wxSize& size, long style, const wxString& name) {
+    Create(parent, id, position, size, style, name);
 }
 
 VeloSettingsPageAdvance::~VeloSettingsPageAdvance() {
     m_Parameter = nullptr;
     delete m_Section;
     m_Section = nullptr;
-}
-
-bool VeloSettingsPageAdvance::Create(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                     const wxSize& size, long style, const wxString& name) {
-    if (!VeloSettingsPage::Create(parent, id, position, size, style, name))
-        return false;
-    Initialise();
-    return true;
 }
 
 CheckBox* VeloSettingsPageAdvance::GetCheckBox(int id) const {
@@ -110,27 +97,44 @@ CheckBox* VeloSettingsPageAdvance::GetCheckBox(int id) const {
 bool* VeloSettingsPageAdvance::Switch(int id) const {
     VeloParamAdvance& s = *m_Section;
     switch (id) {
-    case 1: return &s.m_SettingPage;
-    case 2: return &s.m_UniqueInstance;
-    case 3: return &s.m_ShowFilename;
-    case 4: return &s.m_FiltersParameters;
-    case 5: return &s.m_SegmentationTool;
-    case 6: return &s.m_FilterTool;
-    case 7: return &s.m_DraftMode;
-    case 9: return &s.m_ShowBusinessMode;
-    case 10: return &s.m_ShowOptimizationDialog;
-    case 11: return &s.m_MeshImportTool;
-    case 12: return &s.m_MeshDecimation;
-    case 14: return &s.m_DistortedSnapshotDetection;
-    case 16: return &s.m_ParallelProjection;
-    case 17: return &s.m_DisplayRoiVolume;
-    case 18: return &s.m_ShowEquipmentOrigin;
-    case 19: return &s.m_BestFitZoomBold;
-    default: return nullptr;
+    case 1:
+        return &s.m_SettingPage;
+    case 2:
+        return &s.m_UniqueInstance;
+    case 3:
+        return &s.m_ShowFilename;
+    case 4:
+        return &s.m_FiltersParameters;
+    case 5:
+        return &s.m_SegmentationTool;
+    case 6:
+        return &s.m_FilterTool;
+    case 7:
+        return &s.m_DraftMode;
+    case 9:
+        return &s.m_ShowBusinessMode;
+    case 10:
+        return &s.m_ShowOptimizationDialog;
+    case 11:
+        return &s.m_MeshImportTool;
+    case 12:
+        return &s.m_MeshDecimation;
+    case 14:
+        return &s.m_DistortedSnapshotDetection;
+    case 16:
+        return &s.m_ParallelProjection;
+    case 17:
+        return &s.m_DisplayRoiVolume;
+    case 18:
+        return &s.m_ShowEquipmentOrigin;
+    case 19:
+        return &s.m_BestFitZoomBold;
+    default:
+        return nullptr;
     }
 }
 
-void VeloSettingsPageAdvance::Initialise() {
+void VeloSettingsPageAdvance::InitialisePage() {
     m_Section = new VeloParamAdvance();
     m_Parameter = m_Section;
     Load(wxEmptyString);
@@ -151,26 +155,26 @@ void VeloSettingsPageAdvance::Build() {
         addBox(row);
 
     auto* threshold = new wxBoxSizer(wxHORIZONTAL);
-    threshold->Add(Text(this, "Activation threshold : "), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    m_Threshold = new wxTextCtrl(this, ThresholdId, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_RIGHT,
-                                 wxTextValidator(wxFILTER_NUMERIC), "text");
+    threshold->Add(MakeText("Activation threshold : "), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    m_Threshold = new wxTextCtrl(this, ThresholdId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                 wxTE_RIGHT, wxTextValidator(wxFILTER_NUMERIC), "text");
     threshold->Add(m_Threshold, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    threshold->Add(Text(this, "polygons."), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    threshold->Add(MakeText("polygons."), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     column->Add(threshold, 0, wxALL, 4);
 
     addBox(DistortionBox);
 
     // A caption whose choice the page does not offer (the technique is the 3D scene page's).
     auto* mapper = new wxBoxSizer(wxHORIZONTAL);
-    mapper->Add(Text(this, "Preferred mapper type for volume rendering : "), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    mapper->Add(MakeText("Preferred mapper type for volume rendering : "), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                4);
     column->Add(mapper, 0, wxALL, 4);
 
     auto* logging = new wxBoxSizer(wxHORIZONTAL);
-    logging->Add(Text(this, "Logging Level : "), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    m_LoggingLevel = new BlackComboBox(this, LoggingLevelId, wxDefaultPosition, wxDefaultSize, 0, "BlackComboBox");
+    logging->Add(MakeText("Logging Level : "), 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    m_LoggingLevel = MakeCombo(LoggingLevelId);
     for (const char* level : LoggingLevels)
         m_LoggingLevel->Append(level);
-    m_LoggingLevel->SetColours(*wxWHITE, *wxWHITE, wxColour(64, 64, 64), wxColour(127, 127, 127));
     logging->Add(m_LoggingLevel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     column->Add(logging, 0, wxALL, 4);
 
@@ -192,7 +196,8 @@ void VeloSettingsPageAdvance::UpdateControls() {
     for (const auto& [id, box] : m_Boxes)
         box->SetValue(*Switch(id));
     // ChangeValue: the refresh is no edit.
-    m_Threshold->ChangeValue(wxString::Format("%u", static_cast<unsigned>(m_Section->m_MeshDecimationThreshold)));
+    m_Threshold->ChangeValue(
+        wxString::Format("%u", static_cast<unsigned>(m_Section->m_MeshDecimationThreshold)));
     m_LoggingLevel->SetSelection(m_Section->m_LoggingLevel < 5 ? static_cast<int>(m_Section->m_LoggingLevel)
                                                                : wxNOT_FOUND);
     ApplyEnabling();

@@ -27,10 +27,6 @@ public:
                             const wxString& name = "VeloSettingsPageAdvance");
     ~VeloSettingsPageAdvance() override;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
-                const wxString& name = "VeloSettingsPageAdvance");
-
     void OnUnitsChanged() override {}
     void UpdateControls() override;
     void FireEvent() override {}
@@ -41,8 +37,10 @@ public:
     wxTextCtrl* GetThresholdText() const { return m_Threshold; }
     VantelGUIFramework::Basics::BlackComboBox* GetLoggingCombo() const { return m_LoggingLevel; }
 
+protected:
+    void InitialisePage() override;
+
 private:
-    void Initialise();
     void Build();
     void ApplyEnabling();
     bool* Switch(int id) const;

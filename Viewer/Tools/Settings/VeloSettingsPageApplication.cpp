@@ -19,20 +19,16 @@ namespace {
 
 constexpr int ImagingCenter = 2;
 
-StaticText* Text(wxWindow* parent, const wxString& label) {
-    return new StaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "StaticText");
-}
-
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(VeloSettingsPageApplication, VeloSettingsPage);
 
 VeloSettingsPageApplication::VeloSettingsPageApplication() = default;
 
-VeloSettingsPageApplication::VeloSettingsPageApplication(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                                         const wxSize& size, long style, const wxString& name)
-    : VeloSettingsPage(parent, id, position, size, style, name) {
-    Initialise();
+VeloSettingsPageApplication::VeloSettingsPageApplication(wxWindow* parent, wxWindowID id,
+                                                         const wxPoint& position, const wxSize& size,
+                                                         long style, const wxString& name) {
+    Create(parent, id, position, size, style, name);
 }
 
 VeloSettingsPageApplication::~VeloSettingsPageApplication() {
@@ -45,15 +41,7 @@ VeloSettingsPageApplication::~VeloSettingsPageApplication() {
     delete m_Section;
 }
 
-bool VeloSettingsPageApplication::Create(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                         const wxSize& size, long style, const wxString& name) {
-    if (!VeloSettingsPage::Create(parent, id, position, size, style, name))
-        return false;
-    Initialise();
-    return true;
-}
-
-void VeloSettingsPageApplication::Initialise() {
+void VeloSettingsPageApplication::InitialisePage() {
     m_Section = new VeloParamApplication();
     m_Parameter = m_Section;
     Load(wxEmptyString);
@@ -67,13 +55,14 @@ void VeloSettingsPageApplication::Build() {
     VeloParamAdvance advance;
     advance.Load(wxEmptyString);
     if (advance.m_ShowBusinessMode) {
-        column->Add(Text(this, _("You are in the business mode: ")), 0, 0, 0);
-        column->Add(Text(this, BusinessModeToLabel(m_Section->m_BusinessMode)), 0, wxLEFT | wxTOP, CaptionSpacing);
+        column->Add(MakeText(_("You are in the business mode: "), "StaticText"), 0, 0, 0);
+        column->Add(MakeText(BusinessModeToLabel(m_Section->m_BusinessMode), "StaticText"), 0, wxLEFT | wxTOP,
+                    CaptionSpacing);
         column->Add(25, 25);
     }
 
     if (m_Section->m_BusinessMode != ImagingCenter) {
-        column->Add(Text(this, _("Application Mode :")), 0, wxBOTTOM, CaptionSpacing);
+        column->Add(MakeText(_("Application Mode :"), "StaticText"), 0, wxBOTTOM, CaptionSpacing);
         m_EasyRadio = new RadioButton(this, wxID_ANY, _("Easy"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
                                       wxDefaultValidator, "RadioButton");
         m_AdvancedRadio = new RadioButton(this, wxID_ANY, _("Advanced"), wxDefaultPosition, wxDefaultSize, 0,
@@ -85,7 +74,7 @@ void VeloSettingsPageApplication::Build() {
     }
 
     m_TabSizer = new wxBoxSizer(wxVERTICAL);
-    m_TabSizer->Add(Text(this, _("Default tab at launch:")), 0, wxBOTTOM, CaptionSpacing);
+    m_TabSizer->Add(MakeText(_("Default tab at launch:"), "StaticText"), 0, wxBOTTOM, CaptionSpacing);
     for (const int tab : VeloCore::AccessController::GetInstance().GetEnabledTabs()) {
         if (tab == VeloCore::AccessController::ReviewTab)
             continue;
@@ -106,7 +95,8 @@ void VeloSettingsPageApplication::Build() {
     sizer->Add(0, 0, 1, wxEXPAND, 5);
     sizer->Add(column, 0, wxALIGN_CENTER_HORIZONTAL, 0);
     sizer->Add(0, 0, 1, wxEXPAND, 5);
-    sizer->Add(Text(this, _("Changes will be taken in account after the application restart.")), 0, wxLEFT, 20);
+    sizer->Add(MakeText(_("Changes will be taken in account after the application restart."), "StaticText"),
+               0, wxLEFT, 20);
     sizer->Add(CreateResetButtonSizer(), 0, wxEXPAND | wxTOP, 25);
     SetSizer(sizer, true);
     Layout();

@@ -23,10 +23,6 @@ public:
                                 const wxString& name = "VeloSettingsPageApplication");
     ~VeloSettingsPageApplication() override;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
-                const wxString& name = "VeloSettingsPageApplication");
-
     void OnUnitsChanged() override {}
     void UpdateControls() override;
     void FireEvent() override {}
@@ -39,8 +35,10 @@ public:
     const std::vector<VantelGUIFramework::Basics::RadioButton*>& GetTabRadios() const { return m_TabRadios; }
     static wxString TabKeyOf(const wxWindow* button);
 
+protected:
+    void InitialisePage() override;
+
 private:
-    void Initialise();
     void Build();
     void OnMode(wxCommandEvent& event);
     void OnTab(wxCommandEvent& event);

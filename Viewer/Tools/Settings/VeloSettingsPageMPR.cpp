@@ -13,23 +13,11 @@
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
-using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::CheckBox;
-using VantelGUIFramework::Basics::StaticText;
 
 namespace {
 
 constexpr int Ent = 1;
-
-StaticText* Text(wxWindow* parent, const wxString& label) {
-    return new StaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
-}
-
-wxPanel* SeparatorLine(wxWindow* parent) {
-    auto* line = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 1), wxTAB_TRAVERSAL, "panel");
-    line->SetBackgroundColour(wxColour(114, 114, 114));
-    return line;
-}
 
 } // namespace
 
@@ -38,9 +26,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(VeloSettingsPageMPR, VeloSettingsPage);
 VeloSettingsPageMPR::VeloSettingsPageMPR() = default;
 
 VeloSettingsPageMPR::VeloSettingsPageMPR(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                         const wxSize& size, long style, const wxString& name)
-    : VeloSettingsPage(parent, id, position, size, style, name) {
-    Initialise();
+                                         const wxSize& size, long style, const wxString& name) {
+    Create(parent, id, position, size, style, name);
 }
 
 VeloSettingsPageMPR::~VeloSettingsPageMPR() {
@@ -48,14 +35,6 @@ VeloSettingsPageMPR::~VeloSettingsPageMPR() {
         ConnectHandlers(false);
     m_Parameter = nullptr;
     delete m_Section;
-}
-
-bool VeloSettingsPageMPR::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
-                                 long style, const wxString& name) {
-    if (!VeloSettingsPage::Create(parent, id, position, size, style, name))
-        return false;
-    Initialise();
-    return true;
 }
 
 std::vector<int> VeloSettingsPageMPR::SpacingValues() {
@@ -68,7 +47,7 @@ std::vector<int> VeloSettingsPageMPR::SpacingValues() {
     return values;
 }
 
-void VeloSettingsPageMPR::Initialise() {
+void VeloSettingsPageMPR::InitialisePage() {
     m_Section = new VeloParamMPR();
     m_Parameter = m_Section;
     Load(wxEmptyString);
@@ -80,7 +59,7 @@ void VeloSettingsPageMPR::Initialise() {
 void VeloSettingsPageMPR::Build() {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(0, 0, 1, wxEXPAND, 5);
-    sizer->Add(Text(this, _("Activate reformat tool for:")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    sizer->Add(MakeText(_("Activate reformat tool for:")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
     sizer->Add(20, 20);
 
     auto* equipment = new wxBoxSizer(wxVERTICAL);
@@ -89,31 +68,30 @@ void VeloSettingsPageMPR::Build() {
         if (code == 3 && label.empty())
             continue;
         // The box's name is the family's key, by which its click finds the code again.
-        auto* box = new CheckBox(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                 EquipmentKey(code));
+        auto* box = new CheckBox(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, EquipmentKey(code));
         equipment->Add(box, 0, m_Equipment.empty() ? 0 : wxTOP, ControlSpacing);
         m_Equipment.push_back(box);
     }
     sizer->Add(equipment, 0, wxALIGN_CENTER_HORIZONTAL, 0);
 
-    sizer->Add(SeparatorLine(this), 0, wxEXPAND | wxALL, 20);
-    sizer->Add(Text(this, _("Spacing")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    sizer->Add(MakeSeparatorLine(), 0, wxEXPAND | wxALL, 20);
+    sizer->Add(MakeText(_("Spacing")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
     sizer->Add(20, 20);
-    m_Spacing = new BlackComboBox(this, 0, wxDefaultPosition, wxDefaultSize, 0, "comboBox");
-    m_Spacing->SetColours(*wxWHITE, *wxWHITE, wxColour(64, 64, 64), wxColour(127, 127, 127));
+    m_Spacing = MakeCombo(0, "comboBox");
     FillSpacings();
     sizer->Add(m_Spacing, 0, wxALIGN_CENTER_HORIZONTAL, 0);
 
     VeloParamApplication application;
     application.Load(wxEmptyString);
     if (application.m_BusinessMode != Ent) {
-        sizer->Add(SeparatorLine(this), 0, wxEXPAND | wxALL, 20);
+        sizer->Add(MakeSeparatorLine(), 0, wxEXPAND | wxALL, 20);
         auto* arch = new wxBoxSizer(wxVERTICAL);
-        m_Arch = new CheckBox(this, wxID_ANY, _("Automatically create an arch"), wxDefaultPosition, wxDefaultSize,
-                              0, wxDefaultValidator, "CheckBox");
+        m_Arch = new CheckBox(this, wxID_ANY, _("Automatically create an arch"), wxDefaultPosition,
+                              wxDefaultSize, 0, wxDefaultValidator, "CheckBox");
         arch->Add(m_Arch);
         arch->Add(20, 20);
-        arch->Add(Text(this, _("Auto-clipping height threshold on arch creation ")));
+        arch->Add(MakeText(_("Auto-clipping height threshold on arch creation ")));
         arch->Add(20, 20);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         // The toolkit's spin control needs more than 60 x 25 pixels for its entry and buttons.
@@ -123,7 +101,7 @@ void VeloSettingsPageMPR::Build() {
         m_Threshold->SetForegroundColour(*wxBLACK);
         m_Threshold->SetBackgroundColour(*wxWHITE);
         row->Add(m_Threshold, 0, wxALIGN_CENTER_VERTICAL);
-        row->Add(Text(this, "mm"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, ControlSpacing);
+        row->Add(MakeText("mm"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, ControlSpacing);
         arch->Add(row);
         sizer->Add(arch, 0, wxALIGN_CENTER_HORIZONTAL, 0);
     }
@@ -201,8 +179,8 @@ void VeloSettingsPageMPR::OnArch(wxCommandEvent& event) {
 void VeloSettingsPageMPR::OnSpacing(wxCommandEvent&) {
     const int selected = m_Spacing->GetSelection();
     if (selected != wxNOT_FOUND)
-        m_Section->m_Spacing =
-            static_cast<int>(reinterpret_cast<intptr_t>(m_Spacing->GetClientData(static_cast<unsigned>(selected))));
+        m_Section->m_Spacing = static_cast<int>(
+            reinterpret_cast<intptr_t>(m_Spacing->GetClientData(static_cast<unsigned>(selected))));
 }
 
 void VeloSettingsPageMPR::OnThreshold(wxSpinEvent& event) {

@@ -26,10 +26,6 @@ public:
                         const wxString& name = "VeloSettingsPageMPR");
     ~VeloSettingsPageMPR() override;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
-                const wxString& name = "VeloSettingsPageMPR");
-
     // Relabels the spacing list in the new unit, keeping the selected position.
     void OnUnitsChanged() override;
     void UpdateControls() override;
@@ -42,13 +38,17 @@ public:
     VeloParamMPR& GetSection() const { return *m_Section; }
     VantelGUIFramework::Basics::BlackComboBox* GetSpacingCombo() const { return m_Spacing; }
     // The equipment boxes in their order (codes 1, 3, 2, 4, 5, 6, 7; 3 only when it has a label).
-    const std::vector<VantelGUIFramework::Basics::CheckBox*>& GetEquipmentBoxes() const { return m_Equipment; }
+    const std::vector<VantelGUIFramework::Basics::CheckBox*>& GetEquipmentBoxes() const {
+        return m_Equipment;
+    }
     // Null for an ENT practice.
     VantelGUIFramework::Basics::CheckBox* GetArchBox() const { return m_Arch; }
     wxSpinCtrl* GetThresholdSpin() const { return m_Threshold; }
 
+protected:
+    void InitialisePage() override;
+
 private:
-    void Initialise();
     void Build();
     void FillSpacings();
     wxString SpacingLabel(int micrometres) const;

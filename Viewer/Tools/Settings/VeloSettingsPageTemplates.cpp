@@ -19,7 +19,6 @@
 #include <string>
 
 using VantelGUIFramework::Basics::BlackComboBox;
-using VantelGUIFramework::Basics::StaticText;
 using VantelGUIFramework::Basics::ToggleButton;
 
 namespace {
@@ -32,9 +31,12 @@ struct PrintRow {
     const char* layout;
 };
 const PrintRow PrintRows[6] = {
-    {"4 Views", 5, "4 Views"},         {"Curved Slicing", 6, "Oblique Slicing"},
-    {"Custom Slicing", 9, "TMJ Slicing"}, {"Oblique Slicing", 7, "Implants"},
-    {"Review", 10, "Review"},          {"Single View", 8, "Single View"},
+    {"4 Views", 5, "4 Views"},
+    {"Curved Slicing", 6, "Oblique Slicing"},
+    {"Custom Slicing", 9, "TMJ Slicing"},
+    {"Oblique Slicing", 7, "Implants"},
+    {"Review", 10, "Review"},
+    {"Single View", 8, "Single View"},
 };
 
 // The quadrant buttons from left to right: id, picture and quadrant code.
@@ -49,29 +51,6 @@ const QuadrantRow QuadrantRows[4] = {
     {4, "wxART_TEMPLATE4VIEWS3DBOTTOMRIGHT", 2},
     {3, "wxART_TEMPLATE4VIEWS3DBOTTOMLEFT", 3},
 };
-
-StaticText* Text(wxWindow* parent, const wxString& label) {
-    return new StaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
-}
-
-StaticText* Title(wxWindow* parent, const wxString& label, const wxFont& font) {
-    StaticText* title = Text(parent, label);
-    title->SetFont(font);
-    title->SetForegroundColour(*wxWHITE);
-    return title;
-}
-
-wxPanel* SeparatorLine(wxWindow* parent) {
-    auto* line = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 1), wxTAB_TRAVERSAL, "panel");
-    line->SetBackgroundColour(wxColour(114, 114, 114));
-    return line;
-}
-
-BlackComboBox* Combo(wxWindow* parent, int id) {
-    auto* combo = new BlackComboBox(parent, id, wxDefaultPosition, wxDefaultSize, 0, "BlackComboBox");
-    combo->SetColours(*wxWHITE, *wxWHITE, wxColour(64, 64, 64), wxColour(127, 127, 127));
-    return combo;
-}
 
 // The selected entry's text; empty with none selected.
 wxString SelectedText(const BlackComboBox* combo) {
@@ -90,6 +69,7 @@ void SelectText(BlackComboBox* combo, const wxString& text) {
 
 wxIMPLEMENT_DYNAMIC_CLASS(VeloSettingsPageTemplates, VeloSettingsPage);
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(VeloSettingsPageTemplates, VeloSettingsPage)
     EVT_TOGGLEBUTTON(1, VeloSettingsPageTemplates::OnQuadrant)
     EVT_TOGGLEBUTTON(2, VeloSettingsPageTemplates::OnQuadrant)
@@ -103,13 +83,13 @@ wxBEGIN_EVENT_TABLE(VeloSettingsPageTemplates, VeloSettingsPage)
     EVT_COMBOBOX(10, VeloSettingsPageTemplates::OnPrintTemplate)
     EVT_COMBOBOX(VeloSettingsPageTemplates::ReviewColumnsId, VeloSettingsPageTemplates::OnReviewColumns)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 VeloSettingsPageTemplates::VeloSettingsPageTemplates() = default;
 
 VeloSettingsPageTemplates::VeloSettingsPageTemplates(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                                     const wxSize& size, long style, const wxString& name)
-    : VeloSettingsPage(parent, id, position, size, style, name) {
-    Initialise();
+                                                     const wxSize& size, long style, const wxString& name) {
+    Create(parent, id, position, size, style, name);
 }
 
 VeloSettingsPageTemplates::~VeloSettingsPageTemplates() {
@@ -117,14 +97,6 @@ VeloSettingsPageTemplates::~VeloSettingsPageTemplates() {
     delete m_Section;
     m_Section = nullptr;
     m_QuadrantKeys.clear();
-}
-
-bool VeloSettingsPageTemplates::Create(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                       const wxSize& size, long style, const wxString& name) {
-    if (!VeloSettingsPage::Create(parent, id, position, size, style, name))
-        return false;
-    Initialise();
-    return true;
 }
 
 BlackComboBox* VeloSettingsPageTemplates::GetPrintTemplateCombo(const wxString& layout) const {
@@ -141,7 +113,7 @@ ToggleButton* VeloSettingsPageTemplates::GetQuadrantButton(int quadrant) const {
     return nullptr;
 }
 
-void VeloSettingsPageTemplates::Initialise() {
+void VeloSettingsPageTemplates::InitialisePage() {
     m_Section = new VeloParamTemplates();
     m_Parameter = m_Section;
     Load(wxEmptyString);
@@ -162,9 +134,9 @@ void VeloSettingsPageTemplates::Build() {
     if (!scene.m_InitNo3D)
         BuildQuadrantSection(sizer);
 
-    sizer->Add(Text(this, _("Review default column count")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    sizer->Add(MakeText(_("Review default column count")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
     sizer->Add(20, 20);
-    m_ReviewColumns = Combo(this, ReviewColumnsId);
+    m_ReviewColumns = MakeCombo(ReviewColumnsId);
     for (int count = 1; count <= m_Section->m_ReviewMaxColumnCount; ++count)
         m_ReviewColumns->Append(wxString::Format("%d", count));
     SelectText(m_ReviewColumns, wxString::Format("%d", m_Section->m_ReviewColumnCount));
@@ -177,21 +149,22 @@ void VeloSettingsPageTemplates::Build() {
 }
 
 void VeloSettingsPageTemplates::BuildPrintSection(wxSizer* sizer) {
-    sizer->Add(Title(this, _("Print Templates"), m_TitleFont), 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    sizer->Add(MakeTitle(_("Print Templates")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
     sizer->Add(20, 20);
     auto* grid = new wxFlexGridSizer(2, wxSize(ControlSpacing, 0));
     grid->AddGrowableCol(1);
     for (int row = 0; row < 6; ++row) {
-        grid->Add(Text(this, wxGetTranslation(PrintRows[row].label)), 0, wxALIGN_CENTER_VERTICAL);
-        m_PrintTemplates[row] = Combo(this, PrintRows[row].id);
+        grid->Add(MakeText(wxGetTranslation(PrintRows[row].label)), 0, wxALIGN_CENTER_VERTICAL);
+        m_PrintTemplates[row] = MakeCombo(PrintRows[row].id);
         grid->Add(m_PrintTemplates[row], 0, wxEXPAND);
     }
     sizer->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL, 0);
-    sizer->Add(SeparatorLine(this), 0, wxEXPAND | wxALL, 20);
+    sizer->Add(MakeSeparatorLine(), 0, wxEXPAND | wxALL, 20);
 
     std::vector<wxFileName> templates;
     if (!VeloCore::PrintManager().ListPrintTemplates(templates)) {
-        VeloCore::AppManager::GetInstance().Log(1, "Can't find Print templates or templates are not readable");
+        VeloCore::AppManager::GetInstance().Log(1,
+                                                "Can't find Print templates or templates are not readable");
         return;
     }
     for (BlackComboBox* combo : m_PrintTemplates)
@@ -200,7 +173,7 @@ void VeloSettingsPageTemplates::BuildPrintSection(wxSizer* sizer) {
 }
 
 void VeloSettingsPageTemplates::BuildQuadrantSection(wxSizer* sizer) {
-    sizer->Add(Title(this, _("4 Views Template"), m_TitleFont), 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    sizer->Add(MakeTitle(_("4 Views Template")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
     sizer->Add(20, 20);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     for (int button = 0; button < 4; ++button) {
@@ -210,7 +183,7 @@ void VeloSettingsPageTemplates::BuildQuadrantSection(wxSizer* sizer) {
         row->Add(m_QuadrantButtons[button]);
     }
     sizer->Add(row, 0, wxALIGN_CENTER_HORIZONTAL, 0);
-    sizer->Add(SeparatorLine(this), 0, wxEXPAND | wxALL, 20);
+    sizer->Add(MakeSeparatorLine(), 0, wxEXPAND | wxALL, 20);
 }
 
 void VeloSettingsPageTemplates::UpdateControls() {
@@ -221,7 +194,8 @@ void VeloSettingsPageTemplates::UpdateControls() {
         if (m_PrintTemplates[row] == nullptr)
             continue;
         const auto found = m_Section->m_PrintTemplates.find(PrintRows[row].layout);
-        SelectText(m_PrintTemplates[row], found != m_Section->m_PrintTemplates.end() ? found->second : wxString());
+        SelectText(m_PrintTemplates[row],
+                   found != m_Section->m_PrintTemplates.end() ? found->second : wxString());
     }
     if (m_ReviewColumns != nullptr)
         SelectText(m_ReviewColumns, wxString::Format("%d", m_Section->m_ReviewColumnCount));

@@ -27,10 +27,6 @@ public:
                               const wxString& name = "VeloSettingsPageTemplates");
     ~VeloSettingsPageTemplates() override;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
-                const wxString& name = "VeloSettingsPageTemplates");
-
     void OnUnitsChanged() override {}
     void UpdateControls() override;
     void FireEvent() override;
@@ -44,8 +40,10 @@ public:
     VantelGUIFramework::Basics::ToggleButton* GetQuadrantButton(int quadrant) const;
     VantelGUIFramework::Basics::BlackComboBox* GetReviewColumnsCombo() const { return m_ReviewColumns; }
 
+protected:
+    void InitialisePage() override;
+
 private:
-    void Initialise();
     void Build();
     void BuildPrintSection(wxSizer* sizer);
     void BuildQuadrantSection(wxSizer* sizer);

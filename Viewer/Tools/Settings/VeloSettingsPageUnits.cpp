@@ -11,24 +11,16 @@
 #include <wx/spinctrl.h>
 
 using VantelGUIFramework::Basics::RadioButton;
-using VantelGUIFramework::Basics::StaticText;
 
-namespace {
-
-StaticText* Text(wxWindow* parent, const wxString& label) {
-    return new StaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, "staticText");
-}
-
-} // namespace
+namespace {} // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(VeloSettingsPageUnits, VeloSettingsPage);
 
 VeloSettingsPageUnits::VeloSettingsPageUnits() = default;
 
 VeloSettingsPageUnits::VeloSettingsPageUnits(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                             const wxSize& size, long style, const wxString& name)
-    : VeloSettingsPage(parent, id, position, size, style, name) {
-    Initialise();
+                                             const wxSize& size, long style, const wxString& name) {
+    Create(parent, id, position, size, style, name);
 }
 
 VeloSettingsPageUnits::~VeloSettingsPageUnits() {
@@ -38,15 +30,7 @@ VeloSettingsPageUnits::~VeloSettingsPageUnits() {
     delete m_Section;
 }
 
-bool VeloSettingsPageUnits::Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
-                                   long style, const wxString& name) {
-    if (!VeloSettingsPage::Create(parent, id, position, size, style, name))
-        return false;
-    Initialise();
-    return true;
-}
-
-void VeloSettingsPageUnits::Initialise() {
+void VeloSettingsPageUnits::InitialisePage() {
     m_Section = new VeloParamUnits();
     m_Parameter = m_Section;
     Load(wxEmptyString);
@@ -57,26 +41,27 @@ void VeloSettingsPageUnits::Initialise() {
 
 void VeloSettingsPageUnits::Build() {
     auto* block = new wxBoxSizer(wxVERTICAL);
-    block->Add(Text(this, _("Measurements unit:")));
+    block->Add(MakeText(_("Measurements unit:")));
     block->Add(15, 15);
-    m_Millimetre = new RadioButton(this, wxID_ANY, GetLengthUnitLabel(VeloLengthUnit::Millimetre), wxDefaultPosition,
-                                   wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "RadioButton");
+    m_Millimetre =
+        new RadioButton(this, wxID_ANY, GetLengthUnitLabel(VeloLengthUnit::Millimetre), wxDefaultPosition,
+                        wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "RadioButton");
     m_Inch = new RadioButton(this, wxID_ANY, GetLengthUnitLabel(VeloLengthUnit::Inch), wxDefaultPosition,
                              wxDefaultSize, 0, wxDefaultValidator, "RadioButton");
     block->Add(m_Millimetre, 0, wxLEFT, ControlSpacing);
     block->Add(m_Inch, 0, wxLEFT | wxTOP, ControlSpacing);
     block->Add(25, 25);
-    block->Add(Text(this, _("Measurements font Size")), 0, wxTOP, 5);
+    block->Add(MakeText(_("Measurements font Size")), 0, wxTOP, 5);
     block->Add(15, 15);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     // The toolkit's spin control needs more than 50 x 20 pixels for its entry and buttons; its entry
     // is white, where the page's white text would not show.
-    m_FontSize = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 8,
-                                28, 12);
+    m_FontSize = new wxSpinCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxSP_ARROW_KEYS, 8, 28, 12);
     m_FontSize->SetForegroundColour(*wxBLACK);
     m_FontSize->SetBackgroundColour(*wxWHITE);
     row->Add(m_FontSize, 0, wxALIGN_CENTER_VERTICAL);
-    row->Add(Text(this, _("Points")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
+    row->Add(MakeText(_("Points")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
     block->Add(row, 0, wxLEFT, ControlSpacing);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -23,10 +23,6 @@ public:
                           const wxString& name = "VeloSettingsPageUnit");
     ~VeloSettingsPageUnits() override;
 
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
-                const wxString& name = "VeloSettingsPageUnit");
-
     // The page is where units change: nothing to follow.
     void OnUnitsChanged() override {}
     void UpdateControls() override;
@@ -37,8 +33,10 @@ public:
     VantelGUIFramework::Basics::RadioButton* GetInchRadio() const { return m_Inch; }
     wxSpinCtrl* GetFontSizeSpin() const { return m_FontSize; }
 
+protected:
+    void InitialisePage() override;
+
 private:
-    void Initialise();
     void Build();
     void ConnectHandlers(bool connect);
     void OnMillimetre(wxCommandEvent& event);

@@ -81,10 +81,9 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
     for (const int kind : {0, 13, -1})
         EXPECT_EQ(CreateSettingsPage(frame, -1, kind), nullptr) << kind;
     EXPECT_EQ(frame->GetChildren().GetCount(), 0u) << "nothing made";
-    const std::map<int, std::string> named = {{2, "VeloSettingsPageUnit"},
-                                              {3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
-                                              {5, "VeloSettingsPage3DScene"},   {6, "VeloSettingsPageAdvance"},
-                                              {9, "VeloSettingsPageApplication"}};
+    const std::map<int, std::string> named = {
+        {2, "VeloSettingsPageUnit"},    {3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
+        {5, "VeloSettingsPage3DScene"}, {6, "VeloSettingsPageAdvance"},   {9, "VeloSettingsPageApplication"}};
     for (const auto& [kind, name] : named) {
         VeloSettingsPage* page = CreateSettingsPage(frame, -1, kind);
         ASSERT_NE(page, nullptr) << kind;
@@ -100,17 +99,19 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
 TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
     Velo::SettingsDialog* dialog = Open();
     EXPECT_EQ(dialog->GetName(), "VeloSettingsDialog");
-    EXPECT_EQ(PageNames(*dialog), (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPage3DScene",
-                                                             "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
-                                                             "VeloSettingsPageMPR"}));
+    EXPECT_EQ(PageNames(*dialog),
+              (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPage3DScene",
+                                        "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
+                                        "VeloSettingsPageMPR"}));
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
 
     Put(true, "Tessaly/Application/StandAlone", "1");
     Put(true, "Tessaly/Advance/Setting Page", "1");
     dialog = Open();
-    EXPECT_EQ(PageNames(*dialog), (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageUnit",
-                                                             "VeloSettingsPageTemplates", "VeloSettingsPageMPR",
-                                                             "VeloSettingsPageAdvance"}))
+    EXPECT_EQ(PageNames(*dialog),
+              (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageUnit",
+                                        "VeloSettingsPageTemplates", "VeloSettingsPageMPR",
+                                        "VeloSettingsPageAdvance"}))
         << "stand-alone: no 3D scene page";
 }
 
@@ -185,9 +186,11 @@ TEST_F(SettingsDialogTest, OnlyTheChangedSectionsAreStoredAndAnnouncedOnOk) {
     const StoreValues after = UserStore();
     EXPECT_EQ(after.at("Tessaly/MPR/MPRSpacing"), "100");
     EXPECT_EQ(after.at("Tessaly/3DScene/Shading"), "0");
-    for (const auto& [path, value] : before)
-        if (path != "Tessaly/3DScene/Shading")
+    for (const auto& [path, value] : before) {
+        if (path != "Tessaly/3DScene/Shading") {
             EXPECT_EQ(after.at(path), value) << path;
+        }
+    }
     EXPECT_EQ(Heard(), std::vector<int>{32}) << "the MPR page announces nothing";
 }
 
@@ -233,7 +236,8 @@ TEST_F(SettingsDialogTest, AUnitChosenOnTheUnitsPageReachesTheOtherPagesBeforeIt
 // The dialog as a user sees it: each page reached with a click on its button, drawn light on black.
 TEST_F(SettingsDialogTest, EveryPageIsReachedByItsButtonAndShowsItsControls) {
     Put(true, "Tessaly/Advance/Setting Page", "1");
-    InstallPrinting({"A4 black - 1to1 - 4views.xml", "A4 black - 1to1 - Curved.xml", "A4 white - Custom - Full.xml"});
+    InstallPrinting(
+        {"A4 black - 1to1 - 4views.xml", "A4 black - 1to1 - Curved.xml", "A4 white - Custom - Full.xml"});
     Velo::SettingsDialog* dialog = Open();
     ASSERT_TRUE(ToolsTest::ShowOnScreen(dialog, 300));
     wxUIActionSimulator input;

@@ -61,7 +61,8 @@ TEST_F(SettingsPagesTest, AnImagingCentreChoosesOnlyItsStartTab) {
         EXPECT_NE(VeloSettingsPageApplication::TabKeyOf(tab), "Review") << "the review tab is never offered";
     Choose(tabs.back());
     EXPECT_TRUE(page->Apply(wxEmptyString));
-    EXPECT_EQ(Stored(true, "Tessaly/Application/Default Tab"), VeloSettingsPageApplication::TabKeyOf(tabs.back()));
+    EXPECT_EQ(Stored(true, "Tessaly/Application/Default Tab"),
+              VeloSettingsPageApplication::TabKeyOf(tabs.back()));
     EXPECT_TRUE(Heard().empty()) << "the application page announces nothing";
 }
 
@@ -100,7 +101,8 @@ TEST_F(SettingsPagesTest, AModeChangeIsStoredAndTakesEffectAtTheNextStartOnly) {
     Choose(page->GetAdvancedRadio());
     EXPECT_TRUE(page->Apply(wxEmptyString));
     EXPECT_EQ(Stored(true, "Tessaly/Application/Easy Mode"), "0");
-    EXPECT_EQ(VeloCore::AccessController::GetInstance().GetEnabledTabs(), tabsBefore) << "the running viewer keeps its mode";
+    EXPECT_EQ(VeloCore::AccessController::GetInstance().GetEnabledTabs(), tabsBefore)
+        << "the running viewer keeps its mode";
     EXPECT_EQ(page->GetTabRadios().size(), tabsBefore.size() - 1);
     VeloParamApplication next;
     next.Load(wxEmptyString);
@@ -262,8 +264,8 @@ TEST_F(SettingsPagesTest, AFreshMprPageShowsOneMillimetreTwoFamiliesTheArchAndTh
     EXPECT_EQ(spacing->GetString(5), FormatLength(0, 0.75));
     EXPECT_EQ(spacing->GetString(19), "10.0 mm");
     EXPECT_EQ(VeloSettingsPageMPR::SpacingValues(),
-              (std::vector<int>{100, 200, 300, 400, 500, 750, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000,
-                                6000, 7000, 8000, 9000, 10000}));
+              (std::vector<int>{100,  200,  300,  400,  500,  750,  1000, 1500, 2000, 2500,
+                                3000, 3500, 4000, 4500, 5000, 6000, 7000, 8000, 9000, 10000}));
     std::vector<int> ticked;
     for (CheckBox* box : page->GetEquipmentBoxes())
         if (box->GetValue())
@@ -309,7 +311,8 @@ TEST_F(SettingsPagesTest, AUnitsChangeRelabelsTheSpacingsAndKeepsThePosition) {
     inch.m_LengthUnit = VeloLengthUnit::Inch;
     page->SetUnits(inch);
     EXPECT_EQ(spacing->GetSelection(), 12);
-    EXPECT_EQ(spacing->GetString(12), FormatLength(2, static_cast<int>(GetInchPerMillimetre() * 4000 + 0.5) / 1000.0));
+    EXPECT_EQ(spacing->GetString(12),
+              FormatLength(2, static_cast<int>(GetInchPerMillimetre() * 4000 + 0.5) / 1000.0));
     EXPECT_EQ(spacing->GetString(6), "39 mil");
     EXPECT_EQ(page->GetSection().m_Spacing, 4000) << "the stored value stays in micrometres";
     Choose(spacing, 6);

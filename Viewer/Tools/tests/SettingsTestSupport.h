@@ -151,7 +151,9 @@ protected:
         return dialog;
     }
     // The dialog's button of the id pressed.
-    static void Press(Velo::SettingsDialog* dialog, wxWindowID id) { SettingsTest::Press(dialog->FindWindow(id)); }
+    static void Press(Velo::SettingsDialog* dialog, wxWindowID id) {
+        SettingsTest::Press(dialog->FindWindow(id));
+    }
     // A frame holding the page of the kind, which hears the tab.
     template <class Page> Page* MakePage(int kind) {
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Page", wxPoint(20, 20), wxSize(700, 700));
