@@ -11,6 +11,7 @@
 #include "Tools/Settings/VeloSettingsPageUnits.h"
 
 #include "App/Start/ApplicationStartUp.h"
+#include "Core/Application/AppManager.h"
 #include "Core/MedicalObjects/MakerEquipmentTables.h"
 #include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParamAdvance.h"
@@ -238,7 +239,12 @@ TEST_F(SettingsPagesTest, ApplyingAnnouncesOnlyAChangeAndNo3DReachesTheNextStart
     EXPECT_EQ(page->GetSection().m_PreferredVolumeMapper, 1);
     Choose(page->GetPresetRadio(0));
     Tick(page->GetSceneBox(), false);
+    NotificationTest::Events events;
+    NotificationTest::RecordingManager manager(events);
+    VeloCore::AppManager::GetInstance().SetAppManager(&manager);
     EXPECT_TRUE(page->Apply(wxEmptyString));
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    EXPECT_EQ(events, NotificationTest::Events{"log3:VeloSettingsPage3DScene::FireEvent"});
     EXPECT_EQ(Heard(), std::vector<int>{32});
     EXPECT_EQ(Stored(true, "Tessaly/3DScene/No3D"), "1");
     EXPECT_EQ(Stored(true, "Tessaly/3DScene/Quality"), "Low");
@@ -400,6 +406,19 @@ TEST_F(TemplatesPageTest, AStoredTemplateNotInstalledLeavesItsComboUnselectedAnd
     EXPECT_EQ(after.m_PrintTemplates["Review"], "Gone");
     EXPECT_EQ(after.m_PrintTemplates["ST Implants"], "A4 black - 1to1 - Curved") << "carried through";
     EXPECT_EQ(Heard(), std::vector<int>{31});
+}
+
+TEST_F(TemplatesPageTest, AnEmptyTemplateFolderLeavesTheCombosEmptyWithAnErrorInTheLog) {
+    InstallPrinting({});
+    NotificationTest::Events events;
+    NotificationTest::RecordingManager manager(events);
+    VeloCore::AppManager::GetInstance().SetAppManager(&manager);
+    auto* page = MakePage<VeloSettingsPageTemplates>(3);
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->GetPrintTemplateCombo("Single View"), nullptr);
+    EXPECT_EQ(page->GetPrintTemplateCombo("Single View")->GetCount(), 0u);
+    EXPECT_EQ(events, NotificationTest::Events{"log1:Can't find Print templates or templates are not readable"});
 }
 
 TEST_F(TemplatesPageTest, WithoutAPrintApplicationThePrintSectionIsMissing) {
