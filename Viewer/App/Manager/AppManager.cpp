@@ -302,6 +302,18 @@ void AppManager::ShowPatientInformation(const VeloCore::PatientInfoRecord& recor
         m_MainFrame->Refresh();
 }
 
+void AppManager::ShowPreferences() {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    const std::unique_ptr<IPreferencesDialog> dialog =
+        dialogs->CreatePreferencesDialog(m_MainFrame, Translated("Preferences"));
+    if (!dialog)
+        return;
+    dialog->AttachPages(m_MainFrame->GetCurrentGraphicalObject());
+    dialog->ShowModal();
+}
+
 AboutRecord AppManager::GetAboutRecord() {
     AboutRecord record;
     record.productName = GetProductName();

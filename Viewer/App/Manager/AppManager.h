@@ -105,6 +105,9 @@ public:
     // The patient information dialog ("Patient information") on the record, then the main frame is
     // repainted.
     void ShowPatientInformation(const VeloCore::PatientInfoRecord& record);
+    // The preferences dialog ("Preferences") over the main frame, its pages sending to the views of the
+    // shown tab; nothing without a main frame or dialogs installed.
+    void ShowPreferences();
     // The about box's record, as ShowAboutBox shows it.
     AboutRecord GetAboutRecord();
     void ShowAboutBox();
