@@ -4,8 +4,10 @@
 #include "Tools/Settings/VeloSettingsPageAdvance.h"
 #include "Tools/Settings/VeloSettingsPageApplication.h"
 #include "Tools/Settings/VeloSettingsPageMPR.h"
+#include "Tools/Settings/VeloSettingsPageSlidingDirection.h"
 #include "Tools/Settings/VeloSettingsPageTemplates.h"
 #include "Tools/Settings/VeloSettingsPageUnits.h"
+#include "Tools/Settings/VeloSettingsPageViewOrientation.h"
 
 #include "Core/Application/AppManager.h"
 #include "Core/Notification/VeloMediator.h"
@@ -173,6 +175,12 @@ VeloSettingsPage* CreateSettingsPage(wxWindow* parent, wxWindowID id, const int&
     case 9:
         return new VeloSettingsPageApplication(parent, id, position, size, style,
                                                "VeloSettingsPageApplication");
+    case 10:
+        return new VeloSettingsPageViewOrientation(parent, id, position, size, style,
+                                                   "VeloSettingsPagevieworientation");
+    case 12:
+        return new VeloSettingsPageSlidingDirection(parent, id, position, size, style,
+                                                    "VeloSettingsPageSlidingDirection");
     default:
         return nullptr;
     }

@@ -21,6 +21,8 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+
 using namespace SettingsTest;
 
 namespace {
@@ -83,7 +85,8 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
     EXPECT_EQ(frame->GetChildren().GetCount(), 0u) << "nothing made";
     const std::map<int, std::string> named = {
         {2, "VeloSettingsPageUnit"},    {3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
-        {5, "VeloSettingsPage3DScene"}, {6, "VeloSettingsPageAdvance"},   {9, "VeloSettingsPageApplication"}};
+        {5, "VeloSettingsPage3DScene"}, {6, "VeloSettingsPageAdvance"},   {9, "VeloSettingsPageApplication"},
+        {10, "VeloSettingsPagevieworientation"}, {12, "VeloSettingsPageSlidingDirection"}};
     for (const auto& [kind, name] : named) {
         VeloSettingsPage* page = CreateSettingsPage(frame, -1, kind);
         ASSERT_NE(page, nullptr) << kind;
@@ -102,7 +105,7 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
     EXPECT_EQ(PageNames(*dialog),
               (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPage3DScene",
                                         "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
-                                        "VeloSettingsPageMPR"}));
+                                        "VeloSettingsPageMPR", "VeloSettingsPagevieworientation"}));
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
 
     Put(true, "Tessaly/Application/StandAlone", "1");
@@ -111,8 +114,24 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
     EXPECT_EQ(PageNames(*dialog),
               (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageUnit",
                                         "VeloSettingsPageTemplates", "VeloSettingsPageMPR",
-                                        "VeloSettingsPageAdvance"}))
+                                        "VeloSettingsPagevieworientation", "VeloSettingsPageAdvance"}))
         << "stand-alone: no 3D scene page";
+}
+
+TEST_F(SettingsDialogTest, OnlyAnImagingCentreGetsTheSlidingDirectionsPage) {
+    const struct {
+        const char* type;
+        int code;
+        bool sliding;
+    } cases[] = {{"Dental", 0, false}, {"ENT", 1, false}, {"Imaging Center", 2, true}};
+    for (const auto& test : cases) {
+        Put(false, "Tessaly/Application/Business Mode", test.type);
+        UseAccess(false, test.code);
+        const std::vector<std::string> names = PageNames(*Open());
+        const bool sliding =
+            std::find(names.begin(), names.end(), "VeloSettingsPageSlidingDirection") != names.end();
+        EXPECT_EQ(sliding, test.sliding) << test.type;
+    }
 }
 
 TEST_F(SettingsDialogTest, OpeningKeepsMementosAndOkWithoutChangesStoresAndAnnouncesNothing) {
