@@ -3,6 +3,7 @@
 #include "Tools/Settings/VeloSettingsPage3DScene.h"
 #include "Tools/Settings/VeloSettingsPageAdvance.h"
 #include "Tools/Settings/VeloSettingsPageApplication.h"
+#include "Tools/Settings/VeloSettingsPageExport.h"
 #include "Tools/Settings/VeloSettingsPageMPR.h"
 #include "Tools/Settings/VeloSettingsPageSlidingDirection.h"
 #include "Tools/Settings/VeloSettingsPageTemplates.h"
@@ -172,6 +173,8 @@ VeloSettingsPage* CreateSettingsPage(wxWindow* parent, wxWindowID id, const int&
         return new VeloSettingsPage3DScene(parent, id, position, size, style, "VeloSettingsPage3DScene");
     case 6:
         return new VeloSettingsPageAdvance(parent, id, position, size, style, "VeloSettingsPageAdvance");
+    case 7:
+        return new VeloSettingsPageExport(parent, id, position, size, style, "VeloSettingsPageExport");
     case 9:
         return new VeloSettingsPageApplication(parent, id, position, size, style,
                                                "VeloSettingsPageApplication");

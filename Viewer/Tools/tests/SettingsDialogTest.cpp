@@ -86,7 +86,7 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
     const std::map<int, std::string> named = {
         {2, "VeloSettingsPageUnit"},    {3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
         {5, "VeloSettingsPage3DScene"}, {6, "VeloSettingsPageAdvance"},   {9, "VeloSettingsPageApplication"},
-        {10, "VeloSettingsPagevieworientation"}, {12, "VeloSettingsPageSlidingDirection"}};
+        {7, "VeloSettingsPageExport"}, {10, "VeloSettingsPagevieworientation"}, {12, "VeloSettingsPageSlidingDirection"}};
     for (const auto& [kind, name] : named) {
         VeloSettingsPage* page = CreateSettingsPage(frame, -1, kind);
         ASSERT_NE(page, nullptr) << kind;
@@ -105,7 +105,8 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
     EXPECT_EQ(PageNames(*dialog),
               (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPage3DScene",
                                         "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
-                                        "VeloSettingsPageMPR", "VeloSettingsPagevieworientation"}));
+                                        "VeloSettingsPageMPR", "VeloSettingsPagevieworientation",
+                                        "VeloSettingsPageExport"}));
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
 
     Put(true, "Tessaly/Application/StandAlone", "1");
@@ -114,7 +115,8 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
     EXPECT_EQ(PageNames(*dialog),
               (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageUnit",
                                         "VeloSettingsPageTemplates", "VeloSettingsPageMPR",
-                                        "VeloSettingsPagevieworientation", "VeloSettingsPageAdvance"}))
+                                        "VeloSettingsPagevieworientation", "VeloSettingsPageExport",
+                                        "VeloSettingsPageAdvance"}))
         << "stand-alone: no 3D scene page";
 }
 
