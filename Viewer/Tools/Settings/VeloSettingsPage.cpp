@@ -4,6 +4,7 @@
 #include "Tools/Settings/VeloSettingsPageAdvance.h"
 #include "Tools/Settings/VeloSettingsPageApplication.h"
 #include "Tools/Settings/VeloSettingsPageExport.h"
+#include "Tools/Settings/VeloSettingsPageKitImplant.h"
 #include "Tools/Settings/VeloSettingsPageMPR.h"
 #include "Tools/Settings/VeloSettingsPageSlidingDirection.h"
 #include "Tools/Settings/VeloSettingsPageTemplates.h"
@@ -175,6 +176,8 @@ VeloSettingsPage* CreateSettingsPage(wxWindow* parent, wxWindowID id, const int&
         return new VeloSettingsPageAdvance(parent, id, position, size, style, "VeloSettingsPageAdvance");
     case 7:
         return new VeloSettingsPageExport(parent, id, position, size, style, "VeloSettingsPageExport");
+    case 8:
+        return new VeloSettingsPageKitImplant(parent, id, position, size, style, "VeloSettingsPageKitImplant");
     case 9:
         return new VeloSettingsPageApplication(parent, id, position, size, style,
                                                "VeloSettingsPageApplication");

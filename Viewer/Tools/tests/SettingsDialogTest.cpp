@@ -86,7 +86,7 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
     const std::map<int, std::string> named = {
         {2, "VeloSettingsPageUnit"},    {3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
         {5, "VeloSettingsPage3DScene"}, {6, "VeloSettingsPageAdvance"},   {9, "VeloSettingsPageApplication"},
-        {7, "VeloSettingsPageExport"}, {10, "VeloSettingsPagevieworientation"}, {12, "VeloSettingsPageSlidingDirection"}};
+        {7, "VeloSettingsPageExport"}, {8, "VeloSettingsPageKitImplant"}, {10, "VeloSettingsPagevieworientation"}, {12, "VeloSettingsPageSlidingDirection"}};
     for (const auto& [kind, name] : named) {
         VeloSettingsPage* page = CreateSettingsPage(frame, -1, kind);
         ASSERT_NE(page, nullptr) << kind;
@@ -106,7 +106,7 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
               (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPage3DScene",
                                         "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
                                         "VeloSettingsPageMPR", "VeloSettingsPagevieworientation",
-                                        "VeloSettingsPageExport"}));
+                                        "VeloSettingsPageExport", "VeloSettingsPageKitImplant"}));
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
 
     Put(true, "Tessaly/Application/StandAlone", "1");
@@ -116,23 +116,27 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
               (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageUnit",
                                         "VeloSettingsPageTemplates", "VeloSettingsPageMPR",
                                         "VeloSettingsPagevieworientation", "VeloSettingsPageExport",
-                                        "VeloSettingsPageAdvance"}))
+                                        "VeloSettingsPageKitImplant", "VeloSettingsPageAdvance"}))
         << "stand-alone: no 3D scene page";
 }
 
-TEST_F(SettingsDialogTest, OnlyAnImagingCentreGetsTheSlidingDirectionsPage) {
+TEST_F(SettingsDialogTest, OnlyAnImagingCentreSlidesAndAnEntPracticeHasNoImplantKit) {
     const struct {
         const char* type;
         int code;
         bool sliding;
-    } cases[] = {{"Dental", 0, false}, {"ENT", 1, false}, {"Imaging Center", 2, true}};
+        bool kit;
+    } cases[] = {{"Dental", 0, false, true}, {"ENT", 1, false, false}, {"Imaging Center", 2, true, true}};
     for (const auto& test : cases) {
         Put(false, "Tessaly/Application/Business Mode", test.type);
         UseAccess(false, test.code);
         const std::vector<std::string> names = PageNames(*Open());
-        const bool sliding =
-            std::find(names.begin(), names.end(), "VeloSettingsPageSlidingDirection") != names.end();
-        EXPECT_EQ(sliding, test.sliding) << test.type;
+        const auto has = [&names](const char* name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+        EXPECT_EQ(has("VeloSettingsPageSlidingDirection"), test.sliding) << test.type;
+        EXPECT_EQ(has("VeloSettingsPageKitImplant"), test.kit) << test.type;
+        EXPECT_TRUE(has("VeloSettingsPagevieworientation")) << test.type;
     }
 }
 
