@@ -3,6 +3,7 @@
 #include "Tools/Settings/VeloSettingsPage3DScene.h"
 #include "Tools/Settings/VeloSettingsPageAdvance.h"
 #include "Tools/Settings/VeloSettingsPageApplication.h"
+#include "Tools/Settings/VeloSettingsPageColours.h"
 #include "Tools/Settings/VeloSettingsPageExport.h"
 #include "Tools/Settings/VeloSettingsPageKitImplant.h"
 #include "Tools/Settings/VeloSettingsPageMPR.h"
@@ -164,6 +165,8 @@ VeloSettingsPage* CreateSettingsPage(wxWindow* parent, wxWindowID id, const int&
     const wxSize size = wxDefaultSize;
     const long style = wxTAB_TRAVERSAL;
     switch (kind) {
+    case 1:
+        return new VeloSettingsPageColours(parent, id, position, size, style, "VeloSettingsPageColours");
     case 2:
         return new VeloSettingsPageUnits(parent, id, position, size, style, "VeloSettingsPageUnit");
     case 3:

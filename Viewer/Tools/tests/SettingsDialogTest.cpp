@@ -84,6 +84,7 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
         EXPECT_EQ(CreateSettingsPage(frame, -1, kind), nullptr) << kind;
     EXPECT_EQ(frame->GetChildren().GetCount(), 0u) << "nothing made";
     const std::map<int, std::string> named = {
+        {1, "VeloSettingsPageColours"},
         {2, "VeloSettingsPageUnit"},    {3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
         {5, "VeloSettingsPage3DScene"}, {6, "VeloSettingsPageAdvance"},   {9, "VeloSettingsPageApplication"},
         {7, "VeloSettingsPageExport"}, {8, "VeloSettingsPageKitImplant"}, {10, "VeloSettingsPagevieworientation"}, {12, "VeloSettingsPageSlidingDirection"}};
@@ -104,7 +105,7 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
     EXPECT_EQ(dialog->GetName(), "VeloSettingsDialog");
     EXPECT_EQ(PageNames(*dialog),
               (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPage3DScene",
-                                        "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
+                                        "VeloSettingsPageColours", "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
                                         "VeloSettingsPageMPR", "VeloSettingsPagevieworientation",
                                         "VeloSettingsPageExport", "VeloSettingsPageKitImplant"}));
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
@@ -113,7 +114,8 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
     Put(true, "Tessaly/Advance/Setting Page", "1");
     dialog = Open();
     EXPECT_EQ(PageNames(*dialog),
-              (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageUnit",
+              (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageColours",
+                                        "VeloSettingsPageUnit",
                                         "VeloSettingsPageTemplates", "VeloSettingsPageMPR",
                                         "VeloSettingsPagevieworientation", "VeloSettingsPageExport",
                                         "VeloSettingsPageKitImplant", "VeloSettingsPageAdvance"}))
@@ -233,7 +235,7 @@ TEST_F(SettingsDialogTest, AUnitChosenOnTheUnitsPageReachesTheOtherPagesBeforeIt
         if (dynamic_cast<VeloSettingsPageMPR*>(dialog->GetSettingsPage(index)))
             mprIndex = index;
     }
-    ASSERT_EQ(unitsIndex, 1) << "after the application page, without the 3D scene page";
+    ASSERT_EQ(unitsIndex, 2) << "after the application and colours pages, without the 3D scene page";
     ASSERT_GT(mprIndex, unitsIndex);
     auto* units = dynamic_cast<VeloSettingsPageUnits*>(dialog->GetSettingsPage(unitsIndex));
     auto* mpr = dynamic_cast<VeloSettingsPageMPR*>(dialog->GetSettingsPage(mprIndex));
