@@ -2,6 +2,7 @@
 
 #include "Tools/Settings/VeloSettingsPage3DScene.h"
 #include "Tools/Settings/VeloSettingsPageAdvance.h"
+#include "Tools/Settings/VeloSettingsPageAnnotations.h"
 #include "Tools/Settings/VeloSettingsPageApplication.h"
 #include "Tools/Settings/VeloSettingsPageColours.h"
 #include "Tools/Settings/VeloSettingsPageExport.h"
@@ -187,6 +188,8 @@ VeloSettingsPage* CreateSettingsPage(wxWindow* parent, wxWindowID id, const int&
     case 10:
         return new VeloSettingsPageViewOrientation(parent, id, position, size, style,
                                                    "VeloSettingsPagevieworientation");
+    case 11:
+        return new VeloSettingsPageAnnotations(parent, id, position, size, style, "VeloSettingsPageAnnotations");
     case 12:
         return new VeloSettingsPageSlidingDirection(parent, id, position, size, style,
                                                     "VeloSettingsPageSlidingDirection");

@@ -84,10 +84,12 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
         EXPECT_EQ(CreateSettingsPage(frame, -1, kind), nullptr) << kind;
     EXPECT_EQ(frame->GetChildren().GetCount(), 0u) << "nothing made";
     const std::map<int, std::string> named = {
-        {1, "VeloSettingsPageColours"},
-        {2, "VeloSettingsPageUnit"},    {3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
-        {5, "VeloSettingsPage3DScene"}, {6, "VeloSettingsPageAdvance"},   {9, "VeloSettingsPageApplication"},
-        {7, "VeloSettingsPageExport"}, {8, "VeloSettingsPageKitImplant"}, {10, "VeloSettingsPagevieworientation"}, {12, "VeloSettingsPageSlidingDirection"}};
+        {1, "VeloSettingsPageColours"},          {2, "VeloSettingsPageUnit"},
+        {3, "VeloSettingsPageTemplates"},        {4, "VeloSettingsPageMPR"},
+        {5, "VeloSettingsPage3DScene"},          {6, "VeloSettingsPageAdvance"},
+        {7, "VeloSettingsPageExport"},           {8, "VeloSettingsPageKitImplant"},
+        {9, "VeloSettingsPageApplication"},      {10, "VeloSettingsPagevieworientation"},
+        {11, "VeloSettingsPageAnnotations"},     {12, "VeloSettingsPageSlidingDirection"}};
     for (const auto& [kind, name] : named) {
         VeloSettingsPage* page = CreateSettingsPage(frame, -1, kind);
         ASSERT_NE(page, nullptr) << kind;
@@ -96,7 +98,7 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
         EXPECT_EQ(page->GetForegroundColour(), *wxWHITE);
         EXPECT_EQ(page->GetFont().GetPointSize(), 8);
         EXPECT_EQ(page->GetTitleFont().GetPointSize(), 10);
-        EXPECT_NE(page->FindWindow("Button"), nullptr) << name << " has its Reset button";
+        EXPECT_EQ(page->FindWindow(0) != nullptr, kind != 11) << name << ": the Reset button, on every page but the annotations";
     }
 }
 
@@ -107,7 +109,8 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
               (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPage3DScene",
                                         "VeloSettingsPageColours", "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
                                         "VeloSettingsPageMPR", "VeloSettingsPagevieworientation",
-                                        "VeloSettingsPageExport", "VeloSettingsPageKitImplant"}));
+                                        "VeloSettingsPageExport", "VeloSettingsPageKitImplant",
+                                        "VeloSettingsPageAnnotations"}));
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
 
     Put(true, "Tessaly/Application/StandAlone", "1");
