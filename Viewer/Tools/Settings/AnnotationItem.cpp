@@ -55,39 +55,31 @@ bool AnnotationItem::Create(wxWindow* parent, wxWindowID id, const wxPoint& posi
 
 void AnnotationItem::Build() {
     SetBackgroundColour(wxColour(38, 38, 38));
-    const auto makeLabel = [this](const wxString& text, const wxString& tip) {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    // A field: its label (with the tool tip) and its yellow error text on one row, its text control below.
+    const auto addField = [this, column](const wxString& text, const wxString& tip, int height, long style,
+                                         wxStaticText*& error) {
         auto* label = new StaticText(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, "StaticText");
         label->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
         label->SetForegroundColour(*wxWHITE);
         label->SetToolTip(tip);
-        return label;
+        error = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "staticText");
+        error->SetForegroundColour(wxColour(255, 255, 0));
+        error->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
+        row->Add(error, 1, wxEXPAND | wxLEFT, 5);
+        column->Add(row, 0, wxEXPAND);
+        auto* control = new TextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, height), style,
+                                     wxDefaultValidator, "TextCtrl");
+        column->Add(control, 0, wxEXPAND | wxALL, 5);
+        ConnectChild(label);
+        ConnectChild(control);
+        return control;
     };
-    const auto makeError = [this]() {
-        auto* label = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                       "staticText");
-        label->SetForegroundColour(wxColour(255, 255, 0));
-        label->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-        return label;
-    };
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
-    StaticText* nameLabel = makeLabel(_("Name"), _("Caption summary"));
-    m_NameErrorLabel = makeError();
-    nameRow->Add(nameLabel, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
-    nameRow->Add(m_NameErrorLabel, 1, wxEXPAND | wxLEFT, 5);
-    column->Add(nameRow, 0, wxEXPAND);
-    m_NameCtrl = new TextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 16), wxNO_BORDER,
-                              wxDefaultValidator, "TextCtrl");
-    column->Add(m_NameCtrl, 0, wxEXPAND | wxALL, 5);
-    auto* captionRow = new wxBoxSizer(wxHORIZONTAL);
-    StaticText* captionLabel = makeLabel(_("Caption"), _("Caption full text"));
-    m_CaptionErrorLabel = makeError();
-    captionRow->Add(captionLabel, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
-    captionRow->Add(m_CaptionErrorLabel, 1, wxEXPAND | wxLEFT, 5);
-    column->Add(captionRow, 0, wxEXPAND);
-    m_CaptionCtrl = new TextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 48),
-                                 wxNO_BORDER | wxTE_MULTILINE, wxDefaultValidator, "TextCtrl");
-    column->Add(m_CaptionCtrl, 0, wxEXPAND | wxALL, 5);
+    m_NameCtrl = addField(_("Name"), _("Caption summary"), 16, wxNO_BORDER, m_NameErrorLabel);
+    m_CaptionCtrl =
+        addField(_("Caption"), _("Caption full text"), 48, wxNO_BORDER | wxTE_MULTILINE, m_CaptionErrorLabel);
 
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(column, 1, wxEXPAND | wxALL, 0);
@@ -100,10 +92,7 @@ void AnnotationItem::Build() {
     sizer->Add(m_RemoveButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     SetSizer(sizer, true);
 
-    for (wxWindow* child : {static_cast<wxWindow*>(nameLabel), static_cast<wxWindow*>(captionLabel),
-                            static_cast<wxWindow*>(m_NameCtrl), static_cast<wxWindow*>(m_CaptionCtrl),
-                            static_cast<wxWindow*>(m_RemoveButton)})
-        ConnectChild(child);
+    ConnectChild(m_RemoveButton);
     // The toolkit limits only a single-line control: the caption's limit is kept by its change
     // handler, which refuses the characters beyond it as the control would.
     m_NameCtrl->SetMaxLength(AnnotationPresetsManager::GetMaxNameLength());

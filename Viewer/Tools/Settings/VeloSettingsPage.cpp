@@ -18,9 +18,11 @@
 
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button.h"
+#include "Controls/ColourPicker.h"
 #include "Controls/StaticText.h"
 
 #include <wx/artprov.h>
+#include <wx/intl.h>
 #include <wx/sizer.h>
 
 namespace {
@@ -145,6 +147,19 @@ wxPanel* VeloSettingsPage::MakeSeparatorLine() {
     auto* line = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 1), wxTAB_TRAVERSAL, "panel");
     line->SetBackgroundColour(wxColour(114, 114, 114));
     return line;
+}
+
+wxSizer* VeloSettingsPage::MakeColourRow(wxWindowID id, const wxString& label,
+                                        VantelGUIFramework::Basics::ColourPicker*& picker) {
+    picker = new VantelGUIFramework::Basics::ColourPicker(this, id, wxNullBitmap, wxDefaultPosition, wxSize(40, 20),
+                                                          wxTAB_TRAVERSAL, "ColourPicker");
+    picker->SetBorderColour(wxColour(192, 192, 192));
+    picker->SetMinSize(wxSize(40, 20));
+    picker->SetToolTip(_("Change color"));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(picker, 0, wxALIGN_CENTER_VERTICAL, 0);
+    row->Add(MakeText(label), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, ControlSpacing);
+    return row;
 }
 
 VantelGUIFramework::Basics::BlackComboBox* VeloSettingsPage::MakeCombo(wxWindowID id, const wxString& name) {

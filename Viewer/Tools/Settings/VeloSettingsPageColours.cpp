@@ -88,15 +88,8 @@ void VeloSettingsPageColours::InitialisePage() {
 }
 
 ColourPicker* VeloSettingsPageColours::AddRow(wxSizer* column, const wxString& label, int border) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* picker = new ColourPicker(this, wxID_ANY, wxNullBitmap, wxDefaultPosition, wxSize(40, 20),
-                                    wxTAB_TRAVERSAL, "ColourPicker");
-    picker->SetBorderColour(wxColour(192, 192, 192));
-    picker->SetMinSize(wxSize(40, 20));
-    picker->SetToolTip(_("Change color"));
-    row->Add(picker, 0, wxALIGN_CENTER_VERTICAL);
-    row->Add(MakeText(label), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, ControlSpacing);
-    column->Add(row, 0, border > 0 ? wxTOP : 0, border);
+    ColourPicker* picker = nullptr;
+    column->Add(MakeColourRow(wxID_ANY, label, picker), 0, border > 0 ? wxTOP : 0, border);
     return picker;
 }
 

@@ -62,28 +62,14 @@ void VeloSettingsPageKitImplant::InitialisePage() {
     UpdateControls();
 }
 
-wxSizer* VeloSettingsPageKitImplant::MakeColourRow(ColourPicker*& picker, wxWindowID id, const wxString& label) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    if (picker != nullptr)
-        return row;
-    picker = new ColourPicker(this, id, wxNullBitmap, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                              "ColourPicker");
-    picker->SetBorderColour(wxColour(192, 192, 192));
-    picker->SetMinSize(wxSize(40, 20));
-    picker->SetToolTip(_("Change color"));
-    row->Add(picker, 0, wxALIGN_CENTER_VERTICAL, 0);
-    row->Add(MakeText(label), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, ControlSpacing);
-    return row;
-}
-
 void VeloSettingsPageKitImplant::Build() {
     auto* colours = new wxBoxSizer(wxVERTICAL);
     colours->Add(MakeText(_("Colors")), 0, wxALIGN_CENTER_HORIZONTAL);
     colours->Add(20, 20);
-    colours->Add(MakeColourRow(m_AbutmentPicker, AbutmentColourId, Keys::ColorAbutment.GetLabel()), 0, 0, 0);
-    colours->Add(MakeColourRow(m_RestorativeSpacePicker, RestorativeSpaceColourId,
-                               Keys::ColorRestorativeSpace.GetLabel()),
-                 0, wxTOP, ControlSpacing);
+    colours->Add(MakeColourRow(AbutmentColourId, Keys::ColorAbutment.GetLabel(), m_AbutmentPicker), 0, 0, 0);
+    colours->Add(
+        MakeColourRow(RestorativeSpaceColourId, Keys::ColorRestorativeSpace.GetLabel(), m_RestorativeSpacePicker), 0,
+        wxTOP, ControlSpacing);
 
     const wxString lengthLabel = Keys::RestorativeSpaceLength.GetLabel();
     const wxString millimetre = Keys::Millimetre.GetLabel();

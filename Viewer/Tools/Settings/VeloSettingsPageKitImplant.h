@@ -53,7 +53,6 @@ protected:
 
 private:
     void Build();
-    wxSizer* MakeColourRow(ColourPicker*& picker, wxWindowID id, const wxString& label);
     void OnColour(wxColourPickerEvent& event);
     void OnPart(wxCommandEvent& event);
     void OnLength(wxCommandEvent& event);

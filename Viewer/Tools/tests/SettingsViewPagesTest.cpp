@@ -72,10 +72,7 @@ TEST_F(ViewPagesTest, AChosenDirectionSetsItsFlagAndIsStoredAndAnnouncedOnlyWhen
     EXPECT_FALSE(stored.IsInverted(0x200001)) << "nothing stored before the page is applied";
 
     NotificationTest::Events events;
-    NotificationTest::RecordingManager manager(events);
-    VeloCore::AppManager::GetInstance().SetAppManager(&manager);
-    EXPECT_TRUE(page->Apply(wxEmptyString));
-    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    EXPECT_TRUE(ApplyLogged(page, events));
     EXPECT_EQ(events, NotificationTest::Events{"log3:VeloSettingsPageSlidingDirection::FireEvent"});
     EXPECT_EQ(Heard(), std::vector<int>{74});
     stored.Load(wxEmptyString);
@@ -159,10 +156,7 @@ TEST_F(ViewPagesTest, AnAppliedOrientationIsStoredWithBuccalToLingualAndAnnounce
     EXPECT_FALSE(page->Apply(wxEmptyString));
     Choose(page->GetButton(Page::BackToFace));
     NotificationTest::Events events;
-    NotificationTest::RecordingManager manager(events);
-    VeloCore::AppManager::GetInstance().SetAppManager(&manager);
-    EXPECT_TRUE(page->Apply(wxEmptyString));
-    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    EXPECT_TRUE(ApplyLogged(page, events));
     EXPECT_EQ(events, NotificationTest::Events{"log3:VeloSettingsPageViewOrientation::FireEvent"});
     EXPECT_EQ(Heard(), std::vector<int>{67});
     VeloParamViewOrientation reread;
