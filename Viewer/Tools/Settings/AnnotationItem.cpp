@@ -63,7 +63,8 @@ void AnnotationItem::Build() {
         label->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
         label->SetForegroundColour(*wxWHITE);
         label->SetToolTip(tip);
-        error = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "staticText");
+        error = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                 "staticText");
         error->SetForegroundColour(wxColour(255, 255, 0));
         error->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
         auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -83,8 +84,8 @@ void AnnotationItem::Build() {
 
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(column, 1, wxEXPAND | wxALL, 0);
-    m_RemoveButton = new Button(this, wxID_ANY, "Remove", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                "Button");
+    m_RemoveButton = new Button(this, wxID_ANY, "Remove", wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "Button");
     m_RemoveButton->SetNormalBitmap(wxArtProvider::GetBitmap("wxART_REMOVEN", "wxART_OTHER_C"));
     m_RemoveButton->SetHoverBitmap(wxArtProvider::GetBitmap("wxART_REMOVEN", "wxART_OTHER_C"));
     m_RemoveButton->SetDisabledBitmap(wxArtProvider::GetBitmap("wxART_REMOVED", "wxART_OTHER_C"));

@@ -18,8 +18,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(VeloSettingsPageAnnotations, VeloSettingsPage);
 
 VeloSettingsPageAnnotations::VeloSettingsPageAnnotations() = default;
 
-VeloSettingsPageAnnotations::VeloSettingsPageAnnotations(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                                         const wxSize& size, long style, const wxString& name) {
+VeloSettingsPageAnnotations::VeloSettingsPageAnnotations(wxWindow* parent, wxWindowID id,
+                                                         const wxPoint& position, const wxSize& size,
+                                                         long style, const wxString& name) {
     Create(parent, id, position, size, style, name);
 }
 
@@ -31,8 +32,8 @@ VeloSettingsPageAnnotations::~VeloSettingsPageAnnotations() {
 void VeloSettingsPageAnnotations::InitialisePage() {
     auto* title = MakeText(_("List of the annotation predefined captions"), "StaticText");
     title->SetFont(m_TitleFont);
-    m_AddButton = new Button2(this, wxID_ANY, "+", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                              "Button2");
+    m_AddButton =
+        new Button2(this, wxID_ANY, "+", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "Button2");
     m_List = new PanelList(this, wxID_ANY, wxVERTICAL, wxDefaultPosition, wxSize(-1, 375), wxTAB_TRAVERSAL,
                            "PanelList");
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -23,10 +23,14 @@ struct ViewRow {
 };
 
 const ViewRow ViewRows[] = {
-    {VeloViewType::Axial, VeloViewType::Orient3},   {VeloViewType::Coronal, VeloViewType::Orient2},
-    {VeloViewType::Sagittal, VeloViewType::Orient1}, {VeloViewType::Panoramic, 0},
-    {VeloViewType::Oblique, 0},                      {VeloViewType::Segment1, 0},
-    {VeloViewType::Segment2, 0},                     {VeloViewType::Oblique1, 0},
+    {VeloViewType::Axial, VeloViewType::Orient3},
+    {VeloViewType::Coronal, VeloViewType::Orient2},
+    {VeloViewType::Sagittal, VeloViewType::Orient1},
+    {VeloViewType::Panoramic, 0},
+    {VeloViewType::Oblique, 0},
+    {VeloViewType::Segment1, 0},
+    {VeloViewType::Segment2, 0},
+    {VeloViewType::Oblique1, 0},
     {VeloViewType::Oblique2, 0},
 };
 

@@ -41,9 +41,9 @@ wxBEGIN_EVENT_TABLE(VeloSettingsPageExport, VeloSettingsPage)
     EVT_RADIOBUTTON(JpgId, VeloSettingsPageExport::OnFormat)
     EVT_RADIOBUTTON(PngId, VeloSettingsPageExport::OnFormat)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-VeloSettingsPageExport::VeloSettingsPageExport() = default;
+    VeloSettingsPageExport::VeloSettingsPageExport() = default;
 
 VeloSettingsPageExport::VeloSettingsPageExport(wxWindow* parent, wxWindowID id, const wxPoint& position,
                                                const wxSize& size, long style, const wxString& name) {
@@ -69,11 +69,11 @@ void VeloSettingsPageExport::Build() {
                                 wxDefaultSize, 0, wxDefaultValidator, "CheckBox");
     block->Add(m_SameFolder, 0, wxEXPAND);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
-    m_PathText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
-                                wxDefaultValidator, "text");
+    m_PathText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxTE_READONLY, wxDefaultValidator, "text");
     m_Picker = new wxDirPickerCtrl(this, PickerId, HomeFolder(),
-                                   _("Select a folder where all screenshots will be copied."), wxDefaultPosition,
-                                   wxDefaultSize, 0, wxDefaultValidator, "dirpicker");
+                                   _("Select a folder where all screenshots will be copied."),
+                                   wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "dirpicker");
     folderRow->Add(m_PathText, 3, wxEXPAND | wxALL, 4);
     folderRow->Add(m_Picker, 0, wxEXPAND | wxALL, 4);
     block->Add(folderRow, 0, wxEXPAND | wxTOP | wxLEFT, 12);
@@ -83,9 +83,9 @@ void VeloSettingsPageExport::Build() {
     formats->Add(15, 15);
     const char* const labels[] = {"TIF", "JPG", "PNG"};
     for (int index = 0; index < 3; ++index) {
-        m_Formats[index] = new RadioButton(this, TifId + index, wxGetTranslation(labels[index]), wxDefaultPosition,
-                                           wxDefaultSize, index == 0 ? wxRB_GROUP : 0, wxDefaultValidator,
-                                           "RadioButton");
+        m_Formats[index] =
+            new RadioButton(this, TifId + index, wxGetTranslation(labels[index]), wxDefaultPosition,
+                            wxDefaultSize, index == 0 ? wxRB_GROUP : 0, wxDefaultValidator, "RadioButton");
         m_Formats[index]->SetForegroundColour(*wxWHITE);
         formats->Add(m_Formats[index], 0, index == 0 ? wxLEFT : wxLEFT | wxTOP, ControlSpacing);
     }
@@ -104,8 +104,8 @@ void VeloSettingsPageExport::Build() {
     sizer->Add(MakeSeparatorLine(), 0, wxEXPAND | wxALL, 20);
     sizer->Add(MakeTitle(_("Snapshot")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
     sizer->Add(20, 20);
-    m_AskDescription = new CheckBox(this, AskDescriptionId, _("Prompt user for description"), wxDefaultPosition,
-                                    wxDefaultSize, 0, wxDefaultValidator, "CheckBox");
+    m_AskDescription = new CheckBox(this, AskDescriptionId, _("Prompt user for description"),
+                                    wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "CheckBox");
     sizer->Add(m_AskDescription, 0, wxALIGN_CENTER_HORIZONTAL);
     sizer->Add(0, 0, 1, wxEXPAND, 5);
     sizer->Add(CreateResetButtonSizer(), 0, wxEXPAND | wxALL, 0);

@@ -38,12 +38,13 @@ wxBEGIN_EVENT_TABLE(VeloSettingsPageKitImplant, VeloSettingsPage)
     EVT_CHECKBOX(7, VeloSettingsPageKitImplant::OnPart)
     EVT_CHECKBOX(8, VeloSettingsPageKitImplant::OnPart)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-VeloSettingsPageKitImplant::VeloSettingsPageKitImplant() = default;
+    VeloSettingsPageKitImplant::VeloSettingsPageKitImplant() = default;
 
-VeloSettingsPageKitImplant::VeloSettingsPageKitImplant(wxWindow* parent, wxWindowID id, const wxPoint& position,
-                                                       const wxSize& size, long style, const wxString& name) {
+VeloSettingsPageKitImplant::VeloSettingsPageKitImplant(wxWindow* parent, wxWindowID id,
+                                                       const wxPoint& position, const wxSize& size,
+                                                       long style, const wxString& name) {
     Create(parent, id, position, size, style, name);
 }
 
@@ -67,9 +68,9 @@ void VeloSettingsPageKitImplant::Build() {
     colours->Add(MakeText(_("Colors")), 0, wxALIGN_CENTER_HORIZONTAL);
     colours->Add(20, 20);
     colours->Add(MakeColourRow(AbutmentColourId, Keys::ColorAbutment.GetLabel(), m_AbutmentPicker), 0, 0, 0);
-    colours->Add(
-        MakeColourRow(RestorativeSpaceColourId, Keys::ColorRestorativeSpace.GetLabel(), m_RestorativeSpacePicker), 0,
-        wxTOP, ControlSpacing);
+    colours->Add(MakeColourRow(RestorativeSpaceColourId, Keys::ColorRestorativeSpace.GetLabel(),
+                               m_RestorativeSpacePicker),
+                 0, wxTOP, ControlSpacing);
 
     const wxString lengthLabel = Keys::RestorativeSpaceLength.GetLabel();
     const wxString millimetre = Keys::Millimetre.GetLabel();
@@ -84,10 +85,11 @@ void VeloSettingsPageKitImplant::Build() {
     lengthRow->Add(m_LengthText, 0, wxALL, 5);
     lengthRow->Add(MakeText(millimetre), 0, wxALL, 5);
     length->Add(lengthRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_LengthHint = new wxStaticText(this, wxID_ANY,
-                                    wxString::Format(_("%s must be comprised between %g %s and %g %s\n"), lengthLabel,
-                                                     MinimumLength, millimetre, MaximumLength, millimetre),
-                                    wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL, "staticText");
+    m_LengthHint =
+        new wxStaticText(this, wxID_ANY,
+                         wxString::Format(_("%s must be comprised between %g %s and %g %s\n"), lengthLabel,
+                                          MinimumLength, millimetre, MaximumLength, millimetre),
+                         wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL, "staticText");
     m_LengthHint->SetForegroundColour(GetForegroundColour());
     length->Add(m_LengthHint, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 5);
     m_LengthText->Bind(wxEVT_TEXT, &VeloSettingsPageKitImplant::OnLength, this);
@@ -99,13 +101,14 @@ void VeloSettingsPageKitImplant::Build() {
     const wxString labels[] = {Keys::PartImplant.GetLabel(), Keys::PartAbutment.GetLabel(),
                                Keys::PartAxis.GetLabel(), Keys::PartRestorativeSpace.GetLabel()};
     for (int index = 0; index < 4; ++index) {
-        m_PartBoxes[index] = new CheckBox(this, PartIds[index], labels[index], wxDefaultPosition, wxDefaultSize, 0,
-                                          wxDefaultValidator, "CheckBox");
+        m_PartBoxes[index] = new CheckBox(this, PartIds[index], labels[index], wxDefaultPosition,
+                                          wxDefaultSize, 0, wxDefaultValidator, "CheckBox");
         boxes->Add(m_PartBoxes[index], 0, index == 0 ? 0 : wxTOP, index == 0 ? 0 : ControlSpacing);
     }
     parts->Add(boxes, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, ControlSpacing);
-    m_PartsWarning = new wxStaticText(this, wxID_ANY, _("At least one part should be selected"), wxDefaultPosition,
-                                      wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL, "staticText");
+    m_PartsWarning =
+        new wxStaticText(this, wxID_ANY, _("At least one part should be selected"), wxDefaultPosition,
+                         wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL, "staticText");
     m_PartsWarning->SetForegroundColour(GetBackgroundColour());
     parts->Add(m_PartsWarning, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, ControlSpacing);
 

@@ -20,7 +20,8 @@ public:
     using RadioButton = VantelGUIFramework::Basics::RadioButton;
 
     VeloSettingsPageSlidingDirection();
-    VeloSettingsPageSlidingDirection(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
+    VeloSettingsPageSlidingDirection(wxWindow* parent, wxWindowID id,
+                                     const wxPoint& position = wxDefaultPosition,
                                      const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
                                      const wxString& name = "VeloSettingsPageSlidingDirection");
     ~VeloSettingsPageSlidingDirection() override;

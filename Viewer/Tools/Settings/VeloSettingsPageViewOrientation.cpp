@@ -17,7 +17,7 @@ using VantelGUIFramework::Basics::StaticText;
 
 namespace {
 
-const char* const ButtonTexts[] = {"Head to feet", "Feet to head", "Back to face",
+const char* const ButtonTexts[] = {"Head to feet", "Feet to head",  "Back to face",
                                    "Face to back", "Left to right", "Right to left"};
 // The letters at creation (top, left, right, bottom) and the pictures, axial, coronal, sagittal.
 const char* const FirstLetters[3][4] = {{"A", "R", "L", "P"}, {"H", "R", "L", "F"}, {"H", "A", "P", "F"}};
@@ -66,9 +66,9 @@ void VeloSettingsPageViewOrientation::Build() {
         auto* column = new wxBoxSizer(wxVERTICAL);
         for (int index = 0; index < 2; ++index) {
             const int button = cell * 2 + index;
-            m_Buttons[button] =
-                new RadioButton(this, wxID_ANY, wxGetTranslation(ButtonTexts[button]), wxDefaultPosition,
-                                wxDefaultSize, index == 0 ? wxRB_GROUP : 0, wxDefaultValidator, "RadioButton");
+            m_Buttons[button] = new RadioButton(this, wxID_ANY, wxGetTranslation(ButtonTexts[button]),
+                                                wxDefaultPosition, wxDefaultSize, index == 0 ? wxRB_GROUP : 0,
+                                                wxDefaultValidator, "RadioButton");
             m_Buttons[button]->SetForegroundColour(*wxWHITE);
             column->Add(m_Buttons[button], 0, index == 0 ? 0 : wxTOP, index == 0 ? 0 : ControlSpacing);
         }
@@ -84,9 +84,9 @@ void VeloSettingsPageViewOrientation::Build() {
         for (int edge = Top; edge <= Bottom; ++edge)
             letters[edge] = MakeText(FirstLetters[preview][edge]);
         m_PictureArts[preview] = FirstPictures[preview];
-        m_Pictures[preview] =
-            new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(FirstPictures[preview], "wxART_OTHER_C"),
-                               wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
+        m_Pictures[preview] = new wxStaticBitmap(
+            this, wxID_ANY, wxArtProvider::GetBitmap(FirstPictures[preview], "wxART_OTHER_C"),
+            wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
         bag->Add(letters[Top], wxGBPosition(0, 1), wxGBSpan(1, 1), wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
         bag->Add(letters[Left], wxGBPosition(1, 0), wxGBSpan(1, 1), wxALIGN_CENTER_VERTICAL | wxALL, 5);
         bag->Add(m_Pictures[preview], wxGBPosition(1, 1), wxGBSpan(1, 1),
@@ -98,7 +98,8 @@ void VeloSettingsPageViewOrientation::Build() {
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(0, 0, 1, wxEXPAND, 5);
-    sizer->Add(MakeTitle(_("Indicate which way do you observe you patient:")), 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    sizer->Add(MakeTitle(_("Indicate which way do you observe you patient:")), 0, wxALIGN_CENTER_HORIZONTAL,
+               0);
     sizer->Add(20, 20);
     // The grids stretch across the page and centre their cells.
     sizer->Add(radios, 0, wxEXPAND | wxALL, 20);
@@ -113,8 +114,8 @@ void VeloSettingsPageViewOrientation::Build() {
 void VeloSettingsPageViewOrientation::ConnectHandlers(bool connect) {
     using Handler = void (VeloSettingsPageViewOrientation::*)(wxCommandEvent&);
     const Handler handlers[] = {
-        &VeloSettingsPageViewOrientation::OnHeadToFeet, &VeloSettingsPageViewOrientation::OnFeetToHead,
-        &VeloSettingsPageViewOrientation::OnBackToFace, &VeloSettingsPageViewOrientation::OnFaceToBack,
+        &VeloSettingsPageViewOrientation::OnHeadToFeet,  &VeloSettingsPageViewOrientation::OnFeetToHead,
+        &VeloSettingsPageViewOrientation::OnBackToFace,  &VeloSettingsPageViewOrientation::OnFaceToBack,
         &VeloSettingsPageViewOrientation::OnLeftToRight, &VeloSettingsPageViewOrientation::OnRightToLeft};
     for (int button = 0; button < 6; ++button) {
         if (m_Buttons[button] == nullptr)

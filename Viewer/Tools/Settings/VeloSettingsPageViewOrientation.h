@@ -29,7 +29,8 @@ public:
     enum Button { HeadToFeet, FeetToHead, BackToFace, FaceToBack, LeftToRight, RightToLeft };
 
     VeloSettingsPageViewOrientation();
-    VeloSettingsPageViewOrientation(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
+    VeloSettingsPageViewOrientation(wxWindow* parent, wxWindowID id,
+                                    const wxPoint& position = wxDefaultPosition,
                                     const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
                                     const wxString& name = "VeloSettingsPagevieworientation");
     ~VeloSettingsPageViewOrientation() override;

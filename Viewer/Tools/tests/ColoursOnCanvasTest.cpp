@@ -36,7 +36,8 @@ int CountNear(const wxImage& shot, const wxRect& rect, const wxColour& colour) {
     int count = 0;
     for (int y = std::max(rect.y, 0); y < std::min(rect.GetBottom(), shot.GetHeight()); ++y)
         for (int x = std::max(rect.x, 0); x < std::min(rect.GetRight(), shot.GetWidth()); ++x)
-            if (std::abs(shot.GetRed(x, y) - colour.Red()) < 12 && std::abs(shot.GetGreen(x, y) - colour.Green()) < 12 &&
+            if (std::abs(shot.GetRed(x, y) - colour.Red()) < 12 &&
+                std::abs(shot.GetGreen(x, y) - colour.Green()) < 12 &&
                 std::abs(shot.GetBlue(x, y) - colour.Blue()) < 12)
                 ++count;
     return count;

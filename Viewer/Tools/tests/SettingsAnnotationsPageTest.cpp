@@ -80,7 +80,8 @@ TEST_F(AnnotationsPageTest, ANewItemShowsBothEmptyMessagesUntilTextIsTyped) {
     EXPECT_FALSE(item->GetNameErrorLabel()->GetLabel().empty()) << "the name is still empty";
     item->GetCaptionCtrl()->SetValue(wxString(161, 'c'));
     EXPECT_EQ(item->GetCaption(), wxString(160, 'c')) << "the 161st character of a caption is refused";
-    EXPECT_EQ(item->GetCaptionErrorLabel()->GetLabel(), "The maximum number of characters has been reached (160).");
+    EXPECT_EQ(item->GetCaptionErrorLabel()->GetLabel(),
+              "The maximum number of characters has been reached (160).");
 }
 
 TEST_F(AnnotationsPageTest, TheThirtyFirstCharacterOfANameIsRefusedWithTheLimitMessage) {
@@ -97,12 +98,14 @@ TEST_F(AnnotationsPageTest, TheThirtyFirstCharacterOfANameIsRefusedWithTheLimitM
     const std::string typed = "abcdefghijklmnopqrstuvwxyz01234";
     ASSERT_EQ(typed.size(), 31u);
     input.Text(typed.c_str());
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil(
-        [item] { return !item->GetNameErrorLabel()->GetLabel().empty(); }));
+    ASSERT_TRUE(
+        OrvaneTest::PumpEventsUntil([item] { return !item->GetNameErrorLabel()->GetLabel().empty(); }));
     OrvaneTest::PumpEvents(100);
     EXPECT_EQ(item->GetNameCtrl()->GetValue().utf8_string(), typed.substr(0, 30));
-    EXPECT_EQ(item->GetNameErrorLabel()->GetLabel(), "The maximum number of characters has been reached (30).");
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame->GetScreenRect()), "preferences-annotations-typed");
+    EXPECT_EQ(item->GetNameErrorLabel()->GetLabel(),
+              "The maximum number of characters has been reached (30).");
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame->GetScreenRect()),
+                               "preferences-annotations-typed");
     input.Char(WXK_BACK);
     ASSERT_TRUE(OrvaneTest::PumpEventsUntil([item] { return item->GetNameErrorLabel()->GetLabel().empty(); }))
         << "the next change within the limit clears the message";
@@ -116,7 +119,8 @@ TEST_F(AnnotationsPageTest, AnEmptyNameTakesTheCaptionsFirstLineCutToThirtyChara
     AnnotationItem* added = Item(page, 2);
     added->GetCaptionCtrl()->SetValue(wxString(40, 'x') + "\nsecond line");
     ASSERT_TRUE(page->Apply(wxEmptyString));
-    EXPECT_EQ(Names(Reread()), (std::vector<std::string>{"Periapical", "Crown", std::string(27, 'x') + "..."}));
+    EXPECT_EQ(Names(Reread()),
+              (std::vector<std::string>{"Periapical", "Crown", std::string(27, 'x') + "..."}));
     EXPECT_EQ(added->GetNameCtrl()->GetValue(), std::string(27, 'x') + "...") << "the item shows its name";
     EXPECT_TRUE(Heard().empty()) << "the annotations page announces nothing";
 }
@@ -128,7 +132,8 @@ TEST_F(AnnotationsPageTest, RemovingEveryItemAndApplyingWritesAnEmptyList) {
         SettingsTest::Press(Item(page, 0)->GetRemoveButton());
     ASSERT_TRUE(page->Apply(wxEmptyString));
     EXPECT_TRUE(Reread().empty());
-    EXPECT_NE(OrvaneTest::ReadFile(m_Presets).find("AnnotationPresets"), std::string::npos) << "a file, empty";
+    EXPECT_NE(OrvaneTest::ReadFile(m_Presets).find("AnnotationPresets"), std::string::npos)
+        << "a file, empty";
 }
 
 TEST_F(AnnotationsPageTest, APresetsFileThatCannotBeWrittenMakesThePageReadOnly) {

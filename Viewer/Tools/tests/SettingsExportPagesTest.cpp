@@ -75,7 +75,8 @@ TEST_F(ExportPageTest, AFolderThatCannotBeWrittenOrIsMissingIsRefusedWithAWarnin
         ChooseFolder(page, refused);
         ASSERT_EQ(answers.shown.size(), 1u) << refused;
         EXPECT_EQ(answers.shown[0].title, "Warning");
-        EXPECT_EQ(answers.shown[0].message, "Invalid directory.\nThe directory must exist and must be writable.");
+        EXPECT_EQ(answers.shown[0].message,
+                  "Invalid directory.\nThe directory must exist and must be writable.");
         EXPECT_EQ(page->GetPathText()->GetValue().utf8_string(), good + "/") << refused;
         EXPECT_EQ(page->GetPicker()->GetPath().utf8_string(), good + "/") << "the picker goes back";
     }

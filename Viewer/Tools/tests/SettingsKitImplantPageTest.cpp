@@ -43,11 +43,12 @@ TEST_F(KitImplantPageTest, ALengthWithEitherSeparatorIsReadInEveryLocaleAndOutOf
             const char* text;
             bool accepted;
             double length;
-        } cases[] = {{"31", false, 10.0},  {"12,5", true, 12.5}, {"", false, 12.5}, {"4.9", false, 12.5},
-                     {"30", true, 30.0},   {"abc", false, 30.0}, {"5", true, 5.0},  {"7.25", true, 7.25}};
+        } cases[] = {{"31", false, 10.0}, {"12,5", true, 12.5}, {"", false, 12.5}, {"4.9", false, 12.5},
+                     {"30", true, 30.0},  {"abc", false, 30.0}, {"5", true, 5.0},  {"7.25", true, 7.25}};
         for (const auto& test : cases) {
             Type(page, test.text);
-            EXPECT_EQ(Red(page->GetLengthHint()), !test.accepted) << test.text << (comma ? " comma locale" : "");
+            EXPECT_EQ(Red(page->GetLengthHint()), !test.accepted)
+                << test.text << (comma ? " comma locale" : "");
             EXPECT_EQ(Red(page->GetLengthText()), !test.accepted) << test.text;
             EXPECT_EQ(page->GetSection().m_RestorativeSpaceLength, test.length) << test.text;
             if (test.accepted) {

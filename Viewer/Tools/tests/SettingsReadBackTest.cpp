@@ -55,9 +55,11 @@ TEST(SettingsReadBack, PrintsTheStoredSections) {
     VeloParamKitImplant kit;
     VeloParamColors colours;
     VeloParamUnits units;
-    for (VeloParameter* section : std::vector<VeloParameter*>{&sliding, &orientation, &exported, &kit, &colours, &units})
+    for (VeloParameter* section :
+         std::vector<VeloParameter*>{&sliding, &orientation, &exported, &kit, &colours, &units})
         section->Load(wxEmptyString);
-    std::cout << "<<" << Sections({&sliding, &orientation, &exported, &kit, &colours, &units}) << ">>" << std::endl;
+    std::cout << "<<" << Sections({&sliding, &orientation, &exported, &kit, &colours, &units}) << ">>"
+              << std::endl;
 }
 
 using ReadBackTest = SettingsFixture;
@@ -79,17 +81,20 @@ TEST_F(ReadBackTest, EveryAppliedPageReadsBackInAFreshProcessAsItShowed) {
     wxColourPickerEvent chosen(colours->GetViewPicker(VeloViewType::Coronal), 0, wxColour(12, 34, 56));
     colours->GetViewPicker(VeloViewType::Coronal)->GetEventHandler()->ProcessEvent(chosen);
     Choose(units->GetInchRadio());
-    for (VeloSettingsPage* page : std::vector<VeloSettingsPage*>{sliding, orientation, exported, kit, colours, units})
+    for (VeloSettingsPage* page :
+         std::vector<VeloSettingsPage*>{sliding, orientation, exported, kit, colours, units})
         EXPECT_TRUE(page->Apply(wxEmptyString)) << page->GetName();
-    const std::string shown = Sections({&sliding->GetSection(), &orientation->GetSection(), &exported->GetSection(),
-                                        &kit->GetSection(), &colours->GetSection(), &units->GetSection()});
+    const std::string shown =
+        Sections({&sliding->GetSection(), &orientation->GetSection(), &exported->GetSection(),
+                  &kit->GetSection(), &colours->GetSection(), &units->GetSection()});
 
     const std::string output = File("read-back.txt");
     const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
     ::setenv(ReadBackSwitch, "1", 1);
     const pid_t child = OrvaneTest::SpawnChild(
-        {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=SettingsReadBack.*"}, fd, -1);
+        {std::filesystem::read_symlink("/proc/self/exe").string(), "--gtest_filter=SettingsReadBack.*"}, fd,
+        -1);
     ::unsetenv(ReadBackSwitch);
     ::close(fd);
     ASSERT_GT(child, 0);
