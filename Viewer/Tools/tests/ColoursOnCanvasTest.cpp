@@ -6,7 +6,6 @@
 #include "App/Containers/VeloViewContainer.h"
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
-#include "Core/Access/AccessController.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
@@ -14,68 +13,22 @@
 
 #include "Controls/ColourPicker.h"
 
-#include "GuiTest.h"
-#include "PhantomInLibrary.h"
-#include "RenderingTestSupport.h"
-#include "SkinTest.h"
-#include "ViewerTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "PhantomOnScreen.h"
 
 #include <wx/clrpicker.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace {
 
-// How many pixels of the rectangle of the shot are within 12 of the colour in each channel.
-int CountNear(const wxImage& shot, const wxRect& rect, const wxColour& colour) {
-    int count = 0;
-    for (int y = std::max(rect.y, 0); y < std::min(rect.GetBottom(), shot.GetHeight()); ++y)
-        for (int x = std::max(rect.x, 0); x < std::min(rect.GetRight(), shot.GetWidth()); ++x)
-            if (std::abs(shot.GetRed(x, y) - colour.Red()) < 12 &&
-                std::abs(shot.GetGreen(x, y) - colour.Green()) < 12 &&
-                std::abs(shot.GetBlue(x, y) - colour.Blue()) < 12)
-                ++count;
-    return count;
-}
-
-class ColoursOnCanvas : public ViewerTest::ViewerInstallation {
-protected:
-    void SetUp() override {
-        if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        ViewerInstallation::SetUp();
-        m_Shown = true;
-        SkinTesting::UseSkin();
-        RenderingTestSupport::PinGraphicsDriver();
-        m_Library = std::make_unique<ViewTest::PhantomInLibrary>();
-        VeloCore::AccessController::DestroyInstance();
-        VeloCore::AccessController::GetInstance().Init(true, 0, false, false, false);
-    }
-    void TearDown() override {
-        if (!m_Shown)
-            return;
-        for (wxWindow* window : m_Windows)
-            window->Destroy();
-        OrvaneTest::PumpEvents(50);
-        m_Library.reset();
-        VeloCore::AccessController::DestroyInstance();
-        ViewerInstallation::TearDown();
-    }
-    std::unique_ptr<ViewTest::PhantomInLibrary> m_Library;
-    std::vector<wxWindow*> m_Windows;
-    bool m_Shown = false;
-};
+using ColoursOnCanvas = ToolsTest::PhantomOnScreen;
+using ToolsTest::CountNear;
 
 TEST_F(ColoursOnCanvas, AnAppliedViewColourReachesTheViewsBorderOnScreen) {
     ASSERT_TRUE(m_Library->Load(File("series"), 48));
     VeloGraphicalObject tab;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(820, 640));
-    m_Windows.push_back(frame);
+    m_Frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(820, 640));
+    wxFrame* frame = m_Frame;
     auto* canvas = new VeloCanvas3D(frame);
     auto* view = new VeloView3D(frame, &tab, canvas, 479);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
