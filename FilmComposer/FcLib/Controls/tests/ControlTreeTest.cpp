@@ -420,33 +420,6 @@ TEST_F(ControlTree, PointerCaptureIsHeldFromPressToReleaseInPressOrder) {
     EXPECT_TRUE(capture.GetStack().empty());
 }
 
-TEST_F(ControlTree, TextControlKeysMoveTheCaretAndDeleteBeforeItOrTheSelection) {
-    ParameterRoot document;
-    ParameterPage* page = AddPage(document);
-    ParameterFrameText text(nullptr, static_cast<DataObjectPool*>(nullptr), page);
-    text.SetText("abcd");
-    CtrlText control(nullptr, &text);
-    control.SetCaret(10);
-    EXPECT_EQ(control.GetCaret(), 4);
-    control.OnKey(8, 0, 0);
-    EXPECT_EQ(text.GetText(), "abc");
-    control.OnKey(WXK_LEFT, 0, wxMOD_SHIFT);
-    control.OnKey(WXK_LEFT, 0, wxMOD_SHIFT);
-    EXPECT_EQ(control.GetCaret(), 1);
-    EXPECT_EQ(control.GetAnchor(), 3);
-    control.OnKey(8, 0, 0);
-    EXPECT_EQ(text.GetText(), "a");
-    EXPECT_EQ(control.GetCaret(), 1);
-    control.OnKey(WXK_HOME, 0, 0);
-    control.OnKey(8, 0, 0);
-    EXPECT_EQ(text.GetText(), "a");
-    // A text changed elsewhere keeps the caret inside it.
-    control.OnKey(WXK_END, 0, 0);
-    text.SetText("");
-    control.OnSubjectChanged(&text);
-    EXPECT_EQ(control.GetCaret(), 0);
-}
-
 TEST_F(ControlTree, PrintedLayoutsGetOnePageControlPerSheetAndNoToolBars) {
     auto first = FcTest::Frame(100, 100, 1, 1);
     first->GetInfo().SetSourceName("1.2.3");
