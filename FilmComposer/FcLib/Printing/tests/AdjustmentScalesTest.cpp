@@ -32,21 +32,15 @@ bool White(const wxImage& image, int x, int y) {
     return image.GetRed(x, y) > 200 && image.GetGreen(x, y) > 200 && image.GetBlue(x, y) > 200;
 }
 
-// The middle of the white run along a row (the horizontal pointer's base side), -1 without one.
-int WhiteMiddleInRow(const wxImage& image, int y) {
-    std::vector<int> xs;
-    for (int x = 0; x < image.GetWidth(); ++x)
-        if (White(image, x, y))
-            xs.push_back(x);
-    return xs.empty() ? -1 : (xs.front() + xs.back()) / 2;
-}
-
-int WhiteMiddleInColumn(const wxImage& image, int x) {
-    std::vector<int> ys;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        if (White(image, x, y))
-            ys.push_back(y);
-    return ys.empty() ? -1 : (ys.front() + ys.back()) / 2;
+// The middle of the white run along a row (horizontal) or a column, -1 without one: across the
+// pointer's base, where nothing else is drawn.
+int WhiteMiddle(const wxImage& image, int line, bool row) {
+    std::vector<int> at;
+    const int length = row ? image.GetWidth() : image.GetHeight();
+    for (int i = 0; i < length; ++i)
+        if (row ? White(image, i, line) : White(image, line, i))
+            at.push_back(i);
+    return at.empty() ? -1 : (at.front() + at.back()) / 2;
 }
 
 } // namespace
@@ -62,7 +56,7 @@ TEST(AdjustmentScales, HorizontalPointerStandsAtItsValueAlongTheTrack) {
         DrawHorizontalScale(canvas.dc, Frame, 0, 100, c.value, "DejaVu Sans");
         const wxImage image = canvas.Picture();
         // Above the bar only the pointer's base is drawn.
-        EXPECT_NEAR(WhiteMiddleInRow(image, Frame.y + 1), c.expectedX, 1) << c.value;
+        EXPECT_NEAR(WhiteMiddle(image, Frame.y + 1, true), c.expectedX, 1) << c.value;
         // The number stands on white under the track, centred on the pointer.
         int white = 0;
         for (int x = c.expectedX - 6; x <= c.expectedX + 6; ++x)
@@ -82,7 +76,7 @@ TEST(AdjustmentScales, VerticalPointerRisesFromTheTracksBottomToItsTop) {
         DrawVerticalScale(canvas.dc, Frame, 0, 100, c.value, "DejaVu Sans");
         const wxImage image = canvas.Picture();
         // Right of the bar only the pointer's base is drawn.
-        EXPECT_NEAR(WhiteMiddleInColumn(image, Frame.GetRight()), c.expectedY, 1) << c.value;
+        EXPECT_NEAR(WhiteMiddle(image, Frame.GetRight(), false), c.expectedY, 1) << c.value;
     }
 }
 
