@@ -1,8 +1,8 @@
 // Printing and snapshots in the viewer as it runs: the real canvas over the visualization library on the
 // head phantom (an X server of the test's own), the patient's file-system source, the print program's
-// stand-in. A layout's images go to the print program in the print folder, which it may delete; the
-// cross sections along the arch the library traced itself are stored by the source, and the print
-// program gets the stored files, which it must keep. The files are judged by xmllint, dcmdump and
+// stand-in. A layout's images go to the print program in the print folder, which it may delete; a
+// view's snapshot and the cross sections along the automatic arch are stored by the source, and the
+// print program gets the stored files, which it must keep. The files are judged by xmllint, dcmdump and
 // dciodvfy; the screenshots stay beside the test.
 #include "PrintTestFixture.h"
 
@@ -298,6 +298,23 @@ TEST_F(PhantomPrint, CrossSectionsAlongTheAutomaticArchAreStoredAndPrintedFromTh
     const Handed handed = Read(CommandFile());
     EXPECT_EQ(handed.deleteImages, "false") << "the stored files are the patient's";
     EXPECT_EQ(handed.images, Keys(images));
+}
+
+TEST_F(PhantomPrint, AViewsSnapshotIsStoredByTheSourceAndShownInTheGallery) {
+    Show(4097, {P::PL_Z, P::PL_Y, P::PL_X});
+    VeloCore::PrintImageMap images;
+    ASSERT_TRUE(VeloCore::PrintManager().SnapshotViewImage("Phantom", "Axial", canvas, 0x200001, images));
+    // One stored image without localizers, which the gallery heard of; nothing for the print program.
+    ASSERT_EQ(images.size(), 1u);
+    const std::string stored = images.begin()->first;
+    EXPECT_TRUE(fs::is_regular_file(stored)) << stored;
+    EXPECT_EQ(fs::path(stored).parent_path().filename(), "Captures") << stored;
+    EXPECT_EQ(gallery.lines, std::vector<std::string>{"added " + stored});
+    EXPECT_EQ(LeftInScreenshots(), std::vector<std::string>());
+    EXPECT_FALSE(fs::exists(program + ".runs"));
+    if (OrvaneTest::HaveTool("dciodvfy")) {
+        EXPECT_EQ(OrvaneTest::DciodvfyErrors(stored), "") << stored;
+    }
 }
 
 } // namespace
