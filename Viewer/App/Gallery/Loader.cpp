@@ -70,11 +70,10 @@ bool LoaderDCM::DoLoad(const std::shared_ptr<Thumbnail>& thumbnail) {
         if (IsAborted())
             return false;
         std::shared_ptr<wxImage> frame;
-        if (!helper.GetFrame(i, frame))
+        if (!helper.GetFrame(i, frame, &reduce))
             return false;
         if (IsAborted())
             return false;
-        reduce.Process(frame);
         thumbnail->AddFrame(frame);
         NotifyProgress(thumbnail, static_cast<double>(i + 1) / count);
     }
