@@ -7,7 +7,9 @@
 #include "App/Export/SnapshotManager.h"
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Languages/VeloHelpManager.h"
+#include "App/Views/VeloView3D.h"
 #include "App/Windows/MainFrame.h"
+#include "App/Windows/Tab.h"
 #include "App/Windows/MessageBoxes.h"
 #include "App/Manager/IViewerDialogs.h"
 #include "App/Views/VeloViewServices.h"
@@ -21,6 +23,7 @@
 #include "Manager/CImplantManager.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Win32/ProcessLauncher.h"
+#include "Windows/Notebook.h"
 
 #include <cstdarg>
 #include <filesystem>
@@ -499,6 +502,24 @@ void AppManager::RefreshSnapshotsAfterSlicing() {
         return;
     VeloCore::SnapshotManager::GetInstance().NotifyAll();
     m_SlicesCreated = false;
+}
+
+bool AppManager::SaveReview() {
+    if (m_MainFrame == nullptr || m_MainFrame->GetNotebook() == nullptr)
+        return false;
+    const int index = m_MainFrame->GetReviewPageIndex();
+    if (index < 0)
+        return false;
+    // The review layout's view, where the review tab has one of its own.
+    if (auto* tab = dynamic_cast<Tab*>(m_MainFrame->GetNotebook()->GetPage(index)))
+        if (VeloView3D* view = tab->GetView())
+            view->SaveReview();
+    return true;
+}
+
+void AppManager::OpenInReview(const wxString& name) {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->OpenInReview(name);
 }
 
 } // namespace Velo

@@ -129,6 +129,11 @@ public:
     // (which runs without a main frame too).
     void ResetMainFrame();
     void RefreshSnapshotsAfterSlicing();
+    // The review tab's view stores the overlays of the pictures it reviews with the snapshot manager;
+    // true when the main frame has a review tab.
+    bool SaveReview();
+    // The main frame shows the named picture in its review tab; nothing without a main frame.
+    virtual void OpenInReview(const wxString& name);
 
     // How the patient's data is copied into an export folder: true on success, else the data source's
     // error code (1 path too long, 2 write access denied, 3 not enough space). By default a file-system
