@@ -12,6 +12,7 @@
 #include "App/Windows/MainFrame.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloMediator.h"
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
 #include "Core/Parameters/VeloParamAdvance.h"
 #include "Core/Parameters/VeloParamMode3D.h"
@@ -244,6 +245,20 @@ TEST_F(ImageGalleryOnScreen, AFrameMoreThanADegreeOffTheRightAngleIsDistorted) {
     EXPECT_TRUE(m_Dialogs.Messages().empty());
 }
 
+TEST_F(ImageGalleryOnScreen, ThePagesViewOrientationReachesTheList) {
+    bool flags[4];
+    VeloParamViewOrientation stored;
+    stored.Load(wxString());
+    m_Gallery->GetList()->GetOrientationFlags(flags[0], flags[1], flags[2], flags[3]);
+    EXPECT_EQ(flags[2], stored.m_LeftToRight) << "the stored orientation at the start";
+    VeloMediator::GetInstance().Request(&m_Review, 67, VeloParamViewOrientation(false, true, !stored.m_LeftToRight, false));
+    m_Gallery->GetList()->GetOrientationFlags(flags[0], flags[1], flags[2], flags[3]);
+    EXPECT_FALSE(flags[0]);
+    EXPECT_TRUE(flags[1]);
+    EXPECT_EQ(flags[2], !stored.m_LeftToRight);
+    EXPECT_FALSE(flags[3]);
+}
+
 TEST_F(ImageGalleryOnScreen, APictureTheSnapshotManagerDidNotDeleteKeepsItsRow) {
     const std::string kept = Png(m_Files.File("kept.png"), *wxRED, *wxBLUE);
     const std::string gone = Png(m_Files.File("gone.png"), *wxGREEN, *wxBLUE);
@@ -338,6 +353,28 @@ TEST_F(StoredSnapshots, AClearedTableLeavesThePicturesStoredAndEraseDeletesThem)
     EXPECT_EQ(m_Gallery->GetList()->GetItemCount(), 0);
     EXPECT_FALSE(std::filesystem::exists(blue));
     EXPECT_TRUE(VeloCore::SnapshotManager::GetInstance().GetEntries().empty());
+}
+
+TEST_F(StoredSnapshots, ADoubleClickReviewsThePictureWhileReviewIsOn) {
+    const std::string stored = Store("red.png", *wxRED);
+    const int row = m_Gallery->GetList()->GetController()->FindItem(stored);
+    ASSERT_GE(row, 0);
+    wxUIActionSimulator input;
+    const auto doubleClick = [&] {
+        input.MouseMove(ToolsTest::CentreOf(*Row(row)));
+        PumpEvents(80);
+        input.MouseDblClick();
+        // Past the toolkit's double-click time, so that the next clicks are a double click of their own.
+        PumpEvents(800);
+    };
+    m_Gallery->EnableReview(false);
+    doubleClick();
+    EXPECT_EQ(m_Review.reviews, 0);
+    m_Gallery->EnableReview(true);
+    doubleClick();
+    EXPECT_EQ(m_Review.reviews, 1);
+    EXPECT_EQ(m_Review.entries, std::vector<std::string>{"2101248 " + std::filesystem::path(stored).filename().string() + " "});
+    EXPECT_EQ(m_Review.mode, 4106);
 }
 
 TEST_F(StoredSnapshots, YesToADistortedStackDeletesItsStoredPicture) {
