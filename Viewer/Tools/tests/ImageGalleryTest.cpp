@@ -98,7 +98,9 @@ wxFileName Name(const std::string& path) {
     return wxFileName(wxString::FromUTF8(path));
 }
 
-class ImageGalleryOnScreen : public VeloTest::FreshStores {
+// Settings stores and an X server of the test's own, the skin, and DICOM files written by dump2dcm
+// that the own reader reads.
+class OnItsOwnScreen : public VeloTest::FreshStores {
 protected:
     void SetUp() override {
         FreshStores::SetUp();
@@ -108,6 +110,15 @@ protected:
             GTEST_SKIP() << "dump2dcm is missing: no DICOM fixtures";
         SkinTesting::UseSkin();
         Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    }
+};
+
+class ImageGalleryOnScreen : public OnItsOwnScreen {
+protected:
+    void SetUp() override {
+        OnItsOwnScreen::SetUp();
+        if (IsSkipped())
+            return;
         m_Host = new wxFrame(nullptr, wxID_ANY, "Gallery", wxPoint(20, 20), wxSize(700, 220));
         m_Host->SetSizer(new wxBoxSizer(wxVERTICAL));
         m_Gallery = new Velo::ImageGallery(m_Host);
@@ -400,16 +411,12 @@ public:
     }
 };
 
-class MainFrameGallery : public VeloTest::FreshStores {
+class MainFrameGallery : public OnItsOwnScreen {
 protected:
     void SetUp() override {
-        FreshStores::SetUp();
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        if (!OrvaneTest::HaveTool("dump2dcm"))
-            GTEST_SKIP() << "dump2dcm is missing: no DICOM fixtures";
-        SkinTesting::UseSkin();
-        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+        OnItsOwnScreen::SetUp();
+        if (IsSkipped())
+            return;
         // The dental tables, as start-up sets them up for a fresh configuration.
         VeloCore::AccessController::DestroyInstance();
         VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false);
