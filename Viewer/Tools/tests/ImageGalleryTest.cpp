@@ -469,7 +469,8 @@ TEST_F(MainFrameGallery, TheFrameShowsTheInstalledGalleryAndAReviewOpensTheRevie
         const wxPoint p = row->GetScreenPosition() - origin + wxPoint(x, y);
         return wxColour(screen.GetRed(p.x, p.y), screen.GetGreen(p.x, p.y), screen.GetBlue(p.x, p.y));
     };
-    wxWindow* pictureRow = gallery->GetList()->GetList()->GetItem(0);
+    // Rows come in the order the loading threads start on the files.
+    wxWindow* pictureRow = gallery->GetList()->GetList()->GetItem(gallery->GetList()->GetController()->FindItem(picture));
     ASSERT_NE(pictureRow, nullptr);
     EXPECT_GT(at(pictureRow, 33, 64).Red(), 150);
     EXPECT_LT(at(pictureRow, 33, 64).Blue(), 60);
