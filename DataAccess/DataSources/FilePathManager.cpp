@@ -30,6 +30,12 @@ std::u16string Units(const wxString& text) {
     return units;
 }
 
+// The first UTF-16 code unit of a code point: the code point itself in the basic plane, its lead
+// surrogate above.
+uint32_t FirstUnit(uint32_t c) {
+    return c > 0xFFFF ? 0xD800 + ((c - 0x10000) >> 10) : c;
+}
+
 std::string Utf8(const wxString& text) {
     return text.utf8_string();
 }
@@ -40,8 +46,8 @@ wxString FromUtf8(const char* text) {
 
 // Exists, opens for reading, holds at least one byte and closes cleanly. Asked of the open file itself,
 // as every file of a volume is checked when the volume is registered or its table read.
-bool IsReadableNonEmptyFile(const wxFileName& path) {
-    const std::string file = Utf8(path.GetFullPath());
+bool IsReadableNonEmptyFile(const wxString& path) {
+    const std::string file = Utf8(path);
     if (file.empty())
         return false;
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -73,6 +79,40 @@ bool MayLieAt(const wxString& folder, const wxFileName& full, const wxString& ty
            guideFolder.parent_path() == own.parent_path();
 }
 
+// A relative path made of plain names only, separated by single "/" (no ".", "..", backslash or empty
+// name): resolved against a folder it names a file inside that folder's tree, and the folder and the
+// path together are already its full form.
+bool IsPlainRelative(const wxString& text) {
+    if (text.empty() || text[0] == '/')
+        return false;
+    size_t start = 0;
+    while (start <= text.length()) {
+        size_t end = text.find('/', start);
+        if (end == wxString::npos)
+            end = text.length();
+        const size_t length = end - start;
+        if (length == 0 || (length == 1 && text[start] == '.') ||
+            (length == 2 && text[start] == '.' && text[start + 1] == '.'))
+            return false;
+        start = end + 1;
+    }
+    return text.find('\\') == wxString::npos;
+}
+
+// The full path of a plain relative path below a folder in full form.
+wxString Below(const wxString& folder, const wxString& relative) {
+    return folder.EndsWith("/") ? folder + relative : folder + "/" + relative;
+}
+
+// The path of a file relative to a folder in full form, when the file lies below it (both in full
+// form); empty otherwise.
+wxString RelativeBelow(const wxString& folder, const wxString& full) {
+    const wxString root = folder.EndsWith("/") ? folder : folder + "/";
+    if (full.length() <= root.length() || !full.StartsWith(root))
+        return wxString();
+    return full.Mid(root.length());
+}
+
 void ReplaceChild(pugi::xml_node parent, const char* name, pugi::xml_node& child) {
     parent.remove_child(name);
     child = parent.append_child(name);
@@ -81,7 +121,23 @@ void ReplaceChild(pugi::xml_node parent, const char* name, pugi::xml_node& child
 } // namespace
 
 bool Utf16Less::operator()(const wxString& left, const wxString& right) const {
-    return Units(left) < Units(right);
+    // The order of the texts' UTF-16 code units, read from their code points without converting them:
+    // at the first code point that differs, two of one plane compare as they are (surrogate pairs keep
+    // the order of what they encode), one of the basic plane and one above by the first unit of each.
+    wxString::const_iterator l = left.begin(), r = right.begin();
+    for (; l != left.end() && r != right.end(); ++l, ++r) {
+        const uint32_t a = (*l).GetValue(), b = (*r).GetValue();
+        if (a == b)
+            continue;
+        if ((a > 0xFFFF) == (b > 0xFFFF))
+            return a < b;
+        const uint32_t ua = FirstUnit(a), ub = FirstUnit(b);
+        if (ua != ub)
+            return ua < ub;
+        // A lone surrogate against a pair that begins with it: the units themselves decide.
+        return Units(left) < Units(right);
+    }
+    return l == left.end() && r != right.end();
 }
 
 FilePathManager::FilePathManager(const wxString& applicationName, const wxString& applicationVersion)
@@ -106,7 +162,7 @@ bool FilePathManager::AddFullPath(const wxFileName& full, const wxString& type, 
     if (uid.empty() || type.empty())
         return false;
     const wxString text = full.GetFullPath();
-    if (m_ByPath.count(text) != 0 || !IsReadableNonEmptyFile(full))
+    if (m_ByPath.count(text) != 0 || !IsReadableNonEmptyFile(text))
         return false;
     m_Files.emplace(uid, FileEntry{full, type, text});
     m_ByPath.emplace(text, uid);
@@ -310,9 +366,13 @@ bool FilePathManager::Load(const wxFileName& file) {
         const pugi::xml_node files = manager.child("Files");
         for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
             const wxString text = FromUtf8(entry.attribute("Path").value());
-            const wxFileName path = text.empty() ? wxFileName() : FsFiles::Resolve(folder, text);
             const wxString type = FromUtf8(entry.attribute("Type").value());
-            if (!text.empty() && !MayLieAt(folder, path, type)) {
+            // The table's own form of a file in its folder's tree takes the short way.
+            const bool plain = IsPlainRelative(text);
+            const wxFileName path = text.empty() ? wxFileName()
+                                    : plain      ? wxFileName(Below(folder, text))
+                                                 : FsFiles::Resolve(folder, text);
+            if (!text.empty() && !plain && !MayLieAt(folder, path, type)) {
                 log.Print(2, "%s names a file outside the volume folder, left out : %s",
                           name.c_str(), Utf8(path.GetFullPath()).c_str());
                 continue;
@@ -371,11 +431,15 @@ bool FilePathManager::Save(const wxFileName& file) {
     ReplaceChild(manager, "Files", files);
     const wxString folder = FolderOf(file);
     for (const auto& [uid, entry] : m_Files) {
-        wxFileName relative = entry.Path;
-        relative.MakeRelativeTo(folder);
+        wxString below = RelativeBelow(folder, entry.FullPath);
+        if (below.empty()) {
+            wxFileName relative = entry.Path;
+            relative.MakeRelativeTo(folder);
+            below = relative.GetFullPath(wxPATH_UNIX);
+        }
         pugi::xml_node element = files.append_child("File");
         element.append_attribute("Uid") = Utf8(uid).c_str();
-        element.append_attribute("Path") = Utf8(relative.GetFullPath(wxPATH_UNIX)).c_str();
+        element.append_attribute("Path") = Utf8(below).c_str();
         element.append_attribute("Type") = Utf8(entry.Type).c_str();
     }
     IOWRAPPER_LOG_OUTCOME(bool(files), "%successfull serialization of file table relatives : %s, file table size :%d ",
