@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace IOWrapper {
 namespace {
@@ -45,12 +46,14 @@ wxString FromUtf8(const char* text) {
 }
 
 // Exists, opens for reading, holds at least one byte and closes cleanly. Asked of the open file itself,
-// as every file of a volume is checked when the volume is registered or its table read.
-bool IsReadableNonEmptyFile(const wxString& path) {
-    const std::string file = Utf8(path);
+// as every file of a volume is checked when the volume is registered or its table read; opened from
+// its folder's handle when one is given, which spares the walk along the whole path for each of a
+// volume's hundreds of files.
+bool IsReadableNonEmptyFile(const std::string& file, int folder, const char* name) {
     if (file.empty())
         return false;
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor =
+        folder >= 0 ? ::openat(folder, name, O_RDONLY | O_CLOEXEC) : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     struct stat info {};
@@ -120,6 +123,32 @@ void ReplaceChild(pugi::xml_node parent, const char* name, pugi::xml_node& child
 
 } // namespace
 
+// A handle on the folder of the last file checked, kept while a table is read.
+class FilePathManager::FolderCache {
+public:
+    FolderCache() = default;
+    FolderCache(const FolderCache&) = delete;
+    FolderCache& operator=(const FolderCache&) = delete;
+    ~FolderCache() {
+        if (m_Handle >= 0)
+            ::close(m_Handle);
+    }
+    // The handle on a folder (full path), -1 when it cannot be had.
+    int Handle(const std::string& folder) {
+        if (folder != m_Folder || m_Handle < 0) {
+            if (m_Handle >= 0)
+                ::close(m_Handle);
+            m_Folder = folder;
+            m_Handle = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        return m_Handle;
+    }
+
+private:
+    std::string m_Folder;
+    int m_Handle = -1;
+};
+
 bool Utf16Less::operator()(const wxString& left, const wxString& right) const {
     // The order of the texts' UTF-16 code units, read from their code points without converting them:
     // at the first code point that differs, two of one plane compare as they are (surrogate pairs keep
@@ -158,13 +187,20 @@ bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, cons
     return AddFullPath(FullPath(path), type, uid);
 }
 
-bool FilePathManager::AddFullPath(const wxFileName& full, const wxString& type, const wxString& uid) {
+bool FilePathManager::AddFullPath(wxFileName full, const wxString& type, const wxString& uid, FolderCache* folders) {
     if (uid.empty() || type.empty())
         return false;
     const wxString text = full.GetFullPath();
-    if (m_ByPath.count(text) != 0 || !IsReadableNonEmptyFile(text))
+    if (m_ByPath.count(text) != 0)
         return false;
-    m_Files.emplace(uid, FileEntry{full, type, text});
+    const std::string file = Utf8(text);
+    const std::size_t slash = file.rfind('/');
+    const int folder = folders != nullptr && slash != std::string::npos && slash > 0
+                           ? folders->Handle(file.substr(0, slash))
+                           : -1;
+    if (!IsReadableNonEmptyFile(file, folder, file.c_str() + slash + 1))
+        return false;
+    m_Files.emplace(uid, FileEntry{std::move(full), type, text});
     m_ByPath.emplace(text, uid);
     return true;
 }
@@ -363,13 +399,14 @@ bool FilePathManager::Load(const wxFileName& file) {
         const std::string name = Utf8(file.GetFullName());
         const wxString folder = FolderOf(file);
         // Files first: relations need their files, defaults their relations.
+        FolderCache folders;
         const pugi::xml_node files = manager.child("Files");
         for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
             const wxString text = FromUtf8(entry.attribute("Path").value());
             const wxString type = FromUtf8(entry.attribute("Type").value());
             // The table's own form of a file in its folder's tree takes the short way.
             const bool plain = IsPlainRelative(text);
-            const wxFileName path = text.empty() ? wxFileName()
+            wxFileName path = text.empty() ? wxFileName()
                                     : plain      ? wxFileName(Below(folder, text))
                                                  : FsFiles::Resolve(folder, text);
             if (!text.empty() && !plain && !MayLieAt(folder, path, type)) {
@@ -377,7 +414,7 @@ bool FilePathManager::Load(const wxFileName& file) {
                           name.c_str(), Utf8(path.GetFullPath()).c_str());
                 continue;
             }
-            AddFullPath(path, type, FromUtf8(entry.attribute("Uid").value()));
+            AddFullPath(std::move(path), type, FromUtf8(entry.attribute("Uid").value()), &folders);
         }
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",

@@ -74,8 +74,10 @@ public:
     static wxFileName FullPath(const wxFileName& path);
 
 private:
-    // AddFile for a path already in its full form.
-    bool AddFullPath(const wxFileName& full, const wxString& type, const wxString& uid);
+    class FolderCache;
+    // AddFile for a path already in its full form; files of one folder in a row are opened through the
+    // cache's handle on that folder, when one is given.
+    bool AddFullPath(wxFileName full, const wxString& type, const wxString& uid, FolderCache* folders = nullptr);
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
     FileTable m_Files;
