@@ -184,13 +184,13 @@ wxFileName FilePathManager::FullPath(const wxFileName& path) {
 }
 
 bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, const wxString& uid) {
-    return AddFullPath(FullPath(path), type, uid);
+    return AddFullPath(FullPath(path).GetFullPath(), type, uid);
 }
 
-bool FilePathManager::AddFullPath(wxFileName full, const wxString& type, const wxString& uid, FolderCache* folders) {
+bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, const wxString& uid,
+                                  FolderCache* folders) {
     if (uid.empty() || type.empty())
         return false;
-    const wxString text = full.GetFullPath();
     if (m_ByPath.count(text) != 0)
         return false;
     const std::string file = Utf8(text);
@@ -200,7 +200,7 @@ bool FilePathManager::AddFullPath(wxFileName full, const wxString& type, const w
                            : -1;
     if (!IsReadableNonEmptyFile(file, folder, file.c_str() + slash + 1))
         return false;
-    m_Files.emplace(uid, FileEntry{std::move(full), type, text});
+    m_Files.emplace(uid, FileEntry{type, text});
     m_ByPath.emplace(text, uid);
     return true;
 }
@@ -256,7 +256,7 @@ bool FilePathManager::GetFile(const wxString& uid, wxFileName& path, wxString& t
         type.clear();
         return false;
     }
-    path = found->second.Path;
+    path = wxFileName(found->second.FullPath);
     type = found->second.Type;
     return true;
 }
@@ -275,7 +275,7 @@ bool FilePathManager::GetFiles(const wxString& uid, std::vector<wxFileName>& pat
     paths.clear();
     const auto range = m_Files.equal_range(uid);
     for (auto it = range.first; it != range.second; ++it)
-        paths.push_back(it->second.Path);
+        paths.emplace_back(it->second.FullPath);
     return !paths.empty();
 }
 
@@ -382,8 +382,7 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
         if (entry.FullPath.StartsWith(oldRoot)) {
             m_ByPath.erase(entry.FullPath);
             // Both parts are in full form already.
-            entry.Path = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length()));
-            entry.FullPath = entry.Path.GetFullPath();
+            entry.FullPath = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length())).GetFullPath();
             m_ByPath.emplace(entry.FullPath, uid);
         }
 }
@@ -406,15 +405,19 @@ bool FilePathManager::Load(const wxFileName& file) {
             const wxString type = FromUtf8(entry.attribute("Type").value());
             // The table's own form of a file in its folder's tree takes the short way.
             const bool plain = IsPlainRelative(text);
-            wxFileName path = text.empty() ? wxFileName()
-                                    : plain      ? wxFileName(Below(folder, text))
-                                                 : FsFiles::Resolve(folder, text);
-            if (!text.empty() && !plain && !MayLieAt(folder, path, type)) {
-                log.Print(2, "%s names a file outside the volume folder, left out : %s",
-                          name.c_str(), Utf8(path.GetFullPath()).c_str());
-                continue;
+            wxString full;
+            if (plain) {
+                full = Below(folder, text);
+            } else if (!text.empty()) {
+                const wxFileName path = FsFiles::Resolve(folder, text);
+                full = path.GetFullPath();
+                if (!MayLieAt(folder, path, type)) {
+                    log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
+                              Utf8(full).c_str());
+                    continue;
+                }
             }
-            AddFullPath(std::move(path), type, FromUtf8(entry.attribute("Uid").value()), &folders);
+            AddFullPath(full, type, FromUtf8(entry.attribute("Uid").value()), &folders);
         }
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",
@@ -470,7 +473,7 @@ bool FilePathManager::Save(const wxFileName& file) {
     for (const auto& [uid, entry] : m_Files) {
         wxString below = RelativeBelow(folder, entry.FullPath);
         if (below.empty()) {
-            wxFileName relative = entry.Path;
+            wxFileName relative(entry.FullPath);
             relative.MakeRelativeTo(folder);
             below = relative.GetFullPath(wxPATH_UNIX);
         }
