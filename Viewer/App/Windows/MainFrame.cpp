@@ -501,6 +501,8 @@ void MainFrame::OnHeaderButton(wxCommandEvent& event) {
         AppManager::GetInstance().ShowPatientInformation(m_PatientInformation);
     } else if (button == m_AboutButton) {
         AppManager::GetInstance().ShowAboutBox();
+    } else if (button == m_PreferencesButton) {
+        AppManager::GetInstance().ShowPreferences();
     } else if (button == m_HelpButton) {
         AppManager::GetInstance().OpenHelp();
     }
