@@ -65,6 +65,11 @@ run=()
 if setarch "$(uname -m)" -R true >/dev/null 2>&1; then
   run=(setarch "$(uname -m)" -R)
 fi
+# The tests of windowed code (the gallery's loading threads report to the toolkit's event loop) skip
+# without a display: on a virtual X server when there is none.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  run+=(xvfb-run -a -s "-screen 0 1600x1200x24")
+fi
 labels=$(IFS='|'; echo "${targets[*]}")
 tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error -L "^($labels)\$")
 log="$build/tsan-run.log"
