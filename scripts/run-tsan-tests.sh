@@ -14,7 +14,10 @@ targets=("$@")
 # Not the dialogs' (VeloToolsDialogTests): a toolkit dialog starts GTK's own threads (fontconfig, GIO
 # and GLib worker pools), whose accesses the sanitizer sees without the libraries' synchronisation; the
 # patient dialog's loading core runs here without a window (VeloPatientLoadingTests), and the background
-# charge it starts is run here by VisualizationThreadTests.
+# charge it starts is run here by VisualizationThreadTests. The browser's (GlimmerTests: its scan on its
+# thread, posting to the window, and a window closed during a scan) need windows of their own, on an X
+# server of each test's own in this build; the C library calls of GLib and fontconfig are left out of
+# the checks (tsan.supp).
 default_targets=(
   ServicesTests
   VolumeParallelTests
@@ -40,6 +43,7 @@ default_targets=(
   FcStampTests
   FcFrameLoadingTests
   VeloGalleryThreadTests
+  GlimmerTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 
