@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class VeloGraphicalObject;
 class wxWindow;
 
 namespace VeloCore {
@@ -44,7 +45,16 @@ public:
     virtual wxString GetSelectedAnalysis() const = 0;
 };
 
-// Makes the viewer's own dialogs (the patient, patient information and analyses dialogs), which live
+// The preferences dialog: its pages' requests sent to the views of a graphical object, then shown
+// modally, centred. GUI thread.
+class IPreferencesDialog {
+public:
+    virtual ~IPreferencesDialog() = default;
+    virtual void AttachPages(VeloGraphicalObject* object) = 0;
+    virtual int ShowModal() = 0;
+};
+
+// Makes the viewer's own dialogs (the patient, patient information, analyses and preferences dialogs), which live
 // in the viewer's tool library; the viewer's main installs it (Velo::Services::ViewerDialogs). None
 // installed: none of them opens. GUI thread.
 class IViewerDialogs {
@@ -53,6 +63,7 @@ public:
     virtual std::unique_ptr<IPatientInformationDialog> CreatePatientInformationDialog(wxWindow* parent,
                                                                                       const wxString& title) = 0;
     virtual std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) = 0;
+    virtual std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) = 0;
 
 protected:
     ~IViewerDialogs() = default;

@@ -3,6 +3,7 @@
 #include "Tools/Analyses/AnalysesDialog.h"
 #include "Tools/Patient/PatientDialog.h"
 #include "Tools/Patient/PatientInformationDialog.h"
+#include "Tools/Settings/SettingsDialog.h"
 
 namespace Velo {
 namespace {
@@ -54,6 +55,19 @@ private:
     Owned<AnalysesDialog> m_Dialog;
 };
 
+class PreferencesHandle : public IPreferencesDialog {
+public:
+    PreferencesHandle(wxWindow* parent, const wxString& title) : m_Dialog(new SettingsDialog(parent, -1, title)) {}
+    void AttachPages(VeloGraphicalObject* object) override { m_Dialog->AttachPages(object); }
+    int ShowModal() override {
+        m_Dialog->Centre();
+        return m_Dialog->ShowModal();
+    }
+
+private:
+    Owned<SettingsDialog> m_Dialog;
+};
+
 } // namespace
 
 std::unique_ptr<IPatientDialog> ToolDialogs::CreatePatientDialog(wxWindow* parent) {
@@ -67,6 +81,10 @@ std::unique_ptr<IPatientInformationDialog> ToolDialogs::CreatePatientInformation
 
 std::unique_ptr<IAnalysesDialog> ToolDialogs::CreateAnalysesDialog(wxWindow* parent, const wxString& title) {
     return std::make_unique<AnalysesHandle>(parent, title);
+}
+
+std::unique_ptr<IPreferencesDialog> ToolDialogs::CreatePreferencesDialog(wxWindow* parent, const wxString& title) {
+    return std::make_unique<PreferencesHandle>(parent, title);
 }
 
 } // namespace Velo
