@@ -7,9 +7,9 @@
 #include "App/Export/SnapshotManager.h"
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Languages/VeloHelpManager.h"
+#include "App/Views/VeloView3D.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/Tab.h"
-#include "App/Views/VeloView3D.h"
 #include "Windows/Notebook.h"
 #include "App/Windows/MessageBoxes.h"
 #include "App/Manager/IViewerDialogs.h"
@@ -532,6 +532,11 @@ void AppManager::RefreshSnapshotsAfterSlicing() {
         return;
     VeloCore::SnapshotManager::GetInstance().NotifyAll();
     m_SlicesCreated = false;
+}
+
+void AppManager::OpenInReview(const wxString& name) {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->OpenInReview(name);
 }
 
 } // namespace Velo
