@@ -1,6 +1,7 @@
 #include "Tools/Settings/SettingsDialog.h"
 
 #include "Tools/Settings/VeloSettingsPage.h"
+#include "Tools/Settings/VeloSettingsPageAnnotations.h"
 #include "Tools/Settings/VeloSettingsPageUnits.h"
 
 #include "App/Look/Arts.h"
@@ -17,7 +18,7 @@ constexpr int ImagingCenter = 2;
 
 // The annotations page, which Cancel leaves alone: its presets are no section with a memento.
 bool IsAnnotationsPage(const wxWindow* page) {
-    return page != nullptr && page->GetClassInfo()->GetClassName() == wxString("VeloSettingsPageAnnotations");
+    return dynamic_cast<const VeloSettingsPageAnnotations*>(page) != nullptr;
 }
 
 } // namespace

@@ -2,19 +2,27 @@
 
 #include "Tools/Settings/VeloSettingsPage3DScene.h"
 #include "Tools/Settings/VeloSettingsPageAdvance.h"
+#include "Tools/Settings/VeloSettingsPageAnnotations.h"
 #include "Tools/Settings/VeloSettingsPageApplication.h"
+#include "Tools/Settings/VeloSettingsPageColours.h"
+#include "Tools/Settings/VeloSettingsPageExport.h"
+#include "Tools/Settings/VeloSettingsPageKitImplant.h"
 #include "Tools/Settings/VeloSettingsPageMPR.h"
+#include "Tools/Settings/VeloSettingsPageSlidingDirection.h"
 #include "Tools/Settings/VeloSettingsPageTemplates.h"
 #include "Tools/Settings/VeloSettingsPageUnits.h"
+#include "Tools/Settings/VeloSettingsPageViewOrientation.h"
 
 #include "Core/Application/AppManager.h"
 #include "Core/Notification/VeloMediator.h"
 
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button.h"
+#include "Controls/ColourPicker.h"
 #include "Controls/StaticText.h"
 
 #include <wx/artprov.h>
+#include <wx/intl.h>
 #include <wx/sizer.h>
 
 namespace {
@@ -141,6 +149,19 @@ wxPanel* VeloSettingsPage::MakeSeparatorLine() {
     return line;
 }
 
+wxSizer* VeloSettingsPage::MakeColourRow(wxWindowID id, const wxString& label,
+                                        VantelGUIFramework::Basics::ColourPicker*& picker) {
+    picker = new VantelGUIFramework::Basics::ColourPicker(this, id, wxNullBitmap, wxDefaultPosition, wxSize(40, 20),
+                                                          wxTAB_TRAVERSAL, "ColourPicker");
+    picker->SetBorderColour(wxColour(192, 192, 192));
+    picker->SetMinSize(wxSize(40, 20));
+    picker->SetToolTip(_("Change color"));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(picker, 0, wxALIGN_CENTER_VERTICAL, 0);
+    row->Add(MakeText(label), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, ControlSpacing);
+    return row;
+}
+
 VantelGUIFramework::Basics::BlackComboBox* VeloSettingsPage::MakeCombo(wxWindowID id, const wxString& name) {
     auto* combo =
         new VantelGUIFramework::Basics::BlackComboBox(this, id, wxDefaultPosition, wxDefaultSize, 0, name);
@@ -160,6 +181,8 @@ VeloSettingsPage* CreateSettingsPage(wxWindow* parent, wxWindowID id, const int&
     const wxSize size = wxDefaultSize;
     const long style = wxTAB_TRAVERSAL;
     switch (kind) {
+    case 1:
+        return new VeloSettingsPageColours(parent, id, position, size, style, "VeloSettingsPageColours");
     case 2:
         return new VeloSettingsPageUnits(parent, id, position, size, style, "VeloSettingsPageUnit");
     case 3:
@@ -170,9 +193,21 @@ VeloSettingsPage* CreateSettingsPage(wxWindow* parent, wxWindowID id, const int&
         return new VeloSettingsPage3DScene(parent, id, position, size, style, "VeloSettingsPage3DScene");
     case 6:
         return new VeloSettingsPageAdvance(parent, id, position, size, style, "VeloSettingsPageAdvance");
+    case 7:
+        return new VeloSettingsPageExport(parent, id, position, size, style, "VeloSettingsPageExport");
+    case 8:
+        return new VeloSettingsPageKitImplant(parent, id, position, size, style, "VeloSettingsPageKitImplant");
     case 9:
         return new VeloSettingsPageApplication(parent, id, position, size, style,
                                                "VeloSettingsPageApplication");
+    case 10:
+        return new VeloSettingsPageViewOrientation(parent, id, position, size, style,
+                                                   "VeloSettingsPagevieworientation");
+    case 11:
+        return new VeloSettingsPageAnnotations(parent, id, position, size, style, "VeloSettingsPageAnnotations");
+    case 12:
+        return new VeloSettingsPageSlidingDirection(parent, id, position, size, style,
+                                                    "VeloSettingsPageSlidingDirection");
     default:
         return nullptr;
     }

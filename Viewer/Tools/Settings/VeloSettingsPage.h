@@ -11,6 +11,7 @@ class wxBoxSizer;
 
 namespace VantelGUIFramework::Basics {
 class BlackComboBox;
+class ColourPicker;
 class StaticText;
 } // namespace VantelGUIFramework::Basics
 
@@ -78,6 +79,9 @@ protected:
     VantelGUIFramework::Basics::StaticText* MakeText(const wxString& label,
                                                      const wxString& name = "staticText");
     wxPanel* MakeSeparatorLine();
+    // A row of a colour swatch (light grey frame, 40 x 20, "Change color" tip) and its label after it;
+    // the swatch in `picker`.
+    wxSizer* MakeColourRow(wxWindowID id, const wxString& label, VantelGUIFramework::Basics::ColourPicker*& picker);
     // A page title: a static text in the title font, white.
     VantelGUIFramework::Basics::StaticText* MakeTitle(const wxString& label);
     VantelGUIFramework::Basics::BlackComboBox* MakeCombo(wxWindowID id,

@@ -21,6 +21,8 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+
 using namespace SettingsTest;
 
 namespace {
@@ -82,8 +84,12 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
         EXPECT_EQ(CreateSettingsPage(frame, -1, kind), nullptr) << kind;
     EXPECT_EQ(frame->GetChildren().GetCount(), 0u) << "nothing made";
     const std::map<int, std::string> named = {
-        {2, "VeloSettingsPageUnit"},    {3, "VeloSettingsPageTemplates"}, {4, "VeloSettingsPageMPR"},
-        {5, "VeloSettingsPage3DScene"}, {6, "VeloSettingsPageAdvance"},   {9, "VeloSettingsPageApplication"}};
+        {1, "VeloSettingsPageColours"},          {2, "VeloSettingsPageUnit"},
+        {3, "VeloSettingsPageTemplates"},        {4, "VeloSettingsPageMPR"},
+        {5, "VeloSettingsPage3DScene"},          {6, "VeloSettingsPageAdvance"},
+        {7, "VeloSettingsPageExport"},           {8, "VeloSettingsPageKitImplant"},
+        {9, "VeloSettingsPageApplication"},      {10, "VeloSettingsPagevieworientation"},
+        {11, "VeloSettingsPageAnnotations"},     {12, "VeloSettingsPageSlidingDirection"}};
     for (const auto& [kind, name] : named) {
         VeloSettingsPage* page = CreateSettingsPage(frame, -1, kind);
         ASSERT_NE(page, nullptr) << kind;
@@ -92,7 +98,7 @@ TEST_F(SettingsDialogTest, KindsOutsideTheTableMakeNoPageAndTheOthersTheirNamedP
         EXPECT_EQ(page->GetForegroundColour(), *wxWHITE);
         EXPECT_EQ(page->GetFont().GetPointSize(), 8);
         EXPECT_EQ(page->GetTitleFont().GetPointSize(), 10);
-        EXPECT_NE(page->FindWindow("Button"), nullptr) << name << " has its Reset button";
+        EXPECT_EQ(page->FindWindow(0) != nullptr, kind != 11) << name << ": the Reset button, on every page but the annotations";
     }
 }
 
@@ -101,18 +107,42 @@ TEST_F(SettingsDialogTest, TheDialogMakesThePagesOfItsSectionsInTheirOrder) {
     EXPECT_EQ(dialog->GetName(), "VeloSettingsDialog");
     EXPECT_EQ(PageNames(*dialog),
               (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPage3DScene",
-                                        "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
-                                        "VeloSettingsPageMPR"}));
+                                        "VeloSettingsPageColours", "VeloSettingsPageUnit", "VeloSettingsPageTemplates",
+                                        "VeloSettingsPageMPR", "VeloSettingsPagevieworientation",
+                                        "VeloSettingsPageExport", "VeloSettingsPageKitImplant",
+                                        "VeloSettingsPageAnnotations"}));
     EXPECT_EQ(dialog->GetCurrentPage(), 0);
 
     Put(true, "Tessaly/Application/StandAlone", "1");
     Put(true, "Tessaly/Advance/Setting Page", "1");
     dialog = Open();
     EXPECT_EQ(PageNames(*dialog),
-              (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageUnit",
+              (std::vector<std::string>{"VeloSettingsPageApplication", "VeloSettingsPageColours",
+                                        "VeloSettingsPageUnit",
                                         "VeloSettingsPageTemplates", "VeloSettingsPageMPR",
-                                        "VeloSettingsPageAdvance"}))
+                                        "VeloSettingsPagevieworientation", "VeloSettingsPageExport",
+                                        "VeloSettingsPageKitImplant", "VeloSettingsPageAdvance"}))
         << "stand-alone: no 3D scene page";
+}
+
+TEST_F(SettingsDialogTest, OnlyAnImagingCentreSlidesAndAnEntPracticeHasNoImplantKit) {
+    const struct {
+        const char* type;
+        int code;
+        bool sliding;
+        bool kit;
+    } cases[] = {{"Dental", 0, false, true}, {"ENT", 1, false, false}, {"Imaging Center", 2, true, true}};
+    for (const auto& test : cases) {
+        Put(false, "Tessaly/Application/Business Mode", test.type);
+        UseAccess(false, test.code);
+        const std::vector<std::string> names = PageNames(*Open());
+        const auto has = [&names](const char* name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+        EXPECT_EQ(has("VeloSettingsPageSlidingDirection"), test.sliding) << test.type;
+        EXPECT_EQ(has("VeloSettingsPageKitImplant"), test.kit) << test.type;
+        EXPECT_TRUE(has("VeloSettingsPagevieworientation")) << test.type;
+    }
 }
 
 TEST_F(SettingsDialogTest, OpeningKeepsMementosAndOkWithoutChangesStoresAndAnnouncesNothing) {
@@ -208,7 +238,7 @@ TEST_F(SettingsDialogTest, AUnitChosenOnTheUnitsPageReachesTheOtherPagesBeforeIt
         if (dynamic_cast<VeloSettingsPageMPR*>(dialog->GetSettingsPage(index)))
             mprIndex = index;
     }
-    ASSERT_EQ(unitsIndex, 1) << "after the application page, without the 3D scene page";
+    ASSERT_EQ(unitsIndex, 2) << "after the application and colours pages, without the 3D scene page";
     ASSERT_GT(mprIndex, unitsIndex);
     auto* units = dynamic_cast<VeloSettingsPageUnits*>(dialog->GetSettingsPage(unitsIndex));
     auto* mpr = dynamic_cast<VeloSettingsPageMPR*>(dialog->GetSettingsPage(mprIndex));

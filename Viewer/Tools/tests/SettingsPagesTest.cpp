@@ -240,10 +240,7 @@ TEST_F(SettingsPagesTest, ApplyingAnnouncesOnlyAChangeAndNo3DReachesTheNextStart
     Choose(page->GetPresetRadio(0));
     Tick(page->GetSceneBox(), false);
     NotificationTest::Events events;
-    NotificationTest::RecordingManager manager(events);
-    VeloCore::AppManager::GetInstance().SetAppManager(&manager);
-    EXPECT_TRUE(page->Apply(wxEmptyString));
-    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    EXPECT_TRUE(ApplyLogged(page, events));
     EXPECT_EQ(events, NotificationTest::Events{"log3:VeloSettingsPage3DScene::FireEvent"});
     EXPECT_EQ(Heard(), std::vector<int>{32});
     EXPECT_EQ(Stored(true, "Tessaly/3DScene/No3D"), "1");

@@ -7,6 +7,7 @@
 #include "Tools/Settings/VeloSettingsPage.h"
 
 #include "Core/Access/AccessController.h"
+#include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Notification/VeloGraphicalObject.h"
 
@@ -101,6 +102,15 @@ inline void Press(wxWindow* button) {
 // The page's Reset button.
 inline void PressReset(VeloSettingsPage* page) {
     Press(page->FindWindow("Button"));
+}
+
+// The page applied with the application's log recorded into `events`: whether it stored.
+inline bool ApplyLogged(VeloSettingsPage* page, NotificationTest::Events& events) {
+    NotificationTest::RecordingManager manager(events);
+    VeloCore::AppManager::GetInstance().SetAppManager(&manager);
+    const bool stored = page->Apply(wxEmptyString);
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    return stored;
 }
 
 // The dialog's page of the class; null when it has none.
