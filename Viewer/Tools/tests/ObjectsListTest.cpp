@@ -2,6 +2,7 @@
 // requests as a handler on the same graphical object hears them, the family combo box that keeps
 // naming its own family, and the lists that show neither header button.
 #include "Tools/Lists/ObjectsList.h"
+#include "Tools/Rows/ListItem.h"
 
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
@@ -42,6 +43,19 @@ public:
         heard.push_back("46 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type));
     }
     std::vector<std::string> heard;
+};
+
+// The function panel's answer to the family's visibility: the list shows it on its rows.
+class FamilyVisibility : public VeloNotificationHandlerDefault {
+public:
+    explicit FamilyVisibility(ObjectsList*& list) : m_List(list) {}
+    void OnGraphicObjectVisibility(const VeloParamGraphicObject* p, bool) override {
+        if (p->m_Id == -1 && m_List != nullptr)
+            m_List->ApplyAllVisible(p->m_Visible);
+    }
+
+private:
+    ObjectsList*& m_List;
 };
 
 // The function panel's side: hears which family was chosen.
@@ -141,6 +155,38 @@ TEST_F(ObjectsListOnScreen, AListWithoutHeaderButtonsIsTakenForAllShown) {
     EXPECT_FALSE(arches->GetRemoveAllButton()->IsShownOnScreen());
     EXPECT_TRUE(arches->GetFamilyCombo()->IsShownOnScreen());
     EXPECT_TRUE(arches->IsAllVisible());
+}
+
+// Hiding the family through its toggle greys every row, each keeping its own toggle; showing it again
+// enables them. A row shown on its own while the family was hidden is no longer counted so.
+TEST_F(ObjectsListOnScreen, ReleasingShowAllGreysTheRowsWhichKeepTheirOwnToggles) {
+    ObjectsList* list = MakeList(0x2000, 0);
+    FamilyVisibility panel(list);
+    panel.AttachTo(&m_Tab);
+    std::vector<Velo::ListItem*> rows;
+    for (int id = 1; id <= 2; ++id) {
+        auto* row = new Velo::ListItem(&m_Panel, list->GetList()->GetContent());
+        row->SetObjectId(id);
+        row->SetObjectType(0x2000);
+        row->SetVisibilityState(id == 1);
+        row->SetShownWhileHidden(true);
+        list->AddItem(row);
+        rows.push_back(row);
+    }
+    ShowFrame();
+    ClickOn(list->GetVisibilityToggle());
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"47 -1 8192 hidden"}));
+    for (Velo::ListItem* row : rows) {
+        EXPECT_FALSE(row->IsEnabled()) << row->GetObjectId();
+        EXPECT_FALSE(row->IsShownWhileHidden());
+    }
+    EXPECT_TRUE(rows[0]->GetVisibilityToggle()->GetValue()) << "its own toggle stays";
+    EXPECT_FALSE(rows[1]->GetVisibilityToggle()->GetValue());
+
+    ClickOn(list->GetVisibilityToggle());
+    for (Velo::ListItem* row : rows)
+        EXPECT_TRUE(row->IsEnabled()) << row->GetObjectId();
+    EXPECT_TRUE(list->IsAllVisible());
 }
 
 } // namespace

@@ -360,6 +360,7 @@ public:
         return 0.0;
     }
     bool EditClipSurface(VisuLayoutKey, int id) override { return Add("EditClipSurface " + std::to_string(id)); }
+    bool ConvertClipSurfaceTo3D(int id) override { return Add("ConvertClipSurfaceTo3D " + std::to_string(id)); }
     bool IsClipContourInside(int id, int pipelineType) override {
         return Add("IsClipContourInside " + std::to_string(id) + " " + std::to_string(pipelineType));
     }
