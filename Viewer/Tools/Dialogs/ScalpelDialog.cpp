@@ -80,11 +80,13 @@ ScalpelDialog::ScalpelDialog(wxWindow* parent, wxWindowID id, const VeloParamSca
     BuildControls();
     ConnectHandlers(true);
     m_Manager.AddView(&m_RegionView);
+    Bind(wxEVT_PAINT, &ScalpelDialog::OnFirstPaint, this);
     // The region is left only through the buttons.
     SetEscapeId(wxID_NONE);
 }
 
 ScalpelDialog::~ScalpelDialog() {
+    Unbind(wxEVT_PAINT, &ScalpelDialog::OnFirstPaint, this);
     ConnectHandlers(false);
     m_Manager.RemoveView(&m_RegionView);
     // The view goes before the manager whose graphical object it shows.
@@ -342,6 +344,15 @@ void ScalpelDialog::TellViewCreation(bool started) {
     } else {
         m_View->OnGraphicObjectCreated(&nothing, true);
     }
+}
+
+void ScalpelDialog::OnFirstPaint(wxPaintEvent& event) {
+    event.Skip();
+    Unbind(wxEVT_PAINT, &ScalpelDialog::OnFirstPaint, this);
+    // The view's layout was made before the dialog showed: once the dialog is drawn, its views are
+    // placed again at the size they show with, which draws them (the cuts' 3D view alone stays black
+    // otherwise).
+    CallAfter([this] { SendSizeEvent(); });
 }
 
 void ScalpelDialog::OnNameChanged(wxCommandEvent& event) {

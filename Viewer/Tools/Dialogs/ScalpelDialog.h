@@ -11,6 +11,7 @@ class VeloCanvas3D;
 class VeloParameters;
 class VeloView3D;
 class wxCommandEvent;
+class wxPaintEvent;
 class wxTextCtrl;
 
 namespace VantelGUIFramework::Basics {
@@ -89,6 +90,7 @@ private:
     };
 
     void BuildControls();
+    void OnFirstPaint(wxPaintEvent& event);
     void ConnectHandlers(bool connect);
     // Undo and Redo each enabled when allowed and the library can undo (redo) a cut step.
     void EnableUndoRedo(bool allowed);

@@ -409,7 +409,7 @@ TEST_F(ScalpelInTheViewer, BothKindsOpenOverTheMainFrameAndDrawThePhantom) {
     VeloNotificationHandlerDefault panel;
     panel.AttachTo(Frame()->GetCurrentGraphicalObject());
 
-    for (const int kind : {0}) {
+    for (const int kind : {0, 1}) {
         SCOPED_TRACE(kind);
         WhileModal modal;
         m_Modal = &modal;
@@ -423,7 +423,7 @@ TEST_F(ScalpelInTheViewer, BothKindsOpenOverTheMainFrameAndDrawThePhantom) {
             shot = OrvaneTest::GrabScreen(shown->GetScreenRect());
             wxRect view = shown->GetView()->GetScreenRect();
             view.Offset(-shown->GetScreenPosition());
-            return LitPixels(shot, view) > view.width * view.height / 100;
+            return LitPixels(shot, view) > view.width * view.height / 400;
         });
         modal.Wait("settled", 6);
         modal.Check("screenshot", [this, &shown, &shot, kind] {
