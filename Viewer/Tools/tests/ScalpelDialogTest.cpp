@@ -36,10 +36,8 @@
 
 #include <wx/frame.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,15 +48,12 @@ using OrvaneTest::PumpEventsUntil;
 using Velo::ScalpelDialog;
 
 namespace {
+
 constexpr int Side = 48;
 
-// Steps played one after the other inside a dialog's modal loop, each tried again at every tick until
-// it answers true; the dialog is ended with cancel when they outlast a minute.
-class WhileModal {
+// The steps of a dialog's modal loop, with a few kinds of steps.
+class WhileModal : public ToolsTest::ModalSteps {
 public:
-    using Step = std::function<bool()>;
-    WhileModal() { m_Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); }); }
-    void Add(const std::string& what, Step step) { m_Steps.push_back({what, std::move(step)}); }
     // A number of ticks let pass, for the toolkit to draw or to act on input.
     void Wait(const std::string& what, int ticks) {
         auto left = std::make_shared<int>(ticks);
@@ -84,48 +79,12 @@ public:
             return true;
         });
     }
-    // The steps start on the dialog (from its modal hook, as it enters its loop).
-    void Begin(wxDialog& dialog) {
-        m_Dialog = &dialog;
-        m_Start = std::chrono::steady_clock::now();
-        m_Timer.Start(60);
-    }
     int Run(wxDialog& dialog) {
         Begin(dialog);
         const int result = dialog.ShowModal();
-        m_Timer.Stop();
+        Stop();
         return result;
     }
-    bool IsDone() const { return m_Next >= m_Steps.size(); }
-    std::string Pending() const { return IsDone() ? std::string() : m_Steps[m_Next].what; }
-
-private:
-    void Tick() {
-        if (m_Busy)
-            return;
-        m_Busy = true;
-        while (m_Next < m_Steps.size() && m_Steps[m_Next].step())
-            ++m_Next;
-        m_Busy = false;
-        if (IsDone()) {
-            m_Timer.Stop();
-        } else if (std::chrono::steady_clock::now() - m_Start > std::chrono::seconds(60)) {
-            m_Timer.Stop();
-            ADD_FAILURE() << "the dialog never got past: " << Pending();
-            if (m_Dialog->IsModal())
-                m_Dialog->EndModal(wxID_CANCEL);
-        }
-    }
-    struct Entry {
-        std::string what;
-        Step step;
-    };
-    std::vector<Entry> m_Steps;
-    size_t m_Next = 0;
-    wxDialog* m_Dialog = nullptr;
-    wxTimer m_Timer;
-    std::chrono::steady_clock::time_point m_Start;
-    bool m_Busy = false;
 };
 
 // A handler on the dialog's graphical object: it stands for the library's notices about the region.
