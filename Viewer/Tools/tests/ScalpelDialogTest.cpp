@@ -253,6 +253,29 @@ TEST_F(ScalpelOnScreen, TypedPathCharactersAreTakenOutWithTheCaretAfterTheLastKe
     EXPECT_TRUE(modal.IsDone()) << "left undone: " << modal.Pending();
 }
 
+// A region the library cannot keep (nothing was traced in it): OK and "3D Convert" leave the dialog
+// open, with nothing said; Cancel still closes it.
+TEST_F(ScalpelOnScreen, ARegionTheLibraryDoesNotKeepLeavesTheDialogOpen) {
+    ASSERT_TRUE(LoadPhantom());
+    ScalpelDialog* dialog = Open(0, 0, "jaw");
+    Library library;
+    library.AttachTo(dialog->GetManager().GetGraphicalObject(4102));
+    library.Report(true, false);
+    WhileModal modal;
+    modal.Click(m_Input, "OK", [dialog] { return dialog->GetOkButton(); });
+    modal.Click(m_Input, "3D Convert", [dialog] { return dialog->GetConvertButton(); });
+    modal.Wait("the clicks handled", 6);
+    bool stillShown = false;
+    modal.Check("still shown", [dialog, &stillShown] {
+        stillShown = dialog->IsModal() && dialog->IsShown();
+        EXPECT_EQ(dialog->GetMessage()->GetLabel(), "");
+    });
+    modal.Click(m_Input, "Cancel", [dialog] { return dialog->FindWindow(wxID_CANCEL); });
+    EXPECT_EQ(modal.Run(*dialog), wxID_CANCEL);
+    EXPECT_TRUE(modal.IsDone()) << "left undone: " << modal.Pending();
+    EXPECT_TRUE(stillShown);
+}
+
 TEST_F(ScalpelOnScreen, EscapeDoesNotCloseTheDialog) {
     ASSERT_TRUE(LoadPhantom());
     ScalpelDialog* dialog = Open(1, 0);
