@@ -23,6 +23,7 @@
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ public:
     }
     std::vector<std::string> heard;
 };
+
+// The brightest grey of a part of a picture.
+int Brightest(const wxImage& image, const wxRect& rect) {
+    int brightest = 0;
+    for (int y = std::max(rect.y, 0); y <= rect.GetBottom() && y < image.GetHeight(); ++y)
+        for (int x = std::max(rect.x, 0); x <= rect.GetRight() && x < image.GetWidth(); ++x)
+            brightest = std::max(brightest, (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3);
+    return brightest;
+}
 
 // The function panel's answer to the family's visibility: the list shows it on its rows.
 class FamilyVisibility : public VeloNotificationHandlerDefault {
@@ -174,8 +184,16 @@ TEST_F(ObjectsListOnScreen, ReleasingShowAllGreysTheRowsWhichKeepTheirOwnToggles
         rows.push_back(row);
     }
     ShowFrame();
+    const wxImage shown = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
     ClickOn(list->GetVisibilityToggle());
     EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"47 -1 8192 hidden"}));
+    const wxImage greyed = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
+    OrvaneTest::SaveScreenshot(shown, "objects-list-family-shown");
+    OrvaneTest::SaveScreenshot(greyed, "objects-list-family-hidden");
+    // The rows' remove crosses are drawn grey.
+    wxRect cross = rows[0]->GetRemoveButton()->GetScreenRect();
+    cross.Offset(-m_Frame->GetScreenPosition());
+    EXPECT_GT(Brightest(shown, cross), Brightest(greyed, cross) + 40);
     for (Velo::ListItem* row : rows) {
         EXPECT_FALSE(row->IsEnabled()) << row->GetObjectId();
         EXPECT_FALSE(row->IsShownWhileHidden());
