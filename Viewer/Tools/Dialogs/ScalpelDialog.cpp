@@ -396,7 +396,14 @@ void ScalpelDialog::OnConvert(wxCommandEvent& event) {
     if (id <= 0 || !m_View->ActivateClipSurface(id)) {
         return;
     }
-    Hide();
+    // Hidden before the region is handed on. On this toolkit hiding a modal dialog ends it with cancel:
+    // it ends with the button's identifier at once instead (which hides it), and its view and manager
+    // serve the requests below until it is destroyed.
+    if (IsModal()) {
+        EndModal(event.GetId());
+    } else {
+        Hide();
+    }
     // The dialog's view opens the dialog of the cut region on it.
     VeloMediator::GetInstance().Request(m_View, VeloNotificationId::Scalpel,
                                         VeloParamScalpel(id, name.utf8_string(), CutKind));
@@ -408,7 +415,6 @@ void ScalpelDialog::OnConvert(wxCommandEvent& event) {
         renamed.m_Notice.m_Flag3 = true;
         VeloMediator::GetInstance().Request(m_View, VeloNotificationId::GraphicObjectInfo, renamed);
     }
-    EndModal(event.GetId());
 }
 
 void ScalpelDialog::OnOrbit(wxCommandEvent& event) {

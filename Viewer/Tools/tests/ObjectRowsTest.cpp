@@ -22,8 +22,6 @@
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParamUnits.h"
 #include "Core/Vocabulary/LengthUnits.h"
-#include "Visualization/Context/VisuContext.h"
-#include "Visualization/Context/VisualizationServices.h"
 
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button.h"
@@ -32,7 +30,7 @@
 #include "Controls/ToggleButton.h"
 #include "Windows/PanelList.h"
 
-#include "FakeGraphicObjectSet.h"
+#include "FakeRegions.h"
 #include "GuiTest.h"
 #include "OnScreenInput.h"
 #include "SkinTest.h"
@@ -92,31 +90,6 @@ public:
                         std::to_string(p->m_FromTool) + std::to_string(p->m_Repeat));
     }
     std::vector<std::string> heard;
-};
-
-// The library's object sets made fake ones for the facade made while it lives (the facade goes with
-// it), so that the rows' calls on regions reach regions the test holds.
-class FakeRegions : public IGraphicObjectSet::Factory {
-public:
-    FakeRegions() : m_Installation(Visualization::Services::GraphicObjectSets().Install(this)) {
-        VisuContext::DestroyInstance();
-        VisuContext::Instance();
-    }
-    ~FakeRegions() override {
-        VisuContext::DestroyInstance();
-        m_Installation.Release();
-    }
-    std::unique_ptr<IGraphicObjectSet> Create() override {
-        auto set = std::make_unique<LayoutTestSupport::FakeGraphicObjectSet>();
-        made.push_back(set.get());
-        return set;
-    }
-    // The volume's set: made first.
-    LayoutTestSupport::FakeGraphicObjectSet& Volume() { return *made.at(0); }
-
-private:
-    std::vector<LayoutTestSupport::FakeGraphicObjectSet*> made;
-    Orvane::ServiceToken m_Installation;
 };
 
 class RowsOnScreen : public ViewerTest::ViewerInstallation {
@@ -302,7 +275,7 @@ TEST_F(RowsOnScreen, AListOfThreeRowsIsDrawnWithItsSwatchesInTheirColours) {
 // Renamed in place with real keys: a new name goes to the library, an empty one is refused and the
 // library's name comes back on the row.
 TEST_F(RowsOnScreen, ARegionRenamedInPlaceToNothingTakesTheLibrarysNameBack) {
-    FakeRegions regions;
+    ToolsTest::FakeRegions regions;
     LayoutTestSupport::FakeClipSurface& surface = regions.Volume().StoreSurface(0);
     surface.name = "jaw";
     Velo::ScalpelItem* region = Add<Velo::ScalpelItem>(surface.GetId(), 262145);
@@ -333,7 +306,7 @@ TEST_F(RowsOnScreen, ARegionRenamedInPlaceToNothingTakesTheLibrarysNameBack) {
 // Its edit button opens the scalpel on the region, of the kind of the region, tells the library's name
 // when the row shows another, and puts the views back into editing.
 TEST_F(RowsOnScreen, EditingARegionOpensTheScalpelOfItsKindAndTellsTheLibrarysName) {
-    FakeRegions regions;
+    ToolsTest::FakeRegions regions;
     LayoutTestSupport::FakeClipSurface& traced = regions.Volume().StoreSurface(0);
     traced.name = "jaw";
     LayoutTestSupport::FakeClipSurface& cut = regions.Volume().StoreSurface(1);

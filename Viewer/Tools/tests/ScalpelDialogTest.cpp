@@ -25,9 +25,11 @@
 #include "Controls/StaticText.h"
 #include "Controls/ToggleButton.h"
 
+#include "FakeRegions.h"
 #include "GuiTest.h"
 #include "OnScreenInput.h"
 #include "PhantomInLibrary.h"
+#include "RecordingCanvasLibrary.h"
 #include "RenderingTestSupport.h"
 #include "SkinTest.h"
 #include "ViewerTestSupport.h"
@@ -85,6 +87,21 @@ public:
         Stop();
         return result;
     }
+};
+
+// The scalpel and region requests a handler hears.
+class Requests : public VeloNotificationHandlerDefault {
+public:
+    void OnScalpel(const VeloParamScalpel* p, bool) override {
+        heard.push_back("41 " + std::to_string(p->m_Id) + " " + p->m_Name + " " + std::to_string(p->m_Type));
+    }
+    void OnGraphicObjectInfo(const VeloParamGraphicObject* p, bool) override {
+        const ClipSurfaceNotice& n = p->m_Notice;
+        heard.push_back("75 " + std::to_string(p->m_Id) + " " + n.m_Name + " " + std::to_string(n.m_Valid) +
+                        std::to_string(n.m_Flag1) + std::to_string(n.m_Flag2) + std::to_string(n.m_Flag3) +
+                        std::to_string(n.m_Flag4));
+    }
+    std::vector<std::string> heard;
 };
 
 // A handler on the dialog's graphical object: it stands for the library's notices about the region.
@@ -342,6 +359,93 @@ TEST_F(ScalpelOnScreen, TheApplicationManagerOpensItOverTheMainFrame) {
     PumpEvents(50);
     Velo::AppManager::DeleteInstance();
     VeloCore::AppManager::DeleteInstance();
+}
+
+// "3D Convert" against a recording of the library: the traced region is kept under its name, made the
+// library's cut region, handed to a dialog of cuts opened over the main frame on it, and, since the
+// library names it otherwise, its name there is told to the views; the dialog then ends.
+class ScalpelAgainstTheLibrary : public ViewerTest::ViewerInstallation {
+protected:
+    void SetUp() override {
+        if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
+            GTEST_SKIP() << "needs an X server of the test's own";
+        ViewerInstallation::SetUp();
+        m_Shown = true;
+        SkinTesting::UseSkin();
+        m_ToolsToken = Velo::Services::ViewerDialogs().Install(&m_Tools);
+        m_Frame = new Velo::MainFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1000, 700));
+        Velo::AppManager::GetInstance().SetMainFrame(m_Frame);
+    }
+    void TearDown() override {
+        if (!m_Shown)
+            return;
+        Velo::AppManager::GetInstance().SetMainFrame(nullptr);
+        m_Frame->Destroy();
+        PumpEvents(50);
+        m_ToolsToken.Release();
+        Velo::AppManager::DeleteInstance();
+        VeloCore::AppManager::DeleteInstance();
+        ViewerInstallation::TearDown();
+    }
+
+    CanvasTest::RecordingCanvasLibrary m_Library;
+    Velo::ToolDialogs m_Tools;
+    Orvane::ServiceToken m_ToolsToken;
+    Velo::MainFrame* m_Frame = nullptr;
+    wxUIActionSimulator m_Input;
+    bool m_Shown = false;
+};
+
+TEST_F(ScalpelAgainstTheLibrary, ThreeDConvertHandsTheKeptRegionToADialogOfCuts) {
+    ToolsTest::FakeRegions regions;
+    LayoutTestSupport::FakeClipSurface& stored = regions.Volume().StoreSurface(0);
+    stored.name = "jaw 2";
+    m_Library.clipSurfaceId = stored.GetId();
+    const VeloParamScalpel scalpel(0, "jaw", 0);
+    ScalpelDialog* dialog = new ScalpelDialog(m_Frame, wxID_ANY, scalpel);
+    dialog->SetSize(wxSize(800, 600));
+    VeloParameters set;
+    set.Add(11, VeloParamMedicalObject("Phantom"), true);
+    set.Add(20, scalpel, true);
+    dialog->Init(set);
+    Library library;
+    library.AttachTo(dialog->GetManager().GetGraphicalObject(4102));
+    Requests requests;
+    requests.AttachTo(dialog->GetManager().GetGraphicalObject(4102));
+    library.Report(true, false);
+    requests.heard.clear();
+
+    WhileModal modal;
+    modal.Click(m_Input, "3D Convert", [dialog] { return dialog->GetConvertButton(); });
+    std::vector<std::string> opened;
+    WhileModal cutSteps;
+    ViewerTest::DialogAnswers answers;
+    answers.answer = [&](wxDialog* shown) {
+        if (shown == dialog) {
+            modal.Begin(*dialog);
+            return static_cast<int>(wxID_NONE);
+        }
+        if (auto* cuts = dynamic_cast<ScalpelDialog*>(shown)) {
+            opened.push_back(std::to_string(cuts->GetKind()) + " " +
+                             std::string(cuts->GetNameField()->GetValue().utf8_str()) +
+                             (dialog->IsShown() ? " over the first" : " alone"));
+            // Shown for real, in its own loop, and closed by its Cancel.
+            cutSteps.Click(m_Input, "Cancel of the cuts", [cuts] { return cuts->FindWindow(wxID_CANCEL); });
+            cutSteps.Begin(*cuts);
+            return static_cast<int>(wxID_NONE);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    m_Library.Clear();
+    EXPECT_EQ(dialog->ShowModal(), dialog->GetConvertButton()->GetId());
+    EXPECT_TRUE(modal.IsDone()) << "left undone: " << modal.Pending();
+    EXPECT_TRUE(cutSteps.IsDone()) << "left undone: " << cutSteps.Pending();
+    const std::string id = std::to_string(stored.GetId());
+    EXPECT_EQ(m_Library.Matching("ValidateClipSurface"), std::vector<std::string>{"ValidateClipSurface jaw"});
+    EXPECT_EQ(m_Library.Matching("ConvertClipSurfaceTo3D"), std::vector<std::string>{"ConvertClipSurfaceTo3D " + id});
+    EXPECT_EQ(opened, std::vector<std::string>{"1 jaw alone"});
+    EXPECT_EQ(requests.heard, (std::vector<std::string>{"41 " + id + " jaw 1", "75 " + id + " jaw 2 11010"}));
+    dialog->Destroy();
 }
 
 // The viewer started in the test's process on the phantom: a request 41 on its tab opens the dialog

@@ -38,6 +38,8 @@ public:
     // The views each layout was made with, by key; the thickness-mode switch last set.
     std::map<VisuLayoutKey, std::vector<VisuViewInfo>> layouts;
     int thicknessModeEnabled = -1;
+    // The identity a kept clip surface is given.
+    int clipSurfaceId = 9;
 
     RecordingCanvasLibrary() : m_Token(Velo::Services::CanvasLibrary().Install(this)) {}
     ~RecordingCanvasLibrary() { m_Token.Release(); }
@@ -343,7 +345,7 @@ public:
     bool StartClipCut3D(VisuLayoutKey, int mode) override { return Add("StartClipCut3D " + std::to_string(mode)); }
     bool StopClipCut3D(VisuLayoutKey) override { return Add("StopClipCut3D"); }
     bool ValidateClipSurface(VisuLayoutKey, const std::string& name, int& id) override {
-        id = 9;
+        id = clipSurfaceId;
         return Add("ValidateClipSurface " + name);
     }
     bool UndoClipCut(VisuLayoutKey) override { return Add("UndoClipCut"); }
