@@ -76,14 +76,9 @@ public:
         heard.push_back("54 " + std::to_string(p->m_Id) + " " + std::string(p->m_Label.utf8_str()) + " " +
                         std::string(p->m_Caption.utf8_str()));
     }
-    void OnScalpel(const VeloParamScalpel* p, bool) override {
-        heard.push_back("41 " + std::to_string(p->m_Id) + " " + p->m_Name + " " + std::to_string(p->m_Type));
-    }
+    void OnScalpel(const VeloParamScalpel* p, bool) override { heard.push_back(ToolsTest::ScalpelText(*p)); }
     void OnGraphicObjectInfo(const VeloParamGraphicObject* p, bool) override {
-        const ClipSurfaceNotice& n = p->m_Notice;
-        heard.push_back("75 " + std::to_string(p->m_Id) + " " + n.m_Name + " " + std::to_string(n.m_Valid) +
-                        std::to_string(n.m_Flag1) + std::to_string(n.m_Flag2) + std::to_string(n.m_Flag3) +
-                        std::to_string(n.m_Flag4));
+        heard.push_back(ToolsTest::NoticeText(*p));
     }
     void OnInteractionMode(const VeloParamInteractionMode* p, bool) override {
         heard.push_back("34 " + std::to_string(p->m_ObjectType) + " " + std::to_string(p->m_Action) +

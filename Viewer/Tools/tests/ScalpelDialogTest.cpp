@@ -92,14 +92,9 @@ public:
 // The scalpel and region requests a handler hears.
 class Requests : public VeloNotificationHandlerDefault {
 public:
-    void OnScalpel(const VeloParamScalpel* p, bool) override {
-        heard.push_back("41 " + std::to_string(p->m_Id) + " " + p->m_Name + " " + std::to_string(p->m_Type));
-    }
+    void OnScalpel(const VeloParamScalpel* p, bool) override { heard.push_back(ToolsTest::ScalpelText(*p)); }
     void OnGraphicObjectInfo(const VeloParamGraphicObject* p, bool) override {
-        const ClipSurfaceNotice& n = p->m_Notice;
-        heard.push_back("75 " + std::to_string(p->m_Id) + " " + n.m_Name + " " + std::to_string(n.m_Valid) +
-                        std::to_string(n.m_Flag1) + std::to_string(n.m_Flag2) + std::to_string(n.m_Flag3) +
-                        std::to_string(n.m_Flag4));
+        heard.push_back(ToolsTest::NoticeText(*p));
     }
     std::vector<std::string> heard;
 };
@@ -165,6 +160,16 @@ protected:
         dialog->Init(set);
         return dialog;
     }
+    // The dialog run modally through the steps, found still open after them and closed by its Cancel.
+    void RunFoundOpenThenCancelled(WhileModal& modal, ScalpelDialog* dialog) {
+        bool stillShown = false;
+        modal.Check("still shown", [dialog, &stillShown] { stillShown = dialog->IsModal() && dialog->IsShown(); });
+        modal.Click(m_Input, "Cancel", [dialog] { return dialog->FindWindow(wxID_CANCEL); });
+        EXPECT_EQ(modal.Run(*dialog), wxID_CANCEL);
+        EXPECT_TRUE(modal.IsDone()) << "left undone: " << modal.Pending();
+        EXPECT_TRUE(stillShown);
+    }
+
     wxFrame* m_Frame = nullptr;
     std::vector<ScalpelDialog*> m_Dialogs;
     std::unique_ptr<ViewTest::PhantomInLibrary> m_Library;
@@ -282,15 +287,8 @@ TEST_F(ScalpelOnScreen, ARegionTheLibraryDoesNotKeepLeavesTheDialogOpen) {
     modal.Click(m_Input, "OK", [dialog] { return dialog->GetOkButton(); });
     modal.Click(m_Input, "3D Convert", [dialog] { return dialog->GetConvertButton(); });
     modal.Wait("the clicks handled", 6);
-    bool stillShown = false;
-    modal.Check("still shown", [dialog, &stillShown] {
-        stillShown = dialog->IsModal() && dialog->IsShown();
-        EXPECT_EQ(dialog->GetMessage()->GetLabel(), "");
-    });
-    modal.Click(m_Input, "Cancel", [dialog] { return dialog->FindWindow(wxID_CANCEL); });
-    EXPECT_EQ(modal.Run(*dialog), wxID_CANCEL);
-    EXPECT_TRUE(modal.IsDone()) << "left undone: " << modal.Pending();
-    EXPECT_TRUE(stillShown);
+    modal.Check("nothing said", [dialog] { EXPECT_EQ(dialog->GetMessage()->GetLabel(), ""); });
+    RunFoundOpenThenCancelled(modal, dialog);
 }
 
 TEST_F(ScalpelOnScreen, EscapeDoesNotCloseTheDialog) {
@@ -304,12 +302,7 @@ TEST_F(ScalpelOnScreen, EscapeDoesNotCloseTheDialog) {
         return true;
     });
     modal.Wait("the key handled", 8);
-    bool stillShown = false;
-    modal.Check("still shown", [dialog, &stillShown] { stillShown = dialog->IsModal() && dialog->IsShown(); });
-    modal.Click(m_Input, "Cancel", [dialog] { return dialog->FindWindow(wxID_CANCEL); });
-    EXPECT_EQ(modal.Run(*dialog), wxID_CANCEL);
-    EXPECT_TRUE(modal.IsDone()) << "left undone: " << modal.Pending();
-    EXPECT_TRUE(stillShown);
+    RunFoundOpenThenCancelled(modal, dialog);
 }
 
 // The dialog the viewer opens when a view hears notification 41: over the main frame at nine tenths of
