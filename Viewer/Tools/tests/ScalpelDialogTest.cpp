@@ -118,29 +118,51 @@ int LitPixels(const wxImage& image, const wxRect& rect) {
     return lit;
 }
 
-class ScalpelOnScreen : public ViewerTest::ViewerInstallation {
+// What the scalpel's fixtures share: an installation of the test's own on an X server of its own, the
+// viewer's dialogs installed, real input. Each fixture's own set-up runs in Start and its clean-up in
+// Stop, only when the test runs.
+class OwnDisplay : public ViewerTest::ViewerInstallation {
 protected:
     void SetUp() override {
         if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
             GTEST_SKIP() << "needs an X server of the test's own";
         ViewerInstallation::SetUp();
-        SkinTesting::UseSkin();
         m_Shown = true;
+        SkinTesting::UseSkin();
+        m_ToolsToken = Velo::Services::ViewerDialogs().Install(&m_Tools);
+        Start();
+    }
+    void TearDown() override {
+        if (!m_Shown)
+            return;
+        Stop();
+        m_ToolsToken.Release();
+        ViewerInstallation::TearDown();
+    }
+    virtual void Start() {}
+    virtual void Stop() {}
+
+    Velo::ToolDialogs m_Tools;
+    Orvane::ServiceToken m_ToolsToken;
+    wxUIActionSimulator m_Input;
+    bool m_Shown = false;
+};
+
+class ScalpelOnScreen : public OwnDisplay {
+protected:
+    void Start() override {
         RenderingTestSupport::PinGraphicsDriver();
         m_Library = std::make_unique<ViewTest::PhantomInLibrary>();
         m_Frame = new wxFrame(nullptr, wxID_ANY, "viewer", wxPoint(0, 0), wxSize(1100, 820));
         m_Frame->Show();
     }
-    void TearDown() override {
-        if (!m_Shown)
-            return;
+    void Stop() override {
         for (ScalpelDialog* dialog : m_Dialogs)
             dialog->Destroy();
         if (m_Frame != nullptr)
             m_Frame->Destroy();
         PumpEvents(50);
         m_Library.reset();
-        ViewerInstallation::TearDown();
     }
 
     bool LoadPhantom() { return m_Library->Load(File("series"), Side); }
@@ -173,8 +195,6 @@ protected:
     wxFrame* m_Frame = nullptr;
     std::vector<ScalpelDialog*> m_Dialogs;
     std::unique_ptr<ViewTest::PhantomInLibrary> m_Library;
-    wxUIActionSimulator m_Input;
-    bool m_Shown = false;
 };
 
 TEST_F(ScalpelOnScreen, EachKindOffersOnlyItsOwnTools) {
@@ -314,8 +334,6 @@ TEST_F(ScalpelOnScreen, TheApplicationManagerOpensItOverTheMainFrame) {
     advance.Load(wxString());
     advance.m_DisplayRoiVolume = true;
     ASSERT_TRUE(advance.Save(wxString()));
-    Velo::ToolDialogs tools;
-    Orvane::ServiceToken installed = Velo::Services::ViewerDialogs().Install(&tools);
     auto* frame = new Velo::MainFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1000, 700));
     Velo::AppManager::GetInstance().SetMainFrame(frame);
 
@@ -357,36 +375,22 @@ TEST_F(ScalpelOnScreen, TheApplicationManagerOpensItOverTheMainFrame) {
 // "3D Convert" against a recording of the library: the traced region is kept under its name, made the
 // library's cut region, handed to a dialog of cuts opened over the main frame on it, and, since the
 // library names it otherwise, its name there is told to the views; the dialog then ends.
-class ScalpelAgainstTheLibrary : public ViewerTest::ViewerInstallation {
+class ScalpelAgainstTheLibrary : public OwnDisplay {
 protected:
-    void SetUp() override {
-        if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        ViewerInstallation::SetUp();
-        m_Shown = true;
-        SkinTesting::UseSkin();
-        m_ToolsToken = Velo::Services::ViewerDialogs().Install(&m_Tools);
+    void Start() override {
         m_Frame = new Velo::MainFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1000, 700));
         Velo::AppManager::GetInstance().SetMainFrame(m_Frame);
     }
-    void TearDown() override {
-        if (!m_Shown)
-            return;
+    void Stop() override {
         Velo::AppManager::GetInstance().SetMainFrame(nullptr);
         m_Frame->Destroy();
         PumpEvents(50);
-        m_ToolsToken.Release();
         Velo::AppManager::DeleteInstance();
         VeloCore::AppManager::DeleteInstance();
-        ViewerInstallation::TearDown();
     }
 
     CanvasTest::RecordingCanvasLibrary m_Library;
-    Velo::ToolDialogs m_Tools;
-    Orvane::ServiceToken m_ToolsToken;
     Velo::MainFrame* m_Frame = nullptr;
-    wxUIActionSimulator m_Input;
-    bool m_Shown = false;
 };
 
 TEST_F(ScalpelAgainstTheLibrary, ThreeDConvertHandsTheKeptRegionToADialogOfCuts) {
@@ -445,14 +449,9 @@ TEST_F(ScalpelAgainstTheLibrary, ThreeDConvertHandsTheKeptRegionToADialogOfCuts)
 // through the viewer's dialogs over the main frame, and both kinds draw the phantom in their own view
 // (the traced kind the oblique slabs of its layout, the cut kind the 3D rendering beside its tools),
 // OK disabled while no region exists. The screenshots are kept.
-class ScalpelInTheViewer : public ViewerTest::ViewerInstallation {
+class ScalpelInTheViewer : public OwnDisplay {
 protected:
-    void SetUp() override {
-        if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        ViewerInstallation::SetUp();
-        m_Shown = true;
-        m_ToolsToken = Velo::Services::ViewerDialogs().Install(&m_Tools);
+    void Start() override {
         m_Answers.answer = [this](wxDialog* dialog) {
             if (dynamic_cast<ScalpelDialog*>(dialog) != nullptr && m_Modal != nullptr)
                 m_Modal->Begin(*dialog);
@@ -460,22 +459,12 @@ protected:
             return wxID_NONE;
         };
     }
-    void TearDown() override {
-        if (!m_Shown)
-            return;
-        ViewerTest::CloseViewer(m_StartUp);
-        m_ToolsToken.Release();
-        ViewerInstallation::TearDown();
-    }
+    void Stop() override { ViewerTest::CloseViewer(m_StartUp); }
     Velo::MainFrame* Frame() const { return m_StartUp ? m_StartUp->GetMainFrame() : nullptr; }
 
     ViewerTest::DialogAnswers m_Answers;
     WhileModal* m_Modal = nullptr;
-    Velo::ToolDialogs m_Tools;
-    Orvane::ServiceToken m_ToolsToken;
     std::unique_ptr<Velo::ApplicationStartUp> m_StartUp;
-    wxUIActionSimulator m_Input;
-    bool m_Shown = false;
 };
 
 TEST_F(ScalpelInTheViewer, BothKindsOpenOverTheMainFrameAndDrawThePhantom) {
