@@ -38,6 +38,7 @@
 
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -390,8 +391,51 @@ protected:
     }
 
     CanvasTest::RecordingCanvasLibrary m_Library;
+    // Answers the main frame's boxes (its implant library finds no update configuration here).
+    ViewerTest::DialogAnswers m_Answers;
     Velo::MainFrame* m_Frame = nullptr;
 };
+
+// Opening: a new traced region starts contour drawing keeping the inside in each view of the layout
+// (the library draws contours in its 2D views); a region that exists is opened for editing in the library; a new cut starts nothing until a
+// toggle is pressed, and the inside and outside toggles then start the cut keeping that side.
+TEST_F(ScalpelAgainstTheLibrary, OpeningStartsTheDrawingOfItsKindOrEditsTheRegionThatExists) {
+    const auto open = [this](int kind, int id) {
+        const VeloParamScalpel scalpel(id, "jaw", kind);
+        auto* dialog = new ScalpelDialog(m_Frame, wxID_ANY, scalpel);
+        VeloParameters set;
+        set.Add(11, VeloParamMedicalObject("Phantom"), true);
+        set.Add(20, scalpel, true);
+        m_Library.Clear();
+        dialog->Init(set);
+        return dialog;
+    };
+    ScalpelDialog* traced = open(0, 0);
+    const std::vector<std::string> drawing = m_Library.Matching("StartClipDrawing");
+    EXPECT_EQ(drawing.size(), 4u) << "each view of the layout";
+    for (const std::string& call : drawing)
+        EXPECT_EQ(call.substr(call.size() - 2), " 1") << call << ": keeping the inside";
+    EXPECT_TRUE(m_Library.Matching("EditClipSurface").empty());
+    EXPECT_FALSE(traced->GetOkButton()->IsEnabled());
+    traced->Destroy();
+
+    ScalpelDialog* edited = open(1, 5);
+    EXPECT_EQ(m_Library.Matching("EditClipSurface"), std::vector<std::string>{"EditClipSurface 5"});
+    EXPECT_TRUE(m_Library.Matching("StartClip").empty());
+    EXPECT_TRUE(edited->GetOkButton()->IsEnabled()) << "the region exists";
+    for (auto [toggle, expected] : {std::pair{edited->GetInsideToggle(), "StartClipCut3D 1"},
+                                    std::pair{edited->GetOutsideToggle(), "StartClipCut3D 0"}}) {
+        m_Library.Clear();
+        wxCommandEvent pressed(wxEVT_TOGGLEBUTTON, toggle->GetId());
+        pressed.SetEventObject(toggle);
+        pressed.SetInt(1);
+        toggle->SetValue(true);
+        toggle->GetEventHandler()->ProcessEvent(pressed);
+        EXPECT_EQ(m_Library.Matching("StartClipCut3D"), std::vector<std::string>{expected});
+    }
+    edited->Destroy();
+    PumpEvents(50);
+}
 
 TEST_F(ScalpelAgainstTheLibrary, ThreeDConvertHandsTheKeptRegionToADialogOfCuts) {
     ToolsTest::FakeRegions regions;
@@ -416,8 +460,7 @@ TEST_F(ScalpelAgainstTheLibrary, ThreeDConvertHandsTheKeptRegionToADialogOfCuts)
     modal.Click(m_Input, "3D Convert", [dialog] { return dialog->GetConvertButton(); });
     std::vector<std::string> opened;
     WhileModal cutSteps;
-    ViewerTest::DialogAnswers answers;
-    answers.answer = [&](wxDialog* shown) {
+    m_Answers.answer = [&](wxDialog* shown) {
         if (shown == dialog) {
             modal.Begin(*dialog);
             return static_cast<int>(wxID_NONE);
