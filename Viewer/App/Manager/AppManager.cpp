@@ -7,7 +7,10 @@
 #include "App/Export/SnapshotManager.h"
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Languages/VeloHelpManager.h"
+#include "App/Views/VeloView3D.h"
 #include "App/Windows/MainFrame.h"
+#include "App/Windows/Tab.h"
+#include "Windows/Notebook.h"
 #include "App/Windows/MessageBoxes.h"
 #include "App/Manager/IViewerDialogs.h"
 #include "App/Views/VeloViewServices.h"
@@ -315,6 +318,18 @@ void AppManager::ShowPatientInformation(const VeloCore::PatientInfoRecord& recor
         m_MainFrame->Refresh();
 }
 
+void AppManager::ShowPreferences() {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    const std::unique_ptr<IPreferencesDialog> dialog =
+        dialogs->CreatePreferencesDialog(m_MainFrame, Translated("Preferences"));
+    if (!dialog)
+        return;
+    dialog->AttachPages(m_MainFrame->GetCurrentGraphicalObject());
+    dialog->ShowModal();
+}
+
 AboutRecord AppManager::GetAboutRecord() {
     AboutRecord record;
     record.productName = GetProductName();
@@ -510,11 +525,34 @@ void AppManager::ResetMainFrame() {
     StartImplantUpdateCheck();
 }
 
+bool AppManager::SaveContext(const wxString& contextPath) {
+    return m_MainFrame != nullptr && m_MainFrame->SaveContext(contextPath);
+}
+
+bool AppManager::SaveReview() {
+    if (m_MainFrame == nullptr || m_MainFrame->GetNotebook() == nullptr)
+        return false;
+    const int index = m_MainFrame->GetReviewPageIndex();
+    if (index < 0 || index >= m_MainFrame->GetNotebook()->GetPageCount())
+        return false;
+    auto* tab = dynamic_cast<Tab*>(m_MainFrame->GetNotebook()->GetPage(index));
+    if (tab == nullptr)
+        return false;
+    if (VeloView3D* view = tab->GetView())
+        view->SaveReview();
+    return true;
+}
+
 void AppManager::RefreshSnapshotsAfterSlicing() {
     if (!m_SlicesCreated)
         return;
     VeloCore::SnapshotManager::GetInstance().NotifyAll();
     m_SlicesCreated = false;
+}
+
+void AppManager::OpenInReview(const wxString& name) {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->OpenInReview(name);
 }
 
 } // namespace Velo

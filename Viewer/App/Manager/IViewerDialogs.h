@@ -7,6 +7,7 @@
 
 class VeloParamScalpel;
 class VeloParameters;
+class VeloGraphicalObject;
 class wxWindow;
 
 namespace VeloCore {
@@ -58,8 +59,17 @@ public:
     virtual int ShowModal() = 0;
 };
 
-// Makes the viewer's own dialogs (the patient, patient information, analyses and scalpel dialogs), which live
-// in the viewer's tool library; the viewer's main installs it (Velo::Services::ViewerDialogs). None
+// The preferences dialog: its pages' requests sent to the views of a graphical object, then shown
+// modally, centred. GUI thread.
+class IPreferencesDialog {
+public:
+    virtual ~IPreferencesDialog() = default;
+    virtual void AttachPages(VeloGraphicalObject* object) = 0;
+    virtual int ShowModal() = 0;
+};
+
+// Makes the viewer's own dialogs (the patient, patient information, analyses, scalpel and preferences
+// dialogs), which live in the viewer's tool library; the viewer's main installs it (Velo::Services::ViewerDialogs). None
 // installed: none of them opens. GUI thread.
 class IViewerDialogs {
 public:
@@ -69,6 +79,7 @@ public:
     virtual std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) = 0;
     // On a copy of the scalpel section.
     virtual std::unique_ptr<IScalpelDialog> CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) = 0;
+    virtual std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) = 0;
 
 protected:
     ~IViewerDialogs() = default;

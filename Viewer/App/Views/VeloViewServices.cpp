@@ -2,6 +2,7 @@
 
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Manager/IViewerDialogs.h"
+#include "App/Windows/IImageGallery.h"
 #include "App/Views/ICanvasLibrary.h"
 #include "App/Views/ISharedCanvas.h"
 #include "App/Volume/IImplantModels.h"
@@ -30,6 +31,11 @@ Orvane::ServiceSlot<IImplantModels>& ImplantModels() {
 
 Orvane::ServiceSlot<IViewerDialogs>& ViewerDialogs() {
     static Orvane::ServiceSlot<IViewerDialogs> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<IImageGalleryMaker>& ImageGallery() {
+    static Orvane::ServiceSlot<IImageGalleryMaker> slot;
     return slot;
 }
 

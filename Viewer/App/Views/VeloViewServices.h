@@ -7,6 +7,7 @@ class IImplantDialogs;
 class IImplantModels;
 class ISharedCanvas;
 namespace Velo {
+class IImageGalleryMaker;
 class IViewerDialogs;
 }
 
@@ -30,5 +31,9 @@ Orvane::ServiceSlot<IImplantModels>& ImplantModels();
 // The viewer's own dialogs (patient, patient information, analyses), which the viewer's main installs
 // from the viewer's tool library. None installed: they do not open.
 Orvane::ServiceSlot<IViewerDialogs>& ViewerDialogs();
+
+// The main frame's snapshot gallery, which the viewer's main installs from the viewer's tool library.
+// None installed: the frame shows a plain strip in its place.
+Orvane::ServiceSlot<IImageGalleryMaker>& ImageGallery();
 
 } // namespace Velo::Services

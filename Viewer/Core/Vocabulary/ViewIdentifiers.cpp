@@ -3,6 +3,7 @@
 #include "Core/Vocabulary/KeywordTable.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace {
@@ -190,6 +191,26 @@ std::vector<int> GetAllViewModes() {
 
 bool IsSegmentViewMode(int mode) {
     return MaskContains(VeloViewMode::Segment, mode);
+}
+
+int LayoutModeToTabKind(int mode) {
+    const auto in = [mode](std::initializer_list<int> modes) {
+        return std::find(modes.begin(), modes.end(), mode) != modes.end();
+    };
+    if (in({4097, 4098, 16385, 16388, 16390, 16391}))
+        return 0;
+    if (in({4099, 4100, 4101, 16387, 16389, 16392, 16393}))
+        return 1;
+    if (in({4102, 4103, 16386, 16394, 16395, 16396}))
+        return 3;
+    if ((mode >= 4104 && mode <= 4105) || (mode >= 16397 && mode <= 16404))
+        return 2;
+    return 4;
+}
+
+int TabKindToLayoutMode(int tabKind) {
+    static constexpr int Layouts[] = {4097, 4100, 4104, 4102, 4106};
+    return tabKind >= 0 && tabKind < 5 ? Layouts[tabKind] : 0;
 }
 
 wxString ViewTypeToString(int type) {

@@ -68,6 +68,12 @@ std::vector<int> GetAllViewModes();
 // Whether the mode holds every bit of the segment layout (4104): the two segment layouts, and the
 // review layout, whose number holds them too.
 bool IsSegmentViewMode(int mode);
+// The kind of tab page (0 "4 Views", 1 curved slicing, 2 custom slicing, 3 implants, 4 review) whose
+// layout the layout, single or maximised view mode belongs to: 4 for every mode of no other tab.
+int LayoutModeToTabKind(int mode);
+// The layout a tab page of the kind starts with: 4097, 4100, 4104, 4102 and 4106 for the kinds 0 to 4;
+// 0 for any other kind.
+int TabKindToLayoutMode(int tabKind);
 // The key of a view type, "UnDef" for 0 and for any value not in the table.
 wxString ViewTypeToString(int type);
 // The translated label of a view type, the translated "@UnDef" for any value not in the table.

@@ -4,6 +4,7 @@
 #include "Tools/Dialogs/ScalpelDialog.h"
 #include "Tools/Patient/PatientDialog.h"
 #include "Tools/Patient/PatientInformationDialog.h"
+#include "Tools/Settings/SettingsDialog.h"
 
 namespace Velo {
 namespace {
@@ -70,6 +71,19 @@ private:
     Owned<ScalpelDialog> m_Dialog;
 };
 
+class PreferencesHandle : public IPreferencesDialog {
+public:
+    PreferencesHandle(wxWindow* parent, const wxString& title) : m_Dialog(new SettingsDialog(parent, -1, title)) {}
+    void AttachPages(VeloGraphicalObject* object) override { m_Dialog->AttachPages(object); }
+    int ShowModal() override {
+        m_Dialog->Centre();
+        return m_Dialog->ShowModal();
+    }
+
+private:
+    Owned<SettingsDialog> m_Dialog;
+};
+
 } // namespace
 
 std::unique_ptr<IPatientDialog> ToolDialogs::CreatePatientDialog(wxWindow* parent) {
@@ -87,6 +101,10 @@ std::unique_ptr<IAnalysesDialog> ToolDialogs::CreateAnalysesDialog(wxWindow* par
 
 std::unique_ptr<IScalpelDialog> ToolDialogs::CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) {
     return std::make_unique<ScalpelHandle>(parent, scalpel);
+}
+
+std::unique_ptr<IPreferencesDialog> ToolDialogs::CreatePreferencesDialog(wxWindow* parent, const wxString& title) {
+    return std::make_unique<PreferencesHandle>(parent, title);
 }
 
 } // namespace Velo

@@ -2,7 +2,7 @@
 
 // The visualization library's object sets made fake ones, so that the tools' calls on regions reach
 // regions the test holds.
-#include "FakeGraphicObjectSet.h"
+#include "Visualization/tests/FakeGraphicObjectSet.h"
 
 #include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamScalpel.h"

@@ -5,6 +5,7 @@
 #include "Tools/Patient/LoadingThread.h"
 #include "Tools/Patient/PatientDialog.h"
 #include "Tools/Services/ToolDialogs.h"
+#include "Tools/Settings/SettingsDialog.h"
 
 #include "App/Manager/AppManager.h"
 #include "App/Reformat/ReformatPanel.h"
@@ -26,6 +27,8 @@
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button2.h"
 #include "Controls/TextCtrl.h"
+#include "Controls/Button.h"
+#include "Windows/Notebook.h"
 
 #include "GuiTest.h"
 #include "OnScreenInput.h"
@@ -350,6 +353,36 @@ TEST_F(PatientDialogOnScreen, APhantomOpensWithANewDefaultAnalysisAndTheDialogEn
     EXPECT_EQ(Frame()->GetContextPath(), analysis) << "notification 2 reached the frame";
     EXPECT_EQ(U(Frame()->GetPatientInformation().patientName), "Phantom Head") << "notification 1 reached the frame";
     EXPECT_EQ(CompareAnalysisReference(IOWrapperManager::Instance().GetWrapper()->GetVolumeUID(), analysis), 0);
+}
+
+// The main frame's preferences button, clicked in the running viewer, opens the preferences dialog
+// over the frame with the pages of the installation.
+TEST_F(PatientDialogOnScreen, ThePreferencesButtonOpensThePreferencesDialog) {
+    OfferReformat(false);
+    ASSERT_TRUE(StartOn(Phantom()));
+    ASSERT_NE(Frame(), nullptr);
+    int pages = 0;
+    wxWindow* parent = nullptr;
+    m_OtherAnswer = [&](wxDialog* dialog) {
+        if (auto* preferences = dynamic_cast<Velo::SettingsDialog*>(dialog)) {
+            pages = preferences->GetPageCount();
+            parent = preferences->GetParent();
+        }
+        return wxID_CANCEL;
+    };
+    m_Dialogs.shown.clear();
+    wxWindow* button = Frame()->GetNotebook()->GetButton(Frame()->GetPreferencesButton());
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(PumpEventsUntil([button] { return button->IsShownOnScreen() && button->IsEnabled(); }));
+    OrvaneTest::PumpEvents(200);
+    m_Input.MouseMove(CentreOf(*button));
+    OrvaneTest::PumpEvents(100);
+    m_Input.MouseClick();
+    ASSERT_TRUE(PumpEventsUntil([this] { return !m_Dialogs.shown.empty(); }));
+    EXPECT_EQ(m_Dialogs.shown[0].kind, "VeloSettingsDialog");
+    EXPECT_EQ(m_Dialogs.shown[0].title, "Preferences");
+    EXPECT_EQ(parent, static_cast<wxWindow*>(Frame()));
+    EXPECT_GE(pages, 4);
 }
 
 // A slow read cancelled with a click on Cancel: the load stops, the dialog says so, and the end the

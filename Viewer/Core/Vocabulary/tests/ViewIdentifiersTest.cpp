@@ -192,3 +192,26 @@ TEST(MaskContains, AsksWhetherEveryFlagIsSet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TabKinds, EveryModeBelongsToTheTabOfItsLayoutAndEachTabStartsWithItsOwn) {
+    const struct {
+        int mode;
+        int kind;
+    } modes[] = {{4097, 0},  {4098, 0},  {16385, 0}, {16388, 0}, {16390, 0}, {16391, 0}, {4099, 1},
+                 {4100, 1},  {4101, 1},  {16387, 1}, {16389, 1}, {16392, 1}, {16393, 1}, {4102, 3},
+                 {4103, 3},  {16386, 3}, {16394, 3}, {16396, 3}, {4104, 2},  {4105, 2},  {16397, 2},
+                 {16401, 2}, {16404, 2}, {4106, 4},  {8193, 4},  {16405, 4}, {16384, 4}, {0, 4}};
+    for (const auto& m : modes)
+        EXPECT_EQ(LayoutModeToTabKind(m.mode), m.kind) << m.mode;
+    const int layouts[] = {4097, 4100, 4104, 4102, 4106};
+    for (int kind = 0; kind < 5; ++kind) {
+        EXPECT_EQ(TabKindToLayoutMode(kind), layouts[kind]);
+        EXPECT_EQ(LayoutModeToTabKind(TabKindToLayoutMode(kind)), kind) << "a tab's own layout is its own";
+    }
+    EXPECT_EQ(TabKindToLayoutMode(-1), 0);
+    EXPECT_EQ(TabKindToLayoutMode(5), 0);
+}
+
+} // namespace

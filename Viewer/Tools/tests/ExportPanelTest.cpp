@@ -1,0 +1,313 @@
+// The export panel on an X server of the test's own, as a tab page holds it and used with real input:
+// its buttons by the tab, the access tables and what is installed (a fake print application and disc
+// burner), printing and slicing enabled by the volume, the layout and its arch, the implants' print
+// flag, and the screenshot folder opened through the desktop's opener (a fake xdg-open recording its
+// arguments).
+#include "Tools/Panels/ToolExport.h"
+
+#include "App/Manager/AppManager.h"
+#include "Core/Access/AccessController.h"
+#include "Core/Application/VeloCoreServices.h"
+#include "Core/MedicalObjects/VeloMedicalObjectRegistry.h"
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Notification/VeloMediator.h"
+#include "Core/Notification/VeloNotificationHandlerDefault.h"
+#include "Core/Parameters/VeloParamContext.h"
+#include "Core/Parameters/VeloParamExport.h"
+#include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Parameters/VeloParamPrint.h"
+
+#include "Controls/Button.h"
+#include "Controls/ToggleButton.h"
+#include "Controls/ToggleButtonMultiMode.h"
+
+#include "ExportTestSupport.h"
+#include "FakeProgram.h"
+#include "GuiTest.h"
+#include "OnScreenInput.h"
+#include "PanelTestSupport.h"
+#include "SkinTest.h"
+#include "ViewerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+using OrvaneTest::FakeProgram;
+using OrvaneTest::PumpEvents;
+using OrvaneTest::PumpEventsUntil;
+using VantelGUIFramework::Advanced::ToggleButtonMultiMode;
+namespace Id = VeloNotificationId;
+
+namespace {
+
+// The panel's requests as the tab's views hear them.
+class Recorder : public VeloNotificationHandlerDefault {
+public:
+    void OnScreenShot(bool) override { heard.push_back("12"); }
+    void OnPrint(const VeloParamPrint* p, bool) override {
+        heard.push_back("13 " + std::string(p->m_Name.utf8_str()) + (p->m_Direct ? " true size" : ""));
+    }
+    void OnPrintLayout(const VeloParamPrint* p, bool) override {
+        heard.push_back("40 " + std::string(p->m_Name.utf8_str()));
+    }
+    void OnContextSelected(const VeloParamContext* p, bool) override {
+        heard.push_back("3 " + std::string(p->m_ContextName.utf8_str()));
+    }
+    std::vector<std::string> heard;
+};
+
+// The toolkit's error lines.
+class ErrorLog : public wxLog {
+public:
+    std::vector<std::string> errors;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override {
+        if (level == wxLOG_Error)
+            errors.emplace_back(text.utf8_str());
+    }
+};
+
+// PATH as given for the object's life.
+class PathOnly {
+public:
+    explicit PathOnly(const std::string& path) : m_Old(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        setenv("PATH", path.c_str(), 1);
+    }
+    ~PathOnly() { setenv("PATH", m_Old.c_str(), 1); }
+
+private:
+    std::string m_Old;
+};
+
+class ExportPanelOnScreen : public ToolsTest::PanelFixture {
+protected:
+    ExportPanelOnScreen() : PanelFixture(wxSize(340, 260)) {}
+    void SetUp() override {
+        PanelFixture::SetUp();
+        if (m_Shown)
+            m_Recorder.AttachTo(&m_Tab);
+    }
+    void InstallPrintApplication() {
+        const std::string folder = File("fc");
+        std::filesystem::create_directories(folder);
+        m_Programs.emplace_back(std::make_unique<FakeProgram>(folder, "print-application"));
+        Put(false, "FilmComposer/InstallDir", folder);
+        Put(false, "FilmComposer/Target", "print-application");
+    }
+    FakeProgram& InstallBurner(const std::string& answer) {
+        m_Programs.emplace_back(std::make_unique<FakeProgram>(File(""), "burner", 1, answer));
+        Put(false, "Ombrel/Target", m_Programs.back()->Path());
+        return *m_Programs.back();
+    }
+    // The panel of a tab of a dental installation, easy or advanced (which has the slicing tool).
+    Velo::ToolExport* MakePanel(int tabKind, bool advanced = false, bool standAlone = false) {
+        VeloCore::AccessController::DestroyInstance();
+        VeloCore::AccessController::GetInstance().Init(advanced, 0, standAlone, false, false);
+        m_Panel = new Velo::ToolExport(m_Frame, wxID_ANY, tabKind);
+        m_Panel->AttachTo(&m_Tab);
+        m_Frame->GetSizer()->Add(m_Panel, 1, wxEXPAND);
+        return m_Panel;
+    }
+    void LoadVolume(const wxString& name, bool calibrated, bool oriented) {
+        ASSERT_NE(ToolsTest::RegisterVolume(name, calibrated, oriented), nullptr);
+        Notify(Id::MedicalObject, VeloParamMedicalObject(name));
+    }
+    void UseExportFolder(const std::string& folder) {
+        VeloParamExport settings(wxString::FromUTF8(folder), true);
+        ASSERT_TRUE(settings.Save(wxString()));
+    }
+
+    Recorder m_Recorder;
+    std::vector<std::unique_ptr<FakeProgram>> m_Programs;
+    Velo::ToolExport* m_Panel = nullptr;
+};
+
+TEST_F(ExportPanelOnScreen, TheButtonsFollowTheTabTheTablesAndWhatIsInstalled) {
+    Velo::ToolExport* bare = MakePanel(0);
+    EXPECT_NE(bare->GetAnalysesButton(), nullptr);
+    EXPECT_EQ(bare->GetFilmComposerButton(), nullptr);
+    ASSERT_NE(bare->GetPrintViewButton(), nullptr) << "no print application: the view is printed";
+    EXPECT_EQ(bare->GetPrintViewButton()->GetList()->GetItemCount(), 2u);
+    EXPECT_EQ(bare->GetDiscUsbButton(), nullptr);
+    EXPECT_EQ(bare->GetDiscButton(), nullptr);
+    ASSERT_NE(bare->GetUsbButton(), nullptr) << "no burner: USB alone, a plain button";
+    EXPECT_EQ(bare->GetUsbButton()->GetLabel(), "USB");
+    EXPECT_NE(bare->GetScreenShotButton(), nullptr);
+    EXPECT_NE(bare->GetScreenShotFolderButton(), nullptr);
+    EXPECT_EQ(bare->GetSlicingButton(), nullptr) << "not in the easy tables";
+    EXPECT_EQ(bare->GetAdvancedExportButton(), nullptr);
+    m_Frame->GetSizer()->Clear(true);
+
+    InstallPrintApplication();
+    InstallBurner("<ResponseBuzzy IsBuzzy=\"false\"/>");
+    Velo::ToolExport* full = MakePanel(0, true);
+    ASSERT_NE(full->GetFilmComposerButton(), nullptr);
+    EXPECT_EQ(full->GetFilmComposerButton()->GetLabel(), "Print");
+    EXPECT_EQ(full->GetPrintViewButton(), nullptr) << "the film composer instead of the view's print";
+    ASSERT_NE(full->GetDiscUsbButton(), nullptr) << "disc and USB share one button";
+    EXPECT_EQ(full->GetDiscUsbButton()->GetList()->GetItemCount(), 2u);
+    EXPECT_EQ(full->GetDiscButton(), nullptr);
+    EXPECT_EQ(full->GetUsbButton(), nullptr);
+    EXPECT_NE(full->GetSlicingButton(), nullptr);
+    m_Frame->GetSizer()->Clear(true);
+
+    Velo::ToolExport* alone = MakePanel(0, true, true);
+    EXPECT_EQ(alone->GetDiscUsbButton(), nullptr);
+    EXPECT_EQ(alone->GetUsbButton(), nullptr);
+    EXPECT_EQ(alone->GetScreenShotButton(), nullptr) << "stand-alone";
+    EXPECT_NE(alone->GetSlicingButton(), nullptr) << "the print application makes the slices";
+    m_Frame->GetSizer()->Clear(true);
+
+    Velo::ToolExport* review = MakePanel(4);
+    EXPECT_EQ(review->GetAnalysesButton(), nullptr);
+    EXPECT_NE(review->GetFilmComposerButton(), nullptr);
+}
+
+TEST_F(ExportPanelOnScreen, PrintAndSlicingWaitForAnOrientedVolumeAndInAPanoramicLayoutForItsArch) {
+    InstallPrintApplication();
+    Velo::ToolExport* panel = MakePanel(1, true);
+    ShowFrame();
+    VantelGUIFramework::Basics::Button* print = panel->GetFilmComposerButton();
+    VantelGUIFramework::Basics::Button* slicing = panel->GetSlicingButton();
+    ASSERT_NE(print, nullptr);
+    ASSERT_NE(slicing, nullptr);
+    EXPECT_FALSE(print->IsEnabled()) << "no volume";
+    LoadVolume("not oriented", true, false);
+    EXPECT_FALSE(print->IsEnabled());
+    LoadVolume("volume", true, true);
+    EXPECT_TRUE(print->IsEnabled());
+    Notify(Id::Mode3D, VeloParamMode3D(4100, 0, false, false));
+    EXPECT_FALSE(print->IsEnabled()) << "a panoramic layout without an arch";
+    EXPECT_FALSE(slicing->IsEnabled());
+    VeloParamGraphicObject arch(1, 0x401);
+    Notify(Id::GraphicObjectCreated, arch);
+    EXPECT_TRUE(print->IsEnabled());
+    EXPECT_TRUE(slicing->IsEnabled());
+    Notify(Id::DeleteGraphicObject, arch);
+    EXPECT_FALSE(slicing->IsEnabled());
+    Notify(Id::Mode3D, VeloParamMode3D(4097, 0, false, false));
+    EXPECT_TRUE(slicing->IsEnabled());
+
+    Notify(Id::Context, VeloParamContext("analysis.xml"));
+    m_Recorder.heard.clear();
+    ClickOn(print);
+    ClickOn(slicing);
+    ClickOn(panel->GetScreenShotButton());
+    m_Dialogs.answer = [](wxDialog*) { return wxID_CANCEL; };
+    ClickOn(panel->GetAnalysesButton());
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"13 volume", "40 volume", "12", "3 analysis.xml"}));
+}
+
+TEST_F(ExportPanelOnScreen, HidingAllImplantsClearsThePrintFlagAndShowingThemCountsTheStoredOnes) {
+    Velo::ToolExport* panel = MakePanel(1);
+    VeloParamGraphicObject implant(7, 0x800);
+    Notify(Id::GraphicObjectCreated, implant);
+    EXPECT_TRUE(panel->GetPrintParameter().m_Selection);
+    VeloParamGraphicObject hidden(-1, 0x800);
+    hidden.m_Visible = false;
+    Notify(Id::GraphicObjectVisibility, hidden);
+    EXPECT_FALSE(panel->GetPrintParameter().m_Selection) << "hidden, though stored as visible";
+    Notify(Id::GraphicObjectVisibility, VeloParamGraphicObject(-1, 0x800));
+    EXPECT_TRUE(panel->GetPrintParameter().m_Selection) << "shown again: the stored visibility counts";
+    Notify(Id::DeleteGraphicObject, VeloParamGraphicObject(7, 0x800));
+    EXPECT_FALSE(panel->GetPrintParameter().m_Selection);
+}
+
+TEST_F(ExportPanelOnScreen, TheDiscAndUsbButtonRunsTheChosenExport) {
+    InstallBurner("<ResponseBuzzy IsBuzzy=\"False\"/>");
+    const ViewerTest::RemovableDrives drives(File("usb-key"));
+    Velo::ToolExport* panel = MakePanel(0);
+    ShowFrame();
+    ToggleButtonMultiMode* button = panel->GetDiscUsbButton();
+    ASSERT_NE(button, nullptr);
+    ClickOn(button->GetToggle());
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.shown[0].title, "Disc export information") << "entry 0: the disc";
+    EXPECT_FALSE(button->GetValue()) << "released after the export";
+    m_Dialogs.shown.clear();
+    ToolsTest::ChooseFromList(m_Input, button, 1);
+    EXPECT_TRUE(m_Dialogs.shown.empty()) << "choosing an entry exports nothing";
+    ClickOn(button->GetToggle());
+    ASSERT_EQ(m_Dialogs.shown.size(), 1u);
+    EXPECT_EQ(m_Dialogs.shown[0].kind, "ChooseVolumeDialog") << "entry 1: the USB key";
+}
+
+TEST_F(ExportPanelOnScreen, TheScreenshotFolderReachesTheOpenerAsOneArgumentAndOnlyWhenItExists) {
+    const std::string bin = File("bin");
+    std::filesystem::create_directories(bin);
+    FakeProgram opener(bin, "xdg-open");
+    Velo::ToolExport* panel = MakePanel(0);
+    ShowFrame();
+    const std::string missing = File("no captures yet");
+    UseExportFolder(missing);
+    {
+        const PathOnly path(bin);
+        ClickOn(panel->GetScreenShotFolderButton());
+    }
+    EXPECT_EQ(m_Dialogs.Messages(),
+              std::vector<std::string>{"Impossible to open folder if no image has been captured"});
+
+    const std::string folder = File("Dr \"Who\" captures");
+    std::filesystem::create_directories(folder);
+    UseExportFolder(folder);
+    {
+        const PathOnly path(bin + ":/usr/bin:/bin");
+        ClickOn(panel->GetScreenShotFolderButton());
+        for (int i = 0; i < 200 && opener.Runs().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(opener.Runs(), std::vector<std::vector<std::string>>{{folder}});
+
+    auto* errors = new ErrorLog;
+    wxLog* previous = wxLog::SetActiveTarget(errors);
+    {
+        const PathOnly path(File("empty"));
+        ClickOn(panel->GetScreenShotFolderButton());
+    }
+    wxLog::SetActiveTarget(previous);
+    EXPECT_EQ(errors->errors, std::vector<std::string>{"Failed to open URL \"" + folder + "\""});
+    delete errors;
+    EXPECT_EQ(opener.Runs().size(), 1u);
+
+    const wxImage shot = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
+    OrvaneTest::SaveScreenshot(shot, "export-panel");
+}
+
+TEST_F(ExportPanelOnScreen, TheTrueSizePrintIsOfferedOnlyInAPanoramicLayout) {
+    Velo::ToolExport* panel = MakePanel(1);
+    ShowFrame();
+    LoadVolume("volume", true, true);
+    ToggleButtonMultiMode* print = panel->GetPrintViewButton();
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->GetToggle()->IsEnabled());
+    ToolsTest::ChooseFromList(m_Input, print, 1);
+    EXPECT_FALSE(print->GetToggle()->IsEnabled()) << "true size outside a panoramic layout";
+    EXPECT_TRUE(print->GetDropDownButton()->IsEnabled()) << "the list stays open to choose again";
+    ToolsTest::ChooseFromList(m_Input, print, 0);
+    EXPECT_TRUE(print->GetToggle()->IsEnabled());
+
+    Notify(Id::Mode3D, VeloParamMode3D(4099, 0, false, false));
+    Notify(Id::GraphicObjectCreated, VeloParamGraphicObject(1, 0x401));
+    ToolsTest::ChooseFromList(m_Input, print, 1);
+    ASSERT_TRUE(print->GetToggle()->IsEnabled());
+    m_Recorder.heard.clear();
+    ClickOn(print->GetToggle());
+    EXPECT_EQ(m_Recorder.heard, std::vector<std::string>{"13 volume true size"});
+    EXPECT_FALSE(print->GetValue()) << "released after the print";
+}
+
+} // namespace
