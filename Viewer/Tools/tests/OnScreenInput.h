@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -21,6 +23,15 @@ namespace ToolsTest {
 inline wxPoint CentreOf(const wxWindow& window) {
     const wxRect rect = window.GetScreenRect();
     return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+}
+
+// The pixels of a part of a picture whose red, green and blue add up to more than the sum given.
+inline int CountBright(const wxImage& image, const wxRect& rect, int sum = 150) {
+    int count = 0;
+    for (int y = std::max(rect.y, 0); y <= rect.GetBottom() && y < image.GetHeight(); ++y)
+        for (int x = std::max(rect.x, 0); x <= rect.GetRight() && x < image.GetWidth(); ++x)
+            count += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) > sum ? 1 : 0;
+    return count;
 }
 
 // Lays the window out, shows it and waits until it is on screen; false when it never shows.

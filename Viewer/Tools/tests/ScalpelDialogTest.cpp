@@ -112,11 +112,7 @@ public:
 
 // The lit pixels (a grey above 60) of a part of a picture.
 int LitPixels(const wxImage& image, const wxRect& rect) {
-    int lit = 0;
-    for (int y = std::max(rect.y, 0); y <= rect.GetBottom() && y < image.GetHeight(); ++y)
-        for (int x = std::max(rect.x, 0); x <= rect.GetRight() && x < image.GetWidth(); ++x)
-            lit += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) > 180 ? 1 : 0;
-    return lit;
+    return ToolsTest::CountBright(image, rect, 180);
 }
 
 // What the scalpel's fixtures share: an installation of the test's own on an X server of its own, the

@@ -21,6 +21,7 @@
 #include "Controls/MultiRangeSlider.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "PhantomInLibrary.h"
 #include "RenderingTestSupport.h"
 #include "SkinTest.h"
@@ -63,14 +64,7 @@ int CountNear(const wxImage& shot, const wxRect& rect, const wxColour& colour) {
     return count;
 }
 
-int CountBright(const wxImage& shot, const wxRect& rect) {
-    int count = 0;
-    for (int y = rect.y; y < rect.GetBottom(); ++y)
-        for (int x = rect.x; x < rect.GetRight(); ++x)
-            if (shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) > 150)
-                ++count;
-    return count;
-}
+using ToolsTest::CountBright;
 
 class SideBarOnScreen : public ViewerTest::ViewerInstallation {
 protected:
