@@ -6,6 +6,7 @@
 
 class wxBoxSizer;
 class wxPanel;
+class wxTextCtrl;
 class wxWindow;
 
 // The small layout pieces of the viewer's tool panels. GUI thread.
@@ -22,5 +23,17 @@ wxBoxSizer* CreateIconRow(wxWindow* window, const wxBitmap& image, const wxStrin
 // The icon row of the control, ended by the label window in the application font and the grey of the
 // separators, kept at its minimum size.
 wxBoxSizer* CreateStyledIconRow(wxWindow* control, wxWindow* label, const wxBitmap& image, const wxString& toolTip);
+
+// The text without the characters that have a meaning in paths (\ / : * ? " < > |), which the names
+// the user gives to volumes and regions cannot hold.
+wxString WithoutPathCharacters(const wxString& text);
+
+// A name field's text after the user typed into it: a typed path character is taken out again, the
+// insertion point moved back over it; the field's text.
+wxString KeepWithoutPathCharacters(wxTextCtrl& field);
+
+// The field's background lit (35, 35, 35) while the pointer is over it or it has the focus, black
+// otherwise.
+void LightWhileActive(wxWindow& field);
 
 } // namespace VeloDesign

@@ -17,6 +17,8 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Parameters/VeloParamApplication.h"
+#include "Core/Parameters/VeloParamScalpel.h"
+#include "Core/Parameters/VeloParameters.h"
 #include "DataSources/IOFSWrapper.h"
 #include "Dialogs/ImplantUpdateDBDialog.h"
 #include "DataSources/IOWrapperManager.h"
@@ -178,7 +180,21 @@ void AppManager::SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets
 void AppManager::ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) {}
 void AppManager::ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) {}
 void AppManager::ShowScoutDialog(VeloParameters&, VeloParamScoutTool&) {}
-void AppManager::ShowScalpelDialog(VeloParameters&) {}
+void AppManager::ShowScalpelDialog(VeloParameters& parameters) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    const auto* scalpel = dynamic_cast<const VeloParamScalpel*>(parameters.Get(20));
+    if (m_MainFrame == nullptr || dialogs == nullptr || scalpel == nullptr)
+        return;
+    const std::unique_ptr<IScalpelDialog> dialog = dialogs->CreateScalpelDialog(m_MainFrame, *scalpel);
+    if (!dialog)
+        return;
+    const wxSize client = m_MainFrame->GetClientSize();
+    dialog->Place(wxSize(client.x * 9 / 10, client.y * 9 / 10));
+    dialog->Init(parameters);
+    dialog->ShowModal();
+    if (m_MainFrame != nullptr)
+        m_MainFrame->Refresh();
+}
 
 int AppManager::GetBrandingKind() {
     static int kind = -1;

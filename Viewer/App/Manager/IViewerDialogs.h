@@ -1,9 +1,12 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <memory>
 
+class VeloParamScalpel;
+class VeloParameters;
 class VeloGraphicalObject;
 class wxWindow;
 
@@ -45,6 +48,17 @@ public:
     virtual wxString GetSelectedAnalysis() const = 0;
 };
 
+// The virtual scalpel's dialog on a region: placed, given the set that opened it, then shown modally.
+// GUI thread.
+class IScalpelDialog {
+public:
+    virtual ~IScalpelDialog() = default;
+    // Sized and centred on its parent.
+    virtual void Place(const wxSize& size) = 0;
+    virtual void Init(VeloParameters& parameters) = 0;
+    virtual int ShowModal() = 0;
+};
+
 // The preferences dialog: its pages' requests sent to the views of a graphical object, then shown
 // modally, centred. GUI thread.
 class IPreferencesDialog {
@@ -54,8 +68,8 @@ public:
     virtual int ShowModal() = 0;
 };
 
-// Makes the viewer's own dialogs (the patient, patient information, analyses and preferences dialogs), which live
-// in the viewer's tool library; the viewer's main installs it (Velo::Services::ViewerDialogs). None
+// Makes the viewer's own dialogs (the patient, patient information, analyses, scalpel and preferences
+// dialogs), which live in the viewer's tool library; the viewer's main installs it (Velo::Services::ViewerDialogs). None
 // installed: none of them opens. GUI thread.
 class IViewerDialogs {
 public:
@@ -63,6 +77,8 @@ public:
     virtual std::unique_ptr<IPatientInformationDialog> CreatePatientInformationDialog(wxWindow* parent,
                                                                                       const wxString& title) = 0;
     virtual std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) = 0;
+    // On a copy of the scalpel section.
+    virtual std::unique_ptr<IScalpelDialog> CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) = 0;
     virtual std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) = 0;
 
 protected:

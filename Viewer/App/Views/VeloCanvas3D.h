@@ -401,7 +401,7 @@ public:
     void Refresh3DViews() override { Refresh3D(); }
     void ResetZoom2D() override { ResetZoom_2D(true); }
     std::int64_t GetLayoutKey() const override;
-    bool ActivateClipSurface(int) override { return false; }
+    bool ActivateClipSurface(int id) override;
     void ClearClipSurface() override { ClearClipSurfaceAndCut(); }
     void UndoRedoClipCut(bool redo) override;
     bool CanUndoRedoClipCut(bool& undo, bool& redo) override;

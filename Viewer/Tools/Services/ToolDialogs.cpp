@@ -1,6 +1,7 @@
 #include "Tools/Services/ToolDialogs.h"
 
 #include "Tools/Analyses/AnalysesDialog.h"
+#include "Tools/Dialogs/ScalpelDialog.h"
 #include "Tools/Patient/PatientDialog.h"
 #include "Tools/Patient/PatientInformationDialog.h"
 #include "Tools/Settings/SettingsDialog.h"
@@ -55,6 +56,21 @@ private:
     Owned<AnalysesDialog> m_Dialog;
 };
 
+class ScalpelHandle : public IScalpelDialog {
+public:
+    ScalpelHandle(wxWindow* parent, const VeloParamScalpel& scalpel)
+        : m_Dialog(new ScalpelDialog(parent, wxID_ANY, scalpel)) {}
+    void Place(const wxSize& size) override {
+        m_Dialog->SetSize(size);
+        m_Dialog->Centre();
+    }
+    void Init(VeloParameters& parameters) override { m_Dialog->Init(parameters); }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+
+private:
+    Owned<ScalpelDialog> m_Dialog;
+};
+
 class PreferencesHandle : public IPreferencesDialog {
 public:
     PreferencesHandle(wxWindow* parent, const wxString& title) : m_Dialog(new SettingsDialog(parent, -1, title)) {}
@@ -81,6 +97,10 @@ std::unique_ptr<IPatientInformationDialog> ToolDialogs::CreatePatientInformation
 
 std::unique_ptr<IAnalysesDialog> ToolDialogs::CreateAnalysesDialog(wxWindow* parent, const wxString& title) {
     return std::make_unique<AnalysesHandle>(parent, title);
+}
+
+std::unique_ptr<IScalpelDialog> ToolDialogs::CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) {
+    return std::make_unique<ScalpelHandle>(parent, scalpel);
 }
 
 std::unique_ptr<IPreferencesDialog> ToolDialogs::CreatePreferencesDialog(wxWindow* parent, const wxString& title) {

@@ -21,6 +21,7 @@
 #include "Controls/MultiRangeSlider.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "PhantomInLibrary.h"
 #include "PhantomOnScreen.h"
 #include "RenderingTestSupport.h"
