@@ -7,6 +7,7 @@
 #include "Core/Access/AccessController.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "PhantomInLibrary.h"
 #include "RenderingTestSupport.h"
 #include "SkinTest.h"
@@ -33,16 +34,6 @@ inline int CountNear(const wxImage& shot, const wxRect& rect, const wxColour& co
             if (std::abs(shot.GetRed(x, y) - colour.Red()) < 12 &&
                 std::abs(shot.GetGreen(x, y) - colour.Green()) < 12 &&
                 std::abs(shot.GetBlue(x, y) - colour.Blue()) < 12)
-                ++count;
-    return count;
-}
-
-// How many pixels of the rectangle are brighter than dark grey.
-inline int CountBright(const wxImage& shot, const wxRect& rect) {
-    int count = 0;
-    for (int y = std::max(rect.y, 0); y < std::min(rect.GetBottom(), shot.GetHeight()); ++y)
-        for (int x = std::max(rect.x, 0); x < std::min(rect.GetRight(), shot.GetWidth()); ++x)
-            if (shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) > 150)
                 ++count;
     return count;
 }
