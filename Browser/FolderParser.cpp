@@ -54,14 +54,15 @@ bool ListFolder(const std::string& folder, std::vector<fs::directory_entry>& ent
     return !error;
 }
 
+// The entry's own type, a link not followed, as the listing gave it where it could.
 bool IsRegularFile(const fs::directory_entry& entry) {
     std::error_code error;
-    return fs::is_regular_file(entry.symlink_status(error));
+    return !entry.is_symlink(error) && entry.is_regular_file(error);
 }
 
 bool IsFolder(const fs::directory_entry& entry) {
     std::error_code error;
-    return fs::is_directory(entry.symlink_status(error));
+    return !entry.is_symlink(error) && entry.is_directory(error);
 }
 
 // The PDF files below a folder: each sub-folder's first, depth first, then the folder's own. Links are
@@ -167,14 +168,15 @@ void FolderParser::ParseDocuments() {
 }
 
 bool FolderParser::ParseVolumeFolder(const std::string& folder) {
-    std::vector<fs::directory_entry> entries;
     std::string first;
-    // A link among the volumes is not followed: what it names lies outside the export.
+    // A link among the volumes is not followed: what it names lies outside the export. The listing
+    // stops at the first volume file: a volume folder holds hundreds of them.
     std::error_code error;
-    if (fs::is_directory(fs::symlink_status(fs::path(folder), error)) && ListFolder(folder, entries)) {
-        for (const fs::directory_entry& entry : entries)
-            if (IsRegularFile(entry) && HasExtension(entry.path().filename().string(), ".dcm")) {
-                first = entry.path().string();
+    if (fs::is_directory(fs::symlink_status(fs::path(folder), error))) {
+        for (fs::directory_iterator entry(fs::path(folder), error), end; !error && entry != end;
+             entry.increment(error))
+            if (IsRegularFile(*entry) && HasExtension(entry->path().filename().string(), ".dcm")) {
+                first = entry->path().string();
                 break;
             }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <wx/panel.h>
 
 namespace VantelGUIFramework::Basics {
@@ -9,7 +11,7 @@ class StaticText;
 
 namespace Glimmer {
 
-// The browser's home page: three choices, each a radio button with a line of description below it:
+// The browser's home page: three choices, each a radio button with its description below it:
 // open a volume, open a report, install the application and data. The main frame enables the choices
 // the scan found material for and asks which one is selected. GUI thread.
 class HomePanel : public wxPanel {
@@ -27,9 +29,12 @@ public:
     VantelGUIFramework::Basics::RadioButton* GetInstallOption() const { return m_Install; }
 
 private:
+    void OnSize(wxSizeEvent& event);
+
     VantelGUIFramework::Basics::RadioButton* m_Volume = nullptr;
     VantelGUIFramework::Basics::RadioButton* m_Report = nullptr;
     VantelGUIFramework::Basics::RadioButton* m_Install = nullptr;
+    std::array<VantelGUIFramework::Basics::StaticText*, 3> m_Descriptions{};
 };
 
 } // namespace Glimmer

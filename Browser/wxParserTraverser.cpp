@@ -2,9 +2,47 @@
 
 #include "Browser/BrowserConstants.h"
 
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <wx/filename.h>
 
 namespace Glimmer {
+namespace {
+
+// The toolkit's walk of folders alone, without following links and leaving hidden folders out, each
+// folder offered to the traverser before its own sub-folders; a folder that cannot be listed is passed
+// over. Walked here from the types the listing itself gives: the toolkit's walk asks the file system
+// about every entry, and a path object per entry costs as much, for the hundreds of files of each
+// volume folder.
+void WalkFolders(const std::string& folder, wxParserTraverser& traverser) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+        return;
+    std::vector<std::string> folders;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const std::string path = folder + "/" + entry->d_name;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            isFolder = ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (isFolder)
+            folders.push_back(path);
+    }
+    ::closedir(listing);
+    for (const std::string& path : folders) {
+        traverser.OnDir(wxString::FromUTF8(path));
+        WalkFolders(path, traverser);
+    }
+}
+
+} // namespace
 
 wxDirTraverseResult wxParserTraverser::OnFile(const wxString&) {
     return wxDIR_CONTINUE;
@@ -21,9 +59,10 @@ wxDirTraverseResult wxParserTraverser::OnDir(const wxString& path) {
 
 unsigned wxParserTraverser::CountVolumeFolders(const wxString& dataFolder) {
     wxParserTraverser traverser;
-    wxDir data;
-    if (data.Open(dataFolder))
-        data.Traverse(traverser, wxEmptyString, wxDIR_DIRS | wxDIR_NO_FOLLOW);
+    std::string folder = dataFolder.utf8_string();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    WalkFolders(folder, traverser);
     return traverser.GetCount();
 }
 

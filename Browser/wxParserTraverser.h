@@ -6,8 +6,8 @@ namespace Glimmer {
 
 // Counts the volume folders of an export ahead of the scan, so that each gets an equal share of the
 // progress bar: the folders, at any depth, whose parent folder is named "Data" (compared exactly). Used
-// with the toolkit's walk of folders alone (hidden ones and links left out); unreadable folders are
-// passed over.
+// with a walk of folders alone, as the toolkit's (hidden ones and links left out); unreadable folders
+// are passed over.
 class wxParserTraverser : public wxDirTraverser {
 public:
     ~wxParserTraverser() override = default;

@@ -1,12 +1,13 @@
 // The viewer program: the process heap set up first, the services of the program's own windows
-// installed (the viewer's own dialogs for the application manager, the implant library's dialogs and
-// models; the tokens dropped once the toolkit's entry has returned), then the toolkit's entry with the
-// viewer's application object.
+// installed (the viewer's own dialogs for the application manager, the main frame's gallery, the
+// implant library's dialogs and models; the tokens dropped once the toolkit's entry has returned), then
+// the toolkit's entry with the viewer's application object.
 #include "App/Implants/ImplantModels.h"
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
 #include "App/Views/VeloViewServices.h"
 #include "Tools/Pages/TabPages.h"
+#include "Tools/Gallery/ImageGallery.h"
 #include "Tools/Services/ToolDialogs.h"
 #include "Win32/ProcessHeap.h"
 
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     const Orvane::ServiceToken dialogsInstalled = Velo::Services::ViewerDialogs().Install(&dialogs);
     Velo::TabPages pages;
     const Orvane::ServiceToken pagesInstalled = Velo::Services::TabPages().Install(&pages);
+    // The main frame's snapshot gallery.
+    Velo::ImageGalleryMaker gallery;
+    const Orvane::ServiceToken galleryInstalled = Velo::Services::ImageGallery().Install(&gallery);
     // The implant library's dialogs, which the views open, for the whole run; uninstalled at exit.
     KitImplantDialogs implantDialogs;
     const Orvane::ServiceToken implantDialogsInstalled = Velo::Services::ImplantDialogs().Install(&implantDialogs);

@@ -2,8 +2,9 @@
 // (ORVANE_BENCH_SLICES slices when set), each with one analysis, beside one DCMReader::Load of one of
 // those volumes (every voxel read), in the same run. The scan opens each volume through the file-system
 // data source, reads its DICOM description and its analyses, and reads no voxel: the counter "x_load" is
-// the scan's time over the load's (limit 0.1). Most of the scan's time is the data source's: each one
-// closed writes its volume's file table back (with its access date), flushed to the disk.
+// the scan's time over the load's (limit 0.1). Most of the scan's time is the data source's: reading a
+// volume's file table checks each of its files by opening it, and each source closed writes its table
+// back whole (with its access date), flushed to the disk.
 #include "BaselineRatio.h"
 #include "PhantomVolume.h"
 

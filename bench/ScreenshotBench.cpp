@@ -1,12 +1,14 @@
 // Composing the screenshot of the 4-views layout at 1920 x 1080 (each view's text band drawn, then it
 // and the view's image pasted in place) from four view images the library hands over, beside a memcpy
-// of the result's bytes (counter "x_memcpy", limit 2). The library is a recording stand-in that hands
+// of the result's bytes (counter "x_memcpy", limit 2). Each screenshot is composed into the buffer of the
+// one before, as the canvas keeps it. The library is a recording stand-in that hands
 // the same four prepared images each time, so that only the composition is timed. Run under xvfb-run:
 // the text bands are drawn by the toolkit.
 #include "BaselineRatio.h"
 #include "RecordingCanvasLibrary.h"
 
 #include "App/Views/VeloCanvas3D.h"
+#include "Core/Access/AccessController.h"
 #include "Core/Vocabulary/VisuConversions.h"
 #include "Image/NxImage.h"
 
@@ -51,6 +53,9 @@ void ComposeFourViews(benchmark::State& state) {
         return;
     }
     PreparedImages library;
+    // The views' toolbars as the viewer's tool access makes them, with their slab and spacing choosers.
+    VeloCore::AccessController::DestroyInstance();
+    VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "screenshot", wxPoint(0, 0), wxSize(Width, Height));
     auto* canvas = new VeloCanvas3D(frame, wxPoint(0, 0), wxSize(Width, Height));
     frame->SetSizer(new wxBoxSizer(wxVERTICAL));
@@ -59,6 +64,10 @@ void ComposeFourViews(benchmark::State& state) {
     frame->Layout();
     wxYield();
     canvas->SetLayoutSpec(4097, false, false, 0, false, true, true, false);
+    // As with a volume shown: the views' toolbars enabled, their slab choosers filled, so that each text
+    // band has its text to draw.
+    canvas->SetVoxelSize(0.2, 0.2, 0.2);
+    canvas->UpdateObjectControls(true);
     const int views[] = {0x100001, 0x200001, 0x200002, 0x200004};
     int shade = 40;
     for (const int viewType : views) {
@@ -76,10 +85,11 @@ void ComposeFourViews(benchmark::State& state) {
         RunBesideBaseline(
             state,
             [&] {
-                NxImage image;
-                if (!canvas->RenderLayoutImage(Width, Height, image))
+                // Into the image of the screenshot before, as the canvas composes each screenshot into
+                // the buffer of its last one.
+                if (!canvas->RenderLayoutImage(Width, Height, screenshot))
                     state.SkipWithError("the layout image could not be composed");
-                benchmark::DoNotOptimize(image.GetPlane(0));
+                benchmark::DoNotOptimize(screenshot.GetPlane(0));
                 library.Clear();
             },
             copy, 2.0, "x_memcpy");

@@ -14,7 +14,10 @@ targets=("$@")
 # Not the dialogs' (VeloToolsDialogTests): a toolkit dialog starts GTK's own threads (fontconfig, GIO
 # and GLib worker pools), whose accesses the sanitizer sees without the libraries' synchronisation; the
 # patient dialog's loading core runs here without a window (VeloPatientLoadingTests), and the background
-# charge it starts is run here by VisualizationThreadTests.
+# charge it starts is run here by VisualizationThreadTests. The browser's (GlimmerTests: its scan on its
+# thread, posting to the window, and a window closed during a scan) need windows of their own, on an X
+# server of each test's own in this build; the C library calls of GLib and fontconfig are left out of
+# the checks (tsan.supp).
 default_targets=(
   ServicesTests
   VolumeParallelTests
@@ -40,6 +43,7 @@ default_targets=(
   FcStampTests
   FcFrameLoadingTests
   VeloGalleryThreadTests
+  GlimmerTests
 )
 [ ${#targets[@]} -eq 0 ] && targets=("${default_targets[@]}")
 
@@ -60,6 +64,11 @@ export VTK_SMP_BACKEND_IN_USE=${VTK_SMP_BACKEND_IN_USE:-STDThread}
 run=()
 if setarch "$(uname -m)" -R true >/dev/null 2>&1; then
   run=(setarch "$(uname -m)" -R)
+fi
+# The tests of windowed code (the gallery's loading threads report to the toolkit's event loop) skip
+# without a display: on a virtual X server when there is none.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  run+=(xvfb-run -a -s "-screen 0 1600x1200x24")
 fi
 labels=$(IFS='|'; echo "${targets[*]}")
 tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error -L "^($labels)\$")

@@ -70,6 +70,14 @@ std::string ToolOutput(const std::vector<std::string>& arguments) {
     return result.Succeeded() ? std::move(result.output) : std::string();
 }
 
+double PictureDifference(const std::string& first, const std::string& second) {
+    const ToolResult result = RunTool({"compare", "-metric", "RMSE", first, second, "null:"}, ToolErrors::Capture);
+    const std::size_t open = result.output.find('(');
+    if (result.status < 0 || result.status > 1 || open == std::string::npos)
+        return -1.0;
+    return std::atof(result.output.c_str() + open + 1);
+}
+
 std::optional<ToolResult> XmlLint(const std::string& text, ToolErrors errors) {
     if (!HaveTool("xmllint"))
         return std::nullopt;

@@ -33,4 +33,8 @@ std::string ToolOutput(const std::vector<std::string>& arguments);
 // when xmllint is not installed, for the caller to skip the check with a message.
 std::optional<ToolResult> XmlLint(const std::string& text, ToolErrors errors = ToolErrors::Inherit);
 
+// ImageMagick's root mean square difference of two pictures (compare -metric RMSE), normalised to 0..1;
+// -1 when it could not judge them (a picture missing, sizes that differ, no compare).
+double PictureDifference(const std::string& first, const std::string& second);
+
 } // namespace OrvaneTest

@@ -65,6 +65,25 @@ TEST_F(Pages, TheHomePageOffersWhatWasFoundAndSelectsTheFirstOfIt) {
     EXPECT_FALSE(home->IsReportSelected());
 }
 
+TEST_F(Pages, TheHomePagesDescriptionsTakeAsManyLinesAsTheFramesWidthLeavesThem) {
+    auto* home = new Glimmer::HomePanel(m_Frame);
+    m_Frame->Show();
+    const wxWindow* install = m_Frame->FindWindow(36);
+    ASSERT_NE(install, nullptr);
+    const wxWindow* volume = m_Frame->FindWindow(32);
+    ASSERT_NE(volume, nullptr);
+    const int line = volume->GetSize().y;
+    // Wide, the install description holds on one line; narrowed back to the browser's 400 pixels it
+    // takes two, and widened again one: each time within the page.
+    for (const int width : {700, 400, 700, 400}) {
+        m_Frame->SetSize(wxSize(width, 300));
+        OrvaneTest::PumpEvents(50);
+        const wxRect text = install->GetRect();
+        EXPECT_EQ(text.height, width == 400 ? 2 * line : line) << width;
+        EXPECT_LE(text.GetRight(), home->GetClientSize().x) << width;
+    }
+}
+
 TEST_F(Pages, TheListRowsShowTheRecordsAsTheUserReadsThem) {
     auto* volumes = new Glimmer::VolumePanel(m_Frame);
     Glimmer::VolumeRecord described{wxFileName("/m/Data/Doe/ct1.dcm"), "Implants", "", "Doe John",

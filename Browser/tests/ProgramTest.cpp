@@ -231,6 +231,54 @@ TEST_F(BrowserProgram, ShowsItsHomePageAndNextStartsTheExportedViewerOnTheOneVol
     EXPECT_EQ(fs::path(run[3]).extension().string(), ".dcm");
 }
 
+TEST_F(BrowserProgram, TheInstallDescriptionGoesOnOverASecondLineInsteadOfEndingCut) {
+    ASSERT_FALSE(ExportPatient("Doe", {}).empty());
+    Start({Browser(), OnMedium("Glimmer.xml")}, File("."));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    OrvaneTest::SaveScreenshot(shot, "browser-home-page-descriptions");
+    ASSERT_EQ(frame.GetSize(), wxSize(400, 300));
+    const int bar = BarRow(shot);
+    ASSERT_GT(bar, 0) << "no button bar";
+    // The lines of text right of the radio buttons, top to bottom, above the button bar: a label is
+    // white (or dark grey, disabled), a description light grey (192).
+    struct Line {
+        int brightest, left, right;
+        bool Description() const { return brightest >= 150 && brightest <= 215; }
+    };
+    std::vector<Line> lines;
+    bool inLine = false;
+    for (int y = 0; y < bar - 12; ++y) {
+        int brightest = 0, left = -1, right = -1;
+        for (int x = 29; x < shot.GetWidth(); ++x) {
+            const int brightness = Brightness(shot, x, y);
+            if (brightness > 40) {
+                brightest = std::max(brightest, brightness);
+                right = x;
+                if (left < 0)
+                    left = x;
+            }
+        }
+        if (brightest > 40 && !inLine)
+            lines.push_back(Line{brightest, left, right});
+        else if (brightest > 40)
+            lines.back() = Line{std::max(lines.back().brightest, brightest), std::min(lines.back().left, left),
+                                std::max(lines.back().right, right)};
+        inLine = brightest > 40;
+    }
+    // Label, description; label, description; label and the install description on two lines.
+    ASSERT_EQ(lines.size(), 7u);
+    const bool kinds[] = {false, true, false, true, false, true, true};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].Description(), kinds[i]) << "line " << i << ", brightness " << lines[i].brightest;
+    // Both lines start at the descriptions' indent and keep off the frame's right edge; the second
+    // holds only the rest of the text.
+    EXPECT_NEAR(lines[6].left, lines[5].left, 2);
+    EXPECT_LT(lines[5].right, frame.width - 8);
+    EXPECT_LT(lines[6].right, lines[5].right);
+}
+
 TEST_F(BrowserProgram, WithTwoVolumesOkWaitsForTheVolumeChosenInTheList) {
     const std::string doe = ExportPatient("Doe", {});
     const std::string roe = ExportPatient("Roe", {});

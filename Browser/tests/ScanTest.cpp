@@ -1,9 +1,10 @@
 // The scan of an export medium written by the viewer's export (in a folder named with a blank and a
 // double quote): a volume with two analyses and one with none, PDF reports made by ps2pdf, one of them
-// in a sub-folder; the progress it posts on the way, a stray file among the volumes, no Documents folder,
-// and a Data folder with nothing to offer.
+// in a sub-folder; the progress it posts on the way, the count of volume folders that shares it out, a
+// stray file among the volumes, no Documents folder, and a Data folder with nothing to offer.
 #include "Browser/BrowserConfiguration.h"
 #include "Browser/FolderParser.h"
+#include "Browser/wxParserTraverser.h"
 
 #include "App/Notifier/VeloMessageDispatcher.h"
 
@@ -212,6 +213,21 @@ TEST_F(Scan, AFolderWithoutAVolumeAddsNothingAndAnUnreadableVolumeIsOfferedWitho
         }
     }
     EXPECT_EQ(folders, (std::multiset<std::string>{m_Doe, m_Doe, m_Roe, OnMedium("Data/Broken")}));
+}
+
+TEST(VolumeFolderCount, CountsTheFoldersWhoseParentIsNamedDataButNoHiddenOrLinkedOnes) {
+    const OrvaneTest::ScopedTempDir medium;
+    const std::string data = medium.File("Data");
+    for (const char* folder : {"Doe", "Roe/Data/Nested", "Roe/data/Lower", ".hidden/Data/Inside", "Files"})
+        fs::create_directories(data + "/" + folder);
+    for (int i = 0; i < 3; ++i)
+        OrvaneTest::WriteFile(data + "/Doe/ct" + std::to_string(i) + ".dcm", "slice");
+    OrvaneTest::WriteFile(data + "/stray.dcm", "not a folder");
+    fs::create_directory_symlink(data + "/Doe", data + "/Linked");
+    // Doe, Roe and Files below Data, Nested below the inner Data; not Lower (its parent is "data"),
+    // nothing in or below the hidden folder, not the link.
+    EXPECT_EQ(Glimmer::wxParserTraverser::CountVolumeFolders(wxString::FromUTF8(data)), 4u);
+    EXPECT_EQ(Glimmer::wxParserTraverser::CountVolumeFolders(wxString::FromUTF8(medium.File("missing"))), 0u);
 }
 
 } // namespace

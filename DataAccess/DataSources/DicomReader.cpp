@@ -59,7 +59,7 @@ void DicomReader::Clear() {
     *this = DicomReader();
 }
 
-bool DicomReader::Load(const std::string& path, int32_t frameCount) {
+bool DicomReader::LoadHeader(const std::string& path) {
     Clear();
     m_FilePath = path;
     if (path.empty() || !DataAdapterModule::DicomCodecModule::IsDicomFile(path, true))
@@ -93,6 +93,12 @@ bool DicomReader::Load(const std::string& path, int32_t frameCount) {
         m_InstanceDateTime = instanceTime.IsNull() ? std::string() : instanceTime.ToString();
         m_SeriesDateTime = seriesTime.IsNull() ? std::string() : seriesTime.ToString();
     }
+    return true;
+}
+
+bool DicomReader::Load(const std::string& path, int32_t frameCount) {
+    if (!LoadHeader(path))
+        return false;
     Extension* extension = InstalledExtension().get();
     if (extension == nullptr)
         return true;

@@ -49,6 +49,10 @@ public:
     // Clears every field, then reads the file's header. False for a file that is not readable as DICOM
     // (only the path stays) and for a mesh whose acquisition record is missing.
     bool Load(const std::string& path, int32_t frameCount);
+    // The first part of Load: clears every field and reads the file's own attributes (identifiers,
+    // class, modality, dates) without the extension's scan description and acquisition records. False
+    // for a file that is not readable as DICOM.
+    bool LoadHeader(const std::string& path);
 
     const std::string& GetFilePath() const { return m_FilePath; }
     const std::string& GetPatientId() const { return m_PatientId; }

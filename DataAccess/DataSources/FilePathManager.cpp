@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace IOWrapper {
 namespace {
@@ -30,6 +31,12 @@ std::u16string Units(const wxString& text) {
     return units;
 }
 
+// The first UTF-16 code unit of a code point: the code point itself in the basic plane, its lead
+// surrogate above.
+uint32_t FirstUnit(uint32_t c) {
+    return c > 0xFFFF ? 0xD800 + ((c - 0x10000) >> 10) : c;
+}
+
 std::string Utf8(const wxString& text) {
     return text.utf8_string();
 }
@@ -39,12 +46,14 @@ wxString FromUtf8(const char* text) {
 }
 
 // Exists, opens for reading, holds at least one byte and closes cleanly. Asked of the open file itself,
-// as every file of a volume is checked when the volume is registered or its table read.
-bool IsReadableNonEmptyFile(const wxFileName& path) {
-    const std::string file = Utf8(path.GetFullPath());
+// as every file of a volume is checked when the volume is registered or its table read; opened from
+// its folder's handle when one is given, which spares the walk along the whole path for each of a
+// volume's hundreds of files.
+bool IsReadableNonEmptyFile(const std::string& file, int folder, const char* name) {
     if (file.empty())
         return false;
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor =
+        folder >= 0 ? ::openat(folder, name, O_RDONLY | O_CLOEXEC) : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     struct stat info {};
@@ -73,6 +82,40 @@ bool MayLieAt(const wxString& folder, const wxFileName& full, const wxString& ty
            guideFolder.parent_path() == own.parent_path();
 }
 
+// A relative path made of plain names only, separated by single "/" (no ".", "..", backslash or empty
+// name): resolved against a folder it names a file inside that folder's tree, and the folder and the
+// path together are already its full form.
+bool IsPlainRelative(const wxString& text) {
+    if (text.empty() || text[0] == '/')
+        return false;
+    size_t start = 0;
+    while (start <= text.length()) {
+        size_t end = text.find('/', start);
+        if (end == wxString::npos)
+            end = text.length();
+        const size_t length = end - start;
+        if (length == 0 || (length == 1 && text[start] == '.') ||
+            (length == 2 && text[start] == '.' && text[start + 1] == '.'))
+            return false;
+        start = end + 1;
+    }
+    return text.find('\\') == wxString::npos;
+}
+
+// The full path of a plain relative path below a folder in full form.
+wxString Below(const wxString& folder, const wxString& relative) {
+    return folder.EndsWith("/") ? folder + relative : folder + "/" + relative;
+}
+
+// The path of a file relative to a folder in full form, when the file lies below it (both in full
+// form); empty otherwise.
+wxString RelativeBelow(const wxString& folder, const wxString& full) {
+    const wxString root = folder.EndsWith("/") ? folder : folder + "/";
+    if (full.length() <= root.length() || !full.StartsWith(root))
+        return wxString();
+    return full.Mid(root.length());
+}
+
 void ReplaceChild(pugi::xml_node parent, const char* name, pugi::xml_node& child) {
     parent.remove_child(name);
     child = parent.append_child(name);
@@ -80,8 +123,50 @@ void ReplaceChild(pugi::xml_node parent, const char* name, pugi::xml_node& child
 
 } // namespace
 
+// A handle on the folder of the last file checked, kept while a table is read.
+class FilePathManager::FolderCache {
+public:
+    FolderCache() = default;
+    FolderCache(const FolderCache&) = delete;
+    FolderCache& operator=(const FolderCache&) = delete;
+    ~FolderCache() {
+        if (m_Handle >= 0)
+            ::close(m_Handle);
+    }
+    // The handle on a folder (full path), -1 when it cannot be had.
+    int Handle(const std::string& folder) {
+        if (folder != m_Folder || m_Handle < 0) {
+            if (m_Handle >= 0)
+                ::close(m_Handle);
+            m_Folder = folder;
+            m_Handle = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        return m_Handle;
+    }
+
+private:
+    std::string m_Folder;
+    int m_Handle = -1;
+};
+
 bool Utf16Less::operator()(const wxString& left, const wxString& right) const {
-    return Units(left) < Units(right);
+    // The order of the texts' UTF-16 code units, read from their code points without converting them:
+    // at the first code point that differs, two of one plane compare as they are (surrogate pairs keep
+    // the order of what they encode), one of the basic plane and one above by the first unit of each.
+    wxString::const_iterator l = left.begin(), r = right.begin();
+    for (; l != left.end() && r != right.end(); ++l, ++r) {
+        const uint32_t a = (*l).GetValue(), b = (*r).GetValue();
+        if (a == b)
+            continue;
+        if ((a > 0xFFFF) == (b > 0xFFFF))
+            return a < b;
+        const uint32_t ua = FirstUnit(a), ub = FirstUnit(b);
+        if (ua != ub)
+            return ua < ub;
+        // A lone surrogate against a pair that begins with it: the units themselves decide.
+        return Units(left) < Units(right);
+    }
+    return l == left.end() && r != right.end();
 }
 
 FilePathManager::FilePathManager(const wxString& applicationName, const wxString& applicationVersion)
@@ -99,16 +184,23 @@ wxFileName FilePathManager::FullPath(const wxFileName& path) {
 }
 
 bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, const wxString& uid) {
-    return AddFullPath(FullPath(path), type, uid);
+    return AddFullPath(FullPath(path).GetFullPath(), type, uid);
 }
 
-bool FilePathManager::AddFullPath(const wxFileName& full, const wxString& type, const wxString& uid) {
+bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, const wxString& uid,
+                                  FolderCache* folders) {
     if (uid.empty() || type.empty())
         return false;
-    const wxString text = full.GetFullPath();
-    if (m_ByPath.count(text) != 0 || !IsReadableNonEmptyFile(full))
+    if (m_ByPath.count(text) != 0)
         return false;
-    m_Files.emplace(uid, FileEntry{full, type, text});
+    const std::string file = Utf8(text);
+    const std::size_t slash = file.rfind('/');
+    const int folder = folders != nullptr && slash != std::string::npos && slash > 0
+                           ? folders->Handle(file.substr(0, slash))
+                           : -1;
+    if (!IsReadableNonEmptyFile(file, folder, file.c_str() + slash + 1))
+        return false;
+    m_Files.emplace(uid, FileEntry{type, text});
     m_ByPath.emplace(text, uid);
     return true;
 }
@@ -164,7 +256,7 @@ bool FilePathManager::GetFile(const wxString& uid, wxFileName& path, wxString& t
         type.clear();
         return false;
     }
-    path = found->second.Path;
+    path = wxFileName(found->second.FullPath);
     type = found->second.Type;
     return true;
 }
@@ -183,7 +275,7 @@ bool FilePathManager::GetFiles(const wxString& uid, std::vector<wxFileName>& pat
     paths.clear();
     const auto range = m_Files.equal_range(uid);
     for (auto it = range.first; it != range.second; ++it)
-        paths.push_back(it->second.Path);
+        paths.emplace_back(it->second.FullPath);
     return !paths.empty();
 }
 
@@ -290,8 +382,7 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
         if (entry.FullPath.StartsWith(oldRoot)) {
             m_ByPath.erase(entry.FullPath);
             // Both parts are in full form already.
-            entry.Path = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length()));
-            entry.FullPath = entry.Path.GetFullPath();
+            entry.FullPath = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length())).GetFullPath();
             m_ByPath.emplace(entry.FullPath, uid);
         }
 }
@@ -307,17 +398,26 @@ bool FilePathManager::Load(const wxFileName& file) {
         const std::string name = Utf8(file.GetFullName());
         const wxString folder = FolderOf(file);
         // Files first: relations need their files, defaults their relations.
+        FolderCache folders;
         const pugi::xml_node files = manager.child("Files");
         for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
             const wxString text = FromUtf8(entry.attribute("Path").value());
-            const wxFileName path = text.empty() ? wxFileName() : FsFiles::Resolve(folder, text);
             const wxString type = FromUtf8(entry.attribute("Type").value());
-            if (!text.empty() && !MayLieAt(folder, path, type)) {
-                log.Print(2, "%s names a file outside the volume folder, left out : %s",
-                          name.c_str(), Utf8(path.GetFullPath()).c_str());
-                continue;
+            // The table's own form of a file in its folder's tree takes the short way.
+            const bool plain = IsPlainRelative(text);
+            wxString full;
+            if (plain) {
+                full = Below(folder, text);
+            } else if (!text.empty()) {
+                const wxFileName path = FsFiles::Resolve(folder, text);
+                full = path.GetFullPath();
+                if (!MayLieAt(folder, path, type)) {
+                    log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
+                              Utf8(full).c_str());
+                    continue;
+                }
             }
-            AddFullPath(path, type, FromUtf8(entry.attribute("Uid").value()));
+            AddFullPath(full, type, FromUtf8(entry.attribute("Uid").value()), &folders);
         }
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",
@@ -371,11 +471,15 @@ bool FilePathManager::Save(const wxFileName& file) {
     ReplaceChild(manager, "Files", files);
     const wxString folder = FolderOf(file);
     for (const auto& [uid, entry] : m_Files) {
-        wxFileName relative = entry.Path;
-        relative.MakeRelativeTo(folder);
+        wxString below = RelativeBelow(folder, entry.FullPath);
+        if (below.empty()) {
+            wxFileName relative(entry.FullPath);
+            relative.MakeRelativeTo(folder);
+            below = relative.GetFullPath(wxPATH_UNIX);
+        }
         pugi::xml_node element = files.append_child("File");
         element.append_attribute("Uid") = Utf8(uid).c_str();
-        element.append_attribute("Path") = Utf8(relative.GetFullPath(wxPATH_UNIX)).c_str();
+        element.append_attribute("Path") = Utf8(below).c_str();
         element.append_attribute("Type") = Utf8(entry.Type).c_str();
     }
     IOWRAPPER_LOG_OUTCOME(bool(files), "%successfull serialization of file table relatives : %s, file table size :%d ",

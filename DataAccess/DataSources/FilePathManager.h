@@ -19,9 +19,9 @@ struct Utf16Less {
 class FilePathManager {
 public:
     struct FileEntry {
-        wxFileName Path;
         wxString Type;
-        // The path's full text, which every look-up by path compares.
+        // The path's full text, which every look-up by path compares; the file name objects handed out
+        // are made from it (a volume's table holds hundreds of entries, read at each opening).
         wxString FullPath;
     };
     using FileTable = std::multimap<wxString, FileEntry, Utf16Less>;
@@ -74,8 +74,11 @@ public:
     static wxFileName FullPath(const wxFileName& path);
 
 private:
-    // AddFile for a path already in its full form.
-    bool AddFullPath(const wxFileName& full, const wxString& type, const wxString& uid);
+    class FolderCache;
+    // AddFile for a path already in its full form; files of one folder in a row are opened through the
+    // cache's handle on that folder, when one is given.
+    bool AddFullPath(const wxString& full, const wxString& type, const wxString& uid,
+                     FolderCache* folders = nullptr);
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
     FileTable m_Files;

@@ -28,8 +28,10 @@ bool ReadHeaderField(const wxFileName& file, wxString& out, const std::string& (
     out.clear();
     if (!FileExists(file))
         return false;
+    // The file's own attributes are enough, but a mesh's header counts as unreadable without its
+    // acquisition record, which the whole read checks.
     DicomReader reader;
-    if (!reader.Load(Path(file), 0))
+    if (!reader.LoadHeader(Path(file)) || (reader.IsMesh() && !reader.Load(Path(file), 0)))
         return false;
     out = W((reader.*field)());
     return true;

@@ -156,6 +156,9 @@ bool IOFSWrapper::StoreImageWithOverlay(const wxFileName& image, const Portabili
         return false;
     wxFileName imageTarget = target;
     imageTarget.SetName(seriesUid);
+    // Copies of one localizer (each cross section has its own) carry the same series: the second is
+    // stored beside the first, never over it, so removing one cross section leaves the other's.
+    MakeUniqueFileName(imageTarget);
     storedImage = imageTarget;
     if (CheckPathLength(imageTarget) || CheckFreeSpace(imageTarget, static_cast<int32_t>(image.GetSize().GetLo())) ||
         !TransferFile(image, imageTarget))

@@ -168,6 +168,61 @@ TEST_F(FileTable, SavedTableReadsBackAndPassesXmlLint) {
     EXPECT_EQ(2u, reader.GetRelations().size());
 }
 
+TEST_F(FileTable, StoredPathsInAnyWrittenFormNameTheirFilesAndAreWrittenBackPlain) {
+    // A table saved here, its paths then written as other writers write them.
+    const struct {
+        const char* uid;
+        const char* file;
+        const char* stored;
+    } entries[] = {{"0", "v.dcm", "./v.dcm"},
+                   {"1", "Analyses/a.xml", "Analyses\\a.xml"},
+                   {"2", "Analyses/b.xml", "Captures/../Analyses/b.xml"},
+                   {"3", "Captures/c.png", "Captures//c.png"}};
+    for (const auto& entry : entries)
+        ASSERT_TRUE(manager.AddFile(Make(entry.file), "Snapshot", entry.uid));
+    ASSERT_TRUE(manager.Save(Registry()));
+    {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file(folder.File("FilesManager.xml").c_str()));
+        pugi::xml_node files = document.select_node("/vantel/FilesManager/Files").node();
+        for (const auto& entry : entries)
+            files.find_child_by_attribute("File", "Uid", entry.uid).attribute("Path") = entry.stored;
+        pugi::xml_node leaving = files.append_child("File");
+        leaving.append_attribute("Uid") = "4";
+        leaving.append_attribute("Path") = "Analyses/../../v.dcm";
+        leaving.append_attribute("Type") = "Snapshot";
+        ASSERT_TRUE(document.save_file(folder.File("FilesManager.xml").c_str()));
+    }
+    ASSERT_TRUE(manager.Load(Registry()));
+    for (const auto& entry : entries) {
+        wxFileName path;
+        ASSERT_TRUE(manager.GetPath(entry.uid, path)) << entry.uid;
+        EXPECT_EQ(Wx(folder.File(entry.file)), path.GetFullPath()) << entry.uid;
+    }
+    EXPECT_FALSE(manager.HasFile("4")) << "a path that leaves the folder's tree";
+    ASSERT_TRUE(manager.Save(Registry()));
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(folder.File("FilesManager.xml").c_str()));
+    const pugi::xml_node files = document.select_node("/vantel/FilesManager/Files").node();
+    for (const auto& entry : entries)
+        EXPECT_STREQ(entry.file, files.find_child_by_attribute("File", "Uid", entry.uid).attribute("Path").value());
+}
+
+TEST_F(FileTable, UidsAreOrderedByTheirUtf16CodeUnits) {
+    const IOWrapper::Utf16Less less;
+    // U+FFFD is one unit, U+1F600 the pair D83D DE00: the pair sorts first, as its units do.
+    const wxString high = wxString(wxUniChar(0xFFFD)), beyond = wxString(wxUniChar(0x1F600));
+    const struct {
+        wxString left, right;
+        bool less;
+    } cases[] = {{"1", "10", true},       {"10", "1", false},          {"10", "9", true},
+                 {"a", "a", false},       {"", "a", true},             {"a", "", false},
+                 {beyond, high, true},    {high, beyond, false},       {"x" + beyond, "x" + high, true},
+                 {beyond, beyond + "a", true}, {wxString(wxUniChar(0xE000)), beyond, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.less, less(c.left, c.right)) << c.left.utf8_string() << " < " << c.right.utf8_string();
+}
+
 TEST_F(FileTable, EntriesOfVanishedFilesDropOutAtTheNextLoadAndSave) {
     const wxString volume = Add("v.dcm", "Volume");
     const wxString analysis = Add("Analyses/a.xml", "Analysis3D");

@@ -159,4 +159,51 @@ TEST_F(CrossSections, SecondaryCaptureBelongsToItsXrayCrossSectionAndIsReplacedA
     EXPECT_FALSE(source->GetCrossSectionChild(xray, child));
 }
 
+TEST_F(CrossSections, CopiesOfOneLocalizerInTwoCrossSectionsAreStoredApartAndOutliveEachOther) {
+    // Each cross section of a request gets its own copy of the shared localizer: same series, same bytes.
+    const auto store = [this](const std::string& name, const std::string& slice, wxString& uid) {
+        auto* xray = new DataCrossSectionXray3D();
+        ClientDataPtr payload(xray);
+        xray->SetImageFileName(File(Image("in/" + name + ".dcm", slice + ".1", slice)));
+        xray->SetImageOverlay(Portability::XmlStream("<image/>"));
+        xray->SetLocalizer1FileName(File(Image("in/" + name + "-axial.dcm", "3.3", "3.4")));
+        xray->SetLocalizer1Overlay(Portability::XmlStream("<" + name + "/>"));
+        xray->SetLocalizer2FileName(File(Image("in/" + name + "-pano.dcm", "3.5", "3.6")));
+        xray->SetLocalizer2Overlay(Portability::XmlStream("<second/>"));
+        return source->CreateCrossSection(analysis, payload, uid);
+    };
+    wxString first, second;
+    ASSERT_TRUE(store("left", "4.2", first));
+    ASSERT_TRUE(store("right", "4.4", second));
+    ClientDataPtr loadedFirst, loadedSecond;
+    ASSERT_TRUE(source->GetCrossSection(first, loadedFirst));
+    ASSERT_TRUE(source->GetCrossSection(second, loadedSecond));
+    const DataCrossSectionXray3D* a = loadedFirst.As<DataCrossSectionXray3D>();
+    const DataCrossSectionXray3D* b = loadedSecond.As<DataCrossSectionXray3D>();
+    ASSERT_NE(nullptr, a);
+    ASSERT_NE(nullptr, b);
+    // The first copy keeps the series' name, as stored cross sections always had it.
+    EXPECT_EQ(Wx(Captures("3.4.dcm")), a->GetLocalizer1FileName().GetFullPath());
+    EXPECT_NE(a->GetLocalizer1FileName().GetFullPath(), b->GetLocalizer1FileName().GetFullPath());
+    EXPECT_NE(a->GetLocalizer2FileName().GetFullPath(), b->GetLocalizer2FileName().GetFullPath());
+    EXPECT_EQ("<left/>", a->GetLocalizer1Overlay().GetText());
+    EXPECT_EQ("<right/>", b->GetLocalizer1Overlay().GetText()) << "each copy keeps its own overlay";
+
+    // Each has its own secondary-capture set, in folders of its own.
+    wxString scFirst, scSecond;
+    ASSERT_TRUE(source->CreateCrossSection(analysis, Sc(first), scFirst));
+    ASSERT_TRUE(source->CreateCrossSection(analysis, Sc(second, "5.8"), scSecond));
+    EXPECT_EQ("5.0", SeriesOf(Captures("3.4.sc/5.3.dcm"))) << "the second set did not replace the first's files";
+
+    IOWrapper::FileNameList removed;
+    ASSERT_TRUE(source->RemoveCrossSection(first, removed));
+    ClientDataPtr again;
+    ASSERT_TRUE(source->GetCrossSection(second, again));
+    const DataCrossSectionXray3D* kept = again.As<DataCrossSectionXray3D>();
+    ASSERT_NE(nullptr, kept);
+    EXPECT_TRUE(kept->GetLocalizer1FileName().FileExists()) << kept->GetLocalizer1FileName().GetFullPath();
+    EXPECT_TRUE(kept->GetLocalizer2FileName().FileExists()) << kept->GetLocalizer2FileName().GetFullPath();
+    EXPECT_EQ("<right/>", kept->GetLocalizer1Overlay().GetText());
+}
+
 } // namespace

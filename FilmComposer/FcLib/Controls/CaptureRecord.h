@@ -19,6 +19,8 @@ public:
     void Push(CtrlFrame* control);
     // Pops the control when it is on top; the host releases the pointer once the stack is empty.
     void Pop(CtrlFrame* control);
+    // Whether the control is on top of the stack.
+    bool IsHolder(const CtrlFrame* control) const { return !m_Stack.empty() && m_Stack.back() == control; }
     // Forgets a control that goes, wherever it stands.
     void Remove(CtrlFrame* control);
     wxWindow* GetHost() const { return m_Host; }

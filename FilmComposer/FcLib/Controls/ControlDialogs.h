@@ -15,6 +15,7 @@ namespace FcLib {
 
 class ImageContainer;
 class ParameterFrameImage;
+class ParameterFrameText;
 
 // The modal dialog that shows the images of a container as thumbnails for choosing which of them a
 // frame shows, with the frame's background colour, automatic layout or a grid of rows and columns.
@@ -45,7 +46,19 @@ public:
     virtual ~IImageMagnifier() = default;
 };
 
-// The dialogs the image controls' commands open: installed by the film composer's windows (tests
+// The modal dialog that edits a copy of a text frame (font, lines, alignment, colours, text); the caller
+// takes the copy's properties back when it ends with OK.
+class ITextMagnifier {
+public:
+    // The dialog edits a copy of the frame; the frame itself is left alone.
+    virtual void LoadFrame(ParameterFrameText* frame) = 0;
+    // The edited copy (the dialog's).
+    virtual ParameterFrameText* GetEditedFrame() = 0;
+    virtual int ShowModal() = 0;
+    virtual ~ITextMagnifier() = default;
+};
+
+// The dialogs the image and text controls' commands open: installed by the film composer's windows (tests
 // answer them); without them the commands change nothing.
 class IControlDialogs {
 public:
@@ -54,6 +67,8 @@ public:
                        const wxPoint& position, const wxSize& size, const wxString& name) = 0;
     virtual std::unique_ptr<IImageMagnifier> MakeImageMagnifier(wxWindow* parent, const wxString& title,
                                                                 const wxString& name) = 0;
+    virtual std::unique_ptr<ITextMagnifier> MakeTextMagnifier(wxWindow* parent, const wxString& title,
+                                                              const wxString& name) = 0;
     // The file dialog of one file to open: its answer (5100 for OK) and the full path chosen.
     virtual int ChooseFile(wxWindow* parent, const wxString& message, const wxString& wildcard,
                            const wxString& name, wxString& path) = 0;

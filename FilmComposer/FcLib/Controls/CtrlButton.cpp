@@ -10,7 +10,20 @@ CtrlButton::CtrlButton(CtrlFrame* parent, std::shared_ptr<IFunctor> command, con
     m_Label = toolTip;
 }
 
+CtrlButton::CtrlButton(CtrlFrame* parent, std::shared_ptr<IFunctor> command, const wxImage& first,
+                       const wxImage& second, const wxImage& third, const wxString& toolTip)
+    : CtrlControl(parent), m_Command(std::move(command)), m_Enabled(first), m_Disabled(second),
+      m_DisabledActive(third) {
+    SetImageSize(first);
+    m_Label = toolTip;
+}
+
 CtrlButton::~CtrlButton() = default;
+
+void CtrlButton::SetEnabledImage(const wxImage& image) {
+    m_Enabled = image;
+    SetImageSize(image);
+}
 
 bool CtrlButton::OnPointerUp(const wxPoint& point) {
     CtrlFrame::OnPointerUp(point);

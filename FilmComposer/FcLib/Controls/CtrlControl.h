@@ -14,6 +14,8 @@ public:
     ~CtrlControl() override;
 
     wxRect GetRect() const override { return m_Rect; }
+    // The size a tool box places the control by.
+    virtual wxSize GetSize() const { return m_Rect.GetSize(); }
     // The rectangle takes a valid picture's size.
     void SetImageSize(const wxImage& image);
     void SetPosition(const wxPoint& position) { m_Rect.SetPosition(position); }

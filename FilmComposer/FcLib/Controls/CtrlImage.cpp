@@ -56,7 +56,7 @@ void FillList(CtrlList& list, const std::vector<std::pair<wxString, std::shared_
     const wxImage tick = ControlArt("wxART_TICK");
     const wxImage untick = ControlArt("wxART_TICKOFF");
     for (const auto& [label, command] : items)
-        list.AddItem(command, MakeListItemImages(dc, tick, untick, width, label), label);
+        list.AddItem(command, ComposeItemImages(dc, tick, untick, width, label), label);
 }
 
 // The image types of the type list by their labels (byte order), untranslated.
@@ -288,7 +288,7 @@ void CtrlImage::BuildToolbar() {
     zoom->SetValue(m_ImageFrame->GetZoom());
     zoom->SetZoomTable(m_ImageFrame->GetZoomTable(), m_ImageFrame->GetFitZoomValue(),
                        m_ImageFrame->GetStoredZoom());
-    toolbox->AddChild(zoom);
+    toolbox->AddTool(zoom);
 
     auto* footer = new CtrlList(toolbox, Rescaled("wxART_FC_FOOTER_PRESSED_16"));
     std::map<wxString, int> labels;
@@ -298,23 +298,23 @@ void CtrlImage::BuildToolbar() {
         footerItems.emplace_back(label, std::make_shared<AddRemoveFooterItems>(m_ImageFrame, type, this));
     FillList(*footer, footerItems);
     m_FooterListId = footer->GetId();
-    toolbox->AddChild(footer);
+    toolbox->AddTool(footer);
 
     m_OverlaysList = new CtrlList(toolbox, ControlArt("wxART_FC_LAYERS_PRESSED_16"));
     FillOverlaysList(*m_OverlaysList, m_ImageFrame);
     m_OverlaysListId = m_OverlaysList->GetId();
-    toolbox->AddChild(m_OverlaysList);
+    toolbox->AddTool(m_OverlaysList);
 
     m_LayersList = new CtrlList(toolbox, ControlArt("wxART_FC_LAYERS_PRESSED_16"));
     FillLayersList(*m_LayersList, m_ImageFrame);
     m_LayersListId = m_LayersList->GetId();
-    toolbox->AddChild(m_LayersList);
+    toolbox->AddTool(m_LayersList);
 
     const wxImage reset = ControlArt("wxART_RESET_BRIGHT_CONTRAST_PRESSED");
-    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<ResetBrightnessContrast>(m_ImageFrame), reset,
+    toolbox->AddTool(new CtrlButton(toolbox, std::make_shared<ResetBrightnessContrast>(m_ImageFrame), reset,
                                      reset, wxGetTranslation("Reset B/C")));
     const wxImage selector = Rescaled("wxART_INFORMATIONPLUS");
-    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<ImSelFunctor>(m_ImageFrame), selector,
+    toolbox->AddTool(new CtrlButton(toolbox, std::make_shared<ImSelFunctor>(m_ImageFrame), selector,
                                      selector, wxGetTranslation("Image selector")));
 
     m_TypeList = new CtrlList(toolbox, Rescaled("wxART_ABOUT"));
@@ -396,7 +396,7 @@ bool CtrlImage::StepZoom(int steps, const wxPoint& position) {
     if (m_Toolbar == nullptr)
         return false;
     CtrlZoom* zoom = nullptr;
-    for (CtrlFrame* child : m_Toolbar->GetChildren())
+    for (CtrlFrame* child : static_cast<CtrlToolBox*>(m_Toolbar)->AllTools())
         if ((zoom = dynamic_cast<CtrlZoom*>(child)) != nullptr)
             break;
     if (zoom == nullptr)
@@ -481,8 +481,8 @@ void CtrlImage::UpdateTypeList() {
     if (m_Toolbar == nullptr || m_TypeList == nullptr)
         return;
     if (m_ImageFrame->GetState() == 0) {
-        if (!m_Toolbar->HasChild(m_TypeList))
-            static_cast<CtrlToolBox*>(m_Toolbar)->AddChild(m_TypeList);
+        if (!static_cast<CtrlToolBox*>(m_Toolbar)->Contains(m_TypeList))
+            static_cast<CtrlToolBox*>(m_Toolbar)->AddTool(m_TypeList);
     } else {
         m_Toolbar->Unlink(m_TypeList);
         m_Toolbar->Touch();
@@ -495,8 +495,8 @@ void CtrlImage::UpdateLayerLists() {
     auto* toolbox = static_cast<CtrlToolBox*>(m_Toolbar);
     CtrlList* shown = m_ImageFrame->GetState() == 0 ? m_LayersList : m_OverlaysList;
     CtrlList* hidden = shown == m_LayersList ? m_OverlaysList : m_LayersList;
-    if (shown != nullptr && !toolbox->HasChild(shown))
-        toolbox->AddChild(shown);
+    if (shown != nullptr && !toolbox->Contains(shown))
+        toolbox->AddTool(shown);
     if (hidden != nullptr)
         toolbox->Unlink(hidden);
     toolbox->Touch();

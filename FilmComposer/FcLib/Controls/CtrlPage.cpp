@@ -42,12 +42,12 @@ void CtrlPage::BuildToolbar() {
         return;
     auto* toolbox = new CtrlToolBox(
         this, wxRect(0, -ToolbarHeight, m_DocumentPage->GetPageRect().width, ToolbarHeight), ButtonSize);
-    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<RemovePageFunctor>(m_DocumentPage, this),
+    toolbox->AddTool(new CtrlButton(toolbox, std::make_shared<RemovePageFunctor>(m_DocumentPage, this),
                                      ControlArt("wxART_REMOVEN", ButtonSize),
                                      ControlArt("wxART_REMOVED", ButtonSize),
                                      wxGetTranslation("Remove Page")));
     const wxImage turn = ControlArt("wxART_LANDSCAPE_PORTRAIT_O", ButtonSize);
-    toolbox->AddChild(new CtrlButton(toolbox, std::make_shared<RotatePageBy90>(m_DocumentPage, this), turn,
+    toolbox->AddTool(new CtrlButton(toolbox, std::make_shared<RotatePageBy90>(m_DocumentPage, this), turn,
                                      turn, wxGetTranslation("Rotate Page")));
     SetToolbar(toolbox);
     toolbox->SetScale(m_ScaleX, m_ScaleY);

@@ -21,7 +21,6 @@ public:
     // 130 high while shown, 0 while hidden.
     void Show(bool shown);
     bool IsShown() const { return m_Shown; }
-    virtual wxSize GetSize() const { return m_Rect.GetSize(); }
     // The parent zoom button's values; 0 and an empty table under another parent.
     double GetValue() const;
     double GetFitZoom() const;

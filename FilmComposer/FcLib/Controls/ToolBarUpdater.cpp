@@ -28,9 +28,9 @@ void ToolBarUpdater::VisitZoom(CtrlZoom& zoom) {
 }
 
 void ToolBarUpdater::VisitToolBox(CtrlToolBox& toolBox) {
-    for (CtrlFrame* child : std::vector<CtrlFrame*>(toolBox.GetChildren()))
+    for (CtrlFrame* child : toolBox.AllTools())
         child->Dispatch(*this);
-    toolBox.Layout(m_Width);
+    toolBox.SetWidth(m_Width);
 }
 
 } // namespace FcLib

@@ -215,8 +215,12 @@ ImageContainer::ImageContainer(const ImageContainer& source)
     : DataContainer(), TimeStamper(), std::enable_shared_from_this<ImageContainer>(),
       m_SourceTime(source.m_SourceTime), m_OrientationsOnEveryFrame(source.m_OrientationsOnEveryFrame),
       m_IsCopy(true), m_SourcePath(source.m_SourcePath), m_OverlayPath(source.m_OverlayPath) {
-    for (int i = 0; i < source.GetSourceFrameCount(); ++i)
-        m_Frames.Append(CopyFrame(*source.GetFrameAt(i)));
+    // The source's loader may be handing a frame its picture while the copy is made.
+    for (int i = 0; i < source.GetSourceFrameCount(); ++i) {
+        std::shared_ptr<ImageData> frame;
+        source.m_Frames.Read(i, [&frame](const ImageData& shown) { frame = CopyFrame(shown); });
+        m_Frames.Append(frame ? frame : CopyFrame(*source.GetFrameAt(i)));
+    }
     ResetDerivedContainers();
     ResetFrameOrder();
 }

@@ -85,6 +85,14 @@ bool ImageFrameList::Modify(int index, const std::function<void(ImageData&)>& ch
     return true;
 }
 
+bool ImageFrameList::Read(int index, const std::function<void(const ImageData&)>& reading) const {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (index < 0 || static_cast<size_t>(index) >= m_Frames.size() || m_Frames[static_cast<size_t>(index)] == nullptr)
+        return false;
+    reading(*m_Frames[static_cast<size_t>(index)]);
+    return true;
+}
+
 void ImageFrameList::Clear() {
     RestartFill();
     std::lock_guard<std::mutex> lock(m_ListenerLock);

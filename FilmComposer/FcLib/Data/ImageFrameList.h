@@ -42,6 +42,9 @@ public:
     // Runs the change on the frame in that slot under the frames lock, so that it never meets a picture
     // handed over at the same time; false, nothing run, past the last slot.
     bool Modify(int index, const std::function<void(ImageData&)>& change);
+    // Runs the reading on the frame in that slot under the frames lock, so that a copy never meets a
+    // picture handed over half-way; false, nothing run, past the last slot.
+    bool Read(int index, const std::function<void(const ImageData&)>& reading) const;
     // RestartFill, then every listener forgotten.
     void Clear();
 

@@ -5,8 +5,8 @@
 #include <map>
 
 // The colours the view containers paint their toolbars with: the identifying colour of each 2D view
-// type and the 3D background. Until the colour preferences page stores them, they are the defaults
-// of the colour section ("Colors"). A view type without an entry answers an unset colour.
+// type and the 3D background, as the colour section ("Colors") holds them (its defaults where nothing
+// is stored). A view type without an entry answers an unset colour.
 class VeloViewColours {
 public:
     static VeloViewColours Load();

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace Gallery::Core {
 
@@ -179,7 +180,7 @@ bool DCMHelper::ReadInfo() {
     return result;
 }
 
-bool DCMHelper::GetFrame(int index, std::shared_ptr<wxImage>& holder) const {
+bool DCMHelper::GetFrame(int index, std::shared_ptr<wxImage>& holder, Reduce* reduce) const {
     std::unique_ptr<DataAdapter> adapter = CreateDataAdapter(DataAdapterType::VantelFile, m_Path);
     if (!adapter || index < 0)
         return false;
@@ -222,32 +223,101 @@ bool DCMHelper::GetFrame(int index, std::shared_ptr<wxImage>& holder) const {
     const double low = windowed ? center - windowWidth / 2.0 : 0.0;
     const double range = windowed ? windowWidth : std::ldexp(1.0, static_cast<int>(bits)) - 1.0;
 
+    const unsigned char* planes[3];
+    for (unsigned c = 0; c < 3; ++c)
+        planes[c] = static_cast<const unsigned char*>(pixels->GetPlane(samples == 3 ? c : 0));
+    // Every stored value maps to one 8-bit level: the mapping is made once per frame for the values the
+    // frame holds (the range found first), and each pixel is then one look-up.
+    unsigned first = 0, last = wide ? 65535u : 255u;
+    if (wide) {
+        std::uint16_t lowest = 65535, highest = 0;
+        for (unsigned c = 0; c < samples; ++c)
+            for (int y = 0; y < height; ++y) {
+                const auto* row = reinterpret_cast<const std::uint16_t*>(planes[c] + static_cast<std::ptrdiff_t>(y) * pitch);
+                for (int x = 0; x < width; ++x) {
+                    lowest = std::min(lowest, row[x]);
+                    highest = std::max(highest, row[x]);
+                }
+            }
+        first = lowest;
+        last = highest;
+    }
+    std::vector<unsigned char> table(last - first + 1);
+    for (unsigned raw = first; raw <= last; ++raw) {
+        double value;
+        if (wide)
+            value = isSigned ? static_cast<double>(static_cast<std::int16_t>(raw)) : static_cast<double>(raw);
+        else
+            value = isSigned ? static_cast<double>(static_cast<std::int8_t>(raw)) : static_cast<double>(raw);
+        if (windowed)
+            value = value * slope + intercept;
+        const double scaled = (value - low) / range * 255.0;
+        table[raw - first] = static_cast<unsigned char>(std::clamp(scaled + 0.5, 0.0, 255.0));
+    }
+    const unsigned char* lut = table.data();
+    const wxSize size(width, height);
+    const wxSize reduced = reduce != nullptr ? reduce->GetTargetSize(width, height) : size;
+    if (samples == 1 && IsWholeShrink(size, reduced)) {
+        // The mean of a block of equal channels is the mean of its grey levels: the full-size picture
+        // is never made.
+        const int xFactor = width / reduced.x, yFactor = height / reduced.y;
+        const unsigned count = static_cast<unsigned>(xFactor * yFactor);
+        auto out = std::make_shared<wxImage>(reduced.x, reduced.y, false);
+        unsigned char* target = out->GetData();
+        std::vector<unsigned> sums(static_cast<std::size_t>(reduced.x));
+        for (int y = 0; y < reduced.y; ++y) {
+            std::fill(sums.begin(), sums.end(), 0u);
+            for (int y1 = 0; y1 < yFactor; ++y1) {
+                const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y * yFactor + y1) * pitch;
+                const auto* wideRow = reinterpret_cast<const std::uint16_t*>(planes[0] + offset);
+                const unsigned char* narrowRow = planes[0] + offset;
+                int x = 0;
+                for (unsigned& sum : sums)
+                    for (int x1 = 0; x1 < xFactor; ++x1, ++x)
+                        sum += lut[(wide ? wideRow[x] : narrowRow[x]) - first];
+            }
+            for (const unsigned sum : sums) {
+                target[0] = target[1] = target[2] = static_cast<unsigned char>(sum / count);
+                target += 3;
+            }
+        }
+        holder = out;
+        return true;
+    }
+
     auto out = std::make_shared<wxImage>(width, height, false);
     unsigned char* target = out->GetData();
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            unsigned char rgb[3];
-            for (unsigned c = 0; c < 3; ++c) {
-                const unsigned char* row = static_cast<const unsigned char*>(pixels->GetPlane(samples == 3 ? c : 0)) + static_cast<std::ptrdiff_t>(y) * pitch;
-                double value;
-                if (wide) {
-                    const std::uint16_t raw = reinterpret_cast<const std::uint16_t*>(row)[x];
-                    value = isSigned ? static_cast<double>(static_cast<std::int16_t>(raw)) : raw;
-                } else {
-                    value = isSigned ? static_cast<double>(static_cast<std::int8_t>(row[x])) : row[x];
-                }
-                if (windowed)
-                    value = value * slope + intercept;
-                const double scaled = (value - low) / range * 255.0;
-                rgb[c] = static_cast<unsigned char>(std::clamp(scaled + 0.5, 0.0, 255.0));
+        const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * pitch;
+        if (samples == 1) {
+            if (wide) {
+                const auto* row = reinterpret_cast<const std::uint16_t*>(planes[0] + offset);
+                for (int x = 0; x < width; ++x, target += 3)
+                    target[0] = target[1] = target[2] = lut[row[x] - first];
+            } else {
+                const unsigned char* row = planes[0] + offset;
+                for (int x = 0; x < width; ++x, target += 3)
+                    target[0] = target[1] = target[2] = lut[row[x] - first];
             }
-            target[0] = rgb[0];
-            target[1] = rgb[1];
-            target[2] = rgb[2];
-            target += 3;
+            continue;
         }
+        for (unsigned c = 0; c < 3; ++c) {
+            unsigned char* channel = target + c;
+            if (wide) {
+                const auto* row = reinterpret_cast<const std::uint16_t*>(planes[c] + offset);
+                for (int x = 0; x < width; ++x, channel += 3)
+                    *channel = lut[row[x] - first];
+            } else {
+                const unsigned char* row = planes[c] + offset;
+                for (int x = 0; x < width; ++x, channel += 3)
+                    *channel = lut[row[x] - first];
+            }
+        }
+        target += static_cast<std::ptrdiff_t>(width) * 3;
     }
     holder = out;
+    if (reduce != nullptr)
+        reduce->Process(holder);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Gallery/DicomInfo.h"
+#include "App/Gallery/Thumbnail.h"
 
 #include <memory>
 #include <string>
@@ -25,8 +26,10 @@ public:
     const DicomInfo& GetDicomInfo() const { return m_Info; }
 
     // Frame `index` as an 8-bit image: windowed by the first stored window, else the stored values
-    // shifted down. False when the frame cannot be read; the holder then keeps what it had.
-    bool GetFrame(int index, std::shared_ptr<wxImage>& holder) const;
+    // shifted down; with a reduction, scaled by it (a grey frame that shrinks by whole factors is
+    // averaged straight from its windowed samples, to the same pixels). False when the frame cannot be
+    // read; the holder then keeps what it had.
+    bool GetFrame(int index, std::shared_ptr<wxImage>& holder, Reduce* reduce = nullptr) const;
 
 private:
     std::string m_Path;

@@ -10,10 +10,8 @@ FilenamesQueue& FilenamesQueue::GetInstance() {
 }
 
 QueueEntry* FilenamesQueue::Find(const std::string& path) {
-    for (QueueEntry& entry : m_Entries)
-        if (entry.thumbnail->GetPath() == path)
-            return &entry;
-    return nullptr;
+    const auto found = m_Places.find(path);
+    return found != m_Places.end() ? &m_Entries[found->second] : nullptr;
 }
 
 const QueueEntry* FilenamesQueue::Find(const std::string& path) const {
@@ -30,6 +28,7 @@ void FilenamesQueue::Add(const std::string& path, const std::string& overlayPath
         }
         return;
     }
+    m_Places.emplace(path, m_Entries.size());
     m_Entries.push_back({std::make_shared<Thumbnail>(path, overlayPath, kind), StateWaiting});
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Gallery::Core {
@@ -56,6 +57,9 @@ private:
 
     mutable std::recursive_mutex m_Lock;
     std::vector<QueueEntry> m_Entries;
+    // Each entry's place by its path (an entry keeps its path): the loading threads and the gallery
+    // ask about one path at a time, many times per file.
+    std::unordered_map<std::string, std::size_t> m_Places;
 };
 
 } // namespace Gallery::Core

@@ -5,9 +5,37 @@
 #include "App/Gallery/OverlaysHelper.h"
 
 #include <wx/filename.h>
-#include <wx/log.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace Gallery::Core {
+namespace {
+
+// The file's picture through the first image handler that takes it, as the toolkit's own search does,
+// but with the handlers silent and without the toolkit's log: a file they refuse is a failed load, not
+// a message box, and the log's state of a thread is never made on a loading thread (the toolkit makes
+// it on first use without a lock the thread sanitizer sees).
+bool ReadPicture(const std::string& path, wxImage& image) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.empty())
+        return false;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    image.SetLoadFlags(image.GetLoadFlags() & ~wxImage::Load_Verbose);
+    for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node; node = node->GetNext()) {
+        auto* handler = static_cast<wxImageHandler*>(node->GetData());
+        if (handler->CanRead(stream) && image.LoadFile(stream, handler->GetType()))
+            return image.IsOk();
+    }
+    return false;
+}
+
+} // namespace
 
 bool Loader::Load(const std::shared_ptr<Thumbnail>& thumbnail) {
     bool ok = !IsAborted();
@@ -42,11 +70,8 @@ bool LoaderSTD::DoLoad(const std::shared_ptr<Thumbnail>& thumbnail) {
     if (IsAborted())
         return false;
     auto image = std::make_shared<wxImage>();
-    {
-        wxLogNull quiet; // a file the handlers refuse is a failed load, not a message box
-        if (!image->LoadFile(wxString(thumbnail->GetPath().c_str(), wxConvUTF8), wxBITMAP_TYPE_ANY) || !image->IsOk())
-            return false;
-    }
+    if (!ReadPicture(thumbnail->GetPath(), *image))
+        return false;
     Reduce(thumbnail->GetWidth(), thumbnail->GetHeight(), 1).Process(image);
     NotifyProgress(thumbnail, 1.0);
     thumbnail->AddFrame(image);
@@ -70,11 +95,10 @@ bool LoaderDCM::DoLoad(const std::shared_ptr<Thumbnail>& thumbnail) {
         if (IsAborted())
             return false;
         std::shared_ptr<wxImage> frame;
-        if (!helper.GetFrame(i, frame))
+        if (!helper.GetFrame(i, frame, &reduce))
             return false;
         if (IsAborted())
             return false;
-        reduce.Process(frame);
         thumbnail->AddFrame(frame);
         NotifyProgress(thumbnail, static_cast<double>(i + 1) / count);
     }

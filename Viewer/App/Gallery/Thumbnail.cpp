@@ -7,6 +7,9 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace Gallery::Core {
 
 using Lock = std::lock_guard<std::recursive_mutex>;
@@ -65,22 +68,64 @@ void Thumbnail::SetOverlays(const std::map<std::string, std::string>& overlays) 
 }
 std::map<std::string, std::string> Thumbnail::GetOverlays() const { Lock guard(m_Lock); return m_Overlays; }
 
-bool Reduce::Process(std::shared_ptr<wxImage>& holder) {
-    if (!holder || !holder->IsOk())
-        return false;
+wxSize Reduce::GetTargetSize(int sourceWidth, int sourceHeight) const {
     int width = m_Width, height = m_Height;
     if (m_KeepAspect == 1) {
-        const double w = holder->GetWidth(), h = holder->GetHeight();
+        const double w = sourceWidth, h = sourceHeight;
         if (w > h)
             height = static_cast<int>(m_Width * h / w + 0.5);
         else
             width = static_cast<int>(m_Height * w / h + 0.5);
     }
     // A side of 0 would give no image at all: one pixel keeps the frame showable.
-    width = width < 1 ? 1 : width;
-    height = height < 1 ? 1 : height;
-    holder = std::make_shared<wxImage>(holder->Scale(width, height, wxIMAGE_QUALITY_NORMAL));
+    return wxSize(width < 1 ? 1 : width, height < 1 ? 1 : height);
+}
+
+bool IsWholeShrink(const wxSize& source, const wxSize& target) {
+    return target.x > 0 && target.y > 0 && source.x % target.x == 0 && source.y % target.y == 0 &&
+           (source.x > target.x || source.y > target.y);
+}
+
+bool Reduce::Process(std::shared_ptr<wxImage>& holder) {
+    if (!holder || !holder->IsOk())
+        return false;
+    const wxSize source = holder->GetSize();
+    const wxSize target = GetTargetSize(source.x, source.y);
+    if (source == target)
+        return true;
+    if (IsWholeShrink(source, target) && !holder->HasAlpha() && !holder->HasMask()) {
+        holder = std::make_shared<wxImage>(ShrinkByWhole(*holder, source.x / target.x, source.y / target.y));
+        return true;
+    }
+    holder = std::make_shared<wxImage>(holder->Scale(target.x, target.y, wxIMAGE_QUALITY_NORMAL));
     return true;
+}
+
+wxImage ShrinkByWhole(const wxImage& source, int xFactor, int yFactor) {
+    const int width = source.GetWidth() / xFactor, height = source.GetHeight() / yFactor;
+    wxImage out(width, height, false);
+    const unsigned char* data = source.GetData();
+    unsigned char* target = out.GetData();
+    const std::size_t sourceRow = static_cast<std::size_t>(source.GetWidth()) * 3;
+    const unsigned count = static_cast<unsigned>(xFactor * yFactor);
+    // One row of sums per target row: each source row is read once, in order.
+    std::vector<unsigned> sums(static_cast<std::size_t>(width) * 3);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int y1 = 0; y1 < yFactor; ++y1) {
+            const unsigned char* row = data + static_cast<std::size_t>(y * yFactor + y1) * sourceRow;
+            unsigned* sum = sums.data();
+            for (int x = 0; x < width; ++x, sum += 3)
+                for (int x1 = 0; x1 < xFactor; ++x1, row += 3) {
+                    sum[0] += row[0];
+                    sum[1] += row[1];
+                    sum[2] += row[2];
+                }
+        }
+        for (const unsigned sum : sums)
+            *target++ = static_cast<unsigned char>(sum / count);
+    }
+    return out;
 }
 
 } // namespace Gallery::Core

@@ -76,17 +76,27 @@ public:
     virtual ~IThumbnailProcessing() = default;
 };
 
-// Scales a frame to the target size (nearest sample, also when enlarging); with keepAspect 1 the
-// longer side takes the target and the shorter keeps the ratio, rounded half up.
+// Scales a frame to the target size as the toolkit's normal quality does (the block mean when the
+// sides are whole multiples of the target's, bilinear otherwise); with keepAspect 1 the longer side
+// takes the target and the shorter keeps the ratio, rounded half up.
 class Reduce : public IThumbnailProcessing {
 public:
     Reduce(int width, int height, std::uint8_t keepAspect) : m_Width(width), m_Height(height), m_KeepAspect(keepAspect) {}
+    // A frame already of its target size is kept as it is.
     bool Process(std::shared_ptr<wxImage>& holder) override;
+    // The size a frame of the given size is scaled to.
+    wxSize GetTargetSize(int sourceWidth, int sourceHeight) const;
 
 private:
     int m_Width;
     int m_Height;
     std::uint8_t m_KeepAspect;
 };
+
+// Whether the target is the source shrunk by a whole factor on each side (and smaller on one).
+bool IsWholeShrink(const wxSize& source, const wxSize& target);
+// The toolkit's shrinking by whole factors (each target pixel the truncated mean of its block), for an
+// image without alpha or mask, in one pass over the source rows.
+wxImage ShrinkByWhole(const wxImage& source, int xFactor, int yFactor);
 
 } // namespace Gallery::Core

@@ -7,11 +7,18 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/textctrl.h>
 
 namespace VeloDesign {
 namespace {
 
 const wxColour SeparatorGrey(114, 114, 114);
+const wxColour LitField(35, 35, 35);
+
+void Light(wxWindow& field, bool lit) {
+    field.SetBackgroundColour(lit ? LitField : *wxBLACK);
+    field.Refresh();
+}
 
 } // namespace
 
@@ -48,6 +55,47 @@ void DrawParentBackground(wxWindow* window, wxEraseEvent& event) {
         return;
     }
     provider->DrawBackground(*event.GetDC(), window->GetScreenRect());
+}
+
+wxString WithoutPathCharacters(const wxString& text) {
+    wxString cleaned;
+    for (const wxUniChar c : text)
+        if (wxString("\\/:*?\"<>|").Find(c) == wxNOT_FOUND)
+            cleaned += c;
+    return cleaned;
+}
+
+wxString KeepWithoutPathCharacters(wxTextCtrl& field) {
+    const wxString typed = field.GetValue();
+    const wxString cleaned = WithoutPathCharacters(typed);
+    if (cleaned != typed) {
+        const long caret = field.GetInsertionPoint();
+        field.ChangeValue(cleaned);
+        field.SetInsertionPoint(caret > 0 ? caret - 1 : 0);
+    }
+    return cleaned;
+}
+
+void LightWhileActive(wxWindow& field) {
+    wxWindow* window = &field;
+    // Bound on the field itself, the handlers go with it.
+    field.Bind(wxEVT_ENTER_WINDOW, [window](wxMouseEvent& event) {
+        Light(*window, true);
+        event.Skip();
+    });
+    field.Bind(wxEVT_LEAVE_WINDOW, [window](wxMouseEvent& event) {
+        // A field that holds the focus stays lit when the pointer leaves it.
+        Light(*window, window->HasFocus());
+        event.Skip();
+    });
+    field.Bind(wxEVT_SET_FOCUS, [window](wxFocusEvent& event) {
+        Light(*window, true);
+        event.Skip();
+    });
+    field.Bind(wxEVT_KILL_FOCUS, [window](wxFocusEvent& event) {
+        Light(*window, false);
+        event.Skip();
+    });
 }
 
 } // namespace VeloDesign

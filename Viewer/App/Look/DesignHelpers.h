@@ -7,6 +7,7 @@
 class wxBoxSizer;
 class wxEraseEvent;
 class wxPanel;
+class wxTextCtrl;
 class wxWindow;
 
 // The small layout pieces of the viewer's tool panels. GUI thread.
@@ -26,5 +27,17 @@ wxBoxSizer* CreateStyledIconRow(wxWindow* control, wxWindow* label, const wxBitm
 
 // Lets a parent that provides the background paint it over the window; default erasing otherwise.
 void DrawParentBackground(wxWindow* window, wxEraseEvent& event);
+
+// The text without the characters that have a meaning in paths (\ / : * ? " < > |), which the names
+// the user gives to volumes and regions cannot hold.
+wxString WithoutPathCharacters(const wxString& text);
+
+// A name field's text after the user typed into it: a typed path character is taken out again, the
+// insertion point moved back over it; the field's text.
+wxString KeepWithoutPathCharacters(wxTextCtrl& field);
+
+// The field's background lit (35, 35, 35) while the pointer is over it or it has the focus, black
+// otherwise.
+void LightWhileActive(wxWindow& field);
 
 } // namespace VeloDesign

@@ -7,9 +7,9 @@
 #include "App/Export/SnapshotManager.h"
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Languages/VeloHelpManager.h"
+#include "App/Views/VeloView3D.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Windows/ITabPage.h"
-#include "App/Views/VeloView3D.h"
 #include "Windows/Notebook.h"
 #include "App/Windows/MessageBoxes.h"
 #include "App/Manager/IViewerDialogs.h"
@@ -17,6 +17,8 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Parameters/VeloParamApplication.h"
+#include "Core/Parameters/VeloParamScalpel.h"
+#include "Core/Parameters/VeloParameters.h"
 #include "DataSources/IOFSWrapper.h"
 #include "Dialogs/ImplantUpdateDBDialog.h"
 #include "DataSources/IOWrapperManager.h"
@@ -193,7 +195,21 @@ void AppManager::ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool&
     if (m_MainFrame != nullptr)
         m_MainFrame->Refresh();
 }
-void AppManager::ShowScalpelDialog(VeloParameters&) {}
+void AppManager::ShowScalpelDialog(VeloParameters& parameters) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    const auto* scalpel = dynamic_cast<const VeloParamScalpel*>(parameters.Get(20));
+    if (m_MainFrame == nullptr || dialogs == nullptr || scalpel == nullptr)
+        return;
+    const std::unique_ptr<IScalpelDialog> dialog = dialogs->CreateScalpelDialog(m_MainFrame, *scalpel);
+    if (!dialog)
+        return;
+    const wxSize client = m_MainFrame->GetClientSize();
+    dialog->Place(wxSize(client.x * 9 / 10, client.y * 9 / 10));
+    dialog->Init(parameters);
+    dialog->ShowModal();
+    if (m_MainFrame != nullptr)
+        m_MainFrame->Refresh();
+}
 
 int AppManager::GetBrandingKind() {
     static int kind = -1;
@@ -323,6 +339,18 @@ void AppManager::ShowPatientInformation(const VeloCore::PatientInfoRecord& recor
     dialog->ShowModal();
     if (m_MainFrame != nullptr)
         m_MainFrame->Refresh();
+}
+
+void AppManager::ShowPreferences() {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    const std::unique_ptr<IPreferencesDialog> dialog =
+        dialogs->CreatePreferencesDialog(m_MainFrame, Translated("Preferences"));
+    if (!dialog)
+        return;
+    dialog->AttachPages(m_MainFrame->GetCurrentGraphicalObject());
+    dialog->ShowModal();
 }
 
 AboutRecord AppManager::GetAboutRecord() {
@@ -542,6 +570,11 @@ void AppManager::RefreshSnapshotsAfterSlicing() {
         return;
     VeloCore::SnapshotManager::GetInstance().NotifyAll();
     m_SlicesCreated = false;
+}
+
+void AppManager::OpenInReview(const wxString& name) {
+    if (m_MainFrame != nullptr)
+        m_MainFrame->OpenInReview(name);
 }
 
 } // namespace Velo

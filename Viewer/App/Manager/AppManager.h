@@ -109,6 +109,9 @@ public:
     // The patient information dialog ("Patient information") on the record, then the main frame is
     // repainted.
     void ShowPatientInformation(const VeloCore::PatientInfoRecord& record);
+    // The preferences dialog ("Preferences") over the main frame, its pages sending to the views of the
+    // shown tab; nothing without a main frame or dialogs installed.
+    void ShowPreferences();
     // The about box's record, as ShowAboutBox shows it.
     AboutRecord GetAboutRecord();
     void ShowAboutBox();
@@ -139,6 +142,8 @@ public:
     // The review tab's view stores the reviewed images back into their snapshots; true when there is a
     // review tab, false without a main frame or a review tab.
     bool SaveReview();
+    // The main frame shows the named picture in its review tab; nothing without a main frame.
+    virtual void OpenInReview(const wxString& name);
 
     // How the patient's data is copied into an export folder: true on success, else the data source's
     // error code (1 path too long, 2 write access denied, 3 not enough space). By default a file-system

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class VeloGraphicalObject;
+class VeloParamScalpel;
 class VeloParamScoutTool;
 class VeloParameters;
 class wxWindow;
@@ -58,8 +60,29 @@ public:
     virtual int ShowModal() = 0;
 };
 
-// Makes the viewer's own dialogs (the patient, patient information, analyses and scout dialogs), which live
-// in the viewer's tool library; the viewer's main installs it (Velo::Services::ViewerDialogs). None
+// The virtual scalpel's dialog on a region: placed, given the set that opened it, then shown modally.
+// GUI thread.
+class IScalpelDialog {
+public:
+    virtual ~IScalpelDialog() = default;
+    // Sized and centred on its parent.
+    virtual void Place(const wxSize& size) = 0;
+    virtual void Init(VeloParameters& parameters) = 0;
+    virtual int ShowModal() = 0;
+};
+
+// The preferences dialog: its pages' requests sent to the views of a graphical object, then shown
+// modally, centred. GUI thread.
+class IPreferencesDialog {
+public:
+    virtual ~IPreferencesDialog() = default;
+    virtual void AttachPages(VeloGraphicalObject* object) = 0;
+    virtual int ShowModal() = 0;
+};
+
+// Makes the viewer's own dialogs (the patient, patient information, analyses, scout, scalpel and
+// preferences dialogs), which live in the viewer's tool library; the viewer's main installs it
+// (Velo::Services::ViewerDialogs). None
 // installed: none of them opens. GUI thread.
 class IViewerDialogs {
 public:
@@ -68,6 +91,9 @@ public:
                                                                                       const wxString& title) = 0;
     virtual std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) = 0;
     virtual std::unique_ptr<IScoutDialog> CreateScoutDialog(wxWindow* parent, const wxString& title) = 0;
+    // On a copy of the scalpel section.
+    virtual std::unique_ptr<IScalpelDialog> CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) = 0;
+    virtual std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) = 0;
 
 protected:
     ~IViewerDialogs() = default;

@@ -1,7 +1,6 @@
 #include "App/Reformat/ReformatPanel.h"
 
 #include "App/Look/DesignHelpers.h"
-
 #include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
 #include "App/Volume/VeloMedicalObject3D.h"
@@ -33,7 +32,6 @@ using VantelGUIFramework::Basics::TextCtrl;
 // The oblique layout without 3D view, which the preview shows.
 constexpr int PreviewLayout = 4103;
 const wxColour LabelGrey(114, 114, 114);
-const wxColour HoverGrey(35, 35, 35);
 
 wxFont PanelFont() {
     return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Verdana");
@@ -44,15 +42,6 @@ wxStaticText* Label(wxWindow* parent, const char* text) {
     label->SetFont(PanelFont());
     label->SetForegroundColour(LabelGrey);
     return label;
-}
-
-// The characters a volume name cannot hold: they have a meaning in paths.
-wxString WithoutPathCharacters(const wxString& text) {
-    wxString cleaned;
-    for (const wxUniChar c : text)
-        if (wxString("\\/:*?\"<>|").Find(c) == wxNOT_FOUND)
-            cleaned += c;
-    return cleaned;
 }
 
 } // namespace
@@ -135,6 +124,8 @@ void ReformatPanel::BuildControls() {
     description->Add(m_Description, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
     column->Add(description, 0);
 
+    VeloDesign::LightWhileActive(*m_VolumeName);
+    VeloDesign::LightWhileActive(*m_Description);
     SetSizer(column);
     // The preview's layout is made at once.
     m_Preview->Activate();
@@ -154,19 +145,6 @@ void ReformatPanel::ConnectHandlers(bool connect) {
         m_VoxelSizes->Unbind(wxEVT_COMBOBOX, &ReformatPanel::OnVoxelSize, this);
         m_VolumeName->Unbind(wxEVT_TEXT, &ReformatPanel::OnVolumeName, this);
         Unbind(wxEVT_ERASE_BACKGROUND, &ReformatPanel::OnEraseBackground, this);
-    }
-    for (wxWindow* text : {static_cast<wxWindow*>(m_VolumeName), static_cast<wxWindow*>(m_Description)}) {
-        if (connect) {
-            text->Bind(wxEVT_ENTER_WINDOW, &ReformatPanel::OnTextEnter, this);
-            text->Bind(wxEVT_LEAVE_WINDOW, &ReformatPanel::OnTextLeave, this);
-            text->Bind(wxEVT_SET_FOCUS, &ReformatPanel::OnTextFocus, this);
-            text->Bind(wxEVT_KILL_FOCUS, &ReformatPanel::OnTextFocusLost, this);
-        } else {
-            text->Unbind(wxEVT_ENTER_WINDOW, &ReformatPanel::OnTextEnter, this);
-            text->Unbind(wxEVT_LEAVE_WINDOW, &ReformatPanel::OnTextLeave, this);
-            text->Unbind(wxEVT_SET_FOCUS, &ReformatPanel::OnTextFocus, this);
-            text->Unbind(wxEVT_KILL_FOCUS, &ReformatPanel::OnTextFocusLost, this);
-        }
     }
 }
 
@@ -276,40 +254,7 @@ void ReformatPanel::OnVoxelSize(wxCommandEvent& event) {
 
 void ReformatPanel::OnVolumeName(wxCommandEvent& event) {
     SetError(wxString());
-    const wxString typed = m_VolumeName->GetValue();
-    const wxString cleaned = WithoutPathCharacters(typed);
-    if (cleaned != typed) {
-        const long caret = m_VolumeName->GetInsertionPoint();
-        m_VolumeName->ChangeValue(cleaned);
-        m_VolumeName->SetInsertionPoint(caret > 0 ? caret - 1 : 0);
-    }
-    m_Manager.SetVolumeName(cleaned);
-    event.Skip();
-}
-
-void ReformatPanel::OnTextEnter(wxMouseEvent& event) {
-    Shade(event, true);
-}
-
-void ReformatPanel::OnTextLeave(wxMouseEvent& event) {
-    // A field that holds the focus stays lit when the pointer leaves it.
-    auto* text = dynamic_cast<wxWindow*>(event.GetEventObject());
-    Shade(event, text != nullptr && text->HasFocus());
-}
-
-void ReformatPanel::OnTextFocus(wxFocusEvent& event) {
-    Shade(event, true);
-}
-
-void ReformatPanel::OnTextFocusLost(wxFocusEvent& event) {
-    Shade(event, false);
-}
-
-void ReformatPanel::Shade(wxEvent& event, bool lit) {
-    if (auto* text = dynamic_cast<wxWindow*>(event.GetEventObject())) {
-        text->SetBackgroundColour(lit ? HoverGrey : *wxBLACK);
-        text->Refresh();
-    }
+    m_Manager.SetVolumeName(VeloDesign::KeepWithoutPathCharacters(*m_VolumeName));
     event.Skip();
 }
 

@@ -78,12 +78,6 @@ private:
     void OnCropBox(wxCommandEvent& event);
     void OnVoxelSize(wxCommandEvent& event);
     void OnVolumeName(wxCommandEvent& event);
-    void OnTextEnter(wxMouseEvent& event);
-    void OnTextLeave(wxMouseEvent& event);
-    void OnTextFocus(wxFocusEvent& event);
-    void OnTextFocusLost(wxFocusEvent& event);
-    // The text field of the event lit (pointer over it or focus in it) or back to black.
-    void Shade(wxEvent& event, bool lit);
     void OnEraseBackground(wxEraseEvent& event);
 
     // Built before the controls and gone after them.

@@ -67,6 +67,7 @@
 #include "Visualization/Layouts/VisuLayout.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Preferences/PreferencesFunctions.h"
+#include "Visualization/Realist/ArchAlgorithms.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
 #include "VolumeLoading/DCMWriter.h"
 #include "Windows/MessageDialog.h"
@@ -173,6 +174,9 @@ void ApplicationStartUp::InstallProgramServices() {
     m_Services.Add(Visualization::GraphicObjects::InstallCutToolObjects());
     // The layouts' views cut the volume along the process's cut planes, sized to each volume set up.
     Visualization::InstallCutPlanes(m_Services);
+    // The automatic arch line traces the arch, or bends the template onto it, with the library's two
+    // algorithms: without them it finds none.
+    m_Services.Add(AutoArch::InstallArchAlgorithms());
     m_VisuListeners = std::make_unique<VeloVisuListeners>();
     m_Services.Add(VeloCore::Services::VisuListeners().Install(m_VisuListeners.get()));
     // The loaded volumes fill the visualization library's volume.

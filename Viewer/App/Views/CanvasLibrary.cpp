@@ -396,6 +396,9 @@ public:
     bool EditClipSurface(VisuLayoutKey key, int id) override {
         return Answer([&](VisuContext& f) { return f.EditClipSurface(key, id); });
     }
+    bool ConvertClipSurfaceTo3D(int id) override {
+        return Answer([&](VisuContext& f) { return f.ConvertClipSurfaceTo3D(id); });
+    }
     bool IsClipContourInside(int id, int pipelineType) override {
         return Answer([&](VisuContext& f) { return f.IsClipContourInside(id, pipelineType); });
     }

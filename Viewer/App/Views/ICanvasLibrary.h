@@ -171,6 +171,8 @@ public:
     virtual bool CancelClipSurface(VisuLayoutKey key) = 0;
     virtual double GetClipSurfaceVolume(VisuLayoutKey key) = 0;
     virtual bool EditClipSurface(VisuLayoutKey key, int id) = 0;
+    // The stored 2D clip surface made a 3D one, the active region of the 3D cuts.
+    virtual bool ConvertClipSurfaceTo3D(int id) = 0;
     // Whether the 2D clip surface's contour in the view keeps the inside.
     virtual bool IsClipContourInside(int id, int pipelineType) = 0;
 

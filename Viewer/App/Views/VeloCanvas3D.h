@@ -373,6 +373,10 @@ public:
     bool GetLayoutImages(VisuImageCollection& images, int option) override;
     bool CreateSlicedImages(int viewType, VisuImageCollection& images) override;
     bool MakeViewInfoImage(int viewType, NxImage& image);
+    // The band's size and its text drawn as the band shows it, into an image only as large as the text
+    // takes (none for an empty text): the rest of the band is black. False without a container of the
+    // type or a band of no size.
+    bool DrawViewInfoText(int viewType, wxSize& band, std::shared_ptr<NxImage>& text);
     // Why images that need the axial localizer cannot be made, for the sliced-images kind (8: implants).
     static wxString AxialLocalizerMessage(int kind);
     // The library's arch in the volume; false, after the "AutoArch" box, when it finds none; false and
@@ -397,7 +401,7 @@ public:
     void Refresh3DViews() override { Refresh3D(); }
     void ResetZoom2D() override { ResetZoom_2D(true); }
     std::int64_t GetLayoutKey() const override;
-    bool ActivateClipSurface(int) override { return false; }
+    bool ActivateClipSurface(int id) override;
     void ClearClipSurface() override { ClearClipSurfaceAndCut(); }
     void UndoRedoClipCut(bool redo) override;
     bool CanUndoRedoClipCut(bool& undo, bool& redo) override;
@@ -497,6 +501,13 @@ private:
     VeloParamPlanePosition m_PlanePosition;
     VeloParamKitImplant m_KitImplant;
     int m_SliceMakerSliceType = 0;
+    // The last screenshot's pixels, whose buffer the next one of its size reuses.
+    std::shared_ptr<NxImage> m_ScreenshotImage;
+    // The extents of the band texts drawn so far, in the band's font.
+    std::map<wxString, wxSize> m_BandTextExtents;
+    // While a layout screenshot is composed: the band texts drawn for it, by text and band size.
+    bool m_ComposingLayout = false;
+    std::map<std::pair<wxString, std::pair<int, int>>, std::shared_ptr<NxImage>> m_LayoutBands;
     int m_ClipToolKind = 2;
     // 3 idle, 0 inside a split or spacing call, 2 inside an integration call.
     int m_ArrangementCallState = 3;

@@ -14,8 +14,9 @@
 #include "ImageBridge/WxImageConversion.h"
 #include "Image/NxImage.h"
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
+#include <wx/font.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
@@ -111,7 +112,8 @@ bool VeloCanvas3D::CreateSlicedImages(int viewType, VisuImageCollection& images)
     return result;
 }
 
-bool VeloCanvas3D::MakeViewInfoImage(int viewType, NxImage& image) {
+bool VeloCanvas3D::DrawViewInfoText(int viewType, wxSize& band, std::shared_ptr<NxImage>& text) {
+    text.reset();
     VeloViewContainer* container = FindContainer(viewType);
     if (container == nullptr) {
         return false;
@@ -120,29 +122,63 @@ bool VeloCanvas3D::MakeViewInfoImage(int viewType, NxImage& image) {
     container->GetSplitSpacingText(spacing);
     container->GetIntegrationModeText(integration);
     container->GetThicknessText(thickness);
-    wxString text;
+    wxString line;
     const std::pair<const char*, const std::string*> parts[] = {
         {"Slice Spacing", &spacing}, {"Integration mode", &integration}, {"Slice thickness", &thickness}};
     for (const auto& [label, value] : parts) {
         if (!value->empty()) {
-            text += wxGetTranslation(label) + ": " + wxString::FromUTF8(*value) + ". ";
+            line += wxGetTranslation(label) + ": " + wxString::FromUTF8(*value) + ". ";
         }
     }
-    wxWindow* band = container->GetToolBar() != nullptr ? static_cast<wxWindow*>(container->GetToolBar()) : container;
-    const wxSize size = band->GetSize();
-    if (size.x <= 0 || size.y <= 0) {
+    wxWindow* window = container->GetToolBar() != nullptr ? static_cast<wxWindow*>(container->GetToolBar()) : container;
+    band = window->GetSize();
+    if (band.x <= 0 || band.y <= 0) {
         return false;
     }
-    wxBitmap bitmap(size.x, size.y, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxBLACK_BRUSH);
-        dc.Clear();
-        dc.SetTextForeground(wxColour(192, 192, 192));
-        dc.SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-        dc.DrawText(text, 5, 5);
+    if (line.empty()) {
+        return true;
     }
-    return VantelGUIFramework::Utils::WxImageToNxImage(bitmap.ConvertToImage(), &image, 8) && image.IsValid();
+    // Views of one layout screenshot that show the same text share its drawing.
+    const std::pair<wxString, std::pair<int, int>> key(line, {band.x, band.y});
+    if (m_ComposingLayout) {
+        const auto drawn = m_LayoutBands.find(key);
+        if (drawn != m_LayoutBands.end()) {
+            text = drawn->second;
+            return true;
+        }
+    }
+    // Grey, bold, 5 pixels in from the band's top left; a margin for the glyphs' smoothed edges.
+    constexpr int Inset = 5, Margin = 4;
+    const wxFont font(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    // A text's extent in the band's font does not change: measured once, not at every screenshot.
+    auto measured = m_BandTextExtents.find(line);
+    if (measured == m_BandTextExtents.end()) {
+        if (m_BandTextExtents.size() >= 64) {
+            m_BandTextExtents.clear();
+        }
+        int width = 0, height = 0;
+        window->GetTextExtent(line, &width, &height, nullptr, nullptr, &font);
+        measured = m_BandTextExtents.emplace(line, wxSize(width, height)).first;
+    }
+    const int width = measured->second.x, height = measured->second.y;
+    // Drawn straight into the picture (black when made): no bitmap of the display to read back.
+    wxImage picture(std::min(band.x, Inset + width + Margin), std::min(band.y, Inset + height + Margin));
+    {
+        const std::unique_ptr<wxGraphicsContext> context(wxGraphicsContext::Create(picture));
+        if (context == nullptr) {
+            return false;
+        }
+        context->SetFont(font, wxColour(192, 192, 192));
+        context->DrawText(line, Inset, Inset);
+    }
+    text = std::make_shared<NxImage>();
+    if (!VantelGUIFramework::Utils::WxImageToNxImage(picture, text.get(), 8) || !text->IsValid()) {
+        return false;
+    }
+    if (m_ComposingLayout) {
+        m_LayoutBands[key] = text;
+    }
+    return true;
 }
 
 bool VeloCanvas3D::AutoCreatePanoramicLine(bool render, bool algorithm) {

@@ -263,6 +263,10 @@ bool VeloCanvas3D::CancelClipSurface() {
     return Library().CancelClipSurface(GetLayoutKey());
 }
 
+bool VeloCanvas3D::ActivateClipSurface(int id) {
+    return Library().ConvertClipSurfaceTo3D(id);
+}
+
 double VeloCanvas3D::GetClipSurfaceVolume() {
     return Library().GetClipSurfaceVolume(GetLayoutKey());
 }

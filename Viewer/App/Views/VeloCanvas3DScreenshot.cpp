@@ -25,6 +25,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,82 @@ bool PasteImage(BufferTools* tools, const NxImage* pasted, NxImage& destination,
     return true;
 }
 
+// An image to paste at (x, y) of the screenshot, held until it is pasted.
+struct Paste {
+    std::shared_ptr<const NxImage> image;
+    int x = 0;
+    int y = 0;
+};
+
+// The image made RGB 8-bit of that size, its buffer kept when it already is: every pixel is written
+// again by the composition.
+bool Prepare(NxImage& image, int width, int height) {
+    if (image.IsValid() && image.width == width && image.height == height && image.channels == 3 &&
+        image.GetStorageBits() == 8) {
+        return true;
+    }
+    return image.Create(width, height, 3, 8);
+}
+
+// Zero where no paste will write, plane by plane: the bands and views cover nearly all of a screenshot,
+// and zeroing it whole first wrote its bytes twice. The rows between two paste edges share their spans.
+void ZeroUncovered(NxImage& destination, const std::vector<Paste>& pastes) {
+    std::vector<int> edges = {0, destination.height};
+    for (const Paste& paste : pastes) {
+        if (paste.image != nullptr && paste.image->IsValid()) {
+            edges.push_back(std::clamp(paste.y, 0, destination.height));
+            edges.push_back(std::clamp(paste.y + paste.image->height, 0, destination.height));
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<int, int>> spans;
+    for (unsigned plane = 0; plane < destination.channels; ++plane) {
+        for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+            const int top = edges[band], bottom = edges[band + 1];
+            spans.clear();
+            for (const Paste& paste : pastes) {
+                const NxImage* image = paste.image.get();
+                if (image == nullptr || !image->IsValid() || plane >= image->channels || top < paste.y ||
+                    top >= paste.y + image->height) {
+                    continue;
+                }
+                const int left = std::max(0, paste.x), right = std::min(destination.width, paste.x + image->width);
+                if (left < right) {
+                    spans.emplace_back(left, right);
+                }
+            }
+            std::sort(spans.begin(), spans.end());
+            for (int row = top; row < bottom; ++row) {
+                uint8_t* line =
+                    destination.GetPlane(plane) + static_cast<std::ptrdiff_t>(row) * destination.GetPitch();
+                int from = 0;
+                for (const auto& [left, right] : spans) {
+                    if (left > from) {
+                        std::memset(line + from, 0, static_cast<std::size_t>(left - from));
+                    }
+                    from = std::max(from, right);
+                }
+                if (from < destination.width) {
+                    std::memset(line + from, 0, static_cast<std::size_t>(destination.width - from));
+                }
+            }
+        }
+    }
+}
+
+// The pastes in their order into the prepared destination, the rest of it black.
+bool Compose(NxImage& destination, const std::vector<Paste>& pastes) {
+    BufferTools* tools = BufferToolsSingleton::GetInstance(BufferToolsKind(3));
+    ZeroUncovered(destination, pastes);
+    for (const Paste& paste : pastes) {
+        if (!PasteImage(tools, paste.image.get(), destination, paste.x, paste.y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Reason(int error) {
     return error != 0 ? std::strerror(error) : "unknown error";
 }
@@ -62,30 +140,35 @@ std::string Reason(int error) {
 } // namespace
 
 bool VeloCanvas3D::RenderLayoutImage(int width, int height, NxImage& image) {
-    if (width <= 0 || height <= 0 || !image.Create(width, height, 3, 8)) {
+    if (width <= 0 || height <= 0 || !Prepare(image, width, height)) {
         return false;
     }
-    image.Zero();
-    BufferTools* tools = BufferToolsSingleton::GetInstance(BufferToolsKind(3));
     VeloCore::CanvasLayout::ViewRectMap rects;
-    bool outcome = VeloCore::CanvasLayout::LayoutManager::GetInstance().GetViewRects(m_Spec.layoutMode, rects);
+    if (!VeloCore::CanvasLayout::LayoutManager::GetInstance().GetViewRects(m_Spec.layoutMode, rects)) {
+        return false;
+    }
+    std::vector<Paste> pastes;
+    m_ComposingLayout = true;
+    m_LayoutBands.clear();
+    const auto composed = [this](bool outcome) {
+        m_ComposingLayout = false;
+        m_LayoutBands.clear();
+        return outcome;
+    };
     for (const auto& [viewType, rect] : rects) {
         VisuImageContainer captured;
-        auto view = std::make_shared<NxImage>();
-        captured.SetImage(view);
+        captured.SetImage(std::make_shared<NxImage>());
         const int answer = Library().CaptureViewImage(GetLayoutKey(), captured, ViewTypeToPipelineType(viewType));
-        if (answer != 0 || !captured.GetImage()->IsValid()) {
-            outcome = false;
+        wxSize band;
+        std::shared_ptr<NxImage> text;
+        if (answer != 0 || !captured.GetImage()->IsValid() || !DrawViewInfoText(viewType, band, text)) {
+            return composed(false);
         }
-        if (!outcome) {
-            continue;
-        }
-        NxImage band;
         const int x = static_cast<int>(width * rect.x), y = static_cast<int>(height * rect.y);
-        outcome = MakeViewInfoImage(viewType, band) && PasteImage(tools, &band, image, x, y) &&
-                  PasteImage(tools, captured.GetImage().get(), image, x, y + band.height);
+        pastes.push_back({text, x, y});
+        pastes.push_back({captured.GetImage(), x, y + band.y});
     }
-    return outcome;
+    return composed(Compose(image, pastes));
 }
 
 bool VeloCanvas3D::ComposeScreenshot(int width, int height, int viewType, NxImage& image) {
@@ -95,18 +178,23 @@ bool VeloCanvas3D::ComposeScreenshot(int width, int height, int viewType, NxImag
     VisuImageContainer captured;
     captured.SetImage(std::make_shared<NxImage>());
     const int answer = Library().CaptureViewImage(GetLayoutKey(), captured, ViewTypeToPipelineType(viewType));
-    const NxImage* view = captured.GetImage().get();
-    NxImage band;
-    if (answer != 0 || !view->IsValid() || !MakeViewInfoImage(viewType, band)) {
+    const std::shared_ptr<NxImage> view = captured.GetImage();
+    wxSize band;
+    std::shared_ptr<NxImage> text;
+    if (answer != 0 || !view->IsValid() || !DrawViewInfoText(viewType, band, text)) {
         return false;
     }
-    BufferTools* tools = BufferToolsSingleton::GetInstance(BufferToolsKind(3));
     // As wide as the captured view, whatever width was asked.
-    if (!image.Create(view->width, band.height + view->height, 3, 8)) {
+    if (!Prepare(image, view->width, band.y + view->height)) {
         return false;
     }
-    image.Zero();
-    return PasteImage(tools, &band, image, 0, 0) && PasteImage(tools, view, image, 0, band.height);
+    return Compose(image, {{text, 0, 0}, {view, 0, band.y}});
+}
+
+bool VeloCanvas3D::MakeViewInfoImage(int viewType, NxImage& image) {
+    wxSize band;
+    std::shared_ptr<NxImage> text;
+    return DrawViewInfoText(viewType, band, text) && Prepare(image, band.x, band.y) && Compose(image, {{text, 0, 0}});
 }
 
 bool VeloCanvas3D::TakeScreenshot(const wxString& file, int width, int height, int viewType) {
@@ -115,7 +203,11 @@ bool VeloCanvas3D::TakeScreenshot(const wxString& file, int width, int height, i
 }
 
 bool VeloCanvas3D::WriteScreenshot(const wxString& file, int width, int height, int viewType) {
-    NxImage image;
+    // The buffer of the last screenshot serves the next one of the same size.
+    if (m_ScreenshotImage == nullptr) {
+        m_ScreenshotImage = std::make_shared<NxImage>();
+    }
+    NxImage& image = *m_ScreenshotImage;
     const std::string path = file.utf8_string();
     wxString message;
     bool saved = false;

@@ -3,6 +3,7 @@
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Manager/IViewerDialogs.h"
 #include "App/Windows/ITabPage.h"
+#include "App/Windows/IImageGallery.h"
 #include "App/Views/ICanvasLibrary.h"
 #include "App/Views/ISharedCanvas.h"
 #include "App/Volume/IImplantModels.h"
@@ -36,6 +37,11 @@ Orvane::ServiceSlot<ITabPages>& TabPages() {
 
 Orvane::ServiceSlot<IViewerDialogs>& ViewerDialogs() {
     static Orvane::ServiceSlot<IViewerDialogs> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<IImageGalleryMaker>& ImageGallery() {
+    static Orvane::ServiceSlot<IImageGalleryMaker> slot;
     return slot;
 }
 

@@ -7,6 +7,7 @@ class IImplantDialogs;
 class IImplantModels;
 class ISharedCanvas;
 namespace Velo {
+class IImageGalleryMaker;
 class IViewerDialogs;
 class ITabPages;
 }
@@ -33,5 +34,9 @@ Orvane::ServiceSlot<IImplantModels>& ImplantModels();
 Orvane::ServiceSlot<IViewerDialogs>& ViewerDialogs();
 // The main frame's pages with their side bars, made by the viewer's tool library.
 Orvane::ServiceSlot<ITabPages>& TabPages();
+
+// The main frame's snapshot gallery, which the viewer's main installs from the viewer's tool library.
+// None installed: the frame shows a plain strip in its place.
+Orvane::ServiceSlot<IImageGalleryMaker>& ImageGallery();
 
 } // namespace Velo::Services

@@ -4,6 +4,7 @@
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Windows/BasicTab.h"
+#include "App/Windows/IImageGallery.h"
 #include "App/Windows/VeloWndManager.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Context/VeloAnalyses.h"
@@ -110,9 +111,15 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_Notebook = new VantelGUIFramework::Advanced::Notebook(this, wxID_ANY);
-    m_Gallery = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "Gallery");
+    if (IImageGalleryMaker* maker = Services::ImageGallery().Peek())
+        m_ImageGallery = maker->CreateImageGallery(this);
+    if (m_ImageGallery != nullptr) {
+        m_Gallery = m_ImageGallery->GetWindow();
+    } else {
+        m_Gallery = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "Gallery");
+        m_Gallery->SetBackgroundColour(GetBackgroundColour());
+    }
     m_Gallery->SetMinSize(wxSize(-1, 157));
-    m_Gallery->SetBackgroundColour(GetBackgroundColour());
     m_Gallery->Hide();
     column->Add(m_Notebook, 1, wxEXPAND, 0);
     column->Add(m_Gallery, 0, wxEXPAND, 0);
@@ -138,6 +145,8 @@ MainFrame::~MainFrame() {
         AppManager::GetInstance().SetMainFrame(nullptr);
     // The registrations go before the objects they name.
     AttachTo(nullptr);
+    if (m_ImageGallery != nullptr)
+        m_ImageGallery->AttachToPage(nullptr);
     m_Tabs.clear();
     m_OwnObject.reset();
     ConnectPageEvents(false);
@@ -345,6 +354,8 @@ void MainFrame::BuildTabs() {
             AddTab(CreateTabObject(kind), kind);
     m_ReviewPageIndex = AddTab(CreateTabObject(ReviewKind), ReviewKind);
     SelectDefaultTab();
+    if (m_ImageGallery != nullptr)
+        m_ImageGallery->AttachToPage(GetCurrentGraphicalObject());
     if (froze && IsFrozen())
         Thaw();
     ConnectPageEvents(true);
@@ -355,6 +366,8 @@ void MainFrame::RemoveAllTabs() {
     while (m_Notebook->GetPageCount() > 0)
         m_Notebook->DeletePage(0);
     AttachTo(m_OwnObject.get());
+    if (m_ImageGallery != nullptr)
+        m_ImageGallery->AttachToPage(nullptr);
     m_Tabs.clear();
     m_ReviewPageIndex = -1;
 }
@@ -499,8 +512,14 @@ void MainFrame::OnPageChanged(wxBookCtrlEvent& event) {
         shown->ActivateView();
     const auto found = m_Tabs.find(event.GetSelection());
     if (found != m_Tabs.end())
-        AttachTo(found->second.get());
+        AttachToPage(found->second.get());
     event.Skip();
+}
+
+void MainFrame::AttachToPage(VeloGraphicalObject* object) {
+    AttachTo(object);
+    if (m_ImageGallery != nullptr)
+        m_ImageGallery->AttachToPage(object);
 }
 
 void MainFrame::OnHeaderButton(wxCommandEvent& event) {
@@ -512,6 +531,8 @@ void MainFrame::OnHeaderButton(wxCommandEvent& event) {
         AppManager::GetInstance().ShowPatientInformation(m_PatientInformation);
     } else if (button == m_AboutButton) {
         AppManager::GetInstance().ShowAboutBox();
+    } else if (button == m_PreferencesButton) {
+        AppManager::GetInstance().ShowPreferences();
     } else if (button == m_HelpButton) {
         AppManager::GetInstance().OpenHelp();
     }

@@ -26,10 +26,13 @@ class Notebook;
 
 namespace Velo {
 
+class IImageGallery;
+
 // The viewer's main window: the skinned frame (window name "Frame", at least 900 x 700) holding the
 // notebook of the loaded volume's tabs, with five header buttons in the tab strip (implant library
-// updates, patient information, about box, preferences, help), the gallery strip under it (hidden) and
-// the frame's status strip, which shows the status messages of categories 1 and 16. It follows the
+// updates, patient information, about box, preferences, help), the gallery strip under it (hidden:
+// the installed image gallery, which follows the page in front, else a plain panel) and the frame's
+// status strip, which shows the status messages of categories 1 and 16. It follows the
 // creation of graphic objects (header buttons disabled and page changes vetoed meanwhile), keeps the
 // path of the patient's context document and saves the document when it closes, and remembers its
 // place, size and maximised state between runs ("MainFrame" in the window geometry records). It
@@ -81,6 +84,8 @@ public:
 
     VantelGUIFramework::Advanced::Notebook* GetNotebook() const { return m_Notebook; }
     wxWindow* GetGallery() const { return m_Gallery; }
+    // The installed image gallery; null when none was installed.
+    IImageGallery* GetImageGallery() const { return m_ImageGallery; }
     int GetReviewPageIndex() const { return m_ReviewPageIndex; }
     const wxString& GetContextPath() const { return m_ContextPath; }
     // The patient and volume lines shown in the patient information dialog; the patient name is also
@@ -116,6 +121,8 @@ private:
     void SelectDefaultTab();
     void ApplyContext(VeloContext& context);
     void ConnectPageEvents(bool connect);
+    // The frame and the gallery hear the view state of the page in front.
+    void AttachToPage(VeloGraphicalObject* object);
 
     void OnClose(wxCloseEvent& event);
     void OnPageChanging(wxBookCtrlEvent& event);
@@ -131,6 +138,7 @@ private:
     std::map<int, std::unique_ptr<VeloGraphicalObject>> m_Tabs;
     VantelGUIFramework::Advanced::Notebook* m_Notebook = nullptr;
     wxWindow* m_Gallery = nullptr;
+    IImageGallery* m_ImageGallery = nullptr;
     int m_ImplantUpdateButton = -1;
     int m_HelpButton = -1;
     int m_PatientInformationButton = -1;

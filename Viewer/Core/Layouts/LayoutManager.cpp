@@ -10,6 +10,8 @@
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
+#include <utility>
+
 #include <wx/filefn.h>
 
 #include <algorithm>
@@ -95,7 +97,20 @@ wxString LayoutManager::GetLayoutDescription(int viewMode) const {
 }
 
 bool LayoutManager::GetViewRects(int viewMode, ViewRectMap& rects) const {
-    return ReadViewRects(GetLayoutDescription(viewMode), viewMode, rects);
+    // Read once per description text: every screenshot and canvas arrangement asks again, and the
+    // description changes only when its settings do.
+    const wxString description = GetLayoutDescription(viewMode);
+    auto read = m_ReadRects.find(viewMode);
+    if (read == m_ReadRects.end() || read->second.description != description) {
+        ReadRects entry;
+        entry.description = description;
+        entry.valid = ReadViewRects(description, viewMode, entry.rects);
+        read = m_ReadRects.insert_or_assign(viewMode, std::move(entry)).first;
+    }
+    if (!read->second.valid)
+        return false;
+    rects.insert(read->second.rects.begin(), read->second.rects.end());
+    return true;
 }
 
 bool LayoutManager::GetSliceMakerViewRects(int viewMode, ViewRectMap& rects, int sliceType) const {

@@ -65,6 +65,13 @@ private:
 
     DescriptionTable m_Descriptions;
     bool m_RightToLeft = false;
+    // The rectangles last read from each mode's description, with the text they were read from.
+    struct ReadRects {
+        wxString description;
+        bool valid = false;
+        ViewRectMap rects;
+    };
+    mutable std::map<int, ReadRects> m_ReadRects;
 };
 
 } // namespace VeloCore::CanvasLayout

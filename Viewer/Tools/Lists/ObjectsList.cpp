@@ -1,4 +1,5 @@
 #include "Tools/Lists/ObjectsList.h"
+#include "Tools/Rows/ListItem.h"
 
 #include "App/Look/Arts.h"
 #include "Core/Notification/VeloMediator.h"
@@ -7,6 +8,7 @@
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button.h"
 #include "Controls/ToggleButton.h"
+#include "Windows/PanelList.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -68,6 +70,18 @@ ObjectsList::~ObjectsList() {
 
 void ObjectsList::SetAllVisible(bool visible) {
     m_ShowAll->SetValue(visible);
+}
+
+void ObjectsList::ApplyAllVisible(bool visible) {
+    SetAllVisible(visible);
+    VantelGUIFramework::Advanced::PanelList* rows = GetList();
+    for (int i = 0; rows != nullptr && i < rows->GetItemCount(); ++i) {
+        wxWindow* row = rows->GetItem(i);
+        row->Enable(visible);
+        if (auto* item = dynamic_cast<Velo::ListItem*>(row)) {
+            item->SetShownWhileHidden(false);
+        }
+    }
 }
 
 bool ObjectsList::IsAllVisible() const {

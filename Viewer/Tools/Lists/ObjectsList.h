@@ -40,6 +40,11 @@ public:
     void SetAllVisible(bool visible);
     // True when the list shows no toggle.
     bool IsAllVisible() const;
+    // The family shown or hidden as a whole (notification 47 for identity -1): the toggle set, each
+    // row enabled only while the family is shown (a greyed row keeps its own visibility toggle) and no
+    // longer counted as shown while the family is hidden. The function panel applies its own rule to
+    // the rows of measures and notes afterwards.
+    void ApplyAllVisible(bool visible);
     void ShowVisibilityToggle(bool show);
     void ShowRemoveAllButton(bool show);
 

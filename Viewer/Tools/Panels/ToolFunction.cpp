@@ -20,12 +20,10 @@
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParamShowCropTool.h"
-#include "Core/Parameters/VeloParamUnits.h"
 #include "Core/Parameters/VeloParamView.h"
 #include "Core/Parameters/VeloParamViewSplit.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "Core/Vocabulary/GraphicObjectTypes.h"
-#include "Core/Vocabulary/LengthUnits.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 #include "Tools/Lists/ObjectsList.h"
@@ -36,6 +34,7 @@
 #include "Tools/Rows/MeasureItem.h"
 #include "Tools/Rows/MeshItem.h"
 #include "Tools/Rows/NoteItem.h"
+#include "Tools/Rows/ScalpelItem.h"
 #include "VisuCore/Enums/ObjectType.h"
 
 #include "Controls/ToggleButton.h"
@@ -148,14 +147,15 @@ VeloParamAdvance LoadAdvance() {
     return advance;
 }
 
-// A region row's name. The region's own row class comes with the scalpel's rows; until then a plain
-// row named "ScalpelItem" keeps the name as its label.
+// A region row's name (empty for a row of another kind).
 std::string RegionName(const ListItem* row) {
-    return std::string(row->GetLabel().utf8_str());
+    const auto* region = dynamic_cast<const ScalpelItem*>(row);
+    return region != nullptr ? region->GetRegionName() : std::string();
 }
 
 void SetRegionName(ListItem* row, const std::string& name) {
-    row->SetLabel(wxString::FromUTF8(name));
+    if (auto* region = dynamic_cast<ScalpelItem*>(row))
+        region->SetName(name);
 }
 
 template <class Row> ListItem* NewRow(VeloNotificationHandler* handler, wxWindow* list, const char* name) {
@@ -176,7 +176,7 @@ ListItem* MakeRow(int family, VeloNotificationHandler* handler, wxWindow* list) 
     case NoteFamily:
         return NewRow<NoteItem>(handler, list, "NoteItem");
     case RegionFamily:
-        return NewRow<ListItem>(handler, list, "ScalpelItem");
+        return NewRow<ScalpelItem>(handler, list, "ScalpelItem");
     default:
         return NewRow<ListItem>(handler, list, "ListItem");
     }
@@ -793,23 +793,7 @@ void ToolFunction::UpdateListItemStates() {
 }
 
 wxString ToolFunction::BuildImplantDescription(const VeloParamImplant& implant) const {
-    wxString text = _("Manufacturer") + ": " + implant.m_ManufacturerName + "\n" + _("Brand") + ": " +
-                    implant.m_BrandName + "\n" + _("Model") + ": " + implant.m_ModelName;
-    std::vector<std::pair<wxString, double>> dimensions = {
-        {_("Diameter Apical"), implant.m_Dimensions.m_DiameterApical},
-        {_("Diameter"), implant.m_Dimensions.m_Diameter},
-        {_("Catalog Length"), implant.m_Dimensions.m_CatalogLength}};
-    std::sort(dimensions.begin(), dimensions.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    VeloParamUnits units;
-    units.Load(wxString());
-    const double factor = units.m_LengthUnit == 2 ? GetInchPerMillimetre() : 1.0;
-    for (const auto& [name, value] : dimensions) {
-        const wxString shown = m_Calibrated ? FormatLength(units.m_LengthUnit, value * factor)
-                                            : wxString::Format("%d", static_cast<int>(value + 0.5));
-        text += "\n" + name + ": " + shown;
-    }
-    return text;
+    return ImplantItem::BuildImplantDescription(implant, m_Calibrated);
 }
 
 void ToolFunction::OnMode3D(const VeloParamMode3D* parameter, bool own) {
@@ -986,13 +970,9 @@ void ToolFunction::OnGraphicObjectVisibility(const VeloParamGraphicObject* param
         }
         return;
     }
-    list->SetAllVisible(parameter->m_Visible);
+    list->ApplyAllVisible(parameter->m_Visible);
+    // Measures and notes are shown by their views and slices as well.
     const int family = FamilyOf(parameter->m_Type);
-    for (ListItem* row : Items(FamilyToKind(family))) {
-        row->SetShownWhileHidden(false);
-        if (family != MeasureFamily && family != NoteFamily)
-            row->Enable(parameter->m_Visible);
-    }
     if (family == MeasureFamily || family == NoteFamily)
         UpdateListItemStates();
 }

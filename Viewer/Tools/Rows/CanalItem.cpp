@@ -4,8 +4,6 @@
 
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
-#include "Core/Parameters/VeloParamUnits.h"
-#include "Core/Vocabulary/LengthUnits.h"
 
 #include "Controls/Button.h"
 
@@ -39,10 +37,7 @@ bool CanalItem::CreateControls() {
 
 void CanalItem::SetDiameter(double millimetres) {
     m_Diameter = millimetres;
-    VeloParamUnits units;
-    units.Load(wxString());
-    const double factor = units.m_LengthUnit == 2 ? GetInchPerMillimetre() : 1.0;
-    SetIconTooltip(FormatLength(units.m_LengthUnit, millimetres * factor));
+    SetIconTooltip(FormatUserLength(millimetres));
 }
 
 void CanalItem::OnChangeDiameter(wxCommandEvent&) {

@@ -13,12 +13,33 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Velo {
 
 ImplantItem::ImplantItem(VeloNotificationHandler* handler, wxWindow* parent, wxWindowID id, const wxPoint& position,
                          const wxSize& size, long style, const wxString& name)
     : ListItem(handler, parent, id, position, size, style, name) {
     ImplantItem::CreateControls();
+}
+
+wxString ImplantItem::BuildImplantDescription(const VeloParamImplant& implant, bool calibrated) {
+    wxString text = _("Manufacturer") + ": " + implant.m_ManufacturerName + "\n" + _("Brand") + ": " +
+                    implant.m_BrandName + "\n" + _("Model") + ": " + implant.m_ModelName;
+    std::vector<std::pair<wxString, double>> dimensions = {
+        {_("Diameter Apical"), implant.m_Dimensions.m_DiameterApical},
+        {_("Diameter"), implant.m_Dimensions.m_Diameter},
+        {_("Catalog Length"), implant.m_Dimensions.m_CatalogLength},
+    };
+    std::sort(dimensions.begin(), dimensions.end(),
+              [](const auto& first, const auto& second) { return first.first < second.first; });
+    for (const auto& [name, value] : dimensions) {
+        const wxString shown = calibrated ? FormatUserLength(value) : wxString::Format("%d", static_cast<int>(value + 0.5));
+        text += "\n" + name + ": " + shown;
+    }
+    return text;
 }
 
 bool ImplantItem::CreateControls() {

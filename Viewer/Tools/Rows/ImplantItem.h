@@ -4,6 +4,8 @@
 
 #include <wx/colour.h>
 
+class VeloParamImplant;
+
 namespace Velo {
 
 // The row of an implant: "Center at implant" (56) and, unless the program runs stand-alone, "Replace
@@ -14,6 +16,11 @@ public:
     ImplantItem(VeloNotificationHandler* handler, wxWindow* parent, wxWindowID id = wxID_ANY,
                 const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = wxTAB_TRAVERSAL, const wxString& name = "ImplantItem");
+
+    // The row's icon tooltip: the implant's manufacturer, brand and model, then its apical diameter,
+    // diameter and catalogue length, by their translated names; in the user's unit on a calibrated
+    // volume, else in whole millimetres.
+    static wxString BuildImplantDescription(const VeloParamImplant& implant, bool calibrated);
 
     void SetCreationColour(const wxColour& colour) { m_CreationColour = colour; }
     const wxColour& GetCreationColour() const { return m_CreationColour; }

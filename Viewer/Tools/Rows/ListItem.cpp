@@ -3,6 +3,8 @@
 #include "App/Look/Arts.h"
 #include "Core/Notification/VeloMediator.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamUnits.h"
+#include "Core/Vocabulary/LengthUnits.h"
 
 #include "Controls/Button.h"
 #include "Controls/ColourPicker.h"
@@ -111,6 +113,13 @@ void ListItem::InsertKindControl(wxWindow* control) {
     RemoveSpacer();
     m_Row->Insert(m_Swatch != nullptr ? 3 : 2, control, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     Layout();
+}
+
+wxString ListItem::FormatUserLength(double millimetres) {
+    VeloParamUnits units;
+    units.Load(wxString());
+    const double factor = units.m_LengthUnit == 2 ? GetInchPerMillimetre() : 1.0;
+    return FormatLength(units.m_LengthUnit, millimetres * factor);
 }
 
 void ListItem::SetObjectType(int type) {

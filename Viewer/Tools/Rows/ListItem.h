@@ -33,6 +33,9 @@ public:
 
     // The icon of a type code ("wxART_TYPEMEASURE" for an unknown one).
     static wxBitmap GetTypeBitmap(int type);
+    // A length in millimetres as the user reads lengths: in the unit of the user's conventions, with
+    // its unit text.
+    static wxString FormatUserLength(double millimetres);
 
     virtual void SetObjectType(int type);
     int GetObjectType() const { return m_Type; }

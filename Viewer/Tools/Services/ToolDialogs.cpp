@@ -2,8 +2,10 @@
 
 #include "Tools/Analyses/AnalysesDialog.h"
 #include "Tools/Dialogs/ScoutDialog.h"
+#include "Tools/Dialogs/ScalpelDialog.h"
 #include "Tools/Patient/PatientDialog.h"
 #include "Tools/Patient/PatientInformationDialog.h"
+#include "Tools/Settings/SettingsDialog.h"
 
 namespace Velo {
 namespace {
@@ -55,6 +57,34 @@ private:
     Owned<AnalysesDialog> m_Dialog;
 };
 
+class ScalpelHandle : public IScalpelDialog {
+public:
+    ScalpelHandle(wxWindow* parent, const VeloParamScalpel& scalpel)
+        : m_Dialog(new ScalpelDialog(parent, wxID_ANY, scalpel)) {}
+    void Place(const wxSize& size) override {
+        m_Dialog->SetSize(size);
+        m_Dialog->Centre();
+    }
+    void Init(VeloParameters& parameters) override { m_Dialog->Init(parameters); }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+
+private:
+    Owned<ScalpelDialog> m_Dialog;
+};
+
+class PreferencesHandle : public IPreferencesDialog {
+public:
+    PreferencesHandle(wxWindow* parent, const wxString& title) : m_Dialog(new SettingsDialog(parent, -1, title)) {}
+    void AttachPages(VeloGraphicalObject* object) override { m_Dialog->AttachPages(object); }
+    int ShowModal() override {
+        m_Dialog->Centre();
+        return m_Dialog->ShowModal();
+    }
+
+private:
+    Owned<SettingsDialog> m_Dialog;
+};
+
 } // namespace
 
 std::unique_ptr<IPatientDialog> ToolDialogs::CreatePatientDialog(wxWindow* parent) {
@@ -85,6 +115,14 @@ std::unique_ptr<IScoutDialog> ToolDialogs::CreateScoutDialog(wxWindow* parent, c
         Owned<ScoutDialog> m_Dialog;
     };
     return std::make_unique<Handle>(parent, title);
+}
+
+std::unique_ptr<IScalpelDialog> ToolDialogs::CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) {
+    return std::make_unique<ScalpelHandle>(parent, scalpel);
+}
+
+std::unique_ptr<IPreferencesDialog> ToolDialogs::CreatePreferencesDialog(wxWindow* parent, const wxString& title) {
+    return std::make_unique<PreferencesHandle>(parent, title);
 }
 
 } // namespace Velo

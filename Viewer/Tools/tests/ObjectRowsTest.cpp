@@ -8,6 +8,7 @@
 #include "Tools/Rows/MeasureItem.h"
 #include "Tools/Rows/MeshItem.h"
 #include "Tools/Rows/NoteItem.h"
+#include "Tools/Rows/ScalpelItem.h"
 
 #include "Tools/Dialogs/CanalDialog.h"
 #include "Tools/Dialogs/NoteDialog.h"
@@ -17,13 +18,19 @@
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
 #include "Core/Parameters/VeloParamImplant.h"
+#include "Core/Parameters/VeloParamInteractionMode.h"
+#include "Core/Parameters/VeloParamScalpel.h"
+#include "Core/Parameters/VeloParamUnits.h"
+#include "Core/Vocabulary/LengthUnits.h"
 
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button.h"
 #include "Controls/ColourPicker.h"
+#include "Controls/StaticText.h"
 #include "Controls/ToggleButton.h"
 #include "Windows/PanelList.h"
 
+#include "FakeRegions.h"
 #include "GuiTest.h"
 #include "OnScreenInput.h"
 #include "SkinTest.h"
@@ -68,6 +75,14 @@ public:
     void OnGraphicObjectNote(const VeloParamGraphicObject* p, bool) override {
         heard.push_back("54 " + std::to_string(p->m_Id) + " " + std::string(p->m_Label.utf8_str()) + " " +
                         std::string(p->m_Caption.utf8_str()));
+    }
+    void OnScalpel(const VeloParamScalpel* p, bool) override { heard.push_back(ToolsTest::ScalpelText(*p)); }
+    void OnGraphicObjectInfo(const VeloParamGraphicObject* p, bool) override {
+        heard.push_back(ToolsTest::NoticeText(*p));
+    }
+    void OnInteractionMode(const VeloParamInteractionMode* p, bool) override {
+        heard.push_back("34 " + std::to_string(p->m_ObjectType) + " " + std::to_string(p->m_Action) +
+                        std::to_string(p->m_FromTool) + std::to_string(p->m_Repeat));
     }
     std::vector<std::string> heard;
 };
@@ -250,6 +265,84 @@ TEST_F(RowsOnScreen, AListOfThreeRowsIsDrawnWithItsSwatchesInTheirColours) {
         EXPECT_TRUE(SkinTesting::SameRgb(seen, colours[i]))
             << i << ": " << seen.GetAsString(wxC2S_CSS_SYNTAX).ToStdString();
     }
+}
+
+// Renamed in place with real keys: a new name goes to the library, an empty one is refused and the
+// library's name comes back on the row.
+TEST_F(RowsOnScreen, ARegionRenamedInPlaceToNothingTakesTheLibrarysNameBack) {
+    ToolsTest::FakeRegions regions;
+    LayoutTestSupport::FakeClipSurface& surface = regions.Volume().StoreSurface(0);
+    surface.name = "jaw";
+    Velo::ScalpelItem* region = Add<Velo::ScalpelItem>(surface.GetId(), 262145);
+    region->SetName(std::string("jaw"));
+    ShowFrame();
+    const auto renameTo = [this, region](const char* text) {
+        m_Input.MouseMove(ToolsTest::CentreOf(*region->GetNameText()));
+        // Past the toolkit's double-click time, so that the clicks are not taken for a third one.
+        PumpEvents(600);
+        m_Input.MouseDblClick();
+        ASSERT_TRUE(PumpEventsUntil([region] { return !region->GetNameText()->IsShown(); })) << "the editor opens";
+        m_Input.Char(WXK_DELETE);
+        if (*text != 0)
+            m_Input.Text(text);
+        m_Input.Char(WXK_RETURN);
+        ASSERT_TRUE(PumpEventsUntil([region] { return region->GetNameText()->IsShown(); })) << "the editor closes";
+        PumpEvents(100);
+    };
+    renameTo("ramus");
+    EXPECT_EQ(surface.name, "ramus");
+    EXPECT_EQ(region->GetRegionName(), "ramus");
+    renameTo("");
+    EXPECT_EQ(region->GetRegionName(), "ramus") << "the library's name";
+    EXPECT_EQ(surface.name, "ramus");
+    EXPECT_TRUE(m_Recorder.heard.empty()) << "renames go to the library, not through requests";
+}
+
+// Its edit button opens the scalpel on the region, of the kind of the region, tells the library's name
+// when the row shows another, and puts the views back into editing.
+TEST_F(RowsOnScreen, EditingARegionOpensTheScalpelOfItsKindAndTellsTheLibrarysName) {
+    ToolsTest::FakeRegions regions;
+    LayoutTestSupport::FakeClipSurface& traced = regions.Volume().StoreSurface(0);
+    traced.name = "jaw";
+    LayoutTestSupport::FakeClipSurface& cut = regions.Volume().StoreSurface(1);
+    cut.name = "skull";
+    Velo::ScalpelItem* first = Add<Velo::ScalpelItem>(traced.GetId(), 262145);
+    first->SetName(std::string("jaw"));
+    Velo::ScalpelItem* second = Add<Velo::ScalpelItem>(cut.GetId(), 262146);
+    second->SetName(std::string("old name"));
+    ShowFrame();
+    ClickOn(first->GetEditButton());
+    const std::string t = std::to_string(traced.GetId()), c = std::to_string(cut.GetId());
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"41 " + t + " jaw 0", "34 257 000"}));
+    m_Recorder.heard.clear();
+    ClickOn(second->GetEditButton());
+    EXPECT_EQ(m_Recorder.heard,
+              (std::vector<std::string>{"41 " + c + " old name 1", "75 " + c + " skull 11001", "34 257 000"}));
+}
+
+// The implant row's tooltip: the catalogue names, then the dimensions by their names; in the user's
+// unit on a calibrated volume, in whole millimetres otherwise.
+TEST_F(RowsOnScreen, TheImplantDescriptionShowsItsDimensionsInTheUsersUnitOnlyWhenCalibrated) {
+    VeloParamImplant implant;
+    implant.m_ManufacturerName = "Acme";
+    implant.m_BrandName = "Root";
+    implant.m_ModelName = "R4";
+    implant.m_Dimensions = ImplantDimensions(4.6, 3.5, 10.0, 11.5);
+    EXPECT_EQ(Velo::ImplantItem::BuildImplantDescription(implant, false),
+              "Manufacturer: Acme\nBrand: Root\nModel: R4\nCatalog Length: 12\nDiameter: 5\nDiameter Apical: 4");
+
+    VeloParamUnits units;
+    units.Load(wxString());
+    units.m_LengthUnit = 2;
+    ASSERT_TRUE(units.Save(wxString()));
+    const auto inch = [](double mm) { return FormatLength(2, mm * GetInchPerMillimetre()); };
+    EXPECT_EQ(Velo::ImplantItem::BuildImplantDescription(implant, true),
+              "Manufacturer: Acme\nBrand: Root\nModel: R4\nCatalog Length: " + inch(11.5) + "\nDiameter: " +
+                  inch(4.6) + "\nDiameter Apical: " + inch(3.5));
+
+    Velo::ImplantItem* row = Add<Velo::ImplantItem>(3, 0x801);
+    row->SetIconTooltip(Velo::ImplantItem::BuildImplantDescription(implant, false));
+    EXPECT_TRUE(row->GetTypeIcon()->GetToolTipText().StartsWith("Manufacturer: Acme\n"));
 }
 
 } // namespace

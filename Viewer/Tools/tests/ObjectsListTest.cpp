@@ -2,6 +2,7 @@
 // requests as a handler on the same graphical object hears them, the family combo box that keeps
 // naming its own family, and the lists that show neither header button.
 #include "Tools/Lists/ObjectsList.h"
+#include "Tools/Rows/ListItem.h"
 
 #include "Core/Notification/VeloGraphicalObject.h"
 #include "Core/Notification/VeloNotificationHandlerDefault.h"
@@ -22,6 +23,7 @@
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,28 @@ public:
         heard.push_back("46 " + std::to_string(p->m_Id) + " " + std::to_string(p->m_Type));
     }
     std::vector<std::string> heard;
+};
+
+// The brightest grey of a part of a picture.
+int Brightest(const wxImage& image, const wxRect& rect) {
+    int brightest = 0;
+    for (int y = std::max(rect.y, 0); y <= rect.GetBottom() && y < image.GetHeight(); ++y)
+        for (int x = std::max(rect.x, 0); x <= rect.GetRight() && x < image.GetWidth(); ++x)
+            brightest = std::max(brightest, (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3);
+    return brightest;
+}
+
+// The function panel's answer to the family's visibility: the list shows it on its rows.
+class FamilyVisibility : public VeloNotificationHandlerDefault {
+public:
+    explicit FamilyVisibility(ObjectsList*& list) : m_List(list) {}
+    void OnGraphicObjectVisibility(const VeloParamGraphicObject* p, bool) override {
+        if (p->m_Id == -1 && m_List != nullptr)
+            m_List->ApplyAllVisible(p->m_Visible);
+    }
+
+private:
+    ObjectsList*& m_List;
 };
 
 // The function panel's side: hears which family was chosen.
@@ -141,6 +165,46 @@ TEST_F(ObjectsListOnScreen, AListWithoutHeaderButtonsIsTakenForAllShown) {
     EXPECT_FALSE(arches->GetRemoveAllButton()->IsShownOnScreen());
     EXPECT_TRUE(arches->GetFamilyCombo()->IsShownOnScreen());
     EXPECT_TRUE(arches->IsAllVisible());
+}
+
+// Hiding the family through its toggle greys every row, each keeping its own toggle; showing it again
+// enables them. A row shown on its own while the family was hidden is no longer counted so.
+TEST_F(ObjectsListOnScreen, ReleasingShowAllGreysTheRowsWhichKeepTheirOwnToggles) {
+    ObjectsList* list = MakeList(0x2000, 0);
+    FamilyVisibility panel(list);
+    panel.AttachTo(&m_Tab);
+    std::vector<Velo::ListItem*> rows;
+    for (int id = 1; id <= 2; ++id) {
+        auto* row = new Velo::ListItem(&m_Panel, list->GetList()->GetContent());
+        row->SetObjectId(id);
+        row->SetObjectType(0x2000);
+        row->SetVisibilityState(id == 1);
+        row->SetShownWhileHidden(true);
+        list->AddItem(row);
+        rows.push_back(row);
+    }
+    ShowFrame();
+    const wxImage shown = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
+    ClickOn(list->GetVisibilityToggle());
+    EXPECT_EQ(m_Recorder.heard, (std::vector<std::string>{"47 -1 8192 hidden"}));
+    const wxImage greyed = OrvaneTest::GrabScreen(m_Frame->GetScreenRect());
+    OrvaneTest::SaveScreenshot(shown, "objects-list-family-shown");
+    OrvaneTest::SaveScreenshot(greyed, "objects-list-family-hidden");
+    // The rows' remove crosses are drawn grey.
+    wxRect cross = rows[0]->GetRemoveButton()->GetScreenRect();
+    cross.Offset(-m_Frame->GetScreenPosition());
+    EXPECT_GT(Brightest(shown, cross), Brightest(greyed, cross) + 40);
+    for (Velo::ListItem* row : rows) {
+        EXPECT_FALSE(row->IsEnabled()) << row->GetObjectId();
+        EXPECT_FALSE(row->IsShownWhileHidden());
+    }
+    EXPECT_TRUE(rows[0]->GetVisibilityToggle()->GetValue()) << "its own toggle stays";
+    EXPECT_FALSE(rows[1]->GetVisibilityToggle()->GetValue());
+
+    ClickOn(list->GetVisibilityToggle());
+    for (Velo::ListItem* row : rows)
+        EXPECT_TRUE(row->IsEnabled()) << row->GetObjectId();
+    EXPECT_TRUE(list->IsAllVisible());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Tools/Patient/LoadingThread.h"
 #include "Tools/Patient/PatientDialog.h"
 #include "Tools/Services/ToolDialogs.h"
+#include "Tools/Settings/SettingsDialog.h"
 
 #include "App/Manager/AppManager.h"
 #include "App/Reformat/ReformatPanel.h"
@@ -26,8 +27,11 @@
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button2.h"
 #include "Controls/TextCtrl.h"
+#include "Controls/Button.h"
+#include "Windows/Notebook.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "ViewerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -131,57 +135,27 @@ private:
     int m_Status = 0;
 };
 
-// Steps played one after the other inside the dialog's own loop, each tried again at every tick until
-// it answers true; the dialog is ended with cancel when they outlast a minute and a half.
+// The steps of a patient dialog's own loop, each given the dialog.
 class Script {
 public:
     using Step = std::function<bool(PatientDialog&)>;
-    Script() {
-        m_Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+    void Add(const std::string& what, Step step) {
+        m_Steps.Add(what, [this, step] { return step(*m_Dialog); });
     }
-    void Add(const std::string& what, Step step) { m_Steps.push_back({what, std::move(step)}); }
     void Begin(PatientDialog* dialog) {
         m_Dialog = dialog;
-        m_Start = std::chrono::steady_clock::now();
-        m_Timer.Start(60);
+        m_Steps.Begin(*dialog);
     }
-    void Stop() { m_Timer.Stop(); }
-    bool IsDone() const { return m_Next >= m_Steps.size(); }
-    std::string Pending() const { return IsDone() ? std::string() : m_Steps[m_Next].what; }
+    void Stop() { m_Steps.Stop(); }
+    bool IsDone() const { return m_Steps.IsDone(); }
+    std::string Pending() const { return m_Steps.Pending(); }
 
 private:
-    void Tick() {
-        if (m_Dialog == nullptr || m_Busy)
-            return;
-        m_Busy = true;
-        while (m_Next < m_Steps.size() && m_Steps[m_Next].step(*m_Dialog))
-            ++m_Next;
-        m_Busy = false;
-        if (IsDone()) {
-            m_Timer.Stop();
-        } else if (std::chrono::steady_clock::now() - m_Start > std::chrono::seconds(90)) {
-            m_Timer.Stop();
-            ADD_FAILURE() << "the dialog never got past: " << Pending();
-            if (m_Dialog->IsModal())
-                m_Dialog->EndModal(wxID_CANCEL);
-        }
-    }
-    struct Entry {
-        std::string what;
-        Step step;
-    };
-    std::vector<Entry> m_Steps;
-    size_t m_Next = 0;
+    ToolsTest::ModalSteps m_Steps;
     PatientDialog* m_Dialog = nullptr;
-    wxTimer m_Timer;
-    std::chrono::steady_clock::time_point m_Start;
-    bool m_Busy = false;
 };
 
-wxPoint CentreOf(const wxWindow& window) {
-    const wxRect rect = window.GetScreenRect();
-    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-}
+using ToolsTest::CentreOf;
 
 struct Pixels {
     int red = 0, white = 0, lit = 0, total = 0;
@@ -379,6 +353,36 @@ TEST_F(PatientDialogOnScreen, APhantomOpensWithANewDefaultAnalysisAndTheDialogEn
     EXPECT_EQ(Frame()->GetContextPath(), analysis) << "notification 2 reached the frame";
     EXPECT_EQ(U(Frame()->GetPatientInformation().patientName), "Phantom Head") << "notification 1 reached the frame";
     EXPECT_EQ(CompareAnalysisReference(IOWrapperManager::Instance().GetWrapper()->GetVolumeUID(), analysis), 0);
+}
+
+// The main frame's preferences button, clicked in the running viewer, opens the preferences dialog
+// over the frame with the pages of the installation.
+TEST_F(PatientDialogOnScreen, ThePreferencesButtonOpensThePreferencesDialog) {
+    OfferReformat(false);
+    ASSERT_TRUE(StartOn(Phantom()));
+    ASSERT_NE(Frame(), nullptr);
+    int pages = 0;
+    wxWindow* parent = nullptr;
+    m_OtherAnswer = [&](wxDialog* dialog) {
+        if (auto* preferences = dynamic_cast<Velo::SettingsDialog*>(dialog)) {
+            pages = preferences->GetPageCount();
+            parent = preferences->GetParent();
+        }
+        return wxID_CANCEL;
+    };
+    m_Dialogs.shown.clear();
+    wxWindow* button = Frame()->GetNotebook()->GetButton(Frame()->GetPreferencesButton());
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(PumpEventsUntil([button] { return button->IsShownOnScreen() && button->IsEnabled(); }));
+    OrvaneTest::PumpEvents(200);
+    m_Input.MouseMove(CentreOf(*button));
+    OrvaneTest::PumpEvents(100);
+    m_Input.MouseClick();
+    ASSERT_TRUE(PumpEventsUntil([this] { return !m_Dialogs.shown.empty(); }));
+    EXPECT_EQ(m_Dialogs.shown[0].kind, "VeloSettingsDialog");
+    EXPECT_EQ(m_Dialogs.shown[0].title, "Preferences");
+    EXPECT_EQ(parent, static_cast<wxWindow*>(Frame()));
+    EXPECT_GE(pages, 4);
 }
 
 // A slow read cancelled with a click on Cancel: the load stops, the dialog says so, and the end the

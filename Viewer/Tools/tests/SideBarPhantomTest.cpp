@@ -21,7 +21,9 @@
 #include "Controls/MultiRangeSlider.h"
 
 #include "GuiTest.h"
+#include "OnScreenInput.h"
 #include "PhantomInLibrary.h"
+#include "PhantomOnScreen.h"
 #include "RenderingTestSupport.h"
 #include "SkinTest.h"
 #include "StripTestSupport.h"
@@ -52,54 +54,9 @@ AnatomicClassSetting Class(const char* name, const wxColour& colour, double lowe
     return ToolsTest::ClassSetting(name, colour, lower, upper);
 }
 
-// How many pixels of the rectangle of the shot are within 12 of the colour in each channel.
-int CountNear(const wxImage& shot, const wxRect& rect, const wxColour& colour) {
-    int count = 0;
-    for (int y = rect.y; y < rect.GetBottom(); ++y)
-        for (int x = rect.x; x < rect.GetRight(); ++x)
-            if (std::abs(shot.GetRed(x, y) - colour.Red()) < 12 && std::abs(shot.GetGreen(x, y) - colour.Green()) < 12 &&
-                std::abs(shot.GetBlue(x, y) - colour.Blue()) < 12)
-                ++count;
-    return count;
-}
-
-int CountBright(const wxImage& shot, const wxRect& rect) {
-    int count = 0;
-    for (int y = rect.y; y < rect.GetBottom(); ++y)
-        for (int x = rect.x; x < rect.GetRight(); ++x)
-            if (shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y) > 150)
-                ++count;
-    return count;
-}
-
-class SideBarOnScreen : public ViewerTest::ViewerInstallation {
-protected:
-    void SetUp() override {
-        if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        ViewerInstallation::SetUp();
-        m_Shown = true;
-        SkinTesting::UseSkin();
-        RenderingTestSupport::PinGraphicsDriver();
-        m_Library = std::make_unique<ViewTest::PhantomInLibrary>();
-        VeloCore::AccessController::DestroyInstance();
-        VeloCore::AccessController::GetInstance().Init(true, 0, false, false, false);
-    }
-    void TearDown() override {
-        if (!m_Shown)
-            return;
-        if (m_Frame != nullptr)
-            m_Frame->Destroy();
-        OrvaneTest::PumpEvents(50);
-        m_Library.reset();
-        Velo::AppManager::DeleteInstance();
-        VeloCore::AccessController::DestroyInstance();
-        ViewerInstallation::TearDown();
-    }
-    std::unique_ptr<ViewTest::PhantomInLibrary> m_Library;
-    wxFrame* m_Frame = nullptr;
-    bool m_Shown = false;
-};
+using SideBarOnScreen = ToolsTest::PhantomOnScreen;
+using ToolsTest::CountBright;
+using ToolsTest::CountNear;
 
 TEST_F(SideBarOnScreen, BothPanelsBesideTheFourViewsWithTheClassStripOverThePhantom) {
     ASSERT_TRUE(m_Library->Load(File("series"), Side));

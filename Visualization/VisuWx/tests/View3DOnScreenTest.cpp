@@ -74,16 +74,6 @@ wxImage ToScreenImage(vtkImageData* picture) {
     return image;
 }
 
-// ImageMagick's root mean square difference of two pictures, normalised to 0..1; -1 when it failed.
-double Difference(const std::string& first, const std::string& second) {
-    const OrvaneTest::ToolResult result = OrvaneTest::RunTool(
-        {"compare", "-metric", "RMSE", first, second, "null:"}, OrvaneTest::ToolErrors::Capture);
-    const std::size_t open = result.output.find('(');
-    if (result.status < 0 || result.status > 1 || open == std::string::npos)
-        return -1.0;
-    return std::atof(result.output.c_str() + open + 1);
-}
-
 class View3DOnScreen : public testing::Test {
 protected:
     void SetUp() override {
@@ -137,7 +127,7 @@ protected:
             return -1.0;
         const std::string referencePath =
             OrvaneTest::SaveScreenshot(ToScreenImage(reference), name + "-reference");
-        return Difference(screenPath, referencePath);
+        return OrvaneTest::PictureDifference(screenPath, referencePath);
     }
 
     VisuWx::WxWindowSystem windowSystem;
@@ -197,7 +187,7 @@ TEST_F(View3DOnScreen, ThePhantomTurnedByADragShowsAsTheReferenceRendersOfItsCam
     EXPECT_GE(afterDifference, 0.0);
     EXPECT_LT(afterDifference, 0.01);
     // The turn shows.
-    EXPECT_GT(Difference(before, after), 0.03);
+    EXPECT_GT(OrvaneTest::PictureDifference(before, after), 0.03);
 }
 
 TEST_F(View3DOnScreen, ADoubleClickReachesTheInteractorAsAPressRepeatedOnce) {

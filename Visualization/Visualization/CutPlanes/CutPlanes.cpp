@@ -358,7 +358,9 @@ ILayoutCutPlanes::SlicedImages CutPlanes::SliceView(const VisuViewInfo& view,
                                                     const std::vector<VisuViewInfo>& references) {
     Slicing::SlicingDataList made;
     Slicing::SlicingTool::CreateSlices(view, 0, made);
-    int localizer = 0;
+    // The localizers are numbered after the series (number 0): an image's number is its record's group,
+    // and a localizer sharing the series' group became a frame of the series' image.
+    int localizer = 1;
     for (const VisuViewInfo& reference : references) {
         if (PipelineType::IsKindOf(reference.GetPipelineType(), PipelineType::PL_3D))
             continue;

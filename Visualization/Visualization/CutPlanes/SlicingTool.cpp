@@ -604,6 +604,48 @@ void SlicingTool::SliceSeries(const SeriesSource& source, int seriesIndex, Slici
     progress.OnProgress(1.0, nullptr);
 }
 
+namespace {
+
+// The image the view shows at the offset, described alike for a layout's capture and a localizer:
+// spacing, slab, running counter and label, region, side, and where its first pixel lies with the
+// directions of its rows and columns; the overlay is the caller's. Null when the view shows none there.
+std::shared_ptr<SlicingData> ViewImageAt(const VisuViewInfo& view, View2DList& list, int offset, int counter,
+                                         int firstNumber, bool localizer, int viewIndex, SlicerBase*& slicer) {
+    View2DListItem* item = list.GetItemFromCenter(offset);
+    vtkImageData* image = item != nullptr ? item->GetImage() : nullptr;
+    slicer = item != nullptr ? ViewSlicer(*item) : nullptr;
+    if (image == nullptr || slicer == nullptr)
+        return nullptr;
+    auto data = std::make_shared<SlicingData>();
+    data->GetImage().GetImageData()->DeepCopy(image);
+    SlicingInfo::Record& record = data->GetInfo().GetRecord();
+    SeriesSource source;
+    if (CVisuManager::Exists())
+        source.geometry = &CVisuManager::Instance()->GetVolume();
+    record.Spacing = VoxelSpacing(source);
+    record.Thickness = view.GetSlabThickness();
+    record.Mode = view.GetIntegrationMode();
+    record.Flag = localizer;
+    record.ImageCounter = counter;
+    record.CentreOffset = offset;
+    record.Number = viewIndex;
+    record.Label = record.ImageCounter + firstNumber - 1;
+    record.PipelineType = view.GetPipelineType();
+    record.Region = VisibleImageRegion(*item, image);
+    record.Laterality = ViewItemLaterality(*slicer, list, record.Region, source.geometry);
+    if (source.geometry != nullptr) {
+        const int pixel[2] = {record.Region[0], record.Region[1]};
+        double place[3];
+        auto* planeSlicer = dynamic_cast<CutPlaneSlicer*>(slicer);
+        if (slicer->PixelToPatient(planeSlicer != nullptr ? planeSlicer->GetSliceOffset() : 0, *source.geometry,
+                                   pixel, place, record.AxisU.data(), record.AxisV.data()))
+            record.Origin = {{place[0], place[1], place[2]}};
+    }
+    return data;
+}
+
+} // namespace
+
 void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<VisuViewInfo>& others,
                                    int viewIndex, const FirstNumbers& numbers, bool withRuler,
                                    SlicingDataList& images) {
@@ -616,37 +658,12 @@ void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<V
     const int firstNumber = found != numbers.end() && found->second > 1 ? found->second : 1;
     int counter = 0;
     for (const int offset : ImageOffsets(view.GetImageCount())) {
-        View2DListItem* item = list.GetItemFromCenter(offset);
-        vtkImageData* image = item != nullptr ? item->GetImage() : nullptr;
-        SlicerBase* slicer = item != nullptr ? ViewSlicer(*item) : nullptr;
-        if (image == nullptr || slicer == nullptr)
+        SlicerBase* slicer = nullptr;
+        const std::shared_ptr<SlicingData> data =
+            ViewImageAt(view, list, offset, counter + 1, firstNumber, false, viewIndex, slicer);
+        if (data == nullptr)
             continue;
-        auto data = std::make_shared<SlicingData>();
-        data->GetImage().GetImageData()->DeepCopy(image);
-        SlicingInfo::Record& record = data->GetInfo().GetRecord();
-        SeriesSource source;
-        if (CVisuManager::Exists())
-            source.geometry = &CVisuManager::Instance()->GetVolume();
-        record.Spacing = VoxelSpacing(source);
-        record.Thickness = view.GetSlabThickness();
-        record.Mode = view.GetIntegrationMode();
-        record.Flag = false;
-        record.ImageCounter = ++counter;
-        record.CentreOffset = offset;
-        record.Number = viewIndex;
-        record.Label = record.ImageCounter + firstNumber - 1;
-        record.PipelineType = view.GetPipelineType();
-        record.Region = VisibleImageRegion(*item, image);
-        record.Laterality = ViewItemLaterality(*slicer, list, record.Region, source.geometry);
-        if (source.geometry != nullptr) {
-            const int pixel[2] = {record.Region[0], record.Region[1]};
-            double place[3];
-            auto* planeSlicer = dynamic_cast<CutPlaneSlicer*>(slicer);
-            if (slicer->PixelToPatient(planeSlicer != nullptr ? planeSlicer->GetSliceOffset() : 0,
-                                       *source.geometry, pixel, place, record.AxisU.data(),
-                                       record.AxisV.data()))
-                record.Origin = {{place[0], place[1], place[2]}};
-        }
+        ++counter;
         OverlayRequest overlay;
         overlay.view = view;
         overlay.imageOffset = offset;
@@ -661,27 +678,15 @@ void SlicingTool::CreateViewImages(const VisuViewInfo& view, const std::vector<V
     }
 }
 
+// A localizer is described as a layout's capture is (the first image, numbered 1), so that its file
+// tells where it lies and how large its pixels are.
 void SlicingTool::CreateViewImage(const VisuViewInfo& view, const std::vector<VisuViewInfo>& others,
                                   int viewIndex, SlicingDataList& images) {
     View2DList& list = GetView2DList(view);
-    View2DListItem* item = list.GetItemFromCenter(0);
-    vtkImageData* image = item != nullptr ? item->GetImage() : nullptr;
-    SlicerBase* slicer = item != nullptr ? ViewSlicer(*item) : nullptr;
-    if (image == nullptr || slicer == nullptr)
+    SlicerBase* slicer = nullptr;
+    const std::shared_ptr<SlicingData> data = ViewImageAt(view, list, 0, 1, 1, true, viewIndex, slicer);
+    if (data == nullptr)
         return;
-    auto data = std::make_shared<SlicingData>();
-    data->GetImage().GetImageData()->DeepCopy(image);
-    SlicingInfo::Record& record = data->GetInfo().GetRecord();
-    record.Thickness = view.GetSlabThickness();
-    record.Mode = view.GetIntegrationMode();
-    record.Flag = true;
-    record.Number = viewIndex;
-    record.Label = 1;
-    record.PipelineType = view.GetPipelineType();
-    record.Region = VisibleImageRegion(*item, image);
-    record.Laterality =
-        ViewItemLaterality(*slicer, list, record.Region,
-                           CVisuManager::Exists() ? &CVisuManager::Instance()->GetVolume() : nullptr);
     OverlayRequest overlay;
     overlay.view = view;
     overlay.others = others;

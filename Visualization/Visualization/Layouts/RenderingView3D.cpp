@@ -937,6 +937,10 @@ void RenderingView3D::UpdateSize() {
     int left = 0, top = 0, width = 0, height = 0;
     if (!VisuUtils::GetWindowClientRect(m_Pimpl->GetWindow(), left, top, width, height))
         return;
+    // The description carries the size, as a plane view's does: a layout's images capture the view at it.
+    VisuViewInfo info = GetViewInfo();
+    info.SetWindowWidth(width);
+    info.SetWindowHeight(height);
     m_Pimpl->renderWindow->SetPosition(left, top);
     m_Pimpl->renderWindow->SetSize(width, height);
     FitViewAngle(m_Pimpl->renderer, width, height);

@@ -1,6 +1,7 @@
 #include "ControlTesting.h"
 
 #include "FcLib/Data/ImageContainer.h"
+#include "FcLib/Document/ParamText.h"
 
 using namespace FcLib;
 
@@ -67,6 +68,32 @@ private:
     int m_Index = -1;
 };
 
+// Edits a copy of the frame of its own, as the dialog does.
+class FakeTextMagnifier : public ITextMagnifier {
+public:
+    explicit FakeTextMagnifier(FakeDialogs& owner)
+        : m_Owner(owner), m_Copy(nullptr, static_cast<DataObjectPool*>(nullptr), nullptr) {}
+    void LoadFrame(ParameterFrameText* frame) override {
+        m_Copy.SetFont(frame->GetFont());
+        m_Copy.SetMultiLine(frame->IsMultiLine());
+        m_Copy.SetAlignment(frame->GetAlignment());
+        m_Copy.SetTextColour(frame->GetTextColour());
+        m_Copy.SetBackgroundColour(frame->GetBackgroundColour());
+        m_Copy.SetText(frame->GetText());
+    }
+    ParameterFrameText* GetEditedFrame() override { return &m_Copy; }
+    int ShowModal() override {
+        ++m_Owner.textMagnifierShown;
+        if (m_Owner.whileEditingText)
+            m_Owner.whileEditingText(m_Copy);
+        return m_Owner.textMagnifierAnswer;
+    }
+
+private:
+    FakeDialogs& m_Owner;
+    ParameterFrameText m_Copy;
+};
+
 } // namespace
 
 ParameterPage* AddPage(ParameterRoot& root, int width, int height) {
@@ -108,6 +135,13 @@ std::unique_ptr<IImagesSelector> FakeDialogs::MakeImagesSelector(wxWindow*,
 std::unique_ptr<IImageMagnifier> FakeDialogs::MakeImageMagnifier(wxWindow*, const wxString&,
                                                                  const wxString&) {
     return std::make_unique<FakeMagnifier>(*this);
+}
+
+std::unique_ptr<ITextMagnifier> FakeDialogs::MakeTextMagnifier(wxWindow*, const wxString& title,
+                                                               const wxString& name) {
+    textMagnifierTitle = title.utf8_string();
+    textMagnifierName = name.utf8_string();
+    return std::make_unique<FakeTextMagnifier>(*this);
 }
 
 int FakeDialogs::ChooseFile(wxWindow*, const wxString&, const wxString&, const wxString&, wxString& path) {

@@ -88,6 +88,8 @@ public:
                        const wxString& name) override;
     std::unique_ptr<FcLib::IImageMagnifier> MakeImageMagnifier(wxWindow* parent, const wxString& title,
                                                                const wxString& name) override;
+    std::unique_ptr<FcLib::ITextMagnifier> MakeTextMagnifier(wxWindow* parent, const wxString& title,
+                                                             const wxString& name) override;
     int ChooseFile(wxWindow* parent, const wxString& message, const wxString& wildcard, const wxString& name,
                    wxString& path) override;
 
@@ -107,6 +109,12 @@ public:
     int magnifierAnswer = FcLib::DialogOk;
     std::function<void(FcLib::ParameterFrameImage*, int)> whileMagnifying;
     std::vector<int> magnifiedIndices;
+
+    // The text magnifier: what the user changes in its copy of the frame, and its answer.
+    int textMagnifierAnswer = FcLib::DialogOk;
+    std::function<void(FcLib::ParameterFrameText&)> whileEditingText;
+    std::string textMagnifierTitle, textMagnifierName;
+    int textMagnifierShown = 0;
 
     int fileAnswer = FcLib::DialogOk;
     wxString filePath;

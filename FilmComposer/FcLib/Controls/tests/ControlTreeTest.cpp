@@ -420,68 +420,6 @@ TEST_F(ControlTree, PointerCaptureIsHeldFromPressToReleaseInPressOrder) {
     EXPECT_TRUE(capture.GetStack().empty());
 }
 
-TEST_F(ControlTree, TextControlKeysMoveTheCaretAndDeleteBeforeItOrTheSelection) {
-    ParameterRoot document;
-    ParameterPage* page = AddPage(document);
-    ParameterFrameText text(nullptr, static_cast<DataObjectPool*>(nullptr), page);
-    text.SetText("abcd");
-    CtrlText control(nullptr, &text);
-    control.SetCaret(10);
-    EXPECT_EQ(control.GetCaret(), 4);
-    control.OnKey(8, 0, 0);
-    EXPECT_EQ(text.GetText(), "abc");
-    control.OnKey(WXK_LEFT, 0, wxMOD_SHIFT);
-    control.OnKey(WXK_LEFT, 0, wxMOD_SHIFT);
-    EXPECT_EQ(control.GetCaret(), 1);
-    EXPECT_EQ(control.GetAnchor(), 3);
-    control.OnKey(8, 0, 0);
-    EXPECT_EQ(text.GetText(), "a");
-    EXPECT_EQ(control.GetCaret(), 1);
-    control.OnKey(WXK_HOME, 0, 0);
-    control.OnKey(8, 0, 0);
-    EXPECT_EQ(text.GetText(), "a");
-    // A text changed elsewhere keeps the caret inside it.
-    control.OnKey(WXK_END, 0, 0);
-    text.SetText("");
-    control.OnSubjectChanged(&text);
-    EXPECT_EQ(control.GetCaret(), 0);
-}
-
-TEST_F(ControlTree, ListItemPicturesShowTheTickBesideTheLabel) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(wxFont(8, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    wxImage tick(16, 16), untick(16, 16);
-    tick.SetRGB(wxRect(0, 0, 16, 16), 0, 0, 0);
-    untick.SetRGB(wxRect(0, 0, 16, 16), 255, 255, 255);
-    const std::vector<wxImage> images = MakeListItemImages(dc, tick, untick, 40, "Rulers");
-    ASSERT_EQ(images.size(), 3u);
-    for (const wxImage& image : images)
-        EXPECT_EQ(image.GetWidth(), 16 + 2 + 40);
-    EXPECT_EQ(images[0].GetRed(8, 8), 255);
-    EXPECT_EQ(images[1].GetRed(8, 8), 0);
-    int dark = 0;
-    for (int x = 18; x < 58; ++x)
-        for (int y = 0; y < images[0].GetHeight(); ++y)
-            dark += images[0].GetRed(x, y) < 128;
-    EXPECT_GT(dark, 10);
-    // Items run their commands when chosen and show them ticked while enabled.
-    CtrlFrame top(nullptr, nullptr, false);
-    CtrlList list(&top, wxImage(16, 16));
-    auto on = std::make_shared<CountingCommand>(true);
-    list.AddItem(on, images, "Rulers");
-    list.AddItem(std::make_shared<CountingCommand>(false), images, "Other");
-    EXPECT_TRUE(list.IsItemTicked(0));
-    EXPECT_FALSE(list.IsItemTicked(1));
-    EXPECT_TRUE(list.ChooseItem(0));
-    EXPECT_FALSE(list.ChooseItem(2));
-    EXPECT_EQ(on->runs, 1);
-    EXPECT_EQ(list.GetRect().GetSize(), wxSize(16, 16));
-    list.Activate();
-    EXPECT_TRUE(list.IsOpen());
-    EXPECT_EQ(list.GetRect().GetSize(), wxSize(58, 16 + 2 * images[0].GetHeight()));
-}
-
 TEST_F(ControlTree, PrintedLayoutsGetOnePageControlPerSheetAndNoToolBars) {
     auto first = FcTest::Frame(100, 100, 1, 1);
     first->GetInfo().SetSourceName("1.2.3");

@@ -43,17 +43,17 @@ struct Framed {
 
 std::vector<std::string> Ticked(const CtrlList& list) {
     std::vector<std::string> ticked;
-    for (size_t i = 0; i < list.GetItems().size(); ++i)
+    for (size_t i = 0; i < list.GetChildCount(); ++i)
         if (list.IsItemTicked(i))
-            ticked.push_back(list.GetItems()[i].label.utf8_string());
+            ticked.push_back(list.GetChild(i)->GetLabel().utf8_string());
     return ticked;
 }
 
 size_t ItemOf(const CtrlList& list, const std::string& label) {
-    for (size_t i = 0; i < list.GetItems().size(); ++i)
-        if (list.GetItems()[i].label.utf8_string() == label)
+    for (size_t i = 0; i < list.GetChildCount(); ++i)
+        if (list.GetChild(i)->GetLabel().utf8_string() == label)
             return i;
-    return list.GetItems().size();
+    return list.GetChildCount();
 }
 
 std::shared_ptr<ImageData> TwelveBitFrame(double centre, double width) {

@@ -8,6 +8,7 @@
 
 #include "ControlTesting.h"
 #include "FcLib/Controls/CtrlButton.h"
+#include "FcLib/Controls/CtrlControl.h"
 #include "FcLib/Controls/CtrlImage.h"
 #include "FcLib/Controls/CtrlList.h"
 #include "FcLib/Controls/CtrlPage.h"
@@ -38,7 +39,12 @@ struct OneFrame {
     CtrlImage* Control(size_t sheet = 0) const {
         return dynamic_cast<CtrlImage*>(root->GetChild(sheet)->GetChild(0));
     }
-    CtrlZoom* Zoom() const { return dynamic_cast<CtrlZoom*>(Control()->GetToolbar()->GetChild(0)); }
+    CtrlZoom* Zoom() const {
+        for (CtrlFrame* tool : static_cast<CtrlToolBox*>(Control()->GetToolbar())->AllTools())
+            if (auto* zoom = dynamic_cast<CtrlZoom*>(tool))
+                return zoom;
+        return nullptr;
+    }
     ImageDataInfo Info(int image) const { return frame->GetImageContainer()->GetFrame(image)->GetInfo(); }
     ParameterRoot document;
     ParameterPage* page = nullptr;
@@ -76,9 +82,18 @@ wxMouseEvent DoubleClick(const wxPoint& position) {
 
 std::vector<std::string> Labels(const CtrlList& list) {
     std::vector<std::string> labels;
-    for (const CtrlList::Item& item : list.GetItems())
-        labels.push_back(item.label.utf8_string());
+    for (const CtrlFrame* item : list.GetChildren())
+        labels.push_back(item->GetLabel().utf8_string());
     return labels;
+}
+
+// The tools of the strip, shown or hidden, without its arrows.
+std::vector<CtrlFrame*> Tools(const CtrlToolBox& toolbar) {
+    std::vector<CtrlFrame*> tools;
+    for (CtrlFrame* tool : toolbar.AllTools())
+        if (tool != toolbar.GetLeftArrow() && tool != toolbar.GetRightArrow())
+            tools.push_back(tool);
+    return tools;
 }
 
 class ImageControls : public ArtTest {};
@@ -120,13 +135,14 @@ TEST_F(ImageControls, ToolBarOfAnEditableFrameHoldsItsToolsAboveTheFrame) {
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->GetRect(), wxRect(0, -18, 120, 18));
     // Not being edited (state 2): the overlays list shows, the layers list waits.
-    ASSERT_EQ(toolbar->GetChildCount(), 6u);
-    EXPECT_NE(dynamic_cast<CtrlZoom*>(toolbar->GetChild(0)), nullptr);
-    EXPECT_EQ(toolbar->GetChild(2), control->GetOverlaysList());
+    const std::vector<CtrlFrame*> tools = Tools(*toolbar);
+    ASSERT_EQ(tools.size(), 6u);
+    EXPECT_NE(dynamic_cast<CtrlZoom*>(tools[0]), nullptr);
+    EXPECT_EQ(tools[2], control->GetOverlaysList());
     EXPECT_FALSE(toolbar->Contains(control->GetLayersList()));
-    EXPECT_EQ(toolbar->GetChild(3)->GetLabel(), "Reset B/C");
-    EXPECT_EQ(toolbar->GetChild(4)->GetLabel(), "Image selector");
-    EXPECT_EQ(toolbar->GetChild(5), control->GetTypeList());
+    EXPECT_EQ(tools[3]->GetLabel(), "Reset B/C");
+    EXPECT_EQ(tools[4]->GetLabel(), "Image selector");
+    EXPECT_EQ(tools[5], control->GetTypeList());
     EXPECT_EQ(Labels(*control->GetTypeList()),
               (std::vector<std::string>{"3D", "Axial", "Carpus", "Ceph", "Coronal", "Curved", "Intra-oral",
                                         "None", "Oblique Coronal", "Pano", "SC", "Sagittal", "TmjEar AP",
@@ -136,15 +152,15 @@ TEST_F(ImageControls, ToolBarOfAnEditableFrameHoldsItsToolsAboveTheFrame) {
     EXPECT_EQ(Labels(*control->GetLayersList()),
               (std::vector<std::string>{"Default", "Orientations", "Rulers"}));
     // The pictures without overlays offer no overlay entry.
-    EXPECT_TRUE(control->GetOverlaysList()->GetItems().empty());
-    const auto* footer = dynamic_cast<CtrlList*>(toolbar->GetChild(1));
+    EXPECT_TRUE(control->GetOverlaysList()->GetChildren().empty());
+    const auto* footer = dynamic_cast<CtrlList*>(tools[1]);
     ASSERT_NE(footer, nullptr);
-    EXPECT_FALSE(footer->GetItems().empty());
-    // The tools lie side by side from the strip's start.
-    int x = 0;
+    EXPECT_FALSE(footer->GetChildren().empty());
+    // The shown tools lie side by side from the strip's start, 2 pixels apart.
+    int x = 2;
     for (const CtrlFrame* tool : toolbar->GetChildren()) {
         EXPECT_EQ(tool->GetRect().x, x);
-        x += tool->GetRect().width;
+        x += dynamic_cast<const CtrlControl*>(tool)->GetSize().GetWidth() + 2;
     }
     // The tool bar is shown while the control is active.
     EXPECT_EQ(control->GetShownToolbar(), nullptr);
@@ -354,7 +370,9 @@ TEST_F(ImageControls, ZoomButtonOpensTheMagnifierOnTheFirstImageAndNothingWithou
     EXPECT_EQ(dialogs.magnifiedIndices, (std::vector<int>{0}));
     ParameterFrameImage empty(zoom.page);
     CtrlImage control(nullptr, &empty, 0, nullptr);
-    dynamic_cast<CtrlZoom*>(control.GetToolbar()->GetChild(0))->OnPointerUp(wxPoint(1, 1));
+    // A frame of no width shows no tool: the zoom button waits hidden.
+    dynamic_cast<CtrlZoom*>(static_cast<CtrlToolBox*>(control.GetToolbar())->AllTools().at(0))
+        ->OnPointerUp(wxPoint(1, 1));
     EXPECT_EQ(dialogs.magnifiedIndices, (std::vector<int>{0}));
 }
 

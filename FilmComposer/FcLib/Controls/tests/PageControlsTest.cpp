@@ -48,7 +48,8 @@ TEST_F(PageControls, PageInTheFirstEditModeGetsRemoveAndTurnButtonsAboveIt) {
     auto* toolbar = dynamic_cast<CtrlToolBox*>(page->GetToolbar());
     ASSERT_NE(toolbar, nullptr);
     EXPECT_FALSE(page->HasChild(toolbar));
-    EXPECT_EQ(toolbar->GetRect(), wxRect(0, -18, 210, 18));
+    // Above the page's first row: pulled down onto the page.
+    EXPECT_EQ(toolbar->GetRect(), wxRect(0, 0, 210, 18));
     ASSERT_EQ(toolbar->GetChildCount(), 2u);
     auto* remove = dynamic_cast<CtrlButton*>(toolbar->GetChild(0));
     auto* turn = dynamic_cast<CtrlButton*>(toolbar->GetChild(1));
@@ -57,7 +58,7 @@ TEST_F(PageControls, PageInTheFirstEditModeGetsRemoveAndTurnButtonsAboveIt) {
     EXPECT_EQ(remove->GetLabel(), "Remove Page");
     EXPECT_EQ(turn->GetLabel(), "Rotate Page");
     EXPECT_EQ(remove->GetEnabledImage().GetSize(), wxSize(16, 16));
-    EXPECT_EQ(turn->GetRect().x, remove->GetRect().GetRight() + 1);
+    EXPECT_EQ(turn->GetRect().x, remove->GetRect().GetRight() + 1 + 2);
     page->Activate();
     EXPECT_EQ(page->GetShownToolbar(), toolbar);
 }

@@ -89,7 +89,8 @@ TEST_F(CrossSections, LeftAndRightStacksMakeTwoCrossSectionsWithEqualButSeparate
         EXPECT_TRUE(xray->GetLocalizer2FileName().FileExists());
     }
     ASSERT_EQ(axials.size(), 2u);
-    // Each store got an axial localizer of its own, which the file-system source names after its series.
+    // Each store got an axial localizer of its own, stored apart though both carry one series.
+    EXPECT_NE(axials[0], axials[1]);
     EXPECT_EQ(OrvaneTest::ReadFile(axials[0]), OrvaneTest::ReadFile(axials[1]));
     EXPECT_FALSE(OrvaneTest::ReadFile(axials[0]).empty());
     EXPECT_TRUE(LeftInScreenshots().empty()) << "every copy was handed on";

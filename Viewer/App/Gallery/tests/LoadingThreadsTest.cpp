@@ -126,8 +126,8 @@ TEST_F(LoadingThreads, NoHandlerNoThreadAndNeverMoreThanThree) {
     StartThreads();
     StartThreads();
     EXPECT_EQ(ThreadsManager::GetInstance().GetThreadCount(), 3);
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&]() { return handler.m_Finished == 1; }));
-    EXPECT_EQ(StateOf(a), StateLoaded);
+    // Files that other tests of the process left waiting in the queue may finish too.
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&]() { return StateOf(a) == StateLoaded && handler.m_Finished >= 1; }));
     EXPECT_EQ(ThreadsManager::GetInstance().GetThreadCount(), 3);
     StopThreads();
     EXPECT_EQ(ThreadsManager::GetInstance().GetThreadCount(), 0);

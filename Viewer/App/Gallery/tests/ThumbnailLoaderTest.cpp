@@ -1,7 +1,9 @@
 #include "GalleryDicomFixtures.h"
 
+#include "App/Gallery/DCMHelper.h"
 #include "App/Gallery/Loader.h"
 #include "App/Gallery/Thumbnail.h"
+#include "MultiFrameDicom.h"
 
 #include "DicomFile/VantelFileDataAdapter.h"
 #include "GuiTest.h"
@@ -9,6 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
+
+#include <cstring>
+#include <random>
 
 using namespace Gallery::Core;
 
@@ -125,6 +130,52 @@ TEST_F(ThumbnailLoading, ACancelledMultiFrameLoadKeepsTheFramesItAdded) {
     EXPECT_EQ(thumbnail->GetFrameCount(), 0);
     EXPECT_EQ(thumbnail->GetDicomInfo().frameCount, 0);
     EXPECT_EQ(thumbnail->GetKind(), 1);
+}
+
+// The same size and bytes.
+::testing::AssertionResult SamePixels(const wxImage& a, const wxImage& b) {
+    if (a.GetSize() != b.GetSize())
+        return ::testing::AssertionFailure() << a.GetWidth() << "x" << a.GetHeight() << " against " << b.GetWidth()
+                                             << "x" << b.GetHeight();
+    const std::size_t bytes = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3;
+    for (std::size_t i = 0; i < bytes; ++i)
+        if (a.GetData()[i] != b.GetData()[i])
+            return ::testing::AssertionFailure() << "byte " << i << ": " << int(a.GetData()[i]) << " against "
+                                                 << int(b.GetData()[i]);
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ThumbnailLoading, AReducedPictureHasTheToolkitsScaledPixels) {
+    std::mt19937 random(7);
+    // Whole factors 4, 5 and 2 on both sides, and sides that are no whole multiple.
+    for (const wxSize size : {wxSize(512, 384), wxSize(640, 480), wxSize(256, 256), wxSize(500, 300)}) {
+        wxImage source(size.x, size.y, false);
+        for (int i = 0; i < size.x * size.y * 3; ++i)
+            source.GetData()[i] = static_cast<unsigned char>(random());
+        auto reduced = std::make_shared<wxImage>(source.Copy());
+        ASSERT_TRUE(Reduce(128, 128, 1).Process(reduced));
+        const wxSize target = Reduce(128, 128, 1).GetTargetSize(size.x, size.y);
+        EXPECT_TRUE(SamePixels(*reduced, source.Scale(target.x, target.y, wxIMAGE_QUALITY_NORMAL)))
+            << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(ThumbnailLoading, AGreyFrameReducedWhileReadHasThePixelsOfTheWholeFrameReduced) {
+    // 256 x 256 halves on both sides; 384 x 256 gives 128 x 85, no whole factor.
+    for (const wxSize size : {wxSize(256, 256), wxSize(384, 256), wxSize(128, 128)}) {
+        const std::string path = dir.File("frames" + std::to_string(size.x) + ".dcm");
+        ASSERT_TRUE(FcTest::WriteMultiFrameDicom(path, 2, size.x, size.y));
+        DCMHelper helper(path);
+        for (int frame = 0; frame < 2; ++frame) {
+            std::shared_ptr<wxImage> whole, reduced;
+            ASSERT_TRUE(helper.GetFrame(frame, whole));
+            Reduce reduce(128, 128, 1);
+            ASSERT_TRUE(helper.GetFrame(frame, reduced, &reduce));
+            ASSERT_EQ(whole->GetSize(), size);
+            reduce.Process(whole);
+            EXPECT_TRUE(SamePixels(*reduced, *whole)) << size.x << "x" << size.y << " frame " << frame;
+        }
+    }
 }
 
 TEST_F(ThumbnailLoading, WithoutAnAborterALoaderCountsAsAborted) {

@@ -316,6 +316,21 @@ TEST_F(Manager, ResettingTheMainFrameBuildsItsTabsAndChecksForImplantUpdatesEven
     implants.Unregister(&started);
 }
 
+TEST_F(Manager, APictureOpensInTheReviewTabAndAReviewIsSavedOnlyWhereThereIsOne) {
+    AppManager::GetInstance().OpenInReview(wxS("Picture 1"));
+    EXPECT_FALSE(AppManager::GetInstance().SaveReview()) << "no main frame";
+    VeloCore::AccessController::DestroyInstance();
+    ASSERT_TRUE(VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false));
+    ShowFrame();
+    EXPECT_FALSE(AppManager::GetInstance().SaveReview()) << "no review tab before a patient";
+    m_Frame->ResetForPatient();
+    EXPECT_TRUE(AppManager::GetInstance().SaveReview());
+    ASSERT_NE(m_Frame->GetNotebook()->GetSelection(), m_Frame->GetReviewPageIndex());
+    AppManager::GetInstance().OpenInReview(wxS("Picture 1"));
+    EXPECT_EQ(m_Frame->GetNotebook()->GetSelection(), m_Frame->GetReviewPageIndex());
+    EXPECT_EQ(Velo::MainFrame::GetReviewedName(), "Picture 1");
+}
+
 // The export panel's two steps before an export: the review tab stores its reviewed images, the main
 // frame saves the tabs into the context; neither does anything without a main frame.
 TEST_F(Manager, TheReviewAndTheContextAreSavedOnlyThroughAMainFrameWithItsTabs) {

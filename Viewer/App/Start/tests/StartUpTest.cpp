@@ -24,6 +24,7 @@
 #include "Visualization/Layouts/CurrentRenderingModel.h"
 #include "Visualization/Layouts/RenderWindowProvider.h"
 #include "Visualization/Layouts/RenderingViewFactory.h"
+#include "Visualization/Realist/ArchAlgorithms.h"
 
 #include "ExternalTool.h"
 #include "GuiTest.h"
@@ -110,6 +111,8 @@ TEST_F(StartUp, LayoutsMakeRenderingThreeDViewsThatDrawInTheCanvasOfTheirWindow)
     ASSERT_TRUE(Start({}));
     EXPECT_NE(dynamic_cast<RenderingViewFactory*>(Visualization::Services::Views().Peek()), nullptr);
     EXPECT_NE(dynamic_cast<CurrentRenderingModel*>(Visualization::Services::RenderingModels().Peek()), nullptr);
+    EXPECT_NE(dynamic_cast<AutoArch::ArchAlgorithms*>(Visualization::Services::ArchAlgorithms().Peek()), nullptr)
+        << "the automatic arch has its algorithms";
     RenderWindowProvider* provider = Visualization::Services::RenderWindows().Peek();
     ASSERT_NE(provider, nullptr);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "view");

@@ -6,6 +6,7 @@
 #include "App/Containers/VeloViewContainer.h"
 #include "App/Containers/VeloViewContainerToolBar.h"
 
+#include "Core/Access/AccessController.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 #include "Core/Parameters/VeloParamExport.h"
@@ -102,6 +103,46 @@ TEST_F(CanvasImages, AViewWithoutTextsHasABlackTextBandOfItsToolbarsSize) {
                 lit += band.GetPlane(plane)[y * band.GetPitch() + x] != 0 ? 1 : 0;
     EXPECT_EQ(lit, 0);
     EXPECT_FALSE(canvas->MakeViewInfoImage(Panoramic, band)) << "no such container";
+}
+
+TEST_F(CanvasImages, ABandsTextIsDrawnGreyOnBlackFromItsInsetAndTheRestOfTheBandStaysBlack) {
+    // The views' toolbars as the viewer's tool access makes them, with a volume's voxel size.
+    VeloCore::AccessController::DestroyInstance();
+    VeloCore::AccessController::GetInstance().Init(false, 0, false, false, false);
+    VeloCanvas3D* canvas = FourViews();
+    canvas->SetVoxelSize(0.2, 0.2, 0.2);
+    canvas->UpdateObjectControls(true);
+    VeloViewContainer* container = canvas->FindContainer(Axial);
+    ASSERT_NE(container, nullptr);
+    std::string thickness;
+    container->GetThicknessText(thickness);
+    ASSERT_FALSE(thickness.empty()) << "the axial view's slab chooser";
+    NxImage band;
+    ASSERT_TRUE(canvas->MakeViewInfoImage(Axial, band));
+    const wxSize size = container->GetToolBar()->GetSize();
+    ASSERT_EQ(band.width, size.x);
+    ASSERT_EQ(band.height, size.y);
+    int lit = 0, right = 0, brightest = 0;
+    bool grey = true, inset = true;
+    for (int y = 0; y < band.height; ++y)
+        for (int x = 0; x < band.width; ++x) {
+            const int r = band.GetPlane(0)[y * band.GetPitch() + x], g = band.GetPlane(1)[y * band.GetPitch() + x],
+                      b = band.GetPlane(2)[y * band.GetPitch() + x];
+            if (r == 0 && g == 0 && b == 0)
+                continue;
+            ++lit;
+            right = std::max(right, x);
+            brightest = std::max(brightest, r);
+            grey = grey && std::abs(r - g) <= 8 && std::abs(g - b) <= 8;
+            inset = inset && x >= 3 && y >= 3;
+        }
+    EXPECT_GT(lit, 50) << "the text \"Slice thickness: " << thickness << ". \" is drawn";
+    EXPECT_TRUE(grey);
+    EXPECT_TRUE(inset) << "the text starts 5 pixels in";
+    EXPECT_LE(brightest, 192);
+    EXPECT_GE(brightest, 150);
+    EXPECT_LT(right, band.width / 2) << "the rest of the band is black";
+    VeloCore::AccessController::DestroyInstance();
 }
 
 TEST_F(CanvasImages, TheAutomaticArchWithoutRenderTouchesNothingAndAFailureTellsTheUser) {

@@ -1,8 +1,10 @@
 // The canvas over the visualization library itself, on the head phantom and an X server of the test's
 // own: the 4-views layout shows the volume in each of its views, a switch to the panoramic layout and
 // back leaves the four views again, and a layout made from a stored context takes its maximum-intensity
-// slabs only outside Easy Mode, and a patient shown in the main frame keeps the window the library chose
-// when the volume was loaded. The screenshots stay beside the test for people to look at.
+// slabs only outside Easy Mode, a patient shown in the main frame keeps the window the library chose
+// when the volume was loaded, the canvas's screenshot of the four views matches its reference picture
+// (ImageMagick's compare), and the automatic arch shows in the axial and panoramic views. The
+// screenshots stay beside the test for people to look at.
 #include "App/Containers/VeloViewContainer.h"
 #include "App/Views/ICanvasLibrary.h"
 #include "App/Notifier/VeloVisuNotifier.h"
@@ -18,14 +20,19 @@
 #include "Core/Notification/VeloVisuNotificationHandler.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Visualization/Context/CVisuManager.h"
+#include "Visualization/Realist/ArchAlgorithms.h"
 
 #include "ConfigTestSupport.h"
+#include "ExternalTool.h"
 #include "GuiTest.h"
+#include "ScopedTempDir.h"
+#include "ViewerTestSupport.h"
 #include "PhantomInLibrary.h"
 #include "RenderingTestSupport.h"
 
 
 #include "Image/NxImage.h"
+#include "Png/NxImageCodecPng.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Layouts/VisuImageContainer.h"
 
@@ -35,6 +42,7 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -239,6 +247,70 @@ TEST_F(PhantomLayout, APatientShownInTheMainFrameKeepsTheWindowTheLibraryChoseFo
     VeloVisuNotifier::DestroyInstance();
     wxArtProvider::Delete(art);
     VeloCore::AccessController::DestroyInstance();
+}
+
+TEST_F(PhantomLayout, AScreenshotOfTheFourViewsMatchesTheReferencePicture) {
+    if (!OrvaneTest::HaveTool("compare"))
+        GTEST_SKIP() << "ImageMagick's compare is not installed";
+    NxCodecPngRegister();
+    ViewerTest::DialogAnswers dialogs;
+    ASSERT_TRUE(LoadPhantom());
+    VeloCanvas3D* canvas = ShowCanvas();
+    canvas->SetLayoutSpec(4097, false, false, 0, false, true, true, false);
+    ASSERT_TRUE(canvas->HasLayout());
+    ExpectThePhantomInEachView(*canvas, "canvas-phantom-screenshot-screen");
+    const wxSize size = canvas->GetClientSize();
+    const std::string shot = File("four-views.png");
+    ASSERT_TRUE(canvas->CreateScreenShot(wxString::FromUTF8(shot), size.x, size.y, 0)) << ::testing::PrintToString(dialogs.Messages());
+    if (const char* folder = std::getenv("ORVANE_SCREENSHOT_DIR")) {
+        std::filesystem::copy_file(shot, std::string(folder) + "/canvas-phantom-screenshot.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    // Made once by this test on Mesa's software renderer, and looked at: the 3D view's head beside
+    // the three slices through it, each under its text band.
+    const std::string reference = OrvaneTest::TestDataDir() + "/canvas-screenshots/four-views-phantom.png";
+    ASSERT_TRUE(OrvaneTest::FileExists(reference)) << "no reference picture; the screenshot is " << shot;
+    const double difference = OrvaneTest::PictureDifference(reference, shot);
+    ASSERT_GE(difference, 0.0) << "compare could not judge " << shot << " against " << reference;
+    EXPECT_LT(difference, 0.01) << shot;
+}
+
+TEST_F(PhantomLayout, TheAutomaticArchShowsInTheAxialViewAndUnrollsTheJawInThePanoramicView) {
+    const Orvane::ServiceToken algorithms = AutoArch::InstallArchAlgorithms();
+    ViewerTest::DialogAnswers dialogs;
+    ASSERT_TRUE(LoadPhantom());
+    VeloCanvas3D* canvas = ShowCanvas();
+    canvas->SetLayoutSpec(4100, false, false, 0, false, true, true, false);
+    ASSERT_TRUE(canvas->HasLayout());
+    // The arch's curve is drawn in red in the axial view; the panoramic view shows the volume cut along it.
+    const auto redPixels = [&canvas] {
+        const std::shared_ptr<NxImage> image = Capture(*canvas, PipelineType::PL_Z);
+        int red = 0;
+        for (int y = 0; image != nullptr && y < image->height; ++y)
+            for (int x = 0; x < image->width; ++x) {
+                const RenderingTestSupport::Rgb rgb = PixelAt(*image, x, y);
+                red += rgb[0] > 150 && rgb[1] < 90 && rgb[2] < 90;
+            }
+        return red;
+    };
+    const auto panoramicLit = [&canvas] {
+        const std::shared_ptr<NxImage> image = Capture(*canvas, PipelineType::PL_PANO);
+        return image != nullptr && MiddleBrightness(*image) >= 40;
+    };
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return Capture(*canvas, PipelineType::PL_Z) != nullptr; }, 20000));
+    OrvaneTest::PumpEvents(300);
+    const int redBefore = redPixels();
+    EXPECT_FALSE(panoramicLit()) << "no arch yet: nothing to unroll";
+
+    EXPECT_FALSE(canvas->AutoCreatePanoramicLine(false, true)) << "without rendering nothing is made";
+    EXPECT_FALSE(panoramicLit());
+    // The template bent onto the jaw: tracing the arch takes more voxels than this small phantom has.
+    ASSERT_TRUE(canvas->AutoCreatePanoramicLine(true, true));
+    EXPECT_TRUE(OrvaneTest::PumpEventsUntil(panoramicLit, 20000)) << "the panoramic view shows the jaw unrolled";
+    OrvaneTest::PumpEvents(300);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame->GetScreenRect()), "canvas-phantom-automatic-arch");
+    EXPECT_GT(redPixels(), redBefore + 50) << "the arch's curve in the axial view";
+    EXPECT_TRUE(dialogs.Messages().empty()) << "no failure told";
 }
 
 } // namespace

@@ -324,6 +324,14 @@ TEST_F(Canvas, DeletingGraphicObjectsDoesOnlyWhatItsFamilyAsks) {
     }
 }
 
+// The scalpel's "3D Convert" makes the stored traced region the cut region in the library.
+TEST_F(Canvas, ActivatingAClipSurfaceConvertsTheStoredRegionTo3D) {
+    VeloCanvas3D* canvas = FourViews();
+    library.Clear();
+    EXPECT_TRUE(canvas->ActivateClipSurface(7));
+    EXPECT_EQ(library.calls, std::vector<std::string>{"ConvertClipSurfaceTo3D 7"});
+}
+
 TEST_F(Canvas, ObjectPropertiesReachTheLibraryOnlyWithTheApplyFlag) {
     VeloCanvas3D* canvas = FourViews();
     library.Clear();

@@ -38,6 +38,8 @@ public:
     // The views each layout was made with, by key; the thickness-mode switch last set.
     std::map<VisuLayoutKey, std::vector<VisuViewInfo>> layouts;
     int thicknessModeEnabled = -1;
+    // The identity a kept clip surface is given.
+    int clipSurfaceId = 9;
 
     RecordingCanvasLibrary() : m_Token(Velo::Services::CanvasLibrary().Install(this)) {}
     ~RecordingCanvasLibrary() { m_Token.Release(); }
@@ -343,7 +345,7 @@ public:
     bool StartClipCut3D(VisuLayoutKey, int mode) override { return Add("StartClipCut3D " + std::to_string(mode)); }
     bool StopClipCut3D(VisuLayoutKey) override { return Add("StopClipCut3D"); }
     bool ValidateClipSurface(VisuLayoutKey, const std::string& name, int& id) override {
-        id = 9;
+        id = clipSurfaceId;
         return Add("ValidateClipSurface " + name);
     }
     bool UndoClipCut(VisuLayoutKey) override { return Add("UndoClipCut"); }
@@ -360,6 +362,7 @@ public:
         return 0.0;
     }
     bool EditClipSurface(VisuLayoutKey, int id) override { return Add("EditClipSurface " + std::to_string(id)); }
+    bool ConvertClipSurfaceTo3D(int id) override { return Add("ConvertClipSurfaceTo3D " + std::to_string(id)); }
     bool IsClipContourInside(int id, int pipelineType) override {
         return Add("IsClipContourInside " + std::to_string(id) + " " + std::to_string(pipelineType));
     }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Windows/SettingsDialog.h"
+
+#include <vector>
+
+class VeloGraphicalObject;
+class VeloParamAdvance;
+class VeloParamApplication;
+class VeloSettingsPage;
+
+namespace Velo {
+
+// The preferences dialog: one page per preference section, chosen by the application's kind and the
+// advanced switches, and the buttons OK, Apply and Cancel. At the opening every page stores its
+// memento; OK and Apply store every page (a page announces its section only when the store changed),
+// OK removes the mementos; Cancel brings every page but the annotations page back to its memento,
+// stores and announces that, and removes the mementos, so the store and the views end as they were at
+// the opening even after an Apply. Each change of page hands the units page's units to every page.
+// GUI thread only.
+class SettingsDialog : public VantelGUIFramework::Advanced::SettingsDialog {
+public:
+    // A page the dialog asks the page factory for: its kind, its button's art and label (untranslated).
+    struct PageChoice {
+        int kind;
+        const char* art;
+        const char* label;
+    };
+    // The pages of the sections, in their order: the 3D scene and annotations pages only when not
+    // stand-alone, the sliding directions only for an imaging centre, the implant kit for every type
+    // but ENT, the advanced options while their "Setting Page" is on.
+    static std::vector<PageChoice> ChoosePages(const VeloParamApplication& application,
+                                               const VeloParamAdvance& advance);
+
+    SettingsDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                   const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                   const wxString& name = "VeloSettingsDialog");
+    ~SettingsDialog() override;
+
+    // Every page's requests go to the views of the graphical object.
+    void AttachPages(VeloGraphicalObject* object);
+
+    VeloSettingsPage* GetSettingsPage(int index) const;
+
+protected:
+    void OnPageChanged(const int& current, const int& clicked) override;
+    void OnOk() override;
+    void OnApply() override;
+    void OnCancel() override;
+
+private:
+    void AddPages();
+    // Every page given the room of the largest, the dialog fitted around it.
+    void FitPages();
+};
+
+} // namespace Velo

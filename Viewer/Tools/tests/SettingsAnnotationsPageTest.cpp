@@ -1,0 +1,166 @@
+// The annotations page on an X server of the test's own, used through its controls and with real
+// typing: the items' messages and limits, the name derived from the caption, the presets file written
+// whole when applied (an empty list included), a presets file that cannot be written, and the dialog's
+// Cancel, which leaves the presets alone.
+#include "SettingsTestSupport.h"
+
+#include "Tools/Settings/AnnotationItem.h"
+#include "Tools/Settings/VeloSettingsPageAnnotations.h"
+
+#include "Core/Presets/AnnotationPresetsManager.h"
+
+#include "Controls/Button.h"
+#include "Controls/Button2.h"
+#include "Windows/PanelList.h"
+
+#include "OnScreenInput.h"
+#include "RecordingFileAccess.h"
+
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+using namespace SettingsTest;
+
+namespace {
+
+class AnnotationsPageTest : public SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        if (IsSkipped())
+            return;
+        m_Presets = File("AnnotationPresets.xml");
+        AnnotationPresetsManager& presets = AnnotationPresetsManager::GetInstance();
+        presets.SetFileName(wxString::FromUTF8(m_Presets));
+        presets.ClearAnnotations();
+        presets.AddAnnotation("Lesion", "Periapical\nlesion");
+        presets.AddAnnotation("Crown", "Crown");
+        ASSERT_TRUE(presets.Write());
+    }
+    void TearDown() override {
+        SettingsFixture::TearDown();
+        AnnotationPresetsManager::GetInstance().ClearAnnotations();
+    }
+    static AnnotationItem* Item(VeloSettingsPageAnnotations* page, int index) {
+        return dynamic_cast<AnnotationItem*>(page->GetList()->GetItem(index));
+    }
+    // The presets as the file holds them, read again.
+    static std::vector<AnnotationPreset> Reread() {
+        AnnotationPresetsManager& presets = AnnotationPresetsManager::GetInstance();
+        presets.Read();
+        return presets.GetAnnotations();
+    }
+    std::string m_Presets;
+};
+
+std::vector<std::string> Names(const std::vector<AnnotationPreset>& presets) {
+    std::vector<std::string> names;
+    for (const AnnotationPreset& preset : presets)
+        names.push_back(std::string(preset.name.utf8_str()));
+    return names;
+}
+
+TEST_F(AnnotationsPageTest, ANewItemShowsBothEmptyMessagesUntilTextIsTyped) {
+    auto* page = MakePage<VeloSettingsPageAnnotations>(11);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetParameter(), nullptr);
+    EXPECT_EQ(page->FindWindow(0), nullptr) << "no Reset button";
+    ASSERT_EQ(page->GetList()->GetItemCount(), 2);
+    EXPECT_EQ(Item(page, 0)->GetCaptionCtrl()->GetValue(), "Periapical\nlesion");
+    SettingsTest::Press(page->GetAddButton());
+    ASSERT_EQ(page->GetList()->GetItemCount(), 3);
+    AnnotationItem* item = Item(page, 2);
+    EXPECT_TRUE(page->GetList()->IsSelected(2));
+    EXPECT_EQ(item->GetNameErrorLabel()->GetLabel(), "Annotation name cannot be empty");
+    EXPECT_EQ(item->GetCaptionErrorLabel()->GetLabel(), "Annotation Caption cannot be empty");
+    EXPECT_EQ(item->GetNameErrorLabel()->GetForegroundColour(), wxColour(255, 255, 0));
+    item->GetCaptionCtrl()->SetValue("Implant site");
+    EXPECT_TRUE(item->GetCaptionErrorLabel()->GetLabel().empty());
+    EXPECT_FALSE(item->GetNameErrorLabel()->GetLabel().empty()) << "the name is still empty";
+    item->GetCaptionCtrl()->SetValue(wxString(161, 'c'));
+    EXPECT_EQ(item->GetCaption(), wxString(160, 'c')) << "the 161st character of a caption is refused";
+    EXPECT_EQ(item->GetCaptionErrorLabel()->GetLabel(),
+              "The maximum number of characters has been reached (160).");
+}
+
+TEST_F(AnnotationsPageTest, TheThirtyFirstCharacterOfANameIsRefusedWithTheLimitMessage) {
+    auto* page = MakePage<VeloSettingsPageAnnotations>(11);
+    ASSERT_NE(page, nullptr);
+    wxWindow* frame = page->GetParent();
+    frame->Layout();
+    ASSERT_TRUE(ToolsTest::ShowOnScreen(frame, 300));
+    AnnotationItem* item = Item(page, 1);
+    item->GetNameCtrl()->ChangeValue(wxString());
+    wxUIActionSimulator input;
+    ToolsTest::ClickOn(input, item->GetNameCtrl());
+    OrvaneTest::PumpEvents(100);
+    const std::string typed = "abcdefghijklmnopqrstuvwxyz01234";
+    ASSERT_EQ(typed.size(), 31u);
+    input.Text(typed.c_str());
+    ASSERT_TRUE(
+        OrvaneTest::PumpEventsUntil([item] { return !item->GetNameErrorLabel()->GetLabel().empty(); }));
+    OrvaneTest::PumpEvents(100);
+    EXPECT_EQ(item->GetNameCtrl()->GetValue().utf8_string(), typed.substr(0, 30));
+    EXPECT_EQ(item->GetNameErrorLabel()->GetLabel(),
+              "The maximum number of characters has been reached (30).");
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame->GetScreenRect()),
+                               "preferences-annotations-typed");
+    input.Char(WXK_BACK);
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([item] { return item->GetNameErrorLabel()->GetLabel().empty(); }))
+        << "the next change within the limit clears the message";
+}
+
+TEST_F(AnnotationsPageTest, AnEmptyNameTakesTheCaptionsFirstLineCutToThirtyCharacters) {
+    auto* page = MakePage<VeloSettingsPageAnnotations>(11);
+    ASSERT_NE(page, nullptr);
+    Item(page, 0)->GetNameCtrl()->SetValue(wxString());
+    SettingsTest::Press(page->GetAddButton());
+    AnnotationItem* added = Item(page, 2);
+    added->GetCaptionCtrl()->SetValue(wxString(40, 'x') + "\nsecond line");
+    ASSERT_TRUE(page->Apply(wxEmptyString));
+    EXPECT_EQ(Names(Reread()),
+              (std::vector<std::string>{"Periapical", "Crown", std::string(27, 'x') + "..."}));
+    EXPECT_EQ(added->GetNameCtrl()->GetValue(), std::string(27, 'x') + "...") << "the item shows its name";
+    EXPECT_TRUE(Heard().empty()) << "the annotations page announces nothing";
+}
+
+TEST_F(AnnotationsPageTest, RemovingEveryItemAndApplyingWritesAnEmptyList) {
+    auto* page = MakePage<VeloSettingsPageAnnotations>(11);
+    ASSERT_NE(page, nullptr);
+    while (page->GetList()->GetItemCount() > 0)
+        SettingsTest::Press(Item(page, 0)->GetRemoveButton());
+    ASSERT_TRUE(page->Apply(wxEmptyString));
+    EXPECT_TRUE(Reread().empty());
+    EXPECT_NE(OrvaneTest::ReadFile(m_Presets).find("AnnotationPresets"), std::string::npos)
+        << "a file, empty";
+}
+
+TEST_F(AnnotationsPageTest, APresetsFileThatCannotBeWrittenMakesThePageReadOnly) {
+    RecordingFileAccess files;
+    files.unwritable.insert(m_Presets);
+    auto* page = MakePage<VeloSettingsPageAnnotations>(11);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetList()->GetItemCount(), 2);
+    EXPECT_FALSE(page->GetAddButton()->IsEnabled());
+    EXPECT_FALSE(Item(page, 0)->IsEnabled());
+    const std::string before = OrvaneTest::ReadFile(m_Presets);
+    EXPECT_FALSE(page->Apply(wxEmptyString));
+    EXPECT_EQ(OrvaneTest::ReadFile(m_Presets), before);
+}
+
+TEST_F(AnnotationsPageTest, TheDialogsCancelNeitherRestoresNorStoresTheAnnotations) {
+    Velo::SettingsDialog* dialog = Open();
+    auto* page = FindPage<VeloSettingsPageAnnotations>(*dialog);
+    ASSERT_NE(page, nullptr);
+    SettingsTest::Press(Item(page, 1)->GetRemoveButton());
+    Press(dialog, wxID_APPLY);
+    EXPECT_EQ(Names(Reread()), std::vector<std::string>{"Lesion"});
+    SettingsTest::Press(page->GetAddButton());
+    Item(page, 1)->GetCaptionCtrl()->SetValue("Bone graft");
+    Press(dialog, wxID_CANCEL);
+    EXPECT_EQ(Names(Reread()), std::vector<std::string>{"Lesion"})
+        << "the applied list stays and the later edit is dropped";
+}
+
+} // namespace
