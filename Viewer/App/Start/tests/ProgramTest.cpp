@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <sstream>
@@ -441,6 +442,52 @@ TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
     EXPECT_GT(Examine(opened, section, *wxBLACK).brightestGrey, 200) << "its texts and sliders";
     const wxImage viewsAfter = opened.GetSubImage(axial);
     EXPECT_GT(ViewerTest::ShownSlice(viewsAfter).middleMean, 0.0) << "the views stay where they were";
+}
+
+// The MPR section's brightness slider dragged with xdotool to the right: the plane views take the
+// higher brightness at once, the axial view's slice brighter than before.
+TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
+    constexpr int Side = 128;
+    std::string first;
+    const wxRect frame = StartAndWaitForFrame(first, Side);
+    ASSERT_FALSE(frame.IsEmpty());
+    const FrameGeometry geometry = MaximisedGeometry(frame);
+    const ViewAreas areas = FrameViews(geometry);
+    const wxRect axial = ViewAreas::View(areas.Quarter(0, 0));
+    const wxImage before = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-brightness-before");
+    const double meanBefore = ViewerTest::ShownSlice(before.GetSubImage(axial)).middleMean;
+    ASSERT_GT(meanBefore, 0.0) << "the axial view shows nothing";
+
+    const wxRect notebook = geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    Click(side + wxPoint(38, 55));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The brightness thumb (64 on the track of the section's first slider) pulled 10 pixels right.
+    const wxPoint thumb = side + wxPoint(117, 159);
+    const auto xdotool = [](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "xdotool");
+        EXPECT_TRUE(OrvaneTest::RunTool(arguments).Succeeded());
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    };
+    xdotool({"mousemove", std::to_string(thumb.x), std::to_string(thumb.y)});
+    xdotool({"mousedown", "1"});
+    for (int step = 1; step <= 2; ++step)
+        xdotool({"mousemove", std::to_string(thumb.x + 5 * step), std::to_string(thumb.y)});
+    xdotool({"mouseup", "1"});
+    // Off the slider onto the Tools panel's empty corner, so that no tooltip covers the views.
+    xdotool({"mousemove", std::to_string(side.x + 150), std::to_string(side.y + 440)});
+
+    // The views draw the change within a few seconds.
+    double meanAfter = meanBefore;
+    wxImage after;
+    for (int i = 0; i < 50 && meanAfter < meanBefore + 10.0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        after = OrvaneTest::GrabScreen(frame);
+        meanAfter = ViewerTest::ShownSlice(after.GetSubImage(axial)).middleMean;
+    }
+    OrvaneTest::SaveScreenshot(after, "viewer-brightness-after");
+    std::printf("the axial view's mean grey: %.1f before the drag, %.1f after\n", meanBefore, meanAfter);
+    EXPECT_GT(meanAfter, meanBefore + 10.0);
 }
 
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
