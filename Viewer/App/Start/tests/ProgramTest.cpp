@@ -490,6 +490,50 @@ TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
     EXPECT_GT(meanAfter, meanBefore + 10.0);
 }
 
+// Each slicing tab of the header clicked with xdotool shows a layout of its own: the views' area of
+// Curved, Custom and Oblique Slicing differs from the 4 Views tab's and from each other's.
+TEST_F(Program, EachSlicingTabClickedShowsALayoutOfItsOwn) {
+    constexpr int Side = 128;
+    std::string first;
+    const wxRect frame = StartAndWaitForFrame(first, Side);
+    ASSERT_FALSE(frame.IsEmpty());
+    const FrameGeometry geometry = MaximisedGeometry(frame);
+    const ViewAreas areas = FrameViews(geometry);
+    const wxImage fourViews = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-tab-4-views");
+    const wxRect notebook = geometry.SizerRect();
+
+    // The views' area of a picture, and the share of its pixels that differ between two pictures.
+    const wxRect views = areas.canvas;
+    const auto differing = [&views](const wxImage& a, const wxImage& b) {
+        int count = 0;
+        for (int y = views.y; y < views.GetBottom(); ++y)
+            for (int x = views.x; x < views.GetRight(); ++x)
+                count += PixelOf(a, x, y) != PixelOf(b, x, y) ? 1 : 0;
+        return static_cast<double>(count) / (views.width * views.height);
+    };
+    // The header's tabs, about 200 pixels apart from the strip's left end: 4 Views first.
+    const struct {
+        int index;
+        const char* name;
+    } tabs[] = {{1, "curved"}, {2, "custom"}, {3, "oblique"}};
+    std::vector<wxImage> shots;
+    for (const auto& tab : tabs) {
+        const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * tab.index, notebook.y + 20);
+        ASSERT_TRUE(OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)})
+                        .Succeeded());
+        ASSERT_TRUE(OrvaneTest::RunTool({"xdotool", "click", "1"}).Succeeded());
+        // Off the tabs, so that no tooltip covers the views, then the new layout's views drawn.
+        OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(frame.x + frame.width - 10),
+                             std::to_string(at.y)});
+        wxImage shot = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(shot, std::string("viewer-tab-") + tab.name);
+        EXPECT_GT(differing(fourViews, shot), 0.05) << tab.name << " shows the 4 Views layout";
+        for (size_t i = 0; i < shots.size(); ++i)
+            EXPECT_GT(differing(shots[i], shot), 0.05) << tab.name << " looks like " << tabs[i].name;
+        shots.push_back(shot);
+    }
+}
+
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
 // coarser voxel size from its choice and a name typed into its field, and OK stores the new volume
 // beside the phantom and opens it: the frame's views show it.
