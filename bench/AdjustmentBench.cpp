@@ -4,7 +4,7 @@
 // drawing), beside one plain render of the same four views (counter "x_render": their windows
 // repainted, limit 1.3). Run under xvfb-run.
 #include "BaselineRatio.h"
-#include "PhantomVolume.h"
+#include "PhantomInLibrary.h"
 #include "ToolkitStart.h"
 
 #include "App/Views/VeloCanvas3D.h"
@@ -66,7 +66,7 @@ public:
         m_Tokens.Add(Visualization::Services::RenderingModels().Install(&m_Model));
         Visualization::InstallCutPlanes(m_Tokens);
         m_Tokens.Add(VeloCore::Services::MedicalObjects().Install(&m_Registry));
-        if (!LoadPhantom())
+        if (!LoadPhantomIntoLibrary(m_Registry, Side, "adjustmentbench"))
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(1200, 900));
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -108,22 +108,6 @@ public:
     }
 
 private:
-    bool LoadPhantom() {
-        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/adjustmentbench.XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            return false;
-        const PhantomVolume phantom(Side, Side, Side);
-        const std::vector<std::string> files = phantom.WriteCtSeries(pattern + "/ct", nullptr);
-        auto* volume = dynamic_cast<VeloMedicalObject3D*>(m_Registry.GetOrCreate("Phantom", 1));
-        const bool loaded = volume != nullptr && !files.empty() && VeloCore::DCMReader().Load(volume, files) &&
-                            volume->LoadIntoVisualization(std::string());
-        std::error_code error;
-        std::filesystem::remove_all(pattern, error);
-        return loaded;
-    }
-
     VisuWx::WxWindowSystem m_WindowSystem;
     VisuWx::WxRenderWindows m_RenderWindows;
     RenderingViewFactory m_Views;

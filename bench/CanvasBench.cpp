@@ -6,7 +6,7 @@
 // containers with their toolbars, the registry, the stored state sent again and its log; the ratio of its
 // time to the bare calls' (counter "x_library", limit 1.2) shows what that costs. Run under xvfb-run.
 #include "BaselineRatio.h"
-#include "PhantomVolume.h"
+#include "PhantomInLibrary.h"
 #include "ToolkitStart.h"
 
 #include "App/Views/VeloCanvas3D.h"
@@ -81,7 +81,7 @@ public:
         m_Tokens.Add(Visualization::Services::Views().Install(&m_Views));
         Visualization::InstallCutPlanes(m_Tokens);
         m_Tokens.Add(VeloCore::Services::MedicalObjects().Install(&m_Registry));
-        if (!LoadPhantom())
+        if (!LoadPhantomIntoLibrary(m_Registry, Side, "canvasbench"))
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(1600, 700));
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -119,21 +119,6 @@ private:
         const wxString description = VeloCore::CanvasLayout::LayoutManager::GetInstance().GetLayoutDescription(mode);
         facade.CreateLayout(BareKey(), m_BareWindows.get(), description.utf8_string(), std::string(),
                             VisuLayoutOptions());
-    }
-    bool LoadPhantom() {
-        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/canvasbench.XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            return false;
-        const PhantomVolume phantom(Side, Side, Side);
-        const std::vector<std::string> files = phantom.WriteCtSeries(pattern + "/ct", nullptr);
-        auto* volume = dynamic_cast<VeloMedicalObject3D*>(m_Registry.GetOrCreate("Phantom", 1));
-        const bool loaded = volume != nullptr && !files.empty() && VeloCore::DCMReader().Load(volume, files) &&
-                            volume->LoadIntoVisualization(std::string());
-        std::error_code error;
-        std::filesystem::remove_all(pattern, error);
-        return loaded;
     }
 
     VisuWx::WxWindowSystem m_WindowSystem;
