@@ -50,6 +50,15 @@ bool Ended(pid_t child, int& status) {
 
 int TabsRightEnd(const wxImage& shot, const wxRect& notebook);
 
+// The program started on a phantom as the tests over its views find it: the frame's place, its parts,
+// the views' areas and the frame's picture once the axial view is lit; an empty frame when none showed.
+struct LitPhantom {
+    wxRect frame;
+    FrameGeometry geometry;
+    ViewerTest::ViewAreas areas;
+    wxImage shot;
+};
+
 class Program : public ViewerTest::ViewerInstallation {
 protected:
     void SetUp() override {
@@ -127,6 +136,10 @@ protected:
     }
 
     static FrameGeometry MaximisedGeometry(const wxRect& frame) { return ViewerTest::MaximisedGeometry(frame); }
+
+    // Starts the program on a 128^3 phantom and waits for its axial view to be lit, the picture kept
+    // under the name.
+    LitPhantom StartOnTheLitPhantom(const std::string& shotName);
 
     void Click(const wxPoint& screen) {
         wxUIActionSimulator input;
@@ -327,17 +340,29 @@ wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, 
     return shot;
 }
 
+LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName) {
+    std::string first;
+    LitPhantom lit;
+    lit.frame = StartAndWaitForFrame(first, 128);
+    if (lit.frame.IsEmpty())
+        return lit;
+    lit.geometry = MaximisedGeometry(lit.frame);
+    lit.areas = FrameViews(lit.geometry);
+    lit.shot = ShootOnceTheAxialViewIsLit(lit.frame, lit.areas, shotName);
+    return lit;
+}
+
 } // namespace
 
 TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseButton) {
     constexpr int Side = 128;
-    std::string first;
-    const wxRect frame = StartAndWaitForFrame(first, Side);
-    ASSERT_FALSE(frame.IsEmpty());
-    const FrameGeometry geometry = MaximisedGeometry(frame);
-    const ViewAreas areas = FrameViews(geometry);
     // The volume shows once the axial view is lit.
-    const wxImage shot = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-phantom-four-views");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-phantom-four-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const FrameGeometry& geometry = lit.geometry;
+    const ViewAreas& areas = lit.areas;
+    const wxImage& shot = lit.shot;
 
     // Each toolbar strip carries its view's colour: the 2D views' marks, the 3D view's background.
     const VeloViewColours colours = VeloViewColours::Load();
@@ -416,14 +441,12 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
 // The real program's tab page: its side bar beside the views of the phantom, and the Display panel's
 // MPR section opened with a click on its toggle, its preset and sliders drawn.
 TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
-    constexpr int Side = 128;
-    std::string first;
-    const wxRect frame = StartAndWaitForFrame(first, Side);
-    ASSERT_FALSE(frame.IsEmpty());
-    const FrameGeometry geometry = MaximisedGeometry(frame);
-    const ViewAreas areas = FrameViews(geometry);
-    const wxImage before = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-tab-page");
-    const wxRect axial = ViewAreas::View(areas.Quarter(0, 0));
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tab-page");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const FrameGeometry& geometry = lit.geometry;
+    const wxImage& before = lit.shot;
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
     ASSERT_GT(ViewerTest::ShownSlice(before.GetSubImage(axial)).middleMean, 0.0) << "the views right of the side bar";
 
     const wxRect notebook = geometry.SizerRect();
@@ -447,14 +470,12 @@ TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
 // The MPR section's brightness slider dragged with xdotool to the right: the plane views take the
 // higher brightness at once, the axial view's slice brighter than before.
 TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
-    constexpr int Side = 128;
-    std::string first;
-    const wxRect frame = StartAndWaitForFrame(first, Side);
-    ASSERT_FALSE(frame.IsEmpty());
-    const FrameGeometry geometry = MaximisedGeometry(frame);
-    const ViewAreas areas = FrameViews(geometry);
-    const wxRect axial = ViewAreas::View(areas.Quarter(0, 0));
-    const wxImage before = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-brightness-before");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-brightness-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const FrameGeometry& geometry = lit.geometry;
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const wxImage& before = lit.shot;
     const double meanBefore = ViewerTest::ShownSlice(before.GetSubImage(axial)).middleMean;
     ASSERT_GT(meanBefore, 0.0) << "the axial view shows nothing";
 
@@ -493,14 +514,12 @@ TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
 // Each slicing tab of the header clicked with xdotool shows a layout of its own: the views' area of
 // Curved, Custom and Oblique Slicing differs from the 4 Views tab's and from each other's.
 TEST_F(Program, EachSlicingTabClickedShowsALayoutOfItsOwn) {
-    constexpr int Side = 128;
-    std::string first;
-    const wxRect frame = StartAndWaitForFrame(first, Side);
-    ASSERT_FALSE(frame.IsEmpty());
-    const FrameGeometry geometry = MaximisedGeometry(frame);
-    const ViewAreas areas = FrameViews(geometry);
-    const wxImage fourViews = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-tab-4-views");
-    const wxRect notebook = geometry.SizerRect();
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tab-4-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const ViewAreas& areas = lit.areas;
+    const wxImage& fourViews = lit.shot;
+    const wxRect notebook = lit.geometry.SizerRect();
 
     // The views' area of a picture, and the share of its pixels that differ between two pictures.
     const wxRect views = areas.canvas;
