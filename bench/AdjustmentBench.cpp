@@ -44,29 +44,11 @@ namespace {
 
 constexpr int Side = 256;
 
-// The pending events of the toolkit run until none is left (the views' deferred updates and paints).
-void Drain() {
-    for (int i = 0; i < 3; ++i) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-    }
-}
-
 // The toolkit, the program's services for the library and the phantom in the library, once.
 class Stage {
 public:
     Stage() {
-        Platform::Win32::ConfigureProcessHeap();
-        if (!StartToolkit("AdjustmentBench"))
-            return;
-        m_Tokens.Add(Visualization::CoreServices::WindowSystem().Install(&m_WindowSystem));
-        m_Tokens.Add(Visualization::Services::RenderWindows().Install(&m_RenderWindows));
-        m_Tokens.Add(Visualization::Services::Views().Install(&m_Views));
-        // The program's rendering model: the 3D colour set reaches the 3D view through its controller.
-        m_Tokens.Add(Visualization::Services::RenderingModels().Install(&m_Model));
-        Visualization::InstallCutPlanes(m_Tokens);
-        m_Tokens.Add(VeloCore::Services::MedicalObjects().Install(&m_Registry));
-        if (!LoadPhantomIntoLibrary(m_Registry, Side, "adjustmentbench"))
+        if (!m_Library.Ready())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(1200, 900));
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -75,9 +57,9 @@ public:
         m_Frame->SetSizer(sizer);
         m_Frame->Show();
         m_Frame->Layout();
-        Drain();
+        DrainToolkit();
         m_Canvas->SetLayoutSpec(4097, false, false, 0, false, true, true, true);
-        Drain();
+        DrainToolkit();
         m_Ready = m_Canvas->HasLayout() && Visualization::GetCurrentRendering() != nullptr;
     }
     bool Ready() const { return m_Ready; }
@@ -88,12 +70,12 @@ public:
         VeloParam3DAdjustment adjustment;
         adjustment.m_Opacity = m_Flip ? 0.8 : 0.9;
         m_Canvas->Set3DAdjustment(adjustment, true, true);
-        Drain();
+        DrainToolkit();
     }
     void BrightnessStep() {
         m_Flip = !m_Flip;
         m_Canvas->SetImageAdjustment(m_Flip ? 0.62 : 0.66, 0.72, true, wxString(), true, true);
-        Drain();
+        DrainToolkit();
     }
     // The opacity the 3D view's model holds (-1 without a realistic model).
     static double ModelOpacity() {
@@ -104,16 +86,11 @@ public:
     void PlainRender() {
         m_Canvas->Refresh();
         m_Canvas->Update();
-        Drain();
+        DrainToolkit();
     }
 
 private:
-    VisuWx::WxWindowSystem m_WindowSystem;
-    VisuWx::WxRenderWindows m_RenderWindows;
-    RenderingViewFactory m_Views;
-    CurrentRenderingModel m_Model;
-    VeloMedicalObjectRegistry m_Registry{[] { return std::make_unique<VeloMedicalObject3D>(); }};
-    Orvane::ServiceTokens m_Tokens;
+    PhantomInLibrary m_Library{"AdjustmentBench", Side, true};
     wxFrame* m_Frame = nullptr;
     VeloCanvas3D* m_Canvas = nullptr;
     bool m_Ready = false;
