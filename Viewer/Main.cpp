@@ -6,6 +6,7 @@
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
 #include "App/Views/VeloViewServices.h"
+#include "Tools/Pages/TabPages.h"
 #include "Tools/Gallery/ImageGallery.h"
 #include "Tools/Services/ToolDialogs.h"
 #include "Win32/ProcessHeap.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     // The viewer's own dialogs, which the application manager opens, for the whole run.
     Velo::ToolDialogs dialogs;
     const Orvane::ServiceToken dialogsInstalled = Velo::Services::ViewerDialogs().Install(&dialogs);
+    Velo::TabPages pages;
+    const Orvane::ServiceToken pagesInstalled = Velo::Services::TabPages().Install(&pages);
     // The main frame's snapshot gallery.
     Velo::ImageGalleryMaker gallery;
     const Orvane::ServiceToken galleryInstalled = Velo::Services::ImageGallery().Install(&gallery);

@@ -458,9 +458,11 @@ TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
     OrvaneTest::FindShownWindow("^Tessaly$", viewer);
     ASSERT_FALSE(viewer.IsEmpty()) << "no viewer within a minute";
     const VantelGUIFramework::Basics::FrameGeometry geometry = ViewerTest::MaximisedGeometry(viewer);
-    ViewerTest::ViewAreas areas;
-    const wxRect notebook = geometry.SizerRect();
-    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
+    const ViewerTest::ViewAreas areas = ViewerTest::FrameViews(geometry);
+    // The pointer, left where the browser was clicked, off the viewer's side bar: a button's tooltip
+    // there would cover part of the axial view.
+    const wxPoint rest = Middle(areas.Quarter(1, 1));
+    OrvaneTest::ToolOutput({"xdotool", "mousemove", std::to_string(viewer.x + rest.x), std::to_string(viewer.y + rest.y)});
     const struct {
         wxRect area;
         int axis;
@@ -483,7 +485,9 @@ TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
         const ViewerTest::GreyPicture shown = ViewerTest::ShownSlice(view);
         const ViewerTest::GreyPicture expected = ViewerTest::ExpectedSlice(phantom, Side, plane.axis, 500.0, 2000.0);
         ASSERT_GT(shown.middleMean, 0.0) << "the " << plane.name << " view shows nothing";
-        EXPECT_NEAR(shown.middleMean, expected.middleMean, 0.03 * expected.middleMean) << plane.name;
+        EXPECT_NEAR(shown.middleMean, expected.middleMean, 0.03 * expected.middleMean)
+            << plane.name << ": the slice shows at " << shown.box.x << "," << shown.box.y << " " << shown.box.width
+            << " x " << shown.box.height << " of the view's " << view.GetWidth() << " x " << view.GetHeight();
     }
 
     // The viewer ends by its close button.

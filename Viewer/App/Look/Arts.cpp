@@ -12,6 +12,11 @@
 #include <wx/window.h>
 
 namespace VeloDesign {
+
+wxBitmap OtherArt(const wxString& id) {
+    return wxArtProvider::GetBitmap(id, "wxART_OTHER_C");
+}
+
 namespace {
 
 std::unique_ptr<Arts>& Instance() {
@@ -19,16 +24,12 @@ std::unique_ptr<Arts>& Instance() {
     return instance;
 }
 
-wxBitmap Art(const wxString& id) {
-    return wxArtProvider::GetBitmap(id, "wxART_OTHER_C");
-}
-
 // The eight border pieces of a panel around a black centre.
 std::vector<wxBitmap> PanelPieces(const wxString& colour) {
     std::vector<wxBitmap> pieces;
     for (const char* part : {"TOPLEFT", "TOPMIDDLE", "TOPRIGHT", "MIDDLELEFT", "", "MIDDLERIGHT", "BOTTOMLEFT",
                              "BOTTOMMIDDLE", "BOTTOMRIGHT"})
-        pieces.push_back(*part == '\0' ? wxBitmap() : Art("wxART_" + colour + "PANEL" + part));
+        pieces.push_back(*part == '\0' ? wxBitmap() : OtherArt("wxART_" + colour + "PANEL" + part));
     return pieces;
 }
 
@@ -53,7 +54,7 @@ Arts::Arts()
     const char* backgrounds[] = {"wxART_BTNBACKGROUNDN", "wxART_BTNBACKGROUNDH", "wxART_BTNBACKGROUNDS",
                                  "wxART_BTNBACKGROUNDD"};
     for (int i = 0; i < 4; ++i)
-        m_Backgrounds[i] = Art(backgrounds[i]);
+        m_Backgrounds[i] = OtherArt(backgrounds[i]);
     if (m_Backgrounds[0].IsOk())
         m_ButtonSize = m_Backgrounds[0].GetSize();
 }
@@ -115,9 +116,9 @@ VantelGUIFramework::Basics::Button* PushButton(wxWindow* parent, wxWindowID id, 
                                               const wxString& toolTip) {
     auto* button = new VantelGUIFramework::Basics::Button(parent, id, label, wxDefaultPosition, wxDefaultSize, 0,
                                                           wxDefaultValidator, "Button");
-    button->SetNormalBitmap(Art(normal));
-    button->SetHoverBitmap(Art(hover));
-    button->SetDisabledBitmap(Art(disabled));
+    button->SetNormalBitmap(OtherArt(normal));
+    button->SetHoverBitmap(OtherArt(hover));
+    button->SetDisabledBitmap(OtherArt(disabled));
     button->SetToolTip(toolTip);
     return button;
 }
@@ -127,10 +128,10 @@ VantelGUIFramework::Basics::ToggleButton* Toggle(wxWindow* parent, wxWindowID id
                                                  const char* disabled, const wxString& toolTip) {
     auto* toggle = new VantelGUIFramework::Basics::ToggleButton(parent, id, label, wxDefaultPosition, wxDefaultSize,
                                                                 0, wxDefaultValidator, "check");
-    toggle->SetNormalBitmap(Art(off));
-    toggle->SetHoverBitmap(Art(hover));
-    toggle->SetSelectedBitmap(Art(on));
-    toggle->SetDisabledBitmap(Art(disabled));
+    toggle->SetNormalBitmap(OtherArt(off));
+    toggle->SetHoverBitmap(OtherArt(hover));
+    toggle->SetSelectedBitmap(OtherArt(on));
+    toggle->SetDisabledBitmap(OtherArt(disabled));
     toggle->SetToolTip(toolTip);
     return toggle;
 }

@@ -68,4 +68,7 @@ private:
     wxColour m_BackgroundColour;
 };
 
+// A picture of the application's art client ("wxART_OTHER_C") by its identifier.
+wxBitmap OtherArt(const wxString& id);
+
 } // namespace VeloDesign

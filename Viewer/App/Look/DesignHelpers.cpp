@@ -2,6 +2,8 @@
 
 #include "App/Look/Arts.h"
 
+#include "Background/IBackgoundProvider.h"
+
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -44,6 +46,15 @@ wxBoxSizer* CreateStyledIconRow(wxWindow* control, wxWindow* label, const wxBitm
     label->SetForegroundColour(SeparatorGrey);
     row->Add(label, 0, wxRIGHT | wxTOP | wxBOTTOM | wxALIGN_CENTER_VERTICAL | wxFIXED_MINSIZE, 5);
     return row;
+}
+
+void DrawParentBackground(wxWindow* window, wxEraseEvent& event) {
+    auto* provider = dynamic_cast<VantelGUIFramework::Interfaces::IBackgoundProvider*>(window->GetParent());
+    if (provider == nullptr || event.GetDC() == nullptr) {
+        event.Skip();
+        return;
+    }
+    provider->DrawBackground(*event.GetDC(), window->GetScreenRect());
 }
 
 wxString WithoutPathCharacters(const wxString& text) {

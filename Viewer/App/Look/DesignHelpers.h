@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 class wxBoxSizer;
+class wxEraseEvent;
 class wxPanel;
 class wxTextCtrl;
 class wxWindow;
@@ -23,6 +24,9 @@ wxBoxSizer* CreateIconRow(wxWindow* window, const wxBitmap& image, const wxStrin
 // The icon row of the control, ended by the label window in the application font and the grey of the
 // separators, kept at its minimum size.
 wxBoxSizer* CreateStyledIconRow(wxWindow* control, wxWindow* label, const wxBitmap& image, const wxString& toolTip);
+
+// Lets a parent that provides the background paint it over the window; default erasing otherwise.
+void DrawParentBackground(wxWindow* window, wxEraseEvent& event);
 
 // The text without the characters that have a meaning in paths (\ / : * ? " < > |), which the names
 // the user gives to volumes and regions cannot hold.

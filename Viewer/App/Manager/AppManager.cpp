@@ -9,7 +9,7 @@
 #include "App/Languages/VeloHelpManager.h"
 #include "App/Views/VeloView3D.h"
 #include "App/Windows/MainFrame.h"
-#include "App/Windows/Tab.h"
+#include "App/Windows/ITabPage.h"
 #include "Windows/Notebook.h"
 #include "App/Windows/MessageBoxes.h"
 #include "App/Manager/IViewerDialogs.h"
@@ -179,7 +179,22 @@ void AppManager::SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets
 
 void AppManager::ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) {}
 void AppManager::ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) {}
-void AppManager::ShowScoutDialog(VeloParameters&, VeloParamScoutTool&) {}
+void AppManager::ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    std::unique_ptr<IScoutDialog> dialog = dialogs->CreateScoutDialog(m_MainFrame, Translated("Scout Tool"));
+    if (!dialog)
+        return;
+    const wxSize client = m_MainFrame->GetClientSize();
+    dialog->SetSize(wxSize(client.x / 2, client.y / 2));
+    dialog->Centre();
+    dialog->SetInput(parameters, scout);
+    dialog->ShowModal();
+    dialog.reset();
+    if (m_MainFrame != nullptr)
+        m_MainFrame->Refresh();
+}
 void AppManager::ShowScalpelDialog(VeloParameters& parameters) {
     IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
     const auto* scalpel = dynamic_cast<const VeloParamScalpel*>(parameters.Get(20));
@@ -284,6 +299,14 @@ bool AppManager::OpenAnalysis(const wxString& analysis) {
 void AppManager::ActivateCurrentTab() {
     if (m_MainFrame != nullptr)
         m_MainFrame->ActivateCurrentTab();
+}
+
+bool AppManager::ShowGallery(bool show) {
+    return m_MainFrame != nullptr && m_MainFrame->ShowGallery(show);
+}
+
+bool AppManager::IsGalleryShown() const {
+    return m_MainFrame != nullptr && m_MainFrame->IsGalleryShown();
 }
 
 void AppManager::ShowAnalyses(const wxString& volumePath) {
@@ -535,11 +558,10 @@ bool AppManager::SaveReview() {
     const int index = m_MainFrame->GetReviewPageIndex();
     if (index < 0 || index >= m_MainFrame->GetNotebook()->GetPageCount())
         return false;
-    auto* tab = dynamic_cast<Tab*>(m_MainFrame->GetNotebook()->GetPage(index));
+    auto* tab = dynamic_cast<ITabPage*>(m_MainFrame->GetNotebook()->GetPage(index));
     if (tab == nullptr)
         return false;
-    if (VeloView3D* view = tab->GetView())
-        view->SaveReview();
+    tab->StoreViewReview();
     return true;
 }
 

@@ -99,6 +99,10 @@ public:
     bool OpenAnalysis(const wxString& analysis);
     // The view of the main frame's shown tab builds its content.
     void ActivateCurrentTab();
+    // The main frame's gallery shown or hidden, the pages' toggles following; false without a main
+    // frame or when nothing changed.
+    bool ShowGallery(bool show);
+    bool IsGalleryShown() const;
     // The analyses dialog ("Patient Analyses") on the volume; with OK the patient dialog opens the
     // volume again with the analysis chosen, otherwise the main frame is repainted.
     void ShowAnalyses(const wxString& volumePath);

@@ -5,9 +5,10 @@
 
 #include <memory>
 
-class VeloParamScalpel;
-class VeloParameters;
 class VeloGraphicalObject;
+class VeloParamScalpel;
+class VeloParamScoutTool;
+class VeloParameters;
 class wxWindow;
 
 namespace VeloCore {
@@ -48,6 +49,17 @@ public:
     virtual wxString GetSelectedAnalysis() const = 0;
 };
 
+// The scout tool over the volume: its input (the views' parameters and the scout request) given, then
+// shown modally over its parent, of the size and place the caller gave it. GUI thread.
+class IScoutDialog {
+public:
+    virtual ~IScoutDialog() = default;
+    virtual void SetInput(const VeloParameters& parameters, const VeloParamScoutTool& scout) = 0;
+    virtual void SetSize(const wxSize& size) = 0;
+    virtual void Centre() = 0;
+    virtual int ShowModal() = 0;
+};
+
 // The virtual scalpel's dialog on a region: placed, given the set that opened it, then shown modally.
 // GUI thread.
 class IScalpelDialog {
@@ -68,8 +80,9 @@ public:
     virtual int ShowModal() = 0;
 };
 
-// Makes the viewer's own dialogs (the patient, patient information, analyses, scalpel and preferences
-// dialogs), which live in the viewer's tool library; the viewer's main installs it (Velo::Services::ViewerDialogs). None
+// Makes the viewer's own dialogs (the patient, patient information, analyses, scout, scalpel and
+// preferences dialogs), which live in the viewer's tool library; the viewer's main installs it
+// (Velo::Services::ViewerDialogs). None
 // installed: none of them opens. GUI thread.
 class IViewerDialogs {
 public:
@@ -77,6 +90,7 @@ public:
     virtual std::unique_ptr<IPatientInformationDialog> CreatePatientInformationDialog(wxWindow* parent,
                                                                                       const wxString& title) = 0;
     virtual std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) = 0;
+    virtual std::unique_ptr<IScoutDialog> CreateScoutDialog(wxWindow* parent, const wxString& title) = 0;
     // On a copy of the scalpel section.
     virtual std::unique_ptr<IScalpelDialog> CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) = 0;
     virtual std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) = 0;

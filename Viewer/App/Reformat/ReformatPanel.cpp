@@ -7,7 +7,6 @@
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 
-#include "Background/IBackgoundProvider.h"
 #include "Controls/BlackComboBox.h"
 #include "Controls/CheckBox.h"
 #include "Controls/StaticText.h"
@@ -260,12 +259,7 @@ void ReformatPanel::OnVolumeName(wxCommandEvent& event) {
 }
 
 void ReformatPanel::OnEraseBackground(wxEraseEvent& event) {
-    auto* provider = dynamic_cast<VantelGUIFramework::Interfaces::IBackgoundProvider*>(GetParent());
-    if (provider == nullptr || event.GetDC() == nullptr) {
-        event.Skip();
-        return;
-    }
-    provider->DrawBackground(*event.GetDC(), GetScreenRect());
+    VeloDesign::DrawParentBackground(this, event);
 }
 
 } // namespace VeloCore::ReformatTool

@@ -408,7 +408,7 @@ void VeloView3D::OnMedicalObject(const VeloParamMedicalObject* parameter, bool o
     m_MedicalObject = *parameter;
     auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find(parameter->m_ObjectName));
     if (volume != nullptr) {
-        const int kind = volume->GetVolumeKind();
+        const int kind = volume->GetTmjSideCode();
         m_MaximiseByLayout = kind == 0 || kind == 17;
         volume->VeloMedicalObject3DInfo::GetVoxelSize(m_VoxelSize[0], m_VoxelSize[1], m_VoxelSize[2]);
         m_Canvas->SetVolumeFlag(!volume->IsModalityUnsupported());

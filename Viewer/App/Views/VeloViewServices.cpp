@@ -2,6 +2,7 @@
 
 #include "App/Implants/ImplantDialogs.h"
 #include "App/Manager/IViewerDialogs.h"
+#include "App/Windows/ITabPage.h"
 #include "App/Windows/IImageGallery.h"
 #include "App/Views/ICanvasLibrary.h"
 #include "App/Views/ISharedCanvas.h"
@@ -26,6 +27,11 @@ Orvane::ServiceSlot<ICanvasLibrary>& CanvasLibrary() {
 
 Orvane::ServiceSlot<IImplantModels>& ImplantModels() {
     static Orvane::ServiceSlot<IImplantModels> slot;
+    return slot;
+}
+
+Orvane::ServiceSlot<ITabPages>& TabPages() {
+    static Orvane::ServiceSlot<ITabPages> slot;
     return slot;
 }
 

@@ -9,6 +9,7 @@ class ISharedCanvas;
 namespace Velo {
 class IImageGalleryMaker;
 class IViewerDialogs;
+class ITabPages;
 }
 
 // The services the views and windows of the windowed program reach. GUI thread.
@@ -31,6 +32,8 @@ Orvane::ServiceSlot<IImplantModels>& ImplantModels();
 // The viewer's own dialogs (patient, patient information, analyses), which the viewer's main installs
 // from the viewer's tool library. None installed: they do not open.
 Orvane::ServiceSlot<IViewerDialogs>& ViewerDialogs();
+// The main frame's pages with their side bars, made by the viewer's tool library.
+Orvane::ServiceSlot<ITabPages>& TabPages();
 
 // The main frame's snapshot gallery, which the viewer's main installs from the viewer's tool library.
 // None installed: the frame shows a plain strip in its place.

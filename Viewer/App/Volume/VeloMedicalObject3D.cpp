@@ -168,7 +168,7 @@ bool VeloMedicalObject3D::HoldsVolume() const {
     return true;
 }
 
-int VeloMedicalObject3D::GetVolumeKind() const {
+int VeloMedicalObject3D::GetTmjSideCode() const {
     const int kind = m_Volume.GetSideCode();
     return kind == 1 || kind == 16 || kind == 17 ? kind : 0;
 }

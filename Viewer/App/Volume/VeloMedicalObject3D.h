@@ -44,8 +44,8 @@ public:
     bool Reset() override;
     bool HoldsVolume() const override;
 
-    // The library's side code of the volume: 1, 16 or 17 as it reports it, 0 otherwise.
-    int GetVolumeKind() const;
+    // The library's code of the volume's TMJ sides: 1 left, 16 right, 17 both, as it reports them; 0 otherwise.
+    int GetTmjSideCode() const;
     int GetDimensionX() const;
     int GetDimensionY() const;
     int GetDimensionZ() const;

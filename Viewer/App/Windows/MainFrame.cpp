@@ -3,8 +3,8 @@
 #include "App/Manager/AppManager.h"
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Views/VeloViewServices.h"
+#include "App/Windows/BasicTab.h"
 #include "App/Windows/IImageGallery.h"
-#include "App/Windows/Tab.h"
 #include "App/Windows/VeloWndManager.h"
 #include "Core/Access/AccessController.h"
 #include "Core/Context/VeloAnalyses.h"
@@ -321,8 +321,8 @@ void MainFrame::ActivateCurrentTab() {
     if (CVisuManager::Exists())
         CVisuManager::Instance()->RepeatVolumeWindowReport();
     const int shown = m_Notebook->GetSelection();
-    if (auto* tab = shown >= 0 ? dynamic_cast<Tab*>(m_Notebook->GetPage(shown)) : nullptr)
-        tab->Activate();
+    if (auto* tab = shown >= 0 ? dynamic_cast<ITabPage*>(m_Notebook->GetPage(shown)) : nullptr)
+        tab->ActivateView();
     Layout();
 }
 
@@ -373,14 +373,15 @@ void MainFrame::RemoveAllTabs() {
 }
 
 int MainFrame::AddTab(std::unique_ptr<VeloGraphicalObject> object, int kind) {
-    auto* tab = new Tab(m_Notebook, wxID_ANY);
+    ITabPages* pages = Services::TabPages().Peek();
+    ITabPage* tab = pages != nullptr ? pages->CreateTab(m_Notebook) : new BasicTab(m_Notebook, wxID_ANY);
     const wxString label = kind == ReviewKind ? wxString(_("Review")) : wxGetTranslation(GetTabLabel(kind));
-    if (!m_Notebook->AddPage(tab, label, false)) {
-        tab->Destroy();
+    if (!m_Notebook->AddPage(tab->GetWindow(), label, false)) {
+        tab->GetWindow()->Destroy();
         return -1;
     }
-    tab->SetKind(kind);
-    tab->SetGraphicalObject(object.get());
+    tab->BuildContent(kind);
+    tab->AttachGraphicalObject(object.get());
     const int index = m_Notebook->GetPageCount() - 1;
     m_Tabs[index] = std::move(object);
     return index;
@@ -406,7 +407,15 @@ bool MainFrame::ShowGallery(bool show) {
         return false;
     m_Gallery->Show(show);
     Layout();
+    if (m_Notebook != nullptr)
+        for (int i = 0; i < static_cast<int>(m_Notebook->GetPageCount()); ++i)
+            if (auto* tab = dynamic_cast<ITabPage*>(m_Notebook->GetPage(i)))
+                tab->SetGalleryToggle(show);
     return true;
+}
+
+bool MainFrame::IsGalleryShown() const {
+    return m_Gallery != nullptr && m_Gallery->IsShown();
 }
 
 bool MainFrame::SaveContext(const wxString& path) {
@@ -464,12 +473,13 @@ int MainFrame::OpenInReview(const wxString& name) {
         ReviewedName() = name;
         object->SetMedicalObject(VeloParamMedicalObject(name), true);
     }
-    auto* tab = dynamic_cast<Tab*>(m_Notebook->GetPage(m_ReviewPageIndex));
+    auto* tab = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_ReviewPageIndex));
     if (tab == nullptr)
         return 0;
     if (object != nullptr)
         VeloVisuNotificationHandler::GetInstance().AttachSource(false, object);
-    tab->SetGraphicalObject(object);
+    tab->ShowViewOrPlaceholder(false);
+    tab->AttachGraphicalObject(object);
     if (m_Notebook->GetSelection() != m_ReviewPageIndex)
         return m_Notebook->SetSelection(m_ReviewPageIndex) ? 0 : -1;
     return 0;
@@ -477,8 +487,8 @@ int MainFrame::OpenInReview(const wxString& name) {
 
 void MainFrame::OnClose(wxCloseEvent& event) {
     if (m_Notebook != nullptr) {
-        if (auto* shown = dynamic_cast<Tab*>(m_Notebook->GetPage(m_Notebook->GetSelection())))
-            shown->Deactivate();
+        if (auto* shown = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_Notebook->GetSelection())))
+            shown->DeactivateView();
         SaveContext(m_ContextPath);
     }
     Show(false);
@@ -493,13 +503,13 @@ void MainFrame::OnPageChanging(wxBookCtrlEvent& event) {
 void MainFrame::OnPageChanged(wxBookCtrlEvent& event) {
     wxBusyCursor busy;
     if (auto* previous = event.GetOldSelection() >= 0
-                             ? dynamic_cast<Tab*>(m_Notebook->GetPage(event.GetOldSelection()))
+                             ? dynamic_cast<ITabPage*>(m_Notebook->GetPage(event.GetOldSelection()))
                              : nullptr)
-        previous->Deactivate();
+        previous->DeactivateView();
     if (auto* shown = event.GetSelection() >= 0
-                          ? dynamic_cast<Tab*>(m_Notebook->GetPage(event.GetSelection()))
+                          ? dynamic_cast<ITabPage*>(m_Notebook->GetPage(event.GetSelection()))
                           : nullptr)
-        shown->Activate();
+        shown->ActivateView();
     const auto found = m_Tabs.find(event.GetSelection());
     if (found != m_Tabs.end())
         AttachToPage(found->second.get());

@@ -80,6 +80,7 @@ public:
     VeloGraphicalObject* GetCurrentGraphicalObject() const;
     // Shows or hides the gallery strip; false when its visibility does not change.
     bool ShowGallery(bool show);
+    bool IsGalleryShown() const;
 
     VantelGUIFramework::Advanced::Notebook* GetNotebook() const { return m_Notebook; }
     wxWindow* GetGallery() const { return m_Gallery; }

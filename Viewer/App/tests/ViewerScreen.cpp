@@ -13,6 +13,8 @@
 #include <vtkSmartPointer.h>
 
 #include <wx/artprov.h>
+#include <wx/frame.h>
+#include <wx/splitter.h>
 
 namespace ViewerTest {
 
@@ -71,6 +73,22 @@ GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, doub
         return table->MapValue(cut->GetScalarComponentAsDouble(x, y, 0, 0))[0] * 1.0;
     };
     return MeasurePicture(dimensions[0], dimensions[1], grey);
+}
+
+ViewAreas FrameViews(const FrameGeometry& geometry) {
+    static const int sash = [] {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "sash");
+        // Style 0, as the page makes its splitter: the sash's width depends on the style.
+        const int width =
+            (new wxSplitterWindow(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0))->GetSashSize();
+        frame->Destroy();
+        return width;
+    }();
+    ViewAreas areas;
+    const wxRect notebook = geometry.SizerRect();
+    const int left = 210 + sash;
+    areas.canvas = wxRect(notebook.x + left, notebook.y + 35, notebook.width - left, notebook.height - 35);
+    return areas;
 }
 
 } // namespace ViewerTest

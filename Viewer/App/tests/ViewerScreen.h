@@ -33,6 +33,10 @@ struct ViewAreas {
     }
 };
 
+// The views of the viewer's maximised frame of that geometry: under the notebook's tab strip, right of
+// the page's side bar (210 pixels and the splitter's sash, as the toolkit gives it on this display).
+ViewAreas FrameViews(const VantelGUIFramework::Basics::FrameGeometry& geometry);
+
 // The grey picture in a rectangle: the box of its pixels brighter than a trace, and the mean grey of the
 // middle half of that box (flips and quarter turns of a square picture keep it).
 struct GreyPicture {

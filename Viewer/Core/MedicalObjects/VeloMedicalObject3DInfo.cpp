@@ -91,6 +91,10 @@ bool VeloMedicalObject3DInfo::HoldsVolume() const {
     return false;
 }
 
+bool VeloMedicalObject3DInfo::IsCalibrated() const {
+    return m_VoxelSizeValid && m_VoxelSize[0] > 0.0 && m_VoxelSize[1] > 0.0 && m_VoxelSize[2] > 0.0;
+}
+
 void VeloMedicalObject3DInfo::GetVoxelSize(double& x, double& y, double& z) const {
     x = m_VoxelSize[0];
     y = m_VoxelSize[1];

@@ -46,6 +46,8 @@ public:
     bool IsMatrixValid() const { return m_MatrixValid; }
     bool IsOrientationValid() const { return m_OrientationValid; }
     bool IsVoxelSizeValid() const { return m_VoxelSizeValid; }
+    // The volume carries a voxel size whose three values are all above 0.
+    bool IsCalibrated() const;
     bool IsModalityUnsupported() const { return m_ModalityUnsupported; }
 
     // The patient information record's questions.

@@ -435,6 +435,16 @@ void VeloWindowingPresetsController::NotifyObservers() {
     m_Observers.Notify([](IObserverWindowingController& observer) { observer.OnPresetsChanged(); });
 }
 
+bool VeloWindowingPresetsController::GetDefaultAdjustment(VeloParamImageAdjustment& adjustment) const {
+    std::string key;
+    WindowingPreset preset;
+    if (!GetDefaultVOILutKey(key) || !GetVOILut(key, preset))
+        return false;
+    adjustment = VeloParamImageAdjustment(0.5, 0.5, false, preset.windowCentre, preset.windowWidth, true, 2,
+                                          preset.label, false);
+    return true;
+}
+
 bool VeloWindowingPresetsController::GetDefaultVOILutKey(std::string& key) const {
     std::string mode;
     if (!GetApplicationModeId(mode))

@@ -76,6 +76,9 @@ public:
     std::vector<WindowingPresetAssociation> GetAssociations() const;
     // The first default of the current mode; false, the key untouched, when there is none.
     bool GetDefaultVOILutKey(std::string& key) const;
+    // The default preset of the current application mode as the adjustment the 2D views apply: its
+    // window given, not relative, origin 2, its label; false (nothing changed) when the mode has none.
+    bool GetDefaultAdjustment(VeloParamImageAdjustment& adjustment) const;
     // The flag of the current mode's first association with the preset; false, untouched, without one.
     bool IsDefaultVOILut(const std::string& key, bool& isDefault) const;
     bool IsFavoriteVOILut(const std::string& key, bool& isFavorite) const;

@@ -52,6 +52,14 @@ ToolBase::~ToolBase() {
 
 void ToolBase::ResetContent() {}
 
+void ToolBase::ShowInLayout(bool show) {
+    if (IsShown() == show)
+        return;
+    Show(show);
+    if (GetParent() != nullptr)
+        GetParent()->Layout();
+}
+
 void ToolBase::ToggleCollapse(wxCommandEvent&) {
     if (m_Arrow == nullptr) {
         return;

@@ -38,6 +38,10 @@ public:
     // The arrow's click: its tooltip follows its state. An override folds first, then calls this.
     virtual void ToggleCollapse(wxCommandEvent& event);
 
+    // Shows or hides the panel, and has the side bar lay itself out again when that changed anything
+    // (a review item shown without its panels).
+    void ShowInLayout(bool show);
+
     VantelGUIFramework::Basics::StaticText* GetTitleText() const { return m_Title; }
     // Null when the panel does not fold.
     VantelGUIFramework::Basics::ToggleButton* GetCollapseArrow() const { return m_Arrow; }

@@ -42,10 +42,6 @@ constexpr int ArchFamily = 0x400;
 constexpr int SegmentFamily = 0x8000;
 constexpr int ImplantFamily = 0x800;
 
-wxBitmap Art(const char* id) {
-    return wxArtProvider::GetBitmap(id, "wxART_OTHER_C");
-}
-
 bool IsPanoramic(int mode) {
     return mode == 4099 || mode == 4100;
 }
@@ -179,17 +175,17 @@ Button* ToolExport::AddButton(const char* label, const char* toolTip, const char
     auto* button = new Button(this, wxID_ANY, label, wxDefaultPosition, arts.GetButtonSize(), 0, wxDefaultValidator,
                               "Button");
     button->SetToolTip(wxGetTranslation(toolTip));
-    arts.ApplyIconToButton(button, Art(art));
+    arts.ApplyIconToButton(button, VeloDesign::OtherArt(art));
     m_Grid->Add(button, 1, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     return button;
 }
 
 ToggleButtonMultiMode* ToolExport::AddMultiModeButton(const char* labels[2], const char* toolTips[2],
                                                       const char* arts[2]) {
-    auto* button = new ToggleButtonMultiMode(this, wxID_ANY, Art(arts[0]), wxGetTranslation(labels[0]),
+    auto* button = new ToggleButtonMultiMode(this, wxID_ANY, VeloDesign::OtherArt(arts[0]), wxGetTranslation(labels[0]),
                                              wxGetTranslation(toolTips[0]), wxDefaultPosition, wxSize(46, 47), 0,
                                              wxDefaultValidator, "ToggleButtonMultiMode");
-    button->AddMode(wxGetTranslation(labels[1]), Art(arts[1]), wxGetTranslation(toolTips[1]));
+    button->AddMode(wxGetTranslation(labels[1]), VeloDesign::OtherArt(arts[1]), wxGetTranslation(toolTips[1]));
     button->SetDropDownFollowsEnable(false);
     m_Grid->Add(button, 1, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     return button;

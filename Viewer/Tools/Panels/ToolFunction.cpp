@@ -799,17 +799,9 @@ wxString ToolFunction::BuildImplantDescription(const VeloParamImplant& implant) 
 void ToolFunction::OnMode3D(const VeloParamMode3D* parameter, bool own) {
     if (parameter == nullptr || !own)
         return;
-    if (parameter->m_SecondFlag) {
-        Hide();
-        if (GetParent() != nullptr)
-            GetParent()->Layout();
+    ShowInLayout(!parameter->m_SecondFlag);
+    if (parameter->m_SecondFlag)
         return;
-    }
-    if (!IsShown()) {
-        Show();
-        if (GetParent() != nullptr)
-            GetParent()->Layout();
-    }
     m_OwnSplits.clear();
     m_CurrentViewMode = parameter->m_Mode;
     m_OwnLayoutMode = parameter->m_Mode;

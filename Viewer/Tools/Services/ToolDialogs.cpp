@@ -1,6 +1,7 @@
 #include "Tools/Services/ToolDialogs.h"
 
 #include "Tools/Analyses/AnalysesDialog.h"
+#include "Tools/Dialogs/ScoutDialog.h"
 #include "Tools/Dialogs/ScalpelDialog.h"
 #include "Tools/Patient/PatientDialog.h"
 #include "Tools/Patient/PatientInformationDialog.h"
@@ -97,6 +98,23 @@ std::unique_ptr<IPatientInformationDialog> ToolDialogs::CreatePatientInformation
 
 std::unique_ptr<IAnalysesDialog> ToolDialogs::CreateAnalysesDialog(wxWindow* parent, const wxString& title) {
     return std::make_unique<AnalysesHandle>(parent, title);
+}
+
+std::unique_ptr<IScoutDialog> ToolDialogs::CreateScoutDialog(wxWindow* parent, const wxString& title) {
+    class Handle : public IScoutDialog {
+    public:
+        Handle(wxWindow* parent, const wxString& title) : m_Dialog(new ScoutDialog(parent, wxID_ANY, title)) {}
+        void SetInput(const VeloParameters& parameters, const VeloParamScoutTool& scout) override {
+            m_Dialog->SetInput(parameters, scout);
+        }
+        void SetSize(const wxSize& size) override { m_Dialog->SetSize(size); }
+        void Centre() override { m_Dialog->Centre(); }
+        int ShowModal() override { return m_Dialog->ShowModal(); }
+
+    private:
+        Owned<ScoutDialog> m_Dialog;
+    };
+    return std::make_unique<Handle>(parent, title);
 }
 
 std::unique_ptr<IScalpelDialog> ToolDialogs::CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) {

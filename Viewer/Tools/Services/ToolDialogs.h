@@ -6,8 +6,9 @@ namespace Velo {
 
 // The viewer's dialogs of this library as the application manager makes them: the patient dialog
 // ("PatientDialog"), the patient information dialog ("PatientInformationDialog"), the analyses
-// dialog ("AnalysisDialog"), the scalpel dialog ("VeloScalpelDialog") and the preferences dialog
-// ("VeloSettingsDialog"), each destroyed when its handle goes. The viewer's main installs one
+// dialog ("AnalysisDialog"), the scout dialog ("VeloScoutDialog"), the scalpel dialog
+// ("VeloScalpelDialog") and the preferences dialog ("VeloSettingsDialog"), each destroyed when its
+// handle goes. The viewer's main installs one
 // (Services::ViewerDialogs). GUI thread.
 class ToolDialogs : public IViewerDialogs {
 public:
@@ -15,6 +16,7 @@ public:
     std::unique_ptr<IPatientInformationDialog> CreatePatientInformationDialog(wxWindow* parent,
                                                                               const wxString& title) override;
     std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) override;
+    std::unique_ptr<IScoutDialog> CreateScoutDialog(wxWindow* parent, const wxString& title) override;
     std::unique_ptr<IScalpelDialog> CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) override;
     std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) override;
 };

@@ -14,7 +14,10 @@
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "VolumeLoading/VeloVolumeDescription.h"
 
+#include "Controls/BlackComboBox.h"
+#include "Controls/BlackComboBoxPopup.h"
 #include "Controls/Button.h"
+#include "Controls/Slider.h"
 #include "Controls/ToggleButtonMultiMode.h"
 #include "Controls/ToggleButtonMultiModeVListBox.h"
 
@@ -43,6 +46,43 @@ inline void ChooseFromList(wxUIActionSimulator& input, VantelGUIFramework::Advan
     OrvaneTest::PumpEvents(80);
     input.MouseClick();
     ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return !button->GetPopup()->IsShown(); }));
+    OrvaneTest::PumpEvents(150);
+}
+
+// The dark combo dropped down and the entry's row of its list clicked.
+inline void ChooseFromCombo(wxUIActionSimulator& input, VantelGUIFramework::Basics::BlackComboBox* combo, int entry) {
+    ASSERT_NE(combo, nullptr);
+    combo->ShowPopup();
+    auto* popup = dynamic_cast<VantelGUIFramework::Basics::BlackComboBoxPopup*>(combo->GetPopupControl());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil(
+        [&] { return popup->GetFramePanel() != nullptr && popup->GetFramePanel()->IsShownOnScreen(); }));
+    OrvaneTest::PumpEvents(200);
+    const wxRect row = popup->GetItemRect(entry);
+    input.MouseMove(popup->ClientToScreen(wxPoint(row.x + 20, row.y + row.height / 2)));
+    OrvaneTest::PumpEvents(80);
+    input.MouseClick();
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return !popup->GetFramePanel()->IsShownOnScreen(); }));
+    OrvaneTest::PumpEvents(100);
+}
+
+// A press on the slider's thumb, four moves to where the value would put it, and the release.
+inline void DragSlider(wxUIActionSimulator& input, VantelGUIFramework::Basics::Slider* slider, int value) {
+    ASSERT_NE(slider, nullptr);
+    const int start = slider->GetValue();
+    slider->SetValue(value);
+    const wxPoint to = slider->ClientToScreen(slider->ThumbRect().GetPosition()) + wxPoint(4, 4);
+    slider->SetValue(start);
+    const wxPoint from = slider->ClientToScreen(slider->ThumbRect().GetPosition()) + wxPoint(4, 4);
+    input.MouseMove(from);
+    OrvaneTest::PumpEvents(60);
+    input.MouseDown();
+    OrvaneTest::PumpEvents(60);
+    for (int step = 1; step <= 4; ++step) {
+        input.MouseMove(from + wxPoint((to.x - from.x) * step / 4, (to.y - from.y) * step / 4));
+        OrvaneTest::PumpEvents(50);
+    }
+    input.MouseUp();
     OrvaneTest::PumpEvents(150);
 }
 

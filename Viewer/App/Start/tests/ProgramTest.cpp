@@ -303,17 +303,10 @@ TEST_F(Program, AClickOnTheAboutHeaderButtonOpensTheAboutBox) {
 namespace {
 
 using ViewerTest::ExpectedSlice;
+using ViewerTest::FrameViews;
 using ViewerTest::GreyPicture;
 using ViewerTest::MeasurePicture;
 using ViewerTest::ViewAreas;
-
-// The views of the maximised frame of that geometry.
-ViewAreas FrameViews(const FrameGeometry& geometry) {
-    ViewAreas areas;
-    const wxRect notebook = geometry.SizerRect();
-    areas.canvas = wxRect(notebook.x, notebook.y + 35, notebook.width, notebook.height - 35);
-    return areas;
-}
 
 // The frame's picture once its axial view is lit (a minute at most) and two seconds more for the others
 // to draw, kept under the name.
@@ -417,6 +410,37 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
     m_Child = -1;
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The real program's tab page: its side bar beside the views of the phantom, and the Display panel's
+// MPR section opened with a click on its toggle, its preset and sliders drawn.
+TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
+    constexpr int Side = 128;
+    std::string first;
+    const wxRect frame = StartAndWaitForFrame(first, Side);
+    ASSERT_FALSE(frame.IsEmpty());
+    const FrameGeometry geometry = MaximisedGeometry(frame);
+    const ViewAreas areas = FrameViews(geometry);
+    const wxImage before = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-tab-page");
+    const wxRect axial = ViewAreas::View(areas.Quarter(0, 0));
+    ASSERT_GT(ViewerTest::ShownSlice(before.GetSubImage(axial)).middleMean, 0.0) << "the views right of the side bar";
+
+    const wxRect notebook = geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    // The MPR toggle, the first of the Display panel's row, opens the section under it.
+    Click(side + wxPoint(38, 55));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const wxImage opened = OrvaneTest::GrabScreen(frame);
+    OrvaneTest::SaveScreenshot(opened, "viewer-tab-page-mpr");
+    const wxRect section(notebook.x + 8, notebook.y + 35 + 95, 190, 160);
+    int changed = 0;
+    for (int y = section.y; y < section.GetBottom(); ++y)
+        for (int x = section.x; x < section.GetRight(); ++x)
+            changed += PixelOf(before, x, y) != PixelOf(opened, x, y) ? 1 : 0;
+    EXPECT_GT(changed, section.width * section.height / 4) << "the section's rows where the Tools panel was";
+    EXPECT_GT(Examine(opened, section, *wxBLACK).brightestGrey, 200) << "its texts and sliders";
+    const wxImage viewsAfter = opened.GetSubImage(axial);
+    EXPECT_GT(ViewerTest::ShownSlice(viewsAfter).middleMean, 0.0) << "the views stay where they were";
 }
 
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a

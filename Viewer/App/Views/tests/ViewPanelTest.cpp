@@ -3,7 +3,7 @@
 #include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
-#include "App/Windows/Tab.h"
+#include "App/Windows/BasicTab.h"
 
 #include "NotificationTestSupport.h"
 
@@ -544,13 +544,13 @@ TEST_F(ViewPanel, TabsShowTheirObjectOnTheSharedCanvasWhichServesTheViewShownLas
     SharedRecordingCanvas shared(canvas, frame);
     const Orvane::ServiceToken token = Velo::Services::SharedCanvas().Install(&shared);
     VeloGraphicalObject first, second, review;
-    auto* tabA = new Velo::Tab(frame, wxID_ANY);
+    auto* tabA = new Velo::BasicTab(frame, wxID_ANY);
     tabA->SetKind(0);
     tabA->SetGraphicalObject(&first);
-    auto* tabB = new Velo::Tab(frame, wxID_ANY);
+    auto* tabB = new Velo::BasicTab(frame, wxID_ANY);
     tabB->SetKind(1);
     tabB->SetGraphicalObject(&second);
-    auto* tabReview = new Velo::Tab(frame, wxID_ANY);
+    auto* tabReview = new Velo::BasicTab(frame, wxID_ANY);
     tabReview->SetKind(4);
     tabReview->SetGraphicalObject(&review);
     ASSERT_NE(tabA->GetView(), nullptr);

@@ -97,8 +97,18 @@ TEST_F(WindowingPresets, ReadsTheTablesAndTheCurrentModesDefault) {
     ASSERT_TRUE(controller.GetVOILutWindow(key, centre, width));
     EXPECT_EQ(centre, 40);
     EXPECT_EQ(width, 400);
+    VeloParamImageAdjustment adjustment;
+    ASSERT_TRUE(controller.GetDefaultAdjustment(adjustment));
+    EXPECT_TRUE(adjustment.m_HasWindow);
+    EXPECT_FALSE(adjustment.m_BrightnessContrastMode);
+    EXPECT_EQ(adjustment.m_WindowCenter, 40);
+    EXPECT_EQ(adjustment.m_WindowWidth, 400);
+    EXPECT_EQ(adjustment.m_Origin, 2);
     controller.SetApplicationMode("Imaging Center");
     EXPECT_FALSE(controller.GetDefaultVOILutKey(key)) << "a mode the file does not know";
+    VeloParamImageAdjustment untouched(0.3, 0.7, true, 0, 0, false, 2, "mine", false);
+    EXPECT_FALSE(controller.GetDefaultAdjustment(untouched));
+    EXPECT_EQ(untouched.m_PresetName, "mine");
 }
 
 TEST_F(WindowingPresets, ReadingRulesOfEntriesAndNumbers) {

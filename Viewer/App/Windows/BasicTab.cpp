@@ -1,4 +1,4 @@
-#include "App/Windows/Tab.h"
+#include "App/Windows/BasicTab.h"
 
 #include "App/Views/VeloView3D.h"
 
@@ -6,12 +6,12 @@
 
 namespace Velo {
 
-Tab::Tab(wxWindow* parent, wxWindowID id)
+BasicTab::BasicTab(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "VeloTab") {
     SetBackgroundColour(parent->GetBackgroundColour());
 }
 
-void Tab::SetGraphicalObject(VeloGraphicalObject* object) {
+void BasicTab::SetGraphicalObject(VeloGraphicalObject* object) {
     m_Object = object;
     if (m_Kind == 4 || object == nullptr) {
         return;
@@ -26,14 +26,19 @@ void Tab::SetGraphicalObject(VeloGraphicalObject* object) {
     SetSizer(sizer);
 }
 
-void Tab::Activate() {
+void BasicTab::Activate() {
     if (m_View != nullptr)
         m_View->Initialize();
 }
 
-void Tab::Deactivate() {
+void BasicTab::Deactivate() {
     if (m_View != nullptr)
         m_View->Uninitialize();
+}
+
+void BasicTab::StoreViewReview() {
+    if (m_View != nullptr)
+        m_View->SaveReview();
 }
 
 } // namespace Velo
