@@ -14,6 +14,7 @@
 #include "Controls/ColourPicker.h"
 
 #include "PhantomOnScreen.h"
+#include "ViewOnCanvas.h"
 
 #include <wx/clrpicker.h>
 #include <wx/frame.h>
@@ -27,29 +28,15 @@ using ToolsTest::CountNear;
 TEST_F(ColoursOnCanvas, AnAppliedViewColourReachesTheViewsBorderOnScreen) {
     ASSERT_TRUE(m_Library->Load(File("series"), 48));
     VeloGraphicalObject tab;
-    m_Frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(820, 640));
-    wxFrame* frame = m_Frame;
-    auto* canvas = new VeloCanvas3D(frame);
-    auto* view = new VeloView3D(frame, &tab, canvas, 479);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(view, 1, wxEXPAND);
-    frame->SetSizer(sizer);
-    canvas->Reparent(view);
-    view->GetSizer()->Add(canvas, 1, wxEXPAND);
-    frame->Show();
-    frame->Layout();
-    OrvaneTest::PumpEvents(200);
-    view->Initialize();
-    VeloParamMedicalObject medical;
-    medical.m_ObjectName = "Phantom";
-    view->OnMedicalObject(&medical, true);
+    VeloCanvas3D* canvas = nullptr;
+    VeloView3D* view = ViewTest::ShowViewOnCanvas(m_Frame, tab, canvas);
     const VeloParamMode3D fourViews(4097, 0, false, false);
     view->OnMode3D(&fourViews, true);
     ASSERT_TRUE(canvas->HasLayout());
     VeloViewContainer* axial = canvas->FindContainer(VeloViewType::Axial);
     ASSERT_NE(axial, nullptr);
 
-    const wxRect frameRect = frame->GetScreenRect();
+    const wxRect frameRect = m_Frame->GetScreenRect();
     const wxRect axialRect(axial->GetScreenPosition() - frameRect.GetPosition(), axial->GetSize());
     const wxColour before(255, 192, 1);
     const wxColour chosen(10, 200, 240);

@@ -37,6 +37,7 @@
 
 #include "GuiTest.h"
 #include "PhantomInLibrary.h"
+#include "ViewOnCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -109,22 +110,7 @@ protected:
 
     // A frame holding a view with its own canvas, shown, the view initialized on the phantom.
     VeloView3D* ShowView(VeloGraphicalObject& object, VeloCanvas3D*& canvas) {
-        frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(820, 640));
-        canvas = new VeloCanvas3D(frame);
-        auto* view = new VeloView3D(frame, &object, canvas, 479);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(view, 1, wxEXPAND);
-        frame->SetSizer(sizer);
-        canvas->Reparent(view);
-        view->GetSizer()->Add(canvas, 1, wxEXPAND);
-        frame->Show();
-        frame->Layout();
-        OrvaneTest::PumpEvents(200);
-        view->Initialize();
-        VeloParamMedicalObject medical;
-        medical.m_ObjectName = "Phantom";
-        view->OnMedicalObject(&medical, true);
-        return view;
+        return ViewTest::ShowViewOnCanvas(frame, object, canvas);
     }
 
     std::unique_ptr<ViewTest::PhantomInLibrary> library;
