@@ -6,7 +6,7 @@
 // containers with their toolbars, the registry, the stored state sent again and its log; the ratio of its
 // time to the bare calls' (counter "x_library", limit 1.2) shows what that costs. Run under xvfb-run.
 #include "BaselineRatio.h"
-#include "PhantomVolume.h"
+#include "PhantomInLibrary.h"
 #include "ToolkitStart.h"
 
 #include "App/Views/VeloCanvas3D.h"
@@ -43,14 +43,6 @@ namespace {
 
 constexpr int Side = 256;
 
-// The pending events of the toolkit run until none is left (the views' deferred updates and paints).
-void Drain() {
-    for (int i = 0; i < 3; ++i) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-    }
-}
-
 // The windows of a layout made by bare calls: a GL canvas per view in the panel, at its fractions.
 class BareWindows : public CVisuLayoutCallbackHandler {
 public:
@@ -73,15 +65,7 @@ private:
 class Stage {
 public:
     Stage() {
-        Platform::Win32::ConfigureProcessHeap();
-        if (!StartToolkit("CanvasBench"))
-            return;
-        m_Tokens.Add(Visualization::CoreServices::WindowSystem().Install(&m_WindowSystem));
-        m_Tokens.Add(Visualization::Services::RenderWindows().Install(&m_RenderWindows));
-        m_Tokens.Add(Visualization::Services::Views().Install(&m_Views));
-        Visualization::InstallCutPlanes(m_Tokens);
-        m_Tokens.Add(VeloCore::Services::MedicalObjects().Install(&m_Registry));
-        if (!LoadPhantom())
+        if (!m_Library.Ready())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxSize(1600, 700));
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -92,22 +76,22 @@ public:
         m_Frame->SetSizer(sizer);
         m_Frame->Show();
         m_Frame->Layout();
-        Drain();
+        DrainToolkit();
         m_BareWindows = std::make_unique<BareWindows>(m_Bare);
         m_Canvas->SetLayoutSpec(4097, false, false, 0, false, true, true, true);
         MakeBare(4097);
-        Drain();
+        DrainToolkit();
         m_Ready = m_Canvas->HasLayout() && VisuContext::Instance().GetLayout(BareKey()) != nullptr;
     }
     bool Ready() const { return m_Ready; }
 
     void SwitchCanvas(int mode) {
         m_Canvas->SetLayoutSpec(mode, false, false, 0, false, true, true, true);
-        Drain();
+        DrainToolkit();
     }
     void SwitchBare(int mode) {
         MakeBare(mode);
-        Drain();
+        DrainToolkit();
     }
 
 private:
@@ -120,27 +104,8 @@ private:
         facade.CreateLayout(BareKey(), m_BareWindows.get(), description.utf8_string(), std::string(),
                             VisuLayoutOptions());
     }
-    bool LoadPhantom() {
-        Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/canvasbench.XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            return false;
-        const PhantomVolume phantom(Side, Side, Side);
-        const std::vector<std::string> files = phantom.WriteCtSeries(pattern + "/ct", nullptr);
-        auto* volume = dynamic_cast<VeloMedicalObject3D*>(m_Registry.GetOrCreate("Phantom", 1));
-        const bool loaded = volume != nullptr && !files.empty() && VeloCore::DCMReader().Load(volume, files) &&
-                            volume->LoadIntoVisualization(std::string());
-        std::error_code error;
-        std::filesystem::remove_all(pattern, error);
-        return loaded;
-    }
 
-    VisuWx::WxWindowSystem m_WindowSystem;
-    VisuWx::WxRenderWindows m_RenderWindows;
-    RenderingViewFactory m_Views;
-    VeloMedicalObjectRegistry m_Registry{[] { return std::make_unique<VeloMedicalObject3D>(); }};
-    Orvane::ServiceTokens m_Tokens;
+    PhantomInLibrary m_Library{"CanvasBench", Side, false};
     wxFrame* m_Frame = nullptr;
     VeloCanvas3D* m_Canvas = nullptr;
     wxPanel* m_Bare = nullptr;

@@ -440,6 +440,9 @@ void View2DListPimpl::OnSyncListDestroyed() {
 
 View2DList::View2DList(int kind, bool withSlicingRange, bool editable, VisuUtils::WindowHandle window)
     : m_Pimpl(std::make_unique<View2DListPimpl>(*this, kind, withSlicingRange, editable, window)) {
+    // A render asked for by a dependant (a slice's new level and width, a mask shown) draws the list's
+    // window too: the list's own rendering is the only one that reaches the screen.
+    RenderNeeded.Connect(this, &VisuUtils::Updatable::RenderModified);
     Modified();
 }
 

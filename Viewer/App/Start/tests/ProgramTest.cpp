@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <sstream>
@@ -48,6 +49,15 @@ bool Ended(pid_t child, int& status) {
 }
 
 int TabsRightEnd(const wxImage& shot, const wxRect& notebook);
+
+// The program started on a phantom as the tests over its views find it: the frame's place, its parts,
+// the views' areas and the frame's picture once the axial view is lit; an empty frame when none showed.
+struct LitPhantom {
+    wxRect frame;
+    FrameGeometry geometry;
+    ViewerTest::ViewAreas areas;
+    wxImage shot;
+};
 
 class Program : public ViewerTest::ViewerInstallation {
 protected:
@@ -126,6 +136,10 @@ protected:
     }
 
     static FrameGeometry MaximisedGeometry(const wxRect& frame) { return ViewerTest::MaximisedGeometry(frame); }
+
+    // Starts the program on a 128^3 phantom and waits for its axial view to be lit, the picture kept
+    // under the name.
+    LitPhantom StartOnTheLitPhantom(const std::string& shotName);
 
     void Click(const wxPoint& screen) {
         wxUIActionSimulator input;
@@ -326,17 +340,29 @@ wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, 
     return shot;
 }
 
+LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName) {
+    std::string first;
+    LitPhantom lit;
+    lit.frame = StartAndWaitForFrame(first, 128);
+    if (lit.frame.IsEmpty())
+        return lit;
+    lit.geometry = MaximisedGeometry(lit.frame);
+    lit.areas = FrameViews(lit.geometry);
+    lit.shot = ShootOnceTheAxialViewIsLit(lit.frame, lit.areas, shotName);
+    return lit;
+}
+
 } // namespace
 
 TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseButton) {
     constexpr int Side = 128;
-    std::string first;
-    const wxRect frame = StartAndWaitForFrame(first, Side);
-    ASSERT_FALSE(frame.IsEmpty());
-    const FrameGeometry geometry = MaximisedGeometry(frame);
-    const ViewAreas areas = FrameViews(geometry);
     // The volume shows once the axial view is lit.
-    const wxImage shot = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-phantom-four-views");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-phantom-four-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const FrameGeometry& geometry = lit.geometry;
+    const ViewAreas& areas = lit.areas;
+    const wxImage& shot = lit.shot;
 
     // Each toolbar strip carries its view's colour: the 2D views' marks, the 3D view's background.
     const VeloViewColours colours = VeloViewColours::Load();
@@ -415,14 +441,12 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
 // The real program's tab page: its side bar beside the views of the phantom, and the Display panel's
 // MPR section opened with a click on its toggle, its preset and sliders drawn.
 TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
-    constexpr int Side = 128;
-    std::string first;
-    const wxRect frame = StartAndWaitForFrame(first, Side);
-    ASSERT_FALSE(frame.IsEmpty());
-    const FrameGeometry geometry = MaximisedGeometry(frame);
-    const ViewAreas areas = FrameViews(geometry);
-    const wxImage before = ShootOnceTheAxialViewIsLit(frame, areas, "viewer-tab-page");
-    const wxRect axial = ViewAreas::View(areas.Quarter(0, 0));
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tab-page");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const FrameGeometry& geometry = lit.geometry;
+    const wxImage& before = lit.shot;
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
     ASSERT_GT(ViewerTest::ShownSlice(before.GetSubImage(axial)).middleMean, 0.0) << "the views right of the side bar";
 
     const wxRect notebook = geometry.SizerRect();
@@ -441,6 +465,92 @@ TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
     EXPECT_GT(Examine(opened, section, *wxBLACK).brightestGrey, 200) << "its texts and sliders";
     const wxImage viewsAfter = opened.GetSubImage(axial);
     EXPECT_GT(ViewerTest::ShownSlice(viewsAfter).middleMean, 0.0) << "the views stay where they were";
+}
+
+// The MPR section's brightness slider dragged with xdotool to the right: the plane views take the
+// higher brightness at once, the axial view's slice brighter than before.
+TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-brightness-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const FrameGeometry& geometry = lit.geometry;
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const wxImage& before = lit.shot;
+    const double meanBefore = ViewerTest::ShownSlice(before.GetSubImage(axial)).middleMean;
+    ASSERT_GT(meanBefore, 0.0) << "the axial view shows nothing";
+
+    const wxRect notebook = geometry.SizerRect();
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    Click(side + wxPoint(38, 55));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The brightness thumb (64 on the track of the section's first slider) pulled 10 pixels right.
+    const wxPoint thumb = side + wxPoint(117, 159);
+    const auto xdotool = [](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "xdotool");
+        EXPECT_TRUE(OrvaneTest::RunTool(arguments).Succeeded());
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    };
+    xdotool({"mousemove", std::to_string(thumb.x), std::to_string(thumb.y)});
+    xdotool({"mousedown", "1"});
+    for (int step = 1; step <= 2; ++step)
+        xdotool({"mousemove", std::to_string(thumb.x + 5 * step), std::to_string(thumb.y)});
+    xdotool({"mouseup", "1"});
+    // Off the slider onto the Tools panel's empty corner, so that no tooltip covers the views.
+    xdotool({"mousemove", std::to_string(side.x + 150), std::to_string(side.y + 440)});
+
+    // The views draw the change within a few seconds.
+    double meanAfter = meanBefore;
+    wxImage after;
+    for (int i = 0; i < 50 && meanAfter < meanBefore + 10.0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        after = OrvaneTest::GrabScreen(frame);
+        meanAfter = ViewerTest::ShownSlice(after.GetSubImage(axial)).middleMean;
+    }
+    OrvaneTest::SaveScreenshot(after, "viewer-brightness-after");
+    std::printf("the axial view's mean grey: %.1f before the drag, %.1f after\n", meanBefore, meanAfter);
+    EXPECT_GT(meanAfter, meanBefore + 10.0);
+}
+
+// Each slicing tab of the header clicked with xdotool shows a layout of its own: the views' area of
+// Curved, Custom and Oblique Slicing differs from the 4 Views tab's and from each other's.
+TEST_F(Program, EachSlicingTabClickedShowsALayoutOfItsOwn) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tab-4-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const ViewAreas& areas = lit.areas;
+    const wxImage& fourViews = lit.shot;
+    const wxRect notebook = lit.geometry.SizerRect();
+
+    // The views' area of a picture, and the share of its pixels that differ between two pictures.
+    const wxRect views = areas.canvas;
+    const auto differing = [&views](const wxImage& a, const wxImage& b) {
+        int count = 0;
+        for (int y = views.y; y < views.GetBottom(); ++y)
+            for (int x = views.x; x < views.GetRight(); ++x)
+                count += PixelOf(a, x, y) != PixelOf(b, x, y) ? 1 : 0;
+        return static_cast<double>(count) / (views.width * views.height);
+    };
+    // The header's tabs, about 200 pixels apart from the strip's left end: 4 Views first.
+    const struct {
+        int index;
+        const char* name;
+    } tabs[] = {{1, "curved"}, {2, "custom"}, {3, "oblique"}};
+    std::vector<wxImage> shots;
+    for (const auto& tab : tabs) {
+        const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * tab.index, notebook.y + 20);
+        ASSERT_TRUE(OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)})
+                        .Succeeded());
+        ASSERT_TRUE(OrvaneTest::RunTool({"xdotool", "click", "1"}).Succeeded());
+        // Off the tabs, so that no tooltip covers the views, then the new layout's views drawn.
+        OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(frame.x + frame.width - 10),
+                             std::to_string(at.y)});
+        wxImage shot = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(shot, std::string("viewer-tab-") + tab.name);
+        EXPECT_GT(differing(fourViews, shot), 0.05) << tab.name << " shows the 4 Views layout";
+        for (size_t i = 0; i < shots.size(); ++i)
+            EXPECT_GT(differing(shots[i], shot), 0.05) << tab.name << " looks like " << tabs[i].name;
+        shots.push_back(shot);
+    }
 }
 
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
