@@ -173,6 +173,10 @@ int VeloMedicalObject3D::GetTmjSideCode() const {
     return kind == 1 || kind == 16 || kind == 17 ? kind : 0;
 }
 
+void VeloMedicalObject3D::GetVolumeDimensions(int dimensions[3]) const {
+    m_Volume.GetDimensions(dimensions);
+}
+
 int VeloMedicalObject3D::GetDimensionX() const {
     int dimensions[3] = {0, 0, 0};
     m_Volume.GetDimensions(dimensions);

@@ -101,12 +101,6 @@ wxString SliceType::GetKeyText() const {
     return wxString::FromUTF8(text);
 }
 
-wxString SliceType::ToText() const {
-    return wxString::FromUTF8("mode=" + std::to_string(m_SlicingMode) + ";value=" + Number(GetValue()) +
-                              ";count=" + std::to_string(m_SliceCount) + ";thickness=" +
-                              Number(m_Integration.thickness) + ";integration=" + std::to_string(m_Integration.mode));
-}
-
 void SliceType::SetLocaliser(int viewType, const Integration& integration) {
     if (viewType != 0) {
         m_Localisers[viewType] = integration;

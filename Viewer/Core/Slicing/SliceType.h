@@ -58,9 +58,6 @@ public:
     // mode, value, count, integration thickness and mode, then each localiser's view type, thickness
     // and mode.
     wxString GetKeyText() const;
-    // The preset as the view's slicing result hands it on: "mode=<m>;value=<spacing or step>;count=<n>;
-    // thickness=<mm>;integration=<mode>".
-    wxString ToText() const;
 
     // Inserts or replaces; nothing for view type 0.
     void SetLocaliser(int viewType, const Integration& integration);

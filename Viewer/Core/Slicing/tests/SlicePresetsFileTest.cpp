@@ -40,10 +40,11 @@ protected:
         return presets;
     }
     static void ExpectWellFormed(const std::string& path) {
-        if (const auto lint = OrvaneTest::XmlLint(OrvaneTest::ReadFile(path)))
+        if (const auto lint = OrvaneTest::XmlLint(OrvaneTest::ReadFile(path))) {
             EXPECT_TRUE(lint->Succeeded()) << OrvaneTest::ReadFile(path);
-        else
+        } else {
             std::cout << "xmllint is not installed: " << path << " is not checked\n";
+        }
     }
     static SliceType Record(int sliceType, bool selected, int mode, double value) {
         SliceType record(sliceType, selected, false, false, true, 0.0, 0, mode, value, 21, {0.75, 1},

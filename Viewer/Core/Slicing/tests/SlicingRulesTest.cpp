@@ -46,11 +46,11 @@ TEST(SlicingRules, TheNearestValueWinsAndATieGoesToTheLarger) {
         {"0.4 and 0.5 are as near to 0.45", NearestSpacing(0.25, 0.45), 0.5},
         {"a spacing finer than the voxel is the voxel", NearestSpacing(0.25, 0.1), 0.25},
         {"no voxel size, no spacing", NearestSpacing(0.0, 0.5), -1.0},
-        {"7 x 0.25 is nearer to 2 than 11 x 0.25", NearestSliceCount(2.0, 0.25, 1, 100), 7},
-        {"a slab wider than the volume is the whole volume", NearestSliceCount(80.0, 0.25, 1, 100), 101},
-        {"4.9 rounds up to odd", RoundUpToOdd(4.9), 5},
-        {"5.2 stays 5", RoundUpToOdd(5.2), 5},
-        {"6 becomes 7", RoundUpToOdd(6.0), 7},
+        {"7 x 0.25 is nearer to 2 than 11 x 0.25", double(NearestSliceCount(2.0, 0.25, 1, 100)), 7},
+        {"a slab wider than the volume is the whole volume", double(NearestSliceCount(80.0, 0.25, 1, 100)), 101},
+        {"4.9 rounds up to odd", double(RoundUpToOdd(4.9)), 5},
+        {"5.2 stays 5", double(RoundUpToOdd(5.2)), 5},
+        {"6 becomes 7", double(RoundUpToOdd(6.0)), 7},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(c.answer, c.expected) << c.rule;
