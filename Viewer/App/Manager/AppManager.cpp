@@ -1,4 +1,5 @@
 #include "App/Manager/AppManager.h"
+#include "Core/Parameters/VeloParamPrint.h"
 
 #include "App/Export/ExportCD.h"
 #include "App/Export/ExportManager.h"
@@ -170,7 +171,24 @@ void AppManager::Log(int severity, const char* format, ...) {
 }
 
 // The dialogs of the views come with the views: without them there is nothing to show.
-void AppManager::ShowSlicingDialog(VeloParameters&, VeloParameter&) {}
+void AppManager::ShowSlicingDialog(VeloParameters& parameters, VeloParameter& slicing) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    std::unique_ptr<ISlicingDialog> dialog = dialogs->CreateSlicingDialog(m_MainFrame, Translated("Slicing Tool"));
+    if (!dialog)
+        return;
+    const wxSize client = m_MainFrame->GetClientSize();
+    dialog->SetSize(wxSize(client.x * 8 / 10, client.y * 8 / 10));
+    dialog->Centre();
+    dialog->SetInput(parameters, VeloParamPrint(slicing), m_SlicingPresets);
+    const int answer = dialog->ShowModal();
+    // The export panel has the snapshots shown again after a review.
+    m_SlicesCreated = answer == dialog->GetReviewId();
+    dialog.reset();
+    if (m_MainFrame != nullptr)
+        m_MainFrame->Refresh();
+}
 
 void AppManager::SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets) {
     if (&presets != &m_SlicingPresets)

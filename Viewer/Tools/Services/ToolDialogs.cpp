@@ -2,6 +2,7 @@
 
 #include "Tools/Analyses/AnalysesDialog.h"
 #include "Tools/Dialogs/ScoutDialog.h"
+#include "Tools/Dialogs/SlicingDialog.h"
 #include "Tools/Dialogs/ScalpelDialog.h"
 #include "Tools/Patient/PatientDialog.h"
 #include "Tools/Patient/PatientInformationDialog.h"
@@ -113,6 +114,25 @@ std::unique_ptr<IScoutDialog> ToolDialogs::CreateScoutDialog(wxWindow* parent, c
 
     private:
         Owned<ScoutDialog> m_Dialog;
+    };
+    return std::make_unique<Handle>(parent, title);
+}
+
+std::unique_ptr<ISlicingDialog> ToolDialogs::CreateSlicingDialog(wxWindow* parent, const wxString& title) {
+    class Handle : public ISlicingDialog {
+    public:
+        Handle(wxWindow* parent, const wxString& title) : m_Dialog(new SlicingDialog(parent, wxID_ANY, title)) {}
+        void SetSize(const wxSize& size) override { m_Dialog->SetSize(size); }
+        void Centre() override { m_Dialog->Centre(); }
+        void SetInput(const VeloParameters& parameters, const VeloParamPrint& print,
+                      const VeloCore::SlicingTool::Presets& presets) override {
+            m_Dialog->SetInput(parameters, print, presets);
+        }
+        int ShowModal() override { return m_Dialog->ShowModal(); }
+        int GetReviewId() const override { return m_Dialog->GetReviewId(); }
+
+    private:
+        Owned<SlicingDialog> m_Dialog;
     };
     return std::make_unique<Handle>(parent, title);
 }

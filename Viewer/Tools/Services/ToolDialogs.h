@@ -6,7 +6,7 @@ namespace Velo {
 
 // The viewer's dialogs of this library as the application manager makes them: the patient dialog
 // ("PatientDialog"), the patient information dialog ("PatientInformationDialog"), the analyses
-// dialog ("AnalysisDialog"), the scout dialog ("VeloScoutDialog"), the scalpel dialog
+// dialog ("AnalysisDialog"), the scout dialog ("VeloScoutDialog"), the slicing dialog ("VeloSlicingDialog"), the scalpel dialog
 // ("VeloScalpelDialog") and the preferences dialog ("VeloSettingsDialog"), each destroyed when its
 // handle goes. The viewer's main installs one
 // (Services::ViewerDialogs). GUI thread.
@@ -17,6 +17,7 @@ public:
                                                                               const wxString& title) override;
     std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) override;
     std::unique_ptr<IScoutDialog> CreateScoutDialog(wxWindow* parent, const wxString& title) override;
+    std::unique_ptr<ISlicingDialog> CreateSlicingDialog(wxWindow* parent, const wxString& title) override;
     std::unique_ptr<IScalpelDialog> CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) override;
     std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) override;
 };
