@@ -1,6 +1,7 @@
 // The slicing panel and dialog on an X server of the test's own, used with real input over a volume of
 // 0.2 mm voxels (100 x 100 x 80) in the curved slicing tab: the slice count field, the lock, the modes,
 // the length labels in the user's unit, printing without a print program, the dialog's buttons.
+#include "App/Export/SnapshotManager.h"
 #include "App/Manager/AppManager.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Slicing/SlicingPanel.h"
@@ -245,10 +246,21 @@ TEST_F(SlicingOnScreen, TheApplicationManagerOpensItOnMostOfTheMainFrame) {
         return wxID_CANCEL;
     };
     VeloParamPrint print = m_Print;
+    VeloCore::SnapshotManager& snapshots = VeloCore::SnapshotManager::GetInstance();
     Velo::AppManager::GetInstance().ShowSlicingDialog(m_Parameters, print);
     EXPECT_EQ(kind, "VeloSlicingDialog");
     const wxSize client = frame->GetClientSize();
     EXPECT_EQ(shown.GetSize(), wxSize(client.x * 8 / 10, client.y * 8 / 10));
+    // Closed with Cancel: the snapshots are not shown again; with "Review" they are, once.
+    int before = snapshots.GetNotifyAllCount();
+    Velo::AppManager::GetInstance().RefreshSnapshotsAfterSlicing();
+    EXPECT_EQ(snapshots.GetNotifyAllCount(), before);
+    m_Dialogs.answer = [](wxDialog* dialog) { return static_cast<Velo::SlicingDialog*>(dialog)->GetReviewId(); };
+    Velo::AppManager::GetInstance().ShowSlicingDialog(m_Parameters, print);
+    Velo::AppManager::GetInstance().RefreshSnapshotsAfterSlicing();
+    EXPECT_EQ(snapshots.GetNotifyAllCount(), before + 1);
+    Velo::AppManager::GetInstance().RefreshSnapshotsAfterSlicing();
+    EXPECT_EQ(snapshots.GetNotifyAllCount(), before + 1);
     frame->Destroy();
     PumpEvents(100);
     token.Release();

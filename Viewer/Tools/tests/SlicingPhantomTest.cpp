@@ -90,6 +90,8 @@ TEST_F(SlicingPhantom, TheDialogExtractsFiveAxialSlicesThatTheSourceListsAsACros
     steps.Stop();
     EXPECT_TRUE(steps.IsDone()) << steps.Pending();
     EXPECT_EQ(answer, dialog->GetReviewId()) << panel->GetMessageText();
+    for (const ViewerTest::ShownDialog& shown : dialogs.shown)
+        EXPECT_NE(shown.kind, "MessageBox") << shown.title << ": " << shown.message;
     const VeloParamSlicingResult result = panel->GetManager().GetLastResult();
     EXPECT_TRUE(result.m_Success);
     EXPECT_EQ(result.m_ViewTypes, std::vector<int>{0x200001});

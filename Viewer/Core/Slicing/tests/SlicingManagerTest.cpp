@@ -67,6 +67,9 @@ public:
             m_Answering = false;
         }
     }
+    void OnMouseMode(const VeloParamMouseMode* p, bool) override {
+        requests.push_back("61:" + std::to_string(p->m_Left) + ":" + std::to_string(p->m_Wheel));
+    }
     void OnPrintGraphicObject(const VeloParamPrint* p, bool) override {
         requests.push_back("64:" + std::to_string(p->m_Count));
         extraction = *p;
@@ -263,6 +266,28 @@ TEST_F(Slicing, TheStateShowsWhatTheWorkingSetEquals) {
         manager->SetState(step.requested);
         EXPECT_EQ(manager->GetState(), step.state) << step.when;
     }
+}
+
+TEST_F(Slicing, OnlyAMouseModeChangedMeanwhileIsSentBackWhenTheManagerGoes) {
+    auto manager = Open(4100);
+    // The other tabs' views of the volume hear what goes out.
+    VeloGraphicalObject tab;
+    tab.SetMedicalObject(VeloParamMedicalObject("Volume"), true);
+    FakeView other;
+    other.AttachTo(&tab);
+    manager.reset();
+    EXPECT_TRUE(other.requests.empty()) << "the stored mouse mode is the one of the opening";
+
+    manager = Open(4100);
+    other.requests.clear();
+    VeloParamMouseMode stored;
+    stored.Load(wxString());
+    VeloParamMouseMode changed = stored;
+    changed.m_Wheel = stored.m_Wheel == 256 ? 16 : 256;
+    ASSERT_TRUE(changed.Store(wxString()));
+    manager.reset();
+    EXPECT_EQ(other.requests, std::vector<std::string>{"61:" + std::to_string(stored.m_Left) + ":" +
+                                                       std::to_string(stored.m_Wheel)});
 }
 
 TEST_F(Slicing, AnExtractionWithoutSlicesAsksNothing) {
