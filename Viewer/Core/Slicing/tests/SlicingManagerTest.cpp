@@ -351,8 +351,11 @@ TEST_F(Slicing, AnExtractionListsItsImagesAndExportsItsPresetEvenWithTheStoreRef
 TEST_F(Slicing, WithoutAnExportFolderNothingIsExportedAndOnlyLocalizersNameTheExportByKey) {
     const auto manager = Open(4100);
     VeloParamSlicingResult result(true);
-    result.m_Images["/s/a1.dcm"].reference = true;
+    // A path is listed as it is meant, with its dots resolved but no variable of it expanded.
+    result.m_Images["/s/x/../$HOME/a1.dcm"].reference = true;
     manager->OnSlicingResult(&result, true);
+    const std::string key = manager->GetCurrentSliceType().GetKeyText().utf8_string();
+    EXPECT_EQ(Logged("log3:OnSlicingResult "), std::vector<std::string>{key + "|Localizer1|XRay3D|/s/$HOME/a1.dcm\n"});
     EXPECT_TRUE(Logged("log3:OnSlicingPreset ").empty());
     SetExportFolder(File("exports"));
     manager->OnSlicingResult(&result, true);
