@@ -1,51 +1,32 @@
 #include "Tools/Dialogs/SlicingDialog.h"
 
 #include "App/Export/PrintManager.h"
-#include "App/Look/Arts.h"
-#include "App/Look/DesignHelpers.h"
 #include "App/Slicing/SlicingPanel.h"
 #include "Core/Access/AccessController.h"
+#include "Tools/Dialogs/ToolDialogLayout.h"
 
 #include "Controls/Button2.h"
-#include "Controls/StaticText.h"
 
 #include <wx/intl.h>
-#include <wx/scrolwin.h>
-#include <wx/sizer.h>
 #include <wx/utils.h>
 
 namespace Velo {
 
 using VantelGUIFramework::Basics::Button2;
-using VantelGUIFramework::Basics::StaticText;
 
 SlicingDialog::SlicingDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                              const wxSize& size, const wxString& name) {
     if (!ModalDialog::Create(parent, id, title, position, size, 0, name))
         return;
-    const VeloDesign::Arts& arts = VeloDesign::Arts::GetInstance();
-    SetBackgroundImage(arts.GetBlackPanelImage());
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* heading = new StaticText(this, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    arts.ApplyTextStyle(heading);
-    sizer->Add(heading, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    sizer->Add(VeloDesign::CreateSeparator(this, wxHORIZONTAL), 0, wxEXPAND);
     m_Panel = new VeloCore::SlicingTool::SlicingPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                                       wxTAB_TRAVERSAL, "SlicingPanel");
-    sizer->Add(m_Panel, 1, wxEXPAND | wxALL, 5);
-    sizer->Add(VeloDesign::CreateSeparator(this, wxHORIZONTAL), 0, wxEXPAND);
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_Cancel = new Button2(this, wxID_CANCEL, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                            "Button2");
     m_Print = new Button2(this, wxID_OK, wxGetTranslation("Print"), wxDefaultPosition, wxDefaultSize, 0,
                           wxDefaultValidator, "Button2");
     m_Review = new Button2(this, wxID_ANY, wxGetTranslation("Review"), wxDefaultPosition, wxDefaultSize, 0,
                            wxDefaultValidator, "Button2");
-    for (Button2* button : {m_Cancel, m_Print, m_Review})
-        buttons->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    SetSizer(sizer);
+    LayOutToolDialog(*this, title, m_Panel, {m_Cancel, m_Print, m_Review});
     m_Print->Enable(VeloCore::PrintManager().HasPrintApplication());
     m_Review->Enable(!VeloCore::AccessController::GetInstance().IsStandAlone());
 

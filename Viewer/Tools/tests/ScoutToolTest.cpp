@@ -20,6 +20,7 @@
 #include "Controls/Button2.h"
 
 #include "PanelTestSupport.h"
+#include "ShownMainFrame.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
@@ -124,13 +125,9 @@ TEST_F(ScoutToolOnScreen, TheDialogAppliesOnOkResetsOnResetAndRequestsNothingOnC
 }
 
 TEST_F(ScoutToolOnScreen, TheApplicationManagerOpensItOnHalfTheMainFrameCentred) {
-    Velo::ToolDialogs tools;
-    Orvane::ServiceToken token = Velo::Services::ViewerDialogs().Install(&tools);
-    auto* frame = new Velo::MainFrame(nullptr, wxID_ANY, "Viewer", wxPoint(0, 0), wxSize(1000, 760));
-    Velo::AppManager::GetInstance().SetMainFrame(frame);
-    frame->Show(true);
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([frame] { return frame->IsShownOnScreen(); }));
-    PumpEvents(200);
+    ToolsTest::ShownMainFrame main;
+    ASSERT_TRUE(main.shown);
+    Velo::MainFrame* frame = main.frame;
     wxRect shown;
     std::string kind;
     m_Dialogs.answer = [&](wxDialog* dialog) {
@@ -148,7 +145,4 @@ TEST_F(ScoutToolOnScreen, TheApplicationManagerOpensItOnHalfTheMainFrameCentred)
     EXPECT_NEAR(shown.x + shown.width / 2, centre.x, 2);
     EXPECT_NEAR(shown.y + shown.height / 2, centre.y, 2);
     EXPECT_TRUE(m_Recorder.heard.empty()) << "Cancel requests nothing";
-    frame->Destroy();
-    PumpEvents(100);
-    token.Release();
 }

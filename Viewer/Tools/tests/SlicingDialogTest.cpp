@@ -23,6 +23,7 @@
 #include "Controls/ToggleButton.h"
 
 #include "PanelTestSupport.h"
+#include "ShownMainFrame.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
@@ -232,12 +233,9 @@ TEST_F(SlicingOnScreen, TheDialogStaysOpenWhenItsPrintFailsAndReviewIsOffWhenSta
 }
 
 TEST_F(SlicingOnScreen, TheApplicationManagerOpensItOnMostOfTheMainFrame) {
-    Velo::ToolDialogs tools;
-    Orvane::ServiceToken token = Velo::Services::ViewerDialogs().Install(&tools);
-    auto* frame = new Velo::MainFrame(nullptr, wxID_ANY, "Viewer", wxPoint(0, 0), wxSize(1000, 760));
-    Velo::AppManager::GetInstance().SetMainFrame(frame);
-    frame->Show(true);
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([frame] { return frame->IsShownOnScreen(); }));
+    ToolsTest::ShownMainFrame main;
+    ASSERT_TRUE(main.shown);
+    Velo::MainFrame* frame = main.frame;
     wxRect shown;
     std::string kind;
     m_Dialogs.answer = [&](wxDialog* dialog) {
@@ -261,9 +259,6 @@ TEST_F(SlicingOnScreen, TheApplicationManagerOpensItOnMostOfTheMainFrame) {
     EXPECT_EQ(snapshots.GetNotifyAllCount(), before + 1);
     Velo::AppManager::GetInstance().RefreshSnapshotsAfterSlicing();
     EXPECT_EQ(snapshots.GetNotifyAllCount(), before + 1);
-    frame->Destroy();
-    PumpEvents(100);
-    token.Release();
 }
 
 } // namespace
