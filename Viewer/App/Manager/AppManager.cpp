@@ -1,5 +1,4 @@
 #include "App/Manager/AppManager.h"
-#include "Core/Parameters/VeloParamPrint.h"
 
 #include "App/Export/ExportCD.h"
 #include "App/Export/ExportManager.h"
@@ -18,6 +17,7 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Parameters/VeloParamApplication.h"
+#include "Core/Parameters/VeloParamPrint.h"
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "DataSources/IOFSWrapper.h"
