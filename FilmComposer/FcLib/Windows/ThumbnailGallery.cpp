@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FcLib/Windows/FCEvents.h"
 #include "FcLib/Windows/IThumbnailListener.h"
 #include "FcLib/Windows/ThumbnailItemWnd.h"
 #include "TraceLog/TraceLogFormatter.h"
@@ -41,6 +42,9 @@ ThumbnailGallery::ThumbnailGallery(wxWindow* parent, bool listMode, wxWindowID i
                                    long, const wxString&)
     : ScrolledWin(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ScrolledWin") {
     SetScrollRate(5, 5);
+    // The film composer's refresh and item-selection notices stop here, unused.
+    Bind(wxEVT_FC_REFRESH, [](wxEventRefresh&) {});
+    Bind(wxEVT_FC_ITEM_SELECTION, [](wxItemSelectionEvent&) {});
     m_ListMode = !listMode;
     SetListMode(listMode);
 }

@@ -14,7 +14,7 @@
 #include "GuiTest.h"
 #include "LogRecords.h"
 #include "TraceLog/TraceLogManager.h"
-#include "WindowTesting.h"
+#include "ThumbnailTesting.h"
 
 using FcLib::ImageLister;
 using FcLib::ThumbnailGallery;
@@ -31,7 +31,7 @@ public:
     std::vector<Numbers> heard;
 };
 
-class Gallery : public FcWindowTest::WindowTest {
+class Gallery : public FcThumbnailTest::ThumbnailWindowTest {
 protected:
     // A gallery of n items numbered from 1 filling a frame of that client size, shown.
     void Show(int n, const wxSize& client = wxSize(600, 400)) {

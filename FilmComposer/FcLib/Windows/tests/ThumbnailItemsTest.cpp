@@ -8,13 +8,13 @@
 
 #include "FcLib/Windows/ThumbnailImage.h"
 #include "GuiTest.h"
-#include "WindowTesting.h"
+#include "ThumbnailTesting.h"
 
 using FcLib::ThumbnailImage;
 using FcLib::ThumbnailItemWnd;
-using FcWindowTest::BoundsOf;
-using FcWindowTest::CountOf;
-using FcWindowTest::Near;
+using FcThumbnailTest::BoundsOf;
+using FcThumbnailTest::CountOf;
+using FcThumbnailTest::Near;
 using OrvaneTest::PumpEvents;
 using SkinTesting::PixelOf;
 
@@ -32,10 +32,10 @@ wxImage Plain(int width, int height, const wxColour& colour) {
     return image;
 }
 
-class ThumbnailItems : public FcWindowTest::WindowTest {
+class ThumbnailItems : public FcThumbnailTest::ThumbnailWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        ThumbnailWindowTest::SetUp();
         if (IsSkipped())
             return;
         m_Frame = new wxFrame(nullptr, wxID_ANY, "thumbnails", wxPoint(0, 0), wxSize(300, 200));

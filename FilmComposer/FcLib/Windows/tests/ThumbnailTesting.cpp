@@ -1,4 +1,4 @@
-#include "WindowTesting.h"
+#include "ThumbnailTesting.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,10 +9,10 @@
 #include "FcTesting.h"
 #include "GuiTest.h"
 
-namespace FcWindowTest {
+namespace FcThumbnailTest {
 
-void WindowTest::SetUp() {
-    SkinTesting::FrameTest::SetUp();
+void ThumbnailWindowTest::SetUp() {
+    FcWindowsTesting::WindowsTest::SetUp();
     if (IsSkipped())
         return;
     static bool pushed = false;
@@ -23,21 +23,18 @@ void WindowTest::SetUp() {
     FcTest::UseDefaultDisplayConventions();
 }
 
-void WindowTest::ClickOn(wxWindow* window) {
+void ThumbnailWindowTest::ClickOn(wxWindow* window, const wxPoint* offset) {
     // Two clicks closer than the double-click time would make the second a double click.
     if (m_LastClick.IsValid()) {
         const long waited = (wxDateTime::UNow() - m_LastClick).GetMilliseconds().ToLong();
         if (waited < 600)
             OrvaneTest::PumpEvents(600 - int(waited));
     }
-    m_Input.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
-    OrvaneTest::PumpEvents(40);
-    m_Input.MouseClick();
+    FcWindowsTesting::ClickOn(window, offset);
     m_LastClick = wxDateTime::UNow();
-    OrvaneTest::PumpEvents(80);
 }
 
-void WindowTest::Key(int keyCode, bool press) {
+void ThumbnailWindowTest::Key(int keyCode, bool press) {
     if (press)
         m_Input.KeyDown(keyCode);
     else
@@ -45,7 +42,7 @@ void WindowTest::Key(int keyCode, bool press) {
     OrvaneTest::PumpEvents(60);
 }
 
-wxImage WindowTest::Shot(wxWindow* window) {
+wxImage ThumbnailWindowTest::Shot(wxWindow* window) {
     return OrvaneTest::GrabScreen(window->GetScreenRect());
 }
 
@@ -78,4 +75,4 @@ int CountOf(const wxImage& image, const wxRect& area, const wxColour& colour, in
     return n;
 }
 
-} // namespace FcWindowTest
+} // namespace FcThumbnailTest

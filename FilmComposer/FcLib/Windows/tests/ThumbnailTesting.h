@@ -1,11 +1,8 @@
 #pragma once
 
-// What the tests of the film composer's editing windows share: real windows on an X server of the
-// test's own, with the suite's and the film composer's art pushed as the program pushes them, the
-// display conventions set, and real pointer and key input through XTest.
-#include <functional>
-#include <string>
-
+// What the tests of the thumbnails, the gallery and the frames selection share: real windows on an X
+// server of the test's own, the film composer's art pushed as the program pushes it, the display
+// conventions set, clicks far enough apart not to make double clicks, and modifier keys through XTest.
 #include <wx/colour.h>
 #include <wx/datetime.h>
 #include <wx/gdicmn.h>
@@ -13,17 +10,17 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
-#include "SkinTest.h"
+#include "WindowsTesting.h"
 
-namespace FcWindowTest {
+namespace FcThumbnailTest {
 
-class WindowTest : public SkinTesting::FrameTest {
+class ThumbnailWindowTest : public FcWindowsTesting::WindowsTest {
 protected:
     void SetUp() override;
 
-    // Moves the pointer to the window's middle and clicks the left button there, then lets the events
-    // run.
-    void ClickOn(wxWindow* window);
+    // A click on the window's middle (or the offset from its corner), at least a double-click time
+    // after the last one.
+    void ClickOn(wxWindow* window, const wxPoint* offset = nullptr);
     // Presses (true) or releases a key such as WXK_CONTROL, then lets the events run.
     void Key(int keyCode, bool press);
     // The window as the X server shows it now.
@@ -42,4 +39,4 @@ wxRect BoundsOf(const wxImage& image, const wxColour& colour, int tolerance = 12
 // The number of pixels of the rectangle within the tolerance of the colour.
 int CountOf(const wxImage& image, const wxRect& area, const wxColour& colour, int tolerance = 12);
 
-} // namespace FcWindowTest
+} // namespace FcThumbnailTest
