@@ -186,10 +186,9 @@ void ThumbnailGallery::OnScrollLineUp(wxScrollWinEvent&) {}
 void ThumbnailGallery::OnScrollLineDown(wxScrollWinEvent&) {}
 
 void ThumbnailGallery::OnKeyDown(wxKeyEvent& event) {
-    // The key-down of a modifier itself does not report the modifier on every platform.
-    if (event.ControlDown() || event.GetKeyCode() == WXK_CONTROL)
+    if (event.ControlDown())
         m_State.ctrlHeld = true;
-    if (event.ShiftDown() || event.GetKeyCode() == WXK_SHIFT)
+    if (event.ShiftDown())
         m_State.shiftHeld = true;
     event.Skip();
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <wx/artprov.h>
+#include <wx/dialog.h>
 
 #include "FcLib/Document/FCArtProvider.h"
 #include "FcTesting.h"
@@ -44,6 +45,36 @@ void ThumbnailWindowTest::Key(int keyCode, bool press) {
 
 wxImage ThumbnailWindowTest::Shot(wxWindow* window) {
     return OrvaneTest::GrabScreen(window->GetScreenRect());
+}
+
+ModalScript::ModalScript(std::function<void(wxDialog*)> script) : m_Script(std::move(script)) {
+    m_Timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+    Register();
+}
+
+ModalScript::~ModalScript() {
+    m_Timer.Stop();
+    Unregister();
+}
+
+int ModalScript::Enter(wxDialog* dialog) {
+    if (m_Dialog == nullptr) {
+        m_Dialog = dialog;
+        m_Timer.Start(50);
+    }
+    return wxID_NONE;
+}
+
+void ModalScript::Tick() {
+    if (m_Running || m_Ran || m_Dialog == nullptr || !m_Dialog->IsShownOnScreen() || ++m_Ticks < 4)
+        return;
+    m_Running = true;
+    m_Timer.Stop();
+    m_Script(m_Dialog);
+    m_Ran = true;
+    m_Running = false;
+    if (m_Dialog->IsModal())
+        m_Dialog->EndModal(wxID_ABORT);
 }
 
 bool Near(const wxColour& actual, const wxColour& expected, int tolerance) {

@@ -3,7 +3,11 @@
 // What the tests of the thumbnails, the gallery and the frames selection share: real windows on an X
 // server of the test's own, the film composer's art pushed as the program pushes it, the display
 // conventions set, clicks far enough apart not to make double clicks, and modifier keys through XTest.
+#include <functional>
+
 #include <wx/colour.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
 #include <wx/datetime.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
@@ -30,6 +34,29 @@ protected:
 
 private:
     wxDateTime m_LastClick;
+};
+
+// Runs the script on the next modal dialog once it shows, from a timer of its modal loop, as a user
+// would act on it; a dialog the script leaves open is ended with wxID_ABORT.
+class ModalScript : public wxModalDialogHook {
+public:
+    explicit ModalScript(std::function<void(wxDialog*)> script);
+    ~ModalScript() override;
+    bool Ran() const { return m_Ran; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override { m_Timer.Stop(); }
+
+private:
+    void Tick();
+
+    std::function<void(wxDialog*)> m_Script;
+    wxDialog* m_Dialog = nullptr;
+    wxTimer m_Timer;
+    int m_Ticks = 0;
+    bool m_Running = false;
+    bool m_Ran = false;
 };
 
 // Red, green and blue within the tolerance of the colour.
