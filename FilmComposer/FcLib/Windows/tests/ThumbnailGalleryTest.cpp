@@ -212,3 +212,20 @@ TEST_F(Gallery, SelectAllIsReportedAndPositionsOutsideAreIgnored) {
     m_Gallery->SelectAll(false);
     EXPECT_EQ(LastHeard(), Numbers{});
 }
+
+TEST_F(Gallery, AListShowsItsItemsOneUnderAnother) {
+    m_Frame = new wxFrame(nullptr, wxID_ANY, "list", wxPoint(0, 0), wxSize(400, 500));
+    auto* list = new ThumbnailGallery(m_Frame, true);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(list, 1, wxEXPAND);
+    m_Frame->SetSizer(sizer);
+    for (int k = 1; k <= 3; ++k)
+        list->AddItem(new ThumbnailImage(list->GetScrolledWindow(), k));
+    m_Frame->Layout();
+    list->ArrangeItems(3);
+    ShowFrame(300);
+    EXPECT_TRUE(list->IsListMode());
+    EXPECT_EQ(list->GetItem(1)->GetPosition().x, list->GetItem(0)->GetPosition().x);
+    EXPECT_GE(list->GetItem(1)->GetPosition().y, list->GetItem(0)->GetRect().GetBottom() + 5);
+    EXPECT_GE(list->GetItem(2)->GetPosition().y, list->GetItem(1)->GetRect().GetBottom() + 5);
+}

@@ -2,19 +2,23 @@
 // the selected, unselected and hovered tile, and the images kept.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
 #include "FcLib/Windows/ThumbnailImage.h"
+#include "FcLib/Windows/wxUpdateEvent.h"
+#include "DrawingTesting.h"
 #include "GuiTest.h"
 #include "ThumbnailTesting.h"
 
 using FcLib::ThumbnailImage;
 using FcLib::ThumbnailItemWnd;
-using FcThumbnailTest::BoundsOf;
-using FcThumbnailTest::CountOf;
-using FcThumbnailTest::Near;
+using AnnotationTest::BoundsOf;
+using AnnotationTest::CountNear;
+using AnnotationTest::IsNear;
 using OrvaneTest::PumpEvents;
 using SkinTesting::PixelOf;
 
@@ -71,16 +75,16 @@ TEST_F(ThumbnailItems, ANewItemIsFramedAsSelectedUntilDeselected) {
     ShowFrame();
     EXPECT_TRUE(m_Item->IsSelected());
     wxImage shot = Shot(m_Item);
-    EXPECT_TRUE(Near(PixelOf(shot, 1, 50), Blue)) << PixelOf(shot, 1, 50).GetAsString().utf8_string();
-    EXPECT_TRUE(Near(PixelOf(shot, 50, 80), Tile));
+    EXPECT_TRUE(IsNear(shot, 1, 50, Blue, 12)) << PixelOf(shot, 1, 50).GetAsString().utf8_string();
+    EXPECT_TRUE(IsNear(shot, 50, 80, Tile, 12));
 
     m_Item->SetSelected(false);
     m_Item->Refresh();
     PumpEvents(100);
     shot = Shot(m_Item);
-    EXPECT_TRUE(Near(PixelOf(shot, 1, 50), Grey));
-    EXPECT_TRUE(Near(PixelOf(shot, 98, 50), Grey));
-    EXPECT_TRUE(Near(PixelOf(shot, 50, 80), Tile));
+    EXPECT_TRUE(IsNear(shot, 1, 50, Grey, 12));
+    EXPECT_TRUE(IsNear(shot, 98, 50, Grey, 12));
+    EXPECT_TRUE(IsNear(shot, 50, 80, Tile, 12));
 }
 
 TEST_F(ThumbnailItems, TheBadgeShowsTheNumberInFourCharactersOrMore) {
@@ -96,8 +100,8 @@ TEST_F(ThumbnailItems, WithoutImageOnlyTheTileAndTheBadgeArePainted) {
     m_Item->SetSelected(false);
     const wxImage tile = Rendered();
     // The badge lies in the top left corner, white text on dark grey; the rest is the tile.
-    EXPECT_GT(CountOf(tile, wxRect(5, 5, 40, 25), *wxWHITE, 60), 3);
-    EXPECT_EQ(CountOf(tile, wxRect(10, 35, 80, 55), Tile), 80 * 55);
+    EXPECT_GT(CountNear(tile, wxRect(5, 5, 40, 25), *wxWHITE, 60), 3);
+    EXPECT_EQ(CountNear(tile, wxRect(10, 35, 80, 55), Tile, 12), 80 * 55);
 }
 
 TEST_F(ThumbnailItems, AnInvalidImageLeavesTheShownImage) {
@@ -113,13 +117,22 @@ TEST_F(ThumbnailItems, UnderThePointerASelectedTileTurnsBlueWithADarkGreyBadge) 
     m_Item->SetImage(Plain(400, 100, Red));
     ShowFrame();
     m_Input.MouseMove(m_Item->GetScreenRect().GetPosition() + wxPoint(50, 85));
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return Near(PixelOf(Shot(m_Item), 50, 85), Blue); }))
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return IsNear(Shot(m_Item), 50, 85, Blue, 12); }))
         << "the tile did not turn blue under the pointer";
     const wxImage shot = Shot(m_Item);
     OrvaneTest::SaveScreenshot(shot, "thumbnail-hovered");
-    EXPECT_TRUE(Near(PixelOf(shot, 1, 50), Blue));
-    EXPECT_GT(CountOf(shot, wxRect(5, 5, 30, 20), wxColour(77, 77, 77)), 20);
+    EXPECT_TRUE(IsNear(shot, 1, 50, Blue, 12));
+    EXPECT_GT(CountNear(shot, wxRect(5, 5, 30, 20), wxColour(77, 77, 77), 12), 20);
 
     m_Input.MouseMove(wxPoint(250, 170));
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return Near(PixelOf(Shot(m_Item), 50, 85), Tile); }));
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([this] { return IsNear(Shot(m_Item), 50, 85, Tile, 12); }));
+}
+
+TEST_F(ThumbnailItems, TheNewsOfAFrameReachesOnlyTheItemOfItsNumber) {
+    std::vector<int> heard;
+    m_Item->Bind(FcLib::wxEVT_FC_UPDATE, [&](FcLib::wxUpdateEvent& event) { heard.push_back(event.GetFirst()); });
+    m_Item->OnFrameReady(5, wxImage());
+    m_Item->OnFrameReady(6, wxImage());
+    m_Item->OnFrameReady(7, wxImage());
+    EXPECT_EQ(heard, std::vector<int>{6});
 }

@@ -1,8 +1,5 @@
 #include "ThumbnailTesting.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include <wx/artprov.h>
 #include <wx/dialog.h>
 
@@ -75,35 +72,6 @@ void ModalScript::Tick() {
     m_Running = false;
     if (m_Dialog->IsModal())
         m_Dialog->EndModal(wxID_ABORT);
-}
-
-bool Near(const wxColour& actual, const wxColour& expected, int tolerance) {
-    return std::abs(actual.Red() - expected.Red()) <= tolerance &&
-           std::abs(actual.Green() - expected.Green()) <= tolerance &&
-           std::abs(actual.Blue() - expected.Blue()) <= tolerance;
-}
-
-wxRect BoundsOf(const wxImage& image, const wxColour& colour, int tolerance) {
-    int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (Near(SkinTesting::PixelOf(image, x, y), colour, tolerance)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    if (right < 0)
-        return wxRect();
-    return wxRect(left, top, right - left + 1, bottom - top + 1);
-}
-
-int CountOf(const wxImage& image, const wxRect& area, const wxColour& colour, int tolerance) {
-    int n = 0;
-    for (int y = area.y; y < area.GetBottom() + 1; ++y)
-        for (int x = area.x; x < area.GetRight() + 1; ++x)
-            n += Near(SkinTesting::PixelOf(image, x, y), colour, tolerance);
-    return n;
 }
 
 } // namespace FcThumbnailTest

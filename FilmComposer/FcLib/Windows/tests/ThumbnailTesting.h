@@ -59,11 +59,4 @@ private:
     bool m_Ran = false;
 };
 
-// Red, green and blue within the tolerance of the colour.
-bool Near(const wxColour& actual, const wxColour& expected, int tolerance = 12);
-// The smallest rectangle of pixels within the tolerance of the colour (empty when none is).
-wxRect BoundsOf(const wxImage& image, const wxColour& colour, int tolerance = 12);
-// The number of pixels of the rectangle within the tolerance of the colour.
-int CountOf(const wxImage& image, const wxRect& area, const wxColour& colour, int tolerance = 12);
-
 } // namespace FcThumbnailTest
