@@ -80,8 +80,12 @@ protected:
         dialog->Populate();
         return dialog;
     }
+    // A click on a thumbnail, and the events until the dialog wrote the new choice.
     void ClickThumbnail(ImagesSelector* dialog, int number) {
+        const wxString before = dialog->GetSelectedLabel()->GetLabel();
         ClickOn(dialog->GetLister()->GetItem(number - 1));
+        EXPECT_TRUE(PumpEventsUntil([&] { return dialog->GetSelectedLabel()->GetLabel() != before; }, 3000))
+            << "the click on " << number << " changed nothing";
     }
     static bool AllDrawn(ImagesSelector* dialog) {
         for (int i = 0; i < dialog->GetLister()->GetItemCount(); ++i)
@@ -118,6 +122,7 @@ TEST_F(FramesSelection, ClicksOnSixOfTenThumbnailsAreWrittenInShortAndOkEndsIt) 
     bool okEnabledAfterUnselect = true;
     ModalScript script([&](wxDialog*) {
         ClickOn(dialog->FindWindow(ImagesSelector::UnselectAllId));
+        PumpEventsUntil([&] { return dialog->GetSelectedFrames().empty(); }, 3000);
         okEnabledAfterUnselect = dialog->GetOkButton()->IsEnabled();
         EXPECT_EQ(Label(dialog->GetSelectedLabel()), "No frame selected");
         EXPECT_EQ(Label(dialog->GetCountLabel()), "0 / 10 ");
@@ -143,6 +148,7 @@ TEST_F(FramesSelection, UnselectAllLeavesNoFrameAndOkDisabledAndSelectAllTakesTh
     auto dialog = Dialog(Frames(10));
     ModalScript script([&](wxDialog*) {
         ClickOn(dialog->FindWindow(ImagesSelector::UnselectAllId));
+        PumpEventsUntil([&] { return dialog->GetSelectedFrames().empty(); }, 3000);
         EXPECT_EQ(Label(dialog->GetSelectedLabel()), "No frame selected");
         EXPECT_EQ(Label(dialog->GetCountLabel()), "0 / 10 ");
         EXPECT_FALSE(dialog->GetOkButton()->IsEnabled());
@@ -151,6 +157,7 @@ TEST_F(FramesSelection, UnselectAllLeavesNoFrameAndOkDisabledAndSelectAllTakesTh
         ClickOn(dialog->GetOkButton());
         EXPECT_TRUE(dialog->IsModal());
         ClickOn(dialog->FindWindow(ImagesSelector::SelectAllId));
+        PumpEventsUntil([&] { return dialog->GetSelectedFrames().size() == 10; }, 3000);
         EXPECT_EQ(Label(dialog->GetSelectedLabel()), "1-10");
         EXPECT_EQ(Label(dialog->GetCountLabel()), "10 / 10 ");
         EXPECT_TRUE(dialog->GetOkButton()->IsEnabled());
@@ -185,11 +192,13 @@ TEST_F(FramesSelection, AutoArrangeDisablesTheGridBoxesAndCustomEnablesThem) {
         EXPECT_TRUE(dialog->GetRowBox()->IsEnabled());
         EXPECT_TRUE(dialog->GetColumnBox()->IsEnabled());
         ClickOn(dialog->GetAutoArrangeButton());
+        PumpEventsUntil([&] { return dialog->IsAutoArrange(); }, 3000);
         autoAfterClick = dialog->IsAutoArrange();
         rowsEnabled = dialog->GetRowBox()->IsEnabled();
         columnsEnabled = dialog->GetColumnBox()->IsEnabled();
         OrvaneTest::SaveScreenshot(Shot(dialog.get()), "frames-selection-auto-arrange");
         ClickOn(dialog->GetCustomButton());
+        PumpEventsUntil([&] { return !dialog->IsAutoArrange(); }, 3000);
         autoAfterCustom = dialog->IsAutoArrange();
         EXPECT_TRUE(dialog->GetRowBox()->IsEnabled());
         ClickOn(dialog->GetOkButton());

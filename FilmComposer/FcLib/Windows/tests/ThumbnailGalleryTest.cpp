@@ -48,7 +48,13 @@ protected:
         m_Gallery->ArrangeItems(n);
         ShowFrame(300);
     }
-    void Click(int number) { ClickOn(m_Gallery->GetItem(number - 1)); }
+    // A click, and the events until the listener heard of it.
+    void Click(int number) {
+        const size_t heard = m_Recorder.heard.size();
+        ClickOn(m_Gallery->GetItem(number - 1));
+        EXPECT_TRUE(OrvaneTest::PumpEventsUntil([&] { return m_Recorder.heard.size() > heard; }, 3000))
+            << "the click on " << number << " was not reported";
+    }
     Numbers Selected() const {
         Numbers numbers;
         for (int i = 0; i < m_Gallery->GetItemCount(); ++i)
@@ -193,7 +199,8 @@ TEST_F(Gallery, ADoubleClickEndsWithTheSelectionItFound) {
     m_Input.MouseMove(m_Gallery->GetItem(6)->GetScreenRect().GetPosition() + wxPoint(50, 50));
     PumpEvents(40);
     m_Input.MouseDblClick();
-    PumpEvents(150);
+    OrvaneTest::PumpEventsUntil([&] { return m_Recorder.heard.size() >= 2; }, 3000);
+    PumpEvents(100);
     ASSERT_EQ(m_Recorder.heard.size(), 2u);
     EXPECT_EQ(m_Recorder.heard[0], Numbers{7});
     EXPECT_EQ(m_Recorder.heard[1], (Numbers{2, 3, 4}));
