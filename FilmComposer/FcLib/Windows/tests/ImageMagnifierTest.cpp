@@ -408,3 +408,52 @@ TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogAndMakeNoOtherKindsHere) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Magnifier, TheDrawerFitsTheLargerOfImageAndCellIntoThePanelAndPansAgainstTheDragOnlyWhereTheImageIsLarger) {
+    ImageDrawer drawer(doc.frame, 0);
+    struct Case {
+        double zoom;
+        wxSize panel;
+        double scale;
+        wxSize drawn;
+    };
+    // 400 mm of image at zoom 1 against the 100 mm cell; at zoom 0.125 the image is 50 mm and the
+    // cell the larger.
+    const Case cases[] = {
+        {1.0, wxSize(500, 300), 0.75, wxSize(300, 300)},
+        {1.0, wxSize(200, 600), 0.5, wxSize(200, 200)},
+        {0.125, wxSize(500, 300), 3.0, wxSize(300, 300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        doc.frame->SetZoom(ParameterFrameImage::ScaleUserDefined, c.zoom, 0, 0);
+        EXPECT_DOUBLE_EQ(drawer.GetFitScale(c.panel.x, c.panel.y), c.scale);
+        EXPECT_EQ(drawer.Draw(c.panel.x, c.panel.y).GetSize(), c.drawn);
+    }
+
+    // The image smaller than its cell follows the drag; the frame's background shows around it.
+    doc.frame->SetBackgroundColour(wxColour(0, 0, 128));
+    doc.frame->GetImageContainer()->SetFrameOrigin(0, 0.5, 0.5);
+    const ImageDataInfo before = doc.Info();
+    drawer.Drag(30, 15, 500, 300, false);
+    EXPECT_NEAR(doc.Info().m_ViewOriginX, before.m_ViewOriginX + 10.0 / 50.0, 1e-9);
+    EXPECT_NEAR(doc.Info().m_ViewOriginY, before.m_ViewOriginY + 5.0 / 50.0, 1e-9);
+    const wxImage drawn = drawer.Draw(500, 300);
+    EXPECT_EQ(PixelOf(drawn, 150, 5), wxColour(0, 0, 128)) << "the background above the image";
+    const int x = static_cast<int>(150 * doc.Info().m_ViewOriginX) + 10;
+    const int y = static_cast<int>(150 * doc.Info().m_ViewOriginY) + 10;
+    EXPECT_EQ(PixelOf(drawn, x, y).Red(), 255) << "the image's white corner where its view puts it";
+    EXPECT_EQ(PixelOf(drawn, 0, 150), wxColour(0, 255, 0)) << "the cell's outline";
+
+    // Without its image the drawer draws nothing and no drag reaches the frame.
+    ImageDrawer missing(doc.frame, 3);
+    EXPECT_EQ(missing.GetFitScale(500, 300), 0.0);
+    EXPECT_FALSE(missing.Draw(500, 300).IsOk());
+    const ImageDataInfo still = doc.Info();
+    missing.Drag(30, 15, 500, 300, false);
+    EXPECT_EQ(doc.Info().m_ViewOriginX, still.m_ViewOriginX);
+}
+
+} // namespace
