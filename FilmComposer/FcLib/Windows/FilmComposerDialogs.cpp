@@ -1,18 +1,36 @@
 #include "FcLib/Windows/FilmComposerDialogs.h"
 
-#include <wx/filedlg.h>
-
+#include "FcLib/Windows/ImageMagnifier.h"
 #include "FcLib/Windows/ImagesSelector.h"
+
+#include <wx/filedlg.h>
 
 namespace FcLib {
 
 namespace {
 
-// The frames selection as the image commands ask for it.
-class SelectorOfFrames : public IImagesSelector {
+// The magnifier dialog as the image control opens it; the dialog goes with it.
+class ImageMagnifierHandle : public IImageMagnifier {
 public:
-    explicit SelectorOfFrames(ImagesSelector* dialog) : m_Dialog(dialog) {}
-    ~SelectorOfFrames() override { m_Dialog->Destroy(); }
+    explicit ImageMagnifierHandle(ImageMagnifier* dialog) : m_Dialog(dialog) {}
+    ~ImageMagnifierHandle() override { m_Dialog->Destroy(); }
+    ImageMagnifierHandle(const ImageMagnifierHandle&) = delete;
+    ImageMagnifierHandle& operator=(const ImageMagnifierHandle&) = delete;
+
+    void SetImage(ParameterFrameImage* frame, int index) override { m_Dialog->SetImageFrame(frame, index); }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+
+private:
+    ImageMagnifier* m_Dialog;
+};
+
+// The frames selection as the image commands ask for it; the dialog goes with it.
+class ImagesSelectorHandle : public IImagesSelector {
+public:
+    explicit ImagesSelectorHandle(ImagesSelector* dialog) : m_Dialog(dialog) {}
+    ~ImagesSelectorHandle() override { m_Dialog->Destroy(); }
+    ImagesSelectorHandle(const ImagesSelectorHandle&) = delete;
+    ImagesSelectorHandle& operator=(const ImagesSelectorHandle&) = delete;
 
     void Prepare() override { m_Dialog->Populate(); }
     int GetImageCount() const override { return m_Dialog->GetThumbnailCount(); }
@@ -32,20 +50,18 @@ private:
 
 } // namespace
 
-FilmComposerDialogs::FilmComposerDialogs() : m_Token(Services::ControlDialogs().Install(this)) {}
-
-FilmComposerDialogs::~FilmComposerDialogs() = default;
-
 std::unique_ptr<IImagesSelector> FilmComposerDialogs::MakeImagesSelector(wxWindow* parent,
-                                                                        std::shared_ptr<ImageContainer> container,
-                                                                        const wxString& title, const wxPoint& position,
-                                                                        const wxSize& size, const wxString& name) {
-    return std::make_unique<SelectorOfFrames>(
+                                                                         std::shared_ptr<ImageContainer> container,
+                                                                         const wxString& title, const wxPoint& position,
+                                                                         const wxSize& size, const wxString& name) {
+    return std::make_unique<ImagesSelectorHandle>(
         new ImagesSelector(parent, wxID_ANY, std::move(container), title, position, size, name));
 }
 
-std::unique_ptr<IImageMagnifier> FilmComposerDialogs::MakeImageMagnifier(wxWindow*, const wxString&, const wxString&) {
-    return nullptr;
+std::unique_ptr<IImageMagnifier> FilmComposerDialogs::MakeImageMagnifier(wxWindow* parent, const wxString& title,
+                                                                         const wxString& name) {
+    return std::make_unique<ImageMagnifierHandle>(
+        new ImageMagnifier(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, name));
 }
 
 std::unique_ptr<ITextMagnifier> FilmComposerDialogs::MakeTextMagnifier(wxWindow*, const wxString&, const wxString&) {

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include "FcLib/Controls/ControlDialogs.h"
 
 namespace FcLib {
 
-// The film composer's own dialogs behind the control tree's seam, installed there while the object
-// lives: the frames selection and the file dialog of a logo; the magnifiers are not made here (their
-// commands then change nothing). GUI thread only.
+// The dialogs of the film composer's windows behind the control tree's commands: the frames selection,
+// the image magnifier and the file dialog; the kinds not made here answer none, and their commands
+// change nothing.
+// Installed into Services::ControlDialogs() by whoever hosts the editing; GUI thread only.
 class FilmComposerDialogs : public IControlDialogs {
 public:
-    FilmComposerDialogs();
-    ~FilmComposerDialogs();
-    FilmComposerDialogs(const FilmComposerDialogs&) = delete;
-    FilmComposerDialogs& operator=(const FilmComposerDialogs&) = delete;
-
     std::unique_ptr<IImagesSelector> MakeImagesSelector(wxWindow* parent, std::shared_ptr<ImageContainer> container,
                                                         const wxString& title, const wxPoint& position,
                                                         const wxSize& size, const wxString& name) override;
@@ -25,9 +19,7 @@ public:
                                                       const wxString& name) override;
     int ChooseFile(wxWindow* parent, const wxString& message, const wxString& wildcard, const wxString& name,
                    wxString& path) override;
-
-private:
-    Orvane::ServiceToken m_Token;
+    virtual ~FilmComposerDialogs() = default;
 };
 
 } // namespace FcLib

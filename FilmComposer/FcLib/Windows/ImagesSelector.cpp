@@ -145,10 +145,15 @@ void ImagesSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxStr
     frames->SetForegroundColour(*wxWHITE);
     auto* framesContent = new wxBoxSizer(wxVERTICAL);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    const auto pictures = [](Button* button, const char* normal, const char* pressed, const char* disabled) {
-        button->SetNormalBitmap(wxBitmap(ControlArt(normal)));
-        button->SetHoverBitmap(wxBitmap(ControlArt(pressed)));
-        button->SetDisabledBitmap(wxBitmap(ControlArt(disabled)));
+    // Art that no provider has leaves the button without that picture (it then shows as a red box).
+    const auto art = [](const char* id) {
+        const wxImage picture = ControlArt(id);
+        return picture.IsOk() ? wxBitmap(picture) : wxNullBitmap;
+    };
+    const auto pictures = [&art](Button* button, const char* normal, const char* pressed, const char* disabled) {
+        button->SetNormalBitmap(art(normal));
+        button->SetHoverBitmap(art(pressed));
+        button->SetDisabledBitmap(art(disabled));
     };
     m_SelectAll = new Button(frames, SelectAllId, "Select All");
     pictures(m_SelectAll, "wxART_SELECTALL_16", "wxART_SELECTALL_16_PRESSED", "wxART_SELECTALL_16_DISABLED");

@@ -368,6 +368,7 @@ TEST_F(FramesSelection, TheDialogOnATenFrameImageShowsTenThumbnails) {
 
 TEST_F(FramesSelection, BehindTheSeamTheChosenFramesAndGridGoToTheImageFrame) {
     FcLib::FilmComposerDialogs dialogs;
+    const Orvane::ServiceToken token = FcLib::Services::ControlDialogs().Install(&dialogs);
     FcLib::ParameterRoot document;
     FcLib::ParameterPage* page = FcControlTest::AddPage(document);
     FcLib::ParameterFrameImage* frame = FcControlTest::AddImageFrame(page, wxRect(5, 5, 200, 95), 1);
