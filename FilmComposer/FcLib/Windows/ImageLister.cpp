@@ -2,8 +2,8 @@
 
 namespace FcLib {
 
-ImageLister::ImageLister(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
-                         const wxString& name)
+ImageLister::ImageLister(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
+                         long style, const wxString& name)
     : ThumbnailGallery(parent, false, id, position, size, style, name) {
     SetSelectable(true);
 }

@@ -85,8 +85,8 @@ bool MakeDisplayImage(const ImageData& frame, wxImage& image, bool windowing) {
 // origin.
 std::unique_ptr<Annotation::wxRenderer> OverlayRenderer(const wxSize& size, double spacingX, double spacingY,
                                                         float scale, const wxPoint& origin) {
-    const Annotation::DrawingInfos settings(scale, scale, size.x, size.y, float(spacingX), float(spacingY), 96, 96, 0,
-                                            nullptr, 3, 1.0f, origin.x, origin.y, true);
+    const Annotation::DrawingInfos settings(scale, scale, size.x, size.y, float(spacingX), float(spacingY),
+                                            96, 96, 0, nullptr, 3, 1.0f, origin.x, origin.y, true);
     return std::make_unique<Annotation::wxRenderer>(settings);
 }
 
@@ -98,13 +98,6 @@ bool DrawOverlayObjects(Annotation::wxRenderer& renderer, int kind, const Annota
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(ImagesSelector, VantelGUIFramework::Advanced::ModalDialog)
-    EVT_BUTTON(ImagesSelector::SelectAllId, ImagesSelector::OnSelectAll)
-    EVT_BUTTON(ImagesSelector::UnselectAllId, ImagesSelector::OnUnselectAll)
-    EVT_RADIOBUTTON(ImagesSelector::ArrangementId, ImagesSelector::OnArrangementChanged)
-    EVT_IDLE(ImagesSelector::OnIdle)
-wxEND_EVENT_TABLE()
-
 ImagesSelector::ImagesSelector(wxWindow* parent, wxWindowID id, std::shared_ptr<ImageContainer> container,
                                const wxString& title, const wxPoint& position, const wxSize& size,
                                const wxString& name)
@@ -114,8 +107,8 @@ ImagesSelector::ImagesSelector(wxWindow* parent, wxWindowID id, std::shared_ptr<
 
 ImagesSelector::~ImagesSelector() = default;
 
-void ImagesSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
-                                    const wxSize& size, const wxString& name) {
+void ImagesSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxString& title,
+                                    const wxPoint& position, const wxSize& size, const wxString& name) {
     if (!Create(parent, id, title, position, size, NoCover, name))
         return;
     // The dialog's creation colours it through the frame colour's setter.
@@ -130,7 +123,8 @@ void ImagesSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxStr
     SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
 
     auto* main = new wxBoxSizer(wxVERTICAL);
-    auto* heading = new StaticText(this, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    auto* heading =
+        new StaticText(this, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     heading->SetForegroundColour(*wxWHITE);
     main->Add(heading, 0, wxALL | wxALIGN_CENTRE_HORIZONTAL, 5);
 
@@ -150,7 +144,8 @@ void ImagesSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxStr
         const wxImage picture = ControlArt(id);
         return picture.IsOk() ? wxBitmap(picture) : wxNullBitmap;
     };
-    const auto pictures = [&art](Button* button, const char* normal, const char* pressed, const char* disabled) {
+    const auto pictures = [&art](Button* button, const char* normal, const char* pressed,
+                                 const char* disabled) {
         button->SetNormalBitmap(art(normal));
         button->SetHoverBitmap(art(pressed));
         button->SetDisabledBitmap(art(disabled));
@@ -159,7 +154,8 @@ void ImagesSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxStr
     pictures(m_SelectAll, "wxART_SELECTALL_16", "wxART_SELECTALL_16_PRESSED", "wxART_SELECTALL_16_DISABLED");
     m_SelectAll->SetToolTip(wxGetTranslation("Select all images"));
     m_UnselectAll = new Button(frames, UnselectAllId, wxGetTranslation("Unselect All"));
-    pictures(m_UnselectAll, "wxART_SELECTNONE_16", "wxART_SELECTNONE_16_PRESSED", "wxART_SELECTNONE_16_DISABLED");
+    pictures(m_UnselectAll, "wxART_SELECTNONE_16", "wxART_SELECTNONE_16_PRESSED",
+             "wxART_SELECTNONE_16_DISABLED");
     m_UnselectAll->SetToolTip(wxGetTranslation("Unselect all images"));
     buttons->Add(m_SelectAll, 0, wxALL, 5);
     buttons->Add(m_UnselectAll, 0, wxALL, 5);
@@ -167,7 +163,8 @@ void ImagesSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxStr
     auto* chosen = new wxBoxSizer(wxHORIZONTAL);
     auto* chosenCaption = new StaticText(frames, wxID_ANY, wxGetTranslation("Selected image(s): "));
     chosenCaption->SetForegroundColour(*wxWHITE);
-    m_SelectedLabel = new StaticText(frames, wxID_ANY, "1-9", wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
+    m_SelectedLabel =
+        new StaticText(frames, wxID_ANY, "1-9", wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
     m_SelectedLabel->SetForegroundColour(*wxWHITE);
     m_SelectedLabel->SetToolTip(wxGetTranslation("Complete list of selected images"));
     chosen->Add(chosenCaption, 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
@@ -184,8 +181,8 @@ void ImagesSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxStr
     auto* arrangement = new CommonToolBox(this, wxID_ANY, wxGetTranslation("Arrangment"), true);
     arrangement->SetForegroundColour(*wxWHITE);
     auto* arrangementContent = new wxBoxSizer(wxVERTICAL);
-    m_AutoButton = new RadioButton(arrangement, ArrangementId, wxGetTranslation("AutoArrange"), wxDefaultPosition,
-                                   wxDefaultSize, wxRB_GROUP);
+    m_AutoButton = new RadioButton(arrangement, ArrangementId, wxGetTranslation("AutoArrange"),
+                                   wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_AutoButton->SetForegroundColour(*wxWHITE);
     m_AutoButton->SetValue(true);
     arrangementContent->Add(m_AutoButton, 0, wxALL, 5);
@@ -194,7 +191,8 @@ void ImagesSelector::CreateControls(wxWindow* parent, wxWindowID id, const wxStr
     m_CustomButton->SetForegroundColour(*wxWHITE);
     m_CustomButton->SetValue(false);
     const auto gridBox = [arrangement](const char* tip) {
-        auto* box = new BlackComboBox(arrangement, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0x140, "BlackComboBox");
+        auto* box = new BlackComboBox(arrangement, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0x140,
+                                      "BlackComboBox");
         box->SetColours(*wxWHITE, *wxWHITE, wxColour(64, 64, 64), wxColour(127, 127, 127));
         box->SetCursor(wxCursor(wxCURSOR_HAND));
         box->SetToolTip(wxGetTranslation(tip));
@@ -455,7 +453,8 @@ void ImagesSelector::RefreshThumbnail(int position) {
         wxMemoryDC dc(bitmap);
         std::unique_ptr<Annotation::wxRenderer> baked =
             OverlayRenderer(size, spacingX, spacingY, float(1.0 / spacingX), wxPoint(0, 0));
-        std::unique_ptr<Annotation::wxRenderer> live = OverlayRenderer(size, spacingX, spacingY, 1.0f, wxPoint(0, 0));
+        std::unique_ptr<Annotation::wxRenderer> live =
+            OverlayRenderer(size, spacingX, spacingY, 1.0f, wxPoint(0, 0));
         OverlayComposer composer(*wxBLUE_BRUSH);
         composer.SetBitmap(wxBitmap(display));
         if (overlays != nullptr) {
@@ -473,5 +472,13 @@ void ImagesSelector::RefreshThumbnail(int position) {
     m_Lister->SetItemImage(position, thumbnail);
     m_Cache->Store(id, stamp, thumbnail);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ImagesSelector, VantelGUIFramework::Advanced::ModalDialog)
+    EVT_BUTTON(ImagesSelector::SelectAllId, ImagesSelector::OnSelectAll)
+    EVT_BUTTON(ImagesSelector::UnselectAllId, ImagesSelector::OnUnselectAll)
+    EVT_RADIOBUTTON(ImagesSelector::ArrangementId, ImagesSelector::OnArrangementChanged)
+    EVT_IDLE(ImagesSelector::OnIdle)
+wxEND_EVENT_TABLE()
 
 } // namespace FcLib

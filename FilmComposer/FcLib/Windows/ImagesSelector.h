@@ -8,7 +8,6 @@
 #include "FcLib/Windows/IThumbnailListener.h"
 #include "Windows/ModalDialog.h"
 
-
 namespace VantelGUIFramework::Basics {
 class BlackComboBox;
 class Button;
@@ -38,9 +37,9 @@ public:
     enum : int { SelectAllId = 17100, UnselectAllId = 17101, ArrangementId = 17102 };
 
     // With a parent the dialog takes 80 % of the parent's client size, centred on it.
-    ImagesSelector(wxWindow* parent, wxWindowID id, std::shared_ptr<ImageContainer> container, const wxString& title,
-                   const wxPoint& position = wxDefaultPosition, const wxSize& size = wxSize(300, 300),
-                   const wxString& name = "ImagesSelector");
+    ImagesSelector(wxWindow* parent, wxWindowID id, std::shared_ptr<ImageContainer> container,
+                   const wxString& title, const wxPoint& position = wxDefaultPosition,
+                   const wxSize& size = wxSize(300, 300), const wxString& name = "ImagesSelector");
     ~ImagesSelector() override;
 
     // The thumbnails of the loaded frames, those of the container's frame order selected.

@@ -19,27 +19,14 @@ constexpr int BarWidth = 9;
 const char* const LogSource = "FilmComposer/FcLib/ThumbnailGallery";
 
 void LogAction(const char* format, int number) {
-    TraceLog::Formatter(LogSource, __LINE__, TraceLog::ModuleNone, TraceLog::LevelInformation)(format, number);
+    TraceLog::Formatter(LogSource, __LINE__, TraceLog::ModuleNone, TraceLog::LevelInformation)(format,
+                                                                                               number);
 }
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(ThumbnailGallery, VantelGUIFramework::Advanced::ScrolledWin)
-    EVT_SIZE(ThumbnailGallery::SizeForwarder)
-    EVT_SCROLLWIN(ThumbnailGallery::ScrollForwarder)
-    EVT_SCROLLWIN_LINEUP(ThumbnailGallery::LineUpForwarder)
-    EVT_SCROLLWIN_LINEDOWN(ThumbnailGallery::LineDownForwarder)
-    EVT_KEY_DOWN(ThumbnailGallery::KeyDownForwarder)
-    EVT_KEY_UP(ThumbnailGallery::KeyUpForwarder)
-    EVT_LEFT_UP(ThumbnailGallery::LeftUpForwarder)
-    EVT_LEFT_DCLICK(ThumbnailGallery::DoubleClickForwarder)
-    EVT_MOTION(ThumbnailGallery::MotionForwarder)
-    EVT_ENTER_WINDOW(ThumbnailGallery::EnterForwarder)
-    EVT_LEAVE_WINDOW(ThumbnailGallery::LeaveForwarder)
-wxEND_EVENT_TABLE()
-
-ThumbnailGallery::ThumbnailGallery(wxWindow* parent, bool listMode, wxWindowID id, const wxPoint&, const wxSize&,
-                                   long, const wxString&)
+ThumbnailGallery::ThumbnailGallery(wxWindow* parent, bool listMode, wxWindowID id, const wxPoint&,
+                                   const wxSize&, long, const wxString&)
     : ScrolledWin(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ScrolledWin") {
     SetScrollRate(5, 5);
     // The film composer's refresh and item-selection notices stop here, unused.
@@ -103,7 +90,8 @@ void ThumbnailGallery::AddItem(ThumbnailItemWnd* item) {
     item->Connect(wxEVT_KEY_DOWN, wxKeyEventHandler(ThumbnailGallery::KeyDownForwarder), nullptr, this);
     item->Connect(wxEVT_KEY_UP, wxKeyEventHandler(ThumbnailGallery::KeyUpForwarder), nullptr, this);
     item->Connect(wxEVT_LEFT_UP, wxMouseEventHandler(ThumbnailGallery::LeftUpForwarder), nullptr, this);
-    item->Connect(wxEVT_LEFT_DCLICK, wxMouseEventHandler(ThumbnailGallery::DoubleClickForwarder), nullptr, this);
+    item->Connect(wxEVT_LEFT_DCLICK, wxMouseEventHandler(ThumbnailGallery::DoubleClickForwarder), nullptr,
+                  this);
 }
 
 int ThumbnailGallery::ChooseColumns(int n, int clientWidth, int clientHeight) {
@@ -325,5 +313,20 @@ void ThumbnailGallery::SetItemImage(int position, const wxImage& image) {
     if (ThumbnailItemWnd* item = GetItem(position))
         item->SetImage(image);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ThumbnailGallery, VantelGUIFramework::Advanced::ScrolledWin)
+    EVT_SIZE(ThumbnailGallery::SizeForwarder)
+    EVT_SCROLLWIN(ThumbnailGallery::ScrollForwarder)
+    EVT_SCROLLWIN_LINEUP(ThumbnailGallery::LineUpForwarder)
+    EVT_SCROLLWIN_LINEDOWN(ThumbnailGallery::LineDownForwarder)
+    EVT_KEY_DOWN(ThumbnailGallery::KeyDownForwarder)
+    EVT_KEY_UP(ThumbnailGallery::KeyUpForwarder)
+    EVT_LEFT_UP(ThumbnailGallery::LeftUpForwarder)
+    EVT_LEFT_DCLICK(ThumbnailGallery::DoubleClickForwarder)
+    EVT_MOTION(ThumbnailGallery::MotionForwarder)
+    EVT_ENTER_WINDOW(ThumbnailGallery::EnterForwarder)
+    EVT_LEAVE_WINDOW(ThumbnailGallery::LeaveForwarder)
+wxEND_EVENT_TABLE()
 
 } // namespace FcLib

@@ -2,10 +2,6 @@
 
 namespace FcLib {
 
-wxBEGIN_EVENT_TABLE(ThumbnailImage, ThumbnailItemWnd)
-    EVT_SIZE(ThumbnailImage::OnSize)
-wxEND_EVENT_TABLE()
-
 ThumbnailImage::ThumbnailImage(wxWindow* parent, int number) : ThumbnailItemWnd(parent, true, true) {
     m_Number = number;
 }
@@ -30,5 +26,10 @@ void ThumbnailImage::SetSelected(bool selected) {
 void ThumbnailImage::OnSize(wxSizeEvent& event) {
     event.Skip();
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ThumbnailImage, ThumbnailItemWnd)
+    EVT_SIZE(ThumbnailImage::OnSize)
+wxEND_EVENT_TABLE()
 
 } // namespace FcLib

@@ -19,13 +19,6 @@ const wxColour HoverBadgeColour(77, 77, 77);
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(ThumbnailItemWnd, wxPanel)
-    EVT_LEFT_UP(ThumbnailItemWnd::OnLeftUp)
-    EVT_LEFT_DCLICK(ThumbnailItemWnd::OnLeftDoubleClick)
-    EVT_PAINT(ThumbnailItemWnd::OnPaint)
-    EVT_ERASE_BACKGROUND(ThumbnailItemWnd::OnEraseBackground)
-wxEND_EVENT_TABLE()
-
 ThumbnailItemWnd::ThumbnailItemWnd(wxWindow* parent, bool showNumber, bool framed)
     : m_HoverBackground(92, 143, 183, 255), m_NormalBackground(77, 77, 77, 255), m_Framed(framed),
       m_Margin(framed ? 5 : 0), m_ShowNumber(showNumber) {
@@ -55,7 +48,8 @@ wxRect ThumbnailItemWnd::ImageRect(const wxSize& client) const {
     if (!m_Image.IsOk() || m_Image.GetWidth() <= 0 || m_Image.GetHeight() <= 0)
         return wxRect();
     const int innerWidth = client.x - 2 * m_Margin, innerHeight = client.y - 2 * m_Margin;
-    const double scale = std::min(double(innerHeight) / m_Image.GetHeight(), double(innerWidth) / m_Image.GetWidth());
+    const double scale =
+        std::min(double(innerHeight) / m_Image.GetHeight(), double(innerWidth) / m_Image.GetWidth());
     const int height = static_cast<int>(m_Image.GetHeight() * scale);
     const int width = static_cast<int>(m_Image.GetWidth() * scale);
     return wxRect(m_Margin + (innerWidth - width) / 2, m_Margin + (innerHeight - height) / 2, width, height);
@@ -151,5 +145,13 @@ void ThumbnailItemWnd::OnLeftUp(wxMouseEvent& event) {
 void ThumbnailItemWnd::OnLeftDoubleClick(wxMouseEvent& event) {
     HandToGallery(event);
 }
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(ThumbnailItemWnd, wxPanel)
+    EVT_LEFT_UP(ThumbnailItemWnd::OnLeftUp)
+    EVT_LEFT_DCLICK(ThumbnailItemWnd::OnLeftDoubleClick)
+    EVT_PAINT(ThumbnailItemWnd::OnPaint)
+    EVT_ERASE_BACKGROUND(ThumbnailItemWnd::OnEraseBackground)
+wxEND_EVENT_TABLE()
 
 } // namespace FcLib

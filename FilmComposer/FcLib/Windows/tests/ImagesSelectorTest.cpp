@@ -69,14 +69,16 @@ protected:
     std::shared_ptr<ImageContainer> Frames(unsigned count, bool background = false) {
         const std::string path = m_Dir.File("frames.dcm");
         EXPECT_TRUE(FcTest::WriteMultiFrameDicom(path, count, Side, Side));
-        auto container = std::make_shared<ImageContainer>(wxString::FromUTF8(path), wxString(), 0, background);
+        auto container =
+            std::make_shared<ImageContainer>(wxString::FromUTF8(path), wxString(), 0, background);
         if (!background)
             container->SetWindow(-1, 300, 600);
         return container;
     }
     std::unique_ptr<ImagesSelector> Dialog(std::shared_ptr<ImageContainer> container) {
-        auto dialog = std::make_unique<ImagesSelector>(m_Frame, wxID_ANY, std::move(container), "Image Selector",
-                                                       wxPoint(0, 0), wxSize(300, 300), "ImagesSelector");
+        auto dialog =
+            std::make_unique<ImagesSelector>(m_Frame, wxID_ANY, std::move(container), "Image Selector",
+                                             wxPoint(0, 0), wxSize(300, 300), "ImagesSelector");
         dialog->Populate();
         return dialog;
     }
@@ -253,7 +255,8 @@ TEST_F(FramesSelection, ADecodedFrameIsRedrawnOnALaterIdleAndAnUnchangedOneIsNot
     auto container = Frames(6);
     auto dialog = Dialog(container);
     dialog->Show();
-    ASSERT_TRUE(PumpEventsUntil([&] { return AllDrawn(dialog.get()); }, 20000)) << "not every thumbnail was drawn";
+    ASSERT_TRUE(PumpEventsUntil([&] { return AllDrawn(dialog.get()); }, 20000))
+        << "not every thumbnail was drawn";
     PumpEvents(200);
     std::vector<wxImage> before;
     for (int i = 0; i < 6; ++i)
@@ -288,7 +291,8 @@ TEST_F(FramesSelection, WithoutFrameOrderNothingIsSelectedAndFramesLoadedLaterHa
     // receives frames after the thumbnails were made.
     class Growing : public FcTest::InMemoryContainer {
     public:
-        explicit Growing(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames) : InMemoryContainer(frames) {
+        explicit Growing(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames)
+            : InMemoryContainer(frames) {
             m_FrameOrder.clear();
         }
         void Grow(std::shared_ptr<FcLib::ImageData> frame) { m_Frames.Append(std::move(frame)); }
@@ -318,7 +322,8 @@ TEST_F(FramesSelection, TheDialogOnATenFrameImageShowsTenThumbnails) {
         ASSERT_TRUE(PumpEventsUntil(
             [&] {
                 for (int f = 0; f < 10; ++f)
-                    if (!FcTest::HoldsMultiFrameSamples(*container->GetFrameAt(f)->GetImage(), unsigned(f), Side, Side))
+                    if (!FcTest::HoldsMultiFrameSamples(*container->GetFrameAt(f)->GetImage(), unsigned(f),
+                                                        Side, Side))
                         return false;
                 return AllDrawn(dialog.get());
             },
@@ -354,7 +359,8 @@ TEST_F(FramesSelection, TheDialogOnATenFrameImageShowsTenThumbnails) {
         for (const wxPoint& sample : {wxPoint(8, 8), wxPoint(32, 48), wxPoint(56, 20), wxPoint(60, 60)}) {
             const int shownX = place.x + (2 * sample.x + 1) * place.width / (2 * int(Side));
             const int shownY = place.y + (2 * sample.y + 1) * place.height / (2 * int(Side));
-            const int value = int(FcTest::MultiFrameSample(unsigned(i), unsigned(sample.x), unsigned(sample.y)));
+            const int value =
+                int(FcTest::MultiFrameSample(unsigned(i), unsigned(sample.x), unsigned(sample.y)));
             const int expected = std::min(255, value * 255 / 600);
             EXPECT_NEAR(int(tile.GetRed(shownX, shownY)), expected, 8) << sample.x << ", " << sample.y;
         }

@@ -31,7 +31,8 @@ protected:
     }
     wxRenderer* Renderer(int x, int y, int width, int height, const wxColour& colour) {
         auto layers = std::make_unique<AnnotationTest::OwnedLayers>();
-        AnnotationTest::AddLayer(*layers, 1)->Add(AnnotationTest::FilledRectangle(x, y, width, height, colour).release());
+        AnnotationTest::AddLayer(*layers, 1)
+            ->Add(AnnotationTest::FilledRectangle(x, y, width, height, colour).release());
         Annotation::LayerSet shared(false);
         for (auto* layer : layers->GetObjects())
             shared.Add(layer);

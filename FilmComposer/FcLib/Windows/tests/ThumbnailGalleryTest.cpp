@@ -13,8 +13,8 @@
 #include "FcLib/Windows/ThumbnailImage.h"
 #include "GuiTest.h"
 #include "LogRecords.h"
-#include "TraceLog/TraceLogManager.h"
 #include "ThumbnailTesting.h"
+#include "TraceLog/TraceLogManager.h"
 
 using FcLib::ImageLister;
 using FcLib::ThumbnailGallery;

@@ -8,17 +8,17 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include "DrawingTesting.h"
 #include "FcLib/Windows/ThumbnailImage.h"
 #include "FcLib/Windows/wxUpdateEvent.h"
-#include "DrawingTesting.h"
 #include "GuiTest.h"
 #include "ThumbnailTesting.h"
 
-using FcLib::ThumbnailImage;
-using FcLib::ThumbnailItemWnd;
 using AnnotationTest::BoundsOf;
 using AnnotationTest::CountNear;
 using AnnotationTest::IsNear;
+using FcLib::ThumbnailImage;
+using FcLib::ThumbnailItemWnd;
 using OrvaneTest::PumpEvents;
 using SkinTesting::PixelOf;
 
@@ -130,7 +130,8 @@ TEST_F(ThumbnailItems, UnderThePointerASelectedTileTurnsBlueWithADarkGreyBadge) 
 
 TEST_F(ThumbnailItems, TheNewsOfAFrameReachesOnlyTheItemOfItsNumber) {
     std::vector<int> heard;
-    m_Item->Bind(FcLib::wxEVT_FC_UPDATE, [&](FcLib::wxUpdateEvent& event) { heard.push_back(event.GetFirst()); });
+    m_Item->Bind(FcLib::wxEVT_FC_UPDATE,
+                 [&](FcLib::wxUpdateEvent& event) { heard.push_back(event.GetFirst()); });
     m_Item->OnFrameReady(5, wxImage());
     m_Item->OnFrameReady(6, wxImage());
     m_Item->OnFrameReady(7, wxImage());

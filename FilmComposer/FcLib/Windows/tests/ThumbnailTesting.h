@@ -6,11 +6,11 @@
 #include <functional>
 
 #include <wx/colour.h>
-#include <wx/modalhook.h>
-#include <wx/timer.h>
 #include <wx/datetime.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
