@@ -17,6 +17,7 @@
 #include <wx/clrpicker.h>
 #include <wx/frame.h>
 
+#include "Annotation/Overlays/OverlayLayers.h"
 #include "ControlTesting.h"
 #include "Controls/BlackComboBox.h"
 #include "Controls/ColourPicker.h"
@@ -402,4 +403,38 @@ TEST_F(FramesSelection, BehindTheSeamTheChosenFramesAndGridGoToTheImageFrame) {
     EXPECT_TRUE(frame->IsFixedGrid());
     EXPECT_EQ(frame->GetRows(), 1);
     EXPECT_EQ(frame->GetColumns(), 2);
+}
+
+TEST_F(FramesSelection, AThumbnailShowsItsFramesNumberLayer) {
+    std::vector<std::shared_ptr<FcLib::ImageData>> frames;
+    for (int i = 0; i < 2; ++i) {
+        auto frame = FcTest::Frame(400, 400, 1, 1);
+        frame->GetImage()->Fill(100);
+        auto overlays = std::make_shared<Annotation::OverlayLayers>(false);
+        if (i == 0) {
+            overlays->SetFrameNumber(1);
+            ASSERT_TRUE(overlays->AddFrameNumberLayer());
+        }
+        frame->SetOverlays(overlays);
+        frames.push_back(frame);
+    }
+    auto dialog = Dialog(FcTest::Container(frames));
+    dialog->Show();
+    ASSERT_TRUE(PumpEventsUntil([&] { return AllDrawn(dialog.get()); }, 10000));
+    // Both frames hold the same flat picture; only the first has a frame-number layer.
+    const wxImage numbered = dialog->GetLister()->GetItem(0)->GetShownImage();
+    const wxImage plain = dialog->GetLister()->GetItem(1)->GetShownImage();
+    ASSERT_EQ(numbered.GetSize(), wxSize(400, 400));
+    ASSERT_EQ(plain.GetSize(), wxSize(400, 400));
+    // The number stands at the bottom right corner (its layer's own place), drawn white.
+    wxRect differing;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (numbered.GetRed(x, y) != plain.GetRed(x, y))
+                differing.Union(wxRect(x, y, 1, 1));
+    EXPECT_FALSE(differing.IsEmpty()) << "the frame number was not drawn";
+    EXPECT_GT(differing.x, 350);
+    EXPECT_GT(differing.y, 350);
+    EXPECT_EQ(plain.GetRed(10, 10), plain.GetRed(380, 390));
+    dialog->Hide();
 }
