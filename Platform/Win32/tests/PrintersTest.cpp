@@ -2,17 +2,40 @@
 // buffer asked for first, only level 2.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ExternalTool.h"
+#include "PrintScheduler/FakePrintScheduler.h"
 #include "Win32/CodePage.h"
 #include "Win32/Printers.h"
 
 using namespace Platform::Win32;
 
 namespace {
+
+// The printers the enumeration gives, asked on a thread of their own (the print system's client keeps
+// the scheduler it talks to per thread, read once from CUPS_SERVER).
+std::vector<std::string> EnumeratedNames() {
+    std::vector<std::string> names;
+    std::thread([&names] {
+        uint32_t needed = 0, returned = 0;
+        EnumPrintersW(PRINTER_ENUM_NAME, nullptr, 2, nullptr, 0, &needed, &returned);
+        std::vector<unsigned char> buffer(needed);
+        if (!EnumPrintersW(PRINTER_ENUM_NAME, nullptr, 2, buffer.data(), needed, &needed, &returned))
+            return;
+        const auto* printers = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
+        for (uint32_t i = 0; i < returned; ++i) {
+            std::string name;
+            WideToMultiByte(CodePageUtf8, printers[i].pPrinterName, name);
+            names.push_back(name);
+        }
+    }).join();
+    return names;
+}
 
 std::vector<std::string> ListedDestinations() {
     std::vector<std::string> names;
@@ -60,4 +83,17 @@ TEST(Printers, OnlyLevelTwoIsKnown) {
     EXPECT_FALSE(EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 1, buffer.data(), 4096, &needed, &returned));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_LEVEL);
     EXPECT_EQ(returned, 0u);
+}
+
+TEST(Printers, APrintSchedulersPrintersAreEnumeratedAsLpstatListsThem) {
+    if (!OrvaneTest::HaveTool("lpstat"))
+        GTEST_SKIP() << "lpstat is not installed: the destination list is not compared";
+    Platform::PrintScheduler::FakePrintScheduler scheduler({"Office", "Ward-2", "R\xC3\xB6ntgen"});
+    ASSERT_TRUE(scheduler.IsRunning());
+    setenv("CUPS_SERVER", scheduler.Address().c_str(), 1);
+    const std::vector<std::string> listed = ListedDestinations();
+    const std::vector<std::string> enumerated = EnumeratedNames();
+    unsetenv("CUPS_SERVER");
+    EXPECT_EQ(listed, std::vector<std::string>({"Office", "R\xC3\xB6ntgen", "Ward-2"}));
+    EXPECT_EQ(enumerated, listed);
 }

@@ -3,6 +3,7 @@
 // as the print system lists them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "FcLib/Controls/CtrlPage.h"
 #include "FcLib/Controls/CtrlRoot.h"
 #include "FcLib/Printing/PrinterHelper.h"
+#include "PrintScheduler/FakePrintScheduler.h"
 
 using namespace FcLib;
 using namespace FcControlTest;
@@ -128,17 +130,23 @@ TEST_F(PrinterHelping, OnlyPagesWithTheirPrintFlagArePrintedInPageOrder) {
 TEST_F(PrinterHelping, InstalledPrintersAreTheDestinationsLpstatLists) {
     if (!OrvaneTest::HaveTool("lpstat"))
         GTEST_SKIP() << "lpstat is not installed: the installed printers are not compared";
+    // The print system's client reads CUPS_SERVER once per thread: this is the process's first use.
+    Platform::PrintScheduler::FakePrintScheduler scheduler({"Office", "Ward-2"});
+    ASSERT_TRUE(scheduler.IsRunning());
+    setenv("CUPS_SERVER", scheduler.Address().c_str(), 1);
     PrinterHelper helper("");
     std::istringstream lines(OrvaneTest::ToolOutput({"lpstat", "-e"}));
-    int listed = 0;
+    std::vector<std::string> listed;
     for (std::string line; std::getline(lines, line);) {
         if (line.empty())
             continue;
-        ++listed;
+        listed.push_back(line);
         EXPECT_TRUE(helper.IsPrinterInstalled(wxString::FromUTF8(line.c_str()))) << line;
         EXPECT_FALSE(helper.IsPrinterInstalled(wxString::FromUTF8((line + "-x").c_str()))) << line;
     }
-    std::printf("lpstat lists %d destinations\n", listed);
+    EXPECT_EQ(listed, std::vector<std::string>({"Office", "Ward-2"}));
+    EXPECT_FALSE(helper.IsPrinterInstalled("office")) << "names are compared exactly";
     EXPECT_FALSE(helper.IsPrinterInstalled("No printer of this name"));
     EXPECT_FALSE(helper.IsPrinterInstalled(""));
+    unsetenv("CUPS_SERVER");
 }
