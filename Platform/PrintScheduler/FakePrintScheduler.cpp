@@ -128,34 +128,35 @@ struct FakePrintScheduler::Impl {
         return false;
     }
 
+    // Appends what the socket brings next; false when it closed or the server stops.
+    bool ReadMore(int socket, std::string& buffer) {
+        char chunk[4096];
+        if (!Readable(socket))
+            return false;
+        const ssize_t n = ::recv(socket, chunk, sizeof chunk, 0);
+        if (n <= 0)
+            return false;
+        buffer.append(chunk, static_cast<size_t>(n));
+        return true;
+    }
+
     // Answers the requests of one connection, kept alive, until the client closes it.
     void Serve(int socket) {
         std::string buffer;
-        char chunk[4096];
         while (!stop) {
             size_t end;
-            while ((end = buffer.find("\r\n\r\n")) == std::string::npos) {
-                if (!Readable(socket))
+            while ((end = buffer.find("\r\n\r\n")) == std::string::npos)
+                if (!ReadMore(socket, buffer))
                     return;
-                const ssize_t n = ::recv(socket, chunk, sizeof chunk, 0);
-                if (n <= 0)
-                    return;
-                buffer.append(chunk, static_cast<size_t>(n));
-            }
             const std::string headers = buffer.substr(0, end + 2);
             buffer.erase(0, end + 4);
             if (strcasecmp(Header(headers, "Expect").c_str(), "100-continue") == 0 &&
                 !SendAll(socket, "HTTP/1.1 100 Continue\r\n\r\n"))
                 return;
             const size_t length = static_cast<size_t>(std::strtoul(Header(headers, "Content-Length").c_str(), nullptr, 10));
-            while (buffer.size() < length) {
-                if (!Readable(socket))
+            while (buffer.size() < length)
+                if (!ReadMore(socket, buffer))
                     return;
-                const ssize_t n = ::recv(socket, chunk, sizeof chunk, 0);
-                if (n <= 0)
-                    return;
-                buffer.append(chunk, static_cast<size_t>(n));
-            }
             const std::string body = buffer.substr(0, length);
             buffer.erase(0, length);
             const std::string answer = headers.compare(0, 5, "POST ") == 0 ? Answer(body, printers) : std::string();
