@@ -13,6 +13,8 @@
 #include <wx/image.h>
 
 #include "ExternalTool.h"
+#include "FcLib/Data/DataObjectPool.h"
+#include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Document/FCArtProvider.h"
 #include "FcLib/Document/ParamImage.h"
 #include "FcLib/Document/ParamPage.h"
@@ -20,6 +22,7 @@
 #include "FcLib/Document/ParamText.h"
 #include "FcLib/Printing/CompositionSerializer.h"
 #include "FcLib/Printing/TemplateFile.h"
+#include "ImageBridge/WxImageConversion.h"
 #include "ScopedTempDir.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
 
@@ -489,4 +492,35 @@ TEST_F(TemplateXml, SavedTemplateFilesPassXmllintAndAFailedSaveKeepsTheOldFile) 
     EXPECT_EQ(Describe(readBack), Describe(root));
 
     EXPECT_FALSE(writer.Save(folder.File("no-such-folder/saved.xml")));
+}
+
+TEST_F(TemplateXml, APictureHeldInTheTemplateIsWrittenBackInsideItsImageProp) {
+    if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr)
+        wxInitAllImageHandlers();
+    wxImage picture(12, 8);
+    picture.SetRGB(wxRect(0, 0, 12, 8), 200, 100, 50);
+    std::string base64;
+    ASSERT_TRUE(VantelGUIFramework::Utils::WxImageToBase64Jpeg(picture, base64));
+    const VantelTiXmlDocument source = Parsed(
+        "<template><page Dx=\"210\" Dy=\"297\"><Frame type=\"image\" x=\"10\" y=\"10\" w=\"40\" h=\"20\">"
+        "<ImageProp filePath=\"logo.png\" VerticalAlignment=\"Bottom\"><ObjectData>" +
+        base64 + "</ObjectData></ImageProp></Frame></page></template>");
+    DataObjectPool pool;
+    ParameterRoot root(&source, &pool);
+    const std::string text = Written(root);
+    ExpectWellFormed(text);
+    const VantelTiXmlDocument written = Parsed(text);
+    const TiXmlElement* prop =
+        written.RootElement()->FirstChildElement("page")->FirstChildElement("Frame")->FirstChildElement("ImageProp");
+    ASSERT_NE(prop, nullptr);
+    const TiXmlElement* data = prop->FirstChildElement("ObjectData");
+    ASSERT_NE(data, nullptr) << text;
+    ASSERT_NE(data->GetText(), nullptr);
+    EXPECT_EQ(std::string(data->GetText()).find_first_of("\r\n "), std::string::npos) << "no line breaks";
+    ParameterRoot readBack(&written, &pool);
+    const auto* image = dynamic_cast<ParameterFrameImage*>(readBack.GetChildren().front()->GetChildren().front());
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->IsEmbeddedImage());
+    ASSERT_NE(image->GetImageContainer(), nullptr);
+    EXPECT_EQ(image->GetImageContainer()->GetFrameCount(), 1);
 }
