@@ -12,9 +12,12 @@
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/prntbase.h>
 
 #include "ControlTesting.h"
 #include "ExternalTool.h"
+#include "GuiTest.h"
 #include "FcLib/Controls/CtrlPage.h"
 #include "FcLib/Controls/CtrlRoot.h"
 #include "FcLib/Printing/PrinterHelper.h"
@@ -149,4 +152,34 @@ TEST_F(PrinterHelping, InstalledPrintersAreTheDestinationsLpstatLists) {
     EXPECT_FALSE(helper.IsPrinterInstalled("No printer of this name"));
     EXPECT_FALSE(helper.IsPrinterInstalled(""));
     unsetenv("CUPS_SERVER");
+}
+
+TEST_F(PrinterHelping, ThePreviewShowsInAFrameOverItsParentAndDrawsTheFirstPage) {
+    if (!OrvaneTest::HasPrivateDisplay())
+        GTEST_SKIP() << "a shown window needs an X server of the test's own";
+    ParameterRoot document;
+    AddPage(document, 210, 297);
+    AddPage(document, 297, 210);
+    CtrlRoot root(&document, &observer);
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "composer", wxPoint(40, 40), wxSize(700, 500));
+    parent->Show();
+    PrinterHelper helper(&root, "", Recorder());
+    ASSERT_TRUE(helper.ShowPreview(parent));
+    wxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window))
+            preview = frame;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetTitle(), "Print Preview");
+    EXPECT_EQ(preview->GetName(), "frame");
+    EXPECT_EQ(preview->GetParent(), parent);
+    EXPECT_TRUE(OrvaneTest::PumpEventsUntil([&] { return !drawn.empty(); }));
+    ASSERT_FALSE(drawn.empty()) << "the preview draws its page through the page printer";
+    EXPECT_EQ(drawn.front().page, 0);
+    // Closed as the user closes it: the frame gives its parent back before it goes.
+    preview->Close(true);
+    OrvaneTest::PumpEvents(100);
+    EXPECT_TRUE(parent->IsEnabled());
+    parent->Destroy();
+    OrvaneTest::PumpEvents(100);
 }

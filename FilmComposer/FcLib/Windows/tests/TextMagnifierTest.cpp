@@ -192,6 +192,26 @@ TEST_F(Magnifier, AnEmptyEditorChangesNothing) {
     EXPECT_EQ(editor.ComputeScale(), 1.0);
 }
 
+TEST_F(Magnifier, AClickPlacesTheCaretAndKeysEditTheCopyOnly) {
+    TextEditor editor(m_Window);
+    editor.SetSize(wxSize(620, 220));
+    editor.SetFrame(frame);
+    CtrlText* control = editor.GetTextControl();
+    control->SetCaret(5);
+    // A click just inside the box's left edge, on the first line, puts the caret before the first
+    // character.
+    const wxPoint origin = editor.GetTextOrigin();
+    wxMouseEvent click(wxEVT_LEFT_UP);
+    click.SetPosition(origin + wxPoint(2, 4));
+    click.SetEventObject(&editor);
+    editor.GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(control->GetCaret(), 0);
+    EXPECT_TRUE(control->HasFocus());
+    Type(&editor, "A ");
+    EXPECT_EQ(editor.GetFrame()->GetText(), "A Bay Clinic");
+    EXPECT_EQ(frame->GetText(), "Bay Clinic") << "the page's frame is left alone";
+}
+
 TEST_F(Magnifier, AFrameFillsThePanelLessTenPixelsOnEachSide) {
     struct Case {
         wxSize frame, panel;
