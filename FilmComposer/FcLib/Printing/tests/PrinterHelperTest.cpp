@@ -18,6 +18,8 @@
 #include "ControlTesting.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
+#include "LogRecords.h"
+#include "TraceLog/TraceLogManager.h"
 #include "FcLib/Controls/CtrlPage.h"
 #include "FcLib/Controls/CtrlRoot.h"
 #include "FcLib/Printing/PrinterHelper.h"
@@ -182,4 +184,34 @@ TEST_F(PrinterHelping, ThePreviewShowsInAFrameOverItsParentAndDrawsTheFirstPage)
     EXPECT_TRUE(parent->IsEnabled());
     parent->Destroy();
     OrvaneTest::PumpEvents(100);
+}
+
+TEST_F(PrinterHelping, ThePageSetupTraceGivesPaperPageResolutionAndMargins) {
+    // An A4 sheet at 600 dpi whose printable page leaves 120 pixels left and right, 96 at the top and
+    // 100 at the bottom.
+    PrintingHelperEx printout(nullptr, wxT("job"), Recorder());
+    printout.SetPPIPrinter(600, 600);
+    printout.SetPaperRectPixels(wxRect(-120, -96, 4960, 7016));
+    printout.SetPageSizePixels(4720, 6820);
+    printout.SetPageSizeMM(210, 297);
+    wxPrintData data;
+    data.SetOrientation(wxLANDSCAPE);
+    std::vector<std::string> records;
+    ASSERT_TRUE(TraceLog::AddOutputter(new FcTest::LevelRecords(&records, TraceLog::LevelInformation)));
+    PrinterHelper::LogPageSetup(printout, data);
+    TraceLog::RemoveOutputters();
+    const std::string rule(61, '-');
+    const std::vector<std::string> expected = {
+        rule,
+        "Page Orientation is     = \n                 Landscape",
+        "Paper Size in PIXEL     = \n                 w=    4960, h=    7016 (x,y) = (    -120,     -96)",
+        "Page without margin PIXEL=\n                 w=    4720, h=    6820",
+        "Printer PPI = (     600,     600)",
+        "Full Page Size in MM    = \n                 w= 210.00, h= 297.00",
+        "Paper Size in MM        =\n                  w= 209.97, h= 297.01 (x,y) = ( 5.08, 4.06)",
+        "Margins in PIXEL        =\n                  TOP=      96, BOTTOM=     100 LEFT=     120 RIGHT=     120",
+        "Margins in MM           =\n                  TOP= 4.06, BOTTOM= 4.22 LEFT= 5.08 RIGHT= 5.11",
+        rule,
+    };
+    EXPECT_EQ(records, expected);
 }
