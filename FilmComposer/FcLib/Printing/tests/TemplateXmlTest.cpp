@@ -22,7 +22,7 @@
 #include "FcLib/Document/ParamText.h"
 #include "FcLib/Printing/CompositionSerializer.h"
 #include "FcLib/Printing/TemplateFile.h"
-#include "ImageBridge/WxImageConversion.h"
+#include "FcTesting.h"
 #include "ScopedTempDir.h"
 #include "XmlCodec/VantelTiXmlDocument.h"
 
@@ -495,12 +495,8 @@ TEST_F(TemplateXml, SavedTemplateFilesPassXmllintAndAFailedSaveKeepsTheOldFile) 
 }
 
 TEST_F(TemplateXml, APictureHeldInTheTemplateIsWrittenBackInsideItsImageProp) {
-    if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr)
-        wxInitAllImageHandlers();
-    wxImage picture(12, 8);
-    picture.SetRGB(wxRect(0, 0, 12, 8), 200, 100, 50);
-    std::string base64;
-    ASSERT_TRUE(VantelGUIFramework::Utils::WxImageToBase64Jpeg(picture, base64));
+    const std::string base64 = FcTest::TemplatePictureText();
+    ASSERT_FALSE(base64.empty());
     const VantelTiXmlDocument source = Parsed(
         "<template><page Dx=\"210\" Dy=\"297\"><Frame type=\"image\" x=\"10\" y=\"10\" w=\"40\" h=\"20\">"
         "<ImageProp filePath=\"logo.png\" VerticalAlignment=\"Bottom\"><ObjectData>" +
