@@ -33,14 +33,14 @@
 #include "FcLib/Printing/CompositionSerializer.h"
 #include "FcLib/Windows/TextEditor.h"
 #include "FcLib/Windows/TextMagnifier.h"
-#include "FcLib/Windows/WindowDialogs.h"
+#include "FcLib/Windows/FilmComposerDialogs.h"
 #include "GuiTest.h"
 
 using namespace FcLib;
 
 namespace {
 
-class Magnifier : public ::testing::Test {
+class TextMagnifying : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!g_GuiAvailable)
@@ -165,7 +165,7 @@ void EditEverything(TextMagnifier& dialog) {
 
 } // namespace
 
-TEST_F(Magnifier, TheFontSizeStaysWithinFourAndNinetySixPoints) {
+TEST_F(TextMagnifying, TheFontSizeStaysWithinFourAndNinetySixPoints) {
     struct Case {
         int size, delta, result;
     };
@@ -181,7 +181,7 @@ TEST_F(Magnifier, TheFontSizeStaysWithinFourAndNinetySixPoints) {
     }
 }
 
-TEST_F(Magnifier, AnEmptyEditorChangesNothing) {
+TEST_F(TextMagnifying, AnEmptyEditorChangesNothing) {
     TextEditor editor(m_Window);
     EXPECT_EQ(editor.ChangeFontSize(1), -1);
     editor.SetBold(true);
@@ -192,7 +192,7 @@ TEST_F(Magnifier, AnEmptyEditorChangesNothing) {
     EXPECT_EQ(editor.ComputeScale(), 1.0);
 }
 
-TEST_F(Magnifier, AClickPlacesTheCaretAndKeysEditTheCopyOnly) {
+TEST_F(TextMagnifying, AClickPlacesTheCaretAndKeysEditTheCopyOnly) {
     TextEditor editor(m_Window);
     editor.SetSize(wxSize(620, 220));
     editor.SetFrame(frame);
@@ -212,7 +212,7 @@ TEST_F(Magnifier, AClickPlacesTheCaretAndKeysEditTheCopyOnly) {
     EXPECT_EQ(frame->GetText(), "Bay Clinic") << "the page's frame is left alone";
 }
 
-TEST_F(Magnifier, AFrameFillsThePanelLessTenPixelsOnEachSide) {
+TEST_F(TextMagnifying, AFrameFillsThePanelLessTenPixelsOnEachSide) {
     struct Case {
         wxSize frame, panel;
         double scale;
@@ -236,8 +236,8 @@ TEST_F(Magnifier, AFrameFillsThePanelLessTenPixelsOnEachSide) {
     }
 }
 
-TEST_F(Magnifier, TheToolsShowTheFrameAndRightIsStoredAndReselected) {
-    WindowDialogs dialogs;
+TEST_F(TextMagnifying, TheToolsShowTheFrameAndRightIsStoredAndReselected) {
+    FilmComposerDialogs dialogs;
     const auto token = Services::ControlDialogs().Install(&dialogs);
     {
         TextMagnifier dialog(m_Window, wxID_ANY, "text Magnifier Tool");
@@ -268,8 +268,8 @@ TEST_F(Magnifier, TheToolsShowTheFrameAndRightIsStoredAndReselected) {
     EXPECT_EQ(again.GetAlignmentChooser()->GetSelection(), 2) << "right is chosen again";
 }
 
-TEST_F(Magnifier, CancelLeavesTheFrameAsItWasAndOkTakesTheEdits) {
-    WindowDialogs dialogs;
+TEST_F(TextMagnifying, CancelLeavesTheFrameAsItWasAndOkTakesTheEdits) {
+    FilmComposerDialogs dialogs;
     const auto token = Services::ControlDialogs().Install(&dialogs);
     const std::string before = Written(frame);
     {
@@ -297,7 +297,7 @@ TEST_F(Magnifier, CancelLeavesTheFrameAsItWasAndOkTakesTheEdits) {
     EXPECT_EQ(frame->GetRect(), wxRect(20, 30, 120, 30)) << "the frame keeps its place";
 }
 
-TEST_F(Magnifier, TheDialogShowsTheFrameEnlargedAndOkClosesIt) {
+TEST_F(TextMagnifying, TheDialogShowsTheFrameEnlargedAndOkClosesIt) {
     if (!OrvaneTest::HasPrivateDisplay())
         GTEST_SKIP() << "screenshots and clicks need an X server of the test's own";
     TextMagnifier dialog(m_Window, wxID_ANY, "text Magnifier Tool");
