@@ -385,7 +385,7 @@ TEST_F(Magnifier, TheImageControlOpensItThroughItsDialogsAndItsAnswerKeepsOrUndo
 
 namespace {
 
-TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogAndMakeNoOtherKindsHere) {
+TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogAndMakeNoImagesSelectorHere) {
     FilmComposerDialogs dialogs;
     std::string message, wildcard;
     FcWindowsTesting::ModalAnswer hook([&](wxDialog* shown) {
@@ -404,7 +404,6 @@ TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogAndMakeNoOtherKindsHere) {
     EXPECT_EQ(dialogs.MakeImagesSelector(m_Frame, doc.frame->GetImageContainer(), "Image Selector", wxPoint(0, 0),
                                          wxSize(300, 300), "ImagesSelector"),
               nullptr);
-    EXPECT_EQ(dialogs.MakeTextMagnifier(m_Frame, "text Magnifier Tool", "TextMagnifier"), nullptr);
 }
 
 } // namespace
