@@ -2,6 +2,7 @@
 
 #include "FcLib/Windows/ImageMagnifier.h"
 #include "FcLib/Windows/ImagesSelector.h"
+#include "FcLib/Windows/TextMagnifier.h"
 
 #include <wx/filedlg.h>
 
@@ -48,6 +49,22 @@ private:
     ImagesSelector* m_Dialog;
 };
 
+// The text magnifier as the text control's settings command opens it; the dialog goes with it.
+class TextMagnifierHandle : public ITextMagnifier {
+public:
+    explicit TextMagnifierHandle(TextMagnifier* dialog) : m_Dialog(dialog) {}
+    ~TextMagnifierHandle() override { m_Dialog->Destroy(); }
+    TextMagnifierHandle(const TextMagnifierHandle&) = delete;
+    TextMagnifierHandle& operator=(const TextMagnifierHandle&) = delete;
+
+    void LoadFrame(ParameterFrameText* frame) override { m_Dialog->LoadFrame(frame); }
+    ParameterFrameText* GetEditedFrame() override { return m_Dialog->GetEditedFrame(); }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+
+private:
+    TextMagnifier* m_Dialog;
+};
+
 } // namespace
 
 std::unique_ptr<IImagesSelector> FilmComposerDialogs::MakeImagesSelector(wxWindow* parent,
@@ -64,8 +81,10 @@ std::unique_ptr<IImageMagnifier> FilmComposerDialogs::MakeImageMagnifier(wxWindo
         new ImageMagnifier(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, name));
 }
 
-std::unique_ptr<ITextMagnifier> FilmComposerDialogs::MakeTextMagnifier(wxWindow*, const wxString&, const wxString&) {
-    return nullptr;
+std::unique_ptr<ITextMagnifier> FilmComposerDialogs::MakeTextMagnifier(wxWindow* parent, const wxString& title,
+                                                                       const wxString& name) {
+    return std::make_unique<TextMagnifierHandle>(
+        new TextMagnifier(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, name));
 }
 
 int FilmComposerDialogs::ChooseFile(wxWindow* parent, const wxString& message, const wxString& wildcard,

@@ -385,7 +385,7 @@ TEST_F(Magnifier, TheImageControlOpensItThroughItsDialogsAndItsAnswerKeepsOrUndo
 
 namespace {
 
-TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogMakeTheFramesSelectionAndNoTextMagnifier) {
+TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogAndMakeTheFramesSelection) {
     FilmComposerDialogs dialogs;
     std::string message, wildcard;
     FcWindowsTesting::ModalAnswer hook([&](wxDialog* shown) {
@@ -406,7 +406,6 @@ TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogMakeTheFramesSelectionAndNoT
     ASSERT_NE(selector, nullptr);
     selector->Prepare();
     EXPECT_EQ(selector->GetImageCount(), doc.frame->GetImageContainer()->GetSourceFrameCount());
-    EXPECT_EQ(dialogs.MakeTextMagnifier(m_Frame, "text Magnifier Tool", "TextMagnifier"), nullptr);
 }
 
 } // namespace
