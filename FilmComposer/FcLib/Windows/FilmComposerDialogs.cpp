@@ -1,6 +1,7 @@
 #include "FcLib/Windows/FilmComposerDialogs.h"
 
 #include "FcLib/Windows/ImageMagnifier.h"
+#include "FcLib/Windows/ImagesSelector.h"
 #include "FcLib/Windows/TextMagnifier.h"
 
 #include <wx/filedlg.h>
@@ -24,6 +25,30 @@ private:
     ImageMagnifier* m_Dialog;
 };
 
+// The frames selection as the image commands ask for it; the dialog goes with it.
+class ImagesSelectorHandle : public IImagesSelector {
+public:
+    explicit ImagesSelectorHandle(ImagesSelector* dialog) : m_Dialog(dialog) {}
+    ~ImagesSelectorHandle() override { m_Dialog->Destroy(); }
+    ImagesSelectorHandle(const ImagesSelectorHandle&) = delete;
+    ImagesSelectorHandle& operator=(const ImagesSelectorHandle&) = delete;
+
+    void Prepare() override { m_Dialog->Populate(); }
+    int GetImageCount() const override { return m_Dialog->GetThumbnailCount(); }
+    void SetColour(const wxColour& colour) override { m_Dialog->SetBackgroundColour(colour); }
+    wxColour GetColour() const override { return m_Dialog->GetBackgroundColour(); }
+    void SetGrid(int rows, int columns, int maxRows, int maxColumns) override {
+        m_Dialog->SetGrid(rows, columns, maxRows, maxColumns);
+    }
+    bool IsAutomaticLayout() const override { return m_Dialog->IsAutoArrange(); }
+    bool GetGrid(int& rows, int& columns) const override { return m_Dialog->GetGrid(rows, columns); }
+    std::vector<int> GetSelection() const override { return m_Dialog->GetSelectedFrames(); }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+
+private:
+    ImagesSelector* m_Dialog;
+};
+
 // The text magnifier as the text control's settings command opens it; the dialog goes with it.
 class TextMagnifierHandle : public ITextMagnifier {
 public:
@@ -42,10 +67,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<IImagesSelector> FilmComposerDialogs::MakeImagesSelector(wxWindow*, std::shared_ptr<ImageContainer>,
-                                                                         const wxString&, const wxPoint&,
-                                                                         const wxSize&, const wxString&) {
-    return nullptr;
+std::unique_ptr<IImagesSelector> FilmComposerDialogs::MakeImagesSelector(wxWindow* parent,
+                                                                         std::shared_ptr<ImageContainer> container,
+                                                                         const wxString& title, const wxPoint& position,
+                                                                         const wxSize& size, const wxString& name) {
+    return std::make_unique<ImagesSelectorHandle>(
+        new ImagesSelector(parent, wxID_ANY, std::move(container), title, position, size, name));
 }
 
 std::unique_ptr<IImageMagnifier> FilmComposerDialogs::MakeImageMagnifier(wxWindow* parent, const wxString& title,

@@ -4,8 +4,9 @@
 
 namespace FcLib {
 
-// The dialogs of the film composer's windows behind the control tree's commands: the image magnifier,
-// the text magnifier and the file dialog; the kinds not made here answer none, and their commands change nothing.
+// The dialogs of the film composer's windows behind the control tree's commands: the frames selection,
+// the image and text magnifiers and the file dialog; the kinds not made here answer none, and their
+// commands change nothing.
 // Installed into Services::ControlDialogs() by whoever hosts the editing; GUI thread only.
 class FilmComposerDialogs : public IControlDialogs {
 public:

@@ -385,7 +385,7 @@ TEST_F(Magnifier, TheImageControlOpensItThroughItsDialogsAndItsAnswerKeepsOrUndo
 
 namespace {
 
-TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogAndMakeNoImagesSelectorHere) {
+TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogAndMakeTheFramesSelection) {
     FilmComposerDialogs dialogs;
     std::string message, wildcard;
     FcWindowsTesting::ModalAnswer hook([&](wxDialog* shown) {
@@ -401,9 +401,11 @@ TEST_F(Magnifier, TheCommandsDialogsAskTheFileDialogAndMakeNoImagesSelectorHere)
     ASSERT_EQ(hook.Dialogs().size(), 1u);
     EXPECT_EQ(message, "choose a logo");
     EXPECT_EQ(wildcard, "PNG files (*.png)|*.png");
-    EXPECT_EQ(dialogs.MakeImagesSelector(m_Frame, doc.frame->GetImageContainer(), "Image Selector", wxPoint(0, 0),
-                                         wxSize(300, 300), "ImagesSelector"),
-              nullptr);
+    const auto selector = dialogs.MakeImagesSelector(m_Frame, doc.frame->GetImageContainer(), "Image Selector",
+                                                     wxPoint(0, 0), wxSize(300, 300), "ImagesSelector");
+    ASSERT_NE(selector, nullptr);
+    selector->Prepare();
+    EXPECT_EQ(selector->GetImageCount(), doc.frame->GetImageContainer()->GetSourceFrameCount());
 }
 
 } // namespace
