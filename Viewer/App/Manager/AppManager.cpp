@@ -177,7 +177,21 @@ void AppManager::SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets
         m_SlicingPresets = presets;
 }
 
-void AppManager::ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) {}
+void AppManager::ShowColourSetManager(VeloParameters& parameters, VeloParam3DAdjustment& adjustment) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    const std::unique_ptr<IPresetManagerDialog> dialog =
+        dialogs->CreateColourSetManager(m_MainFrame, parameters, adjustment);
+    if (!dialog)
+        return;
+    const wxSize frame = m_MainFrame->GetSize();
+    dialog->Place(wxSize(frame.x / 2, frame.y / 2));
+    if (dialog->ShowModal() == wxID_OK)
+        Log(3, "AppManager::ShowColourSetManager: the colour-set manager ended with OK");
+    else
+        Log(3, "AppManager::ShowColourSetManager: the colour-set manager ended without OK");
+}
 void AppManager::ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) {}
 void AppManager::ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) {
     IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();

@@ -7,7 +7,8 @@ namespace Velo {
 // The viewer's dialogs of this library as the application manager makes them: the patient dialog
 // ("PatientDialog"), the patient information dialog ("PatientInformationDialog"), the analyses
 // dialog ("AnalysisDialog"), the scout dialog ("VeloScoutDialog"), the scalpel dialog
-// ("VeloScalpelDialog") and the preferences dialog ("VeloSettingsDialog"), each destroyed when its
+// ("VeloScalpelDialog"), the preferences dialog ("VeloSettingsDialog") and the colour-set manager
+// ("3dAdjustementManagerDialog"), each destroyed when its
 // handle goes. The viewer's main installs one
 // (Services::ViewerDialogs). GUI thread.
 class ToolDialogs : public IViewerDialogs {
@@ -19,6 +20,8 @@ public:
     std::unique_ptr<IScoutDialog> CreateScoutDialog(wxWindow* parent, const wxString& title) override;
     std::unique_ptr<IScalpelDialog> CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) override;
     std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) override;
+    std::unique_ptr<IPresetManagerDialog> CreateColourSetManager(wxWindow* parent, const VeloParameters& parameters,
+                                                                 const VeloParam3DAdjustment& adjustment) override;
 };
 
 } // namespace Velo

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the tests of the colour-set and windowing-preset managers share: the head phantom on a canvas
+// of the test's own as the calling view's volume, the tab that stands for the calling view with a
+// recorder of what reaches it, the set a view hands to a manager, and the check of a rewritten file by
+// xmllint.
+#include "Core/Notification/VeloGraphicalObject.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Parameters/VeloParameters.h"
+
+#include "ExternalTool.h"
+#include "NotificationTestSupport.h"
+#include "PhantomOnScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ToolsTest {
+
+class PresetManagerFixture : public PhantomOnScreen {
+protected:
+    void SetUp() override {
+        PhantomOnScreen::SetUp();
+        if (!m_Shown)
+            return;
+        ASSERT_TRUE(m_Library->Load(File("series"), 48));
+        VeloParamMedicalObject medical;
+        medical.m_ObjectName = "Phantom";
+        m_Tab.SetMedicalObject(medical, true);
+        m_Frame = new wxFrame(nullptr, wxID_ANY, "Viewer", wxPoint(0, 0), wxSize(1200, 900));
+        m_Frame->Show();
+        OrvaneTest::PumpEvents(100);
+        m_Recorder.AttachTo(&m_Tab);
+        m_Heard.clear();
+    }
+
+    // The set a view hands to its manager: its medical object and the single view of the mode.
+    void FillManagerSet(VeloParameters& set, int mode) const {
+        VeloParamMedicalObject medical;
+        medical.m_ObjectName = "Phantom";
+        set.Add(11, medical, true);
+        set.Add(4, VeloParamMode3D(mode, 0, false, false), true);
+    }
+
+    // The notifications the tab heard since the last call, as their numbers.
+    std::vector<int> TakeHeard() {
+        std::vector<int> ids;
+        for (const NotificationTest::Heard& heard : m_Heard)
+            ids.push_back(heard.id);
+        m_Heard.clear();
+        return ids;
+    }
+
+    static void ExpectWellFormed(const std::string& path) {
+        if (!OrvaneTest::HaveTool("xmllint")) {
+            std::cout << "xmllint is not installed: " << path << " not checked\n";
+            return;
+        }
+        EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", path}).Succeeded()) << path;
+    }
+
+    VeloGraphicalObject m_Tab;
+    NotificationTest::HeardLog m_Heard;
+    NotificationTest::RecordingHandler m_Recorder{"tab", m_Heard};
+    wxUIActionSimulator m_Input;
+};
+
+} // namespace ToolsTest
