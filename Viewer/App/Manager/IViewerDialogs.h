@@ -109,6 +109,8 @@ public:
     virtual std::unique_ptr<IPresetManagerDialog> CreateColourSetManager(wxWindow* parent,
                                                                          const VeloParameters& parameters,
                                                                          const VeloParam3DAdjustment& adjustment) = 0;
+    virtual std::unique_ptr<IPresetManagerDialog> CreateWindowingPresetManager(
+        wxWindow* parent, const VeloParameters& parameters, const VeloParamImageAdjustment& adjustment) = 0;
 
 protected:
     ~IViewerDialogs() = default;

@@ -52,11 +52,7 @@ Adjustement3dMngrEdition::~Adjustement3dMngrEdition() {
 }
 
 void Adjustement3dMngrEdition::ReleasePreview() {
-    if (m_Page.preview == nullptr)
-        return;
-    m_Page.preview->Uninitialize();
-    m_Page.preview->Destroy();
-    m_Page.preview = nullptr;
+    PresetManagerParts::ReleasePreview(m_Page);
 }
 
 void Adjustement3dMngrEdition::SetCurrent(const ColorSetEntry& entry) {
@@ -86,11 +82,7 @@ void Adjustement3dMngrEdition::RefreshPage() {
         m_Page.favorite->Enable(!m_Edited.isDefault);
     }
     PresetManagerParts::ShowStatus(m_Page.status, wxString());
-    UpdateOk();
-}
-
-void Adjustement3dMngrEdition::UpdateOk() {
-    m_Page.ok->Enable(!m_Page.name->GetValue().empty());
+    PresetManagerParts::EnableOkForName(m_Page);
 }
 
 void Adjustement3dMngrEdition::OnClassesChanged(bool final) {
@@ -189,16 +181,11 @@ bool Adjustement3dMngrEdition::Save() {
 
 void Adjustement3dMngrEdition::OnName(wxCommandEvent&) {
     PresetManagerParts::ShowStatus(m_Page.status, wxString());
-    UpdateOk();
+    PresetManagerParts::EnableOkForName(m_Page);
 }
 
 void Adjustement3dMngrEdition::OnDefault(wxCommandEvent& event) {
-    if (m_Page.isDefault->GetValue()) {
-        m_Page.favorite->SetValue(true);
-        m_Page.favorite->Enable(false);
-    } else {
-        m_Page.favorite->Enable(true);
-    }
+    PresetManagerParts::FollowDefault(m_Page);
     event.Skip();
 }
 

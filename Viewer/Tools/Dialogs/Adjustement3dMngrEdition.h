@@ -54,7 +54,6 @@ private:
     bool ValidateName(const wxString& name);
     void CollectFromControls();
     void Commit();
-    void UpdateOk();
 
     void OnName(wxCommandEvent& event);
     void OnDefault(wxCommandEvent& event);

@@ -129,6 +129,27 @@ EditionPage BuildEditionPage(wxPanel* panel, VeloGraphicalObject* object, int vi
     return page;
 }
 
+void FollowDefault(const EditionPage& page) {
+    if (page.isDefault->GetValue()) {
+        page.favorite->SetValue(true);
+        page.favorite->Enable(false);
+    } else {
+        page.favorite->Enable(true);
+    }
+}
+
+void EnableOkForName(const EditionPage& page) {
+    page.ok->Enable(!page.name->GetValue().empty());
+}
+
+void ReleasePreview(EditionPage& page) {
+    if (page.preview == nullptr)
+        return;
+    page.preview->Uninitialize();
+    page.preview->Destroy();
+    page.preview = nullptr;
+}
+
 void ShowStatus(StaticText* status, const wxString& text) {
     if (status == nullptr || status->GetLabel() == text)
         return;

@@ -58,6 +58,13 @@ struct EditionPage {
 // and Cancel centred. The panel black.
 EditionPage BuildEditionPage(wxPanel* panel, VeloGraphicalObject* object, int viewOption);
 
+// "Default" ticked: "Favorite" ticked and disabled; unticked: "Favorite" enabled.
+void FollowDefault(const EditionPage& page);
+// OK enabled only while the name field is not empty.
+void EnableOkForName(const EditionPage& page);
+// The preview view goes (before the graphical object it shows); nothing when it is gone.
+void ReleasePreview(EditionPage& page);
+
 // The status text's message (laid out again when it changed).
 void ShowStatus(VantelGUIFramework::Basics::StaticText* status, const wxString& text);
 

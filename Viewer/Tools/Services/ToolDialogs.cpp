@@ -2,6 +2,7 @@
 
 #include "Tools/Analyses/AnalysesDialog.h"
 #include "Tools/Dialogs/Adjustement3dMngrDlg.h"
+#include "Tools/Dialogs/AdjustementMPRMngrDlg.h"
 #include "Tools/Dialogs/ScoutDialog.h"
 #include "Tools/Dialogs/ScalpelDialog.h"
 #include "Tools/Patient/PatientDialog.h"
@@ -110,6 +111,11 @@ std::unique_ptr<IPresetManagerDialog> ToolDialogs::CreateColourSetManager(wxWind
                                                                           const VeloParameters& parameters,
                                                                           const VeloParam3DAdjustment& adjustment) {
     return std::make_unique<PresetManagerHandle<Adjustement3dMngrDlg>>(parent, parameters, adjustment);
+}
+
+std::unique_ptr<IPresetManagerDialog> ToolDialogs::CreateWindowingPresetManager(
+    wxWindow* parent, const VeloParameters& parameters, const VeloParamImageAdjustment& adjustment) {
+    return std::make_unique<PresetManagerHandle<AdjustementMPRMngrDlg>>(parent, parameters, adjustment);
 }
 
 std::unique_ptr<IPatientDialog> ToolDialogs::CreatePatientDialog(wxWindow* parent) {

@@ -8,7 +8,7 @@ namespace Velo {
 // ("PatientDialog"), the patient information dialog ("PatientInformationDialog"), the analyses
 // dialog ("AnalysisDialog"), the scout dialog ("VeloScoutDialog"), the scalpel dialog
 // ("VeloScalpelDialog"), the preferences dialog ("VeloSettingsDialog") and the colour-set manager
-// ("3dAdjustementManagerDialog"), each destroyed when its
+// ("3dAdjustementManagerDialog") and the windowing-preset manager ("MPRAdjustementManagerDialog"), each destroyed when its
 // handle goes. The viewer's main installs one
 // (Services::ViewerDialogs). GUI thread.
 class ToolDialogs : public IViewerDialogs {
@@ -22,6 +22,8 @@ public:
     std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) override;
     std::unique_ptr<IPresetManagerDialog> CreateColourSetManager(wxWindow* parent, const VeloParameters& parameters,
                                                                  const VeloParam3DAdjustment& adjustment) override;
+    std::unique_ptr<IPresetManagerDialog> CreateWindowingPresetManager(
+        wxWindow* parent, const VeloParameters& parameters, const VeloParamImageAdjustment& adjustment) override;
 };
 
 } // namespace Velo
