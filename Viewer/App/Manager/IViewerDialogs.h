@@ -93,7 +93,7 @@ public:
 };
 
 // Makes the viewer's own dialogs (the patient, patient information, analyses, scout, scalpel and
-// preferences dialogs, the colour-set and windowing-preset managers), which live in the viewer's tool library; the viewer's main installs it
+// preferences dialogs, the colour-set and windowing-preset managers, the optimisation dialog), which live in the viewer's tool library; the viewer's main installs it
 // (Velo::Services::ViewerDialogs). None
 // installed: none of them opens. GUI thread.
 class IViewerDialogs {
@@ -111,6 +111,9 @@ public:
                                                                          const VeloParam3DAdjustment& adjustment) = 0;
     virtual std::unique_ptr<IPresetManagerDialog> CreateWindowingPresetManager(
         wxWindow* parent, const VeloParameters& parameters, const VeloParamImageAdjustment& adjustment) = 0;
+    // The modeless tuning window of the visualization library ("OptimizationDialog"), not yet shown;
+    // it lives until its parent goes.
+    virtual wxWindow* CreateOptimizationDialog(wxWindow* parent, const wxString& title) = 0;
 
 protected:
     ~IViewerDialogs() = default;

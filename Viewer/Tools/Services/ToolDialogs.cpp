@@ -3,6 +3,7 @@
 #include "Tools/Analyses/AnalysesDialog.h"
 #include "Tools/Dialogs/Adjustement3dMngrDlg.h"
 #include "Tools/Dialogs/AdjustementMPRMngrDlg.h"
+#include "Tools/Dialogs/DlgOptimization.h"
 #include "Tools/Dialogs/ScoutDialog.h"
 #include "Tools/Dialogs/ScalpelDialog.h"
 #include "Tools/Patient/PatientDialog.h"
@@ -116,6 +117,10 @@ std::unique_ptr<IPresetManagerDialog> ToolDialogs::CreateColourSetManager(wxWind
 std::unique_ptr<IPresetManagerDialog> ToolDialogs::CreateWindowingPresetManager(
     wxWindow* parent, const VeloParameters& parameters, const VeloParamImageAdjustment& adjustment) {
     return std::make_unique<PresetManagerHandle<AdjustementMPRMngrDlg>>(parent, parameters, adjustment);
+}
+
+wxWindow* ToolDialogs::CreateOptimizationDialog(wxWindow* parent, const wxString& title) {
+    return new DlgOptimization(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, "OptimizationDialog");
 }
 
 std::unique_ptr<IPatientDialog> ToolDialogs::CreatePatientDialog(wxWindow* parent) {

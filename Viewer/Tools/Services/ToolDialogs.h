@@ -24,6 +24,7 @@ public:
                                                                  const VeloParam3DAdjustment& adjustment) override;
     std::unique_ptr<IPresetManagerDialog> CreateWindowingPresetManager(
         wxWindow* parent, const VeloParameters& parameters, const VeloParamImageAdjustment& adjustment) override;
+    wxWindow* CreateOptimizationDialog(wxWindow* parent, const wxString& title) override;
 };
 
 } // namespace Velo
