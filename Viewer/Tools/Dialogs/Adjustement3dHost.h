@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Tools/Dialogs/ManagerComponent.h"
+
 class ColorSetEntry;
 
 // What the colour-set manager's pages and their dialog see of each other. GUI thread.
 namespace Velo::Adjustement3d {
 
-class IComponent;
+class IHost;
+using IComponent = ManagerComponent<IHost>;
 
 // The dialog as its pages reach it: commands by code (1 apply, 2 cancel, 3 show the selection, 4 new
 // from the opening colour set, 5 edit the chosen one, 6 the edited one becomes the selected one), the
@@ -17,20 +20,6 @@ public:
     virtual void OnCommand(int code) = 0;
     virtual void PreviewAdjustment(const ColorSetEntry& entry) = 0;
     virtual void SetInteraction(bool start) = 0;
-};
-
-class IComponent {
-public:
-    virtual ~IComponent() = default;
-    // A null host is ignored.
-    virtual void SetHost(IHost* host) {
-        if (host != nullptr)
-            m_Host = host;
-    }
-    virtual IHost* GetHost() { return m_Host; }
-
-private:
-    IHost* m_Host = nullptr;
 };
 
 } // namespace Velo::Adjustement3d

@@ -30,29 +30,15 @@ VeloRenderingManager* Manager() {
 
 Adjustement3dMngrEdition::Adjustement3dMngrEdition(VeloGraphicalObject* object, wxWindow* parent, wxWindowID id,
                                                    const wxPoint& position, const wxSize& size, long style)
-    : wxPanel(parent, id, position, size, style) {
-    m_Page = PresetManagerParts::BuildEditionPage(this, object, PreviewOption);
+    : PresetEditionPanel(object, PreviewOption, parent, id, position, size, style) {
     m_Classes = new ClassesPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ClassesPanel");
     m_Classes->SetItemCount(6);
     m_Classes->SetHandler(this);
     m_Page.middle->Add(m_Classes, 1, wxEXPAND | wxALL, 5);
-    m_Page.name->Bind(wxEVT_TEXT, &Adjustement3dMngrEdition::OnName, this);
-    m_Page.isDefault->Bind(wxEVT_CHECKBOX, &Adjustement3dMngrEdition::OnDefault, this);
-    m_Page.ok->Bind(wxEVT_BUTTON, &Adjustement3dMngrEdition::OnOk, this);
-    m_Page.cancel->Bind(wxEVT_BUTTON, &Adjustement3dMngrEdition::OnCancel, this);
 }
 
 Adjustement3dMngrEdition::~Adjustement3dMngrEdition() {
-    m_Page.name->Unbind(wxEVT_TEXT, &Adjustement3dMngrEdition::OnName, this);
-    m_Page.isDefault->Unbind(wxEVT_CHECKBOX, &Adjustement3dMngrEdition::OnDefault, this);
-    m_Page.ok->Unbind(wxEVT_BUTTON, &Adjustement3dMngrEdition::OnOk, this);
-    m_Page.cancel->Unbind(wxEVT_BUTTON, &Adjustement3dMngrEdition::OnCancel, this);
     m_Classes->SetHandler(nullptr);
-    ReleasePreview();
-}
-
-void Adjustement3dMngrEdition::ReleasePreview() {
-    PresetManagerParts::ReleasePreview(m_Page);
 }
 
 void Adjustement3dMngrEdition::SetCurrent(const ColorSetEntry& entry) {
@@ -71,18 +57,7 @@ void Adjustement3dMngrEdition::Load(const ColorSetEntry& entry) {
 }
 
 void Adjustement3dMngrEdition::RefreshPage() {
-    if (m_Mode == 1) {
-        m_Page.name->ChangeValue(wxString());
-        m_Page.isDefault->SetValue(false);
-        m_Page.favorite->SetValue(true);
-    } else {
-        m_Page.name->ChangeValue(wxString::FromUTF8(m_Edited.label));
-        m_Page.isDefault->SetValue(m_Edited.isDefault);
-        m_Page.favorite->SetValue(m_Edited.isDefault || m_Edited.favorite);
-        m_Page.favorite->Enable(!m_Edited.isDefault);
-    }
-    PresetManagerParts::ShowStatus(m_Page.status, wxString());
-    PresetManagerParts::EnableOkForName(m_Page);
+    ShowControls(m_Mode == 1, m_Edited.label, m_Edited.isDefault, m_Edited.favorite);
 }
 
 void Adjustement3dMngrEdition::OnClassesChanged(bool final) {
@@ -102,14 +77,6 @@ bool Adjustement3dMngrEdition::ShowsClasses() const {
     return static_cast<int>(m_Edited.colorSet.Classes.size()) == m_Classes->GetItemCount();
 }
 
-bool Adjustement3dMngrEdition::CheckWritable() {
-    VeloRenderingManager* manager = Manager();
-    if (manager != nullptr && manager->CanSave())
-        return true;
-    PresetManagerParts::ShowStatus(m_Page.status, PresetManagerParts::PermissionDeniedText());
-    return false;
-}
-
 bool Adjustement3dMngrEdition::ValidateName(const wxString& name) {
     wxString message;
     if (name.EndsWith("*"))
@@ -123,8 +90,7 @@ bool Adjustement3dMngrEdition::ValidateName(const wxString& name) {
                 if (wxString::FromUTF8(entry.label) == name)
                     message = _("A color set with the same name already exists.");
     }
-    PresetManagerParts::ShowStatus(m_Page.status, message);
-    return message.empty();
+    return ShowMessage(message);
 }
 
 void Adjustement3dMngrEdition::CollectFromControls() {
@@ -168,7 +134,8 @@ void Adjustement3dMngrEdition::Commit() {
 }
 
 bool Adjustement3dMngrEdition::Save() {
-    if (!CheckWritable() || !ValidateName(m_Page.name->GetValue()))
+    VeloRenderingManager* manager = Manager();
+    if (!CheckWritable(manager != nullptr && manager->CanSave()) || !ValidateName(m_Page.name->GetValue()))
         return false;
     CollectFromControls();
     Commit();
@@ -179,21 +146,7 @@ bool Adjustement3dMngrEdition::Save() {
     return true;
 }
 
-void Adjustement3dMngrEdition::OnName(wxCommandEvent&) {
-    PresetManagerParts::ShowStatus(m_Page.status, wxString());
-    PresetManagerParts::EnableOkForName(m_Page);
-}
-
-void Adjustement3dMngrEdition::OnDefault(wxCommandEvent& event) {
-    PresetManagerParts::FollowDefault(m_Page);
-    event.Skip();
-}
-
-void Adjustement3dMngrEdition::OnOk(wxCommandEvent&) {
-    Save();
-}
-
-void Adjustement3dMngrEdition::OnCancel(wxCommandEvent&) {
+void Adjustement3dMngrEdition::GoBack() {
     if (GetHost() != nullptr)
         GetHost()->OnCommand(3);
 }

@@ -3,12 +3,9 @@
 #include "Core/Presets/ColorSetEntry.h"
 #include "Tools/Adjustment/IClassesPanelHandler.h"
 #include "Tools/Dialogs/Adjustement3dHost.h"
-#include "Tools/Dialogs/PresetManagerParts.h"
-
-#include <wx/panel.h>
+#include "Tools/Dialogs/PresetEditionPanel.h"
 
 class VeloGraphicalObject;
-class wxCommandEvent;
 
 namespace Velo {
 
@@ -19,7 +16,9 @@ class ClassesPanel;
 // between 27 and 28 while a slider moves), "Favorite" and "Default" of one colour set, rewritten under
 // its key (mode 0) or stored as a new one (mode 1) with OK once the name is valid and the catalogue
 // may be written. Cancel goes back without storing. GUI thread.
-class Adjustement3dMngrEdition : public wxPanel, public Adjustement3d::IComponent, public IClassesPanelHandler {
+class Adjustement3dMngrEdition : public PresetEditionPanel,
+                                 public Adjustement3d::IComponent,
+                                 public IClassesPanelHandler {
 public:
     // The preview view shows the graphical object (the dialog notifier's).
     Adjustement3dMngrEdition(VeloGraphicalObject* object, wxWindow* parent, wxWindowID id,
@@ -35,32 +34,21 @@ public:
     void Load(const ColorSetEntry& entry);
     // The controls for the mode, before the page shows.
     void RefreshPage();
-    // The preview view goes (before the graphical object it shows).
-    void ReleasePreview();
-
     void OnClassesChanged(bool final) override;
-    // What OK does: false, with the message shown and nothing stored, when the catalogue cannot be
-    // written or the name is not valid.
-    bool Save();
+    // OK: stored unless the catalogue cannot be written or the name is not valid.
+    bool Save() override;
 
     const ColorSetEntry& GetEdited() const { return m_Edited; }
     ClassesPanel* GetClassesPanel() const { return m_Classes; }
-    const PresetManagerParts::EditionPage& GetControls() const { return m_Page; }
 
 private:
     // The rows show only a colour set of as many classes as they are: the others keep their classes.
     bool ShowsClasses() const;
-    bool CheckWritable();
     bool ValidateName(const wxString& name);
     void CollectFromControls();
     void Commit();
+    void GoBack() override;
 
-    void OnName(wxCommandEvent& event);
-    void OnDefault(wxCommandEvent& event);
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-
-    PresetManagerParts::EditionPage m_Page;
     ClassesPanel* m_Classes = nullptr;
     ColorSetEntry m_Edited;
     int m_Mode = 0;

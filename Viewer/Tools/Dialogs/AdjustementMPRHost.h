@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Tools/Dialogs/ManagerComponent.h"
+
 class VeloParamImageAdjustment;
 
 // What the windowing-preset manager's pages and their dialog see of each other. GUI thread.
 namespace Velo::AdjustementMPR {
 
-class IComponent;
+class IHost;
+using IComponent = ManagerComponent<IHost>;
 
 // The dialog as its pages reach it: commands by code (0 apply, 1 cancel, 2 show the selection, 3 new
 // preset, 4 edit the chosen one, 5 the saved windowing becomes the selected one) and the live preview
@@ -16,20 +19,6 @@ public:
     virtual void RegisterComponent(IComponent* component) = 0;
     virtual void OnCommand(int code) = 0;
     virtual void PreviewAdjustment(const VeloParamImageAdjustment& adjustment) = 0;
-};
-
-class IComponent {
-public:
-    virtual ~IComponent() = default;
-    // A null host is ignored.
-    virtual void SetHost(IHost* host) {
-        if (host != nullptr)
-            m_Host = host;
-    }
-    virtual IHost* GetHost() { return m_Host; }
-
-private:
-    IHost* m_Host = nullptr;
 };
 
 } // namespace Velo::AdjustementMPR

@@ -32,9 +32,8 @@ int SliderValue(double fraction) {
 
 AdjustementMPRMngrEdition::AdjustementMPRMngrEdition(VeloGraphicalObject* object, wxWindow* parent, wxWindowID id,
                                                      const wxPoint& position, const wxSize& size, long style)
-    : wxPanel(parent, id, position, size, style) {
+    : PresetEditionPanel(object, PreviewOption, parent, id, position, size, style) {
     AttachTo(object);
-    m_Page = PresetManagerParts::BuildEditionPage(this, object, PreviewOption);
     m_Brightness = AdjustmentControls::CreateSliderRow(this, 50, "wxART_BRIGHTNESS", _("Adjust Brightness"));
     m_Contrast = AdjustmentControls::CreateSliderRow(this, 50, "wxART_CONTRAST", _("Adjust Contrast"));
     for (const AdjustmentControls::SliderRow* row : {&m_Brightness, &m_Contrast}) {
@@ -46,10 +45,6 @@ AdjustementMPRMngrEdition::AdjustementMPRMngrEdition(VeloGraphicalObject* object
         row->slider->Bind(wxEVT_SCROLL_CHANGED, &AdjustementMPRMngrEdition::OnSlider, this);
     }
     m_Page.middle->AddStretchSpacer(1);
-    m_Page.name->Bind(wxEVT_TEXT, &AdjustementMPRMngrEdition::OnName, this);
-    m_Page.isDefault->Bind(wxEVT_CHECKBOX, &AdjustementMPRMngrEdition::OnDefault, this);
-    m_Page.ok->Bind(wxEVT_BUTTON, &AdjustementMPRMngrEdition::OnOk, this);
-    m_Page.cancel->Bind(wxEVT_BUTTON, &AdjustementMPRMngrEdition::OnCancel, this);
 }
 
 AdjustementMPRMngrEdition::~AdjustementMPRMngrEdition() {
@@ -58,15 +53,6 @@ AdjustementMPRMngrEdition::~AdjustementMPRMngrEdition() {
         row->slider->Unbind(wxEVT_SCROLL_THUMBRELEASE, &AdjustementMPRMngrEdition::OnSlider, this);
         row->slider->Unbind(wxEVT_SCROLL_CHANGED, &AdjustementMPRMngrEdition::OnSlider, this);
     }
-    m_Page.name->Unbind(wxEVT_TEXT, &AdjustementMPRMngrEdition::OnName, this);
-    m_Page.isDefault->Unbind(wxEVT_CHECKBOX, &AdjustementMPRMngrEdition::OnDefault, this);
-    m_Page.ok->Unbind(wxEVT_BUTTON, &AdjustementMPRMngrEdition::OnOk, this);
-    m_Page.cancel->Unbind(wxEVT_BUTTON, &AdjustementMPRMngrEdition::OnCancel, this);
-    ReleasePreview();
-}
-
-void AdjustementMPRMngrEdition::ReleasePreview() {
-    PresetManagerParts::ReleasePreview(m_Page);
 }
 
 void AdjustementMPRMngrEdition::SetCurrent(const VeloParamImageAdjustment& adjustment) {
@@ -99,9 +85,6 @@ void AdjustementMPRMngrEdition::RefreshPage() {
         TakeShownWindow();
         if (GetHost() != nullptr)
             GetHost()->PreviewAdjustment(m_Opening);
-        m_Page.name->ChangeValue(wxString());
-        m_Page.favorite->SetValue(true);
-        m_Page.isDefault->SetValue(false);
     } else {
         m_Centre = m_Edited.windowCentre;
         m_Width = m_Edited.windowWidth;
@@ -109,13 +92,8 @@ void AdjustementMPRMngrEdition::RefreshPage() {
         if (GetHost() != nullptr)
             GetHost()->PreviewAdjustment(VeloParamImageAdjustment(0.0, 0.0, false, m_Centre, m_Width, true,
                                                                   PlainOrigin, m_Edited.label, false));
-        m_Page.name->ChangeValue(wxString::FromUTF8(m_Edited.label));
-        m_Page.isDefault->SetValue(m_Edited.isDefault);
-        m_Page.favorite->SetValue(m_Edited.isDefault || m_Edited.favorite);
-        m_Page.favorite->Enable(!m_Edited.isDefault);
     }
-    PresetManagerParts::ShowStatus(m_Page.status, wxString());
-    PresetManagerParts::EnableOkForName(m_Page);
+    ShowControls(m_Mode == 1, m_Edited.label, m_Edited.isDefault, m_Edited.favorite);
 }
 
 void AdjustementMPRMngrEdition::OnImageAdjustmentRefresh(const VeloParamImageAdjustment* parameter, bool) {
@@ -130,14 +108,6 @@ void AdjustementMPRMngrEdition::OnImageAdjustmentRefresh(const VeloParamImageAdj
         m_Width = parameter->m_WindowWidth;
         m_WindowReported = true;
     }
-}
-
-bool AdjustementMPRMngrEdition::CheckWritable() {
-    VeloWindowingPresetsController* controller = Controller();
-    if (controller != nullptr && controller->IsConfigFileWritable())
-        return true;
-    PresetManagerParts::ShowStatus(m_Page.status, PresetManagerParts::PermissionDeniedText());
-    return false;
 }
 
 bool AdjustementMPRMngrEdition::ValidateName(const wxString& name) {
@@ -158,8 +128,7 @@ bool AdjustementMPRMngrEdition::ValidateName(const wxString& name) {
                               ? _("A preset with this name can not be created.")
                               : _("A preset with the same name already exists.");
     }
-    PresetManagerParts::ShowStatus(m_Page.status, message);
-    return message.empty();
+    return ShowMessage(message);
 }
 
 void AdjustementMPRMngrEdition::Commit() {
@@ -184,22 +153,14 @@ void AdjustementMPRMngrEdition::Commit() {
 }
 
 bool AdjustementMPRMngrEdition::Save() {
-    if (!CheckWritable() || !ValidateName(m_Page.name->GetValue()))
+    VeloWindowingPresetsController* controller = Controller();
+    if (!CheckWritable(controller != nullptr && controller->IsConfigFileWritable()) ||
+        !ValidateName(m_Page.name->GetValue()))
         return false;
     Commit();
     if (GetHost() != nullptr)
         GetHost()->OnCommand(2);
     return true;
-}
-
-void AdjustementMPRMngrEdition::OnName(wxCommandEvent&) {
-    PresetManagerParts::ShowStatus(m_Page.status, wxString());
-    PresetManagerParts::EnableOkForName(m_Page);
-}
-
-void AdjustementMPRMngrEdition::OnDefault(wxCommandEvent& event) {
-    PresetManagerParts::FollowDefault(m_Page);
-    event.Skip();
 }
 
 void AdjustementMPRMngrEdition::OnSlider(wxScrollEvent& event) {
@@ -210,11 +171,7 @@ void AdjustementMPRMngrEdition::OnSlider(wxScrollEvent& event) {
     event.Skip();
 }
 
-void AdjustementMPRMngrEdition::OnOk(wxCommandEvent&) {
-    Save();
-}
-
-void AdjustementMPRMngrEdition::OnCancel(wxCommandEvent&) {
+void AdjustementMPRMngrEdition::GoBack() {
     if (GetHost() != nullptr)
         GetHost()->OnCommand(2);
 }

@@ -4,13 +4,10 @@
 #include "Core/Parameters/VeloParamImageAdjustment.h"
 #include "Tools/Adjustment/AdjustmentControls.h"
 #include "Tools/Dialogs/AdjustementMPRHost.h"
-#include "Tools/Dialogs/PresetManagerParts.h"
+#include "Tools/Dialogs/PresetEditionPanel.h"
 #include "Tools/Dialogs/VoilutListItem.h"
 
-#include <wx/panel.h>
-
 class VeloGraphicalObject;
-class wxCommandEvent;
 class wxScrollEvent;
 
 namespace Velo {
@@ -21,7 +18,7 @@ namespace Velo {
 // valid and the preset file may be written. The brightness and contrast sliders preview a windowing
 // at once in every view of the volume and in the page's own view. Cancel goes back storing nothing.
 // GUI thread.
-class AdjustementMPRMngrEdition : public wxPanel,
+class AdjustementMPRMngrEdition : public PresetEditionPanel,
                                   public AdjustementMPR::IComponent,
                                   public VeloNotificationHandlerDefault {
 public:
@@ -38,10 +35,8 @@ public:
     void LoadEntry(const VoilutEntry& entry) { m_Edited = entry; }
     // The controls for the mode and the windowing previewed, before the page shows.
     void RefreshPage();
-    void ReleasePreview();
-    // What OK does: false, with the message shown and nothing stored, when the preset file cannot be
-    // written or the name is not valid.
-    bool Save();
+    // OK: stored unless the preset file cannot be written or the name is not valid.
+    bool Save() override;
 
     void OnImageAdjustmentRefresh(const VeloParamImageAdjustment* parameter, bool own) override;
 
@@ -52,23 +47,17 @@ public:
     VantelGUIFramework::Basics::Slider* GetContrastSlider() const { return m_Contrast.slider; }
     VantelGUIFramework::Basics::StaticText* GetBrightnessText() const { return m_Brightness.text; }
     VantelGUIFramework::Basics::StaticText* GetContrastText() const { return m_Contrast.text; }
-    const PresetManagerParts::EditionPage& GetControls() const { return m_Page; }
 
 private:
     // The window a new preset starts from before the views reported one: the opening windowing's, the
     // controller's current one, else the file's.
     void TakeShownWindow();
-    bool CheckWritable();
     bool ValidateName(const wxString& name);
     void Commit();
 
-    void OnName(wxCommandEvent& event);
-    void OnDefault(wxCommandEvent& event);
+    void GoBack() override;
     void OnSlider(wxScrollEvent& event);
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
 
-    PresetManagerParts::EditionPage m_Page;
     AdjustmentControls::SliderRow m_Brightness;
     AdjustmentControls::SliderRow m_Contrast;
     VeloParamImageAdjustment m_Opening;

@@ -1,20 +1,13 @@
 #include "Tools/Dialogs/AdjustementMPRMngrSelection.h"
 
 #include "Core/Presets/VeloWindowingPresetsController.h"
-#include "Tools/Adjustment/AdjustmentControls.h"
 #include "VolumeLoading/DCMReader.h"
-
-#include "Controls/BlackComboBox.h"
-#include "Controls/Button2.h"
-#include "Windows/PanelList.h"
 
 #include <wx/intl.h>
 
 namespace Velo {
 
 namespace {
-
-using ClientDataMPR = AdjustmentControls::EntryData<VoilutEntry>;
 
 // The origins of a chosen windowing: the file's window, the analysis's, a preset of the mode.
 constexpr int FileOrigin = 0;
@@ -34,30 +27,12 @@ VeloParamImageAdjustment Windowing(const WindowingPreset& preset, int origin) {
 
 AdjustementMPRMngrSelection::AdjustementMPRMngrSelection(wxWindow* parent, wxWindowID id, const wxPoint& position,
                                                          const wxSize& size, long style)
-    : wxPanel(parent, id, position, size, style) {
-    m_Page = PresetManagerParts::BuildSelectionPage(this, _("Default windowing preset:"),
-                                                    _("Save current windowing preset"));
-    m_Page.combo->Bind(wxEVT_COMBOBOX, &AdjustementMPRMngrSelection::OnDefaultChosen, this);
-    m_Page.save->Bind(wxEVT_BUTTON, &AdjustementMPRMngrSelection::OnSave, this);
-    m_Page.ok->Bind(wxEVT_BUTTON, &AdjustementMPRMngrSelection::OnOk, this);
-    m_Page.cancel->Bind(wxEVT_BUTTON, &AdjustementMPRMngrSelection::OnCancel, this);
-}
-
-AdjustementMPRMngrSelection::~AdjustementMPRMngrSelection() {
-    m_Page.combo->Unbind(wxEVT_COMBOBOX, &AdjustementMPRMngrSelection::OnDefaultChosen, this);
-    m_Page.save->Unbind(wxEVT_BUTTON, &AdjustementMPRMngrSelection::OnSave, this);
-    m_Page.ok->Unbind(wxEVT_BUTTON, &AdjustementMPRMngrSelection::OnOk, this);
-    m_Page.cancel->Unbind(wxEVT_BUTTON, &AdjustementMPRMngrSelection::OnCancel, this);
-}
+    : PresetSelectionPanel(parent, id, position, size, style, _("Default windowing preset:"),
+                           _("Save current windowing preset"), Commands{4, 3, 0, 1}, false, true) {}
 
 void AdjustementMPRMngrSelection::SetCurrent(const VeloParamImageAdjustment& adjustment) {
     m_Initial = adjustment;
     m_Selected = adjustment;
-}
-
-void AdjustementMPRMngrSelection::Reload() {
-    LoadRows();
-    RebuildList();
 }
 
 void AdjustementMPRMngrSelection::LoadRows() {
@@ -94,65 +69,6 @@ void AdjustementMPRMngrSelection::LoadRows() {
         row.entry.favorite = associations[i].isFavorite;
         row.entry.key = keys[i];
         m_Rows.push_back(row);
-    }
-}
-
-void AdjustementMPRMngrSelection::RebuildList() {
-    m_Page.list->DeleteAllItems();
-    m_Page.combo->Clear();
-    for (const Row& row : m_Rows) {
-        if (row.removed)
-            continue;
-        const int index = m_Page.combo->Append(wxString::FromUTF8(row.entry.label));
-        m_Page.combo->SetClientObject(index, new ClientDataMPR(row.entry));
-        if (row.entry.isDefault)
-            m_Page.combo->SetSelection(index);
-        auto* item = new VoilutListItem(m_Page.list, wxID_ANY, wxTAB_TRAVERSAL);
-        item->SetMaster(this);
-        item->SetData(row.entry);
-        m_Page.list->AddItem(item);
-    }
-    Layout();
-}
-
-AdjustementMPRMngrSelection::Row* AdjustementMPRMngrSelection::FindRow(const std::string& key) {
-    for (Row& row : m_Rows)
-        if (row.entry.key == key)
-            return &row;
-    return nullptr;
-}
-
-bool AdjustementMPRMngrSelection::OnSlaveEvent(int code, const VoilutEntry& entry) {
-    switch (code) {
-    case SlaveEvent::Edit: {
-        const VoilutEntry chosen = entry;
-        ApplyPendingChanges();
-        m_Chosen = chosen;
-        if (GetHost() != nullptr)
-            GetHost()->OnCommand(4);
-        return false;
-    }
-    case SlaveEvent::Remove:
-        if (Row* row = FindRow(entry.key)) {
-            row->removed = true;
-            // The row that reported is still inside its own click: the list is made anew after it.
-            CallAfter(&AdjustementMPRMngrSelection::RebuildList);
-        }
-        return false;
-    case SlaveEvent::ToggleFavorite:
-        if (Row* row = FindRow(entry.key))
-            row->entry.favorite = !row->entry.favorite;
-        return true;
-    case SlaveEvent::SetDefault:
-        for (Row& row : m_Rows) {
-            row.entry.isDefault = row.entry.key == entry.key;
-            if (row.entry.isDefault)
-                row.entry.favorite = true;
-        }
-        CallAfter(&AdjustementMPRMngrSelection::RebuildList);
-        return false;
-    default:
-        return false;
     }
 }
 
@@ -211,48 +127,22 @@ void AdjustementMPRMngrSelection::SelectFallback() {
         m_Selected = Windowing(preset, FileOrigin);
 }
 
-bool AdjustementMPRMngrSelection::CheckWritable() {
+bool AdjustementMPRMngrSelection::IsWritable(bool& available) {
     VeloWindowingPresetsController* controller = Controller();
-    if (controller == nullptr)
-        return false;
-    if (!controller->IsConfigFileWritable()) {
-        PresetManagerParts::ShowStatus(m_Page.status, PresetManagerParts::PermissionDeniedText());
-        return false;
-    }
-    return true;
+    available = controller != nullptr;
+    return available && controller->IsConfigFileWritable();
 }
 
-bool AdjustementMPRMngrSelection::Apply() {
-    if (!CheckWritable())
-        return false;
-    ApplyPendingChanges();
-    ReconcileSelection();
+void AdjustementMPRMngrSelection::Command(int code) {
     if (GetHost() != nullptr)
-        GetHost()->OnCommand(0);
-    return true;
+        GetHost()->OnCommand(code);
 }
 
-void AdjustementMPRMngrSelection::OnDefaultChosen(wxCommandEvent&) {
-    const int selected = m_Page.combo->GetSelection();
-    if (selected == wxNOT_FOUND)
-        return;
-    if (const auto* data = dynamic_cast<const ClientDataMPR*>(m_Page.combo->GetClientObject(selected)))
-        OnSlaveEvent(SlaveEvent::SetDefault, data->preset);
-}
-
-void AdjustementMPRMngrSelection::OnSave(wxCommandEvent&) {
-    ApplyPendingChanges();
-    if (GetHost() != nullptr)
-        GetHost()->OnCommand(3);
-}
-
-void AdjustementMPRMngrSelection::OnOk(wxCommandEvent&) {
-    Apply();
-}
-
-void AdjustementMPRMngrSelection::OnCancel(wxCommandEvent&) {
-    if (GetHost() != nullptr)
-        GetHost()->OnCommand(1);
+PresetRow* AdjustementMPRMngrSelection::CreateRow(const VoilutEntry& entry) {
+    auto* item = new VoilutListItem(m_Page.list, wxID_ANY, wxTAB_TRAVERSAL);
+    item->SetMaster(this);
+    item->SetData(entry);
+    return item;
 }
 
 } // namespace Velo

@@ -157,32 +157,12 @@ protected:
 
     // The manager opened on the colour set the calling view shows, shown beside the tab.
     Adjustement3dMngrDlg* Open(const std::string& key) {
-        auto* dialog = new Adjustement3dMngrDlg(m_Frame);
         VeloParam3DAdjustment adjustment;
         ColorSetEntryToAdjustment(Entry(key), adjustment);
-        VeloParameters set;
-        FillManagerSet(set, 8193);
-        dialog->Init(set, adjustment);
-        dialog->SetSize(wxSize(640, 520));
-        dialog->Move(wxPoint(300, 100));
-        EXPECT_TRUE(ToolsTest::ShowOnScreen(dialog));
-        m_Heard.clear();
-        return dialog;
+        return OpenManager<Adjustement3dMngrDlg>(adjustment, 8193);
     }
     ColorSetListItem* Row(Adjustement3dMngrDlg* dialog, const std::string& label) {
-        VantelGUIFramework::Advanced::PanelList* list = dialog->GetSelection()->GetControls().list;
-        list->Layout();
-        for (int i = 0; i < list->GetItemCount(); ++i) {
-            auto* row = dynamic_cast<ColorSetListItem*>(list->GetItem(i));
-            if (row != nullptr && row->GetData().label == label)
-                return row;
-        }
-        return nullptr;
-    }
-    void Click(wxWindow* window) {
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(PumpEventsUntil([window] { return window->IsShownOnScreen() && window->IsEnabled(); }));
-        ToolsTest::ClickOn(m_Input, window);
+        return FindRow<ColorSetListItem>(dialog, label);
     }
     // Every class of the edition page takes the colour, as a choice in its swatch.
     static void ColourEveryClass(Velo::ClassesPanel* classes, const wxColour& colour) {

@@ -13,6 +13,8 @@
 #include "NotificationTestSupport.h"
 #include "PhantomOnScreen.h"
 
+#include "Windows/PanelList.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +54,36 @@ protected:
             ids.push_back(heard.id);
         m_Heard.clear();
         return ids;
+    }
+
+    // The manager made on the calling view's set of the mode and its adjustment, shown beside the tab.
+    template <typename Dialog, typename Adjustment> Dialog* OpenManager(const Adjustment& adjustment, int mode) {
+        auto* dialog = new Dialog(m_Frame);
+        VeloParameters set;
+        FillManagerSet(set, mode);
+        dialog->Init(set, adjustment);
+        dialog->SetSize(wxSize(640, 520));
+        dialog->Move(wxPoint(300, 100));
+        EXPECT_TRUE(ShowOnScreen(dialog));
+        m_Heard.clear();
+        return dialog;
+    }
+    // The row of the selection page's list that shows the label; null without one.
+    template <typename Item, typename Dialog> static Item* FindRow(Dialog* dialog, const std::string& label) {
+        VantelGUIFramework::Advanced::PanelList* list = dialog->GetSelection()->GetControls().list;
+        list->Layout();
+        for (int i = 0; i < list->GetItemCount(); ++i) {
+            auto* row = dynamic_cast<Item*>(list->GetItem(i));
+            if (row != nullptr && row->GetData().label == label)
+                return row;
+        }
+        return nullptr;
+    }
+    // A click on the window once it shows enabled.
+    void Click(wxWindow* window) {
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(OrvaneTest::PumpEventsUntil([window] { return window->IsShownOnScreen() && window->IsEnabled(); }));
+        ClickOn(m_Input, window);
     }
 
     static void ExpectWellFormed(const std::string& path) {

@@ -81,30 +81,10 @@ protected:
     std::string File() const { return ConfigFile("WindowingPresets", "WindowingPresetsConfig.xml"); }
 
     AdjustementMPRMngrDlg* Open(const VeloParamImageAdjustment& opening) {
-        auto* dialog = new AdjustementMPRMngrDlg(m_Frame);
-        VeloParameters set;
-        FillManagerSet(set, 8198);
-        dialog->Init(set, opening);
-        dialog->SetSize(wxSize(640, 520));
-        dialog->Move(wxPoint(300, 100));
-        EXPECT_TRUE(ToolsTest::ShowOnScreen(dialog));
-        m_Heard.clear();
-        return dialog;
+        return OpenManager<AdjustementMPRMngrDlg>(opening, 8198);
     }
     VoilutListItem* Row(AdjustementMPRMngrDlg* dialog, const std::string& label) {
-        VantelGUIFramework::Advanced::PanelList* list = dialog->GetSelection()->GetControls().list;
-        list->Layout();
-        for (int i = 0; i < list->GetItemCount(); ++i) {
-            auto* row = dynamic_cast<VoilutListItem*>(list->GetItem(i));
-            if (row != nullptr && row->GetData().label == label)
-                return row;
-        }
-        return nullptr;
-    }
-    void Click(wxWindow* window) {
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(PumpEventsUntil([window] { return window->IsShownOnScreen() && window->IsEnabled(); }));
-        ToolsTest::ClickOn(m_Input, window);
+        return FindRow<VoilutListItem>(dialog, label);
     }
     const VeloParamImageAdjustment& Shown() const { return m_Tab.GetImageAdjustment(); }
     // The preset of the label as the controller holds it; a default preset when none is.
