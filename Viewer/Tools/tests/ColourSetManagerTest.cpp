@@ -8,7 +8,12 @@
 #include "Tools/Dialogs/ColorSetListItem.h"
 #include "Tools/Adjustment/ClassesPanel.h"
 
+#include "App/Containers/VeloViewContainer.h"
+#include "App/Views/VeloCanvas3D.h"
 #include "App/Views/VeloView3D.h"
+#include "Core/Application/AppManager.h"
+#include "Core/Notification/VeloMediator.h"
+#include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Parameters/VeloParam3DAdjustment.h"
 #include "Core/Presets/ColorSetConversions.h"
 #include "Core/Presets/VeloRenderingManager.h"
@@ -29,6 +34,7 @@
 #include "PanelTestSupport.h"
 #include "PresetManagerTestSupport.h"
 #include "RecordingFileAccess.h"
+#include "ViewOnCanvas.h"
 
 #include <wx/clrpicker.h>
 #include <wx/textctrl.h>
@@ -424,6 +430,75 @@ TEST_F(ColourSetManager, AClassColourChangedShowsInThePreviewViewsPixels) {
     OrvaneTest::SaveScreenshot(shot, "colour-set-manager-preview");
     dialog->Destroy();
     PumpEvents(100);
+}
+
+// The application manager of the calling view: it opens the colour-set manager, beside the tab, on the
+// set and the adjustment the view hands over.
+class OpeningManager : public NotificationTest::RecordingManager {
+public:
+    OpeningManager(NotificationTest::Events& events, wxWindow* parent) : RecordingManager(events), m_Parent(parent) {}
+    void ShowColourSetManager(VeloParameters& parameters, VeloParam3DAdjustment& adjustment) override {
+        dialog = new Adjustement3dMngrDlg(m_Parent);
+        dialog->Init(parameters, adjustment);
+        dialog->SetSize(wxSize(520, 420));
+        dialog->Move(wxPoint(900, 500));
+        dialog->Show();
+    }
+    Adjustement3dMngrDlg* dialog = nullptr;
+
+private:
+    wxWindow* m_Parent;
+};
+
+TEST_F(ColourSetManager, OpeningItFromAViewLeavesTheWindowTheSliceViewsShow) {
+    VeloCanvas3D* canvas = nullptr;
+    wxFrame* viewFrame = nullptr;
+    VeloView3D* view = ViewTest::ShowViewOnCanvas(viewFrame, m_Tab, canvas);
+    m_Windows.push_back(viewFrame);
+    const VeloParamMode3D fourViews(4097, 0, false, false);
+    view->OnMode3D(&fourViews, true);
+    ASSERT_TRUE(canvas->HasLayout());
+    VeloViewContainer* axial = canvas->FindContainer(VeloViewType::Axial);
+    ASSERT_NE(axial, nullptr);
+    // A narrow window: the soft tissue light grey.
+    VeloMediator::GetInstance().Request(&m_Recorder, VeloNotificationId::ImageAdjustment,
+                                        VeloParamImageAdjustment(0, 0, false, 40, 100, true, 3, "Soft", false));
+    const wxRect screen = viewFrame->GetScreenRect();
+    const wxRect area(axial->GetScreenPosition() - screen.GetPosition() + wxPoint(axial->GetSize().x / 4, axial->GetSize().y / 4),
+                      axial->GetSize() / 2);
+    const auto meanGrey = [&](const wxImage& image) {
+        double sum = 0;
+        for (int y = area.y; y < area.GetBottom(); ++y)
+            for (int x = area.x; x < area.GetRight(); ++x)
+                sum += image.GetGreen(x, y);
+        return sum / std::max(1, area.width * area.height);
+    };
+    wxImage shot;
+    ASSERT_TRUE(PumpEventsUntil(
+        [&] {
+            shot = OrvaneTest::GrabScreen(screen);
+            return meanGrey(shot) > 100;
+        },
+        20000))
+        << "the axial slice in the narrow window: " << meanGrey(shot);
+    PumpEvents(300);
+    const double before = meanGrey(OrvaneTest::GrabScreen(screen));
+
+    NotificationTest::Events events;
+    OpeningManager opening(events, m_Frame);
+    VeloCore::AppManager::GetInstance().SetAppManager(&opening);
+    VeloMediator::GetInstance().Request(&m_Recorder, VeloNotificationId::Query3dAdjustementManager,
+                                        VeloParam3DAdjustment());
+    ASSERT_NE(opening.dialog, nullptr) << "the view asked for the manager";
+    ASSERT_TRUE(PumpEventsUntil([&] { return opening.dialog->IsShownOnScreen(); }));
+    PumpEvents(1500);
+    shot = OrvaneTest::GrabScreen(screen);
+    OrvaneTest::SaveScreenshot(shot, "colour-set-manager-over-views");
+    EXPECT_NEAR(meanGrey(shot), before, 3.0) << "the slice views keep their window";
+    opening.dialog->Destroy();
+    PumpEvents(100);
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    view->Uninitialize();
 }
 
 } // namespace
