@@ -262,6 +262,32 @@ TEST_F(WindowingPresetManager, TheSavedWindowIsTheLastOneTheViewsReportedNotTheS
     EXPECT_EQ(dialog->GetSelection()->GetSelected().m_WindowCenter, 777);
 }
 
+TEST_F(WindowingPresetManager, ANewPresetBeforeAnyReportedWindowTakesTheShownWindowElseTheFiles) {
+    struct Case {
+        bool current;
+        double centre;
+    };
+    // The views show a brightness and contrast without a window: the controller's current window,
+    // else the file's.
+    for (const Case& c : {Case{true, 1500}, Case{false, 300}}) {
+        SCOPED_TRACE(c.centre);
+        LoadPresets(true);
+        Controller().SetPresetFromFile(300, 1500);
+        if (c.current)
+            Controller().SetCurrentAdjustment(Window(1500, 300, "Narrow"));
+        AdjustementMPRMngrDlg* dialog =
+            Open(VeloParamImageAdjustment(0.6, 0.4, true, 0, 0, false, 2, "", false));
+        Click(dialog->GetSelection()->GetControls().save);
+        ASSERT_EQ(dialog->GetPage(), 1);
+        EXPECT_EQ(dialog->GetEdition()->GetWindowCentre(), c.centre);
+        dialog->GetEdition()->GetControls().name->SetValue("Mine");
+        Click(dialog->GetEdition()->GetControls().ok);
+        EXPECT_EQ(Preset("Mine").windowCentre, c.centre);
+        dialog->Destroy();
+        PumpEvents(50);
+    }
+}
+
 TEST_F(WindowingPresetManager, AnUnwritablePresetFileShowsTheMessageAppliesNothingAndStaysOpen) {
     RecordingFileAccess access;
     access.unwritable.insert(File());
