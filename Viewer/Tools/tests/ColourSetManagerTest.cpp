@@ -215,6 +215,17 @@ TEST_F(ColourSetManager, CancelAfterPreviewsShowsTheOpeningColourSetAgainWhileTh
     EXPECT_EQ(StoredEntry("Hard").colorSet, saved.colorSet) << "Cancel takes back no saved colour set";
 }
 
+TEST_F(ColourSetManager, FavouritesToggledThenCancelledWriteNothing) {
+    const std::string before = OrvaneTest::ReadFile(CatalogueFile());
+    Adjustement3dMngrDlg* dialog = Open("CS-soft");
+    Click(Row(dialog, "Hard")->GetFavoriteToggle());
+    Click(Row(dialog, "Default")->GetFavoriteToggle());
+    EXPECT_FALSE(Row(dialog, "Hard")->GetFavoriteToggle()->GetValue());
+    Click(dialog->GetSelection()->GetControls().cancel);
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+    EXPECT_EQ(OrvaneTest::ReadFile(CatalogueFile()), before);
+}
+
 TEST_F(ColourSetManager, OkWithoutAnyChangeStillSendsTheSelectedColourSet) {
     Adjustement3dMngrDlg* dialog = Open("CS-bone");
     Click(dialog->GetSelection()->GetControls().ok);
