@@ -215,6 +215,18 @@ TEST_F(ColourSetManager, CancelAfterPreviewsShowsTheOpeningColourSetAgainWhileTh
     EXPECT_EQ(StoredEntry("Hard").colorSet, saved.colorSet) << "Cancel takes back no saved colour set";
 }
 
+TEST_F(ColourSetManager, TheApplicationManagerOpensItOverHalfTheMainFrame) {
+    VeloParameters set;
+    FillManagerSet(set, 8193);
+    VeloParam3DAdjustment adjustment;
+    ColorSetEntryToAdjustment(Entry("CS-soft"), adjustment);
+    const Opened opened = OpenThroughTheApplicationManager(
+        [&](Velo::AppManager& manager) { manager.ShowColourSetManager(set, adjustment); });
+    ASSERT_EQ(opened.shown.size(), 1u);
+    EXPECT_EQ(opened.shown[0].kind, "3dAdjustementManagerDialog");
+    EXPECT_EQ(opened.size, wxSize(600, 450));
+}
+
 TEST_F(ColourSetManager, FavouritesToggledThenCancelledWriteNothing) {
     const std::string before = OrvaneTest::ReadFile(CatalogueFile());
     Adjustement3dMngrDlg* dialog = Open("CS-soft");

@@ -13,14 +13,22 @@
 #include "NotificationTestSupport.h"
 #include "PhantomOnScreen.h"
 
+#include "App/Manager/AppManager.h"
+#include "App/Views/VeloViewServices.h"
+#include "App/Windows/MainFrame.h"
+#include "Tools/Dialogs/PresetManagerDialog.h"
+#include "Tools/Services/ToolDialogs.h"
 #include "Windows/PanelList.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
 namespace ToolsTest {
+
+using PresetManagerDialogBase = Velo::PresetManagerDialog;
 
 class PresetManagerFixture : public PhantomOnScreen {
 protected:
@@ -84,6 +92,35 @@ protected:
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(OrvaneTest::PumpEventsUntil([window] { return window->IsShownOnScreen() && window->IsEnabled(); }));
         ClickOn(m_Input, window);
+    }
+
+    // What the application manager shows, with the viewer's dialogs installed, over a main frame of
+    // 1200 by 900: the kind of each modal dialog but the message boxes (the main frame's implant
+    // library has none of its files here), answered with cancel, and its size then.
+    struct Opened {
+        std::vector<ViewerTest::ShownDialog> shown;
+        wxSize size;
+    };
+    template <typename Show> Opened OpenThroughTheApplicationManager(Show show) {
+        Velo::ToolDialogs tools;
+        Orvane::ServiceToken token = Velo::Services::ViewerDialogs().Install(&tools);
+        auto* frame = new Velo::MainFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1200, 900));
+        Velo::AppManager::GetInstance().SetMainFrame(frame);
+        Opened opened;
+        ViewerTest::DialogAnswers answers;
+        answers.answer = [&](wxDialog* dialog) {
+            if (dynamic_cast<PresetManagerDialogBase*>(dialog) != nullptr)
+                opened.size = dialog->GetSize();
+            return wxID_CANCEL;
+        };
+        show(Velo::AppManager::GetInstance());
+        Velo::AppManager::GetInstance().SetMainFrame(nullptr);
+        frame->Destroy();
+        OrvaneTest::PumpEvents(50);
+        for (const ViewerTest::ShownDialog& shown : answers.shown)
+            if (shown.kind != "MessageBox")
+                opened.shown.push_back(shown);
+        return opened;
     }
 
     static void ExpectWellFormed(const std::string& path) {

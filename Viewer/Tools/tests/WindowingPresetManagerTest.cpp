@@ -96,6 +96,17 @@ protected:
     }
 };
 
+TEST_F(WindowingPresetManager, TheApplicationManagerOpensItOverHalfTheMainFrame) {
+    VeloParameters set;
+    FillManagerSet(set, 8198);
+    VeloParamImageAdjustment opening = Window(40, 100, "Soft");
+    const Opened opened = OpenThroughTheApplicationManager(
+        [&](Velo::AppManager& manager) { manager.ShowWindowingPresetManager(set, opening); });
+    ASSERT_EQ(opened.shown.size(), 1u);
+    EXPECT_EQ(opened.shown[0].kind, "MPRAdjustementManagerDialog");
+    EXPECT_EQ(opened.size, wxSize(600, 450));
+}
+
 TEST_F(WindowingPresetManager, CancelShowsTheOpeningWindowingAgainAndStillWritesThePresetFile) {
     AdjustementMPRMngrDlg* dialog = Open(Window(500, 2000, "Bone"));
     EXPECT_EQ(dialog->GetTitleText()->GetLabel(), "Windowing presets library");
