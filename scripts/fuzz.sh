@@ -68,6 +68,7 @@ VeloContextFuzzTarget $root/testdata/velo-context-corpus
 AnnotationXmlFuzzTarget $root/testdata/annotation-xml-corpus
 OverlaySideFileFuzzTarget $root/testdata/overlay-side-file-corpus
 FcOverlayReaderFuzzTarget $root/testdata/fc-overlay-reader-corpus
+FcTemplateFuzzTarget $root/testdata/fc-template-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do
