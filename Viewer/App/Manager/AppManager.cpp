@@ -195,8 +195,37 @@ void AppManager::SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets
         m_SlicingPresets = presets;
 }
 
-void AppManager::ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) {}
-void AppManager::ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) {}
+namespace {
+
+// A preset manager over the main frame, half its size, centred, run modally; its end logged.
+void RunPresetManager(AppManager& manager, MainFrame* frame, std::unique_ptr<IPresetManagerDialog> dialog,
+                      const char* what) {
+    if (!dialog)
+        return;
+    const wxSize size = frame->GetSize();
+    dialog->Place(wxSize(size.x / 2, size.y / 2));
+    const bool ok = dialog->ShowModal() == wxID_OK;
+    manager.Log(3, "AppManager: the %s manager ended %s", what, ok ? "with OK" : "without OK");
+}
+
+} // namespace
+
+void AppManager::ShowColourSetManager(VeloParameters& parameters, VeloParam3DAdjustment& adjustment) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    RunPresetManager(*this, m_MainFrame, dialogs->CreateColourSetManager(m_MainFrame, parameters, adjustment),
+                     "colour-set");
+}
+
+void AppManager::ShowWindowingPresetManager(VeloParameters& parameters, VeloParamImageAdjustment& adjustment) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    RunPresetManager(*this, m_MainFrame,
+                     dialogs->CreateWindowingPresetManager(m_MainFrame, parameters, adjustment),
+                     "windowing-preset");
+}
 void AppManager::ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) {
     IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
     if (m_MainFrame == nullptr || dialogs == nullptr)

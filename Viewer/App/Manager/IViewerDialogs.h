@@ -6,6 +6,8 @@
 #include <memory>
 
 class VeloGraphicalObject;
+class VeloParam3DAdjustment;
+class VeloParamImageAdjustment;
 class VeloParamPrint;
 class VeloParamScalpel;
 class VeloParamScoutTool;
@@ -98,8 +100,19 @@ public:
     virtual int ShowModal() = 0;
 };
 
+// A preset manager (colour sets, windowing presets) made on the calling view's set and its current
+// adjustment: sized and centred on its parent, then shown modally. GUI thread.
+class IPresetManagerDialog {
+public:
+    virtual ~IPresetManagerDialog() = default;
+    virtual void Place(const wxSize& size) = 0;
+    // wxID_OK when the chosen preset was applied.
+    virtual int ShowModal() = 0;
+};
+
 // Makes the viewer's own dialogs (the patient, patient information, analyses, scout, slicing, scalpel
-// and preferences dialogs), which live in the viewer's tool library; the viewer's main installs it
+// and preferences dialogs, the colour-set and windowing-preset managers, the optimisation dialog),
+// which live in the viewer's tool library; the viewer's main installs it
 // (Velo::Services::ViewerDialogs). None
 // installed: none of them opens. GUI thread.
 class IViewerDialogs {
@@ -113,6 +126,14 @@ public:
     // On a copy of the scalpel section.
     virtual std::unique_ptr<IScalpelDialog> CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) = 0;
     virtual std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) = 0;
+    virtual std::unique_ptr<IPresetManagerDialog> CreateColourSetManager(wxWindow* parent,
+                                                                         const VeloParameters& parameters,
+                                                                         const VeloParam3DAdjustment& adjustment) = 0;
+    virtual std::unique_ptr<IPresetManagerDialog> CreateWindowingPresetManager(
+        wxWindow* parent, const VeloParameters& parameters, const VeloParamImageAdjustment& adjustment) = 0;
+    // The modeless tuning window of the visualization library ("OptimizationDialog"), not yet shown;
+    // it lives until its parent goes.
+    virtual wxWindow* CreateOptimizationDialog(wxWindow* parent, const wxString& title) = 0;
 
 protected:
     ~IViewerDialogs() = default;

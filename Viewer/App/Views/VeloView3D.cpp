@@ -1249,6 +1249,11 @@ void VeloView3D::OnQuery3dAdjustementManager(const VeloParam3DAdjustment* parame
     VeloParameters managerSet;
     managerSet.Add(11, *medical, true);
     managerSet.Add(4, VeloParamMode3D(8193, 0, false, false), true);
+    // The manager's preview shares the library's grey-level window with the views: it starts from
+    // the one they show, so that opening it changes none of them.
+    if (const VeloParameter* windowing = current.Get(0)) {
+        managerSet.Add(0, *windowing, true);
+    }
     VeloParam3DAdjustment adjustment(*parameter);
     VeloCore::AppManager::GetInstance().ShowColourSetManager(managerSet, adjustment);
 }
@@ -1267,6 +1272,9 @@ void VeloView3D::OnQueryMPRAdjustementManager(const VeloParamImageAdjustment* pa
     VeloParameters managerSet;
     managerSet.Add(11, *medical, true);
     managerSet.Add(4, VeloParamMode3D(8198, 0, false, false), true);
+    if (const VeloParameter* windowing = current.Get(0)) {
+        managerSet.Add(0, *windowing, true);
+    }
     VeloParamImageAdjustment adjustment(*parameter);
     VeloCore::AppManager::GetInstance().ShowWindowingPresetManager(managerSet, adjustment);
 }
