@@ -79,10 +79,12 @@ protected:
         ViewerInstallation::TearDown();
     }
 
-    // Starts the program on a phantom and waits for its frame, once the patient dialog has loaded the
-    // phantom and gone; the frame's place on the screen.
-    wxRect StartAndWaitForFrame(std::string& phantom, int side = 0) {
-        phantom = side > 0 ? WritePhantom(File("patient"), side, side, side) : WritePhantom(File("patient"));
+    // Starts the program on a phantom (of the scanner's) and waits for its frame, once the patient dialog
+    // has loaded the phantom and gone; the frame's place on the screen.
+    wxRect StartAndWaitForFrame(std::string& phantom, int side = 0,
+                                const PhantomVolume::Device& device = PhantomVolume::Device()) {
+        phantom = side > 0 ? WritePhantom(File("patient"), side, side, side, device)
+                           : WritePhantom(File("patient"), 32, 32, 8, device);
         EXPECT_FALSE(phantom.empty());
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         // The phantom opens at once, without the reformat step.
@@ -137,9 +139,14 @@ protected:
 
     static FrameGeometry MaximisedGeometry(const wxRect& frame) { return ViewerTest::MaximisedGeometry(frame); }
 
-    // Starts the program on a 128^3 phantom and waits for its axial view to be lit, the picture kept
-    // under the name.
-    LitPhantom StartOnTheLitPhantom(const std::string& shotName);
+    // Starts the program on a 128^3 phantom (of the scanner's) and waits for its axial view to be lit, the
+    // picture kept under the name.
+    LitPhantom StartOnTheLitPhantom(const std::string& shotName,
+                                    const PhantomVolume::Device& device = PhantomVolume::Device());
+
+    // Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
+    // moves the pointer off the tabs, so that no tooltip covers the views.
+    static void ClickTab(const wxRect& frame, const wxRect& notebook, int index);
 
     void Click(const wxPoint& screen) {
         wxUIActionSimulator input;
@@ -340,10 +347,24 @@ wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, 
     return shot;
 }
 
-LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName) {
+// Runs xdotool with the arguments and gives the program a moment to take the input.
+void XDoTool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    EXPECT_TRUE(OrvaneTest::RunTool(arguments).Succeeded());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
+void Program::ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
+    const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * index, notebook.y + 20);
+    XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+    XDoTool({"click", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(at.y)});
+}
+
+LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName, const PhantomVolume::Device& device) {
     std::string first;
     LitPhantom lit;
-    lit.frame = StartAndWaitForFrame(first, 128);
+    lit.frame = StartAndWaitForFrame(first, 128, device);
     if (lit.frame.IsEmpty())
         return lit;
     lit.geometry = MaximisedGeometry(lit.frame);
@@ -485,18 +506,13 @@ TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     // The brightness thumb (64 on the track of the section's first slider) pulled 10 pixels right.
     const wxPoint thumb = side + wxPoint(117, 159);
-    const auto xdotool = [](std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "xdotool");
-        EXPECT_TRUE(OrvaneTest::RunTool(arguments).Succeeded());
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    };
-    xdotool({"mousemove", std::to_string(thumb.x), std::to_string(thumb.y)});
-    xdotool({"mousedown", "1"});
+    XDoTool({"mousemove", std::to_string(thumb.x), std::to_string(thumb.y)});
+    XDoTool({"mousedown", "1"});
     for (int step = 1; step <= 2; ++step)
-        xdotool({"mousemove", std::to_string(thumb.x + 5 * step), std::to_string(thumb.y)});
-    xdotool({"mouseup", "1"});
+        XDoTool({"mousemove", std::to_string(thumb.x + 5 * step), std::to_string(thumb.y)});
+    XDoTool({"mouseup", "1"});
     // Off the slider onto the Tools panel's empty corner, so that no tooltip covers the views.
-    xdotool({"mousemove", std::to_string(side.x + 150), std::to_string(side.y + 440)});
+    XDoTool({"mousemove", std::to_string(side.x + 150), std::to_string(side.y + 440)});
 
     // The views draw the change within a few seconds.
     double meanAfter = meanBefore;
@@ -537,13 +553,8 @@ TEST_F(Program, EachSlicingTabClickedShowsALayoutOfItsOwn) {
     } tabs[] = {{1, "curved"}, {2, "custom"}, {3, "oblique"}};
     std::vector<wxImage> shots;
     for (const auto& tab : tabs) {
-        const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * tab.index, notebook.y + 20);
-        ASSERT_TRUE(OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)})
-                        .Succeeded());
-        ASSERT_TRUE(OrvaneTest::RunTool({"xdotool", "click", "1"}).Succeeded());
-        // Off the tabs, so that no tooltip covers the views, then the new layout's views drawn.
-        OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(frame.x + frame.width - 10),
-                             std::to_string(at.y)});
+        ClickTab(frame, notebook, tab.index);
+        // The new layout's views drawn.
         wxImage shot = GrabSettled(frame, notebook);
         OrvaneTest::SaveScreenshot(shot, std::string("viewer-tab-") + tab.name);
         EXPECT_GT(differing(fourViews, shot), 0.05) << tab.name << " shows the 4 Views layout";
@@ -552,6 +563,152 @@ TEST_F(Program, EachSlicingTabClickedShowsALayoutOfItsOwn) {
         shots.push_back(shot);
     }
 }
+
+namespace {
+
+// The views of the Curved Slicing tab's layout in the frame's picture, each under its strip: the axial
+// view at the top left, the panoramic view beside it, the 3D view under the axial one and the
+// cross-sections under the panoramic view.
+struct CurvedViews {
+    wxRect axial, panoramic, crossSection;
+};
+
+CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
+    const wxRect& canvas = areas.canvas;
+    const auto part = [&canvas](double x, double y, double width, double height) {
+        return ViewAreas::View(wxRect(canvas.x + static_cast<int>(canvas.width * x),
+                                      canvas.y + static_cast<int>(canvas.height * y),
+                                      static_cast<int>(canvas.width * width), static_cast<int>(canvas.height * height)));
+    };
+    return {part(0.0, 0.0, 0.3, 0.5), part(0.3, 0.0, 0.7, 0.5), part(0.3, 0.5, 0.7, 0.5)};
+}
+
+// Whether a view shows a cut of the volume: grey pixels across most of its width (the panoramic view
+// unrolls the head along the arch, a cross-section cuts it across) with tissue in their middle.
+bool ShowsACut(const wxImage& shot, const wxRect& view) {
+    const GreyPicture shown = ViewerTest::ShownSlice(shot.GetSubImage(view));
+    return shown.middleMean > 20.0 && shown.box.width > view.width / 3 && shown.box.height > view.height / 3;
+}
+
+// The frame's picture once the panoramic view and the cross-sections of the Curved Slicing tab both show
+// a cut, or after a minute.
+wxImage WaitForTheUnrolledArch(const wxRect& frame, const CurvedViews& views) {
+    wxImage shot;
+    for (int i = 0; i < 300; ++i) {
+        shot = OrvaneTest::GrabScreen(frame);
+        if (ShowsACut(shot, views.panoramic) && ShowsACut(shot, views.crossSection))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    // The last views drawn.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return OrvaneTest::GrabScreen(frame);
+}
+
+// The pixels of the arch's red curve in the axial view.
+int ArchPixels(const wxImage& shot, const wxRect& axial) {
+    int red = 0;
+    for (int y = axial.y; y < axial.GetBottom(); ++y)
+        for (int x = axial.x; x < axial.GetRight(); ++x)
+            red += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90 ? 1 : 0;
+    return red;
+}
+
+// A scanner for which the automatic arch line is offered.
+PhantomVolume::Device ArchScanner() {
+    PhantomVolume::Device device;
+    device.manufacturer = "Bellmoor";
+    device.model = "Cone 3D";
+    return device;
+}
+
+} // namespace
+
+// An arch drawn with xdotool in the Curved Slicing tab's axial view (the Tools panel's arch mode, points
+// clicked around the head, a double click on the last): the panoramic view unrolls the phantom along it
+// and the cross-sections cut it, both black before.
+TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-curved-before-arch");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    const wxImage tab = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(tab, "viewer-curved-no-arch");
+    ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(views.axial)).middleMean, 0.0) << "no axial view";
+    EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "a panoramic image without an arch";
+    EXPECT_FALSE(ShowsACut(tab, views.crossSection)) << "cross-sections without an arch";
+    EXPECT_EQ(ArchPixels(tab, views.axial), 0) << "an arch before one was drawn";
+
+    // The arch button, the first of the Tools panel's second row, then the points around the axial
+    // view's middle, in units of half its width.
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    XDoTool({"mousemove", std::to_string(side.x + 42), std::to_string(side.y + 219)});
+    XDoTool({"click", "1"});
+    const wxPoint middle = frame.GetPosition() + wxPoint(views.axial.x + views.axial.width / 2,
+                                                         views.axial.y + views.axial.height / 2);
+    const double unit = views.axial.width / 2.0;
+    const struct {
+        double x, y;
+    } points[] = {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55}, {0.66, 0.08}};
+    for (const auto& point : points) {
+        XDoTool({"mousemove", std::to_string(middle.x + static_cast<int>(point.x * unit)),
+                 std::to_string(middle.y + static_cast<int>(point.y * unit))});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+
+    const wxImage arch = WaitForTheUnrolledArch(frame, views);
+    OrvaneTest::SaveScreenshot(arch, "viewer-curved-drawn-arch");
+    EXPECT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
+    EXPECT_TRUE(ShowsACut(arch, views.crossSection)) << "no cross-section of the drawn arch";
+    EXPECT_GT(ArchPixels(arch, views.axial), 100) << "no arch in the axial view";
+}
+
+// A phantom of a scanner for which the automatic arch line is offered: with the automatic arch left on
+// (the default), the Curved Slicing tab computes the phantom's arch as it opens; with it off, the Tools
+// panel's Auto-Arch entry computes it. Either way the panoramic view unrolls the jaw and the
+// cross-sections cut it.
+class ProgramAutomaticArch : public Program, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramAutomaticArch, TheCurvedSlicingTabUnrollsThePhantomsArchOnceTheAutomaticArchRuns) {
+    const bool onOpening = GetParam();
+    if (!onOpening)
+        Put(true, "Tessaly/MPR/AutoComputeArch", "false");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-automatic-arch-four-views", ArchScanner());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    if (!onOpening) {
+        const wxImage tab = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(tab, "viewer-automatic-arch-not-yet");
+        EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "an arch before the Auto-Arch entry was chosen";
+        // The arch button's menu (the arrow under it) and its second entry, Auto-Arch.
+        const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+        XDoTool({"mousemove", std::to_string(side.x + 42), std::to_string(side.y + 247)});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-automatic-arch-menu");
+        XDoTool({"mousemove", std::to_string(side.x + 60), std::to_string(side.y + 336)});
+        XDoTool({"click", "1"});
+        XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    }
+    const wxImage arch = WaitForTheUnrolledArch(frame, views);
+    OrvaneTest::SaveScreenshot(arch, onOpening ? "viewer-automatic-arch-on-opening" : "viewer-automatic-arch-button");
+    EXPECT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the automatic arch";
+    EXPECT_TRUE(ShowsACut(arch, views.crossSection)) << "no cross-section of the automatic arch";
+    EXPECT_GT(ArchPixels(arch, views.axial), 100) << "no arch in the axial view";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnOpeningOrFromTheButton, ProgramAutomaticArch, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OnOpening" : "FromTheAutoArchEntry";
+                         });
 
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
 // coarser voxel size from its choice and a name typed into its field, and OK stores the new volume
