@@ -564,6 +564,38 @@ TEST_F(Program, EachSlicingTabClickedShowsALayoutOfItsOwn) {
     }
 }
 
+// The side bar's panels fit its 210 pixels on every tab (the Curved and Custom Slicing tabs' Display
+// panels carry a fourth button, the scout tool's): right of the panels' frames and above the gallery
+// bar, where a wider stack would be cut and get a horizontal scroll bar, only the side bar's background
+// shows.
+TEST_F(Program, TheSideBarsPanelsFitItsWidthOnEveryTab) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-side-bar-four-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const int top = notebook.y + 35;
+    // The stack's last rows above the gallery bar, at the side bar's bottom.
+    const wxRect belowPanels(notebook.x + 2, notebook.GetBottom() - 70, 206, 30);
+    const wxRect rightOfPanels(notebook.x + 205, top, 4, belowPanels.GetBottom() - top);
+    const char* const names[] = {"four-views", "curved", "custom", "oblique", "review"};
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(names[tab]);
+        ClickTab(frame, notebook, tab);
+        const wxImage shot = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(shot, std::string("viewer-side-bar-") + names[tab]);
+        // Left of the panels' frames: the side bar's own background.
+        const wxColour background = PixelOf(shot, notebook.x + 2, top + 200);
+        for (const wxRect& band : {rightOfPanels, belowPanels}) {
+            int others = 0;
+            for (int y = band.y; y <= band.GetBottom(); ++y)
+                for (int x = band.x; x <= band.GetRight(); ++x)
+                    others += PixelOf(shot, x, y) != background ? 1 : 0;
+            EXPECT_EQ(others, 0) << "the side bar's stack is wider than the bar, at " << band.x << "," << band.y
+                                 << " " << band.width << " x " << band.height;
+        }
+    }
+}
+
 namespace {
 
 // The views of the Curved Slicing tab's layout in the frame's picture, each under its strip: the axial
@@ -641,10 +673,11 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     EXPECT_FALSE(ShowsACut(tab, views.crossSection)) << "cross-sections without an arch";
     EXPECT_EQ(ArchPixels(tab, views.axial), 0) << "an arch before one was drawn";
 
-    // The arch button, the first of the Tools panel's second row, then the points around the axial
+    // The arch button, the first of the Tools panel's second row (under the Display panel's two rows),
+    // then the points around the axial
     // view's middle, in units of half its width.
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    XDoTool({"mousemove", std::to_string(side.x + 42), std::to_string(side.y + 219)});
+    XDoTool({"mousemove", std::to_string(side.x + 39), std::to_string(side.y + 284)});
     XDoTool({"click", "1"});
     const wxPoint middle = frame.GetPosition() + wxPoint(views.axial.x + views.axial.width / 2,
                                                          views.axial.y + views.axial.height / 2);
@@ -690,11 +723,11 @@ TEST_P(ProgramAutomaticArch, TheCurvedSlicingTabUnrollsThePhantomsArchOnceTheAut
         EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "an arch before the Auto-Arch entry was chosen";
         // The arch button's menu (the arrow under it) and its second entry, Auto-Arch.
         const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-        XDoTool({"mousemove", std::to_string(side.x + 42), std::to_string(side.y + 247)});
+        XDoTool({"mousemove", std::to_string(side.x + 39), std::to_string(side.y + 306)});
         XDoTool({"click", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-automatic-arch-menu");
-        XDoTool({"mousemove", std::to_string(side.x + 60), std::to_string(side.y + 336)});
+        XDoTool({"mousemove", std::to_string(side.x + 54), std::to_string(side.y + 395)});
         XDoTool({"click", "1"});
         XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
     }
