@@ -605,40 +605,43 @@ struct CurvedViews {
     wxRect axial, panoramic, crossSection;
 };
 
-CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
+// The view at fractions of the canvas, as the layout descriptions place them, under its strip.
+wxRect LayoutView(const ViewAreas& areas, double x, double y, double width, double height) {
     const wxRect& canvas = areas.canvas;
-    const auto part = [&canvas](double x, double y, double width, double height) {
-        return ViewAreas::View(wxRect(canvas.x + static_cast<int>(canvas.width * x),
-                                      canvas.y + static_cast<int>(canvas.height * y),
-                                      static_cast<int>(canvas.width * width), static_cast<int>(canvas.height * height)));
-    };
-    return {part(0.0, 0.0, 0.3, 0.5), part(0.3, 0.0, 0.7, 0.5), part(0.3, 0.5, 0.7, 0.5)};
+    return ViewAreas::View(wxRect(canvas.x + static_cast<int>(canvas.width * x),
+                                  canvas.y + static_cast<int>(canvas.height * y),
+                                  static_cast<int>(canvas.width * width), static_cast<int>(canvas.height * height)));
 }
 
-// Whether a view shows a cut of the volume: grey pixels across most of its width (the panoramic view
-// unrolls the head along the arch, a cross-section cuts it across) with tissue in their middle.
+CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
+    return {LayoutView(areas, 0.0, 0.0, 0.3, 0.5), LayoutView(areas, 0.3, 0.0, 0.7, 0.5),
+            LayoutView(areas, 0.3, 0.5, 0.7, 0.5)};
+}
+
+// Where the Tools panel's second row starts on the slicing tabs, from the side bar's top left corner:
+// the arch button on the Curved Slicing tab, the TMJ button on the Custom Slicing tab.
+const wxPoint SecondRowFirstTool(39, 284);
+
+// Whether a view shows a cut of the volume: grey pixels over an eighth of it at least (the panoramic
+// view unrolls the head along the arch, a cross-section cuts it across, a segment view cuts it along
+// its segment) with tissue in their middle.
 bool ShowsACut(const wxImage& shot, const wxRect& view) {
     const GreyPicture shown = ViewerTest::ShownSlice(shot.GetSubImage(view));
-    return shown.middleMean > 20.0 && shown.box.width > view.width / 3 && shown.box.height > view.height / 3;
+    return shown.middleMean > 20.0 && shown.box.width * shown.box.height * 8 > view.width * view.height;
 }
 
-// The frame's picture once the panoramic view and the cross-sections of the Curved Slicing tab both show
-// a cut, or after a minute.
-wxImage WaitForTheUnrolledArch(const wxRect& frame, const CurvedViews& views) {
-    wxImage shot;
+// Waits until every view shows a cut, a minute at most.
+void WaitForCuts(const wxRect& frame, const std::vector<wxRect>& views) {
     for (int i = 0; i < 300; ++i) {
-        shot = OrvaneTest::GrabScreen(frame);
-        if (ShowsACut(shot, views.panoramic) && ShowsACut(shot, views.crossSection))
-            break;
+        const wxImage shot = OrvaneTest::GrabScreen(frame);
+        if (std::all_of(views.begin(), views.end(), [&shot](const wxRect& view) { return ShowsACut(shot, view); }))
+            return;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    // The last views drawn.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    return OrvaneTest::GrabScreen(frame);
 }
 
-// The pixels of the arch's red curve in the axial view.
-int ArchPixels(const wxImage& shot, const wxRect& axial) {
+// The pixels of the red line the axial view draws for an arch or for the first TMJ segment.
+int RedLinePixels(const wxImage& shot, const wxRect& axial) {
     int red = 0;
     for (int y = axial.y; y < axial.GetBottom(); ++y)
         for (int x = axial.x; x < axial.GetRight(); ++x)
@@ -671,14 +674,16 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(views.axial)).middleMean, 0.0) << "no axial view";
     EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "a panoramic image without an arch";
     EXPECT_FALSE(ShowsACut(tab, views.crossSection)) << "cross-sections without an arch";
-    EXPECT_EQ(ArchPixels(tab, views.axial), 0) << "an arch before one was drawn";
+    EXPECT_EQ(RedLinePixels(tab, views.axial), 0) << "an arch before one was drawn";
 
     // The arch button, the first of the Tools panel's second row (under the Display panel's two rows),
     // then the points around the axial
     // view's middle, in units of half its width.
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    XDoTool({"mousemove", std::to_string(side.x + 39), std::to_string(side.y + 284)});
+    XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
     XDoTool({"click", "1"});
+    // The views take the creation mode a moment after the click: a click before it would select.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     const wxPoint middle = frame.GetPosition() + wxPoint(views.axial.x + views.axial.width / 2,
                                                          views.axial.y + views.axial.height / 2);
     const double unit = views.axial.width / 2.0;
@@ -694,11 +699,13 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
     XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
 
-    const wxImage arch = WaitForTheUnrolledArch(frame, views);
+    // The cuts come before the views have taken the new object in whole: the picture once it settled.
+    WaitForCuts(frame, {views.panoramic, views.crossSection});
+    const wxImage arch = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(arch, "viewer-curved-drawn-arch");
     EXPECT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
     EXPECT_TRUE(ShowsACut(arch, views.crossSection)) << "no cross-section of the drawn arch";
-    EXPECT_GT(ArchPixels(arch, views.axial), 100) << "no arch in the axial view";
+    EXPECT_GT(RedLinePixels(arch, views.axial), 100) << "no arch in the axial view";
 }
 
 // A phantom of a scanner for which the automatic arch line is offered: with the automatic arch left on
@@ -723,25 +730,81 @@ TEST_P(ProgramAutomaticArch, TheCurvedSlicingTabUnrollsThePhantomsArchOnceTheAut
         EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "an arch before the Auto-Arch entry was chosen";
         // The arch button's menu (the arrow under it) and its second entry, Auto-Arch.
         const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-        XDoTool({"mousemove", std::to_string(side.x + 39), std::to_string(side.y + 306)});
+        XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x),
+                 std::to_string(side.y + SecondRowFirstTool.y + 22)});
         XDoTool({"click", "1"});
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-automatic-arch-menu");
-        XDoTool({"mousemove", std::to_string(side.x + 54), std::to_string(side.y + 395)});
+        XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x + 15),
+                 std::to_string(side.y + SecondRowFirstTool.y + 111)});
         XDoTool({"click", "1"});
         XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
     }
-    const wxImage arch = WaitForTheUnrolledArch(frame, views);
+    WaitForCuts(frame, {views.panoramic, views.crossSection});
+    const wxImage arch = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(arch, onOpening ? "viewer-automatic-arch-on-opening" : "viewer-automatic-arch-button");
     EXPECT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the automatic arch";
     EXPECT_TRUE(ShowsACut(arch, views.crossSection)) << "no cross-section of the automatic arch";
-    EXPECT_GT(ArchPixels(arch, views.axial), 100) << "no arch in the axial view";
+    EXPECT_GT(RedLinePixels(arch, views.axial), 100) << "no arch in the axial view";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnOpeningOrFromTheButton, ProgramAutomaticArch, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "OnOpening" : "FromTheAutoArchEntry";
                          });
+
+// A TMJ segment drawn with xdotool in the Custom Slicing tab's axial view (the Tools panel's TMJ mode,
+// two points left of the middle and a double click): the tab's segment views, empty before, cut the
+// phantom along the segment and its mirror on the other side, their cross-section views across them.
+TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxialView) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-custom-before-segment");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    // The segment layout: the first segment's view over its cross-sections at the left, the axial view
+    // in the middle over the 3D views, the second segment's views at the right.
+    const struct {
+        wxRect view;
+        const char* name;
+    } views[] = {{LayoutView(lit.areas, 0.0, 0.0, 0.3, 0.5), "first segment"},
+                 {LayoutView(lit.areas, 0.0, 0.5, 0.3, 0.5), "first segment's cross-sections"},
+                 {LayoutView(lit.areas, 0.7, 0.0, 0.3, 0.5), "second segment"},
+                 {LayoutView(lit.areas, 0.7, 0.5, 0.3, 0.5), "second segment's cross-sections"}};
+    const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
+    ClickTab(frame, notebook, 2);
+    const wxImage tab = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(tab, "viewer-custom-no-segment");
+    ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(axial)).middleMean, 0.0) << "no axial view";
+    for (const auto& view : views)
+        EXPECT_FALSE(ShowsACut(tab, view.view)) << "the " << view.name << " view shows a cut without a segment";
+
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
+    XDoTool({"click", "1"});
+    // The views take the creation mode a moment after the click: a click before it would select.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const wxPoint middle = frame.GetPosition() + wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 2);
+    const double unit = axial.width / 2.0;
+    for (double x : {-0.5, -0.22}) {
+        XDoTool({"mousemove", std::to_string(middle.x + static_cast<int>(x * unit)),
+                 std::to_string(middle.y - static_cast<int>(0.31 * unit))});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+
+    std::vector<wxRect> rects;
+    for (const auto& view : views)
+        rects.push_back(view.view);
+    WaitForCuts(frame, rects);
+    const wxImage cut = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(cut, "viewer-custom-drawn-segment");
+    for (const auto& view : views)
+        EXPECT_TRUE(ShowsACut(cut, view.view)) << "the " << view.name << " view shows no cut along the segment";
+    // The first segment drawn in red over the axial view, its mirror in green.
+    EXPECT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
+}
 
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
 // coarser voxel size from its choice and a name typed into its field, and OK stores the new volume
