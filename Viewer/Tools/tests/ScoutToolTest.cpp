@@ -1,7 +1,10 @@
 // The scout tool: its manager's requests of notification 18 (and the default windowing after a reset)
 // as the views of the volume hear them, and its dialog on an X server of the test's own, used with real
-// input: Reset then OK, Cancel, and the size the application manager gives it over the main frame.
+// input: Reset then OK, Cancel, the size the application manager gives it over the main frame, and its
+// view of the phantom when the viewer, started in the test's process, opens it from a tab.
 #include "App/Manager/AppManager.h"
+#include "App/Start/ApplicationStartUp.h"
+#include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Scout/ScoutPanel.h"
@@ -19,6 +22,7 @@
 
 #include "Controls/Button2.h"
 
+#include "OnScreenInput.h"
 #include "PanelTestSupport.h"
 #include "ScopedTempDir.h"
 
@@ -151,4 +155,111 @@ TEST_F(ScoutToolOnScreen, TheApplicationManagerOpensItOnHalfTheMainFrameCentred)
     frame->Destroy();
     PumpEvents(100);
     token.Release();
+}
+
+namespace {
+
+// The viewer started in the test's process on the phantom, on an X server of the test's own, with the
+// viewer's dialogs installed; the modal steps of a dialog begin as it enters its loop.
+class ScoutInTheViewer : public ViewerTest::ViewerInstallation {
+protected:
+    void SetUp() override {
+        if (!OrvaneTest::HasPrivateDisplay())
+            GTEST_SKIP() << "needs an X server of the test's own";
+        ViewerInstallation::SetUp();
+        m_Shown = true;
+        SkinTesting::UseSkin();
+        m_ToolsToken = Velo::Services::ViewerDialogs().Install(&m_Tools);
+        m_Answers.answer = [this](wxDialog* dialog) {
+            if (dynamic_cast<Velo::ScoutDialog*>(dialog) != nullptr)
+                m_Steps.Begin(*dialog);
+            // The patient dialog loads and ends by itself; the scout dialog's steps end it.
+            return wxID_NONE;
+        };
+    }
+    void TearDown() override {
+        if (!m_Shown)
+            return;
+        ViewerTest::CloseViewer(m_StartUp);
+        m_ToolsToken.Release();
+        VeloWindowingPresetsController::DestroyInstance();
+        ViewerInstallation::TearDown();
+    }
+
+    Velo::ToolDialogs m_Tools;
+    Orvane::ServiceToken m_ToolsToken;
+    ViewerTest::DialogAnswers m_Answers;
+    ToolsTest::ModalSteps m_Steps;
+    std::unique_ptr<Velo::ApplicationStartUp> m_StartUp;
+    wxUIActionSimulator m_Input;
+    bool m_Shown = false;
+};
+
+} // namespace
+
+// A tab's scout request (state 1, for the Curved Slicing tab's layout) opens the dialog over the main
+// frame, whose own view shows the phantom's sagittal slice: lit pixels over the view, the screenshot
+// kept; its Cancel closes it with nothing requested of the views.
+TEST_F(ScoutInTheViewer, TheDialogOpenedFromATabShowsThePhantomInItsView) {
+    OfferReformat(false);
+    const std::string phantom = WritePhantom(File("patient"), 48, 48, 24);
+    m_StartUp = std::make_unique<Velo::ApplicationStartUp>(wxString::FromUTF8(ProgramFolder()));
+    ASSERT_TRUE(m_StartUp->Run({"velo2-bellmoor", wxString::FromUTF8(phantom)}));
+    Velo::MainFrame* frame = m_StartUp->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    PumpEvents(500);
+    VeloNotificationHandlerDefault panel;
+    panel.AttachTo(frame->GetCurrentGraphicalObject());
+    Recorder recorder;
+    recorder.AttachTo(frame->GetCurrentGraphicalObject());
+
+    Velo::ScoutDialog* shown = nullptr;
+    m_Steps.Add("shown", [&shown] {
+        shown = dynamic_cast<Velo::ScoutDialog*>(wxWindow::FindWindowByName("VeloScoutDialog"));
+        return shown != nullptr && shown->IsShownOnScreen();
+    });
+    wxImage shot;
+    wxRect view;
+    // The slice's greys (the window leaves the small phantom dim) and the scout's white lines over it.
+    const auto greys = [](const wxImage& image, const wxRect& rect, int above) {
+        int count = 0;
+        for (int y = rect.y; y <= rect.GetBottom(); ++y)
+            for (int x = rect.x; x <= rect.GetRight(); ++x) {
+                const int r = image.GetRed(x, y);
+                count += r > above && r == image.GetGreen(x, y) && r == image.GetBlue(x, y) ? 1 : 0;
+            }
+        return count;
+    };
+    m_Steps.Add("the phantom drawn", [&] {
+        shot = OrvaneTest::GrabScreen(shown->GetScreenRect());
+        view = shown->GetScoutPanel()->GetView()->GetScreenRect();
+        view.Offset(-shown->GetScreenPosition());
+        return greys(shot, view, 30) > 3000;
+    });
+    auto settle = std::make_shared<int>(6);
+    m_Steps.Add("settled", [settle] { return --*settle <= 0; });
+    m_Steps.Add("screenshot", [&] {
+        shot = OrvaneTest::GrabScreen(shown->GetScreenRect());
+        OrvaneTest::SaveScreenshot(shot, "scout-dialog-phantom");
+        EXPECT_EQ(shown->GetParent(), frame);
+        EXPECT_GT(greys(shot, view, 30), 3000) << "the phantom's slice";
+        EXPECT_GT(greys(shot, view, 250), 200) << "the scout's lines";
+        return true;
+    });
+    m_Steps.Add("move to Cancel", [&] {
+        m_Input.MouseMove(ToolsTest::CentreOf(*shown->GetCancelButton()));
+        return true;
+    });
+    m_Steps.Add("click Cancel", [&] {
+        m_Input.MouseClick();
+        return true;
+    });
+    recorder.heard.clear();
+    VeloMediator::GetInstance().Request(&panel, Id::ScoutTool, VeloParamScoutTool(1, 4100));
+    m_Steps.Stop();
+    EXPECT_TRUE(m_Steps.IsDone()) << "left undone: " << m_Steps.Pending();
+    EXPECT_TRUE(OrvaneTest::PumpEventsUntil([] { return wxWindow::FindWindowByName("VeloScoutDialog") == nullptr; }))
+        << "destroyed once closed";
+    for (const std::string& heard : recorder.heard)
+        EXPECT_TRUE(heard.rfind("18 2", 0) != 0 && heard.rfind("18 3", 0) != 0) << "Cancel applied or reset: " << heard;
 }
