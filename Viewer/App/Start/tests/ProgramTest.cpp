@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -359,6 +360,16 @@ void Program::ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
     XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
     XDoTool({"click", "1"});
     XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(at.y)});
+    // A busy program takes the click late, and its frame's picture stays as it was meanwhile: the tab
+    // drawn as the selected one (blue beside its label), a minute at most.
+    const wxPoint beside(notebook.x + 105 + 200 * index + 60, notebook.y + 12);
+    for (int i = 0; i < 600; ++i) {
+        const wxImage shot = OrvaneTest::GrabScreen(frame);
+        if (shot.IsOk() && shot.GetBlue(beside.x, beside.y) > shot.GetRed(beside.x, beside.y) + 60)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "tab " << index << " not selected within a minute of the click";
 }
 
 LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName, const PhantomVolume::Device& device) {
@@ -622,6 +633,48 @@ CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
 // the arch button on the Curved Slicing tab, the TMJ button on the Custom Slicing tab.
 const wxPoint SecondRowFirstTool(39, 284);
 
+// The frame's first picture that shows what is waited for, else its last after a minute: the program
+// draws a new object over several passes, and late on a busy machine.
+wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
+    wxImage shot;
+    for (int i = 0; i < 300; ++i) {
+        shot = OrvaneTest::GrabScreen(frame);
+        if (shot.IsOk() && shown(shot))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return shot;
+}
+
+// Chooses the Tools panel's first tool of the second row and draws its object in the view with
+// xdotool: a click at each point (from the view's middle, in units of half its width), a double click
+// on the last, then the pointer moved off the views.
+void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const wxRect& view,
+                              const std::vector<wxRealPoint>& points) {
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
+    XDoTool({"click", "1"});
+    // The button shows pressed once the views took the creation mode (a click before would select): its
+    // blue square around the icon, a minute at most.
+    const wxPoint corner = side - frame.GetPosition() + SecondRowFirstTool - wxPoint(18, 18);
+    WaitForPicture(frame, [&corner](const wxImage& shot) {
+        return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+    });
+    const wxPoint middle = frame.GetPosition() + wxPoint(view.x + view.width / 2, view.y + view.height / 2);
+    const double unit = view.width / 2.0;
+    // Into the view first: the view the pointer entered is the one that takes the clicks.
+    XDoTool({"mousemove", std::to_string(middle.x), std::to_string(middle.y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const wxRealPoint& point : points) {
+        XDoTool({"mousemove", std::to_string(middle.x + static_cast<int>(point.x * unit)),
+                 std::to_string(middle.y + static_cast<int>(point.y * unit))});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+}
+
 // Whether a view shows a cut of the volume: grey pixels over an eighth of it at least (the panoramic
 // view unrolls the head along the arch, a cross-section cuts it across, a segment view cuts it along
 // its segment) with tissue in their middle.
@@ -630,14 +683,9 @@ bool ShowsACut(const wxImage& shot, const wxRect& view) {
     return shown.middleMean > 20.0 && shown.box.width * shown.box.height * 8 > view.width * view.height;
 }
 
-// Waits until every view shows a cut, a minute at most.
-void WaitForCuts(const wxRect& frame, const std::vector<wxRect>& views) {
-    for (int i = 0; i < 300; ++i) {
-        const wxImage shot = OrvaneTest::GrabScreen(frame);
-        if (std::all_of(views.begin(), views.end(), [&shot](const wxRect& view) { return ShowsACut(shot, view); }))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+// Whether every view shows a cut.
+bool ShowCuts(const wxImage& shot, const std::vector<wxRect>& views) {
+    return std::all_of(views.begin(), views.end(), [&shot](const wxRect& view) { return ShowsACut(shot, view); });
 }
 
 // The pixels of the red line the axial view draws for an arch or for the first TMJ segment.
@@ -676,32 +724,14 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     EXPECT_FALSE(ShowsACut(tab, views.crossSection)) << "cross-sections without an arch";
     EXPECT_EQ(RedLinePixels(tab, views.axial), 0) << "an arch before one was drawn";
 
-    // The arch button, the first of the Tools panel's second row (under the Display panel's two rows),
-    // then the points around the axial
-    // view's middle, in units of half its width.
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
-    XDoTool({"click", "1"});
-    // The views take the creation mode a moment after the click: a click before it would select.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const wxPoint middle = frame.GetPosition() + wxPoint(views.axial.x + views.axial.width / 2,
-                                                         views.axial.y + views.axial.height / 2);
-    const double unit = views.axial.width / 2.0;
-    const struct {
-        double x, y;
-    } points[] = {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55}, {0.66, 0.08}};
-    for (const auto& point : points) {
-        XDoTool({"mousemove", std::to_string(middle.x + static_cast<int>(point.x * unit)),
-                 std::to_string(middle.y + static_cast<int>(point.y * unit))});
-        XDoTool({"click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    // The arch around the head, in front of the axial view's middle.
+    DrawWithTheSecondRowTool(frame, notebook, views.axial,
+                             {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55}, {0.66, 0.08}});
 
-    // The cuts come before the views have taken the new object in whole: the picture once it settled.
-    WaitForCuts(frame, {views.panoramic, views.crossSection});
-    const wxImage arch = GrabSettled(frame, notebook);
+    // The cuts come before the views have taken the new object in whole: the picture with both.
+    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowCuts(shot, {views.panoramic, views.crossSection}) && RedLinePixels(shot, views.axial) > 100;
+    });
     OrvaneTest::SaveScreenshot(arch, "viewer-curved-drawn-arch");
     EXPECT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
     EXPECT_TRUE(ShowsACut(arch, views.crossSection)) << "no cross-section of the drawn arch";
@@ -740,8 +770,9 @@ TEST_P(ProgramAutomaticArch, TheCurvedSlicingTabUnrollsThePhantomsArchOnceTheAut
         XDoTool({"click", "1"});
         XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
     }
-    WaitForCuts(frame, {views.panoramic, views.crossSection});
-    const wxImage arch = GrabSettled(frame, notebook);
+    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowCuts(shot, {views.panoramic, views.crossSection}) && RedLinePixels(shot, views.axial) > 100;
+    });
     OrvaneTest::SaveScreenshot(arch, onOpening ? "viewer-automatic-arch-on-opening" : "viewer-automatic-arch-button");
     EXPECT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the automatic arch";
     EXPECT_TRUE(ShowsACut(arch, views.crossSection)) << "no cross-section of the automatic arch";
@@ -778,27 +809,13 @@ TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxial
     for (const auto& view : views)
         EXPECT_FALSE(ShowsACut(tab, view.view)) << "the " << view.name << " view shows a cut without a segment";
 
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
-    XDoTool({"click", "1"});
-    // The views take the creation mode a moment after the click: a click before it would select.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const wxPoint middle = frame.GetPosition() + wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 2);
-    const double unit = axial.width / 2.0;
-    for (double x : {-0.5, -0.22}) {
-        XDoTool({"mousemove", std::to_string(middle.x + static_cast<int>(x * unit)),
-                 std::to_string(middle.y - static_cast<int>(0.31 * unit))});
-        XDoTool({"click", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}});
 
     std::vector<wxRect> rects;
     for (const auto& view : views)
         rects.push_back(view.view);
-    WaitForCuts(frame, rects);
-    const wxImage cut = GrabSettled(frame, notebook);
+    const wxImage cut = WaitForPicture(
+        frame, [&](const wxImage& shot) { return ShowCuts(shot, rects) && RedLinePixels(shot, axial) > 20; });
     OrvaneTest::SaveScreenshot(cut, "viewer-custom-drawn-segment");
     for (const auto& view : views)
         EXPECT_TRUE(ShowsACut(cut, view.view)) << "the " << view.name << " view shows no cut along the segment";
