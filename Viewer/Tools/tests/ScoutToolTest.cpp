@@ -3,7 +3,6 @@
 // input: Reset then OK, Cancel, the size the application manager gives it over the main frame, and its
 // view of the phantom when the viewer, started in the test's process, opens it from a tab.
 #include "App/Manager/AppManager.h"
-#include "App/Start/ApplicationStartUp.h"
 #include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Windows/MainFrame.h"
@@ -22,9 +21,9 @@
 
 #include "Controls/Button2.h"
 
-#include "OnScreenInput.h"
 #include "PanelTestSupport.h"
 #include "ScopedTempDir.h"
+#include "ViewerInProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -159,40 +158,12 @@ TEST_F(ScoutToolOnScreen, TheApplicationManagerOpensItOnHalfTheMainFrameCentred)
 
 namespace {
 
-// The viewer started in the test's process on the phantom, on an X server of the test's own, with the
-// viewer's dialogs installed; the modal steps of a dialog begin as it enters its loop.
-class ScoutInTheViewer : public ViewerTest::ViewerInstallation {
+class ScoutInTheViewer : public ToolsTest::ViewerInProcess<Velo::ScoutDialog> {
 protected:
-    void SetUp() override {
-        if (!OrvaneTest::HasPrivateDisplay())
-            GTEST_SKIP() << "needs an X server of the test's own";
-        ViewerInstallation::SetUp();
-        m_Shown = true;
-        SkinTesting::UseSkin();
-        m_ToolsToken = Velo::Services::ViewerDialogs().Install(&m_Tools);
-        m_Answers.answer = [this](wxDialog* dialog) {
-            if (dynamic_cast<Velo::ScoutDialog*>(dialog) != nullptr)
-                m_Steps.Begin(*dialog);
-            // The patient dialog loads and ends by itself; the scout dialog's steps end it.
-            return wxID_NONE;
-        };
-    }
     void TearDown() override {
-        if (!m_Shown)
-            return;
-        ViewerTest::CloseViewer(m_StartUp);
-        m_ToolsToken.Release();
+        ViewerInProcess::TearDown();
         VeloWindowingPresetsController::DestroyInstance();
-        ViewerInstallation::TearDown();
     }
-
-    Velo::ToolDialogs m_Tools;
-    Orvane::ServiceToken m_ToolsToken;
-    ViewerTest::DialogAnswers m_Answers;
-    ToolsTest::ModalSteps m_Steps;
-    std::unique_ptr<Velo::ApplicationStartUp> m_StartUp;
-    wxUIActionSimulator m_Input;
-    bool m_Shown = false;
 };
 
 } // namespace
@@ -201,13 +172,8 @@ protected:
 // frame, whose own view shows the phantom's sagittal slice: lit pixels over the view, the screenshot
 // kept; its Cancel closes it with nothing requested of the views.
 TEST_F(ScoutInTheViewer, TheDialogOpenedFromATabShowsThePhantomInItsView) {
-    OfferReformat(false);
-    const std::string phantom = WritePhantom(File("patient"), 48, 48, 24);
-    m_StartUp = std::make_unique<Velo::ApplicationStartUp>(wxString::FromUTF8(ProgramFolder()));
-    ASSERT_TRUE(m_StartUp->Run({"velo2-bellmoor", wxString::FromUTF8(phantom)}));
-    Velo::MainFrame* frame = m_StartUp->GetMainFrame();
+    Velo::MainFrame* frame = Start(WritePhantom(File("patient"), 48, 48, 24));
     ASSERT_NE(frame, nullptr);
-    PumpEvents(500);
     VeloNotificationHandlerDefault panel;
     panel.AttachTo(frame->GetCurrentGraphicalObject());
     Recorder recorder;
