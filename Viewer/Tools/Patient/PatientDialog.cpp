@@ -257,10 +257,8 @@ void PatientDialog::StartLoading() {
         return;
     std::vector<std::string> files;
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
-    IOWrapper::FileNameList names;
-    if (source != nullptr && source->GetVolumeFileNames(names))
-        for (const wxFileName& name : names)
-            files.push_back(Utf8(name.GetFullPath()));
+    if (source == nullptr || !source->GetVolumeFilePaths(files))
+        files.clear();
     // The read starts first: the dialog's new look and the main frame's reset for the new patient are
     // made on the GUI thread while it runs (its end comes back through the event loop only).
     m_LoadNumber = m_Loading->Start(m_VolumeName, std::move(files), [this](int number) { OnLoadingFinished(number); });
@@ -290,10 +288,13 @@ void PatientDialog::CancelLoading() {
 void PatientDialog::OnLoadingFinished(int number) {
     if (number != m_LoadNumber || !m_Loading->IsCurrent(number))
         return;
-    PostStatus(wxString(), -1.0);
     m_LoadNumber = 0;
     bool modalityNotRecognised = false;
+    // The read volume is taken in before the status is cleared: that status is drawn at once, and the
+    // paint, which the window system may hold up, must not hold up the volume. Both come before the
+    // volume is set up for the views, which holds the GUI thread for a while.
     int status = m_Loading->Finish(number, modalityNotRecognised);
+    PostStatus(wxString(), -1.0);
     if (status == 0) {
         auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find(m_VolumeName));
         if (volume == nullptr || !volume->LoadIntoVisualization(volume->GetGraphicObjectsDocument())) {
