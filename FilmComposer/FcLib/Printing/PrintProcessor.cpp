@@ -246,66 +246,79 @@ void PrintProcessor::DrawOverlays(wxDC& dc, const RenderRequest& request, const 
     dc.DestroyClippingRegion();
 }
 
-wxImage PrintProcessor::RenderImageFitted(const RenderRequest& request) {
+namespace {
+
+// An image of a render request converted for display and placed in device pixels: the cell (W x H), the
+// scaled image (S) and its pan offset (ox, oy) from the cell's corner.
+struct Placed {
     wxImage picture;
-    if (!ConvertImageForDisplay(*request.data, picture, request.windowed))
+    int W = 0, H = 0;
+    wxRect S;
+    int ox = 0, oy = 0;
+};
+
+Placed PlaceImage(const RenderRequest& request) {
+    Placed placed;
+    if (!ConvertImageForDisplay(*request.data, placed.picture, request.windowed))
         throw std::string("Cannot convert to nximage");
     const std::pair<double, double> pixel = ScaleByPixelSpacing(*request.data, request.zoom);
     const double fx = pixel.first * request.scaleX, fy = pixel.second * request.scaleY;
-    const int W = static_cast<int>(request.cellSize.x * request.scaleX);
-    const int H = static_cast<int>(request.cellSize.y * request.scaleY);
-    const wxRect S = ScaledRect(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()), fx, fy);
+    placed.W = static_cast<int>(request.cellSize.x * request.scaleX);
+    placed.H = static_cast<int>(request.cellSize.y * request.scaleY);
+    placed.S = ScaledRect(wxRect(0, 0, placed.picture.GetWidth(), placed.picture.GetHeight()), fx, fy);
     const ImageDataInfo& info = request.data->GetInfo();
-    const int ox = static_cast<int>(S.width * info.m_ViewOriginX);
-    const int oy = static_cast<int>(S.height * info.m_ViewOriginY);
+    placed.ox = static_cast<int>(placed.S.width * info.m_ViewOriginX);
+    placed.oy = static_cast<int>(placed.S.height * info.m_ViewOriginY);
+    return placed;
+}
 
-    wxBitmap bitmap(std::max(1, W), std::max(1, H));
+// The picture rescaled to its place and drawn there, when the images are shown.
+void DrawPlaced(wxDC& dc, const RenderRequest& request, Placed& placed, const wxPoint& at) {
+    if (!request.imageVisible || placed.S.width <= 0 || placed.S.height <= 0)
+        return;
+    TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelInformation)(
+        "PROCESSING Image => mode quality high = %i", request.highQuality ? 1 : 0);
+    placed.picture.Rescale(placed.S.width, placed.S.height,
+                           request.highQuality ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
+    dc.DrawBitmap(wxBitmap(placed.picture), at.x, at.y, false);
+}
+
+wxSize SourceSize(const RenderRequest& request) {
+    const std::shared_ptr<NxImage> source = request.data->GetImage();
+    return source != nullptr ? wxSize(source->width, source->height) : wxSize(0, 0);
+}
+
+} // namespace
+
+wxImage PrintProcessor::RenderImageFitted(const RenderRequest& request) {
+    Placed placed = PlaceImage(request);
+    wxBitmap bitmap(std::max(1, placed.W), std::max(1, placed.H));
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(request.background, wxBRUSHSTYLE_SOLID));
     dc.Clear();
-    const wxRect clip = wxRect(0, 0, W, H).Intersect(wxRect(ox, oy, S.width, S.height));
-    dc.SetClippingRegion(clip);
-    if (request.imageVisible && S.width > 0 && S.height > 0) {
-        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelInformation)(
-            "PROCESSING Image => mode quality high = %i", request.highQuality ? 1 : 0);
-        picture.Rescale(S.width, S.height, request.highQuality ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
-        dc.DrawBitmap(wxBitmap(picture), ox, oy, false);
-    }
-    const std::shared_ptr<NxImage> source = request.data->GetImage();
-    const wxSize imageSize = source != nullptr ? wxSize(source->width, source->height) : wxSize(0, 0);
-    DrawOverlays(dc, request, imageSize, wxPoint(ox, oy), wxPoint(std::max(ox, 0), std::max(oy, 0)));
+    dc.SetClippingRegion(
+        wxRect(0, 0, placed.W, placed.H).Intersect(wxRect(placed.ox, placed.oy, placed.S.width, placed.S.height)));
+    DrawPlaced(dc, request, placed, wxPoint(placed.ox, placed.oy));
+    DrawOverlays(dc, request, SourceSize(request), wxPoint(placed.ox, placed.oy),
+                 wxPoint(std::max(placed.ox, 0), std::max(placed.oy, 0)));
     dc.SelectObject(wxNullBitmap);
     return BitmapToImage(bitmap);
 }
 
 wxImage PrintProcessor::RenderImageWithWindow(const RenderRequest& request) {
-    wxImage picture;
-    if (!ConvertImageForDisplay(*request.data, picture, request.windowed))
-        throw std::string("Cannot convert to nximage");
-    const std::pair<double, double> pixel = ScaleByPixelSpacing(*request.data, request.zoom);
-    const double fx = pixel.first * request.scaleX, fy = pixel.second * request.scaleY;
-    const int W = static_cast<int>(request.cellSize.x * request.scaleX);
-    const int H = static_cast<int>(request.cellSize.y * request.scaleY);
-    const wxRect S = ScaledRect(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()), fx, fy);
-    const ImageDataInfo& info = request.data->GetInfo();
-    const int ox = static_cast<int>(S.width * info.m_ViewOriginX);
-    const int oy = static_cast<int>(S.height * info.m_ViewOriginY);
-    const int width = std::max(W, S.width), height = std::max(H, S.height);
-
+    Placed placed = PlaceImage(request);
+    const int width = std::max(placed.W, placed.S.width), height = std::max(placed.H, placed.S.height);
     wxBitmap bitmap(std::max(1, width), std::max(1, height));
     wxMemoryDC dc(bitmap);
     dc.SetBackground(wxBrush(request.background, wxBRUSHSTYLE_SOLID));
     dc.Clear();
-    const wxPoint at(std::max(ox, 0), std::max(oy, 0));
-    if (request.imageVisible && S.width > 0 && S.height > 0) {
-        picture.Rescale(S.width, S.height, request.highQuality ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
-        dc.DrawBitmap(wxBitmap(picture), at.x, at.y, false);
-    }
-    const std::shared_ptr<NxImage> source = request.data->GetImage();
-    const wxSize imageSize = source != nullptr ? wxSize(source->width, source->height) : wxSize(0, 0);
-    DrawOverlays(dc, request, imageSize, at, at);
+    const wxPoint at(std::max(placed.ox, 0), std::max(placed.oy, 0));
+    DrawPlaced(dc, request, placed, at);
+    DrawOverlays(dc, request, SourceSize(request), at, at);
     // The part the cell shows, from the image's corner.
-    DrawWindowOutline(dc, wxRect(-std::min(ox, 0), -std::min(oy, 0), std::min(W, width), std::min(H, height)),
+    DrawWindowOutline(dc,
+                      wxRect(-std::min(placed.ox, 0), -std::min(placed.oy, 0), std::min(placed.W, width),
+                             std::min(placed.H, height)),
                       wxPoint(0, 0));
     dc.SelectObject(wxNullBitmap);
     return BitmapToImage(bitmap);

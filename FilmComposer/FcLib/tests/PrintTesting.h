@@ -13,6 +13,8 @@
 #include "FcLib/Data/ImageData.h"
 #include "FcLib/Printing/PageBuilder.h"
 
+#include "FcLib/Controls/CtrlFrame.h"
+
 namespace FcLib {
 class CtrlImage;
 }
@@ -35,5 +37,16 @@ double MeanGrey(const wxImage& image, const wxRect& region);
 // Where the images of an image control's cells lie on its page, in millimetres: each cell's part
 // covered by its image (cell by cell, the control's own sub-page).
 std::vector<wxRect> ImageRectsMm(const FcLib::CtrlImage& control);
+
+// The first control of that kind below the control, depth first; null without one.
+template <class T> T* FindControl(FcLib::CtrlFrame& parent) {
+    for (FcLib::CtrlFrame* child : parent.GetChildren()) {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+        if (T* deeper = FindControl<T>(*child))
+            return deeper;
+    }
+    return nullptr;
+}
 
 } // namespace FcTest

@@ -88,16 +88,6 @@ wxRect MmToPixels(const wxRect& mm, double dpi, double inset) {
                   static_cast<int>(mm.width * f) - 2 * dx, static_cast<int>(mm.height * f) - 2 * dy);
 }
 
-template <class T> T* FindControl(CtrlFrame& parent) {
-    for (CtrlFrame* child : parent.GetChildren()) {
-        if (auto* found = dynamic_cast<T*>(child))
-            return found;
-        if (T* deeper = FindControl<T>(*child))
-            return deeper;
-    }
-    return nullptr;
-}
-
 const std::map<int, std::string> Letters{{0, "R"}, {1, "L"}, {2, "F"}, {3, "H"}};
 
 // Four frames of a page with their rulers and orientation letters, greys rising with the page.
@@ -182,7 +172,7 @@ TEST(PrintEntry, ThePrintSetIsReadFromItsDataSets) {
     int frames = -1;
     runner.SetDuringJob([&](wxPrintout& printout) {
         CtrlRoot* root = dynamic_cast<AdvPrintout&>(printout).GetCtrlRoot();
-        if (CtrlImage* image = root != nullptr ? FindControl<CtrlImage>(*root->GetChild(0)) : nullptr)
+        if (CtrlImage* image = root != nullptr ? FcTest::FindControl<CtrlImage>(*root->GetChild(0)) : nullptr)
             frames = image->GetImageFrame()->GetImageContainer()->GetFrameCount();
     });
     const Installed installed(runner);
@@ -243,7 +233,7 @@ TEST(PrintEntry, AThreePageJobPrintsThreeA4PagesWhoseFirstShowsMarginHeaderAndWi
     EXPECT_LT(FcTest::MeanGrey(page, header), 250.0);
 
     // Each image cell shows its frame as its display window gives it.
-    CtrlImage* control = FindControl<CtrlImage>(first);
+    CtrlImage* control = FcTest::FindControl<CtrlImage>(first);
     ASSERT_NE(control, nullptr);
     const std::vector<wxRect> images = FcTest::ImageRectsMm(*control);
     ASSERT_EQ(images.size(), 4u);

@@ -56,16 +56,6 @@ struct Job {
     std::unique_ptr<CtrlRoot> tree;
 };
 
-template <class T> T* FindControl(CtrlFrame& parent) {
-    for (CtrlFrame* child : parent.GetChildren()) {
-        if (auto* found = dynamic_cast<T*>(child))
-            return found;
-        if (T* deeper = FindControl<T>(*child))
-            return deeper;
-    }
-    return nullptr;
-}
-
 // The page drawn into a bitmap of its size at the device's resolution.
 wxImage DrawPage(CtrlPage& page, PrintImageCache& cache, bool colour = true) {
     const wxRect r = page.GetRect();
@@ -106,7 +96,7 @@ TEST(PrintProcessor, ThreeImagesInA2x2GridDrawThreeCellsAndTheFourthKeepsTheBack
     const auto container = ThreeGreys("1.2.3");
     Job job({FcTest::OneSlotLayout("1.2.3", 2, 2)}, {container});
     CtrlPage& page = job.Page(0);
-    CtrlImage* control = FindControl<CtrlImage>(page);
+    CtrlImage* control = FcTest::FindControl<CtrlImage>(page);
     ASSERT_NE(control, nullptr);
     ASSERT_EQ(control->GetShownCellCount(), 4) << "the grid appends one blank image";
     PrintImageCache cache;
@@ -130,7 +120,7 @@ TEST(PrintProcessor, ASecondVisitTakesTheCacheAndATouchedImageRendersAgain) {
     const int first = CountRenders(records);
     DrawPage(page, cache);
     const int second = CountRenders(records) - first;
-    FindControl<CtrlImage>(page)->GetImageFrame()->GetImageContainer()->GetFrame(1)->Touch();
+    FcTest::FindControl<CtrlImage>(page)->GetImageFrame()->GetImageContainer()->GetFrame(1)->Touch();
     const wxImage again = DrawPage(page, cache);
     const int third = CountRenders(records) - first - second;
     TraceLog::RemoveOutputters();
@@ -145,7 +135,7 @@ TEST(PrintProcessor, ASecondVisitTakesTheCacheAndATouchedImageRendersAgain) {
 TEST(PrintProcessor, ThePageNumberFrameShowsItsPageAndQuestionMarksOutsideAPage) {
     Job job({FcTest::OneSlotLayout("", 1, 1), FcTest::OneSlotLayout("", 1, 1), FcTest::OneSlotLayout("", 1, 1)}, {});
     CtrlPage& third = job.Page(2);
-    CtrlText* number = FindControl<CtrlText>(third);
+    CtrlText* number = FcTest::FindControl<CtrlText>(third);
     ASSERT_NE(number, nullptr);
     ASSERT_EQ(number->GetTextFrame()->GetTextType(), TextPageNumber);
     PrintImageCache cache;
@@ -188,7 +178,7 @@ TEST(PrintProcessor, AnImageThatCannotBeConvertedLeavesItsCellBlankAndThePageGoe
     const wxImage drawn = DrawPage(page, cache);
     TraceLog::RemoveOutputters();
     EXPECT_EQ(FcTest::CountStartingWith(errors, "Image 0 of a print page left blank: Cannot convert to nximage"), 1);
-    const std::vector<wxRect> images = FcTest::ImageRectsMm(*FindControl<CtrlImage>(page));
+    const std::vector<wxRect> images = FcTest::ImageRectsMm(*FcTest::FindControl<CtrlImage>(page));
     ASSERT_EQ(images.size(), 2u);
     EXPECT_NEAR(FcTest::MeanGrey(drawn, ToPixels(images[0])), 255, 1.0) << "the page's white";
     EXPECT_NEAR(FcTest::MeanGrey(drawn, ToPixels(images[1])), FcTest::MeanGrey(FcTest::WindowedPicture(*fine), wxRect(0, 0, 64, 64)),
