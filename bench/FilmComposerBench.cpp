@@ -172,7 +172,11 @@ private:
 };
 
 void BM_PrintJobBesideWindowedCellsDrawnStraight(benchmark::State& state) {
-    if (!StartToolkit("FilmComposerBench")) {
+    // As the viewer runs: its main sets the process heap up first.
+    Platform::Win32::ConfigureProcessHeap();
+    // Once for the program, whatever the repetitions.
+    static const bool toolkit = StartToolkit("FilmComposerBench");
+    if (!toolkit) {
         state.SkipWithError("no toolkit");
         return;
     }
@@ -183,18 +187,24 @@ void BM_PrintJobBesideWindowedCellsDrawnStraight(benchmark::State& state) {
     const std::string folder = folderName;
     const std::string oursPdf = folder + "/ours.pdf", plainPdf = folder + "/plain.pdf";
 
-    FcLib::DataObjectPool pool;
     std::vector<FcLib::PageLayout> layouts;
     std::vector<std::shared_ptr<FcLib::ImageContainer>> containers;
     for (int page = 0; page < PrintPages; ++page) {
         const std::string uid = "1.2.826.0.1.3680043.2.1143.142." + std::to_string(page);
         containers.push_back(CtPageImages(uid, page));
-        pool.Add(containers.back());
         layouts.push_back(FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe"));
     }
+    // Each job has a pool of its own, as the print entry makes one (a pool keeps every copy it hands
+    // out).
+    const auto jobPool = [&](FcLib::DataObjectPool& pool) {
+        for (const auto& container : containers)
+            pool.Add(container);
+    };
     // Where the cells' images lie on the pages, as the job lays them out.
     std::vector<std::vector<wxRect>> places;
     {
+        FcLib::DataObjectPool pool;
+        jobPool(pool);
         wxPrinter printer;
         FcLib::AdvPrintout printout(&layouts, &pool, &printer);
         FcTest::PdfPrintRunner runner(oursPdf, wxSize(210, 297), PrintDpi);
@@ -215,6 +225,8 @@ void BM_PrintJobBesideWindowedCellsDrawnStraight(benchmark::State& state) {
     }
 
     const auto ours = [&] {
+        FcLib::DataObjectPool pool;
+        jobPool(pool);
         wxPrinter printer;
         FcLib::AdvPrintout printout(&layouts, &pool, &printer);
         FcTest::PdfPrintRunner runner(oursPdf, wxSize(210, 297), PrintDpi);

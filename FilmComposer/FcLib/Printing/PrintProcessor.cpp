@@ -8,7 +8,9 @@
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/intl.h>
 
 #include "Annotation/Drawing/wxRenderer.h"
@@ -173,6 +175,86 @@ void PrintProcessor::VisitImage(CtrlImage& control) {
     VisitChildren(control);
 }
 
+namespace {
+
+// Where an image of a render request lies in its cell, in device pixels: the cell (W x H), the scaled
+// image (S) with its pan offset (ox, oy) from the cell's corner, and the part of the cell it covers.
+struct CellGeometry {
+    int W = 0, H = 0;
+    wxRect S;
+    int ox = 0, oy = 0;
+    wxRect visible;
+};
+
+CellGeometry GeometryOf(const RenderRequest& request, const wxSize& picture) {
+    CellGeometry g;
+    const std::pair<double, double> pixel = ScaleByPixelSpacing(*request.data, request.zoom);
+    const double fx = pixel.first * request.scaleX, fy = pixel.second * request.scaleY;
+    g.W = static_cast<int>(request.cellSize.x * request.scaleX);
+    g.H = static_cast<int>(request.cellSize.y * request.scaleY);
+    g.S = ScaledRect(wxRect(0, 0, picture.x, picture.y), fx, fy);
+    const ImageDataInfo& info = request.data->GetInfo();
+    g.ox = static_cast<int>(g.S.width * info.m_ViewOriginX);
+    g.oy = static_cast<int>(g.S.height * info.m_ViewOriginY);
+    g.visible = wxRect(0, 0, g.W, g.H).Intersect(wxRect(g.ox, g.oy, g.S.width, g.S.height));
+    return g;
+}
+
+// Clips the context to the rectangle (device pixels) for its life. A context with a graphics context
+// clips through it: a graphics context on a surface of no known size (as printing back ends may hand
+// out) would lose all further drawing when its clipping region is destroyed.
+class ScopedClip {
+public:
+    ScopedClip(wxDC& dc, const wxRect& rect) : m_Dc(dc), m_Gc(dc.GetGraphicsContext()) {
+        if (m_Gc != nullptr) {
+            m_Gc->PushState();
+            m_Gc->Clip(rect.x, rect.y, rect.width, rect.height);
+        } else {
+            dc.SetClippingRegion(rect);
+        }
+    }
+    ~ScopedClip() {
+        if (m_Gc != nullptr)
+            m_Gc->PopState();
+        else
+            m_Dc.DestroyClippingRegion();
+    }
+    ScopedClip(const ScopedClip&) = delete;
+    ScopedClip& operator=(const ScopedClip&) = delete;
+
+private:
+    wxDC& m_Dc;
+    wxGraphicsContext* m_Gc;
+};
+
+wxSize SourceSize(const ImageData& data) {
+    const std::shared_ptr<NxImage> source = data.GetImage();
+    return source != nullptr ? wxSize(source->width, source->height) : wxSize(0, 0);
+}
+
+// The image converted for display, rescaled to its place; false when the images are not shown.
+bool ScaledPicture(const RenderRequest& request, const CellGeometry& g, wxImage& picture) {
+    if (!ConvertImageForDisplay(*request.data, picture, request.windowed))
+        throw std::string("Cannot convert to nximage");
+    if (!request.imageVisible || g.S.width <= 0 || g.S.height <= 0)
+        return false;
+    TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelInformation)(
+        "PROCESSING Image => mode quality high = %i", request.highQuality ? 1 : 0);
+    picture.Rescale(g.S.width, g.S.height, request.highQuality ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
+    return true;
+}
+
+wxBitmap Background(int width, int height, const wxColour& colour) {
+    wxBitmap bitmap(std::max(1, width), std::max(1, height));
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(wxBrush(colour, wxBRUSHSTYLE_SOLID));
+    dc.Clear();
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+} // namespace
+
 void PrintProcessor::RenderImageCell(ParameterFrameImage& frame, int cellIndex, int firstIndex, const wxRect& cellRect,
                                      const wxRealPoint& scale, const wxPoint& offset, bool highQuality) {
     DCStateSaver guard(*m_Dc);
@@ -187,8 +269,8 @@ void PrintProcessor::RenderImageCell(ParameterFrameImage& frame, int cellIndex, 
     const uint32_t key = static_cast<uint32_t>(data->GetId());
     const int32_t cached = m_Cache->GetStamp(key);
     const wxRect destination = Shifted(ScaledRect(Shifted(cellRect, offset), scale.x, scale.y), Top());
-    if (cached == 0 || cached < stamp) {
-        RenderRequest request;
+    RenderRequest request;
+    {
         request.data = data.get();
         request.cellSize = cellRect.GetSize();
         request.scaleX = scale.x;
@@ -202,8 +284,13 @@ void PrintProcessor::RenderImageCell(ParameterFrameImage& frame, int cellIndex, 
         request.windowed = !container->IsBlankFrame(index) && !frame.IsEmbeddedImage();
         request.withWindow = false;
         request.highQuality = highQuality;
+    }
+    if (cached == 0 || cached < stamp) {
         try {
-            m_Cache->Store(key, stamp, RenderImage(request));
+            // The cached picture is the image alone; its overlays are drawn onto the page over it.
+            RenderRequest picture = request;
+            picture.layerIds.clear();
+            m_Cache->Store(key, stamp, RenderImage(picture));
         } catch (const std::string& failure) {
             // A cell that cannot be drawn stays blank; the page and the job go on.
             TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelError)(
@@ -216,8 +303,26 @@ void PrintProcessor::RenderImageCell(ParameterFrameImage& frame, int cellIndex, 
         }
     }
     const wxImage image = m_Cache->GetImage(key);
-    if (image.IsOk())
-        m_Dc->DrawBitmap(wxBitmap(image), destination.x, destination.y, false);
+    if (!image.IsOk())
+        return;
+    // The picture holds the part of the cell the image covers; the rest is the frame's background.
+    const CellGeometry g = GeometryOf(request, SourceSize(*data));
+    if (g.visible != wxRect(0, 0, g.W, g.H)) {
+        m_Dc->SetBrush(wxBrush(request.background, wxBRUSHSTYLE_SOLID));
+        m_Dc->SetPen(wxPen(request.background, 1, wxPENSTYLE_SOLID));
+        m_Dc->DrawRectangle(destination.x, destination.y, g.W, g.H);
+    }
+    m_Dc->DrawBitmap(wxBitmap(image), destination.x + std::max(0, g.visible.x), destination.y + std::max(0, g.visible.y),
+                     false);
+    // The overlays as drawing on the page itself, clipped to the image as in the cell's picture: lines
+    // and letters stay sharp at the printer's resolution, and coloured ones do not make the whole
+    // picture a colour image.
+    if (request.layerIds.empty() || g.visible.IsEmpty())
+        return;
+    const ScopedClip clip(*m_Dc, wxRect(destination.x + g.visible.x, destination.y + g.visible.y, g.visible.width,
+                                        g.visible.height));
+    DrawOverlays(*m_Dc, request, SourceSize(*data), wxPoint(destination.x + g.ox, destination.y + g.oy),
+                 wxPoint(destination.x + std::max(g.ox, 0), destination.y + std::max(g.oy, 0)));
 }
 
 wxImage PrintProcessor::RenderImage(const RenderRequest& request) {
@@ -243,82 +348,50 @@ void PrintProcessor::DrawOverlays(wxDC& dc, const RenderRequest& request, const 
     if (cellLayers)
         onCell->Draw(dc, windowAt.x, windowAt.y, origin.x, origin.y, false);
     dc.SetUserScale(1.0, 1.0);
-    dc.DestroyClippingRegion();
 }
 
-namespace {
 
-// An image of a render request converted for display and placed in device pixels: the cell (W x H), the
-// scaled image (S) and its pan offset (ox, oy) from the cell's corner.
-struct Placed {
-    wxImage picture;
-    int W = 0, H = 0;
-    wxRect S;
-    int ox = 0, oy = 0;
-};
-
-Placed PlaceImage(const RenderRequest& request) {
-    Placed placed;
-    if (!ConvertImageForDisplay(*request.data, placed.picture, request.windowed))
-        throw std::string("Cannot convert to nximage");
-    const std::pair<double, double> pixel = ScaleByPixelSpacing(*request.data, request.zoom);
-    const double fx = pixel.first * request.scaleX, fy = pixel.second * request.scaleY;
-    placed.W = static_cast<int>(request.cellSize.x * request.scaleX);
-    placed.H = static_cast<int>(request.cellSize.y * request.scaleY);
-    placed.S = ScaledRect(wxRect(0, 0, placed.picture.GetWidth(), placed.picture.GetHeight()), fx, fy);
-    const ImageDataInfo& info = request.data->GetInfo();
-    placed.ox = static_cast<int>(placed.S.width * info.m_ViewOriginX);
-    placed.oy = static_cast<int>(placed.S.height * info.m_ViewOriginY);
-    return placed;
-}
-
-// The picture rescaled to its place and drawn there, when the images are shown.
-void DrawPlaced(wxDC& dc, const RenderRequest& request, Placed& placed, const wxPoint& at) {
-    if (!request.imageVisible || placed.S.width <= 0 || placed.S.height <= 0)
-        return;
-    TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelInformation)(
-        "PROCESSING Image => mode quality high = %i", request.highQuality ? 1 : 0);
-    placed.picture.Rescale(placed.S.width, placed.S.height,
-                           request.highQuality ? wxIMAGE_QUALITY_HIGH : wxIMAGE_QUALITY_NORMAL);
-    dc.DrawBitmap(wxBitmap(placed.picture), at.x, at.y, false);
-}
-
-wxSize SourceSize(const RenderRequest& request) {
-    const std::shared_ptr<NxImage> source = request.data->GetImage();
-    return source != nullptr ? wxSize(source->width, source->height) : wxSize(0, 0);
-}
-
-} // namespace
-
+// The cell's picture is only the part of the cell the image covers: the image and both overlay passes
+// are clipped to it, and the rest of the cell is the frame's background, which the cell's drawing
+// fills (RenderImageCell). So the picture is made from the rescaled image itself and is no larger than
+// what shows of it.
 wxImage PrintProcessor::RenderImageFitted(const RenderRequest& request) {
-    Placed placed = PlaceImage(request);
-    wxBitmap bitmap(std::max(1, placed.W), std::max(1, placed.H));
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(wxBrush(request.background, wxBRUSHSTYLE_SOLID));
-    dc.Clear();
-    dc.SetClippingRegion(
-        wxRect(0, 0, placed.W, placed.H).Intersect(wxRect(placed.ox, placed.oy, placed.S.width, placed.S.height)));
-    DrawPlaced(dc, request, placed, wxPoint(placed.ox, placed.oy));
-    DrawOverlays(dc, request, SourceSize(request), wxPoint(placed.ox, placed.oy),
-                 wxPoint(std::max(placed.ox, 0), std::max(placed.oy, 0)));
-    dc.SelectObject(wxNullBitmap);
-    return BitmapToImage(bitmap);
+    const CellGeometry g = GeometryOf(request, SourceSize(*request.data));
+    wxImage picture;
+    const bool shown = ScaledPicture(request, g, picture);
+    if (g.visible.IsEmpty())
+        return Background(1, 1, request.background).ConvertToImage();
+    wxImage canvas;
+    if (shown)
+        canvas = g.visible == wxRect(g.ox, g.oy, g.S.width, g.S.height)
+                     ? picture
+                     : picture.GetSubImage(
+                           wxRect(g.visible.x - g.ox, g.visible.y - g.oy, g.visible.width, g.visible.height));
+    else
+        canvas = Background(g.visible.width, g.visible.height, request.background).ConvertToImage();
+    // The overlays are drawn straight onto the picture: a graphics context on the image writes its
+    // drawing back into it when it goes, without a round trip through a bitmap.
+    if (!request.layerIds.empty()) {
+        wxGCDC dc(wxGraphicsContext::Create(canvas));
+        DrawOverlays(dc, request, SourceSize(*request.data), wxPoint(g.ox - g.visible.x, g.oy - g.visible.y),
+                     wxPoint(std::max(g.ox, 0) - g.visible.x, std::max(g.oy, 0) - g.visible.y));
+    }
+    return canvas;
 }
 
 wxImage PrintProcessor::RenderImageWithWindow(const RenderRequest& request) {
-    Placed placed = PlaceImage(request);
-    const int width = std::max(placed.W, placed.S.width), height = std::max(placed.H, placed.S.height);
-    wxBitmap bitmap(std::max(1, width), std::max(1, height));
+    const CellGeometry g = GeometryOf(request, SourceSize(*request.data));
+    wxImage picture;
+    const bool shown = ScaledPicture(request, g, picture);
+    const int width = std::max(g.W, g.S.width), height = std::max(g.H, g.S.height);
+    wxBitmap bitmap = Background(width, height, request.background);
     wxMemoryDC dc(bitmap);
-    dc.SetBackground(wxBrush(request.background, wxBRUSHSTYLE_SOLID));
-    dc.Clear();
-    const wxPoint at(std::max(placed.ox, 0), std::max(placed.oy, 0));
-    DrawPlaced(dc, request, placed, at);
-    DrawOverlays(dc, request, SourceSize(request), at, at);
+    const wxPoint at(std::max(g.ox, 0), std::max(g.oy, 0));
+    if (shown)
+        dc.DrawBitmap(wxBitmap(picture), at.x, at.y, false);
+    DrawOverlays(dc, request, SourceSize(*request.data), at, at);
     // The part the cell shows, from the image's corner.
-    DrawWindowOutline(dc,
-                      wxRect(-std::min(placed.ox, 0), -std::min(placed.oy, 0), std::min(placed.W, width),
-                             std::min(placed.H, height)),
+    DrawWindowOutline(dc, wxRect(-std::min(g.ox, 0), -std::min(g.oy, 0), std::min(g.W, width), std::min(g.H, height)),
                       wxPoint(0, 0));
     dc.SelectObject(wxNullBitmap);
     return BitmapToImage(bitmap);
