@@ -184,3 +184,29 @@ TEST(PrintProcessor, AnImageThatCannotBeConvertedLeavesItsCellBlankAndThePageGoe
     EXPECT_NEAR(FcTest::MeanGrey(drawn, ToPixels(images[1])), FcTest::MeanGrey(FcTest::WindowedPicture(*fine), wxRect(0, 0, 64, 64)),
                 0.03 * 255);
 }
+
+TEST(PrintProcessor, TheWindowedVariantShowsTheWholeImageWithTheCellsWindowOutlined) {
+    auto frame = FcTest::WindowedFrame(64, 2000, 1.0, "1.2.7");
+    RenderRequest request;
+    request.data = frame.get();
+    request.cellSize = wxSize(100, 50);
+    request.zoom = 2.0;
+    request.background = *wxWHITE;
+    request.withWindow = true;
+    wxBitmap scratch(4, 4, 24);
+    wxMemoryDC dc(scratch);
+    PrintImageCache cache;
+    PrintProcessor processor(&dc, 96.0, wxPoint(0, 0), &cache, true);
+    const wxImage image = processor.RenderImage(request);
+    // The image at zoom 2 (128 pixels a side) is larger than the cell: the picture takes the image.
+    ASSERT_EQ(image.GetSize(), wxSize(128, 128));
+    const auto green = [&](int x, int y) {
+        return image.GetRed(x, y) == 0 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 0;
+    };
+    EXPECT_TRUE(green(0, 20)) << "its left edge";
+    EXPECT_TRUE(green(50, 0));
+    EXPECT_TRUE(green(98, 20)) << "the window's right edge, one pixel inside the cell";
+    EXPECT_TRUE(green(40, 48)) << "its bottom edge";
+    EXPECT_FALSE(green(110, 100));
+    EXPECT_NEAR(image.GetRed(110, 100), FcTest::MeanGrey(FcTest::WindowedPicture(*frame), wxRect(0, 0, 64, 64)), 2.0);
+}
