@@ -32,6 +32,7 @@
 #include "FcLib/Printing/PrintEntry.h"
 #include "FcLib/Printing/Printouts.h"
 #include "FcTesting.h"
+#include "DataSetReading.h"
 #include "MultiFrameDicom.h"
 #include "PdfPrinting.h"
 #include "PrintTesting.h"
@@ -163,10 +164,7 @@ TEST(PrintEntry, ThePrintSetIsReadFromItsDataSets) {
     ASSERT_TRUE(FcTest::WriteMultiFrameDicom(path, 3, 16, 12));
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     Orvane::DataModule::PatientDataSet dataSet;
-    DicomImageLoader::InstanceRows rows;
-    ASSERT_TRUE(DicomImageLoader::ReadFile(
-        dataSet, Orvane::DataModule::DataAdapterModule::DicomCodecModule::DicomFileDataAdapter::ReadAllFrames, path, 0,
-        true, rows));
+    ASSERT_TRUE(FcTest::ReadDataSetFile(path, dataSet));
     const std::string series = "1.2.826.0.1.3680043.9.7433.36.3";
     FcTest::PdfPrintRunner runner(dir.File("set.pdf"), wxSize(210, 297), 150);
     int frames = -1;
