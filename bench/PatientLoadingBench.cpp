@@ -6,7 +6,10 @@
 // starts the read on the load's thread) until its loop, once the load's end came back to it, hands the
 // read volume to the registry. Beside it, in the same iterations and taking turns, the volume
 // reader's load alone of the same files into a new volume on the calling thread. The counter
-// "x_loader" is the dialog's time over the reader's; at most 1.05.
+// "x_loader" is the dialog's time over the reader's; at most 1.05. One load of each goes first,
+// untimed: the process's first load makes what every later one finds made (the ray caster's tables,
+// the toolkit's first dialog, the reader's workers), and the dialog makes its share on the GUI thread
+// while the read runs, where it can outlast the read.
 #include "Tools/Patient/PatientDialog.h"
 
 #include "App/Volume/VeloMedicalObject3D.h"
@@ -142,6 +145,9 @@ void DialogLoadBesideTheReader(benchmark::State& state) {
         state.SkipWithError("no toolkit, or the series could not be written");
         return;
     }
+    int warmSlices = 0;
+    DialogLoad(stage, warmSlices);
+    ReaderLoad(stage, warmSlices);
     double dialogTotal = 0, readerTotal = 0;
     bool dialogFirst = true;
     for (auto _ : state) {

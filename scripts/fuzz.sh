@@ -59,6 +59,7 @@ VolumeInformationFuzzTarget $root/testdata/volume-information-corpus
 Base64TextFuzzTarget $root/testdata/base64-text-corpus
 MessageCatalogueFuzzTarget $root/testdata/message-catalogue-corpus
 PresetFilesFuzzTarget $root/testdata/preset-files-corpus
+SlicePresetsFuzzTarget $root/testdata/slice-presets-corpus
 DataDefinitionsFuzzTarget $root/testdata/data-definitions-corpus
 FileVersionFuzzTarget $root/testdata/file-version-corpus
 LayoutTemplatesFuzzTarget $root/testdata/layout-templates-corpus
@@ -68,6 +69,7 @@ VeloContextFuzzTarget $root/testdata/velo-context-corpus
 AnnotationXmlFuzzTarget $root/testdata/annotation-xml-corpus
 OverlaySideFileFuzzTarget $root/testdata/overlay-side-file-corpus
 FcOverlayReaderFuzzTarget $root/testdata/fc-overlay-reader-corpus
+FcTemplateFuzzTarget $root/testdata/fc-template-corpus
 "
 wanted=${*:-$(echo "$table" | awk 'NF {print $1}')}
 for name in $wanted; do

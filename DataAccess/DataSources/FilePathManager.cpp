@@ -45,20 +45,20 @@ wxString FromUtf8(const char* text) {
     return wxString::FromUTF8(text);
 }
 
-// Exists, opens for reading, holds at least one byte and closes cleanly. Asked of the open file itself,
-// as every file of a volume is checked when the volume is registered or its table read; opened from
-// its folder's handle when one is given, which spares the walk along the whole path for each of a
-// volume's hundreds of files.
+// Exists, is a plain file holding at least one byte, and this process may open it for reading. Asked of
+// the file system (the file's status and the kernel's access check for the process's own identity)
+// rather than by opening and closing the file: every file of a volume is checked when the volume is
+// registered or its table read, and an open and a close of each of a volume's hundreds of files was a
+// third of a browser's scan. A pipe or a device is refused before anything could wait on it. Asked
+// relative to its folder's handle when one is given, which spares the walk along the whole path.
 bool IsReadableNonEmptyFile(const std::string& file, int folder, const char* name) {
     if (file.empty())
         return false;
-    const int descriptor =
-        folder >= 0 ? ::openat(folder, name, O_RDONLY | O_CLOEXEC) : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
+    const int at = folder >= 0 ? folder : AT_FDCWD;
+    const char* path = folder >= 0 ? name : file.c_str();
     struct stat info {};
-    const bool sized = ::fstat(descriptor, &info) == 0 && !S_ISDIR(info.st_mode) && info.st_size > 0;
-    return ::close(descriptor) == 0 && sized;
+    return ::fstatat(at, path, &info, 0) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+           ::faccessat(at, path, R_OK, AT_EACCESS) == 0;
 }
 
 wxString FolderOf(const wxFileName& file) {
@@ -102,15 +102,24 @@ bool IsPlainRelative(const wxString& text) {
     return text.find('\\') == wxString::npos;
 }
 
+bool EndsWithSeparator(const wxString& folder) {
+    return !folder.empty() && folder.Last() == '/';
+}
+
 // The full path of a plain relative path below a folder in full form.
 wxString Below(const wxString& folder, const wxString& relative) {
-    return folder.EndsWith("/") ? folder + relative : folder + "/" + relative;
+    wxString full;
+    full.reserve(folder.length() + 1 + relative.length());
+    full << folder;
+    if (!EndsWithSeparator(folder))
+        full << wxUniChar('/');
+    return full << relative;
 }
 
 // The path of a file relative to a folder in full form, when the file lies below it (both in full
 // form); empty otherwise.
 wxString RelativeBelow(const wxString& folder, const wxString& full) {
-    const wxString root = folder.EndsWith("/") ? folder : folder + "/";
+    const wxString root = EndsWithSeparator(folder) ? folder : folder + wxUniChar('/');
     if (full.length() <= root.length() || !full.StartsWith(root))
         return wxString();
     return full.Mid(root.length());
@@ -188,20 +197,24 @@ bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, cons
 }
 
 bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, const wxString& uid,
-                                  FolderCache* folders) {
+                                  FolderCache* folders, const std::string* utf8) {
     if (uid.empty() || type.empty())
         return false;
-    if (m_ByPath.count(text) != 0)
+    // Looked up once: the place found is where the path goes.
+    const auto place = m_ByPath.lower_bound(text);
+    if (place != m_ByPath.end() && place->first == text)
         return false;
-    const std::string file = Utf8(text);
+    const std::string file = utf8 != nullptr ? *utf8 : Utf8(text);
     const std::size_t slash = file.rfind('/');
     const int folder = folders != nullptr && slash != std::string::npos && slash > 0
                            ? folders->Handle(file.substr(0, slash))
                            : -1;
     if (!IsReadableNonEmptyFile(file, folder, file.c_str() + slash + 1))
         return false;
-    m_Files.emplace(uid, FileEntry{type, text});
-    m_ByPath.emplace(text, uid);
+    // A table's entries come in its order, a volume's hundreds of files under one UID: each goes after
+    // the last as a rule (an entry of an earlier UID is put in its place all the same).
+    m_Files.emplace_hint(m_Files.end(), uid, FileEntry{type, text});
+    m_ByPath.emplace_hint(place, text, uid);
     return true;
 }
 
@@ -276,6 +289,14 @@ bool FilePathManager::GetFiles(const wxString& uid, std::vector<wxFileName>& pat
     const auto range = m_Files.equal_range(uid);
     for (auto it = range.first; it != range.second; ++it)
         paths.emplace_back(it->second.FullPath);
+    return !paths.empty();
+}
+
+bool FilePathManager::GetFullPaths(const wxString& uid, std::vector<std::string>& paths) const {
+    paths.clear();
+    const auto range = m_Files.equal_range(uid);
+    for (auto it = range.first; it != range.second; ++it)
+        paths.push_back(Utf8(it->second.FullPath));
     return !paths.empty();
 }
 
@@ -397,17 +418,22 @@ bool FilePathManager::Load(const wxFileName& file) {
         PersistenceLog& log = PersistenceLog::Instance();
         const std::string name = Utf8(file.GetFullName());
         const wxString folder = FolderOf(file);
+        const std::string folderText = Utf8(folder) + (EndsWithSeparator(folder) ? "" : "/");
         // Files first: relations need their files, defaults their relations.
         FolderCache folders;
         const pugi::xml_node files = manager.child("Files");
+        std::string plainFile;
         for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
-            const wxString text = FromUtf8(entry.attribute("Path").value());
+            const char* const stored = entry.attribute("Path").value();
+            const wxString text = FromUtf8(stored);
             const wxString type = FromUtf8(entry.attribute("Type").value());
             // The table's own form of a file in its folder's tree takes the short way.
             const bool plain = IsPlainRelative(text);
             wxString full;
             if (plain) {
                 full = Below(folder, text);
+                // The same path as the file system takes it, made from the texts as stored.
+                plainFile.assign(folderText).append(stored);
             } else if (!text.empty()) {
                 const wxFileName path = FsFiles::Resolve(folder, text);
                 full = path.GetFullPath();
@@ -417,7 +443,7 @@ bool FilePathManager::Load(const wxFileName& file) {
                     continue;
                 }
             }
-            AddFullPath(full, type, FromUtf8(entry.attribute("Uid").value()), &folders);
+            AddFullPath(full, type, FromUtf8(entry.attribute("Uid").value()), &folders, plain ? &plainFile : nullptr);
         }
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace IOWrapper {
@@ -47,6 +48,8 @@ public:
     bool GetPath(const wxString& uid, wxFileName& path) const;
     bool GetType(const wxString& uid, wxString& type) const;
     bool GetFiles(const wxString& uid, std::vector<wxFileName>& paths) const;
+    // The same paths in full form as UTF-8 texts, the form they are kept in.
+    bool GetFullPaths(const wxString& uid, std::vector<std::string>& paths) const;
     // Removes the UID's first entry, then every relation and default no longer standing.
     bool RemoveFile(const wxString& uid);
 
@@ -75,10 +78,10 @@ public:
 
 private:
     class FolderCache;
-    // AddFile for a path already in its full form; files of one folder in a row are opened through the
-    // cache's handle on that folder, when one is given.
+    // AddFile for a path already in its full form (and its UTF-8 text, when the caller has it); files of
+    // one folder in a row are checked through the cache's handle on that folder, when one is given.
     bool AddFullPath(const wxString& full, const wxString& type, const wxString& uid,
-                     FolderCache* folders = nullptr);
+                     FolderCache* folders = nullptr, const std::string* utf8 = nullptr);
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
     FileTable m_Files;

@@ -301,6 +301,11 @@ bool IOFSWrapper::GetVolumeFileNames(FileNameList& files) {
     return !GetVolumeUID().empty() && m_Files->GetFiles(GetVolumeUID(), files);
 }
 
+bool IOFSWrapper::GetVolumeFilePaths(std::vector<std::string>& paths) {
+    paths.clear();
+    return !GetVolumeUID().empty() && m_Files->GetFullPaths(GetVolumeUID(), paths);
+}
+
 bool IOFSWrapper::GetVolumeGeneralInfo(ObjectDescription& description) {
     wxFileName volume;
     if (!VolumeFile(volume))

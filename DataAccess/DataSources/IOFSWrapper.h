@@ -35,6 +35,7 @@ public:
     bool GetVolumeFileName(wxFileName& file) override;
     bool GetVolumeGeneralInfo(ObjectDescription& description) override;
     bool GetVolumeFileNames(FileNameList& files) override;
+    bool GetVolumeFilePaths(std::vector<std::string>& paths) override;
     bool CreateVolume(const wxString& parentVolumeUid, const FileNameList& files, const ObjectDescription& description,
                       wxString& reference) override;
     bool GetDefaultAnalysis3D(wxString& uid) override;

@@ -10,6 +10,17 @@ IOWrapperBase::IOWrapperBase(const wxString& volumeUid, const wxString& applicat
 
 IOWrapperBase::~IOWrapperBase() = default;
 
+bool IOWrapperBase::GetVolumeFilePaths(std::vector<std::string>& paths) {
+    paths.clear();
+    FileNameList files;
+    if (!GetVolumeFileNames(files))
+        return false;
+    paths.reserve(files.size());
+    for (const wxFileName& file : files)
+        paths.push_back(file.GetFullPath().utf8_string());
+    return true;
+}
+
 bool IOWrapperBase::LinkMesh(const wxString& parentUid, const wxString& meshReference) {
     return LinkMesh(parentUid, XRayGuide, meshReference);
 }

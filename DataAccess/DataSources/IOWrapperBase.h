@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     virtual bool GetVolumeFileName(wxFileName& file) = 0;
     virtual bool GetVolumeGeneralInfo(ObjectDescription& description) = 0;
     virtual bool GetVolumeFileNames(FileNameList& files) = 0;
+    // The same files as full paths in UTF-8, the form a volume reader takes: a loading's first step,
+    // spared building and taking apart a file name object for each of hundreds of files.
+    virtual bool GetVolumeFilePaths(std::vector<std::string>& paths);
     virtual bool CreateVolume(const wxString& parentVolumeUid, const FileNameList& files,
                               const ObjectDescription& description, wxString& reference) = 0;
     virtual bool GetDefaultAnalysis3D(wxString& uid) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/event.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 namespace VantelGUIFramework::Basics {
@@ -12,6 +13,19 @@ namespace VantelGUIFramework::Basics {
 template <typename T> class EnterLeaveHandler : public T {
 public:
     EnterLeaveHandler() = default;
+
+    // Whether the window under the pointer (asked of the system now, not the flag) is this window or
+    // one of its descendants.
+    bool IsPointerInside() const {
+        for (const wxWindow* window = wxFindWindowAtPoint(wxGetMousePosition()); window != nullptr;
+             window = window->GetParent()) {
+            if (window == this)
+                return true;
+            if (window->IsTopLevel())
+                break;
+        }
+        return false;
+    }
 
 protected:
     void ConnectEnterLeave() {

@@ -2,11 +2,14 @@
 
 #include "Common/NumberText.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <locale>
+#include <regex>
 #include <sstream>
 
 #include <wx/intl.h>
+#include <wx/textctrl.h>
 #include <wx/textentry.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -100,10 +103,10 @@ bool wxNumericValidator::ParseNumber(const wxString& text, double& value) {
     return leading && IsWholeNumber(utf8);
 }
 
-wxString wxNumericValidator::FormatNumber(double value) {
+wxString wxNumericValidator::FormatNumber(double value, int decimals) {
     std::ostringstream stream;
     stream.imbue(std::locale::classic());
-    stream << std::fixed << std::setprecision(6) << value;
+    stream << std::fixed << std::setprecision(decimals) << value;
     return wxString::FromUTF8(stream.str().c_str());
 }
 
@@ -164,4 +167,53 @@ void wxNumericValidator::OnChar(wxKeyEvent& event) {
         return;
     }
     event.Skip();
+}
+
+bool wxNumericValidator::TypedTextMatches(const wxString& key, const wxString& pattern) const {
+    auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
+    if (text == nullptr)
+        return false;
+    wxString candidate = text->GetValue();
+    if (candidate.empty())
+        return true;
+    long from = 0;
+    long to = 0;
+    text->GetSelection(&from, &to);
+    if (to != 0 && to != from) {
+        candidate.erase(static_cast<size_t>(from), static_cast<size_t>(to - from));
+    } else {
+        from = text->GetInsertionPoint();
+    }
+    candidate.insert(std::min(static_cast<size_t>(std::max(from, 0L)), candidate.length()), key);
+    if (pattern.empty())
+        return false;
+    try {
+        const std::regex expression(pattern.utf8_string(), std::regex::extended | std::regex::nosubs);
+        return std::regex_search(candidate.utf8_string(), expression);
+    } catch (const std::regex_error&) {
+        return false;
+    }
+}
+
+void wxNumericValidator::FilterPatternKey(wxKeyEvent& event, const std::function<bool(const wxString&)>& accepts) {
+    const int code = event.GetKeyCode();
+    if (GetWindow() == nullptr || code < 32 || code == 127 || code > 300 ||
+        (HasFlag(wxFILTER_NUMERIC) && !IsNumberCharacter(static_cast<wxUniChar>(code)))) {
+        event.Skip();
+        return;
+    }
+    if (!accepts(wxString(static_cast<wxUniChar>(code)))) {
+        if (!wxValidator::IsSilent())
+            wxBell();
+        return;
+    }
+    event.Skip();
+}
+
+bool wxNumericValidator::TransferFixedToWindow(int decimals) {
+    auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
+    if (text == nullptr || m_Value == nullptr || !IsInRange(*m_Value))
+        return false;
+    text->SetValue(FormatNumber(*m_Value, decimals));
+    return true;
 }

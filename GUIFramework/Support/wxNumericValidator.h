@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 #include <wx/valtext.h>
 
@@ -35,13 +37,28 @@ public:
     // The text as a number, '.' or ',' as the decimal separator: the leading number in `value` (0 when
     // there is none); true when the whole text, after leading blanks, was that number.
     static bool ParseNumber(const wxString& text, double& value);
-    // The number as the window gets it: six decimals, '.'.
-    static wxString FormatNumber(double value);
+    // The number as the window gets it: six decimals (or as many as asked), '.'.
+    static wxString FormatNumber(double value, int decimals = 6);
 
 protected:
     void OnChar(wxKeyEvent& event);
     // The caller's value the validator is bound to (null when none).
     double* GetBoundValue() const { return m_Value; }
+
+    // For validators that hold their field to a pattern, on top of this one's number characters.
+    // Whether the field's text with `key` typed in (over the selection, else at the insertion point)
+    // matches the extended regular expression; true while the field is empty (its first key is not
+    // tested); false for a window that is not a text control and for an empty or broken pattern.
+    bool TypedTextMatches(const wxString& key, const wxString& pattern) const;
+    // The key handler of such a validator: editing and navigation keys (below 32, 127, above 300) and,
+    // with the numeric filter, keys that cannot be part of a number pass on (the latter for this
+    // class's own handler, next in the chain, to refuse); any other key passes only when `accepts`
+    // takes its text, else it is dropped with a beep unless validators are silent.
+    void FilterPatternKey(wxKeyEvent& event, const std::function<bool(const wxString& key)>& accepts);
+    // The bound value with that many decimals into the window, which must be a text control, when it
+    // lies in the range (any value without a range); false, the text left alone, otherwise or without
+    // a bound value.
+    bool TransferFixedToWindow(int decimals);
 
 private:
     wxString WindowText();

@@ -100,7 +100,7 @@ PhantomVolume::PhantomVolume(int columns, int rows, int slices, uint32_t seed)
 namespace {
 
 // What every phantom file says of itself and of its geometry.
-void Describe(VolumeDataSetHelper& helper) {
+void Describe(VolumeDataSetHelper& helper, const PhantomVolume::Device& device = PhantomVolume::Device()) {
     PatientDataRow* patient = nullptr;
     if (helper.GetPatientRow(patient) && patient != nullptr) {
         patient->m_PatientName.FromCharSetString(MultiCharSetDataType(), "Phantom^Head");
@@ -109,7 +109,10 @@ void Describe(VolumeDataSetHelper& helper) {
     SeriesDataRow* series = nullptr;
     if (helper.GetSeriesRow(series) && series != nullptr)
         series->m_SeriesDescription.SetValue(std::string("Synthetic head"));
-    helper.SetDeviceInfo(WStringDataType(std::string("Phantom")), WStringDataType(std::string("1")));
+    EquipmentDataRow* equipment = nullptr;
+    if (helper.GetEquipmentRow(equipment) && equipment != nullptr)
+        equipment->m_Manufacturer.SetValue(device.manufacturer);
+    helper.SetDeviceInfo(WStringDataType(device.model), WStringDataType(std::string("1")));
     VolumeDataSetHelper::SpacingList spacing;
     for (unsigned i = 0; i < 3; ++i)
         spacing[i].SetValue(PhantomVolume::VoxelSize);
@@ -121,12 +124,12 @@ void Describe(VolumeDataSetHelper& helper) {
 
 } // namespace
 
-std::vector<std::string> PhantomVolume::WriteCtSeries(const std::string& base,
-                                                      const TransferSyntax::Enum* syntax) const {
+std::vector<std::string> PhantomVolume::WriteCtSeries(const std::string& base, const TransferSyntax::Enum* syntax,
+                                                      const Device& device) const {
     VeloCore::Dicom::VolumeDataSet helper(SOPClass::CTImageStorage);
     if (!helper.SetVolume(m_Buffer))
         return {};
-    Describe(helper);
+    Describe(helper, device);
     // The slices are placed around the volume's centre.
     VolumeDataSetHelper::PositionList centre;
     centre.FromString("0\\0\\0", "\\");

@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+// The scanner a phantom's files name: by default one no table of the suite knows, so that no
+// device-specific behaviour applies.
+struct PhantomDevice {
+    std::string manufacturer = "Bellmoor Health";
+    std::string model = "Phantom";
+};
+
 // A synthetic head for demonstrations, tests and benchmarks: soft tissue in an ellipsoid, a skull
 // shell, a jaw arch of bone with teeth of enamel along it, and noise. Samples are CT numbers + 1024
 // in 12 bits (air 0, soft tissue about 1064, bone about 2200, enamel about 3500); voxels are 0.2 mm.
@@ -19,6 +26,8 @@ public:
     PhantomVolume(const PhantomVolume&) = delete;
     PhantomVolume& operator=(const PhantomVolume&) = delete;
 
+    using Device = PhantomDevice;
+
     const NxBuffer3D& GetBuffer() const { return m_Buffer; }
     const std::vector<uint16_t>& GetVoxels() const { return m_Voxels; }
     uint16_t At(int x, int y, int z) const {
@@ -28,7 +37,8 @@ public:
     // A CT series "<base>1.dcm", "<base>2.dcm", ... written by the suite's own volume writer; null
     // syntax: explicit VR little endian. The file names in slice order; empty on failure.
     std::vector<std::string> WriteCtSeries(const std::string& base,
-                                           const Orvane::DataModule::TransferSyntax::Enum* syntax) const;
+                                           const Orvane::DataModule::TransferSyntax::Enum* syntax,
+                                           const Device& device = Device()) const;
     // One X-ray 3D craniofacial file holding every slice.
     bool WriteXRay3D(const std::string& path, const Orvane::DataModule::TransferSyntax::Enum* syntax) const;
 

@@ -25,6 +25,12 @@ protected:
         OrvaneTest::WriteFile(path, bytes);
         return wxFileName(Wx(path));
     }
+    // A pipe no one writes to: opening it for reading would wait.
+    wxFileName Pipe(const std::string& name) {
+        const std::string path = folder.File(name);
+        EXPECT_EQ(0, ::mkfifo(path.c_str(), 0600)) << name;
+        return wxFileName(Wx(path));
+    }
     wxFileName Registry() { return wxFileName(Wx(folder.File("FilesManager.xml"))); }
     wxString Add(const std::string& name, const char* type = "Snapshot") {
         wxString uid;
@@ -53,6 +59,7 @@ TEST_F(FileTable, AddRefusesWhatCannotBeRegistered) {
         {"empty file", Make("empty.dcm", ""), "Volume", "1"},
         {"missing file", wxFileName(Wx(folder.File("missing.dcm"))), "Volume", "1"},
         {"folder", wxFileName(Wx(folder.Path())), "Volume", "1"},
+        {"named pipe", Pipe("pipe.dcm"), "Volume", "1"},
         {"registered again", file, "Volume", "1"},
         {"registered again through ..", wxFileName(Wx(folder.File("sub/../a.dcm"))), "Volume", "1"},
         {"empty type", Make("b.dcm"), "", "1"},
@@ -223,18 +230,31 @@ TEST_F(FileTable, UidsAreOrderedByTheirUtf16CodeUnits) {
         EXPECT_EQ(c.less, less(c.left, c.right)) << c.left.utf8_string() << " < " << c.right.utf8_string();
 }
 
-TEST_F(FileTable, EntriesOfVanishedFilesDropOutAtTheNextLoadAndSave) {
+TEST_F(FileTable, EntriesOfFilesGoneEmptiedOrUnreadableDropOutAtTheNextLoadAndSave) {
     const wxString volume = Add("v.dcm", "Volume");
     const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
     manager.AddRelation(volume, analysis);
+    const char* const changed[] = {"emptied.png", "piped.png", "folder.png", "locked.png"};
+    for (const char* name : changed)
+        Add(name);
     ASSERT_TRUE(manager.Save(Registry()));
     ::unlink(folder.File("Analyses/a.xml").c_str());
+    OrvaneTest::WriteFile(folder.File("emptied.png"), "");
+    ::unlink(folder.File("piped.png").c_str());
+    Pipe("piped.png");
+    ::unlink(folder.File("folder.png").c_str());
+    ASSERT_EQ(0, ::mkdir(folder.File("folder.png").c_str(), 0700));
+    // The superuser reads any file: the locked one stays for it.
+    ASSERT_EQ(0, ::chmod(folder.File("locked.png").c_str(), 0200));
+    const size_t kept = ::geteuid() == 0 ? 2u : 1u;
     FilePathManager reader("Viewer", "2.0");
     ASSERT_TRUE(reader.Load(Registry()));
-    EXPECT_EQ(1u, reader.GetFileTable().size());
+    EXPECT_EQ(kept, reader.GetFileTable().size());
     EXPECT_TRUE(reader.GetRelations().empty());
     ASSERT_TRUE(reader.Save(Registry()));
-    EXPECT_EQ(std::string::npos, OrvaneTest::ReadFile(folder.File("FilesManager.xml")).find("a.xml"));
+    const std::string text = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
+    for (const char* gone : {"a.xml", "emptied.png", "piped.png", "folder.png"})
+        EXPECT_EQ(std::string::npos, text.find(gone)) << gone;
 }
 
 TEST_F(FileTable, ModifiedElsewhereWarnsAndStillWrites) {

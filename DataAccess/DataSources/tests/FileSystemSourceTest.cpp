@@ -58,6 +58,18 @@ TEST_F(FileSystemSource, HeaderReaderTellsVolumesMeshesAndOtherImagesApart) {
     EXPECT_TRUE(IOWrapper::DicomReader::IsGuideFunctionalMode("Guide"));
 }
 
+// The paths a volume reader is given are the volume's file names, in their order, whether the table
+// was just made or read back from the folder.
+void ExpectPathsOfTheFileNames(IOFSWrapper& source) {
+    IOWrapper::FileNameList files;
+    std::vector<std::string> paths;
+    ASSERT_TRUE(source.GetVolumeFileNames(files));
+    ASSERT_TRUE(source.GetVolumeFilePaths(paths));
+    ASSERT_EQ(files.size(), paths.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(files[i].GetFullPath().utf8_string(), paths[i]);
+}
+
 TEST_F(FileSystemSource, OpeningRegistersTheVolumeGroupAndWritesTheTableOnce) {
     {
         IOFSWrapper source(Volume(), "Viewer", "2.0");
@@ -67,6 +79,7 @@ TEST_F(FileSystemSource, OpeningRegistersTheVolumeGroupAndWritesTheTableOnce) {
         ASSERT_EQ(2u, files.size());
         EXPECT_EQ("a.dcm", files[0].GetFullName());
         EXPECT_EQ("b.DCM", files[1].GetFullName());
+        ExpectPathsOfTheFileNames(source);
         EXPECT_EQ("9.8.7", source.GetSeriesUid());
         IOWrapper::ObjectDescription description;
         ASSERT_TRUE(source.GetVolumeGeneralInfo(description));
@@ -80,6 +93,7 @@ TEST_F(FileSystemSource, OpeningRegistersTheVolumeGroupAndWritesTheTableOnce) {
         IOFSWrapper again(Volume("b.DCM"), "Viewer", "2.0");
         EXPECT_EQ("0", again.GetVolumeUID());
         EXPECT_EQ(1u, again.GetFileTable().GetFileTable().size() / 2);
+        ExpectPathsOfTheFileNames(again);
     }
     EXPECT_GT(static_cast<int>(capture.logger.lines.size()), lines);
 }

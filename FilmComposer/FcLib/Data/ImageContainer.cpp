@@ -408,6 +408,12 @@ std::shared_ptr<ImageData> ImageContainer::GetFrameAt(int frameNumber) const {
     return m_Frames.Get(frameNumber);
 }
 
+bool ImageContainer::ReadFrameAt(int frameNumber, const std::function<void(const ImageData&)>& reading) const {
+    if (frameNumber < 0 || frameNumber >= GetSourceFrameCount())
+        return false;
+    return m_Frames.Read(frameNumber, reading);
+}
+
 bool ImageContainer::IsBlankFrame(int position) const {
     return position >= GetFrameCount() - m_BlankFrameCount;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,9 @@ public:
     // The frame of that number; logs "Frame index is out of bounds" and throws std::out_of_range
     // ("ImageContainer") outside the source's frames.
     std::shared_ptr<ImageData> GetFrameAt(int frameNumber) const;
+    // Runs the reading on the frame of that number under the frame list's lock, so that it never meets
+    // a picture the loader hands over at the same time; false, nothing run, outside the source's frames.
+    bool ReadFrameAt(int frameNumber, const std::function<void(const ImageData&)>& reading) const;
     // Whether the position holds one of the blank frames that fill a grid's last row.
     bool IsBlankFrame(int position) const;
     bool IsCopy() const { return m_IsCopy; }

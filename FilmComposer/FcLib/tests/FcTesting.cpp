@@ -4,6 +4,9 @@
 
 #include "FcLib/Data/DisplayConventions.h"
 #include "Image/NxImage.h"
+#include "ImageBridge/WxImageConversion.h"
+
+#include <wx/image.h>
 
 namespace FcTest {
 
@@ -36,6 +39,17 @@ InMemoryContainer::InMemoryContainer(const std::vector<std::shared_ptr<FcLib::Im
 
 std::shared_ptr<FcLib::ImageContainer> Container(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames) {
     return std::make_shared<InMemoryContainer>(frames);
+}
+
+std::string TemplatePictureText() {
+    if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr)
+        wxInitAllImageHandlers();
+    wxImage picture(12, 8);
+    picture.SetRGB(wxRect(0, 0, 12, 8), 200, 100, 50);
+    std::string base64;
+    if (!VantelGUIFramework::Utils::WxImageToBase64Jpeg(picture, base64))
+        return "";
+    return base64;
 }
 
 } // namespace FcTest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FcLib/Data/ImageContainer.h"
@@ -22,5 +23,9 @@ public:
 };
 
 std::shared_ptr<FcLib::ImageContainer> Container(const std::vector<std::shared_ptr<FcLib::ImageData>>& frames);
+
+// A 12 x 8 picture of one colour (200, 100, 50) as the Base64 text of its JPEG file, as templates hold
+// pictures; "" when it could not be encoded.
+std::string TemplatePictureText();
 
 } // namespace FcTest

@@ -1,6 +1,7 @@
 #include "Panels/TextEditController.h"
 
 #include "Panels/MeasureText.h"
+#include "Support/NumberFieldState.h"
 #include "Support/wxNumericValidator.h"
 
 #include <wx/intl.h>
@@ -38,8 +39,6 @@ bool TextEditController::Check(bool quiet) {
 void TextEditController::ShowState(bool ok) {
     if (m_Label == nullptr || m_Text == nullptr)
         return;
-    const wxColour labelColour = ok ? *wxWHITE : *wxRED;
-    const wxColour textColour = ok ? *wxBLACK : *wxRED;
     wxString tip;
     if (!ok) {
         // The limits in the system's number form whatever the locale: the "%g" places take them as text.
@@ -48,15 +47,7 @@ void TextEditController::ShowState(bool ok) {
         tip = wxString::Format(format, m_Label->GetLabel(), GeneralText(m_Minimum), m_Unit, GeneralText(m_Maximum),
                                m_Unit);
     }
-    m_Label->SetToolTip(tip);
-    m_Text->SetToolTip(tip);
-    if (m_Label->GetForegroundColour() != labelColour) {
-        m_Label->SetForegroundColour(labelColour);
-        m_Label->SetLabel(m_SavedLabel);
-        m_Label->Refresh();
-        m_Text->SetForegroundColour(textColour);
-        m_Text->Refresh();
-    }
+    ShowNumberFieldState(m_Label, m_Text, m_SavedLabel, ok, tip);
 }
 
 } // namespace ImplantLibrary

@@ -13,6 +13,7 @@
 #include "Core/Images/TemporaryFolders.h"
 #include "Core/Overlays/OverlaySideFile.h"
 #include "Core/Parameters/VeloParamTemplates.h"
+#include "Core/Slicing/SlicingRules.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
 #include "TarvosClient/PrivateTempFolder.h"
@@ -80,12 +81,7 @@ bool PrintManager::IsCrossSectionOutput() {
 }
 
 wxFileName PrintManager::GetTemplateFolder() const {
-    VeloConfigPaths& paths = VeloConfigPaths::GetInstance();
-    paths.SetRootPath("Shared");
-    wxString folder;
-    if (!paths.ReadString("TemplateDir", folder, false) || folder.empty())
-        return wxFileName();
-    return wxFileName(folder, wxString());
+    return SlicingTool::SharedPrintTemplateFolder();
 }
 
 wxFileName PrintManager::GetScreenshotsFolder() const {

@@ -17,6 +17,7 @@
 #include "Core/Application/AppManager.h"
 #include "Core/Config/VeloConfigPaths.h"
 #include "Core/Parameters/VeloParamApplication.h"
+#include "Core/Parameters/VeloParamPrint.h"
 #include "Core/Parameters/VeloParamScalpel.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "DataSources/IOFSWrapper.h"
@@ -170,15 +171,61 @@ void AppManager::Log(int severity, const char* format, ...) {
 }
 
 // The dialogs of the views come with the views: without them there is nothing to show.
-void AppManager::ShowSlicingDialog(VeloParameters&, VeloParameter&) {}
+void AppManager::ShowSlicingDialog(VeloParameters& parameters, VeloParameter& slicing) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    std::unique_ptr<ISlicingDialog> dialog = dialogs->CreateSlicingDialog(m_MainFrame, Translated("Slicing Tool"));
+    if (!dialog)
+        return;
+    const wxSize client = m_MainFrame->GetClientSize();
+    dialog->SetSize(wxSize(client.x * 8 / 10, client.y * 8 / 10));
+    dialog->Centre();
+    dialog->SetInput(parameters, VeloParamPrint(slicing), m_SlicingPresets);
+    const int answer = dialog->ShowModal();
+    // The export panel has the snapshots shown again after a review.
+    m_SlicesCreated = answer == dialog->GetReviewId();
+    dialog.reset();
+    if (m_MainFrame != nullptr)
+        m_MainFrame->Refresh();
+}
 
 void AppManager::SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets) {
     if (&presets != &m_SlicingPresets)
         m_SlicingPresets = presets;
 }
 
-void AppManager::ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) {}
-void AppManager::ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) {}
+namespace {
+
+// A preset manager over the main frame, half its size, centred, run modally; its end logged.
+void RunPresetManager(AppManager& manager, MainFrame* frame, std::unique_ptr<IPresetManagerDialog> dialog,
+                      const char* what) {
+    if (!dialog)
+        return;
+    const wxSize size = frame->GetSize();
+    dialog->Place(wxSize(size.x / 2, size.y / 2));
+    const bool ok = dialog->ShowModal() == wxID_OK;
+    manager.Log(3, "AppManager: the %s manager ended %s", what, ok ? "with OK" : "without OK");
+}
+
+} // namespace
+
+void AppManager::ShowColourSetManager(VeloParameters& parameters, VeloParam3DAdjustment& adjustment) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    RunPresetManager(*this, m_MainFrame, dialogs->CreateColourSetManager(m_MainFrame, parameters, adjustment),
+                     "colour-set");
+}
+
+void AppManager::ShowWindowingPresetManager(VeloParameters& parameters, VeloParamImageAdjustment& adjustment) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    if (m_MainFrame == nullptr || dialogs == nullptr)
+        return;
+    RunPresetManager(*this, m_MainFrame,
+                     dialogs->CreateWindowingPresetManager(m_MainFrame, parameters, adjustment),
+                     "windowing-preset");
+}
 void AppManager::ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) {
     IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
     if (m_MainFrame == nullptr || dialogs == nullptr)

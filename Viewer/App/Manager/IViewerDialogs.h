@@ -6,6 +6,9 @@
 #include <memory>
 
 class VeloGraphicalObject;
+class VeloParam3DAdjustment;
+class VeloParamImageAdjustment;
+class VeloParamPrint;
 class VeloParamScalpel;
 class VeloParamScoutTool;
 class VeloParameters;
@@ -13,7 +16,10 @@ class wxWindow;
 
 namespace VeloCore {
 struct PatientInfoRecord;
+namespace SlicingTool {
+class Presets;
 }
+} // namespace VeloCore
 
 namespace Velo {
 
@@ -60,6 +66,20 @@ public:
     virtual int ShowModal() = 0;
 };
 
+// The slicing tool: sized and centred on its parent, given the views' parameters, the slicing request
+// and the application's slicing presets, then shown modally; it ends with OK (printed), Cancel or the
+// identifier of its "Review" button (extracted for review). GUI thread.
+class ISlicingDialog {
+public:
+    virtual ~ISlicingDialog() = default;
+    virtual void SetSize(const wxSize& size) = 0;
+    virtual void Centre() = 0;
+    virtual void SetInput(const VeloParameters& parameters, const VeloParamPrint& print,
+                          const VeloCore::SlicingTool::Presets& presets) = 0;
+    virtual int ShowModal() = 0;
+    virtual int GetReviewId() const = 0;
+};
+
 // The virtual scalpel's dialog on a region: placed, given the set that opened it, then shown modally.
 // GUI thread.
 class IScalpelDialog {
@@ -80,8 +100,19 @@ public:
     virtual int ShowModal() = 0;
 };
 
-// Makes the viewer's own dialogs (the patient, patient information, analyses, scout, scalpel and
-// preferences dialogs), which live in the viewer's tool library; the viewer's main installs it
+// A preset manager (colour sets, windowing presets) made on the calling view's set and its current
+// adjustment: sized and centred on its parent, then shown modally. GUI thread.
+class IPresetManagerDialog {
+public:
+    virtual ~IPresetManagerDialog() = default;
+    virtual void Place(const wxSize& size) = 0;
+    // wxID_OK when the chosen preset was applied.
+    virtual int ShowModal() = 0;
+};
+
+// Makes the viewer's own dialogs (the patient, patient information, analyses, scout, slicing, scalpel
+// and preferences dialogs, the colour-set and windowing-preset managers, the optimisation dialog),
+// which live in the viewer's tool library; the viewer's main installs it
 // (Velo::Services::ViewerDialogs). None
 // installed: none of them opens. GUI thread.
 class IViewerDialogs {
@@ -91,9 +122,18 @@ public:
                                                                                       const wxString& title) = 0;
     virtual std::unique_ptr<IAnalysesDialog> CreateAnalysesDialog(wxWindow* parent, const wxString& title) = 0;
     virtual std::unique_ptr<IScoutDialog> CreateScoutDialog(wxWindow* parent, const wxString& title) = 0;
+    virtual std::unique_ptr<ISlicingDialog> CreateSlicingDialog(wxWindow* parent, const wxString& title) = 0;
     // On a copy of the scalpel section.
     virtual std::unique_ptr<IScalpelDialog> CreateScalpelDialog(wxWindow* parent, const VeloParamScalpel& scalpel) = 0;
     virtual std::unique_ptr<IPreferencesDialog> CreatePreferencesDialog(wxWindow* parent, const wxString& title) = 0;
+    virtual std::unique_ptr<IPresetManagerDialog> CreateColourSetManager(wxWindow* parent,
+                                                                         const VeloParameters& parameters,
+                                                                         const VeloParam3DAdjustment& adjustment) = 0;
+    virtual std::unique_ptr<IPresetManagerDialog> CreateWindowingPresetManager(
+        wxWindow* parent, const VeloParameters& parameters, const VeloParamImageAdjustment& adjustment) = 0;
+    // The modeless tuning window of the visualization library ("OptimizationDialog"), not yet shown;
+    // it lives until its parent goes.
+    virtual wxWindow* CreateOptimizationDialog(wxWindow* parent, const wxString& title) = 0;
 
 protected:
     ~IViewerDialogs() = default;

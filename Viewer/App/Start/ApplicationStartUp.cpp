@@ -12,6 +12,7 @@
 #include "App/Containers/VeloViewContainerRegistry.h"
 #include "App/Views/ISharedCanvas.h"
 #include "App/Views/VeloCanvas3D.h"
+#include "App/Manager/IViewerDialogs.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/MainFrame.h"
@@ -273,12 +274,23 @@ bool ApplicationStartUp::Run(const std::vector<wxString>& arguments) {
     if (wxTheApp != nullptr)
         wxTheApp->SetTopWindow(frame);
     frame->Update();
+    if (advance.m_ShowOptimizationDialog)
+        ShowOptimizationDialog(frame);
 
     if (manager.CheckImplantDatabase()) {
         IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
         manager.OpenPatient(source != nullptr ? source->GetVolumeUID() : wxString(), wxString());
     }
     return true;
+}
+
+void ApplicationStartUp::ShowOptimizationDialog(wxWindow* frame) {
+    IViewerDialogs* dialogs = Services::ViewerDialogs().Peek();
+    wxWindow* dialog = dialogs != nullptr ? dialogs->CreateOptimizationDialog(frame, "Optimization Dialog") : nullptr;
+    if (dialog == nullptr)
+        return;
+    dialog->Move(wxPoint(0, 0));
+    dialog->Show();
 }
 
 bool ApplicationStartUp::ParseCommandLine(const std::vector<wxString>& arguments) {

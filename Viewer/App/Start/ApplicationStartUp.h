@@ -71,6 +71,8 @@ public:
 
     // The named steps.
     bool ParseCommandLine(const std::vector<wxString>& arguments);
+    // The viewer's optimisation dialog over the frame, at the screen's top-left corner, modeless.
+    void ShowOptimizationDialog(wxWindow* frame);
     void SetUpFileLogger();
     void LogStartOfRun(const std::vector<wxString>& arguments);
     bool LoadRenderingConfig();

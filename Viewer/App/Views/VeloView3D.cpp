@@ -55,7 +55,8 @@
 #include "Core/Parameters/VeloParamZoom.h"
 #include "Core/Parameters/VeloParameters.h"
 #include "Core/Slicing/SliceType.h"
-#include "Core/Slicing/SlicingManager.h"
+#include "Core/Slicing/SlicingResultListing.h"
+#include "Core/Slicing/SlicingRules.h"
 #include "Core/Vocabulary/ViewIdentifiers.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
@@ -1101,9 +1102,15 @@ void VeloView3D::OnSlicingResult(const VeloParamSlicingResult* parameter, bool o
                                 spacing, count)) {
         return;
     }
+    // The slices' settings as the slicing tool would offer them for this volume: the spacing and the
+    // slab snapped to its choices.
+    const int sliceType = ViewTypeToSliceType(viewType);
     VeloCore::SlicingTool::SliceType preset;
+    preset.m_SliceType = sliceType;
     preset.m_SlicingMode = 0;
-    preset.SetValue(spacing);
+    preset.m_UnitThickness = spacing;
+    preset.m_MaximumCount = count;
+    preset.SetValue(VeloCore::SlicingTool::NearestSpacing(spacing, spacing));
     preset.m_SliceCount = count;
     if (m_Object != nullptr) {
         const VeloParamViewSplit split = m_Object->GetViewSplit(viewType);
@@ -1111,12 +1118,14 @@ void VeloView3D::OnSlicingResult(const VeloParamSlicingResult* parameter, bool o
         // A split view's images are the extracted slices when it shows more than one.
         if (split.m_Rows * split.m_Columns > 1) {
             preset.m_SliceCount = std::min(count, split.m_Rows * split.m_Columns);
-            preset.SetValue(spacing * std::max(split.m_PipelineStep, 1));
+            preset.SetValue(VeloCore::SlicingTool::NearestSpacing(spacing, spacing * std::max(split.m_PipelineStep, 1)));
         }
-        preset.m_Integration.thickness = integration.m_Thickness * spacing;
+        const unsigned slab = VeloCore::SlicingTool::NearestSliceCount(
+            integration.m_Thickness * spacing, spacing, sliceType, static_cast<unsigned>(std::max(count, 0)));
+        preset.m_Integration.thickness = slab * spacing;
         preset.m_Integration.mode = integration.m_Thickness > 1 ? integration.m_Mode : 2;
     }
-    VeloCore::SlicingTool::SlicingManager::GetInstance().StoreSlicingResult(preset.ToText(), *parameter);
+    VeloCore::SlicingTool::BuildSlicingResultListing(*parameter, preset.GetKeyText());
 }
 
 void VeloView3D::OnReformatVolume(const VeloParamReformat* parameter, bool own) {
@@ -1240,6 +1249,11 @@ void VeloView3D::OnQuery3dAdjustementManager(const VeloParam3DAdjustment* parame
     VeloParameters managerSet;
     managerSet.Add(11, *medical, true);
     managerSet.Add(4, VeloParamMode3D(8193, 0, false, false), true);
+    // The manager's preview shares the library's grey-level window with the views: it starts from
+    // the one they show, so that opening it changes none of them.
+    if (const VeloParameter* windowing = current.Get(0)) {
+        managerSet.Add(0, *windowing, true);
+    }
     VeloParam3DAdjustment adjustment(*parameter);
     VeloCore::AppManager::GetInstance().ShowColourSetManager(managerSet, adjustment);
 }
@@ -1258,6 +1272,9 @@ void VeloView3D::OnQueryMPRAdjustementManager(const VeloParamImageAdjustment* pa
     VeloParameters managerSet;
     managerSet.Add(11, *medical, true);
     managerSet.Add(4, VeloParamMode3D(8198, 0, false, false), true);
+    if (const VeloParameter* windowing = current.Get(0)) {
+        managerSet.Add(0, *windowing, true);
+    }
     VeloParamImageAdjustment adjustment(*parameter);
     VeloCore::AppManager::GetInstance().ShowWindowingPresetManager(managerSet, adjustment);
 }
@@ -1265,14 +1282,6 @@ void VeloView3D::OnQueryMPRAdjustementManager(const VeloParamImageAdjustment* pa
 // Printing, slice extraction, screenshots and review storing.
 
 namespace {
-
-std::map<std::string, SlicedImageRecord> ToSlicedImages(const VeloCore::PrintImageMap& images) {
-    std::map<std::string, SlicedImageRecord> records;
-    for (const auto& [path, entry] : images) {
-        records[path].m_Localizer = entry.reference;
-    }
-    return records;
-}
 
 // A print section's template is set unless it is an empty file name.
 bool IsTemplateSet(const wxFileName& file) {
@@ -1318,7 +1327,7 @@ void VeloView3D::OnPrint(const VeloParamPrint* parameter, bool own) {
         const bool status = VeloCore::PrintManager().SnapshotViewImage(
             parameter->m_Name, parameter->m_Description, m_Canvas, parameter->m_ViewType, images);
         VeloParamSlicingResult result(status);
-        result.m_Images = ToSlicedImages(images);
+        result.m_Images = images;
         result.m_Source = 1;
         result.m_Name = parameter->m_Name;
         result.m_ViewTypes = {parameter->m_ViewType};
@@ -1368,7 +1377,7 @@ void VeloView3D::PrintLayout(const VeloParamPrint& print, const wxString& title)
              ok;
         // The result goes out whatever became of the print.
         VeloParamSlicingResult result(ok);
-        result.m_Images = ToSlicedImages(images);
+        result.m_Images = images;
         result.m_Source = 0;
         result.m_ViewTypes = SliceTypeToViewTypes(print.m_Count);
         result.m_Name = print.m_Name;

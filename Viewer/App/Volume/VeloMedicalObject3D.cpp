@@ -1,5 +1,7 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 
+#include "Core/MedicalObjects/MakerEquipmentTables.h"
+#include "Core/Presets/VeloRenderingManager.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 
 #include "App/Volume/VeloDataImporter.h"
@@ -173,6 +175,10 @@ int VeloMedicalObject3D::GetTmjSideCode() const {
     return kind == 1 || kind == 16 || kind == 17 ? kind : 0;
 }
 
+void VeloMedicalObject3D::GetVolumeDimensions(int dimensions[3]) const {
+    m_Volume.GetDimensions(dimensions);
+}
+
 int VeloMedicalObject3D::GetDimensionX() const {
     int dimensions[3] = {0, 0, 0};
     m_Volume.GetDimensions(dimensions);
@@ -200,6 +206,21 @@ bool VeloMedicalObject3D::LoadIntoVisualization(const std::string& graphicObject
     std::copy(GetMatrix(), GetMatrix() + 16, setup.userMatrix);
     setup.userMatrixEnabled = IsMatrixValid();
 
+    // The rendering catalogue learns the volume's scanner, whose colour sets the 3D panels then offer,
+    // and the library gets its rendering profile: the scanner's data and default colour set. The model
+    // goes first, since a scanner the catalogue does not know yet is added under the pair; an
+    // equipment of no known model leaves the scanner known by its manufacturer alone, not by the
+    // model of an earlier volume.
+    std::string profile;
+    if (VeloRenderingManager::HasInstance()) {
+        VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
+        const int equipment = EquipmentCode();
+        rendering.SetModel(equipment != 0 && equipment != 7 ? EquipmentKey(equipment).utf8_string() : std::string());
+        rendering.SetManufacturer(MakerKey(MakerCode()).utf8_string());
+        if (!rendering.GetRenderingData(profile))
+            profile.clear();
+    }
+
     double centre = WindowCenter();
     double width = WindowWidth();
     int cause = 0;
@@ -222,6 +243,7 @@ bool VeloMedicalObject3D::LoadIntoVisualization(const std::string& graphicObject
     setup.rendering.presetLevel = centre;
     setup.rendering.presetWidth = width;
     setup.rendering.cause = cause;
+    setup.rendering.modelText = profile;
     setup.rendering.contextText = m_GraphicObjects;
     return m_Volume.Setup(setup);
 }

@@ -43,6 +43,7 @@ public:
     // Frees the library's voxels and resets the description.
     bool Reset() override;
     bool HoldsVolume() const override;
+    void GetVolumeDimensions(int dimensions[3]) const override;
 
     // The library's code of the volume's TMJ sides: 1 left, 16 right, 17 both, as it reports them; 0 otherwise.
     int GetTmjSideCode() const;

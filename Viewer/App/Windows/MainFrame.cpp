@@ -1,5 +1,6 @@
 #include "App/Windows/MainFrame.h"
 
+#include "App/Export/SnapshotManager.h"
 #include "App/Manager/AppManager.h"
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "App/Views/VeloViewServices.h"
@@ -305,6 +306,8 @@ void MainFrame::OnGraphicObjectCreated(const VeloParamGraphicObject*, bool) {
 
 void MainFrame::ResetForPatient() {
     SaveContext(m_ContextPath);
+    // The previous patient's pictures leave the gallery before the new tabs are built.
+    VeloCore::SnapshotManager::GetInstance().Clear(true);
     BuildTabs();
     if (VeloWndManager::HasInstance())
         VeloWndManager::GetInstance().CloseAll();
@@ -437,6 +440,8 @@ bool MainFrame::LoadContext(const wxString& path) {
     if (!context.LoadFile(path))
         return false;
     ApplyContext(context);
+    // The context path is the analysis: its stored pictures are the gallery's again.
+    VeloCore::SnapshotManager::GetInstance().Load(path);
     return true;
 }
 
@@ -445,6 +450,9 @@ bool MainFrame::OpenAnalysis(const wxString& analysis) {
     if (!LoadAnalysis(analysis, context))
         return false;
     ApplyContext(context);
+    // Pictures are stored and listed under the opened analysis; without it the first snapshot or
+    // cross section could not be created.
+    VeloCore::SnapshotManager::GetInstance().Load(analysis);
     return true;
 }
 

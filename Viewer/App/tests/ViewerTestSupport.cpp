@@ -110,16 +110,17 @@ void ViewerInstallation::OfferReformat(bool offered) {
             (offered ? "true" : "false") + "|");
 }
 
-std::string ViewerInstallation::WritePhantom(const std::string& folder, int columns, int rows,
-                                             int slices) const {
-    return WritePhantomSeries(folder, columns, rows, slices);
+std::string ViewerInstallation::WritePhantom(const std::string& folder, int columns, int rows, int slices,
+                                             const PhantomVolume::Device& device) const {
+    return WritePhantomSeries(folder, columns, rows, slices, device);
 }
 
-std::string WritePhantomSeries(const std::string& folder, int columns, int rows, int slices) {
+std::string WritePhantomSeries(const std::string& folder, int columns, int rows, int slices,
+                               const PhantomVolume::Device& device) {
     std::filesystem::create_directories(folder);
     Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
     PhantomVolume phantom(columns, rows, slices);
-    const std::vector<std::string> files = phantom.WriteCtSeries(folder + "/ct", nullptr);
+    const std::vector<std::string> files = phantom.WriteCtSeries(folder + "/ct", nullptr, device);
     return files.empty() ? std::string() : files.front();
 }
 

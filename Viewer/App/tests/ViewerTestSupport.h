@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigTestSupport.h"
+#include "PhantomVolume.h"
 
 #include <functional>
 #include <memory>
@@ -46,8 +47,10 @@ protected:
 };
 
 // A small CT series written by the suite's own writer into the folder (made when missing): the head
-// phantom of that size, 32 x 32 x 8 by default, in the files "ct1.dcm" and on; its first file.
-std::string WritePhantomSeries(const std::string& folder, int columns = 32, int rows = 32, int slices = 8);
+// phantom of that size, 32 x 32 x 8 by default, in the files "ct1.dcm" and on, as the scanner's; its first
+// file.
+std::string WritePhantomSeries(const std::string& folder, int columns = 32, int rows = 32, int slices = 8,
+                               const PhantomVolume::Device& device = PhantomVolume::Device());
 
 // A viewer installation of the test's own: fresh settings stores (registry hives in a folder of the
 // test), a program folder, a configuration root holding the three configuration files, "AppDataPath"
@@ -65,7 +68,8 @@ protected:
     // Every log file of the folder, joined.
     static std::string LogText(const std::string& folder);
     // A small CT series written by the suite's own writer (WritePhantomSeries); its first file.
-    std::string WritePhantom(const std::string& folder, int columns = 32, int rows = 32, int slices = 8) const;
+    std::string WritePhantom(const std::string& folder, int columns = 32, int rows = 32, int slices = 8,
+                             const PhantomVolume::Device& device = PhantomVolume::Device()) const;
     // Whether the patient dialog offers the reformat step for the phantom's equipment ("Others"), by
     // the user's stored settings ("MPR"); by default it does.
     void OfferReformat(bool offered);

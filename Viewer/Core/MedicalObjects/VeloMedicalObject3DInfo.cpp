@@ -91,6 +91,10 @@ bool VeloMedicalObject3DInfo::HoldsVolume() const {
     return false;
 }
 
+void VeloMedicalObject3DInfo::GetVolumeDimensions(int dimensions[3]) const {
+    dimensions[0] = dimensions[1] = dimensions[2] = 0;
+}
+
 bool VeloMedicalObject3DInfo::IsCalibrated() const {
     return m_VoxelSizeValid && m_VoxelSize[0] > 0.0 && m_VoxelSize[1] > 0.0 && m_VoxelSize[2] > 0.0;
 }

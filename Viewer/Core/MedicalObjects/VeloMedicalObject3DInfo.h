@@ -36,6 +36,9 @@ public:
     // Whether this object holds the voxels of the loaded volume (the 3D medical object), not only
     // their description. The registry keeps at most one such object.
     virtual bool HoldsVolume() const;
+    // The volume's size in voxels along x, y and z as the visualization library holds it; zeros for a
+    // description.
+    virtual void GetVolumeDimensions(int dimensions[3]) const;
 
     // x, y, z whether or not the voxel-size flag is set.
     void GetVoxelSize(double& x, double& y, double& z) const;

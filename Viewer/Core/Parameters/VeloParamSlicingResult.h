@@ -1,22 +1,17 @@
 #pragma once
 
 #include "Core/Config/VeloParameter.h"
+#include "Core/Images/PrintImageMap.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-// What the slicing lists of one produced image: whether it is a localizer view rather than a slice,
-// and the data source's identifier of the cross-section it was stored in (empty when none).
-struct SlicedImageRecord {
-    bool m_Localizer = false;
-    std::string m_CrossSectionUid;
-};
-
 // The answer of a 3D view to a print or slicing request ("SlicingResult", notification 65): whether
-// the images were produced, the image files by path, what produced them (0 a slicing request of a
-// layout, 1 the print of one view, 2 nothing), the 2D view types they belong to and the name of the
-// medical object the request concerned. Only a payload: never stored, no XML form.
+// the images were produced, the image files by path with the print manager's record of each (the
+// slicing reads its reference flag, a localizer, and its text, the cross section it was stored in),
+// what produced them (0 a slicing request of a layout, 1 the print of one view, 2 nothing), the 2D
+// view types they belong to and the name of the medical object the request concerned. Only a payload: never stored, no XML form.
 class VeloParamSlicingResult : public VeloParameter {
 public:
     VeloParamSlicingResult();
@@ -32,7 +27,7 @@ public:
     void SetDefaults() override;
 
     bool m_Success = true;
-    std::map<std::string, SlicedImageRecord> m_Images;
+    VeloCore::PrintImageMap m_Images;
     int m_Source = 2;
     std::vector<int> m_ViewTypes;
     wxString m_Name;

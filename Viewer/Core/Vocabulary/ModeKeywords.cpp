@@ -102,6 +102,10 @@ wxString SliceOrientationToLabel(int orientation) {
     return KeywordOf(SliceOrientations, orientation).GetLabel();
 }
 
+int StringToSliceOrientation(const wxString& key) {
+    return FindKeywordValue(SliceOrientations, key, 0);
+}
+
 wxString WorkingModeToString(int mode) {
     return KeywordOf(WorkingModes, mode).GetKey();
 }

@@ -28,6 +28,8 @@ int StringToSlicingType(const wxString& key);
 // shows "LA" and "LA" shows "PA".
 wxString SliceOrientationToString(int orientation);
 wxString SliceOrientationToLabel(int orientation);
+// A text equal to none of the keys gives 0.
+int StringToSliceOrientation(const wxString& key);
 
 // 0 "General", 1 "Implantology", 2 "Endodontics"; fallback 3 ("UnDef").
 wxString WorkingModeToString(int mode);

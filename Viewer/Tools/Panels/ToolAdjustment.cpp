@@ -66,8 +66,10 @@ ToolAdjustment::ToolAdjustment(wxWindow* parent, wxWindowID id, const int& tabKi
 
     m_Inner = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     m_Inner->SetBackgroundColour(*wxBLACK);
-    // One row, as many columns as buttons: wx 3.2 refuses a fourth item in a grid of three cells.
-    m_Grid = new wxGridSizer(1, 0, 0, 0);
+    // Three columns, with as many rows as the buttons take: beside the three toggles the scout button
+    // opens a second row, since a fourth column would make the panel wider than the side bar. (A grid
+    // of one row and three columns, as older toolkits grew it, refuses a fourth item in wx 3.2.)
+    m_Grid = new wxGridSizer(0, 3, 0, 0);
     m_Inner->SetSizer(m_Grid);
     GetMainSizer()->Add(m_Inner, 0, wxEXPAND | wxALL, 1);
 

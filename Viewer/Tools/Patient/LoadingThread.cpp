@@ -3,6 +3,7 @@
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
 #include "VolumeLoading/DCMReader.h"
+#include "Windows/NativeEvents.h"
 
 namespace Velo {
 
@@ -31,6 +32,8 @@ int LoadingThread::Start(const wxString& name, std::vector<std::string> files, s
                 if (m_Ended)
                     m_Ended(number);
             });
+            if (m_PromptEnd)
+                VantelGUIFramework::Utils::DeliverQueuedEventsSoon();
         })) {
         m_Volume.reset();
         return 0;

@@ -5,6 +5,7 @@
 #include <wx/event.h>
 #include <wx/string.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ public:
     int Finish(int number, bool& modalityNotRecognised);
     // Stops the load running, waits for its thread and drops its volume; its end then finishes nothing.
     void Cancel();
+    // Whether a load's end, once posted, is delivered ahead of the repaints the window system has
+    // pending (they go after it), rather than once the GUI thread has nothing else to do. Off at
+    // first: a window shown for the load should first have been drawn.
+    void SetPromptEnd(bool prompt) { m_PromptEnd = prompt; }
 
 private:
     VolumeLoad m_Load;
@@ -52,6 +57,8 @@ private:
     std::function<void(int)> m_Ended;
     int m_Number = 0;
     bool m_Running = false;
+    // Read by the load's thread as it posts the end.
+    std::atomic<bool> m_PromptEnd{false};
 };
 
 } // namespace Velo

@@ -114,9 +114,17 @@ PatientDialog::PatientDialog(wxWindow* parent)
     Bind(wxEVT_BUTTON, &PatientDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &PatientDialog::OnSkip, this, m_SkipButton->GetId());
     Bind(wxEVT_BUTTON, &PatientDialog::OnReset, this, m_ResetButton->GetId());
+    // Once the dialog was drawn, a load's end is taken ahead of the repaints a status change leaves
+    // pending: the read volume waits for none of them, the cleared status at the end being drawn at
+    // once with whatever else is due. Before that, the dialog's first paint goes first.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        if (m_Loading != nullptr)
+            m_Loading->SetPromptEnd(true);
+        event.Skip();
+    });
     m_StatusTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         if (m_Mode == Loading || m_Mode == Reformatting)
-            ShowStatus();
+            ShowStatus(false);
     });
     SetMode(None);
 }
@@ -257,10 +265,8 @@ void PatientDialog::StartLoading() {
         return;
     std::vector<std::string> files;
     IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
-    IOWrapper::FileNameList names;
-    if (source != nullptr && source->GetVolumeFileNames(names))
-        for (const wxFileName& name : names)
-            files.push_back(Utf8(name.GetFullPath()));
+    if (source == nullptr || !source->GetVolumeFilePaths(files))
+        files.clear();
     // The read starts first: the dialog's new look and the main frame's reset for the new patient are
     // made on the GUI thread while it runs (its end comes back through the event loop only).
     m_LoadNumber = m_Loading->Start(m_VolumeName, std::move(files), [this](int number) { OnLoadingFinished(number); });
@@ -290,10 +296,13 @@ void PatientDialog::CancelLoading() {
 void PatientDialog::OnLoadingFinished(int number) {
     if (number != m_LoadNumber || !m_Loading->IsCurrent(number))
         return;
-    PostStatus(wxString(), -1.0);
     m_LoadNumber = 0;
     bool modalityNotRecognised = false;
+    // The read volume is taken in before the status is cleared: that status is drawn at once, and the
+    // paint, which the window system may hold up, must not hold up the volume. Both come before the
+    // volume is set up for the views, which holds the GUI thread for a while.
     int status = m_Loading->Finish(number, modalityNotRecognised);
+    PostStatus(wxString(), -1.0);
     if (status == 0) {
         auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find(m_VolumeName));
         if (volume == nullptr || !volume->LoadIntoVisualization(volume->GetGraphicObjectsDocument())) {
@@ -530,7 +539,7 @@ void PatientDialog::PostStatus(const wxString& text, double progress) {
     VeloMessageDispatcher::GetInstance().Dispatch(message);
     // The dialog's own steps hold the GUI thread: what they report is drawn at once.
     if (m_Mode == Loading || m_Mode == Reformatting)
-        ShowStatus();
+        ShowStatus(true);
 }
 
 void PatientDialog::OnMessage(const VeloMessage& message) {
@@ -544,13 +553,13 @@ void PatientDialog::OnMessage(const VeloMessage& message) {
     // own that reports, as the reformat).
     const auto since = std::chrono::steady_clock::now() - m_StatusShown;
     if (since >= StatusPeriod)
-        ShowStatus();
+        ShowStatus(!VeloMessageDispatcher::IsDeliveringQueued());
     else if (!m_StatusTimer.IsRunning())
         m_StatusTimer.StartOnce(static_cast<int>(
             std::chrono::duration_cast<std::chrono::milliseconds>(StatusPeriod - since).count() + 1));
 }
 
-void PatientDialog::ShowStatus() {
+void PatientDialog::ShowStatus(bool now) {
     m_StatusTimer.Stop();
     m_StatusShown = std::chrono::steady_clock::now();
     const bool shown = m_StatusProgress >= 0.0 && m_StatusProgress < 1.0;
@@ -570,10 +579,14 @@ void PatientDialog::ShowStatus() {
         m_Status->SetLabel(text);
         changed = true;
     }
-    // Drawn now: the GUI thread may be held by a step that reports as it goes.
     if (changed) {
         m_Gauge->Refresh();
-        Update();
+        // Drawn now when the GUI thread may be held by a step that reports as it goes. A status that
+        // came through the event loop (the reader's, or the timer's) is drawn at the loop's next pass,
+        // in one paint with what the window system redoes for the new text: a paint of its own made
+        // the read's end, queued behind it, wait for two.
+        if (now)
+            Update();
     }
 }
 

@@ -114,7 +114,8 @@ private:
     void SetTexts(const wxString& title, const wxString& text);
     void UpdateButtons();
     void PostStatus(const wxString& text, double progress);
-    void ShowStatus();
+    // The latest status; drawn at once, or else at the event loop's next pass.
+    void ShowStatus(bool now);
     void ClearNames();
 
     void OnOk(wxCommandEvent& event);

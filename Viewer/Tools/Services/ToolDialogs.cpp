@@ -1,7 +1,11 @@
 #include "Tools/Services/ToolDialogs.h"
 
 #include "Tools/Analyses/AnalysesDialog.h"
+#include "Tools/Dialogs/Adjustement3dMngrDlg.h"
+#include "Tools/Dialogs/AdjustementMPRMngrDlg.h"
+#include "Tools/Dialogs/DlgOptimization.h"
 #include "Tools/Dialogs/ScoutDialog.h"
+#include "Tools/Dialogs/SlicingDialog.h"
 #include "Tools/Dialogs/ScalpelDialog.h"
 #include "Tools/Patient/PatientDialog.h"
 #include "Tools/Patient/PatientInformationDialog.h"
@@ -85,7 +89,40 @@ private:
     Owned<SettingsDialog> m_Dialog;
 };
 
+// A preset manager initialised on the set and adjustment it was made with.
+template <typename Dialog> class PresetManagerHandle : public IPresetManagerDialog {
+public:
+    template <typename Adjustment>
+    PresetManagerHandle(wxWindow* parent, const VeloParameters& parameters, const Adjustment& adjustment)
+        : m_Dialog(new Dialog(parent, -1)) {
+        m_Dialog->Init(parameters, adjustment);
+    }
+    void Place(const wxSize& size) override {
+        m_Dialog->SetSize(size);
+        m_Dialog->Centre();
+    }
+    int ShowModal() override { return m_Dialog->ShowModal(); }
+
+private:
+    Owned<Dialog> m_Dialog;
+};
+
 } // namespace
+
+std::unique_ptr<IPresetManagerDialog> ToolDialogs::CreateColourSetManager(wxWindow* parent,
+                                                                          const VeloParameters& parameters,
+                                                                          const VeloParam3DAdjustment& adjustment) {
+    return std::make_unique<PresetManagerHandle<Adjustement3dMngrDlg>>(parent, parameters, adjustment);
+}
+
+std::unique_ptr<IPresetManagerDialog> ToolDialogs::CreateWindowingPresetManager(
+    wxWindow* parent, const VeloParameters& parameters, const VeloParamImageAdjustment& adjustment) {
+    return std::make_unique<PresetManagerHandle<AdjustementMPRMngrDlg>>(parent, parameters, adjustment);
+}
+
+wxWindow* ToolDialogs::CreateOptimizationDialog(wxWindow* parent, const wxString& title) {
+    return new DlgOptimization(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, "OptimizationDialog");
+}
 
 std::unique_ptr<IPatientDialog> ToolDialogs::CreatePatientDialog(wxWindow* parent) {
     return std::make_unique<PatientDialogHandle>(parent);
@@ -113,6 +150,25 @@ std::unique_ptr<IScoutDialog> ToolDialogs::CreateScoutDialog(wxWindow* parent, c
 
     private:
         Owned<ScoutDialog> m_Dialog;
+    };
+    return std::make_unique<Handle>(parent, title);
+}
+
+std::unique_ptr<ISlicingDialog> ToolDialogs::CreateSlicingDialog(wxWindow* parent, const wxString& title) {
+    class Handle : public ISlicingDialog {
+    public:
+        Handle(wxWindow* parent, const wxString& title) : m_Dialog(new SlicingDialog(parent, wxID_ANY, title)) {}
+        void SetSize(const wxSize& size) override { m_Dialog->SetSize(size); }
+        void Centre() override { m_Dialog->Centre(); }
+        void SetInput(const VeloParameters& parameters, const VeloParamPrint& print,
+                      const VeloCore::SlicingTool::Presets& presets) override {
+            m_Dialog->SetInput(parameters, print, presets);
+        }
+        int ShowModal() override { return m_Dialog->ShowModal(); }
+        int GetReviewId() const override { return m_Dialog->GetReviewId(); }
+
+    private:
+        Owned<SlicingDialog> m_Dialog;
     };
     return std::make_unique<Handle>(parent, title);
 }

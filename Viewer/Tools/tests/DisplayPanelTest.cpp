@@ -13,6 +13,8 @@
 #include "Core/Parameters/VeloParamMode3D.h"
 #include "Core/Parameters/VeloParamMouseMode.h"
 #include "Core/Parameters/VeloParamScoutTool.h"
+#include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Core/Presets/VeloRenderingManager.h"
 #include "Core/Presets/VeloWindowingPresetsController.h"
 #include "Tools/Adjustment/ToolAdjustment3D.h"
 #include "Tools/Adjustment/ToolAdjustmentMPR.h"
@@ -25,6 +27,8 @@
 #include "PanelTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -56,6 +60,7 @@ protected:
     void TearDown() override {
         PanelFixture::TearDown();
         VeloWindowingPresetsController::DestroyInstance();
+        VeloRenderingManager::DestroyInstance();
     }
     Velo::ToolAdjustment* MakePanel(int tabKind, bool advanced, bool standAlone = false) {
         VeloCore::AccessController::DestroyInstance();
@@ -186,4 +191,56 @@ TEST_F(DisplayPanelOnScreen, AnAnalysisWindowIsRecordedAndTheReviewTabHasNoPrese
     EXPECT_EQ(analysis.windowWidth, 900);
     Notify(Id::ImageAdjustmentValues, VeloParamImageAdjustment(0.3, 0.6, true, 0, 0, false, 2, "", false));
     EXPECT_EQ(review->GetMprPanel()->GetBrightnessSlider()->GetValue(), 30);
+}
+
+// The 3D section's palettes from the delivered rendering catalogue of the test data, copied over the
+// installation's: once the volume is announced, the favourite colour sets of the volume's scanner in the
+// catalogue's order; after the catalogue changed (a new favourite of the user's) and the views reported a
+// colour set of their own, the list again, that colour set last.
+TEST_F(DisplayPanelOnScreen, The3DSectionListsTheScannersFavouriteColourSetsOfTheCatalogue) {
+    const std::string folder = ConfigFile("RenderingParameters", "");
+    std::filesystem::copy(OrvaneTest::TestDataDir() + "/rendering-catalogue", folder,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    const struct {
+        const char* manufacturer;
+        const char* model;
+        std::vector<std::string> favourites;
+    } scanners[] = {{"Acme", "CB500", {"Bone", "Soft tissue"}}, {"Vantel", "X", {"Bone"}}};
+    for (const auto& scanner : scanners) {
+        SCOPED_TRACE(scanner.manufacturer);
+        VeloRenderingManager::DestroyInstance();
+        VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
+        rendering.SetConfigurationPath(folder + "RenderingConfigParameters.xml");
+        ASSERT_TRUE(rendering.Load());
+        rendering.SetModel(scanner.model);
+        rendering.SetManufacturer(scanner.manufacturer);
+        Velo::ToolAdjustment* panel = MakePanel(0, true);
+        ASSERT_NE(panel->Get3DPanel(), nullptr);
+        const auto labels = [panel] {
+            std::vector<std::string> shown;
+            const auto* combo = panel->Get3DPanel()->GetPaletteCombo();
+            for (unsigned i = 0; i < combo->GetCount(); ++i)
+                shown.push_back(combo->GetString(i).utf8_string());
+            return shown;
+        };
+        EXPECT_TRUE(labels().empty()) << "palettes before the volume";
+        Notify(Id::MedicalObject, VeloParamMedicalObject("Phantom"));
+        EXPECT_EQ(labels(), scanner.favourites);
+        EXPECT_TRUE(panel->Get3DPanel()->GetPaletteCombo()->IsEnabled());
+
+        ColorSetEntry mine;
+        ASSERT_TRUE(rendering.GetColorSetEntry("CS-bone", mine));
+        mine.label = "Mine";
+        mine.favorite = true;
+        ASSERT_TRUE(rendering.AddColorSetEntry(mine));
+        ColorSetEntry reported;
+        ASSERT_TRUE(rendering.GetColorSetEntry("CS-bone", reported));
+        rendering.SetContextColorSet(reported);
+        rendering.NotifyObservers();
+        std::vector<std::string> expected = scanner.favourites;
+        expected.push_back("Mine");
+        expected.push_back(GetContextColorSetLabel().utf8_string());
+        EXPECT_EQ(labels(), expected);
+        m_Frame->GetSizer()->Clear(true);
+    }
 }

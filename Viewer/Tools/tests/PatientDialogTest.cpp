@@ -7,6 +7,7 @@
 #include "Tools/Services/ToolDialogs.h"
 #include "Tools/Settings/SettingsDialog.h"
 
+#include "App/Export/SnapshotManager.h"
 #include "App/Manager/AppManager.h"
 #include "App/Reformat/ReformatPanel.h"
 #include "App/Start/ApplicationStartUp.h"
@@ -341,7 +342,7 @@ TEST(PatientLoadingMessages, EachFailureOfTheReaderHasItsTextAndTheUnrecognisedM
 
 // The phantom without analysis: read, a new analysis made and opened as the volume's default, volume
 // and analysis announced to the main frame, and the dialog ends with OK by itself; no patient
-// information dialog, since the volume raised no warning.
+// information dialog, since the volume raised no warning; the snapshot manager holds the analysis.
 TEST_F(PatientDialogOnScreen, APhantomOpensWithANewDefaultAnalysisAndTheDialogEndsByItself) {
     OfferReformat(false);
     const std::string phantom = Phantom();
@@ -353,6 +354,8 @@ TEST_F(PatientDialogOnScreen, APhantomOpensWithANewDefaultAnalysisAndTheDialogEn
     EXPECT_EQ(Frame()->GetContextPath(), analysis) << "notification 2 reached the frame";
     EXPECT_EQ(U(Frame()->GetPatientInformation().patientName), "Phantom Head") << "notification 1 reached the frame";
     EXPECT_EQ(CompareAnalysisReference(IOWrapperManager::Instance().GetWrapper()->GetVolumeUID(), analysis), 0);
+    EXPECT_EQ(VeloCore::SnapshotManager::GetInstance().GetAnalysisUid(), analysis)
+        << "snapshots and cross sections are stored under the opened analysis";
 }
 
 // The main frame's preferences button, clicked in the running viewer, opens the preferences dialog

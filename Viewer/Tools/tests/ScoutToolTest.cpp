@@ -1,7 +1,9 @@
 // The scout tool: its manager's requests of notification 18 (and the default windowing after a reset)
 // as the views of the volume hear them, and its dialog on an X server of the test's own, used with real
-// input: Reset then OK, Cancel, and the size the application manager gives it over the main frame.
+// input: Reset then OK, Cancel, the size the application manager gives it over the main frame, and its
+// view of the phantom when the viewer, started in the test's process, opens it from a tab.
 #include "App/Manager/AppManager.h"
+#include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Windows/MainFrame.h"
 #include "App/Scout/ScoutPanel.h"
@@ -20,7 +22,9 @@
 #include "Controls/Button2.h"
 
 #include "PanelTestSupport.h"
+#include "ShownMainFrame.h"
 #include "ScopedTempDir.h"
+#include "ViewerInProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -124,13 +128,9 @@ TEST_F(ScoutToolOnScreen, TheDialogAppliesOnOkResetsOnResetAndRequestsNothingOnC
 }
 
 TEST_F(ScoutToolOnScreen, TheApplicationManagerOpensItOnHalfTheMainFrameCentred) {
-    Velo::ToolDialogs tools;
-    Orvane::ServiceToken token = Velo::Services::ViewerDialogs().Install(&tools);
-    auto* frame = new Velo::MainFrame(nullptr, wxID_ANY, "Viewer", wxPoint(0, 0), wxSize(1000, 760));
-    Velo::AppManager::GetInstance().SetMainFrame(frame);
-    frame->Show(true);
-    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([frame] { return frame->IsShownOnScreen(); }));
-    PumpEvents(200);
+    ToolsTest::ShownMainFrame main;
+    ASSERT_TRUE(main.shown);
+    Velo::MainFrame* frame = main.frame;
     wxRect shown;
     std::string kind;
     m_Dialogs.answer = [&](wxDialog* dialog) {
@@ -148,7 +148,78 @@ TEST_F(ScoutToolOnScreen, TheApplicationManagerOpensItOnHalfTheMainFrameCentred)
     EXPECT_NEAR(shown.x + shown.width / 2, centre.x, 2);
     EXPECT_NEAR(shown.y + shown.height / 2, centre.y, 2);
     EXPECT_TRUE(m_Recorder.heard.empty()) << "Cancel requests nothing";
-    frame->Destroy();
-    PumpEvents(100);
-    token.Release();
+}
+
+namespace {
+
+class ScoutInTheViewer : public ToolsTest::ViewerInProcess<Velo::ScoutDialog> {
+protected:
+    void TearDown() override {
+        ViewerInProcess::TearDown();
+        VeloWindowingPresetsController::DestroyInstance();
+    }
+};
+
+} // namespace
+
+// A tab's scout request (state 1, for the Curved Slicing tab's layout) opens the dialog over the main
+// frame, whose own view shows the phantom's sagittal slice: lit pixels over the view, the screenshot
+// kept; its Cancel closes it with nothing requested of the views.
+TEST_F(ScoutInTheViewer, TheDialogOpenedFromATabShowsThePhantomInItsView) {
+    Velo::MainFrame* frame = Start(WritePhantom(File("patient"), 48, 48, 24));
+    ASSERT_NE(frame, nullptr);
+    VeloNotificationHandlerDefault panel;
+    panel.AttachTo(frame->GetCurrentGraphicalObject());
+    Recorder recorder;
+    recorder.AttachTo(frame->GetCurrentGraphicalObject());
+
+    Velo::ScoutDialog* shown = nullptr;
+    m_Steps.Add("shown", [&shown] {
+        shown = dynamic_cast<Velo::ScoutDialog*>(wxWindow::FindWindowByName("VeloScoutDialog"));
+        return shown != nullptr && shown->IsShownOnScreen();
+    });
+    wxImage shot;
+    wxRect view;
+    // The slice's greys (the window leaves the small phantom dim) and the scout's white lines over it.
+    const auto greys = [](const wxImage& image, const wxRect& rect, int above) {
+        int count = 0;
+        for (int y = rect.y; y <= rect.GetBottom(); ++y)
+            for (int x = rect.x; x <= rect.GetRight(); ++x) {
+                const int r = image.GetRed(x, y);
+                count += r > above && r == image.GetGreen(x, y) && r == image.GetBlue(x, y) ? 1 : 0;
+            }
+        return count;
+    };
+    m_Steps.Add("the phantom drawn", [&] {
+        shot = OrvaneTest::GrabScreen(shown->GetScreenRect());
+        view = shown->GetScoutPanel()->GetView()->GetScreenRect();
+        view.Offset(-shown->GetScreenPosition());
+        return greys(shot, view, 30) > 3000;
+    });
+    auto settle = std::make_shared<int>(6);
+    m_Steps.Add("settled", [settle] { return --*settle <= 0; });
+    m_Steps.Add("screenshot", [&] {
+        shot = OrvaneTest::GrabScreen(shown->GetScreenRect());
+        OrvaneTest::SaveScreenshot(shot, "scout-dialog-phantom");
+        EXPECT_EQ(shown->GetParent(), frame);
+        EXPECT_GT(greys(shot, view, 30), 3000) << "the phantom's slice";
+        EXPECT_GT(greys(shot, view, 250), 200) << "the scout's lines";
+        return true;
+    });
+    m_Steps.Add("move to Cancel", [&] {
+        m_Input.MouseMove(ToolsTest::CentreOf(*shown->GetCancelButton()));
+        return true;
+    });
+    m_Steps.Add("click Cancel", [&] {
+        m_Input.MouseClick();
+        return true;
+    });
+    recorder.heard.clear();
+    VeloMediator::GetInstance().Request(&panel, Id::ScoutTool, VeloParamScoutTool(1, 4100));
+    m_Steps.Stop();
+    EXPECT_TRUE(m_Steps.IsDone()) << "left undone: " << m_Steps.Pending();
+    EXPECT_TRUE(OrvaneTest::PumpEventsUntil([] { return wxWindow::FindWindowByName("VeloScoutDialog") == nullptr; }))
+        << "destroyed once closed";
+    for (const std::string& heard : recorder.heard)
+        EXPECT_TRUE(heard.rfind("18 2", 0) != 0 && heard.rfind("18 3", 0) != 0) << "Cancel applied or reset: " << heard;
 }

@@ -1,6 +1,7 @@
 // The main frame's pages as the viewer's tool library makes them, on an X server of the test's own: the
 // side bar's panels by the access tables, the review tab's placeholder until a view is asked for, the
-// views' tool strips, and the gallery toggle of every page following the frame's gallery.
+// views' tool strips, the gallery toggle of every page following the frame's gallery, and the Display
+// panel of the viewer started on a phantom with the delivered rendering catalogue.
 #include "Tools/Pages/Tab.h"
 #include "Tools/Pages/TabPages.h"
 
@@ -9,6 +10,8 @@
 #include "App/Views/VeloViewServices.h"
 #include "App/Windows/MainFrame.h"
 #include "Core/Access/AccessController.h"
+#include "Core/Presets/VeloRenderingManager.h"
+#include "Tools/Adjustment/ToolAdjustment3D.h"
 #include "Tools/Panels/ToolAdjustment.h"
 #include "Tools/Panels/ToolExport.h"
 #include "Tools/Panels/ToolFunction.h"
@@ -20,11 +23,14 @@
 #include "Windows/ScrolledWin.h"
 
 #include "PanelTestSupport.h"
+#include "ViewerInProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+
+#include <filesystem>
 
 using OrvaneTest::PumpEvents;
 
@@ -134,4 +140,48 @@ TEST_F(TabPageOnScreen, TheGalleryToggleOfEveryPageFollowsTheFramesGallery) {
     frame->Destroy();
     PumpEvents(100);
     token.Release();
+}
+
+namespace {
+
+// The first window of the kind under the window, depth first, that is shown on the screen.
+template <typename Kind> Kind* FindShown(wxWindow* window) {
+    if (auto* found = dynamic_cast<Kind*>(window); found != nullptr && found->IsShownOnScreen())
+        return found;
+    for (wxWindow* child : window->GetChildren())
+        if (Kind* found = FindShown<Kind>(child))
+            return found;
+    return nullptr;
+}
+
+using TabPageInTheViewer = ToolsTest::ViewerInProcess<>;
+
+} // namespace
+
+// The viewer started on a phantom of a scanner the delivered catalogue of the test data does not list:
+// the scanner joins the catalogue with its default colour set, which the shown tab's Display panel
+// offers in its 3D section, opened with a click on its toggle; the side bar's screenshot is kept.
+TEST_F(TabPageInTheViewer, TheDisplayPanelOffersTheCataloguesColourSetsOfTheVolumesScanner) {
+    std::filesystem::copy(OrvaneTest::TestDataDir() + "/rendering-catalogue", ConfigFile("RenderingParameters", ""),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    PhantomVolume::Device scanner;
+    scanner.manufacturer = "Bellmoor";
+    scanner.model = "Cone 3D";
+    Velo::MainFrame* frame = Start(WritePhantom(File("patient"), 48, 48, 24, scanner));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(VeloRenderingManager::GetInstance().GetManufacturerAlias(), "Vantel - BX3D");
+    Velo::ToolAdjustment* display = FindShown<Velo::ToolAdjustment>(frame);
+    ASSERT_NE(display, nullptr);
+    ASSERT_NE(display->Get3DPanel(), nullptr);
+    const auto* combo = display->Get3DPanel()->GetPaletteCombo();
+    ASSERT_GE(combo->GetCount(), 1u);
+    EXPECT_EQ(combo->GetString(0), "Bone") << "the catalogue's default colour set for the new scanner";
+
+    ToolsTest::ClickOn(m_Input, display->Get3DToggle());
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return display->Get3DPanel()->IsShownOnScreen(); }));
+    PumpEvents(300);
+    const wxRect side = display->GetParent()->GetScreenRect();
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(side), "viewer-display-panel-catalogue");
+    EXPECT_TRUE(combo->IsShownOnScreen());
+    EXPECT_TRUE(combo->IsEnabled());
 }

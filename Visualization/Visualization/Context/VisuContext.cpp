@@ -44,29 +44,20 @@ double ScoutValueOf(ILayoutCutPlanes& cutPlanes, int layoutType) {
     return manager != nullptr ? manager->GetScoutValue() : -1.0;
 }
 
-bool& LayersFlag() {
-    static bool flag = true;
-    return flag;
-}
-
-bool& ReviewInformationFlag() {
-    static bool flag = true;
-    return flag;
-}
 
 } // namespace
 
 void VisuContext::SetImageAnnotationFlags(bool layers, bool reviewInformation) {
-    LayersFlag() = layers;
-    ReviewInformationFlag() = reviewInformation;
+    CVisuPreferences::Instance().SetSerializeNxOverlays(layers);
+    CVisuPreferences::Instance().SetSerializeVisuOverlays(reviewInformation);
 }
 
 bool VisuContext::GetLayersFlag() {
-    return LayersFlag();
+    return CVisuPreferences::Instance().GetSerializeNxOverlays();
 }
 
 bool VisuContext::GetReviewInformationFlag() {
-    return ReviewInformationFlag();
+    return CVisuPreferences::Instance().GetSerializeVisuOverlays();
 }
 
 VisuContext& VisuContext::Instance() {

@@ -238,7 +238,7 @@ public:
     bool CreateSlicedImages(VisuLayoutKey key, VisuViewInfo info, VisuImageCollection& images);
 
     // Whether produced images carry their annotation layers and their review information; both true at
-    // start.
+    // start. The preferences' two serialisation switches hold them.
     static void SetImageAnnotationFlags(bool layers, bool reviewInformation);
     static bool GetLayersFlag();
     static bool GetReviewInformationFlag();

@@ -42,6 +42,8 @@ public:
     double listImageResample = 3.0;
     double listDepthResample = 2.0;
     double viewListFactors[2] = {2.0, 2.0};
+    bool serializeNxOverlays = true;
+    bool serializeVisuOverlays = true;
     int filterType = FilterType::FILTER_ANTIGAUSSIAN;
     std::string filterParameters = ImageFilter::GetDefaultParameters(FilterType::FILTER_ANTIGAUSSIAN);
     float filterBlend = 0.0f;
@@ -361,6 +363,22 @@ double CVisuPreferences::GetViewListFactor(int index) const {
 void CVisuPreferences::SetViewListFactor(int index, double value) {
     if (IsPairIndex(index))
         m_Values->viewListFactors[index] = value;
+}
+
+bool CVisuPreferences::GetSerializeNxOverlays() const {
+    return m_Values->serializeNxOverlays;
+}
+
+void CVisuPreferences::SetSerializeNxOverlays(bool value) {
+    m_Values->serializeNxOverlays = value;
+}
+
+bool CVisuPreferences::GetSerializeVisuOverlays() const {
+    return m_Values->serializeVisuOverlays;
+}
+
+void CVisuPreferences::SetSerializeVisuOverlays(bool value) {
+    m_Values->serializeVisuOverlays = value;
 }
 
 int CVisuPreferences::GetCurrentFilterType() const {

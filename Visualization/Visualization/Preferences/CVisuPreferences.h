@@ -152,6 +152,12 @@ public:
     // The two factors of 2D view lists (2.0 each), index 0 or 1; other indices read 0.
     double GetViewListFactor(int index) const;
     void SetViewListFactor(int index, double value);
+    // Whether produced images carry their annotation layers ("measures", "notes") and their review
+    // information (both true at start): what the facade reads where it writes an image's overlays.
+    bool GetSerializeNxOverlays() const;
+    void SetSerializeNxOverlays(bool value);
+    bool GetSerializeVisuOverlays() const;
+    void SetSerializeVisuOverlays(bool value);
 
     // The current 2D filter of the views: a FilterType row (FILTER_ANTIGAUSSIAN), its parameter text
     // (the default text of that row) and its blend (0). Set from the volume context when a volume is

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FcTesting.h"
+#include "Image/NxImage.h"
 #include "LogRecords.h"
 #include "TraceLog/TraceLogManager.h"
 
@@ -51,6 +52,17 @@ TEST(ImageContainer, AFrameNumberOutsideTheSourceIsLoggedAndRefused) {
     EXPECT_THROW(container->GetFrame(0), std::out_of_range);
     TraceLog::RemoveOutputters();
     EXPECT_EQ(errors, std::vector<std::string>(3, "Frame index is out of bounds"));
+}
+
+TEST(ImageContainer, AFrameIsReadByNumberWhateverTheOrderAndNoneOutsideTheSource) {
+    const auto frames = std::vector<std::shared_ptr<ImageData>>{Frame(1, 1, 1, 1), Frame(2, 2, 1, 1)};
+    const auto container = Container(frames);
+    container->SetFrameOrder({1});
+    int width = 0;
+    EXPECT_TRUE(container->ReadFrameAt(0, [&](const ImageData& frame) { width = frame.GetImage()->width; }));
+    EXPECT_EQ(width, 1);
+    for (int outside : {-1, 2})
+        EXPECT_FALSE(container->ReadFrameAt(outside, [](const ImageData&) { ADD_FAILURE() << "read outside"; }));
 }
 
 TEST(ImageContainer, MovingAFrameInItsCellStampsIt) {

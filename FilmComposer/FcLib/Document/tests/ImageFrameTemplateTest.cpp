@@ -14,8 +14,8 @@
 #include "FcLib/Data/ImageData.h"
 #include "FcLib/Document/ParamImage.h"
 #include "Image/NxImage.h"
-#include "ImageBridge/WxImageConversion.h"
 #include "Png/NxImageCodecPng.h"
+#include "FcTesting.h"
 #include "ScopedTempDir.h"
 
 using namespace FcLib;
@@ -125,12 +125,8 @@ TEST(ImageFrameTemplate, TheDefaultImageIsNeverLoadedAndThePoolServesTheImageTyp
 }
 
 TEST(ImageFrameTemplate, APictureHeldInTheTemplateIsShownAndWrittenBack) {
-    if (wxImage::FindHandler(wxBITMAP_TYPE_JPEG) == nullptr)
-        wxInitAllImageHandlers();
-    wxImage picture(12, 8);
-    picture.SetRGB(wxRect(0, 0, 12, 8), 200, 100, 50);
-    std::string base64;
-    ASSERT_TRUE(VantelGUIFramework::Utils::WxImageToBase64Jpeg(picture, base64));
+    const std::string base64 = FcTest::TemplatePictureText();
+    ASSERT_FALSE(base64.empty());
     Template frameXml("<ImageProp filePath=\"logo.png\"><ObjectData>" + base64 + "</ObjectData></ImageProp>");
     DataObjectPool pool;
     ParameterFrameImage frame(frameXml.Element(), &pool, nullptr, wxSize(210, 297), false);

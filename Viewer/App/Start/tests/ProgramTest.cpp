@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -79,10 +80,12 @@ protected:
         ViewerInstallation::TearDown();
     }
 
-    // Starts the program on a phantom and waits for its frame, once the patient dialog has loaded the
-    // phantom and gone; the frame's place on the screen.
-    wxRect StartAndWaitForFrame(std::string& phantom, int side = 0) {
-        phantom = side > 0 ? WritePhantom(File("patient"), side, side, side) : WritePhantom(File("patient"));
+    // Starts the program on a phantom (of the scanner's) and waits for its frame, once the patient dialog
+    // has loaded the phantom and gone; the frame's place on the screen.
+    wxRect StartAndWaitForFrame(std::string& phantom, int side = 0,
+                                const PhantomVolume::Device& device = PhantomVolume::Device()) {
+        phantom = side > 0 ? WritePhantom(File("patient"), side, side, side, device)
+                           : WritePhantom(File("patient"), 32, 32, 8, device);
         EXPECT_FALSE(phantom.empty());
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         // The phantom opens at once, without the reformat step.
@@ -137,9 +140,14 @@ protected:
 
     static FrameGeometry MaximisedGeometry(const wxRect& frame) { return ViewerTest::MaximisedGeometry(frame); }
 
-    // Starts the program on a 128^3 phantom and waits for its axial view to be lit, the picture kept
-    // under the name.
-    LitPhantom StartOnTheLitPhantom(const std::string& shotName);
+    // Starts the program on a 128^3 phantom (of the scanner's) and waits for its axial view to be lit, the
+    // picture kept under the name.
+    LitPhantom StartOnTheLitPhantom(const std::string& shotName,
+                                    const PhantomVolume::Device& device = PhantomVolume::Device());
+
+    // Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
+    // moves the pointer off the tabs, so that no tooltip covers the views.
+    static void ClickTab(const wxRect& frame, const wxRect& notebook, int index);
 
     void Click(const wxPoint& screen) {
         wxUIActionSimulator input;
@@ -340,10 +348,34 @@ wxImage ShootOnceTheAxialViewIsLit(const wxRect& frame, const ViewAreas& areas, 
     return shot;
 }
 
-LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName) {
+// Runs xdotool with the arguments and gives the program a moment to take the input.
+void XDoTool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    EXPECT_TRUE(OrvaneTest::RunTool(arguments).Succeeded());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
+void Program::ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
+    const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * index, notebook.y + 20);
+    XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+    XDoTool({"click", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(at.y)});
+    // A busy program takes the click late, and its frame's picture stays as it was meanwhile: the tab
+    // drawn as the selected one (blue beside its label), a minute at most.
+    const wxPoint beside(notebook.x + 105 + 200 * index + 60, notebook.y + 12);
+    for (int i = 0; i < 600; ++i) {
+        const wxImage shot = OrvaneTest::GrabScreen(frame);
+        if (shot.IsOk() && shot.GetBlue(beside.x, beside.y) > shot.GetRed(beside.x, beside.y) + 60)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << "tab " << index << " not selected within a minute of the click";
+}
+
+LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName, const PhantomVolume::Device& device) {
     std::string first;
     LitPhantom lit;
-    lit.frame = StartAndWaitForFrame(first, 128);
+    lit.frame = StartAndWaitForFrame(first, 128, device);
     if (lit.frame.IsEmpty())
         return lit;
     lit.geometry = MaximisedGeometry(lit.frame);
@@ -485,18 +517,13 @@ TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     // The brightness thumb (64 on the track of the section's first slider) pulled 10 pixels right.
     const wxPoint thumb = side + wxPoint(117, 159);
-    const auto xdotool = [](std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "xdotool");
-        EXPECT_TRUE(OrvaneTest::RunTool(arguments).Succeeded());
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    };
-    xdotool({"mousemove", std::to_string(thumb.x), std::to_string(thumb.y)});
-    xdotool({"mousedown", "1"});
+    XDoTool({"mousemove", std::to_string(thumb.x), std::to_string(thumb.y)});
+    XDoTool({"mousedown", "1"});
     for (int step = 1; step <= 2; ++step)
-        xdotool({"mousemove", std::to_string(thumb.x + 5 * step), std::to_string(thumb.y)});
-    xdotool({"mouseup", "1"});
+        XDoTool({"mousemove", std::to_string(thumb.x + 5 * step), std::to_string(thumb.y)});
+    XDoTool({"mouseup", "1"});
     // Off the slider onto the Tools panel's empty corner, so that no tooltip covers the views.
-    xdotool({"mousemove", std::to_string(side.x + 150), std::to_string(side.y + 440)});
+    XDoTool({"mousemove", std::to_string(side.x + 150), std::to_string(side.y + 440)});
 
     // The views draw the change within a few seconds.
     double meanAfter = meanBefore;
@@ -537,13 +564,8 @@ TEST_F(Program, EachSlicingTabClickedShowsALayoutOfItsOwn) {
     } tabs[] = {{1, "curved"}, {2, "custom"}, {3, "oblique"}};
     std::vector<wxImage> shots;
     for (const auto& tab : tabs) {
-        const wxPoint at = frame.GetPosition() + wxPoint(notebook.x + 105 + 200 * tab.index, notebook.y + 20);
-        ASSERT_TRUE(OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y)})
-                        .Succeeded());
-        ASSERT_TRUE(OrvaneTest::RunTool({"xdotool", "click", "1"}).Succeeded());
-        // Off the tabs, so that no tooltip covers the views, then the new layout's views drawn.
-        OrvaneTest::RunTool({"xdotool", "mousemove", std::to_string(frame.x + frame.width - 10),
-                             std::to_string(at.y)});
+        ClickTab(frame, notebook, tab.index);
+        // The new layout's views drawn.
         wxImage shot = GrabSettled(frame, notebook);
         OrvaneTest::SaveScreenshot(shot, std::string("viewer-tab-") + tab.name);
         EXPECT_GT(differing(fourViews, shot), 0.05) << tab.name << " shows the 4 Views layout";
@@ -551,6 +573,254 @@ TEST_F(Program, EachSlicingTabClickedShowsALayoutOfItsOwn) {
             EXPECT_GT(differing(shots[i], shot), 0.05) << tab.name << " looks like " << tabs[i].name;
         shots.push_back(shot);
     }
+}
+
+// The side bar's panels fit its 210 pixels on every tab (the Curved and Custom Slicing tabs' Display
+// panels carry a fourth button, the scout tool's): right of the panels' frames and above the gallery
+// bar, where a wider stack would be cut and get a horizontal scroll bar, only the side bar's background
+// shows.
+TEST_F(Program, TheSideBarsPanelsFitItsWidthOnEveryTab) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-side-bar-four-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const int top = notebook.y + 35;
+    // The stack's last rows above the gallery bar, at the side bar's bottom.
+    const wxRect belowPanels(notebook.x + 2, notebook.GetBottom() - 70, 206, 30);
+    const wxRect rightOfPanels(notebook.x + 205, top, 4, belowPanels.GetBottom() - top);
+    const char* const names[] = {"four-views", "curved", "custom", "oblique", "review"};
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(names[tab]);
+        ClickTab(frame, notebook, tab);
+        const wxImage shot = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(shot, std::string("viewer-side-bar-") + names[tab]);
+        // Left of the panels' frames: the side bar's own background.
+        const wxColour background = PixelOf(shot, notebook.x + 2, top + 200);
+        for (const wxRect& band : {rightOfPanels, belowPanels}) {
+            int others = 0;
+            for (int y = band.y; y <= band.GetBottom(); ++y)
+                for (int x = band.x; x <= band.GetRight(); ++x)
+                    others += PixelOf(shot, x, y) != background ? 1 : 0;
+            EXPECT_EQ(others, 0) << "the side bar's stack is wider than the bar, at " << band.x << "," << band.y
+                                 << " " << band.width << " x " << band.height;
+        }
+    }
+}
+
+namespace {
+
+// The views of the Curved Slicing tab's layout in the frame's picture, each under its strip: the axial
+// view at the top left, the panoramic view beside it, the 3D view under the axial one and the
+// cross-sections under the panoramic view.
+struct CurvedViews {
+    wxRect axial, panoramic, crossSection;
+};
+
+// The view at fractions of the canvas, as the layout descriptions place them, under its strip.
+wxRect LayoutView(const ViewAreas& areas, double x, double y, double width, double height) {
+    const wxRect& canvas = areas.canvas;
+    return ViewAreas::View(wxRect(canvas.x + static_cast<int>(canvas.width * x),
+                                  canvas.y + static_cast<int>(canvas.height * y),
+                                  static_cast<int>(canvas.width * width), static_cast<int>(canvas.height * height)));
+}
+
+CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
+    return {LayoutView(areas, 0.0, 0.0, 0.3, 0.5), LayoutView(areas, 0.3, 0.0, 0.7, 0.5),
+            LayoutView(areas, 0.3, 0.5, 0.7, 0.5)};
+}
+
+// Where the Tools panel's second row starts on the slicing tabs, from the side bar's top left corner:
+// the arch button on the Curved Slicing tab, the TMJ button on the Custom Slicing tab.
+const wxPoint SecondRowFirstTool(39, 284);
+
+// The frame's first picture that shows what is waited for, else its last after a minute: the program
+// draws a new object over several passes, and late on a busy machine.
+wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
+    wxImage shot;
+    for (int i = 0; i < 300; ++i) {
+        shot = OrvaneTest::GrabScreen(frame);
+        if (shot.IsOk() && shown(shot))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return shot;
+}
+
+// Chooses the Tools panel's first tool of the second row and draws its object in the view with
+// xdotool: a click at each point (from the view's middle, in units of half its width), a double click
+// on the last, then the pointer moved off the views.
+void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const wxRect& view,
+                              const std::vector<wxRealPoint>& points) {
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
+    XDoTool({"click", "1"});
+    // The button shows pressed once the views took the creation mode (a click before would select): its
+    // blue square around the icon, a minute at most.
+    const wxPoint corner = side - frame.GetPosition() + SecondRowFirstTool - wxPoint(18, 18);
+    WaitForPicture(frame, [&corner](const wxImage& shot) {
+        return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+    });
+    const wxPoint middle = frame.GetPosition() + wxPoint(view.x + view.width / 2, view.y + view.height / 2);
+    const double unit = view.width / 2.0;
+    // Into the view first: the view the pointer entered is the one that takes the clicks.
+    XDoTool({"mousemove", std::to_string(middle.x), std::to_string(middle.y)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const wxRealPoint& point : points) {
+        XDoTool({"mousemove", std::to_string(middle.x + static_cast<int>(point.x * unit)),
+                 std::to_string(middle.y + static_cast<int>(point.y * unit))});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+}
+
+// Whether a view shows a cut of the volume: grey pixels over an eighth of it at least (the panoramic
+// view unrolls the head along the arch, a cross-section cuts it across, a segment view cuts it along
+// its segment) with tissue in their middle.
+bool ShowsACut(const wxImage& shot, const wxRect& view) {
+    const GreyPicture shown = ViewerTest::ShownSlice(shot.GetSubImage(view));
+    return shown.middleMean > 20.0 && shown.box.width * shown.box.height * 8 > view.width * view.height;
+}
+
+// Whether every view shows a cut.
+bool ShowCuts(const wxImage& shot, const std::vector<wxRect>& views) {
+    return std::all_of(views.begin(), views.end(), [&shot](const wxRect& view) { return ShowsACut(shot, view); });
+}
+
+// The pixels of the red line the axial view draws for an arch or for the first TMJ segment.
+int RedLinePixels(const wxImage& shot, const wxRect& axial) {
+    int red = 0;
+    for (int y = axial.y; y < axial.GetBottom(); ++y)
+        for (int x = axial.x; x < axial.GetRight(); ++x)
+            red += shot.GetRed(x, y) > 150 && shot.GetGreen(x, y) < 90 && shot.GetBlue(x, y) < 90 ? 1 : 0;
+    return red;
+}
+
+// A scanner for which the automatic arch line is offered.
+PhantomVolume::Device ArchScanner() {
+    PhantomVolume::Device device;
+    device.manufacturer = "Bellmoor";
+    device.model = "Cone 3D";
+    return device;
+}
+
+} // namespace
+
+// An arch drawn with xdotool in the Curved Slicing tab's axial view (the Tools panel's arch mode, points
+// clicked around the head, a double click on the last): the panoramic view unrolls the phantom along it
+// and the cross-sections cut it, both black before.
+TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-curved-before-arch");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    const wxImage tab = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(tab, "viewer-curved-no-arch");
+    ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(views.axial)).middleMean, 0.0) << "no axial view";
+    EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "a panoramic image without an arch";
+    EXPECT_FALSE(ShowsACut(tab, views.crossSection)) << "cross-sections without an arch";
+    EXPECT_EQ(RedLinePixels(tab, views.axial), 0) << "an arch before one was drawn";
+
+    // The arch around the head, in front of the axial view's middle.
+    DrawWithTheSecondRowTool(frame, notebook, views.axial,
+                             {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55}, {0.66, 0.08}});
+
+    // The cuts come before the views have taken the new object in whole: the picture with both.
+    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowCuts(shot, {views.panoramic, views.crossSection}) && RedLinePixels(shot, views.axial) > 100;
+    });
+    OrvaneTest::SaveScreenshot(arch, "viewer-curved-drawn-arch");
+    EXPECT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
+    EXPECT_TRUE(ShowsACut(arch, views.crossSection)) << "no cross-section of the drawn arch";
+    EXPECT_GT(RedLinePixels(arch, views.axial), 100) << "no arch in the axial view";
+}
+
+// A phantom of a scanner for which the automatic arch line is offered: with the automatic arch left on
+// (the default), the Curved Slicing tab computes the phantom's arch as it opens; with it off, the Tools
+// panel's Auto-Arch entry computes it. Either way the panoramic view unrolls the jaw and the
+// cross-sections cut it.
+class ProgramAutomaticArch : public Program, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramAutomaticArch, TheCurvedSlicingTabUnrollsThePhantomsArchOnceTheAutomaticArchRuns) {
+    const bool onOpening = GetParam();
+    if (!onOpening)
+        Put(true, "Tessaly/MPR/AutoComputeArch", "false");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-automatic-arch-four-views", ArchScanner());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    if (!onOpening) {
+        const wxImage tab = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(tab, "viewer-automatic-arch-not-yet");
+        EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "an arch before the Auto-Arch entry was chosen";
+        // The arch button's menu (the arrow under it) and its second entry, Auto-Arch.
+        const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+        XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x),
+                 std::to_string(side.y + SecondRowFirstTool.y + 22)});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-automatic-arch-menu");
+        XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x + 15),
+                 std::to_string(side.y + SecondRowFirstTool.y + 111)});
+        XDoTool({"click", "1"});
+        XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    }
+    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowCuts(shot, {views.panoramic, views.crossSection}) && RedLinePixels(shot, views.axial) > 100;
+    });
+    OrvaneTest::SaveScreenshot(arch, onOpening ? "viewer-automatic-arch-on-opening" : "viewer-automatic-arch-button");
+    EXPECT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the automatic arch";
+    EXPECT_TRUE(ShowsACut(arch, views.crossSection)) << "no cross-section of the automatic arch";
+    EXPECT_GT(RedLinePixels(arch, views.axial), 100) << "no arch in the axial view";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnOpeningOrFromTheButton, ProgramAutomaticArch, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OnOpening" : "FromTheAutoArchEntry";
+                         });
+
+// A TMJ segment drawn with xdotool in the Custom Slicing tab's axial view (the Tools panel's TMJ mode,
+// two points left of the middle and a double click): the tab's segment views, empty before, cut the
+// phantom along the segment and its mirror on the other side, their cross-section views across them.
+TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxialView) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-custom-before-segment");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    // The segment layout: the first segment's view over its cross-sections at the left, the axial view
+    // in the middle over the 3D views, the second segment's views at the right.
+    const struct {
+        wxRect view;
+        const char* name;
+    } views[] = {{LayoutView(lit.areas, 0.0, 0.0, 0.3, 0.5), "first segment"},
+                 {LayoutView(lit.areas, 0.0, 0.5, 0.3, 0.5), "first segment's cross-sections"},
+                 {LayoutView(lit.areas, 0.7, 0.0, 0.3, 0.5), "second segment"},
+                 {LayoutView(lit.areas, 0.7, 0.5, 0.3, 0.5), "second segment's cross-sections"}};
+    const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
+    ClickTab(frame, notebook, 2);
+    const wxImage tab = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(tab, "viewer-custom-no-segment");
+    ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(axial)).middleMean, 0.0) << "no axial view";
+    for (const auto& view : views)
+        EXPECT_FALSE(ShowsACut(tab, view.view)) << "the " << view.name << " view shows a cut without a segment";
+
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}});
+
+    std::vector<wxRect> rects;
+    for (const auto& view : views)
+        rects.push_back(view.view);
+    const wxImage cut = WaitForPicture(
+        frame, [&](const wxImage& shot) { return ShowCuts(shot, rects) && RedLinePixels(shot, axial) > 20; });
+    OrvaneTest::SaveScreenshot(cut, "viewer-custom-drawn-segment");
+    for (const auto& view : views)
+        EXPECT_TRUE(ShowsACut(cut, view.view)) << "the " << view.name << " view shows no cut along the segment";
+    // The first segment drawn in red over the axial view, its mirror in green.
+    EXPECT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
 }
 
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a

@@ -107,6 +107,34 @@ TEST_F(StartUp, WithoutInputThePatientDialogAsksForAFileAndItsCancelClosesTheSho
         << "no data source was opened: the holder keeps its empty one";
 }
 
+TEST_F(StartUp, TheOptimizationOptionShowsItsDialogAtTheScreensCornerBeforeThePatientDialog) {
+    struct Case {
+        const char* option;
+        bool shown;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"0", false}}) {
+        SCOPED_TRACE(c.option);
+        Put(true, "Tessaly/Advance/Show Optimization Dialog", c.option);
+        bool shown = false;
+        wxPoint position(-1, -1);
+        m_Dialogs.answer = [&](wxDialog*) {
+            if (wxWindow* dialog = wxWindow::FindWindowByName("OptimizationDialog")) {
+                shown = dialog->IsShown();
+                position = dialog->GetPosition();
+                EXPECT_EQ(dialog->GetParent(), Velo::AppManager::GetInstance().GetMainFrame());
+                EXPECT_EQ(dialog->GetLabel(), "Optimization Dialog");
+            }
+            return wxID_CANCEL;
+        };
+        ASSERT_TRUE(Start({}));
+        EXPECT_EQ(shown, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(position, wxPoint(0, 0));
+        }
+        ViewerTest::CloseViewer(m_StartUp);
+    }
+}
+
 TEST_F(StartUp, LayoutsMakeRenderingThreeDViewsThatDrawInTheCanvasOfTheirWindow) {
     ASSERT_TRUE(Start({}));
     EXPECT_NE(dynamic_cast<RenderingViewFactory*>(Visualization::Services::Views().Peek()), nullptr);

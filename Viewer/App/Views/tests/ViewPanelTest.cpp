@@ -36,7 +36,6 @@
 #include "Core/Parameters/VeloParamViewIntegration.h"
 #include "Core/Parameters/VeloParamVisibility.h"
 #include "Core/Parameters/VeloParameters.h"
-#include "Core/Slicing/SlicingManager.h"
 #include "Core/Images/TemporaryFolders.h"
 #include "VolumeLoading/VeloVolumeDescription.h"
 
@@ -676,9 +675,10 @@ TEST_F(ViewPanel, TheSlicingDialogOfTheOrientedLayoutShowsItWithout3DAndTheCropT
     VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
 }
 
-TEST_F(ViewPanel, ASlicingResultIsStoredWithTheSlicesItsViewStandsForAndNotWithoutAVolume) {
-    auto& stored = VeloCore::SlicingTool::SlicingManager::GetInstance();
-    stored.Clear();
+TEST_F(ViewPanel, ASlicingResultIsListedWithTheSlicesItsViewStandsForAndNotWithoutAVolume) {
+    NotificationTest::Events events;
+    NotificationTest::RecordingManager manager(events);
+    VeloCore::AppManager::GetInstance().SetAppManager(&manager);
     VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
     const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
     const auto view = MakeView(&canvas);
@@ -688,30 +688,39 @@ TEST_F(ViewPanel, ASlicingResultIsStoredWithTheSlicesItsViewStandsForAndNotWitho
     view->OnMode3D(&panoramicLayout, true);
     VeloParamSlicingResult result(true);
     result.m_ViewTypes = {0x200008};
+    result.m_Images["/slices/b.dcm"].reference = false;
+    result.m_Images["/slices/a.dcm"].reference = true;
+    const auto listed = [&events] {
+        std::vector<std::string> lines;
+        for (const std::string& event : events)
+            if (event.rfind("log3:OnSlicingResult ", 0) == 0)
+                lines.push_back(event.substr(21));
+        events.clear();
+        return lines;
+    };
 
     // No volume in the library: nothing to count the slices in.
     view->OnSlicingResult(&result, true);
-    EXPECT_TRUE(stored.GetStoredResults().empty());
+    EXPECT_TRUE(listed().empty());
 
     auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Volume", 1));
     ASSERT_NE(volume, nullptr);
     ASSERT_TRUE(volume->AllocateVolume(64, 48, 32, 16, false));
     ASSERT_TRUE(volume->SetDescription(VeloVolumeDescription()));
     view->OnSlicingResult(&result, true);
-    ASSERT_EQ(stored.GetStoredResults().size(), 1u);
-    // 50 millimetres of 0.3 mm slices along the arch.
-    EXPECT_NE(stored.GetStoredResults()[0].preset.find("count=167;"), wxString::npos)
-        << stored.GetStoredResults()[0].preset;
-    EXPECT_NE(stored.GetStoredResults()[0].preset.find("value=0.3;"), wxString::npos);
+    // 167 slices of 0.3 mm (50 millimetres) along the arch, a slab of one slice: the key text, then the
+    // images in path order.
+    EXPECT_EQ(listed(), (std::vector<std::string>{"4000.316712|Localizer1|XRay3D|/slices/a.dcm\n",
+                                                  "4000.316712|Slice1|XRay3D|/slices/b.dcm\n"}));
 
     // The axial view of the four views: as many slices as the volume has along z.
     const VeloParamMode3D fourViews(4097, 0, false, false);
     view->OnMode3D(&fourViews, true);
     result.m_ViewTypes = {0x200001};
     view->OnSlicingResult(&result, true);
-    ASSERT_EQ(stored.GetStoredResults().size(), 2u);
-    EXPECT_NE(stored.GetStoredResults()[1].preset.find("count=32;"), wxString::npos)
-        << stored.GetStoredResults()[1].preset;
+    const std::vector<std::string> axial = listed();
+    ASSERT_EQ(axial.size(), 2u);
+    EXPECT_EQ(axial[0].rfind("1000.33212|", 0), 0u) << axial[0];
 
     // No view type, another view's result, or a voxel size not yet known: nothing.
     result.m_ViewTypes.clear();
@@ -722,9 +731,9 @@ TEST_F(ViewPanel, ASlicingResultIsStoredWithTheSlicesItsViewStandsForAndNotWitho
     view->SetVoxelSize(-1, -1, -1);
     result.m_ViewTypes = {0x200008};
     view->OnSlicingResult(&result, true);
-    EXPECT_EQ(stored.GetStoredResults().size(), 2u);
-    stored.Clear();
+    EXPECT_TRUE(listed().empty());
     registry.Clear();
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
 }
 
 TEST_F(ViewPanel, AFailingReformatLeavesTheViewAWorkingCanvas) {

@@ -1,5 +1,6 @@
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Volume/VolumeLoad.h"
+#include "Core/Presets/VeloRenderingManager.h"
 
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
@@ -55,14 +56,15 @@ protected:
     void TearDown() override {
         IOWrapperManager::Instance().Release();
         VisuContext::DestroyInstance();
+        VeloRenderingManager::DestroyInstance();
     }
 
-    // A phantom series in a patient folder of the test's own; its files.
-    std::vector<std::string> WritePhantom() {
+    // A phantom series (of the scanner's) in a patient folder of the test's own; its files.
+    std::vector<std::string> WritePhantom(const PhantomVolume::Device& device = PhantomVolume::Device()) {
         Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
         const PhantomVolume phantom(Columns, Rows, Slices);
         fs::create_directories(fs::u8path(m_Dir.File("patients/Doe/CT")));
-        return phantom.WriteCtSeries(m_Dir.File("patients/Doe/CT/slice"), nullptr);
+        return phantom.WriteCtSeries(m_Dir.File("patients/Doe/CT/slice"), nullptr, device);
     }
 
     OrvaneTest::ScopedTempDir m_Dir;
@@ -124,6 +126,47 @@ TEST_F(Volume3D, TheLibraryHoldsThePhantomsVoxelsAndItsDescription) {
     ASSERT_TRUE(volume.Reset());
     EXPECT_EQ(VisuContext::Instance().GetVolume().GetImageData(), nullptr);
     EXPECT_FALSE(volume.IsVoxelSizeValid());
+}
+
+// Handed to the library, a volume names its scanner to the rendering catalogue (the delivered one of
+// the test data), by the keywords of its maker and equipment codes: the catalogue's colour sets for it
+// are then the ones the 3D panels offer. A scanner the catalogue lacks is added with the default colour
+// set; an equipment of no known model leaves the manufacturer alone, without an earlier volume's model.
+TEST_F(Volume3D, HandedToTheLibraryTheVolumeNamesItsScannerToTheRenderingCatalogue) {
+    fs::copy(OrvaneTest::TestDataDir() + "/rendering-catalogue", m_Dir.File("catalogue"), fs::copy_options::recursive);
+    VeloRenderingManager& rendering = VeloRenderingManager::GetInstance();
+    rendering.SetConfigurationPath(m_Dir.File("catalogue/RenderingConfigParameters.xml"));
+    ASSERT_TRUE(rendering.Load());
+    const struct {
+        const char* manufacturer;
+        const char* model;
+        const char* alias;
+    } scanners[] = {{"Bellmoor", "Cone 3D", "Vantel - BX3D"}, {"Vatech Company Limited", "Anything", "Vatech"}};
+    for (const auto& scanner : scanners) {
+        SCOPED_TRACE(scanner.manufacturer);
+        PhantomVolume::Device device;
+        device.manufacturer = scanner.manufacturer;
+        device.model = scanner.model;
+        const std::vector<std::string> files = WritePhantom(device);
+        ASSERT_FALSE(files.empty());
+        VeloMedicalObject3D volume;
+        ASSERT_TRUE(VeloCore::DCMReader().Load(&volume, files));
+        ASSERT_TRUE(volume.LoadIntoVisualization(""));
+        EXPECT_EQ(rendering.GetManufacturerAlias(), scanner.alias);
+        EXPECT_TRUE(rendering.IsManufacturerKnown());
+        std::vector<std::string> labels;
+        for (const ColorSetEntry& entry : rendering.GetColorSets(true))
+            labels.push_back(entry.GetLabel() + (entry.isDefault ? " default" : ""));
+        EXPECT_EQ(labels, std::vector<std::string>{"Bone default"}) << "the default colour set of a new scanner";
+        std::string profile;
+        ASSERT_TRUE(rendering.GetRenderingData(profile));
+        EXPECT_NE(profile.find("ColorSet"), std::string::npos) << "the library's profile holds the colour set";
+        ASSERT_TRUE(volume.Reset());
+    }
+    // The known scanner of the catalogue keeps its own colour sets.
+    rendering.SetModel("X");
+    rendering.SetManufacturer("Vantel");
+    EXPECT_EQ(rendering.GetColorSets(true).size(), 1u);
 }
 
 TEST_F(Volume3D, ALoadOnItsOwnThreadFillsTheVolumeThatTheOwnerReadsOnceItFinished) {

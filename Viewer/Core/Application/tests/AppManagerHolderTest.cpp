@@ -37,7 +37,7 @@ class FakeManager : public VeloCore::IAppManager {
 public:
     void ShowSlicingDialog(VeloParameters&, VeloParameter&) override {}
     void SetSlicingPresets(const VeloCore::SlicingTool::Presets& presets) override {
-        presetCount = presets.size();
+        presetCount = presets.GetTabs().size();
     }
     void ShowColourSetManager(VeloParameters&, VeloParam3DAdjustment&) override {}
     void ShowWindowingPresetManager(VeloParameters&, VeloParamImageAdjustment&) override {}
@@ -119,7 +119,10 @@ TEST_F(Holder, AnswersNothingWithoutAManagerAndForwardsOnceOneIsAttached) {
     EXPECT_EQ(holder.GetApplicationKey(), "Key");
     EXPECT_EQ(holder.GetApplicationTitle(), "Title");
     EXPECT_EQ(holder.GetBrandingKind(), 1);
-    holder.SetSlicingPresets(VeloCore::SlicingTool::Presets(3));
+    VeloCore::SlicingTool::Presets presets;
+    for (int tab : {0, 1, 3})
+        presets.SetTab(tab, {});
+    holder.SetSlicingPresets(presets);
     EXPECT_EQ(manager.presetCount, 3u);
     EXPECT_EQ(holder.ShowMessageBox("text", "caption", wxOK | wxICON_EXCLAMATION, true), wxID_YES);
     ASSERT_EQ(manager.boxes.size(), 1u);
