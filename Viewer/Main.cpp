@@ -1,11 +1,14 @@
 // The viewer program: the process heap set up first, the services of the program's own windows
 // installed (the viewer's own dialogs for the application manager, the main frame's gallery, the
-// implant library's dialogs and models; the tokens dropped once the toolkit's entry has returned), then
-// the toolkit's entry with the viewer's application object.
+// implant library's dialogs and models, the film composer's in-process printer; the tokens dropped
+// once the toolkit's entry has returned), then the toolkit's entry with the viewer's application
+// object.
 #include "App/Implants/ImplantModels.h"
 #include "App/Implants/KitImplantDialogs.h"
 #include "App/Start/Application.h"
+#include "App/Export/IFilmComposerPrinter.h"
 #include "App/Views/VeloViewServices.h"
+#include "FcLib/Printing/FilmComposerPrinter.h"
 #include "Tools/Pages/TabPages.h"
 #include "Tools/Gallery/ImageGallery.h"
 #include "Tools/Services/ToolDialogs.h"
@@ -31,5 +34,8 @@ int main(int argc, char** argv) {
     // The implant library's models and stored mesh texts, which the data importer and the views read.
     ImplantModels implantModels;
     const Orvane::ServiceToken implantModelsInstalled = Velo::Services::ImplantModels().Install(&implantModels);
+    // Without a print application a view prints in process, through the film composer.
+    FcLib::FilmComposerPrinter filmComposer;
+    const Orvane::ServiceToken filmComposerInstalled = VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
     return wxEntry(argc, argv);
 }

@@ -1,3 +1,4 @@
 orvane_add_benchmark(FilmComposerBench SOURCES FilmComposerBench.cpp
-  LIBS FcLib DicomFile DicomImageLoader NxImage TraceLog PlatformWin32 Threads::Threads)
+  LIBS FcLib FcTesting GUIFramework BufferTools DicomFile DicomImageLoader NxImage TraceLog PlatformWin32 Threads::Threads)
 target_include_directories(FilmComposerBench PRIVATE ${CMAKE_SOURCE_DIR}/FilmComposer/FcLib/tests)
+orvane_link_wx(FilmComposerBench core base)

@@ -229,7 +229,8 @@ bool VolumeDataSet::SetVolume(const NxBuffer3D& volume) {
     }
     return SetPixelFormat(width, height, 1, 16, volume.bits, !volume.isUnsigned, width * 2,
                           static_cast<unsigned>(depth)) &&
-           SetVolumeData(buffers, height, width, static_cast<int>(volume.bits), !volume.isUnsigned);
+           SetVolumeData(buffers, height, width, static_cast<int>(volume.bits), !volume.isUnsigned) &&
+           ShareVolumeFrames(buffers, width, height);
 }
 
 void* VolumeDataSet::PackedRows(const uint8_t* plane, int64_t pitch, int width, int height) {
@@ -244,6 +245,40 @@ void* VolumeDataSet::PackedRows(const uint8_t* plane, int64_t pitch, int width, 
     return m_PackedSlices.back().data();
 }
 
+bool VolumeDataSet::ShareFrame(uint32_t index, const std::vector<std::pair<void*, int32_t>>& planes) {
+    ImageDataRow* image = nullptr;
+    if (!GetImageRow(image, -1) || image == nullptr)
+        return false;
+    FrameContainerDataType::Frame* frame = image->m_ImagePixel.m_Frames.AddFrame(index);
+    if (frame == nullptr)
+        return false;
+    for (uint32_t k = 0; k < planes.size(); ++k)
+        if (!frame->SetPlane(planes[k].first, planes[k].second, k, false))
+            return false;
+    return true;
+}
+
+bool VolumeDataSet::ShareImagesAsFrames() {
+    for (uint32_t i = 0; i < m_Images.size(); ++i) {
+        const NxBuffer2D& source = *m_Images[i];
+        std::vector<std::pair<void*, int32_t>> planes;
+        for (unsigned k = 0; k < source.channels; ++k)
+            planes.emplace_back(source.GetPlane(static_cast<int>(k)), static_cast<int32_t>(source.height * source.GetPitch()));
+        if (!ShareFrame(i, planes))
+            return false;
+    }
+    return true;
+}
+
+bool VolumeDataSet::ShareVolumeFrames(const std::vector<void*>& buffers, int width, int height) {
+    // The planes lie packed: two bytes a sample.
+    const int32_t size = static_cast<int32_t>(int64_t(width) * height * 2);
+    for (uint32_t i = 0; i < buffers.size(); ++i)
+        if (!ShareFrame(i, {{buffers[i], size}}))
+            return false;
+    return true;
+}
+
 bool VolumeDataSet::SetImages(const ImageList& images) {
     if (images.empty() || images.front() == nullptr)
         return false;
@@ -256,7 +291,7 @@ bool VolumeDataSet::SetImages(const ImageList& images) {
         return false;
     m_Images = images;
     if (GetKind() == ImageKind::SecondaryCapture)
-        return MakeIcons();
+        return ShareImagesAsFrames() && MakeIcons();
     // A CT or X-ray 3D volume keeps one grey plane per frame.
     if (first.channels != 1 || first.GetStorageBits() != 16)
         return false;
@@ -267,7 +302,8 @@ bool VolumeDataSet::SetImages(const ImageList& images) {
             return false;
         buffers.push_back(PackedRows(image->GetPlane(0), image->GetPitch(), first.width, first.height));
     }
-    return SetVolumeData(buffers, first.height, first.width, static_cast<int>(first.bits), !first.isUnsigned);
+    return SetVolumeData(buffers, first.height, first.width, static_cast<int>(first.bits), !first.isUnsigned) &&
+           ShareVolumeFrames(buffers, first.width, first.height);
 }
 
 bool VolumeDataSet::MakeIcons() {
@@ -463,6 +499,9 @@ bool VolumeDataSet::WriteFrameFile(unsigned int frame, const std::string& name) 
         if (clone == nullptr || clone->GetRowType() != DataRowType::ScImage || !dataSet->AddInstance(series, clone, true))
             return false;
         auto& sc = static_cast<ScImageDataRow&>(*clone);
+        // The clone took every frame of the capture; its file holds its own one.
+        for (const uint32_t number : sc.m_ImagePixel.m_Frames.GetFrameNumbers())
+            sc.m_ImagePixel.m_Frames.RemoveFrame(number);
         if (frame > 0)
             sc.m_SOPInstanceUID.SetValue(image->m_SOPInstanceUID.GetValue() + "." + std::to_string(frame + 1));
         // One image per file.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NxBuffer3D;
@@ -31,10 +32,11 @@ public:
     unsigned int GetFrameCount() const { return m_FrameCount; }
     std::string GetSopInstanceUid() const;
 
-    // One frame per slice; the volume must outlive the save. CT and X-ray 3D volumes hold 12 to 16 bits
-    // in 16-bit samples; a capture takes each slice as an image.
+    // One frame per slice; the volume must outlive the save (and the data set's use in memory). CT and
+    // X-ray 3D volumes hold 12 to 16 bits in 16-bit samples; a capture takes each slice as an image.
     bool SetVolume(const NxBuffer3D& volume);
     // One frame per image, all of the first image's format; a secondary capture also gets its icons.
+    // The frames are readable in memory at once (the in-process print reads them), sharing the images.
     bool SetImages(const ImageList& images);
 
     // Per-frame values; false when the count differs from the frame count.
@@ -66,6 +68,11 @@ private:
     bool SetPixelFormat(int width, int height, unsigned channels, unsigned storageBits, unsigned bits, bool isSigned,
                         int pitch, unsigned frames);
     bool MakeIcons();
+    // The images (or a volume's packed 16-bit slices) as the frames of the image record, their planes
+    // shared, so that the data set reads whole in memory before any save.
+    bool ShareFrame(uint32_t index, const std::vector<std::pair<void*, int32_t>>& planes);
+    bool ShareImagesAsFrames();
+    bool ShareVolumeFrames(const std::vector<void*>& buffers, int width, int height);
     // A plane of 16-bit rows as one frame takes it: the plane itself when its rows lie packed, else a
     // packed copy this data set keeps.
     void* PackedRows(const uint8_t* plane, int64_t pitch, int width, int height);

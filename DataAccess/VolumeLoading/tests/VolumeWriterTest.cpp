@@ -26,6 +26,7 @@
 #include "DataTypes/AnatomicModifier.h"
 #include "DataTypes/AnatomicRegion.h"
 #include "DicomFile/VantelFileDataAdapter.h"
+#include "DicomImageLoader/DicomImageLoader.h"
 #include "Image/NxImage.h"
 #include "Mesh/MeshAcquisitionInformation.h"
 #include "Volume/NxBuffer3D.h"
@@ -238,6 +239,38 @@ TEST(DerivedVolumeDataSet, ScalesCaptureIconsIntoThreeHundredSquare) {
         EXPECT_EQ(icon.rgb[0], 200);
         EXPECT_EQ(icon.rgb[icon.rgb.size() / 2], 200);
     }
+}
+
+TEST(DerivedVolumeDataSet, ItsFramesReadInMemoryBeforeAnySave) {
+    // A CT volume: each slice a frame of the volume's image record.
+    TestVolume volume(6, 4, 3);
+    VolumeDataSet ct(SOPClass::CTImageStorage);
+    ASSERT_TRUE(ct.SetVolume(volume.buffer));
+    ImageDataRow* image = nullptr;
+    ASSERT_TRUE(ct.GetImageRow(image, -1));
+    for (unsigned z = 0; z < 3; ++z) {
+        NxImage frame;
+        ASSERT_TRUE(DicomImageLoader::LoadFrame(image->m_ImagePixel, frame, z)) << z;
+        ASSERT_EQ(frame.width, 6);
+        std::string rows;
+        for (int y = 0; y < 4; ++y)
+            rows.append(reinterpret_cast<const char*>(frame.GetPlane(0) + y * frame.GetPitch()), 6 * 2);
+        EXPECT_EQ(rows, volume.SliceBytes(int(z)));
+    }
+    // A capture of colour images: each image a frame of the capture's record.
+    NxImage first, second;
+    ASSERT_TRUE(first.Create(NxBuffer2DInfo(5, 3, 3, 8, true)));
+    ASSERT_TRUE(second.Create(NxBuffer2DInfo(5, 3, 3, 8, true)));
+    first.Fill(40);
+    second.Fill(210);
+    VolumeDataSet sc(SOPClass::SecondaryCaptureImageStorage);
+    ASSERT_TRUE(sc.SetImages({&first, &second}));
+    ASSERT_TRUE(sc.GetImageRow(image, -1));
+    NxImage read;
+    ASSERT_TRUE(DicomImageLoader::LoadFrame(image->m_ImagePixel, read, 1));
+    EXPECT_EQ(read.channels, 3u);
+    EXPECT_TRUE(read.IsFilledWith(210));
+    EXPECT_FALSE(DicomImageLoader::LoadFrame(image->m_ImagePixel, read, 2));
 }
 
 TEST(DerivedVolumeDataSet, RefusesPerFrameValuesOfAnotherCount) {

@@ -205,6 +205,7 @@ bool ParameterFrameImage::ReadImageProp(const TiXmlElement* node, DataObjectPool
         else if (SameWordIgnoringCase(name, "imagetype"))
             SetImageTypeName(wxString::FromUTF8(value));
     }
+    ReadLayerVisibility(node->FirstChildElement("Layers"));
     std::shared_ptr<NxImage> embedded;
     if (const TiXmlElement* data = prop->FirstChildElement("ObjectData"))
         embedded = DataObjectPool::DecodeObjectDataImage(data);
@@ -664,6 +665,7 @@ void ParameterFrameImage::Relayout(double startX, double startY) {
             const wxRealPoint origin = StartViewOf(current, i, startX, startY);
             m_Container->SetFrameOrigin(i, origin.x, origin.y);
         }
+        RebuildOverlays();
     }
 }
 

@@ -13,9 +13,15 @@
 #include "FcLib/Data/DataObserver.h"
 #include "FcLib/Document/ParameterFrame.h"
 
+namespace Annotation {
+class GraphicObjectBase;
+class OverlayLayers;
+} // namespace Annotation
+
 namespace FcLib {
 
 class DataObjectPool;
+class OP;
 class ImageContainer;
 class ParameterFrameText;
 
@@ -49,6 +55,11 @@ void SetLayerEntryVisibility(OverlayTable& entries, int layerKey, bool visible);
 // Sets the shown flag of the key in one image's table: false when the key is absent or the flag has
 // that value already. std::out_of_range for an image outside the tables.
 bool SetImageLayerVisibility(CellOverlays& tables, int image, int layerKey, bool visible);
+// The colour of an annotation object as the toolkit's (red, green, blue, alpha).
+wxColour NoteColourToWxColour(const Annotation::GraphicObjectBase& object);
+// True when every entry of the frame element's Layers child is a whole number; otherwise the entry
+// ("name=text") that is not.
+bool LayersAreWholeNumbers(const TiXmlElement* frameElement, std::string& offending);
 // Enters the frame under its top coordinate unless a frame holds that coordinate already.
 void IndexFrameByTop(ParameterFrame* frame, std::map<int, ParameterFrame*>& index);
 // x and y multiplied and cut toward zero, width and height multiplied and floored.
@@ -98,6 +109,34 @@ public:
     LayerVisibility GetLayerVisibility() const { return m_LayerVisibility; }
     OverlayTable& GetOverlayTable() { return m_OverlayTable; }
     CellOverlays& GetCellOverlays() { return m_CellOverlays; }
+    // Reads the visibilities of the template's Layers element (a name's first value wins); false, the
+    // frame's groups untouched, when an entry is not a whole number.
+    bool ReadLayerVisibility(const TiXmlElement* layers);
+
+    // The overlay of an image of the container; null without one.
+    std::shared_ptr<Annotation::OverlayLayers> GetOverlays(int image) const;
+    // The shown flag of an entry in an image's table; false without that entry. std::out_of_range for
+    // an image outside the tables.
+    bool IsLayerVisible(int image, int id) const;
+    // -1 the images themselves; another entry when any image shows it.
+    bool IsOverlayShown(int id) const;
+    // Shows or hides an entry in every image (-1: the images themselves); the notes legend follows when
+    // the entry holds notes, the images keeping their place.
+    void SetOverlayShown(int id, bool on);
+    // The overlay layers an image draws: those of its shown entries.
+    std::set<int> GetShownLayerIds(int image) const;
+    std::set<int> GetEntryLayerIds(int image, int id) const;
+    // The entries of every image by its place in the grid (rulers along the left column and the bottom
+    // row of a page, orientation letters in a page's first cell, no frame number on blank images), then
+    // the notes legend.
+    void RebuildOverlays();
+    // The notes of an image's shown layers, in walking order.
+    OP CollectNotes(int image) const;
+    // True when an entry stands for layers holding a note in any image.
+    bool HasNotes(int id) const;
+    // The notes legend: one text line per note number above the footer band (the first note of a
+    // number wins), the largest number lowest.
+    void RebuildNotesLegend();
 
     // Reads the frame's attributes and its "ImageProp": grid, selection, scale, alignments, file and
     // overlay paths (a missing file cut to its name), image type, and the image held in the template
@@ -243,6 +282,8 @@ public:
 
 private:
     void LayoutFitGrid(int count);
+    void BuildCellOverlays(int image);
+    void AddCellEntry(int image, const std::string& name, int proposedId, const std::list<int>& layerIds);
     wxRealPoint StartViewOf(double zoom, int image, double startX, double startY) const;
 
     int m_ScaleMode = ScaleFit;

@@ -7,6 +7,7 @@
 #include "FcLib/Document/ParamImage.h"
 #include "FcLib/Document/ParamPage.h"
 #include "FcLib/Document/ParamText.h"
+#include "TraceLog/TraceLogFormatter.h"
 
 namespace FcLib {
 
@@ -114,6 +115,13 @@ void ReadChildFrames(const TiXmlElement* element, ParameterFrame* parent, DataOb
          child = child->NextSiblingElement()) {
         if (const char* type = AttributeIgnoringCase(child, "type")) {
             ParameterFrame* frame = nullptr;
+            std::string offending;
+            const bool image = SameWordIgnoringCase(type, "image") || SameWordIgnoringCase(type, "Multi-image");
+            if (image && !LayersAreWholeNumbers(child, offending)) {
+                TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelWarning)(
+                    "An image frame is left out: its layer visibility %s is not a whole number", offending.c_str());
+                continue;
+            }
             if (SameWordIgnoringCase(type, "image"))
                 frame = new ParameterFrameImage(child, pool, parent, parentSize, false);
             else if (SameWordIgnoringCase(type, "Multi-image"))

@@ -19,6 +19,7 @@
 #include "FcLib/Data/ImageData.h"
 #include "FcTesting.h"
 #include "Image/NxImage.h"
+#include "DataSetReading.h"
 #include "MultiFrameDicom.h"
 #include "Png/NxImageCodecPng.h"
 #include "ScopedTempDir.h"
@@ -198,10 +199,7 @@ TEST_F(ImagePool, ThePrintSetIsReadFromItsDataSetsAndTheFirstGivesTheDefaultDesc
     const std::string path = dir.File("frames.dcm");
     ASSERT_TRUE(FcTest::WriteMultiFrameDicom(path, 3, 8, 6));
     Orvane::DataModule::PatientDataSet dataSet;
-    DicomImageLoader::InstanceRows rows;
-    ASSERT_TRUE(DicomImageLoader::ReadFile(
-        dataSet, Orvane::DataModule::DataAdapterModule::DicomCodecModule::DicomFileDataAdapter::ReadAllFrames, path, 0,
-        true, rows));
+    ASSERT_TRUE(FcTest::ReadDataSetFile(path, dataSet));
     const std::string series = "1.2.826.0.1.3680043.9.7433.36.3";
     const DataObjectPool printPool({ImageEntry{series, &dataSet, std::string()}});
     EXPECT_EQ(printPool.GetDefaultInfo().m_SourceName, wxString::FromUTF8(series));

@@ -2,10 +2,12 @@
 // head phantom (an X server of the test's own), the patient's file-system source, the print program's
 // stand-in. A layout's images go to the print program in the print folder, which it may delete; a
 // view's snapshot and the cross sections along the automatic arch are stored by the source, and the
-// print program gets the stored files, which it must keep. The files are judged by xmllint, dcmdump and
-// dciodvfy; the screenshots stay beside the test.
+// print program gets the stored files, which it must keep. Without the print program a layout prints in
+// process through the film composer, here into a PDF file. The files are judged by xmllint, dcmdump,
+// dciodvfy, pdfinfo and pdftoppm; the screenshots stay beside the test.
 #include "PhantomPrintFixture.h"
 
+#include "App/Export/FcWrapper.h"
 #include "App/Export/PrintManager.h"
 #include "App/Export/SnapshotManager.h"
 #include "App/Views/ICanvasLibrary.h"
@@ -17,9 +19,12 @@
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/ObjectDescription.h"
 #include "DicomDump.h"
+#include "FcLib/Printing/FilmComposerPrinter.h"
+#include "FcLib/Printing/PrintEntry.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "Image/NxImage.h"
+#include "PdfPrinting.h"
 #include "PhantomInLibrary.h"
 #include "RenderingTestSupport.h"
 #include "Visualization/Realist/ArchAlgorithms.h"
@@ -144,3 +149,39 @@ TEST_F(PhantomPrint, AViewsSnapshotIsStoredByTheSourceAndShownInTheGallery) {
 }
 
 } // namespace
+
+TEST_F(PhantomPrint, WithoutAPrintApplicationTheFourViewsPrintInProcessIntoAPdf) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
+    Show(4097, {P::PL_Z, P::PL_Y, P::PL_X});
+    // The program's main installs the film composer; the test's job runner prints into a PDF file.
+    FcLib::FilmComposerPrinter filmComposer;
+    const Orvane::ServiceToken printerInstalled = VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
+    const std::string pdf = File("in-process.pdf");
+    FcTest::PdfPrintRunner runner(pdf, wxSize(210, 297), 150);
+    const Orvane::ServiceToken runnerInstalled = FcLib::Services::PrintJobRunners().Install(&runner);
+    ASSERT_TRUE(VeloCore::FcWrapper::PrintImages("Phantom", "Four views", *canvas, false));
+    EXPECT_EQ(runner.PagesPrinted(), 1);
+    const std::string info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "60", "-singlefile", "-png", pdf, File("in-process")}).Succeeded());
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage page;
+    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(File("in-process.png")), wxBITMAP_TYPE_PNG));
+    OrvaneTest::SaveScreenshot(page, "phantom-print-in-process-page");
+    // The views' images cover a good part of the sheet on their black background, and the head's
+    // slices show its grey skull: pictures that could not be read would print black.
+    int dark = 0, grey = 0, samples = 0;
+    for (int y = 0; y < page.GetHeight(); y += 2)
+        for (int x = 0; x < page.GetWidth(); x += 2) {
+            const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+            ++samples;
+            dark += r < 20 && g < 20 && b < 20;
+            grey += r > 50 && r < 200 && std::abs(r - g) < 8 && std::abs(r - b) < 8;
+        }
+    EXPECT_GT(dark, samples / 5);
+    EXPECT_GT(grey, samples / 50) << grey << " of " << samples;
+    // A print stores nothing.
+    EXPECT_EQ(LeftInScreenshots(), std::vector<std::string>());
+}

@@ -1,0 +1,263 @@
+// The print entry and its printouts run as the printing framework runs them, into PDF files checked
+// with pdfinfo and pdftoppm: jobs without pages, monochrome print data, the art of the job, failed and
+// cancelled jobs, the print set read from data sets, and a three-page job looked at pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/artprov.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/print.h>
+
+#include "Annotation/Overlays/OverlayLayers.h"
+#include "DataSet/PatientDataSet.h"
+#include "DicomFile/DicomFileDataAdapter.h"
+#include "DicomFile/VantelFileDataAdapter.h"
+#include "DicomImageLoader/DicomImageLoader.h"
+#include "ExternalTool.h"
+#include "FcLib/Controls/CtrlImage.h"
+#include "FcLib/Controls/CtrlPage.h"
+#include "FcLib/Controls/CtrlRoot.h"
+#include "FcLib/Data/ImageContainer.h"
+#include "FcLib/Document/ParamImage.h"
+#include "FcLib/Document/ParamPage.h"
+#include "FcLib/Document/ParamRoot.h"
+#include "FcLib/Document/ParamText.h"
+#include "FcLib/Printing/PrintEntry.h"
+#include "FcLib/Printing/Printouts.h"
+#include "FcTesting.h"
+#include "DataSetReading.h"
+#include "MultiFrameDicom.h"
+#include "PdfPrinting.h"
+#include "PrintTesting.h"
+#include "ScopedTempDir.h"
+#include "Win32/Win32Services.h"
+
+using namespace FcLib;
+
+namespace {
+
+class CapturedBoxes : public Platform::Win32::MessageBoxHandler {
+public:
+    void Show(const std::string& text, const std::string&) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+// A runner that answers an outcome without printing.
+class Answering : public PrintJobRunner {
+public:
+    explicit Answering(PrintOutcome outcome) : m_Outcome(outcome) {}
+    PrintOutcome Run(wxPrinter&, wxPrintout&) override { return m_Outcome; }
+
+private:
+    PrintOutcome m_Outcome;
+};
+
+// The runner installed for the test's jobs.
+struct Installed {
+    explicit Installed(PrintJobRunner& runner) : token(Services::PrintJobRunners().Install(&runner)) {}
+    Orvane::ServiceToken token;
+};
+
+std::string Pdfinfo(const std::string& path) {
+    return OrvaneTest::ToolOutput({"pdfinfo", path});
+}
+
+// Page 1 of the PDF rendered at that resolution, read back; an empty image when pdftoppm failed.
+wxImage RenderFirstPage(const std::string& pdf, const std::string& prefix, int dpi) {
+    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-singlefile", "-png", pdf,
+                              prefix})
+             .Succeeded())
+        return wxImage();
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage page;
+    page.LoadFile(wxString::FromUTF8(prefix + ".png"), wxBITMAP_TYPE_PNG);
+    return page;
+}
+
+wxRect MmToPixels(const wxRect& mm, double dpi, double inset) {
+    const double f = dpi / 25.4;
+    const int dx = static_cast<int>(mm.width * f * inset), dy = static_cast<int>(mm.height * f * inset);
+    return wxRect(static_cast<int>(mm.x * f) + dx, static_cast<int>(mm.y * f) + dy,
+                  static_cast<int>(mm.width * f) - 2 * dx, static_cast<int>(mm.height * f) - 2 * dy);
+}
+
+const std::map<int, std::string> Letters{{0, "R"}, {1, "L"}, {2, "F"}, {3, "H"}};
+
+// Four frames of a page with their rulers and orientation letters, greys rising with the page.
+std::shared_ptr<ImageContainer> PageImages(const std::string& uid, int page) {
+    std::vector<std::shared_ptr<ImageData>> frames;
+    for (int i = 0; i < 4; ++i) {
+        auto frame = FcTest::WindowedFrame(128, static_cast<std::uint16_t>(600 + 800 * i + 150 * page), 0.5, uid, true);
+        frames.push_back(std::make_shared<ImageData>(frame->GetImage(),
+                                                     std::make_shared<Annotation::OverlayLayers>(nullptr, Letters, true),
+                                                     frame->GetInfo()));
+    }
+    return FcTest::Container(frames);
+}
+
+} // namespace
+
+TEST(PrintEntry, AnEmptyLayoutListGivesAJobWithoutPages) {
+    OrvaneTest::ScopedTempDir dir;
+    FcTest::PdfPrintRunner runner(dir.File("empty.pdf"));
+    bool firstPage = true;
+    runner.SetDuringJob([&](wxPrintout& printout) { firstPage = printout.HasPage(1); });
+    const Installed installed(runner);
+    PrintLayouts({}, {});
+    EXPECT_TRUE(runner.Prepared());
+    EXPECT_EQ(runner.PagesPrinted(), 0);
+    EXPECT_FALSE(firstPage);
+}
+
+TEST(PrintEntry, MonochromePrintDataDrawEveryPageWithoutColour) {
+    for (const bool colour : {false, true}) {
+        OrvaneTest::ScopedTempDir dir;
+        FcTest::PdfPrintRunner runner(dir.File("pages.pdf"), wxSize(210, 297), 150, colour);
+        bool drawnInColour = !colour;
+        runner.SetDuringJob(
+            [&](wxPrintout& printout) { drawnInColour = dynamic_cast<BasePrintout&>(printout).LastPageInColour(); });
+        const Installed installed(runner);
+        PrintLayouts({}, {FcTest::OneSlotLayout("", 1, 1, "Header"), FcTest::OneSlotLayout("", 1, 1)});
+        EXPECT_EQ(runner.PagesPrinted(), 2);
+        EXPECT_EQ(drawnInColour, colour);
+    }
+}
+
+TEST(PrintEntry, TheJobsArtGoesWithItAndTheProvidersBeforeAreTheOnlyOnesAfter) {
+    // The art is stored as PNG pictures, which the program's start-up makes readable.
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    const auto known = [] { return wxArtProvider::GetBitmap("wxART_ZOOM_CURSOR", wxART_OTHER).IsOk(); };
+    ASSERT_FALSE(known());
+    OrvaneTest::ScopedTempDir dir;
+    FcTest::PdfPrintRunner runner(dir.File("art.pdf"), wxSize(210, 297), 72);
+    bool during = false;
+    runner.SetDuringJob([&](wxPrintout&) { during = known(); });
+    const Installed installed(runner);
+    PrintLayouts({}, {FcTest::OneSlotLayout("", 1, 1)});
+    EXPECT_TRUE(during);
+    EXPECT_FALSE(known());
+}
+
+TEST(PrintEntry, AFailedJobIsToldInABoxACancelledOneIsNot) {
+    CapturedBoxes boxes;
+    const Orvane::ServiceToken shown = Platform::Win32::Services::MessageBoxes().Install(&boxes);
+    for (const PrintOutcome outcome : {PrintOutcome::Cancelled, PrintOutcome::Printed, PrintOutcome::Failed}) {
+        Answering runner(outcome);
+        const Installed installed(runner);
+        PrintLayouts({}, {FcTest::OneSlotLayout("", 1, 1)});
+    }
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"The pages could not be printed."}));
+}
+
+TEST(PrintEntry, ThePrintSetIsReadFromItsDataSets) {
+    OrvaneTest::ScopedTempDir dir;
+    const std::string path = dir.File("frames.dcm");
+    ASSERT_TRUE(FcTest::WriteMultiFrameDicom(path, 3, 16, 12));
+    Orvane::DataModule::DataAdapterModule::DicomCodecModule::RegisterVantelFileDataAdapter();
+    Orvane::DataModule::PatientDataSet dataSet;
+    ASSERT_TRUE(FcTest::ReadDataSetFile(path, dataSet));
+    const std::string series = "1.2.826.0.1.3680043.9.7433.36.3";
+    FcTest::PdfPrintRunner runner(dir.File("set.pdf"), wxSize(210, 297), 150);
+    int frames = -1;
+    runner.SetDuringJob([&](wxPrintout& printout) {
+        CtrlRoot* root = dynamic_cast<AdvPrintout&>(printout).GetCtrlRoot();
+        if (CtrlImage* image = root != nullptr ? FcTest::FindControl<CtrlImage>(*root->GetChild(0)) : nullptr)
+            frames = image->GetImageFrame()->GetImageContainer()->GetFrameCount();
+    });
+    const Installed installed(runner);
+    PrintLayouts({ImageEntry{series, &dataSet, std::string()}}, {FcTest::OneSlotLayout(series, 1, 3)});
+    EXPECT_EQ(runner.PagesPrinted(), 1);
+    EXPECT_EQ(frames, 3);
+}
+
+TEST(PrintEntry, AThreePageJobPrintsThreeA4PagesWhoseFirstShowsMarginHeaderAndWindowedImages) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
+    OrvaneTest::ScopedTempDir dir;
+    const std::string pdf = dir.File("job.pdf");
+    DataObjectPool pool;
+    std::vector<PageLayout> layouts;
+    std::vector<std::shared_ptr<ImageContainer>> containers;
+    for (int page = 0; page < 3; ++page) {
+        const std::string uid = "1.2.826.0.1.3680043.2.1143.141." + std::to_string(page);
+        containers.push_back(PageImages(uid, page));
+        pool.Add(containers.back());
+        layouts.push_back(FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe"));
+    }
+    wxPrinter printer;
+    AdvPrintout printout(&layouts, &pool, &printer);
+    FcTest::PdfPrintRunner runner(pdf);
+    ASSERT_EQ(runner.Run(printer, printout), PrintOutcome::Printed);
+    EXPECT_EQ(runner.PagesPrinted(), 3);
+
+    const std::string info = Pdfinfo(pdf);
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+
+    constexpr int Dpi = 100;
+    const wxImage page = RenderFirstPage(pdf, dir.File("page1"), Dpi);
+    ASSERT_TRUE(page.IsOk());
+    EXPECT_EQ(page.GetWidth(), static_cast<int>(210 * Dpi / 25.4 + 0.5));
+    if (const char* keep = std::getenv("ORVANE_SCREENSHOT_DIR"))
+        page.SaveFile(wxString::FromUTF8(std::string(keep) + "/print-job-page1.png"), wxBITMAP_TYPE_PNG);
+
+    // The builder's margin of 5 mm on every side stays white.
+    const double f = Dpi / 25.4;
+    const int margin = static_cast<int>(4 * f);
+    EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, margin, page.GetHeight())), 254.0);
+    EXPECT_GT(FcTest::MeanGrey(page, wxRect(page.GetWidth() - margin, 0, margin, page.GetHeight())), 254.0);
+    EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, page.GetWidth(), margin)), 254.0);
+
+    // The header's text band is darker than the margin.
+    CtrlPage& first = *printout.GetCtrlRoot()->GetChild(0);
+    const auto texts = [&] {
+        std::vector<ParameterFrameText*> found;
+        for (ParameterFrame* child : first.GetDocumentPage()->GetChildren())
+            if (auto* text = dynamic_cast<ParameterFrameText*>(child))
+                found.push_back(text);
+        return found;
+    }();
+    ASSERT_FALSE(texts.empty());
+    const wxRect header = MmToPixels(texts.front()->GetRect(), Dpi, 0.0);
+    EXPECT_LT(FcTest::MeanGrey(page, header), 250.0);
+
+    // Each image cell shows its frame as its display window gives it.
+    CtrlImage* control = FcTest::FindControl<CtrlImage>(first);
+    ASSERT_NE(control, nullptr);
+    const std::vector<wxRect> images = FcTest::ImageRectsMm(*control);
+    ASSERT_EQ(images.size(), 4u);
+    for (size_t i = 0; i < images.size(); ++i) {
+        const wxImage windowed = FcTest::WindowedPicture(*containers[0]->GetFrame(static_cast<int>(i)));
+        const double expected = FcTest::MeanGrey(windowed, wxRect(0, 0, windowed.GetWidth(), windowed.GetHeight()));
+        EXPECT_NEAR(FcTest::MeanGrey(page, MmToPixels(images[i], Dpi, 0.15)), expected, 0.03 * 255) << "cell " << i;
+    }
+}
+
+TEST(PrintEntry, AStoredTemplatePrintsItsPagesAndAMissingOneIsNeitherPrintedNorMade) {
+    OrvaneTest::ScopedTempDir dir;
+    FcTest::PdfPrintRunner runner(dir.File("template.pdf"), wxSize(210, 297), 72);
+    const Installed installed(runner);
+    DataObjectPool pool;
+    const std::string missing = dir.File("missing.xml");
+    PrintTemplateFile(wxFileName(wxString::FromUTF8(missing)), &pool);
+    EXPECT_FALSE(runner.Prepared()) << "no job for a template that is not there";
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(missing)));
+
+    const std::string stored = dir.File("two pages.xml");
+    {
+        std::ofstream out(stored);
+        out << "<Layout><page w=\"210\" h=\"297\"><Frame type=\"text\" x=\"20\" y=\"10\" w=\"170\" h=\"10\">"
+               "<TextProp text=\"Stored\"/></Frame></page><page w=\"210\" h=\"297\"/></Layout>";
+    }
+    PrintTemplateFile(wxFileName(wxString::FromUTF8(stored)), &pool);
+    EXPECT_EQ(runner.PagesPrinted(), 2);
+}

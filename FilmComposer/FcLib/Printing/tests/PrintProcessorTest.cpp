@@ -1,0 +1,212 @@
+// The print processor drawing control pages into memory bitmaps: image cells rendered through their
+// display windows and cached by their stamps, page numbers, the zoom button's text, and images that
+// cannot be converted.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include "FcLib/Controls/CtrlImage.h"
+#include "FcLib/Controls/CtrlPage.h"
+#include "FcLib/Controls/CtrlRoot.h"
+#include "FcLib/Controls/CtrlText.h"
+#include "FcLib/Data/DataObjectPool.h"
+#include "FcLib/Data/ImageContainer.h"
+#include "FcLib/Document/ParamImage.h"
+#include "FcLib/Document/ParamRoot.h"
+#include "FcLib/Document/ParamText.h"
+#include "FcLib/Document/TextProcessor.h"
+#include "FcLib/Printing/Printouts.h"
+#include "FcLib/Printing/PrintProcessor.h"
+#include "FcTesting.h"
+#include "Image/NxImage.h"
+#include "LogRecords.h"
+#include "PrintTesting.h"
+#include "TraceLog/TraceLogManager.h"
+
+using namespace FcLib;
+
+namespace {
+
+const wxSize A4(210, 297);
+// A coarse device: 40 dots per inch.
+constexpr double Dpi = 40.0;
+
+// The document and control tree of the layouts over a pool of the containers, as a print job holds them.
+struct Job {
+    Job(const std::vector<PageLayout>& layouts, const std::vector<std::shared_ptr<ImageContainer>>& containers) {
+        for (const auto& container : containers)
+            pool.Add(container);
+        document = BuildParameterRoot(A4, layouts, &pool);
+        tree = std::make_unique<CtrlRoot>(document.get(), &observer, nullptr);
+    }
+    CtrlPage& Page(size_t index) {
+        CtrlPage* page = tree->GetChild(index);
+        page->SetScale(Dpi / 25.4, Dpi / 25.4);
+        return *page;
+    }
+    DataObjectPool pool;
+    std::shared_ptr<ParameterRoot> document;
+    Dummy observer;
+    std::unique_ptr<CtrlRoot> tree;
+};
+
+// The page drawn into a bitmap of its size at the device's resolution.
+wxImage DrawPage(CtrlPage& page, PrintImageCache& cache, bool colour = true) {
+    const wxRect r = page.GetRect();
+    wxBitmap bitmap(r.width, r.height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        PrintProcessor processor(&dc, Dpi, wxPoint(0, 0), &cache, colour);
+        page.Dispatch(processor);
+    }
+    return bitmap.ConvertToImage();
+}
+
+wxRect ToPixels(const wxRect& mm) {
+    const double f = Dpi / 25.4;
+    return wxRect(static_cast<int>(mm.x * f) + 2, static_cast<int>(mm.y * f) + 2, static_cast<int>(mm.width * f) - 4,
+                  static_cast<int>(mm.height * f) - 4);
+}
+
+std::shared_ptr<ImageContainer> ThreeGreys(const std::string& uid) {
+    return FcTest::Container({FcTest::WindowedFrame(64, 1000, 1.0, uid), FcTest::WindowedFrame(64, 2000, 1.0, uid),
+                              FcTest::WindowedFrame(64, 3000, 1.0, uid)});
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b) {
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), size_t(a.GetWidth()) * size_t(a.GetHeight()) * 3) == 0;
+}
+
+int CountRenders(const std::vector<std::string>& records) {
+    return FcTest::CountStartingWith(records, "PROCESSING Image");
+}
+
+} // namespace
+
+TEST(PrintProcessor, ThreeImagesInA2x2GridDrawThreeCellsAndTheFourthKeepsTheBackground) {
+    const auto container = ThreeGreys("1.2.3");
+    Job job({FcTest::OneSlotLayout("1.2.3", 2, 2)}, {container});
+    CtrlPage& page = job.Page(0);
+    CtrlImage* control = FcTest::FindControl<CtrlImage>(page);
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(control->GetShownCellCount(), 4) << "the grid appends one blank image";
+    PrintImageCache cache;
+    const wxImage drawn = DrawPage(page, cache);
+    const std::vector<wxRect> images = FcTest::ImageRectsMm(*control);
+    for (int i = 0; i < 3; ++i) {
+        const double expected = FcTest::MeanGrey(FcTest::WindowedPicture(*container->GetFrame(i)), wxRect(0, 0, 64, 64));
+        EXPECT_NEAR(FcTest::MeanGrey(drawn, ToPixels(images[size_t(i)])), expected, 0.03 * 255) << "cell " << i;
+    }
+    EXPECT_NEAR(FcTest::MeanGrey(drawn, ToPixels(images[3])), 255, 1.0) << "the blank cell shows the white page";
+}
+
+TEST(PrintProcessor, ASecondVisitTakesTheCacheAndATouchedImageRendersAgain) {
+    const auto container = ThreeGreys("1.2.3");
+    Job job({FcTest::OneSlotLayout("1.2.3", 2, 2)}, {container});
+    CtrlPage& page = job.Page(0);
+    std::vector<std::string> records;
+    ASSERT_TRUE(TraceLog::AddOutputter(new FcTest::LevelRecords(&records, TraceLog::LevelInformation)));
+    PrintImageCache cache;
+    DrawPage(page, cache);
+    const int first = CountRenders(records);
+    DrawPage(page, cache);
+    const int second = CountRenders(records) - first;
+    FcTest::FindControl<CtrlImage>(page)->GetImageFrame()->GetImageContainer()->GetFrame(1)->Touch();
+    const wxImage again = DrawPage(page, cache);
+    const int third = CountRenders(records) - first - second;
+    TraceLog::RemoveOutputters();
+    EXPECT_EQ(first, 3) << "three images; the blank one draws no picture";
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(third, 1);
+    // A fresh cache renders everything again.
+    PrintImageCache fresh;
+    EXPECT_TRUE(SamePixels(again, DrawPage(page, fresh)));
+}
+
+TEST(PrintProcessor, ThePageNumberFrameShowsItsPageAndQuestionMarksOutsideAPage) {
+    Job job({FcTest::OneSlotLayout("", 1, 1), FcTest::OneSlotLayout("", 1, 1), FcTest::OneSlotLayout("", 1, 1)}, {});
+    CtrlPage& third = job.Page(2);
+    CtrlText* number = FcTest::FindControl<CtrlText>(third);
+    ASSERT_NE(number, nullptr);
+    ASSERT_EQ(number->GetTextFrame()->GetTextType(), TextPageNumber);
+    PrintImageCache cache;
+    DrawPage(third, cache);
+    const wxImage drawn = cache.GetImage(static_cast<uint32_t>(number->GetId()));
+    ASSERT_TRUE(drawn.IsOk());
+
+    wxBitmap scratch(10, 10, 24);
+    wxMemoryDC dc(scratch);
+    const auto rendered = [&](const wxString& text) { return TextProcessor(dc, *number, text).RenderToImage(); };
+    EXPECT_TRUE(SamePixels(drawn, rendered("Page 3")));
+    EXPECT_FALSE(SamePixels(drawn, rendered("Page 2")));
+
+    // Outside a page visit the number is unknown.
+    number->Stamp();
+    PrintProcessor alone(&dc, Dpi, wxPoint(0, 0), &cache, true);
+    alone.VisitText(*number);
+    EXPECT_TRUE(SamePixels(cache.GetImage(static_cast<uint32_t>(number->GetId())), rendered("??")));
+}
+
+TEST(PrintProcessor, TheZoomButtonShowsTheTruncatedPercentage) {
+    EXPECT_EQ(ZoomPercentText(0.999), "99%");
+    EXPECT_EQ(ZoomPercentText(1.5), "150%");
+    EXPECT_EQ(ZoomPercentText(1.0), "100%");
+}
+
+TEST(PrintProcessor, AnImageThatCannotBeConvertedLeavesItsCellBlankAndThePageGoesOn) {
+    // Samples of 20 bits: no display window maps them.
+    auto wide = std::make_shared<NxImage>();
+    ASSERT_TRUE(wide->Create(64, 64, 1, 20));
+    wide->Zero();
+    auto broken = std::make_shared<ImageData>(wide, nullptr, FcTest::WindowedFrame(64, 0, 1.0, "1.2.9")->GetInfo());
+    auto fine = FcTest::WindowedFrame(64, 3000, 1.0, "1.2.9");
+    const auto container = FcTest::Container({broken, fine});
+    Job job({FcTest::OneSlotLayout("1.2.9", 1, 2)}, {container});
+    CtrlPage& page = job.Page(0);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(TraceLog::AddOutputter(new FcTest::LevelRecords(&errors, TraceLog::LevelError)));
+    PrintImageCache cache;
+    const wxImage drawn = DrawPage(page, cache);
+    TraceLog::RemoveOutputters();
+    EXPECT_EQ(FcTest::CountStartingWith(errors, "Image 0 of a print page left blank: Cannot convert to nximage"), 1);
+    const std::vector<wxRect> images = FcTest::ImageRectsMm(*FcTest::FindControl<CtrlImage>(page));
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_NEAR(FcTest::MeanGrey(drawn, ToPixels(images[0])), 255, 1.0) << "the page's white";
+    EXPECT_NEAR(FcTest::MeanGrey(drawn, ToPixels(images[1])), FcTest::MeanGrey(FcTest::WindowedPicture(*fine), wxRect(0, 0, 64, 64)),
+                0.03 * 255);
+}
+
+TEST(PrintProcessor, TheWindowedVariantShowsTheWholeImageWithTheCellsWindowOutlined) {
+    auto frame = FcTest::WindowedFrame(64, 2000, 1.0, "1.2.7");
+    RenderRequest request;
+    request.data = frame.get();
+    request.cellSize = wxSize(100, 50);
+    request.zoom = 2.0;
+    request.background = *wxWHITE;
+    request.withWindow = true;
+    wxBitmap scratch(4, 4, 24);
+    wxMemoryDC dc(scratch);
+    PrintImageCache cache;
+    PrintProcessor processor(&dc, 96.0, wxPoint(0, 0), &cache, true);
+    const wxImage image = processor.RenderImage(request);
+    // The image at zoom 2 (128 pixels a side) is larger than the cell: the picture takes the image.
+    ASSERT_EQ(image.GetSize(), wxSize(128, 128));
+    const auto green = [&](int x, int y) {
+        return image.GetRed(x, y) == 0 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 0;
+    };
+    EXPECT_TRUE(green(0, 20)) << "its left edge";
+    EXPECT_TRUE(green(50, 0));
+    EXPECT_TRUE(green(98, 20)) << "the window's right edge, one pixel inside the cell";
+    EXPECT_TRUE(green(40, 48)) << "its bottom edge";
+    EXPECT_FALSE(green(110, 100));
+    EXPECT_NEAR(image.GetRed(110, 100), FcTest::MeanGrey(FcTest::WindowedPicture(*frame), wxRect(0, 0, 64, 64)), 2.0);
+}
