@@ -803,7 +803,11 @@ TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxial
                  {LayoutView(lit.areas, 0.7, 0.5, 0.3, 0.5), "second segment's cross-sections"}};
     const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
     ClickTab(frame, notebook, 2);
-    const wxImage tab = GrabSettled(frame, notebook);
+    // On a busy machine the tab's views can still be unlit once the screen has stopped changing for a
+    // while: the axial view is waited for.
+    const wxImage tab = WaitForPicture(frame, [&axial](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+    });
     OrvaneTest::SaveScreenshot(tab, "viewer-custom-no-segment");
     ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(axial)).middleMean, 0.0) << "no axial view";
     for (const auto& view : views)
