@@ -6,6 +6,7 @@
 #include <wx/dcscreen.h>
 
 #include "Annotation/Drawing/wxRenderer.h"
+#include "Annotation/Overlays/OverlayLayers.h"
 #include "Annotation/Placement/DrawingInfos.h"
 #include "FcLib/Data/ImageDataInfo.h"
 
@@ -77,6 +78,13 @@ Annotation::wxRenderer* CreateWindowOverlayRenderer(const ImageDataInfo& params,
 Annotation::wxRenderer* CreateWindowOverlayRendererForDc(wxDC& dc, const ImageDataInfo& params, const int size[2],
                                                          const wxRect& cell, double zoom, bool colour) {
     return CreateWindowOverlayRenderer(params, size, cell, dc.GetPPI().x, zoom, colour);
+}
+
+bool DrawOverlayObjects(Annotation::wxRenderer& renderer, int mode, const Annotation::OverlayLayers* overlay,
+                        const std::set<int>& ids) {
+    if (overlay == nullptr || ids.empty())
+        return false;
+    return renderer.SetLayers(overlay->GetLayers(mode, ids));
 }
 
 } // namespace FcLib

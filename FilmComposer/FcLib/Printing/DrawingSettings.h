@@ -1,10 +1,13 @@
 #pragma once
 
+#include <set>
+
 class wxDC;
 class wxRect;
 
 namespace Annotation {
 class DrawingInfos;
+class OverlayLayers;
 class wxRenderer;
 } // namespace Annotation
 
@@ -32,5 +35,10 @@ Annotation::wxRenderer* CreateWindowOverlayRenderer(const ImageDataInfo& params,
                                                     double resolution, double zoom, bool colour);
 Annotation::wxRenderer* CreateWindowOverlayRendererForDc(wxDC& dc, const ImageDataInfo& params, const int size[2],
                                                          const wxRect& cell, double zoom, bool colour);
+
+// Gives the renderer the objects of the frame's layers among the ids that lie on the image (mode 1) or
+// are anchored to its cell (mode 0); false when there is nothing to draw.
+bool DrawOverlayObjects(Annotation::wxRenderer& renderer, int mode, const Annotation::OverlayLayers* overlay,
+                        const std::set<int>& ids);
 
 } // namespace FcLib

@@ -57,14 +57,6 @@ wxRect Shifted(const wxRect& rect, const wxPoint& by) {
     return wxRect(rect.x + by.x, rect.y + by.y, rect.width, rect.height);
 }
 
-// The layers of the ids that are drawn on the image (mode 1) or anchored to its cell (mode 0).
-bool LoadLayers(Annotation::wxRenderer& renderer, const Annotation::OverlayLayers* overlay, int mode,
-                const std::set<int>& ids) {
-    if (overlay == nullptr || ids.empty())
-        return false;
-    return renderer.SetLayers(overlay->GetLayers(mode, ids));
-}
-
 } // namespace
 
 int32_t PrintImageCache::GetStamp(uint32_t key) {
@@ -339,8 +331,8 @@ void PrintProcessor::DrawOverlays(wxDC& dc, const RenderRequest& request, const 
     std::unique_ptr<Annotation::wxRenderer> onCell(
         CreateWindowOverlayRenderer(info, size, wxRect(0, 0, request.cellSize.x, request.cellSize.y), m_Resolution,
                                     request.zoom, m_Colour));
-    const bool imageLayers = LoadLayers(*onImage, overlay.get(), 1, request.layerIds);
-    const bool cellLayers = LoadLayers(*onCell, overlay.get(), 0, request.layerIds);
+    const bool imageLayers = DrawOverlayObjects(*onImage, 1, overlay.get(), request.layerIds);
+    const bool cellLayers = DrawOverlayObjects(*onCell, 0, overlay.get(), request.layerIds);
     dc.SetUserScale(info.m_PixelSpacingX * request.zoom * request.scaleX, info.m_PixelSpacingY * request.zoom * request.scaleY);
     const wxPoint origin = dc.GetDeviceOrigin();
     if (imageLayers)

@@ -1,21 +1,18 @@
 #include "FcLib/Windows/ImageDrawer.h"
 
 #include "FcLib/Controls/CtrlImage.h"
-#include "FcLib/Data/DisplayConventions.h"
 #include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageData.h"
 #include "FcLib/Document/ParamImage.h"
+#include "FcLib/Printing/PrintProcessor.h"
 
-#include "ImageBridge/WxImageConversion.h"
 #include "Image/NxImage.h"
+#include "TraceLog/TraceLogFormatter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include <wx/bitmap.h>
-#include <wx/brush.h>
-#include <wx/dcmemory.h>
-#include <wx/pen.h>
+#include <wx/dcscreen.h>
 
 namespace FcLib {
 
@@ -24,34 +21,6 @@ namespace {
 // A pixel spacing of 0 counts as 1 millimetre.
 double Spacing(double spacing) {
     return spacing != 0.0 ? spacing : 1.0;
-}
-
-// The picture as the display shows it: grey samples through the frame's window, the X-ray
-// conventions' mirroring and flipping applied.
-bool DisplayPicture(const ImageData& data, wxImage& result) {
-    const std::shared_ptr<NxImage> source = data.GetImage();
-    if (source == nullptr || !source->IsValid())
-        return false;
-    const ImageDataInfo& info = data.GetInfo();
-    NxImage working;
-    const NxBuffer2D* shown = source.get();
-    if (source->channels == 1 && info.m_WindowTool.IsValid()) {
-        if (!working.Create(source->width, source->height, 1, 8))
-            return false;
-        const int bias = info.m_SignedSamples && source->bits > 0 ? 1 << (source->bits - 1) : 0;
-        if (!info.m_WindowTool.Apply(source.get(), &working, bias))
-            return false;
-        shown = &working;
-    }
-    if (info.IsXRayImageType() && info.m_Treatment != 0) {
-        if (shown != &working) {
-            if (!source->CopyTo(working))
-                return false;
-            shown = &working;
-        }
-        ApplyTreatmentToImage(working, info.m_Treatment);
-    }
-    return VantelGUIFramework::Utils::NxBufferToWxImage(result, shown);
 }
 
 } // namespace
@@ -90,36 +59,33 @@ wxImage ImageDrawer::Draw(int panelWidth, int panelHeight) {
     const double scale = GetFitScale(panelWidth, panelHeight);
     if (!ContentSize(imageWidth, imageHeight, contentWidth, contentHeight) || !(scale > 0.0))
         return wxImage();
-    const int width = static_cast<int>(contentWidth * scale);
-    const int height = static_cast<int>(contentHeight * scale);
-    if (width < 1 || height < 1)
+    if (static_cast<int>(contentWidth * scale) < 1 || static_cast<int>(contentHeight * scale) < 1)
         return wxImage();
-    const std::shared_ptr<ImageData> data = m_Frame->GetImageContainer()->GetFrame(m_Image);
-    const ImageDataInfo& info = data->GetInfo();
-    const int shownWidth = static_cast<int>(imageWidth * scale);
-    const int shownHeight = static_cast<int>(imageHeight * scale);
-    // The view origin places the image against its cell; here the larger of the two lies at the
-    // content's corner and the other where the view puts it.
-    const int offsetX = static_cast<int>(shownWidth * info.m_ViewOriginX);
-    const int offsetY = static_cast<int>(shownHeight * info.m_ViewOriginY);
-
-    wxBitmap bitmap(width, height, 24);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(wxBrush(m_Frame->GetBackgroundColour().IsOk() ? m_Frame->GetBackgroundColour() : *wxBLACK));
-    dc.Clear();
-    wxImage picture;
-    if (shownWidth > 0 && shownHeight > 0 && DisplayPicture(*data, picture)) {
-        picture.Rescale(shownWidth, shownHeight, wxIMAGE_QUALITY_NORMAL);
-        dc.DrawBitmap(wxBitmap(picture), std::max(offsetX, 0), std::max(offsetY, 0), false);
+    const std::shared_ptr<ImageContainer> container = m_Frame->GetImageContainer();
+    const std::shared_ptr<ImageData> data = container->GetFrame(m_Image);
+    // Drawn the way the page prints the frame, overlays included, but whole with the cell's window
+    // outlined; the lines are scaled against the screen's resolution.
+    wxScreenDC screen;
+    PrintImageCache cache;
+    PrintProcessor processor(&screen, wxPoint(0, 0), &cache, true);
+    RenderRequest request;
+    request.data = data.get();
+    request.cellSize = wxSize(m_Frame->GetCellWidth(), m_Frame->GetCellHeight());
+    request.scaleX = scale;
+    request.scaleY = scale;
+    request.zoom = m_Frame->GetZoom();
+    request.background = m_Frame->GetBackgroundColour().IsOk() ? m_Frame->GetBackgroundColour() : *wxBLACK;
+    request.layerIds = m_Frame->GetShownLayerIds(m_Image);
+    request.imageVisible = m_Frame->IsOverlayShown(-1) && !container->IsBlankFrame(m_Image);
+    request.windowed = !container->IsBlankFrame(m_Image) && !m_Frame->IsEmbeddedImage();
+    request.withWindow = true;
+    try {
+        return processor.RenderImage(request);
+    } catch (const std::string& failure) {
+        TraceLog::Formatter(__FILE__, __LINE__, TraceLog::ModuleNone, TraceLog::LevelError)(
+            "Magnified image %d not drawn: %s", m_Image, failure.c_str());
+        return wxImage();
     }
-    const wxRect window(std::max(-offsetX, 0), std::max(-offsetY, 0),
-                        static_cast<int>(m_Frame->GetCellWidth() * scale),
-                        static_cast<int>(m_Frame->GetCellHeight() * scale));
-    dc.SetPen(wxPen(wxColour(0, 255, 0), 1));
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawRectangle(window.x, window.y, window.width - 1, window.height - 1);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage();
 }
 
 void ImageDrawer::Drag(int dx, int dy, int panelWidth, int panelHeight, bool leftButton) {

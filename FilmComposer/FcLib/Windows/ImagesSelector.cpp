@@ -1,8 +1,6 @@
 #include "FcLib/Windows/ImagesSelector.h"
 
 #include <climits>
-#include <map>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -23,12 +21,12 @@
 #include "FcLib/Controls/ControlArt.h"
 #include "FcLib/Data/ImageContainer.h"
 #include "FcLib/Data/ImageData.h"
+#include "FcLib/Printing/DrawingSettings.h"
+#include "FcLib/Printing/PrintProcessor.h"
 #include "FcLib/Windows/CommonToolBox.h"
 #include "FcLib/Windows/ImageLister.h"
 #include "FcLib/Windows/OverlayComposer.h"
 #include "FcLib/Windows/ThumbnailImage.h"
-#include "Image/NxImage.h"
-#include "ImageBridge/WxImageConversion.h"
 
 using VantelGUIFramework::Basics::BlackComboBox;
 using VantelGUIFramework::Basics::Button;
@@ -39,47 +37,10 @@ using VantelGUIFramework::Basics::StaticText;
 
 namespace FcLib {
 
-// The thumbnails drawn so far, by frame identifier: the change stamp each was drawn from.
-class ImagesSelector::ThumbnailCache {
-public:
-    // False when the frame has no thumbnail yet.
-    bool GetStamp(int id, int& stamp) const {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        const auto entry = m_Entries.find(id);
-        if (entry == m_Entries.end())
-            return false;
-        stamp = entry->second.first;
-        return true;
-    }
-    void Store(int id, int stamp, const wxImage& image) {
-        std::lock_guard<std::mutex> lock(m_Lock);
-        m_Entries[id] = {stamp, image};
-    }
-
-private:
-    mutable std::mutex m_Lock;
-    std::map<int, std::pair<int, wxImage>> m_Entries;
-};
-
 namespace {
 
 // The idle refresh's place among the loaded frames, shared by every frames selection.
 unsigned g_IdlePosition = 0;
-
-// The frame's picture as the screen shows it, through its display window.
-bool MakeDisplayImage(const ImageData& frame, wxImage& image, bool windowing) {
-    const std::shared_ptr<NxImage> picture = frame.GetImage();
-    if (picture == nullptr || !picture->IsValid())
-        return false;
-    const NxWindowWidthLevelTool& window = frame.GetInfo().m_WindowTool;
-    if (windowing && window.IsValid()) {
-        NxImage shown;
-        if (shown.Create(picture->width, picture->height, picture->channels, 8) &&
-            window.Apply(picture.get(), &shown, 0))
-            return VantelGUIFramework::Utils::NxBufferToWxImage(image, &shown);
-    }
-    return VantelGUIFramework::Utils::NxBufferToWxImage(image, picture.get());
-}
 
 // A renderer of a frame's annotation objects over a picture of that size, at that scale from that
 // origin.
@@ -90,18 +51,12 @@ std::unique_ptr<Annotation::wxRenderer> OverlayRenderer(const wxSize& size, doub
     return std::make_unique<Annotation::wxRenderer>(settings);
 }
 
-// The renderer gets the frame's layers of that kind among the keys.
-bool DrawOverlayObjects(Annotation::wxRenderer& renderer, int kind, const Annotation::OverlayLayers& overlays,
-                        const std::set<int>& keys) {
-    return renderer.SetLayers(overlays.GetLayers(kind, keys));
-}
-
 } // namespace
 
 ImagesSelector::ImagesSelector(wxWindow* parent, wxWindowID id, std::shared_ptr<ImageContainer> container,
                                const wxString& title, const wxPoint& position, const wxSize& size,
                                const wxString& name)
-    : m_Container(std::move(container)), m_Cache(std::make_unique<ThumbnailCache>()) {
+    : m_Container(std::move(container)), m_Cache(std::make_unique<PrintImageCache>()) {
     CreateControls(parent, id, title, position, size, name);
 }
 
@@ -437,10 +392,10 @@ void ImagesSelector::RefreshThumbnail(int position) {
     m_Container->ReadFrameAt(position, [&](const ImageData& frame) {
         id = frame.GetId();
         stamp = frame.GetTimeStamp();
-        int drawnFrom = 0;
-        if (m_Cache->GetStamp(id, drawnFrom) && drawnFrom >= stamp)
+        if (m_Cache->GetStamp(static_cast<uint32_t>(id)) >= stamp)
             return;
-        made = MakeDisplayImage(frame, display, true);
+        // A frame without a display window shows its samples as they are.
+        made = ConvertImageForDisplay(frame, display, frame.GetInfo().m_WindowTool.IsValid());
         overlays = frame.GetOverlays();
         if (!frame.GetInfo().GetPixelSpacing(spacingX, spacingY) || spacingX == 0 || spacingY == 0)
             spacingX = spacingY = 1;
@@ -459,9 +414,9 @@ void ImagesSelector::RefreshThumbnail(int position) {
         composer.SetBitmap(wxBitmap(display));
         if (overlays != nullptr) {
             // The frame number is the one layer a thumbnail shows.
-            if (DrawOverlayObjects(*baked, 1, *overlays, {-6}))
+            if (DrawOverlayObjects(*baked, 1, overlays.get(), {-6}))
                 composer.AddRenderer(baked.get(), 1);
-            if (DrawOverlayObjects(*live, 0, *overlays, {-6}))
+            if (DrawOverlayObjects(*live, 0, overlays.get(), {-6}))
                 composer.AddRenderer(live.get(), 0);
         }
         composer.Compose(size, wxPoint(0, 0), 1.0f);
@@ -470,7 +425,7 @@ void ImagesSelector::RefreshThumbnail(int position) {
     }
     const wxImage thumbnail = bitmap.ConvertToImage();
     m_Lister->SetItemImage(position, thumbnail);
-    m_Cache->Store(id, stamp, thumbnail);
+    m_Cache->Store(static_cast<uint32_t>(id), stamp, thumbnail);
 }
 
 // clang-format off

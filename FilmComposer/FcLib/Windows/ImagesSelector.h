@@ -22,6 +22,7 @@ namespace FcLib {
 class CommonToolBox;
 class ImageContainer;
 class ImageLister;
+class PrintImageCache;
 
 // The frames selection of an image frame: one numbered thumbnail per loaded frame of an image, the
 // frames chosen by clicks (the gallery's selection) or all at once, the choice written in short
@@ -80,7 +81,6 @@ protected:
     void OnIdle(wxIdleEvent& event);
 
 private:
-    class ThumbnailCache;
 
     void CreateControls(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                         const wxSize& size, const wxString& name);
@@ -106,7 +106,7 @@ private:
     VantelGUIFramework::Basics::Button* m_UnselectAll = nullptr;
     VantelGUIFramework::Basics::Button2* m_Ok = nullptr;
     VantelGUIFramework::Basics::Button2* m_Cancel = nullptr;
-    std::unique_ptr<ThumbnailCache> m_Cache;
+    std::unique_ptr<PrintImageCache> m_Cache;
 
     wxDECLARE_EVENT_TABLE();
 };

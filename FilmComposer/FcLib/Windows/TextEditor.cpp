@@ -8,8 +8,8 @@
 
 #include "FcLib/Controls/CtrlText.h"
 #include "FcLib/Document/ParamText.h"
-#include "FcLib/Document/TextProcessor.h"
 #include "FcLib/Printing/CompositionSerializer.h"
+#include "FcLib/Printing/PrintProcessor.h"
 
 namespace FcLib {
 
@@ -155,14 +155,11 @@ void TextEditor::OnPaint(wxPaintEvent&) {
     dc.DrawRectangle(5, 5, size.x - 10, size.y - 10);
     if (m_Frame == nullptr || m_Control == nullptr)
         return;
-    // The copy's box as the text control lays it out, with its caret and selection.
-    wxImage box;
-    {
-        TextProcessor layout(dc, *m_Control);
-        box = layout.RenderToImage();
-    }
-    if (box.IsOk())
-        dc.DrawBitmap(wxBitmap(box), GetTextOrigin());
+    // The copy drawn the way the page draws its text frames, with the text control's caret and
+    // selection; a fresh cache, so that every change shows.
+    PrintImageCache cache;
+    PrintProcessor processor(&dc, GetTextOrigin(), &cache, true);
+    m_Control->Dispatch(processor);
 }
 
 void TextEditor::OnSize(wxSizeEvent& event) {

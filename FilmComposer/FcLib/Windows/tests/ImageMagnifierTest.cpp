@@ -14,6 +14,7 @@
 #include "ControlTesting.h"
 #include "WindowsTesting.h"
 
+#include "Annotation/Overlays/OverlayLayers.h"
 #include "Controls/RadioButton.h"
 #include "Controls/Slider.h"
 #include "Controls/StaticText.h"
@@ -21,6 +22,9 @@
 #include "FcLib/Controls/CtrlPage.h"
 #include "FcLib/Controls/CtrlRoot.h"
 #include "Image/NxImage.h"
+
+#include <cstdlib>
+#include <map>
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -455,6 +459,28 @@ TEST_F(Magnifier, TheDrawerFitsTheLargerOfImageAndCellIntoThePanelAndPansAgainst
     const ImageDataInfo still = doc.Info();
     missing.Drag(30, 15, 500, 300, false);
     EXPECT_EQ(doc.Info().m_ViewOriginX, still.m_ViewOriginX);
+}
+
+TEST_F(Magnifier, TheDrawerShowsTheFramesOverlaysOverThePicture) {
+    doc.frame->SetZoom(ParameterFrameImage::ScaleFit, 0.25, 0, 0);
+    ImageDrawer drawer(doc.frame, 0);
+    const wxImage plain = drawer.Draw(400, 400);
+    // The image's orientation letters and rulers, shown on its cell as on the printed page.
+    const std::map<int, std::string> letters{{0, "R"}, {1, "L"}, {2, "F"}, {3, "H"}};
+    doc.frame->GetImageContainer()->GetFrame(0)->SetOverlays(
+        std::make_shared<Annotation::OverlayLayers>(nullptr, letters, true));
+    doc.frame->RebuildOverlays();
+    ASSERT_FALSE(doc.frame->GetShownLayerIds(0).empty());
+    const wxImage annotated = drawer.Draw(400, 400);
+    if (const char* keep = std::getenv("ORVANE_SCREENSHOT_DIR"))
+        annotated.SaveFile(wxString::FromUTF8(std::string(keep) + "/image-magnifier-overlays.png"), wxBITMAP_TYPE_PNG);
+    ASSERT_EQ(annotated.GetSize(), plain.GetSize());
+    int differing = 0;
+    for (int y = 0; y < plain.GetHeight(); ++y)
+        for (int x = 0; x < plain.GetWidth(); ++x)
+            differing += PixelOf(annotated, x, y) != PixelOf(plain, x, y) ? 1 : 0;
+    EXPECT_GT(differing, 50) << "no overlay drawn";
+    EXPECT_EQ(PixelOf(annotated, 0, plain.GetHeight() / 2), wxColour(0, 255, 0)) << "the cell's outline stays";
 }
 
 } // namespace
