@@ -208,7 +208,13 @@ std::string VeloRenderingParameters::AddColorSet(const std::string& text, const 
     const std::string name = NewUserColorSetFileName();
     if (!WriteXmlFileText(text, GetPalettesFolder(), name))
         return std::string();
-    return m_Catalogue.AddColorSet(GetManufacturerAlias(), name, label, isDefault, isFavorite, false);
+    const std::string key =
+        m_Catalogue.AddColorSet(GetManufacturerAlias(), name, label, isDefault, isFavorite, false);
+    // The name was free before the write: a colour set that no entry names would stay in the folder
+    // for good, since only a removal of its entry deletes a file.
+    if (key.empty())
+        PresetFileAccess::Current().RemoveFile(FilePath(GetPalettesFolder(), name));
+    return key;
 }
 
 bool VeloRenderingParameters::UpdateColorSet(const std::string& key, const std::string& text,

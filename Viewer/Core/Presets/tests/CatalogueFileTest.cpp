@@ -200,6 +200,23 @@ TEST_F(CatalogueFiles, AUserColourSetGoesToTheSmallestFreeFileNumber) {
     EXPECT_FALSE(OrvaneTest::FileExists(Palette("user_colorset_3.xml")));
 }
 
+TEST_F(CatalogueFiles, AColourSetNoScannerTakesLeavesNoFileBehindAndTheOthersAsTheyWere) {
+    OrvaneTest::WriteFile(Palette("user_colorset_0.xml"), R3D::Container::DefaultColorSetText());
+    const std::string kept = OrvaneTest::ReadFile(Palette("user_colorset_0.xml"));
+    const std::string soft = OrvaneTest::ReadFile(Palette("soft.xml"));
+    m_Parameters.SetModel("");
+    m_Parameters.SetManufacturer("");
+    const auto sets = m_Parameters.GetCatalogue().GetColorSets();
+    ColorSetEntry entry = Entry(42, "Nowhere");
+    EXPECT_FALSE(m_Parameters.AddColorSetEntry(entry));
+    EXPECT_TRUE(entry.key.empty());
+    EXPECT_EQ(m_Parameters.GetCatalogue().GetColorSets(), sets);
+    EXPECT_FALSE(OrvaneTest::FileExists(Palette("user_colorset_1.xml"))) << "the file written for it stays";
+    EXPECT_EQ(OrvaneTest::ReadFile(Palette("user_colorset_0.xml")), kept);
+    EXPECT_EQ(OrvaneTest::ReadFile(Palette("soft.xml")), soft);
+    EXPECT_EQ(m_Parameters.NewUserColorSetFileName(), "user_colorset_1.xml");
+}
+
 TEST_F(CatalogueFiles, UpdatingASystemColourSetChangesOnlyItsFlagsAndAUserOneItsFileToo) {
     ColorSetEntry mine = Entry(100, "Mine");
     ASSERT_TRUE(m_Parameters.AddColorSetEntry(mine));
