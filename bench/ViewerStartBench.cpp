@@ -7,7 +7,9 @@
 // reads the series from its patient dialog on, so the volume arrives on its GUI thread about one such
 // load after the dialog shows: the counter "x_load" is (four views drawn - dialog shown - load) / load,
 // the time from the volume's arrival to the four views drawn over the load's; at most 1.0. The counter
-// "start_s" is the time from the program's start to the four views drawn.
+// "start_s" is the time from the program's start to the four views drawn, "three_d_after_ms" how long
+// after the three plane views the 3D view was first seen drawn (0 when it was drawn before them or in
+// the same look at the screen).
 //
 // ThreeDPreparation: what the 3D view needs of the volume before its first render (the charge's median
 // halving and the processor ray caster's gradient tables of the halved volume), beside the toolkit's
@@ -183,7 +185,7 @@ void ViewerStart(benchmark::State& state) {
     }
     // The files in the page cache, as on the second opening of a series.
     LoadAlone(installation.Files());
-    double arrivalToViews = 0, loads = 0, starts = 0;
+    double arrivalToViews = 0, loads = 0, starts = 0, threeDAfterPlanes = 0;
     int runs = 0;
     for (auto _ : state) {
         const double load = LoadAlone(installation.Files());
@@ -201,11 +203,13 @@ void ViewerStart(benchmark::State& state) {
         arrivalToViews += times.fourViews - times.dialogShown - load;
         loads += load;
         starts += times.fourViews;
+        threeDAfterPlanes += times.fourViews - times.planeViews;
         ++runs;
     }
     state.counters["load_s"] = loads / runs;
     state.counters["start_s"] = starts / runs;
     state.counters["x_load"] = arrivalToViews / loads;
+    state.counters["three_d_after_ms"] = threeDAfterPlanes / runs * 1000;
     state.counters["limit"] = 1.0;
 }
 BENCHMARK(ViewerStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);

@@ -84,6 +84,36 @@ void MedianHalving(benchmark::State& state) {
 }
 BENCHMARK(MedianHalving)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(3);
 
+// The same halving beside the same copy into fresh memory: each call of either side makes its output
+// anew, from the same allocation as the halving's output (CVolumeBuffer::Initialize, which frees the
+// previous one first), and fills it on as many threads, so both pay the same first touch of every page.
+// The 3D view halves each volume once, into memory of its own: this is what its user waits for. At most
+// 2 times that copy.
+void MedianHalvingBesideACopyIntoFreshMemory(benchmark::State& state) {
+    const CVolumeBuffer& source = Source();
+    CVolumeBuffer halved, copied;
+    const int slices = Slices / 2;
+    const VolumeDimensions halfSize{Side / 2, Side / 2, slices};
+    const size_t sliceBytes = size_t(Side / 2) * (Side / 2) * 2;
+    std::vector<unsigned char> from(sliceBytes * slices, 1);
+    RunBesideBaseline(
+        state,
+        [&] { Halve(source, halved); },
+        [&] {
+            copied.Initialize(halfSize, 2, 16, false, true);
+            VolumeParallel::For(slices, [&](int z, int) {
+                std::memcpy(copied.GetSlicePointer(z), from.data() + sliceBytes * z, sliceBytes);
+            });
+            benchmark::DoNotOptimize(copied.GetData());
+        },
+        2.0, "x_fresh_copy", 4);
+}
+BENCHMARK(MedianHalvingBesideACopyIntoFreshMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3);
+
 // The same halving beside one reading of its input on as many threads (the sum of its words): the
 // memory's own pace for the bytes the halving cannot do without. At most 1.5 times that reading.
 void MedianHalvingBesideReadingItsInput(benchmark::State& state) {

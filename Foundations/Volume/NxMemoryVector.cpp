@@ -1,9 +1,48 @@
 #include "Volume/NxMemoryVector.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
+
+namespace {
+
+constexpr size_t HugePage = size_t(2) << 20;
+
+// A zeroed block of two huge pages or more: mapped fresh, on huge-page bounds, with huge pages asked
+// for. Its pages are zeroed by the system as they are first written, a huge page per fault instead of
+// 512 small ones: a volume filled on all cores spends less processor time in faults and waits less for
+// them, and its memory goes back to the system at once when it is freed (the
+// allocator would keep a block of that size on its heap once one has been freed, and clear it anew on
+// a single thread for the next). Null when the system refuses the mapping.
+std::shared_ptr<unsigned char[]> MapZeroed(size_t bytes) {
+    const size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+    if (rounded < bytes || rounded > SIZE_MAX - HugePage)
+        return nullptr;
+    void* mapped =
+        mmap(nullptr, rounded + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    // The mapping trimmed to the huge-page bounds inside it.
+    auto* start = static_cast<unsigned char*>(mapped);
+    auto* aligned = reinterpret_cast<unsigned char*>((reinterpret_cast<uintptr_t>(start) + HugePage - 1) &
+                                                     ~uintptr_t(HugePage - 1));
+    if (aligned > start)
+        munmap(start, static_cast<size_t>(aligned - start));
+    const size_t tail = static_cast<size_t>(start + rounded + HugePage - (aligned + rounded));
+    if (tail > 0)
+        munmap(aligned + rounded, tail);
+    // Only a hint: without huge pages the block is as good, only slower to fill.
+    madvise(aligned, rounded, MADV_HUGEPAGE);
+    // Should the share's bookkeeping lack memory, the block is unmapped before bad_alloc leaves.
+    return std::shared_ptr<unsigned char[]>(aligned,
+                                            [rounded](unsigned char* memory) { munmap(memory, rounded); });
+}
+
+} // namespace
 
 NxMemoryVector::~NxMemoryVector() {
     Clear();
@@ -23,6 +62,19 @@ bool NxMemoryVector::Resize(int64_t blockSize, int count, bool zeroed) {
             std::memset(kept.get(), 0, static_cast<size_t>(m_BlockSize));
     bool ok = true;
     while (ok && GetCount() < count) {
+        if (zeroed && blockSize >= static_cast<int64_t>(2 * HugePage) &&
+            static_cast<uint64_t>(blockSize) <= SIZE_MAX) {
+            try {
+                std::shared_ptr<unsigned char[]> mapped = MapZeroed(static_cast<size_t>(blockSize));
+                if (mapped != nullptr) {
+                    m_Blocks.push_back(std::move(mapped));
+                    continue;
+                }
+            } catch (const std::bad_alloc&) {
+                ok = false;
+                break;
+            }
+        }
         unsigned char* block = nullptr;
         if (blockSize > 0 && static_cast<uint64_t>(blockSize) <= SIZE_MAX)
             block = zeroed ? static_cast<unsigned char*>(std::calloc(static_cast<size_t>(blockSize), 1))

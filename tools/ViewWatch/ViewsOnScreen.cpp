@@ -114,6 +114,8 @@ bool WatchViews(double startSeconds, double seconds, ScreenTimes& times, std::st
                     volumes += volume[q] && !slice[q] ? 1 : 0;
                 }
                 XDestroyImage(image);
+                if (slices == 3 && times.planeViews < 0)
+                    times.planeViews = at;
                 if (slices == 3 && volumes == 1) {
                     times.fourViews = at;
                     XCloseDisplay(display);

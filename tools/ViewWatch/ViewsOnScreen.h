@@ -12,6 +12,8 @@ namespace ViewWatch {
 struct ScreenTimes {
     // Seconds since the watch started; below 0 for what was not seen before the time ran out.
     double dialogShown = -1.0;
+    // The three plane views first seen drawn (the 3D view may be drawn already or not yet).
+    double planeViews = -1.0;
     double fourViews = -1.0;
 };
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <new>
@@ -182,6 +185,51 @@ TEST(MemoryVector, ZeroedBlocksReadAsZerosNewOrKept) {
     for (int block = 0; block < 3; ++block)
         for (int i = 0; i < 64; ++i)
             ASSERT_EQ(memory.GetBlock(block)[i], 0) << block << " " << i;
+}
+
+// The flags the system keeps for the mapping that holds `address` ("hg": huge pages asked for).
+std::string MappingFlags(const void* address) {
+    std::ifstream maps("/proc/self/smaps");
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    bool inside = false;
+    for (std::string line; std::getline(maps, line);) {
+        uintptr_t first = 0, end = 0;
+        // A mapping's first line starts with its address range; its other lines with a field name.
+        if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR, &first, &end) == 2)
+            inside = first <= at && at < end;
+        else if (inside && line.rfind("VmFlags:", 0) == 0)
+            return line;
+    }
+    return std::string();
+}
+
+TEST(MemoryVector, ALargeZeroedBlockAsksForHugePagesReadsAsZerosAndOutlivesTheVectorWhileShared) {
+    const int64_t bytes = (int64_t(5) << 20) + 3;
+    std::shared_ptr<unsigned char> share;
+    {
+        NxMemoryVector memory;
+        ASSERT_TRUE(memory.Resize(bytes, 2, true));
+        for (int block = 0; block < 2; ++block) {
+            const unsigned char* b = memory.GetBlock(block);
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % (uintptr_t(2) << 20), 0u) << block;
+            EXPECT_NE(MappingFlags(b).find(" hg"), std::string::npos) << block << ": " << MappingFlags(b);
+            for (int64_t i = 0; i < bytes; i += 4093)
+                ASSERT_EQ(b[i], 0) << block << " " << i;
+            EXPECT_EQ(b[bytes - 1], 0);
+        }
+        std::memset(memory.GetBlock(1), 0x5A, static_cast<size_t>(bytes));
+        share = memory.ShareBlock(1);
+        // Kept blocks are cleared, a new one comes zeroed.
+        ASSERT_TRUE(memory.Resize(bytes, 1, true));
+        EXPECT_EQ(memory.GetBlock(0)[bytes / 2], 0);
+    }
+    // The vector is gone; the shared block is still mapped and holds what was written.
+    EXPECT_EQ(share.get()[0], 0x5A);
+    EXPECT_EQ(share.get()[bytes - 1], 0x5A);
+    // Small zeroed blocks and blocks that need not be zeroed come from the allocator.
+    NxMemoryVector small;
+    ASSERT_TRUE(small.Resize(int64_t(1) << 20, 1, true));
+    EXPECT_EQ(MappingFlags(small.GetBlock(0)).find(" hg"), std::string::npos);
 }
 
 TEST(VolumeBuffer, AnAllocatedVolumeReadsAsZerosEvenOverSamplesWrittenBefore) {

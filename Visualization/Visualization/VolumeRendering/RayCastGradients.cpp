@@ -3,6 +3,15 @@
 #include "Volume/CVolumeBuffer.h"
 #include "Volume/VolumeParallel.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define RAY_CAST_GRADIENTS_WIDE 1
+// AVX2 without fused multiply-adds: every product and sum is rounded on its own, as in the plain code.
+#define RAY_CAST_GRADIENTS_WIDE_TARGET __attribute__((target("avx2")))
+#else
+#define RAY_CAST_GRADIENTS_WIDE 0
+#endif
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -48,6 +57,10 @@ inline int PolarStep(double degrees) {
     return std::clamp(Truncated((static_cast<double>(phi) + 90.0) * 254.0 / 180.0 + 0.5), 0, 254);
 }
 
+// The terms of the inverse tangent's series up to r^27: what is left is below 0.4143^29 / 29.
+constexpr double AtanTerms[] = {1.0,       -1.0 / 3,  1.0 / 5,   -1.0 / 7,  1.0 / 9,   -1.0 / 11, 1.0 / 13,
+                                -1.0 / 15, 1.0 / 17,  -1.0 / 19, 1.0 / 21,  -1.0 / 23, 1.0 / 25,  -1.0 / 27};
+
 // atan2(y, x) within 3e-13 radian, for any y and x but both zero: the series of the inverse tangent
 // of the smaller over the larger, brought within tan(pi / 8) of zero.
 inline double Atan2Approximation(double y, double x) {
@@ -60,14 +73,10 @@ inline double Atan2Approximation(double y, double x) {
         r = (r - 1.0) / (r + 1.0);
         base = QuarterPi;
     }
-    // The terms up to r^27: what is left is below 0.4143^29 / 29.
-    static constexpr double Terms[] = {1.0,       -1.0 / 3,  1.0 / 5,   -1.0 / 7,  1.0 / 9,
-                                       -1.0 / 11, 1.0 / 13,  -1.0 / 15, 1.0 / 17,  -1.0 / 19,
-                                       1.0 / 21,  -1.0 / 23, 1.0 / 25,  -1.0 / 27};
     const double r2 = r * r;
-    double series = Terms[13];
+    double series = AtanTerms[13];
     for (int k = 12; k >= 0; --k)
-        series = series * r2 + Terms[k];
+        series = series * r2 + AtanTerms[k];
     double angle = base + r * series;
     if (ay > ax)
         angle = HalfPi - angle;
@@ -75,6 +84,114 @@ inline double Atan2Approximation(double y, double x) {
         angle = Pi - angle;
     return std::signbit(y) ? -angle : angle;
 }
+
+#if RAY_CAST_GRADIENTS_WIDE
+
+// Atan2Approximation of four pairs, step for step.
+RAY_CAST_GRADIENTS_WIDE_TARGET inline __m256d WideAtan2(__m256d y, __m256d x) {
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d ax = _mm256_andnot_pd(sign, x), ay = _mm256_andnot_pd(sign, y);
+    // std::min(ax, ay) and std::max(ax, ay): the first operand when neither is smaller or larger.
+    __m256d r = _mm256_div_pd(_mm256_min_pd(ay, ax), _mm256_max_pd(ay, ax));
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d reduced = _mm256_cmp_pd(r, _mm256_set1_pd(0.41421356237309504880), _CMP_GT_OQ);
+    r = _mm256_blendv_pd(r, _mm256_div_pd(_mm256_sub_pd(r, one), _mm256_add_pd(r, one)), reduced);
+    const __m256d base = _mm256_and_pd(reduced, _mm256_set1_pd(0.78539816339744830962));
+    const __m256d r2 = _mm256_mul_pd(r, r);
+    __m256d series = _mm256_set1_pd(AtanTerms[13]);
+    for (int k = 12; k >= 0; --k)
+        series = _mm256_add_pd(_mm256_mul_pd(series, r2), _mm256_set1_pd(AtanTerms[k]));
+    __m256d angle = _mm256_add_pd(base, _mm256_mul_pd(r, series));
+    angle = _mm256_blendv_pd(angle, _mm256_sub_pd(_mm256_set1_pd(1.57079632679489661923), angle),
+                             _mm256_cmp_pd(ay, ax, _CMP_GT_OQ));
+    angle = _mm256_blendv_pd(angle, _mm256_sub_pd(_mm256_set1_pd(3.14159265358979323846), angle),
+                             _mm256_cmp_pd(x, _mm256_setzero_pd(), _CMP_LT_OQ));
+    // Negated where y has its sign bit set.
+    return _mm256_xor_pd(angle, _mm256_and_pd(sign, y));
+}
+
+// Truncated of four values, clamped to [0, top].
+RAY_CAST_GRADIENTS_WIDE_TARGET inline __m128i WideStep(__m256d value, int top) {
+    // The conversion answers the lowest integer for what it cannot convert, as Truncated.
+    const __m128i truncated = _mm256_cvttpd_epi32(value);
+    return _mm_min_epi32(_mm_max_epi32(truncated, _mm_setzero_si128()), _mm_set1_epi32(top));
+}
+
+RAY_CAST_GRADIENTS_WIDE_TARGET inline __m128i WideAzimuthStep(__m256d degrees) {
+    __m128 theta = _mm256_cvtpd_ps(degrees);
+    const __m128 full = _mm_set1_ps(360.0f);
+    theta = _mm_blendv_ps(theta, _mm_add_ps(theta, full), _mm_cmplt_ps(theta, _mm_setzero_ps()));
+    theta = _mm_blendv_ps(theta, _mm_sub_ps(theta, full), _mm_cmpge_ps(theta, full));
+    const __m256d scaled = _mm256_add_pd(
+        _mm256_div_pd(_mm256_mul_pd(_mm256_cvtps_pd(theta), _mm256_set1_pd(255.0)), _mm256_set1_pd(359.0)),
+        _mm256_set1_pd(0.5));
+    return WideStep(scaled, 255);
+}
+
+RAY_CAST_GRADIENTS_WIDE_TARGET inline __m128i WidePolarStep(__m256d degrees) {
+    __m128 phi = _mm256_cvtpd_ps(degrees);
+    phi = _mm_blendv_ps(phi, _mm_sub_ps(phi, _mm_set1_ps(360.0f)), _mm_cmpgt_ps(phi, _mm_set1_ps(90.5f)));
+    const __m256d scaled =
+        _mm256_add_pd(_mm256_div_pd(_mm256_mul_pd(_mm256_add_pd(_mm256_cvtps_pd(phi), _mm256_set1_pd(90.0)),
+                                                  _mm256_set1_pd(254.0)),
+                                    _mm256_set1_pd(180.0)),
+                      _mm256_set1_pd(0.5));
+    return WideStep(scaled, 254);
+}
+
+// Codes [0, return value) of the directions, four at a time; a direction that needs more than the
+// common steps (the zero vector, x = 0, a component out of range, an angle within the guard of a step
+// boundary) is encoded by EncodeDirection.
+RAY_CAST_GRADIENTS_WIDE_TARGET int EncodeDirectionsWide(const float* xs, const float* ys, const float* zs,
+                                                        int count, unsigned short* codes) {
+    const __m256d guard = _mm256_set1_pd(Guard), perRadian = _mm256_set1_pd(DegreesPerRadian);
+    const __m256d one = _mm256_set1_pd(1.0);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128 fx = _mm_loadu_ps(xs + i), fy = _mm_loadu_ps(ys + i), fz = _mm_loadu_ps(zs + i);
+        // Lanes for the plain code: x zero (the zero vector among them) or not finite, y not finite, z
+        // outside [-1, 1] or not a number.
+        const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        const __m128 infinity = _mm_set1_ps(__builtin_inff());
+        __m128 plain = _mm_cmpeq_ps(fx, _mm_setzero_ps());
+        plain = _mm_or_ps(plain, _mm_cmpnlt_ps(_mm_and_ps(fx, absMask), infinity));
+        plain = _mm_or_ps(plain, _mm_cmpnlt_ps(_mm_and_ps(fy, absMask), infinity));
+        plain = _mm_or_ps(plain, _mm_cmpnle_ps(_mm_and_ps(fz, absMask), _mm_set1_ps(1.0f)));
+        const __m256d x = _mm256_cvtps_pd(fx), y = _mm256_cvtps_pd(fy), sine = _mm256_cvtps_pd(fz);
+        const __m256d azimuthDegrees = _mm256_mul_pd(WideAtan2(y, x), perRadian);
+        const __m128i azimuth = WideAzimuthStep(_mm256_sub_pd(azimuthDegrees, guard));
+        const __m128i azimuthAbove = WideAzimuthStep(_mm256_add_pd(azimuthDegrees, guard));
+        const __m256d cosine =
+            _mm256_sqrt_pd(_mm256_mul_pd(_mm256_sub_pd(one, sine), _mm256_add_pd(one, sine)));
+        const __m256d polarDegrees = _mm256_mul_pd(WideAtan2(sine, cosine), perRadian);
+        const __m128i polar = WidePolarStep(_mm256_sub_pd(polarDegrees, guard));
+        const __m128i polarAbove = WidePolarStep(_mm256_add_pd(polarDegrees, guard));
+        // A lane is settled where neither step changes within the guard of its angle.
+        alignas(16) int32_t unsettled[4], steps[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(unsettled),
+                        _mm_or_si128(_mm_castps_si128(plain),
+                                     _mm_andnot_si128(_mm_and_si128(_mm_cmpeq_epi32(azimuth, azimuthAbove),
+                                                                    _mm_cmpeq_epi32(polar, polarAbove)),
+                                                      _mm_set1_epi32(-1))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(steps), _mm_add_epi32(_mm_slli_epi32(polar, 8), azimuth));
+        for (int k = 0; k < 4; ++k) {
+            if (unsettled[k] != 0) {
+                const float direction[3] = {xs[i + k], ys[i + k], zs[i + k]};
+                codes[i + k] = RayCastGradients::EncodeDirection(direction);
+            } else {
+                codes[i + k] = static_cast<unsigned short>(steps[k]);
+            }
+        }
+    }
+    return i;
+}
+
+bool WideIsAvailable() {
+    static const bool available = __builtin_cpu_supports("avx2");
+    return available;
+}
+
+#endif
 
 template <class Sample> struct Samples {
     const Sample* first;
@@ -95,10 +212,22 @@ std::vector<int> ChunkEnds(int depth, int threads) {
     return ends;
 }
 
+// A worker's rows: the differences of a row, then its unit vectors.
+struct RowScratch {
+    explicit RowScratch(int width)
+        : dx(static_cast<size_t>(width)), dy(static_cast<size_t>(width)), dz(static_cast<size_t>(width)),
+          nx(static_cast<size_t>(width)), ny(static_cast<size_t>(width)), nz(static_cast<size_t>(width)) {}
+    std::vector<int> dx, dy, dz;
+    std::vector<float> nx, ny, nz;
+};
+
 template <class Sample>
-void GradientsOfSlice(const Samples<Sample>& in, const int dim[3], int z, int chunkEnd, const double aspect[3],
-                      float scale, uint16_t* normals, uint8_t* magnitudes, std::vector<int>& dx,
-                      std::vector<int>& dy, std::vector<int>& dz) {
+void GradientsOfSlice(const Samples<Sample>& in, const int dim[3], int z, int chunkEnd,
+                      const double aspect[3], float scale, uint16_t* normals, uint8_t* magnitudes,
+                      RowScratch& scratch) {
+    std::vector<int>& dx = scratch.dx;
+    std::vector<int>& dy = scratch.dy;
+    std::vector<int>& dz = scratch.dz;
     const int width = dim[0], height = dim[1];
     const int before = z > 0 ? z - 1 : z, after = z < chunkEnd - 1 ? z + 1 : z;
     for (int y = 0; y < height; ++y) {
@@ -133,8 +262,11 @@ void GradientsOfSlice(const Samples<Sample>& in, const int dim[3], int z, int ch
             } else {
                 n[0] = n[1] = n[2] = 0.0f;
             }
-            normals[x] = RayCastGradients::EncodeDirection(n);
+            scratch.nx[static_cast<size_t>(x)] = n[0];
+            scratch.ny[static_cast<size_t>(x)] = n[1];
+            scratch.nz[static_cast<size_t>(x)] = n[2];
         }
+        RayCastGradients::EncodeDirections(scratch.nx.data(), scratch.ny.data(), scratch.nz.data(), width, normals);
         normals += width;
         magnitudes += width;
     }
@@ -167,8 +299,7 @@ bool ComputeTables(const Sample* first, const int dim[3], const double spacing[3
     const double average = (spacing[0] + spacing[1] + spacing[2]) / 3.0;
     const double aspect[3] = {spacing[0] * 2.0 / average, spacing[1] * 2.0 / average, spacing[2] * 2.0 / average};
     const std::vector<int> ends = ChunkEnds(dim[2], threads);
-    std::vector<std::vector<int>> rows(static_cast<size_t>(VolumeParallel::WorkerCount(dim[2])) * 3,
-                                       std::vector<int>(static_cast<size_t>(dim[0])));
+    std::vector<RowScratch> rows(static_cast<size_t>(VolumeParallel::WorkerCount(dim[2])), RowScratch(dim[0]));
     std::atomic<bool> stopped{false};
     VolumeParallel::For(dim[2], [&](int z, int worker) {
         if (stopped.load(std::memory_order_relaxed) || (cancel != nullptr && *cancel)) {
@@ -177,8 +308,7 @@ bool ComputeTables(const Sample* first, const int dim[3], const double spacing[3
         }
         const int64_t offset = static_cast<int64_t>(z) * in.sliceStep;
         GradientsOfSlice(in, dim, z, ends[static_cast<size_t>(z)], aspect, scale, normals + offset,
-                         magnitudes + offset, rows[static_cast<size_t>(worker) * 3],
-                         rows[static_cast<size_t>(worker) * 3 + 1], rows[static_cast<size_t>(worker) * 3 + 2]);
+                         magnitudes + offset, rows[static_cast<size_t>(worker)]);
     });
     return !stopped;
 }
@@ -222,6 +352,19 @@ unsigned short RayCastGradients::EncodeDirection(const float direction[3]) {
     return static_cast<unsigned short>(polar * 256 + azimuth);
 }
 
+void RayCastGradients::EncodeDirections(const float* x, const float* y, const float* z, int count,
+                                        unsigned short* codes) {
+    int i = 0;
+#if RAY_CAST_GRADIENTS_WIDE
+    if (WideIsAvailable())
+        i = EncodeDirectionsWide(x, y, z, count, codes);
+#endif
+    for (; i < count; ++i) {
+        const float direction[3] = {x[i], y[i], z[i]};
+        codes[i] = EncodeDirection(direction);
+    }
+}
+
 std::shared_ptr<const RayCastGradients> RayCastGradients::Compute(const CVolumeBuffer& volume,
                                                                   const double spacing[3], int rayCasterThreads,
                                                                   const std::atomic<bool>* cancel) {
@@ -238,14 +381,16 @@ std::shared_ptr<const RayCastGradients> RayCastGradients::Compute(const CVolumeB
     tables->m_Threads = std::max(1, rayCasterThreads);
     tables->m_Signed = volume.IsSigned();
     tables->m_Voxels = static_cast<int64_t>(volume.width) * volume.height * volume.depth;
-    tables->m_Normals.reset(new uint16_t[static_cast<size_t>(tables->m_Voxels)]);
-    tables->m_Magnitudes.reset(new uint8_t[static_cast<size_t>(tables->m_Voxels)]);
+    if (!tables->m_Memory.Resize(tables->m_Voxels * 3, 1, true))
+        throw std::bad_alloc();
+    tables->m_Normals = reinterpret_cast<uint16_t*>(tables->m_Memory.GetBlock(0));
+    tables->m_Magnitudes = tables->m_Memory.GetBlock(0) + tables->m_Voxels * 2;
     const bool done =
         tables->m_Signed
             ? ComputeTables(reinterpret_cast<const int16_t*>(volume.GetData()), tables->m_Dimensions, spacing,
-                            tables->m_Threads, tables->m_Normals.get(), tables->m_Magnitudes.get(), cancel)
+                            tables->m_Threads, tables->m_Normals, tables->m_Magnitudes, cancel)
             : ComputeTables(reinterpret_cast<const uint16_t*>(volume.GetData()), tables->m_Dimensions, spacing,
-                            tables->m_Threads, tables->m_Normals.get(), tables->m_Magnitudes.get(), cancel);
+                            tables->m_Threads, tables->m_Normals, tables->m_Magnitudes, cancel);
     if (!done)
         return nullptr;
     return tables;

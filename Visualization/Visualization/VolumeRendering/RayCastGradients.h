@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Volume/NxMemoryVector.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -33,6 +35,10 @@ public:
     // The same with the encoder's own arithmetic only (the standard library's inverse tangent and
     // sine): what the approximation falls back on.
     static unsigned short EncodeDirectionExactly(const float direction[3]);
+    // EncodeDirection of `count` directions given by their components, into `codes`: four at a time in
+    // AVX2 registers where the processor has them (the same operations in the same order, so the same
+    // codes), each direction the vector steps cannot settle by EncodeDirection itself.
+    static void EncodeDirections(const float* x, const float* y, const float* z, int count, unsigned short* codes);
 
     // What the tables were made from: the first sample, the sizes, the spacing and the thread count.
     const void* GetSamples() const { return m_Samples; }
@@ -43,8 +49,8 @@ public:
 
     // One entry per voxel, slice after slice, rows of columns.
     int64_t GetVoxelCount() const { return m_Voxels; }
-    const uint16_t* GetNormals() const { return m_Normals.get(); }
-    const uint8_t* GetMagnitudes() const { return m_Magnitudes.get(); }
+    const uint16_t* GetNormals() const { return m_Normals; }
+    const uint8_t* GetMagnitudes() const { return m_Magnitudes; }
 
 private:
     RayCastGradients() = default;
@@ -55,8 +61,11 @@ private:
     int m_Threads = 1;
     bool m_Signed = false;
     int64_t m_Voxels = 0;
-    std::unique_ptr<uint16_t[]> m_Normals;
-    std::unique_ptr<uint8_t[]> m_Magnitudes;
+    // One block for both tables, the normals first: a large one is fresh memory with huge pages, which
+    // the worker threads fill without waiting on thousands of page faults.
+    NxMemoryVector m_Memory;
+    uint16_t* m_Normals = nullptr;
+    uint8_t* m_Magnitudes = nullptr;
 };
 
 } // namespace Visualization

@@ -76,9 +76,25 @@ std::vector<std::array<float, 3>> Directions() {
 
 TEST(RayCastGradients, DirectionCodesAreTheToolkitsSphericalEncoders) {
     auto encoder = vtkSmartPointer<vtkSphericalDirectionEncoder>::New();
+    const std::vector<std::array<float, 3>> directions = Directions();
+    // The same directions a row at a time, as the tables encode them: four to a register where the
+    // processor can, the odd ones out and those of an unsettled lane one by one.
+    std::vector<float> x, y, z;
+    for (const std::array<float, 3>& d : directions) {
+        x.push_back(d[0]);
+        y.push_back(d[1]);
+        z.push_back(d[2]);
+    }
+    std::vector<unsigned short> rowCodes(directions.size());
+    RayCastGradients::EncodeDirections(x.data(), y.data(), z.data(), static_cast<int>(directions.size()),
+                                       rowCodes.data());
     int wrong = 0;
-    for (std::array<float, 3> direction : Directions()) {
+    for (size_t i = 0; i < directions.size(); ++i) {
+        std::array<float, 3> direction = directions[i];
         const int expected = encoder->GetEncodedDirection(direction.data());
+        if (rowCodes[i] != expected && ++wrong <= 5)
+            ADD_FAILURE() << "in a row: (" << direction[0] << ", " << direction[1] << ", " << direction[2]
+                          << "): " << rowCodes[i] << " instead of " << expected;
         if (RayCastGradients::EncodeDirection(direction.data()) != expected && ++wrong <= 5)
             ADD_FAILURE() << "(" << direction[0] << ", " << direction[1] << ", " << direction[2] << "): "
                           << RayCastGradients::EncodeDirection(direction.data()) << " instead of " << expected;
