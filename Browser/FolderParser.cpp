@@ -6,19 +6,23 @@
 #include "App/Notifier/VeloMessageDispatcher.h"
 #include "Core/Context/VeloAnalyses.h"
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
+#include "DataSources/IOFSWrapper.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/PatientInfoRecord.h"
+#include "Volume/VolumeParallel.h"
 #include "VolumeLoading/DCMReader.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <wx/log.h>
 #include <wx/translation.h>
 
 namespace Glimmer {
@@ -98,7 +102,32 @@ wxString Utf8(const std::string& text) {
     return wxString::FromUTF8(text);
 }
 
+// The record of one analysis of a volume (none: the volume without one).
+VolumeRecord MakeVolumeRecord(IOWrapper::IOWrapperBase& source, const wxString& analysisUid, const wxFileName& file,
+                              const wxString& patientName) {
+    wxString name, comment;
+    wxDateTime created;
+    const bool read = GetAnalysisInfo(source, analysisUid, name, comment, created);
+    VolumeRecord record;
+    record.fileName = file;
+    record.patientName = patientName;
+    record.analysisName = name;
+    if (read) {
+        record.date = created;
+        record.comment = comment;
+    } else {
+        record.comment = NoAnalysisComment;
+    }
+    return record;
+}
+
 } // namespace
+
+// What one volume folder gave, until it is handed over.
+struct FolderParser::VolumeFolderScan {
+    VolumeRecords volumes;
+    std::vector<double> steps;
+};
 
 FolderParser::FolderParser(const std::string& dataFolder, const std::string& documentsFolder,
                            const std::atomic<bool>* cancel)
@@ -137,11 +166,30 @@ bool FolderParser::Parse() {
         Advance(DataShare, "End Parsing Data Files");
         return false;
     }
-    for (const fs::directory_entry& entry : entries) {
-        if (m_Cancel != nullptr && m_Cancel->load())
-            break;
-        ParseVolumeFolder(entry.path().string());
-    }
+    const auto cancelled = [this] { return m_Cancel != nullptr && m_Cancel->load(); };
+    // The worker threads show the toolkit's messages as this thread does (not at all on the parsing
+    // thread).
+    const bool quiet = !wxLog::IsEnabled();
+    std::vector<VolumeFolderScan> scans(entries.size());
+    VolumeParallel::ForOrdered(
+        static_cast<int>(entries.size()),
+        [&](int item, int) {
+            std::optional<wxLogNull> off;
+            if (quiet)
+                off.emplace();
+            if (!cancelled())
+                scans[item] = ScanVolumeFolder(entries[item].path().string());
+        },
+        [&](int item) {
+            if (cancelled())
+                return false;
+            VolumeFolderScan& scan = scans[item];
+            for (double step : scan.steps)
+                Advance(step, "Parsing Data Files");
+            m_Volumes.insert(m_Volumes.end(), scan.volumes.begin(), scan.volumes.end());
+            scan = VolumeFolderScan();
+            return true;
+        });
     // Whatever else the folder held, a volume found is worth offering.
     return !m_Volumes.empty();
 }
@@ -167,7 +215,8 @@ void FolderParser::ParseDocuments() {
     SendStatus("End Parsing Documents repositories", m_Progress);
 }
 
-bool FolderParser::ParseVolumeFolder(const std::string& folder) {
+FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& folder) const {
+    VolumeFolderScan scan;
     std::string first;
     // A link among the volumes is not followed: what it names lies outside the export. The listing
     // stops at the first volume file: a volume folder holds hundreds of them.
@@ -181,25 +230,21 @@ bool FolderParser::ParseVolumeFolder(const std::string& folder) {
             }
     }
     if (first.empty()) {
-        Advance(m_VolumeStep, "Parsing Data Files");
-        return false;
+        scan.steps.push_back(m_VolumeStep);
+        return scan;
     }
     const wxFileName file(Utf8(first));
 
-    // Each volume replaces the data source of the one before.
-    int32_t mode = IOWrapperManager::FileSystem;
-    const bool created =
-        IOWrapperManager::Instance().Create(mode, file.GetFullPath(), ProductName, ProductVersion);
-    Advance(m_VolumeStep / 2, "Parsing Data Files");
-    IOWrapper::IOWrapperBase* source = IOWrapperManager::Instance().GetWrapper();
-    if (!created || source == nullptr || source->GetVolumeUID().empty()) {
-        Advance(m_VolumeStep / 2, "Parsing Data Files");
-        return false;
+    IOWrapper::IOFSWrapper source(file, ProductName, ProductVersion);
+    scan.steps.push_back(m_VolumeStep / 2);
+    if (source.GetVolumeUID().empty()) {
+        scan.steps.push_back(m_VolumeStep / 2);
+        return scan;
     }
 
     bool success = true;
     wxString defaultAnalysis;
-    success = GetDefaultAnalysis(defaultAnalysis) && success;
+    success = source.GetDefaultAnalysis3D(defaultAnalysis) && success;
     // The patient's name from the DICOM description alone: the voxels are not needed here.
     VeloMedicalObject3DInfo description;
     VeloCore::DCMReader reader;
@@ -207,35 +252,18 @@ bool FolderParser::ParseVolumeFolder(const std::string& folder) {
     VeloCore::PatientInfoRecord patient;
     VeloCore::MakePatientInfoRecord(patient, description);
     std::vector<wxString> analyses;
-    success = GetAnalysisList(analyses) && success;
+    success = source.GetAnalysis3DUIDList(analyses) && success;
 
     if (success) {
         for (const wxString& uid : analyses) {
-            AddVolume(uid, file, patient.patientName);
-            Advance(m_VolumeStep / 2 / static_cast<double>(analyses.size()), "Parsing Data Files");
+            scan.volumes.push_back(MakeVolumeRecord(source, uid, file, patient.patientName));
+            scan.steps.push_back(m_VolumeStep / 2 / static_cast<double>(analyses.size()));
         }
     } else {
-        AddVolume(wxString(), file, patient.patientName);
-        Advance(m_VolumeStep / 2, "Parsing Data Files");
+        scan.volumes.push_back(MakeVolumeRecord(source, wxString(), file, patient.patientName));
+        scan.steps.push_back(m_VolumeStep / 2);
     }
-    return true;
-}
-
-void FolderParser::AddVolume(const wxString& analysisUid, const wxFileName& file, const wxString& patientName) {
-    wxString name, comment;
-    wxDateTime created;
-    const bool read = GetAnalysisInfo(analysisUid, name, comment, created);
-    VolumeRecord record;
-    record.fileName = file;
-    record.patientName = patientName;
-    record.analysisName = name;
-    if (read) {
-        record.date = created;
-        record.comment = comment;
-    } else {
-        record.comment = NoAnalysisComment;
-    }
-    m_Volumes.push_back(record);
+    return scan;
 }
 
 } // namespace Glimmer

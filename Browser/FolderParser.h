@@ -16,9 +16,12 @@ namespace Glimmer {
 // goes to the GUI thread as category-1 status messages with a fraction: 0.47 of the bar for the reports,
 // 0.49 for the volumes, after 0.03 at the start.
 //
-// The data source is the process's current one while a volume is read: nothing else may use the
-// data-source holder during Parse, and the scanner releases it when it goes. A cancel flag, when given,
-// is read before each entry of the Data folder: once set, the entries left are not read.
+// The volumes are independent: they are read at once on the process's worker threads, each through a
+// file-system data source of its own, and handed over in the Data folder's order, so that the progress
+// and the records come as reading them one after the other gives them. The scanner releases the
+// data-source holder's current source when it goes (it is left out of the scan). A cancel flag, when
+// given, is read before each entry of the Data folder is read and handed over: once set, the entries
+// left are neither read nor taken.
 class FolderParser {
 public:
     // Posts "Parsing Data and Documents repositories" at 0.02.
@@ -44,9 +47,12 @@ public:
     static void SendStatus(const char* text, double progress);
 
 private:
+    struct VolumeFolderScan;
+
     void ParseDocuments();
-    bool ParseVolumeFolder(const std::string& folder);
-    void AddVolume(const wxString& analysisUid, const wxFileName& file, const wxString& patientName);
+    // What one entry of the Data folder gives: its records and the progress steps taken for it, handed
+    // over on the scan's thread. Any thread: each volume is read through a data source of its own.
+    VolumeFolderScan ScanVolumeFolder(const std::string& folder) const;
     // Adds the step to the progress and posts the text with it.
     void Advance(double step, const char* text);
 

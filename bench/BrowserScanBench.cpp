@@ -2,9 +2,10 @@
 // (ORVANE_BENCH_SLICES slices when set), each with one analysis, beside one DCMReader::Load of one of
 // those volumes (every voxel read), in the same run. The scan opens each volume through the file-system
 // data source, reads its DICOM description and its analyses, and reads no voxel: the counter "x_load" is
-// the scan's time over the load's (limit 0.1). Most of the scan's time is the data source's: reading a
-// volume's file table checks each of its files by opening it, and each source closed writes its table
-// back whole (with its access date), flushed to the disk.
+// the scan's time over the load's (limit 0.1). The two volumes are read at once on the worker pool, as the
+// load reads its slices; most of a volume's time is the data source's reading of its file table, which
+// checks each of the volume's files (its status and the access check). A table read and left as it was
+// is not written back when its source closes.
 #include "BaselineRatio.h"
 #include "PhantomVolume.h"
 

@@ -225,8 +225,8 @@ TEST_F(Frame, WithoutADataFolderTheScanFailsAndABrowserWithoutSetupCloses) {
 }
 
 TEST_F(Frame, AClosedFrameStopsItsLongScanAndWaitsForItsThread) {
-    // Many volumes: the scan is still at its first ones when the frame closes.
-    for (int i = 0; i < 40; ++i)
+    // Many volumes (read several at once): the scan is still at its first ones when the frame closes.
+    for (int i = 0; i < 120; ++i)
         fs::copy(m_Doe, OnMedium("Data/Copy " + std::to_string(i)), fs::copy_options::recursive);
     m_Frame = new Glimmer::MainFrame(nullptr, wxID_ANY, "Glimmer", wxDefaultPosition, wxSize(400, 300));
     m_Frame->SetConfiguration(m_Folders);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <set>
 
@@ -213,6 +214,40 @@ TEST_F(Scan, AFolderWithoutAVolumeAddsNothingAndAnUnreadableVolumeIsOfferedWitho
         }
     }
     EXPECT_EQ(folders, (std::multiset<std::string>{m_Doe, m_Doe, m_Roe, OnMedium("Data/Broken")}));
+}
+
+// The volumes are read at once, of several sizes here, and still offered in the order the Data folder
+// lists them, each volume's records together; a scan cancelled before it began takes none.
+TEST_F(Scan, VolumesReadAtOnceComeInTheDataFoldersOrder) {
+    for (int i = 0; i < 6; ++i) {
+        fs::copy(m_Doe, OnMedium("Data/Doe " + std::to_string(i)), fs::copy_options::recursive);
+        fs::copy(m_Roe, OnMedium("Data/Roe " + std::to_string(i)), fs::copy_options::recursive);
+    }
+    std::vector<std::string> expected;
+    for (const fs::directory_entry& entry : fs::directory_iterator(OnMedium("Data"))) {
+        const std::string folder = entry.path().string();
+        const bool twoAnalyses = entry.path().filename().string().rfind("Doe", 0) == 0;
+        expected.insert(expected.end(), twoAnalyses ? 2 : 1, folder);
+    }
+    Progress progress;
+    {
+        auto parser = Parser();
+        ASSERT_TRUE(parser->Parse());
+        std::vector<std::string> folders;
+        for (const Glimmer::VolumeRecord& volume : parser->GetVolumes())
+            folders.push_back(Folder(volume.fileName));
+        EXPECT_EQ(folders, expected);
+    }
+    const std::vector<Posted>& posted = progress.Delivered();
+    ASSERT_FALSE(posted.empty());
+    for (std::size_t i = 1; i < posted.size(); ++i)
+        EXPECT_GE(posted[i].progress, posted[i - 1].progress) << i;
+    EXPECT_NEAR(posted.back().progress, 0.99, 1e-9);
+
+    const std::atomic<bool> cancelled{true};
+    FolderParser cancelledParser(std::string(m_Folders.dataFolder.utf8_str()), std::string(), &cancelled);
+    EXPECT_FALSE(cancelledParser.Parse());
+    EXPECT_TRUE(cancelledParser.GetVolumes().empty());
 }
 
 TEST(VolumeFolderCount, CountsTheFoldersWhoseParentIsNamedDataButNoHiddenOrLinkedOnes) {

@@ -125,6 +125,18 @@ wxString RelativeBelow(const wxString& folder, const wxString& full) {
     return full.Mid(root.length());
 }
 
+// Whether the stored pairs (elements of the name, the two attributes each) are the table's, in its
+// order: what a save would write in their place.
+template <class Table>
+bool SamePairs(const pugi::xml_node& stored, const char* name, const Table& table) {
+    auto it = table.begin();
+    for (pugi::xml_node entry = stored.child(name); entry; entry = entry.next_sibling(name), ++it)
+        if (it == table.end() || Utf8(it->first) != entry.attribute("ParentUid").value() ||
+            Utf8(it->second) != entry.attribute("ChildUid").value())
+            return false;
+    return it == table.end();
+}
+
 void ReplaceChild(pugi::xml_node parent, const char* name, pugi::xml_node& child) {
     parent.remove_child(name);
     child = parent.append_child(name);
@@ -215,6 +227,7 @@ bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, co
     // the last as a rule (an entry of an earlier UID is put in its place all the same).
     m_Files.emplace_hint(m_Files.end(), uid, FileEntry{type, text});
     m_ByPath.emplace_hint(place, text, uid);
+    m_Changed = true;
     return true;
 }
 
@@ -306,6 +319,7 @@ bool FilePathManager::RemoveFile(const wxString& uid) {
         return false;
     m_ByPath.erase(found->second.FullPath);
     m_Files.erase(found);
+    m_Changed = true;
     RelationTable relations;
     relations.swap(m_Relations);
     for (const auto& [parent, child] : relations)
@@ -327,6 +341,7 @@ bool FilePathManager::AddRelation(const wxString& parent, const wxString& child)
         if (it->second == child)
             return true;
     m_Relations.emplace(parent, child);
+    m_Changed = true;
     return true;
 }
 
@@ -377,7 +392,11 @@ bool FilePathManager::SetDefault(const wxString& parent, const wxString& child) 
     if (!HasFile(child) || !CollectDescendants(parent, descendants) ||
         std::find(descendants.begin(), descendants.end(), child) == descendants.end())
         return false;
-    m_Defaults[parent] = child;
+    wxString& current = m_Defaults[parent];
+    if (current != child) {
+        current = child;
+        m_Changed = true;
+    }
     return true;
 }
 
@@ -394,6 +413,7 @@ void FilePathManager::Clear() {
     m_ByPath.clear();
     m_Relations.clear();
     m_Defaults.clear();
+    m_Changed = true;
 }
 
 void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
@@ -405,6 +425,7 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
             // Both parts are in full form already.
             entry.FullPath = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length())).GetFullPath();
             m_ByPath.emplace(entry.FullPath, uid);
+            m_Changed = true;
         }
 }
 
@@ -423,12 +444,18 @@ bool FilePathManager::Load(const wxFileName& file) {
         FolderCache folders;
         const pugi::xml_node files = manager.child("Files");
         std::string plainFile;
+        // Whether a save would write the entries as they stand: each taken, in the table's order, its
+        // path in the form a save writes.
+        bool asStored = true;
+        const Utf16Less less;
         for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
             const char* const stored = entry.attribute("Path").value();
             const wxString text = FromUtf8(stored);
             const wxString type = FromUtf8(entry.attribute("Type").value());
+            const wxString uid = FromUtf8(entry.attribute("Uid").value());
             // The table's own form of a file in its folder's tree takes the short way.
             const bool plain = IsPlainRelative(text);
+            const bool last = m_Files.empty() || !less(uid, m_Files.rbegin()->first);
             wxString full;
             if (plain) {
                 full = Below(folder, text);
@@ -440,10 +467,12 @@ bool FilePathManager::Load(const wxFileName& file) {
                 if (!MayLieAt(folder, path, type)) {
                     log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
                               Utf8(full).c_str());
+                    asStored = false;
                     continue;
                 }
             }
-            AddFullPath(full, type, FromUtf8(entry.attribute("Uid").value()), &folders, plain ? &plainFile : nullptr);
+            const bool added = AddFullPath(full, type, uid, &folders, plain ? &plainFile : nullptr);
+            asStored = asStored && added && plain && last;
         }
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",
@@ -468,6 +497,8 @@ bool FilePathManager::Load(const wxFileName& file) {
         loaded = files && relations && defaults && dated;
         if (!loaded)
             Clear();
+        m_Changed = !loaded || !asStored || !SamePairs(relations, "FilesRelation", m_Relations) ||
+                    !SamePairs(defaults, "DefaultFile", m_Defaults);
     }
     IOWRAPPER_LOG_OUTCOME(loaded, "%successfull xml file load : %s", Utf8(file.GetFullName()).c_str());
     return loaded;
@@ -537,6 +568,8 @@ bool FilePathManager::Save(const wxFileName& file) {
     const bool dated = document.GetLatestAccessDate(latest);
     if (dated && (!m_LastKnownDate.IsValid() || m_LastKnownDate.IsEarlierThan(latest)))
         m_LastKnownDate = latest;
+    if (files && relations && defaults && written)
+        m_Changed = false;
     const bool saved = files && relations && defaults && written && dated;
     IOWRAPPER_LOG_OUTCOME(saved, "%successfull xml file save : %s", name.c_str());
     return saved;

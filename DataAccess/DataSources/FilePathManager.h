@@ -62,6 +62,11 @@ public:
     bool GetDefault(const wxString& parent, wxString& child) const;
 
     void Clear();
+    // Whether the tables differ from what the file they were last loaded from or saved to holds: any
+    // change made since, an entry a load dropped (its file gone, a path registered twice, a relation or
+    // default no longer standing), a path stored in another form than a save writes, entries in another
+    // order, or a load that failed. A table read and left as it was needs no writing.
+    bool IsChanged() const { return m_Changed; }
     // The folder `from` was renamed to `to`: the files registered below it are now below `to`, the others
     // stay. What a Load of the moved table would give, without reading every file again.
     void FolderMoved(const wxString& from, const wxString& to);
@@ -92,6 +97,8 @@ private:
     wxString m_ApplicationName;
     wxString m_ApplicationVersion;
     wxDateTime m_LastKnownDate;
+    // Nothing was loaded or saved yet.
+    bool m_Changed = true;
 };
 
 } // namespace IOWrapper

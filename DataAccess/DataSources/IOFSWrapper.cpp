@@ -70,8 +70,10 @@ IOFSWrapper::IOFSWrapper(const wxFileName& file, const wxString& applicationName
 }
 
 IOFSWrapper::~IOFSWrapper() {
-    // A copy's table, written whole at its end and unchanged since, is not written again.
-    if (m_Registry.IsOk() && !m_SavedByCopy)
+    // Only a table that differs from its file is written: one read and left as it was (the browser's
+    // scan of a medium, a viewer that changed nothing) leaves the file as it is, with the other writer's
+    // changes made meanwhile (a copy's table, written whole at its end and unchanged since, among them).
+    if (m_Registry.IsOk() && m_Files->IsChanged())
         m_Files->Save(m_Registry);
 }
 
@@ -159,7 +161,6 @@ bool IOFSWrapper::SaveRegistry() {
         return false;
     if (m_DeferSaves)
         return true;
-    m_SavedByCopy = false;
     return m_Files->Save(m_Registry);
 }
 
@@ -522,9 +523,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     m_DeferSaves = false;
     // Without its table the copy's analyses are lost to whoever opens it: a table that cannot be
     // written fails the copy.
-    if (SaveRegistry()) {
-        m_SavedByCopy = true;
-    } else {
+    if (!SaveRegistry()) {
         SetVolumeUID(wxString());
         m_SeriesUid.clear();
     }

@@ -123,8 +123,6 @@ private:
     uint8_t m_Copying = 0;
     // While a copy builds its new folder, which nobody reads yet, the table is written once, at the end.
     bool m_DeferSaves = false;
-    // The table on disk is the one the copy wrote at its end and nothing was saved since.
-    bool m_SavedByCopy = false;
     wxFileName m_Registry;
 };
 

@@ -5,8 +5,20 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace IOWrapper {
+
+namespace {
+
+// Data sources of several volumes are read at once (the browser's scan): the holder is made under a
+// lock.
+std::mutex& HolderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
 
 std::unique_ptr<PersistenceLog>& PersistenceLog::Holder() {
     static std::unique_ptr<PersistenceLog> holder;
@@ -14,6 +26,7 @@ std::unique_ptr<PersistenceLog>& PersistenceLog::Holder() {
 }
 
 PersistenceLog& PersistenceLog::Instance() {
+    const std::lock_guard<std::mutex> lock(HolderMutex());
     std::unique_ptr<PersistenceLog>& holder = Holder();
     if (!holder)
         holder.reset(new PersistenceLog());
@@ -21,6 +34,7 @@ PersistenceLog& PersistenceLog::Instance() {
 }
 
 void PersistenceLog::Release() {
+    const std::lock_guard<std::mutex> lock(HolderMutex());
     Holder().reset();
 }
 

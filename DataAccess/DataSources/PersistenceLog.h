@@ -15,8 +15,10 @@ namespace IOWrapper {
 // (DataSources::Services::PersistenceLogger()); without a logger nothing is written.
 class PersistenceLog {
 public:
+    // Any thread.
     static PersistenceLog& Instance();
     // Deletes the holder, which drops the logger SetLogger installed; the next Instance makes an empty one.
+    // Only while no other thread uses the log.
     static void Release();
 
     // Installs the logger in the service until the next SetLogger or Release (not owned). The program's

@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
+
 using DataSourceTest::Wx;
 using IOWrapper::FilePathManager;
 
@@ -255,6 +258,93 @@ TEST_F(FileTable, EntriesOfFilesGoneEmptiedOrUnreadableDropOutAtTheNextLoadAndSa
     const std::string text = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
     for (const char* gone : {"a.xml", "emptied.png", "piped.png", "folder.png"})
         EXPECT_EQ(std::string::npos, text.find(gone)) << gone;
+}
+
+// What decides whether a closing data source writes its table: a table read and left as it was
+// matches its file; anything a load dropped or would write otherwise, and any change made, does not.
+TEST_F(FileTable, ATableMatchesItsFileUntilChangedOrWhenTheLoadDroppedOrReformedAnEntry) {
+    const wxString volume = Add("v.dcm", "Volume");
+    const wxString analysis = Add("Analyses/a.xml", "Analysis3D");
+    const wxString snapshot = Add("Captures/s.png");
+    ASSERT_TRUE(manager.AddRelation(volume, analysis));
+    ASSERT_TRUE(manager.AddRelation(analysis, snapshot));
+    ASSERT_TRUE(manager.SetDefault(volume, analysis));
+    EXPECT_TRUE(manager.IsChanged()) << "never saved";
+    ASSERT_TRUE(manager.Save(Registry()));
+    EXPECT_FALSE(manager.IsChanged());
+    const std::string saved = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
+
+    using Edit = std::function<void(pugi::xml_node table)>;
+    const auto first = [](pugi::xml_node table, const char* list) { return table.child(list).first_child(); };
+    const struct {
+        const char* what;
+        bool changed;
+        Edit edit;
+        const char* gone;
+    } cases[] = {
+        {"as saved", false, [](pugi::xml_node) {}, nullptr},
+        {"its file gone", true, [](pugi::xml_node) {}, "Captures/s.png"},
+        {"a path in another form", true,
+         [&](pugi::xml_node table) { first(table, "Files").attribute("Path") = "./v.dcm"; }, nullptr},
+        {"entries in another order", true,
+         [&](pugi::xml_node table) { table.child("Files").append_move(first(table, "Files")); }, nullptr},
+        {"a relation twice", true,
+         [&](pugi::xml_node table) { table.child("FilesRelations").append_copy(first(table, "FilesRelations")); },
+         nullptr},
+        {"relations in another order", true,
+         [&](pugi::xml_node table) { table.child("FilesRelations").append_move(first(table, "FilesRelations")); },
+         nullptr},
+        {"a default naming no descendant", true,
+         [&](pugi::xml_node table) { first(table, "DefaultFiles").attribute("ChildUid") = "9"; }, nullptr},
+        {"no relations element", true,
+         [](pugi::xml_node table) { table.remove_child("FilesRelations"); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        OrvaneTest::WriteFile(folder.File("FilesManager.xml"), saved);
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_file(folder.File("FilesManager.xml").c_str())) << c.what;
+        c.edit(document.child("vantel").child("FilesManager"));
+        ASSERT_TRUE(document.save_file(folder.File("FilesManager.xml").c_str())) << c.what;
+        const std::string gone = c.gone != nullptr ? folder.File(c.gone) : std::string();
+        if (!gone.empty())
+            ::rename(gone.c_str(), (gone + ".away").c_str());
+        FilePathManager reader("Viewer", "2.0");
+        reader.Load(Registry());
+        EXPECT_EQ(c.changed, reader.IsChanged()) << c.what;
+        if (!gone.empty())
+            ::rename((gone + ".away").c_str(), gone.c_str());
+    }
+
+    OrvaneTest::WriteFile(folder.File("FilesManager.xml"), saved);
+    const struct {
+        const char* what;
+        bool changed;
+        std::function<void(FilePathManager&)> change;
+    } changes[] = {
+        {"nothing", false, [](FilePathManager&) {}},
+        {"a relation already there", false, [&](FilePathManager& m) { m.AddRelation(volume, analysis); }},
+        {"the same default", false, [&](FilePathManager& m) { m.SetDefault(volume, analysis); }},
+        {"a file refused", false, [&](FilePathManager& m) { m.AddFile(Make("empty.png", ""), "Snapshot", "7"); }},
+        {"a file added", true, [&](FilePathManager& m) { m.AddFile(Make("u.png"), "Snapshot", "7"); }},
+        {"a relation added", true, [&](FilePathManager& m) { m.AddRelation(volume, snapshot); }},
+        {"another default", true, [&](FilePathManager& m) { m.SetDefault(volume, snapshot); }},
+        {"a file removed", true, [&](FilePathManager& m) { m.RemoveFile(snapshot); }},
+        {"the folder moved", true,
+         [&](FilePathManager& m) { m.FolderMoved(Wx(folder.Path()), Wx(folder.Path() + "-moved")); }},
+        {"cleared", true, [](FilePathManager& m) { m.Clear(); }},
+    };
+    for (const auto& c : changes) {
+        FilePathManager reader("Viewer", "2.0");
+        ASSERT_TRUE(reader.Load(Registry())) << c.what;
+        ASSERT_FALSE(reader.IsChanged()) << c.what;
+        c.change(reader);
+        EXPECT_EQ(c.changed, reader.IsChanged()) << c.what;
+        if (c.changed) {
+            ASSERT_TRUE(reader.Save(Registry())) << c.what;
+            EXPECT_FALSE(reader.IsChanged()) << c.what << ": saved";
+            OrvaneTest::WriteFile(folder.File("FilesManager.xml"), saved);
+        }
+    }
 }
 
 TEST_F(FileTable, ModifiedElsewhereWarnsAndStillWrites) {

@@ -98,6 +98,40 @@ TEST_F(FileSystemSource, OpeningRegistersTheVolumeGroupAndWritesTheTableOnce) {
     EXPECT_GT(static_cast<int>(capture.logger.lines.size()), lines);
 }
 
+// A source that reads and changes nothing (the browser's scan of a medium, a viewer only looking) does
+// not write its table when it closes: the file stays as it was, and what another source registered
+// meanwhile stays registered. What its load dropped is written all the same.
+TEST_F(FileSystemSource, AClosingSourceWritesItsTableOnlyWhenItDiffersFromTheFile) {
+    { IOFSWrapper made(Volume(), "Viewer", "2.0"); }
+    const std::string table = volumeFolder + "/FilesManager.xml";
+    const std::string before = OrvaneTest::ReadFile(table);
+    struct stat written {};
+    ASSERT_EQ(0, ::stat(table.c_str(), &written));
+    { IOFSWrapper reader(Volume(), "Browser", "1.0"); }
+    struct stat after {};
+    ASSERT_EQ(0, ::stat(table.c_str(), &after));
+    EXPECT_EQ(before, OrvaneTest::ReadFile(table));
+    EXPECT_EQ(written.st_ino, after.st_ino) << "the table was replaced";
+
+    wxString analysis;
+    {
+        IOFSWrapper reader(Volume(), "Browser", "1.0");
+        IOFSWrapper writer(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(NewAnalysis(writer, analysis));
+    }
+    {
+        IOFSWrapper again(Volume(), "Viewer", "2.0");
+        IOWrapper::UidList analyses;
+        ASSERT_TRUE(again.GetAnalysis3DUIDList(analyses));
+        EXPECT_EQ(IOWrapper::UidList{analysis}, analyses) << "the reader's close dropped the writer's analysis";
+    }
+
+    ASSERT_TRUE(OrvaneTest::FileExists(volumeFolder + "/b.DCM"));
+    ::unlink((volumeFolder + "/b.DCM").c_str());
+    { IOFSWrapper reader(Volume(), "Browser", "1.0"); }
+    EXPECT_EQ(std::string::npos, OrvaneTest::ReadFile(table).find("b.DCM"));
+}
+
 TEST_F(FileSystemSource, InputsThatResolveToNoVolumeLeaveTheUidEmpty) {
     OrvaneTest::WriteFile(volumeFolder + "/v.vol", "raw");
     const struct {

@@ -46,6 +46,24 @@ IVeloMedicalObject3D* Volume3D(const wxString& medicalObjectName) {
     return dynamic_cast<IVeloMedicalObject3D*>(MedicalObjectRegistry::Find(medicalObjectName));
 }
 
+bool LoadAnalysisOf(IOWrapper::IOWrapperBase& source, const wxString& uid, VeloContext& context) {
+    wxMemoryOutputStream contents;
+    IOWrapper::ObjectDescription description;
+    if (!source.GetAnalysis3DContents(uid, contents, description)) {
+        return false;
+    }
+    const std::string text = IOWrapper::MemoryText(contents);
+    wxMemoryInputStream stream(text.data(), text.size());
+    return context.LoadStream(stream);
+}
+
+bool ReadAnalysisInfo(const VeloContext& context, wxString& name, wxString& comment, wxDateTime& created) {
+    const bool hasName = context.GetName(name);
+    const bool hasDate = context.GetCreationDate(created);
+    const bool hasComment = context.GetComment(comment);
+    return hasName && hasDate && hasComment;
+}
+
 } // namespace
 
 bool GetDefaultAnalysis(wxString& uid) {
@@ -70,17 +88,7 @@ bool SetDefaultAnalysis(const wxString& uid) {
 
 bool LoadAnalysis(const wxString& uid, VeloContext& context) {
     IOWrapper::IOWrapperBase* source = DataSource();
-    if (source == nullptr) {
-        return false;
-    }
-    wxMemoryOutputStream contents;
-    IOWrapper::ObjectDescription description;
-    if (!source->GetAnalysis3DContents(uid, contents, description)) {
-        return false;
-    }
-    const std::string text = IOWrapper::MemoryText(contents);
-    wxMemoryInputStream stream(text.data(), text.size());
-    return context.LoadStream(stream);
+    return source != nullptr && LoadAnalysisOf(*source, uid, context);
 }
 
 bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error) {
@@ -114,13 +122,13 @@ bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error) {
 
 bool GetAnalysisInfo(const wxString& uid, wxString& name, wxString& comment, wxDateTime& created) {
     VeloContext context;
-    if (!LoadAnalysis(uid, context)) {
-        return false;
-    }
-    const bool hasName = context.GetName(name);
-    const bool hasDate = context.GetCreationDate(created);
-    const bool hasComment = context.GetComment(comment);
-    return hasName && hasDate && hasComment;
+    return LoadAnalysis(uid, context) && ReadAnalysisInfo(context, name, comment, created);
+}
+
+bool GetAnalysisInfo(IOWrapper::IOWrapperBase& source, const wxString& uid, wxString& name, wxString& comment,
+                     wxDateTime& created) {
+    VeloContext context;
+    return LoadAnalysisOf(source, uid, context) && ReadAnalysisInfo(context, name, comment, created);
 }
 
 bool RenameAnalysis(const wxString& uid, const wxString& name, const wxString& comment, wxString& error) {

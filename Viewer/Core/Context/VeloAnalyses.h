@@ -7,6 +7,10 @@
 
 class VeloContext;
 
+namespace IOWrapper {
+class IOWrapperBase;
+}
+
 // The contexts of a volume as the current data source stores them: its "analyses", each one context
 // document under a UID. Each operation reaches the data source through the data-source holder and
 // answers false when there is none. Storage failures give a translated error text by the data source's
@@ -25,6 +29,9 @@ bool LoadAnalysis(const wxString& uid, VeloContext& context);
 bool SaveAnalysis(const wxString& uid, VeloContext& context, wxString& error);
 // The analysis's name, comment and creation date; true only when it loads and all three are there.
 bool GetAnalysisInfo(const wxString& uid, wxString& name, wxString& comment, wxDateTime& created);
+// The same of a data source the caller holds, on whichever thread uses that source.
+bool GetAnalysisInfo(IOWrapper::IOWrapperBase& source, const wxString& uid, wxString& name, wxString& comment,
+                     wxDateTime& created);
 bool RenameAnalysis(const wxString& uid, const wxString& name, const wxString& comment, wxString& error);
 // A new analysis of the registered 3D volume: a fresh context with the name and comment (the defaults
 // for empty ones), stored by the data source, which answers its UID.
