@@ -122,6 +122,9 @@ double DialogLoad(Stage& stage, int& slices) {
     watch.Stop();
     dialog->Destroy();
     wxTheApp->ProcessPendingEvents();
+    // The toolkit deletes a destroyed window at the loop's next idle, which would otherwise be in the
+    // next dialog's load: it is deleted here, untimed, as the program's one dialog of a load is.
+    wxTheApp->ProcessIdle();
     slices = stage.registry.slices;
     return std::chrono::duration<double>(stage.registry.handed - start).count();
 }
