@@ -120,6 +120,13 @@ PatientDialog::PatientDialog(wxWindow* parent)
     Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
         if (m_Loading != nullptr)
             m_Loading->SetPromptEnd(true);
+        // The first paint draws the status line as it is then: the period of the next status runs
+        // from it. A status drawn at once after it made a second whole paint a frame later, which the
+        // read, and a short read's end, waited for.
+        if (!m_Drawn) {
+            m_Drawn = true;
+            m_StatusShown = std::chrono::steady_clock::now();
+        }
         event.Skip();
     });
     m_StatusTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
