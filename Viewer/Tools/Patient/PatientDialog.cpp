@@ -509,16 +509,19 @@ void PatientDialog::SetMode(Mode mode) {
     if (froze && IsFrozen())
         Thaw();
     wxWindow* parent = GetParent();
+    wxSize size(DefaultWidth, DefaultHeight);
     if (mode == Reformat && parent != nullptr) {
         const wxSize area = parent->GetSize();
         const double w = area.x, h = area.y;
         if (w * 0.5625 <= h)
-            SetSize(wxSize(static_cast<int>(w * 0.9), static_cast<int>(w * 0.9 * 0.5625)));
+            size = wxSize(static_cast<int>(w * 0.9), static_cast<int>(w * 0.9 * 0.5625));
         else
-            SetSize(wxSize(static_cast<int>(h * 0.9 / 0.5625), static_cast<int>(h * 0.9)));
-    } else {
-        SetSize(wxSize(DefaultWidth, DefaultHeight));
+            size = wxSize(static_cast<int>(h * 0.9 / 0.5625), static_cast<int>(h * 0.9));
     }
+    // Only a new size is set: the skinned window shapes and centres itself again at every size it is
+    // given, asking the window system each time, and the load's start changes the look alone.
+    if (GetSize() != size)
+        SetSize(size);
     if (parent != nullptr) {
         parent->Refresh();
         parent->Update();
