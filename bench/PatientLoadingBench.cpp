@@ -11,7 +11,9 @@
 // the toolkit's first dialog, the reader's workers), and the dialog makes its share on the GUI thread
 // while the read runs, where it can outlast the read. Nothing of the benchmark's own runs on the GUI
 // thread during a timed load: the dialog of the run before is deleted at the end of its run, and the
-// run ends when the registry refused the volume, not at a polling timer's tick.
+// run ends when the registry refused the volume, not at a polling timer's tick. Forty turns of each:
+// on the shared build machine the load of the other programs changes from one second to the next, and
+// over twenty turns (a second) it moved the ratio by up to a tenth from one run to the next.
 #include "Tools/Patient/PatientDialog.h"
 
 #include "App/Volume/VeloMedicalObject3D.h"
@@ -192,4 +194,4 @@ void DialogLoadBesideTheReader(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(DialogLoadBesideTheReader)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(DialogLoadBesideTheReader)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
