@@ -477,7 +477,9 @@ void PatientDialog::SetMode(Mode mode) {
     if (mode == m_Mode)
         return;
     m_Mode = mode;
-    const bool froze = !IsFrozen();
+    // Frozen only while shown, against the flicker of rows changing on screen: the toolkit's freeze of
+    // the text boxes swaps their buffers, for nothing before the dialog is shown (the load's start).
+    const bool froze = IsShown() && !IsFrozen();
     if (froze)
         Freeze();
     const bool progress = mode == Loading || mode == Reformatting;
