@@ -521,7 +521,7 @@ void PatientDialog::SetMode(Mode mode) {
             size = wxSize(static_cast<int>(h * 0.9 / 0.5625), static_cast<int>(h * 0.9));
     }
     // Only a new size is set: the skinned window shapes and centres itself again at every size it is
-    // given, asking the window system each time, and the load's start changes the look alone.
+    // given, asking the window system each time, and most changes of mode keep the size.
     if (GetSize() != size)
         SetSize(size);
     if (parent != nullptr) {
