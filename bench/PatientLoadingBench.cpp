@@ -9,7 +9,11 @@
 // "x_loader" is the dialog's time over the reader's; at most 1.05. One load of each goes first,
 // untimed: the process's first load makes what every later one finds made (the ray caster's tables,
 // the toolkit's first dialog, the reader's workers), and the dialog makes its share on the GUI thread
-// while the read runs, where it can outlast the read.
+// while the read runs, where it can outlast the read. Nothing of the benchmark's own runs on the GUI
+// thread during a timed load: the dialog of the run before is deleted at the end of its run, and the
+// run ends when the registry refused the volume, not at a polling timer's tick. Forty turns of each:
+// on the shared build machine the load of the other programs changes from one second to the next, and
+// over twenty turns (a second) it moved the ratio by up to a tenth from one run to the next.
 #include "Tools/Patient/PatientDialog.h"
 
 #include "App/Volume/VeloMedicalObject3D.h"
@@ -32,6 +36,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,10 +57,13 @@ public:
         slices = dynamic_cast<VeloMedicalObject3D*>(object.get()) != nullptr
                      ? static_cast<VeloMedicalObject3D*>(object.get())->GetDimensionZ()
                      : 0;
+        if (handedOver)
+            handedOver();
         return false;
     }
     Clock::time_point handed;
     int slices = 0;
+    std::function<void()> handedOver;
 };
 
 // The toolkit, the registry and the series with its data source, once.
@@ -109,19 +117,28 @@ Stage& TheStage() {
 // The dialog from its Load until the registry got the read volume; the slices read.
 double DialogLoad(Stage& stage, int& slices) {
     auto* dialog = new Velo::PatientDialog(nullptr);
-    wxTimer watch;
-    watch.Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) {
+    const auto end = [dialog] {
         if (dialog->GetMode() == Velo::PatientDialog::Error && dialog->IsModal())
             dialog->EndModal(wxID_OK);
-    });
+    };
+    // The dialog's run ends once it showed the registry's refusal; a timer slower than a load ends it
+    // after a read that failed, which hands nothing over. (A timer polling during the load woke the
+    // GUI thread, which the program's dialog has no timer for, while the read ran.)
+    stage.registry.handedOver = [dialog, end] { dialog->CallAfter(end); };
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [end](wxTimerEvent&) { end(); });
     stage.registry.slices = 0;
     const Clock::time_point start = Clock::now();
     dialog->Load(stage.volume, wxString());
-    watch.Start(5);
+    watch.Start(250);
     dialog->ShowModal();
     watch.Stop();
+    stage.registry.handedOver = nullptr;
     dialog->Destroy();
     wxTheApp->ProcessPendingEvents();
+    // The toolkit deletes a destroyed window at the loop's next idle, which would otherwise be in the
+    // next dialog's load: it is deleted here, untimed, as the program's one dialog of a load is.
+    wxTheApp->ProcessIdle();
     slices = stage.registry.slices;
     return std::chrono::duration<double>(stage.registry.handed - start).count();
 }
@@ -177,4 +194,4 @@ void DialogLoadBesideTheReader(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(DialogLoadBesideTheReader)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(DialogLoadBesideTheReader)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

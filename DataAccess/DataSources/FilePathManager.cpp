@@ -225,7 +225,7 @@ bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, co
         return false;
     // A table's entries come in its order, a volume's hundreds of files under one UID: each goes after
     // the last as a rule (an entry of an earlier UID is put in its place all the same).
-    m_Files.emplace_hint(m_Files.end(), uid, FileEntry{type, text});
+    m_Files.emplace_hint(m_Files.end(), uid, FileEntry{type, text, file});
     m_ByPath.emplace_hint(place, text, uid);
     m_Changed = true;
     return true;
@@ -309,7 +309,7 @@ bool FilePathManager::GetFullPaths(const wxString& uid, std::vector<std::string>
     paths.clear();
     const auto range = m_Files.equal_range(uid);
     for (auto it = range.first; it != range.second; ++it)
-        paths.push_back(Utf8(it->second.FullPath));
+        paths.push_back(it->second.Utf8Path);
     return !paths.empty();
 }
 
@@ -424,6 +424,7 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
             m_ByPath.erase(entry.FullPath);
             // Both parts are in full form already.
             entry.FullPath = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length())).GetFullPath();
+            entry.Utf8Path = Utf8(entry.FullPath);
             m_ByPath.emplace(entry.FullPath, uid);
             m_Changed = true;
         }

@@ -24,6 +24,8 @@ public:
         // The path's full text, which every look-up by path compares; the file name objects handed out
         // are made from it (a volume's table holds hundreds of entries, read at each opening).
         wxString FullPath;
+        // The same text in UTF-8, as the volume's reader is given it at each load.
+        std::string Utf8Path;
     };
     using FileTable = std::multimap<wxString, FileEntry, Utf16Less>;
     using RelationTable = std::multimap<wxString, wxString, Utf16Less>;
@@ -48,7 +50,7 @@ public:
     bool GetPath(const wxString& uid, wxFileName& path) const;
     bool GetType(const wxString& uid, wxString& type) const;
     bool GetFiles(const wxString& uid, std::vector<wxFileName>& paths) const;
-    // The same paths in full form as UTF-8 texts, the form they are kept in.
+    // The same paths in full form as UTF-8 texts, kept so beside the entries.
     bool GetFullPaths(const wxString& uid, std::vector<std::string>& paths) const;
     // Removes the UID's first entry, then every relation and default no longer standing.
     bool RemoveFile(const wxString& uid);

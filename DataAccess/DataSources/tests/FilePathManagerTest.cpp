@@ -103,6 +103,29 @@ TEST_F(FileTable, OneUidNamesSeveralFilesInOrder) {
     EXPECT_TRUE(type.empty());
 }
 
+TEST_F(FileTable, AMovedFolderGivesItsFilesTheirNewPathsInEveryForm) {
+    ASSERT_TRUE(manager.AddFile(Make("volume/1.dcm"), "Volume", "0"));
+    ASSERT_TRUE(manager.AddFile(Make("volume/2.dcm"), "Volume", "0"));
+    ASSERT_TRUE(manager.AddFile(Make("other/3.dcm"), "Volume", "1"));
+    manager.FolderMoved(Wx(folder.File("volume")), Wx(folder.File("moved")));
+    std::vector<wxFileName> files;
+    std::vector<std::string> texts;
+    ASSERT_TRUE(manager.GetFiles("0", files));
+    ASSERT_TRUE(manager.GetFullPaths("0", texts));
+    ASSERT_EQ(2u, files.size());
+    ASSERT_EQ(2u, texts.size());
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string moved = folder.File("moved/" + std::to_string(i + 1) + ".dcm");
+        EXPECT_EQ(moved, files[i].GetFullPath().utf8_string());
+        EXPECT_EQ(moved, texts[i]);
+    }
+    wxString uid;
+    EXPECT_TRUE(manager.FindUidByPath(wxFileName(Wx(folder.File("moved/1.dcm"))), uid));
+    EXPECT_EQ("0", uid);
+    ASSERT_TRUE(manager.GetFullPaths("1", texts));
+    EXPECT_EQ(std::vector<std::string>{folder.File("other/3.dcm")}, texts);
+}
+
 TEST_F(FileTable, DefaultsAndRelationsFollowTheTree) {
     const wxString volume = Add("v.dcm", "Volume");
     const wxString analysis = Add("Analyses/a.xml", "Analysis3D");

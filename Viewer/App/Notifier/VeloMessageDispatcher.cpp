@@ -27,6 +27,25 @@ VeloMessageDispatcherEvtHandler& QueueHandler() {
 // A queued message is being delivered (GUI thread).
 bool g_DeliveringQueued = false;
 
+// The delivery time as "%c.%l" formats it. The locale's date and time part is made once a second and the
+// milliseconds each time: a volume's read has its status delivered scores of times a second, on the
+// GUI thread that draws the read's progress, and the date's formatting was the most of each delivery.
+std::string DeliveryStamp() {
+    thread_local wxLongLong second = -1;
+    thread_local wxString dateAndTime;
+    const wxDateTime now = wxDateTime::UNow();
+    const wxLongLong milliseconds = now.GetValue();
+    wxLongLong within = milliseconds % 1000;
+    if (within < 0)
+        within += 1000;
+    const wxLongLong start = milliseconds - within;
+    if (start != second) {
+        second = start;
+        dateAndTime = wxDateTime(start).Format("%c");
+    }
+    return (dateAndTime + wxString::Format(".%03d", static_cast<int>(within.GetLo()))).utf8_string();
+}
+
 VeloMessage Translated(const VeloMessage& message) {
     const wxString text = wxGetTranslation(wxString::FromUTF8(message.GetText()));
     return VeloMessage(message.GetCategory(), text.utf8_string(), message.GetProgress());
@@ -152,7 +171,7 @@ void VeloMessageDispatcher::Dispatch(VeloMessage& message) {
     const int category = message.GetCategory();
     if (category == 0)
         return;
-    message.SetTimestamp(wxDateTime::UNow().Format("%c.%l").utf8_string());
+    message.SetTimestamp(DeliveryStamp());
     // Delivered over a copy of the entries, each checked against the registry as it is now: a handler
     // may unregister (and go) or register from inside its OnMessage.
     std::vector<VeloMessageHandler*> receivers;

@@ -120,6 +120,13 @@ PatientDialog::PatientDialog(wxWindow* parent)
     Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
         if (m_Loading != nullptr)
             m_Loading->SetPromptEnd(true);
+        // The first paint draws the status line as it is then: the period of the next status runs
+        // from it. A status drawn at once after it made a second whole paint a frame later, which the
+        // read, and a short read's end, waited for.
+        if (!m_Drawn) {
+            m_Drawn = true;
+            m_StatusShown = std::chrono::steady_clock::now();
+        }
         event.Skip();
     });
     m_StatusTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
@@ -470,7 +477,9 @@ void PatientDialog::SetMode(Mode mode) {
     if (mode == m_Mode)
         return;
     m_Mode = mode;
-    const bool froze = !IsFrozen();
+    // Frozen only while shown, against the flicker of rows changing on screen: the toolkit's freeze of
+    // the text boxes swaps their buffers, for nothing before the dialog is shown (the load's start).
+    const bool froze = IsShown() && !IsFrozen();
     if (froze)
         Freeze();
     const bool progress = mode == Loading || mode == Reformatting;
@@ -502,16 +511,19 @@ void PatientDialog::SetMode(Mode mode) {
     if (froze && IsFrozen())
         Thaw();
     wxWindow* parent = GetParent();
+    wxSize size(DefaultWidth, DefaultHeight);
     if (mode == Reformat && parent != nullptr) {
         const wxSize area = parent->GetSize();
         const double w = area.x, h = area.y;
         if (w * 0.5625 <= h)
-            SetSize(wxSize(static_cast<int>(w * 0.9), static_cast<int>(w * 0.9 * 0.5625)));
+            size = wxSize(static_cast<int>(w * 0.9), static_cast<int>(w * 0.9 * 0.5625));
         else
-            SetSize(wxSize(static_cast<int>(h * 0.9 / 0.5625), static_cast<int>(h * 0.9)));
-    } else {
-        SetSize(wxSize(DefaultWidth, DefaultHeight));
+            size = wxSize(static_cast<int>(h * 0.9 / 0.5625), static_cast<int>(h * 0.9));
     }
+    // Only a new size is set: the skinned window shapes and centres itself again at every size it is
+    // given, asking the window system each time, and most changes of mode keep the size.
+    if (GetSize() != size)
+        SetSize(size);
     if (parent != nullptr) {
         parent->Refresh();
         parent->Update();

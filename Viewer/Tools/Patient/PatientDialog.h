@@ -143,6 +143,8 @@ private:
     std::string m_StatusText;
     double m_StatusProgress = -1.0;
     std::chrono::steady_clock::time_point m_StatusShown;
+    // Set at the dialog's first paint.
+    bool m_Drawn = false;
     wxTimer m_StatusTimer;
 
     wxBoxSizer* m_Column = nullptr;

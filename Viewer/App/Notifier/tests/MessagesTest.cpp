@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/datetime.h>
+#include <wx/utils.h>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -79,6 +82,21 @@ TEST_F(Messages, RegistrationsAreCountedPerEntryAndRemovedTogether) {
     EXPECT_TRUE(Dispatcher().UnregisterHandler(&handler));
     Deliver(1, "gone", -1.0);
     EXPECT_EQ(handler.received.size(), 2u);
+}
+
+TEST_F(Messages, TheStampIsTheDeliveryTimeInTheLocalesFormWithItsMilliseconds) {
+    // Across several seconds: the stamp's date and time part is kept from one second to the next.
+    for (int round = 0; round < 3; ++round) {
+        const wxLongLong before = wxDateTime::UNow().GetValue();
+        VeloMessage message(8, "x", -1.0);
+        Dispatcher().Dispatch(message);
+        const wxLongLong after = wxDateTime::UNow().GetValue();
+        bool found = false;
+        for (wxLongLong at = before; at <= after && !found; ++at)
+            found = message.GetTimestamp() == wxDateTime(at).Format("%c.%l").utf8_string();
+        EXPECT_TRUE(found) << message.GetTimestamp();
+        wxMilliSleep(round == 0 ? 1001 : 2);
+    }
 }
 
 TEST_F(Messages, ACategoryZeroMessageIsNeitherStampedNorDelivered) {
