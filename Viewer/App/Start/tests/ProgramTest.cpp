@@ -952,15 +952,6 @@ namespace {
 // button of its first row.
 const wxPoint LengthMeasureTool(105, 158);
 
-// The pixels of the green lines (the measures' default colour) in the rectangle of the picture.
-int GreenPixels(const wxImage& shot, const wxRect& area) {
-    int green = 0;
-    for (int y = area.y; y < area.GetBottom(); ++y)
-        for (int x = area.x; x < area.GetRight(); ++x)
-            green += shot.GetGreen(x, y) > 150 && shot.GetRed(x, y) < 100 && shot.GetBlue(x, y) < 100 ? 1 : 0;
-    return green;
-}
-
 // The widest run of the head across a row of the phantom's middle axial slice, in voxels: what the
 // axial view shows as the head's width.
 int HeadWidthInVoxels(const PhantomVolume& phantom, int side) {
@@ -1019,7 +1010,7 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
     const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial));
     ASSERT_GT(head.middleMean, 0.0) << "no axial view";
-    EXPECT_EQ(GreenPixels(lit.shot, axial), 0) << "a measure before one was drawn";
+    EXPECT_EQ(ViewerTest::MeasureGreenPixels(lit.shot, axial), 0) << "a measure before one was drawn";
 
     // The tool chosen, the button drawn pressed once the views took the creation mode.
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
@@ -1044,7 +1035,7 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
     const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
     const auto drawn = [&alongTheLine](const wxImage& shot) {
-        return GreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
+        return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
     };
     const wxImage measured = WaitForPicture(frame, drawn);
     OrvaneTest::SaveScreenshot(measured, "viewer-measure-drawn");
