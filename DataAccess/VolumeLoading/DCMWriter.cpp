@@ -393,9 +393,12 @@ std::string DCMWriter::SaveVolumeAsDicom(VolumeDataSetHelper* helper, const std:
     if (path.empty())
         return std::string();
     // The target exists from the start, as the caller may watch for it; failing to create it does not
-    // stop the save.
+    // stop the save. A file already there is left whole: the data set replaces it only once the new
+    // contents are written, so a save that fails keeps the earlier file.
     const bool existed = std::filesystem::exists(path, error);
-    { std::ofstream create(path, std::ios::binary | std::ios::trunc); }
+    if (!existed) {
+        std::ofstream create(path, std::ios::binary);
+    }
     std::vector<std::string> written;
     if (!dataSet->Save(path, written)) {
         // Our empty placeholder is no file of the caller's.

@@ -33,7 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 
@@ -111,6 +114,27 @@ std::string Hex(const std::string& bytes) {
     }
     return out;
 }
+
+// Writes past the size stop with an error (EFBIG), as on a full medium, while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_Saved);
+        rlimit limited = m_Saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_Saved);
+        std::signal(SIGXFSZ, m_Handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*m_Handler)(int);
+    rlimit m_Saved{};
+};
 
 class VolumeWriter : public ::testing::Test {
 protected:
@@ -697,3 +721,35 @@ TEST_F(VolumeWriter, AnatomyTakesPerFrameSidesOnlyWhenThereIsOnePerFrame) {
 }
 
 } // namespace
+
+// An export over an earlier one whose write fails (here: past the process's file size limit, as on a
+// full medium) leaves the earlier file whole; once it can be written, it replaces it.
+TEST_F(VolumeWriter, AFailedExportOverAnEarlierOneKeepsItAndALaterOneReplacesIt) {
+    TestVolume volume(64, 64, 4);
+    const struct {
+        const char* name;
+        int sopClassChoice;
+    } cases[] = {{"x3d", 0}, {"ct", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = dir.File(std::string(c.name) + ".dcm");
+        const std::string earlier(900, 'e');
+        OrvaneTest::WriteFile(target, earlier);
+        DerivedVolumeRequest request = Request(c.sopClassChoice, target);
+        request.orientations = std::vector<std::array<double, 6>>(4, {1, 0, 0, 0, 1, 0});
+        request.positions = {{0, 0, 0}, {0, 0, 0.3}, {0, 0, 0.6}, {0, 0, 0.9}};
+        std::string saved;
+        {
+            const FileSizeLimit limit(1024);
+            saved = DCMWriter::ExportVolume(volume.buffer, request);
+        }
+        EXPECT_EQ(saved, "");
+        EXPECT_EQ(OrvaneTest::ReadFile(target), earlier) << "the earlier export is kept whole";
+
+        EXPECT_EQ(DCMWriter::ExportVolume(volume.buffer, request), target);
+        EXPECT_NE(OrvaneTest::ReadFile(target), earlier);
+        if (OrvaneTest::HaveTool("dciodvfy")) {
+            EXPECT_EQ(DciodvfyErrors(target), "");
+        }
+    }
+}
