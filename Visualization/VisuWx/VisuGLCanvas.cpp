@@ -20,6 +20,7 @@
 #include <wx/dcclient.h>
 
 #include <GL/glx.h>
+#include <gdk/gdk.h>
 
 #include <algorithm>
 #include <cctype>
@@ -153,10 +154,18 @@ public:
 
     bool IsCurrent() const { return made != nullptr && glXGetCurrentContext() == made; }
 
+    // Whether the window system shows the canvas's window: the toolkit counts a new canvas shown at
+    // once, but its window is mapped (and given its size) only at the event loop's next layout pass. A
+    // frame drawn before that goes nowhere, and the paint that comes with the mapping draws anyway.
+    bool IsMapped() const {
+        GdkWindow* window = canvas.GTKGetDrawingWindow();
+        return window != nullptr && gdk_window_is_viewable(window);
+    }
+
     bool Draw() {
         if (drawing)
             return false;
-        if (!canvas.IsShownOnScreen()) {
+        if (!canvas.IsShownOnScreen() || !IsMapped()) {
             // The first paint draws.
             return false;
         }

@@ -35,6 +35,14 @@ void PostDeferredUpdate(VisuUtils::WindowHandle window) {
         root.posted = nullptr;
 }
 
+// The pending data updates of every view, then their renders, while any is pending.
+void RunPendingPasses(ViewPimplUpdatableRoot& root) {
+    while (root.IsUpdatePending())
+        root.Update();
+    while (root.IsRenderPending())
+        root.Render();
+}
+
 } // namespace
 
 ViewPimpl::ViewPimpl(const VisuViewInfo& info, VisuLayout* layout)
@@ -100,10 +108,7 @@ bool ViewPimpl::HandleWindowMessage(const VisuUtils::WindowMessage& message) {
     ViewPimplUpdatableRoot& root = Root();
     switch (message.message) {
     case VisuUtils::MessageDeferredUpdate:
-        while (root.IsUpdatePending())
-            root.Update();
-        while (root.IsRenderPending())
-            root.Render();
+        RunPendingPasses(root);
         root.posted = nullptr;
         // A render that marked something again is announced no more (its node stays pending): ask for
         // the next pass here, or that work would wait for ever.
@@ -117,8 +122,14 @@ bool ViewPimpl::HandleWindowMessage(const VisuUtils::WindowMessage& message) {
     case VisuUtils::MessageVolumeCharged: {
         // The view may have gone since the charger posted: only a live one is called.
         auto* named = reinterpret_cast<ViewPimpl*>(message.wParam);
-        if (IsRegistered(named))
+        if (IsRegistered(named)) {
             named->OnVolumeReady();
+            // Taken in now, by the views' data and renders: this message comes from the event loop as
+            // the deferred update would, which the window system would deliver only after the paints it
+            // has pending, so that a new view's first paint drew it without the volume and again after.
+            // The deferred update on its way finds nothing left to do.
+            RunPendingPasses(root);
+        }
         return true;
     }
     default:

@@ -32,7 +32,8 @@ public:
     virtual void OnVolumeReady();
 
     // Deferred update: updates, then renders, of every view while any is pending. Volume charged: the
-    // private part named in wParam, when it is a live view. Other messages are not taken.
+    // private part named in wParam, when it is a live view, then the same pending updates and renders.
+    // Other messages are not taken.
     bool HandleWindowMessage(const VisuUtils::WindowMessage& message) override;
 
     // The top of the tree of every view, and the window a deferred-update message is on its way to (null

@@ -35,8 +35,13 @@ public:
     }
 
     std::function<void()> onUpdate;
+    std::function<void()> onVolume;
 
-    void OnVolumeReady() override { m_Log.push_back("volume " + m_Name); }
+    void OnVolumeReady() override {
+        m_Log.push_back("volume " + m_Name);
+        if (onVolume)
+            onVolume();
+    }
 
 protected:
     void DoUpdate() override {
@@ -183,6 +188,29 @@ TEST_F(DeferredViewUpdate, AVolumeChargedMessageReachesOnlyTheLiveViewItNames) {
     HandleRegistration::Instance().Unregister(&second);
     // Other messages are not the view's.
     EXPECT_FALSE(VisuUtils::DeliverWindowMessage(VisuUtils::WindowMessage{Window(0x2000), 15, 0, 0}));
+}
+
+TEST_F(DeferredViewUpdate, AChargedVolumeIsUpdatedAndRenderedWhenItsMessageComesNotBehindTheNextMessage) {
+    LoggingView plane("plane", Window(0x1000), log), volume("volume", Window(0x2000), log);
+    windows.DeliverPending();
+    log.clear();
+    // As the 3D view binds the charged volume: its data and its picture change.
+    volume.onVolume = [&] {
+        volume.Modified();
+        volume.RenderModified();
+    };
+    HandleRegistration::Instance().Register(&volume, Window(0x2000));
+    EXPECT_EQ(HandleRegistration::Instance().Broadcast(VisuUtils::MessageVolumeCharged), 1u);
+    // Only the charge's message: the deferred update it asked for waits behind whatever the window
+    // system delivers first (a new view's first paint among them).
+    EXPECT_EQ(windows.DeliverPending(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"volume volume", "update volume", "render volume"}));
+    // The deferred update on its way finds nothing left to do.
+    log.clear();
+    EXPECT_EQ(windows.DeliverPending(), 1u);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(ViewPimpl::GetPostedWindow(), nullptr);
+    HandleRegistration::Instance().Unregister(&volume);
 }
 
 } // namespace

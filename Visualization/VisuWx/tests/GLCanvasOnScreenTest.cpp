@@ -1,0 +1,111 @@
+// The canvas's own drawing, on an X server of the test's own: what its window shows after each frame,
+// read back from the X server, and when a new canvas draws at all.
+#include "VisuWx/VisuGLCanvas.h"
+
+#include "GuiTest.h"
+
+#include <vtkNew.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <gdk/gdk.h>
+
+#include <ostream>
+
+namespace {
+
+using OrvaneTest::PumpEvents;
+using OrvaneTest::PumpEventsUntil;
+
+struct Colour {
+    unsigned char red, green, blue;
+    bool operator==(const Colour& other) const {
+        return red == other.red && green == other.green && blue == other.blue;
+    }
+};
+
+void PrintTo(const Colour& colour, std::ostream* out) {
+    *out << int(colour.red) << ", " << int(colour.green) << ", " << int(colour.blue);
+}
+
+class GLCanvasOnScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!g_GuiAvailable || !OrvaneTest::HasPrivateDisplay())
+            GTEST_SKIP() << "needs an X server of the test's own";
+        frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE);
+        sizer = new wxBoxSizer(wxHORIZONTAL);
+        frame->SetSizer(sizer);
+        frame->SetClientSize(wxSize(400, 200));
+        frame->Show();
+        ASSERT_TRUE(PumpEventsUntil([this] { return frame->IsShownOnScreen(); }));
+        PumpEvents(100);
+    }
+    void TearDown() override {
+        if (frame != nullptr)
+            frame->Destroy();
+        PumpEvents(50);
+    }
+
+    // A canvas beside the others, its renderer clearing to the colour.
+    VisuWx::VisuGLCanvas* AddCanvas(vtkRenderer* renderer, const Colour& colour) {
+        auto* canvas = new VisuWx::VisuGLCanvas(frame);
+        sizer->Add(canvas, 1, wxEXPAND);
+        frame->Layout();
+        renderer->SetBackground(colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+        canvas->GetRenderWindow()->AddRenderer(renderer);
+        return canvas;
+    }
+
+    // The pixel the X server shows in the middle of the canvas.
+    static Colour Shown(VisuWx::VisuGLCanvas* canvas) {
+        PumpEvents(50);
+        const wxRect rect = canvas->GetScreenRect();
+        const wxImage image = OrvaneTest::GrabScreen(rect);
+        const int x = rect.width / 2, y = rect.height / 2;
+        return Colour{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+    }
+
+    wxFrame* frame = nullptr;
+    wxBoxSizer* sizer = nullptr;
+};
+
+TEST_F(GLCanvasOnScreen, EachFrameShowsItsOwnPixelsOnTheWindowAtOnce) {
+    vtkNew<vtkRenderer> renderer;
+    VisuWx::VisuGLCanvas* canvas = AddCanvas(renderer, Colour{255, 0, 0});
+    PumpEvents(200);
+    ASSERT_TRUE(canvas->RenderNow());
+    EXPECT_EQ(Shown(canvas), (Colour{255, 0, 0}));
+    // Each channel its own value: a swapped pixel order shows.
+    for (const Colour& colour : {Colour{51, 102, 153}, Colour{0, 0, 255}, Colour{200, 30, 90}}) {
+        renderer->SetBackground(colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+        ASSERT_TRUE(canvas->RenderNow());
+        // The frame just drawn, not the one before it.
+        EXPECT_EQ(Shown(canvas), colour);
+    }
+}
+
+TEST_F(GLCanvasOnScreen, ACanvasWhoseWindowIsNotMappedDrawsNothingAndDrawsWhenItIsMappedAgain) {
+    vtkNew<vtkRenderer> renderer;
+    VisuWx::VisuGLCanvas* canvas = AddCanvas(renderer, Colour{0, 0, 0});
+    PumpEvents(200);
+    ASSERT_EQ(Shown(canvas), (Colour{0, 0, 0}));
+    // Shown for the toolkit, its window not mapped: as a new canvas's before the event loop's next
+    // layout pass.
+    GdkWindow* window = canvas->GTKGetDrawingWindow();
+    ASSERT_NE(window, nullptr);
+    gdk_window_hide(window);
+    renderer->SetBackground(0, 160 / 255.0, 0);
+    EXPECT_TRUE(canvas->IsShownOnScreen());
+    EXPECT_FALSE(canvas->RenderNow());
+    // Mapped, its paint draws.
+    gdk_window_show(window);
+    EXPECT_TRUE(PumpEventsUntil([&] { return Shown(canvas) == Colour{0, 160, 0}; }));
+}
+
+} // namespace
