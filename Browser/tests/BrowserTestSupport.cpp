@@ -35,9 +35,12 @@ std::string WriteVolume(const std::string& folder, const std::vector<Analysis>& 
     auto* source = dynamic_cast<IOWrapper::IOFSWrapper*>(IOWrapperManager::Instance().GetWrapper());
     for (std::size_t i = 0; source != nullptr && i < analyses.size(); ++i) {
         VeloContext context;
-        context.CreateNew(source->GetVolumeUID());
+        // The viewer refers an analysis to the volume's series, as it opens only an analysis of it.
+        context.CreateNew(source->GetSeriesUid());
         context.SetName(wxString::FromUTF8(analyses[i].name));
         context.SetComment(wxString::FromUTF8(analyses[i].comment));
+        if (!analyses[i].volumeContext.empty())
+            context.AddPart(wxString::FromUTF8(analyses[i].volumeContext), "VisuVolume", wxString(), wxString());
         wxMemoryOutputStream contents;
         context.SaveToStream(contents);
         const std::string text = IOWrapper::MemoryText(contents);

@@ -13,6 +13,9 @@ namespace BrowserTest {
 struct Analysis {
     std::string name;
     std::string comment;
+    // The visualization library's volume context stored with the analysis (its graphic objects among
+    // it); none when empty.
+    std::string volumeContext;
 };
 
 // A small phantom series in the folder (made when missing) with the analyses stored through the

@@ -415,12 +415,22 @@ protected:
     bool RealViewer() const override { return true; }
 };
 
+// A length measure of the exported analysis, across the middle half of the axial slice's middle row
+// (the points in voxels), in the measures' default green.
+const char* const MeasuredContext =
+    "<VolumeContext version=\"2\"><GraphicObjects version=\"2\"><Measures version=\"1.1\">"
+    "<Global visibility=\"1\"/><Measure objecttype=\"e_Measure2D_Segment\" pipelinetype=\"PL_Z\" active=\"1\" "
+    "visibility=\"1\" R=\"0\" G=\"1\" B=\"0\" viewindex=\"0\"><Point x=\"32\" y=\"64\" z=\"0\"/>"
+    "<Point x=\"96\" y=\"64\" z=\"0\"/></Measure></Measures></GraphicObjects></VolumeContext>";
+
+// The phantom exported with an analysis holding a length measure: the browser starts the medium's
+// viewer on it, which shows the volume and draws the measure over its axial view.
 TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
     constexpr int Side = 128;
     // The settings the export copies offer no reformat step for the phantom's device family: the
     // medium's patient dialog opens the volume at once.
     OfferReformat(false);
-    const std::string volume = ExportPatient("Phantom", {}, Side);
+    const std::string volume = ExportPatient("Phantom", {{"Planning", "", MeasuredContext}}, Side);
     ASSERT_FALSE(volume.empty());
     ASSERT_TRUE(fs::exists(OnMedium("Lumetra/velo2-bellmoor")));
     // Started with no argument, as the medium's autorun entry starts it.
@@ -489,6 +499,11 @@ TEST_F(ExportedPrograms, TheBrowserStartsTheMediumsViewerOnThePhantomAndEnds) {
             << plane.name << ": the slice shows at " << shown.box.x << "," << shown.box.y << " " << shown.box.width
             << " x " << shown.box.height << " of the view's " << view.GetWidth() << " x " << view.GetHeight();
     }
+    // The analysis's measure over the axial view, along its middle row.
+    const wxRect axial = ViewerTest::ViewAreas::View(planes[0].area);
+    const wxRect middleRow(axial.x, axial.y + axial.height / 2 - 8, axial.width, 16);
+    EXPECT_GT(ViewerTest::MeasureGreenPixels(shot, middleRow), axial.height / 8)
+        << "the exported analysis's measure is not drawn";
 
     // The viewer ends by its close button.
     const wxRect close = geometry.GetButtonRect(VantelGUIFramework::Basics::FrameGeometry::Close);

@@ -163,6 +163,7 @@ bool VeloMedicalObject3D::Reset() {
     m_Buffer = nullptr;
     m_SliceBytes = 0;
     m_Slices = 0;
+    m_InVisualization = false;
     return VeloMedicalObject3DInfo::Reset();
 }
 
@@ -245,7 +246,8 @@ bool VeloMedicalObject3D::LoadIntoVisualization(const std::string& graphicObject
     setup.rendering.cause = cause;
     setup.rendering.modelText = profile;
     setup.rendering.contextText = m_GraphicObjects;
-    return m_Volume.Setup(setup);
+    m_InVisualization = m_Volume.Setup(setup);
+    return m_InVisualization;
 }
 
 std::string VeloMedicalObject3D::GetVolumeFileName() {
@@ -368,6 +370,16 @@ void VeloMedicalObject3D::GetVolumeContext(std::string& text) {
 
 void VeloMedicalObject3D::SetVolumeContext(const std::string& text) {
     m_GraphicObjects = text;
+    // The volume is handed to the library as soon as it is read, before its analysis is opened: the
+    // analysis's objects (measures, notes, canals, implants) are read into the library now, or they
+    // would be neither shown nor saved again. A new analysis holds none, and leaves the library's
+    // objects as they are.
+    if (!m_InVisualization || text.empty())
+        return;
+    VolumeSetup setup;
+    GetVoxelSize(setup.spacing);
+    VeloDataImporter importer;
+    VisuContext::Instance().LoadGraphicObjects(setup.spacing, text, &importer);
 }
 
 bool VeloMedicalObject3D::ImportGraphicObjects(VeloParameters&) {

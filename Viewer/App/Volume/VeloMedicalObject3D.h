@@ -92,4 +92,6 @@ private:
     int64_t m_SliceBytes = 0;
     int m_Slices = 0;
     std::string m_GraphicObjects;
+    // Whether LoadIntoVisualization has set the volume up in the library.
+    bool m_InVisualization = false;
 };

@@ -33,7 +33,6 @@
 
 #include <wx/artprov.h>
 #include <wx/bookctrl.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -421,18 +420,26 @@ bool MainFrame::IsGalleryShown() const {
     return m_Gallery != nullptr && m_Gallery->IsShown();
 }
 
-bool MainFrame::SaveContext(const wxString& path) {
+bool MainFrame::SaveContext(const wxString& analysis) {
     if (m_ContextPath.empty())
         return false;
+    // The announced context is an analysis of the data source (as OpenAnalysis reads it), not a file
+    // of the working folder: read and written through the source, the tabs' state, measures and
+    // implants among it, reach the stored analysis.
     VeloContext context;
-    if (!context.LoadFile(path))
+    if (!LoadAnalysis(analysis, context))
         return false;
     bool first = true;
     for (const auto& entry : m_Tabs) {
         entry.second->SaveToContext(context, first);
         first = false;
     }
-    return context.Save(wxFileName(path));
+    wxString error;
+    if (SaveAnalysis(analysis, context, error))
+        return true;
+    AppManager::GetInstance().Log(3, "Unable to save analysis %s: %s", analysis.utf8_str().data(),
+                                  error.utf8_str().data());
+    return false;
 }
 
 bool MainFrame::LoadContext(const wxString& path) {

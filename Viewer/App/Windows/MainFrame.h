@@ -66,9 +66,9 @@ public:
     // The tabs take their state from the analysis's context document, read through the data source,
     // and the views go back to the inactive mouse mode; false (nothing changed) when it cannot be read.
     bool OpenAnalysis(const wxString& analysis);
-    // Saves every tab's state into the context document at the path; false (nothing touched) before a
-    // context was announced, or when the document cannot be read or written.
-    bool SaveContext(const wxString& path);
+    // Saves every tab's state into the analysis's context document through the data source; false
+    // (nothing touched) before a context was announced, or when the document cannot be read or stored.
+    bool SaveContext(const wxString& analysis);
     // Restores every tab's state from the context document at the path and puts the views back into
     // the inactive mouse mode; false (nothing changed) when the document cannot be read.
     bool LoadContext(const wxString& path);

@@ -91,4 +91,12 @@ ViewAreas FrameViews(const FrameGeometry& geometry) {
     return areas;
 }
 
+int MeasureGreenPixels(const wxImage& shot, const wxRect& area) {
+    int green = 0;
+    for (int y = area.y; y < area.GetBottom(); ++y)
+        for (int x = area.x; x < area.GetRight(); ++x)
+            green += shot.GetGreen(x, y) > 150 && shot.GetRed(x, y) < 100 && shot.GetBlue(x, y) < 100 ? 1 : 0;
+    return green;
+}
+
 } // namespace ViewerTest

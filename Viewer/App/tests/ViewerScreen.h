@@ -75,4 +75,7 @@ GreyPicture ShownSlice(const wxImage& view);
 // reslice cuts it, through the grey-level window the viewer shows the volume with.
 GreyPicture ExpectedSlice(const PhantomVolume& phantom, int side, int axis, double centre, double width);
 
+// The pixels of the measures' default green in the rectangle of the picture.
+int MeasureGreenPixels(const wxImage& shot, const wxRect& area);
+
 } // namespace ViewerTest

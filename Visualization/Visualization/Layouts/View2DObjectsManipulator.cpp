@@ -356,9 +356,15 @@ bool View2DObjectsManipulator::Pimpl::CreateOnClick(const Hit& hit, int x, int y
 bool View2DObjectsManipulator::Pimpl::ClickMeasure(const Hit& hit, int x, int y) {
     GO::VisuGraphicObjects document = Document();
     const bool onImage = IsOnImage(hit.item, x, y);
-    if (!document.HasCurrentObject() && onImage)
-        document.SetCurrentObject(GO::GraphicObjectRef(new GO::Measure2D(
-            GO::Measure2D::Create(document.GetMeasureVariant(), pipelineType, hit.item->GetOffset()))));
+    if (!document.HasCurrentObject() && onImage) {
+        GO::Measure2D made =
+            GO::Measure2D::Create(document.GetMeasureVariant(), pipelineType, hit.item->GetOffset());
+        // A new measure is shown, even while its kind is hidden, and is stored as shown: created
+        // invisible it would be drawn nowhere, though listed with its value.
+        made.GetState().SetVisible(true);
+        made.GetState().SetSelected(true);
+        document.SetCurrentObject(GO::GraphicObjectRef(new GO::Measure2D(made)));
+    }
     if (!document.HasCurrentObject() || !onImage)
         return false;
     const GO::GraphicObjectRef current = document.GetCurrentObject();

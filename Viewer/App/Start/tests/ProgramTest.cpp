@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <csignal>
 #include <filesystem>
@@ -87,6 +88,13 @@ protected:
         phantom = side > 0 ? WritePhantom(File("patient"), side, side, side, device)
                            : WritePhantom(File("patient"), 32, 32, 8, device);
         EXPECT_FALSE(phantom.empty());
+        m_Phantom = phantom;
+        return StartAgainAndWaitForFrame(phantom);
+    }
+
+    // Starts the program on a phantom already written (as a clinician opens the same volume again) and
+    // waits for its frame as above.
+    wxRect StartAgainAndWaitForFrame(const std::string& phantom) {
         Put(true, "Tessaly/Advance/Unique Instance", "1");
         // The phantom opens at once, without the reformat step.
         OfferReformat(false);
@@ -144,6 +152,26 @@ protected:
     // picture kept under the name.
     LitPhantom StartOnTheLitPhantom(const std::string& shotName,
                                     const PhantomVolume::Device& device = PhantomVolume::Device());
+    // The same once the phantom is written.
+    LitPhantom LightUp(const wxRect& frame, const std::string& shotName);
+
+    // Clicks the frame's close button and expects the program to end with status 0 within half a
+    // minute.
+    void CloseAndExpectStatusZero(const wxRect& frame, const FrameGeometry& geometry) {
+        const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
+        Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+        int status = 0;
+        bool ended = false;
+        for (int i = 0; i < 300 && !ended; ++i) {
+            ended = Ended(m_Child, status);
+            if (!ended)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_TRUE(ended) << "the program still runs after the click";
+        m_Child = -1;
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
 
     // Clicks the header's tab of that index (0 the 4 Views tab, about 200 pixels apart) with xdotool and
     // moves the pointer off the tabs, so that no tooltip covers the views.
@@ -158,6 +186,8 @@ protected:
     }
 
     pid_t m_Child = -1;
+    // The first file of the phantom last written.
+    std::string m_Phantom;
 };
 
 wxColour PixelOf(const wxImage& image, int x, int y) {
@@ -374,8 +404,12 @@ void Program::ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
 
 LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName, const PhantomVolume::Device& device) {
     std::string first;
+    return LightUp(StartAndWaitForFrame(first, 128, device), shotName);
+}
+
+LitPhantom Program::LightUp(const wxRect& frame, const std::string& shotName) {
     LitPhantom lit;
-    lit.frame = StartAndWaitForFrame(first, 128, device);
+    lit.frame = frame;
     if (lit.frame.IsEmpty())
         return lit;
     lit.geometry = MaximisedGeometry(lit.frame);
@@ -455,19 +489,7 @@ TEST_F(Program, ShowsThePhantomInItsFourViewsAndEndsWithStatusZeroFromItsCloseBu
         }
     EXPECT_GT(volumePixels, 2000) << "the 3D view shows no volume";
 
-    const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
-    Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
-    int status = 0;
-    bool ended = false;
-    for (int i = 0; i < 300 && !ended; ++i) {
-        ended = Ended(m_Child, status);
-        if (!ended)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(ended) << "the program still runs after the click";
-    m_Child = -1;
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    CloseAndExpectStatusZero(frame, geometry);
 }
 
 // The real program's tab page: its side bar beside the views of the phantom, and the Display panel's
@@ -922,4 +944,133 @@ TEST(ProgramVersion, TheBuiltViewerCarriesTheVersionTheManagerReports) {
               Velo::AppManager::GetInstance().GetVersionString(4));
     Velo::AppManager::DeleteInstance();
     VeloCore::AppManager::DeleteInstance();
+}
+
+namespace {
+
+// The Tools panel's length measure on the 4 Views tab, from the side bar's top left corner: the second
+// button of its first row.
+const wxPoint LengthMeasureTool(105, 158);
+
+// The widest run of the head across a row of the phantom's middle axial slice, in voxels: what the
+// axial view shows as the head's width.
+int HeadWidthInVoxels(const PhantomVolume& phantom, int side) {
+    int widest = 0;
+    for (int y = 0; y < side; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < side; ++x)
+            if (phantom.At(x, y, side / 2) > 500) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        widest = std::max(widest, first < 0 ? 0 : last - first + 1);
+    }
+    return widest;
+}
+
+// The points of the measures in an analysis document, each measure with its visibility flag.
+struct StoredMeasure {
+    bool visible = false;
+    std::vector<wxRealPoint> points;
+};
+
+std::vector<StoredMeasure> StoredMeasures(const std::string& document) {
+    std::vector<StoredMeasure> measures;
+    std::size_t at = 0;
+    while ((at = document.find("<Measure ", at)) != std::string::npos) {
+        const std::size_t end = document.find("</Measure>", at);
+        const std::string element = document.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        StoredMeasure measure;
+        measure.visible = element.find("visibility=\"1\"") != std::string::npos;
+        std::size_t point = 0;
+        while ((point = element.find("<Point x=\"", point)) != std::string::npos) {
+            double x = 0.0, y = 0.0;
+            if (std::sscanf(element.c_str() + point, "<Point x=\"%lf\" y=\"%lf\"", &x, &y) == 2)
+                measure.points.emplace_back(x, y);
+            ++point;
+        }
+        measures.push_back(measure);
+        at = end == std::string::npos ? document.size() : end;
+    }
+    return measures;
+}
+
+} // namespace
+
+// A length measured with xdotool across the axial view of a 128^3 phantom of 0.2 mm voxels: it is
+// drawn where it was clicked, it measures what the head's known width gives for the pixels clicked,
+// it is in the analysis (a well-formed document) once the program is closed, and it is drawn again when
+// the volume is opened again.
+TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheVolumeIsReopened) {
+    constexpr int Side = 128;
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-measure-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial));
+    ASSERT_GT(head.middleMean, 0.0) << "no axial view";
+    EXPECT_EQ(ViewerTest::MeasureGreenPixels(lit.shot, axial), 0) << "a measure before one was drawn";
+
+    // The tool chosen, the button drawn pressed once the views took the creation mode.
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const wxPoint tool = side + LengthMeasureTool;
+    XDoTool({"mousemove", std::to_string(tool.x), std::to_string(tool.y)});
+    XDoTool({"click", "1"});
+    const wxPoint corner = tool - frame.GetPosition() - wxPoint(18, 18);
+    WaitForPicture(frame, [&corner](const wxImage& shot) {
+        return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+    });
+    // Across the middle half of the head, along the view's middle row.
+    const int row = axial.y + axial.height / 2;
+    const int from = axial.x + head.box.x + head.box.width / 4;
+    const int to = axial.x + head.box.x + head.box.width * 3 / 4;
+    XDoTool({"mousemove", std::to_string(frame.x + axial.x + axial.width / 2), std::to_string(frame.y + row)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const int x : {from, to}) {
+        XDoTool({"mousemove", std::to_string(frame.x + x), std::to_string(frame.y + row)});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
+    const auto drawn = [&alongTheLine](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
+    };
+    const wxImage measured = WaitForPicture(frame, drawn);
+    OrvaneTest::SaveScreenshot(measured, "viewer-measure-drawn");
+    EXPECT_TRUE(drawn(measured)) << "the measure is not drawn where it was clicked";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // The analysis of the volume holds the measure, shown, as long as the pixels clicked across the
+    // head make in voxels of 0.2 mm (its points are in voxels).
+    const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
+    const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
+    ASSERT_EQ(names.size(), 1u) << "one analysis of the volume";
+    const std::string analysis = analyses + "/" + names.front();
+    if (OrvaneTest::HaveTool("xmllint"))
+        EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
+    else
+        std::printf("xmllint is not installed: the analysis is not checked by it\n");
+    const std::vector<StoredMeasure> measures = StoredMeasures(OrvaneTest::ReadFile(analysis));
+    ASSERT_EQ(measures.size(), 1u) << "the measure is not in the analysis";
+    ASSERT_EQ(measures.front().points.size(), 2u);
+    EXPECT_TRUE(measures.front().visible) << "the measure is stored hidden";
+    const wxRealPoint stored = measures.front().points[1] - measures.front().points[0];
+    const double length = std::hypot(stored.x, stored.y) * PhantomVolume::VoxelSize;
+    const PhantomVolume phantom(Side, Side, Side);
+    const double pixelsPerVoxel = static_cast<double>(head.box.width) / HeadWidthInVoxels(phantom, Side);
+    const double expected = (to - from) / pixelsPerVoxel * PhantomVolume::VoxelSize;
+    EXPECT_NEAR(length, expected, 0.03 * expected) << "mm between the stored points";
+
+    // The same volume opened again: the measure is drawn where it was.
+    const wxRect again = StartAgainAndWaitForFrame(m_Phantom);
+    ASSERT_FALSE(again.IsEmpty());
+    const LitPhantom reopened = LightUp(again, "viewer-measure-reopened");
+    ASSERT_FALSE(reopened.frame.IsEmpty());
+    const wxImage shown = WaitForPicture(reopened.frame, drawn);
+    OrvaneTest::SaveScreenshot(shown, "viewer-measure-reopened-drawn");
+    EXPECT_TRUE(drawn(shown)) << "the reopened analysis does not show its measure";
+    CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
+    EXPECT_EQ(StoredMeasures(OrvaneTest::ReadFile(analysis)).size(), 1u) << "the measure is kept at the next close";
 }
