@@ -154,6 +154,9 @@ protected:
                                     const PhantomVolume::Device& device = PhantomVolume::Device());
     // The same once the phantom is written.
     LitPhantom LightUp(const wxRect& frame, const std::string& shotName);
+    // The brightness thumb of the MPR section pulled right with xdotool; the axial view's mean grey
+    // once the views drew the change (or five seconds passed), with the screen grabbed last.
+    double DragTheBrightnessRight(const LitPhantom& lit, const wxRect& axial, double meanBefore, wxImage& after);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -521,18 +524,10 @@ TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
     EXPECT_GT(ViewerTest::ShownSlice(viewsAfter).middleMean, 0.0) << "the views stay where they were";
 }
 
-// The MPR section's brightness slider dragged with xdotool to the right: the plane views take the
-// higher brightness at once, the axial view's slice brighter than before.
-TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-brightness-before");
-    ASSERT_FALSE(lit.frame.IsEmpty());
+double Program::DragTheBrightnessRight(const LitPhantom& lit, const wxRect& axial, double meanBefore,
+                                       wxImage& after) {
     const wxRect& frame = lit.frame;
     const FrameGeometry& geometry = lit.geometry;
-    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const wxImage& before = lit.shot;
-    const double meanBefore = ViewerTest::ShownSlice(before.GetSubImage(axial)).middleMean;
-    ASSERT_GT(meanBefore, 0.0) << "the axial view shows nothing";
-
     const wxRect notebook = geometry.SizerRect();
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     Click(side + wxPoint(38, 55));
@@ -549,12 +544,25 @@ TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
 
     // The views draw the change within a few seconds.
     double meanAfter = meanBefore;
-    wxImage after;
     for (int i = 0; i < 50 && meanAfter < meanBefore + 10.0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         after = OrvaneTest::GrabScreen(frame);
         meanAfter = ViewerTest::ShownSlice(after.GetSubImage(axial)).middleMean;
     }
+    return meanAfter;
+}
+
+// The MPR section's brightness slider dragged with xdotool to the right: the plane views take the
+// higher brightness at once, the axial view's slice brighter than before.
+TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-brightness-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const double meanBefore = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).middleMean;
+    ASSERT_GT(meanBefore, 0.0) << "the axial view shows nothing";
+
+    wxImage after;
+    const double meanAfter = DragTheBrightnessRight(lit, axial, meanBefore, after);
     OrvaneTest::SaveScreenshot(after, "viewer-brightness-after");
     std::printf("the axial view's mean grey: %.1f before the drag, %.1f after\n", meanBefore, meanAfter);
     EXPECT_GT(meanAfter, meanBefore + 10.0);
@@ -1073,4 +1081,34 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     EXPECT_TRUE(drawn(shown)) << "the reopened analysis does not show its measure";
     CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
     EXPECT_EQ(StoredMeasures(OrvaneTest::ReadFile(analysis)).size(), 1u) << "the measure is kept at the next close";
+}
+
+// The window brightened in the MPR section is kept with the analysis: the volume opened again shows
+// its axial view as bright as it was left, not at the volume's own window.
+TEST_F(Program, AWindowChangedBeforeClosingIsShownAgainWhenTheVolumeIsReopened) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-window-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const double meanBefore = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).middleMean;
+    ASSERT_GT(meanBefore, 0.0) << "the axial view shows nothing";
+    wxImage after;
+    const double meanAfter = DragTheBrightnessRight(lit, axial, meanBefore, after);
+    ASSERT_GT(meanAfter, meanBefore + 10.0) << "the drag did not brighten the axial view";
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+
+    const wxRect again = StartAgainAndWaitForFrame(m_Phantom);
+    ASSERT_FALSE(again.IsEmpty());
+    const LitPhantom reopened = LightUp(again, "viewer-window-reopened");
+    ASSERT_FALSE(reopened.frame.IsEmpty());
+    const wxRect axialAgain = ViewAreas::View(reopened.areas.Quarter(0, 0));
+    const auto bright = [&](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axialAgain)).middleMean > meanBefore + 10.0;
+    };
+    const wxImage shown = WaitForPicture(reopened.frame, bright);
+    OrvaneTest::SaveScreenshot(shown, "viewer-window-reopened-shown");
+    const double meanAgain = ViewerTest::ShownSlice(shown.GetSubImage(axialAgain)).middleMean;
+    std::printf("the axial view's mean grey: %.1f at first, %.1f after the drag, %.1f reopened\n", meanBefore,
+                meanAfter, meanAgain);
+    EXPECT_NEAR(meanAgain, meanAfter, 5.0) << "the reopened analysis does not show the window it was left at";
+    CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
 }
