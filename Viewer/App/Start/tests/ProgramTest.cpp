@@ -52,6 +52,19 @@ bool Ended(pid_t child, int& status) {
 
 int TabsRightEnd(const wxImage& shot, const wxRect& notebook);
 
+// The frame's first picture that shows what is waited for, else its last after a minute: the program
+// draws a new object over several passes, and late on a busy machine.
+wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
+    wxImage shot;
+    for (int i = 0; i < 300; ++i) {
+        shot = OrvaneTest::GrabScreen(frame);
+        if (shot.IsOk() && shown(shot))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return shot;
+}
+
 // The program started on a phantom as the tests over its views find it: the frame's place, its parts,
 // the views' areas and the frame's picture once the axial view is lit; an empty frame when none showed.
 struct LitPhantom {
@@ -154,9 +167,6 @@ protected:
                                     const PhantomVolume::Device& device = PhantomVolume::Device());
     // The same once the phantom is written.
     LitPhantom LightUp(const wxRect& frame, const std::string& shotName);
-    // The brightness thumb of the MPR section pulled right with xdotool; the axial view's mean grey
-    // once the views drew the change (or five seconds passed), with the screen grabbed last.
-    double DragTheBrightnessRight(const LitPhantom& lit, const wxRect& axial, double meanBefore, wxImage& after);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -524,10 +534,20 @@ TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
     EXPECT_GT(ViewerTest::ShownSlice(viewsAfter).middleMean, 0.0) << "the views stay where they were";
 }
 
-double Program::DragTheBrightnessRight(const LitPhantom& lit, const wxRect& axial, double meanBefore,
-                                       wxImage& after) {
+// The MPR section's brightness slider dragged with xdotool to the right: the plane views take the
+// higher brightness at once, the axial view's slice brighter than before; the window is kept with the
+// analysis, and the volume opened again shows its axial view as bright as it was left, not at the
+// volume's own window.
+TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialViewAndIsShownAgainWhenTheVolumeIsReopened) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-brightness-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
     const FrameGeometry& geometry = lit.geometry;
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const wxImage& before = lit.shot;
+    const double meanBefore = ViewerTest::ShownSlice(before.GetSubImage(axial)).middleMean;
+    ASSERT_GT(meanBefore, 0.0) << "the axial view shows nothing";
+
     const wxRect notebook = geometry.SizerRect();
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
     Click(side + wxPoint(38, 55));
@@ -544,28 +564,31 @@ double Program::DragTheBrightnessRight(const LitPhantom& lit, const wxRect& axia
 
     // The views draw the change within a few seconds.
     double meanAfter = meanBefore;
+    wxImage after;
     for (int i = 0; i < 50 && meanAfter < meanBefore + 10.0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         after = OrvaneTest::GrabScreen(frame);
         meanAfter = ViewerTest::ShownSlice(after.GetSubImage(axial)).middleMean;
     }
-    return meanAfter;
-}
-
-// The MPR section's brightness slider dragged with xdotool to the right: the plane views take the
-// higher brightness at once, the axial view's slice brighter than before.
-TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-brightness-before");
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const double meanBefore = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).middleMean;
-    ASSERT_GT(meanBefore, 0.0) << "the axial view shows nothing";
-
-    wxImage after;
-    const double meanAfter = DragTheBrightnessRight(lit, axial, meanBefore, after);
     OrvaneTest::SaveScreenshot(after, "viewer-brightness-after");
     std::printf("the axial view's mean grey: %.1f before the drag, %.1f after\n", meanBefore, meanAfter);
-    EXPECT_GT(meanAfter, meanBefore + 10.0);
+    ASSERT_GT(meanAfter, meanBefore + 10.0);
+    CloseAndExpectStatusZero(frame, geometry);
+
+    const wxRect again = StartAgainAndWaitForFrame(m_Phantom);
+    ASSERT_FALSE(again.IsEmpty());
+    const LitPhantom reopened = LightUp(again, "viewer-brightness-reopened");
+    ASSERT_FALSE(reopened.frame.IsEmpty());
+    const wxRect axialAgain = ViewAreas::View(reopened.areas.Quarter(0, 0));
+    const auto meanIn = [&axialAgain](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axialAgain)).middleMean;
+    };
+    const wxImage shown =
+        WaitForPicture(reopened.frame, [&](const wxImage& shot) { return meanIn(shot) > meanBefore + 10.0; });
+    OrvaneTest::SaveScreenshot(shown, "viewer-brightness-reopened-shown");
+    std::printf("the axial view's mean grey once the volume is opened again: %.1f\n", meanIn(shown));
+    EXPECT_NEAR(meanIn(shown), meanAfter, 5.0) << "the reopened analysis does not show the window it was left at";
+    CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
 }
 
 // Each slicing tab of the header clicked with xdotool shows a layout of its own: the views' area of
@@ -662,19 +685,6 @@ CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
 // Where the Tools panel's second row starts on the slicing tabs, from the side bar's top left corner:
 // the arch button on the Curved Slicing tab, the TMJ button on the Custom Slicing tab.
 const wxPoint SecondRowFirstTool(39, 284);
-
-// The frame's first picture that shows what is waited for, else its last after a minute: the program
-// draws a new object over several passes, and late on a busy machine.
-wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
-    wxImage shot;
-    for (int i = 0; i < 300; ++i) {
-        shot = OrvaneTest::GrabScreen(frame);
-        if (shot.IsOk() && shown(shot))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return shot;
-}
 
 // Chooses the Tools panel's first tool of the second row and draws its object in the view with
 // xdotool: a click at each point (from the view's middle, in units of half its width), a double click
@@ -1081,34 +1091,4 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     EXPECT_TRUE(drawn(shown)) << "the reopened analysis does not show its measure";
     CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
     EXPECT_EQ(StoredMeasures(OrvaneTest::ReadFile(analysis)).size(), 1u) << "the measure is kept at the next close";
-}
-
-// The window brightened in the MPR section is kept with the analysis: the volume opened again shows
-// its axial view as bright as it was left, not at the volume's own window.
-TEST_F(Program, AWindowChangedBeforeClosingIsShownAgainWhenTheVolumeIsReopened) {
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-window-before");
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const double meanBefore = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).middleMean;
-    ASSERT_GT(meanBefore, 0.0) << "the axial view shows nothing";
-    wxImage after;
-    const double meanAfter = DragTheBrightnessRight(lit, axial, meanBefore, after);
-    ASSERT_GT(meanAfter, meanBefore + 10.0) << "the drag did not brighten the axial view";
-    CloseAndExpectStatusZero(lit.frame, lit.geometry);
-
-    const wxRect again = StartAgainAndWaitForFrame(m_Phantom);
-    ASSERT_FALSE(again.IsEmpty());
-    const LitPhantom reopened = LightUp(again, "viewer-window-reopened");
-    ASSERT_FALSE(reopened.frame.IsEmpty());
-    const wxRect axialAgain = ViewAreas::View(reopened.areas.Quarter(0, 0));
-    const auto bright = [&](const wxImage& shot) {
-        return ViewerTest::ShownSlice(shot.GetSubImage(axialAgain)).middleMean > meanBefore + 10.0;
-    };
-    const wxImage shown = WaitForPicture(reopened.frame, bright);
-    OrvaneTest::SaveScreenshot(shown, "viewer-window-reopened-shown");
-    const double meanAgain = ViewerTest::ShownSlice(shown.GetSubImage(axialAgain)).middleMean;
-    std::printf("the axial view's mean grey: %.1f at first, %.1f after the drag, %.1f reopened\n", meanBefore,
-                meanAfter, meanAgain);
-    EXPECT_NEAR(meanAgain, meanAfter, 5.0) << "the reopened analysis does not show the window it was left at";
-    CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
 }
