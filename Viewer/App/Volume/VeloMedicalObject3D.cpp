@@ -9,6 +9,7 @@
 #include "DataSources/IOWrapperManager.h"
 #include "DataSources/ObjectDescription.h"
 #include "TarvosClient/PrivateTempFolder.h"
+#include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuContext.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Volume/CVolumeBuffer.h"
@@ -246,6 +247,7 @@ bool VeloMedicalObject3D::LoadIntoVisualization(const std::string& graphicObject
     setup.rendering.cause = cause;
     setup.rendering.modelText = profile;
     setup.rendering.contextText = m_GraphicObjects;
+    m_Rendering = setup.rendering;
     m_InVisualization = m_Volume.Setup(setup);
     return m_InVisualization;
 }
@@ -380,6 +382,13 @@ void VeloMedicalObject3D::SetVolumeContext(const std::string& text) {
     GetVoxelSize(setup.spacing);
     VeloDataImporter importer;
     VisuContext::Instance().LoadGraphicObjects(setup.spacing, text, &importer);
+    // The rest of the analysis (plane positions, window and level, 2D filter, rendering models) is
+    // applied as the volume's set-up applies a context it is given, from the set-up's own window.
+    if (!CVisuManager::Exists())
+        return;
+    VolumeSetup::Rendering rendering = m_Rendering;
+    rendering.contextText = text;
+    CVisuManager::Instance()->OnVolumeSetUp(rendering);
 }
 
 bool VeloMedicalObject3D::ImportGraphicObjects(VeloParameters&) {

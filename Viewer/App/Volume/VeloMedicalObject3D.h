@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/MedicalObjects/VeloMedicalObject3DInfo.h"
+#include "Visualization/Volume/VolumeSetup.h"
 
 #include <wx/string.h>
 
@@ -94,4 +95,6 @@ private:
     std::string m_GraphicObjects;
     // Whether LoadIntoVisualization has set the volume up in the library.
     bool m_InVisualization = false;
+    // The rendering values of that set-up, which a context set afterwards is applied with.
+    VolumeSetup::Rendering m_Rendering;
 };

@@ -52,6 +52,19 @@ bool Ended(pid_t child, int& status) {
 
 int TabsRightEnd(const wxImage& shot, const wxRect& notebook);
 
+// The frame's first picture that shows what is waited for, else its last after a minute: the program
+// draws a new object over several passes, and late on a busy machine.
+wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
+    wxImage shot;
+    for (int i = 0; i < 300; ++i) {
+        shot = OrvaneTest::GrabScreen(frame);
+        if (shot.IsOk() && shown(shot))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return shot;
+}
+
 // The program started on a phantom as the tests over its views find it: the frame's place, its parts,
 // the views' areas and the frame's picture once the axial view is lit; an empty frame when none showed.
 struct LitPhantom {
@@ -522,8 +535,10 @@ TEST_F(Program, TheTabPageShowsItsSideBarBesideTheViewsAndOpensTheMprSection) {
 }
 
 // The MPR section's brightness slider dragged with xdotool to the right: the plane views take the
-// higher brightness at once, the axial view's slice brighter than before.
-TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
+// higher brightness at once, the axial view's slice brighter than before; the window is kept with the
+// analysis, and the volume opened again shows its axial view as bright as it was left, not at the
+// volume's own window.
+TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialViewAndIsShownAgainWhenTheVolumeIsReopened) {
     const LitPhantom lit = StartOnTheLitPhantom("viewer-brightness-before");
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
@@ -557,7 +572,23 @@ TEST_F(Program, ABrightnessDragInTheMprSectionBrightensTheAxialView) {
     }
     OrvaneTest::SaveScreenshot(after, "viewer-brightness-after");
     std::printf("the axial view's mean grey: %.1f before the drag, %.1f after\n", meanBefore, meanAfter);
-    EXPECT_GT(meanAfter, meanBefore + 10.0);
+    ASSERT_GT(meanAfter, meanBefore + 10.0);
+    CloseAndExpectStatusZero(frame, geometry);
+
+    const wxRect again = StartAgainAndWaitForFrame(m_Phantom);
+    ASSERT_FALSE(again.IsEmpty());
+    const LitPhantom reopened = LightUp(again, "viewer-brightness-reopened");
+    ASSERT_FALSE(reopened.frame.IsEmpty());
+    const wxRect axialAgain = ViewAreas::View(reopened.areas.Quarter(0, 0));
+    const auto meanIn = [&axialAgain](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axialAgain)).middleMean;
+    };
+    const wxImage shown =
+        WaitForPicture(reopened.frame, [&](const wxImage& shot) { return meanIn(shot) > meanBefore + 10.0; });
+    OrvaneTest::SaveScreenshot(shown, "viewer-brightness-reopened-shown");
+    std::printf("the axial view's mean grey once the volume is opened again: %.1f\n", meanIn(shown));
+    EXPECT_NEAR(meanIn(shown), meanAfter, 5.0) << "the reopened analysis does not show the window it was left at";
+    CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
 }
 
 // Each slicing tab of the header clicked with xdotool shows a layout of its own: the views' area of
@@ -654,19 +685,6 @@ CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
 // Where the Tools panel's second row starts on the slicing tabs, from the side bar's top left corner:
 // the arch button on the Curved Slicing tab, the TMJ button on the Custom Slicing tab.
 const wxPoint SecondRowFirstTool(39, 284);
-
-// The frame's first picture that shows what is waited for, else its last after a minute: the program
-// draws a new object over several passes, and late on a busy machine.
-wxImage WaitForPicture(const wxRect& frame, const std::function<bool(const wxImage&)>& shown) {
-    wxImage shot;
-    for (int i = 0; i < 300; ++i) {
-        shot = OrvaneTest::GrabScreen(frame);
-        if (shot.IsOk() && shown(shot))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return shot;
-}
 
 // Chooses the Tools panel's first tool of the second row and draws its object in the view with
 // xdotool: a click at each point (from the view's middle, in units of half its width), a double click
