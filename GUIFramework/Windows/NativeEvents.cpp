@@ -7,8 +7,9 @@ namespace VantelGUIFramework::Utils {
 namespace {
 
 gboolean DeliverQueuedEvents(gpointer) {
-    if (wxTheApp != nullptr)
-        wxTheApp->ProcessPendingEvents();
+    // The application's base: the queue is the same in a program of the toolkit's base alone.
+    if (wxAppConsole* app = wxAppConsole::GetInstance())
+        app->ProcessPendingEvents();
     return G_SOURCE_REMOVE;
 }
 

@@ -66,6 +66,13 @@ Shown WhatShows(XImage* image, int left, int top, int width, int height) {
     return coloured > 150 ? Shown::Volume : Shown::Nothing;
 }
 
+// A window listed a moment ago may be gone when it is asked about (the patient dialog closes as soon
+// as its load ends): the call then fails and the window is skipped, rather than Xlib's default handler
+// ending the watcher.
+int IgnoreGoneWindows(Display*, XErrorEvent*) {
+    return 0;
+}
+
 } // namespace
 
 double NowSeconds() {
@@ -80,6 +87,7 @@ bool WatchViews(double startSeconds, double seconds, ScreenTimes& times, std::st
         error = "no X display";
         return false;
     }
+    const auto previousHandler = XSetErrorHandler(IgnoreGoneWindows);
     const Window root = DefaultRootWindow(display);
     // The views may stand in any order: three slices and the volume, each seen once at least.
     bool slice[4] = {false, false, false, false}, volume[4] = {false, false, false, false};
@@ -119,6 +127,7 @@ bool WatchViews(double startSeconds, double seconds, ScreenTimes& times, std::st
                 if (slices == 3 && volumes == 1) {
                     times.fourViews = at;
                     XCloseDisplay(display);
+                    XSetErrorHandler(previousHandler);
                     return true;
                 }
             }
@@ -126,6 +135,7 @@ bool WatchViews(double startSeconds, double seconds, ScreenTimes& times, std::st
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     XCloseDisplay(display);
+    XSetErrorHandler(previousHandler);
     error = "the four views were not drawn in time";
     return false;
 }

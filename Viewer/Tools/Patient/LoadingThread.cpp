@@ -26,12 +26,14 @@ int LoadingThread::Start(const wxString& name, std::vector<std::string> files, s
     const int number = ++m_Number;
     m_Name = name;
     m_Ended = std::move(ended);
+    m_EndPosted = false;
     // The read's last step, on its thread: only a post of the number to the GUI thread.
     if (!m_Load.Start(m_Volume.get(), std::move(files), [this, number] {
             CallAfter([this, number] {
                 if (m_Ended)
                     m_Ended(number);
             });
+            m_EndPosted = true;
             if (m_PromptEnd)
                 VantelGUIFramework::Utils::DeliverQueuedEventsSoon();
         })) {
@@ -40,6 +42,12 @@ int LoadingThread::Start(const wxString& name, std::vector<std::string> files, s
     }
     m_Running = true;
     return number;
+}
+
+void LoadingThread::SetPromptEnd(bool prompt) {
+    // Only as it is switched on: from then on, the load's thread asks for it as it posts the end.
+    if (!m_PromptEnd.exchange(prompt) && prompt && m_EndPosted)
+        VantelGUIFramework::Utils::DeliverQueuedEventsSoon();
 }
 
 bool LoadingThread::IsCurrent(int number) const {

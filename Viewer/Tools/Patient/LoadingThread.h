@@ -47,8 +47,10 @@ public:
     void Cancel();
     // Whether a load's end, once posted, is delivered ahead of the repaints the window system has
     // pending (they go after it), rather than once the GUI thread has nothing else to do. Off at
-    // first: a window shown for the load should first have been drawn.
-    void SetPromptEnd(bool prompt) { m_PromptEnd = prompt; }
+    // first: a window shown for the load should first have been drawn. An end posted while it was off
+    // is delivered so when it is switched on (a short read that ended before the window's first paint
+    // then waits for no repaint left after it, the parent's among them).
+    void SetPromptEnd(bool prompt);
 
 private:
     VolumeLoad m_Load;
@@ -57,8 +59,10 @@ private:
     std::function<void(int)> m_Ended;
     int m_Number = 0;
     bool m_Running = false;
-    // Read by the load's thread as it posts the end.
+    // Read by the load's thread as it posts the end, which it marks posted; the GUI thread, switching
+    // the prompt end on, reads the mark: one of the two at least sees the other's.
     std::atomic<bool> m_PromptEnd{false};
+    std::atomic<bool> m_EndPosted{false};
 };
 
 } // namespace Velo

@@ -116,7 +116,9 @@ PatientDialog::PatientDialog(wxWindow* parent)
     Bind(wxEVT_BUTTON, &PatientDialog::OnReset, this, m_ResetButton->GetId());
     // Once the dialog was drawn, a load's end is taken ahead of the repaints a status change leaves
     // pending: the read volume waits for none of them, the cleared status at the end being drawn at
-    // once with whatever else is due. Before that, the dialog's first paint goes first.
+    // once with whatever else is due. Before that, the dialog's first paint goes first; an end that
+    // came before it (a short read) is taken right after it, ahead of what is still to be drawn (the
+    // main frame behind the dialog), not at the toolkit's idle pass after all of it.
     Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
         if (m_Loading != nullptr)
             m_Loading->SetPromptEnd(true);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -27,8 +28,10 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -242,6 +245,48 @@ TEST_F(Loading, AThreadThatCannotStartStartsNothing) {
     EXPECT_FALSE(called);
     EXPECT_TRUE(alive.empty());
     EXPECT_EQ(registry.Find("volume"), nullptr);
+}
+
+// A short read whose end was posted before the window shown for it was first drawn: that paint, which
+// switches the prompt end on, has the end delivered ahead of the repaints still pending (the parent
+// frame's), not at the toolkit's idle pass after all of them.
+TEST_F(Loading, AnEndPostedBeforeThePromptEndIsOnComesAheadOfPendingRepaintsOnceItIs) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool posted = false;
+    // The load's thread, which ends once its read's end is posted.
+    Velo::LoadingThread loading(std::make_unique<FailingReader>(-3), [&](std::function<void()> work) {
+        return std::thread([&, work = std::move(work)] {
+            work();
+            std::lock_guard<std::mutex> lock(mutex);
+            posted = true;
+            changed.notify_all();
+        });
+    });
+    std::vector<std::string> order;
+    const int number = loading.Start("volume", {"a.dcm"}, [&order](int) { order.push_back("end"); });
+    ASSERT_GT(number, 0);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&posted] { return posted; }));
+    }
+    // A repaint pending at the priority GTK redraws at, then the window's first paint.
+    g_idle_add_full(
+        G_PRIORITY_HIGH_IDLE + 20,
+        [](gpointer data) {
+            static_cast<std::vector<std::string>*>(data)->push_back("repaint");
+            return G_SOURCE_REMOVE;
+        },
+        &order, nullptr);
+    loading.SetPromptEnd(true);
+    // The loop's turns; once nothing is left to do, the toolkit's idle pass delivers its queue.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (order.size() < 2 && std::chrono::steady_clock::now() < deadline)
+        if (!g_main_context_iteration(nullptr, FALSE))
+            wxAppConsole::GetInstance()->ProcessPendingEvents();
+    EXPECT_EQ(order, (std::vector<std::string>{"end", "repaint"}));
+    bool modality = true;
+    EXPECT_EQ(loading.Finish(number, modality), -3);
 }
 
 // Going while its load still reads: the load is stopped and joined; nothing is called afterwards.
