@@ -296,19 +296,32 @@ TEST(PrintEntry, EveryCellAndTextOfAPagePrintedToAFileThroughTheToolkitsDialogRe
     char* kept = getcwd(nullptr, 0);
     ASSERT_EQ(chdir(dir.Path().c_str()), 0);
     std::thread answer([] {
+        const auto shown = [] {
+            const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
+            return found.substr(0, found.find('\n'));
+        };
         std::string id;
         for (int i = 0; i < 150 && id.empty(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            id = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
+            id = shown();
         }
-        if (id.empty())
-            return;
-        id = id.substr(0, id.find('\n'));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        OrvaneTest::ToolOutput({"xdotool", "windowfocus", "--sync", id});
-        OrvaneTest::ToolOutput({"xdotool", "key", "Down"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        OrvaneTest::ToolOutput({"xdotool", "key", "Return"});
+        // Keys sent before the dialog takes them are lost: tried again, then the dialog is cancelled
+        // so that the job ends and the test fails instead of waiting for ever.
+        for (const char* last : {"Return", "Return", "Escape"}) {
+            if (id.empty())
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            OrvaneTest::ToolOutput({"xdotool", "windowfocus", "--sync", id});
+            if (std::string(last) != "Escape") {
+                OrvaneTest::ToolOutput({"xdotool", "key", "Down"});
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+            OrvaneTest::ToolOutput({"xdotool", "key", last});
+            for (int i = 0; i < 50 && !id.empty(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                id = shown();
+            }
+        }
     });
     const bool printed = printer.Print(nullptr, &printout, true);
     answer.join();
