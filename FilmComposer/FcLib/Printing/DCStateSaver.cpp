@@ -17,7 +17,10 @@ DCStateSaver::~DCStateSaver() {
         m_DC.SetPen(m_Pen);
     if (m_Brush.IsOk())
         m_DC.SetBrush(m_Brush);
-    if (m_Background.IsOk())
+    // The toolkit's printer context acts on these two at once: a background set paints the whole
+    // sheet under what it holds, and the copy mode set again draws by replacing, which wipes the sheet
+    // in a PDF file. Only what a step changed is put back.
+    if (m_Background.IsOk() && m_DC.GetBackground() != m_Background)
         m_DC.SetBackground(m_Background);
     m_DC.SetBackgroundMode(m_BackgroundMode);
     if (m_Font.IsOk())
@@ -28,7 +31,8 @@ DCStateSaver::~DCStateSaver() {
         m_DC.SetTextBackground(m_TextBackground);
     m_DC.SetUserScale(m_ScaleX, m_ScaleY);
     m_DC.SetDeviceOrigin(m_Origin.x, m_Origin.y);
-    m_DC.SetLogicalFunction(m_Function);
+    if (m_DC.GetLogicalFunction() != m_Function)
+        m_DC.SetLogicalFunction(m_Function);
 }
 
 } // namespace FcLib

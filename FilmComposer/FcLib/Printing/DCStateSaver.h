@@ -9,8 +9,9 @@
 namespace FcLib {
 
 // Keeps a device context's drawing state (pen, brush, background brush and mode, font, text colours,
-// user scale, origin and drawing function) from its making and puts it all back when it ends, so that
-// a drawing step leaves the context as it found it. GUI thread only.
+// user scale, origin and drawing function) from its making and puts it back when it ends, so that a
+// drawing step leaves the context as it found it; the background and the drawing function only when
+// the step changed them. GUI thread only.
 class DCStateSaver {
 public:
     explicit DCStateSaver(wxDC& dc);

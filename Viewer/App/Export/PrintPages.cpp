@@ -61,7 +61,9 @@ void AddViewColumn(std::vector<TextTable>& tables, const PrintLayoutValues& layo
     if (std::any_of(table[0].begin(), table[0].end(), [&](const TextCell& cell) { return cell.text == keyword; }))
         return;
     const PrintLayoutValues::Counts counts = CountsOf(layout, viewType);
-    const double axis = AxisSpacing(layout, viewType);
+    // The spacings are millimetres; the length text takes a length in the unit it is given.
+    const double factor = layout.lengthUnit == VeloLengthUnit::Inch ? GetInchPerMillimetre() : 1.0;
+    const double axis = AxisSpacing(layout, viewType) * factor;
     table[0].push_back({keyword, 2});
     table[1].push_back({Blanks(2), 0});
     table[2].push_back(

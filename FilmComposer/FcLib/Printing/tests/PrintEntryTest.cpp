@@ -1,13 +1,19 @@
 // The print entry and its printouts run as the printing framework runs them, into PDF files checked
 // with pdfinfo and pdftoppm: jobs without pages, monochrome print data, the art of the job, failed and
-// cancelled jobs, the print set read from data sets, and a three-page job looked at pixel by pixel.
+// cancelled jobs, the print set read from data sets, and a three-page job looked at pixel by pixel; and
+// a page printed as the viewer prints it, through the toolkit's own print dialog into a file, the
+// dialog answered by keys on the process's own X server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include <wx/artprov.h>
 #include <wx/filefn.h>
@@ -101,6 +107,50 @@ std::shared_ptr<ImageContainer> PageImages(const std::string& uid, int page) {
                                                      frame->GetInfo()));
     }
     return FcTest::Container(frames);
+}
+
+// Page 1 of the job's PDF: the builder's white margin, a header band darker than it and each image cell
+// as its frame's display window gives it.
+void ExpectFirstPageShowsMarginHeaderAndWindowedImages(const std::string& pdf, AdvPrintout& printout,
+                                                       const ImageContainer& container, const std::string& prefix,
+                                                       const std::string& screenshot) {
+    constexpr int Dpi = 100;
+    const wxImage page = RenderFirstPage(pdf, prefix, Dpi);
+    ASSERT_TRUE(page.IsOk());
+    EXPECT_EQ(page.GetWidth(), static_cast<int>(210 * Dpi / 25.4 + 0.5));
+    if (const char* keep = std::getenv("ORVANE_SCREENSHOT_DIR"))
+        page.SaveFile(wxString::FromUTF8(std::string(keep) + "/" + screenshot + ".png"), wxBITMAP_TYPE_PNG);
+
+    // The builder's margin of 5 mm on every side stays white.
+    const double f = Dpi / 25.4;
+    const int margin = static_cast<int>(4 * f);
+    EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, margin, page.GetHeight())), 254.0);
+    EXPECT_GT(FcTest::MeanGrey(page, wxRect(page.GetWidth() - margin, 0, margin, page.GetHeight())), 254.0);
+    EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, page.GetWidth(), margin)), 254.0);
+
+    // The header's text band is darker than the margin.
+    CtrlPage& first = *printout.GetCtrlRoot()->GetChild(0);
+    const auto texts = [&] {
+        std::vector<ParameterFrameText*> found;
+        for (ParameterFrame* child : first.GetDocumentPage()->GetChildren())
+            if (auto* text = dynamic_cast<ParameterFrameText*>(child))
+                found.push_back(text);
+        return found;
+    }();
+    ASSERT_FALSE(texts.empty());
+    const wxRect header = MmToPixels(texts.front()->GetRect(), Dpi, 0.0);
+    EXPECT_LT(FcTest::MeanGrey(page, header), 250.0);
+
+    // Each image cell shows its frame as its display window gives it.
+    CtrlImage* control = FcTest::FindControl<CtrlImage>(first);
+    ASSERT_NE(control, nullptr);
+    const std::vector<wxRect> images = FcTest::ImageRectsMm(*control);
+    ASSERT_EQ(images.size(), 4u);
+    for (size_t i = 0; i < images.size(); ++i) {
+        const wxImage windowed = FcTest::WindowedPicture(*container.GetFrame(static_cast<int>(i)));
+        const double expected = FcTest::MeanGrey(windowed, wxRect(0, 0, windowed.GetWidth(), windowed.GetHeight()));
+        EXPECT_NEAR(FcTest::MeanGrey(page, MmToPixels(images[i], Dpi, 0.15)), expected, 0.03 * 255) << "cell " << i;
+    }
 }
 
 } // namespace
@@ -203,43 +253,7 @@ TEST(PrintEntry, AThreePageJobPrintsThreeA4PagesWhoseFirstShowsMarginHeaderAndWi
     EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
     EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
 
-    constexpr int Dpi = 100;
-    const wxImage page = RenderFirstPage(pdf, dir.File("page1"), Dpi);
-    ASSERT_TRUE(page.IsOk());
-    EXPECT_EQ(page.GetWidth(), static_cast<int>(210 * Dpi / 25.4 + 0.5));
-    if (const char* keep = std::getenv("ORVANE_SCREENSHOT_DIR"))
-        page.SaveFile(wxString::FromUTF8(std::string(keep) + "/print-job-page1.png"), wxBITMAP_TYPE_PNG);
-
-    // The builder's margin of 5 mm on every side stays white.
-    const double f = Dpi / 25.4;
-    const int margin = static_cast<int>(4 * f);
-    EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, margin, page.GetHeight())), 254.0);
-    EXPECT_GT(FcTest::MeanGrey(page, wxRect(page.GetWidth() - margin, 0, margin, page.GetHeight())), 254.0);
-    EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, page.GetWidth(), margin)), 254.0);
-
-    // The header's text band is darker than the margin.
-    CtrlPage& first = *printout.GetCtrlRoot()->GetChild(0);
-    const auto texts = [&] {
-        std::vector<ParameterFrameText*> found;
-        for (ParameterFrame* child : first.GetDocumentPage()->GetChildren())
-            if (auto* text = dynamic_cast<ParameterFrameText*>(child))
-                found.push_back(text);
-        return found;
-    }();
-    ASSERT_FALSE(texts.empty());
-    const wxRect header = MmToPixels(texts.front()->GetRect(), Dpi, 0.0);
-    EXPECT_LT(FcTest::MeanGrey(page, header), 250.0);
-
-    // Each image cell shows its frame as its display window gives it.
-    CtrlImage* control = FcTest::FindControl<CtrlImage>(first);
-    ASSERT_NE(control, nullptr);
-    const std::vector<wxRect> images = FcTest::ImageRectsMm(*control);
-    ASSERT_EQ(images.size(), 4u);
-    for (size_t i = 0; i < images.size(); ++i) {
-        const wxImage windowed = FcTest::WindowedPicture(*containers[0]->GetFrame(static_cast<int>(i)));
-        const double expected = FcTest::MeanGrey(windowed, wxRect(0, 0, windowed.GetWidth(), windowed.GetHeight()));
-        EXPECT_NEAR(FcTest::MeanGrey(page, MmToPixels(images[i], Dpi, 0.15)), expected, 0.03 * 255) << "cell " << i;
-    }
+    ExpectFirstPageShowsMarginHeaderAndWindowedImages(pdf, printout, *containers[0], dir.File("page1"), "print-job-page1");
 }
 
 TEST(PrintEntry, AStoredTemplatePrintsItsPagesAndAMissingOneIsNeitherPrintedNorMade) {
@@ -260,4 +274,63 @@ TEST(PrintEntry, AStoredTemplatePrintsItsPagesAndAMissingOneIsNeitherPrintedNorM
     }
     PrintTemplateFile(wxFileName(wxString::FromUTF8(stored)), &pool);
     EXPECT_EQ(runner.PagesPrinted(), 2);
+}
+
+TEST(PrintEntry, EveryCellAndTextOfAPagePrintedToAFileThroughTheToolkitsDialogReachesTheFile) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("xdotool"))
+        GTEST_SKIP() << "pdfinfo, pdftoppm (poppler-utils) or xdotool are not installed";
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no X server of the test's own";
+    // The toolkit's printer context draws as it is told at once: a drawing state put back that had not
+    // changed (the copy mode, the background) wiped or covered what the page held before.
+    OrvaneTest::ScopedTempDir dir;
+    DataObjectPool pool;
+    const std::string uid = "1.2.826.0.1.3680043.2.1143.141.7";
+    const std::shared_ptr<ImageContainer> container = PageImages(uid, 0);
+    pool.Add(container);
+    const std::vector<PageLayout> layouts{FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe")};
+    wxPrinter printer;
+    AdvPrintout printout(&layouts, &pool, &printer);
+    // The dialog's file printer writes "output.pdf" into the current folder: the only printer there is
+    // without a print system, chosen by the first Down in its list, then Return prints.
+    char* kept = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+    std::thread answer([] {
+        const auto shown = [] {
+            const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
+            return found.substr(0, found.find('\n'));
+        };
+        std::string id;
+        for (int i = 0; i < 150 && id.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            id = shown();
+        }
+        // Keys sent before the dialog takes them are lost: tried again, then the dialog is cancelled
+        // so that the job ends and the test fails instead of waiting for ever.
+        for (const char* last : {"Return", "Return", "Escape"}) {
+            if (id.empty())
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            OrvaneTest::ToolOutput({"xdotool", "windowfocus", "--sync", id});
+            if (std::string(last) != "Escape") {
+                OrvaneTest::ToolOutput({"xdotool", "key", "Down"});
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            }
+            OrvaneTest::ToolOutput({"xdotool", "key", last});
+            for (int i = 0; i < 50 && !id.empty(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                id = shown();
+            }
+        }
+    });
+    const bool printed = printer.Print(nullptr, &printout, true);
+    answer.join();
+    EXPECT_EQ(chdir(kept), 0);
+    std::free(kept);
+    ASSERT_TRUE(printed) << "the print dialog was not answered";
+    const std::string pdf = dir.File("output.pdf");
+    const std::string info = Pdfinfo(pdf);
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    ExpectFirstPageShowsMarginHeaderAndWindowedImages(pdf, printout, *container, dir.File("page"),
+                                                      "print-dialog-page1");
 }

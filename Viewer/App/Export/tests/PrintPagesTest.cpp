@@ -67,6 +67,18 @@ TEST(PrintPages, ATwoDViewGetsOneColumnWithItsThicknessAndASpacingOnlyForSeveral
     EXPECT_EQ(pages[0].frames[0].secondCount, 3);
 }
 
+TEST(PrintPages, TheThicknessAndSpacingOfAUserWhoMeasuresInInchesAreTheMillimetresInInches) {
+    // 1.2 mm and 0.6 mm are 0.047 and 0.024 in: they print in mils, not as if the millimetres were inches.
+    PrintLayoutValues layout = Layout(4097, {Axial});
+    layout.counts[Axial] = {2, 3, 4, 2};
+    layout.lengthUnit = 2;
+    const std::vector<PrintPage> pages = BuildPrintPages(layout, false);
+    ASSERT_EQ(pages.size(), 1u);
+    const auto& table = pages[0].headerTables[1];
+    EXPECT_EQ(table[2][3].text, "thickness = 47 mil") << table[2][3].text;
+    EXPECT_EQ(table[3][3].text, "spacing = 24 mil") << table[3][3].text;
+}
+
 TEST(PrintPages, ThePagePairGivesTheTwoFixedPagesOnlyInModes4099And4100) {
     for (const int mode : {4099, 4100}) {
         SCOPED_TRACE(mode);
