@@ -140,7 +140,7 @@ public:
     bool MoveControlPoint(int index, const Vector2d& point);
     // Shortened per axis so that no control point leaves the volume.
     bool TranslateCurve(const Vector2d& delta);
-    void ClearCurve();
+    void ClearCurve() override;
     void ResetState();
     void SetCurveColor(const Visualization::Entities::Color& color);
     // Mode 1 creating (clears the curve), 2 editing, 0 none; an ObjectType row of the resample kind sets

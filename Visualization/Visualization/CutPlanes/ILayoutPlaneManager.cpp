@@ -57,6 +57,8 @@ void ILayoutPlaneManager::SetToolMode(int, int) {}
 
 void ILayoutPlaneManager::Reset() {}
 
+void ILayoutPlaneManager::ClearCurve() {}
+
 void ILayoutPlaneManager::SetVisible(bool) {}
 
 bool ILayoutPlaneManager::IsVisible() const {

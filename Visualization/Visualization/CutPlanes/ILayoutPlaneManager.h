@@ -63,6 +63,9 @@ public:
     // 0 none).
     virtual void SetToolMode(int mode, int variant);
     virtual void Reset();
+    // Panoramic manager: the curve emptied, as when its resample object is deleted (the planes set back
+    // around no curve, the axial plane left where it is); nothing for the others.
+    virtual void ClearCurve();
     // Whether the manager's cut is shown: the panoramic and segment managers follow the visibility of
     // the graphic objects that stand for their cuts. Shown, and nothing stored, for the others.
     virtual void SetVisible(bool visible);

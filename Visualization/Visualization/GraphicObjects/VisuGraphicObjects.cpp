@@ -381,8 +381,10 @@ void VisuGraphicObjects::DeleteObject(int id) {
         if (!collection.Contains(id))
             continue;
         if (kind == K::Resample) {
+            // The arch goes with its object: its curve is emptied, so that the context no longer
+            // stores it as the volume's arch, and the axial slice stays where the user looks.
             if (ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager())
-                pano->Reset();
+                pano->ClearCurve();
         } else if (kind == K::Segment) {
             if (ILayoutPlaneManager* segments = ILayoutCutPlanes::GetInstalledSegmentManager())
                 segments->Reset();

@@ -155,6 +155,7 @@ public:
         toolVariant = variant;
     }
     void Reset() override { ++resets; }
+    void ClearCurve() override { ++curveClears; }
     void SetVisible(bool value) override { visible = value; }
     bool IsVisible() const override { return visible; }
     void SetPlanePositions(std::int32_t x, std::int32_t y, std::int32_t z) override {
@@ -217,6 +218,7 @@ public:
     int toolMode = -1;
     int toolVariant = -1;
     int resets = 0;
+    int curveClears = 0;
     bool visible = true;
     std::array<std::int32_t, 3> positions{{-1, -1, -1}};
     std::array<double, 3> centre{};

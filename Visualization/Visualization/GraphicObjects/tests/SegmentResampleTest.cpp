@@ -3,6 +3,7 @@
 
 #include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/CutPlanes/CCutPlaneResamplesTool.h"
+#include "VisuCore/CutPlanes/CurvedCut.h"
 #include "VisuCore/CutPlanes/CutPlaneToolList.h"
 #include "VisuCore/Entities/Color.h"
 #include "VisuCore/Enums/CutToolType.h"
@@ -283,6 +284,34 @@ TEST(OlderResampleTest, ThePanoramicManagerTakesTheConvertedCutAndKeepsItThrough
     EXPECT_FALSE(cutPlanes.manager.HasCurve());
 }
 
+// The arch deleted by its row or replaced by a new one: its curve goes, the context no longer holds it
+// as the volume's arch, and the axial slice stays where the user looks.
+TEST(ResampleDeletionTest, DeletingTheArchEmptiesTheCurveForTheContextAndLeavesTheAxialSlice) {
+    CurrentContext current;
+    RealPanoCutPlanes cutPlanes;
+    CutPlanesPanoManager& manager = cutPlanes.manager;
+    manager.SetVolumeExtent(CutPlanesManagerBase::Extent{{0, 300, 0, 300, 0, 200}});
+    manager.SetContextVolume(current.context.get());
+    Visualization::Core::CurvedCut curve;
+    curve.SetPoints({Vector2d(60, 200), Vector2d(150, 100), Vector2d(240, 200)});
+    ASSERT_TRUE(manager.SetCurve(curve, 40.0, CutToolType::e_Arch));
+    ASSERT_TRUE(manager.SetAxialPosition(40));
+    const auto stored = [&current] {
+        const CutPlaneToolVector tools = current.context->GetToolList().GetToolsOfKind(CutToolType::e_Resample);
+        return tools.empty() ? false : static_cast<bool>(tools.front()->active);
+    };
+    ASSERT_TRUE(stored());
+
+    VisuGraphicObjects document;
+    Resample resample = Resample::Create(0);
+    document.GetCollection(GraphicObjectKind::Resample).GetList().Append(GraphicObjectRef(new Resample(resample)));
+    document.DeleteObject(resample.GetId());
+    EXPECT_FALSE(manager.HasCurve());
+    EXPECT_FALSE(stored()) << "a reopened volume would show the deleted arch again";
+    EXPECT_EQ(manager.GetAxialPosition(), 40);
+    manager.SetContextVolume(nullptr);
+}
+
 TEST_F(SegmentResampleTest, TheManagersCutShowsWhileItsObjectIsShownOrSelected) {
     TypeState& kind = KindTypeState(GraphicObjectKind::Resample);
     Resample resample = Resample::Create(0);
@@ -300,7 +329,7 @@ TEST_F(SegmentResampleTest, TheManagersCutShowsWhileItsObjectIsShownOrSelected) 
     EXPECT_FALSE(cutPlanes.segment.visible);
 }
 
-TEST_F(SegmentResampleTest, DeletingASegmentResetsItsManagerAndPropWalksRefuseThem) {
+TEST_F(SegmentResampleTest, DeletingASegmentResetsItsManagerAResampleClearsTheCurveAndPropWalksRefuseThem) {
     VisuGraphicObjects document;
     Segment segment = Segment::Create(0);
     Resample resample = Resample::Create(1);
@@ -308,9 +337,10 @@ TEST_F(SegmentResampleTest, DeletingASegmentResetsItsManagerAndPropWalksRefuseTh
     document.GetCollection(GraphicObjectKind::Resample).GetList().Append(GraphicObjectRef(new Resample(resample)));
     document.DeleteObject(segment.GetId());
     EXPECT_EQ(cutPlanes.segment.resets, 1);
-    EXPECT_EQ(cutPlanes.pano.resets, 0);
+    EXPECT_EQ(cutPlanes.pano.curveClears, 0);
     document.DeleteObject(resample.GetId());
-    EXPECT_EQ(cutPlanes.pano.resets, 1);
+    EXPECT_EQ(cutPlanes.pano.curveClears, 1);
+    EXPECT_EQ(cutPlanes.pano.resets, 0);
 
     auto renderer = vtkSmartPointer<vtkRenderer>::New();
     EXPECT_THROW(segment.HasActorsIn(renderer), Visualization::VisuNotImplementedException);
