@@ -85,10 +85,16 @@ public:
 
 private:
     class FolderCache;
-    // AddFile for a path already in its full form (and its UTF-8 text, when the caller has it); files of
-    // one folder in a row are checked through the cache's handle on that folder, when one is given.
-    bool AddFullPath(const wxString& full, const wxString& type, const wxString& uid,
-                     FolderCache* folders = nullptr, const std::string* utf8 = nullptr);
+    struct StoredFile;
+    // AddFile for a path already in its full form.
+    bool AddFullPath(const wxString& full, const wxString& type, const wxString& uid);
+    // Enters a path in full form (and as the file system takes it) whose file was found fit, unless
+    // UID or type is empty or the path is registered already.
+    bool Register(wxString&& full, wxString&& type, const wxString& uid, std::string&& file);
+    // What each stored entry names and whether its file exists, reads and is not empty, the entries
+    // read at once on the worker threads (each writes its own entries alone).
+    static void ReadStoredFiles(const wxString& folder, const std::string& folderText,
+                                std::vector<StoredFile>& entries);
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
     FileTable m_Files;
