@@ -14,11 +14,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -83,6 +85,44 @@ bool ListReports(const std::string& folder, std::vector<std::string>& reports) {
         if (IsRegularFile(entry) && HasExtension(entry.path().filename().string(), ".pdf"))
             reports.push_back(entry.path().string());
     return complete;
+}
+
+// What a volume folder's one listing gives: its first volume file in the order the file system lists
+// them (a regular file, not a link, named "*.dcm" in any letter case; hidden ones too), and its
+// sub-folders (neither hidden nor links) for the count of volume folders. The entries' own types, as
+// the listing gives them where it can.
+struct FolderListing {
+    std::string first;
+    std::vector<std::string> subFolders;
+};
+
+FolderListing ListVolumeFolder(const std::string& folder) {
+    FolderListing listing;
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr)
+        return listing;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    while (const dirent* entry = ::readdir(entries)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        unsigned char type = entry->d_type;
+        const bool volumeFile = listing.first.empty() && HasExtension(name, ".dcm");
+        const bool folderCandidate = name[0] != '.';
+        if (type == DT_UNKNOWN && (volumeFile || folderCandidate)) {
+            struct stat info {};
+            type = ::lstat((prefix + name).c_str(), &info) != 0 ? DT_UNKNOWN
+                   : S_ISREG(info.st_mode)                        ? DT_REG
+                   : S_ISDIR(info.st_mode)                        ? DT_DIR
+                                                                  : DT_UNKNOWN;
+        }
+        if (volumeFile && type == DT_REG)
+            listing.first = prefix + name;
+        else if (folderCandidate && type == DT_DIR)
+            listing.subFolders.push_back(prefix + name);
+    }
+    ::closedir(entries);
+    return listing;
 }
 
 // The time the file was made, as the file system keeps it; where it keeps none, the time of its last
@@ -160,13 +200,34 @@ bool FolderParser::Parse() {
     std::vector<fs::directory_entry> entries;
     if (m_DataFolder.empty() || !ListFolder(m_DataFolder, entries))
         return false;
-    const unsigned count = wxParserTraverser::CountVolumeFolders(Utf8(m_DataFolder));
-    m_VolumeStep = count > 0 ? DataShare / count : DataShare;
     if (entries.empty()) {
         Advance(DataShare, "End Parsing Data Files");
         return false;
     }
     const auto cancelled = [this] { return m_Cancel != nullptr && m_Cancel->load(); };
+    // Each volume folder is listed once, all at once: its listing gives its first volume file and the
+    // sub-folders the count of volume folders walks, and the count shares out the progress before any
+    // volume is handed over.
+    std::vector<FolderListing> listings(entries.size());
+    std::vector<unsigned> counts(entries.size(), 0);
+    VolumeParallel::For(static_cast<int>(entries.size()), [&](int item, int) {
+        if (cancelled())
+            return;
+        const fs::directory_entry& entry = entries[static_cast<std::size_t>(item)];
+        const std::string folder = entry.path().string();
+        // A link among the volumes is not followed: what it names lies outside the export.
+        std::error_code error;
+        if (!fs::is_directory(fs::symlink_status(entry.path(), error)))
+            return;
+        listings[static_cast<std::size_t>(item)] = ListVolumeFolder(folder);
+        if (entry.path().filename().string().rfind('.', 0) != 0)
+            counts[static_cast<std::size_t>(item)] =
+                wxParserTraverser::CountVolumeFolders(folder, listings[static_cast<std::size_t>(item)].subFolders);
+    });
+    unsigned count = 0;
+    for (unsigned share : counts)
+        count += share;
+    m_VolumeStep = count > 0 ? DataShare / count : DataShare;
     // The worker threads show the toolkit's messages as this thread does (not at all on the parsing
     // thread).
     const bool quiet = !wxLog::IsEnabled();
@@ -178,7 +239,7 @@ bool FolderParser::Parse() {
             if (quiet)
                 off.emplace();
             if (!cancelled())
-                scans[item] = ScanVolumeFolder(entries[item].path().string());
+                scans[item] = ScanVolumeFolder(listings[static_cast<std::size_t>(item)].first);
         },
         [&](int item) {
             if (cancelled())
@@ -215,20 +276,8 @@ void FolderParser::ParseDocuments() {
     SendStatus("End Parsing Documents repositories", m_Progress);
 }
 
-FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& folder) const {
+FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& first) const {
     VolumeFolderScan scan;
-    std::string first;
-    // A link among the volumes is not followed: what it names lies outside the export. The listing
-    // stops at the first volume file: a volume folder holds hundreds of them.
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(fs::path(folder), error))) {
-        for (fs::directory_iterator entry(fs::path(folder), error), end; !error && entry != end;
-             entry.increment(error))
-            if (IsRegularFile(*entry) && HasExtension(entry->path().filename().string(), ".dcm")) {
-                first = entry->path().string();
-                break;
-            }
-    }
     if (first.empty()) {
         scan.steps.push_back(m_VolumeStep);
         return scan;

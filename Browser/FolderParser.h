@@ -50,9 +50,10 @@ private:
     struct VolumeFolderScan;
 
     void ParseDocuments();
-    // What one entry of the Data folder gives: its records and the progress steps taken for it, handed
-    // over on the scan's thread. Any thread: each volume is read through a data source of its own.
-    VolumeFolderScan ScanVolumeFolder(const std::string& folder) const;
+    // What one entry of the Data folder gives, from its first volume file (none: an entry without a
+    // volume): its records and the progress steps taken for it, handed over on the scan's thread. Any
+    // thread: each volume is read through a data source of its own.
+    VolumeFolderScan ScanVolumeFolder(const std::string& first) const;
     // Adds the step to the progress and posts the text with it.
     void Advance(double step, const char* text);
 
