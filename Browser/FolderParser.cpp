@@ -16,6 +16,8 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -163,7 +165,8 @@ VolumeRecord MakeVolumeRecord(IOWrapper::IOWrapperBase& source, const wxString& 
 
 } // namespace
 
-// What one volume folder gave, until it is handed over.
+// What one volume folder gave, until it is handed over; its progress steps as shares of a volume
+// folder's step, known once the volume folders are counted.
 struct FolderParser::VolumeFolderScan {
     VolumeRecords volumes;
     std::vector<double> steps;
@@ -205,48 +208,56 @@ bool FolderParser::Parse() {
         return false;
     }
     const auto cancelled = [this] { return m_Cancel != nullptr && m_Cancel->load(); };
-    // Each volume folder is listed once, all at once: its listing gives its first volume file and the
-    // sub-folders the count of volume folders walks, and the count shares out the progress before any
-    // volume is handed over.
-    std::vector<FolderListing> listings(entries.size());
-    std::vector<unsigned> counts(entries.size(), 0);
-    VolumeParallel::For(static_cast<int>(entries.size()), [&](int item, int) {
-        if (cancelled())
-            return;
-        const fs::directory_entry& entry = entries[static_cast<std::size_t>(item)];
-        const std::string folder = entry.path().string();
-        // A link among the volumes is not followed: what it names lies outside the export.
-        std::error_code error;
-        if (!fs::is_directory(fs::symlink_status(entry.path(), error)))
-            return;
-        listings[static_cast<std::size_t>(item)] = ListVolumeFolder(folder);
-        if (entry.path().filename().string().rfind('.', 0) != 0)
-            counts[static_cast<std::size_t>(item)] =
-                wxParserTraverser::CountVolumeFolders(folder, listings[static_cast<std::size_t>(item)].subFolders);
-    });
-    unsigned count = 0;
-    for (unsigned share : counts)
-        count += share;
-    m_VolumeStep = count > 0 ? DataShare / count : DataShare;
+    // Each volume folder is listed once: its listing gives its first volume file and the sub-folders
+    // the count of volume folders walks. A volume's reading lists its own folder; the count, which
+    // shares out the progress, is complete before the first volume is handed over: whatever folder no
+    // reading listed yet is listed then.
+    const std::size_t size = entries.size();
+    std::vector<FolderListing> listings(size);
+    std::vector<unsigned> counts(size, 0);
+    const std::unique_ptr<std::once_flag[]> listed(new std::once_flag[size]);
+    const auto list = [&](std::size_t item) {
+        std::call_once(listed[item], [&] {
+            const fs::directory_entry& entry = entries[item];
+            // A link among the volumes is not followed: what it names lies outside the export.
+            std::error_code error;
+            if (!fs::is_directory(fs::symlink_status(entry.path(), error)))
+                return;
+            const std::string folder = entry.path().string();
+            listings[item] = ListVolumeFolder(folder);
+            if (entry.path().filename().string().rfind('.', 0) != 0)
+                counts[item] = wxParserTraverser::CountVolumeFolders(folder, listings[item].subFolders);
+        });
+    };
     // The worker threads show the toolkit's messages as this thread does (not at all on the parsing
     // thread).
     const bool quiet = !wxLog::IsEnabled();
-    std::vector<VolumeFolderScan> scans(entries.size());
+    std::vector<VolumeFolderScan> scans(size);
     VolumeParallel::ForOrdered(
-        static_cast<int>(entries.size()),
+        static_cast<int>(size),
         [&](int item, int) {
             std::optional<wxLogNull> off;
             if (quiet)
                 off.emplace();
-            if (!cancelled())
-                scans[item] = ScanVolumeFolder(listings[static_cast<std::size_t>(item)].first);
+            if (cancelled())
+                return;
+            list(static_cast<std::size_t>(item));
+            scans[item] = ScanVolumeFolder(listings[static_cast<std::size_t>(item)].first);
         },
         [&](int item) {
             if (cancelled())
                 return false;
+            if (item == 0) {
+                unsigned count = 0;
+                for (std::size_t other = 0; other < size && !cancelled(); ++other) {
+                    list(other);
+                    count += counts[other];
+                }
+                m_VolumeStep = count > 0 ? DataShare / count : DataShare;
+            }
             VolumeFolderScan& scan = scans[item];
-            for (double step : scan.steps)
-                Advance(step, "Parsing Data Files");
+            for (double share : scan.steps)
+                Advance(share * m_VolumeStep, "Parsing Data Files");
             m_Volumes.insert(m_Volumes.end(), scan.volumes.begin(), scan.volumes.end());
             scan = VolumeFolderScan();
             return true;
@@ -279,15 +290,15 @@ void FolderParser::ParseDocuments() {
 FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& first) const {
     VolumeFolderScan scan;
     if (first.empty()) {
-        scan.steps.push_back(m_VolumeStep);
+        scan.steps.push_back(1.0);
         return scan;
     }
     const wxFileName file(Utf8(first));
 
     IOWrapper::IOFSWrapper source(file, ProductName, ProductVersion);
-    scan.steps.push_back(m_VolumeStep / 2);
+    scan.steps.push_back(0.5);
     if (source.GetVolumeUID().empty()) {
-        scan.steps.push_back(m_VolumeStep / 2);
+        scan.steps.push_back(0.5);
         return scan;
     }
 
@@ -306,11 +317,11 @@ FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string&
     if (success) {
         for (const wxString& uid : analyses) {
             scan.volumes.push_back(MakeVolumeRecord(source, uid, file, patient.patientName));
-            scan.steps.push_back(m_VolumeStep / 2 / static_cast<double>(analyses.size()));
+            scan.steps.push_back(0.5 / static_cast<double>(analyses.size()));
         }
     } else {
         scan.volumes.push_back(MakeVolumeRecord(source, wxString(), file, patient.patientName));
-        scan.steps.push_back(m_VolumeStep / 2);
+        scan.steps.push_back(0.5);
     }
     return scan;
 }
