@@ -288,15 +288,22 @@ bool FilePathManager::Register(wxString&& full, wxString&& type, const wxString&
     // Looked up once: the place found is where the path goes. A volume's files come in the order of
     // their names as a rule, each after the last.
     const auto place =
-        m_ByPath.empty() || m_ByPath.rbegin()->first < full ? m_ByPath.end() : m_ByPath.lower_bound(full);
-    if (place != m_ByPath.end() && place->first == full)
+        m_ByPath.empty() || *m_ByPath.rbegin()->first < full ? m_ByPath.end() : m_ByPath.lower_bound(full);
+    if (place != m_ByPath.end() && *place->first == full)
         return false;
-    m_ByPath.emplace_hint(place, full, uid);
     // A table's entries come in its order, a volume's hundreds of files under one UID: each goes after
     // the last as a rule (an entry of an earlier UID is put in its place all the same).
-    m_Files.emplace_hint(m_Files.end(), uid, FileEntry{std::move(type), std::move(full), std::move(file)});
+    const auto entry =
+        m_Files.emplace_hint(m_Files.end(), uid, FileEntry{std::move(type), std::move(full), std::move(file)});
+    m_ByPath.emplace_hint(place, &entry->second.FullPath, uid);
     m_Changed = true;
     return true;
+}
+
+void FilePathManager::ForgetPath(const wxString& full) {
+    const auto found = m_ByPath.find(full);
+    if (found != m_ByPath.end() && found->first == &full)
+        m_ByPath.erase(found);
 }
 
 wxString FilePathManager::NewKey() const {
@@ -385,7 +392,7 @@ bool FilePathManager::RemoveFile(const wxString& uid) {
     const auto found = m_Files.find(uid);
     if (found == m_Files.end())
         return false;
-    m_ByPath.erase(found->second.FullPath);
+    ForgetPath(found->second.FullPath);
     m_Files.erase(found);
     m_Changed = true;
     RelationTable relations;
@@ -489,11 +496,11 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
     const wxString newRoot = FullPath(wxFileName::DirName(to)).GetPath(wxPATH_GET_SEPARATOR);
     for (auto& [uid, entry] : m_Files)
         if (entry.FullPath.StartsWith(oldRoot)) {
-            m_ByPath.erase(entry.FullPath);
+            ForgetPath(entry.FullPath);
             // Both parts are in full form already.
             entry.FullPath = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length())).GetFullPath();
             entry.Utf8Path = Utf8(entry.FullPath);
-            m_ByPath.emplace(entry.FullPath, uid);
+            m_ByPath.emplace(&entry.FullPath, uid);
             m_Changed = true;
         }
 }
