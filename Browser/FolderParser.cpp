@@ -242,7 +242,7 @@ bool FolderParser::Parse() {
             if (cancelled())
                 return;
             list(static_cast<std::size_t>(item));
-            scans[item] = ScanVolumeFolder(listings[static_cast<std::size_t>(item)].first);
+            scans[item] = ScanVolumeFolder(listings[static_cast<std::size_t>(item)].first, quiet);
         },
         [&](int item) {
             if (cancelled())
@@ -287,7 +287,7 @@ void FolderParser::ParseDocuments() {
     SendStatus("End Parsing Documents repositories", m_Progress);
 }
 
-FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& first) const {
+FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& first, bool quiet) const {
     VolumeFolderScan scan;
     if (first.empty()) {
         scan.steps.push_back(1.0);
@@ -295,7 +295,21 @@ FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string&
     }
     const wxFileName file(Utf8(first));
 
-    IOWrapper::IOFSWrapper source(file, ProductName, ProductVersion);
+    // The data source's opening reads the volume's file table; the patient's name comes from the DICOM
+    // description alone (the voxels are not needed here): the two are read at once.
+    std::optional<IOWrapper::IOFSWrapper> opened;
+    VeloMedicalObject3DInfo description;
+    bool described = false;
+    VolumeParallel::For(2, [&](int part, int) {
+        std::optional<wxLogNull> off;
+        if (quiet)
+            off.emplace();
+        if (part == 0)
+            opened.emplace(file, ProductName, ProductVersion);
+        else
+            described = VeloCore::DCMReader().LoadDicomInto(&description, {first}, nullptr);
+    });
+    IOWrapper::IOFSWrapper& source = *opened;
     scan.steps.push_back(0.5);
     if (source.GetVolumeUID().empty()) {
         scan.steps.push_back(0.5);
@@ -305,10 +319,7 @@ FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string&
     bool success = true;
     wxString defaultAnalysis;
     success = source.GetDefaultAnalysis3D(defaultAnalysis) && success;
-    // The patient's name from the DICOM description alone: the voxels are not needed here.
-    VeloMedicalObject3DInfo description;
-    VeloCore::DCMReader reader;
-    success = reader.LoadDicomInto(&description, {first}, nullptr) && success;
+    success = described && success;
     VeloCore::PatientInfoRecord patient;
     VeloCore::MakePatientInfoRecord(patient, description);
     std::vector<wxString> analyses;
