@@ -14,11 +14,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -85,6 +89,44 @@ bool ListReports(const std::string& folder, std::vector<std::string>& reports) {
     return complete;
 }
 
+// What a volume folder's one listing gives: its first volume file in the order the file system lists
+// them (a regular file, not a link, named "*.dcm" in any letter case; hidden ones too), and its
+// sub-folders (neither hidden nor links) for the count of volume folders. The entries' own types, as
+// the listing gives them where it can.
+struct FolderListing {
+    std::string first;
+    std::vector<std::string> subFolders;
+};
+
+FolderListing ListVolumeFolder(const std::string& folder) {
+    FolderListing listing;
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr)
+        return listing;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    while (const dirent* entry = ::readdir(entries)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        unsigned char type = entry->d_type;
+        const bool volumeFile = listing.first.empty() && HasExtension(name, ".dcm");
+        const bool folderCandidate = name[0] != '.';
+        if (type == DT_UNKNOWN && (volumeFile || folderCandidate)) {
+            struct stat info {};
+            type = ::lstat((prefix + name).c_str(), &info) != 0 ? DT_UNKNOWN
+                   : S_ISREG(info.st_mode)                        ? DT_REG
+                   : S_ISDIR(info.st_mode)                        ? DT_DIR
+                                                                  : DT_UNKNOWN;
+        }
+        if (volumeFile && type == DT_REG)
+            listing.first = prefix + name;
+        else if (folderCandidate && type == DT_DIR)
+            listing.subFolders.push_back(prefix + name);
+    }
+    ::closedir(entries);
+    return listing;
+}
+
 // The time the file was made, as the file system keeps it; where it keeps none, the time of its last
 // change. Invalid when the file's times cannot be read.
 wxDateTime CreationTime(const std::string& path) {
@@ -123,7 +165,8 @@ VolumeRecord MakeVolumeRecord(IOWrapper::IOWrapperBase& source, const wxString& 
 
 } // namespace
 
-// What one volume folder gave, until it is handed over.
+// What one volume folder gave, until it is handed over; its progress steps as shares of a volume
+// folder's step, known once the volume folders are counted.
 struct FolderParser::VolumeFolderScan {
     VolumeRecords volumes;
     std::vector<double> steps;
@@ -160,32 +203,61 @@ bool FolderParser::Parse() {
     std::vector<fs::directory_entry> entries;
     if (m_DataFolder.empty() || !ListFolder(m_DataFolder, entries))
         return false;
-    const unsigned count = wxParserTraverser::CountVolumeFolders(Utf8(m_DataFolder));
-    m_VolumeStep = count > 0 ? DataShare / count : DataShare;
     if (entries.empty()) {
         Advance(DataShare, "End Parsing Data Files");
         return false;
     }
     const auto cancelled = [this] { return m_Cancel != nullptr && m_Cancel->load(); };
+    // Each volume folder is listed once: its listing gives its first volume file and the sub-folders
+    // the count of volume folders walks. A volume's reading lists its own folder; the count, which
+    // shares out the progress, is complete before the first volume is handed over: whatever folder no
+    // reading listed yet is listed then.
+    const std::size_t size = entries.size();
+    std::vector<FolderListing> listings(size);
+    std::vector<unsigned> counts(size, 0);
+    const std::unique_ptr<std::once_flag[]> listed(new std::once_flag[size]);
+    const auto list = [&](std::size_t item) {
+        std::call_once(listed[item], [&] {
+            const fs::directory_entry& entry = entries[item];
+            // A link among the volumes is not followed: what it names lies outside the export.
+            std::error_code error;
+            if (!fs::is_directory(fs::symlink_status(entry.path(), error)))
+                return;
+            const std::string folder = entry.path().string();
+            listings[item] = ListVolumeFolder(folder);
+            if (entry.path().filename().string().rfind('.', 0) != 0)
+                counts[item] = wxParserTraverser::CountVolumeFolders(folder, listings[item].subFolders);
+        });
+    };
     // The worker threads show the toolkit's messages as this thread does (not at all on the parsing
     // thread).
     const bool quiet = !wxLog::IsEnabled();
-    std::vector<VolumeFolderScan> scans(entries.size());
+    std::vector<VolumeFolderScan> scans(size);
     VolumeParallel::ForOrdered(
-        static_cast<int>(entries.size()),
+        static_cast<int>(size),
         [&](int item, int) {
             std::optional<wxLogNull> off;
             if (quiet)
                 off.emplace();
-            if (!cancelled())
-                scans[item] = ScanVolumeFolder(entries[item].path().string());
+            if (cancelled())
+                return;
+            list(static_cast<std::size_t>(item));
+            scans[item] = ScanVolumeFolder(listings[static_cast<std::size_t>(item)].first, quiet);
         },
         [&](int item) {
             if (cancelled())
                 return false;
+            if (item == 0) {
+                unsigned count = 0;
+                for (std::size_t other = 0; other < size && !cancelled(); ++other) {
+                    list(other);
+                    count += counts[other];
+                }
+                m_VolumeStep = count > 0 ? DataShare / count : DataShare;
+            }
             VolumeFolderScan& scan = scans[item];
-            for (double step : scan.steps)
-                Advance(step, "Parsing Data Files");
+            for (double share : scan.steps)
+                Advance(share * m_VolumeStep, "Parsing Data Files");
             m_Volumes.insert(m_Volumes.end(), scan.volumes.begin(), scan.volumes.end());
             scan = VolumeFolderScan();
             return true;
@@ -215,40 +287,39 @@ void FolderParser::ParseDocuments() {
     SendStatus("End Parsing Documents repositories", m_Progress);
 }
 
-FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& folder) const {
+FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string& first, bool quiet) const {
     VolumeFolderScan scan;
-    std::string first;
-    // A link among the volumes is not followed: what it names lies outside the export. The listing
-    // stops at the first volume file: a volume folder holds hundreds of them.
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(fs::path(folder), error))) {
-        for (fs::directory_iterator entry(fs::path(folder), error), end; !error && entry != end;
-             entry.increment(error))
-            if (IsRegularFile(*entry) && HasExtension(entry->path().filename().string(), ".dcm")) {
-                first = entry->path().string();
-                break;
-            }
-    }
     if (first.empty()) {
-        scan.steps.push_back(m_VolumeStep);
+        scan.steps.push_back(1.0);
         return scan;
     }
     const wxFileName file(Utf8(first));
 
-    IOWrapper::IOFSWrapper source(file, ProductName, ProductVersion);
-    scan.steps.push_back(m_VolumeStep / 2);
+    // The data source's opening reads the volume's file table; the patient's name comes from the DICOM
+    // description alone (the voxels are not needed here): the two are read at once.
+    std::optional<IOWrapper::IOFSWrapper> opened;
+    VeloMedicalObject3DInfo description;
+    bool described = false;
+    VolumeParallel::For(2, [&](int part, int) {
+        std::optional<wxLogNull> off;
+        if (quiet)
+            off.emplace();
+        if (part == 0)
+            opened.emplace(file, ProductName, ProductVersion);
+        else
+            described = VeloCore::DCMReader().LoadDicomInto(&description, {first}, nullptr);
+    });
+    IOWrapper::IOFSWrapper& source = *opened;
+    scan.steps.push_back(0.5);
     if (source.GetVolumeUID().empty()) {
-        scan.steps.push_back(m_VolumeStep / 2);
+        scan.steps.push_back(0.5);
         return scan;
     }
 
     bool success = true;
     wxString defaultAnalysis;
     success = source.GetDefaultAnalysis3D(defaultAnalysis) && success;
-    // The patient's name from the DICOM description alone: the voxels are not needed here.
-    VeloMedicalObject3DInfo description;
-    VeloCore::DCMReader reader;
-    success = reader.LoadDicomInto(&description, {first}, nullptr) && success;
+    success = described && success;
     VeloCore::PatientInfoRecord patient;
     VeloCore::MakePatientInfoRecord(patient, description);
     std::vector<wxString> analyses;
@@ -257,11 +328,11 @@ FolderParser::VolumeFolderScan FolderParser::ScanVolumeFolder(const std::string&
     if (success) {
         for (const wxString& uid : analyses) {
             scan.volumes.push_back(MakeVolumeRecord(source, uid, file, patient.patientName));
-            scan.steps.push_back(m_VolumeStep / 2 / static_cast<double>(analyses.size()));
+            scan.steps.push_back(0.5 / static_cast<double>(analyses.size()));
         }
     } else {
         scan.volumes.push_back(MakeVolumeRecord(source, wxString(), file, patient.patientName));
-        scan.steps.push_back(m_VolumeStep / 2);
+        scan.steps.push_back(0.5);
     }
     return scan;
 }

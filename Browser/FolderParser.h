@@ -50,9 +50,11 @@ private:
     struct VolumeFolderScan;
 
     void ParseDocuments();
-    // What one entry of the Data folder gives: its records and the progress steps taken for it, handed
-    // over on the scan's thread. Any thread: each volume is read through a data source of its own.
-    VolumeFolderScan ScanVolumeFolder(const std::string& folder) const;
+    // What one entry of the Data folder gives, from its first volume file (none: an entry without a
+    // volume): its records and the progress steps taken for it (shares of a volume folder's step),
+    // handed over on the scan's thread. Any thread: each volume is read through a data source of its
+    // own; quiet, the toolkit's messages are shown on none of the threads that read it.
+    VolumeFolderScan ScanVolumeFolder(const std::string& first, bool quiet) const;
     // Adds the step to the progress and posts the text with it.
     void Advance(double step, const char* text);
 

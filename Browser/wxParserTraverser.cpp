@@ -66,4 +66,14 @@ unsigned wxParserTraverser::CountVolumeFolders(const wxString& dataFolder) {
     return traverser.GetCount();
 }
 
+unsigned wxParserTraverser::CountVolumeFolders(const std::string& folder, const std::vector<std::string>& subFolders) {
+    wxParserTraverser traverser;
+    traverser.OnDir(wxString::FromUTF8(folder));
+    for (const std::string& path : subFolders) {
+        traverser.OnDir(wxString::FromUTF8(path));
+        WalkFolders(path, traverser);
+    }
+    return traverser.GetCount();
+}
+
 } // namespace Glimmer

@@ -2,6 +2,9 @@
 
 #include <wx/dir.h>
 
+#include <string>
+#include <vector>
+
 namespace Glimmer {
 
 // Counts the volume folders of an export ahead of the scan, so that each gets an equal share of the
@@ -19,6 +22,10 @@ public:
 
     // The count for a Data folder: the walk with folders alone, no link followed.
     static unsigned CountVolumeFolders(const wxString& dataFolder);
+    // The share of that count of one folder of the Data folder (neither hidden nor a link): the folder
+    // itself and those below it, its own sub-folders (neither hidden nor links) as its listing gave them,
+    // so that a scan that lists the folder anyway needs no second listing of it.
+    static unsigned CountVolumeFolders(const std::string& folder, const std::vector<std::string>& subFolders);
 
 private:
     unsigned m_Count = 0;

@@ -3,6 +3,7 @@
 #include "DataSources/FilePathManagerXmlDoc.h"
 #include "DataSources/IOFSWrapperFiles.h"
 #include "DataSources/PersistenceLog.h"
+#include "Volume/VolumeParallel.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace IOWrapper {
 namespace {
@@ -170,6 +172,69 @@ private:
     int m_Handle = -1;
 };
 
+// One file entry of a stored table, as read: its attributes' texts (owned by the document), then what
+// they name and whether it may be taken in.
+struct FilePathManager::StoredFile {
+    const char* storedPath = "";
+    const char* storedType = "";
+    const char* storedUid = "";
+    wxString full;
+    wxString type;
+    wxString uid;
+    // The path as the file system takes it.
+    std::string file;
+    // A plain path below the table's folder, the form a save writes.
+    bool plain = false;
+    // A path outside the volume's folders: left out.
+    bool outside = false;
+    // The file exists, reads and is not empty.
+    bool readable = false;
+};
+
+void FilePathManager::ReadStoredFiles(const wxString& folder, const std::string& folderText,
+                                      std::vector<StoredFile>& entries) {
+    // A run of entries, checked through a handle of its own on the folder of the last file checked.
+    const auto read = [&](std::size_t begin, std::size_t end) {
+        FolderCache folders;
+        for (std::size_t i = begin; i < end; ++i) {
+            StoredFile& entry = entries[i];
+            const wxString text = FromUtf8(entry.storedPath);
+            entry.type = FromUtf8(entry.storedType);
+            entry.uid = FromUtf8(entry.storedUid);
+            // The table's own form of a file in its folder's tree takes the short way.
+            entry.plain = IsPlainRelative(text);
+            if (entry.plain) {
+                entry.full = Below(folder, text);
+                // The same path as the file system takes it, made from the texts as stored.
+                entry.file.assign(folderText).append(entry.storedPath);
+            } else if (!text.empty()) {
+                const wxFileName path = FsFiles::Resolve(folder, text);
+                entry.full = path.GetFullPath();
+                entry.outside = !MayLieAt(folder, path, entry.type);
+                entry.file = Utf8(entry.full);
+            }
+            if (entry.outside || entry.uid.empty() || entry.type.empty())
+                continue;
+            const std::size_t slash = entry.file.rfind('/');
+            const int handle =
+                slash != std::string::npos && slash > 0 ? folders.Handle(entry.file.substr(0, slash)) : -1;
+            entry.readable = IsReadableNonEmptyFile(entry.file, handle, entry.file.c_str() + slash + 1);
+        }
+    };
+    // A volume's table names hundreds of files, each asked of the file system twice: runs of them are
+    // read at once on the worker threads (each volume of a browser's scan reads its table so).
+    constexpr std::size_t Run = 32;
+    const std::size_t runs = (entries.size() + Run - 1) / Run;
+    if (runs < 2) {
+        read(0, entries.size());
+        return;
+    }
+    VolumeParallel::For(static_cast<int>(runs), [&](int run, int) {
+        const std::size_t begin = static_cast<std::size_t>(run) * Run;
+        read(begin, std::min(entries.size(), begin + Run));
+    });
+}
+
 bool Utf16Less::operator()(const wxString& left, const wxString& right) const {
     // The order of the texts' UTF-16 code units, read from their code points without converting them:
     // at the first code point that differs, two of one plane compare as they are (surrogate pairs keep
@@ -208,27 +273,37 @@ bool FilePathManager::AddFile(const wxFileName& path, const wxString& type, cons
     return AddFullPath(FullPath(path).GetFullPath(), type, uid);
 }
 
-bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, const wxString& uid,
-                                  FolderCache* folders, const std::string* utf8) {
+bool FilePathManager::AddFullPath(const wxString& text, const wxString& type, const wxString& uid) {
+    if (uid.empty() || type.empty() || m_ByPath.find(text) != m_ByPath.end())
+        return false;
+    std::string file = Utf8(text);
+    if (!IsReadableNonEmptyFile(file, -1, nullptr))
+        return false;
+    return Register(wxString(text), wxString(type), uid, std::move(file));
+}
+
+bool FilePathManager::Register(wxString&& full, wxString&& type, const wxString& uid, std::string&& file) {
     if (uid.empty() || type.empty())
         return false;
-    // Looked up once: the place found is where the path goes.
-    const auto place = m_ByPath.lower_bound(text);
-    if (place != m_ByPath.end() && place->first == text)
-        return false;
-    const std::string file = utf8 != nullptr ? *utf8 : Utf8(text);
-    const std::size_t slash = file.rfind('/');
-    const int folder = folders != nullptr && slash != std::string::npos && slash > 0
-                           ? folders->Handle(file.substr(0, slash))
-                           : -1;
-    if (!IsReadableNonEmptyFile(file, folder, file.c_str() + slash + 1))
+    // Looked up once: the place found is where the path goes. A volume's files come in the order of
+    // their names as a rule, each after the last.
+    const auto place =
+        m_ByPath.empty() || *m_ByPath.rbegin()->first < full ? m_ByPath.end() : m_ByPath.lower_bound(full);
+    if (place != m_ByPath.end() && *place->first == full)
         return false;
     // A table's entries come in its order, a volume's hundreds of files under one UID: each goes after
     // the last as a rule (an entry of an earlier UID is put in its place all the same).
-    m_Files.emplace_hint(m_Files.end(), uid, FileEntry{type, text, file});
-    m_ByPath.emplace_hint(place, text, uid);
+    const auto entry =
+        m_Files.emplace_hint(m_Files.end(), uid, FileEntry{std::move(type), std::move(full), std::move(file)});
+    m_ByPath.emplace_hint(place, &entry->second.FullPath, uid);
     m_Changed = true;
     return true;
+}
+
+void FilePathManager::ForgetPath(const wxString& full) {
+    const auto found = m_ByPath.find(full);
+    if (found != m_ByPath.end() && found->first == &full)
+        m_ByPath.erase(found);
 }
 
 wxString FilePathManager::NewKey() const {
@@ -317,7 +392,7 @@ bool FilePathManager::RemoveFile(const wxString& uid) {
     const auto found = m_Files.find(uid);
     if (found == m_Files.end())
         return false;
-    m_ByPath.erase(found->second.FullPath);
+    ForgetPath(found->second.FullPath);
     m_Files.erase(found);
     m_Changed = true;
     RelationTable relations;
@@ -421,11 +496,11 @@ void FilePathManager::FolderMoved(const wxString& from, const wxString& to) {
     const wxString newRoot = FullPath(wxFileName::DirName(to)).GetPath(wxPATH_GET_SEPARATOR);
     for (auto& [uid, entry] : m_Files)
         if (entry.FullPath.StartsWith(oldRoot)) {
-            m_ByPath.erase(entry.FullPath);
+            ForgetPath(entry.FullPath);
             // Both parts are in full form already.
             entry.FullPath = wxFileName(newRoot + entry.FullPath.Mid(oldRoot.length())).GetFullPath();
             entry.Utf8Path = Utf8(entry.FullPath);
-            m_ByPath.emplace(entry.FullPath, uid);
+            m_ByPath.emplace(&entry.FullPath, uid);
             m_Changed = true;
         }
 }
@@ -442,38 +517,31 @@ bool FilePathManager::Load(const wxFileName& file) {
         const wxString folder = FolderOf(file);
         const std::string folderText = Utf8(folder) + (EndsWithSeparator(folder) ? "" : "/");
         // Files first: relations need their files, defaults their relations.
-        FolderCache folders;
         const pugi::xml_node files = manager.child("Files");
-        std::string plainFile;
+        std::vector<StoredFile> stored;
+        for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
+            StoredFile read;
+            read.storedPath = entry.attribute("Path").value();
+            read.storedType = entry.attribute("Type").value();
+            read.storedUid = entry.attribute("Uid").value();
+            stored.push_back(std::move(read));
+        }
+        ReadStoredFiles(folder, folderText, stored);
         // Whether a save would write the entries as they stand: each taken, in the table's order, its
         // path in the form a save writes.
         bool asStored = true;
         const Utf16Less less;
-        for (pugi::xml_node entry = files.child("File"); entry; entry = entry.next_sibling("File")) {
-            const char* const stored = entry.attribute("Path").value();
-            const wxString text = FromUtf8(stored);
-            const wxString type = FromUtf8(entry.attribute("Type").value());
-            const wxString uid = FromUtf8(entry.attribute("Uid").value());
-            // The table's own form of a file in its folder's tree takes the short way.
-            const bool plain = IsPlainRelative(text);
-            const bool last = m_Files.empty() || !less(uid, m_Files.rbegin()->first);
-            wxString full;
-            if (plain) {
-                full = Below(folder, text);
-                // The same path as the file system takes it, made from the texts as stored.
-                plainFile.assign(folderText).append(stored);
-            } else if (!text.empty()) {
-                const wxFileName path = FsFiles::Resolve(folder, text);
-                full = path.GetFullPath();
-                if (!MayLieAt(folder, path, type)) {
-                    log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
-                              Utf8(full).c_str());
-                    asStored = false;
-                    continue;
-                }
+        for (StoredFile& entry : stored) {
+            if (entry.outside) {
+                log.Print(2, "%s names a file outside the volume folder, left out : %s", name.c_str(),
+                          Utf8(entry.full).c_str());
+                asStored = false;
+                continue;
             }
-            const bool added = AddFullPath(full, type, uid, &folders, plain ? &plainFile : nullptr);
-            asStored = asStored && added && plain && last;
+            const bool last = m_Files.empty() || !less(entry.uid, m_Files.rbegin()->first);
+            const bool added = entry.readable && Register(std::move(entry.full), std::move(entry.type),
+                                                          entry.uid, std::move(entry.file));
+            asStored = asStored && added && entry.plain && last;
         }
         log.Print(PersistenceLog::OutcomeSeverity(bool(files)),
                   "%successfull deserialization of file table relatives : %s file table size : %d",

@@ -33,6 +33,9 @@ public:
 
     FilePathManager(const wxString& applicationName, const wxString& applicationVersion);
     virtual ~FilePathManager();
+    // The look-up by path refers to the entries' own texts.
+    FilePathManager(const FilePathManager&) = delete;
+    FilePathManager& operator=(const FilePathManager&) = delete;
 
     // Adds the entry when the file exists, reads and is not empty, its path is not registered yet and UID and
     // type are both given. A registered UID receives a further entry.
@@ -85,15 +88,34 @@ public:
 
 private:
     class FolderCache;
-    // AddFile for a path already in its full form (and its UTF-8 text, when the caller has it); files of
-    // one folder in a row are checked through the cache's handle on that folder, when one is given.
-    bool AddFullPath(const wxString& full, const wxString& type, const wxString& uid,
-                     FolderCache* folders = nullptr, const std::string* utf8 = nullptr);
+    struct StoredFile;
+    // AddFile for a path already in its full form.
+    bool AddFullPath(const wxString& full, const wxString& type, const wxString& uid);
+    // Enters a path in full form (and as the file system takes it) whose file was found fit, unless
+    // UID or type is empty or the path is registered already.
+    bool Register(wxString&& full, wxString&& type, const wxString& uid, std::string&& file);
+    // Drops the look-up of an entry's own full path (before the entry goes or its path changes).
+    void ForgetPath(const wxString& full);
+    // What each stored entry names and whether its file exists, reads and is not empty, the entries
+    // read at once on the worker threads (each writes its own entries alone).
+    static void ReadStoredFiles(const wxString& folder, const std::string& folderText,
+                                std::vector<StoredFile>& entries);
     void CollectInto(const wxString& uid, std::vector<wxString>& descendants) const;
 
     FileTable m_Files;
-    // Each registered path's UID (a path is registered once): what every look-up by path asks.
-    std::map<wxString, wxString> m_ByPath;
+    // Paths compared by their texts: an entry's own full path or any text looked up.
+    struct PathLess {
+        using is_transparent = void;
+        static const wxString& Text(const wxString* path) { return *path; }
+        static const wxString& Text(const wxString& path) { return path; }
+        template <class A, class B> bool operator()(const A& left, const B& right) const {
+            return Text(left) < Text(right);
+        }
+    };
+    // Each registered path's UID (a path is registered once): what every look-up by path asks. Keyed
+    // by the entry's own full path, which lives as long as its entry: a volume's hundreds of paths are
+    // not held twice.
+    std::map<const wxString*, wxString, PathLess> m_ByPath;
     RelationTable m_Relations;
     DefaultTable m_Defaults;
     wxString m_ApplicationName;

@@ -238,7 +238,8 @@ void IOFSWrapper::Open(const wxFileName& input) {
     }
     m_Files->FindUidByPath(volumeFile, uid);
     SetVolumeUID(uid);
-    ReadSeriesUid(volumeFile, m_SeriesUid);
+    m_SeriesUid.clear();
+    m_SeriesUidOf = volumeFile;
     if (!GetVolumeUID().empty() && !registryExisted)
         ImportOlderContexts(volumeFile, analysisFile);
     wxString analysisUid;
@@ -247,6 +248,7 @@ void IOFSWrapper::Open(const wxFileName& input) {
     if (!SetDefaultAnalysis3D(analysisUid) && analysisFile.IsOk()) {
         SetVolumeUID(wxString());
         m_SeriesUid.clear();
+        m_SeriesUidOf.Clear();
     }
 }
 
@@ -292,6 +294,14 @@ void IOFSWrapper::ImportOlderContexts(const wxFileName& volumeFile, wxFileName& 
             SetDefaultAnalysis3D(analysisUid);
     }
     importer->RemoveImported(imported);
+}
+
+const wxString& IOFSWrapper::GetSeriesUid() const {
+    if (m_SeriesUidOf.IsOk()) {
+        ReadSeriesUid(m_SeriesUidOf, m_SeriesUid);
+        m_SeriesUidOf.Clear();
+    }
+    return m_SeriesUid;
 }
 
 bool IOFSWrapper::GetVolumeFileName(wxFileName& file) {
@@ -430,8 +440,11 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
         if (!found.empty())
             toOpen = found.front();
     }
-    if (toOpen.IsOk())
+    if (toOpen.IsOk()) {
         Open(toOpen);
+        // Read where the copy is built: the folder is renamed at its end.
+        GetSeriesUid();
+    }
     if (listed && !GetVolumeUID().empty()) {
         wxString sourceDefault;
         source.GetDefaultAnalysis3D(sourceDefault);
@@ -526,6 +539,7 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     if (!SaveRegistry()) {
         SetVolumeUID(wxString());
         m_SeriesUid.clear();
+        m_SeriesUidOf.Clear();
     }
 }
 

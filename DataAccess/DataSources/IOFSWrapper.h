@@ -84,7 +84,9 @@ public:
     bool CheckFileWritable(const wxFileName& file);
     bool CheckFreeSpace(const wxFileName& file, int32_t bytes);
 
-    const wxString& GetSeriesUid() const { return m_SeriesUid; }
+    // The series UID of the volume, read from its first file's header when first asked: a source opened
+    // to look at its analyses alone (a browser's scan of a medium) reads no file header.
+    const wxString& GetSeriesUid() const;
     FilePathManager& GetFileTable() { return *m_Files; }
 
 private:
@@ -119,7 +121,9 @@ private:
     bool WriteOverlay(const wxFileName& file, const Portability::XmlStream& text, bool checkWritable);
 
     std::unique_ptr<FilePathManager> m_Files;
-    wxString m_SeriesUid;
+    mutable wxString m_SeriesUid;
+    // The volume file whose series UID is still to be read; none once it was read or dropped.
+    mutable wxFileName m_SeriesUidOf;
     uint8_t m_Copying = 0;
     // While a copy builds its new folder, which nobody reads yet, the table is written once, at the end.
     bool m_DeferSaves = false;

@@ -91,7 +91,7 @@ bool IOFSWrapper::CreateAnalysis3D(wxInputStream& content, const ObjectDescripti
     const wxFileName folder = InFolder(volume, "Analyses");
     if (!FileUtilsUTF8::CreateFolder(U(folder.GetPath())) || CheckFolderWritable(wxFileName(folder.GetPath(), "x")))
         return false;
-    wxFileName file(folder.GetPath(), m_SeriesUid, "xml");
+    wxFileName file(folder.GetPath(), GetSeriesUid(), "xml");
     MakeUniqueFileName(file);
     if (CheckPathLength(file) || FileExists(file) || CheckFreeSpace(file, StreamSize(content)))
         return false;
@@ -542,7 +542,7 @@ bool IOFSWrapper::CreateSnapshot(const wxString& analysisUid, const wxFileName& 
     bool ok = VolumeFile(volume) && !CheckFolderWritable(volume) && !CheckFreeSpace(volume, 0);
     const wxFileName folder = InFolder(volume, "Captures");
     ok = ok && FileUtilsUTF8::CreateFolder(U(folder.GetPath()));
-    wxFileName target(folder.GetPath(), "ScreenShot_" + m_SeriesUid, image.GetExt());
+    wxFileName target(folder.GetPath(), "ScreenShot_" + GetSeriesUid(), image.GetExt());
     if (ok) {
         MakeUniqueFileName(target);
         ok = !FileExists(target) && !CheckPathLength(target) &&

@@ -89,8 +89,21 @@ bool DCMReader::LoadDicomStarted(const VolumeReadCancel::ReadToken& start,
 bool DCMReader::LoadDicomInto(VeloMedicalObject3DCallback* object, const std::vector<std::string>& files,
                               const bool* filterFirst) {
     const bool filter = filterFirst != nullptr && *filterFirst;
+    const VolumeReadCancel::ReadToken start = StartRead();
+    // Unfiltered, the first file's rows tell both its frame count and the description: read once (a
+    // browser reads the description of every volume of a medium). A file they do not describe is read
+    // as before, which tells why.
+    if (!filter && !files.empty()) {
+        m_Status = 0;
+        m_Failure.clear();
+        VeloSimpleVolumeDataSetHelper helper(files.front(), object, start);
+        if (helper.ReadDescription(files)) {
+            m_Status = helper.GetStatus();
+            return true;
+        }
+    }
     return ReadDicom(
-        StartRead(), object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
+        start, object, files, [&](VeloSimpleVolumeDataSetHelper& helper, unsigned int frames) {
             return frames >= 2 ? helper.ReadMultiFrameHeader(files.front(), static_cast<int32_t>(frames))
                                : helper.ReadSeriesHeader(files, filter);
         });

@@ -139,6 +139,15 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeriesHeader(const FileList& files, cons
     return true;
 }
 
+bool VeloSimpleVolumeDataSetHelper::ReadDescription(const FileList& files) {
+    int32_t frames = 0;
+    if (files.empty() || !ReadFirstHeader(files.front(), frames))
+        return false;
+    UpdateAreaDoseProduct(frames >= 2 ? frames : static_cast<int32_t>(files.size()));
+    OnLoadCompleted();
+    return true;
+}
+
 bool VeloSimpleVolumeDataSetHelper::CreateVolume(int32_t columns, int32_t rows, int32_t frames, int32_t bitsStored,
                                                  const CodedNumberDataType<PixelRepresentation::Enum>& representation) {
     const bool isSigned = !representation.IsNull() && representation.GetValue() == PixelRepresentation::TwosComplement;

@@ -28,6 +28,11 @@ public:
     // The description only, handed to the object on success.
     bool ReadMultiFrameHeader(const std::string& path, int32_t frameCount);
     bool ReadSeriesHeader(const FileList& files, const bool& filterFirst);
+    // The description alone, the first file read once: what ReadMultiFrameHeader gives for a file of
+    // several frames, ReadSeriesHeader without filtering for a series. False, with nothing handed to
+    // the object or reported, when the first file's rows cannot be read or give no frame: the helper
+    // is then to be dropped, and the reading that tells why made by another.
+    bool ReadDescription(const FileList& files);
 
     // The frame count of the single image a file holds; 0 when it holds none.
     static unsigned int CountFrames(const std::string& path);

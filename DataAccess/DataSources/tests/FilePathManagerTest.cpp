@@ -9,7 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
 #include <functional>
 
 using DataSourceTest::Wx;
@@ -281,6 +285,46 @@ TEST_F(FileTable, EntriesOfFilesGoneEmptiedOrUnreadableDropOutAtTheNextLoadAndSa
     const std::string text = OrvaneTest::ReadFile(folder.File("FilesManager.xml"));
     for (const char* gone : {"a.xml", "emptied.png", "piped.png", "folder.png"})
         EXPECT_EQ(std::string::npos, text.find(gone)) << gone;
+}
+
+// A volume's table names hundreds of files, read in runs at once: each file is judged as its own, and
+// what is kept stays in the table's order, whichever run a file gone lies in.
+TEST_F(FileTable, AVolumesHundredsOfFilesKeepTheirOrderAndEachUnfitOneDropsOut) {
+    std::vector<wxFileName> files;
+    for (int i = 0; i < 200; ++i)
+        files.push_back(Make("volume/" + std::to_string(1000 + i) + ".dcm"));
+    wxString uid;
+    ASSERT_TRUE(manager.AddFilesWithNewKey(files, "Volume", uid));
+    ASSERT_TRUE(manager.Save(wxFileName(Wx(folder.File("volume/FilesManager.xml")))));
+    const auto load = [&](std::vector<std::string>& paths) {
+        FilePathManager reader("Viewer", "2.0");
+        EXPECT_TRUE(reader.Load(wxFileName(Wx(folder.File("volume/FilesManager.xml")))));
+        reader.GetFullPaths(uid, paths);
+        return reader.IsChanged();
+    };
+    std::vector<std::string> read;
+    EXPECT_FALSE(load(read));
+    ASSERT_EQ(200u, read.size());
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(folder.File("volume/" + std::to_string(1000 + i) + ".dcm"), read[i]) << i;
+
+    // The first and last of the table, and both sides of a run's end.
+    const int unfit[] = {0, 31, 32, 63, 150, 199};
+    for (int i : unfit) {
+        const std::string path = folder.File("volume/" + std::to_string(1000 + i) + ".dcm");
+        if (i == 31)
+            OrvaneTest::WriteFile(path, "");
+        else
+            ::unlink(path.c_str());
+    }
+    EXPECT_TRUE(load(read));
+    ASSERT_EQ(200u - std::size(unfit), read.size());
+    std::size_t next = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (std::find(std::begin(unfit), std::end(unfit), i) != std::end(unfit))
+            continue;
+        EXPECT_EQ(folder.File("volume/" + std::to_string(1000 + i) + ".dcm"), read[next++]) << i;
+    }
 }
 
 // What decides whether a closing data source writes its table: a table read and left as it was

@@ -413,6 +413,19 @@ TEST_F(FileSystemSource, VolumeFolderCopyIsBuiltUnderTmpAndRenamed) {
     }
 }
 
+// The series UID is read from the volume's header when first asked, not at the opening: a copy of a
+// volume without analyses, built in a folder renamed at its end, still answers its own.
+TEST_F(FileSystemSource, TheSeriesUidIsReadWhenFirstAskedAndACopyAnswersItsOwn) {
+    IOFSWrapper source(Volume(), "V", "1");
+    FileUtilsUTF8::CreateFolders(root.File("Export"));
+    IOFSWrapper copy(source, wxFileName(Wx(root.File("Export/Volume"))), 0);
+    wxFileName file;
+    ASSERT_TRUE(copy.GetVolumeFileName(file));
+    EXPECT_EQ(Wx(root.File("Export/Volume/a.dcm")), file.GetFullPath());
+    EXPECT_EQ("9.8.7", copy.GetSeriesUid());
+    EXPECT_EQ("9.8.7", source.GetSeriesUid());
+}
+
 TEST_F(FileSystemSource, ImportersChooseBySopClassAndRefuseFilesOutsideTheFolder) {
     ASSERT_TRUE(MakeDicom(root.File("mesh.dcm"), RawClass, "5.5", "6.6"));
     const std::string sc = Image("sc.dcm", "7.7", "8.8");

@@ -443,6 +443,43 @@ TEST_F(VolumeReader, ADescriptionOnlyReadCallsNothingButSetDescription) {
     EXPECT_EQ(object.description.patientId, "PID-7");
 }
 
+// The description read alone takes its frame count and its description from one reading of the first
+// file: what the whole read describes, for a series and for a multi-frame file; a file that is no
+// volume still answers minus ten and hands nothing on.
+TEST_F(VolumeReader, TheDescriptionAloneIsWhatTheWholeReadDescribes) {
+    for (const bool multiFrame : {false, true}) {
+        std::vector<std::string> options{"--slices", "3"};
+        if (multiFrame)
+            options.push_back("--multiframe");
+        const std::vector<std::string> files = Fixture(multiFrame ? "frames" : "series", options);
+        RecordingObject whole, header;
+        VeloCore::DCMReader reader;
+        ASSERT_TRUE(reader.Load(&whole, files)) << multiFrame;
+        ASSERT_TRUE(reader.LoadDicomInto(&header, files, nullptr)) << multiFrame;
+        EXPECT_EQ(reader.GetStatus(), 0);
+        EXPECT_EQ(header.calls, std::vector<std::string>{"SetDescription"}) << multiFrame;
+        const VeloVolumeDescription& a = whole.description;
+        const VeloVolumeDescription& b = header.description;
+        EXPECT_EQ(a.patientId, b.patientId) << multiFrame;
+        EXPECT_EQ(a.patientName, b.patientName) << multiFrame;
+        EXPECT_EQ(a.seriesUid, b.seriesUid) << multiFrame;
+        EXPECT_EQ(a.volumeSeries, b.volumeSeries) << multiFrame;
+        EXPECT_DOUBLE_EQ(a.sliceThickness, b.sliceThickness) << multiFrame;
+        EXPECT_DOUBLE_EQ(a.rowSpacing, b.rowSpacing) << multiFrame;
+        EXPECT_DOUBLE_EQ(a.windowCenter, b.windowCenter) << multiFrame;
+        EXPECT_DOUBLE_EQ(a.windowWidth, b.windowWidth) << multiFrame;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(a.position[i], b.position[i]) << multiFrame << " " << i;
+    }
+    const std::string text = dir.File("notes.txt");
+    OrvaneTest::WriteFile(text, "not an image");
+    RecordingObject object;
+    VeloCore::DCMReader reader;
+    EXPECT_FALSE(reader.LoadDicomInto(&object, {text}, nullptr));
+    EXPECT_EQ(reader.GetStatus(), VeloCore::DCMReader::StatusNoVolume);
+    EXPECT_TRUE(object.calls.empty());
+}
+
 TEST(VolumeFolders, OnlyFilesEndingInLowerCaseDcmAreListed) {
     OrvaneTest::ScopedTempDir dir;
     for (const char* name : {"a.DCM", "b.dcm", "dcm", "c.dcm.bak"})

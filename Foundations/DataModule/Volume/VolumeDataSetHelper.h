@@ -290,6 +290,11 @@ public:
     // equipment. A helper made to build, a class outside these or another file fails with status -2.
     bool Load(const std::string& path);
     bool ReadSeriesHeader(const FileList& files, const bool& validate);
+    // The header rows of a volume's first file, read once, with the frame count they give (as
+    // ReadNumberOfFrames gives it): the description of a multi-frame file or of a series of one-frame
+    // files without a second reading of the file. False, with nothing reported, when the rows cannot be
+    // read or give no frame; the helper then is to be dropped.
+    bool ReadFirstHeader(const std::string& path, int32_t& frameCount);
     bool UpdateAreaDoseProduct(int32_t frameCount);
 
     // ---- Static operations on DICOM files ----

@@ -377,6 +377,22 @@ bool VolumeDataSetHelper::ReadSeriesHeader(const FileList& files, const bool& va
     return true;
 }
 
+bool VolumeDataSetHelper::ReadFirstHeader(const std::string& path, int32_t& frameCount) {
+    frameCount = 0;
+    m_AreaDoseProduct.SetNull();
+    std::unique_ptr<DataAdapter> adapter;
+    DataCollection<InstanceDataRow*> header;
+    if (!ReadHeaderRows(path, adapter, header) || m_Image->m_NumberOfFrames.IsNull() ||
+        m_Image->m_NumberOfFrames.GetValue() < 1) {
+        Invalidate();
+        return false;
+    }
+    frameCount = m_Image->m_NumberOfFrames.GetValue();
+    header.Clear();
+    adapter.reset();
+    return true;
+}
+
 bool VolumeDataSetHelper::UpdateAreaDoseProduct(int32_t frameCount) {
     m_AreaDoseProduct.SetNull();
     if (!m_Valid) {
