@@ -1,4 +1,5 @@
-// The viewer program: the process heap set up first, the services of the program's own windows
+// The viewer program: the process heap set up first, then the software rasterizer's shader compiler
+// chosen (WxRenderingSupport), the services of the program's own windows
 // installed (the viewer's own dialogs for the application manager, the main frame's gallery, the
 // implant library's dialogs and models, the film composer's in-process printer; the tokens dropped
 // once the toolkit's entry has returned), then the toolkit's entry with the viewer's application
@@ -12,6 +13,7 @@
 #include "Tools/Pages/TabPages.h"
 #include "Tools/Gallery/ImageGallery.h"
 #include "Tools/Services/ToolDialogs.h"
+#include "VisuWx/WxRenderingSupport.h"
 #include "Win32/ProcessHeap.h"
 
 #include <wx/app.h>
@@ -20,6 +22,8 @@ wxIMPLEMENT_APP_NO_MAIN(Velo::Application);
 
 int main(int argc, char** argv) {
     Platform::Win32::ConfigureProcessHeap();
+    // Before the toolkit loads the display's OpenGL driver.
+    VisuWx::WxRenderingSupport::PrepareSoftwareRasterizer();
     // The viewer's own dialogs, which the application manager opens, for the whole run.
     Velo::ToolDialogs dialogs;
     const Orvane::ServiceToken dialogsInstalled = Velo::Services::ViewerDialogs().Install(&dialogs);

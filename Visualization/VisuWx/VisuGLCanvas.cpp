@@ -169,9 +169,17 @@ public:
             // The first paint draws.
             return false;
         }
+        // Mesa's software rasterizer takes a window's size when the context is first made current on it,
+        // and again only after a swap. A context made current before its window was mapped and sized (a
+        // view asking what its context can do) would blit its first frame into a back buffer of one
+        // pixel: a black view until the next paint. The empty back buffer swapped first, the driver
+        // takes the window's size; the window, never drawn yet, shows nothing of it.
+        const bool currentBefore = !initialised && made != nullptr;
         if (!MakeCurrent())
             return false;
         if (!initialised) {
+            if (currentBefore)
+                canvas.SwapBuffers();
             window->InitializeFromCurrentContext();
             initialised = true;
         }

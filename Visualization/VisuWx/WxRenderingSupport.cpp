@@ -8,6 +8,7 @@
 #include <GL/glx.h>
 #include <GL/glxext.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -55,6 +56,10 @@ std::string WxRenderingSupport::DisplayRenderer() {
     if (!renderer && wxGetX11Display() != nullptr)
         renderer = QueryDisplayRenderer();
     return renderer.value_or(std::string());
+}
+
+void WxRenderingSupport::PrepareSoftwareRasterizer() {
+    setenv("GALLIVM_PERF", "nopt", 0);
 }
 
 } // namespace VisuWx

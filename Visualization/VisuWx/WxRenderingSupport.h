@@ -22,6 +22,15 @@ public:
     // driver, which the first canvas's context would load otherwise: the viewer asks while its series
     // loads, before any view is made.
     static std::string DisplayRenderer();
+
+    // Called by a program's main before the window toolkit starts, before any thread of the program reads
+    // the environment: asks Mesa's software rasterizer for shaders compiled without LLVM's optimisation
+    // passes (GALLIVM_PERF "nopt"), unless the environment names a choice of its own. That rasterizer
+    // compiles the shader variants of each view's context anew at the view's first frames (most of the
+    // time of the four views' first frames), which the user waits for; the views' shaders (images on a
+    // quad, lines, text, the frame's blit to the window) draw the same pixels and no slower for it. Other
+    // drivers do not read it.
+    static void PrepareSoftwareRasterizer();
 };
 
 } // namespace VisuWx

@@ -1,5 +1,5 @@
 // The canvas's own drawing, on an X server of the test's own: what its window shows after each frame,
-// read back from the X server, and when a new canvas draws at all.
+// read back from the X server, and when a new canvas draws at all and what its first frame shows.
 #include "VisuWx/VisuGLCanvas.h"
 
 #include "GuiTest.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -106,6 +107,25 @@ TEST_F(GLCanvasOnScreen, ACanvasWhoseWindowIsNotMappedDrawsNothingAndDrawsWhenIt
     // Mapped, its paint draws.
     gdk_window_show(window);
     EXPECT_TRUE(PumpEventsUntil([&] { return Shown(canvas) == Colour{0, 160, 0}; }));
+}
+
+// A view may ask what its context can do before its window is mapped and sized, which makes the context
+// current on a window of 1 x 1: the first frame still fills the canvas on the screen.
+TEST_F(GLCanvasOnScreen, AContextMadeCurrentBeforeItsWindowHadItsSizeShowsItsFirstFrameWhole) {
+    vtkNew<vtkRenderer> renderer;
+    VisuWx::VisuGLCanvas* canvas = AddCanvas(renderer, Colour{0, 90, 180});
+    // It draws only when asked.
+    canvas->Bind(wxEVT_PAINT, [canvas](wxPaintEvent&) { wxPaintDC dc(canvas); });
+    GdkWindow* window = canvas->GTKGetDrawingWindow();
+    if (window == nullptr || canvas->GetXWindow() == 0)
+        GTEST_SKIP() << "the new canvas has no window before the event loop's next pass";
+    ASSERT_LE(gdk_window_get_width(window), 1) << "the new canvas's window has its size already";
+    canvas->GetRenderWindow()->MakeCurrent();
+    ASSERT_TRUE(canvas->GetRenderWindow()->IsCurrent());
+    ASSERT_TRUE(PumpEventsUntil([&] { return gdk_window_is_viewable(window) && gdk_window_get_width(window) > 1; }));
+    PumpEvents(100);
+    ASSERT_TRUE(canvas->RenderNow());
+    EXPECT_EQ(Shown(canvas), (Colour{0, 90, 180}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Whether the views' contexts render in software, read from the display of the toolkit's canvases
-// without a window of its own, and the toolkit's own answer for a canvas not set up yet.
+// without a window of its own, and the toolkit's own answer for a canvas not set up yet; the software
+// rasterizer's shader compiler chosen before the toolkit starts.
 #include "VisuWx/VisuGLCanvas.h"
 #include "VisuWx/WxRenderingSupport.h"
 
@@ -14,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -79,6 +81,25 @@ TEST_F(CanvasFrame, TheToolkitsAnswerForACanvasNotSetUpYetDoesNotAskItsContext) 
     ASSERT_TRUE(window->GetNeverRendered());
     EXPECT_TRUE(Visualization::VolumeRenderingSupport::Toolkit().RendersInSoftware(window))
         << "the test's X server renders in software";
+}
+
+// Mesa's software rasterizer is asked for unoptimised shaders, unless the environment chose already: the
+// user's choice stays.
+TEST(SoftwareRasterizer, IsAskedForUnoptimisedShadersUnlessTheEnvironmentChose) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    for (const Case& item : {Case{nullptr, "nopt"}, Case{"brilinear", "brilinear"}, Case{"", ""}}) {
+        if (item.before == nullptr)
+            unsetenv("GALLIVM_PERF");
+        else
+            setenv("GALLIVM_PERF", item.before, 1);
+        VisuWx::WxRenderingSupport::PrepareSoftwareRasterizer();
+        const char* value = std::getenv("GALLIVM_PERF");
+        EXPECT_STREQ(value != nullptr ? value : "(unset)", item.after) << (item.before ? item.before : "(unset)");
+    }
+    unsetenv("GALLIVM_PERF");
 }
 
 } // namespace
