@@ -68,7 +68,7 @@ bool ModalDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     SetBackgroundImage(background);
 
     SetBackgroundColour(*wxBLACK);
-    Centre(wxBOTH);
+    KeepCentred();
     Connect(wxID_ANY, wxEVT_ERASE_BACKGROUND, wxEraseEventHandler(ModalDialog::OnEraseBackground));
     Connect(wxID_ANY, wxEVT_SIZE, wxSizeEventHandler(ModalDialog::OnSize));
     return created;
@@ -93,7 +93,8 @@ void ModalDialog::MakeCover(wxWindow* parent, wxWindowID id) {
 void ModalDialog::SetBackgroundImage(const Utils::BackgroundImage& image) {
     m_Background = image;
     m_BackgroundReady = true;
-    m_Background.SetSize(GetSize());
+    m_ShapedSize = GetSize();
+    m_Background.SetSize(m_ShapedSize);
     SetShape(m_Background.GetShape());
 }
 
@@ -138,10 +139,27 @@ void ModalDialog::OnEraseBackground(wxEraseEvent& event) {
 }
 
 void ModalDialog::OnSize(wxSizeEvent& event) {
-    m_Background.SetSize(event.GetSize());
-    SetShape(m_Background.GetShape());
-    Centre(wxBOTH);
+    // The toolkit sends the size again as the window is shown and once more as it is mapped: each
+    // shape and centring asks the window system, which the first paint then waits for.
+    if (event.GetSize() != m_ShapedSize) {
+        m_ShapedSize = event.GetSize();
+        m_Background.SetSize(m_ShapedSize);
+        SetShape(m_Background.GetShape());
+    }
+    // Again when the parent moved since (the size the toolkit sends as the dialog is shown).
+    KeepCentred();
     event.Skip();
+}
+
+void ModalDialog::KeepCentred() {
+    wxWindow* parent = GetParent();
+    const wxRect parentRect = parent != nullptr ? parent->GetRect() : wxRect();
+    if (m_Centred && GetSize() == m_CentredSize && parentRect == m_CentredOn)
+        return;
+    Centre(wxBOTH);
+    m_Centred = true;
+    m_CentredSize = GetSize();
+    m_CentredOn = parentRect;
 }
 
 } // namespace VantelGUIFramework::Advanced

@@ -13,7 +13,8 @@ namespace VantelGUIFramework::Advanced {
 class TransparentCover;
 
 // The base of every dialog: borderless, shaped by the dark nine-slice skin of the art provider (curved
-// corners instead of a system frame), centred on its parent whenever its size changes. While it is
+// corners instead of a system frame), centred on its parent whenever its size changes and as it is shown
+// after its parent moved. While it is
 // shown, a half-transparent black cover dims its parent (the display's work area without a parent),
 // unless its style has NoCover or the display cannot show transparent windows (then there is no cover
 // at all, never an opaque one). Its skinned children paint its background under them. GUI thread only.
@@ -49,9 +50,18 @@ private:
     void MakeCover(wxWindow* parent, wxWindowID id);
     void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
+    // Centred on the parent (the display without one) unless it already is, at its size and the parent's
+    // place.
+    void KeepCentred();
 
     bool m_BackgroundReady = false;
     Utils::BackgroundImage m_Background;
+    // The size the shape was made for.
+    wxSize m_ShapedSize;
+    // The size and the parent's place at the last centring.
+    bool m_Centred = false;
+    wxSize m_CentredSize;
+    wxRect m_CentredOn;
     // Lives beside the dialog under the same parent and is destroyed with the dialog (or with the parent,
     // should that go first).
     wxWeakRef<TransparentCover> m_Cover;

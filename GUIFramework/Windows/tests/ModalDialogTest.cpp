@@ -124,6 +124,21 @@ TEST_F(DialogOnScreen, ResizingKeepsTheDialogCentredOnItsParent) {
     }
 }
 
+// Centred as it was made, and once more as it is shown when its parent has moved since (the size the
+// toolkit sends again at the show no longer centres it).
+TEST_F(DialogOnScreen, ADialogShownAfterItsParentMovedIsCentredOnItsNewPlace) {
+    ModalDialog dialog(m_Frame, wxID_ANY, "Scalpel", wxDefaultPosition, wxSize(200, 100));
+    m_Frame->Move(m_Frame->GetPosition() + wxPoint(60, 40));
+    ASSERT_TRUE(PumpEventsUntil([&] { return m_Frame->GetPosition() == wxPoint(100, 70); }, 2000));
+    dialog.Show(true);
+    ASSERT_TRUE(PumpEventsUntil([&] { return dialog.IsShownOnScreen(); }, 2000));
+    PumpEvents(50);
+    const wxRect parent = m_Frame->GetRect();
+    EXPECT_EQ(dialog.GetPosition(),
+              wxPoint(parent.x + (parent.width - 200) / 2, parent.y + (parent.height - 100) / 2));
+    dialog.Show(false);
+}
+
 TEST_F(DialogOnScreen, MessageDialogShowsErrorsInRed) {
     struct Case {
         const char* title;

@@ -9,6 +9,8 @@
 #include <wx/app.h>
 #include <wx/datetime.h>
 #include <wx/intl.h>
+#include <wx/timer.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -51,16 +53,22 @@ VeloMessage Translated(const VeloMessage& message) {
     return VeloMessage(message.GetCategory(), text.utf8_string(), message.GetProgress());
 }
 
-// The loader's last status message queued for the GUI thread, while it still waits there and nothing
-// else of the loader's was queued after it. Made once, whichever thread posts first.
-struct WaitingLoaderStatus {
+// The loader's status messages on their way to the GUI thread. A status queued waits there until the
+// GUI thread takes it, and a newer one posted meanwhile takes its place. Once the GUI thread took one, it
+// rests from them for LoaderStatusRest: a status posted then is only kept (the latest one), and queued
+// when the rest is over. Made once, whichever thread posts first.
+struct LoaderStatuses {
     std::mutex mutex;
-    std::shared_ptr<VeloMessage> message;
+    // The status queued and not yet taken, while nothing else of the loader's was queued after it.
+    std::shared_ptr<VeloMessage> queued;
+    // The GUI thread rests; `kept` is the latest status posted since the rest began.
+    bool resting = false;
+    std::shared_ptr<VeloMessage> kept;
 };
 
-WaitingLoaderStatus& LoaderStatus() {
-    static WaitingLoaderStatus waiting;
-    return waiting;
+LoaderStatuses& LoaderStatus() {
+    static LoaderStatuses statuses;
+    return statuses;
 }
 
 // The queued event of a loader status, which carries not the message but its place: a newer status
@@ -71,44 +79,116 @@ public:
         : VeloMessageDispatcherEvent(VeloMessage(), true), m_Message(std::move(message)) {}
     wxEvent* Clone() const override { return new LoaderStatusEvent(*this); }
 
-    // The latest status, on the GUI thread; a status posted from now on is queued anew.
-    VeloMessage Take() const {
-        WaitingLoaderStatus& waiting = LoaderStatus();
-        std::lock_guard<std::mutex> lock(waiting.mutex);
-        if (waiting.message == m_Message)
-            waiting.message.reset();
-        return *m_Message;
-    }
+    // The latest status, on the GUI thread; a rest begins, unless one runs.
+    VeloMessage Take() const;
 
 private:
     std::shared_ptr<VeloMessage> m_Message;
 };
+
+// The rest is over: the status kept during it is queued, and its delivery begins the next rest.
+void EndRest() {
+    LoaderStatuses& statuses = LoaderStatus();
+    std::lock_guard<std::mutex> lock(statuses.mutex);
+    statuses.resting = false;
+    if (statuses.kept == nullptr)
+        return;
+    statuses.queued = std::move(statuses.kept);
+    statuses.kept.reset();
+    QueueHandler().QueueEvent(new LoaderStatusEvent(statuses.queued));
+}
+
+// The timer of the GUI thread's rests, made at the first one (GUI thread).
+class StatusRest {
+public:
+    // False when no timer can run: no toolkit application.
+    bool Start() {
+        if (m_Timer == nullptr) {
+            if (wxTheApp == nullptr)
+                return false;
+            m_Timer = std::make_unique<wxTimer>();
+            m_Timer->Bind(wxEVT_TIMER, [](wxTimerEvent&) { EndRest(); });
+        }
+        return m_Timer->StartOnce(static_cast<int>(VeloMessageDispatcher::LoaderStatusRest.count()));
+    }
+
+private:
+    std::unique_ptr<wxTimer> m_Timer;
+};
+
+// The rests of the dispatcher that exists, if any (GUI thread).
+StatusRest* g_Rest = nullptr;
+
+VeloMessage LoaderStatusEvent::Take() const {
+    LoaderStatuses& statuses = LoaderStatus();
+    VeloMessage message;
+    bool rest = false;
+    {
+        std::lock_guard<std::mutex> lock(statuses.mutex);
+        if (statuses.queued == m_Message)
+            statuses.queued.reset();
+        message = *m_Message;
+        rest = !statuses.resting;
+    }
+    // The timer runs on this thread: it cannot end the rest before the rest has begun.
+    if (rest && g_Rest != nullptr && g_Rest->Start()) {
+        std::lock_guard<std::mutex> lock(statuses.mutex);
+        statuses.resting = true;
+    }
+    return message;
+}
+
+// A status sent on the GUI thread is newer than the loader's status kept for the rest's end, which then
+// never comes.
+void DropKeptLoaderStatus() {
+    LoaderStatuses& statuses = LoaderStatus();
+    std::lock_guard<std::mutex> lock(statuses.mutex);
+    statuses.kept.reset();
+}
 
 } // namespace
 
 // The volume loader's messages, whose texts are the untranslated originals.
 class VeloMessageDispatcher::LoaderChannel : public VolumeMessageChannel {
 public:
-    explicit LoaderChannel(VeloMessageDispatcher& dispatcher) : m_Dispatcher(dispatcher) {}
+    explicit LoaderChannel(VeloMessageDispatcher& dispatcher) : m_Dispatcher(dispatcher) { g_Rest = &m_Rest; }
+    ~LoaderChannel() override {
+        g_Rest = nullptr;
+        LoaderStatuses& statuses = LoaderStatus();
+        std::lock_guard<std::mutex> lock(statuses.mutex);
+        statuses.resting = false;
+        statuses.kept.reset();
+    }
 
-    // The reader reports each file and each frame, far faster than the GUI thread delivers them: a
-    // status that comes while the loader's last one still waits takes its place, so that the queue holds
-    // one of them at most and what is posted after the read (its end) is not held up behind hundreds
-    // of stale ones. Other messages are queued as they come, in their order.
+    // The reader reports each file and each frame, far faster than the GUI thread delivers them, or than
+    // anyone reads them: a status that comes while the loader's last one still waits takes its place, so
+    // that the queue holds one of them at most and what is posted after the read (its end) is not held up
+    // behind hundreds of stale ones; and one that comes while the GUI thread rests from them is kept
+    // without waking it (a wake-up at each status held up the GUI thread and the posting thread alike,
+    // while the read needs every core). Other messages are queued as they come, in their order, after a
+    // status kept before them.
     void Post(const VeloMessage& message) override {
         if (wxTheApp == nullptr)
             return;
-        WaitingLoaderStatus& waiting = LoaderStatus();
+        LoaderStatuses& statuses = LoaderStatus();
         // Held while queueing, so that two posting threads queue in the order they took it.
-        std::lock_guard<std::mutex> lock(waiting.mutex);
+        std::lock_guard<std::mutex> lock(statuses.mutex);
         if (message.GetCategory() != VeloMessage::StatusCategory) {
-            waiting.message.reset();
+            statuses.queued.reset();
+            if (statuses.kept != nullptr)
+                QueueHandler().QueueEvent(new LoaderStatusEvent(std::move(statuses.kept)));
+            statuses.kept.reset();
             VeloMessageDispatcher::PostForTranslation(message);
-        } else if (waiting.message != nullptr) {
-            *waiting.message = message;
+        } else if (statuses.queued != nullptr) {
+            *statuses.queued = message;
+        } else if (statuses.resting) {
+            if (statuses.kept != nullptr)
+                *statuses.kept = message;
+            else
+                statuses.kept = std::make_shared<VeloMessage>(message);
         } else {
-            waiting.message = std::make_shared<VeloMessage>(message);
-            QueueHandler().QueueEvent(new LoaderStatusEvent(waiting.message));
+            statuses.queued = std::make_shared<VeloMessage>(message);
+            QueueHandler().QueueEvent(new LoaderStatusEvent(statuses.queued));
         }
     }
     void Dispatch(VeloMessage& message) override {
@@ -119,6 +199,7 @@ public:
 
 private:
     VeloMessageDispatcher& m_Dispatcher;
+    StatusRest m_Rest;
 };
 
 VeloMessageDispatcher& VeloMessageDispatcher::GetInstance() {
@@ -172,6 +253,8 @@ void VeloMessageDispatcher::Dispatch(VeloMessage& message) {
     if (category == 0)
         return;
     message.SetTimestamp(DeliveryStamp());
+    if (category == VeloMessage::StatusCategory && !g_DeliveringQueued)
+        DropKeptLoaderStatus();
     // Delivered over a copy of the entries, each checked against the registry as it is now: a handler
     // may unregister (and go) or register from inside its OnMessage.
     std::vector<VeloMessageHandler*> receivers;

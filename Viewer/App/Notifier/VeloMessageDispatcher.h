@@ -3,6 +3,7 @@
 #include "App/Notifier/VeloMessageHandler.h"
 #include "Services/ServiceSlot.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -16,12 +17,17 @@
 // While the dispatcher exists it also stands behind the volume loader's message channel: the loader's
 // texts, which are untranslated, are translated on the GUI thread before they are delivered, and a
 // loader status that comes while the loader's last one still waits for the GUI thread takes its place
-// (a status shows only its latest state; the reader reports every file and every frame).
+// (a status shows only its latest state; the reader reports every file and every frame). After one was
+// delivered, the next comes LoaderStatusRest later at the soonest: the latest one posted by then, unless
+// a status was sent on the GUI thread meanwhile.
 //
 // One process-wide instance, made on first use and deleted by the application's exit. Everything but
 // PostMessage and PostForTranslation runs on the GUI thread.
 class VeloMessageDispatcher {
 public:
+    // How long after a loader status the next one is delivered at the soonest.
+    static constexpr std::chrono::milliseconds LoaderStatusRest{40};
+
     static VeloMessageDispatcher& GetInstance();
     static void DestroyInstance();
     static bool HasInstance();

@@ -103,7 +103,9 @@ bool PatientDialog::IsReformatEnabled(int equipmentCode) {
 PatientDialog::PatientDialog(wxWindow* parent)
     // The skin draws no title: "Patient" only names the window for the window system (and for the
     // tools that watch the viewer's windows from outside).
-    : ModalDialog(parent, wxID_ANY, "Patient", wxDefaultPosition, wxDefaultSize, NoCover, "PatientDialog"),
+    // Made at the size of its loading step: shaped and centred once, not again as the load starts.
+    : ModalDialog(parent, wxID_ANY, "Patient", wxDefaultPosition, wxSize(DefaultWidth, DefaultHeight), NoCover,
+                  "PatientDialog"),
       m_Loading(Maker() ? Maker()() : std::make_unique<LoadingThread>()),
       m_Object(std::make_unique<VeloGraphicalObject>()) {
     VeloCore::ResetPatientInfoRecord(m_PatientInformation);

@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/datetime.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -227,6 +229,52 @@ TEST_F(Messages, ALoaderStatusStillWaitingIsReplacedByTheNextAndOtherMessagesKee
     later.join();
     ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return handler.received.size() == 4; }));
     EXPECT_EQ(handler.received[3].text, "Creating volume");
+    Dispatcher().UnregisterHandler(&handler);
+}
+
+// Each delivery wakes the GUI thread: once a loader status was delivered, those posted during the rest
+// that follows wait without waking it, and only the latest comes, at the rest's end. A message of another
+// category posted meanwhile is not held up, and comes after the status posted before it.
+TEST_F(Messages, LoaderStatusesPostedRightAfterADeliveryWaitForTheRestAndOnlyTheLatestComes) {
+    if (!g_GuiAvailable)
+        GTEST_SKIP() << "no X display";
+    Recorder handler;
+    Dispatcher().RegisterHandler(&handler, 1 | 2);
+    // Posted while the first is delivered, within its rest whatever the machine's load.
+    handler.onMessage = [&handler] {
+        if (handler.received.size() != 1)
+            return;
+        VolumeMessageChannel::PostStatus("Reading dicom frames", 0.25);
+        VolumeMessageChannel::PostMessage(VeloMessage(2, "trace", -1.0));
+        for (int frame = 1; frame <= 100; ++frame)
+            VolumeMessageChannel::PostStatus("Reading dicom frames", 0.25 + frame / 400.0);
+    };
+    std::thread loader([] { VolumeMessageChannel::PostStatus("Filtering dicom frames", 0.5); });
+    loader.join();
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return !handler.received.empty(); }));
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_EQ(handler.received.size(), 3u) << "the rest held up another category, or delivered at once";
+    EXPECT_EQ(handler.received[1].text, "Reading dicom frames");
+    EXPECT_DOUBLE_EQ(handler.received[1].progress, 0.25);
+    EXPECT_EQ(handler.received[2].text, "trace");
+    // That delivery begins another rest, in which a status is kept; one sent on the GUI thread then is
+    // newer, and the kept one never comes.
+    std::chrono::steady_clock::time_point restBegan;
+    handler.onMessage = [&handler, &restBegan] {
+        if (handler.received.size() != 4)
+            return;
+        restBegan = std::chrono::steady_clock::now();
+        VolumeMessageChannel::PostStatus("Ready", -1.0);
+    };
+    ASSERT_TRUE(OrvaneTest::PumpEventsUntil([&] { return handler.received.size() == 4; }));
+    EXPECT_DOUBLE_EQ(handler.received[3].progress, 0.5) << "the latest status of the rest";
+    Deliver(1, "Saving DICOM files", -1.0);
+    const bool withinTheRest = std::chrono::steady_clock::now() - restBegan < VeloMessageDispatcher::LoaderStatusRest;
+    OrvaneTest::PumpEvents(3 * static_cast<int>(VeloMessageDispatcher::LoaderStatusRest.count()));
+    if (withinTheRest) {
+        ASSERT_EQ(handler.received.size(), 5u);
+        EXPECT_EQ(handler.received[4].text, "Saving DICOM files") << "the kept status came after a newer one";
+    }
     Dispatcher().UnregisterHandler(&handler);
 }
 
