@@ -9,6 +9,7 @@
 #include "DicomFile/DataTransformerDecoder.h"
 #include "DicomFile/DicomFileDataAdapter.h"
 #include "DicomFile/StoredFrameSource.h"
+#include "Volume/VolumeDataSetHelper.h"
 #include "Volume/VolumeParallel.h"
 
 #include <algorithm>
@@ -265,7 +266,8 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
                 return;
             const ImagePixelDataType& pixels = image->m_ImagePixel;
             if (!SameValue(pixels.m_Rows, reference.rows) || !SameValue(pixels.m_Columns, reference.columns) ||
-                !SameValue(pixels.m_BitsAllocated, reference.bitsAllocated))
+                !SameValue(pixels.m_BitsAllocated, reference.bitsAllocated) ||
+                !VolumeDataSetHelper::SameRescale(pixels.m_ModalityLUT.m_Rescale, reference.rescale))
                 return;
             FrameContainerDataType::Frame* decoded = image->m_ImagePixel.m_Frames.FindFrame(0);
             if (decoded == nullptr || decoded->IsIncomplete())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataTypes/ImagePixelDataType.h"
+#include "DataTypes/RescaleDataType.h"
 #include "DataTypes/SOPClass.h"
 #include "DataTypes/TransferSyntax.h"
 
@@ -28,6 +29,8 @@ public:
         int32_t rows = 0;
         int32_t columns = 0;
         int32_t bitsAllocated = 0;
+        // The first slice's: the volume's values are read with it.
+        Orvane::DataModule::RescaleDataType rescale;
     };
 
     // The bytes of one frame of one sample per pixel; 0 when a size is not positive.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes small CT series or one X-ray 3D craniofacial multi-frame file with pydicom, for the volume
 reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
-second series, a slice of another size, and windows or none. Voxel (x, y, z) of slice z holds
+second series, a slice of another size or rescale, and windows or none. Voxel (x, y, z) of slice z holds
 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
 series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more:
 a reader that let it in would see other voxels or an uneven spacing."""
@@ -83,6 +83,7 @@ def main():
     p.add_argument("--other-series", action="store_true",
                    help="a second series interleaved, between the slices, with other voxels")
     p.add_argument("--last-rows", type=int, default=0, help="rows of the last slice")
+    p.add_argument("--last-intercept", type=float, default=None, help="rescale intercept of the last slice")
     p.add_argument("--bits", type=int, default=16)
     p.add_argument("--unsigned", action="store_true")
     p.add_argument("--no-window", action="store_true")
@@ -146,6 +147,8 @@ def main():
                 ds.ImageOrientationPatient = row_dir + col_dir
                 ds.ImagePositionPatient = [round(n * place * a.thickness, 6) for n in normal]
                 ds.InstanceNumber = z + 1
+                if a.last_intercept is not None and z == a.slices - 1:
+                    ds.RescaleIntercept = a.last_intercept
                 ds.PixelData = data
                 ds.save_as(os.path.join(a.folder, "s%03d.dcm" % index), write_like_original=False)
                 index += 1

@@ -118,14 +118,25 @@ TEST_F(VolumeReader, SortsFiltersAndChecksSeries) {
     }
 }
 
-TEST_F(VolumeReader, ASliceOfAnotherSizeFailsTheReadAndResetsTheObject) {
-    const std::vector<std::string> files = Fixture("rows", {"--last-rows", "7"});
-    RecordingObject object;
-    VeloCore::DCMReader reader;
-    EXPECT_FALSE(reader.Load(&object, files));
-    EXPECT_EQ(reader.GetStatus(), 0) << "frame failures leave no status";
-    EXPECT_EQ(object.calls.back(), "Reset");
+TEST_F(VolumeReader, ASliceOfAnotherSizeOrRescaleFailsTheReadAndResetsTheObject) {
+    // A slice whose samples mean other values (as a lossy encoder's per-slice rescale gives) would show
+    // them as the first slice's: the volume keeps one rescale.
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+    } cases[] = {{"rows", {"--last-rows", "7"}}, {"rescale", {"--last-intercept", "-2047"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> files = Fixture(c.name, c.options);
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&object, files));
+        EXPECT_EQ(reader.GetStatus(), 0) << "frame failures leave no status";
+        ASSERT_FALSE(object.calls.empty());
+        EXPECT_EQ(object.calls.back(), "Reset");
+    }
 
+    const std::vector<std::string> files = Fixture("rows for the hook", {"--last-rows", "7"});
     // The reading helper's failure hook is told the file was unreadable.
     struct FailureHook : VeloSimpleVolumeDataSetHelper {
         using VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper;

@@ -2,6 +2,7 @@
 // series, a multi-frame file and a header, and the static reads of single DICOM files.
 #include "Volume/VolumeDataSetHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -60,7 +61,22 @@ double Spacing(const PixelSpacingDataType& spacing, int axis) {
 bool SameGeometry(const NumberDataType<int>& value, const NumberDataType<int>& reference) {
     return !value.IsNull() && value.GetValue() == reference.GetValue();
 }
+
+// A rescale value, with its default where the image holds none.
+double RescaleValue(const NumberDataType<double>& value, double otherwise) {
+    return value.IsNull() ? otherwise : value.GetValue();
+}
+
+// Equal but for the rounding of decimal texts.
+bool SameNumber(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
 } // namespace
+
+bool VolumeDataSetHelper::SameRescale(const RescaleDataType& rescale, const RescaleDataType& reference) {
+    return SameNumber(RescaleValue(rescale.m_Slope, 1.0), RescaleValue(reference.m_Slope, 1.0)) &&
+           SameNumber(RescaleValue(rescale.m_Intercept, 0.0), RescaleValue(reference.m_Intercept, 0.0));
+}
 
 bool VolumeDataSetHelper::IsSupportedSopClass(const SOPClass::Enum& sopClass) {
     return sopClass == SOPClass::CTImageStorage || sopClass == SOPClass::EnhancedCTImageStorage ||
@@ -276,7 +292,8 @@ bool VolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
         }
         const ImagePixelDataType& pixels = slice->m_ImagePixel;
         if (!SameGeometry(pixels.m_Rows, reference.m_Rows) || !SameGeometry(pixels.m_Columns, reference.m_Columns) ||
-            !SameGeometry(pixels.m_BitsAllocated, reference.m_BitsAllocated)) {
+            !SameGeometry(pixels.m_BitsAllocated, reference.m_BitsAllocated) ||
+            !SameRescale(pixels.m_ModalityLUT.m_Rescale, reference.m_ModalityLUT.m_Rescale)) {
             return FailRead(adapter, true);
         }
         FrameContainerDataType::Frame* frame = slice->m_ImagePixel.m_Frames.FindFrame(0);
