@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes small CT series or one X-ray 3D craniofacial multi-frame file with pydicom, for the volume
 reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
-second series, a slice of another size or rescale, and windows or none. Voxel (x, y, z) of slice z holds
+second series, a sheared stack, a slice of another size or rescale, and windows or none. Voxel (x, y, z) of slice z holds
 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
 series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more:
 a reader that let it in would see other voxels or an uneven spacing."""
@@ -79,6 +79,8 @@ def main():
     p.add_argument("--thickness", type=float, default=0.3)
     p.add_argument("--tilt", type=float, default=0.0, help="degrees about x")
     p.add_argument("--skip", type=int, default=-1, help="slice left out")
+    p.add_argument("--shear", type=float, default=0.0,
+                   help="mm each slice lies on from the one before along its columns (a sheared stack)")
     p.add_argument("--duplicate", action="store_true", help="slice 1 twice")
     p.add_argument("--other-series", action="store_true",
                    help="a second series interleaved, between the slices, with other voxels")
@@ -145,7 +147,8 @@ def main():
                 ds.PixelSpacing = [a.spacing, a.spacing]
                 ds.SliceThickness = a.thickness
                 ds.ImageOrientationPatient = row_dir + col_dir
-                ds.ImagePositionPatient = [round(n * place * a.thickness, 6) for n in normal]
+                ds.ImagePositionPatient = [round(n * place * a.thickness + c * place * a.shear, 6)
+                                           for n, c in zip(normal, col_dir)]
                 ds.InstanceNumber = z + 1
                 if a.last_intercept is not None and z == a.slices - 1:
                     ds.RescaleIntercept = a.last_intercept

@@ -94,6 +94,9 @@ TEST_F(VolumeReader, SortsFiltersAndChecksSeries) {
         {"duplicate", {"--duplicate"}, false, true, 0, 4},
         {"mixed", {"--other-series"}, false, true, 0, 4},
         {"gapped", {"--slices", "5", "--skip", "2"}, false, false, -3, 0},
+        // One thickness apart along the normal, but each slice moved within its plane too.
+        {"sheared", {"--shear", "0.05"}, false, false, -3, 0},
+        {"sheared and tilted", {"--tilt", "30", "--shear", "0.05"}, true, false, -3, 0},
         {"anisotropic", {"--spacing", "0.2", "--thickness", "0.3"}, false, false, -6, 0},
         {"nearly isotropic", {"--spacing", "0.3", "--thickness", "0.3005"}, false, true, 0, 4},
         {"single slice", {"--slices", "1"}, false, true, 0, 1},
