@@ -47,7 +47,7 @@ def base(sop_class, study, series, frame_of_reference):
     return ds
 
 
-def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False):
+def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits=False):
     ds.SamplesPerPixel = 1
     ds.PhotometricInterpretation = "MONOCHROME2"
     ds.Rows = rows
@@ -62,8 +62,10 @@ def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False):
     ds.RescaleIntercept = -1024
     ds.RescaleSlope = 1
     offset = 1024 if signed else 0
+    # Bits above the bits stored set in unsigned words, as an overlay plane kept there sets them.
+    upper = (0xFFFF << bits) & 0xFFFF if upper_bits and not signed else 0
     values = array("h" if signed else "H",
-                   [1000 + 100 * z + 10 * y + x - offset for y in range(rows) for x in range(cols)])
+                   [(1000 + 100 * z + 10 * y + x - offset) | upper for y in range(rows) for x in range(cols)])
     if sys.byteorder != ("big" if big_endian else "little"):
         values.byteswap()
     return values.tobytes()
@@ -88,6 +90,7 @@ def main():
     p.add_argument("--last-intercept", type=float, default=None, help="rescale intercept of the last slice")
     p.add_argument("--bits", type=int, default=16)
     p.add_argument("--unsigned", action="store_true")
+    p.add_argument("--upper-bits", action="store_true", help="unsigned words with the bits above the bits stored set")
     p.add_argument("--no-window", action="store_true")
     p.add_argument("--multiframe", action="store_true")
     p.add_argument("--big-endian", action="store_true", help="the multi-frame file in explicit VR big endian")
@@ -103,7 +106,8 @@ def main():
         ds = base(X3D, study, series, frame_of_reference)
         ds.Modality = "DX"
         ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
-        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window, a.big_endian) for z in range(a.slices)]
+        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window, a.big_endian, a.upper_bits)
+                  for z in range(a.slices)]
         for name in ("RescaleIntercept", "RescaleSlope"):
             delattr(ds, name)
         ds.NumberOfFrames = a.slices
@@ -141,7 +145,8 @@ def main():
                 ds = base(CT, study, other_series if other else series, frame_of_reference)
                 rows = a.last_rows if a.last_rows and z == a.slices - 1 else a.rows
                 # 50 slices on is 5000 more in every voxel.
-                data = pixels(ds, rows, a.cols, a.bits, signed, z + 50 if other else z, not a.no_window)
+                data = pixels(ds, rows, a.cols, a.bits, signed, z + 50 if other else z, not a.no_window,
+                              upper_bits=a.upper_bits)
                 place = z + 0.5 if other else z
                 ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
                 ds.PixelSpacing = [a.spacing, a.spacing]

@@ -260,6 +260,27 @@ TEST_F(VolumeReader, AMultiFrameFirstFileIsReadAlone) {
     EXPECT_DOUBLE_EQ(object.description.sliceThickness, 0.3);
 }
 
+TEST_F(VolumeReader, TheBitsAboveTheBitsStoredOfUnsignedSamplesAreNotTheirs) {
+    // Such bits carry no part of the sample (older files keep overlay planes there): a voxel that took
+    // them would show far brighter than the sample.
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+    } cases[] = {{"series", {"--unsigned", "--bits", "12", "--upper-bits"}},
+                 {"multi-frame", {"--multiframe", "--bits", "12", "--upper-bits"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> files = Fixture(c.name, c.options);
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        ASSERT_TRUE(reader.Load(&object, files));
+        ASSERT_EQ(object.allocation.depth, 4);
+        EXPECT_FALSE(object.allocation.isSigned);
+        for (int z = 0; z < 4; ++z)
+            EXPECT_EQ(Voxel(object, 7, 5, z), FixtureVoxel(7, 5, z, false)) << z;
+    }
+}
+
 TEST_F(VolumeReader, TheWordsOfABigEndianMultiFrameFileAreTurned) {
     const std::vector<std::string> files =
         Fixture("big endian", {"--multiframe", "--slices", "3", "--big-endian"});
