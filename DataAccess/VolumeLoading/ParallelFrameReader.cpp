@@ -285,6 +285,7 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
             const ImagePixelDataType& pixels = image->m_ImagePixel;
             if (!SameValue(pixels.m_Rows, reference.rows) || !SameValue(pixels.m_Columns, reference.columns) ||
                 !SameValue(pixels.m_BitsAllocated, reference.bitsAllocated) ||
+                !VolumeDataSetHelper::FitsSamples(pixels, reference.bitsStored, reference.isSigned) ||
                 !VolumeDataSetHelper::SameRescale(pixels.m_ModalityLUT.m_Rescale, reference.rescale))
                 return;
             FrameContainerDataType::Frame* decoded = image->m_ImagePixel.m_Frames.FindFrame(0);

@@ -29,7 +29,9 @@ public:
         int32_t rows = 0;
         int32_t columns = 0;
         int32_t bitsAllocated = 0;
-        // The first slice's: the volume's values are read with it.
+        // The first slice's: the volume's samples and values are read with them.
+        int32_t bitsStored = 0;
+        bool isSigned = false;
         Orvane::DataModule::RescaleDataType rescale;
     };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes small CT series or one X-ray 3D craniofacial multi-frame file with pydicom, for the volume
 reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
-second series, a sheared stack, a slice of another size or rescale, and windows or none. Voxel (x, y, z) of slice z holds
+second series, a sheared stack, a slice of another size, sign, bits stored or rescale, and windows or none. Voxel (x, y, z) of slice z holds
 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
 series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more:
 a reader that let it in would see other voxels or an uneven spacing."""
@@ -88,6 +88,8 @@ def main():
                    help="a second series interleaved, between the slices, with other voxels")
     p.add_argument("--last-rows", type=int, default=0, help="rows of the last slice")
     p.add_argument("--last-intercept", type=float, default=None, help="rescale intercept of the last slice")
+    p.add_argument("--last-bits", type=int, default=0, help="bits stored of the last slice")
+    p.add_argument("--last-sign-flipped", action="store_true", help="the last slice signed if the others are not")
     p.add_argument("--bits", type=int, default=16)
     p.add_argument("--unsigned", action="store_true")
     p.add_argument("--upper-bits", action="store_true", help="unsigned words with the bits above the bits stored set")
@@ -145,7 +147,10 @@ def main():
                 ds = base(CT, study, other_series if other else series, frame_of_reference)
                 rows = a.last_rows if a.last_rows and z == a.slices - 1 else a.rows
                 # 50 slices on is 5000 more in every voxel.
-                data = pixels(ds, rows, a.cols, a.bits, signed, z + 50 if other else z, not a.no_window,
+                last = z == a.slices - 1
+                bits = a.last_bits if a.last_bits and last else a.bits
+                sign = signed != (a.last_sign_flipped and last)
+                data = pixels(ds, rows, a.cols, bits, sign, z + 50 if other else z, not a.no_window,
                               upper_bits=a.upper_bits)
                 place = z + 0.5 if other else z
                 ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]

@@ -121,13 +121,16 @@ TEST_F(VolumeReader, SortsFiltersAndChecksSeries) {
     }
 }
 
-TEST_F(VolumeReader, ASliceOfAnotherSizeOrRescaleFailsTheReadAndResetsTheObject) {
-    // A slice whose samples mean other values (as a lossy encoder's per-slice rescale gives) would show
-    // them as the first slice's: the volume keeps one rescale.
+TEST_F(VolumeReader, ASliceOfAnotherSizeSamplesOrRescaleFailsTheReadAndResetsTheObject) {
+    // A slice whose samples mean other values (as a lossy encoder's per-slice rescale gives, or another
+    // sign or more bits) would show them as the first slice's: the volume keeps one range and rescale.
     const struct {
         const char* name;
         std::vector<std::string> options;
-    } cases[] = {{"rows", {"--last-rows", "7"}}, {"rescale", {"--last-intercept", "-2047"}}};
+    } cases[] = {{"rows", {"--last-rows", "7"}},
+                 {"rescale", {"--last-intercept", "-2047"}},
+                 {"sign", {"--unsigned", "--last-sign-flipped"}},
+                 {"more bits stored", {"--bits", "12", "--last-bits", "14"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> files = Fixture(c.name, c.options);

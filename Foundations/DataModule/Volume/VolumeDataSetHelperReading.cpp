@@ -86,6 +86,16 @@ bool SameNumber(double a, double b) {
 }
 } // namespace
 
+bool VolumeDataSetHelper::IsSigned(const ImagePixelDataType& pixels) {
+    return !pixels.m_PixelRepresentation.IsNull() &&
+           pixels.m_PixelRepresentation.GetValue() == PixelRepresentation::TwosComplement;
+}
+
+bool VolumeDataSetHelper::FitsSamples(const ImagePixelDataType& pixels, int32_t bitsStored, bool isSigned) {
+    return IsSigned(pixels) == isSigned && !pixels.m_BitsStored.IsNull() && pixels.m_BitsStored.GetValue() >= 1 &&
+           pixels.m_BitsStored.GetValue() <= bitsStored;
+}
+
 bool VolumeDataSetHelper::SameRescale(const RescaleDataType& rescale, const RescaleDataType& reference) {
     return SameNumber(RescaleValue(rescale.m_Slope, 1.0), RescaleValue(reference.m_Slope, 1.0)) &&
            SameNumber(RescaleValue(rescale.m_Intercept, 0.0), RescaleValue(reference.m_Intercept, 0.0));
@@ -314,6 +324,7 @@ bool VolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
         const ImagePixelDataType& pixels = slice->m_ImagePixel;
         if (!SameGeometry(pixels.m_Rows, reference.m_Rows) || !SameGeometry(pixels.m_Columns, reference.m_Columns) ||
             !SameGeometry(pixels.m_BitsAllocated, reference.m_BitsAllocated) ||
+            !FitsSamples(pixels, reference.m_BitsStored.GetValue(), IsSigned(reference)) ||
             !SameRescale(pixels.m_ModalityLUT.m_Rescale, reference.m_ModalityLUT.m_Rescale)) {
             return FailRead(adapter, true);
         }

@@ -186,13 +186,15 @@ TEST_F(VolumeFiles, FilteringOrdersSlicesAlongTheNormalAndDropsRepeatsAndOtherSe
     EXPECT_EQ(again.GetStatus(), 0);
 }
 
-TEST_F(VolumeFiles, SliceOfAnotherSizeOrRescaleFailsTheReadAfterTheSlicesBeforeIt) {
-    // The volume keeps the first slice's rescale: a slice whose samples mean other values is refused.
+TEST_F(VolumeFiles, SliceOfAnotherSizeSignOrRescaleFailsTheReadAfterTheSlicesBeforeIt) {
+    // The volume keeps the first slice's sign and rescale: a slice whose samples mean other values is
+    // refused.
     const struct {
         const char* name;
         int lastColumns;
         double lastIntercept;
-    } cases[] = {{"size", 6, 0}, {"rescale", 4, -2047}};
+        bool lastSigned;
+    } cases[] = {{"size", 6, 0, true}, {"rescale", 4, -2047, true}, {"sign", 4, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string uid = "1.2.826.0.1.3680043.10.543.9.4";
@@ -203,6 +205,7 @@ TEST_F(VolumeFiles, SliceOfAnotherSizeOrRescaleFailsTheReadAfterTheSlicesBeforeI
             spec.seriesUid = uid;
             spec.z = {0.5 * i};
             spec.intercept = i == 2 ? c.lastIntercept : 0;
+            spec.isSigned = i == 2 ? c.lastSigned : true;
             files.push_back(
                 SaveCtSeries(voxels, dir.File(std::string(c.name) + std::to_string(i) + "_"), spec).at(0));
         }
