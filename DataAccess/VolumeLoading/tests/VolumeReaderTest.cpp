@@ -39,6 +39,12 @@ protected:
     OrvaneTest::ScopedTempDir dir;
 };
 
+// A fixture of the table of a test: its name and the fixture writer's options.
+struct FixtureCase {
+    const char* name;
+    std::vector<std::string> options;
+};
+
 int Voxel(const RecordingObject& object, int x, int y, int z) {
     const auto& a = object.allocation;
     int16_t v = 0;
@@ -124,13 +130,10 @@ TEST_F(VolumeReader, SortsFiltersAndChecksSeries) {
 TEST_F(VolumeReader, ASliceOfAnotherSizeSamplesOrRescaleFailsTheReadAndResetsTheObject) {
     // A slice whose samples mean other values (as a lossy encoder's per-slice rescale gives, or another
     // sign or more bits) would show them as the first slice's: the volume keeps one range and rescale.
-    const struct {
-        const char* name;
-        std::vector<std::string> options;
-    } cases[] = {{"rows", {"--last-rows", "7"}},
-                 {"rescale", {"--last-intercept", "-2047"}},
-                 {"sign", {"--unsigned", "--last-sign-flipped"}},
-                 {"more bits stored", {"--bits", "12", "--last-bits", "14"}}};
+    const FixtureCase cases[] = {{"rows", {"--last-rows", "7"}},
+                                 {"rescale", {"--last-intercept", "-2047"}},
+                                 {"sign", {"--unsigned", "--last-sign-flipped"}},
+                                 {"more bits stored", {"--bits", "12", "--last-bits", "14"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> files = Fixture(c.name, c.options);
@@ -266,11 +269,8 @@ TEST_F(VolumeReader, AMultiFrameFirstFileIsReadAlone) {
 TEST_F(VolumeReader, TheBitsAboveTheBitsStoredOfUnsignedSamplesAreNotTheirs) {
     // Such bits carry no part of the sample (older files keep overlay planes there): a voxel that took
     // them would show far brighter than the sample.
-    const struct {
-        const char* name;
-        std::vector<std::string> options;
-    } cases[] = {{"series", {"--unsigned", "--bits", "12", "--upper-bits"}},
-                 {"multi-frame", {"--multiframe", "--bits", "12", "--upper-bits"}}};
+    const FixtureCase cases[] = {{"series", {"--unsigned", "--bits", "12", "--upper-bits"}},
+                                 {"multi-frame", {"--multiframe", "--bits", "12", "--upper-bits"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> files = Fixture(c.name, c.options);
