@@ -233,8 +233,17 @@ void IOFSWrapper::Open(const wxFileName& input) {
     wxString uid;
     if (!loaded || !m_Files->FindUidByPath(volumeFile, uid)) {
         const FileNameList files = CollectVolumeFiles(volumeFile);
-        if (!files.empty() && m_Files->AddFilesWithNewKey(files, GetTypeName(VolumeType), uid))
+        // The volume file first, then each other file on its own: one that cannot be registered (empty,
+        // unreadable, or another volume's, as a series put into the folder later meets the first one's)
+        // is left out alone. Registering the list stopped at it, leaving the volume only the files
+        // listed before it: a single slice, shown as a whole volume.
+        const wxString key = m_Files->NewKey();
+        const wxString type = GetTypeName(VolumeType);
+        if (!files.empty() && m_Files->AddFile(files.front(), type, key)) {
+            for (auto file = files.begin() + 1; file != files.end(); ++file)
+                m_Files->AddFile(*file, type, key);
             SaveRegistry();
+        }
     }
     m_Files->FindUidByPath(volumeFile, uid);
     SetVolumeUID(uid);

@@ -9,6 +9,7 @@
 #include "DicomFile/DataTransformerDecoder.h"
 #include "DicomFile/DicomFileDataAdapter.h"
 #include "DicomFile/StoredFrameSource.h"
+#include "Volume/VolumeDataSetHelper.h"
 #include "Volume/VolumeParallel.h"
 
 #include <algorithm>
@@ -115,18 +116,19 @@ std::unique_ptr<ImagePixelDataType> PixelDescription(const ImagePixelDataType& f
     return pixels;
 }
 
-// The voxels of a signed volume are whole signed words, while a sample of fewer bits stored than its word
-// has its sign at its high bit: the standard gives the word's bits above it no meaning, so files and
-// decoders leave them clear or fill them with the sign alike, and every reader takes the sample from its
-// bits stored alone. The sign is spread over those bits before the frame reaches the volume.
+// A sample of fewer bits stored than its word: the standard gives the word's bits above its high bit
+// no meaning (files and decoders leave them clear or fill them with a signed sample's sign alike, and
+// older files keep overlay planes there), and every reader takes the sample from its bits stored alone.
+// Before the frame reaches the volume, whose voxels are whole words, a signed sample's sign is spread
+// over those bits and an unsigned sample's are cleared.
 class SampleSigns {
 public:
     explicit SampleSigns(const ImagePixelDataType& pixels) {
         const int allocated = pixels.m_BitsAllocated.IsNull() ? 0 : pixels.m_BitsAllocated.GetValue();
         const int stored = pixels.m_BitsStored.IsNull() ? 0 : pixels.m_BitsStored.GetValue();
-        const bool isSigned = !pixels.m_PixelRepresentation.IsNull() &&
-                              pixels.m_PixelRepresentation.GetValue() == PixelRepresentation::TwosComplement;
-        if (isSigned && (allocated == 8 || allocated == 16) && stored >= 1 && stored < allocated) {
+        m_Signed = !pixels.m_PixelRepresentation.IsNull() &&
+                   pixels.m_PixelRepresentation.GetValue() == PixelRepresentation::TwosComplement;
+        if ((allocated == 8 || allocated == 16) && stored >= 1 && stored < allocated) {
             m_Bytes = allocated / 8;
             m_Shift = allocated - stored;
         }
@@ -136,11 +138,27 @@ public:
             return;
         if (m_Bytes == 1) {
             auto* samples = static_cast<uint8_t*>(data);
+            if (!m_Signed) {
+                const uint8_t mask = uint8_t(0xFFu >> m_Shift);
+                for (int64_t i = 0; i < byteCount; ++i)
+                    samples[i] &= mask;
+                return;
+            }
             for (int64_t i = 0; i < byteCount; ++i)
                 samples[i] = uint8_t(int8_t(uint8_t(samples[i] << m_Shift)) >> m_Shift);
             return;
         }
         auto* bytes = static_cast<uint8_t*>(data);
+        if (!m_Signed) {
+            const uint16_t mask = uint16_t(0xFFFFu >> m_Shift);
+            for (int64_t i = 0; i + 2 <= byteCount; i += 2) {
+                uint16_t word;
+                std::memcpy(&word, bytes + i, 2);
+                word &= mask;
+                std::memcpy(bytes + i, &word, 2);
+            }
+            return;
+        }
         for (int64_t i = 0; i + 2 <= byteCount; i += 2) {
             uint16_t word;
             std::memcpy(&word, bytes + i, 2);
@@ -150,6 +168,7 @@ public:
     }
 
 private:
+    bool m_Signed = false;
     int m_Bytes = 0;
     int m_Shift = 0;
 };
@@ -265,7 +284,9 @@ bool ParallelFrameReader::ReadSeries(const std::vector<std::string>& files, SOPC
                 return;
             const ImagePixelDataType& pixels = image->m_ImagePixel;
             if (!SameValue(pixels.m_Rows, reference.rows) || !SameValue(pixels.m_Columns, reference.columns) ||
-                !SameValue(pixels.m_BitsAllocated, reference.bitsAllocated))
+                !SameValue(pixels.m_BitsAllocated, reference.bitsAllocated) ||
+                !VolumeDataSetHelper::FitsSamples(pixels, reference.bitsStored, reference.isSigned) ||
+                !VolumeDataSetHelper::SameRescale(pixels.m_ModalityLUT.m_Rescale, reference.rescale))
                 return;
             FrameContainerDataType::Frame* decoded = image->m_ImagePixel.m_Frames.FindFrame(0);
             if (decoded == nullptr || decoded->IsIncomplete())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataTypes/ImagePixelDataType.h"
+#include "DataTypes/RescaleDataType.h"
 #include "DataTypes/SOPClass.h"
 #include "DataTypes/TransferSyntax.h"
 
@@ -13,8 +14,8 @@
 // thread. Only a bounded number of decoded frames waits beside the volume at any time: a decoder
 // that runs ahead of the hand-over waits for it. With a target, each frame is decoded into place
 // (or copied there) by the thread that read it and let go at once, so that nothing waits beside the
-// volume. Signed samples of fewer bits stored than their words reach the sink with their sign spread
-// over the word's upper bits, whatever those held in the file.
+// volume. Samples of fewer bits stored than their words reach the sink with the word's upper bits
+// cleared, or filled with the sign of a signed sample, whatever those held in the file.
 class ParallelFrameReader {
 public:
     // The frame's bytes, valid during the call; false stops the read.
@@ -28,6 +29,10 @@ public:
         int32_t rows = 0;
         int32_t columns = 0;
         int32_t bitsAllocated = 0;
+        // The first slice's: the volume's samples and values are read with them.
+        int32_t bitsStored = 0;
+        bool isSigned = false;
+        Orvane::DataModule::RescaleDataType rescale;
     };
 
     // The bytes of one frame of one sample per pixel; 0 when a size is not positive.

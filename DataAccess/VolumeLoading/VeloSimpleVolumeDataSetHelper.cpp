@@ -77,6 +77,9 @@ bool VeloSimpleVolumeDataSetHelper::ReadSeries(const FileList& files, int32_t fl
     reference.rows = pixels.m_Rows.GetValue();
     reference.columns = pixels.m_Columns.GetValue();
     reference.bitsAllocated = pixels.m_BitsAllocated.GetValue();
+    reference.bitsStored = pixels.m_BitsStored.GetValue();
+    reference.isSigned = IsSigned(pixels);
+    reference.rescale = pixels.m_ModalityLUT.m_Rescale;
     if (pixels.m_Rows.IsNull() || pixels.m_Columns.IsNull() || pixels.m_BitsAllocated.IsNull())
         return FailRead();
     std::string failure;

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes small CT series or one X-ray 3D craniofacial multi-frame file with pydicom, for the volume
 reader's tests: slices along the normal of a (possibly tilted) orientation, with gaps, duplicates, a
-second series, a slice of another size, and windows or none. Voxel (x, y, z) of slice z holds
+second series, a sheared stack, a slice of another size, sign, bits stored or rescale, and windows or none. Voxel (x, y, z) of slice z holds
 1000 + 100 * z + 10 * y + x (minus 1024 when signed), so a test can check every voxel. The second
 series lies between the slices of the first, half a slice thickness on, and its voxels hold 5000 more:
 a reader that let it in would see other voxels or an uneven spacing."""
@@ -47,7 +47,7 @@ def base(sop_class, study, series, frame_of_reference):
     return ds
 
 
-def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False):
+def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False, upper_bits=False):
     ds.SamplesPerPixel = 1
     ds.PhotometricInterpretation = "MONOCHROME2"
     ds.Rows = rows
@@ -62,8 +62,10 @@ def pixels(ds, rows, cols, bits, signed, z, window, big_endian=False):
     ds.RescaleIntercept = -1024
     ds.RescaleSlope = 1
     offset = 1024 if signed else 0
+    # Bits above the bits stored set in unsigned words, as an overlay plane kept there sets them.
+    upper = (0xFFFF << bits) & 0xFFFF if upper_bits and not signed else 0
     values = array("h" if signed else "H",
-                   [1000 + 100 * z + 10 * y + x - offset for y in range(rows) for x in range(cols)])
+                   [(1000 + 100 * z + 10 * y + x - offset) | upper for y in range(rows) for x in range(cols)])
     if sys.byteorder != ("big" if big_endian else "little"):
         values.byteswap()
     return values.tobytes()
@@ -79,12 +81,18 @@ def main():
     p.add_argument("--thickness", type=float, default=0.3)
     p.add_argument("--tilt", type=float, default=0.0, help="degrees about x")
     p.add_argument("--skip", type=int, default=-1, help="slice left out")
+    p.add_argument("--shear", type=float, default=0.0,
+                   help="mm each slice lies on from the one before along its columns (a sheared stack)")
     p.add_argument("--duplicate", action="store_true", help="slice 1 twice")
     p.add_argument("--other-series", action="store_true",
                    help="a second series interleaved, between the slices, with other voxels")
     p.add_argument("--last-rows", type=int, default=0, help="rows of the last slice")
+    p.add_argument("--last-intercept", type=float, default=None, help="rescale intercept of the last slice")
+    p.add_argument("--last-bits", type=int, default=0, help="bits stored of the last slice")
+    p.add_argument("--last-sign-flipped", action="store_true", help="the last slice signed if the others are not")
     p.add_argument("--bits", type=int, default=16)
     p.add_argument("--unsigned", action="store_true")
+    p.add_argument("--upper-bits", action="store_true", help="unsigned words with the bits above the bits stored set")
     p.add_argument("--no-window", action="store_true")
     p.add_argument("--multiframe", action="store_true")
     p.add_argument("--big-endian", action="store_true", help="the multi-frame file in explicit VR big endian")
@@ -100,7 +108,8 @@ def main():
         ds = base(X3D, study, series, frame_of_reference)
         ds.Modality = "DX"
         ds.ImageType = ["ORIGINAL", "PRIMARY", "VOLUME", "NONE"]
-        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window, a.big_endian) for z in range(a.slices)]
+        frames = [pixels(ds, a.rows, a.cols, a.bits, False, z, not a.no_window, a.big_endian, a.upper_bits)
+                  for z in range(a.slices)]
         for name in ("RescaleIntercept", "RescaleSlope"):
             delattr(ds, name)
         ds.NumberOfFrames = a.slices
@@ -138,14 +147,21 @@ def main():
                 ds = base(CT, study, other_series if other else series, frame_of_reference)
                 rows = a.last_rows if a.last_rows and z == a.slices - 1 else a.rows
                 # 50 slices on is 5000 more in every voxel.
-                data = pixels(ds, rows, a.cols, a.bits, signed, z + 50 if other else z, not a.no_window)
+                last = z == a.slices - 1
+                bits = a.last_bits if a.last_bits and last else a.bits
+                sign = signed != (a.last_sign_flipped and last)
+                data = pixels(ds, rows, a.cols, bits, sign, z + 50 if other else z, not a.no_window,
+                              upper_bits=a.upper_bits)
                 place = z + 0.5 if other else z
                 ds.ImageType = ["ORIGINAL", "PRIMARY", "AXIAL"]
                 ds.PixelSpacing = [a.spacing, a.spacing]
                 ds.SliceThickness = a.thickness
                 ds.ImageOrientationPatient = row_dir + col_dir
-                ds.ImagePositionPatient = [round(n * place * a.thickness, 6) for n in normal]
+                ds.ImagePositionPatient = [round(n * place * a.thickness + c * place * a.shear, 6)
+                                           for n, c in zip(normal, col_dir)]
                 ds.InstanceNumber = z + 1
+                if a.last_intercept is not None and z == a.slices - 1:
+                    ds.RescaleIntercept = a.last_intercept
                 ds.PixelData = data
                 ds.save_as(os.path.join(a.folder, "s%03d.dcm" % index), write_like_original=False)
                 index += 1

@@ -98,6 +98,43 @@ TEST_F(FileSystemSource, OpeningRegistersTheVolumeGroupAndWritesTheTableOnce) {
     EXPECT_GT(static_cast<int>(capture.logger.lines.size()), lines);
 }
 
+// A file of the folder that cannot be registered (an empty one, or another volume's when a second series
+// is put into a folder whose volume was registered before) is left out alone: the files listed after
+// it belong to the volume all the same, wherever the folder lists it.
+TEST_F(FileSystemSource, AFileThatCannotBeRegisteredIsLeftOutAloneNotTheFilesAfterIt) {
+    const auto names = [](const IOWrapper::FileNameList& files) {
+        std::vector<std::string> list;
+        for (const wxFileName& file : files)
+            list.push_back(file.GetFullName().utf8_string());
+        return list;
+    };
+    for (const char* empty : {"0.dcm", "e.dcm", "z.dcm"})
+        OrvaneTest::WriteFile(volumeFolder + "/" + empty, "");
+    IOWrapper::FileNameList files;
+    {
+        IOFSWrapper first(Volume(), "Viewer", "2.0");
+        ASSERT_TRUE(first.GetVolumeFileNames(files));
+        EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM"}), names(files));
+    }
+    std::vector<std::string> added;
+    for (int i = 0; i < 12; ++i) {
+        added.push_back("n" + std::to_string(i) + ".dcm");
+        ASSERT_TRUE(MakeDicom(volumeFolder + "/" + added.back(), CtClass, "1.2.3." + std::to_string(i), "7.7.7"));
+    }
+    IOFSWrapper second(Volume("n0.dcm"), "Viewer", "2.0");
+    EXPECT_NE("0", second.GetVolumeUID());
+    ASSERT_TRUE(second.GetVolumeFileNames(files));
+    std::vector<std::string> found = names(files);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ("n0.dcm", found.front()) << "the file opened comes first";
+    std::sort(found.begin(), found.end());
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(added, found);
+    IOFSWrapper again(Volume(), "Viewer", "2.0");
+    ASSERT_TRUE(again.GetVolumeFileNames(files));
+    EXPECT_EQ((std::vector<std::string>{"a.dcm", "b.DCM"}), names(files)) << "the first volume keeps its files";
+}
+
 // A source that reads and changes nothing (the browser's scan of a medium, a viewer only looking) does
 // not write its table when it closes: the file stays as it was, and what another source registered
 // meanwhile stays registered. What its load dropped is written all the same.

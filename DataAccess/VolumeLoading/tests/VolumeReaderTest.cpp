@@ -39,6 +39,12 @@ protected:
     OrvaneTest::ScopedTempDir dir;
 };
 
+// A fixture of the table of a test: its name and the fixture writer's options.
+struct FixtureCase {
+    const char* name;
+    std::vector<std::string> options;
+};
+
 int Voxel(const RecordingObject& object, int x, int y, int z) {
     const auto& a = object.allocation;
     int16_t v = 0;
@@ -94,6 +100,9 @@ TEST_F(VolumeReader, SortsFiltersAndChecksSeries) {
         {"duplicate", {"--duplicate"}, false, true, 0, 4},
         {"mixed", {"--other-series"}, false, true, 0, 4},
         {"gapped", {"--slices", "5", "--skip", "2"}, false, false, -3, 0},
+        // One thickness apart along the normal, but each slice moved within its plane too.
+        {"sheared", {"--shear", "0.05"}, false, false, -3, 0},
+        {"sheared and tilted", {"--tilt", "30", "--shear", "0.05"}, true, false, -3, 0},
         {"anisotropic", {"--spacing", "0.2", "--thickness", "0.3"}, false, false, -6, 0},
         {"nearly isotropic", {"--spacing", "0.3", "--thickness", "0.3005"}, false, true, 0, 4},
         {"single slice", {"--slices", "1"}, false, true, 0, 1},
@@ -118,14 +127,25 @@ TEST_F(VolumeReader, SortsFiltersAndChecksSeries) {
     }
 }
 
-TEST_F(VolumeReader, ASliceOfAnotherSizeFailsTheReadAndResetsTheObject) {
-    const std::vector<std::string> files = Fixture("rows", {"--last-rows", "7"});
-    RecordingObject object;
-    VeloCore::DCMReader reader;
-    EXPECT_FALSE(reader.Load(&object, files));
-    EXPECT_EQ(reader.GetStatus(), 0) << "frame failures leave no status";
-    EXPECT_EQ(object.calls.back(), "Reset");
+TEST_F(VolumeReader, ASliceOfAnotherSizeSamplesOrRescaleFailsTheReadAndResetsTheObject) {
+    // A slice whose samples mean other values (as a lossy encoder's per-slice rescale gives, or another
+    // sign or more bits) would show them as the first slice's: the volume keeps one range and rescale.
+    const FixtureCase cases[] = {{"rows", {"--last-rows", "7"}},
+                                 {"rescale", {"--last-intercept", "-2047"}},
+                                 {"sign", {"--unsigned", "--last-sign-flipped"}},
+                                 {"more bits stored", {"--bits", "12", "--last-bits", "14"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> files = Fixture(c.name, c.options);
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        EXPECT_FALSE(reader.Load(&object, files));
+        EXPECT_EQ(reader.GetStatus(), 0) << "frame failures leave no status";
+        ASSERT_FALSE(object.calls.empty());
+        EXPECT_EQ(object.calls.back(), "Reset");
+    }
 
+    const std::vector<std::string> files = Fixture("rows for the hook", {"--last-rows", "7"});
     // The reading helper's failure hook is told the file was unreadable.
     struct FailureHook : VeloSimpleVolumeDataSetHelper {
         using VeloSimpleVolumeDataSetHelper::VeloSimpleVolumeDataSetHelper;
@@ -244,6 +264,24 @@ TEST_F(VolumeReader, AMultiFrameFirstFileIsReadAlone) {
     for (int z = 0; z < 3; ++z)
         EXPECT_EQ(Voxel(object, 7, 5, z), FixtureVoxel(7, 5, z, false)) << z;
     EXPECT_DOUBLE_EQ(object.description.sliceThickness, 0.3);
+}
+
+TEST_F(VolumeReader, TheBitsAboveTheBitsStoredOfUnsignedSamplesAreNotTheirs) {
+    // Such bits carry no part of the sample (older files keep overlay planes there): a voxel that took
+    // them would show far brighter than the sample.
+    const FixtureCase cases[] = {{"series", {"--unsigned", "--bits", "12", "--upper-bits"}},
+                                 {"multi-frame", {"--multiframe", "--bits", "12", "--upper-bits"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> files = Fixture(c.name, c.options);
+        RecordingObject object;
+        VeloCore::DCMReader reader;
+        ASSERT_TRUE(reader.Load(&object, files));
+        ASSERT_EQ(object.allocation.depth, 4);
+        EXPECT_FALSE(object.allocation.isSigned);
+        for (int z = 0; z < 4; ++z)
+            EXPECT_EQ(Voxel(object, 7, 5, z), FixtureVoxel(7, 5, z, false)) << z;
+    }
 }
 
 TEST_F(VolumeReader, TheWordsOfABigEndianMultiFrameFileAreTurned) {

@@ -11,6 +11,8 @@
 #include "DataSet/PatientDataSet.h"
 #include "DataSet/SoftwareVersionEntry.h"
 #include "DataTypes/AlgorithmType.h"
+#include "DataTypes/ImagePixelDataType.h"
+#include "DataTypes/RescaleDataType.h"
 #include "DataTypes/AnatomicElementDataType.h"
 #include "DataTypes/BodyPart.h"
 #include "DataTypes/BooleanDataType.h"
@@ -310,6 +312,15 @@ public:
     // The classes Load takes: those of a volume and the secondary capture.
     static bool IsLoadableSopClass(const SOPClass::Enum& sopClass);
     static bool IsIsotropic(double xSpacing, double ySpacing, double thickness, double tolerance);
+    // Whether the stored samples of two images of a series mean the same values: their rescale slopes
+    // and intercepts agree (slope 1 and intercept 0 where an image holds none). A volume keeps the
+    // rescale of its first slice, so a slice of another rescale would show other values as these.
+    static bool SameRescale(const RescaleDataType& rescale, const RescaleDataType& reference);
+    // Whether an image's samples read as those of a volume of the bits stored and sign given: of the
+    // same sign and no more bits stored. A volume takes its range from its first slice, so a slice of
+    // other samples would show other values as these.
+    static bool FitsSamples(const ImagePixelDataType& pixels, int32_t bitsStored, bool isSigned);
+    static bool IsSigned(const ImagePixelDataType& pixels);
     // The direction code of a unit axis of the patient: +x 4, -x 3, +y 2, -y 1, +z 5, -z 6 (compared
     // exactly); 0 for any other vector.
     static int AxisToOrientationCode(const std::array<double, 3>& axis);

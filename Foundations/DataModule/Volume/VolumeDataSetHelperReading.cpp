@@ -2,6 +2,7 @@
 // series, a multi-frame file and a header, and the static reads of single DICOM files.
 #include "Volume/VolumeDataSetHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -60,7 +61,45 @@ double Spacing(const PixelSpacingDataType& spacing, int axis) {
 bool SameGeometry(const NumberDataType<int>& value, const NumberDataType<int>& reference) {
     return !value.IsNull() && value.GetValue() == reference.GetValue();
 }
+
+// A rescale value, with its default where the image holds none.
+double RescaleValue(const NumberDataType<double>& value, double otherwise) {
+    return value.IsNull() ? otherwise : value.GetValue();
+}
+
+// Whether a slice lies straight on from the one before, `step` along the normal: a volume stacks its
+// slices along the normal of its first, so a slice moved within its plane too (a stack sheared, as a
+// tilted gantry's positions give with an untilted orientation) would be shown out of its place.
+bool AlongNormal(const std::array<double, 3>& position, const std::array<double, 3>& previous,
+                 const std::array<double, 3>& normal, double step) {
+    double offset = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double within = position[axis] - previous[axis] - step * normal[axis];
+        offset += within * within;
+    }
+    return std::sqrt(offset) < Tolerance;
+}
+
+// Equal but for the rounding of decimal texts.
+bool SameNumber(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
 } // namespace
+
+bool VolumeDataSetHelper::IsSigned(const ImagePixelDataType& pixels) {
+    return !pixels.m_PixelRepresentation.IsNull() &&
+           pixels.m_PixelRepresentation.GetValue() == PixelRepresentation::TwosComplement;
+}
+
+bool VolumeDataSetHelper::FitsSamples(const ImagePixelDataType& pixels, int32_t bitsStored, bool isSigned) {
+    return IsSigned(pixels) == isSigned && !pixels.m_BitsStored.IsNull() && pixels.m_BitsStored.GetValue() >= 1 &&
+           pixels.m_BitsStored.GetValue() <= bitsStored;
+}
+
+bool VolumeDataSetHelper::SameRescale(const RescaleDataType& rescale, const RescaleDataType& reference) {
+    return SameNumber(RescaleValue(rescale.m_Slope, 1.0), RescaleValue(reference.m_Slope, 1.0)) &&
+           SameNumber(RescaleValue(rescale.m_Intercept, 0.0), RescaleValue(reference.m_Intercept, 0.0));
+}
 
 bool VolumeDataSetHelper::IsSupportedSopClass(const SOPClass::Enum& sopClass) {
     return sopClass == SOPClass::CTImageStorage || sopClass == SOPClass::EnhancedCTImageStorage ||
@@ -92,7 +131,11 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     UIDDataType reference;
     reference.SetNull();
     bool isotropic = true;
-    std::map<double, std::string> slices;
+    struct Slice {
+        std::string path;
+        std::array<double, 3> position;
+    };
+    std::map<double, Slice> slices;
     const int32_t total = static_cast<int32_t>(files.size());
     // The headers are read on all cores, and each is reduced there to what the judging needs and
     // freed: the judging runs in file order on this thread, where the progress and the cancel are,
@@ -138,7 +181,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             }
             const std::array<double, 3>& position = header.position;
             const double distance = position[0] * normal[0] + position[1] * normal[1] + position[2] * normal[2];
-            slices.emplace(distance, files[static_cast<std::size_t>(i)]);
+            slices.emplace(distance, Slice{files[static_cast<std::size_t>(i)], position});
         }
         if (!OnFilterProgress(i + 1, total)) {
             m_Status = StatusCancelled;
@@ -186,17 +229,21 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     const int32_t count = static_cast<int32_t>(slices.size());
     int32_t j = 0;
     double previous = 0;
-    for (const auto& [distance, path] : slices) {
-        if ((flags & RegularSpacing) != 0 && j > 0 && !(std::fabs(previous + thickness - distance) < Tolerance)) {
+    std::array<double, 3> previousPosition{};
+    for (const auto& [distance, slice] : slices) {
+        if ((flags & RegularSpacing) != 0 && j > 0 &&
+            (!(std::fabs(previous + thickness - distance) < Tolerance) ||
+             !AlongNormal(slice.position, previousPosition, normal, distance - previous))) {
             m_Status = StatusIrregularSpacing;
             return false;
         }
-        sorted.push_back(path);
+        sorted.push_back(slice.path);
         if (!OnFilterProgress(j, count)) {
             m_Status = StatusCancelled;
             return false;
         }
         previous = distance;
+        previousPosition = slice.position;
         ++j;
     }
     return m_Status >= 0;
@@ -276,7 +323,9 @@ bool VolumeDataSetHelper::ReadSeries(const FileList& files, int32_t flags) {
         }
         const ImagePixelDataType& pixels = slice->m_ImagePixel;
         if (!SameGeometry(pixels.m_Rows, reference.m_Rows) || !SameGeometry(pixels.m_Columns, reference.m_Columns) ||
-            !SameGeometry(pixels.m_BitsAllocated, reference.m_BitsAllocated)) {
+            !SameGeometry(pixels.m_BitsAllocated, reference.m_BitsAllocated) ||
+            !FitsSamples(pixels, reference.m_BitsStored.GetValue(), IsSigned(reference)) ||
+            !SameRescale(pixels.m_ModalityLUT.m_Rescale, reference.m_ModalityLUT.m_Rescale)) {
             return FailRead(adapter, true);
         }
         FrameContainerDataType::Frame* frame = slice->m_ImagePixel.m_Frames.FindFrame(0);

@@ -215,8 +215,12 @@ bool Reformat::Run(CVolumeBuffer& buffer, double spacing, double matrix[16], std
         const Vector3d position(origin[0] + frame[0] * scaled.x + frame[3] * scaled.y + frame[6] * scaled.z,
                                 origin[1] + frame[1] * scaled.x + frame[4] * scaled.y + frame[7] * scaled.z,
                                 origin[2] + frame[2] * scaled.x + frame[5] * scaled.y + frame[8] * scaled.z);
+        // The slices follow one another along the volume's slice direction (the normal of its rows and
+        // columns), as a series' reader stacks them: along the patient's z axis the positions of a tilted
+        // volume's slices were sheared against their orientation.
         for (int z = 0; z < nz; ++z) {
-            positions.emplace_back(position.x, position.y, z * spacing + position.z);
+            positions.emplace_back(position.x + z * spacing * frame[6], position.y + z * spacing * frame[7],
+                                   position.z + z * spacing * frame[8]);
             orientations.push_back({frame[0], frame[1], frame[2], frame[3], frame[4], frame[5]});
         }
     }

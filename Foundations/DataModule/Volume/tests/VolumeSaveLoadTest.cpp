@@ -186,21 +186,35 @@ TEST_F(VolumeFiles, FilteringOrdersSlicesAlongTheNormalAndDropsRepeatsAndOtherSe
     EXPECT_EQ(again.GetStatus(), 0);
 }
 
-TEST_F(VolumeFiles, SliceOfAnotherSizeFailsTheReadAfterTheSlicesBeforeIt) {
-    const std::string uid = "1.2.826.0.1.3680043.10.543.9.4";
-    std::vector<std::string> files;
-    for (int i = 0; i < 3; ++i) {
-        Voxels voxels(i == 2 ? 6 : 4, 4, 1, 11, i);
-        CtSeriesSpec spec;
-        spec.seriesUid = uid;
-        spec.z = {0.5 * i};
-        files.push_back(SaveCtSeries(voxels, dir.File("n" + std::to_string(i) + "_"), spec).at(0));
+TEST_F(VolumeFiles, SliceOfAnotherSizeSignOrRescaleFailsTheReadAfterTheSlicesBeforeIt) {
+    // The volume keeps the first slice's sign and rescale: a slice whose samples mean other values is
+    // refused.
+    const struct {
+        const char* name;
+        int lastColumns;
+        double lastIntercept;
+        bool lastSigned;
+    } cases[] = {{"size", 6, 0, true}, {"rescale", 4, -2047, true}, {"sign", 4, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string uid = "1.2.826.0.1.3680043.10.543.9.4";
+        std::vector<std::string> files;
+        for (int i = 0; i < 3; ++i) {
+            Voxels voxels(i == 2 ? c.lastColumns : 4, 4, 1, 11, i);
+            CtSeriesSpec spec;
+            spec.seriesUid = uid;
+            spec.z = {0.5 * i};
+            spec.intercept = i == 2 ? c.lastIntercept : 0;
+            spec.isSigned = i == 2 ? c.lastSigned : true;
+            files.push_back(
+                SaveCtSeries(voxels, dir.File(std::string(c.name) + std::to_string(i) + "_"), spec).at(0));
+        }
+        RecordingHelper helper(SOPClass::CTImageStorage);
+        EXPECT_FALSE(helper.ReadSeries(files, 3));
+        EXPECT_EQ(helper.calls, (std::vector<std::string>{"CreateVolume 4x4x3 12", "SetFrame 0", "SetFrame 1",
+                                                          "OnLoadFailed -2", "OnLoadAborted"}));
+        EXPECT_FALSE(helper.IsValid());
     }
-    RecordingHelper helper(SOPClass::CTImageStorage);
-    EXPECT_FALSE(helper.ReadSeries(files, 3));
-    EXPECT_EQ(helper.calls, (std::vector<std::string>{"CreateVolume 4x4x3 12", "SetFrame 0", "SetFrame 1",
-                                                      "OnLoadFailed -2", "OnLoadAborted"}));
-    EXPECT_FALSE(helper.IsValid());
     // A failed filtering reports its own status and aborts nothing.
     RecordingHelper empty(SOPClass::CTImageStorage);
     EXPECT_FALSE(empty.ReadSeries({}, 3));

@@ -85,6 +85,8 @@ struct CtSeriesSpec {
     std::string seriesUid;                            // empty: the helper's own
     std::vector<double> z;                            // slice positions along z; empty: the helper's own
     std::string orientation = "1\\0\\0\\0\\1\\0";
+    double intercept = 0; // with slope 1; none written when 0
+    bool isSigned = true;
 };
 
 // Saves the voxels as a CT series "<base>1.dcm", "<base>2.dcm", ...; answers the file names in slice
@@ -93,7 +95,7 @@ inline std::vector<std::string> SaveCtSeries(Voxels& voxels, const std::string& 
                                              const TransferSyntax::Enum* syntax = nullptr) {
     SimpleVolumeDataSetHelper helper(true, SOPClass::CTImageStorage);
     const int frameCount = static_cast<int>(voxels.frames.size());
-    helper.SetVolumeData(voxels.Buffers(), voxels.rows, voxels.columns, 12, true);
+    helper.SetVolumeData(voxels.Buffers(), voxels.rows, voxels.columns, 12, spec.isSigned);
     VolumeDataSetHelper::SpacingList spacing;
     spacing[0].SetValue(spec.spacing);
     spacing[1].SetValue(spec.spacing);
@@ -114,6 +116,12 @@ inline std::vector<std::string> SaveCtSeries(Voxels& voxels, const std::string& 
         VolumeDataSetHelper::PositionList position;
         position.FromString("0\\0\\" + std::to_string(spec.z[i]), "\\");
         helper.SetFramePosition(position, static_cast<unsigned int>(i));
+    }
+    if (spec.intercept != 0) {
+        ModalityLUTDataType lut;
+        lut.m_Rescale.m_Intercept.SetValue(spec.intercept);
+        lut.m_Rescale.m_Slope.SetValue(1.0);
+        helper.SetModalityLut(lut);
     }
     std::vector<std::string> files;
     if (!helper.Save(base, ".dcm", syntax, nullptr))

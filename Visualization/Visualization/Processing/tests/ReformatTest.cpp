@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -82,8 +83,9 @@ protected:
         return volume.ApplyReformat(spacing, matrix, positions, orientations, progress);
     }
 
-    // A published pattern volume with spacing 0.5 mm and an axial orientation at (10, 20, 30).
-    CVolumeBuffer* Load(int nx, int ny, int nz, bool isSigned = false) {
+    // A published pattern volume with spacing 0.5 mm and an axial orientation (or the one given) at
+    // (10, 20, 30).
+    CVolumeBuffer* Load(int nx, int ny, int nz, bool isSigned = false, const double* orientation = nullptr) {
         CVolumeBuffer* buffer = volume.ResetBuffer();
         EXPECT_TRUE(volume.AllocateBuffer(buffer, nx, ny, nz, 2, 12, isSigned));
         TestVolumes::Fill(*buffer);
@@ -93,6 +95,8 @@ protected:
         setup.origin[0] = 10;
         setup.origin[1] = 20;
         setup.origin[2] = 30;
+        if (orientation != nullptr)
+            std::copy(orientation, orientation + 6, setup.orientation);
         EXPECT_TRUE(volume.Setup(setup));
         return buffer;
     }
@@ -147,6 +151,23 @@ TEST_F(Reformatting, PlanesAlongTheAxesAtTheVoxelSpacingReproduceTheVolume) {
             ASSERT_TRUE(volume.PublishBuffer(buffer));
         }
     }
+}
+
+TEST_F(Reformatting, TheSlicesOfATiltedVolumeFollowEachOtherAlongItsNormal) {
+    // Columns turned 30 degrees about x: the normal of rows and columns is (0, -sin, cos), the
+    // direction in which a series' reader stacks the written slices.
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    const double tilted[6] = {1, 0, 0, 0, c, s};
+    CVolumeBuffer* buffer = Load(12, 10, 8, false, tilted);
+    Reformat reformat(volume, Unturned());
+    ASSERT_TRUE(reformat.Run(*buffer, 0.5, matrix, positions, orientations));
+    ASSERT_EQ(positions.size(), 8u);
+    for (size_t i = 1; i < positions.size(); ++i) {
+        EXPECT_NEAR(positions[i].x - positions[i - 1].x, 0, 1e-9) << i;
+        EXPECT_NEAR(positions[i].y - positions[i - 1].y, -0.5 * s, 1e-9) << i;
+        EXPECT_NEAR(positions[i].z - positions[i - 1].z, 0.5 * c, 1e-9) << i;
+    }
+    EXPECT_EQ(orientations[3], (std::array<double, 6>{1, 0, 0, 0, c, s}));
 }
 
 TEST_F(Reformatting, AxisNormalsAreMirroredAlongTheSecondAxis) {
