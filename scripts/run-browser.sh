@@ -81,7 +81,9 @@ done
 if [ -n "$frame" ]; then
   # The scan of a small medium is over in a moment; the home page then shows Next and Close.
   sleep 3
-  xwd -root -silent | "$convert_tool" xwd:- "$screenshot"
+  # The root read as one image: xwd reads the windows of other visuals (the views) apart and shows
+  # windows above them black.
+  "${convert_tool%convert}import" -window root "$screenshot"
   eval "$(xdotool getwindowgeometry --shell "$frame")"
   # Close: the second of the two buttons centred above the status bar.
   xdotool mousemove $((X + WIDTH / 2 + 35)) $((Y + HEIGHT - 48)) click 1

@@ -57,7 +57,9 @@ viewer=$!
 shown=0
 if wait "$watcher"; then
   sleep 2
-  xwd -root -silent | "$convert_tool" xwd:- "$screenshot"
+  # The root read as one image: xwd reads the windows of other visuals (the views) apart and shows
+  # windows above them black.
+  "${convert_tool%convert}import" -window root "$screenshot"
   shown=1
 fi
 frame=$(xdotool search --onlyvisible --name '^Tessaly' 2>/dev/null | head -n 1 || true)
