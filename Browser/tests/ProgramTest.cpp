@@ -182,6 +182,16 @@ protected:
         OrvaneTest::PumpEvents(300);
     }
     static wxPoint Middle(const wxRect& rect) { return wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2); }
+    // The frame's picture once it answers `shown` (a page changed by a click, on a busy machine a while
+    // after it), or the last taken after ten seconds.
+    template <typename Shown> static wxImage WaitForPicture(const wxRect& frame, Shown shown) {
+        wxImage shot = OrvaneTest::GrabScreen(frame);
+        for (int i = 0; i < 100 && !shown(shot); ++i) {
+            OrvaneTest::PumpEvents(100);
+            shot = OrvaneTest::GrabScreen(frame);
+        }
+        return shot;
+    }
 
     OrvaneTest::ScopedTempDir m_Own;
     std::unique_ptr<RecordingProgram> m_Viewer;
@@ -291,7 +301,7 @@ TEST_F(BrowserProgram, WithTwoVolumesOkWaitsForTheVolumeChosenInTheList) {
     std::vector<wxRect> buttons = FindButtons(shot);
     ASSERT_EQ(buttons.size(), 2u);
     Click(frame, Middle(buttons[0]));
-    shot = OrvaneTest::GrabScreen(frame);
+    shot = WaitForPicture(frame, [](const wxImage& picture) { return FindButtons(picture).size() == 3u; });
     OrvaneTest::SaveScreenshot(shot, "browser-volume-page");
     // Previous, Close and Ok; Ok greyed until a volume is chosen: a click on it does nothing.
     buttons = FindButtons(shot);
@@ -314,7 +324,8 @@ TEST_F(BrowserProgram, WithTwoVolumesOkWaitsForTheVolumeChosenInTheList) {
     }
     ASSERT_GT(secondRow, 0) << "no second row in the list";
     Click(frame, wxPoint(100, secondRow + 10));
-    const wxImage chosen = OrvaneTest::GrabScreen(frame);
+    const wxImage chosen =
+        WaitForPicture(frame, [&](const wxImage& picture) { return picture.GetRed(380, secondRow + 10) != 38; });
     OrvaneTest::SaveScreenshot(chosen, "browser-volume-chosen");
     // The row chosen is highlighted, the other not; Ok is lit.
     EXPECT_NE(chosen.GetRed(380, secondRow + 10), 38);
