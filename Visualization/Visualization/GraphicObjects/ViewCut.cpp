@@ -29,13 +29,20 @@ ViewCutRequest FillViewCut(const ObjectViewDescription& view, bool thin, bool sh
     const std::int32_t method = sliceCount > 1 ? 2 : 1;
     const std::uint32_t depth = thin ? 1u : static_cast<std::uint32_t>(std::max(sliceCount, 1));
     if (auto* plane = dynamic_cast<CutPlaneSlicer*>(view.slicer)) {
-        vtkSmartPointer<vtkTransform> sliceTransform = plane->GetSliceTransform(view.cutArgument);
+        // The cut comes in the volume's coordinates and the view shows the slice's: it is drawn through
+        // the inverse of the slice transform (slice to volume), as the markers and glyphs are placed.
+        vtkSmartPointer<vtkTransform> toSlice;
+        if (vtkSmartPointer<vtkTransform> sliceTransform = plane->GetSliceTransform(view.cutArgument)) {
+            toSlice = vtkSmartPointer<vtkTransform>::New();
+            toSlice->SetMatrix(sliceTransform->GetMatrix());
+            toSlice->Inverse();
+        }
         const Vector3d origin = plane->GetOrigin();
         Vector3d normal = plane->GetNormal();
         // The cut faces the camera: its front is the side a thick cut starts from.
         double turned[3] = {normal.x, normal.y, normal.z};
-        if (sliceTransform != nullptr)
-            sliceTransform->TransformVector(turned, turned);
+        if (toSlice != nullptr)
+            toSlice->TransformVector(turned, turned);
         if (turned[2] * towardsViewer > 0.0)
             normal = Vector3d(-normal.x, -normal.y, -normal.z);
         auto cutPlane = vtkSmartPointer<vtkPlane>::New();
@@ -53,8 +60,8 @@ ViewCutRequest FillViewCut(const ObjectViewDescription& view, bool thin, bool sh
         if (shown)
             cut(request, mapper);
         actor->SetMapper(mapper);
-        if (sliceTransform != nullptr)
-            actor->SetUserTransform(sliceTransform);
+        if (toSlice != nullptr)
+            actor->SetUserTransform(toSlice);
         asked = {request.Depth, request.Method};
     } else if (dynamic_cast<CurvedCutSlicesManager*>(view.slicer) != nullptr) {
         Visualization::Processing::IntersectorInfo_Curve request;

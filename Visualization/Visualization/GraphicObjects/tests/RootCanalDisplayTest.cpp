@@ -9,12 +9,14 @@
 #include "Visualization/GraphicObjects/ObjectViewDescription.h"
 #include "Visualization/GraphicObjects/RootCanalPimpl.h"
 #include "Visualization/GraphicObjects/TypeState.h"
+#include "Visualization/GraphicObjects/ViewCut.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 
 #include <gtest/gtest.h>
 #include <vtkActor.h>
 #include <vtkImageData.h>
 #include <vtkLineSource.h>
+#include <vtkMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
@@ -209,6 +211,41 @@ TEST_F(RootCanalDisplay, OneTubeInA3DViewShownWhileVisibleOrSelected) {
     canal.GetState().SetSelected(true);
     Pimpl().BuildActors(view);
     EXPECT_TRUE(props.at(-1)->GetVisibility());
+}
+
+// A cross-section stands upright across the arch: its slice is turned out of the axial frame. The cut of
+// a canal running through it is drawn in the slice's own coordinates, as its markers are, round the point
+// where the canal crosses the slice (drawn through the slice's transform to the volume, the outline stood
+// on its edge away from the canal). Seen in the Curved Slicing tab's cross-sections, and in every slab
+// of one.
+TEST_F(RootCanalDisplay, TheCutInATurnedSliceIsDrawnWhereTheCanalCrossesIt) {
+    // The slice y = 18 seen from the front: its x along the volume's x, its y along the volume's z.
+    plane.SetOrigin(Vector3d(0, 18, 0));
+    plane.SetAxes(Vector3d(1, 0, 0), Vector3d(0, 0, 1));
+    plane.SetSize(39.0, 31.0);
+    slicer.SetPlane(&plane);
+    view.pipelineType = PipelineType::PL_Y;
+    canal.AddPoint(20, 6, 12);
+    canal.AddPoint(20, 30, 12);
+    Kind().SetState(true, false, true);
+    const Vector3d crossing = Visualization::GraphicObjects::WorldToViewSlice(Vector3d(20, 18, 12), view);
+    for (const int slices : {1, 3}) {
+        SCOPED_TRACE(slices);
+        view.slabSliceCount = slices;
+        Pimpl().BuildActors(view);
+        auto* cut = vtkActor::SafeDownCast(Props(view.layer1).at(2));
+        ASSERT_NE(cut, nullptr);
+        ASSERT_NE(cut->GetMapper(), nullptr);
+        ASSERT_NE(cut->GetMapper()->GetInputDataObject(0, 0), nullptr) << "no cut of a canal through the slice";
+        double bounds[6];
+        cut->GetBounds(bounds);
+        EXPECT_NEAR((bounds[0] + bounds[1]) / 2.0, crossing.x, 0.5);
+        EXPECT_NEAR((bounds[2] + bounds[3]) / 2.0, crossing.y, 0.5);
+        EXPECT_NEAR((bounds[4] + bounds[5]) / 2.0, crossing.z, 0.5) << "the cut off the slice";
+        // A round outline of the canal's radius, not one seen on its edge.
+        EXPECT_NEAR(bounds[1] - bounds[0], 4.0, 0.5);
+        EXPECT_NEAR(bounds[3] - bounds[2], 4.0, 0.5);
+    }
 }
 
 } // namespace
