@@ -47,6 +47,8 @@ void VeloFloatingFrame::CreateView() {
     m_View = new VeloView3D(this, m_Object.get(), static_cast<IVeloCanvas3D*>(canvas), ViewButtonMask, wxID_ANY,
                             wxString());
     canvas->Reparent(m_View);
+    // Only a shared canvas moves into its view's sizer by itself: this one fills the view once laid in it.
+    m_View->GetSizer()->Add(canvas, 1, wxEXPAND);
     m_View->Activate();
     GetSizer()->Add(m_View, 1, wxEXPAND | wxALL, 0);
 }

@@ -1092,3 +1092,72 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
     EXPECT_EQ(StoredMeasures(OrvaneTest::ReadFile(analysis)).size(), 1u) << "the measure is kept at the next close";
 }
+
+// The axial view detached by its strip's dual-screen button: a floating window of its own shows the
+// phantom's slice across its view (it stayed black, its canvas a speck in a corner or its views never
+// drawn), and once that window is closed by its caption's button the layout's axial view shows the
+// slice in its place through the same grey levels.
+TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDrawnInTheLayoutOnceThatCloses) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-detach-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect axialQuarter = lit.areas.Quarter(0, 0);
+    const wxRect axial = ViewAreas::View(axialQuarter);
+    ASSERT_GT(ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).middleMean, 0.0) << "no axial view";
+
+    // The strip's third control, after the snapshot and maximise buttons.
+    const wxPoint button = frame.GetPosition() + axialQuarter.GetPosition() + wxPoint(65, 12);
+    XDoTool({"mousemove", std::to_string(button.x), std::to_string(button.y)});
+    XDoTool({"click", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    wxRect floating;
+    for (int i = 0; i < 300 && !FindWindow("^Axial view$", floating); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(floating.IsEmpty()) << "no floating window within half a minute of the click";
+    // The floating frame's own parts, not maximised; its view fills the frame's sizer area under the
+    // 24-pixel strip of the view's tool bar.
+    FrameGeometry floatingGeometry = MaximisedGeometry(floating);
+    floatingGeometry.SetMaximised(false);
+    const wxRect client = floatingGeometry.SizerRect();
+    const wxRect view(client.x + 2, client.y + 26, client.width - 4, client.height - 28);
+    // The slice fills a view across one side at least.
+    const auto fills = [](const GreyPicture& slice, const wxRect& area) {
+        return slice.box.width > area.width * 0.9 || slice.box.height > area.height * 0.9;
+    };
+    const wxImage detached = WaitForPicture(
+        floating, [&](const wxImage& shot) { return fills(ViewerTest::ShownSlice(shot.GetSubImage(view)), view); });
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame.Union(floating)), "viewer-detach-floating");
+    const GreyPicture shown = ViewerTest::ShownSlice(detached.GetSubImage(view));
+    ASSERT_TRUE(fills(shown, view)) << "the floating window " << floating.width << " x " << floating.height
+                                    << " shows " << shown.box.width << " x " << shown.box.height
+                                    << " of the slice in its view's " << view.width << " x " << view.height;
+    const auto sameGrey = [&shown](const GreyPicture& slice) {
+        return std::abs(slice.middleMean - shown.middleMean) <= 3.0 + 0.03 * shown.middleMean;
+    };
+
+    // Closed by its caption's close button, the floating window goes; the layout's axial view shows the
+    // slice as before.
+    const wxRect close = floatingGeometry.GetButtonRect(FrameGeometry::Close);
+    ASSERT_FALSE(close.IsEmpty());
+    const wxPoint closeAt = floating.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2);
+    XDoTool({"mousemove", std::to_string(closeAt.x), std::to_string(closeAt.y)});
+    XDoTool({"click", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    wxRect still;
+    for (int i = 0; i < 300 && FindWindow("^Axial view$", still); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(FindWindow("^Axial view$", still)) << "the floating window stays after its close button";
+    // The layout's axial view, uncovered, shows the slice as the floating view did.
+    const auto layoutDrawn = [&](const wxImage& shot) {
+        const GreyPicture slice = ViewerTest::ShownSlice(shot.GetSubImage(axial));
+        return fills(slice, axial) && sameGrey(slice);
+    };
+    const wxImage back = WaitForPicture(frame, layoutDrawn);
+    OrvaneTest::SaveScreenshot(back, "viewer-detach-closed");
+    const GreyPicture again = ViewerTest::ShownSlice(back.GetSubImage(axial));
+    EXPECT_TRUE(sameGrey(again)) << "the layout's axial view after the floating window closed: mean "
+                                 << again.middleMean << " against the floating view's " << shown.middleMean;
+    EXPECT_TRUE(fills(again, axial)) << "the slice shows " << again.box.width << " x " << again.box.height
+                                     << " of the layout's axial view";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}

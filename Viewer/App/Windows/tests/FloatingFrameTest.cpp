@@ -83,6 +83,29 @@ TEST_F(FloatingFrame, TheCloseLockVetoesAClose) {
     EXPECT_FALSE(alive);
 }
 
+// The view's own canvas, which its layouts' views are built in, fills the view and the view the frame's
+// client area: a canvas left out of the view's sizer stayed a speck in its corner, the window black.
+TEST_F(FloatingFrame, TheViewsCanvasFillsTheFrameAlsoOnceTheViewIsRecreated) {
+    auto* frame = new VeloFloatingFrame(nullptr, wxID_ANY, 8193, "floating");
+    frame->Show();
+    for (const bool recreated : {false, true}) {
+        if (recreated)
+            frame->RecreateView();
+        frame->Layout();
+        OrvaneTest::PumpEvents(100);
+        VeloView3D* view = frame->GetView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetSize(), wxSize(776, 529)) << "recreated " << recreated;
+        wxWindow* canvas = nullptr;
+        for (wxWindow* child : view->GetChildren())
+            canvas = child->GetName() == "3DCanvas" ? child : canvas;
+        ASSERT_NE(canvas, nullptr) << "recreated " << recreated;
+        EXPECT_EQ(canvas->GetRect(), wxRect(view->GetClientSize())) << "recreated " << recreated;
+        EXPECT_TRUE(canvas->IsShownOnScreen());
+    }
+    delete frame;
+}
+
 TEST_F(FloatingFrame, ARecreatedViewLeavesTheFrameFree) {
     auto* frame = new VeloFloatingFrame(nullptr, wxID_ANY, 8193, "floating");
     VeloView3D* first = frame->GetView();
