@@ -10,7 +10,6 @@
 #include <wx/datetime.h>
 #include <wx/intl.h>
 #include <wx/timer.h>
-#include <wx/timer.h>
 
 namespace {
 
