@@ -1097,7 +1097,8 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
 // phantom's slice across its view (it stayed black, its canvas a speck in a corner or its views never
 // drawn) through the grey levels the layout showed it with, and once that window is closed by its
 // caption's button the layout's plane views show their slices as before the detach (the floating view's
-// fresh state had windowed the volume anew, darkening every plane view for good).
+// fresh state had windowed the volume anew, darkening every plane view for good), and the 3D view is
+// drawn again where the window lay over it, as before the detach.
 TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDrawnInTheLayoutOnceThatCloses) {
     const LitPhantom lit = StartOnTheLitPhantom("viewer-detach-before");
     ASSERT_FALSE(lit.frame.IsEmpty());
@@ -1175,5 +1176,29 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
     const GreyPicture again = ViewerTest::ShownSlice(back.GetSubImage(axial));
     EXPECT_TRUE(fills(again, axial)) << "the slice shows " << again.box.width << " x " << again.box.height
                                      << " of the layout's axial view";
+
+    // The part of the 3D view that the window covered shows the scene as before the detach (its camera
+    // and volume are the same), not what the window left on the screen.
+    const wxRect threeD = ViewAreas::View(lit.areas.Quarter(1, 0));
+    const wxRect covered = threeD.Intersect(wxRect(floating.GetPosition() - frame.GetPosition(), floating.GetSize()));
+    ASSERT_FALSE(covered.IsEmpty()) << "the floating window did not lie over the 3D view";
+    const auto changedPixels = [&](const wxImage& shot) {
+        int changed = 0;
+        for (int y = covered.y; y <= covered.GetBottom(); ++y)
+            for (int x = covered.x; x <= covered.GetRight(); ++x) {
+                const int difference = std::abs(shot.GetRed(x, y) - lit.shot.GetRed(x, y)) +
+                                       std::abs(shot.GetGreen(x, y) - lit.shot.GetGreen(x, y)) +
+                                       std::abs(shot.GetBlue(x, y) - lit.shot.GetBlue(x, y));
+                changed += difference > 30 ? 1 : 0;
+            }
+        return changed;
+    };
+    const int allowed = covered.width * covered.height / 100;
+    const wxImage redrawn = WaitForPicture(frame, [&](const wxImage& shot) { return changedPixels(shot) <= allowed; });
+    OrvaneTest::SaveScreenshot(redrawn, "viewer-detach-closed-3d");
+    EXPECT_LE(changedPixels(redrawn), allowed)
+        << "the 3D view where the floating window lay (" << covered.x << ", " << covered.y << ", " << covered.width
+        << " x " << covered.height << ") differs from its picture before the detach in " << changedPixels(redrawn)
+        << " pixels";
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
