@@ -1158,12 +1158,39 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
     for (int i = 0; i < 300 && FindWindow("^Axial view$", still); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(FindWindow("^Axial view$", still)) << "the floating window stays after its close button";
-    // The layout's plane views, the axial one uncovered, show their slices as before the detach.
+    // Where the window lay, each view of the layout shows what it showed before the detach (the same
+    // slices, scene and camera), not what the window left on the screen; the plane views' slices keep
+    // their grey levels.
+    struct Uncovered {
+        const char* name;
+        wxRect area;
+    };
+    const wxRect window(floating.GetPosition() - frame.GetPosition(), floating.GetSize());
+    std::vector<Uncovered> uncovered;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        uncovered.push_back({planeNames[i], planes[i].Intersect(window)});
+    uncovered.push_back({"3D", ViewAreas::View(lit.areas.Quarter(1, 0)).Intersect(window)});
+    ASSERT_FALSE(uncovered.back().area.IsEmpty()) << "the floating window did not lie over the 3D view";
+    const auto changedPixels = [&lit](const wxImage& shot, const wxRect& area) {
+        int changed = 0;
+        for (int y = area.y; y <= area.GetBottom(); ++y)
+            for (int x = area.x; x <= area.GetRight(); ++x) {
+                const int difference = std::abs(shot.GetRed(x, y) - lit.shot.GetRed(x, y)) +
+                                       std::abs(shot.GetGreen(x, y) - lit.shot.GetGreen(x, y)) +
+                                       std::abs(shot.GetBlue(x, y) - lit.shot.GetBlue(x, y));
+                changed += difference > 30 ? 1 : 0;
+            }
+        return changed;
+    };
+    const auto asBefore = [&](const wxImage& shot, const Uncovered& part) {
+        return changedPixels(shot, part.area) <= part.area.width * part.area.height / 100;
+    };
     const auto layoutDrawn = [&](const wxImage& shot) {
         for (std::size_t i = 0; i < before.size(); ++i)
             if (!sameGrey(ViewerTest::ShownSlice(shot.GetSubImage(planes[i])), before[i]))
                 return false;
-        return fills(ViewerTest::ShownSlice(shot.GetSubImage(axial)), axial);
+        return std::all_of(uncovered.begin(), uncovered.end(),
+                           [&](const Uncovered& part) { return asBefore(shot, part); });
     };
     const wxImage back = WaitForPicture(frame, layoutDrawn);
     OrvaneTest::SaveScreenshot(back, "viewer-detach-closed");
@@ -1173,32 +1200,13 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
             << "the layout's " << planeNames[i] << " view after the floating window closed: mean "
             << again.middleMean << " against " << before[i].middleMean << " before the detach";
     }
+    for (const Uncovered& part : uncovered)
+        EXPECT_TRUE(asBefore(back, part))
+            << "the " << part.name << " view where the floating window lay (" << part.area.x << ", " << part.area.y
+            << ", " << part.area.width << " x " << part.area.height << ") differs from its picture before the "
+            << "detach in " << changedPixels(back, part.area) << " pixels";
     const GreyPicture again = ViewerTest::ShownSlice(back.GetSubImage(axial));
     EXPECT_TRUE(fills(again, axial)) << "the slice shows " << again.box.width << " x " << again.box.height
                                      << " of the layout's axial view";
-
-    // The part of the 3D view that the window covered shows the scene as before the detach (its camera
-    // and volume are the same), not what the window left on the screen.
-    const wxRect threeD = ViewAreas::View(lit.areas.Quarter(1, 0));
-    const wxRect covered = threeD.Intersect(wxRect(floating.GetPosition() - frame.GetPosition(), floating.GetSize()));
-    ASSERT_FALSE(covered.IsEmpty()) << "the floating window did not lie over the 3D view";
-    const auto changedPixels = [&](const wxImage& shot) {
-        int changed = 0;
-        for (int y = covered.y; y <= covered.GetBottom(); ++y)
-            for (int x = covered.x; x <= covered.GetRight(); ++x) {
-                const int difference = std::abs(shot.GetRed(x, y) - lit.shot.GetRed(x, y)) +
-                                       std::abs(shot.GetGreen(x, y) - lit.shot.GetGreen(x, y)) +
-                                       std::abs(shot.GetBlue(x, y) - lit.shot.GetBlue(x, y));
-                changed += difference > 30 ? 1 : 0;
-            }
-        return changed;
-    };
-    const int allowed = covered.width * covered.height / 100;
-    const wxImage redrawn = WaitForPicture(frame, [&](const wxImage& shot) { return changedPixels(shot) <= allowed; });
-    OrvaneTest::SaveScreenshot(redrawn, "viewer-detach-closed-3d");
-    EXPECT_LE(changedPixels(redrawn), allowed)
-        << "the 3D view where the floating window lay (" << covered.x << ", " << covered.y << ", " << covered.width
-        << " x " << covered.height << ") differs from its picture before the detach in " << changedPixels(redrawn)
-        << " pixels";
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
