@@ -927,7 +927,9 @@ void VeloView3D::OnOpenDetachedView(const int& viewType, const int& rows, const 
     detached.Add(4, mode, true);
     detached.Add(10, VeloParamViewSplit(viewType, rows, columns, spacing), true);
     detached.Add(13, VeloParamViewIntegration(viewType, thickness, integrationMode), true);
-    for (const int code : {3, 17, 1, 2}) {
+    // The image adjustment travels too: the detached view's own state starts at the defaults, and the
+    // grey-level window it applies is the volume's, which the layout's views share.
+    for (const int code : {3, 17, 1, 2, 0}) {
         if (const VeloParameter* section = current.Get(code)) {
             detached.Add(code, *section, true);
         }

@@ -1095,15 +1095,24 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
 
 // The axial view detached by its strip's dual-screen button: a floating window of its own shows the
 // phantom's slice across its view (it stayed black, its canvas a speck in a corner or its views never
-// drawn), and once that window is closed by its caption's button the layout's axial view shows the
-// slice in its place through the same grey levels.
+// drawn) through the grey levels the layout showed it with, and once that window is closed by its
+// caption's button the layout's plane views show their slices as before the detach (the floating view's
+// fresh state had windowed the volume anew, darkening every plane view for good), and the 3D view is
+// drawn again where the window lay over it, as before the detach.
 TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDrawnInTheLayoutOnceThatCloses) {
     const LitPhantom lit = StartOnTheLitPhantom("viewer-detach-before");
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
     const wxRect axialQuarter = lit.areas.Quarter(0, 0);
     const wxRect axial = ViewAreas::View(axialQuarter);
-    ASSERT_GT(ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).middleMean, 0.0) << "no axial view";
+    // The plane views (axial, coronal, sagittal) and the grey of their slices before the detach.
+    const wxRect planes[] = {axial, ViewAreas::View(lit.areas.Quarter(0, 1)), ViewAreas::View(lit.areas.Quarter(1, 1))};
+    const char* const planeNames[] = {"axial", "coronal", "sagittal"};
+    std::vector<GreyPicture> before;
+    for (const wxRect& plane : planes)
+        before.push_back(ViewerTest::ShownSlice(lit.shot.GetSubImage(plane)));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        ASSERT_GT(before[i].middleMean, 20.0) << "no lit " << planeNames[i] << " view";
 
     // The strip's third control, after the snapshot and maximise buttons.
     const wxPoint button = frame.GetPosition() + axialQuarter.GetPosition() + wxPoint(65, 12);
@@ -1131,9 +1140,11 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
     ASSERT_TRUE(fills(shown, view)) << "the floating window " << floating.width << " x " << floating.height
                                     << " shows " << shown.box.width << " x " << shown.box.height
                                     << " of the slice in its view's " << view.width << " x " << view.height;
-    const auto sameGrey = [&shown](const GreyPicture& slice) {
-        return std::abs(slice.middleMean - shown.middleMean) <= 3.0 + 0.03 * shown.middleMean;
+    const auto sameGrey = [](const GreyPicture& slice, const GreyPicture& reference) {
+        return std::abs(slice.middleMean - reference.middleMean) <= 3.0 + 0.03 * reference.middleMean;
     };
+    EXPECT_TRUE(sameGrey(shown, before[0])) << "the floating view's slice: mean " << shown.middleMean
+                                            << " against the layout's " << before[0].middleMean;
 
     // Closed by its caption's close button, the floating window goes; the layout's axial view shows the
     // slice as before.
@@ -1147,16 +1158,54 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
     for (int i = 0; i < 300 && FindWindow("^Axial view$", still); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(FindWindow("^Axial view$", still)) << "the floating window stays after its close button";
-    // The layout's axial view, uncovered, shows the slice as the floating view did.
+    // Where the window lay, each view of the layout shows what it showed before the detach (the same
+    // slices, scene and camera), not what the window left on the screen; the plane views' slices keep
+    // their grey levels.
+    struct Uncovered {
+        const char* name;
+        wxRect area;
+    };
+    const wxRect window(floating.GetPosition() - frame.GetPosition(), floating.GetSize());
+    std::vector<Uncovered> uncovered;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        uncovered.push_back({planeNames[i], planes[i].Intersect(window)});
+    uncovered.push_back({"3D", ViewAreas::View(lit.areas.Quarter(1, 0)).Intersect(window)});
+    ASSERT_FALSE(uncovered.back().area.IsEmpty()) << "the floating window did not lie over the 3D view";
+    const auto changedPixels = [&lit](const wxImage& shot, const wxRect& area) {
+        int changed = 0;
+        for (int y = area.y; y <= area.GetBottom(); ++y)
+            for (int x = area.x; x <= area.GetRight(); ++x) {
+                const int difference = std::abs(shot.GetRed(x, y) - lit.shot.GetRed(x, y)) +
+                                       std::abs(shot.GetGreen(x, y) - lit.shot.GetGreen(x, y)) +
+                                       std::abs(shot.GetBlue(x, y) - lit.shot.GetBlue(x, y));
+                changed += difference > 30 ? 1 : 0;
+            }
+        return changed;
+    };
+    const auto asBefore = [&](const wxImage& shot, const Uncovered& part) {
+        return changedPixels(shot, part.area) <= part.area.width * part.area.height / 100;
+    };
     const auto layoutDrawn = [&](const wxImage& shot) {
-        const GreyPicture slice = ViewerTest::ShownSlice(shot.GetSubImage(axial));
-        return fills(slice, axial) && sameGrey(slice);
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (!sameGrey(ViewerTest::ShownSlice(shot.GetSubImage(planes[i])), before[i]))
+                return false;
+        return std::all_of(uncovered.begin(), uncovered.end(),
+                           [&](const Uncovered& part) { return asBefore(shot, part); });
     };
     const wxImage back = WaitForPicture(frame, layoutDrawn);
     OrvaneTest::SaveScreenshot(back, "viewer-detach-closed");
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const GreyPicture again = ViewerTest::ShownSlice(back.GetSubImage(planes[i]));
+        EXPECT_TRUE(sameGrey(again, before[i]))
+            << "the layout's " << planeNames[i] << " view after the floating window closed: mean "
+            << again.middleMean << " against " << before[i].middleMean << " before the detach";
+    }
+    for (const Uncovered& part : uncovered)
+        EXPECT_TRUE(asBefore(back, part))
+            << "the " << part.name << " view where the floating window lay (" << part.area.x << ", " << part.area.y
+            << ", " << part.area.width << " x " << part.area.height << ") differs from its picture before the "
+            << "detach in " << changedPixels(back, part.area) << " pixels";
     const GreyPicture again = ViewerTest::ShownSlice(back.GetSubImage(axial));
-    EXPECT_TRUE(sameGrey(again)) << "the layout's axial view after the floating window closed: mean "
-                                 << again.middleMean << " against the floating view's " << shown.middleMean;
     EXPECT_TRUE(fills(again, axial)) << "the slice shows " << again.box.width << " x " << again.box.height
                                      << " of the layout's axial view";
     CloseAndExpectStatusZero(frame, lit.geometry);

@@ -20,6 +20,7 @@
 #include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParamCutPlaneMode.h"
 #include "Core/Parameters/VeloParamGraphicObject.h"
+#include "Core/Parameters/VeloParamImageAdjustment.h"
 #include "Core/Parameters/VeloParamInteractionMode.h"
 #include "Core/Parameters/VeloParamLevels.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
@@ -222,12 +223,15 @@ public:
     }
 };
 
-// A handler that records the ids it hears, with the 3D mode of the detached-view set it is given.
+// A handler that records the ids it hears, with the 3D mode and the image adjustment of the
+// detached-view set it is given.
 class Listener : public VeloNotificationHandlerDefault {
 public:
     std::vector<int> heard;
     std::vector<bool> planes3D;
     int detachedMode = -1;
+    const VeloParamImageAdjustment* detachedAdjustment = nullptr;
+    VeloParamImageAdjustment adjustment;
 
     void OnShowPlanes(const VeloParamShowPlanes* p, bool) override {
         heard.push_back(15);
@@ -241,6 +245,10 @@ public:
         heard.push_back(7);
         const auto* mode = p != nullptr ? dynamic_cast<const VeloParamMode3D*>(p->Get(4)) : nullptr;
         detachedMode = mode != nullptr ? mode->m_Mode : -2;
+        const auto* adjusted = p != nullptr ? dynamic_cast<const VeloParamImageAdjustment*>(p->Get(0)) : nullptr;
+        if (adjusted != nullptr)
+            adjustment = *adjusted;
+        detachedAdjustment = adjusted != nullptr ? &adjustment : nullptr;
     }
 };
 
@@ -453,11 +461,15 @@ TEST_F(ViewPanel, ToolbarActionsPostTheirRequests) {
     EXPECT_EQ(listener.heard, (std::vector<int>{22, 22, 27, 28}));
 }
 
-TEST_F(ViewPanel, DetachingAViewAsksForItsSingleViewMode) {
+// The detached view asks for its single-view mode and takes the layout's grey-level window along: its
+// own state would otherwise window the volume the views share with its defaults.
+TEST_F(ViewPanel, DetachingAViewAsksForItsSingleViewModeWithTheLayoutsImageAdjustment) {
     VeloGraphicalObject object;
     VeloParamMedicalObject medical;
     medical.m_ObjectName = "Volume";
     object.SetMedicalObject(medical, false);
+    object.SetImageAdjustmentValues(VeloParamImageAdjustment(0.64, 0.72, true, 500.0, 2000.0, true, 2, "", false),
+                                    false);
     const auto view = MakeView(&canvas, &object);
     view->Initialize();
     VeloParamMode3D panoramic;
@@ -469,6 +481,10 @@ TEST_F(ViewPanel, DetachingAViewAsksForItsSingleViewMode) {
     listener.AttachTo(&object);
     view->OnOpenDetachedView(0x200001, 1, 1, 1, 1, 0);
     EXPECT_EQ(listener.detachedMode, 8210);
+    ASSERT_NE(listener.detachedAdjustment, nullptr) << "the detached set holds no image adjustment";
+    EXPECT_DOUBLE_EQ(listener.detachedAdjustment->m_Brightness, 0.64);
+    EXPECT_DOUBLE_EQ(listener.detachedAdjustment->m_Contrast, 0.72);
+    EXPECT_TRUE(listener.detachedAdjustment->m_BrightnessContrastMode);
 }
 
 TEST_F(ViewPanel, TheArchLineUsesTheAlgorithmOfTheVolume) {
