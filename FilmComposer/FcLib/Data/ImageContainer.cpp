@@ -64,25 +64,10 @@ std::shared_ptr<NxImage> BlackPicture(int width, int height) {
     return picture;
 }
 
-// The overlay's sides are left, right, bottom, top; the letters' left, right, top, bottom.
-std::map<int, std::string> OverlaySides(const OrientationLabels& labels) {
-    std::map<int, std::string> sides;
-    for (const auto& [position, text] : labels) {
-        const int side = position == LabelPositions::Top      ? 3
-                         : position == LabelPositions::Bottom ? 2
-                                                              : position;
-        sides[side] = text;
-    }
-    return sides;
-}
-
+// The overlay keeps the letters by their positions (left, right, top, bottom) as its label sides: its
+// top side lies at 98 % of the height counted from the bottom, as the cells' overlays are drawn.
 OrientationLabels LabelsOfOverlay(const Annotation::OverlayLayers* overlays) {
-    OrientationLabels labels;
-    if (overlays == nullptr)
-        return labels;
-    for (const auto& [side, text] : overlays->GetOrientationLabels())
-        labels[side == 3 ? LabelPositions::Top : side == 2 ? LabelPositions::Bottom : side] = text;
-    return labels;
+    return overlays != nullptr ? overlays->GetOrientationLabels() : OrientationLabels();
 }
 
 std::shared_ptr<NxImage> CopyPicture(const std::shared_ptr<NxImage>& picture) {
@@ -346,7 +331,7 @@ void ImageContainer::Load(ContainerSource& source, int maxFrames, int fallbackTy
             m_OrientationsOnEveryFrame = m_OrientationsOnEveryFrame && letters == first;
         }
         auto overlays = std::make_shared<Annotation::OverlayLayers>(source.Overlays().GetLayers(i),
-                                                                   OverlaySides(letters), info.IsCalibrated());
+                                                                   letters, info.IsCalibrated());
         ImageDataInfo frameInfo = info;
         if (!sets.empty()) {
             // A frame without cosines of its own has no orientation; its quadrant stays.
@@ -511,7 +496,7 @@ void ImageContainer::LoadOverlays(const wxString& overlayPath) {
         m_Frames.Modify(i, [&](ImageData& frame) {
             if (layers != nullptr)
                 frame.SetOverlays(std::make_shared<Annotation::OverlayLayers>(
-                    layers, OverlaySides(LabelsOfOverlay(frame.GetOverlays().get())), frame.GetInfo().IsCalibrated()));
+                    layers, LabelsOfOverlay(frame.GetOverlays().get()), frame.GetInfo().IsCalibrated()));
             if (windowed) {
                 frame.GetInfo().SetWindow(centre, width);
                 frame.ResetWindowing();

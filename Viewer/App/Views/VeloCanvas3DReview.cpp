@@ -49,7 +49,9 @@ int ReviewPipeline(int viewType) {
                : static_cast<int>(PipelineType::PL_STACK);
 }
 
-// An ordinary image file as one unnamed stack image without geometry.
+// An ordinary image file as one unnamed stack image without geometry. The library lays an image's
+// first row at the bottom of its view, as the slices and the stored DICOM frames have it; a picture's
+// first row is its top, so it goes in upside down.
 bool AddPlainImage(const std::string& path, VisuImageCollection& images) {
     wxImage picture;
     {
@@ -59,7 +61,7 @@ bool AddPlainImage(const std::string& path, VisuImageCollection& images) {
         }
     }
     auto image = std::make_shared<NxImage>();
-    if (!VantelGUIFramework::Utils::WxImageToNxImage(picture, image.get(), 8)) {
+    if (!VantelGUIFramework::Utils::WxImageToNxImage(picture.Mirror(false), image.get(), 8)) {
         return false;
     }
     VisuImageContainer container;

@@ -31,6 +31,7 @@
 #include "OnScreenInput.h"
 #include "ScopedTempDir.h"
 #include "SkinTest.h"
+#include "ViewerInProcess.h"
 #include "ViewerTestSupport.h"
 #include "Windows/DisplayAreas.h"
 #include "Windows/Frame.h"
@@ -482,6 +483,85 @@ TEST_F(MainFrameGallery, TheFrameShowsTheInstalledGalleryAndAReviewOpensTheRevie
                       Portability::XmlStream());
     EXPECT_EQ(m_Frame->GetNotebook()->GetSelection(), m_Frame->GetReviewPageIndex());
     EXPECT_EQ(Velo::MainFrame::GetReviewedName(), wxString::FromUTF8(picture));
+}
+
+// The viewer started on the phantom with the gallery its main installs: what the user sees of a
+// picture reviewed from the gallery.
+class GalleryInTheViewer : public ToolsTest::ViewerInProcess<> {
+protected:
+    void SetUp() override {
+        ViewerInProcess::SetUp();
+        if (IsSkipped())
+            return;
+        m_GalleryToken = Velo::Services::ImageGallery().Install(&m_Maker);
+    }
+    void TearDown() override {
+        ViewerInProcess::TearDown();
+        m_GalleryToken.Release();
+    }
+    Velo::ImageGalleryMaker m_Maker;
+    Orvane::ServiceToken m_GalleryToken;
+};
+
+// Pixels of the rectangle (clipped to the shot) that are plainly red, or plainly blue.
+int CountReddish(const wxImage& shot, const wxRect& rect, bool red) {
+    int count = 0;
+    for (int y = std::max(rect.y, 0); y < std::min(rect.GetBottom(), shot.GetHeight()); ++y)
+        for (int x = std::max(rect.x, 0); x < std::min(rect.GetRight(), shot.GetWidth()); ++x) {
+            const int strong = red ? shot.GetRed(x, y) : shot.GetBlue(x, y);
+            const int weak = red ? shot.GetBlue(x, y) : shot.GetRed(x, y);
+            count += strong > 120 && weak < 80 && shot.GetGreen(x, y) < 80 ? 1 : 0;
+        }
+    return count;
+}
+
+// A snapshot picture, red above and blue below, double-clicked in the gallery: the review tab shows it
+// in its stack view, the right way up (it had shown an empty view, and then the picture upside down).
+TEST_F(GalleryInTheViewer, AReviewedSnapshotShowsInTheReviewTabTheRightWayUp) {
+    Velo::MainFrame* frame = Start(WritePhantom(File("patient"), 48, 48, 24));
+    ASSERT_NE(frame, nullptr);
+    auto* gallery = dynamic_cast<Velo::ImageGallery*>(frame->GetImageGallery());
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_TRUE(frame->ShowGallery(true));
+    OrvaneTest::PumpEvents(300);
+
+    wxImage picture(240, 160);
+    picture.SetRGB(wxRect(0, 0, 240, 80), 220, 0, 0);
+    picture.SetRGB(wxRect(0, 80, 240, 80), 0, 0, 220);
+    const std::string path = File("picture.png");
+    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
+    wxFileName stored = Name(path);
+    ASSERT_TRUE(VeloCore::SnapshotManager::GetInstance().CreateSnapshot(stored, true));
+    const std::string storedPath(stored.GetFullPath().utf8_str());
+    Gallery::GUI::Controller* controller = gallery->GetList()->GetController();
+    ASSERT_TRUE(PumpEventsUntil([&] { return controller->FindItem(storedPath) >= 0; }, 20000));
+    PumpEvents(500);
+
+    wxWindow* row = gallery->GetList()->GetList()->GetItem(controller->FindItem(storedPath));
+    ASSERT_NE(row, nullptr);
+    m_Input.MouseMove(ToolsTest::CentreOf(*row));
+    PumpEvents(80);
+    m_Input.MouseDblClick();
+    ASSERT_TRUE(PumpEventsUntil(
+        [&] { return frame->GetNotebook()->GetSelection() == frame->GetReviewPageIndex(); }));
+    wxWindow* page = frame->GetNotebook()->GetPage(frame->GetReviewPageIndex());
+    ASSERT_NE(page, nullptr);
+    const wxRect area = page->GetScreenRect();
+    const wxRect upper(area.x, area.y, area.width, area.height / 2);
+    const wxRect lower(area.x, area.y + area.height / 2, area.width, area.height - area.height / 2);
+    wxImage shot;
+    const bool shown = PumpEventsUntil(
+        [&] {
+            shot = OrvaneTest::GrabScreen(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+            return CountReddish(shot, area, true) > 2000 && CountReddish(shot, area, false) > 2000;
+        },
+        20000);
+    OrvaneTest::SaveScreenshot(shot, "image-gallery-reviewed-snapshot");
+    ASSERT_TRUE(shown) << "the reviewed picture never showed in the review tab";
+    EXPECT_GT(CountReddish(shot, upper, true), 10 * std::max(1, CountReddish(shot, lower, true)))
+        << "the picture's red half belongs at the top";
+    EXPECT_GT(CountReddish(shot, lower, false), 10 * std::max(1, CountReddish(shot, upper, false)))
+        << "the picture's blue half belongs at the bottom";
 }
 
 } // namespace

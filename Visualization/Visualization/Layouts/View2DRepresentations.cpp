@@ -327,9 +327,11 @@ void View2DRepresentations::Pimpl::Build(View2DListItem* item) {
             item->SetLevelWidthState(&levelWidth);
             item->SetLevelWidthObject(levelWidth.GetLookupTable());
         }
+        // An item shows the image whose place in its stack is the item's offset from the list's middle:
+        // the review numbers the images so (their index within a group stays unset, -1).
         const int type = ImageListType(kind);
         for (const VisuImageContainer& image : LayoutImagesSource::Instance().GetImages())
-            if (image.GetViewType() == type && image.GetIndex() == item->GetOffset()) {
+            if (image.GetViewType() == type && image.GetStackPosition() == item->GetOffset()) {
                 container = image;
                 break;
             }

@@ -4,7 +4,7 @@
 // view's snapshot and the cross sections along the automatic arch are stored by the source, and the
 // print program gets the stored files, which it must keep. Without the print program a layout prints in
 // process through the film composer, here into a PDF file. The files are judged by xmllint, dcmdump,
-// dciodvfy, pdfinfo and pdftoppm; the screenshots stay beside the test.
+// dciodvfy, pdfinfo, pdftoppm and pdftotext; the screenshots stay beside the test.
 #include "PhantomPrintFixture.h"
 
 #include "App/Export/FcWrapper.h"
@@ -40,7 +40,9 @@
 #include <wx/sizer.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <set>
 #include <thread>
 
@@ -148,6 +150,48 @@ TEST_F(PhantomPrint, AViewsSnapshotIsStoredByTheSourceAndShownInTheGallery) {
     }
 }
 
+// The orientation letters of the printed page as pdftotext places them: each letter with the middle of
+// its box, in points from the page's top left corner.
+struct Placed {
+    std::string letter;
+    double x, y;
+};
+std::vector<Placed> PrintedLetters(const std::string& pdf) {
+    std::vector<Placed> letters;
+    const std::string words = OrvaneTest::ToolOutput({"pdftotext", "-bbox", pdf, "-"});
+    pugi::xml_document document;
+    if (!document.load_string(words.c_str()))
+        return letters;
+    for (const pugi::xpath_node& node : document.select_nodes("//word")) {
+        const pugi::xml_node word = node.node();
+        const std::string text = word.child_value();
+        if (text.size() == 1 && std::string("HFAPRL").find(text) != std::string::npos)
+            letters.push_back({text, (word.attribute("xMin").as_double() + word.attribute("xMax").as_double()) / 2,
+                               (word.attribute("yMin").as_double() + word.attribute("yMax").as_double()) / 2});
+    }
+    return letters;
+}
+
+// Every cell's top and bottom letters (the same column, one above the other) name the side the printed
+// picture shows there: the head above the feet, the front above the back (the axial slice is printed as
+// held, its first row the front of the head; the others turned head up). They had been exchanged.
+void ExpectLettersOnTheirSides(const std::string& pdf) {
+    if (!OrvaneTest::HaveTool("pdftotext")) {
+        std::cout << "pdftotext (poppler-utils) is not installed: the letters are not judged\n";
+        return;
+    }
+    const std::vector<Placed> letters = PrintedLetters(pdf);
+    int pairs = 0;
+    for (const auto& [upper, lower] : {std::pair<std::string, std::string>{"H", "F"}, {"A", "P"}})
+        for (const Placed& above : letters)
+            for (const Placed& below : letters)
+                if (above.letter == upper && below.letter == lower && std::abs(above.x - below.x) < 2.0) {
+                    ++pairs;
+                    EXPECT_LT(above.y, below.y) << upper << " belongs above " << lower << " at x " << above.x;
+                }
+    EXPECT_EQ(pairs, 3) << "the axial, coronal and sagittal cells each print a letter above another";
+}
+
 } // namespace
 
 TEST_F(PhantomPrint, WithoutAPrintApplicationTheFourViewsPrintInProcessIntoAPdf) {
@@ -182,6 +226,7 @@ TEST_F(PhantomPrint, WithoutAPrintApplicationTheFourViewsPrintInProcessIntoAPdf)
         }
     EXPECT_GT(dark, samples / 5);
     EXPECT_GT(grey, samples / 50) << grey << " of " << samples;
+    ExpectLettersOnTheirSides(pdf);
     // A print stores nothing.
     EXPECT_EQ(LeftInScreenshots(), std::vector<std::string>());
 }
