@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <vector>
 
 namespace VisuWx {
 
@@ -53,8 +54,34 @@ public:
     void RenderFrame() { Superclass::Render(); }
     void SetCanvas(VisuGLCanvas* canvas) { m_Canvas = canvas; }
 
+    // The toolkit makes this window's context current for a moment, as when a drawing object shown in
+    // another window's views too gives up here what it kept for this one, in the middle of that other
+    // window's frame; afterwards the context that was current is current again, so that the frame goes
+    // on in its own context (the generic window's own forms leave this one current).
+    void PushContext() override {
+        m_Saved.push_back(CurrentContext{glXGetCurrentDisplay(), glXGetCurrentDrawable(),
+                                         glXGetCurrentReadDrawable(), glXGetCurrentContext()});
+        MakeCurrent();
+    }
+    void PopContext() override {
+        if (m_Saved.empty())
+            return;
+        const CurrentContext saved = m_Saved.back();
+        m_Saved.pop_back();
+        if (saved.context != nullptr && saved.display != nullptr && saved.context != glXGetCurrentContext())
+            glXMakeContextCurrent(saved.display, saved.draw, saved.read, saved.context);
+    }
+
 private:
+    struct CurrentContext {
+        Display* display;
+        GLXDrawable draw;
+        GLXDrawable read;
+        GLXContext context;
+    };
+
     VisuGLCanvas* m_Canvas = nullptr;
+    std::vector<CurrentContext> m_Saved;
 };
 
 vtkStandardNewMacro(CanvasRenderWindow);

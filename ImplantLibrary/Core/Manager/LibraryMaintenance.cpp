@@ -29,6 +29,15 @@ const char* const PendingUpdatesFile = "updateLibrary.tmp";
 // A line a library: far less than this.
 constexpr uint64_t MaxPendingFileSize = uint64_t(1) << 20;
 
+// The names one after the other, separated by ", ".
+wxString JoinedNames(const std::vector<std::string>& names) {
+    wxString joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + wxString::FromUTF8(name);
+    }
+    return joined;
+}
+
 wxString Quoted(const std::string& name) {
     return "\"" + wxString::FromUTF8(name) + "\"";
 }
@@ -119,6 +128,7 @@ bool CImplantManager::UpdateLibraries(const Libraries& libraries) {
     SetProgress(0.1);
     SetMessage(wxGetTranslation("Updating libraries in progress... (can take several minutes)"));
     bool result = true;
+    std::vector<std::string> failed;
     for (const auto& library : libraries) {
         if (IsCancelRequested()) {
             break;
@@ -132,13 +142,22 @@ bool CImplantManager::UpdateLibraries(const Libraries& libraries) {
                 installed = "-1";
             }
         }
-        result = UpdateLibrary(name, installed, library.second.first, share * 2.0 / 3.0) && result;
+        const bool updated = UpdateLibrary(name, installed, library.second.first, share * 2.0 / 3.0);
+        result = updated && result;
         if (IsCancelRequested()) {
             break;
         }
+        if (!updated) {
+            failed.push_back(name);
+        }
         SetProgress(std::min(1.0, GetProgress() + share / 3.0));
     }
-    SetMessage(wxGetTranslation("Updating libraries done"));
+    // A library whose download failed stays at its version: the user is told so, not that it is done.
+    if (!failed.empty()) {
+        SetMessage(wxGetTranslation("Cannot update") + " : " + JoinedNames(failed) + ".");
+    } else {
+        SetMessage(wxGetTranslation("Updating libraries done"));
+    }
     SetProgress(1.0);
     NotifyWorkFinished();
     return result;
@@ -198,11 +217,7 @@ bool CImplantManager::RemoveLibraries(const std::vector<std::string>& names) {
         }
     }
     if (!failed.empty()) {
-        wxString joined;
-        for (const std::string& name : failed) {
-            joined += (joined.empty() ? "" : ", ") + wxString::FromUTF8(name);
-        }
-        SetMessage(wxGetTranslation("Cannot delete") + " : " + joined + ".");
+        SetMessage(wxGetTranslation("Cannot delete") + " : " + JoinedNames(failed) + ".");
     } else {
         SetMessage(wxGetTranslation("Deletion of libraries completed"));
     }

@@ -6,7 +6,10 @@
 #include <memory>
 
 class wxWindow;
-struct ImplantInfo;
+
+namespace Visualization {
+struct ImplantDescription;
+}
 
 namespace ImplantLibrary {
 class InterfaceManager;
@@ -21,12 +24,13 @@ public:
     virtual void SetSize(const wxSize& size) = 0;
     virtual void Centre() = 0;
     virtual void SetImplantManager(ImplantLibrary::InterfaceManager& manager) = 0;
-    virtual void SelectImplant(const ImplantInfo& implant) = 0;
+    // The implant being changed: its model with its abutment and sleeve.
+    virtual void SelectImplant(const Visualization::ImplantDescription& implant) = 0;
     // The button the dialog ended with (wxID_OK...).
     virtual int ShowModal() = 0;
     virtual bool IsUpdateAsked() const = 0;
-    // False when no implant was chosen.
-    virtual bool GetChosenImplant(ImplantInfo& implant) const = 0;
+    // The model chosen with its abutment and sleeve; false when no implant was chosen.
+    virtual bool GetChosenImplant(Visualization::ImplantDescription& implant) const = 0;
 };
 
 // The wizard that updates the implant library from the manager's update source. GUI thread.

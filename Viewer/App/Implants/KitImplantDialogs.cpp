@@ -4,6 +4,7 @@
 #include "Dialogs/KitImplantDialog.h"
 #include "Wizard/wxImplantLibraryWizardDialog.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/Context/IDataImporter.h"
 
 namespace {
 
@@ -20,18 +21,22 @@ public:
     void Centre() override { m_Dialog->Centre(); }
     void SetImplantManager(ImplantLibrary::InterfaceManager& manager) override { m_Dialog->SetManager(&manager); }
     // The placed implant carries no abutment or sleeve: the dialog starts without them.
-    void SelectImplant(const ImplantInfo& implant) override {
+    void SelectImplant(const Visualization::ImplantDescription& implant) override {
         ImplantLibrary::ImplantCatalogItem item;
-        item.m_Description = ImplantLibrary::FromImplantInfo(implant);
+        item.m_Description = ImplantLibrary::FromImplantInfo(implant.info);
+        item.m_Abutment = implant.abutment;
+        item.m_Sleeve = implant.sleeve;
         m_Dialog->SetImplantToReplace(item);
     }
     int ShowModal() override { return m_Dialog->ShowModal(); }
     bool IsUpdateAsked() const override { return m_Dialog->IsLibraryManagementRequested(); }
-    bool GetChosenImplant(ImplantInfo& implant) const override {
+    bool GetChosenImplant(Visualization::ImplantDescription& implant) const override {
         ImplantLibrary::ImplantCatalogItem item;
         if (!m_Dialog->GetChosenImplant(item))
             return false;
-        implant = ImplantLibrary::ToImplantInfo(item.m_Description);
+        implant.info = ImplantLibrary::ToImplantInfo(item.m_Description);
+        implant.abutment = item.m_Abutment;
+        implant.sleeve = item.m_Sleeve;
         return true;
     }
 

@@ -16,6 +16,7 @@
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/Context/IDataImporter.h"
 #include "VisuCore/GraphicObjects/MeshPartInfo.h"
 
 namespace {
@@ -308,14 +309,15 @@ public:
     bool Refresh3DViews() override {
         return Answer([&](VisuContext& f) { return f.Refresh3DViews(); });
     }
-    bool CreateImplant(const ImplantInfo& implant, const std::array<double, 16>& placement,
+    bool CreateImplant(const Visualization::ImplantDescription& implant, const std::array<double, 16>& placement,
                        Visualization::IDataImporter* importer) override {
         return Answer([&](VisuContext& f) { return f.CreateImplant(implant, placement, importer); });
     }
-    bool ReplaceImplant(int id, const ImplantInfo& implant, Visualization::IDataImporter* importer) override {
+    bool ReplaceImplant(int id, const Visualization::ImplantDescription& implant,
+                        Visualization::IDataImporter* importer) override {
         return Answer([&](VisuContext& f) { return f.ReplaceImplant(id, implant, importer); });
     }
-    bool GetImplantInfo(int id, ImplantInfo& implant) override {
+    bool GetImplantInfo(int id, Visualization::ImplantDescription& implant) override {
         return Answer([&](VisuContext& f) { return f.GetImplantInfo(id, implant); });
     }
     bool CreateMesh(const std::string& reference, Visualization::IDataImporter* importer) override {

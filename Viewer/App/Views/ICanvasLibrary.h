@@ -21,6 +21,7 @@ class Rendering;
 }
 namespace Visualization {
 class IDataImporter;
+struct ImplantDescription;
 }
 
 // The visualization library as a canvas reaches it: every call the canvas makes into the library's
@@ -139,10 +140,12 @@ public:
     virtual bool DeleteAllNotes(VisuLayoutKey key) = 0;
     virtual bool DeleteAllClipSurfaces(VisuLayoutKey key) = 0;
     virtual bool Refresh3DViews() = 0;
-    virtual bool CreateImplant(const ImplantInfo& implant, const std::array<double, 16>& placement,
+    // An implant's model with its abutment and sleeve.
+    virtual bool CreateImplant(const Visualization::ImplantDescription& implant, const std::array<double, 16>& placement,
                                Visualization::IDataImporter* importer) = 0;
-    virtual bool ReplaceImplant(int id, const ImplantInfo& implant, Visualization::IDataImporter* importer) = 0;
-    virtual bool GetImplantInfo(int id, ImplantInfo& implant) = 0;
+    virtual bool ReplaceImplant(int id, const Visualization::ImplantDescription& implant,
+                                Visualization::IDataImporter* importer) = 0;
+    virtual bool GetImplantInfo(int id, Visualization::ImplantDescription& implant) = 0;
     virtual bool CreateMesh(const std::string& reference, Visualization::IDataImporter* importer) = 0;
     // Every implant's model imported again (rebuild), else its appearance renewed (restyle).
     virtual bool UpdateImplants(bool rebuild, bool restyle, Visualization::IDataImporter* importer) = 0;

@@ -9,6 +9,9 @@
 
 class wxWindow;
 struct ImplantInfo;
+namespace Visualization {
+struct ImplantDescription;
+}
 
 class VeloParam3DAdjustment;
 class VeloParamGraphicObject;
@@ -208,17 +211,17 @@ public:
     virtual void ApplyVolumeKindToLayouts() {}
     // The canvas's window, which a view sharing the canvas takes in; none for a canvas without one.
     virtual wxWindow* GetCanvasWindow() { return nullptr; }
-    // Implants of the library: created from a record, replaced by id, read by id; false when the library
-    // could not.
-    virtual bool CreateImplant(const ImplantInfo& implant) {
+    // Implants of the library, each a model with its abutment and sleeve: created from a record, replaced
+    // by id, read by id; false when the library could not.
+    virtual bool CreateImplant(const Visualization::ImplantDescription& implant) {
         (void)implant;
         return false;
     }
-    virtual bool ReplaceImplant(int id, const ImplantInfo& implant) {
+    virtual bool ReplaceImplant(int id, const Visualization::ImplantDescription& implant) {
         (void)id, (void)implant;
         return false;
     }
-    virtual bool GetImplantInfo(int id, ImplantInfo& implant) {
+    virtual bool GetImplantInfo(int id, Visualization::ImplantDescription& implant) {
         (void)id, (void)implant;
         return false;
     }

@@ -213,9 +213,9 @@ public:
     // Graphic objects (types are ObjectType rows). Each property setter does nothing with apply false.
     bool GetSerializationID(int id, std::string& text);
     bool DeleteGraphicObject(int objectType, int id, bool apply) override;
-    bool CreateImplant(const ImplantInfo& implant) override;
-    bool ReplaceImplant(int id, const ImplantInfo& implant) override;
-    bool GetImplantInfo(int id, ImplantInfo& implant) override;
+    bool CreateImplant(const Visualization::ImplantDescription& implant) override;
+    bool ReplaceImplant(int id, const Visualization::ImplantDescription& implant) override;
+    bool GetImplantInfo(int id, Visualization::ImplantDescription& implant) override;
     bool CreateMesh(const std::string& reference);
     void UpdateImplantKit();
     void SetGraphicObjectVisibility(int objectType, int id, bool visible, bool exclusive, bool apply);

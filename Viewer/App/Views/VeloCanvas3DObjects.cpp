@@ -12,6 +12,7 @@
 
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/Context/IDataImporter.h"
 #include "VisuCore/GraphicObjects/MeshPartInfo.h"
 
 #include <array>
@@ -94,7 +95,7 @@ bool VeloCanvas3D::DeleteGraphicObject(int objectType, int id, bool apply) {
     return true;
 }
 
-bool VeloCanvas3D::CreateImplant(const ImplantInfo& implant) {
+bool VeloCanvas3D::CreateImplant(const Visualization::ImplantDescription& implant) {
     constexpr std::array<double, 16> Identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     VeloDataImporter importer;
     const bool created = Library().CreateImplant(implant, Identity, &importer);
@@ -102,16 +103,16 @@ bool VeloCanvas3D::CreateImplant(const ImplantInfo& implant) {
     return created;
 }
 
-bool VeloCanvas3D::ReplaceImplant(int id, const ImplantInfo& implant) {
+bool VeloCanvas3D::ReplaceImplant(int id, const Visualization::ImplantDescription& implant) {
     VeloDataImporter importer;
     const bool replaced = Library().ReplaceImplant(id, implant, &importer);
     Log("VisuContext::ReplaceImplant : returned %s", TrueFalse(replaced));
     return replaced;
 }
 
-bool VeloCanvas3D::GetImplantInfo(int id, ImplantInfo& implant) {
+bool VeloCanvas3D::GetImplantInfo(int id, Visualization::ImplantDescription& implant) {
     const bool found = Library().GetImplantInfo(id, implant);
-    Log("VisuContext::GetImplantInfo : id %s returned %s", implant.templateId.c_str(), TrueFalse(found));
+    Log("VisuContext::GetImplantInfo : id %s returned %s", implant.info.templateId.c_str(), TrueFalse(found));
     return found;
 }
 

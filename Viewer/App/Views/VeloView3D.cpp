@@ -63,6 +63,7 @@
 #include "DataSources/IOWrapperBase.h"
 #include "DataSources/IOWrapperManager.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/Context/IDataImporter.h"
 #include "Visualization/Context/VisuContext.h"
 
 #include <wx/app.h>
@@ -1181,7 +1182,7 @@ void VeloView3D::OnImplant(const VeloParamImplant* parameter, bool own) {
     }
     dialog->Centre();
     dialog->SetImplantManager(ImplantLibrary::CImplantManager::GetInstance());
-    ImplantInfo current;
+    Visualization::ImplantDescription current;
     if (parameter->m_Id >= 0 && m_Canvas != nullptr && m_Canvas->GetImplantInfo(parameter->m_Id, current)) {
         dialog->SelectImplant(current);
     }
@@ -1192,7 +1193,7 @@ void VeloView3D::OnImplant(const VeloParamImplant* parameter, bool own) {
         ShowImplantLibraryWizard(top);
         return;
     }
-    ImplantInfo chosen;
+    Visualization::ImplantDescription chosen;
     if (!dialog->GetChosenImplant(chosen)) {
         VeloCore::AppManager::GetInstance().ShowMessageBox(wxGetTranslation("Error while creating implant"),
                                                            wxGetTranslation("Implant"),

@@ -4,7 +4,11 @@
 
 #include "GuiTest.h"
 
+#include <vtkActor.h>
 #include <vtkNew.h>
+#include <vtkPlaneSource.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -126,6 +130,44 @@ TEST_F(GLCanvasOnScreen, AContextMadeCurrentBeforeItsWindowHadItsSizeShowsItsFir
     PumpEvents(100);
     ASSERT_TRUE(canvas->RenderNow());
     EXPECT_EQ(Shown(canvas), (Colour{0, 90, 180}));
+}
+
+// One drawing object shown in the views of two canvases, as a graphic object shows its glyph in every
+// view: drawn in the second canvas, the toolkit gives up what the object kept in the first one's
+// context, making that context current for it. The second canvas's frame then goes on in its own
+// context and shows on its own window, and the first one draws its own again.
+TEST_F(GLCanvasOnScreen, AnObjectDrawnInTwoCanvasesShowsInEachOnItsOwnWindow) {
+    vtkNew<vtkPlaneSource> square;
+    vtkNew<vtkPolyDataMapper> shared;
+    shared->SetInputConnection(square->GetOutputPort());
+    shared->ScalarVisibilityOff();
+    vtkNew<vtkRenderer> left;
+    vtkNew<vtkRenderer> right;
+    vtkNew<vtkActor> red;
+    red->SetMapper(shared);
+    red->GetProperty()->SetColor(1.0, 0.0, 0.0);
+    red->GetProperty()->LightingOff();
+    left->AddActor(red);
+    vtkNew<vtkActor> green;
+    green->SetMapper(shared);
+    green->GetProperty()->SetColor(0.0, 1.0, 0.0);
+    green->GetProperty()->LightingOff();
+    right->AddActor(green);
+    VisuWx::VisuGLCanvas* first = AddCanvas(left, Colour{0, 0, 40});
+    VisuWx::VisuGLCanvas* second = AddCanvas(right, Colour{0, 0, 40});
+    // Only the frames the test asks for.
+    for (VisuWx::VisuGLCanvas* canvas : {first, second})
+        canvas->Bind(wxEVT_PAINT, [canvas](wxPaintEvent&) { wxPaintDC dc(canvas); });
+    PumpEvents(200);
+    left->ResetCamera();
+    right->ResetCamera();
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_TRUE(first->RenderNow());
+        EXPECT_EQ(Shown(first), (Colour{255, 0, 0})) << "turn " << turn;
+        ASSERT_TRUE(second->RenderNow());
+        EXPECT_EQ(Shown(second), (Colour{0, 255, 0})) << "turn " << turn;
+        EXPECT_EQ(Shown(first), (Colour{255, 0, 0})) << "the second frame landed in the first window, turn " << turn;
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@ struct MeshPartInfo;
 
 namespace Visualization {
 class IDataImporter;
+struct ImplantDescription;
 }
 
 // The key under which the application registers a layout: an opaque pointer-sized value (the
@@ -121,12 +122,12 @@ public:
     bool RelayManipulatorModeZero();
     // A new implant, announced to the application; then placed on the panoramic curve: false when there
     // is no curve (the implant stays).
-    bool CreateImplant(const ImplantInfo& info, const std::array<double, 16>& placement,
+    bool CreateImplant(const Visualization::ImplantDescription& model, const std::array<double, 16>& placement,
                        Visualization::IDataImporter* importer);
     // CreateImplant for each, in order, up to the first false.
     bool CreateImplants(const std::vector<CImplantObjectContainer>& implants,
                         Visualization::IDataImporter* importer);
-    bool ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter* importer);
+    bool ReplaceImplant(int id, const Visualization::ImplantDescription& model, Visualization::IDataImporter* importer);
     bool CreateMesh(const std::string& source, Visualization::IDataImporter* importer);
     bool ImportMeasures(const std::vector<CMeasureObjectContainer>& measures);
     bool ImportRootCanals(const std::map<int, CPointsBasedObjectContainer>& canals);
@@ -150,7 +151,7 @@ public:
     bool SetObjectNote(int id, const std::string& label, const std::string& text);
     bool SetObjectRadius(int id, double radius);
     bool SetObjectMeshInfo(int id, const std::vector<MeshPartInfo>& parts);
-    bool GetImplantInfo(int id, ImplantInfo& info);
+    bool GetImplantInfo(int id, Visualization::ImplantDescription& model);
     bool GetSerializationID(int id, std::string& text);
     std::string GetClipSurfaceName(int id);
     bool SetClipSurfaceName(int id, const std::string& name);

@@ -14,6 +14,7 @@
 #include "Visualization/Context/VisuObserver.h"
 #include "Visualization/CutPlanes/ILayoutCutPlanes.h"
 #include "Visualization/CutPlanes/ILayoutPlaneManager.h"
+#include "Visualization/Context/IDataImporter.h"
 #include "Visualization/GraphicObjects/IGraphicObjectSet.h"
 #include "Visualization/Layouts/View3D.h"
 #include "Visualization/Layouts/VisuLayout.h"
@@ -155,11 +156,11 @@ bool VisuContext::RelayManipulatorModeZero() {
     });
 }
 
-bool VisuContext::CreateImplant(const ImplantInfo& info, const std::array<double, 16>& placement,
+bool VisuContext::CreateImplant(const Visualization::ImplantDescription& model, const std::array<double, 16>& placement,
                                 Visualization::IDataImporter* importer) {
     return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
-        const int id = objects.AddImplant(info, placement, importer);
+        const int id = objects.AddImplant(model, placement, importer);
         objects.ObjectAdded.Emit(&objects, id);
         objects.ObjectInserted.Emit(&objects, id);
         ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager();
@@ -175,17 +176,18 @@ bool VisuContext::CreateImplant(const ImplantInfo& info, const std::array<double
 bool VisuContext::CreateImplants(const std::vector<CImplantObjectContainer>& implants,
                                  Visualization::IDataImporter* importer) {
     for (const CImplantObjectContainer& implant : implants) {
-        if (!CreateImplant(implant.info, implant.placement, importer))
+        if (!CreateImplant({implant.info, implant.abutment, implant.sleeve}, implant.placement, importer))
             return false;
     }
     return true;
 }
 
-bool VisuContext::ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter* importer) {
+bool VisuContext::ReplaceImplant(int id, const Visualization::ImplantDescription& model,
+                                 Visualization::IDataImporter* importer) {
     return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
         IGraphicObjectSet& objects = m_Pimpl->VolumeObjects();
         if (!ObjectType::IsKindOf(objects.GetObjectType(id), ObjectType::e_Implant) ||
-            !objects.ReplaceImplant(id, info, importer))
+            !objects.ReplaceImplant(id, model, importer))
             return false;
         const std::shared_ptr<CGraphicObjectContainer> description = m_Pimpl->Describe(id);
         VisuObserver::Instance().NotifyCreation(3, description.get());
@@ -361,9 +363,9 @@ bool VisuContext::SetObjectMeshInfo(int id, const std::vector<MeshPartInfo>& par
     });
 }
 
-bool VisuContext::GetImplantInfo(int id, ImplantInfo& info) {
+bool VisuContext::GetImplantInfo(int id, Visualization::ImplantDescription& model) {
     return m_Pimpl->Guarded(__func__, false, [&]() -> bool {
-        return m_Pimpl->VolumeObjects().GetImplantInfo(id, info);
+        return m_Pimpl->VolumeObjects().GetImplantInfo(id, model);
     });
 }
 

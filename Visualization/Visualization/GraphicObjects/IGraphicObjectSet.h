@@ -20,6 +20,7 @@ struct OrientedPlanesState;
 namespace Visualization {
 // The application's supplier of derived data that objects need while they are built or read.
 class IDataImporter;
+struct ImplantDescription;
 namespace Entities {
 class Color;
 }
@@ -161,20 +162,22 @@ public:
     // Every implant rebuilds its model (rebuild), else reloads it (reload), else re-reads its
     // description; the importer supplies their data meanwhile.
     virtual void RefreshImplants(bool rebuild, bool reload, Visualization::IDataImporter* importer) = 0;
-    // A new implant of that model and placement, added to the implant collection with the importer lent
-    // meanwhile; its id. Nothing is announced.
-    virtual int AddImplant(const ImplantInfo& info, const Matrix& placement,
+    // A new implant of that model (with its abutment and sleeve) and placement, added to the implant
+    // collection with the importer lent meanwhile; its id. Nothing is announced.
+    virtual int AddImplant(const Visualization::ImplantDescription& model, const Matrix& placement,
                            Visualization::IDataImporter* importer) = 0;
     // Places the implant on the panoramic cut: it moves to the position (voxel coordinates), then turns by
     // the angle (degrees) about the direction through its position. Nothing for an id that is not an
     // implant.
     virtual void SetImplantPanoramicPosition(int id, const std::array<double, 3>& position, double angle,
                                              const std::array<double, 3>& direction) = 0;
-    // The implant takes the new model keeping its placement, is selected and emits its own change;
-    // false when the id is not an implant.
-    virtual bool ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter* importer) = 0;
-    // False, the outputs untouched, when the id is not an implant.
-    virtual bool GetImplantInfo(int id, ImplantInfo& info) const = 0;
+    // The implant takes the new model, its abutment and sleeve too, keeping its placement, is selected
+    // and emits its own change; false when the id is not an implant.
+    virtual bool ReplaceImplant(int id, const Visualization::ImplantDescription& model,
+                                Visualization::IDataImporter* importer) = 0;
+    // The implant's model with its abutment and sleeve. False, the output untouched, when the id is not
+    // an implant.
+    virtual bool GetImplantInfo(int id, Visualization::ImplantDescription& model) const = 0;
     virtual bool GetImplantPose(int id, std::array<double, 3>& position,
                                 std::array<double, 3>& axis) const = 0;
     // A new mesh loaded from the source text, added to the mesh collection; its id. Nothing is announced.

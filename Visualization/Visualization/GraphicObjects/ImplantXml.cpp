@@ -144,6 +144,11 @@ void Implant::Read(const std::string& text) {
             ReadNumber(element, "headdiameter", model.info.headDiameter);
             ReadNumber(element, "headlength", model.info.headLength);
         }
+        // The three flags the element is written with; one missing keeps its value.
+        model.info.favorite = VisuUtils::ReadBoolAttribute(element.attribute("favorite"), model.info.favorite);
+        model.info.system = VisuUtils::ReadBoolAttribute(element.attribute("system"), model.info.system);
+        model.info.withAbutment =
+            VisuUtils::ReadBoolAttribute(element.attribute("withabutment"), model.info.withAbutment);
         // A placement that is not a number would place every part nowhere.
         for (const double value : matrix) {
             if (!std::isfinite(value))

@@ -350,12 +350,10 @@ void VisuGraphicObjectSet::RefreshImplants(bool rebuild, bool reload,
         implant.RefreshKit(rebuild, !rebuild && !reload);
 }
 
-int VisuGraphicObjectSet::AddImplant(const ImplantInfo& info, const Matrix& placement,
+int VisuGraphicObjectSet::AddImplant(const ImplantDescription& model, const Matrix& placement,
                                      Visualization::IDataImporter* importer) {
     const LentImporter lent(importer);
     Implant implant = Implant::Create();
-    ImplantDescription model;
-    model.info = info;
     implant.SetDescription(model, placement);
     return AddToDocument(m_Document, GraphicObjectKind::Implant, implant);
 }
@@ -369,14 +367,12 @@ void VisuGraphicObjectSet::SetImplantPanoramicPosition(int id, const std::array<
     implant->Rotate(angle, Vector3d(direction[0], direction[1], direction[2]));
 }
 
-bool VisuGraphicObjectSet::ReplaceImplant(int id, const ImplantInfo& info,
+bool VisuGraphicObjectSet::ReplaceImplant(int id, const ImplantDescription& model,
                                           Visualization::IDataImporter* importer) {
     Implant* implant = Find<Implant>(m_Document, id);
     if (implant == nullptr)
         return false;
     const Implant::Matrix placement = implant->GetMatrix();
-    ImplantDescription model = implant->GetDescription();
-    model.info = info;
     const LentImporter lent(importer);
     implant->SetDescription(model, placement);
     implant->GetState().SetSelected(true);
@@ -384,11 +380,11 @@ bool VisuGraphicObjectSet::ReplaceImplant(int id, const ImplantInfo& info,
     return true;
 }
 
-bool VisuGraphicObjectSet::GetImplantInfo(int id, ImplantInfo& info) const {
+bool VisuGraphicObjectSet::GetImplantInfo(int id, ImplantDescription& model) const {
     const Implant* implant = Find<Implant>(m_Document, id);
     if (implant == nullptr)
         return false;
-    info = implant->GetDescription().info;
+    model = implant->GetDescription();
     return true;
 }
 

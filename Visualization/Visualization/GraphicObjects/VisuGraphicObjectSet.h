@@ -61,12 +61,13 @@ public:
     bool DeleteObject(int id) override;
 
     void RefreshImplants(bool rebuild, bool reload, Visualization::IDataImporter* importer) override;
-    int AddImplant(const ImplantInfo& info, const Matrix& placement,
+    int AddImplant(const Visualization::ImplantDescription& model, const Matrix& placement,
                    Visualization::IDataImporter* importer) override;
     void SetImplantPanoramicPosition(int id, const std::array<double, 3>& position, double angle,
                                      const std::array<double, 3>& direction) override;
-    bool ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter* importer) override;
-    bool GetImplantInfo(int id, ImplantInfo& info) const override;
+    bool ReplaceImplant(int id, const Visualization::ImplantDescription& model,
+                        Visualization::IDataImporter* importer) override;
+    bool GetImplantInfo(int id, Visualization::ImplantDescription& model) const override;
     bool GetImplantPose(int id, std::array<double, 3>& position, std::array<double, 3>& axis) const override;
     int AddMesh(const std::string& source, Visualization::IDataImporter* importer) override;
     bool ImportMeasures(const std::vector<CMeasureObjectContainer>& measures) override;

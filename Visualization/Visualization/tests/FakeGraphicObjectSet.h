@@ -10,6 +10,7 @@
 #include "VisuCore/GraphicObjects/ClipSurfaceContainer.h"
 #include "VisuCore/GraphicObjects/MeshPartInfo.h"
 #include "VisuCore/GraphicObjects/ObjectTypeMask.h"
+#include "Visualization/Context/IDataImporter.h"
 #include "Visualization/Context/VisuObserver.h"
 #include "Visualization/CutPlanes/OrientedPlanesState.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSignals.h"
@@ -226,7 +227,7 @@ struct FakeObject {
     std::string text;
     std::array<double, 3> position{};
     std::array<double, 3> axis{{0.0, 0.0, 1.0}};
-    ImplantInfo implant;
+    Visualization::ImplantDescription implant;
     std::shared_ptr<FakeClipSurface> surface;
 };
 
@@ -355,9 +356,10 @@ public:
     void RefreshImplants(bool rebuild, bool reload, Visualization::IDataImporter*) override {
         refreshes.push_back({rebuild, reload});
     }
-    int AddImplant(const ImplantInfo& info, const Matrix& placement, Visualization::IDataImporter*) override {
+    int AddImplant(const Visualization::ImplantDescription& model, const Matrix& placement,
+                   Visualization::IDataImporter*) override {
         FakeObject object(NextId(), ObjectType::e_Implant);
-        object.implant = info;
+        object.implant = model;
         object.position = {{placement[3], placement[7], placement[11]}};
         objects.push_back(object);
         return object.id;
@@ -366,19 +368,19 @@ public:
                                      const std::array<double, 3>& direction) override {
         panoramicPlacements.push_back({id, position, angle, direction});
     }
-    bool ReplaceImplant(int id, const ImplantInfo& info, Visualization::IDataImporter*) override {
+    bool ReplaceImplant(int id, const Visualization::ImplantDescription& model, Visualization::IDataImporter*) override {
         FakeObject* object = Find(id);
         if (object == nullptr || !ObjectType::IsKindOf(object->type, ObjectType::e_Implant))
             return false;
-        object->implant = info;
+        object->implant = model;
         object->selected = true;
         return true;
     }
-    bool GetImplantInfo(int id, ImplantInfo& info) const override {
+    bool GetImplantInfo(int id, Visualization::ImplantDescription& model) const override {
         const FakeObject* object = Find(id);
         if (object == nullptr || !ObjectType::IsKindOf(object->type, ObjectType::e_Implant))
             return false;
-        info = object->implant;
+        model = object->implant;
         return true;
     }
     bool GetImplantPose(int id, std::array<double, 3>& position, std::array<double, 3>& axis) const override {
@@ -650,7 +652,9 @@ private:
             description = note;
         } else if (ObjectType::IsKindOf(object.type, ObjectType::e_Implant)) {
             auto implant = std::make_shared<CImplantObjectContainer>();
-            implant->info = object.implant;
+            implant->info = object.implant.info;
+            implant->abutment = object.implant.abutment;
+            implant->sleeve = object.implant.sleeve;
             description = implant;
         } else {
             description = std::make_shared<CGraphicObjectContainer>();

@@ -181,13 +181,28 @@ TEST_F(MaintenanceTest, ADamagedDownloadKeepsTheInstalledVersion) {
     ServerTree tree = TwoLibraries();
     std::string& archive = tree.entries["Beta/Beta_V_3/b3.zip"];
     archive[archive.find("Beta 3")] ^= 1;
+    // Alpha's catalogue cut short on the way: it no longer reads.
+    std::string& catalogue = tree.entries["Alpha/Alpha_V_2.xml"];
+    catalogue.resize(catalogue.size() - 40);
     HttpUpdateServer server(tree);
     auto manager = Manager(&server);
+    ASSERT_TRUE(manager->ImportCatalog(Catalogue("Alpha", "1", {"A1"})));
     ASSERT_TRUE(manager->ImportCatalog(Catalogue("Beta", "2", {"B1"})));
-    EXPECT_FALSE(manager->UpdateLibraries({{"Beta", {"3", ""}}}));
-    EXPECT_THAT(InstalledVersions(*manager), ElementsAre(Pair("Beta", "2")));
+    const std::string database = OrvaneTest::ReadFile(m_Library + "/implantLibrary.db");
+    PostingObserver observer;
+    manager->Register(&observer);
+    EXPECT_FALSE(manager->UpdateLibraries({{"Alpha", {"2", ""}}, {"Beta", {"3", ""}}}));
+    manager->Unregister(&observer);
+    EXPECT_THAT(InstalledVersions(*manager), ElementsAre(Pair("Alpha", "1"), Pair("Beta", "2")));
+    EXPECT_EQ(1, Models(*manager, "Alpha"));
     EXPECT_EQ(1, Models(*manager, "Beta"));
+    EXPECT_FALSE(fs::exists(m_Library + "/Alpha"));
     EXPECT_FALSE(fs::exists(m_Library + "/Beta"));
+    EXPECT_TRUE(OrvaneTest::ReadFile(m_Library + "/implantLibrary.db") == database) << "the stored library was written";
+    // The user is told which libraries were not updated, not that the update is done.
+    const std::vector<std::string> messages = Messages(observer.Handle());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ("Cannot update : Alpha, Beta.", messages.back());
 }
 
 TEST_F(MaintenanceTest, AVersionNotAboveTheInstalledOneIsSkipped) {

@@ -19,6 +19,7 @@
 #include "Wizard/OptionsPanel.h"
 #include "Wizard/wxImplantLibraryWizardDialog.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/Context/IDataImporter.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -37,17 +38,21 @@ using Events = std::vector<std::string>;
 class ImplantCanvas : public VeloCanvas3D {
 public:
     ImplantCanvas(wxWindow* parent, Events& events) : VeloCanvas3D(parent), m_Events(events) {}
-    ImplantInfo placed;
+    Visualization::ImplantDescription placed;
+    // The last implant created or replaced, whole.
+    Visualization::ImplantDescription last;
 
-    bool CreateImplant(const ImplantInfo& implant) override {
-        m_Events.push_back("create:" + Describe(implant));
+    bool CreateImplant(const Visualization::ImplantDescription& implant) override {
+        m_Events.push_back("create:" + Describe(implant.info));
+        last = implant;
         return true;
     }
-    bool ReplaceImplant(int id, const ImplantInfo& implant) override {
-        m_Events.push_back("replace:" + std::to_string(id) + ":" + Describe(implant));
+    bool ReplaceImplant(int id, const Visualization::ImplantDescription& implant) override {
+        m_Events.push_back("replace:" + std::to_string(id) + ":" + Describe(implant.info));
+        last = implant;
         return true;
     }
-    bool GetImplantInfo(int, ImplantInfo& implant) override {
+    bool GetImplantInfo(int, Visualization::ImplantDescription& implant) override {
         implant = placed;
         return true;
     }
@@ -140,9 +145,9 @@ TEST_F(ViewImplantRequest, OkCreatesTheImplantChosenInTheList) {
 }
 
 TEST_F(ViewImplantRequest, APlacedImplantIsPreselectedAndReplacedWithTheChoice) {
-    canvas->placed.manufacturerName = "Maker";
-    canvas->placed.brandName = "Line";
-    canvas->placed.modelName = "B";
+    canvas->placed.info.manufacturerName = "Maker";
+    canvas->placed.info.brandName = "Line";
+    canvas->placed.info.modelName = "B";
     ModalAnswers answers({WhenShown(), Click(wxID_OK)});
     const VeloParamImplant implant = Implant(3);
     view->OnImplant(&implant, true);
@@ -152,14 +157,48 @@ TEST_F(ViewImplantRequest, APlacedImplantIsPreselectedAndReplacedWithTheChoice) 
 }
 
 TEST_F(ViewImplantRequest, APlacedImplantNotInTheLibraryIsToldOfAndTheFirstRowTaken) {
-    canvas->placed.manufacturerName = "Other";
-    canvas->placed.modelName = "Gone";
+    canvas->placed.info.manufacturerName = "Other";
+    canvas->placed.info.modelName = "Gone";
     ModalAnswers answers({WhenShown(), Click(wxID_OK)});
     const VeloParamImplant implant = Implant(5);
     view->OnImplant(&implant, true);
     ASSERT_EQ(1u, answers.MessageDialogs().size());
     EXPECT_EQ("Warning", answers.MessageDialogs()[0].title);
     EXPECT_EQ(std::vector<std::string>{"replace:5:Maker/Line/A 10"}, events);
+}
+
+// A catalogue model with its abutment: the implant the view places carries the abutment the catalogue
+// gives it (which its restorative space stands on and the analysis stores), not an empty one.
+TEST_F(ViewImplantRequest, TheChosenImplantIsPlacedWithItsCataloguesAbutment) {
+    ASSERT_TRUE(ImplantLibrary::CImplantManager::GetInstance().ImportCatalog(
+        R"(<?xml version="1.0" encoding="UTF-8"?>
+<vantel type="implantlibrary" version="1.0" issystem="1">
+ <manufacturer name="Acme" version="1">
+  <brand name="Alpha">
+   <implant name="C" upperdiameter="4" lowerdiameter="3.5" lenght="11" model="" version="1" status="new" with_abutment="1">
+    <abutmentdata mode="straight" basediameter="4" baselength="3" outputangle="0" outputlength="0" outputdiameter="4" axisangle="0"/>
+   </implant>
+  </brand>
+ </manufacturer>
+</vantel>)"));
+    ModalAnswers answers({WhenShown(), ChooseRow("C"), Click(wxID_OK)});
+    const VeloParamImplant implant = Implant(-1);
+    view->OnImplant(&implant, true);
+    EXPECT_TRUE(answers.Finished());
+    EXPECT_EQ(std::vector<std::string>{"create:Acme/Alpha/C 11"}, events);
+    EXPECT_EQ(1, canvas->last.abutment.mode) << "straight";
+    EXPECT_EQ(3.0, canvas->last.abutment.baseLength);
+
+    // Replacing a placed implant by that model gives it the model's abutment too.
+    events.clear();
+    canvas->placed = canvas->last;
+    canvas->placed.abutment = {};
+    ModalAnswers again({WhenShown(), ChooseRow("C"), Click(wxID_OK)});
+    const VeloParamImplant placed = Implant(2);
+    view->OnImplant(&placed, true);
+    EXPECT_TRUE(again.Finished());
+    EXPECT_EQ(std::vector<std::string>{"replace:2:Acme/Alpha/C 11"}, events);
+    EXPECT_EQ(3.0, canvas->last.abutment.baseLength);
 }
 
 TEST_F(ViewImplantRequest, CancelPlacesNothing) {

@@ -28,6 +28,7 @@
 #include "Visualization/Context/VisuContext.h"
 #include "Visualization/GraphicObjects/Object3DToPolyData.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/Context/IDataImporter.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -56,17 +57,17 @@ public:
     // What the library answers of an implant made or replaced.
     bool implantPlaced = true;
 
-    bool CreateImplant(const ImplantInfo& implant) override {
-        m_Events.push_back("create:" + implant.modelName);
+    bool CreateImplant(const Visualization::ImplantDescription& implant) override {
+        m_Events.push_back("create:" + implant.info.modelName);
         return implantPlaced;
     }
-    bool ReplaceImplant(int id, const ImplantInfo& implant) override {
-        m_Events.push_back("replace:" + std::to_string(id) + ":" + implant.modelName);
+    bool ReplaceImplant(int id, const Visualization::ImplantDescription& implant) override {
+        m_Events.push_back("replace:" + std::to_string(id) + ":" + implant.info.modelName);
         return implantPlaced;
     }
-    bool GetImplantInfo(int id, ImplantInfo& implant) override {
+    bool GetImplantInfo(int id, Visualization::ImplantDescription& implant) override {
         m_Events.push_back("read:" + std::to_string(id));
-        implant.modelName = "placed";
+        implant.info.modelName = "placed";
         return true;
     }
     bool CreateMesh(const wxString& identifier) override {
@@ -100,14 +101,16 @@ public:
                     ? "manager"
                     : "other manager");
         }
-        void SelectImplant(const ImplantInfo& implant) override { Add("select:" + implant.modelName); }
+        void SelectImplant(const Visualization::ImplantDescription& implant) override {
+            Add("select:" + implant.info.modelName);
+        }
         int ShowModal() override {
             Add("modal");
             return m_Owner.answer;
         }
         bool IsUpdateAsked() const override { return m_Owner.update; }
-        bool GetChosenImplant(ImplantInfo& implant) const override {
-            implant.modelName = m_Owner.chosen;
+        bool GetChosenImplant(Visualization::ImplantDescription& implant) const override {
+            implant.info.modelName = m_Owner.chosen;
             return !m_Owner.chosen.empty();
         }
 

@@ -6,6 +6,7 @@
 #include "VisuCore/Application/CVisuLayoutCallbackHandler.h"
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
+#include "Visualization/Context/IDataImporter.h"
 #include "VisuCore/Layouts/LayoutDescription.h"
 #include "VisuCore/Layouts/VisuImageCollection.h"
 #include "VisuCore/Layouts/VisuImageContainer.h"
@@ -296,13 +297,16 @@ public:
     bool DeleteAllNotes(VisuLayoutKey) override { return Add("DeleteAllNotes"); }
     bool DeleteAllClipSurfaces(VisuLayoutKey) override { return Add("DeleteAllClipSurfaces"); }
     bool Refresh3DViews() override { return Add("Refresh3DViews"); }
-    bool CreateImplant(const ImplantInfo& implant, const std::array<double, 16>&, Visualization::IDataImporter*) override {
-        return Add("CreateImplant " + implant.modelName);
+    bool CreateImplant(const Visualization::ImplantDescription& implant, const std::array<double, 16>&,
+                       Visualization::IDataImporter*) override {
+        return Add("CreateImplant " + implant.info.modelName);
     }
-    bool ReplaceImplant(int id, const ImplantInfo&, Visualization::IDataImporter*) override {
+    bool ReplaceImplant(int id, const Visualization::ImplantDescription&, Visualization::IDataImporter*) override {
         return Add("ReplaceImplant " + std::to_string(id));
     }
-    bool GetImplantInfo(int id, ImplantInfo&) override { return Add("GetImplantInfo " + std::to_string(id)); }
+    bool GetImplantInfo(int id, Visualization::ImplantDescription&) override {
+        return Add("GetImplantInfo " + std::to_string(id));
+    }
     bool CreateMesh(const std::string& reference, Visualization::IDataImporter*) override {
         return Add("CreateMesh " + reference);
     }

@@ -5,6 +5,7 @@
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/GraphicObjects/CImplantObjectContainer.h"
 #include "VisuCore/GraphicObjects/ObjectTypeMask.h"
+#include "Visualization/Context/IDataImporter.h"
 
 #include <array>
 #include <cmath>
@@ -205,7 +206,7 @@ TEST_F(FacadeObjectTest, PanoramicCentringReplacesATiltBeyondTheLimitByNone) {
 TEST_F(FacadeObjectTest, ImplantWithoutPanoramicCurveIsKeptAndAnnouncedButAnsweredFalse) {
     ASSERT_TRUE(
         Facade().LoadGraphicObjects(std::array<double, 3>{{1, 1, 1}}.data(), "<GraphicObjects/>", nullptr));
-    EXPECT_FALSE(Facade().CreateImplant(ImplantInfo(), Identity, nullptr));
+    EXPECT_FALSE(Facade().CreateImplant(Visualization::ImplantDescription(), Identity, nullptr));
     FakeGraphicObjectSet& objects = VolumeObjects();
     ASSERT_EQ(objects.objects.size(), 1u);
     EXPECT_EQ(notes.CallsOf("OnCreation"), (std::vector<std::string>{"OnCreation(2,14,0,0)"}));
@@ -215,7 +216,12 @@ TEST_F(FacadeObjectTest, ImplantWithoutPanoramicCurveIsKeptAndAnnouncedButAnswer
     cutPlanes.pano.middleHeight = 12.0;
     cutPlanes.pano.curvePoint = {{3.0, 4.0}};
     CImplantObjectContainer second;
+    second.abutment.mode = 1;
+    second.sleeve.length = 5.0;
     EXPECT_TRUE(Facade().CreateImplants({second, second}, nullptr));
+    ASSERT_EQ(objects.objects.size(), 3u);
+    EXPECT_EQ(objects.objects.back().implant.abutment.mode, 1) << "a stored implant keeps its abutment";
+    EXPECT_EQ(objects.objects.back().implant.sleeve.length, 5.0);
     ASSERT_EQ(objects.panoramicPlacements.size(), 2u);
     EXPECT_EQ(objects.panoramicPlacements[0].position, (std::array<double, 3>{{3.0, 4.0, 12.0}}));
     EXPECT_NEAR(objects.panoramicPlacements[0].angle, 28.64788975654116, 1e-9);
@@ -296,10 +302,10 @@ TEST_F(FacadeObjectTest, QueriesAnswerFalseForAnotherClassAndLeaveTheOutputs) {
     EXPECT_EQ(text, "stored-3");
     EXPECT_FALSE(Facade().GetSerializationID(1, text));
     EXPECT_EQ(text, "") << "emptied first";
-    ImplantInfo info;
-    info.modelName = "untouched";
+    Visualization::ImplantDescription info;
+    info.info.modelName = "untouched";
     EXPECT_FALSE(Facade().GetImplantInfo(1, info));
-    EXPECT_EQ(info.modelName, "untouched");
+    EXPECT_EQ(info.info.modelName, "untouched");
     EXPECT_EQ(Facade().GetClipSurfaceName(1), "");
     EXPECT_FALSE(Facade().CreateMesh("", nullptr));
     EXPECT_FALSE(Facade().ImportMeasures({}));
@@ -308,14 +314,16 @@ TEST_F(FacadeObjectTest, QueriesAnswerFalseForAnotherClassAndLeaveTheOutputs) {
 TEST_F(FacadeObjectTest, ReplacedImplantIsReportedWithStateThree) {
     VolumeObjects().objects = {{4, O::e_Implant}, {5, O::e_Note}};
     notes.calls.clear();
-    ImplantInfo info;
-    info.modelName = "B";
+    Visualization::ImplantDescription info;
+    info.info.modelName = "B";
+    info.abutment.mode = 2;
     EXPECT_TRUE(Facade().ReplaceImplant(4, info, nullptr));
     EXPECT_FALSE(Facade().ReplaceImplant(5, info, nullptr));
     EXPECT_EQ(notes.CallsOf("OnReplacement"), (std::vector<std::string>{"OnReplacement(3,14,0,0)"}));
-    ImplantInfo read;
+    Visualization::ImplantDescription read;
     EXPECT_TRUE(Facade().GetImplantInfo(4, read));
-    EXPECT_EQ(read.modelName, "B");
+    EXPECT_EQ(read.info.modelName, "B");
+    EXPECT_EQ(read.abutment.mode, 2) << "the abutment comes with the model";
 }
 
 TEST_F(FacadeObjectTest, WindowIsTheDefaultOneUntilSetAndReviewLayoutsHaveTheirOwn) {

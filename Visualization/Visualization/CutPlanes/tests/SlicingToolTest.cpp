@@ -527,11 +527,11 @@ TEST_F(PanoramicRun, AnImplantSeriesCutsAboutEachShownImplantNumberedOn) {
 
     GraphicObjectsTesting::FakeDataImporter importer;
     importer.ServeImplantParts({0});
-    ImplantInfo model;
-    model.modelName = "implant";
-    model.length = 10.0;
-    model.diameter = 4.0;
-    model.apicalDiameter = 4.0;
+    Visualization::ImplantDescription model;
+    model.info.modelName = "implant";
+    model.info.length = 10.0;
+    model.info.diameter = 4.0;
+    model.info.apicalDiameter = 4.0;
     std::vector<int> ids;
     for (const double x : {10.0, 20.0, 30.0})
         ids.push_back(set.AddImplant(model, {{1, 0, 0, x, 0, 1, 0, 18, 0, 0, 1, 16, 0, 0, 0, 1}}, &importer));

@@ -169,13 +169,13 @@ protected:
         document.CreateRootCanals({CanalDescription({{1, 2, 3}, {4, 5, 6}}),
                                    CanalDescription({{7, 8, 9}, {10, 11, 12}, {13, 14, 16}})});
         const IGraphicObjectSet::Matrix placement{{1, 0, 0, 20, 0, 1, 0, 18, 0, 0, 1, 16, 0, 0, 0, 1}};
-        ImplantInfo model;
-        model.modelName = "first";
-        model.length = 10.0;
-        model.diameter = 4.0;
-        model.apicalDiameter = 4.0;
+        Visualization::ImplantDescription model;
+        model.info.modelName = "first";
+        model.info.length = 10.0;
+        model.info.diameter = 4.0;
+        model.info.apicalDiameter = 4.0;
         set.AddImplant(model, placement, &importer);
-        model.modelName = "second";
+        model.info.modelName = "second";
         set.AddImplant(model, placement, &importer);
         Guide guide = Guide::Create();
         guide.SetModel("guide 3", {});

@@ -125,6 +125,25 @@ TEST_F(ImplantTest, APlacementRoundTripsThroughTheVoxelSpacingAndTheDocument) {
     EXPECT_EQ(read.GetDescription().info.modelName, "M4");
 }
 
+// The flags an implant is written with come back with it: a catalogue implant whose abutment is part of
+// it stays so (its restorative space stands on its head, not an abutment's length above), and stays a
+// catalogue one.
+TEST_F(ImplantTest, TheFlagsOfAWrittenImplantReadBack) {
+    for (const bool set : {true, false}) {
+        Visualization::ImplantDescription model = Model();
+        model.info.favorite = set;
+        model.info.system = set;
+        model.info.withAbutment = set;
+        Implant implant = Implant::Create();
+        implant.SetDescription(model, {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}});
+        Implant read;
+        read.Read(implant.Write());
+        EXPECT_EQ(read.GetDescription().info.favorite, set);
+        EXPECT_EQ(read.GetDescription().info.system, set);
+        EXPECT_EQ(read.GetDescription().info.withAbutment, set);
+    }
+}
+
 TEST_F(ImplantTest, ReadsTheAbutmentModeOfEachVersion) {
     const struct {
         const char* version;

@@ -9,6 +9,7 @@
 #include "VisuCore/GraphicObjects/ImplantInfo.h"
 #include "VisuCore/GraphicObjects/MeshCollectionContainer.h"
 #include "VisuCore/GraphicObjects/MeshPartInfo.h"
+#include "Visualization/Context/IDataImporter.h"
 #include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/CutPlanes/CutToolObjects.h"
 #include "Visualization/GraphicObjects/DocumentCutToolObjects.h"
@@ -36,13 +37,13 @@ using GraphicObjectsTesting::CylinderObject3D;
 using GraphicObjectsTesting::FakeDataImporter;
 using GraphicObjectsTesting::MeshItem;
 
-ImplantInfo Model(const std::string& name, double length = 10.0) {
-    ImplantInfo info;
-    info.modelName = name;
-    info.length = length;
-    info.diameter = 4.0;
-    info.apicalDiameter = 4.0;
-    return info;
+Visualization::ImplantDescription Model(const std::string& name, double length = 10.0) {
+    Visualization::ImplantDescription model;
+    model.info.modelName = name;
+    model.info.length = length;
+    model.info.diameter = 4.0;
+    model.info.apicalDiameter = 4.0;
+    return model;
 }
 
 const IGraphicObjectSet::Matrix Placement{{1, 0, 0, 20, 0, 1, 0, 18, 0, 0, 1, 16, 0, 0, 0, 1}};
@@ -66,18 +67,34 @@ protected:
 };
 
 TEST_F(PlanningObjectSet, ImplantsAreAddedReplacedInPlaceAndTheImporterIsLentForTheCallOnly) {
-    const int id = set.AddImplant(Model("first"), Placement, &importer);
+    Visualization::ImplantDescription first = Model("first");
+    first.abutment.mode = 1;
+    first.abutment.baseDiameter = 4.0;
+    first.abutment.baseLength = 3.0;
+    const int id = set.AddImplant(first, Placement, &importer);
     EXPECT_FALSE(GraphicObjectsSource::Instance().HasLoadingContext());
     EXPECT_EQ(set.GetObjectIds(ObjectType::e_Implant), std::vector<int>{id});
-    ImplantInfo info;
-    ASSERT_TRUE(set.GetImplantInfo(id, info));
-    EXPECT_EQ(info.modelName, "first");
+    Visualization::ImplantDescription read;
+    ASSERT_TRUE(set.GetImplantInfo(id, read));
+    EXPECT_EQ(read.info.modelName, "first");
+    // The catalogue's abutment comes with the model.
+    EXPECT_EQ(read.abutment.mode, 1);
+    EXPECT_EQ(read.abutment.baseLength, 3.0);
 
     set.GetDocument().GetObjectById(id)->GetState().SetSelected(false);
-    ASSERT_TRUE(set.ReplaceImplant(id, Model("second", 12.0), &importer));
-    ASSERT_TRUE(set.GetImplantInfo(id, info));
-    EXPECT_EQ(info.modelName, "second");
-    EXPECT_EQ(info.length, 12.0);
+    // The new model's own abutment and sleeve replace the first one's.
+    Visualization::ImplantDescription second = Model("second", 12.0);
+    second.sleeve.internalDiameter = 4.5;
+    second.sleeve.externalDiameter = 5.5;
+    second.sleeve.distanceToImplant = 1.0;
+    second.sleeve.length = 5.0;
+    ASSERT_TRUE(set.ReplaceImplant(id, second, &importer));
+    ASSERT_TRUE(set.GetImplantInfo(id, read));
+    EXPECT_EQ(read.info.modelName, "second");
+    EXPECT_EQ(read.info.length, 12.0);
+    EXPECT_EQ(read.abutment.mode, 0);
+    EXPECT_EQ(read.abutment.baseLength, -1.0);
+    EXPECT_EQ(read.sleeve.length, 5.0);
     std::array<double, 3> position{}, axis{};
     ASSERT_TRUE(set.GetImplantPose(id, position, axis));
     EXPECT_EQ(position, (std::array<double, 3>{{20, 18, 16}})) << "the placement is kept";
@@ -85,7 +102,7 @@ TEST_F(PlanningObjectSet, ImplantsAreAddedReplacedInPlaceAndTheImporterIsLentFor
     EXPECT_FALSE(GraphicObjectsSource::Instance().HasLoadingContext());
 
     EXPECT_FALSE(set.ReplaceImplant(id + 1000, Model("third"), &importer));
-    EXPECT_FALSE(set.GetImplantInfo(id + 1000, info));
+    EXPECT_FALSE(set.GetImplantInfo(id + 1000, read));
 }
 
 TEST_F(PlanningObjectSet, AnImplantIsPlacedOnThePanoramicCutAndTurnedAboutItsDirection) {
