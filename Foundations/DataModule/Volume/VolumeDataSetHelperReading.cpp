@@ -190,7 +190,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
         return true;
     };
     bool judged = true;
-    VolumeParallel::ForOrdered(
+    VolumeParallel::ForOrderedByCaller(
         total,
         [&](int i, int) {
             Header& header = headers[static_cast<std::size_t>(i)];
