@@ -211,41 +211,53 @@ bool RunOrdered(int items, const std::function<void(int, int, DecodedFrame&)>& d
     if (items <= 0)
         return true;
     std::vector<DecodedFrame> slots(static_cast<size_t>(items));
-    // Frames decoded or waiting beside the volume stay within a twentieth of it, whatever the core
-    // count: two per worker made a sixth of the volume on a 32-core machine. Frames already in their
-    // place cost nothing while they wait: then only the cancel's reach bounds how far decoders run
-    // ahead.
-    const int workers = VolumeParallel::WorkerCount(items);
-    Window window(placed ? std::max(2, 2 * workers) : std::max(2, std::min(2 * workers, items / 20)));
+    // A decoder's failure is the slot's.
+    const auto decodeInto = [&](int item, int worker) {
+        try {
+            decode(item, worker, slots[static_cast<size_t>(item)]);
+        } catch (...) {
+            slots[static_cast<size_t>(item)].ok = false;
+        }
+    };
     bool ok = true;
+    // Hands one slot to the sink; false stops the read.
+    const auto handOver = [&](int item) {
+        DecodedFrame& slot = slots[static_cast<size_t>(item)];
+        if (!slot.ok && failure != nullptr)
+            *failure = slot.failure;
+        ok = slot.ok && sink(item, slot.data, slot.byteCount);
+        slot = DecodedFrame();
+        return ok;
+    };
+    // Frames already in their place cost nothing while they wait for the hand-over: nobody waits for
+    // it, and the loading thread decodes as the others do, handing over what is finished between its
+    // own frames (a cancel the sink answers stops the decoders at their next frame).
+    if (placed) {
+        VolumeParallel::ForOrderedByCaller(items, decodeInto, handOver);
+        return ok;
+    }
+    // Frames decoded or waiting beside the volume stay within a twentieth of it, whatever the core
+    // count: two per worker made a sixth of the volume on a 32-core machine.
+    const int workers = VolumeParallel::WorkerCount(items);
+    Window window(std::max(2, std::min(2 * workers, items / 20)));
     VolumeParallel::ForOrdered(
         items,
         [&](int item, int worker) {
-            if (!window.WaitForTurn(item))
-                return;
-            // A decoder's failure is the slot's: it must not leave others waiting for a turn.
-            try {
-                decode(item, worker, slots[static_cast<size_t>(item)]);
-            } catch (...) {
-                slots[static_cast<size_t>(item)].ok = false;
-            }
+            // A decoder's failure must not leave others waiting for a turn.
+            if (window.WaitForTurn(item))
+                decodeInto(item, worker);
         },
         [&](int item) {
-            DecodedFrame& slot = slots[static_cast<size_t>(item)];
-            if (!slot.ok && failure != nullptr)
-                *failure = slot.failure;
             // Decoders waiting for their turn must be let go before the exception of a sink leaves:
             // the workers are joined on the way out.
             try {
-                ok = slot.ok && sink(item, slot.data, slot.byteCount);
+                if (!handOver(item)) {
+                    window.Stop();
+                    return false;
+                }
             } catch (...) {
                 window.Stop();
                 throw;
-            }
-            slot = DecodedFrame();
-            if (!ok) {
-                window.Stop();
-                return false;
             }
             window.HandedOver(item + 1);
             return true;

@@ -14,8 +14,10 @@
 // thread. Only a bounded number of decoded frames waits beside the volume at any time: a decoder
 // that runs ahead of the hand-over waits for it. With a target, each frame is decoded into place
 // (or copied there) by the thread that read it and let go at once, so that nothing waits beside the
-// volume. Samples of fewer bits stored than their words reach the sink with the word's upper bits
-// cleared, or filled with the sign of a signed sample, whatever those held in the file.
+// volume, and nobody waits for the hand-over: the caller's thread decodes frames too and hands over
+// what is finished between its own. Samples of fewer bits stored than their words reach the sink
+// with the word's upper bits cleared, or filled with the sign of a signed sample, whatever those held
+// in the file.
 class ParallelFrameReader {
 public:
     // The frame's bytes, valid during the call; false stops the read.

@@ -211,4 +211,34 @@ int ForOrdered(int items, const std::function<void(int, int)>& work, const std::
     return reported;
 }
 
+int ForOrderedByCaller(int items, const std::function<void(int, int)>& work, const std::function<bool(int)>& done) {
+    if (items <= 0)
+        return 0;
+    const std::unique_ptr<std::atomic<bool>[]> finished(new std::atomic<bool>[static_cast<size_t>(items)]);
+    for (int i = 0; i < items; ++i)
+        finished[static_cast<size_t>(i)].store(false, std::memory_order_relaxed);
+    std::atomic<bool> stop{false};
+    int reported = 0;
+    bool goOn = true;
+    // The caller's thread only: what is finished, in order from the first not handed over.
+    const auto handOver = [&] {
+        while (goOn && reported < items && finished[static_cast<size_t>(reported)].load(std::memory_order_acquire)) {
+            goOn = done(reported);
+            ++reported;
+        }
+        if (!goOn)
+            stop.store(true, std::memory_order_relaxed);
+    };
+    For(items, [&](int item, int worker) {
+        if (stop.load(std::memory_order_relaxed))
+            return;
+        work(item, worker);
+        finished[static_cast<size_t>(item)].store(true, std::memory_order_release);
+        if (worker == 0)
+            handOver();
+    });
+    handOver();
+    return reported;
+}
+
 } // namespace VolumeParallel

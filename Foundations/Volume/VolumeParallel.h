@@ -34,4 +34,12 @@ void For(int items, const std::function<void(int item, int worker)>& work);
 int ForOrdered(int items, const std::function<void(int item, int worker)>& work,
                const std::function<bool(int item)>& done);
 
+// As ForOrdered, for a work that never waits for the hand-over: the caller's thread works items as
+// the pool's threads do, and between its own items and once the loop ended it hands over, in
+// ascending order, the items finished by then. Nobody waits for a hand-over or is woken for one, and
+// the caller adds its core to the loop; done(item) still runs on the caller's thread, in order, and
+// when it answers false no further item is started.
+int ForOrderedByCaller(int items, const std::function<void(int item, int worker)>& work,
+                       const std::function<bool(int item)>& done);
+
 } // namespace VolumeParallel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "Common/IDataStream.h"
@@ -8,6 +8,9 @@
 namespace Orvane::DataModule {
 
 // Reads a file whose path is UTF-8 text. Not opened by the constructor; closed by the destructor.
+// Reads go through a buffer of its own by position, on a plain file descriptor: a stream of the C
+// library would take the library's one lock of all its streams at every open and close, for which
+// the threads that read a series' files at once waited on each other.
 class FileInputDataStream : public IDataStream {
 public:
     explicit FileInputDataStream(const std::string& path);
@@ -34,9 +37,18 @@ public:
     const std::string& GetPath() const { return m_Path; }
 
 private:
+    // Makes the buffer hold the bytes from the position on, when it does not already; false when no
+    // byte follows the position (the end, or a read failed).
+    bool FillAtPosition();
+
     std::string m_Path;
-    std::FILE* m_File = nullptr;
+    int m_Descriptor = -1;
     int64_t m_Size = -1;
+    int64_t m_Position = 0;
+    // The bytes of the file from m_BufferStart on, m_BufferLength of them; made at the first read.
+    std::unique_ptr<unsigned char[]> m_Buffer;
+    int64_t m_BufferStart = 0;
+    int64_t m_BufferLength = 0;
 };
 
 } // namespace Orvane::DataModule

@@ -44,9 +44,11 @@ public:
     virtual std::string ToString() const { return std::string(); }
     virtual std::string ToDisplayString() const { return std::string(); }
 
-    // The value; while null, the default.
+    // The value; while null, the default (a value that is set needs no default made).
     T GetValue() const {
-        MakeDeferredDefault();
+        if (m_Null) {
+            MakeDeferredDefault();
+        }
         return m_Value;
     }
     const T& GetDefault() const {
@@ -87,6 +89,16 @@ protected:
         m_Null = other.m_Null;
         m_Modified = other.m_Modified;
         m_DefaultDeferred = false;
+    }
+
+    // As CopyMembers, from a value about to go (a temporary): a default it has not made yet is left
+    // to be made by this one, when first read, instead of being made for the copy now.
+    void TakeMembers(const CoreDataType& other) {
+        m_Value = other.m_Value;
+        m_Default = other.m_Default;
+        m_Null = other.m_Null;
+        m_Modified = other.m_Modified;
+        m_DefaultDeferred = other.m_DefaultDeferred;
     }
 
     void MakeDeferredDefault() const {

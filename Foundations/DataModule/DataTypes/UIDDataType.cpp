@@ -9,6 +9,17 @@ UIDDataType& UIDDataType::operator=(const UIDDataType& other) {
     return *this;
 }
 
+UIDDataType& UIDDataType::operator=(UIDDataType&& other) {
+    if (this != &other && !other.IsNull()) {
+        if (other.m_DefaultDeferred) {
+            m_Type = other.m_Type;
+            m_Suffix = other.m_Suffix;
+        }
+        TakeMembers(other);
+    }
+    return *this;
+}
+
 void UIDDataType::GenerateDefault(int32_t type, const std::string& suffix) {
     m_Type = type;
     m_Suffix = suffix;

@@ -26,6 +26,10 @@ public:
     // A null source leaves the target as it is, with its own value and generated default;
     // otherwise value, default and both flags are copied.
     UIDDataType& operator=(const UIDDataType& other);
+    // The same from a value about to go (one just decoded from a file): its default, when it has not
+    // made it yet, is made by this one on its first read, of the kind the source's would have been.
+    // Every UID read from a file would otherwise make a new one, which nobody reads.
+    UIDDataType& operator=(UIDDataType&& other);
 
     // Generates a new default now and makes the value null (showing that default). The modified
     // flag is left as it is.

@@ -128,8 +128,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
     }
     std::array<double, 3> normal{};
     double thickness = 0;
-    UIDDataType reference;
-    reference.SetNull();
+    // The first file's series, when it names one.
+    std::string reference;
+    bool hasReference = false;
     bool isotropic = true;
     struct Slice {
         std::string path;
@@ -144,7 +145,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
         bool read = false;
         bool ct = false;
         bool linked = false;
-        UIDDataType seriesUid;
+        // Its text only: a copy of the row's UID would make the default UID it carries.
+        bool hasSeriesUid = false;
+        std::string seriesUid;
         std::array<double, 6> orientation{};
         double thickness = 0;
         double rowSpacing = 0;
@@ -170,9 +173,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             normal = SliceNormal(header.orientation);
             thickness = header.thickness;
             reference = header.seriesUid;
+            hasReference = header.hasSeriesUid;
         }
-        const bool sameSeries = !header.seriesUid.IsNull() && !reference.IsNull() &&
-                                header.seriesUid.GetValue() == reference.GetValue();
+        const bool sameSeries = header.hasSeriesUid && hasReference && header.seriesUid == reference;
         if (sameSeries) {
             // Every slice of the volume must be isotropic, not only the last file read.
             if ((flags & IsotropicVoxels) != 0 &&
@@ -190,7 +193,7 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
         return true;
     };
     bool judged = true;
-    VolumeParallel::ForOrdered(
+    VolumeParallel::ForOrderedByCaller(
         total,
         [&](int i, int) {
             Header& header = headers[static_cast<std::size_t>(i)];
@@ -211,7 +214,9 @@ bool VolumeDataSetHelper::FilterFiles(const FileList& files, FileList& sorted, i
             if (!header.linked)
                 return;
             const auto& slice = static_cast<const CtImageDataRow&>(*row);
-            header.seriesUid = series->m_SeriesInstanceUID;
+            header.hasSeriesUid = !series->m_SeriesInstanceUID.IsNull();
+            if (header.hasSeriesUid)
+                header.seriesUid = series->m_SeriesInstanceUID.GetValue();
             header.orientation = OrientationOf(slice.m_ImageOrientationPatient);
             header.thickness = slice.m_SliceThickness.GetValue();
             header.rowSpacing = Spacing(slice.m_PixelSpacing, 1);

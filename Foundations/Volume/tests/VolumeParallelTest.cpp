@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -179,6 +181,80 @@ TEST(VolumeParallel, HandsEachItemOverInOrderOnlyOnceItsWorkIsDone) {
     ASSERT_EQ(reported.size(), static_cast<size_t>(items));
     for (int i = 0; i < items; ++i)
         ASSERT_EQ(reported[static_cast<size_t>(i)], i);
+}
+
+// The loop whose caller works too: each item handed over once, in order, on the caller's thread and
+// only once its work is done; the caller's thread works items of its own; a hand-over answering false
+// stops it, and one that throws reaches the caller once every worker left.
+TEST(VolumeParallel, TheLoopWhoseCallerWorksHandsOverInOrderOnTheCallersThread) {
+    const int items = 3000;
+    std::unique_ptr<std::atomic<bool>[]> finished(new std::atomic<bool>[static_cast<size_t>(items)]);
+    for (int i = 0; i < items; ++i)
+        finished[static_cast<size_t>(i)] = false;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> byCaller{0};
+    std::vector<int> reported;
+    int early = 0, elsewhere = 0;
+    const int count = VolumeParallel::ForOrderedByCaller(
+        items,
+        [&](int item, int worker) {
+            Spin(item);
+            // Long enough that the pool's threads cannot take every item while the caller starts them.
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+            if (worker == 0 && std::this_thread::get_id() == caller)
+                ++byCaller;
+            finished[static_cast<size_t>(item)] = true;
+        },
+        [&](int item) {
+            if (!finished[static_cast<size_t>(item)])
+                ++early;
+            if (std::this_thread::get_id() != caller)
+                ++elsewhere;
+            reported.push_back(item);
+            return true;
+        });
+    EXPECT_EQ(count, items);
+    EXPECT_EQ(early, 0);
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_GT(byCaller.load(), 0) << "the caller's thread works as the pool's do";
+    ASSERT_EQ(reported.size(), static_cast<size_t>(items));
+    for (int i = 0; i < items; ++i)
+        ASSERT_EQ(reported[static_cast<size_t>(i)], i);
+
+    reported.clear();
+    std::atomic<int> started{0};
+    const int stopped = VolumeParallel::ForOrderedByCaller(
+        items,
+        [&](int item, int) {
+            ++started;
+            if (item >= 10)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        },
+        [&](int item) {
+            reported.push_back(item);
+            return item < 9;
+        });
+    EXPECT_EQ(stopped, 10);
+    ASSERT_EQ(reported.size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(reported[static_cast<size_t>(i)], i);
+    EXPECT_LT(started.load(), items) << "no item is started once the hand-over said stop";
+
+    std::atomic<int> running{0};
+    EXPECT_THROW(VolumeParallel::ForOrderedByCaller(
+                     items,
+                     [&](int item, int) {
+                         ++running;
+                         Spin(item);
+                         --running;
+                     },
+                     [](int item) -> bool {
+                         if (item == 3)
+                             throw std::runtime_error("report failed");
+                         return true;
+                     }),
+                 std::runtime_error);
+    EXPECT_EQ(running.load(), 0);
 }
 
 TEST(VolumeParallel, ALoopInsideTheWorkOfAnotherEnds) {

@@ -49,6 +49,62 @@ TEST(FileInputDataStream, ReportsTheEndAndShortReads) {
     EXPECT_FALSE(missing.Write("x", 1));
 }
 
+// Small reads come from the stream's buffer, large ones straight from the file: whatever the mix of
+// reads, seeks and skips, each gives the file's bytes at the position, and the position moves by what
+// was read.
+TEST(FileInputDataStream, GivesTheFilesBytesAtThePositionAcrossItsBuffer) {
+    ScopedTempDir folder;
+    std::string content(70000, '\0');
+    for (size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    WriteFile(folder.File("data"), content);
+    FileInputDataStream stream(folder.File("data"));
+    ASSERT_TRUE(stream.Open());
+    struct Step {
+        int64_t seek;  // -1: read on from where the last step ended
+        int64_t skip;  // before the read
+        int64_t length;
+    };
+    const Step steps[] = {
+        {-1, 0, 132},       {-1, 0, 10},     {16380, 0, 10},     {-1, 0, 3},     {-1, -20, 30000},
+        {100, 0, 16384},    {-1, 5, 1},      {16383, 0, 2},      {0, 0, 69990},  {-1, -69000, 4},
+        {69995, 0, 5},      {20000, 0, 0},   {20000, 16000, 800}, {1, 0, 50000},       {20001, 0, 49999},
+    };
+    int64_t position = 0;
+    for (const Step& step : steps) {
+        if (step.seek >= 0) {
+            ASSERT_TRUE(stream.Seek(step.seek));
+            position = step.seek;
+        }
+        if (step.skip != 0) {
+            ASSERT_TRUE(stream.Skip(step.skip));
+            position += step.skip;
+        }
+        std::string got(static_cast<size_t>(step.length), '\0');
+        int64_t length = step.length;
+        ASSERT_TRUE(stream.Read(got.data(), length)) << "at " << position << ", " << step.length << " bytes";
+        EXPECT_EQ(got, content.substr(static_cast<size_t>(position), static_cast<size_t>(step.length)))
+            << "at " << position << ", " << step.length << " bytes";
+        position += step.length;
+        EXPECT_EQ(stream.Tell(), position);
+    }
+    EXPECT_TRUE(stream.IsEof()) << "the last read ended at the end";
+    EXPECT_FALSE(stream.Skip(-70001)) << "nothing before the start";
+    EXPECT_EQ(stream.Tell(), 70000);
+    ASSERT_TRUE(stream.Seek(69998));
+    std::string tail(5, '\0');
+    int64_t length = 5;
+    EXPECT_FALSE(stream.Read(tail.data(), length));
+    EXPECT_EQ(length, 2);
+    EXPECT_EQ(tail.substr(0, 2), content.substr(69998));
+    EXPECT_FALSE(stream.Seek(-1));
+    ASSERT_TRUE(stream.Open()) << "opening again starts afresh";
+    EXPECT_EQ(stream.Tell(), 0);
+    length = 3;
+    ASSERT_TRUE(stream.Read(tail.data(), length));
+    EXPECT_EQ(tail.substr(0, 3), content.substr(0, 3));
+}
+
 TEST(FileOutputDataStream, PutsTheFileInPlaceOnlyWhenItIsWhole) {
     ScopedTempDir folder;
     const std::string path = folder.File("out.dcm");

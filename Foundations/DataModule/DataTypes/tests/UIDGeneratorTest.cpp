@@ -288,6 +288,30 @@ TEST_F(UIDGeneration, AssigningANullUidLeavesTheTargetAsItIs) {
     EXPECT_EQ(copy.GetValue(), original.GetValue());
 }
 
+// A value taken from a temporary (as a file's reader decodes each UID) makes no UID until its default
+// is asked for; that default is then a new UID of the source's kind, and copies share it as before.
+TEST_F(UIDGeneration, AUidTakenFromATemporaryMakesItsDefaultOnlyWhenRead) {
+    UIDDataType target(50, "7.0.0.0");
+    const int32_t before = NextUIDCounter();
+    target = UIDDataType("1.2.840.5");
+    target.SetModified(true);
+    EXPECT_EQ(target.GetValue(), "1.2.840.5");
+    EXPECT_TRUE(target == UIDDataType("1.2.840.5"));
+    UIDDataType null;
+    target = std::move(null);
+    EXPECT_EQ(target.GetValue(), "1.2.840.5") << "a null source leaves the target as it is";
+    EXPECT_EQ(NextUIDCounter(), before + 1) << "no UID was made for the value read";
+
+    const std::string made = target.GetDefault();
+    EXPECT_EQ(made.rfind("1.2.3.4.1.", 0), 0u) << "the source's kind, not the target's: " << made;
+    UIDDataType copy;
+    copy = target;
+    EXPECT_EQ(copy.GetDefault(), made);
+    target.SetNull();
+    EXPECT_EQ(target.GetValue(), made);
+    EXPECT_TRUE(copy.IsModified());
+}
+
 TEST_F(UIDGeneration, GeneratedDefaultCanBecomeTheValue) {
     UIDDataType record;
     record.SetModified(true);
