@@ -1161,3 +1161,145 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
                                      << " of the layout's axial view";
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
+
+namespace {
+
+// The Tools panel's selection and nerve canal tools on the 4 Views tab, from the side bar's top left
+// corner: the first button of its first and of its second row.
+const wxPoint SelectionTool(38, 158);
+const wxPoint CanalTool(38, 215);
+
+// The pixels of the canals' default orange (1, 0.5, 0) in the rectangle of the picture.
+int CanalOrangePixels(const wxImage& shot, const wxRect& area) {
+    int orange = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
+            orange += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 90 && shot.GetGreen(x, y) < 170 &&
+                              shot.GetBlue(x, y) < 60
+                          ? 1
+                          : 0;
+    return orange;
+}
+
+// The control points of the canals in an analysis document.
+std::vector<std::vector<wxRealPoint>> StoredCanals(const std::string& document) {
+    std::vector<std::vector<wxRealPoint>> canals;
+    std::size_t at = 0;
+    while ((at = document.find("<Canal ", at)) != std::string::npos) {
+        const std::size_t end = document.find("</Canal>", at);
+        const std::string element = document.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        std::vector<wxRealPoint> points;
+        std::size_t point = 0;
+        while ((point = element.find("<Point x=\"", point)) != std::string::npos) {
+            double x = 0.0, y = 0.0;
+            if (std::sscanf(element.c_str() + point, "<Point x=\"%lf\" y=\"%lf\"", &x, &y) == 2)
+                points.emplace_back(x, y);
+            ++point;
+        }
+        canals.push_back(points);
+        at = end == std::string::npos ? document.size() : end;
+    }
+    return canals;
+}
+
+} // namespace
+
+// A nerve canal traced with xdotool through three points of the axial view, then its middle control
+// point dragged in the selection mode: the point's marker follows the pointer (it stayed where it was:
+// the held marker hides while dragged, so nothing of the canal lay under the pointer and no step moved
+// it), and the analysis written at the close holds the moved point.
+TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhereItWasDropped) {
+    constexpr int Side = 128;
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-canal-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial));
+    ASSERT_GT(head.middleMean, 0.0) << "no axial view";
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    // A tool's button is drawn pressed once the views took its mode.
+    const auto pressed = [&](const wxPoint& tool) {
+        const wxPoint corner = side + tool - frame.GetPosition() - wxPoint(18, 18);
+        return [corner](const wxImage& shot) {
+            return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+        };
+    };
+    const auto choose = [&](const wxPoint& tool) {
+        const wxPoint at = side + tool;
+        XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+        XDoTool({"click", "1"});
+        WaitForPicture(frame, pressed(tool));
+    };
+    const auto moveTo = [&frame](const wxPoint& at) {
+        XDoTool({"mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
+    };
+
+    // Three points across the head's lower half, the last one ending the canal by a double click.
+    choose(CanalTool);
+    const int middle = axial.x + head.box.x + head.box.width / 2;
+    const int row = axial.y + head.box.y + head.box.height * 3 / 5;
+    const wxPoint points[] = {wxPoint(middle - head.box.width / 4, row), wxPoint(middle, row),
+                              wxPoint(middle + head.box.width / 4, row)};
+    moveTo(wxPoint(middle, axial.y + axial.height / 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 0; i < 3; ++i) {
+        moveTo(points[i]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool(i < 2 ? std::vector<std::string>{"click", "1"}
+                      : std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    const auto dotAt = [](const wxPoint& at) { return wxRect(at.x - 3, at.y - 3, 7, 7); };
+    const wxImage traced =
+        WaitForPicture(frame, [&](const wxImage& shot) { return CanalOrangePixels(shot, dotAt(points[1])) > 20; });
+    OrvaneTest::SaveScreenshot(traced, "viewer-canal-traced");
+    ASSERT_GT(CanalOrangePixels(traced, dotAt(points[1])), 20) << "no marker on the canal's middle point";
+
+    // The canal's end gives the selection mode back, in which its points are edited: dragged in small
+    // steps well below the tube's outline, the middle point's marker lands there.
+    EXPECT_TRUE(pressed(SelectionTool)(WaitForPicture(frame, pressed(SelectionTool)))) << "no selection mode";
+    const wxPoint dropped = points[1] + wxPoint(0, head.box.height / 6);
+    ASSERT_EQ(CanalOrangePixels(traced, wxRect(dropped.x - 10, dropped.y - 10, 21, 21)), 0)
+        << "the drop lies on the canal already";
+    moveTo(points[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    constexpr int Steps = 20;
+    for (int i = 1; i <= Steps; ++i) {
+        moveTo(points[1] + wxPoint(0, (dropped.y - points[1].y) * i / Steps));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    // The marker near the drop: the last steps of a drag may reach the program as one.
+    const wxRect nearDrop(dropped.x - 10, dropped.y - 10, 21, 21);
+    const wxImage moved =
+        WaitForPicture(frame, [&](const wxImage& shot) { return CanalOrangePixels(shot, nearDrop) > 20; });
+    OrvaneTest::SaveScreenshot(moved, "viewer-canal-dragged");
+    EXPECT_GT(CanalOrangePixels(moved, nearDrop), 20) << "the dragged point's marker is not where it was dropped";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // The analysis holds the canal with its middle point moved by the pixels dragged, in voxels.
+    const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
+    const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
+    ASSERT_EQ(names.size(), 1u) << "one analysis of the volume";
+    const std::string analysis = analyses + "/" + names.front();
+    if (OrvaneTest::HaveTool("xmllint"))
+        EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
+    else
+        std::printf("xmllint is not installed: the analysis is not checked by it\n");
+    const std::vector<std::vector<wxRealPoint>> canals = StoredCanals(OrvaneTest::ReadFile(analysis));
+    ASSERT_EQ(canals.size(), 1u) << "the canal is not in the analysis";
+    ASSERT_EQ(canals.front().size(), 3u);
+    const PhantomVolume phantom(Side, Side, Side);
+    const double pixelsPerVoxel = static_cast<double>(head.box.width) / HeadWidthInVoxels(phantom, Side);
+    const double expected = (dropped.y - points[1].y) / pixelsPerVoxel;
+    // The image's rows go up the screen.
+    EXPECT_NEAR(canals.front()[0].y - canals.front()[1].y, expected, 0.15 * expected) << "voxels the middle point moved";
+    EXPECT_NEAR(canals.front()[1].x, (canals.front()[0].x + canals.front()[2].x) / 2, 1.5)
+        << "the middle point moved sideways";
+}
