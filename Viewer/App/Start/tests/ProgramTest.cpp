@@ -1303,3 +1303,90 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
     EXPECT_NEAR(canals.front()[1].x, (canals.front()[0].x + canals.front()[2].x) / 2, 1.5)
         << "the middle point moved sideways";
 }
+
+// A length measured across the axial view, then its label dragged by its text in the selection mode
+// that the measure's end gives back: the label shows where it was dropped (it could be grabbed only on
+// the one-pixel edges of its invisible box, so it stayed beside its point), and the analysis written at
+// the close keeps its place.
+TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredThere) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-label-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial));
+    ASSERT_GT(head.middleMean, 0.0) << "no axial view";
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const auto moveTo = [&frame](const wxPoint& at) {
+        XDoTool({"mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
+    };
+    const wxPoint tool = side + LengthMeasureTool;
+    XDoTool({"mousemove", std::to_string(tool.x), std::to_string(tool.y)});
+    XDoTool({"click", "1"});
+    const wxPoint corner = tool - frame.GetPosition() - wxPoint(18, 18);
+    WaitForPicture(frame, [&corner](const wxImage& shot) {
+        return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+    });
+    // From the middle of the head's width to its right quarter, along the view's middle row: the label
+    // goes left of the first point.
+    const int row = axial.y + axial.height / 2;
+    const int from = axial.x + head.box.x + head.box.width / 2;
+    const int to = axial.x + head.box.x + head.box.width * 3 / 4;
+    moveTo(wxPoint(axial.x + axial.width / 2, row + 40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const int x : {from, to}) {
+        moveTo(wxPoint(x, row));
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    const wxRect beside(from - 90, row - 15, 85, 30);
+    const wxImage measured =
+        WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, beside) > 15; });
+    OrvaneTest::SaveScreenshot(measured, "viewer-label-measured");
+    // The label's text: the box of the green pixels left of the first point.
+    int left = beside.GetRight(), right = beside.x, top = beside.GetBottom(), bottom = beside.y;
+    for (int y = beside.y; y <= beside.GetBottom(); ++y)
+        for (int x = beside.x; x <= beside.GetRight(); ++x)
+            // (The count leaves out the rectangle's last row and column.)
+            if (ViewerTest::MeasureGreenPixels(measured, wxRect(x, y, 2, 2)) > 0)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+    ASSERT_LT(left, right) << "no label beside the measure's first point";
+    const wxPoint label((left + right) / 2, (top + bottom) / 2);
+    const wxRect labelBox(left - 2, top - 2, right - left + 5, bottom - top + 5);
+
+    // Dragged up by its text in small steps, then released.
+    const wxPoint dropped = label - wxPoint(0, head.box.height / 5);
+    moveTo(label);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    constexpr int Steps = 15;
+    for (int i = 1; i <= Steps; ++i) {
+        moveTo(label + (dropped - label) * i / Steps);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    const auto moved = [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, wxRect(dropped - wxPoint(40, 15), wxSize(80, 30))) > 15 &&
+               ViewerTest::MeasureGreenPixels(shot, labelBox) == 0;
+    };
+    const wxImage shown = WaitForPicture(frame, moved);
+    OrvaneTest::SaveScreenshot(shown, "viewer-label-dragged");
+    EXPECT_TRUE(moved(shown)) << "the label is not where it was dropped, or still beside its point";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
+    const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
+    ASSERT_EQ(names.size(), 1u) << "one analysis of the volume";
+    const std::string analysis = analyses + "/" + names.front();
+    if (OrvaneTest::HaveTool("xmllint"))
+        EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
+    else
+        std::printf("xmllint is not installed: the analysis is not checked by it\n");
+    const std::string document = OrvaneTest::ReadFile(analysis);
+    EXPECT_NE(document.find("<LabelPositioner "), std::string::npos) << "the label's place is not stored";
+}
