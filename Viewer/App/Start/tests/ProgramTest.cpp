@@ -167,6 +167,15 @@ protected:
                                     const PhantomVolume::Device& device = PhantomVolume::Device());
     // The same once the phantom is written.
     LitPhantom LightUp(const wxRect& frame, const std::string& shotName);
+    // Started as StartOnTheLitPhantom, the axial view's area, the head's picture in it and the side bar's
+    // top left corner on the screen, for the tests that draw objects on the head.
+    struct AxialStart {
+        LitPhantom lit;
+        wxRect axial;
+        ViewerTest::GreyPicture head;
+        wxPoint side;
+    };
+    AxialStart StartOnTheAxialView(const std::string& shotName);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -196,6 +205,22 @@ protected:
         PumpEvents(100);
         input.MouseClick();
         PumpEvents(100);
+    }
+
+    // The one analysis of the phantom last written, once xmllint found it well formed; empty (with a
+    // failure) when there is not exactly one.
+    std::string CheckedAnalysis() {
+        const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
+        const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
+        EXPECT_EQ(names.size(), 1u) << "one analysis of the volume";
+        if (names.size() != 1u)
+            return std::string();
+        const std::string analysis = analyses + "/" + names.front();
+        if (OrvaneTest::HaveTool("xmllint"))
+            EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
+        else
+            std::printf("xmllint is not installed: the analysis is not checked by it\n");
+        return analysis;
     }
 
     pid_t m_Child = -1;
@@ -418,6 +443,18 @@ void Program::ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
 LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName, const PhantomVolume::Device& device) {
     std::string first;
     return LightUp(StartAndWaitForFrame(first, 128, device), shotName);
+}
+
+Program::AxialStart Program::StartOnTheAxialView(const std::string& shotName) {
+    AxialStart start;
+    start.lit = StartOnTheLitPhantom(shotName);
+    if (start.lit.frame.IsEmpty())
+        return start;
+    const wxRect notebook = start.lit.geometry.SizerRect();
+    start.axial = ViewAreas::View(start.lit.areas.Quarter(0, 0));
+    start.head = ViewerTest::ShownSlice(start.lit.shot.GetSubImage(start.axial));
+    start.side = start.lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    return start;
 }
 
 LitPhantom Program::LightUp(const wxRect& frame, const std::string& shotName) {
@@ -970,6 +1007,26 @@ namespace {
 // button of its first row.
 const wxPoint LengthMeasureTool(105, 158);
 
+// Moves the pointer to the point of the frame.
+void PointerTo(const wxRect& frame, const wxPoint& at) {
+    XDoTool({"mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
+}
+
+// Whether the frame's picture shows the Tools panel's button (from the side bar's top left corner on the
+// screen) drawn pressed, as it is once the views took its mode.
+bool ShowsToolPressed(const wxImage& shot, const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
+    const wxPoint corner = side + tool - frame.GetPosition() - wxPoint(18, 18);
+    return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+}
+
+// Clicks the Tools panel's button and waits (a minute at most) until it is drawn pressed.
+void ChooseTool(const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
+    const wxPoint at = side + tool;
+    XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+    XDoTool({"click", "1"});
+    WaitForPicture(frame, [&](const wxImage& shot) { return ShowsToolPressed(shot, frame, side, tool); });
+}
+
 // The widest run of the head across a row of the phantom's middle axial slice, in voxels: what the
 // axial view shows as the head's width.
 int HeadWidthInVoxels(const PhantomVolume& phantom, int side) {
@@ -986,31 +1043,33 @@ int HeadWidthInVoxels(const PhantomVolume& phantom, int side) {
     return widest;
 }
 
-// The points of the measures in an analysis document, each measure with its visibility flag.
+// The points of the measures (or the canals) in an analysis document, each object with its visibility
+// flag.
 struct StoredMeasure {
     bool visible = false;
     std::vector<wxRealPoint> points;
 };
 
-std::vector<StoredMeasure> StoredMeasures(const std::string& document) {
-    std::vector<StoredMeasure> measures;
+std::vector<StoredMeasure> StoredObjects(const std::string& document, const std::string& element = "Measure") {
+    std::vector<StoredMeasure> objects;
+    const std::string open = "<" + element + " ", close = "</" + element + ">";
     std::size_t at = 0;
-    while ((at = document.find("<Measure ", at)) != std::string::npos) {
-        const std::size_t end = document.find("</Measure>", at);
-        const std::string element = document.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        StoredMeasure measure;
-        measure.visible = element.find("visibility=\"1\"") != std::string::npos;
+    while ((at = document.find(open, at)) != std::string::npos) {
+        const std::size_t end = document.find(close, at);
+        const std::string text = document.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        StoredMeasure object;
+        object.visible = text.find("visibility=\"1\"") != std::string::npos;
         std::size_t point = 0;
-        while ((point = element.find("<Point x=\"", point)) != std::string::npos) {
+        while ((point = text.find("<Point x=\"", point)) != std::string::npos) {
             double x = 0.0, y = 0.0;
-            if (std::sscanf(element.c_str() + point, "<Point x=\"%lf\" y=\"%lf\"", &x, &y) == 2)
-                measure.points.emplace_back(x, y);
+            if (std::sscanf(text.c_str() + point, "<Point x=\"%lf\" y=\"%lf\"", &x, &y) == 2)
+                object.points.emplace_back(x, y);
             ++point;
         }
-        measures.push_back(measure);
+        objects.push_back(object);
         at = end == std::string::npos ? document.size() : end;
     }
-    return measures;
+    return objects;
 }
 
 } // namespace
@@ -1021,24 +1080,17 @@ std::vector<StoredMeasure> StoredMeasures(const std::string& document) {
 // the volume is opened again.
 TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheVolumeIsReopened) {
     constexpr int Side = 128;
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-measure-before");
+    const AxialStart start = StartOnTheAxialView("viewer-measure-before");
+    const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const wxRect notebook = lit.geometry.SizerRect();
-    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial));
+    const wxRect& axial = start.axial;
+    const GreyPicture& head = start.head;
     ASSERT_GT(head.middleMean, 0.0) << "no axial view";
     EXPECT_EQ(ViewerTest::MeasureGreenPixels(lit.shot, axial), 0) << "a measure before one was drawn";
 
     // The tool chosen, the button drawn pressed once the views took the creation mode.
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    const wxPoint tool = side + LengthMeasureTool;
-    XDoTool({"mousemove", std::to_string(tool.x), std::to_string(tool.y)});
-    XDoTool({"click", "1"});
-    const wxPoint corner = tool - frame.GetPosition() - wxPoint(18, 18);
-    WaitForPicture(frame, [&corner](const wxImage& shot) {
-        return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
-    });
+    ChooseTool(frame, start.side, LengthMeasureTool);
     // Across the middle half of the head, along the view's middle row.
     const int row = axial.y + axial.height / 2;
     const int from = axial.x + head.box.x + head.box.width / 4;
@@ -1062,15 +1114,9 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
 
     // The analysis of the volume holds the measure, shown, as long as the pixels clicked across the
     // head make in voxels of 0.2 mm (its points are in voxels).
-    const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
-    const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
-    ASSERT_EQ(names.size(), 1u) << "one analysis of the volume";
-    const std::string analysis = analyses + "/" + names.front();
-    if (OrvaneTest::HaveTool("xmllint"))
-        EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
-    else
-        std::printf("xmllint is not installed: the analysis is not checked by it\n");
-    const std::vector<StoredMeasure> measures = StoredMeasures(OrvaneTest::ReadFile(analysis));
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::vector<StoredMeasure> measures = StoredObjects(OrvaneTest::ReadFile(analysis));
     ASSERT_EQ(measures.size(), 1u) << "the measure is not in the analysis";
     ASSERT_EQ(measures.front().points.size(), 2u);
     EXPECT_TRUE(measures.front().visible) << "the measure is stored hidden";
@@ -1090,7 +1136,7 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     OrvaneTest::SaveScreenshot(shown, "viewer-measure-reopened-drawn");
     EXPECT_TRUE(drawn(shown)) << "the reopened analysis does not show its measure";
     CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
-    EXPECT_EQ(StoredMeasures(OrvaneTest::ReadFile(analysis)).size(), 1u) << "the measure is kept at the next close";
+    EXPECT_EQ(StoredObjects(OrvaneTest::ReadFile(analysis)).size(), 1u) << "the measure is kept at the next close";
 }
 
 // The axial view detached by its strip's dual-screen button: a floating window of its own shows the
@@ -1181,27 +1227,6 @@ int CanalOrangePixels(const wxImage& shot, const wxRect& area) {
     return orange;
 }
 
-// The control points of the canals in an analysis document.
-std::vector<std::vector<wxRealPoint>> StoredCanals(const std::string& document) {
-    std::vector<std::vector<wxRealPoint>> canals;
-    std::size_t at = 0;
-    while ((at = document.find("<Canal ", at)) != std::string::npos) {
-        const std::size_t end = document.find("</Canal>", at);
-        const std::string element = document.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        std::vector<wxRealPoint> points;
-        std::size_t point = 0;
-        while ((point = element.find("<Point x=\"", point)) != std::string::npos) {
-            double x = 0.0, y = 0.0;
-            if (std::sscanf(element.c_str() + point, "<Point x=\"%lf\" y=\"%lf\"", &x, &y) == 2)
-                points.emplace_back(x, y);
-            ++point;
-        }
-        canals.push_back(points);
-        at = end == std::string::npos ? document.size() : end;
-    }
-    return canals;
-}
-
 } // namespace
 
 // A nerve canal traced with xdotool through three points of the axial view, then its middle control
@@ -1210,33 +1235,17 @@ std::vector<std::vector<wxRealPoint>> StoredCanals(const std::string& document) 
 // it), and the analysis written at the close holds the moved point.
 TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhereItWasDropped) {
     constexpr int Side = 128;
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-canal-before");
+    const AxialStart start = StartOnTheAxialView("viewer-canal-before");
+    const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const wxRect notebook = lit.geometry.SizerRect();
-    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial));
+    const wxRect& axial = start.axial;
+    const GreyPicture& head = start.head;
     ASSERT_GT(head.middleMean, 0.0) << "no axial view";
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    // A tool's button is drawn pressed once the views took its mode.
-    const auto pressed = [&](const wxPoint& tool) {
-        const wxPoint corner = side + tool - frame.GetPosition() - wxPoint(18, 18);
-        return [corner](const wxImage& shot) {
-            return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
-        };
-    };
-    const auto choose = [&](const wxPoint& tool) {
-        const wxPoint at = side + tool;
-        XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
-        XDoTool({"click", "1"});
-        WaitForPicture(frame, pressed(tool));
-    };
-    const auto moveTo = [&frame](const wxPoint& at) {
-        XDoTool({"mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
-    };
+    const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
 
     // Three points across the head's lower half, the last one ending the canal by a double click.
-    choose(CanalTool);
+    ChooseTool(frame, start.side, CanalTool);
     const int middle = axial.x + head.box.x + head.box.width / 2;
     const int row = axial.y + head.box.y + head.box.height * 3 / 5;
     const wxPoint points[] = {wxPoint(middle - head.box.width / 4, row), wxPoint(middle, row),
@@ -1259,7 +1268,10 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
 
     // The canal's end gives the selection mode back, in which its points are edited: dragged in small
     // steps well below the tube's outline, the middle point's marker lands there.
-    EXPECT_TRUE(pressed(SelectionTool)(WaitForPicture(frame, pressed(SelectionTool)))) << "no selection mode";
+    const auto selecting = [&](const wxImage& shot) {
+        return ShowsToolPressed(shot, frame, start.side, SelectionTool);
+    };
+    EXPECT_TRUE(selecting(WaitForPicture(frame, selecting))) << "no selection mode";
     const wxPoint dropped = points[1] + wxPoint(0, head.box.height / 6);
     ASSERT_EQ(CanalOrangePixels(traced, wxRect(dropped.x - 10, dropped.y - 10, 21, 21)), 0)
         << "the drop lies on the canal already";
@@ -1284,24 +1296,18 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
     CloseAndExpectStatusZero(frame, lit.geometry);
 
     // The analysis holds the canal with its middle point moved by the pixels dragged, in voxels.
-    const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
-    const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
-    ASSERT_EQ(names.size(), 1u) << "one analysis of the volume";
-    const std::string analysis = analyses + "/" + names.front();
-    if (OrvaneTest::HaveTool("xmllint"))
-        EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
-    else
-        std::printf("xmllint is not installed: the analysis is not checked by it\n");
-    const std::vector<std::vector<wxRealPoint>> canals = StoredCanals(OrvaneTest::ReadFile(analysis));
-    ASSERT_EQ(canals.size(), 1u) << "the canal is not in the analysis";
-    ASSERT_EQ(canals.front().size(), 3u);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::vector<StoredMeasure> stored = StoredObjects(OrvaneTest::ReadFile(analysis), "Canal");
+    ASSERT_EQ(stored.size(), 1u) << "the canal is not in the analysis";
+    const std::vector<wxRealPoint>& canal = stored.front().points;
+    ASSERT_EQ(canal.size(), 3u);
     const PhantomVolume phantom(Side, Side, Side);
     const double pixelsPerVoxel = static_cast<double>(head.box.width) / HeadWidthInVoxels(phantom, Side);
     const double expected = (dropped.y - points[1].y) / pixelsPerVoxel;
     // The image's rows go up the screen.
-    EXPECT_NEAR(canals.front()[0].y - canals.front()[1].y, expected, 0.15 * expected) << "voxels the middle point moved";
-    EXPECT_NEAR(canals.front()[1].x, (canals.front()[0].x + canals.front()[2].x) / 2, 1.5)
-        << "the middle point moved sideways";
+    EXPECT_NEAR(canal[0].y - canal[1].y, expected, 0.15 * expected) << "voxels the middle point moved";
+    EXPECT_NEAR(canal[1].x, (canal[0].x + canal[2].x) / 2, 1.5) << "the middle point moved sideways";
 }
 
 // A length measured across the axial view, then its label dragged by its text in the selection mode
@@ -1309,24 +1315,15 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
 // the one-pixel edges of its invisible box, so it stayed beside its point), and the analysis written at
 // the close keeps its place.
 TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredThere) {
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-label-before");
+    const AxialStart start = StartOnTheAxialView("viewer-label-before");
+    const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const wxRect notebook = lit.geometry.SizerRect();
-    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial));
+    const wxRect& axial = start.axial;
+    const GreyPicture& head = start.head;
     ASSERT_GT(head.middleMean, 0.0) << "no axial view";
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    const auto moveTo = [&frame](const wxPoint& at) {
-        XDoTool({"mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
-    };
-    const wxPoint tool = side + LengthMeasureTool;
-    XDoTool({"mousemove", std::to_string(tool.x), std::to_string(tool.y)});
-    XDoTool({"click", "1"});
-    const wxPoint corner = tool - frame.GetPosition() - wxPoint(18, 18);
-    WaitForPicture(frame, [&corner](const wxImage& shot) {
-        return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
-    });
+    const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
+    ChooseTool(frame, start.side, LengthMeasureTool);
     // From the middle of the head's width to its right quarter, along the view's middle row: the label
     // goes left of the first point.
     const int row = axial.y + axial.height / 2;
@@ -1379,14 +1376,8 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
     EXPECT_TRUE(moved(shown)) << "the label is not where it was dropped, or still beside its point";
     CloseAndExpectStatusZero(frame, lit.geometry);
 
-    const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
-    const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
-    ASSERT_EQ(names.size(), 1u) << "one analysis of the volume";
-    const std::string analysis = analyses + "/" + names.front();
-    if (OrvaneTest::HaveTool("xmllint"))
-        EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
-    else
-        std::printf("xmllint is not installed: the analysis is not checked by it\n");
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
     const std::string document = OrvaneTest::ReadFile(analysis);
     EXPECT_NE(document.find("<LabelPositioner "), std::string::npos) << "the label's place is not stored";
 }
