@@ -226,15 +226,14 @@ std::vector<vtkSmartPointer<vtkProp>> Measure2D::Pimpl::MeasureActors(const Obje
         position->SetReferenceCoordinate(NewWorldCoordinate(centre.x, centre.y, centre.z));
         add(textActor, textId, 1);
 
-        auto box = vtkSmartPointer<vtkPolyData>::New();
         const double halfWidth = size.x / 2.0;
         const double halfHeight = size.y / 2.0;
-        PointsToPolyline({Vector3d(centre.x + halfWidth, centre.y + halfHeight, 0.0),
-                          Vector3d(centre.x + halfWidth, centre.y - halfHeight, 0.0),
-                          Vector3d(centre.x - halfWidth, centre.y - halfHeight, 0.0),
-                          Vector3d(centre.x - halfWidth, centre.y + halfHeight, 0.0),
-                          Vector3d(centre.x + halfWidth, centre.y + halfHeight, 0.0)},
-                         box);
+        // A filled rectangle, grabbed anywhere on the label: an outline is picked only on its edges.
+        const vtkSmartPointer<vtkPolyData> box = ClosedShape({Vector3d(centre.x + halfWidth, centre.y + halfHeight, 0.0),
+                                                              Vector3d(centre.x + halfWidth, centre.y - halfHeight, 0.0),
+                                                              Vector3d(centre.x - halfWidth, centre.y - halfHeight, 0.0),
+                                                              Vector3d(centre.x - halfWidth, centre.y + halfHeight, 0.0)},
+                                                             true);
         auto triangles = vtkSmartPointer<vtkTriangleFilter>::New();
         triangles->SetInputData(box);
         auto boxMapper = NewWorldMapper();

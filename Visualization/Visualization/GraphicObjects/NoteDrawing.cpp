@@ -41,25 +41,6 @@ std::size_t CharacterCount(const std::string& text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// One cell through the points and back to the first one: a polyline, or a polygon (without the
-// repeated point).
-vtkSmartPointer<vtkPolyData> ClosedShape(const std::vector<Vector3d>& corners, bool polygon) {
-    auto shape = vtkSmartPointer<vtkPolyData>::New();
-    auto points = vtkSmartPointer<vtkPoints>::New();
-    auto cells = vtkSmartPointer<vtkCellArray>::New();
-    cells->InsertNextCell(static_cast<vtkIdType>(corners.size() + (polygon ? 0 : 1)));
-    for (const Vector3d& corner : corners)
-        cells->InsertCellPoint(points->InsertNextPoint(corner.x, corner.y, corner.z));
-    if (!polygon)
-        cells->InsertCellPoint(0);
-    shape->SetPoints(points);
-    if (polygon)
-        shape->SetPolys(cells);
-    else
-        shape->SetLines(cells);
-    return shape;
-}
-
 // Inside the image [0, width] x [0, height] of the request, limits included, in the plane z = 0.
 bool InBounds(const Vector3d& point, const NoteDragRequest& request) {
     return point.x >= 0.0 && point.x <= request.width && point.y >= 0.0 && point.y <= request.height &&

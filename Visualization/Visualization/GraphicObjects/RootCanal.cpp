@@ -23,7 +23,6 @@
 
 #include <vtkCellArray.h>
 #include <vtkLineSource.h>
-#include <vtkPolyDataMapper.h>
 #include <vtkRenderer.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
@@ -43,8 +42,6 @@ RootCanal::Pimpl::Pimpl() : GraphicObjectPimpl("RootCanal") {
     color = GetObjectTypeColor(ObjectType::e_RootCanal);
     markerShape = vtkSmartPointer<vtkPolyData>::New();
     Visualization::Entities::CreatePrimitive(markerShape, 1, 1.0);
-    markerMapper = vtkSmartPointer<vtkPolyDataMapper>::New();
-    markerMapper->SetInputData(markerShape);
     centreLine = vtkSmartPointer<vtkPolyData>::New();
     tube = vtkSmartPointer<vtkTubeFilter>::New();
     tube->SetInputData(centreLine);

@@ -119,8 +119,12 @@ std::map<int, vtkSmartPointer<vtkProp>> RootCanal::Pimpl::Build2D(const ObjectVi
     const int count = controlPoints.GetNumberOfPoints();
     const Visualization::Entities::Line control = controlPoints.GetControlLine();
     for (int k = 0; k < count; ++k) {
+        // A mapper of its own: each view draws in a graphics context of its own, and a mapper keeps the
+        // buffers of the one it last drew in.
+        auto mapper = vtkSmartPointer<vtkPolyDataMapper>::New();
+        mapper->SetInputData(markerShape);
         auto marker = vtkSmartPointer<vtkActor>::New();
-        marker->SetMapper(markerMapper);
+        marker->SetMapper(mapper);
         const Vector3d at = WorldToViewSlice(control.GetPoint(k), view);
         marker->SetPosition(at.x, at.y, at.z);
         marker->SetScale(markerScale, markerScale, markerScale);

@@ -12,7 +12,6 @@
 #include <map>
 
 class vtkLineSource;
-class vtkPolyDataMapper;
 class vtkTubeFilter;
 
 namespace Visualization::GraphicObjects {
@@ -65,7 +64,6 @@ public:
     double radius = DrawnDefaultRadius;
     Visualization::Entities::Spline controlPoints;
     vtkSmartPointer<vtkPolyData> markerShape;
-    vtkSmartPointer<vtkPolyDataMapper> markerMapper;
     vtkSmartPointer<vtkPolyData> centreLine;
     vtkSmartPointer<vtkTubeFilter> tube;
     // The slab the last 2D build asked for.

@@ -3,7 +3,10 @@
 #include "VisuCore/Entities/Color.h"
 
 #include <vtkActor2D.h>
+#include <vtkCellArray.h>
 #include <vtkCoordinate.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
 #include <vtkPolyDataMapper2D.h>
 #include <vtkProperty2D.h>
 #include <vtkRenderer.h>
@@ -48,6 +51,23 @@ vtkSmartPointer<vtkCoordinate> NewWorldCoordinate(double x, double y, double z) 
     coordinate->SetCoordinateSystemToWorld();
     coordinate->SetValue(x, y, z);
     return coordinate;
+}
+
+vtkSmartPointer<vtkPolyData> ClosedShape(const std::vector<Vector3d>& corners, bool polygon) {
+    auto shape = vtkSmartPointer<vtkPolyData>::New();
+    auto points = vtkSmartPointer<vtkPoints>::New();
+    auto cells = vtkSmartPointer<vtkCellArray>::New();
+    cells->InsertNextCell(static_cast<vtkIdType>(corners.size() + (polygon ? 0 : 1)));
+    for (const Vector3d& corner : corners)
+        cells->InsertCellPoint(points->InsertNextPoint(corner.x, corner.y, corner.z));
+    if (!polygon)
+        cells->InsertCellPoint(0);
+    shape->SetPoints(points);
+    if (polygon)
+        shape->SetPolys(cells);
+    else
+        shape->SetLines(cells);
+    return shape;
 }
 
 vtkSmartPointer<vtkPolyDataMapper2D> NewWorldMapper(vtkPolyData* shape) {

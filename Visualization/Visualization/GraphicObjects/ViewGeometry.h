@@ -5,6 +5,8 @@
 
 #include <vtkSmartPointer.h>
 
+#include <vector>
+
 class vtkActor2D;
 class vtkCoordinate;
 class vtkMapper2D;
@@ -35,6 +37,9 @@ Vector2d TextWorldSize(vtkRenderer* renderer, vtkTextMapper* mapper);
 vtkSmartPointer<vtkCoordinate> NewWorldCoordinate(double x = 0.0, double y = 0.0, double z = 0.0);
 // A new 2D mapper that draws the world coordinates of the shape (given later when null).
 vtkSmartPointer<vtkPolyDataMapper2D> NewWorldMapper(vtkPolyData* shape = nullptr);
+// One cell through the points and back to the first one: a polyline, or a polygon (without the
+// repeated point).
+vtkSmartPointer<vtkPolyData> ClosedShape(const std::vector<Vector3d>& corners, bool polygon);
 // A new 2D prop of the mapper in the colour, shown and pickable as asked.
 vtkSmartPointer<vtkActor2D> NewActor(vtkMapper2D* mapper, const Entities::Color& color, bool visible,
                                      bool pickable);

@@ -167,6 +167,15 @@ protected:
                                     const PhantomVolume::Device& device = PhantomVolume::Device());
     // The same once the phantom is written.
     LitPhantom LightUp(const wxRect& frame, const std::string& shotName);
+    // Started as StartOnTheLitPhantom, the axial view's area, the head's picture in it and the side bar's
+    // top left corner on the screen, for the tests that draw objects on the head.
+    struct AxialStart {
+        LitPhantom lit;
+        wxRect axial;
+        ViewerTest::GreyPicture head;
+        wxPoint side;
+    };
+    AxialStart StartOnTheAxialView(const std::string& shotName);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -196,6 +205,22 @@ protected:
         PumpEvents(100);
         input.MouseClick();
         PumpEvents(100);
+    }
+
+    // The one analysis of the phantom last written, once xmllint found it well formed; empty (with a
+    // failure) when there is not exactly one.
+    std::string CheckedAnalysis() {
+        const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
+        const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
+        EXPECT_EQ(names.size(), 1u) << "one analysis of the volume";
+        if (names.size() != 1u)
+            return std::string();
+        const std::string analysis = analyses + "/" + names.front();
+        if (OrvaneTest::HaveTool("xmllint"))
+            EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
+        else
+            std::printf("xmllint is not installed: the analysis is not checked by it\n");
+        return analysis;
     }
 
     pid_t m_Child = -1;
@@ -418,6 +443,18 @@ void Program::ClickTab(const wxRect& frame, const wxRect& notebook, int index) {
 LitPhantom Program::StartOnTheLitPhantom(const std::string& shotName, const PhantomVolume::Device& device) {
     std::string first;
     return LightUp(StartAndWaitForFrame(first, 128, device), shotName);
+}
+
+Program::AxialStart Program::StartOnTheAxialView(const std::string& shotName) {
+    AxialStart start;
+    start.lit = StartOnTheLitPhantom(shotName);
+    if (start.lit.frame.IsEmpty())
+        return start;
+    const wxRect notebook = start.lit.geometry.SizerRect();
+    start.axial = ViewAreas::View(start.lit.areas.Quarter(0, 0));
+    start.head = ViewerTest::ShownSlice(start.lit.shot.GetSubImage(start.axial));
+    start.side = start.lit.frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    return start;
 }
 
 LitPhantom Program::LightUp(const wxRect& frame, const std::string& shotName) {
@@ -970,6 +1007,26 @@ namespace {
 // button of its first row.
 const wxPoint LengthMeasureTool(105, 158);
 
+// Moves the pointer to the point of the frame.
+void PointerTo(const wxRect& frame, const wxPoint& at) {
+    XDoTool({"mousemove", std::to_string(frame.x + at.x), std::to_string(frame.y + at.y)});
+}
+
+// Whether the frame's picture shows the Tools panel's button (from the side bar's top left corner on the
+// screen) drawn pressed, as it is once the views took its mode.
+bool ShowsToolPressed(const wxImage& shot, const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
+    const wxPoint corner = side + tool - frame.GetPosition() - wxPoint(18, 18);
+    return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
+}
+
+// Clicks the Tools panel's button and waits (a minute at most) until it is drawn pressed.
+void ChooseTool(const wxRect& frame, const wxPoint& side, const wxPoint& tool) {
+    const wxPoint at = side + tool;
+    XDoTool({"mousemove", std::to_string(at.x), std::to_string(at.y)});
+    XDoTool({"click", "1"});
+    WaitForPicture(frame, [&](const wxImage& shot) { return ShowsToolPressed(shot, frame, side, tool); });
+}
+
 // The widest run of the head across a row of the phantom's middle axial slice, in voxels: what the
 // axial view shows as the head's width.
 int HeadWidthInVoxels(const PhantomVolume& phantom, int side) {
@@ -986,31 +1043,33 @@ int HeadWidthInVoxels(const PhantomVolume& phantom, int side) {
     return widest;
 }
 
-// The points of the measures in an analysis document, each measure with its visibility flag.
+// The points of the measures (or the canals) in an analysis document, each object with its visibility
+// flag.
 struct StoredMeasure {
     bool visible = false;
     std::vector<wxRealPoint> points;
 };
 
-std::vector<StoredMeasure> StoredMeasures(const std::string& document) {
-    std::vector<StoredMeasure> measures;
+std::vector<StoredMeasure> StoredObjects(const std::string& document, const std::string& element = "Measure") {
+    std::vector<StoredMeasure> objects;
+    const std::string open = "<" + element + " ", close = "</" + element + ">";
     std::size_t at = 0;
-    while ((at = document.find("<Measure ", at)) != std::string::npos) {
-        const std::size_t end = document.find("</Measure>", at);
-        const std::string element = document.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        StoredMeasure measure;
-        measure.visible = element.find("visibility=\"1\"") != std::string::npos;
+    while ((at = document.find(open, at)) != std::string::npos) {
+        const std::size_t end = document.find(close, at);
+        const std::string text = document.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        StoredMeasure object;
+        object.visible = text.find("visibility=\"1\"") != std::string::npos;
         std::size_t point = 0;
-        while ((point = element.find("<Point x=\"", point)) != std::string::npos) {
+        while ((point = text.find("<Point x=\"", point)) != std::string::npos) {
             double x = 0.0, y = 0.0;
-            if (std::sscanf(element.c_str() + point, "<Point x=\"%lf\" y=\"%lf\"", &x, &y) == 2)
-                measure.points.emplace_back(x, y);
+            if (std::sscanf(text.c_str() + point, "<Point x=\"%lf\" y=\"%lf\"", &x, &y) == 2)
+                object.points.emplace_back(x, y);
             ++point;
         }
-        measures.push_back(measure);
+        objects.push_back(object);
         at = end == std::string::npos ? document.size() : end;
     }
-    return measures;
+    return objects;
 }
 
 } // namespace
@@ -1021,24 +1080,17 @@ std::vector<StoredMeasure> StoredMeasures(const std::string& document) {
 // the volume is opened again.
 TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheVolumeIsReopened) {
     constexpr int Side = 128;
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-measure-before");
+    const AxialStart start = StartOnTheAxialView("viewer-measure-before");
+    const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const wxRect notebook = lit.geometry.SizerRect();
-    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial));
+    const wxRect& axial = start.axial;
+    const GreyPicture& head = start.head;
     ASSERT_GT(head.middleMean, 0.0) << "no axial view";
     EXPECT_EQ(ViewerTest::MeasureGreenPixels(lit.shot, axial), 0) << "a measure before one was drawn";
 
     // The tool chosen, the button drawn pressed once the views took the creation mode.
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    const wxPoint tool = side + LengthMeasureTool;
-    XDoTool({"mousemove", std::to_string(tool.x), std::to_string(tool.y)});
-    XDoTool({"click", "1"});
-    const wxPoint corner = tool - frame.GetPosition() - wxPoint(18, 18);
-    WaitForPicture(frame, [&corner](const wxImage& shot) {
-        return shot.GetBlue(corner.x, corner.y) > shot.GetRed(corner.x, corner.y) + 60;
-    });
+    ChooseTool(frame, start.side, LengthMeasureTool);
     // Across the middle half of the head, along the view's middle row.
     const int row = axial.y + axial.height / 2;
     const int from = axial.x + head.box.x + head.box.width / 4;
@@ -1062,15 +1114,9 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
 
     // The analysis of the volume holds the measure, shown, as long as the pixels clicked across the
     // head make in voxels of 0.2 mm (its points are in voxels).
-    const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
-    const std::vector<std::string> names = OrvaneTest::FileNames(analyses);
-    ASSERT_EQ(names.size(), 1u) << "one analysis of the volume";
-    const std::string analysis = analyses + "/" + names.front();
-    if (OrvaneTest::HaveTool("xmllint"))
-        EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", analysis}).Succeeded()) << "a malformed analysis";
-    else
-        std::printf("xmllint is not installed: the analysis is not checked by it\n");
-    const std::vector<StoredMeasure> measures = StoredMeasures(OrvaneTest::ReadFile(analysis));
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::vector<StoredMeasure> measures = StoredObjects(OrvaneTest::ReadFile(analysis));
     ASSERT_EQ(measures.size(), 1u) << "the measure is not in the analysis";
     ASSERT_EQ(measures.front().points.size(), 2u);
     EXPECT_TRUE(measures.front().visible) << "the measure is stored hidden";
@@ -1090,7 +1136,7 @@ TEST_F(Program, AMeasuredLengthIsDrawnStoredWithTheAnalysisAndShownAgainWhenTheV
     OrvaneTest::SaveScreenshot(shown, "viewer-measure-reopened-drawn");
     EXPECT_TRUE(drawn(shown)) << "the reopened analysis does not show its measure";
     CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
-    EXPECT_EQ(StoredMeasures(OrvaneTest::ReadFile(analysis)).size(), 1u) << "the measure is kept at the next close";
+    EXPECT_EQ(StoredObjects(OrvaneTest::ReadFile(analysis)).size(), 1u) << "the measure is kept at the next close";
 }
 
 // The axial view detached by its strip's dual-screen button: a floating window of its own shows the
@@ -1209,4 +1255,178 @@ TEST_F(Program, TheDetachedAxialViewShowsThePhantomInItsFloatingWindowAndStaysDr
     EXPECT_TRUE(fills(again, axial)) << "the slice shows " << again.box.width << " x " << again.box.height
                                      << " of the layout's axial view";
     CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+namespace {
+
+// The Tools panel's selection and nerve canal tools on the 4 Views tab, from the side bar's top left
+// corner: the first button of its first and of its second row.
+const wxPoint SelectionTool(38, 158);
+const wxPoint CanalTool(38, 215);
+
+// The pixels of the canals' default orange (1, 0.5, 0) in the rectangle of the picture.
+int CanalOrangePixels(const wxImage& shot, const wxRect& area) {
+    int orange = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x)
+            orange += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 90 && shot.GetGreen(x, y) < 170 &&
+                              shot.GetBlue(x, y) < 60
+                          ? 1
+                          : 0;
+    return orange;
+}
+
+} // namespace
+
+// A nerve canal traced with xdotool through three points of the axial view, then its middle control
+// point dragged in the selection mode: the point's marker follows the pointer (it stayed where it was:
+// the held marker hides while dragged, so nothing of the canal lay under the pointer and no step moved
+// it), and the analysis written at the close holds the moved point.
+TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhereItWasDropped) {
+    constexpr int Side = 128;
+    const AxialStart start = StartOnTheAxialView("viewer-canal-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect& axial = start.axial;
+    const GreyPicture& head = start.head;
+    ASSERT_GT(head.middleMean, 0.0) << "no axial view";
+    const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
+
+    // Three points across the head's lower half, the last one ending the canal by a double click.
+    ChooseTool(frame, start.side, CanalTool);
+    const int middle = axial.x + head.box.x + head.box.width / 2;
+    const int row = axial.y + head.box.y + head.box.height * 3 / 5;
+    const wxPoint points[] = {wxPoint(middle - head.box.width / 4, row), wxPoint(middle, row),
+                              wxPoint(middle + head.box.width / 4, row)};
+    moveTo(wxPoint(middle, axial.y + axial.height / 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 0; i < 3; ++i) {
+        moveTo(points[i]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool(i < 2 ? std::vector<std::string>{"click", "1"}
+                      : std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    const auto dotAt = [](const wxPoint& at) { return wxRect(at.x - 3, at.y - 3, 7, 7); };
+    const wxImage traced =
+        WaitForPicture(frame, [&](const wxImage& shot) { return CanalOrangePixels(shot, dotAt(points[1])) > 20; });
+    OrvaneTest::SaveScreenshot(traced, "viewer-canal-traced");
+    ASSERT_GT(CanalOrangePixels(traced, dotAt(points[1])), 20) << "no marker on the canal's middle point";
+
+    // The canal's end gives the selection mode back, in which its points are edited: dragged in small
+    // steps well below the tube's outline, the middle point's marker lands there.
+    const auto selecting = [&](const wxImage& shot) {
+        return ShowsToolPressed(shot, frame, start.side, SelectionTool);
+    };
+    EXPECT_TRUE(selecting(WaitForPicture(frame, selecting))) << "no selection mode";
+    const wxPoint dropped = points[1] + wxPoint(0, head.box.height / 6);
+    ASSERT_EQ(CanalOrangePixels(traced, wxRect(dropped.x - 10, dropped.y - 10, 21, 21)), 0)
+        << "the drop lies on the canal already";
+    moveTo(points[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    constexpr int Steps = 20;
+    for (int i = 1; i <= Steps; ++i) {
+        moveTo(points[1] + wxPoint(0, (dropped.y - points[1].y) * i / Steps));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    // The marker near the drop: the last steps of a drag may reach the program as one.
+    const wxRect nearDrop(dropped.x - 10, dropped.y - 10, 21, 21);
+    const wxImage moved =
+        WaitForPicture(frame, [&](const wxImage& shot) { return CanalOrangePixels(shot, nearDrop) > 20; });
+    OrvaneTest::SaveScreenshot(moved, "viewer-canal-dragged");
+    EXPECT_GT(CanalOrangePixels(moved, nearDrop), 20) << "the dragged point's marker is not where it was dropped";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // The analysis holds the canal with its middle point moved by the pixels dragged, in voxels.
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::vector<StoredMeasure> stored = StoredObjects(OrvaneTest::ReadFile(analysis), "Canal");
+    ASSERT_EQ(stored.size(), 1u) << "the canal is not in the analysis";
+    const std::vector<wxRealPoint>& canal = stored.front().points;
+    ASSERT_EQ(canal.size(), 3u);
+    const PhantomVolume phantom(Side, Side, Side);
+    const double pixelsPerVoxel = static_cast<double>(head.box.width) / HeadWidthInVoxels(phantom, Side);
+    const double expected = (dropped.y - points[1].y) / pixelsPerVoxel;
+    // The image's rows go up the screen.
+    EXPECT_NEAR(canal[0].y - canal[1].y, expected, 0.15 * expected) << "voxels the middle point moved";
+    EXPECT_NEAR(canal[1].x, (canal[0].x + canal[2].x) / 2, 1.5) << "the middle point moved sideways";
+}
+
+// A length measured across the axial view, then its label dragged by its text in the selection mode
+// that the measure's end gives back: the label shows where it was dropped (it could be grabbed only on
+// the one-pixel edges of its invisible box, so it stayed beside its point), and the analysis written at
+// the close keeps its place.
+TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredThere) {
+    const AxialStart start = StartOnTheAxialView("viewer-label-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect& axial = start.axial;
+    const GreyPicture& head = start.head;
+    ASSERT_GT(head.middleMean, 0.0) << "no axial view";
+    const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    // From the middle of the head's width to its right quarter, along the view's middle row: the label
+    // goes left of the first point.
+    const int row = axial.y + axial.height / 2;
+    const int from = axial.x + head.box.x + head.box.width / 2;
+    const int to = axial.x + head.box.x + head.box.width * 3 / 4;
+    moveTo(wxPoint(axial.x + axial.width / 2, row + 40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const int x : {from, to}) {
+        moveTo(wxPoint(x, row));
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    const wxRect beside(from - 90, row - 15, 85, 30);
+    const wxImage measured =
+        WaitForPicture(frame, [&](const wxImage& shot) { return ViewerTest::MeasureGreenPixels(shot, beside) > 15; });
+    OrvaneTest::SaveScreenshot(measured, "viewer-label-measured");
+    // The label's text: the box of the green pixels left of the first point.
+    int left = beside.GetRight(), right = beside.x, top = beside.GetBottom(), bottom = beside.y;
+    for (int y = beside.y; y <= beside.GetBottom(); ++y)
+        for (int x = beside.x; x <= beside.GetRight(); ++x)
+            // (The count leaves out the rectangle's last row and column.)
+            if (ViewerTest::MeasureGreenPixels(measured, wxRect(x, y, 2, 2)) > 0)
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+    ASSERT_LT(left, right) << "no label beside the measure's first point";
+    const wxPoint label((left + right) / 2, (top + bottom) / 2);
+    const wxRect labelBox(left - 2, top - 2, right - left + 5, bottom - top + 5);
+
+    // Dragged up by its text in small steps, then released.
+    const wxPoint dropped = label - wxPoint(0, head.box.height / 5);
+    moveTo(label);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    constexpr int Steps = 15;
+    for (int i = 1; i <= Steps; ++i) {
+        moveTo(label + (dropped - label) * i / Steps);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    const auto moved = [&](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, wxRect(dropped - wxPoint(40, 15), wxSize(80, 30))) > 15 &&
+               ViewerTest::MeasureGreenPixels(shot, labelBox) == 0;
+    };
+    const wxImage shown = WaitForPicture(frame, moved);
+    OrvaneTest::SaveScreenshot(shown, "viewer-label-dragged");
+    EXPECT_TRUE(moved(shown)) << "the label is not where it was dropped, or still beside its point";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    const std::string document = OrvaneTest::ReadFile(analysis);
+    EXPECT_NE(document.find("<LabelPositioner "), std::string::npos) << "the label's place is not stored";
 }

@@ -122,6 +122,31 @@ TEST_F(RootCanalDisplay, MarkersShowWithinThreeQuartersOfTheRadiusFromTheSliceWh
     EXPECT_TRUE(Props(view.layer1).at(3)->GetVisibility());
 }
 
+// Each view draws in a graphics context of its own, and a mapper keeps the buffers of the one it last
+// drew in: markers of the views' slices through one mapper of the canal crashed the graphics driver in
+// the next view drawn (or picked in). Every marker of every view has a mapper of its own, on the one
+// marker shape.
+TEST_F(RootCanalDisplay, TheMarkersOfEachViewAreDrawnThroughMappersOfTheirOwn) {
+    canal.AddPoint(10, 10, 16.0);
+    canal.AddPoint(20, 12, 16.0);
+    Kind().SetState(true, false, true);
+    const ObjectViewDescription other = ViewOf(vtkSmartPointer<vtkRenderer>::New());
+    Pimpl().BuildActors(view);
+    Pimpl().BuildActors(other);
+    std::vector<vtkMapper*> mappers;
+    for (vtkRenderer* renderer : {view.layer1, other.layer1})
+        for (int k = 0; k < 2; ++k) {
+            auto* marker = vtkActor::SafeDownCast(Props(renderer).at(k));
+            ASSERT_NE(marker, nullptr);
+            ASSERT_NE(marker->GetMapper(), nullptr);
+            EXPECT_EQ(marker->GetMapper()->GetInputDataObject(0, 0), Pimpl().markerShape.Get());
+            for (vtkMapper* seen : mappers)
+                EXPECT_NE(marker->GetMapper(), seen) << "a marker mapper drawn twice";
+            mappers.push_back(marker->GetMapper());
+        }
+    canal.RemoveFromRenderer(other.layer1);
+}
+
 TEST_F(RootCanalDisplay, TheRubberBandShowsOnlyWhileCreatingInTheViewOfTheLastPoint) {
     Kind().SetState(true, true, false);
     auto other = vtkSmartPointer<vtkRenderer>::New();

@@ -1,6 +1,6 @@
 // The creation and editing of graphic objects in a 2D view list, through the list's dispatcher with
 // synthetic events: clicks beside and on the image, Escape during a creation, the closing of a clip
-// contour by a double click, hovering and dragging an object in edit mode.
+// contour by a double click, hovering and dragging an object in edit mode, a label dragged by its text.
 #include "Visualization/Layouts/View2DObjectsManipulator.h"
 
 #include "RenderingTestSupport.h"
@@ -19,9 +19,14 @@
 #include "Visualization/GraphicObjects/NoteCollection.h"
 #include "Visualization/GraphicObjects/ObjectInfo.h"
 #include "Visualization/GraphicObjects/ObjectState.h"
+#include "Visualization/GraphicObjects/PropTags.h"
 #include "Visualization/GraphicObjects/VisuGraphicObjects.h"
 
 #include <gtest/gtest.h>
+#include <vtkActor2D.h>
+#include <vtkCoordinate.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderer.h>
 
 #include <cmath>
 #include <memory>
@@ -246,3 +251,45 @@ TEST_F(EditedMeasure, ARightButtonPressOverAnObjectIsLeftToPanning) {
 }
 
 } // namespace
+
+namespace {
+
+// The world place of the segment's length label: the reference point of its text prop's position.
+bool LabelCentre(View2DListItem* item, Vector3d& centre) {
+    vtkRenderer* renderer = item->GetLayerRenderer(4);
+    if (renderer == nullptr)
+        return false;
+    vtkPropCollection* props = renderer->GetViewProps();
+    props->InitTraversal();
+    while (vtkProp* prop = props->GetNextProp()) {
+        auto* text = vtkActor2D::SafeDownCast(prop);
+        if (text == nullptr || Visualization::Core::GetGraphicItemType(prop) != 1)
+            continue;
+        vtkCoordinate* reference = text->GetPositionCoordinate()->GetReferenceCoordinate();
+        if (reference == nullptr)
+            continue;
+        const double* value = reference->GetValue();
+        centre = Vector3d(value[0], value[1], value[2]);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A label is grabbed anywhere on its text, not only on the edges of the invisible box around it (the box
+// was an outline, which the pointer met only on its one-pixel edges), and stays where it is dropped.
+TEST_F(EditedMeasure, ALabelIsGrabbedAnywhereOnItsTextAndStaysWhereItIsDropped) {
+    Vector3d centre;
+    ASSERT_TRUE(LabelCentre(item, centre)) << "no label drawn";
+    int x, y;
+    OnScreen(centre.x, centre.y, x, y);
+    MoveTo(x, y);
+    Events().ButtonEvent(D::ButtonDown, D::LeftButton, x, y);
+    ASSERT_TRUE(Events().IsEventConsumed()) << "the label is not grabbed at the middle of its text";
+    EXPECT_EQ(measure.GetState().GetItemId() % 2, 0) << "a label box is held";
+    for (int step = 1; step <= 5; ++step)
+        MoveTo(x, y - 6 * step);
+    Events().ButtonEvent(D::ButtonUp, D::LeftButton, x, y - 30);
+    EXPECT_TRUE(measure.HasCustomLabelPosition(0)) << "the dropped label went back to its own place";
+}
