@@ -189,10 +189,20 @@ public:
         return window != nullptr && gdk_window_is_viewable(window);
     }
 
+    // Whether the window system gave the window the canvas's size. A canvas shown in a shown parent is
+    // mapped at once, but keeps the size its window was made with until the layout pass: a first frame
+    // drawn then would land in that window of one pixel, and the paint that comes with the size draws
+    // anyway.
+    bool HasItsSize() const {
+        GdkWindow* window = canvas.GTKGetDrawingWindow();
+        const wxSize size = canvas.GetClientSize();
+        return window != nullptr && gdk_window_get_width(window) == size.x && gdk_window_get_height(window) == size.y;
+    }
+
     bool Draw() {
         if (drawing)
             return false;
-        if (!canvas.IsShownOnScreen() || !IsMapped()) {
+        if (!canvas.IsShownOnScreen() || !IsMapped() || (!initialised && !HasItsSize())) {
             // The first paint draws.
             return false;
         }

@@ -39,6 +39,7 @@ SharedState& Shared() {
 class SharedCanvasAccess final : public ISharedCanvas {
 public:
     IVeloCanvas3D* GetSharedCanvas(wxWindow* view) override { return VeloCanvas3D::GetSharedCanvas(view); }
+    IVeloCanvas3D* JoinSharedCanvas(wxWindow* view) override { return VeloCanvas3D::JoinSharedCanvas(view); }
     IVeloCanvas3D* ReleaseSharedCanvas(wxWindow* view) override {
         VeloCanvas3D::ReleaseSharedCanvas(view);
         return VeloCanvas3D::PeekSharedCanvas();
@@ -182,6 +183,11 @@ VeloCanvas3D* VeloCanvas3D::GetSharedCanvas(wxWindow* view) {
         shared.canvas->Reparent(view);
         shared.canvas->Thaw();
     }
+    return JoinSharedCanvas(view);
+}
+
+VeloCanvas3D* VeloCanvas3D::JoinSharedCanvas(wxWindow* view) {
+    SharedState& shared = Shared();
     if (shared.canvas == nullptr) {
         shared.canvas = new VeloCanvas3D(view, wxDefaultPosition, wxSize(0, 0), wxCLIP_CHILDREN | wxTAB_TRAVERSAL);
         shared.canvas->SetContextRestore(true);

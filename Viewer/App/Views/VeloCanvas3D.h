@@ -110,10 +110,14 @@ public:
                 long style = wxTAB_TRAVERSAL);
     ~VeloCanvas3D() override;
 
-    // The canvas the tabs share, made for the first view that asks (a child of it, hidden size, restoring
-    // the layout context) and moved into each view that asks; it goes with the last view that releases
-    // it. The list of views is in the order of their first request.
+    // The canvas the tabs share, made for the first view that joins or asks (a child of it, hidden size,
+    // restoring the layout context) and moved into each view that asks; it goes with the last view that
+    // releases it. The list of views is in the order of their first request. A view joins as it is made
+    // and asks as it is shown: the canvas does not pass through the views of the tabs built after the
+    // shown one, since the toolkit shows a window moved into a shown parent only at the next idle pass,
+    // after a whole paint of the frame without the views.
     static VeloCanvas3D* GetSharedCanvas(wxWindow* view);
+    static VeloCanvas3D* JoinSharedCanvas(wxWindow* view);
     static void ReleaseSharedCanvas(wxWindow* view);
     static VeloCanvas3D* PeekSharedCanvas();
     // The form the views take it through (Velo::Services::SharedCanvas); start-up installs it.

@@ -97,6 +97,12 @@ IVeloCanvas3D* TakeSharedCanvas(wxWindow* view) {
     return shared != nullptr ? shared->GetSharedCanvas(view) : nullptr;
 }
 
+// The same canvas, the view sharing it without taking it in yet.
+IVeloCanvas3D* JoinSharedCanvas(wxWindow* view) {
+    ISharedCanvas* shared = Velo::Services::SharedCanvas().Peek();
+    return shared != nullptr ? shared->JoinSharedCanvas(view) : nullptr;
+}
+
 } // namespace
 
 const std::vector<VeloView3D::Gate>& VeloView3D::Gates() {
@@ -168,7 +174,8 @@ VeloView3D::VeloView3D(wxWindow* parent, VeloGraphicalObject* object, bool share
                        wxWindowID id, const wxString& name)
     : VeloView(parent, nullptr, id, name), m_Canvas(nullptr), m_SharesCanvas(sharesCanvas) {
     if (m_SharesCanvas) {
-        m_Canvas = TakeSharedCanvas(this);
+        // Taken in once the view is shown (Initialize).
+        m_Canvas = JoinSharedCanvas(this);
     }
     Construct(object, option);
 }

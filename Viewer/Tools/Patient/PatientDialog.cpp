@@ -143,6 +143,7 @@ PatientDialog::PatientDialog(wxWindow* parent)
 PatientDialog::~PatientDialog() {
     // The load's thread is stopped and joined before anything it reported to goes.
     m_Loading.reset();
+    HoldParentRepaints(false);
     m_StatusTimer.Stop();
     Unbind(wxEVT_BUTTON, &PatientDialog::OnOk, this, wxID_OK);
     Unbind(wxEVT_BUTTON, &PatientDialog::OnCancel, this, wxID_CANCEL);
@@ -281,6 +282,11 @@ void PatientDialog::StartLoading() {
     // The read starts first: the dialog's new look and the main frame's reset for the new patient are
     // made on the GUI thread while it runs (its end comes back through the event loop only).
     m_LoadNumber = m_Loading->Start(m_VolumeName, std::move(files), [this](int number) { OnLoadingFinished(number); });
+    // The main frame behind the dialog changes all through the load (its new tabs, the statuses, the
+    // volume set up for the views, the shown tab's views), each change a repaint of the whole frame
+    // of 20 to 80 ms on the GUI thread before the four views can be drawn: it is painted once, views
+    // and all, when the load has ended.
+    HoldParentRepaints(m_LoadNumber != 0);
     SetMode(Loading);
     AppManager::GetInstance().PrepareNewVolume();
     // No thread to read on: nothing will come to move the dialog on.
@@ -300,6 +306,7 @@ void PatientDialog::CancelLoading() {
     Disable();
     m_LoadNumber = 0;
     m_Loading->Cancel();
+    HoldParentRepaints(false);
     ShowError(T("Volume loading has been canceled."));
     Enable();
 }
@@ -330,6 +337,7 @@ void PatientDialog::OnLoadingFinished(int number) {
         ShowReformat();
     else
         OpenAnalysis(GetDefaultOrNewAnalysis(), false);
+    HoldParentRepaints(false);
 }
 
 void PatientDialog::AnnounceVolume() {
@@ -470,6 +478,20 @@ void PatientDialog::ShowError(const wxString& text) {
 void PatientDialog::ShowQuestion(const wxString& text) {
     m_QuestionBox->SetValue(text);
     SetMode(Question);
+}
+
+void PatientDialog::HoldParentRepaints(bool hold) {
+    if (hold) {
+        wxWindow* parent = GetParent();
+        if (m_HeldParent || parent == nullptr)
+            return;
+        parent->Freeze();
+        m_HeldParent = parent;
+    } else if (wxWindow* parent = m_HeldParent.get()) {
+        m_HeldParent = nullptr;
+        if (parent->IsFrozen())
+            parent->Thaw();
+    }
 }
 
 void PatientDialog::ClearNames() {

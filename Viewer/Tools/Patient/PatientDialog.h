@@ -11,6 +11,7 @@
 #include <string>
 
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 class VeloGraphicalObject;
 class wxBoxSizer;
@@ -117,6 +118,8 @@ private:
     // The latest status; drawn at once, or else at the event loop's next pass.
     void ShowStatus(bool now);
     void ClearNames();
+    // While a load runs, the window behind the dialog (the main frame) is not repainted.
+    void HoldParentRepaints(bool hold);
 
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
@@ -130,6 +133,8 @@ private:
     std::unique_ptr<LoadingThread> m_Loading;
     // The number of the load whose end is awaited; 0 when none runs.
     int m_LoadNumber = 0;
+    // The parent held from repainting by the load, until it ends.
+    wxWeakRef<wxWindow> m_HeldParent;
     std::unique_ptr<VeloGraphicalObject> m_Object;
     // What "yes" means for the question shown: true a new analysis, false the analysis despite the
     // warning.

@@ -377,6 +377,7 @@ TEST_F(PatientDialogOnScreen, ThePreferencesButtonOpensThePreferencesDialog) {
     wxWindow* button = Frame()->GetNotebook()->GetButton(Frame()->GetPreferencesButton());
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(PumpEventsUntil([button] { return button->IsShownOnScreen() && button->IsEnabled(); }));
+    EXPECT_FALSE(Frame()->IsFrozen()) << "the frame stays held after the load";
     OrvaneTest::PumpEvents(200);
     m_Input.MouseMove(CentreOf(*button));
     OrvaneTest::PumpEvents(100);
@@ -405,6 +406,9 @@ TEST_F(PatientDialogOnScreen, ASlowLoadCancelledByItsButtonSaysSoAndItsLateEndCh
         EXPECT_EQ(U(dialog.GetText()), "Please wait...");
         EXPECT_FALSE(dialog.GetOkButton()->IsShown());
         EXPECT_EQ(dialog.GetSize(), wxSize(432, 356));
+        // Each of its changes during the load would repaint the whole frame on the GUI thread.
+        ASSERT_NE(dialog.GetParent(), nullptr);
+        EXPECT_TRUE(dialog.GetParent()->IsFrozen()) << "the frame behind the dialog repaints during the load";
     });
     Click("Cancel", [](PatientDialog& dialog) { return dialog.GetCancelButton(); });
     WaitForMode(PatientDialog::Error);
@@ -417,6 +421,7 @@ TEST_F(PatientDialogOnScreen, ASlowLoadCancelledByItsButtonSaysSoAndItsLateEndCh
         EXPECT_EQ(U(dialog.GetErrorText()), "Volume loading has been canceled.");
         EXPECT_EQ(MedicalObjectRegistry::Find3D(), nullptr);
         EXPECT_TRUE(dialog.GetVolumeName().empty());
+        EXPECT_FALSE(dialog.GetParent()->IsFrozen()) << "the frame stays held after the cancel";
     });
     Click("OK", [](PatientDialog& dialog) { return dialog.GetOkButton(); });
     ASSERT_TRUE(StartOn(Phantom()));
@@ -445,6 +450,7 @@ TEST_F(PatientDialogOnScreen, AFailedReadShowsItsStatusAndAnUnrecognisedModality
             EXPECT_EQ(U(dialog.GetText()), "Unable to continue...");
             EXPECT_FALSE(dialog.GetCancelButton()->IsShown());
             EXPECT_EQ(MedicalObjectRegistry::Find3D(), nullptr) << "the volume was dropped";
+            EXPECT_FALSE(dialog.GetParent()->IsFrozen()) << "the frame stays held after the failed read";
         });
         Click("OK", [](PatientDialog& dialog) { return dialog.GetOkButton(); });
         ASSERT_TRUE(StartOn(Phantom()));

@@ -113,6 +113,20 @@ TEST_F(GLCanvasOnScreen, ACanvasWhoseWindowIsNotMappedDrawsNothingAndDrawsWhenIt
     EXPECT_TRUE(PumpEventsUntil([&] { return Shown(canvas) == Colour{0, 160, 0}; }));
 }
 
+// A canvas made in a shown frame is mapped at once but gets its size only at the event loop's layout
+// pass: asked to draw before, it draws nothing (the frame would land in a window of one pixel), and the
+// paint that comes with the size draws it whole.
+TEST_F(GLCanvasOnScreen, ACanvasMappedBeforeItHasItsSizeDrawsItsFirstFrameAtItsPaint) {
+    vtkNew<vtkRenderer> renderer;
+    VisuWx::VisuGLCanvas* canvas = AddCanvas(renderer, Colour{180, 90, 0});
+    GdkWindow* window = canvas->GTKGetDrawingWindow();
+    if (window == nullptr || !gdk_window_is_viewable(window))
+        GTEST_SKIP() << "the new canvas is not mapped before the event loop's next pass";
+    ASSERT_NE(gdk_window_get_width(window), canvas->GetClientSize().x) << "the new canvas's window has its size";
+    EXPECT_FALSE(canvas->RenderNow());
+    EXPECT_TRUE(PumpEventsUntil([&] { return Shown(canvas) == Colour{180, 90, 0}; }));
+}
+
 // A view may ask what its context can do before its window is mapped and sized, which makes the context
 // current on a window of 1 x 1: the first frame still fills the canvas on the screen.
 TEST_F(GLCanvasOnScreen, AContextMadeCurrentBeforeItsWindowHadItsSizeShowsItsFirstFrameWhole) {

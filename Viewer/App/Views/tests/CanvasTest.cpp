@@ -232,15 +232,18 @@ TEST_F(Canvas, ACanvasRestoringItsContextMakesItsLayoutFromItAndSendsOnlyTheMode
     EXPECT_EQ(Logged("CVisuLayout::SetGOFlag"), std::vector<std::string>{"CVisuLayout::SetGOFlag e_Implant true"});
 }
 
-TEST_F(Canvas, TheSharedCanvasMovesToTheViewThatAsksAndGoesWithTheLastView) {
+TEST_F(Canvas, TheSharedCanvasMovesOnlyToTheViewThatAsksAndGoesWithTheLastView) {
     auto* first = new wxPanel(frame);
     auto* second = new wxPanel(frame);
     EXPECT_EQ(VeloCanvas3D::PeekSharedCanvas(), nullptr);
-    VeloCanvas3D* shared = VeloCanvas3D::GetSharedCanvas(first);
+    // Made for the first view that joins, it stays there as other views join.
+    VeloCanvas3D* shared = VeloCanvas3D::JoinSharedCanvas(first);
     ASSERT_NE(shared, nullptr);
     const wxWeakRef<VeloCanvas3D> alive(shared);
     EXPECT_EQ(shared->GetParent(), first);
     EXPECT_TRUE(shared->GetContextRestore());
+    EXPECT_EQ(VeloCanvas3D::JoinSharedCanvas(second), shared);
+    EXPECT_EQ(shared->GetParent(), first);
     EXPECT_EQ(VeloCanvas3D::GetSharedCanvas(second), shared);
     EXPECT_EQ(shared->GetParent(), second);
     VeloCanvas3D::ReleaseSharedCanvas(second);

@@ -542,6 +542,11 @@ public:
         m_Canvas.window->Reparent(view);
         return &m_Canvas;
     }
+    IVeloCanvas3D* JoinSharedCanvas(wxWindow* view) override {
+        if (std::find(views.begin(), views.end(), view) == views.end())
+            views.push_back(view);
+        return &m_Canvas;
+    }
     IVeloCanvas3D* ReleaseSharedCanvas(wxWindow* view) override {
         views.erase(std::remove(views.begin(), views.end(), view), views.end());
         if (views.empty())
