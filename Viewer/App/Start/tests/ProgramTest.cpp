@@ -722,6 +722,46 @@ TEST_F(Program, TheScalpelDialogLeavesThePlaneViewsGreyLevelsAsTheyWere) {
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
+// The 3D view turned to its sagittal orientation by its strip's button, its cut planes switched to MPR
+// by the strip's cut-plane chooser: the sagittal plane, facing the viewer, shows the middle sagittal
+// slice through the grey levels of the sagittal view beside it (its texture's grey ramp had kept the range
+// of no image, every sample above 1 white, and the headlight lit the slice up to twice as bright).
+TEST_F(Program, TheMprPlanesOfThe3DViewShowTheSliceAsThePlaneViewsDo) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-mpr-planes-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect threeDQuarter = lit.areas.Quarter(1, 0);
+    const wxRect threeD = ViewAreas::View(threeDQuarter);
+    const wxRect sagittal = ViewAreas::View(lit.areas.Quarter(1, 1));
+    // A box of soft tissue beside the middle of a view, off the lines where the planes cross there.
+    const auto softTissue = [](const wxImage& shot, const wxRect& view) {
+        const wxPoint centre(view.x + view.width / 2 + view.width / 10, view.y + view.height / 2 - view.height / 10);
+        double sum = 0;
+        for (int y = centre.y - 8; y < centre.y + 8; ++y)
+            for (int x = centre.x - 8; x < centre.x + 8; ++x)
+                sum += (shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y)) / 3.0;
+        return sum / 256.0;
+    };
+    const double slice = softTissue(lit.shot, sagittal);
+    ASSERT_GT(slice, 20.0) << "no lit sagittal view";
+
+    const wxPoint strip = frame.GetPosition() + threeDQuarter.GetPosition();
+    // The sagittal orientation, the fourth control of the strip; then the cut-plane chooser's arrow and
+    // its third mode, "MPR".
+    for (const wxPoint& at : {wxPoint(83, 12), wxPoint(179, 12), wxPoint(193, 80)}) {
+        XDoTool({"mousemove", std::to_string(strip.x + at.x), std::to_string(strip.y + at.y)});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    const auto sameGrey = [&](const wxImage& shot) { return std::abs(softTissue(shot, threeD) - slice) <= 6.0; };
+    const wxImage shown = WaitForPicture(frame, sameGrey);
+    OrvaneTest::SaveScreenshot(shown, "viewer-mpr-planes");
+    EXPECT_TRUE(sameGrey(shown)) << "the 3D view's sagittal plane shows soft tissue at grey " << softTissue(shown, threeD)
+                                 << ", the sagittal view at " << slice;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
 namespace {
 
 // The views of the Curved Slicing tab's layout in the frame's picture, each under its strip: the axial
