@@ -762,6 +762,70 @@ TEST_F(Program, TheMprPlanesOfThe3DViewShowTheSliceAsThePlaneViewsDo) {
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
+// The 3D view's snapshot, taken by its strip's camera button and its description dialog's OK, is stored
+// as the view shows it: read back by DCMTK's dcmj2pnm, the orientation cube stands in the picture's lower
+// left corner, as on the screen, and nothing but the background lies in its upper left one (the
+// picture had been stored bottom row first: upside down, in the gallery too).
+TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
+    if (!OrvaneTest::HaveTool("dcmj2pnm"))
+        GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-3d-snapshot-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect quarter = lit.areas.Quarter(1, 0);
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+
+    // The strip's first control; the description dialog asks for the snapshot's text: its OK.
+    const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
+    XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Description$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no description dialog";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // OK, the first of the two buttons under the dialog's text.
+    const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
+    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
+    XDoTool({"click", "1"});
+    std::string stored;
+    for (int i = 0; i < 600 && stored.empty(); ++i) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".dcm")
+                stored = entry.path().string();
+        if (stored.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-3d-snapshot-taken");
+    ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
+    // Written whole, then read by the independent tool.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::string png = File("snapshot.png");
+    ASSERT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", stored, png}).Succeeded()) << stored;
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG)) << png;
+    OrvaneTest::SaveScreenshot(picture, "viewer-3d-snapshot-stored");
+
+    const wxColour background = VeloViewColours::Load().Background3D();
+    const auto offBackground = [&](const wxRect& box) {
+        int count = 0;
+        for (int y = box.y; y <= box.GetBottom(); ++y)
+            for (int x = box.x; x <= box.GetRight(); ++x)
+                count += std::abs(picture.GetRed(x, y) - background.Red()) + std::abs(picture.GetGreen(x, y) - background.Green()) +
+                                     std::abs(picture.GetBlue(x, y) - background.Blue()) > 30
+                             ? 1
+                             : 0;
+        return count;
+    };
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    const int lowerLeft = offBackground(wxRect(0, height * 2 / 3, width / 4, height - height * 2 / 3));
+    const int upperLeft = offBackground(wxRect(0, 0, width / 4, height / 3));
+    EXPECT_GT(lowerLeft, 200) << "no orientation cube in the stored picture's lower left corner";
+    EXPECT_LT(upperLeft, 50) << "the stored picture's upper left corner is not the background";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
 namespace {
 
 // The views of the Curved Slicing tab's layout in the frame's picture, each under its strip: the axial
