@@ -1554,6 +1554,11 @@ void VeloView3D::OnScalpel(const VeloParamScalpel* parameter, bool own) {
             dialogSet.Add(13, VeloParamViewIntegration(viewType, thickness, 1), false);
         }
     }
+    // The image adjustment travels too: the dialog's own state starts at the defaults, and the grey-level
+    // window its views apply is the volume's, which every view of the volume shares.
+    if (const VeloParameter* adjustment = current.Get(0)) {
+        dialogSet.Add(0, *adjustment, true);
+    }
     dialogSet.Add(20, *parameter, true);
     if (parameter->m_Id > 0) {
         dialogSet.Add(5, camera, true);

@@ -40,6 +40,7 @@
 #include "Visualization/Volume/CVisuVolume.h"
 
 #include <vtkCamera.h>
+#include <vtkImageFlip.h>
 #include <vtkImageData.h>
 #include <vtkRenderer.h>
 
@@ -488,8 +489,15 @@ void CaptureView3D(const VisuViewInfo& view, int viewIndex, SlicingDataList& ima
         view3D->CaptureImage(view.GetWindowWidth(), view.GetWindowHeight());
     if (image == nullptr)
         return;
+    // A picture of the screen, top row first as every captured view is kept: unlike a slice it has no
+    // geometry that would place its rows (the toolkit reads the window bottom row first, and the
+    // snapshot came out upside down).
+    auto flip = vtkSmartPointer<vtkImageFlip>::New();
+    flip->SetInputData(image);
+    flip->SetFilteredAxis(1);
+    flip->Update();
     auto data = std::make_shared<SlicingData>();
-    data->GetImage().GetImageData()->DeepCopy(image);
+    data->GetImage().GetImageData()->DeepCopy(flip->GetOutput());
     SlicingInfo::Record& record = data->GetInfo().GetRecord();
     record.Spacing = {{-1.0, -1.0, -1.0}};
     record.Thickness = -1.0;

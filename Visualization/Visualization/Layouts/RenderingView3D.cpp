@@ -167,6 +167,8 @@ public:
     void OnShading();
     void OnBackground();
     void OnRenderingModel(int kind);
+    void OnLevelWidthSwitched();
+    void OnLevelWidth(int owner, double relativeLevel, double relativeWidth, double level, double width);
     bool FollowManager();
     void StopCutInput();
     void PlaceMarkers();
@@ -764,8 +766,30 @@ bool RenderingView3D::Pimpl::FollowManager() {
         return false;
     followedManager = current;
     current->RenderingModelChanged.Connect(this, &Pimpl::OnRenderingModel);
+    current->LevelWidthSwitched.Connect(this, &Pimpl::OnLevelWidthSwitched);
+    OnLevelWidthSwitched();
     UpdateTransferFunctions(0);
     return true;
+}
+
+// The planes textured with their slices show them through the grey levels of the plane views: the
+// volume's window, followed as it changes (the planes' own grey ramp kept the range of no image and
+// drew every sample above 1 white).
+void RenderingView3D::Pimpl::OnLevelWidthSwitched() {
+    const std::shared_ptr<CVisuManager> current = followedManager.lock();
+    if (!current)
+        return;
+    const Visualization::Core::LUTLevelWidth levelWidth = current->GetCurrentLevelWidth();
+    if (planes)
+        planes->SetLookupTable(&levelWidth);
+    levelWidth.GetSignals()->LevelWidthChanged.ConnectUnique(this, &Pimpl::OnLevelWidth);
+    RenderModified();
+}
+
+// Only textured planes draw the window: the volume's rendering does not change with it.
+void RenderingView3D::Pimpl::OnLevelWidth(int, double, double, double, double) {
+    if (planes && planes->GetDisplayMode() == 2)
+        RenderModified();
 }
 
 namespace {

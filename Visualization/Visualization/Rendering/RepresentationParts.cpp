@@ -36,7 +36,9 @@ RepresentationParts::RepresentationParts(int mode)
       outlineActor(vtkSmartPointer<vtkActor>::New()), colorMapping(vtkSmartPointer<vtkImageMapToColors>::New()),
       texture(vtkSmartPointer<vtkTexture>::New()), lookupTable(vtkSmartPointer<vtkLookupTable>::New()),
       wireframeProperty(Look(VTK_WIREFRAME, false)), flatProperty(Look(VTK_SURFACE, true)),
-      texturedProperty(Look(-1, false)) {
+      // Unlit like the flat look: lit, the headlight's diffuse part added to the full ambient one and a
+      // slice's grey levels came out up to twice as bright, its bone white.
+      texturedProperty(Look(-1, true)) {
     vtkMapper::SetResolveCoincidentTopologyToPolygonOffset();
     lookupTable->SetNumberOfColors(256);
     lookupTable->SetHueRange(0.0, 0.0);

@@ -697,6 +697,172 @@ TEST_F(Program, TheSideBarsPanelsFitItsWidthOnEveryTab) {
     }
 }
 
+// The Tools panel's scalpel opens the region-of-interest dialog over the layout: its own views of the
+// volume show the phantom, and once it is cancelled the layout's plane views show their slices through
+// the grey levels they had before (the dialog's fresh state had windowed the shared volume anew, at
+// the default adjustment, and left every plane view darker for good).
+TEST_F(Program, TheScalpelDialogLeavesThePlaneViewsGreyLevelsAsTheyWere) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-scalpel-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect planes[] = {ViewAreas::View(lit.areas.Quarter(0, 0)), ViewAreas::View(lit.areas.Quarter(0, 1)),
+                             ViewAreas::View(lit.areas.Quarter(1, 1))};
+    const char* const names[] = {"axial", "coronal", "sagittal"};
+    std::vector<GreyPicture> before;
+    for (const wxRect& plane : planes)
+        before.push_back(ViewerTest::ShownSlice(lit.shot.GetSubImage(plane)));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        ASSERT_GT(before[i].middleMean, 20.0) << "no lit " << names[i] << " view";
+    const auto sameGrey = [](const GreyPicture& slice, const GreyPicture& reference) {
+        return std::abs(slice.middleMean - reference.middleMean) <= 3.0 + 0.03 * reference.middleMean;
+    };
+
+    // The scalpel, the second tool of the Tools panel's second row.
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    const wxPoint scalpel = side + wxPoint(105, 215);
+    XDoTool({"mousemove", std::to_string(scalpel.x), std::to_string(scalpel.y)});
+    XDoTool({"click", "1"});
+    // The dialog covers nine tenths of the frame, centred; its four views of the volume change a quarter
+    // of the picture there at least.
+    const wxRect dialog(frame.width / 20, frame.height / 20, frame.width * 9 / 10, frame.height * 9 / 10);
+    const wxRect dialogViews(dialog.x + 10, dialog.y + 60, dialog.width - 20, dialog.height - 140);
+    const auto dialogDrawn = [&](const wxImage& shot) {
+        int changed = 0;
+        for (int y = dialogViews.y; y < dialogViews.GetBottom(); y += 4)
+            for (int x = dialogViews.x; x < dialogViews.GetRight(); x += 4)
+                changed += PixelOf(shot, x, y) != PixelOf(lit.shot, x, y) ? 1 : 0;
+        return changed > dialogViews.width * dialogViews.height / 64;
+    };
+    const wxImage opened = WaitForPicture(frame, dialogDrawn);
+    OrvaneTest::SaveScreenshot(opened, "viewer-scalpel-dialog");
+    ASSERT_TRUE(dialogDrawn(opened)) << "no region-of-interest dialog showing the volume";
+
+    // Cancel, the second of the buttons centred under the dialog's views.
+    const wxPoint cancel = frame.GetPosition() + wxPoint(dialog.x + dialog.width / 2 - 48, dialog.GetBottom() - 21);
+    XDoTool({"mousemove", std::to_string(cancel.x), std::to_string(cancel.y)});
+    XDoTool({"click", "1"});
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    const auto planesShown = [&](const wxImage& shot) {
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (!sameGrey(ViewerTest::ShownSlice(shot.GetSubImage(planes[i])), before[i]))
+                return false;
+        return true;
+    };
+    const wxImage closed = WaitForPicture(frame, planesShown);
+    OrvaneTest::SaveScreenshot(closed, "viewer-scalpel-cancelled");
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const GreyPicture again = ViewerTest::ShownSlice(closed.GetSubImage(planes[i]));
+        EXPECT_TRUE(sameGrey(again, before[i])) << "the " << names[i] << " view after the scalpel dialog: mean "
+                                                << again.middleMean << " against " << before[i].middleMean;
+    }
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// The 3D view turned to its sagittal orientation by its strip's button, its cut planes switched to MPR
+// by the strip's cut-plane chooser: the sagittal plane, facing the viewer, shows the middle sagittal
+// slice through the grey levels of the sagittal view beside it (its texture's grey ramp had kept the range
+// of no image, every sample above 1 white, and the headlight lit the slice up to twice as bright).
+TEST_F(Program, TheMprPlanesOfThe3DViewShowTheSliceAsThePlaneViewsDo) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-mpr-planes-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect threeDQuarter = lit.areas.Quarter(1, 0);
+    const wxRect threeD = ViewAreas::View(threeDQuarter);
+    const wxRect sagittal = ViewAreas::View(lit.areas.Quarter(1, 1));
+    // A box of soft tissue beside the middle of a view, off the lines where the planes cross there.
+    const auto softTissue = [](const wxImage& shot, const wxRect& view) {
+        const wxPoint centre(view.x + view.width / 2 + view.width / 10, view.y + view.height / 2 - view.height / 10);
+        double sum = 0;
+        for (int y = centre.y - 8; y < centre.y + 8; ++y)
+            for (int x = centre.x - 8; x < centre.x + 8; ++x)
+                sum += (shot.GetRed(x, y) + shot.GetGreen(x, y) + shot.GetBlue(x, y)) / 3.0;
+        return sum / 256.0;
+    };
+    const double slice = softTissue(lit.shot, sagittal);
+    ASSERT_GT(slice, 20.0) << "no lit sagittal view";
+
+    const wxPoint strip = frame.GetPosition() + threeDQuarter.GetPosition();
+    // The sagittal orientation, the fourth control of the strip; then the cut-plane chooser's arrow and
+    // its third mode, "MPR".
+    for (const wxPoint& at : {wxPoint(83, 12), wxPoint(179, 12), wxPoint(193, 80)}) {
+        XDoTool({"mousemove", std::to_string(strip.x + at.x), std::to_string(strip.y + at.y)});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    const auto sameGrey = [&](const wxImage& shot) { return std::abs(softTissue(shot, threeD) - slice) <= 6.0; };
+    const wxImage shown = WaitForPicture(frame, sameGrey);
+    OrvaneTest::SaveScreenshot(shown, "viewer-mpr-planes");
+    EXPECT_TRUE(sameGrey(shown)) << "the 3D view's sagittal plane shows soft tissue at grey " << softTissue(shown, threeD)
+                                 << ", the sagittal view at " << slice;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// The 3D view's snapshot, taken by its strip's camera button and its description dialog's OK, is stored
+// as the view shows it: read back by DCMTK's dcmj2pnm, the orientation cube stands in the picture's lower
+// left corner, as on the screen, and nothing but the background lies in its upper left one (the
+// picture had been stored bottom row first: upside down, in the gallery too).
+TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
+    if (!OrvaneTest::HaveTool("dcmj2pnm"))
+        GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-3d-snapshot-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect quarter = lit.areas.Quarter(1, 0);
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+
+    // The strip's first control; the description dialog asks for the snapshot's text: its OK.
+    const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
+    XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Description$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no description dialog";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // OK, the first of the two buttons under the dialog's text.
+    const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
+    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
+    XDoTool({"click", "1"});
+    std::string stored;
+    for (int i = 0; i < 600 && stored.empty(); ++i) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".dcm")
+                stored = entry.path().string();
+        if (stored.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-3d-snapshot-taken");
+    ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
+    // Written whole, then read by the independent tool.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::string png = File("snapshot.png");
+    ASSERT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", stored, png}).Succeeded()) << stored;
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG)) << png;
+    OrvaneTest::SaveScreenshot(picture, "viewer-3d-snapshot-stored");
+
+    const wxColour background = VeloViewColours::Load().Background3D();
+    const auto offBackground = [&](const wxRect& box) {
+        int count = 0;
+        for (int y = box.y; y <= box.GetBottom(); ++y)
+            for (int x = box.x; x <= box.GetRight(); ++x)
+                count += std::abs(picture.GetRed(x, y) - background.Red()) + std::abs(picture.GetGreen(x, y) - background.Green()) +
+                                     std::abs(picture.GetBlue(x, y) - background.Blue()) > 30
+                             ? 1
+                             : 0;
+        return count;
+    };
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    const int lowerLeft = offBackground(wxRect(0, height * 2 / 3, width / 4, height - height * 2 / 3));
+    const int upperLeft = offBackground(wxRect(0, 0, width / 4, height / 3));
+    EXPECT_GT(lowerLeft, 200) << "no orientation cube in the stored picture's lower left corner";
+    EXPECT_LT(upperLeft, 50) << "the stored picture's upper left corner is not the background";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
 namespace {
 
 // The views of the Curved Slicing tab's layout in the frame's picture, each under its strip: the axial

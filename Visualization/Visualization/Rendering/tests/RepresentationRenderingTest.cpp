@@ -123,6 +123,21 @@ TEST(RepresentationDrawing, APlaneIsDrawnTexturedFlatOrAsItsEdges) {
     EXPECT_COLOUR(scene, 20, 50, (Rgb{0, 0, 0}));
     EXPECT_COLOUR(scene, 80, 50, (Rgb{255, 255, 255}));
     EXPECT_COLOUR(scene, 95, 50, Background);
+    // Through a window twice as wide as the image's range, kept, the bright half is mid grey: the slice's
+    // grey level itself, not lit up by the headlight on top of the full ambient light.
+    vtkNew<vtkLookupTable> window;
+    window->SetHueRange(0, 0);
+    window->SetSaturationRange(0, 0);
+    window->SetValueRange(0, 1);
+    window->SetTableRange(0, 400);
+    window->Build();
+    plane.SetKeepTableRange(true);
+    plane.SetLookupTable(window);
+    scene.Render();
+    EXPECT_TRUE(scene.Near(80, 50, Rgb{127, 127, 127})) << "the bright half through the wide window";
+    EXPECT_COLOUR(scene, 20, 50, (Rgb{0, 0, 0}));
+    plane.SetKeepTableRange(false);
+    plane.SetLookupTable(grey);
 
     plane.SetColor(Color(1, 0, 0));
     plane.SetDisplayMode(0);
