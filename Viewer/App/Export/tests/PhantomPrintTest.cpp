@@ -192,27 +192,28 @@ void ExpectLettersOnTheirSides(const std::string& pdf) {
     EXPECT_EQ(pairs, 3) << "the axial, coronal and sagittal cells each print a letter above another";
 }
 
+// The layout printed in process into the PDF file, the film composer installed as the program's main
+// installs it and the test's job runner printing into the file: the pages printed, -1 for no print.
+int PrintLayoutInProcess(VeloCanvas3D& canvas, const std::string& pdf) {
+    FcLib::FilmComposerPrinter filmComposer;
+    const Orvane::ServiceToken printerInstalled = VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
+    FcTest::PdfPrintRunner runner(pdf, wxSize(210, 297), 150);
+    const Orvane::ServiceToken runnerInstalled = FcLib::Services::PrintJobRunners().Install(&runner);
+    return VeloCore::FcWrapper::PrintImages("Phantom", "Four views", canvas, false) ? runner.PagesPrinted() : -1;
+}
+
 } // namespace
 
 TEST_F(PhantomPrint, WithoutAPrintApplicationTheFourViewsPrintInProcessIntoAPdf) {
     if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
         GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
     Show(4097, {P::PL_Z, P::PL_Y, P::PL_X});
-    // The program's main installs the film composer; the test's job runner prints into a PDF file.
-    FcLib::FilmComposerPrinter filmComposer;
-    const Orvane::ServiceToken printerInstalled = VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
     const std::string pdf = File("in-process.pdf");
-    FcTest::PdfPrintRunner runner(pdf, wxSize(210, 297), 150);
-    const Orvane::ServiceToken runnerInstalled = FcLib::Services::PrintJobRunners().Install(&runner);
-    ASSERT_TRUE(VeloCore::FcWrapper::PrintImages("Phantom", "Four views", *canvas, false));
-    EXPECT_EQ(runner.PagesPrinted(), 1);
+    EXPECT_EQ(PrintLayoutInProcess(*canvas, pdf), 1);
     const std::string info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
-    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "60", "-singlefile", "-png", pdf, File("in-process")}).Succeeded());
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage page;
-    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(File("in-process.png")), wxBITMAP_TYPE_PNG));
+    const wxImage page = FcTest::RenderFirstPage(pdf, File("in-process"), 60);
+    ASSERT_TRUE(page.IsOk()) << "pdftoppm could not read " << pdf;
     OrvaneTest::SaveScreenshot(page, "phantom-print-in-process-page");
     // The views' images cover a good part of the sheet on their black background, and the head's
     // slices show its grey skull: pictures that could not be read would print black.
@@ -292,17 +293,10 @@ TEST_F(PhantomPrint, TheThreeDViewPrintsTheWayUpTheScreenShowsIt) {
     ASSERT_GT(shownBelow, 200) << "the 3D view shows its orientation marker in its lower half";
     ASSERT_LT(shownAbove, shownBelow / 4);
 
-    FcLib::FilmComposerPrinter filmComposer;
-    const Orvane::ServiceToken printerInstalled = VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
     const std::string pdf = File("3d.pdf");
-    FcTest::PdfPrintRunner runner(pdf, wxSize(210, 297), 150);
-    const Orvane::ServiceToken runnerInstalled = FcLib::Services::PrintJobRunners().Install(&runner);
-    ASSERT_TRUE(VeloCore::FcWrapper::PrintImages("Phantom", "Four views", *canvas, false));
-    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "100", "-singlefile", "-png", pdf, File("3d")}).Succeeded());
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage page;
-    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(File("3d.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_EQ(PrintLayoutInProcess(*canvas, pdf), 1);
+    const wxImage page = FcTest::RenderFirstPage(pdf, File("3d"), 100);
+    ASSERT_TRUE(page.IsOk()) << "pdftoppm could not read " << pdf;
     OrvaneTest::SaveScreenshot(page, "phantom-print-3d-page");
     // The 3D view's cell: the black one in the upper right quarter of the sheet.
     const wxRect cell = BlackBox(page, wxRect(page.GetWidth() / 2, 0, page.GetWidth() / 2, page.GetHeight() / 2));
@@ -372,11 +366,8 @@ TEST_F(PhantomPrint, AMeasureOnASlicePrintsOnTheAnatomyItMarksInTheView) {
         EXPECT_EQ(runner.PagesPrinted(), 1);
     }
     VeloCore::FcWrapper::ReleasePrintImages(records);
-    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "100", "-singlefile", "-png", pdf, File("measure")}).Succeeded());
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage page;
-    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(File("measure.png")), wxBITMAP_TYPE_PNG));
+    const wxImage page = FcTest::RenderFirstPage(pdf, File("measure"), 100);
+    ASSERT_TRUE(page.IsOk()) << "pdftoppm could not read " << pdf;
     OrvaneTest::SaveScreenshot(page, "phantom-print-measure-page");
     // The coronal view's cell: the black one in the lower left quarter of the sheet.
     const wxRect cell = BlackBox(page, wxRect(0, page.GetHeight() / 2, page.GetWidth() / 2, page.GetHeight() / 2));
