@@ -1,5 +1,7 @@
 #include "PdfPrinting.h"
 
+#include "ExternalTool.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <wx/dcgraph.h>
@@ -64,6 +66,18 @@ FcLib::PrintOutcome PdfPrintRunner::Run(wxPrinter& printer, wxPrintout& printout
         outcome = FcLib::PrintOutcome::Failed;
     cairo_surface_destroy(surface);
     return outcome;
+}
+
+wxImage RenderFirstPage(const std::string& pdf, const std::string& prefix, int dpi) {
+    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-singlefile", "-png", pdf,
+                              prefix})
+             .Succeeded())
+        return wxImage();
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage page;
+    page.LoadFile(wxString::FromUTF8(prefix + ".png"), wxBITMAP_TYPE_PNG);
+    return page;
 }
 
 } // namespace FcTest

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 
 #include "FcLib/Printing/PrintEntry.h"
 
@@ -36,5 +37,9 @@ private:
     bool m_Prepared = false;
     std::function<void(wxPrintout&)> m_DuringJob;
 };
+
+// Page 1 of the PDF rendered by pdftoppm at that resolution into "<prefix>.png", read back; an empty
+// image when pdftoppm failed.
+wxImage RenderFirstPage(const std::string& pdf, const std::string& prefix, int dpi);
 
 } // namespace FcTest

@@ -42,6 +42,7 @@ void FcWrapper::CollectPrintImages(std::vector<PrintImage>& images, const wxStri
     double x = -1.0, y = -1.0, z = -1.0;
     canvas.GetVoxelSpacing(x, y, z);
     ImageCollectionBuilder builder(false);
+    builder.SetFirstRowOnTop(true);
     // The layout mode gives 3D images the 3D view type the layout shows them in.
     records = builder.BuildDicomsAndOverlays(volumeName, label, collection, canvas.GetLayoutModeCode(),
                                              canvas.GetAngularSlicingFlag(), x, y, z);

@@ -228,6 +228,7 @@ bool PrintManager::PrintLayoutImages(const wxString& volumeName, const wxString&
     if (!collected)
         return false;
     ImageCollectionBuilder builder(false);
+    builder.SetFirstRowOnTop(true);
     // What the print program reads goes where it can read it after the viewer has ended.
     images = WriteImages(builder, volumeName, label, *canvas, TemporaryFolders::PrintFolder(), collection);
     return LaunchPrintApplication(images, templatePath, true) && collected;

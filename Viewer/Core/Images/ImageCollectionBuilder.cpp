@@ -7,10 +7,12 @@
 #include "Core/Parameters/VeloParamViewOrientation.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
+#include "BufferTools/BufferToolsSingleton.h"
 #include "Common/ImageOrientation.h"
 #include "DataSources/IOWrapperManager.h"
 #include "DataTypes/UIDGenerator.h"
 #include "FileUtils/FileUtilsUTF8.h"
+#include "Image/NxBuffer2DTools.h"
 #include "Image/NxImage.h"
 #include "Volume/VolumeDataSetHelper.h"
 #include "VisuCore/Enums/CutToolType.h"
@@ -170,6 +172,15 @@ std::vector<std::string> CompanionFiles(const std::string& folder) {
     return files;
 }
 
+// The image with its rows in the other order; null when it cannot be made.
+std::shared_ptr<NxImage> RowsReversed(const NxImage& image) {
+    auto turned = std::make_shared<NxImage>();
+    if (!turned->Create(image) ||
+        !MirrorBufferTopBottom(BufferToolsSingleton::GetInstance(3), &image, turned.get()))
+        return nullptr;
+    return turned;
+}
+
 } // namespace
 
 ImageCollectionBuilder::ImageCollectionBuilder(bool crossSectionOutput) : m_CrossSectionOutput(crossSectionOutput) {}
@@ -247,10 +258,25 @@ std::vector<PrintImageRecord> ImageCollectionBuilder::BuildDicomsAndOverlays(
     return MakeOutputRecords();
 }
 
-void ImageCollectionBuilder::AddImageGroup(const Group& group, const wxString& volumeName, const wxString& label,
+void ImageCollectionBuilder::AddImageGroup(const Group& cut, const wxString& volumeName, const wxString& label,
                                            bool slicedImages, const std::array<double, 3>& spacing) {
-    if (group.viewTypes.empty())
+    if (cut.viewTypes.empty())
         return;
+    Group group = cut;
+    if (m_FirstRowOnTop && (group.directions.empty() || group.directions.size() == group.images.size())) {
+        // The first pixel moves to the old last row, the columns run the other way: the same plane.
+        std::vector<DisplayFlip> flips(group.images.size());
+        for (std::size_t i = 0; i < group.images.size(); ++i) {
+            std::shared_ptr<NxImage> turned = group.images[i] ? RowsReversed(*group.images[i]) : nullptr;
+            if (!turned)
+                continue;
+            flips[i].topBottom = 1;
+            group.images[i] = turned;
+        }
+        ShiftOriginsForFlips(cut.images, flips, group.directions,
+                             {group.spacingY, group.spacingY, group.spacingY}, group.positions);
+        FlipDirections(flips, group.directions);
+    }
     const int viewType = group.viewTypes.front();
     const ImageKind kind = ViewTypeToImageKind(viewType, m_ObliqueAsSecondKind);
     if (viewType == Segment1 || viewType == Segment2 || viewType == Oblique1 || viewType == Oblique2)
@@ -294,6 +320,7 @@ void ImageCollectionBuilder::AddImageGroup(const Group& group, const wxString& v
                             Is2DView(viewType) ? MakeWindowDocument(group.windowWidth, group.windowCenter)
                                                : std::string());
     info.viewType = viewType;
+    info.frames = group.images;
 
     Dicom::DerivedItem record;
     record.request = description;
@@ -444,6 +471,7 @@ std::vector<PrintImageRecord> ImageCollectionBuilder::MakeOutputRecords() {
         WriteOverlayDocument(record.seriesUid, record.frameReferences, info.overlays, info.visualizations,
                              info.processings, out.entry.overlay);
         out.entry.viewType = info.viewType;
+        out.frames = info.frames;
         out.entry.reference = record.request.localizer;
         output.push_back(std::move(out));
     }

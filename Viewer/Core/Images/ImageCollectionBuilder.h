@@ -26,6 +26,9 @@ struct PrintImageRecord {
     std::unique_ptr<Dicom::VolumeDataSet> dataSet;
     std::unique_ptr<Dicom::VolumeDataSet> companion;
     PrintImageEntry entry;
+    // The pictures the data set's frames show, kept as long as the record: turned copies live no
+    // longer than the builder otherwise.
+    std::vector<std::shared_ptr<NxImage>> frames;
 };
 
 // Turns the images the visualization library rendered for one request (a layout, one view or the
@@ -47,6 +50,11 @@ public:
     // Oblique views as the second kind of oblique (the slicing tool's slice type 8).
     void SetObliqueAsSecondKind(bool second) { m_ObliqueAsSecondKind = second; }
     bool IsCrossSectionOutput() const { return m_CrossSectionOutput; }
+    // The images handed over with their first row at the top of the view they were cut from, their
+    // geometry turned with them: what the 2D drawing of a print takes (its overlays count from the
+    // view's bottom edge, its pictures' first row is their top). The library's images have their first
+    // row at the bottom; stored images keep that order, which other readers rely on.
+    void SetFirstRowOnTop(bool onTop) { m_FirstRowOnTop = onTop; }
 
     // The records of the collection, in the order of its groups. The volume name is the medical
     // object's in the registry (a group of another object gives nothing); layout mode 0 takes the view
@@ -104,6 +112,7 @@ private:
         std::vector<std::string> visualizations;
         std::vector<std::string> overlays;
         std::vector<std::string> processings;
+        std::vector<std::shared_ptr<NxImage>> frames;
         int viewType = 0;
     };
 
@@ -115,6 +124,7 @@ private:
     bool m_CrossSectionOutput = false;
     bool m_HasCrossSections = false;
     bool m_ObliqueAsSecondKind = false;
+    bool m_FirstRowOnTop = false;
     std::vector<std::shared_ptr<NxImage>> m_KeptImages;
     std::vector<Dicom::DerivedItem> m_Records;
     std::vector<Dicom::DerivedItem> m_Companions;

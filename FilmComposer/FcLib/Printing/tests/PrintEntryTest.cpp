@@ -75,19 +75,6 @@ std::string Pdfinfo(const std::string& path) {
     return OrvaneTest::ToolOutput({"pdfinfo", path});
 }
 
-// Page 1 of the PDF rendered at that resolution, read back; an empty image when pdftoppm failed.
-wxImage RenderFirstPage(const std::string& pdf, const std::string& prefix, int dpi) {
-    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-singlefile", "-png", pdf,
-                              prefix})
-             .Succeeded())
-        return wxImage();
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage page;
-    page.LoadFile(wxString::FromUTF8(prefix + ".png"), wxBITMAP_TYPE_PNG);
-    return page;
-}
-
 wxRect MmToPixels(const wxRect& mm, double dpi, double inset) {
     const double f = dpi / 25.4;
     const int dx = static_cast<int>(mm.width * f * inset), dy = static_cast<int>(mm.height * f * inset);
@@ -115,7 +102,7 @@ void ExpectFirstPageShowsMarginHeaderAndWindowedImages(const std::string& pdf, A
                                                        const ImageContainer& container, const std::string& prefix,
                                                        const std::string& screenshot) {
     constexpr int Dpi = 100;
-    const wxImage page = RenderFirstPage(pdf, prefix, Dpi);
+    const wxImage page = FcTest::RenderFirstPage(pdf, prefix, Dpi);
     ASSERT_TRUE(page.IsOk());
     EXPECT_EQ(page.GetWidth(), static_cast<int>(210 * Dpi / 25.4 + 0.5));
     if (const char* keep = std::getenv("ORVANE_SCREENSHOT_DIR"))

@@ -192,27 +192,28 @@ void ExpectLettersOnTheirSides(const std::string& pdf) {
     EXPECT_EQ(pairs, 3) << "the axial, coronal and sagittal cells each print a letter above another";
 }
 
+// The layout printed in process into the PDF file, the film composer installed as the program's main
+// installs it and the test's job runner printing into the file: the pages printed, -1 for no print.
+int PrintLayoutInProcess(VeloCanvas3D& canvas, const std::string& pdf) {
+    FcLib::FilmComposerPrinter filmComposer;
+    const Orvane::ServiceToken printerInstalled = VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
+    FcTest::PdfPrintRunner runner(pdf, wxSize(210, 297), 150);
+    const Orvane::ServiceToken runnerInstalled = FcLib::Services::PrintJobRunners().Install(&runner);
+    return VeloCore::FcWrapper::PrintImages("Phantom", "Four views", canvas, false) ? runner.PagesPrinted() : -1;
+}
+
 } // namespace
 
 TEST_F(PhantomPrint, WithoutAPrintApplicationTheFourViewsPrintInProcessIntoAPdf) {
     if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
         GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
     Show(4097, {P::PL_Z, P::PL_Y, P::PL_X});
-    // The program's main installs the film composer; the test's job runner prints into a PDF file.
-    FcLib::FilmComposerPrinter filmComposer;
-    const Orvane::ServiceToken printerInstalled = VeloCore::Services::FilmComposerPrinter().Install(&filmComposer);
     const std::string pdf = File("in-process.pdf");
-    FcTest::PdfPrintRunner runner(pdf, wxSize(210, 297), 150);
-    const Orvane::ServiceToken runnerInstalled = FcLib::Services::PrintJobRunners().Install(&runner);
-    ASSERT_TRUE(VeloCore::FcWrapper::PrintImages("Phantom", "Four views", *canvas, false));
-    EXPECT_EQ(runner.PagesPrinted(), 1);
+    EXPECT_EQ(PrintLayoutInProcess(*canvas, pdf), 1);
     const std::string info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
-    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "60", "-singlefile", "-png", pdf, File("in-process")}).Succeeded());
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
-        wxImage::AddHandler(new wxPNGHandler);
-    wxImage page;
-    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(File("in-process.png")), wxBITMAP_TYPE_PNG));
+    const wxImage page = FcTest::RenderFirstPage(pdf, File("in-process"), 60);
+    ASSERT_TRUE(page.IsOk()) << "pdftoppm could not read " << pdf;
     OrvaneTest::SaveScreenshot(page, "phantom-print-in-process-page");
     // The views' images cover a good part of the sheet on their black background, and the head's
     // slices show its grey skull: pictures that could not be read would print black.
@@ -229,4 +230,150 @@ TEST_F(PhantomPrint, WithoutAPrintApplicationTheFourViewsPrintInProcessIntoAPdf)
     ExpectLettersOnTheirSides(pdf);
     // A print stores nothing.
     EXPECT_EQ(LeftInScreenshots(), std::vector<std::string>());
+}
+
+namespace {
+
+// The lit grey pixels in the rectangle, short of the white sheet. In the left quarter of the phantom's 3D view only its
+// orientation marker (a white letter "H" on a grey box, in the lower left corner) is lit: the head is
+// rendered in the middle.
+int MarkerPixels(const wxImage& picture, const wxRect& area) {
+    int count = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, picture.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, picture.GetWidth()); ++x) {
+            const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
+            count += r > 30 && r < 235 && std::abs(r - g) < 12 && std::abs(r - b) < 12 ? 1 : 0;
+        }
+    return count;
+}
+
+// The rows and columns of the rectangle that are mostly black: a printed cell on the white sheet
+// (the text printed beside it does not count).
+wxRect BlackBox(const wxImage& page, const wxRect& area) {
+    const auto black = [&page](int x, int y) {
+        return page.GetRed(x, y) < 30 && page.GetGreen(x, y) < 30 && page.GetBlue(x, y) < 30;
+    };
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = area.y; y <= area.GetBottom(); ++y) {
+        int count = 0;
+        for (int x = area.x; x <= area.GetRight(); ++x)
+            count += black(x, y) ? 1 : 0;
+        if (count > area.width / 2)
+            top = top < 0 ? y : top, bottom = y;
+    }
+    if (top < 0)
+        return wxRect();
+    for (int x = area.x; x <= area.GetRight(); ++x) {
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            count += black(x, y) ? 1 : 0;
+        if (count > (bottom - top + 1) / 2)
+            left = left < 0 ? x : left, right = x;
+    }
+    return left < 0 ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+} // namespace
+
+// The layout printed in process, its 3D view as the screen shows it: the view's orientation marker in
+// its lower left corner on screen lies in the lower half of the printed cell too. The library hands its
+// images over with their first row at the view's bottom, and the printed picture's first row is its
+// top: the 3D view had printed upside down.
+TEST_F(PhantomPrint, TheThreeDViewPrintsTheWayUpTheScreenShowsIt) {
+    if (!OrvaneTest::HaveTool("pdftoppm"))
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    Show(4097, {P::PL_Z, P::PL_Y, P::PL_X});
+    const wxRect client(frame->GetScreenRect().GetPosition() + frame->GetClientAreaOrigin(), frame->GetClientSize());
+    const wxImage screen = OrvaneTest::GrabScreen(client);
+    OrvaneTest::SaveScreenshot(screen, "phantom-print-3d-on-screen");
+    // The 3D view is the layout's upper right quarter.
+    const int w = screen.GetWidth(), h = screen.GetHeight();
+    const int shownAbove = MarkerPixels(screen, wxRect(w / 2, 0, w / 8, h / 4));
+    const int shownBelow = MarkerPixels(screen, wxRect(w / 2, h / 4, w / 8, h / 2 - h / 4));
+    ASSERT_GT(shownBelow, 200) << "the 3D view shows its orientation marker in its lower half";
+    ASSERT_LT(shownAbove, shownBelow / 4);
+
+    const std::string pdf = File("3d.pdf");
+    ASSERT_EQ(PrintLayoutInProcess(*canvas, pdf), 1);
+    const wxImage page = FcTest::RenderFirstPage(pdf, File("3d"), 100);
+    ASSERT_TRUE(page.IsOk()) << "pdftoppm could not read " << pdf;
+    OrvaneTest::SaveScreenshot(page, "phantom-print-3d-page");
+    // The 3D view's cell: the black one in the upper right quarter of the sheet.
+    const wxRect cell = BlackBox(page, wxRect(page.GetWidth() / 2, 0, page.GetWidth() / 2, page.GetHeight() / 2));
+    ASSERT_GT(cell.height, 50) << "no 3D cell on the printed page";
+    const int printedAbove = MarkerPixels(page, wxRect(cell.x, cell.y, cell.width / 4, cell.height / 2));
+    const int printedBelow =
+        MarkerPixels(page, wxRect(cell.x, cell.y + cell.height / 2, cell.width / 4, cell.height - cell.height / 2));
+    EXPECT_GT(printedBelow, 100) << "the printed 3D view lost its orientation marker";
+    EXPECT_LT(printedAbove, printedBelow / 4) << "the 3D view printed upside down: marker above " << printedAbove
+                                               << ", below " << printedBelow;
+}
+
+namespace {
+
+// The plainly green pixels of the rectangle.
+int GreenPixels(const wxImage& picture, const wxRect& area) {
+    int count = 0;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, picture.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, picture.GetWidth()); ++x)
+            count += picture.GetGreen(x, y) > 120 && picture.GetRed(x, y) < 100 && picture.GetBlue(x, y) < 100;
+    return count;
+}
+
+} // namespace
+
+// A measure's line on the coronal slice, a quarter of the view's height below its top (the head's
+// side): the library counts an image's rows from the view's bottom, as its overlays do, so the line
+// lies on the library's image a quarter of the rows before its last. Printed in process, the line
+// lies in the upper half of the coronal cell, on the anatomy it marks; it had printed in the lower
+// half, the overlay mirrored against the picture.
+TEST_F(PhantomPrint, AMeasureOnASlicePrintsOnTheAnatomyItMarksInTheView) {
+    if (!OrvaneTest::HaveTool("pdftoppm"))
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    Show(4097, {P::PL_Z, P::PL_Y, P::PL_X});
+    std::vector<VeloCore::PrintImage> images;
+    VeloCore::FcWrapper::TypeToImageMap types;
+    VisuImageCollection collection;
+    std::vector<VeloCore::PrintImageRecord> records;
+    VeloCore::FcWrapper::CollectPrintImages(images, "Phantom", "Four views", *canvas, types, collection, records);
+    int height = 0, width = 0;
+    for (const VisuImageContainer& image : collection)
+        if (image.GetViewType() == P::PL_Y)
+            height = image.GetImage()->height, width = image.GetImage()->width;
+    ASSERT_GT(height, 8) << "no coronal image";
+    const int row = height - 1 - height / 4;
+    const std::string line = "<GraphicObjects><GraphicObject type=\"line\" unit=\"pixel\" color=\"0,255,0\" "
+                             "penwidth=\"3\"><Point x=\"" + std::to_string(width / 4) + "\" y=\"" +
+                             std::to_string(row) + "\"/><Point x=\"" + std::to_string(width * 3 / 4) + "\" y=\"" +
+                             std::to_string(row) + "\"/></GraphicObject></GraphicObjects>";
+    bool measured = false;
+    for (std::size_t i = 0; i < images.size(); ++i)
+        for (const VeloCore::PrintImageRecord& record : records)
+            if (record.uid == images[i].uid && record.entry.viewType == 0x200002) {
+                const std::size_t at = images[i].overlay.find("<GraphicObjects />");
+                ASSERT_NE(at, std::string::npos) << images[i].overlay;
+                images[i].overlay.replace(at, std::string("<GraphicObjects />").size(), line);
+                measured = true;
+            }
+    ASSERT_TRUE(measured);
+    std::vector<VeloCore::PrintPage> pages = VeloCore::BuildPrintPages(VeloCore::ReadPrintLayout(*canvas), false);
+    VeloCore::FcWrapper::BindDicomDataAndPagesTemplates(pages, types);
+    const std::string pdf = File("measure.pdf");
+    {
+        FcTest::PdfPrintRunner runner(pdf, wxSize(210, 297), 150);
+        const Orvane::ServiceToken runnerInstalled = FcLib::Services::PrintJobRunners().Install(&runner);
+        FcLib::FilmComposerPrinter().PrintImages(images, pages);
+        EXPECT_EQ(runner.PagesPrinted(), 1);
+    }
+    VeloCore::FcWrapper::ReleasePrintImages(records);
+    const wxImage page = FcTest::RenderFirstPage(pdf, File("measure"), 100);
+    ASSERT_TRUE(page.IsOk()) << "pdftoppm could not read " << pdf;
+    OrvaneTest::SaveScreenshot(page, "phantom-print-measure-page");
+    // The coronal view's cell: the black one in the lower left quarter of the sheet.
+    const wxRect cell = BlackBox(page, wxRect(0, page.GetHeight() / 2, page.GetWidth() / 2, page.GetHeight() / 2));
+    ASSERT_GT(cell.height, 50) << "no coronal cell on the printed page";
+    const int above = GreenPixels(page, wxRect(cell.x, cell.y, cell.width, cell.height / 2));
+    const int below = GreenPixels(page, wxRect(cell.x, cell.y + cell.height / 2, cell.width, cell.height - cell.height / 2));
+    EXPECT_GT(above, cell.width / 3) << "the measure's line is not printed in the upper half of its cell";
+    EXPECT_EQ(below, 0) << "the measure's line printed mirrored, in the lower half of its cell";
 }
