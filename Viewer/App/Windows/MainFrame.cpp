@@ -485,7 +485,12 @@ int MainFrame::OpenInReview(const wxString& name) {
     const auto found = m_Tabs.find(m_ReviewPageIndex);
     VeloGraphicalObject* object = found != m_Tabs.end() ? found->second.get() : nullptr;
     if (object != nullptr) {
+        // The reviewed result is registered as a description of the loaded volume, under its own name:
+        // the frame's caption keeps naming the patient, and the loaded volume's announcement, which
+        // reaches the views that show no registered object, passes the review tab by.
+        MedicalObjectRegistry::Remove(ReviewedName());
         ReviewedName() = name;
+        MedicalObjectRegistry::GetOrCreate(ReviewedName(), 2);
         object->SetMedicalObject(VeloParamMedicalObject(name), true);
     }
     auto* tab = dynamic_cast<ITabPage*>(m_Notebook->GetPage(m_ReviewPageIndex));

@@ -24,6 +24,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -1596,3 +1598,56 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
     const std::string document = OrvaneTest::ReadFile(analysis);
     EXPECT_NE(document.find("<LabelPositioner "), std::string::npos) << "the label's place is not stored";
 }
+// The 4 Views tab left for each other slicing tab and taken again with xdotool, with and without the
+// phantom's arch computed as the Curved Slicing tab opens: its axial view shows the slice it showed before,
+// not the volume's first slice (black), the analysis keeps that slice for the layout, and the volume
+// opened again shows it.
+class ProgramTabRoundTrip : public Program, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramTabRoundTrip, TheFourViewsAxialSliceIsKeptAcrossAVisitToEachSlicingTabAndWithTheAnalysis) {
+    const bool arch = GetParam();
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tabs-four-views", arch ? ArchScanner() : PhantomVolume::Device());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
+    const double before = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).middleMean;
+    ASSERT_GT(before, 0.0) << "no axial view";
+    const auto meanOf = [&axial](const wxImage& shot) { return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean; };
+    const auto sameSlice = [&](const wxImage& shot) { return std::abs(meanOf(shot) - before) <= 3.0 + 0.03 * before; };
+
+    const char* const names[] = {"", "curved", "custom", "oblique"};
+    for (int tab = 1; tab <= 3; ++tab) {
+        SCOPED_TRACE(names[tab]);
+        ClickTab(frame, notebook, tab);
+        OrvaneTest::SaveScreenshot(GrabSettled(frame, notebook), std::string("viewer-tabs-") + names[tab]);
+        ClickTab(frame, notebook, 0);
+        const wxImage back = GrabSettled(frame, notebook);
+        OrvaneTest::SaveScreenshot(back, std::string("viewer-tabs-back-from-") + names[tab]);
+        EXPECT_TRUE(sameSlice(back)) << "the axial view's mean grey " << meanOf(back) << " after the visit, " << before << " before";
+    }
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // The analysis keeps the 4 Views layout's axial slice, the middle one of the 128 (not 0).
+    const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
+    const std::vector<std::string> files = OrvaneTest::FileNames(analyses);
+    ASSERT_EQ(files.size(), 1u) << "one analysis of the volume";
+    const std::string analysis = OrvaneTest::ReadFile(analyses + "/" + files.front());
+    const std::size_t layout = analysis.find("<VisuLayout id=\"Implantology - 4 Views\">");
+    ASSERT_NE(layout, std::string::npos) << "no 4 Views layout in the analysis";
+    const std::size_t axialAt = analysis.find("<AxialPosition pos=\"", layout);
+    ASSERT_NE(axialAt, std::string::npos) << "no axial position of the 4 Views layout";
+    EXPECT_EQ(std::atoi(analysis.c_str() + axialAt + std::strlen("<AxialPosition pos=\"")), 63);
+
+    const wxRect again = StartAgainAndWaitForFrame(m_Phantom);
+    ASSERT_FALSE(again.IsEmpty());
+    const LitPhantom reopened = LightUp(again, "viewer-tabs-reopened");
+    ASSERT_FALSE(reopened.frame.IsEmpty());
+    EXPECT_TRUE(sameSlice(reopened.shot)) << "the reopened analysis shows the axial view's mean grey " << meanOf(reopened.shot);
+    CloseAndExpectStatusZero(reopened.frame, reopened.geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnArch, ProgramTabRoundTrip, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WithTheAutomaticArch" : "WithoutAnArch";
+                         });

@@ -29,6 +29,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <thread>
 
 #include <wx/app.h>
@@ -38,6 +40,7 @@
 #include <wx/gauge.h>
 
 using Velo::MainFrame;
+using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::Frame;
 
 namespace {
@@ -70,8 +73,23 @@ public:
 
 class OneVolumeRegistry : public IMedicalObjectRegistry {
 public:
-    VeloMedicalObject* Find(const wxString& name) override { return name == "Volume" ? &volume : nullptr; }
+    VeloMedicalObject* Find(const wxString& name) override {
+        if (name == "Volume")
+            return &volume;
+        const auto found = descriptions.find(name);
+        return found != descriptions.end() ? found->second.get() : nullptr;
+    }
+    // A description of the volume under a name of its own, as the program's registry copies it.
+    VeloMedicalObject* GetOrCreate(const wxString& name, int kind) override {
+        if (VeloMedicalObject* registered = Find(name))
+            return registered;
+        if (kind != 2)
+            return nullptr;
+        return (descriptions[name] = std::make_unique<Volume>()).get();
+    }
+    void Remove(const wxString& name) override { descriptions.erase(name); }
     Volume volume;
+    std::map<wxString, std::unique_ptr<Volume>> descriptions;
 };
 
 class InteractionModes : public VeloNotificationHandlerDefault {
@@ -331,6 +349,37 @@ TEST_F(MainFrameTest, AResultOpensInTheReviewTab) {
     VeloGraphicalObject* shown = frame.GetCurrentGraphicalObject();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetMedicalObjectParameter().m_ObjectName, "Result 1");
+}
+
+// A picture of the gallery reviewed: the caption keeps naming the patient (it said "Unknown", also once
+// the 4 Views tab was shown again), and the picture reviewed before is no longer registered.
+TEST_F(MainFrameTest, APictureReviewedKeepsThePatientInTheCaption) {
+    OneVolumeRegistry registry;
+    const auto token = VeloCore::Services::MedicalObjects().Install(&registry);
+    MainFrame& frame = Create();
+    frame.ResetForPatient();
+    const VeloParamMedicalObject volume(wxS("Volume"));
+    frame.OnMedicalObject(&volume, true);
+    ASSERT_EQ(frame.GetCaptionTitle(), "Doe^Jane");
+
+    for (const wxString picture : {wxS("/gallery/first.png"), wxS("/gallery/second.png")}) {
+        SCOPED_TRACE(picture.utf8_string());
+        ASSERT_EQ(frame.OpenInReview(picture), 0);
+        PumpEvents(100);
+        ASSERT_EQ(frame.GetNotebook()->GetSelection(), frame.GetReviewPageIndex());
+        // The review tab's views announce the object they show, which reaches the frame.
+        VeloGraphicalObject* review = frame.GetCurrentGraphicalObject();
+        ASSERT_NE(review, nullptr);
+        const VeloParamMedicalObject shown = review->GetMedicalObjectParameter();
+        EXPECT_EQ(shown.m_ObjectName, picture);
+        frame.OnMedicalObject(&shown, false);
+        EXPECT_EQ(frame.GetCaptionTitle(), "Doe^Jane") << "on the review tab";
+        frame.GetNotebook()->SetSelection(0);
+        PumpEvents(100);
+        EXPECT_EQ(frame.GetCaptionTitle(), "Doe^Jane") << "back on the 4 Views tab";
+    }
+    EXPECT_EQ(registry.descriptions.count(wxS("/gallery/first.png")), 0u) << "the first picture is still registered";
+    EXPECT_EQ(registry.descriptions.count(wxS("/gallery/second.png")), 1u);
 }
 
 TEST_F(MainFrameTest, TheTabsAreThoseTheToolAccessEnablesAndTheReviewTabAlways) {
