@@ -24,6 +24,7 @@
 #include "Core/Parameters/VeloParamLevels.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Parameters/VeloParamImageAdjustment.h"
 #include "Core/Parameters/VeloParamPrint.h"
 #include "Core/Parameters/VeloParamReformat.h"
 #include "Core/Parameters/VeloParamReview.h"
@@ -619,11 +620,21 @@ public:
     void OnShowCropTool(const VeloParamShowCropTool* p, bool) override {
         order.push_back(std::string("17:") + (p != nullptr && p->m_Visible ? "shown" : "hidden"));
     }
+    // The image adjustment each dialog was given, "none" without one.
+    std::vector<std::string> adjustments;
+    void NoteAdjustment(const VeloParameters& parameters) {
+        const auto* adjustment = dynamic_cast<const VeloParamImageAdjustment*>(parameters.Get(0));
+        adjustments.push_back(adjustment == nullptr ? "none"
+                                                    : std::to_string(adjustment->m_Brightness) + "/" +
+                                                          std::to_string(adjustment->m_Contrast));
+    }
     void ShowSlicingDialog(VeloParameters& parameters, VeloParameter&) override {
         const auto* mode = dynamic_cast<const VeloParamMode3D*>(parameters.Get(4));
         order.push_back("dialog:" + std::to_string(mode != nullptr ? mode->m_Mode : -1));
+        NoteAdjustment(parameters);
     }
     void ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) override {
+        NoteAdjustment(parameters);
         const auto* mode = dynamic_cast<const VeloParamMode3D*>(parameters.Get(4));
         std::string text = "scout:" + std::to_string(mode != nullptr ? mode->m_Mode : -1) + ":" +
                            std::to_string(scout.m_Reference);
@@ -1016,4 +1027,36 @@ TEST_F(ViewPanel, AReviewIsStoredFirstOnlyWhenItDiffersAndTheFlagTellsWhetherItL
     EXPECT_EQ(canvas.calls.front(), "GetReviewedImages");
     EXPECT_EQ(canvas.calls.back(), "SetImagesForReview");
     EXPECT_TRUE(object.GetLayoutText().empty());
+}
+
+// The slicing and scout dialogs take the layout's grey-level window along: their own fresh state would
+// otherwise window the volume every view shares with its defaults, leaving the plane views darker.
+TEST_F(ViewPanel, TheSlicingAndScoutDialogsTakeTheLayoutsImageAdjustmentAlong) {
+    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
+    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
+    auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Volume", 1));
+    ASSERT_NE(volume, nullptr);
+    ASSERT_TRUE(volume->AllocateVolume(40, 30, 20, 16, false));
+    ASSERT_TRUE(volume->SetDescription(VeloVolumeDescription()));
+    VeloGraphicalObject object;
+    VeloParamMedicalObject medical;
+    medical.m_ObjectName = "Volume";
+    object.SetMedicalObject(medical, true);
+    object.SetImageAdjustmentValues(VeloParamImageAdjustment(0.64, 0.72, true, 500.0, 2000.0, true, 2, "", false),
+                                    false);
+    const auto view = MakeView(&canvas, &object);
+    view->Initialize();
+    DialogWatch watch;
+    watch.AttachTo(&object);
+    VeloCore::AppManager::GetInstance().SetAppManager(&watch);
+    const VeloParamMode3D fourViews(4097, 0, false, false);
+    view->OnMode3D(&fourViews, true);
+    const VeloParamPrint print;
+    view->OnPrintLayout(&print, true);
+    const VeloParamScoutTool open(1, 7);
+    view->OnScoutTool(&open, true);
+    const std::string shown = std::to_string(0.64) + "/" + std::to_string(0.72);
+    EXPECT_EQ(watch.adjustments, (std::vector<std::string>{shown, shown}));
+    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
+    registry.Clear();
 }
