@@ -653,11 +653,15 @@ public:
 
 } // namespace
 
+// The dialog also takes the layout's grey-level window along: its own fresh state would otherwise window
+// the volume every view shares with its defaults, leaving the plane views darker.
 TEST_F(ViewPanel, TheSlicingDialogOfTheOrientedLayoutShowsItWithout3DAndTheCropToolHiddenUntilItCloses) {
     VeloGraphicalObject object;
     VeloParamMedicalObject medical;
     medical.m_ObjectName = "Volume";
     object.SetMedicalObject(medical, true);
+    object.SetImageAdjustmentValues(VeloParamImageAdjustment(0.64, 0.72, true, 500.0, 2000.0, true, 2, "", false),
+                                    false);
     object.SetShowCropTool(VeloParamShowCropTool(true), true);
     object.SetInteractionMode(VeloParamInteractionMode(0x100, 1), true);
     const auto view = MakeView(&canvas, &object);
@@ -678,6 +682,8 @@ TEST_F(ViewPanel, TheSlicingDialogOfTheOrientedLayoutShowsItWithout3DAndTheCropT
         else
             EXPECT_EQ(watch.order, (std::vector<std::string>{"34:4", "dialog:4098", "34:1"}));
     }
+    const std::string shown = std::to_string(0.64) + "/" + std::to_string(0.72);
+    EXPECT_EQ(watch.adjustments, (std::vector<std::string>{shown, shown})) << "the layout's image adjustment";
     // Not for another view's object.
     watch.order.clear();
     const VeloParamPrint print;
@@ -938,6 +944,7 @@ TEST_F(Printing, ASlicedPrintPostsItsResultEvenWhenItFailedAndAnExtractionNamesO
     EXPECT_EQ(watch.results[1].m_ViewTypes, (std::vector<int>{0x200001}));
 }
 
+// The scout dialog is given the layout's grey-level window, which its view applies to the volume every view shares.
 TEST_F(ViewPanel, TheScoutDialogShowsTheSagittalViewWithASlabAsThickAsTheVolumeIsWide) {
     VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
     const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
@@ -950,6 +957,8 @@ TEST_F(ViewPanel, TheScoutDialogShowsTheSagittalViewWithASlabAsThickAsTheVolumeI
     medical.m_ObjectName = "Volume";
     object.SetMedicalObject(medical, true);
     object.SetInteractionMode(VeloParamInteractionMode(0x100, 1), true);
+    object.SetImageAdjustmentValues(VeloParamImageAdjustment(0.64, 0.72, true, 500.0, 2000.0, true, 2, "", false),
+                                    false);
     const auto view = MakeView(&canvas, &object);
     view->Initialize();
     DialogWatch watch;
@@ -960,6 +969,7 @@ TEST_F(ViewPanel, TheScoutDialogShowsTheSagittalViewWithASlabAsThickAsTheVolumeI
     view->OnScoutTool(&open, true);
     EXPECT_EQ(watch.order,
               (std::vector<std::string>{"34:4", "scout:8200:7:" + std::to_string(0x200004) + "/40", "34:1"}));
+    EXPECT_EQ(watch.adjustments, (std::vector<std::string>{std::to_string(0.64) + "/" + std::to_string(0.72)}));
     canvas.Clear();
     const VeloParamScoutTool apply(2, 7), reset(3, 7), other(4, 7);
     view->OnScoutTool(&apply, true);
@@ -1029,34 +1039,3 @@ TEST_F(ViewPanel, AReviewIsStoredFirstOnlyWhenItDiffersAndTheFlagTellsWhetherItL
     EXPECT_TRUE(object.GetLayoutText().empty());
 }
 
-// The slicing and scout dialogs take the layout's grey-level window along: their own fresh state would
-// otherwise window the volume every view shares with its defaults, leaving the plane views darker.
-TEST_F(ViewPanel, TheSlicingAndScoutDialogsTakeTheLayoutsImageAdjustmentAlong) {
-    VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
-    const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
-    auto* volume = dynamic_cast<VeloMedicalObject3D*>(registry.GetOrCreate("Volume", 1));
-    ASSERT_NE(volume, nullptr);
-    ASSERT_TRUE(volume->AllocateVolume(40, 30, 20, 16, false));
-    ASSERT_TRUE(volume->SetDescription(VeloVolumeDescription()));
-    VeloGraphicalObject object;
-    VeloParamMedicalObject medical;
-    medical.m_ObjectName = "Volume";
-    object.SetMedicalObject(medical, true);
-    object.SetImageAdjustmentValues(VeloParamImageAdjustment(0.64, 0.72, true, 500.0, 2000.0, true, 2, "", false),
-                                    false);
-    const auto view = MakeView(&canvas, &object);
-    view->Initialize();
-    DialogWatch watch;
-    watch.AttachTo(&object);
-    VeloCore::AppManager::GetInstance().SetAppManager(&watch);
-    const VeloParamMode3D fourViews(4097, 0, false, false);
-    view->OnMode3D(&fourViews, true);
-    const VeloParamPrint print;
-    view->OnPrintLayout(&print, true);
-    const VeloParamScoutTool open(1, 7);
-    view->OnScoutTool(&open, true);
-    const std::string shown = std::to_string(0.64) + "/" + std::to_string(0.72);
-    EXPECT_EQ(watch.adjustments, (std::vector<std::string>{shown, shown}));
-    VeloCore::AppManager::GetInstance().SetAppManager(nullptr);
-    registry.Clear();
-}
