@@ -1079,6 +1079,11 @@ void VeloView3D::OnPrintLayout(const VeloParamPrint* parameter, bool own) {
             split.m_Columns = -1;
             dialogSet.Add(10, split, false);
         }
+        // The image adjustment travels too: the dialog's own state starts at the defaults, and the
+        // grey-level window its views apply is the volume's, which every view of the volume shares.
+        if (const VeloParameter* adjustment = current.Get(0)) {
+            dialogSet.Add(0, *adjustment, true);
+        }
     }
     const bool orient = m_CurrentMode.m_Mode == 4102;
     // No object is created while the dialog is open; the oriented layout's crop tool is hidden.
@@ -1508,6 +1513,10 @@ void VeloView3D::OnScoutTool(const VeloParamScoutTool* parameter, bool own) {
             MedicalObjectRegistry::Find(VeloParamMedicalObject(*medical).m_ObjectName));
         const int width = volume != nullptr ? volume->GetDimensionX() : 1;
         dialogSet.Add(13, VeloParamViewIntegration(0x200004, width, mode), false);
+        // The scout's sagittal view windows the volume the layout's views share: it starts from theirs.
+        if (const VeloParameter* adjustment = current.Get(0)) {
+            dialogSet.Add(0, *adjustment, true);
+        }
         VeloParamScoutTool scout(*parameter);
         VeloCore::AppManager::GetInstance().ShowScoutDialog(dialogSet, scout);
         RequestInteractionMode(this, interaction.m_ObjectType, interaction.m_Action, interaction.m_Repeat,

@@ -4,15 +4,21 @@
 #include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Events/InputEventDispatcher.h"
+#include "Common/ImageOrientation.h"
+#include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuObserver.h"
+#include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanesManagerBase.h"
+#include "Visualization/CutPlanes/CutPlanesOrientedManager.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Layouts/View2DListPimpl.h"
 #include "Visualization/Layouts/ZoomTicker.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
+#include "Visualization/Volume/CVisuVolume.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -44,6 +50,24 @@ int PipelineTypeOfKind(int kind) {
 
 // The pixel gap between the rows of a list.
 constexpr int RowSpacing = 1;
+
+// The lists whose display orientation follows the library's conventions from their slicer's axes: the
+// plane views of the volume (the panoramic and segment layouts' axial views among them) and the three
+// oblique views.
+bool FollowsDisplayConventions(int kind) {
+    return (kind >= View2DList::AxialKind && kind <= View2DList::PanoramicAxialKind) ||
+           kind == View2DList::SegmentAxialKind || (kind >= View2DList::Oblique1Kind && kind <= View2DList::ReviewKind);
+}
+
+// The letter index of an orientation code (1 to 8), -1 for none.
+int LetterIndex(int code) {
+    switch (code) {
+    case 1: case 2: case 3: case 4: case 5: case 6: return code - 1;
+    case 7: return 8;
+    case 8: return 9;
+    default: return -1;
+    }
+}
 
 } // namespace
 
@@ -105,6 +129,20 @@ View2DTransformation::View2DTransformation(View2DList* list) : Manipulator2D(new
     preferences.MaxZoomCoversBestFitChanged.Connect(&p, &Pimpl::OnZoomSetting);
     preferences.CentreWhenFittingChanged.Connect(&p, &Pimpl::OnPanSetting);
     p.WatchItem(list->GetItemFromCenter(0));
+    const int kind = list->GetKind();
+    if (FollowsDisplayConventions(kind)) {
+        preferences.FrontToBackChanged.Connect(this, &View2DTransformation::Modified);
+        preferences.HeadToFeetChanged.Connect(this, &View2DTransformation::Modified);
+        preferences.LeftToRightChanged.Connect(this, &View2DTransformation::Modified);
+    }
+    if (auto* oriented = dynamic_cast<CutPlanesOrientedManager*>(list->GetCutPlanesManager())) {
+        if (kind == View2DList::Oblique1Kind)
+            oriented->PlaneO1Changed.Connect(this, &View2DTransformation::Modified);
+        else if (kind == View2DList::Oblique2Kind)
+            oriented->PlaneO2Changed.Connect(this, &View2DTransformation::Modified);
+        else if (kind == View2DList::Oblique3Kind)
+            oriented->PlaneO3Changed.Connect(this, &View2DTransformation::Modified);
+    }
     ReapplyZoomLimits();
     ReapplyPanLimits();
     Modified();
@@ -114,6 +152,63 @@ View2DTransformation::~View2DTransformation() = default;
 
 View2DTransformation::Pimpl& View2DTransformation::P() const {
     return *static_cast<Pimpl*>(GetManipulatorPimpl());
+}
+
+void View2DTransformation::DoUpdate() {
+    namespace Geometry = Foundations::Common;
+    View2DList* list = P().list;
+    if (list == nullptr || !CVisuManager::Exists() || !FollowsDisplayConventions(list->GetKind()))
+        return;
+    const CVisuVolume& volume = CVisuManager::Instance()->GetVolume();
+    int dimensions[3] = {0, 0, 0};
+    volume.GetDimensions(dimensions);
+    if (dimensions[0] <= 0 || dimensions[1] <= 0 || dimensions[2] <= 0)
+        return;
+    const CVisuPreferences& preferences = CVisuPreferences::Instance();
+    const Geometry::OrientationPreferences conventions = Geometry::MakeOrientationPreferences(
+        preferences.GetLeftToRight() ? 0 : 1, preferences.GetFrontToBack() ? 1 : 0, preferences.GetHeadToFeet() ? 0 : 1,
+        preferences.GetBuccalToLingual() ? 1 : 0);
+    // Volume axes into patient space by the volume's direction cosines.
+    double orientation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    if (volume.IsOrientationValid())
+        volume.GetOrientation(orientation);
+    const auto toPatient = [&orientation](const Vector3d& v) {
+        return Geometry::OrientationVector(orientation[0] * v.x + orientation[3] * v.y + orientation[6] * v.z,
+                                           orientation[1] * v.x + orientation[4] * v.y + orientation[7] * v.z,
+                                           orientation[2] * v.x + orientation[5] * v.y + orientation[8] * v.z);
+    };
+    Geometry::OrientationVector horizontal, vertical;
+    View2DListItem* centre = list->GetItemFromCenter(0);
+    if (auto* slicer = centre != nullptr ? dynamic_cast<CutPlaneSlicer*>(centre->GetSlicer()) : nullptr) {
+        horizontal = toPatient(slicer->GetAxis1());
+        vertical = toPatient(slicer->GetAxis2());
+    }
+    // The oblique views flip by fixed volume axes; their letters follow the slicer's axes.
+    Geometry::OrientationVector flipHorizontal = horizontal, flipVertical = vertical;
+    switch (list->GetKind()) {
+    case View2DList::Oblique1Kind:
+        flipHorizontal = toPatient(Vector3d(0, 1, 0));
+        flipVertical = toPatient(Vector3d(0, 0, 1));
+        break;
+    case View2DList::Oblique2Kind:
+        flipHorizontal = toPatient(Vector3d(1, 0, 0));
+        flipVertical = toPatient(Vector3d(0, 0, 1));
+        break;
+    case View2DList::Oblique3Kind:
+        flipHorizontal = toPatient(Vector3d(1, 0, 0));
+        flipVertical = toPatient(Vector3d(0, 1, 0));
+        break;
+    default:
+        break;
+    }
+    // Screen rows go up (first row at the bottom), columns to the right.
+    constexpr int Origin = Geometry::OriginBottom | Geometry::OriginLeft;
+    Geometry::DisplayFlips flips = Geometry::DisplayFlipsFor(flipHorizontal, flipVertical, 0, conventions, Origin);
+    flips.quarterTurn = 0;
+    const std::array<int, 4> sides = Geometry::SideCodesForFlips(horizontal, vertical, 0, conventions, flips, Origin);
+    // The calculator gives left, right, top, bottom; the list takes left, right, bottom, top.
+    list->SetSideCodes(LetterIndex(sides[0]), LetterIndex(sides[1]), LetterIndex(sides[3]), LetterIndex(sides[2]));
+    list->SetFlips(flips.horizontalFlip != 0, flips.verticalFlip != 0);
 }
 
 const ZoomTicker& View2DTransformation::GetZoomTicker() const {

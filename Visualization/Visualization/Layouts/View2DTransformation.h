@@ -10,7 +10,8 @@ class ZoomTicker;
 // when the library sets the wheel to slices), the right button pans, the left button changes brightness
 // and contrast when the library sets it to; zoom and pan are kept inside their limits whatever changes
 // them. It registers itself with the list's dispatcher at priority -100, below every other handler, and
-// reports wheel zooms to the application. GUI thread only.
+// reports wheel zooms to the application. As its update it mirrors or turns the list and gives its
+// items their orientation letters by the library's display orientation conventions. GUI thread only.
 class View2DTransformation : public Manipulator2D {
 public:
     // Without a list, every operation does nothing.
@@ -36,6 +37,10 @@ public:
     bool OnButtonUp(int button, int x, int y) override;
     bool OnWheel(int x, int y, int delta) override;
     bool OnKeyDown(signed char key) override;
+
+protected:
+    // The display orientation: the flips of the list and the side codes of its items.
+    void DoUpdate() override;
 
     // A key of the view: the key (120 for the letter x, else 0) and which single modifier was held.
     VisuSignal<int, bool, bool, bool> KeyPressed;

@@ -1444,6 +1444,24 @@ int CanalOrangePixels(const wxImage& shot, const wxRect& area) {
     return orange;
 }
 
+// The mean column of the bright pixels (grey above 100: the skull and the phantom's block) of a view's
+// picture, left of its middle when negative, away from the view's edges where the orientation letters
+// and the plane marks are drawn; the skull is about symmetric, so the block decides the side.
+double BrightSide(const wxImage& shot, const wxRect& view) {
+    const int margin = 30;
+    double sum = 0.0;
+    long count = 0;
+    for (int y = view.y + margin; y < view.GetBottom() - margin; ++y)
+        for (int x = view.x + margin; x < view.GetRight() - margin; ++x) {
+            const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+            if (r == g && g == b && r > 100) {
+                sum += x - (view.x + view.width / 2.0);
+                ++count;
+            }
+        }
+    return count > 0 ? sum / count : 0.0;
+}
+
 } // namespace
 
 // A nerve canal traced with xdotool through three points of the axial view, then its middle control
@@ -1651,3 +1669,46 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnArch, ProgramTabRoundTrip, ::testing::B
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "WithTheAutomaticArch" : "WithoutAnArch";
                          });
+
+// The view orientation page of the preferences: choosing "Right to left" and OK turns the sagittal view
+// at once (the phantom's block, seen on the left, goes to the right), and the view opens so turned
+// again after a restart (the choice was stored, but no view ever followed it).
+TEST_F(Program, TheViewOrientationChosenInThePreferencesTurnsTheSagittalViewAtOnceAndAfterARestart) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-orientation-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect sagittal = ViewerTest::ViewAreas::View(lit.areas.Quarter(1, 1));
+    ASSERT_LT(BrightSide(lit.shot, sagittal), -3.0) << "the phantom's block is not on the sagittal view's left";
+
+    // The fourth of the five header buttons opens the preferences.
+    const wxRect notebook = MaximisedGeometry(frame).SizerRect();
+    Click(frame.GetPosition() + wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
+    wxRect dialog;
+    for (int i = 0; i < 100 && !FindWindow("^Preferences$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(FindWindow("^Preferences$", dialog)) << "no preferences dialog within ten seconds";
+    PumpEvents(500);
+    // The seventh page button (view orientation), then "Right to left" and OK.
+    Click(dialog.GetPosition() + wxPoint(33 + 6 * 58, 56));
+    PumpEvents(500);
+    Click(dialog.GetPosition() + wxPoint(479, 276));
+    PumpEvents(300);
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "viewer-orientation-page");
+    // OK; a click that reaches the button before it knows the pointer is over it is lost, so once more
+    // while the dialog stays.
+    for (int i = 0; i < 5 && FindWindow("^Preferences$", dialog); ++i) {
+        Click(dialog.GetPosition() + wxPoint(372, 659));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    }
+    const auto turned = [&sagittal](const wxImage& shot) { return BrightSide(shot, sagittal) > 3.0; };
+    const wxImage after = WaitForPicture(frame, turned);
+    OrvaneTest::SaveScreenshot(after, "viewer-orientation-right-to-left");
+    EXPECT_FALSE(FindWindow("^Preferences$", dialog)) << "the preferences stay open after OK";
+    EXPECT_GT(BrightSide(after, sagittal), 3.0) << "the sagittal view did not turn with the chosen orientation";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-orientation-restarted");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    EXPECT_GT(BrightSide(again.shot, sagittal), 3.0) << "the sagittal view opens unturned after a restart";
+    CloseAndExpectStatusZero(again.frame, again.geometry);
+}

@@ -25,6 +25,7 @@
 #include "Core/Parameters/VeloParamLevels.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
 #include "Core/Parameters/VeloParamMode3D.h"
+#include "Core/Parameters/VeloParamImageAdjustment.h"
 #include "Core/Parameters/VeloParamPrint.h"
 #include "Core/Parameters/VeloParamReformat.h"
 #include "Core/Parameters/VeloParamReview.h"
@@ -640,11 +641,21 @@ public:
     void OnShowCropTool(const VeloParamShowCropTool* p, bool) override {
         order.push_back(std::string("17:") + (p != nullptr && p->m_Visible ? "shown" : "hidden"));
     }
+    // The image adjustment each dialog was given, "none" without one.
+    std::vector<std::string> adjustments;
+    void NoteAdjustment(const VeloParameters& parameters) {
+        const auto* adjustment = dynamic_cast<const VeloParamImageAdjustment*>(parameters.Get(0));
+        adjustments.push_back(adjustment == nullptr ? "none"
+                                                    : std::to_string(adjustment->m_Brightness) + "/" +
+                                                          std::to_string(adjustment->m_Contrast));
+    }
     void ShowSlicingDialog(VeloParameters& parameters, VeloParameter&) override {
         const auto* mode = dynamic_cast<const VeloParamMode3D*>(parameters.Get(4));
         order.push_back("dialog:" + std::to_string(mode != nullptr ? mode->m_Mode : -1));
+        NoteAdjustment(parameters);
     }
     void ShowScoutDialog(VeloParameters& parameters, VeloParamScoutTool& scout) override {
+        NoteAdjustment(parameters);
         const auto* mode = dynamic_cast<const VeloParamMode3D*>(parameters.Get(4));
         std::string text = "scout:" + std::to_string(mode != nullptr ? mode->m_Mode : -1) + ":" +
                            std::to_string(scout.m_Reference);
@@ -663,11 +674,15 @@ public:
 
 } // namespace
 
+// The dialog also takes the layout's grey-level window along: its own fresh state would otherwise window
+// the volume every view shares with its defaults, leaving the plane views darker.
 TEST_F(ViewPanel, TheSlicingDialogOfTheOrientedLayoutShowsItWithout3DAndTheCropToolHiddenUntilItCloses) {
     VeloGraphicalObject object;
     VeloParamMedicalObject medical;
     medical.m_ObjectName = "Volume";
     object.SetMedicalObject(medical, true);
+    object.SetImageAdjustmentValues(VeloParamImageAdjustment(0.64, 0.72, true, 500.0, 2000.0, true, 2, "", false),
+                                    false);
     object.SetShowCropTool(VeloParamShowCropTool(true), true);
     object.SetInteractionMode(VeloParamInteractionMode(0x100, 1), true);
     const auto view = MakeView(&canvas, &object);
@@ -688,6 +703,8 @@ TEST_F(ViewPanel, TheSlicingDialogOfTheOrientedLayoutShowsItWithout3DAndTheCropT
         else
             EXPECT_EQ(watch.order, (std::vector<std::string>{"34:4", "dialog:4098", "34:1"}));
     }
+    const std::string shown = std::to_string(0.64) + "/" + std::to_string(0.72);
+    EXPECT_EQ(watch.adjustments, (std::vector<std::string>{shown, shown})) << "the layout's image adjustment";
     // Not for another view's object.
     watch.order.clear();
     const VeloParamPrint print;
@@ -948,6 +965,7 @@ TEST_F(Printing, ASlicedPrintPostsItsResultEvenWhenItFailedAndAnExtractionNamesO
     EXPECT_EQ(watch.results[1].m_ViewTypes, (std::vector<int>{0x200001}));
 }
 
+// The scout dialog is given the layout's grey-level window, which its view applies to the volume every view shares.
 TEST_F(ViewPanel, TheScoutDialogShowsTheSagittalViewWithASlabAsThickAsTheVolumeIsWide) {
     VeloMedicalObjectRegistry registry([] { return std::make_unique<VeloMedicalObject3D>(); });
     const Orvane::ServiceToken token = VeloCore::Services::MedicalObjects().Install(&registry);
@@ -960,6 +978,8 @@ TEST_F(ViewPanel, TheScoutDialogShowsTheSagittalViewWithASlabAsThickAsTheVolumeI
     medical.m_ObjectName = "Volume";
     object.SetMedicalObject(medical, true);
     object.SetInteractionMode(VeloParamInteractionMode(0x100, 1), true);
+    object.SetImageAdjustmentValues(VeloParamImageAdjustment(0.64, 0.72, true, 500.0, 2000.0, true, 2, "", false),
+                                    false);
     const auto view = MakeView(&canvas, &object);
     view->Initialize();
     DialogWatch watch;
@@ -970,6 +990,7 @@ TEST_F(ViewPanel, TheScoutDialogShowsTheSagittalViewWithASlabAsThickAsTheVolumeI
     view->OnScoutTool(&open, true);
     EXPECT_EQ(watch.order,
               (std::vector<std::string>{"34:4", "scout:8200:7:" + std::to_string(0x200004) + "/40", "34:1"}));
+    EXPECT_EQ(watch.adjustments, (std::vector<std::string>{std::to_string(0.64) + "/" + std::to_string(0.72)}));
     canvas.Clear();
     const VeloParamScoutTool apply(2, 7), reset(3, 7), other(4, 7);
     view->OnScoutTool(&apply, true);
@@ -1038,3 +1059,4 @@ TEST_F(ViewPanel, AReviewIsStoredFirstOnlyWhenItDiffersAndTheFlagTellsWhetherItL
     EXPECT_EQ(canvas.calls.back(), "SetImagesForReview");
     EXPECT_TRUE(object.GetLayoutText().empty());
 }
+
