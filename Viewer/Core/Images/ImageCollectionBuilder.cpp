@@ -263,7 +263,9 @@ void ImageCollectionBuilder::AddImageGroup(const Group& cut, const wxString& vol
     if (cut.viewTypes.empty())
         return;
     Group group = cut;
-    if (m_FirstRowOnTop && (group.directions.empty() || group.directions.size() == group.images.size())) {
+    // A picture of the 3D view is captured top row first already (it has no geometry to place its rows).
+    if (m_FirstRowOnTop && !Is3DView(group.viewTypes.front()) &&
+        (group.directions.empty() || group.directions.size() == group.images.size())) {
         // The first pixel moves to the old last row, the columns run the other way: the same plane.
         std::vector<DisplayFlip> flips(group.images.size());
         for (std::size_t i = 0; i < group.images.size(); ++i) {
