@@ -1540,8 +1540,8 @@ TEST_F(Program, ADraggedControlPointOfANerveCanalFollowsThePointerAndIsStoredWhe
     const PhantomVolume phantom(Side, Side, Side);
     const double pixelsPerVoxel = static_cast<double>(head.box.width) / HeadWidthInVoxels(phantom, Side);
     const double expected = (dropped.y - points[1].y) / pixelsPerVoxel;
-    // The image's rows go up the screen.
-    EXPECT_NEAR(canal[0].y - canal[1].y, expected, 0.15 * expected) << "voxels the middle point moved";
+    // The image's rows go down the screen: the axial view shows the front of the head, its first rows, on top.
+    EXPECT_NEAR(canal[1].y - canal[0].y, expected, 0.15 * expected) << "voxels the middle point moved";
     EXPECT_NEAR(canal[1].x, (canal[0].x + canal[2].x) / 2, 1.5) << "the middle point moved sideways";
 }
 
