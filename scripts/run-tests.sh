@@ -24,6 +24,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The software rasterizer draws on each test's own thread: its helper threads, caught half gone by the
 # leak check at a program's exit, crashed that check now and then ("Tracer caught signal 11").
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+# Mesa's shader cache stores a newly compiled shader from a thread of its own, which the leak check at
+# the exit of a test that compiled a shader the cache did not hold yet caught the same way, every time.
+export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 
 tests=(ctest --test-dir "$build" --output-on-failure --no-tests=error)
 xvfb=()
