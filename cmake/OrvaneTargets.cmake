@@ -1,12 +1,17 @@
 # Small helpers so that each unit's CMakeLists names only its sources and what it links.
 
-# orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>])
+# orvane_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <k=v...>] [PROCESSORS <n>])
 # Builds one GoogleTest binary and registers its cases with CTest. Every test process gets its
 # own HOME, XDG, registry and application-data folders under the build tree, so no test touches
 # the user's or the machine's real ones. Tests that draw need an X display: the test command runs
-# the whole of CTest under xvfb-run when there is none.
+# the whole of CTest under xvfb-run when there is none. PROCESSORS is what one case takes of the
+# parallel run's slots: a case that starts a whole program with an X server of its own takes several,
+# so that a run of many of them at once does not starve each of them past its timeout.
 function(orvane_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "PROCESSORS" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(NOT ARG_PROCESSORS)
+    set(ARG_PROCESSORS 1)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} OrvaneTestSupport GTest::gmock GTest::gtest_main)
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
@@ -33,7 +38,7 @@ function(orvane_add_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT 600 LABELS ${name})
+    PROPERTIES TIMEOUT 600 LABELS ${name} PROCESSORS ${ARG_PROCESSORS})
 endfunction()
 
 # orvane_add_fuzz_target(<name> SOURCES <files...> LIBS <targets...> [CORPUS <folder>])
