@@ -243,6 +243,29 @@ TEST_F(EditedMeasure, DraggingAPointMovesItAndTheReleaseEndsTheDrag) {
     EXPECT_NEAR(measure.GetPoints()[0].x, 40.0, 1e-9) << "the other point stays";
 }
 
+// A measure grabbed by its line and moved in one quick step, far off the line, follows the pointer: a
+// step counted only while a prop of an object lay under the pointer, so the object stayed behind (an
+// implant grabbed in a 2D view the same way).
+TEST_F(EditedMeasure, AMeasureGrabbedByItsLineFollowsAQuickStepOffTheLine) {
+    int x, y, toX, toY;
+    OnScreen(100.0, 50.0, x, y);
+    OnScreen(100.0, 85.0, toX, toY);
+    MoveTo(x, y);
+    Events().ButtonEvent(D::ButtonDown, D::LeftButton, x, y);
+    ASSERT_TRUE(Events().IsEventConsumed()) << "the line is grabbed";
+    EXPECT_TRUE(MoveTo(toX, toY));
+    Events().ButtonEvent(D::ButtonUp, D::LeftButton, toX, toY);
+    ASSERT_EQ(measure.GetPoints().size(), 2u);
+    EXPECT_NEAR(measure.GetPoints()[0].y, 85.0, 0.5) << "the measure stayed where it was grabbed";
+    EXPECT_NEAR(measure.GetPoints()[1].y, 85.0, 0.5);
+    EXPECT_NEAR(measure.GetPoints()[1].x - measure.GetPoints()[0].x, 120.0, 1e-6) << "the measure changed its length";
+
+    // Released, the pointer moves nothing.
+    OnScreen(100.0, 20.0, toX, toY);
+    MoveTo(toX, toY);
+    EXPECT_NEAR(measure.GetPoints()[0].y, 85.0, 0.5) << "the measure followed the pointer after the release";
+}
+
 TEST_F(EditedMeasure, ARightButtonPressOverAnObjectIsLeftToPanning) {
     int x, y;
     OnScreen(40.0, 50.0, x, y);
