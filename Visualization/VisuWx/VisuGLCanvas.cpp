@@ -255,6 +255,16 @@ public:
         const wxEventType type = event.GetEventType();
         const bool doubleClick =
             type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DCLICK || type == wxEVT_MIDDLE_DCLICK;
+        // The toolkit merges the motion events that queue up while the program is busy, and may pass a
+        // button on at a place no motion reached: the handlers first see the pointer arrive there, so
+        // that a quick drag ends where its button is released.
+        const bool button = event.ButtonDown() || event.ButtonUp() || doubleClick;
+        if (button && event.GetPosition() != lastPosition) {
+            SetPosition(event, 0);
+            interactor->MouseMoveEvent();
+        }
+        if (type != wxEVT_LEAVE_WINDOW)
+            lastPosition = event.GetPosition();
         SetPosition(event, doubleClick ? 1 : 0);
         if (event.ButtonDown() || doubleClick) {
             canvas.SetFocus();
@@ -327,6 +337,8 @@ public:
     GLXContext made = nullptr;
     bool initialised = false;
     bool drawing = false;
+    // Where the last mouse event passed on found the pointer, in the window's pixels.
+    wxPoint lastPosition = wxDefaultPosition;
 };
 
 namespace {

@@ -258,7 +258,6 @@ private:
     bool DragGrabbedObject(const Hit& hit, int x, int y);
     // Whether a measure's point or label is held.
     bool MoveHeldMeasurePoint(int x, int y);
-    bool MoveHeldCanalPoint(int x, int y);
     void Release(GO::GraphicObject& object);
 
     bool ClipButtonDown(const Hit& hit, int x, int y);
@@ -462,7 +461,7 @@ bool View2DObjectsManipulator::Pimpl::OnPointerMove(int x, int y) {
         bool moved = false;
         if (GetButtons() == InputEventDispatcher::LeftButton && IsEditable(grab.objectId)) {
             document.GetObjectById(grab.objectId)->GetState().SetManipulated(true);
-            moved = MoveHeldMeasurePoint(x, y) || MoveHeldCanalPoint(x, y);
+            moved = MoveHeldMeasurePoint(x, y);
         }
         // A handle that follows the pointer keeps the move from the handlers below (the left-button
         // window drag).
@@ -495,7 +494,12 @@ bool View2DObjectsManipulator::Pimpl::OnPointerMove(int x, int y) {
 }
 
 bool View2DObjectsManipulator::Pimpl::DragGrabbedObject(const Hit& hit, int x, int y) {
-    if (grab.item == nullptr || !IsEditable(grab.objectId) || !IsEditable(hit.objectId))
+    if (grab.item == nullptr || !IsEditable(grab.objectId))
+        return false;
+    // While the button is held the grabbed object follows the pointer, wherever a quick step took the
+    // pointer: an implant's handle, a canal's hidden marker or a measure's line lie under it only in
+    // slow drags.
+    if (!IsEditable(hit.objectId) && GetButtons() != InputEventDispatcher::LeftButton)
         return false;
     const GO::GraphicObjectRef object = Document().GetObjectById(grab.objectId);
     if (IsClipSurface(object.Get()))
@@ -552,28 +556,6 @@ bool View2DObjectsManipulator::Pimpl::MoveHeldMeasurePoint(int x, int y) {
     const Vector2d imageSize(grab.item->GetPhysicalWidth(), grab.item->GetPhysicalHeight());
     if (measure->IsMoveAllowed(type, part, current, current - previous, imageSize))
         measure->MoveItem(part, current, type);
-    return true;
-}
-
-bool View2DObjectsManipulator::Pimpl::MoveHeldCanalPoint(int x, int y) {
-    if (grab.item == nullptr)
-        return false;
-    const GO::GraphicObjectRef object = Document().GetObjectById(grab.objectId);
-    GO::RootCanal* canal = As<GO::RootCanal>(object);
-    const int point = Visualization::Core::GetGraphicItemId(grab.prop);
-    if (canal == nullptr || point < 0 || point >= canal->GetNumberOfPoints())
-        return false;
-    // The held control point's marker hides while it is dragged, so nothing of the canal lies under the
-    // pointer: the point follows the pointer as long as the button is held.
-    const Vector3d current = SlicePoint(grab.item, x, y);
-    const Vector3d previous = SlicePoint(grab.item, GetPreviousX(), GetPreviousY());
-    const GO::PointerStep scene{current, previous};
-    const GO::PointerStep model{VolumePoint(grab.item, current), VolumePoint(grab.item, previous)};
-    try {
-        GO::ObjectManipulator2D(object, grab.item, grab.prop, pipelineType).Manipulate(scene, model);
-    } catch (const Visualization::Exception&) {
-        return false;
-    }
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "ViewerTestSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -1711,4 +1712,143 @@ TEST_F(Program, TheViewOrientationChosenInThePreferencesTurnsTheSagittalViewAtOn
     ASSERT_FALSE(again.frame.IsEmpty());
     EXPECT_GT(BrightSide(again.shot, sagittal), 3.0) << "the sagittal view opens unturned after a restart";
     CloseAndExpectStatusZero(again.frame, again.geometry);
+}
+
+namespace {
+
+// The mean place of the pixels of an implant's default pale blue (0.78, 0.78, 1) in the rectangle of
+// the picture, with their count.
+struct ColourSpot {
+    int count = 0;
+    wxRealPoint centre;
+};
+
+ColourSpot ImplantBluePixels(const wxImage& shot, const wxRect& area) {
+    ColourSpot spot;
+    for (int y = std::max(area.y, 0); y < std::min(area.GetBottom() + 1, shot.GetHeight()); ++y)
+        for (int x = std::max(area.x, 0); x < std::min(area.GetRight() + 1, shot.GetWidth()); ++x) {
+            const int r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+            if (b > r + 25 && b > g + 25 && r > 100 && g > 100) {
+                ++spot.count;
+                spot.centre.x += x;
+                spot.centre.y += y;
+            }
+        }
+    if (spot.count > 0)
+        spot.centre = wxRealPoint(spot.centre.x / spot.count, spot.centre.y / spot.count);
+    return spot;
+}
+
+// An implant of 10 mm by 4 mm upright at the voxel (x, y, z), as the analysis stores it.
+std::string ImplantElement(double x, double y, double z) {
+    std::ostringstream element;
+    element << "<Implant objecttype=\"e_Implant\" pipelinetype=\"PL_NONE\" active=\"1\" visibility=\"1\" "
+               "R=\"0.784314\" G=\"0.784314\" B=\"1\" ID=\"\" height=\"10\" topradius=\"2\" bottomradius=\"2\" "
+               "favorite=\"0\" system=\"0\" withabutment=\"0\" manufacturername=\"\" brandname=\"\" "
+               "modelname=\"placed\" manufacturerversion=\"\" implantversion=\"\" status=\"\" cataloglength=\"-1\" "
+               "headdiameter=\"-1\" headlength=\"-1\" mat0=\"1\" mat1=\"0\" mat2=\"0\" mat3=\""
+            << x << "\" mat4=\"0\" mat5=\"1\" mat6=\"0\" mat7=\"" << y
+            << "\" mat8=\"0\" mat9=\"0\" mat10=\"1\" mat11=\"" << z
+            << "\" mat12=\"0\" mat13=\"0\" mat14=\"0\" mat15=\"1\"/>";
+    return element.str();
+}
+
+// The translation (mat3, mat7, mat11) of each implant of an analysis document.
+std::vector<std::array<double, 3>> StoredImplantPositions(const std::string& document) {
+    std::vector<std::array<double, 3>> positions;
+    std::size_t at = 0;
+    while ((at = document.find("<Implant ", at)) != std::string::npos) {
+        const std::string element = document.substr(at, document.find('>', at) - at);
+        std::array<double, 3> position{};
+        const char* names[] = {" mat3=\"", " mat7=\"", " mat11=\""};
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t value = element.find(names[k]);
+            position[k] = value == std::string::npos ? -1.0 : std::atof(element.c_str() + value + std::strlen(names[k]));
+        }
+        positions.push_back(position);
+        ++at;
+    }
+    return positions;
+}
+
+} // namespace
+
+// An implant of the analysis, on the phantom's arch, grabbed by its position mark in the Curved Slicing
+// tab's axial view and dragged away in two quick steps: it lands where the button is released, as its
+// drawing there and its place in the analysis written at the close show. It stayed where it was grabbed
+// (a step moved it only while a prop of an object lay under the pointer, and the mark was drawn where the
+// implant had been, away from the pointer), and then one step short of the release (the toolkit passed
+// the release on at a place where no motion event had brought the pointer).
+TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIsReleasedAndIsStoredThere) {
+    constexpr int Side = 128;
+    // The phantom's arch, computed as the Curved Slicing tab opens, is in the analysis written at the close.
+    const LitPhantom first = StartOnTheLitPhantom("viewer-implant-first", ArchScanner());
+    ASSERT_FALSE(first.frame.IsEmpty());
+    const CurvedViews views = CurvedSlicingViews(first.areas);
+    ClickTab(first.frame, first.geometry.SizerRect(), 1);
+    WaitForPicture(first.frame,
+                   [&views](const wxImage& shot) { return ShowCuts(shot, {views.panoramic, views.crossSection}); });
+    CloseAndExpectStatusZero(first.frame, first.geometry);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+
+    // An upright implant on the arch, in front, through the slice the axial view shows.
+    std::string text = OrvaneTest::ReadFile(analysis);
+    const std::string section = "<Implants version=\"1.5\">";
+    const std::size_t at = text.find(section);
+    ASSERT_NE(at, std::string::npos) << "no implants' section in the analysis";
+    text.insert(at + section.size(), ImplantElement(58, 24, 64));
+    OrvaneTest::WriteFile(analysis, text);
+
+    const LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-implant-reopened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect& axial = views.axial;
+    const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
+    ClickTab(frame, lit.geometry.SizerRect(), 1);
+    // The Display panel's fourth button pushes the Tools panel down on this tab. In the selection mode
+    // the implant shows its position mark in the middle of its cut.
+    const wxPoint side = frame.GetPosition() + wxPoint(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
+    ChooseTool(frame, side, SelectionTool + wxPoint(0, 58));
+    const wxImage placed =
+        WaitForPicture(frame, [&](const wxImage& shot) { return ImplantBluePixels(shot, axial).count > 20; });
+    OrvaneTest::SaveScreenshot(placed, "viewer-implant-placed");
+    const ColourSpot before = ImplantBluePixels(placed, axial);
+    ASSERT_GT(before.count, 20) << "the implant is not drawn in the axial view";
+    const GreyPicture head = ViewerTest::ShownSlice(placed.GetSubImage(axial));
+    ASSERT_GT(head.box.width, 0) << "no head in the axial view";
+
+    const wxPoint grabbed(static_cast<int>(before.centre.x + 0.5), static_cast<int>(before.centre.y + 0.5));
+    const wxPoint travel(40, 30);
+    moveTo(grabbed);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    moveTo(grabbed + wxPoint(travel.x / 2, travel.y / 2));
+    moveTo(grabbed + travel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    moveTo(wxPoint(frame.width - 10, frame.height - 10));
+    const auto landed = [&](const wxImage& shot) {
+        const ColourSpot spot = ImplantBluePixels(shot, axial);
+        return spot.count > 20 && std::hypot(spot.centre.x - before.centre.x - travel.x,
+                                             spot.centre.y - before.centre.y - travel.y) < 4.0;
+    };
+    const wxImage moved = WaitForPicture(frame, landed);
+    OrvaneTest::SaveScreenshot(moved, "viewer-implant-dragged");
+    const ColourSpot after = ImplantBluePixels(moved, axial);
+    EXPECT_TRUE(landed(moved)) << "the implant is drawn at (" << after.centre.x << ", " << after.centre.y
+                               << "), the release at (" << before.centre.x + travel.x << ", "
+                               << before.centre.y + travel.y << ")";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // Moved in the analysis by the pixels dragged, in voxels (the axial view's columns and rows run
+    // along the image's), at its depth.
+    const std::vector<std::array<double, 3>> stored = StoredImplantPositions(OrvaneTest::ReadFile(CheckedAnalysis()));
+    ASSERT_EQ(stored.size(), 1u) << "not one implant in the analysis";
+    const PhantomVolume phantom(Side, Side, Side);
+    const double pixelsPerVoxel = static_cast<double>(head.box.width) / HeadWidthInVoxels(phantom, Side);
+    EXPECT_NEAR(stored[0][0] - 58, travel.x / pixelsPerVoxel, 0.1 * travel.x / pixelsPerVoxel) << "voxels across";
+    EXPECT_NEAR(stored[0][1] - 24, travel.y / pixelsPerVoxel, 0.1 * travel.y / pixelsPerVoxel) << "voxels down";
+    EXPECT_NEAR(stored[0][2], 64, 1e-6) << "the implant left its depth";
 }

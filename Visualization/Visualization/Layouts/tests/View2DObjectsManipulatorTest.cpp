@@ -210,6 +210,20 @@ protected:
         Start();
     }
 
+    // The pointer moved to the point of the image (slice coordinates); whether the move was consumed.
+    bool MoveOnImage(double sliceX, double sliceY) {
+        int x, y;
+        OnScreen(sliceX, sliceY, x, y);
+        return MoveTo(x, y);
+    }
+    // The left button pressed or released at the point of the image; whether the event was consumed.
+    bool LeftButtonOnImage(int kind, double sliceX, double sliceY) {
+        int x, y;
+        OnScreen(sliceX, sliceY, x, y);
+        Events().ButtonEvent(kind, D::LeftButton, x, y);
+        return Events().IsEventConsumed();
+    }
+
     Measure2D measure;
 };
 
@@ -224,23 +238,36 @@ TEST_F(EditedMeasure, HoveringAnEditableObjectShowsTheHandCursor) {
 }
 
 TEST_F(EditedMeasure, DraggingAPointMovesItAndTheReleaseEndsTheDrag) {
-    int x, y, toX, toY;
-    OnScreen(160.0, 50.0, x, y);
-    OnScreen(170.0, 80.0, toX, toY);
-    MoveTo(x, y);
-    Events().ButtonEvent(D::ButtonDown, D::LeftButton, x, y);
-    ASSERT_TRUE(Events().IsEventConsumed()) << "the point is grabbed";
+    MoveOnImage(160.0, 50.0);
+    ASSERT_TRUE(LeftButtonOnImage(D::ButtonDown, 160.0, 50.0)) << "the point is grabbed";
     EXPECT_EQ(Events().GetCursorShape(), 1);
     EXPECT_TRUE(measure.GetState().IsManipulated());
-    EXPECT_TRUE(MoveTo(toX, toY));
-    Events().ButtonEvent(D::ButtonUp, D::LeftButton, toX, toY);
-    EXPECT_TRUE(Events().IsEventConsumed());
+    EXPECT_TRUE(MoveOnImage(170.0, 80.0));
+    EXPECT_TRUE(LeftButtonOnImage(D::ButtonUp, 170.0, 80.0));
     EXPECT_FALSE(measure.GetState().IsManipulated());
     EXPECT_EQ(measure.GetState().GetItemId(), -1);
     ASSERT_EQ(measure.GetPoints().size(), 2u);
     EXPECT_NEAR(measure.GetPoints()[1].x, 170.0, 0.5);
     EXPECT_NEAR(measure.GetPoints()[1].y, 80.0, 0.5);
     EXPECT_NEAR(measure.GetPoints()[0].x, 40.0, 1e-9) << "the other point stays";
+}
+
+// A measure grabbed by its line and moved in one quick step, far off the line, follows the pointer: a
+// step counted only while a prop of an object lay under the pointer, so the object stayed behind (an
+// implant grabbed in a 2D view the same way).
+TEST_F(EditedMeasure, AMeasureGrabbedByItsLineFollowsAQuickStepOffTheLine) {
+    MoveOnImage(100.0, 50.0);
+    ASSERT_TRUE(LeftButtonOnImage(D::ButtonDown, 100.0, 50.0)) << "the line is grabbed";
+    EXPECT_TRUE(MoveOnImage(100.0, 85.0));
+    LeftButtonOnImage(D::ButtonUp, 100.0, 85.0);
+    ASSERT_EQ(measure.GetPoints().size(), 2u);
+    EXPECT_NEAR(measure.GetPoints()[0].y, 85.0, 0.5) << "the measure stayed where it was grabbed";
+    EXPECT_NEAR(measure.GetPoints()[1].y, 85.0, 0.5);
+    EXPECT_NEAR(measure.GetPoints()[1].x - measure.GetPoints()[0].x, 120.0, 1e-6) << "the measure changed its length";
+
+    // Released, the pointer moves nothing.
+    MoveOnImage(100.0, 20.0);
+    EXPECT_NEAR(measure.GetPoints()[0].y, 85.0, 0.5) << "the measure followed the pointer after the release";
 }
 
 TEST_F(EditedMeasure, ARightButtonPressOverAnObjectIsLeftToPanning) {
