@@ -100,12 +100,19 @@ void ClassesPanelItem::SetClassColour(const wxColour& colour) {
     if (!colour.IsOk())
         return;
     m_Colour = colour;
+    m_ClassHue = m_ClassSaturation = m_ClassValue = -1.0;
     m_Picker->SetColour(colour);
 }
 
 void ClassesPanelItem::SetClass(const AnatomicClassSetting& entry) {
     if (!SameColour(entry.m_Colour, m_Colour))
         SetClassColour(entry.m_Colour);
+    if (entry.m_Colour.IsOk()) {
+        const bool hsv = entry.IsHsvValid();
+        m_ClassHue = hsv ? entry.m_Hue : -1.0;
+        m_ClassSaturation = hsv ? entry.m_Saturation : -1.0;
+        m_ClassValue = hsv ? entry.m_Value : -1.0;
+    }
     if (entry.m_Name != m_Name)
         SetClassName(entry.m_Name);
     if (std::fabs(entry.m_Opacity - m_Opacity) > DBL_EPSILON)
@@ -115,6 +122,9 @@ void ClassesPanelItem::SetClass(const AnatomicClassSetting& entry) {
 void ClassesPanelItem::GetClass(AnatomicClassSetting& entry) const {
     entry.Reset();
     entry.m_Colour = m_Colour;
+    entry.m_Hue = m_ClassHue;
+    entry.m_Saturation = m_ClassSaturation;
+    entry.m_Value = m_ClassValue;
     entry.m_Name = m_Name;
     entry.m_Opacity = m_Opacity;
 }
