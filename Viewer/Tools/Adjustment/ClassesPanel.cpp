@@ -62,6 +62,7 @@ bool ClassesPanelItem::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
                           wxDefaultValidator, "Slider");
     sizer->Add(m_Slider, 1, wxALIGN_CENTER_VERTICAL);
     m_Value = GreyText(this, "100", wxSize(20, 12), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    AdjustmentControls::FitPercentText(m_Value);
     sizer->Add(m_Value, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     SetSizer(sizer);
     m_Slider->Bind(wxEVT_SCROLL_THUMBTRACK, &ClassesPanelItem::OnSlider, this);
