@@ -38,6 +38,8 @@ void VeloParam3DAdjustment::SetDefaults() {
     m_Classes.clear();
     m_Label.clear();
     m_Uid.clear();
+    m_ColorSetName.clear();
+    m_ColorSetId.clear();
     m_Ambient = m_Diffuse = m_Specular = m_SuperSpecular = -1.0;
 }
 

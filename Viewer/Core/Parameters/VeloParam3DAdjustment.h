@@ -28,6 +28,11 @@ public:
 
     wxString m_Label;
     wxString m_Uid;
+    // The colour set's own name and id (its file's "Name" and "Id"), carried so that the set shown,
+    // edited and saved again keeps them; empty when not known. Not compared: the catalogue's label and
+    // key name the entry.
+    wxString m_ColorSetName;
+    wxString m_ColorSetId;
     std::vector<AnatomicClassSetting> m_Classes;
     double m_Opacity = 1.0;
     double m_Gradient = 0.0;

@@ -21,6 +21,18 @@ void CopyWhenSet(double from, double& to) {
     }
 }
 
+void CopyWhenSet(const wxString& from, std::string& to) {
+    if (!from.empty()) {
+        to = from.utf8_string();
+    }
+}
+
+void CopyWhenSet(const std::string& from, wxString& to) {
+    if (!from.empty()) {
+        to = wxString::FromUTF8(from);
+    }
+}
+
 // A byte from a component; a value outside 0 to 255 (or not a number) is held at the nearest bound.
 double ToByte(double component) {
     if (!(component > 0.0)) {
@@ -178,6 +190,8 @@ std::vector<AnatomicClassSetting> ToSettings(const std::vector<R3D::Container::A
 } // namespace
 
 void AdjustmentToColorSet(const VeloParam3DAdjustment& adjustment, R3D::Container::ColorSet& colorSet) {
+    CopyWhenSet(adjustment.m_ColorSetName, colorSet.Name);
+    CopyWhenSet(adjustment.m_ColorSetId, colorSet.Id);
     CopyWhenSet(adjustment.m_Opacity, colorSet.Opacity);
     CopyWhenSet(adjustment.m_Gradient, colorSet.Gradient);
     colorSet.Classes = ToAnatomicClasses(adjustment.m_Classes);
@@ -188,6 +202,8 @@ void AdjustmentToColorSet(const VeloParam3DAdjustment& adjustment, R3D::Containe
 }
 
 void ColorSetToAdjustment(const R3D::Container::ColorSet& colorSet, VeloParam3DAdjustment& adjustment) {
+    CopyWhenSet(colorSet.Name, adjustment.m_ColorSetName);
+    CopyWhenSet(colorSet.Id, adjustment.m_ColorSetId);
     CopyWhenSet(colorSet.Opacity, adjustment.m_Opacity);
     CopyWhenSet(colorSet.Gradient, adjustment.m_Gradient);
     adjustment.m_Classes = ToSettings(colorSet.Classes);

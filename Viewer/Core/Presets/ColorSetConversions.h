@@ -45,8 +45,8 @@ void AnatomicClassSettingToAnatomicClass(const AnatomicClassSetting& setting,
 void AnatomicClassToAnatomicClassSetting(const R3D::Container::AnatomicClass& anatomicClass,
                                          AnatomicClassSetting& setting);
 
-// Opacity, gradient and the four light values each when set; the class list is replaced. The label and
-// the UID of the adjustment are not part of a colour set.
+// Opacity, gradient, the four light values and the colour set's name and id each when set; the class
+// list is replaced. The label and the UID of the adjustment are not part of a colour set.
 void AdjustmentToColorSet(const VeloParam3DAdjustment& adjustment, R3D::Container::ColorSet& colorSet);
 void ColorSetToAdjustment(const R3D::Container::ColorSet& colorSet, VeloParam3DAdjustment& adjustment);
 void AdjustmentToRendering(const VeloParam3DAdjustment& adjustment, R3D::Container::Rendering& rendering);

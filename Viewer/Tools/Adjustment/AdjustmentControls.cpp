@@ -12,6 +12,7 @@
 #include <wx/dcmemory.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velo::AdjustmentControls {
@@ -48,9 +49,13 @@ SliderRow CreateSliderRow(wxWindow* parent, int value, const char* art, const wx
                                                           wxDefaultPosition, wxSize(20, 12),
                                                           wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "staticText");
     row.row = VeloDesign::CreateStyledIconRow(row.slider, row.text, VeloDesign::OtherArt(art), toolTip);
-    // Room for three digits in the row's font.
-    row.text->SetMinSize(wxSize(row.text->GetTextExtent("000").x + 2, 12));
+    FitPercentText(row.text);
     return row;
+}
+
+void FitPercentText(wxWindow* text) {
+    // Room for three digits in the text's font: the fixed 20 pixels show "100" as "1...".
+    text->SetMinSize(wxSize(std::max(20, text->GetTextExtent("000").x + 2), 12));
 }
 
 int Percent(double fraction) {

@@ -28,6 +28,8 @@ VantelGUIFramework::Basics::Button* CreateManagerButton(wxWindow* parent, const 
 
 // A fraction as a whole percentage, halves up.
 int Percent(double fraction);
+// A percentage's text made wide enough for "100" in its font.
+void FitPercentText(wxWindow* text);
 
 // A copy of a preset as the data of its combo entry.
 template <typename Preset> class EntryData : public wxClientData {

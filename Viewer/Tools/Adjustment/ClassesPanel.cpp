@@ -62,6 +62,7 @@ bool ClassesPanelItem::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
                           wxDefaultValidator, "Slider");
     sizer->Add(m_Slider, 1, wxALIGN_CENTER_VERTICAL);
     m_Value = GreyText(this, "100", wxSize(20, 12), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    AdjustmentControls::FitPercentText(m_Value);
     sizer->Add(m_Value, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     SetSizer(sizer);
     m_Slider->Bind(wxEVT_SCROLL_THUMBTRACK, &ClassesPanelItem::OnSlider, this);
@@ -100,12 +101,19 @@ void ClassesPanelItem::SetClassColour(const wxColour& colour) {
     if (!colour.IsOk())
         return;
     m_Colour = colour;
+    m_ClassHue = m_ClassSaturation = m_ClassValue = -1.0;
     m_Picker->SetColour(colour);
 }
 
 void ClassesPanelItem::SetClass(const AnatomicClassSetting& entry) {
     if (!SameColour(entry.m_Colour, m_Colour))
         SetClassColour(entry.m_Colour);
+    if (entry.m_Colour.IsOk()) {
+        const bool hsv = entry.IsHsvValid();
+        m_ClassHue = hsv ? entry.m_Hue : -1.0;
+        m_ClassSaturation = hsv ? entry.m_Saturation : -1.0;
+        m_ClassValue = hsv ? entry.m_Value : -1.0;
+    }
     if (entry.m_Name != m_Name)
         SetClassName(entry.m_Name);
     if (std::fabs(entry.m_Opacity - m_Opacity) > DBL_EPSILON)
@@ -115,6 +123,9 @@ void ClassesPanelItem::SetClass(const AnatomicClassSetting& entry) {
 void ClassesPanelItem::GetClass(AnatomicClassSetting& entry) const {
     entry.Reset();
     entry.m_Colour = m_Colour;
+    entry.m_Hue = m_ClassHue;
+    entry.m_Saturation = m_ClassSaturation;
+    entry.m_Value = m_ClassValue;
     entry.m_Name = m_Name;
     entry.m_Opacity = m_Opacity;
 }

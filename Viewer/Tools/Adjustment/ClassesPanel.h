@@ -38,11 +38,12 @@ public:
     void SetClassName(const wxString& name);
     // The opacity as a whole percentage (halves up); false and nothing changed outside 0 to 100.
     bool SetOpacity(double opacity);
-    // An invalid colour is ignored.
+    // An invalid colour is ignored. A colour set so has no hue, saturation and value of its own.
     void SetClassColour(const wxColour& colour);
-    // Only what differs is set.
+    // Only what differs is set; the class's hue, saturation and value are kept with its colour.
     void SetClass(const AnatomicClassSetting& entry);
-    // Name, colour and opacity; -1 in every other value.
+    // Name, colour and opacity, and the hue, saturation and value the colour was shown from while no
+    // other colour was chosen; -1 in every other value.
     void GetClass(AnatomicClassSetting& entry) const;
 
     VantelGUIFramework::Basics::StaticText* GetInitialText() const { return m_Initial; }
@@ -56,6 +57,11 @@ private:
 
     wxString m_Name;
     wxColour m_Colour = *wxWHITE;
+    // The colour as the colour set gives it: the swatch shows it in whole bytes, from which the hue,
+    // saturation and value read back one step lower, again at every save. -1 when the colour has none.
+    double m_ClassHue = -1.0;
+    double m_ClassSaturation = -1.0;
+    double m_ClassValue = -1.0;
     double m_Opacity = 0.0;
     VantelGUIFramework::Basics::StaticText* m_Initial = nullptr;
     VantelGUIFramework::Basics::ColourPicker* m_Picker = nullptr;

@@ -117,6 +117,37 @@ TEST_F(AdjustmentOnScreen, ClassRowsShowOnlyListsOfTheirCountAndWholePercentages
     EXPECT_EQ(read[4].m_Hue, -1.0);
 }
 
+// The side bar is narrow: a row's percentage had 20 pixels, in which the toolkit showed "100" as "1...".
+TEST_F(AdjustmentOnScreen, AClassRowShowsAFullOpacityWithItsThreeDigits) {
+    auto* panel = new Velo::ClassesPanel(m_Frame);
+    panel->SetBackgroundColour(*wxBLACK);
+    panel->SetItemCount(6);
+    std::vector<AnatomicClassSetting> classes = SixClasses();
+    classes[5].m_Opacity = 1.0;
+    panel->SetClasses(classes);
+    m_Frame->GetSizer()->Add(panel, 0, wxEXPAND);
+    ShowFrame();
+    PumpEvents(200);
+    VantelGUIFramework::Basics::StaticText* value = panel->GetItem(5)->GetValueText();
+    ASSERT_EQ(value->GetLabel(), "100");
+    const int digits = value->GetTextExtent("100").x;
+    EXPECT_GE(value->GetSize().x, digits) << "no room for the three digits";
+
+    // The text's ink on screen spans the three digits, right-aligned (the dots of "1..." are narrower).
+    const wxImage shot = OrvaneTest::GrabScreen(value->GetScreenRect());
+    OrvaneTest::SaveScreenshot(shot, "classes-panel-full-opacity");
+    int first = -1, last = -1;
+    for (int x = 0; x < shot.GetWidth(); ++x)
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            if (shot.GetGreen(x, y) > 60) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+    ASSERT_GE(first, 0) << "no text drawn";
+    EXPECT_GE(last - first + 1, digits - 3) << "the percentage drawn " << last - first + 1
+                                            << " pixels wide, \"100\" needs " << digits;
+}
+
 TEST_F(AdjustmentOnScreen, DraggingARowsOpacityTellsTheHandlerEachStepAndTheEnd) {
     auto* panel = new Velo::ClassesPanel(m_Frame);
     panel->SetItemCount(2);

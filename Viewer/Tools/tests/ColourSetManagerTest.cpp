@@ -31,6 +31,7 @@
 #include "Controls/ToggleButton.h"
 #include "Windows/PanelList.h"
 
+#include "ExternalTool.h"
 #include "PanelTestSupport.h"
 #include "PresetManagerTestSupport.h"
 #include "RecordingFileAccess.h"
@@ -39,7 +40,9 @@
 #include <wx/clrpicker.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -213,6 +216,53 @@ TEST_F(ColourSetManager, CancelAfterPreviewsShowsTheOpeningColourSetAgainWhileTh
     EXPECT_EQ(shown.label, "Soft");
     EXPECT_TRUE(shown.IsSameColorSet(Entry("CS-soft"))) << "the views show the opening colour set again";
     EXPECT_EQ(StoredEntry("Hard").colorSet, saved.colorSet) << "Cancel takes back no saved colour set";
+}
+
+// A colour-set file as xmllint reads it (canonical form: attributes in order, no declaration), its
+// numbers as numbers: the file first written says "1.0" where ours says "1".
+std::string AttributesRead(const std::string& path) {
+    const std::string text = OrvaneTest::ToolOutput({"xmllint", "--c14n", path});
+    const std::regex attribute(R"rx(([A-Za-z]+)="([^"]*)")rx");
+    std::string read;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), attribute); it != std::sregex_iterator(); ++it) {
+        const std::string value = (*it)[2];
+        char* end = nullptr;
+        const double number = std::strtod(value.c_str(), &end);
+        read += " " + (*it)[1].str() + "=" + (!value.empty() && *end == '\0' ? std::to_string(number) : value);
+    }
+    return read;
+}
+
+// A colour set as the catalogue ships them: a name and an id, and values that fall between two
+// bytes of a toolkit colour; saved again, and saved as a new one from the views.
+TEST_F(ColourSetManager, AColourSetSavedUnchangedKeepsItsValuesNameAndId) {
+    if (!OrvaneTest::HaveTool("xmllint"))
+        GTEST_SKIP() << "xmllint is not installed";
+    const std::string path = ConfigFile("RenderingParameters", "Palettes") + "/hard.xml";
+    OrvaneTest::WriteFile(path, R3D::Container::DefaultColorSetText());
+    const std::string first = AttributesRead(path);
+    ASSERT_NE(first.find("Name=Bone"), std::string::npos) << first;
+    ASSERT_NE(first.find("V=49.800000"), std::string::npos) << first;
+
+    Adjustement3dMngrDlg* dialog = Open("CS-hard");
+    for (int save = 1; save <= 2; ++save) {
+        Click(Row(dialog, "Hard")->GetEditButton());
+        ASSERT_EQ(dialog->GetPage(), 1);
+        Click(dialog->GetEdition()->GetControls().ok);
+        ASSERT_EQ(dialog->GetPage(), 0);
+        ExpectWellFormed(path);
+        EXPECT_EQ(AttributesRead(path), first) << "save " << save;
+    }
+
+    // A new colour set from the one the views show, saved as it is.
+    Click(dialog->GetSelection()->GetControls().save);
+    ASSERT_EQ(dialog->GetPage(), 1);
+    dialog->GetEdition()->GetControls().name->SetValue("Mine");
+    Click(dialog->GetEdition()->GetControls().ok);
+    ASSERT_EQ(dialog->GetPage(), 0);
+    const std::string copy = ConfigFile("RenderingParameters", "Palettes") + "/user_colorset_0.xml";
+    ExpectWellFormed(copy);
+    EXPECT_EQ(AttributesRead(copy), first);
 }
 
 TEST_F(ColourSetManager, TheApplicationManagerOpensItOverHalfTheMainFrame) {

@@ -24,6 +24,11 @@ bool SetAdjustment(IController* controller, const Container::Rendering& renderin
     if (c == nullptr)
         return false;
     const Container::ColorSet& set = rendering.Set;
+    // The set's own name and id travel with its colours: a set reported back and saved keeps them.
+    if (!set.Name.empty())
+        c->SetColorSetName(set.Name);
+    if (!set.Id.empty())
+        c->SetColorSetId(set.Id);
     bool changed = false;
     if (set.Opacity >= 0 && !Equal(set.Opacity, c->GetOpacity())) {
         c->SetOpacity(set.Opacity, false);
@@ -118,6 +123,8 @@ bool Get(IController* controller, Container::Rendering& rendering) {
         set.Classes.push_back(k);
     }
     set.Light = c->GetLightParameters();
+    set.Name = c->GetColorSetName();
+    set.Id = c->GetColorSetId();
     return true;
 }
 

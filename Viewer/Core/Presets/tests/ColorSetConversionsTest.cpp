@@ -167,6 +167,8 @@ TEST(ColorSetConversion, ARenderingComesBackAsTheSameColourSetThroughTheAdjustme
     Rendering rendering;
     rendering.Name = "Rendering3D";
     rendering.Set = ThreeClasses();
+    rendering.Set.Name = "Bone";
+    rendering.Set.Id = "BONE_200907011613";
     VeloParam3DAdjustment adjustment;
     adjustment.m_Uid = "1.2.3";
     adjustment.m_Label = wxString::FromUTF8("Émail");
@@ -180,10 +182,14 @@ TEST(ColorSetConversion, ARenderingComesBackAsTheSameColourSetThroughTheAdjustme
     EXPECT_TRUE(entry.favorite) << "the flags are not the adjustment's";
     EXPECT_EQ(entry.colorSet, rendering.Set);
     EXPECT_EQ(entry.colorSet.Classes[1].Min, 40);
+    EXPECT_EQ(entry.colorSet.Name, "Bone") << "a colour set saved from what the views show keeps its name";
+    EXPECT_EQ(entry.colorSet.Id, "BONE_200907011613");
 
     Rendering back;
     AdjustmentToRendering(adjustment, back);
     EXPECT_EQ(back.Set, rendering.Set);
+    EXPECT_EQ(back.Set.Name, "Bone");
+    EXPECT_EQ(back.Set.Id, "BONE_200907011613");
 
     VeloParam3DAdjustment again;
     ColorSetEntryToAdjustment(entry, again);

@@ -316,11 +316,15 @@ TEST_F(RealistControllerTest, BindingAppliesOnlyWhatIsSetAndUpdatesOnce) {
 
     preset.Set.Classes = {AnatomicClass(Skin, 10, 20, 30, 40), AnatomicClass(Flesh, -1, 20, 30, 99)};
     preset.Set.Light = LightParameters(0.1, 0.2, 0.3, 40);
+    preset.Set.Name = "Bone";
+    preset.Set.Id = "BONE_200907011613";
     ASSERT_TRUE(R3D::Binding::SetAdjustment(controller.get(), preset));
     Rendering read;
     read.Name = "Kept";
     ASSERT_TRUE(R3D::Binding::Get(controller.get(), read));
     EXPECT_EQ(read.Name, "Kept");
+    EXPECT_EQ(read.Set.Name, "Bone") << "the colour set shown keeps its own name and id when read back";
+    EXPECT_EQ(read.Set.Id, "BONE_200907011613");
     ASSERT_EQ(read.Set.Classes.size(), 6u);
     EXPECT_NEAR(read.Set.Classes[0].H, 10, 1e-9);
     EXPECT_NE(read.Set.Classes[1].Opacity, 99);
