@@ -14,6 +14,7 @@
 #include "PhantomVolume.h"
 #include "Win32/FileVersionInfo.h"
 
+#include "DicomDump.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "SpawnChild.h"
@@ -804,7 +805,8 @@ TEST_F(Program, TheMprPlanesOfThe3DViewShowTheSliceAsThePlaneViewsDo) {
 // The 3D view's snapshot, taken by its strip's camera button and its description dialog's OK, is stored
 // as the view shows it: read back by DCMTK's dcmj2pnm, the orientation cube stands in the picture's lower
 // left corner, as on the screen, and nothing but the background lies in its upper left one (the
-// picture had been stored bottom row first: upside down, in the gallery too).
+// picture had been stored bottom row first: upside down, in the gallery too); dciodvfy finds no error
+// in the stored secondary capture.
 TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
     if (!OrvaneTest::HaveTool("dcmj2pnm"))
         GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
@@ -862,6 +864,11 @@ TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
     const int upperLeft = offBackground(wxRect(0, 0, width / 4, height / 3));
     EXPECT_GT(lowerLeft, 200) << "no orientation cube in the stored picture's lower left corner";
     EXPECT_LT(upperLeft, 50) << "the stored picture's upper left corner is not the background";
+    // A secondary capture that dciodvfy accepts (its icon had been RGB, which DICOM does not allow).
+    if (OrvaneTest::HaveTool("dciodvfy"))
+        EXPECT_EQ(OrvaneTest::DciodvfyErrors(stored), "");
+    else
+        std::printf("dciodvfy is not installed: the stored capture is not checked by it\n");
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
