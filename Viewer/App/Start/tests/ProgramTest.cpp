@@ -802,28 +802,22 @@ TEST_F(Program, TheMprPlanesOfThe3DViewShowTheSliceAsThePlaneViewsDo) {
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
-// The 3D view's snapshot, taken by its strip's camera button and its description dialog's OK, is stored
-// as the view shows it: read back by DCMTK's dcmj2pnm, the orientation cube stands in the picture's lower
-// left corner, as on the screen, and nothing but the background lies in its upper left one (the
-// picture had been stored bottom row first: upside down, in the gallery too); dciodvfy finds no error
-// in the stored secondary capture.
-TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
-    if (!OrvaneTest::HaveTool("dcmj2pnm"))
-        GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-3d-snapshot-before");
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect& frame = lit.frame;
-    const wxRect quarter = lit.areas.Quarter(1, 0);
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+namespace {
 
-    // The strip's first control; the description dialog asks for the snapshot's text: its OK.
+// The snapshot of the view in the quarter (frame-relative), taken as the user does: the strip's first
+// control, then OK in the description dialog that asks for the snapshot's text; the stored file that
+// then comes into the (empty) folder, empty when none came within a minute.
+std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures) {
     const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
     XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
     XDoTool({"click", "1"});
     wxRect dialog;
     for (int i = 0; i < 300 && !FindWindow("^Description$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(dialog.IsEmpty()) << "no description dialog";
+    if (dialog.IsEmpty()) {
+        ADD_FAILURE() << "no description dialog";
+        return std::string();
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // OK, the first of the two buttons under the dialog's text.
     const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
@@ -838,6 +832,26 @@ TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
         if (stored.empty())
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    return stored;
+}
+
+} // namespace
+
+// The 3D view's snapshot, taken by its strip's camera button and its description dialog's OK, is stored
+// as the view shows it: read back by DCMTK's dcmj2pnm, the orientation cube stands in the picture's lower
+// left corner, as on the screen, and nothing but the background lies in its upper left one (the
+// picture had been stored bottom row first: upside down, in the gallery too); dciodvfy finds no error
+// in the stored secondary capture.
+TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
+    if (!OrvaneTest::HaveTool("dcmj2pnm"))
+        GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-3d-snapshot-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect quarter = lit.areas.Quarter(1, 0);
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+
+    const std::string stored = TakeSnapshot(frame, quarter, captures);
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-3d-snapshot-taken");
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
     // Written whole, then read by the independent tool.
@@ -1806,27 +1820,8 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     OrvaneTest::SaveScreenshot(measured, "viewer-slice-snapshot-measured");
     ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, alongTheLine), alongTheLine.width / 2) << "no measure drawn";
 
-    // The strip's camera, then the description dialog's OK.
     const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
-    PointerTo(frame, quarter.GetPosition() + wxPoint(11, 12));
-    XDoTool({"click", "1"});
-    wxRect dialog;
-    for (int i = 0; i < 300 && !FindWindow("^Description$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(dialog.IsEmpty()) << "no description dialog";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
-    XDoTool({"mousemove", std::to_string(ok.x), std::to_string(ok.y)});
-    XDoTool({"click", "1"});
-    std::string stored;
-    for (int i = 0; i < 600 && stored.empty(); ++i) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
-            if (entry.path().extension() == ".dcm")
-                stored = entry.path().string();
-        if (stored.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const std::string stored = TakeSnapshot(frame, quarter, captures);
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::string png = File("slice.png");
@@ -1856,9 +1851,19 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     // Reviewed by a double click: the review tab's view shows it as the sagittal view did.
     const wxPoint centre = frame.GetPosition() + wxPoint(small.skull.x + small.skull.width / 2,
                                                          small.skull.y + small.skull.height / 2);
-    XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
-    XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
-    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+    // The review tab (the fifth) drawn as the selected one, blue beside its label; a double click that
+    // a busy program took as two clicks is given once more.
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const auto reviewShown = [&reviewTab](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
+    };
+    for (int attempt = 0; attempt < 2 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
+        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
+        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+        PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+        WaitForPicture(frame, reviewShown);
+    }
+    ASSERT_TRUE(reviewShown(OrvaneTest::GrabScreen(frame))) << "the double click opened no review";
     const wxRect review(lit.areas.canvas.x, lit.areas.canvas.y + 30, lit.areas.canvas.width, thumbnail.y - 40 -
                                                                                               lit.areas.canvas.y);
     const wxImage reviewed = WaitForPicture(frame, [&review](const wxImage& shot) {
