@@ -54,10 +54,7 @@ std::string DciodvfyErrors(const std::string& file) {
     static const char* const ownFormat[] = {"Element=<ImageType> Module=<XRay3DImage>",
                                             "Element=<FrameType> Module=<XRay3DFrameTypeMacro>",
                                             "value 4 of attribute <Image Type>",
-                                            "value 4 of attribute <Frame Type>",
-                                            "Module=<IconImageSequenceMacro>",
-                                            "<0x3> for value 1 of attribute <Samples per Pixel>",
-                                            "<RGB> for value 1 of attribute <Photometric Interpretation>"};
+                                            "value 4 of attribute <Frame Type>"};
     const ToolResult check = RunTool({"dciodvfy", file}, ToolErrors::Capture);
     std::istringstream lines(check.output);
     std::string line, errors;

@@ -30,8 +30,7 @@ protected:
 
 // dciodvfy's error lines for a file the suite's volume writer made, less those its own file format causes
 // on purpose: the Image Type (and Frame Type) of a derived X-ray 3D volume carries "RESAMPLED" and the
-// slice kind as its fourth and fifth values, and the icons of captures are RGB. Callers skip when
-// dciodvfy is missing.
+// slice kind as its fourth and fifth values. Callers skip when dciodvfy is missing.
 std::string DciodvfyErrors(const std::string& file);
 
 } // namespace OrvaneTest

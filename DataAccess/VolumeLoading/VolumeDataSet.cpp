@@ -317,32 +317,37 @@ bool VolumeDataSet::MakeIcons() {
             !scaled.Create(NxBuffer2DInfo(icon.width, icon.height, image->channels, image->bits, image->isUnsigned)) ||
             !ResizeBuffer(tools, image, &scaled, 1))
             return false;
-        icon.rgb.resize(static_cast<std::size_t>(icon.width) * icon.height * 3);
-        if (!NxBufferToRGB24(&scaled, icon.rgb.data(), icon.width * 3))
+        std::vector<uint8_t> rgb(static_cast<std::size_t>(icon.width) * icon.height * 3);
+        if (!NxBufferToRGB24(&scaled, rgb.data(), icon.width * 3))
             return false;
+        // DICOM keeps an icon to one sample, monochrome or palette colour: a colour picture's icon is
+        // its luminance, a grey one's its grey levels.
+        icon.grey.resize(rgb.size() / 3);
+        for (std::size_t i = 0; i < icon.grey.size(); ++i)
+            icon.grey[i] = static_cast<uint8_t>((299u * rgb[3 * i] + 587u * rgb[3 * i + 1] + 114u * rgb[3 * i + 2] + 500u) / 1000u);
         m_Icons.push_back(std::move(icon));
     }
     ImageDataRow* image = nullptr;
     GetImageRow(image, -1);
     ImagePixelDataType& pixels = image->m_IconImage;
-    pixels.m_SamplesPerPixel.SetValue(3);
-    pixels.m_PhotometricInterpretation.FromString("RGB");
+    pixels.m_SamplesPerPixel.SetValue(1);
+    pixels.m_PhotometricInterpretation.FromString("MONOCHROME2");
     pixels.m_BitsAllocated.SetValue(8);
     pixels.m_BitsStored.SetValue(8);
     pixels.m_HighBit.SetValue(7);
     pixels.m_PixelRepresentation.SetValue(PixelRepresentation::UnsignedInteger);
-    pixels.m_PlanarConfiguration.SetValue(PlanarConfiguration::ColorByPixel);
+    pixels.m_PlanarConfiguration.SetNull();
     pixels.m_Rows.SetValue(m_Icons.front().height);
     pixels.m_Columns.SetValue(m_Icons.front().width);
     FrameContainerDataType& container = pixels.m_Frames;
     container.Clear();
     container.m_Rows.SetValue(static_cast<unsigned>(m_Icons.front().height));
     container.m_Columns.SetValue(static_cast<unsigned>(m_Icons.front().width));
-    container.m_RowPitch.SetValue(m_Icons.front().width * 3);
+    container.m_RowPitch.SetValue(m_Icons.front().width);
     container.m_BitsAllocated.SetValue(8);
     container.m_BitsStored.SetValue(8);
-    container.m_SamplesPerPixel.SetValue(3);
-    container.m_Interlacing.SetValue(Interlacing::Interlaced);
+    container.m_SamplesPerPixel.SetValue(1);
+    container.m_Interlacing.SetValue(Interlacing::Planar);
     container.m_Signed.SetValue(false);
     return true;
 }
@@ -520,7 +525,7 @@ bool VolumeDataSet::WriteFrameFile(unsigned int frame, const std::string& name) 
         Icon& icon = m_Icons[frame];
         FrameContainerDataType::Frame* iconFrame = sc.m_IconImage.m_Frames.AddFrame(0);
         if (iconFrame == nullptr ||
-            !iconFrame->SetPlane(icon.rgb.data(), static_cast<int32_t>(icon.rgb.size()), 0, false))
+            !iconFrame->SetPlane(icon.grey.data(), static_cast<int32_t>(icon.grey.size()), 0, false))
             return false;
         row = &sc;
     }

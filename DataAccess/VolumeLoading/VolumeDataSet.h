@@ -53,11 +53,11 @@ public:
     // Writes the file or files; written receives their names in order (also on failure).
     bool Save(const std::string& path, std::vector<std::string>& written);
 
-    // The icon of an image: rows x columns x 3 bytes of RGB.
+    // The icon of an image: rows x columns bytes of grey (an icon is monochrome or palette colour).
     struct Icon {
         int width = 0;
         int height = 0;
-        std::vector<uint8_t> rgb;
+        std::vector<uint8_t> grey;
     };
     const std::vector<Icon>& GetIcons() const { return m_Icons; }
 

@@ -37,6 +37,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -259,9 +260,9 @@ TEST(DerivedVolumeDataSet, ScalesCaptureIconsIntoThreeHundredSquare) {
         const VolumeDataSet::Icon& icon = data.GetIcons()[0];
         EXPECT_EQ(icon.width, c.iconWidth) << c.width << "x" << c.height;
         EXPECT_EQ(icon.height, c.iconHeight) << c.width << "x" << c.height;
-        ASSERT_EQ(icon.rgb.size(), std::size_t(c.iconWidth) * c.iconHeight * 3);
-        EXPECT_EQ(icon.rgb[0], 200);
-        EXPECT_EQ(icon.rgb[icon.rgb.size() / 2], 200);
+        ASSERT_EQ(icon.grey.size(), std::size_t(c.iconWidth) * c.iconHeight);
+        EXPECT_EQ(icon.grey[0], 200);
+        EXPECT_EQ(icon.grey[icon.grey.size() / 2], 200);
     }
 }
 
@@ -614,6 +615,39 @@ TEST_F(VolumeWriter, SavedCapturesCarryTheirIconsAndPassTheIodCheck) {
     if (OrvaneTest::HaveTool("dciodvfy")) {
         EXPECT_EQ(DciodvfyErrors(saved), "");
     }
+}
+
+// A colour capture (the 3D view's picture) saved as a secondary capture: its icon is one grey sample of
+// 8 bits, the picture's luminance, as DICOM keeps icons to monochrome or palette colour; it had been RGB,
+// which dciodvfy refused (samples per pixel, photometric interpretation, planar configuration).
+TEST_F(VolumeWriter, AColourCapturesIconIsItsLuminanceInOneGreySampleThatTheIodCheckAccepts) {
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
+    NxImage colour;
+    ASSERT_TRUE(colour.Create(NxBuffer2DInfo(60, 40, 3, 8, true)));
+    for (int plane = 0; plane < 3; ++plane)
+        for (int y = 0; y < 40; ++y)
+            std::memset(colour.GetPlane(plane) + y * colour.GetPitch(), plane == 0 ? 255 : 0, 60);
+    DerivedItem item;
+    item.request = Request(1, "");
+    item.images = {&colour};
+    ASSERT_TRUE(DCMWriter::WriteSnapshotItem(item, "", {}));
+    const std::string saved = DCMWriter::SaveVolumeAsDicom(item.dataSet.get(), dir.File("view.dcm"));
+    ASSERT_EQ(saved, dir.File("view.dcm"));
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", "+L", saved});
+    const std::size_t sequence = dump.find("(0088,0200)");
+    ASSERT_NE(sequence, std::string::npos) << "no icon: " << dump;
+    const std::string icon = dump.substr(sequence, dump.find("(fffe,e0dd)", sequence) - sequence);
+    EXPECT_NE(icon.find("(0028,0002) US 1 "), std::string::npos) << icon;
+    EXPECT_NE(icon.find("(0028,0004) CS [MONOCHROME2]"), std::string::npos) << icon;
+    EXPECT_NE(icon.find("(0028,0011) US 300 "), std::string::npos) << icon;
+    EXPECT_NE(icon.find("(0028,0010) US 200 "), std::string::npos) << icon;
+    EXPECT_EQ(icon.find("(0028,0006)"), std::string::npos) << "a planar configuration in a one-sample icon: " << icon;
+    // Pure red: 0.299 of full scale.
+    EXPECT_NE(icon.find("OB 4c\\4c\\4c"), std::string::npos) << icon;
+    EXPECT_NE(dump.find("(0028,0004) CS [RGB]"), std::string::npos) << "the picture itself stays in colour";
+    if (OrvaneTest::HaveTool("dciodvfy"))
+        EXPECT_EQ(DciodvfyErrors(saved), "");
 }
 
 TEST_F(VolumeWriter, CapturesSavedUnderAFileNameTakeItThenNumberedNamesAndPassTheIodCheck) {

@@ -5,6 +5,7 @@
 #include "App/Views/ICanvasLibrary.h"
 
 #include "Core/Images/DCMReaderGeneric.h"
+#include "Core/Images/ImageCollectionBuilder.h"
 #include "Core/Layouts/LayoutManager.h"
 #include "Core/Overlays/OverlayReader.h"
 #include "Core/Overlays/OverlaySideFile.h"
@@ -18,8 +19,10 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,8 +75,29 @@ bool AddPlainImage(const std::string& path, VisuImageCollection& images) {
     return true;
 }
 
+// Whether a stored frame's first row is the bottom of its picture. A DICOM image's first row is its
+// top, and the viewer stores its pictures so; before, it stored the library's images as they came,
+// first row at the bottom. Such a frame is told by its geometry: shown first row on top, the view
+// orientation would turn it upside down. A frame without geometry is taken as a DICOM image is.
+bool FirstRowAtTheBottom(const VeloCore::ImageOrientation& orientation, int rowOrientationCode) {
+    const VeloCore::ImagePosition row = orientation.Row();
+    const VeloCore::ImagePosition column = orientation.Column();
+    const auto unit = [](const VeloCore::ImagePosition& v) {
+        return std::abs(v.x * v.x + v.y * v.y + v.z * v.z - 1.0) < 1e-3;
+    };
+    if (!unit(row) || !unit(column)) {
+        return false;
+    }
+    const std::vector<VeloCore::DisplayFlip> flips = VeloCore::ImageCollectionBuilder::ComputeDisplayFlips(
+        {{row.x, row.y, row.z, column.x, column.y, column.z}}, rowOrientationCode, {}, 0);
+    return !flips.empty() && flips.front().topBottom != 0;
+}
+
 // Every frame of a DICOM file with its window, geometry and stored annotations, named by the item's
-// index so that the annotations read back find their item even when ordinary images precede it.
+// index so that the annotations read back find their item even when ordinary images precede it. The
+// library lays an image's first row at the bottom of its view, where the overlays count their rows
+// from: a frame whose first row is its picture's top goes in with its rows reversed (its geometry, which
+// the review does not place its images by, stays the file's).
 bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, VisuImageCollection& images) {
     VeloCore::DCMReaderGeneric reader;
     if (!reader.Read(entry.imagePath)) {
@@ -92,7 +116,14 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
     const int pipeline = ReviewPipeline(entry.viewType);
     for (std::size_t f = 0; f < frames.size(); ++f) {
         VisuImageContainer container;
-        container.SetImage(frames[f].image);
+        std::shared_ptr<NxImage> image = frames[f].image;
+        if (image && !(f < orientations.size() && FirstRowAtTheBottom(orientations[f], reader.GetRowOrientationCode()))) {
+            image = VeloCore::ImageCollectionBuilder::RowsReversed(*image);
+            if (!image) {
+                return false;
+            }
+        }
+        container.SetImage(image);
         double frameWidth = width;
         double frameCentre = centre;
         if (overlays.GetWindow(frames[f].key, frameWidth, frameCentre) || fileWindow) {

@@ -172,16 +172,15 @@ std::vector<std::string> CompanionFiles(const std::string& folder) {
     return files;
 }
 
-// The image with its rows in the other order; null when it cannot be made.
-std::shared_ptr<NxImage> RowsReversed(const NxImage& image) {
+} // namespace
+
+std::shared_ptr<NxImage> ImageCollectionBuilder::RowsReversed(const NxImage& image) {
     auto turned = std::make_shared<NxImage>();
     if (!turned->Create(image) ||
         !MirrorBufferTopBottom(BufferToolsSingleton::GetInstance(3), &image, turned.get()))
         return nullptr;
     return turned;
 }
-
-} // namespace
 
 ImageCollectionBuilder::ImageCollectionBuilder(bool crossSectionOutput) : m_CrossSectionOutput(crossSectionOutput) {}
 

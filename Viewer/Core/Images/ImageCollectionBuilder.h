@@ -52,8 +52,8 @@ public:
     bool IsCrossSectionOutput() const { return m_CrossSectionOutput; }
     // The images handed over with their first row at the top of the view they were cut from, their
     // geometry turned with them: what the 2D drawing of a print takes (its overlays count from the
-    // view's bottom edge, its pictures' first row is their top). The library's images have their first
-    // row at the bottom; stored images keep that order, which other readers rely on.
+    // view's bottom edge, its pictures' first row is their top), and what a stored picture holds, as a
+    // DICOM image's first row is its top. The library's images have their first row at the bottom.
     void SetFirstRowOnTop(bool onTop) { m_FirstRowOnTop = onTop; }
 
     // The records of the collection, in the order of its groups. The volume name is the medical
@@ -106,6 +106,8 @@ public:
                                      std::vector<std::array<double, 3>>& positions);
     // The mirrored directions reversed; nothing unless there are as many flips as direction pairs.
     static void FlipDirections(const std::vector<DisplayFlip>& flips, std::vector<std::array<double, 6>>& directions);
+    // The image with its rows in the other order; null when it cannot be made.
+    static std::shared_ptr<NxImage> RowsReversed(const NxImage& image);
 
 private:
     struct OverlayInfo {

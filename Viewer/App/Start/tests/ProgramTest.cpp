@@ -14,6 +14,7 @@
 #include "PhantomVolume.h"
 #include "Win32/FileVersionInfo.h"
 
+#include "DicomDump.h"
 #include "ExternalTool.h"
 #include "GuiTest.h"
 #include "SpawnChild.h"
@@ -802,27 +803,22 @@ TEST_F(Program, TheMprPlanesOfThe3DViewShowTheSliceAsThePlaneViewsDo) {
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
-// The 3D view's snapshot, taken by its strip's camera button and its description dialog's OK, is stored
-// as the view shows it: read back by DCMTK's dcmj2pnm, the orientation cube stands in the picture's lower
-// left corner, as on the screen, and nothing but the background lies in its upper left one (the
-// picture had been stored bottom row first: upside down, in the gallery too).
-TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
-    if (!OrvaneTest::HaveTool("dcmj2pnm"))
-        GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-3d-snapshot-before");
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect& frame = lit.frame;
-    const wxRect quarter = lit.areas.Quarter(1, 0);
-    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+namespace {
 
-    // The strip's first control; the description dialog asks for the snapshot's text: its OK.
+// The snapshot of the view in the quarter (frame-relative), taken as the user does: the strip's first
+// control, then OK in the description dialog that asks for the snapshot's text; the stored file that
+// then comes into the (empty) folder, empty when none came within a minute.
+std::string TakeSnapshot(const wxRect& frame, const wxRect& quarter, const std::filesystem::path& captures) {
     const wxPoint camera = frame.GetPosition() + quarter.GetPosition() + wxPoint(11, 12);
     XDoTool({"mousemove", std::to_string(camera.x), std::to_string(camera.y)});
     XDoTool({"click", "1"});
     wxRect dialog;
     for (int i = 0; i < 300 && !FindWindow("^Description$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(dialog.IsEmpty()) << "no description dialog";
+    if (dialog.IsEmpty()) {
+        ADD_FAILURE() << "no description dialog";
+        return std::string();
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // OK, the first of the two buttons under the dialog's text.
     const wxPoint ok = dialog.GetPosition() + wxPoint(dialog.width / 2 - 41, dialog.height - 19);
@@ -837,6 +833,26 @@ TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
         if (stored.empty())
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    return stored;
+}
+
+} // namespace
+
+// The 3D view's snapshot, taken by its strip's camera button and its description dialog's OK, is stored
+// as the view shows it: read back by DCMTK's dcmj2pnm, the orientation cube stands in the picture's lower
+// left corner, as on the screen, and nothing but the background lies in its upper left one (the
+// picture had been stored bottom row first: upside down, in the gallery too); dciodvfy finds no error
+// in the stored secondary capture.
+TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
+    if (!OrvaneTest::HaveTool("dcmj2pnm"))
+        GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-3d-snapshot-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect quarter = lit.areas.Quarter(1, 0);
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+
+    const std::string stored = TakeSnapshot(frame, quarter, captures);
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-3d-snapshot-taken");
     ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
     // Written whole, then read by the independent tool.
@@ -863,6 +879,11 @@ TEST_F(Program, TheSnapshotOfThe3DViewIsStoredTheRightWayUp) {
     const int upperLeft = offBackground(wxRect(0, 0, width / 4, height / 3));
     EXPECT_GT(lowerLeft, 200) << "no orientation cube in the stored picture's lower left corner";
     EXPECT_LT(upperLeft, 50) << "the stored picture's upper left corner is not the background";
+    // A secondary capture that dciodvfy accepts (its icon had been RGB, which DICOM does not allow).
+    if (OrvaneTest::HaveTool("dciodvfy"))
+        EXPECT_EQ(OrvaneTest::DciodvfyErrors(stored), "");
+    else
+        std::printf("dciodvfy is not installed: the stored capture is not checked by it\n");
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
@@ -1771,6 +1792,51 @@ std::vector<std::array<double, 3>> StoredImplantPositions(const std::string& doc
     return positions;
 }
 
+// Where the picture's plainly green pixels (a measure) lie against its grey ones brighter than the
+// head's inside (the skull): the mean row of each, or -1 without any, in the rectangle.
+struct MeasureOnHead {
+    double greenRow = -1.0;
+    wxRect skull;
+};
+
+MeasureOnHead FindMeasureOnHead(const wxImage& picture, const wxRect& area) {
+    MeasureOnHead found;
+    double rows = 0.0;
+    int green = 0;
+    int left = area.GetRight(), right = area.x - 1, top = area.GetBottom(), bottom = area.y - 1;
+    for (int y = std::max(area.y, 0); y <= std::min(area.GetBottom(), picture.GetHeight() - 1); ++y)
+        for (int x = std::max(area.x, 0); x <= std::min(area.GetRight(), picture.GetWidth() - 1); ++x) {
+            const int r = picture.GetRed(x, y), g = picture.GetGreen(x, y), b = picture.GetBlue(x, y);
+            if (g > 150 && r < 100 && b < 100) {
+                rows += y;
+                ++green;
+            } else if (r > 110 && std::abs(r - g) < 8 && std::abs(r - b) < 8) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    if (green > 0)
+        found.greenRow = rows / green;
+    if (right >= left)
+        found.skull = wxRect(left, top, right - left + 1, bottom - top + 1);
+    return found;
+}
+
+// The row of a grey picture with the most bright pixels: on a sagittal slice of the phantom the top of
+// the skull's dome, which runs across the head (the block inside it is narrow, and the skull is open
+// below).
+int BrightestRow(const wxImage& picture) {
+    int best = -1, most = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        int count = 0;
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            count += picture.GetRed(x, y) > 200 ? 1 : 0;
+        if (count > most)
+            best = y, most = count;
+    }
+    return best;
+}
+
 } // namespace
 
 // An implant of the analysis, on the phantom's arch, grabbed by its position mark in the Curved Slicing
@@ -1851,4 +1917,100 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
     EXPECT_NEAR(stored[0][0] - 58, travel.x / pixelsPerVoxel, 0.1 * travel.x / pixelsPerVoxel) << "voxels across";
     EXPECT_NEAR(stored[0][1] - 24, travel.y / pixelsPerVoxel, 0.1 * travel.y / pixelsPerVoxel) << "voxels down";
     EXPECT_NEAR(stored[0][2], 64, 1e-6) << "the implant left its depth";
+}
+
+// A length measured near the top of the head in the sagittal view, then the view's snapshot taken by
+// its strip's camera button: the stored slice, read by DCMTK's dcmj2pnm, shows the skull's dome at its
+// top, as the view does (it had been stored first row at the bottom, upside down); the gallery's
+// thumbnail and the review tab show the measure in the upper part of the head (the thumbnail had drawn
+// it mirrored, near the head's bottom).
+TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGalleryAndTheReview) {
+    if (!OrvaneTest::HaveTool("dcmj2pnm"))
+        GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
+    const AxialStart start = StartOnTheAxialView("viewer-slice-snapshot-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect quarter = lit.areas.Quarter(1, 1);
+    const wxRect sagittal = ViewAreas::View(quarter);
+    const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(sagittal));
+    ASSERT_GT(head.box.height, 40) << "no sagittal view";
+
+    ChooseTool(frame, start.side, LengthMeasureTool);
+    const int row = sagittal.y + head.box.y + head.box.height / 5;
+    const int from = sagittal.x + head.box.x + head.box.width / 3;
+    const int to = sagittal.x + head.box.x + head.box.width * 2 / 3;
+    PointerTo(frame, wxPoint(sagittal.x + sagittal.width / 2, sagittal.y + sagittal.height / 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (const int x : {from, to}) {
+        XDoTool({"mousemove", std::to_string(frame.x + x), std::to_string(frame.y + row)});
+        XDoTool({"click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const wxRect alongTheLine(from + 10, row - 3, to - from - 20, 7);
+    const wxImage measured = WaitForPicture(frame, [&alongTheLine](const wxImage& shot) {
+        return ViewerTest::MeasureGreenPixels(shot, alongTheLine) > alongTheLine.width / 2;
+    });
+    OrvaneTest::SaveScreenshot(measured, "viewer-slice-snapshot-measured");
+    ASSERT_GT(ViewerTest::MeasureGreenPixels(measured, alongTheLine), alongTheLine.width / 2) << "no measure drawn";
+
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::string stored = TakeSnapshot(frame, quarter, captures);
+    ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::string png = File("slice.png");
+    ASSERT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", "+Wm", stored, png}).Succeeded()) << stored;
+    wxImage picture;
+    ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG)) << png;
+    OrvaneTest::SaveScreenshot(picture, "viewer-slice-snapshot-stored");
+    const int dome = BrightestRow(picture);
+    EXPECT_LT(dome, picture.GetHeight() / 4) << "the stored slice is upside down: the skull's dome at row "
+                                             << dome << " of " << picture.GetHeight();
+
+    // The gallery opened by its bar's arrow, under the side bar: the snapshot's thumbnail at its left.
+    PointerTo(frame, wxPoint(start.side.x - frame.x + 190, frame.height - 46));
+    XDoTool({"click", "1"});
+    const wxRect thumbnail(0, frame.height - 180, 140, 160);
+    const wxImage gallery = WaitForPicture(frame, [&thumbnail](const wxImage& shot) {
+        const MeasureOnHead found = FindMeasureOnHead(shot, thumbnail);
+        return found.greenRow > 0 && found.skull.height > 30;
+    });
+    OrvaneTest::SaveScreenshot(gallery, "viewer-slice-snapshot-gallery");
+    const MeasureOnHead small = FindMeasureOnHead(gallery, thumbnail);
+    ASSERT_GT(small.greenRow, 0.0) << "no thumbnail with its measure";
+    EXPECT_LT(small.greenRow, small.skull.y + small.skull.height / 2.0)
+        << "the thumbnail draws the measure mirrored: at row " << small.greenRow << " of the head's "
+        << small.skull.y << " to " << small.skull.GetBottom();
+
+    // Reviewed by a double click: the review tab's view shows it as the sagittal view did.
+    const wxPoint centre = frame.GetPosition() + wxPoint(small.skull.x + small.skull.width / 2,
+                                                         small.skull.y + small.skull.height / 2);
+    // The review tab (the fifth) drawn as the selected one, blue beside its label; a double click that
+    // a busy program took as two clicks is given once more.
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const auto reviewShown = [&reviewTab](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
+    };
+    for (int attempt = 0; attempt < 2 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
+        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
+        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+        PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+        WaitForPicture(frame, reviewShown);
+    }
+    ASSERT_TRUE(reviewShown(OrvaneTest::GrabScreen(frame))) << "the double click opened no review";
+    const wxRect review(lit.areas.canvas.x, lit.areas.canvas.y + 30, lit.areas.canvas.width, thumbnail.y - 40 -
+                                                                                              lit.areas.canvas.y);
+    const wxImage reviewed = WaitForPicture(frame, [&review](const wxImage& shot) {
+        const MeasureOnHead found = FindMeasureOnHead(shot, review);
+        return found.greenRow > 0 && found.skull.height > 100;
+    });
+    OrvaneTest::SaveScreenshot(reviewed, "viewer-slice-snapshot-reviewed");
+    const MeasureOnHead large = FindMeasureOnHead(reviewed, review);
+    ASSERT_GT(large.greenRow, 0.0) << "the review shows no measure";
+    EXPECT_LT(large.greenRow, large.skull.y + large.skull.height / 2.0)
+        << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
+        << " to " << large.skull.GetBottom();
+    CloseAndExpectStatusZero(frame, lit.geometry);
 }

@@ -15,6 +15,10 @@
 
 #include <wx/image.h>
 
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 using CanvasTest::Canvas;
@@ -152,6 +156,53 @@ TEST_F(CanvasReview, InAMixedReviewEachOverlayComesBackOnItsOwnImage) {
     // The rewritten review is the canvas's own now: handing it over again sends nothing.
     EXPECT_FALSE(canvas->SetImagesForReview(reviewed));
     EXPECT_EQ(library.Matching("SetImagesForReview").size(), 1u);
+}
+
+// The first sample of each row of the image handed to the library, bottom row of the view first.
+std::vector<int> FirstSamples(const VisuImageContainer& image) {
+    std::vector<int> samples;
+    const NxImage& pixels = *image.GetImage();
+    for (int row = 0; row < pixels.height; ++row)
+        samples.push_back(*reinterpret_cast<const std::uint16_t*>(pixels.GetPlane(0) + row * pixels.GetPitch()));
+    return samples;
+}
+
+// A sagittal slice of two rows (first row 100, second 300): stored first row on top, as a DICOM image
+// and the viewer's stored pictures are, its geometry's column going down to the feet, it reaches the
+// library, which lays an image's first row at the bottom of the view, with its rows reversed (it had
+// shown upside down); stored first row at the bottom, as the viewer stored its pictures before (the
+// column going up to the head), it goes in as it is and shows as it did. A file without geometry is
+// taken as a DICOM image is.
+TEST_F(CanvasReview, AStoredSliceShowsItsTopRowAtTheTopWhicheverRowItStoredFirst) {
+    if (!OrvaneTest::HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is missing";
+    const struct {
+        const char* orientation;
+        std::vector<int> bottomFirst;
+    } cases[] = {
+        {"0\\1\\0\\0\\0\\-1", {300, 100}},
+        {"0\\1\\0\\0\\0\\1", {100, 300}},
+        {nullptr, {300, 100}},
+    };
+    const std::string standard = "(0020,0037) DS [1\\0\\0\\0\\1\\0]\n";
+    VeloCanvas3D* canvas = MakeCanvas();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].orientation != nullptr ? cases[i].orientation : "no geometry");
+        std::string dump = ImagesTest::CtDump(Instances[i]);
+        const std::size_t at = dump.find(standard);
+        ASSERT_NE(at, std::string::npos);
+        dump.replace(at, standard.size(),
+                     cases[i].orientation != nullptr ? "(0020,0037) DS [" + std::string(cases[i].orientation) + "]\n"
+                                                     : std::string());
+        const std::string path = dir.File("slice" + std::to_string(i) + ".dcm");
+        ASSERT_TRUE(OrvaneTest::WriteDicomFromDump(path, dump));
+        VeloParamReview review;
+        review.AddEntry(path, "", 0x201000);
+        library.reviewImages.clear();
+        ASSERT_TRUE(canvas->SetImagesForReview(review));
+        ASSERT_EQ(library.reviewImages.size(), 1u);
+        EXPECT_EQ(FirstSamples(library.reviewImages[0]), cases[i].bottomFirst);
+    }
 }
 
 TEST_F(CanvasReview, AnUnreadableFileOrNothingReadBackLeavesTheReviewWhole) {
