@@ -3,19 +3,45 @@
 #include "Visualization/CutPlanes/SlicerBase.h"
 #include "Visualization/Layouts/View2DListPimpl.h"
 
+#include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
 #include <vtkImageData.h>
 #include <vtkLookupTable.h>
+#include <vtkOpenGLRenderWindow.h>
+#include <vtkOpenGLState.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkTransform.h>
+#include <vtk_glew.h>
+
+namespace {
+
+// The 2D actors of a layer (texts, plane lines, markers) lie at one depth, and each one is drawn over
+// those before it, as added: a text's box, clear around its letters, hides nothing drawn after it. The
+// toolkit's depth test keeps the first fragment at a depth unless the depth function admits equal
+// depths, which it leaves so only after a translucent pass; the layer sets it at its start.
+void DrawInOrderAtEqualDepths(vtkObject* caller, unsigned long, void*, void*) {
+    auto* renderer = vtkRenderer::SafeDownCast(caller);
+    auto* window = renderer != nullptr ? vtkOpenGLRenderWindow::SafeDownCast(renderer->GetRenderWindow()) : nullptr;
+    if (window != nullptr && window->GetState() != nullptr)
+        window->GetState()->vtkglDepthFunc(GL_LEQUAL);
+}
+
+vtkSmartPointer<vtkRenderer> NewLayerRenderer(int layer) {
+    auto renderer = vtkSmartPointer<vtkRenderer>::New();
+    renderer->SetLayer(layer);
+    auto order = vtkSmartPointer<vtkCallbackCommand>::New();
+    order->SetCallback(&DrawInOrderAtEqualDepths);
+    renderer->AddObserver(vtkCommand::StartEvent, order);
+    return renderer;
+}
+
+} // namespace
 
 View2DListItemPimpl::View2DListItemPimpl(View2DListPimpl* owningList, int itemIndex)
     : list(owningList), index(itemIndex) {
     item = new View2DListItem(this);
-    auto base = vtkSmartPointer<vtkRenderer>::New();
-    base->SetLayer(0);
-    renderers.push_back(base);
+    renderers.push_back(NewLayerRenderer(0));
     if (list != nullptr)
         list->owner.ItemCreated.Emit(&list->owner, item);
 }
@@ -200,8 +226,7 @@ vtkRenderer* View2DListItem::GetLayerRenderer(int layer) {
     for (vtkRenderer* renderer : m_Pimpl->renderers)
         if (renderer->GetLayer() == layer)
             return renderer;
-    auto renderer = vtkSmartPointer<vtkRenderer>::New();
-    renderer->SetLayer(layer);
+    vtkSmartPointer<vtkRenderer> renderer = NewLayerRenderer(layer);
     m_Pimpl->renderers.push_back(renderer);
     if (View2DListPimpl* list = m_Pimpl->list) {
         vtkRenderWindow* window = list->GetRenderWindow();

@@ -70,14 +70,27 @@ bool AnalyseHistogram(const void* samples, const int dimensions[3], int sampleKi
         dimensions[2] <= 0 || sampleKind != 2)
         return Fail(result);
 
-    std::vector<double> bins(N, 0.0);
+    // Counted in integers over four tables, one for each sample of four in turn: a volume's samples
+    // repeat one value over long runs (the air, the background), and one table made each count wait for
+    // the one before it in the same bin. Sums of whole counts, so the bins are exactly those of one count.
+    // The tables have a bin for every sample value, so no sample is checked before it is counted.
+    constexpr int Values = 65536;
+    std::vector<uint32_t> tables(4 * Values, 0);
     const auto* p = static_cast<const uint16_t*>(samples);
     const int64_t count = static_cast<int64_t>(dimensions[0]) * dimensions[1] * dimensions[2];
-    for (int64_t i = 0; i < count; ++i) {
-        const int v = p[i];
-        if (v >= 1 && v <= N - 1)
-            bins[v - 1] += 1.0;
+    int64_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        ++tables[p[i]];
+        ++tables[Values + p[i + 1]];
+        ++tables[2 * Values + p[i + 2]];
+        ++tables[3 * Values + p[i + 3]];
     }
+    for (; i < count; ++i)
+        ++tables[p[i]];
+    std::vector<double> bins(N, 0.0);
+    for (int v = 1; v <= N - 1; ++v)
+        bins[v - 1] = static_cast<double>(static_cast<uint64_t>(tables[v]) + tables[Values + v] +
+                                          tables[2 * Values + v] + tables[3 * Values + v]);
     // A volume without a counted sample has no histogram to normalise.
     double total = Sum(bins);
     if (total <= 0.0)

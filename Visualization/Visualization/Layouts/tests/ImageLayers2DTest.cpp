@@ -3,16 +3,22 @@
 #include "Visualization/Layouts/Mask2D.h"
 #include "Visualization/Layouts/Orientations2D.h"
 #include "Visualization/Layouts/Slice2D.h"
+#include "Visualization/Layouts/View2DListItem.h"
+#include "Visualization/Layouts/View2DListPimpl.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 
 #include "RenderingTestSupport.h"
 
 #include <vtkActor2D.h>
+#include <vtkCellArray.h>
 #include <vtkImageActor.h>
 #include <vtkImageData.h>
 #include <vtkImageMapper3D.h>
 #include <vtkLookupTable.h>
+#include <vtkPoints.h>
 #include <vtkPolyData.h>
+#include <vtkPolyDataMapper2D.h>
+#include <vtkProperty2D.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
@@ -20,6 +26,10 @@
 #include <vtkTextProperty.h>
 #include <vtkUnsignedCharArray.h>
 #include <vtkWindowToImageFilter.h>
+
+#include <vtkOpenGLRenderWindow.h>
+#include <vtkOpenGLState.h>
+#include <vtk_glew.h>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +170,26 @@ TEST(Slice2D, ShowsAnImageOnlyWhileItHasOne) {
     EXPECT_FALSE(slice.GetActor()->GetVisibility());
 }
 
+// The toolkit takes any image of four components for translucent; the translucent pass's buffers and
+// blending cost every frame. A slice mapped through an opaque table draws in the opaque pass, one whose
+// table has a translucent entry, even one set after the table, in the translucent pass; an RGB slice is
+// opaque.
+TEST(Slice2D, DrawsInTheOpaquePassUnlessItsTableOrImageIsTranslucent) {
+    Slice2D slice;
+    vtkSmartPointer<vtkLookupTable> table = Ramp(1.0, 1.0, 1.0);
+    slice.SetLookupTable(table);
+    slice.SetImage(Uniform(1, 100));
+    EXPECT_FALSE(slice.GetActor()->HasTranslucentPolygonalGeometry());
+    table->SetTableValue(100, 1.0, 1.0, 1.0, 0.5);
+    EXPECT_TRUE(slice.GetActor()->HasTranslucentPolygonalGeometry());
+    table->SetTableValue(100, 1.0, 1.0, 1.0, 1.0);
+    EXPECT_FALSE(slice.GetActor()->HasTranslucentPolygonalGeometry());
+    // An RGB image shows as it is: opaque, whatever the table.
+    table->SetTableValue(100, 1.0, 1.0, 1.0, 0.5);
+    slice.SetImage(Uniform(3, 100));
+    EXPECT_FALSE(slice.GetActor()->HasTranslucentPolygonalGeometry());
+}
+
 class Slice2DDrawing : public testing::Test {
 protected:
     void SetUp() override {
@@ -220,6 +250,56 @@ TEST_F(Slice2DDrawing, TextLayersDrawTheirLetters) {
         for (int x = 0; x < 20; ++x)
             lit += static_cast<unsigned char*>(grab->GetOutput()->GetScalarPointer(x, y, 0))[0] > 64 ? 1 : 0;
     EXPECT_GT(lit, 5) << "the left letter is blank";
+}
+
+// A thick line across the middle of a 64 x 64 window, level or upright, in one colour, drawn by one 2D
+// actor.
+vtkSmartPointer<vtkActor2D> Band(bool horizontal, double r, double g, double b) {
+    auto points = vtkSmartPointer<vtkPoints>::New();
+    points->InsertNextPoint(horizontal ? 0.0 : 32.0, horizontal ? 32.0 : 0.0, 0.0);
+    points->InsertNextPoint(horizontal ? 64.0 : 32.0, horizontal ? 32.0 : 64.0, 0.0);
+    auto line = vtkSmartPointer<vtkCellArray>::New();
+    line->InsertNextCell(2);
+    line->InsertCellPoint(0);
+    line->InsertCellPoint(1);
+    auto data = vtkSmartPointer<vtkPolyData>::New();
+    data->SetPoints(points);
+    data->SetLines(line);
+    auto mapper = vtkSmartPointer<vtkPolyDataMapper2D>::New();
+    mapper->SetInputData(data);
+    auto actor = vtkSmartPointer<vtkActor2D>::New();
+    actor->SetMapper(mapper);
+    actor->GetProperty()->SetColor(r, g, b);
+    actor->GetProperty()->SetLineWidth(9.0);
+    return actor;
+}
+
+// The 2D actors of an item's layer lie at one depth: each is drawn over those added before it, as the
+// plane lines over the orientation letters' boxes, whatever depth test the window's last drawing left
+// (the toolkit leaves one that admits equal depths after a translucent pass only; the program's
+// canvases start with a strict one).
+TEST_F(Slice2DDrawing, TheTwoDActorsOfALayerDrawInTheOrderAdded) {
+    Scene scene(64, 64);
+    View2DListItemPimpl item(nullptr, 0);
+    // The item's slice, opaque, on its base layer below.
+    scene.window->RemoveRenderer(scene.renderer);
+    scene.window->AddRenderer(item.item->GetLayerRenderer(0));
+    Slice2D slice;
+    slice.SetRenderer(item.item->GetLayerRenderer(0));
+    slice.SetLookupTable(Ramp(0.0, 1.0, 0.0));
+    slice.SetImage(Uniform(1, 255));
+    item.item->GetLayerRenderer(0)->ResetCamera();
+    vtkRenderer* layer = item.item->GetLayerRenderer(3);
+    scene.window->SetNumberOfLayers(4);
+    scene.window->AddRenderer(layer);
+    layer->AddViewProp(Band(true, 1.0, 0.0, 0.0));
+    layer->AddViewProp(Band(false, 0.0, 0.0, 1.0));
+    EXPECT_EQ(scene.Pixel(32, 32), (std::array<int, 3>{0, 0, 255}));
+    vtkOpenGLState* state = vtkOpenGLRenderWindow::SafeDownCast(scene.window)->GetState();
+    state->vtkglDepthFunc(GL_LESS);
+    EXPECT_EQ(scene.Pixel(32, 32), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(scene.Pixel(10, 32), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(scene.Pixel(32, 10), (std::array<int, 3>{0, 0, 255}));
 }
 
 } // namespace

@@ -144,6 +144,32 @@ TEST(HistogramAnalysis, ASingleValueGivesItsPeakOneBinDown) {
     EXPECT_FALSE(R3D::SmoothGaussian(nullptr, 1, 4));
 }
 
+// Every sample counts wherever it stands, the last ones of a count not a multiple of four too, and only
+// the values of the bins (1 to 4094) count.
+TEST(HistogramAnalysis, TheLevelsDependOnTheCountedValuesNotOnTheirPlaces) {
+    const int dims[3] = {3, 3, 3};
+    std::vector<uint16_t> tail = Samples(27, 2000);
+    std::fill(tail.end() - 3, tail.end(), static_cast<uint16_t>(2600));
+    std::vector<uint16_t> head = Samples(27, 2000);
+    std::fill(head.begin(), head.begin() + 3, static_cast<uint16_t>(2600));
+    std::vector<uint16_t> padded = tail;
+    for (uint16_t ignored : {0, 4095, 4096, 65535})
+        padded.insert(padded.begin() + 5, 2, ignored);
+    padded.insert(padded.end(), {0, 65535, 4095, 0, 0, 65535, 4095, 0, 0, 65535, 4095, 0, 0, 65535, 4095, 0, 0, 0, 0});
+    const int paddedDims[3] = {3, 3, 6};
+    ASSERT_EQ(padded.size(), 54u);
+    R3D::HistogramLevels fromTail = {0, 0, 0}, fromHead = {0, 0, 0}, fromPadded = {0, 0, 0}, alone = {0, 0, 0};
+    ASSERT_TRUE(R3D::AnalyseHistogram(tail.data(), dims, 2, 50, fromTail));
+    ASSERT_TRUE(R3D::AnalyseHistogram(head.data(), dims, 2, 50, fromHead));
+    ASSERT_TRUE(R3D::AnalyseHistogram(padded.data(), paddedDims, 2, 50, fromPadded));
+    EXPECT_EQ(fromTail, fromHead);
+    EXPECT_EQ(fromTail, fromPadded);
+    // The three samples of 2600 move the levels: without them the analysis answers otherwise.
+    const std::vector<uint16_t> one = Samples(27, 2000);
+    ASSERT_TRUE(R3D::AnalyseHistogram(one.data(), dims, 2, 50, alone));
+    EXPECT_NE(fromTail, alone);
+}
+
 TEST(HistogramAnalysis, VolumesWithoutAnAnswerAreRefused) {
     const int dims[3] = {20, 20, 20};
     const int flat[3] = {20, 0, 20};
