@@ -11,11 +11,12 @@ namespace VantelGUIFramework::Interfaces {
 class IBackgoundProvider {
 public:
     virtual ~IBackgoundProvider() = default;
-    // `dc` is the child's; `screenRect` the child's rectangle in screen coordinates (its
-    // GetScreenRect), of which only the top-left corner counts. With a background ready the provider
-    // draws its background bitmap at minus the corner's client position, with mask; without one it
-    // clears the device context.
-    virtual void DrawBackground(wxDC& dc, const wxRect& screenRect) = 0;
+    // `dc` is the child's; `childRect` the child's rectangle in the provider's client coordinates (its
+    // GetRect), of which only the top-left corner counts. With a background ready the provider draws
+    // its background bitmap at minus that corner, with mask; without one it clears the device context.
+    // (Not the child's screen rectangle: turning it into and out of screen coordinates asked the window
+    // system twice at every paint of every such child.)
+    virtual void DrawBackground(wxDC& dc, const wxRect& childRect) = 0;
 };
 
 } // namespace VantelGUIFramework::Interfaces

@@ -16,7 +16,7 @@ bool DrawParentBackground(wxWindow& control, wxDC& dc) {
     auto* provider = dynamic_cast<Interfaces::IBackgoundProvider*>(control.GetParent());
     if (provider == nullptr)
         return false;
-    provider->DrawBackground(dc, control.GetScreenRect());
+    provider->DrawBackground(dc, control.GetRect());
     return true;
 }
 

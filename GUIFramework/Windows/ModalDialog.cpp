@@ -108,12 +108,12 @@ void ModalDialog::PaintBackground(wxDC& dc) {
         dc.DrawBitmap(m_Background.GetBitmap(), 0, 0, true);
 }
 
-void ModalDialog::DrawBackground(wxDC& dc, const wxRect& screenRect) {
+void ModalDialog::DrawBackground(wxDC& dc, const wxRect& childRect) {
     if (!m_BackgroundReady) {
         dc.Clear();
         return;
     }
-    const wxPoint corner = ScreenToClient(screenRect.GetTopLeft());
+    const wxPoint corner = childRect.GetTopLeft();
     if (m_Background.GetBitmap().IsOk())
         dc.DrawBitmap(m_Background.GetBitmap(), -corner.x, -corner.y, true);
 }

@@ -35,7 +35,7 @@ public:
     // Installs another skin: sized to the window, its shape applied.
     void SetBackgroundImage(const Utils::BackgroundImage& image);
     void PaintBackground(wxDC& dc);
-    void DrawBackground(wxDC& dc, const wxRect& screenRect) override;
+    void DrawBackground(wxDC& dc, const wxRect& childRect) override;
 
     // Shows the cover first and then the dialog; hides the dialog first and then the cover. True only
     // when both windows changed as asked.

@@ -294,12 +294,12 @@ void Notebook::RenderBackground() {
     m_Background = bitmap;
 }
 
-void Notebook::DrawBackground(wxDC& dc, const wxRect& screenRect) {
+void Notebook::DrawBackground(wxDC& dc, const wxRect& childRect) {
     if (!m_Background.IsOk()) {
         dc.Clear();
         return;
     }
-    const wxPoint corner = ScreenToClient(screenRect.GetTopLeft());
+    const wxPoint corner = childRect.GetTopLeft();
     dc.DrawBitmap(m_Background, -corner.x, -corner.y, true);
 }
 

@@ -65,7 +65,7 @@ public:
     // False when the button is already shown (or hidden) as asked.
     bool ShowButton(int index, bool show);
 
-    void DrawBackground(wxDC& dc, const wxRect& screenRect) override;
+    void DrawBackground(wxDC& dc, const wxRect& childRect) override;
 
     // The parts, for those who look at them.
     Basics::ToggleButton2* GetTab(int index) const;

@@ -18,9 +18,10 @@ NotebookPanel::~NotebookPanel() {
     Disconnect(wxID_ANY, wxEVT_PAINT, wxPaintEventHandler(NotebookPanel::OnPaint));
 }
 
-void NotebookPanel::DrawBackground(wxDC& dc, const wxRect& screenRect) {
+void NotebookPanel::DrawBackground(wxDC& dc, const wxRect& childRect) {
+    // The child's rectangle in the parent's client coordinates, through this panel's own position.
     if (auto* provider = dynamic_cast<Interfaces::IBackgoundProvider*>(GetParent()))
-        provider->DrawBackground(dc, screenRect);
+        provider->DrawBackground(dc, wxRect(childRect.GetTopLeft() + GetPosition(), childRect.GetSize()));
 }
 
 void NotebookPanel::OnPaint(wxPaintEvent&) {

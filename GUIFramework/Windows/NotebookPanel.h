@@ -16,7 +16,7 @@ public:
     ~NotebookPanel() override;
 
     // Handed on unchanged to the parent when it provides a background; nothing otherwise.
-    void DrawBackground(wxDC& dc, const wxRect& screenRect) override;
+    void DrawBackground(wxDC& dc, const wxRect& childRect) override;
 
 protected:
     virtual void OnPaint(wxPaintEvent& event);

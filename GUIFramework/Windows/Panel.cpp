@@ -93,11 +93,11 @@ void Panel::OnSize(wxSizeEvent& event) {
     event.Skip();
 }
 
-void Panel::DrawBackground(wxDC& dc, const wxRect& screenRect) {
+void Panel::DrawBackground(wxDC& dc, const wxRect& childRect) {
     dc.Clear();
     if (m_Mode == NoBackground)
         return;
-    const wxPoint corner = ScreenToClient(screenRect.GetTopLeft());
+    const wxPoint corner = childRect.GetTopLeft();
     const wxBitmap& bitmap = m_Mode == TiledBitmapMode ? m_Tiled : m_Image.GetBitmap();
     if (bitmap.IsOk())
         dc.DrawBitmap(bitmap, -corner.x, -corner.y, true);

@@ -32,7 +32,7 @@ public:
     wxRegion GetShape() const;
     int GetBackgroundMode() const { return m_Mode; }
 
-    void DrawBackground(wxDC& dc, const wxRect& screenRect) override;
+    void DrawBackground(wxDC& dc, const wxRect& childRect) override;
 
 protected:
     wxSize DoGetBestSize() const override;

@@ -64,7 +64,7 @@ protected:
     // What the panel paints into a child's device context.
     wxImage UnderChild(wxWindow* child) {
         const wxSize size = child->GetSize();
-        return SkinTesting::Drawn(size, *wxBLACK, [&](wxDC& dc) { m_Panel->DrawBackground(dc, child->GetScreenRect()); })
+        return SkinTesting::Drawn(size, *wxBLACK, [&](wxDC& dc) { m_Panel->DrawBackground(dc, child->GetRect()); })
             .ConvertToImage();
     }
 
@@ -108,7 +108,7 @@ TEST_F(PanelOnScreen, WithoutABackgroundChildrenGetACleanedDeviceContext) {
     ShowAndSize();
     const wxImage under = SkinTesting::Drawn(wxSize(30, 30), *wxBLACK, [&](wxDC& dc) {
                               dc.SetBackground(*wxBLUE_BRUSH);
-                              m_Panel->DrawBackground(dc, child->GetScreenRect());
+                              m_Panel->DrawBackground(dc, child->GetRect());
                           }).ConvertToImage();
     EXPECT_TRUE(SameRgb(PixelOf(under, 15, 15), *wxBLUE));
 }

@@ -54,7 +54,7 @@ void DrawParentBackground(wxWindow* window, wxEraseEvent& event) {
         event.Skip();
         return;
     }
-    provider->DrawBackground(*event.GetDC(), window->GetScreenRect());
+    provider->DrawBackground(*event.GetDC(), window->GetRect());
 }
 
 wxString WithoutPathCharacters(const wxString& text) {
