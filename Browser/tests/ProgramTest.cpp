@@ -1,8 +1,8 @@
 // The real browser program on the test's own X server, started from an export medium written by the
 // viewer's export and used with real input (xdotool): the configuration beside the program, start-ups
 // that end without a window, the home page as it shows, the exported viewer started on the one volume
-// by Next (a recording stand-in here), the volume page's Ok that waits for a selection, and a report
-// handed to the desktop's opener as one argument.
+// by Next (a recording stand-in here), the volume page's Ok that waits for a selection, a report
+// handed to the desktop's opener as one argument, and the installation's destination dialog.
 #include "Browser/BrowserConfiguration.h"
 
 #include "BrowserTestSupport.h"
@@ -380,6 +380,70 @@ TEST_F(BrowserProgram, AReportReachesTheDesktopsOpenerAsOneArgument) {
     ASSERT_EQ(run.size(), 2u);
     EXPECT_EQ(run[1], OnMedium("Documents/Report \"of\" Doe.pdf"));
     EXPECT_FALSE(m_Viewer->HasRun());
+}
+
+// The install choice runs the medium's setup program, then asks for the data's destination in a dialog
+// whose folder tree shows rows enough to choose from; Escape ends it and the browser with it.
+TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverManyRows) {
+    ASSERT_FALSE(ExportPatient("Doe", {}).empty());
+    const std::string setup = OnMedium("Lumetra/LumetraSetup.exe");
+    OrvaneTest::WriteFile(setup, "#!/bin/sh\nexit 0\n");
+    ASSERT_EQ(::chmod(setup.c_str(), 0755), 0);
+    Start({Browser()}, File("."));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    // The third option row: the install choice.
+    int rows = 0, installRow = -1;
+    bool inRow = false;
+    for (int y = 0; y < shot.GetHeight() * 2 / 3 && installRow < 0; ++y) {
+        bool lit = false;
+        for (int x = 0; x < 28 && !lit; ++x)
+            lit = Brightness(shot, x, y) > 40;
+        if (lit && !inRow && ++rows == 3)
+            installRow = y + 6;
+        inRow = lit;
+    }
+    ASSERT_GT(installRow, 0);
+    Click(frame, wxPoint(40, installRow));
+    const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
+    ASSERT_EQ(buttons.size(), 2u);
+    Click(frame, Middle(buttons[0]));
+    wxRect dialog;
+    for (int i = 0; i < 300 && Running() && !OrvaneTest::FindShownWindow("^Choose Destination", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no destination dialog";
+    OrvaneTest::PumpEvents(500);
+    const wxImage picture = OrvaneTest::GrabScreen(dialog);
+    OrvaneTest::SaveScreenshot(picture, "browser-destination-dialog");
+    // The tree's white ground down the dialog's middle column: eight rows of folders at least.
+    int longest = 0, run = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        const int x = picture.GetWidth() / 2;
+        const bool white = picture.GetRed(x, y) > 240 && picture.GetGreen(x, y) > 240 && picture.GetBlue(x, y) > 240;
+        run = white ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GE(longest, 120) << "the tree is " << longest << " pixels high in a dialog of " << dialog.width << " x "
+                            << dialog.height;
+    // Cancel: the second of the buttons along the dialog's lowest lit row.
+    std::vector<wxRect> dialogButtons;
+    for (int y = picture.GetHeight() - 5; y > picture.GetHeight() - 40 && dialogButtons.size() != 2u; --y) {
+        dialogButtons.clear();
+        for (int x = 0, start = -1; x <= picture.GetWidth(); ++x) {
+            const bool lit = x < picture.GetWidth() && Brightness(picture, x, y) > 40;
+            if (lit && start < 0)
+                start = x;
+            if (!lit && start >= 0) {
+                if (x - start >= 30)
+                    dialogButtons.emplace_back(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    ASSERT_EQ(dialogButtons.size(), 2u) << "Ok and Cancel";
+    Click(dialog, Middle(dialogButtons[1]));
+    EXPECT_EQ(WaitForEnd(), 0) << "the browser ends when the destination is not chosen";
 }
 
 TEST_F(BrowserProgram, AConfigurationThatIsMissingOrOfAnotherKindEndsItWithoutAWindow) {
