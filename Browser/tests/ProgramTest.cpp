@@ -382,6 +382,62 @@ TEST_F(BrowserProgram, AReportReachesTheDesktopsOpenerAsOneArgument) {
     EXPECT_FALSE(m_Viewer->HasRun());
 }
 
+// With two reports the report page lists them; its download link is drawn in white on the black page,
+// as everything else on it, not in the desktop theme's link blue.
+TEST_F(BrowserProgram, TheReportPagesDownloadLinkIsWhiteOnBlack) {
+    ASSERT_FALSE(ExportPatient("Doe", {}).empty());
+    fs::create_directories(OnMedium("Documents"));
+    for (const char* name : {"Documents/First.pdf", "Documents/Second.pdf"})
+        OrvaneTest::WriteFile(OnMedium(name), "%PDF-1.1\n%%EOF\n");
+    RecordingProgram opener(m_Own.File("desktop"), "xdg-open");
+    Start({Browser()}, File("."), m_Own.File("desktop"));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    int rows = 0, reportRow = -1;
+    bool inRow = false;
+    for (int y = 0; y < shot.GetHeight() * 2 / 3 && reportRow < 0; ++y) {
+        bool lit = false;
+        for (int x = 0; x < 28 && !lit; ++x)
+            lit = Brightness(shot, x, y) > 40;
+        if (lit && !inRow && ++rows == 2)
+            reportRow = y + 6;
+        inRow = lit;
+    }
+    ASSERT_GT(reportRow, 0);
+    Click(frame, wxPoint(40, reportRow));
+    const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
+    ASSERT_EQ(buttons.size(), 2u);
+    Click(frame, Middle(buttons[0]));
+    const wxImage page =
+        WaitForPicture(frame, [](const wxImage& picture) { return FindButtons(picture).size() == 3u; });
+    OrvaneTest::SaveScreenshot(page, "browser-report-page");
+    ASSERT_EQ(FindButtons(page).size(), 3u) << "no report page";
+    // The download line, between the list's last row and the button bar: its text and its link.
+    const int bar = BarRow(page);
+    int white = 0, coloured = 0, linkRight = -1, linkRow = -1;
+    for (int y = bar - 75; y < bar - 15; ++y)
+        for (int x = 0; x < page.GetWidth(); ++x) {
+            const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+            white += r > 200 && g > 200 && b > 200;
+            coloured += std::max({r, g, b}) - std::min({r, g, b}) > 60;
+            if (std::max({r, g, b}) > 120 && x > linkRight) {
+                linkRight = x;
+                linkRow = y;
+            }
+        }
+    EXPECT_GT(white, 100) << "no download line";
+    EXPECT_EQ(coloured, 0) << "pixels of another colour than grey on the download line";
+    // The link, the line's rightmost text, still opens its page through the desktop's opener.
+    ASSERT_GT(linkRight, 0);
+    Click(frame, wxPoint(linkRight - 8, linkRow));
+    for (int i = 0; i < 50 && !opener.HasRun(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> run = opener.Run();
+    ASSERT_EQ(run.size(), 2u);
+    EXPECT_EQ(run[1].rfind("https://", 0), 0u) << run[1];
+}
+
 // The install choice runs the medium's setup program, then asks for the data's destination in a dialog
 // whose folder tree shows rows enough to choose from; Escape ends it and the browser with it.
 TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverManyRows) {
