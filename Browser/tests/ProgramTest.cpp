@@ -141,22 +141,39 @@ protected:
     // The buttons of the bar, left to right: the runs of lit pixels across the row of the bar, in the
     // lower part of the frame above its status bar.
     static std::vector<wxRect> FindButtons(const wxImage& shot) {
-        std::vector<wxRect> buttons;
         const int bar = BarRow(shot);
-        if (bar < 0)
-            return buttons;
+        return bar < 0 ? std::vector<wxRect>() : LitRuns(shot, bar);
+    }
+    // The runs of at least 30 lit pixels along a row, left to right, each 20 pixels high about it.
+    static std::vector<wxRect> LitRuns(const wxImage& shot, int y) {
+        std::vector<wxRect> runs;
         int start = -1;
         for (int x = 0; x <= shot.GetWidth(); ++x) {
-            const bool lit = x < shot.GetWidth() && Brightness(shot, x, bar) > 40;
+            const bool lit = x < shot.GetWidth() && Brightness(shot, x, y) > 40;
             if (lit && start < 0)
                 start = x;
             if (!lit && start >= 0) {
                 if (x - start >= 30)
-                    buttons.emplace_back(start, bar - 10, x - start, 20);
+                    runs.emplace_back(start, y - 10, x - start, 20);
                 start = -1;
             }
         }
-        return buttons;
+        return runs;
+    }
+    // A row through the home page's option of the number given (1 the first), found by the radio
+    // buttons' lit rows at the left; -1 when there are fewer.
+    static int OptionRow(const wxImage& shot, int option) {
+        int rows = 0;
+        bool inRow = false;
+        for (int y = 0; y < shot.GetHeight() * 2 / 3; ++y) {
+            bool lit = false;
+            for (int x = 0; x < 28 && !lit; ++x)
+                lit = Brightness(shot, x, y) > 40;
+            if (lit && !inRow && ++rows == option)
+                return y + 6;
+            inRow = lit;
+        }
+        return -1;
     }
     // The row through the middle of the button bar: the lowest row of the frame's lower third, above
     // the status bar, with a run of at least 30 lit pixels; -1 when there is none.
@@ -357,16 +374,7 @@ TEST_F(BrowserProgram, AReportReachesTheDesktopsOpenerAsOneArgument) {
     const wxRect frame = WaitForHomePage(shot);
     ASSERT_FALSE(frame.IsEmpty()) << "no frame";
     // The second row: the report choice, below the volume choice.
-    int rows = 0, reportRow = -1;
-    bool inRow = false;
-    for (int y = 0; y < shot.GetHeight() * 2 / 3 && reportRow < 0; ++y) {
-        bool lit = false;
-        for (int x = 0; x < 28 && !lit; ++x)
-            lit = Brightness(shot, x, y) > 40;
-        if (lit && !inRow && ++rows == 2)
-            reportRow = y + 6;
-        inRow = lit;
-    }
+    const int reportRow = OptionRow(shot, 2);
     ASSERT_GT(reportRow, 0);
     Click(frame, wxPoint(40, reportRow));
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "browser-report-chosen");
@@ -394,16 +402,7 @@ TEST_F(BrowserProgram, TheReportPagesDownloadLinkIsWhiteOnBlack) {
     wxImage shot;
     const wxRect frame = WaitForHomePage(shot);
     ASSERT_FALSE(frame.IsEmpty()) << "no frame";
-    int rows = 0, reportRow = -1;
-    bool inRow = false;
-    for (int y = 0; y < shot.GetHeight() * 2 / 3 && reportRow < 0; ++y) {
-        bool lit = false;
-        for (int x = 0; x < 28 && !lit; ++x)
-            lit = Brightness(shot, x, y) > 40;
-        if (lit && !inRow && ++rows == 2)
-            reportRow = y + 6;
-        inRow = lit;
-    }
+    const int reportRow = OptionRow(shot, 2);
     ASSERT_GT(reportRow, 0);
     Click(frame, wxPoint(40, reportRow));
     const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
@@ -449,17 +448,8 @@ TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverMa
     wxImage shot;
     const wxRect frame = WaitForHomePage(shot);
     ASSERT_FALSE(frame.IsEmpty()) << "no frame";
-    // The third option row: the install choice.
-    int rows = 0, installRow = -1;
-    bool inRow = false;
-    for (int y = 0; y < shot.GetHeight() * 2 / 3 && installRow < 0; ++y) {
-        bool lit = false;
-        for (int x = 0; x < 28 && !lit; ++x)
-            lit = Brightness(shot, x, y) > 40;
-        if (lit && !inRow && ++rows == 3)
-            installRow = y + 6;
-        inRow = lit;
-    }
+    // The third option: the install choice.
+    const int installRow = OptionRow(shot, 3);
     ASSERT_GT(installRow, 0);
     Click(frame, wxPoint(40, installRow));
     const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
@@ -484,19 +474,8 @@ TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverMa
                             << dialog.height;
     // Cancel: the second of the buttons along the dialog's lowest lit row.
     std::vector<wxRect> dialogButtons;
-    for (int y = picture.GetHeight() - 5; y > picture.GetHeight() - 40 && dialogButtons.size() != 2u; --y) {
-        dialogButtons.clear();
-        for (int x = 0, start = -1; x <= picture.GetWidth(); ++x) {
-            const bool lit = x < picture.GetWidth() && Brightness(picture, x, y) > 40;
-            if (lit && start < 0)
-                start = x;
-            if (!lit && start >= 0) {
-                if (x - start >= 30)
-                    dialogButtons.emplace_back(start, y, x - start, 1);
-                start = -1;
-            }
-        }
-    }
+    for (int y = picture.GetHeight() - 5; y > picture.GetHeight() - 40 && dialogButtons.size() != 2u; --y)
+        dialogButtons = LitRuns(picture, y);
     ASSERT_EQ(dialogButtons.size(), 2u) << "Ok and Cancel";
     Click(dialog, Middle(dialogButtons[1]));
     EXPECT_EQ(WaitForEnd(), 0) << "the browser ends when the destination is not chosen";
