@@ -37,7 +37,10 @@ BrowserRepository::BrowserRepository(MainFrame* frame, wxWindowID id)
                            wxDefaultValidator, "Button2");
     buttons->Add(m_Cancel, 0, wxALL, 5);
     sizer->Add(buttons, 0, wxALIGN_CENTRE_HORIZONTAL, 0);
-    SetSizerAndFit(sizer);
+    // The dialog keeps the toolkit's default size, which leaves the tree its rows: fitted to the
+    // sizer's minimum it showed a single row of folders.
+    SetSizer(sizer);
+    Layout();
     m_Ok->Bind(wxEVT_BUTTON, &BrowserRepository::OnOk, this);
 }
 

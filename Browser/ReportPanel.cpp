@@ -31,7 +31,9 @@ ReportPanel::ReportPanel(wxWindow* parent)
                                 0, "StaticText");
     text->SetForegroundColour(*wxWHITE);
     download->Add(text, 0, wxEXPAND | wxALL, 5);
-    m_Link = new wxHyperlinkCtrl(this, 53, wxGetTranslation("Here"), GetDownloadPage(), wxDefaultPosition,
+    // The toolkit's own link of this desktop keeps the theme's colours whatever it is told: the generic
+    // one draws the link white on the black page.
+    m_Link = new wxGenericHyperlinkCtrl(this, 53, wxGetTranslation("Here"), GetDownloadPage(), wxDefaultPosition,
                                  wxDefaultSize, wxHL_DEFAULT_STYLE, "hyperlink");
     m_Link->SetNormalColour(*wxWHITE);
     m_Link->SetHoverColour(*wxWHITE);

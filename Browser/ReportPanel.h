@@ -4,7 +4,7 @@
 
 #include <wx/panel.h>
 
-class wxHyperlinkCtrl;
+class wxGenericHyperlinkCtrl;
 class wxHyperlinkEvent;
 
 namespace VantelGUIFramework::Advanced {
@@ -26,7 +26,7 @@ public:
     int GetSelection() const;
 
     VantelGUIFramework::Advanced::PanelList* GetList() const { return m_List; }
-    wxHyperlinkCtrl* GetDownloadLink() const { return m_Link; }
+    wxGenericHyperlinkCtrl* GetDownloadLink() const { return m_Link; }
     // The address the link opens.
     static wxString GetDownloadPage();
 
@@ -34,7 +34,7 @@ private:
     void OnLink(wxHyperlinkEvent& event);
 
     VantelGUIFramework::Advanced::PanelList* m_List = nullptr;
-    wxHyperlinkCtrl* m_Link = nullptr;
+    wxGenericHyperlinkCtrl* m_Link = nullptr;
 };
 
 } // namespace Glimmer

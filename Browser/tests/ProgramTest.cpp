@@ -1,8 +1,8 @@
 // The real browser program on the test's own X server, started from an export medium written by the
 // viewer's export and used with real input (xdotool): the configuration beside the program, start-ups
 // that end without a window, the home page as it shows, the exported viewer started on the one volume
-// by Next (a recording stand-in here), the volume page's Ok that waits for a selection, and a report
-// handed to the desktop's opener as one argument.
+// by Next (a recording stand-in here), the volume page's Ok that waits for a selection, a report
+// handed to the desktop's opener as one argument, and the installation's destination dialog.
 #include "Browser/BrowserConfiguration.h"
 
 #include "BrowserTestSupport.h"
@@ -141,22 +141,39 @@ protected:
     // The buttons of the bar, left to right: the runs of lit pixels across the row of the bar, in the
     // lower part of the frame above its status bar.
     static std::vector<wxRect> FindButtons(const wxImage& shot) {
-        std::vector<wxRect> buttons;
         const int bar = BarRow(shot);
-        if (bar < 0)
-            return buttons;
+        return bar < 0 ? std::vector<wxRect>() : LitRuns(shot, bar);
+    }
+    // The runs of at least 30 lit pixels along a row, left to right, each 20 pixels high about it.
+    static std::vector<wxRect> LitRuns(const wxImage& shot, int y) {
+        std::vector<wxRect> runs;
         int start = -1;
         for (int x = 0; x <= shot.GetWidth(); ++x) {
-            const bool lit = x < shot.GetWidth() && Brightness(shot, x, bar) > 40;
+            const bool lit = x < shot.GetWidth() && Brightness(shot, x, y) > 40;
             if (lit && start < 0)
                 start = x;
             if (!lit && start >= 0) {
                 if (x - start >= 30)
-                    buttons.emplace_back(start, bar - 10, x - start, 20);
+                    runs.emplace_back(start, y - 10, x - start, 20);
                 start = -1;
             }
         }
-        return buttons;
+        return runs;
+    }
+    // A row through the home page's option of the number given (1 the first), found by the radio
+    // buttons' lit rows at the left; -1 when there are fewer.
+    static int OptionRow(const wxImage& shot, int option) {
+        int rows = 0;
+        bool inRow = false;
+        for (int y = 0; y < shot.GetHeight() * 2 / 3; ++y) {
+            bool lit = false;
+            for (int x = 0; x < 28 && !lit; ++x)
+                lit = Brightness(shot, x, y) > 40;
+            if (lit && !inRow && ++rows == option)
+                return y + 6;
+            inRow = lit;
+        }
+        return -1;
     }
     // The row through the middle of the button bar: the lowest row of the frame's lower third, above
     // the status bar, with a run of at least 30 lit pixels; -1 when there is none.
@@ -357,16 +374,7 @@ TEST_F(BrowserProgram, AReportReachesTheDesktopsOpenerAsOneArgument) {
     const wxRect frame = WaitForHomePage(shot);
     ASSERT_FALSE(frame.IsEmpty()) << "no frame";
     // The second row: the report choice, below the volume choice.
-    int rows = 0, reportRow = -1;
-    bool inRow = false;
-    for (int y = 0; y < shot.GetHeight() * 2 / 3 && reportRow < 0; ++y) {
-        bool lit = false;
-        for (int x = 0; x < 28 && !lit; ++x)
-            lit = Brightness(shot, x, y) > 40;
-        if (lit && !inRow && ++rows == 2)
-            reportRow = y + 6;
-        inRow = lit;
-    }
+    const int reportRow = OptionRow(shot, 2);
     ASSERT_GT(reportRow, 0);
     Click(frame, wxPoint(40, reportRow));
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "browser-report-chosen");
@@ -380,6 +388,97 @@ TEST_F(BrowserProgram, AReportReachesTheDesktopsOpenerAsOneArgument) {
     ASSERT_EQ(run.size(), 2u);
     EXPECT_EQ(run[1], OnMedium("Documents/Report \"of\" Doe.pdf"));
     EXPECT_FALSE(m_Viewer->HasRun());
+}
+
+// With two reports the report page lists them; its download link is drawn in white on the black page,
+// as everything else on it, not in the desktop theme's link blue.
+TEST_F(BrowserProgram, TheReportPagesDownloadLinkIsWhiteOnBlack) {
+    ASSERT_FALSE(ExportPatient("Doe", {}).empty());
+    fs::create_directories(OnMedium("Documents"));
+    for (const char* name : {"Documents/First.pdf", "Documents/Second.pdf"})
+        OrvaneTest::WriteFile(OnMedium(name), "%PDF-1.1\n%%EOF\n");
+    RecordingProgram opener(m_Own.File("desktop"), "xdg-open");
+    Start({Browser()}, File("."), m_Own.File("desktop"));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    const int reportRow = OptionRow(shot, 2);
+    ASSERT_GT(reportRow, 0);
+    Click(frame, wxPoint(40, reportRow));
+    const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
+    ASSERT_EQ(buttons.size(), 2u);
+    Click(frame, Middle(buttons[0]));
+    const wxImage page =
+        WaitForPicture(frame, [](const wxImage& picture) { return FindButtons(picture).size() == 3u; });
+    OrvaneTest::SaveScreenshot(page, "browser-report-page");
+    ASSERT_EQ(FindButtons(page).size(), 3u) << "no report page";
+    // The download line, between the list's last row and the button bar: its text and its link.
+    const int bar = BarRow(page);
+    int white = 0, coloured = 0, linkRight = -1, linkRow = -1;
+    for (int y = bar - 75; y < bar - 15; ++y)
+        for (int x = 0; x < page.GetWidth(); ++x) {
+            const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+            white += r > 200 && g > 200 && b > 200;
+            coloured += std::max({r, g, b}) - std::min({r, g, b}) > 60;
+            if (std::max({r, g, b}) > 120 && x > linkRight) {
+                linkRight = x;
+                linkRow = y;
+            }
+        }
+    EXPECT_GT(white, 100) << "no download line";
+    EXPECT_EQ(coloured, 0) << "pixels of another colour than grey on the download line";
+    // The link, the line's rightmost text, still opens its page through the desktop's opener.
+    ASSERT_GT(linkRight, 0);
+    Click(frame, wxPoint(linkRight - 8, linkRow));
+    for (int i = 0; i < 50 && !opener.HasRun(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::vector<std::string> run = opener.Run();
+    ASSERT_EQ(run.size(), 2u);
+    EXPECT_EQ(run[1].rfind("https://", 0), 0u) << run[1];
+}
+
+// The install choice runs the medium's setup program, then asks for the data's destination in a dialog
+// whose folder tree shows rows enough to choose from; Escape ends it and the browser with it.
+TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverManyRows) {
+    ASSERT_FALSE(ExportPatient("Doe", {}).empty());
+    const std::string setup = OnMedium("Lumetra/LumetraSetup.exe");
+    OrvaneTest::WriteFile(setup, "#!/bin/sh\nexit 0\n");
+    ASSERT_EQ(::chmod(setup.c_str(), 0755), 0);
+    Start({Browser()}, File("."));
+    wxImage shot;
+    const wxRect frame = WaitForHomePage(shot);
+    ASSERT_FALSE(frame.IsEmpty()) << "no frame";
+    // The third option: the install choice.
+    const int installRow = OptionRow(shot, 3);
+    ASSERT_GT(installRow, 0);
+    Click(frame, wxPoint(40, installRow));
+    const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
+    ASSERT_EQ(buttons.size(), 2u);
+    Click(frame, Middle(buttons[0]));
+    wxRect dialog;
+    for (int i = 0; i < 300 && Running() && !OrvaneTest::FindShownWindow("^Choose Destination", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no destination dialog";
+    OrvaneTest::PumpEvents(500);
+    const wxImage picture = OrvaneTest::GrabScreen(dialog);
+    OrvaneTest::SaveScreenshot(picture, "browser-destination-dialog");
+    // The tree's white ground down the dialog's middle column: eight rows of folders at least.
+    int longest = 0, run = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        const int x = picture.GetWidth() / 2;
+        const bool white = picture.GetRed(x, y) > 240 && picture.GetGreen(x, y) > 240 && picture.GetBlue(x, y) > 240;
+        run = white ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GE(longest, 120) << "the tree is " << longest << " pixels high in a dialog of " << dialog.width << " x "
+                            << dialog.height;
+    // Cancel: the second of the buttons along the dialog's lowest lit row.
+    std::vector<wxRect> dialogButtons;
+    for (int y = picture.GetHeight() - 5; y > picture.GetHeight() - 40 && dialogButtons.size() != 2u; --y)
+        dialogButtons = LitRuns(picture, y);
+    ASSERT_EQ(dialogButtons.size(), 2u) << "Ok and Cancel";
+    Click(dialog, Middle(dialogButtons[1]));
+    EXPECT_EQ(WaitForEnd(), 0) << "the browser ends when the destination is not chosen";
 }
 
 TEST_F(BrowserProgram, AConfigurationThatIsMissingOrOfAnotherKindEndsItWithoutAWindow) {

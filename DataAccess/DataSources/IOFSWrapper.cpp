@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 
 namespace IOWrapper {
@@ -47,6 +48,12 @@ wxString ParentFolder(const wxString& folder) {
         return wxString();
     parent.RemoveLastDir();
     return parent.GetPath();
+}
+
+// A folder a copy made, with the copies in it.
+void RemoveCopy(const wxString& folder) {
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::u8path(U(folder)), error);
 }
 
 } // namespace
@@ -369,6 +376,12 @@ bool IOFSWrapper::TransferFilesToNewFolder(const FileNameList& files, wxString& 
         }
         stored.push_back(target);
     }
+    if (!ok && m_Copying) {
+        // A copy that stopped part way leaves nothing of itself: the folder is new, its files copies.
+        RemoveCopy(targetFolder);
+        stored.clear();
+        return false;
+    }
     // A folder that can be removed holds nothing: nothing was stored.
     if (::rmdir(U(targetFolder).c_str()) == 0)
         return false;
@@ -530,11 +543,14 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
             }
         }
     }
+    // The folder the copy is built in, then the one it is renamed to.
+    wxString copyFolder = mode == 0 && toOpen.IsOk() ? toOpen.GetPath() : wxString();
     if (mode == 0 && toOpen.IsOk()) {
         wxString target = destination.GetFullPath();
         MakeUniqueFolderName(target);
         const wxString built = toOpen.GetPath();
         if (FileUtilsUTF8::MoveFile(U(built), U(target))) {
+            copyFolder = target;
             // The renamed folder holds what the table names, each file under the same name: the table
             // follows it rather than being written, read back and every file opened again.
             m_Files->FolderMoved(built, target);
@@ -546,6 +562,9 @@ IOFSWrapper::IOFSWrapper(IOWrapperBase& source, const wxFileName& destination, u
     // Without its table the copy's analyses are lost to whoever opens it: a table that cannot be
     // written fails the copy.
     if (!SaveRegistry()) {
+        // Nor does a failed copy stay behind without its table, a volume whose analyses are lost.
+        if (!copyFolder.empty())
+            RemoveCopy(copyFolder);
         SetVolumeUID(wxString());
         m_SeriesUid.clear();
         m_SeriesUidOf.Clear();

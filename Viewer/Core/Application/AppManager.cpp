@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 
 namespace VeloCore {
 namespace {
@@ -16,6 +17,13 @@ namespace {
 std::unique_ptr<AppManager>& Instance() {
     static std::unique_ptr<AppManager> instance;
     return instance;
+}
+
+// The holder is first asked for on any thread (the browser's scan reads analyses on the worker pool):
+// made under a lock, once.
+std::mutex& InstanceLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 } // namespace
@@ -27,6 +35,7 @@ std::string FormatLogText(const char* format, va_list arguments) {
 }
 
 AppManager& AppManager::GetInstance() {
+    const std::lock_guard<std::mutex> lock(InstanceLock());
     std::unique_ptr<AppManager>& instance = Instance();
     if (!instance)
         instance.reset(new AppManager());
@@ -34,6 +43,7 @@ AppManager& AppManager::GetInstance() {
 }
 
 void AppManager::DeleteInstance() {
+    const std::lock_guard<std::mutex> lock(InstanceLock());
     Instance().reset();
 }
 

@@ -9,6 +9,7 @@
 #include "App/Export/VersionManager.h"
 #include "App/Manager/AppManager.h"
 #include "DataSources/IOFSWrapper.h"
+#include "FileUtils/FileUtilsUTF8.h"
 #include "Settings/Settings.h"
 #include "TarvosClient/PrivateTempFolder.h"
 #include "Win32/TemporaryFile.h"
@@ -241,6 +242,23 @@ TEST_F(UsbExport, AVolumeTableThatCannotBeWrittenOnTheDriveFailsTheExport) {
     Platform::Win32::TemporaryFile::SetWriteCapacity(nullptr);
     EXPECT_FALSE(exported);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error while copying data, please retry."});
+    // Nor does a volume without its analysis stay there for the browser to offer.
+    EXPECT_EQ(Tree(m_Drive), "Data/\n") << "what the failed copy left on the drive";
+}
+
+TEST_F(UsbExport, AVolumeThatDoesNotFitOnTheDriveLeavesNothingOfItsCopyThere) {
+    // The drive is full after a few of the volume's files.
+    int asked = 0;
+    const FileUtilsUTF8::FreeSpaceSource previous =
+        FileUtilsUTF8::SetFreeSpaceSource([this, &asked](const std::string& folder) -> uint64_t {
+            return folder.rfind(m_Drive + "/", 0) == 0 && ++asked > 4 ? 0 : uint64_t(1) << 40;
+        });
+    const bool exported = ExportToDrive();
+    FileUtilsUTF8::SetFreeSpaceSource(previous);
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Not enough space"});
+    // No hidden half copy keeps the room the user has to make for the next try.
+    EXPECT_EQ(Tree(m_Drive), "Data/\n") << "what the failed copy left on the drive";
 }
 
 TEST_F(UsbExport, TwoExportsWriteTheBrowsersFilesOnceAndTheSettingsAsTheyAreAtEach) {

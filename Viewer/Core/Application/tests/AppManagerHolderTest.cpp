@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -165,4 +167,29 @@ TEST_F(Holder, ItsMakingWritesTheApplicationsTiffFilesUncompressed) {
     AppManager::DeleteInstance();
     AppManager::GetInstance();
     EXPECT_EQ(NxGetTiffCompression(), 0);
+}
+
+// The browser's scan reads the volumes' analyses on the worker pool, each read asking the holder for
+// the application's version: the first asks of several threads at once make one holder that all use.
+TEST_F(Holder, ThreadsAskingForItFirstAtOnceShareOneHolder) {
+    constexpr int Threads = 16;
+    for (int round = 0; round < 50; ++round) {
+        AppManager::DeleteInstance();
+        std::atomic<int> waiting{Threads};
+        std::vector<const AppManager*> seen(Threads, nullptr);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < Threads; ++i)
+            threads.emplace_back([&, i] {
+                for (--waiting; waiting.load() > 0;) {
+                }
+                AppManager& holder = AppManager::GetInstance();
+                // A holder made twice was freed under one of its users.
+                EXPECT_EQ(holder.GetVersionString(4), "");
+                seen[static_cast<std::size_t>(i)] = &holder;
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        for (const AppManager* holder : seen)
+            ASSERT_EQ(holder, &AppManager::GetInstance()) << "round " << round;
+    }
 }
