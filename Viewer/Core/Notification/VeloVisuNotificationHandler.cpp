@@ -71,9 +71,11 @@ int IntegrationModeFromVisu(int mode) {
     return mode == 0 || mode == 1 ? mode : 2;
 }
 
-// The slicing modes 0 to 2 are the application's slicing types; anything else is undefined (3).
+// A list's range modes 1 (parallel), 2 (parallel, count kept) and 3 (radial) are the application's
+// slicing modes 0, 1 and 2, as the canvas hands them to the library one higher; anything else is
+// undefined (3).
 int SlicingModeFromVisu(int mode) {
-    return mode >= 0 && mode <= 2 ? mode : 3;
+    return mode >= 1 && mode <= 3 ? mode - 1 : 3;
 }
 
 // The library's look-up-table event types 0, 1 and 3 are kept as the adjustment's origin; any other
@@ -359,7 +361,8 @@ void VeloVisuNotificationHandler::OnGraphicObjectsVisibility(int sourceIndex, in
     RequestGraphicObjectVisibility(GetRequester(sourceIndex), -1, kind, visible, false);
 }
 
-void VeloVisuNotificationHandler::OnNumberOfSlicesChanged(int pipeline, int count, int clamped, int slicingMode) {
+// The library reports the count, then its list's range mode, then whether the count was forced (clamped).
+void VeloVisuNotificationHandler::OnNumberOfSlicesChanged(int pipeline, int count, int slicingMode, int clamped) {
     VeloCore::AppManager::GetInstance().Log(
         3, "VeloVisuNotificationHandler::OnNumberOfSlicesChanged : %d , %d , %d , %d", pipeline, count, clamped,
         slicingMode);

@@ -64,7 +64,7 @@ public:
     void On3DPlanesMode(int mode) override;
     void OnPosition3D(int layoutType, int pipeline, const std::string& position) override;
     void OnGraphicObjectsVisibility(int sourceIndex, int objectType, bool visible) override;
-    void OnNumberOfSlicesChanged(int pipeline, int count, int clamped, int slicingMode) override;
+    void OnNumberOfSlicesChanged(int pipeline, int count, int slicingMode, int clamped) override;
     void OnPlanePosition(int pipeline, double position) override;
     void OnMPRFilter(float value) override;
     void OnVirtualSize(const VisuViewInfo& view) override;

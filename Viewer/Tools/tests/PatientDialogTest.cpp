@@ -11,6 +11,7 @@
 #include "App/Manager/AppManager.h"
 #include "App/Reformat/ReformatPanel.h"
 #include "App/Start/ApplicationStartUp.h"
+#include "App/Views/VeloView3D.h"
 #include "App/Views/VeloViewServices.h"
 #include "App/Volume/VeloMedicalObject3D.h"
 #include "App/Windows/MainFrame.h"
@@ -27,6 +28,7 @@
 
 #include "Controls/BlackComboBox.h"
 #include "Controls/Button2.h"
+#include "Controls/CheckBox.h"
 #include "Controls/TextCtrl.h"
 #include "Controls/Button.h"
 #include "Windows/Notebook.h"
@@ -44,6 +46,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -694,6 +697,126 @@ TEST_F(PatientDialogOnScreen, TheReformatStepStoresTheNewVolumeWhichTheDialogThe
     ASSERT_TRUE(shot.IsOk());
     // The preview shows the volume in the upper part of the dialog.
     EXPECT_GT(Count(shot, wxRect(20, 40, shot.GetWidth() - 40, shot.GetHeight() / 2)).lit, 2000) << "no preview";
+}
+
+// The outline of the crop box's cut in one third of the preview (its planes' views side by side): the
+// columns and rows of pure white that run along most of a side; empty when no box is drawn.
+wxRect CropOutline(const wxImage& preview, int third) {
+    const int width = preview.GetWidth() / 3;
+    const int x0 = third * width;
+    std::vector<int> columns(width, 0), rows(preview.GetHeight(), 0);
+    for (int y = 0; y < preview.GetHeight(); ++y)
+        for (int x = 0; x < width; ++x)
+            if (preview.GetRed(x0 + x, y) > 245 && preview.GetGreen(x0 + x, y) > 245 && preview.GetBlue(x0 + x, y) > 245) {
+                ++columns[x];
+                ++rows[y];
+            }
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int x = 0; x < width; ++x)
+        if (columns[x] >= 20) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    for (int y = 0; y < preview.GetHeight(); ++y)
+        if (rows[y] >= 20) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    if (left < 0 || top < 0 || right - left < 10 || bottom - top < 10)
+        return wxRect();
+    return wxRect(x0 + left, top, right - left + 1, bottom - top + 1);
+}
+
+// "Crop Box" shows the box's cut in the preview's planes' views (the step has no 3D view), around the
+// whole volume; its side dragged in the axial view moves it in the coronal view too, and the volume
+// stored is the part inside it.
+TEST_F(PatientDialogOnScreen, TheCropBoxShowsInThePreviewAndTheVolumeStoredIsCutToIt) {
+    OfferReformat(true);
+    const std::string phantom = Phantom(48);
+    WaitForMode(PatientDialog::Reformat);
+    auto previewShot = [](PatientDialog& dialog) {
+        return OrvaneTest::GrabScreen(dialog.GetReformatPanel()->GetPreview()->GetScreenRect());
+    };
+    Check("no box before the switch", [previewShot](PatientDialog& dialog) {
+        const wxImage shot = previewShot(dialog);
+        for (int third = 0; third < 3; ++third)
+            EXPECT_TRUE(CropOutline(shot, third).IsEmpty()) << "view " << third;
+    });
+    Click("Crop Box", [](PatientDialog& dialog) { return dialog.GetReformatPanel()->GetCropBox(); });
+    auto boxes = std::make_shared<std::array<wxRect, 3>>();
+    auto handle = std::make_shared<wxPoint>();
+    auto tries = std::make_shared<int>(0);
+    m_Script->Add("the box drawn", [previewShot, boxes, handle, tries](PatientDialog& dialog) {
+        const wxImage shot = previewShot(dialog);
+        for (int third = 0; third < 3; ++third)
+            (*boxes)[third] = CropOutline(shot, third);
+        const bool drawn = !(*boxes)[1].IsEmpty() && !(*boxes)[2].IsEmpty();
+        if (!drawn && ++*tries < 50)
+            return false;
+        OrvaneTest::SaveScreenshot(shot, "patient-dialog-crop-box");
+        EXPECT_TRUE(dialog.GetReformatPanel()->GetManager().IsCropBoxShown());
+        EXPECT_TRUE(drawn) << "the box's cut shows in the coronal and axial views";
+        const wxRect axial = (*boxes)[2];
+        // The phantom's 48 x 48 voxels of the axial plane: a square around the volume.
+        EXPECT_NEAR(axial.width, axial.height, 3);
+        const wxRect where = dialog.GetReformatPanel()->GetPreview()->GetScreenRect();
+        *handle = wxPoint(where.x + axial.GetRight(), where.y + axial.y + axial.height / 2);
+        return true;
+    });
+    const int step = 12;
+    m_Script->Add("onto the axial box's right side", [this, handle](PatientDialog&) {
+        m_Input.MouseMove(*handle);
+        return true;
+    });
+    m_Script->Add("press", [this](PatientDialog&) {
+        m_Input.MouseDown();
+        return true;
+    });
+    auto moved = std::make_shared<int>(0);
+    m_Script->Add("drag a quarter of the box inwards", [this, handle, boxes, moved](PatientDialog&) {
+        const int quarter = (*boxes)[2].width / 4;
+        *moved = std::min(*moved + step, quarter);
+        m_Input.MouseMove(wxPoint(handle->x - *moved, handle->y));
+        return *moved >= quarter;
+    });
+    m_Script->Add("release", [this](PatientDialog&) {
+        m_Input.MouseUp();
+        return true;
+    });
+    auto after = std::make_shared<int>(0);
+    m_Script->Add("both boxes narrower", [previewShot, boxes, after](PatientDialog& dialog) {
+        if (++*after < 6)
+            return false;
+        if ((*boxes)[1].IsEmpty() || (*boxes)[2].IsEmpty())
+            return true; // no box to have moved: failed above
+        const wxImage shot = previewShot(dialog);
+        OrvaneTest::SaveScreenshot(shot, "patient-dialog-crop-box-moved");
+        const wxRect axial = CropOutline(shot, 2), coronal = CropOutline(shot, 1);
+        const int quarter = (*boxes)[2].width / 4;
+        EXPECT_NEAR(axial.width, (*boxes)[2].width - quarter, 3) << "the side followed the pointer";
+        EXPECT_NEAR(axial.height, (*boxes)[2].height, 2);
+        EXPECT_NEAR(coronal.width, (*boxes)[1].width - quarter * (*boxes)[1].width / (*boxes)[2].width, 3)
+            << "the coronal view shows the box moved";
+        return true;
+    });
+    Click("the name", [](PatientDialog& dialog) { return dialog.GetReformatPanel()->GetVolumeName(); });
+    m_Script->Add("type", [this](PatientDialog&) {
+        m_Input.Char('c');
+        return true;
+    });
+    auto typed = std::make_shared<int>(0);
+    m_Script->Add("typed", [typed](PatientDialog& dialog) {
+        return dialog.GetReformatPanel()->GetVolumeName()->GetValue() == "c" || ++*typed > 60;
+    });
+    Click("OK", [](PatientDialog& dialog) { return dialog.GetOkButton(); });
+    ASSERT_TRUE(StartOn(phantom));
+    ASSERT_NE(Frame(), nullptr);
+    const auto* volume = dynamic_cast<VeloMedicalObject3D*>(MedicalObjectRegistry::Find3D());
+    ASSERT_NE(volume, nullptr);
+    // Three quarters of the 48 columns (9.6 mm) are left across; rows and slices are whole.
+    EXPECT_NEAR(volume->GetDimensionX(), 36, 2);
+    EXPECT_EQ(volume->GetDimensionY(), 48);
+    EXPECT_EQ(volume->GetDimensionZ(), 24);
 }
 
 TEST_F(PatientDialogOnScreen, SkipOpensTheVolumeAsLoadedAndQuitClosesTheViewer) {

@@ -100,8 +100,14 @@ public:
         list->SetBackground(red, green, blue);
     }
     void OnActiveChanged(bool active) {
+        this->active = active;
+        ShowCropBox();
+    }
+    // An oblique view shows the crop box's cut while it is the active view and while the crop tool is
+    // shown: the reformat preview has no 3D view, its planes' views are where the box is drawn and moved.
+    void ShowCropBox() {
         if (manipulators != nullptr)
-            manipulators->OnViewActiveChanged(active);
+            manipulators->OnViewActiveChanged(active || cropToolVisible);
     }
 
     // The list's tools go when it announces its destruction, in the order they were made.
@@ -122,6 +128,8 @@ public:
     CutPlanesManagerBase* managerWatched = nullptr;
     bool infoRefreshPending = false;
     bool sized = false;
+    bool active = false;
+    bool cropToolVisible = false;
 };
 
 int RenderingView2D::ListKindOf(const VisuViewInfo& info) {
@@ -274,6 +282,8 @@ vtkSmartPointer<vtkImageData> RenderingView2D::CaptureImage(int width, int heigh
 }
 
 void RenderingView2D::SetCropToolVisible(bool visible) {
+    m_Pimpl->cropToolVisible = visible;
+    m_Pimpl->ShowCropBox();
     CropToolVisibilityChanged.Emit(this, visible);
 }
 

@@ -1038,8 +1038,11 @@ vtkSmartPointer<vtkImageData> RenderingView3D::CaptureImage(int width, int heigh
 
 void RenderingView3D::SetCropToolVisible(bool visible) {
     m_Pimpl->cropToolVisible = visible;
-    if (m_Pimpl->cropBox)
+    if (m_Pimpl->cropBox) {
         m_Pimpl->cropBox->SetVisibility(visible);
+        // Shown or hidden at once, not at the view's next frame for another reason.
+        m_Pimpl->RenderModified();
+    }
     CropToolVisibilityChanged.Emit(this, visible);
 }
 

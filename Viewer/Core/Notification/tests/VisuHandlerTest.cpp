@@ -12,6 +12,7 @@
 #include "Core/Parameters/VeloParam3DScene.h"
 #include "Core/Parameters/VeloParamImplant.h"
 #include "Core/Parameters/VeloParamMedicalObject.h"
+#include "Core/Parameters/VeloParamViewSlicing.h"
 #include "Core/Parameters/VeloParamViewSplit.h"
 #include "Core/Parameters/VeloParamZoom.h"
 #include "VisuCore/Enums/ObjectType.h"
@@ -128,6 +129,43 @@ TEST_F(VisuHandler, ASplitIsRequestedByTheViewsWindowWithItsRowsAndColumns) {
     Handler().OnSplitView(VisuViewInfo(PipelineType::PL_Z, 0, false, 0, 0, 1, 1), 2);
     EXPECT_EQ(events, (Events{"log3:VeloVisuNotificationHandler::OnSplitView : Axial 1 x 3"}))
         << "without a view window only the line";
+}
+
+// A list view's slice count comes with its range mode and then its forced flag, as the library sends
+// them: a radial range (3) is angular slicing (2), a parallel one (1) parallel (0); the flag alone says
+// the count was clamped. Read the other way round, angular slicing chosen in the slicing tool turned
+// back to parallel at the views' first answer, keeping the angular count.
+TEST_F(VisuHandler, ASliceCountComesWithTheListsRangeModeAndThenItsClampedFlag) {
+    struct Slicing : VeloNotificationHandlerDefault {
+        void OnViewSlicing(const VeloParamViewSlicing* slicing, bool) override { heard.push_back(*slicing); }
+        std::vector<VeloParamViewSlicing> heard;
+    } listener;
+    listener.AttachTo(&primaryTab);
+    const struct {
+        int count, rangeMode, forced;
+        int mode;
+        bool clamped;
+        const char* line;
+    } cases[] = {
+        {18, 3, 0, 2, false, "log3:VeloVisuNotificationHandler::OnNumberOfSlicesChanged : 7 , 18 , 0 , 3"},
+        {25, 1, 0, 0, false, "log3:VeloVisuNotificationHandler::OnNumberOfSlicesChanged : 7 , 25 , 0 , 1"},
+        {20, 1, 1, 0, true, "log3:VeloVisuNotificationHandler::OnNumberOfSlicesChanged : 7 , 20 , 1 , 1"},
+        {7, 2, 0, 1, false, "log3:VeloVisuNotificationHandler::OnNumberOfSlicesChanged : 7 , 7 , 0 , 2"},
+        {5, 0, 0, 3, false, "log3:VeloVisuNotificationHandler::OnNumberOfSlicesChanged : 7 , 5 , 0 , 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        events.clear();
+        listener.heard.clear();
+        Handler().OnNumberOfSlicesChanged(PipelineType::PL_Z, c.count, c.rangeMode, c.forced);
+        ASSERT_EQ(listener.heard.size(), 1u);
+        EXPECT_EQ(listener.heard[0].m_SliceType, 1) << "the axial view's slices";
+        EXPECT_EQ(listener.heard[0].m_SliceCount, c.count);
+        EXPECT_EQ(listener.heard[0].m_SlicingMode, c.mode);
+        EXPECT_EQ(listener.heard[0].m_SliceCountClamped, c.clamped);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events[0], c.line);
+    }
 }
 
 TEST_F(VisuHandler, AFailedCreationSendsTheStepThenTheBoxThenReady) {

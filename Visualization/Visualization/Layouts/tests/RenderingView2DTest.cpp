@@ -269,7 +269,9 @@ TEST_F(RenderingViews, AChangeOfThe2DBackgroundRepaintsEvery2DView) {
     colors.SetColor(VisuPreferencesColor::Background2D, before);
 }
 
-TEST_F(RenderingViews, OnlyTheSliceViewsPassTheirActivationToTheCropBox) {
+// The crop box's cut shows in an oblique view while the view is active or the crop tool is shown (the
+// reformat preview has no 3D view: its planes' views are where the box is drawn and moved).
+TEST_F(RenderingViews, OnlyTheSliceViewsShowTheCropBoxWhileActiveOrWhileTheCropToolIsShown) {
     RenderingView2D* oblique = ViewOf(Create(1, Description("LYT_ORIENTED", {{{"PL_O1"}, {"PL_O2"}}})), P::PL_O1);
     ASSERT_NE(oblique, nullptr);
     std::vector<SlicerManipulator2D*> boxes = oblique->GetManipulators()->GetSlicerManipulators()->GetManipulators();
@@ -278,6 +280,13 @@ TEST_F(RenderingViews, OnlyTheSliceViewsPassTheirActivationToTheCropBox) {
     oblique->SetActive(true);
     EXPECT_TRUE(boxes[0]->IsVisible());
     oblique->SetActive(false);
+    EXPECT_FALSE(boxes[0]->IsVisible());
+    oblique->SetCropToolVisible(true);
+    EXPECT_TRUE(boxes[0]->IsVisible()) << "the crop tool shown";
+    oblique->SetActive(true);
+    oblique->SetActive(false);
+    EXPECT_TRUE(boxes[0]->IsVisible()) << "still shown by the crop tool";
+    oblique->SetCropToolVisible(false);
     EXPECT_FALSE(boxes[0]->IsVisible());
 
     RenderingView2D* stack = ViewOf(Create(2, Description("LYT_REVIEW", {{{"PL_STACK"}}})), P::PL_STACK);

@@ -5,9 +5,12 @@
 #include "VisuCore/Enums/PipelineType.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisualizationServices.h"
+#include "Visualization/CutPlanes/CutPlanes.h"
+#include "Visualization/CutPlanes/CutPlanesOrientedManager.h"
 #include "Visualization/GraphicObjects/ClipSurface.h"
 #include "Visualization/GraphicObjects/GraphicObjectsSource.h"
 #include "Visualization/GraphicObjects/VolumeClipper.h"
+#include "Visualization/Layouts/ViewPimpl.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Volume/VolumeChargingSettings.h"
@@ -407,6 +410,37 @@ TEST(View3DInput, DrawsAChargeHandedOverBeforeItsFirstUpdateInThatUpdatesOneFram
             ball.windows.DeliverPending();
         EXPECT_EQ(provided.frames, 1) << "the charge's message drew the same volume again";
     }
+}
+
+// The crop tool shown or hidden draws an oblique view again at once: its box had waited for a frame the
+// view drew for another reason (a plane moved), so the tool's button seemed to do nothing.
+TEST(View3DInput, ShowingOrHidingTheCropToolDrawsAnObliqueViewAgain) {
+    if (!HasDisplay())
+        GTEST_SKIP() << "no X display: the 3D view is not tested";
+    CountingWindows provided;
+    LeakCheckPause pause;
+    CutPlanesOrientedManager& oblique = CutPlanes::Instance().GetOrientedManager();
+    ASSERT_TRUE(oblique.SetVolumeExtent({0, 31, 0, 31, 0, 23}));
+    {
+        VisuViewInfo info(PipelineType::PL_3D, LayoutType::LYT_ORIENTED, false, 0, 0, 1, 1);
+        RenderingView3D view(info, nullptr);
+        VisuUtils::Updatable& root = ViewPimpl::GetUpdatableRoot();
+        const auto drawPending = [&root] {
+            for (int pass = 0; pass < 5 && (root.IsUpdatePending() || root.IsRenderPending()); ++pass) {
+                root.Update();
+                root.Render();
+            }
+        };
+        drawPending();
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(shown);
+            const int before = provided.frames;
+            view.SetCropToolVisible(shown);
+            drawPending();
+            EXPECT_GT(provided.frames, before) << "no frame drawn for the crop tool";
+        }
+    }
+    oblique.SetVolumeExtent({0, 0, 0, 0, 0, 0});
 }
 
 } // namespace
