@@ -175,6 +175,19 @@ protected:
         }
         return -1;
     }
+    // Chooses the home page's option of the number given and presses the bar's first button (Ok); false
+    // when the option or the bar's two buttons are not there.
+    static bool ChooseOption(const wxRect& frame, const wxImage& shot, int option) {
+        const int row = OptionRow(shot, option);
+        if (row <= 0)
+            return false;
+        Click(frame, wxPoint(40, row));
+        const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
+        if (buttons.size() != 2u)
+            return false;
+        Click(frame, Middle(buttons[0]));
+        return true;
+    }
     // The row through the middle of the button bar: the lowest row of the frame's lower third, above
     // the status bar, with a run of at least 30 lit pixels; -1 when there is none.
     static int BarRow(const wxImage& shot) {
@@ -402,12 +415,7 @@ TEST_F(BrowserProgram, TheReportPagesDownloadLinkIsWhiteOnBlack) {
     wxImage shot;
     const wxRect frame = WaitForHomePage(shot);
     ASSERT_FALSE(frame.IsEmpty()) << "no frame";
-    const int reportRow = OptionRow(shot, 2);
-    ASSERT_GT(reportRow, 0);
-    Click(frame, wxPoint(40, reportRow));
-    const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
-    ASSERT_EQ(buttons.size(), 2u);
-    Click(frame, Middle(buttons[0]));
+    ASSERT_TRUE(ChooseOption(frame, shot, 2)) << "no report choice";
     const wxImage page =
         WaitForPicture(frame, [](const wxImage& picture) { return FindButtons(picture).size() == 3u; });
     OrvaneTest::SaveScreenshot(page, "browser-report-page");
@@ -449,12 +457,7 @@ TEST_F(BrowserProgram, TheDestinationDialogAfterTheSetupShowsTheFolderTreeOverMa
     const wxRect frame = WaitForHomePage(shot);
     ASSERT_FALSE(frame.IsEmpty()) << "no frame";
     // The third option: the install choice.
-    const int installRow = OptionRow(shot, 3);
-    ASSERT_GT(installRow, 0);
-    Click(frame, wxPoint(40, installRow));
-    const std::vector<wxRect> buttons = FindButtons(OrvaneTest::GrabScreen(frame));
-    ASSERT_EQ(buttons.size(), 2u);
-    Click(frame, Middle(buttons[0]));
+    ASSERT_TRUE(ChooseOption(frame, shot, 3)) << "no install choice";
     wxRect dialog;
     for (int i = 0; i < 300 && Running() && !OrvaneTest::FindShownWindow("^Choose Destination", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1973,12 +1973,16 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     PointerTo(frame, wxPoint(start.side.x - frame.x + 190, frame.height - 46));
     XDoTool({"click", "1"});
     const wxRect thumbnail(0, frame.height - 180, 140, 160);
-    const wxImage gallery = WaitForPicture(frame, [&thumbnail](const wxImage& shot) {
-        const MeasureOnHead found = FindMeasureOnHead(shot, thumbnail);
-        return found.greenRow > 0 && found.skull.height > 30;
-    });
-    OrvaneTest::SaveScreenshot(gallery, "viewer-slice-snapshot-gallery");
-    const MeasureOnHead small = FindMeasureOnHead(gallery, thumbnail);
+    // The measure and the head once both show in the area, on the screenshot saved under the name.
+    const auto measureShown = [&frame](const wxRect& area, int headHeight, const char* name) {
+        const wxImage shot = WaitForPicture(frame, [&area, headHeight](const wxImage& picture) {
+            const MeasureOnHead found = FindMeasureOnHead(picture, area);
+            return found.greenRow > 0 && found.skull.height > headHeight;
+        });
+        OrvaneTest::SaveScreenshot(shot, name);
+        return FindMeasureOnHead(shot, area);
+    };
+    const MeasureOnHead small = measureShown(thumbnail, 30, "viewer-slice-snapshot-gallery");
     ASSERT_GT(small.greenRow, 0.0) << "no thumbnail with its measure";
     EXPECT_LT(small.greenRow, small.skull.y + small.skull.height / 2.0)
         << "the thumbnail draws the measure mirrored: at row " << small.greenRow << " of the head's "
@@ -2002,12 +2006,7 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     ASSERT_TRUE(reviewShown(OrvaneTest::GrabScreen(frame))) << "the double click opened no review";
     const wxRect review(lit.areas.canvas.x, lit.areas.canvas.y + 30, lit.areas.canvas.width, thumbnail.y - 40 -
                                                                                               lit.areas.canvas.y);
-    const wxImage reviewed = WaitForPicture(frame, [&review](const wxImage& shot) {
-        const MeasureOnHead found = FindMeasureOnHead(shot, review);
-        return found.greenRow > 0 && found.skull.height > 100;
-    });
-    OrvaneTest::SaveScreenshot(reviewed, "viewer-slice-snapshot-reviewed");
-    const MeasureOnHead large = FindMeasureOnHead(reviewed, review);
+    const MeasureOnHead large = measureShown(review, 100, "viewer-slice-snapshot-reviewed");
     ASSERT_GT(large.greenRow, 0.0) << "the review shows no measure";
     EXPECT_LT(large.greenRow, large.skull.y + large.skull.height / 2.0)
         << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
