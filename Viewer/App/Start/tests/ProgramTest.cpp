@@ -1638,10 +1638,10 @@ TEST_F(Program, AMeasuresLabelDraggedByItsTextStaysWhereItIsDroppedAndIsStoredTh
     const std::string document = OrvaneTest::ReadFile(analysis);
     EXPECT_NE(document.find("<LabelPositioner "), std::string::npos) << "the label's place is not stored";
 }
-// The 4 Views tab left for each other slicing tab and taken again with xdotool, with and without the
-// phantom's arch computed as the Curved Slicing tab opens: its axial view shows the slice it showed before,
-// not the volume's first slice (black), the analysis keeps that slice for the layout, and the volume
-// opened again shows it.
+// The 4 Views tab, its axial view scrolled off the middle slice, left for each other slicing tab and for
+// the Review tab and taken again with xdotool, with and without the phantom's arch computed as the Curved
+// Slicing tab opens: its axial view shows the slice it showed before, not the volume's first slice
+// (black), the analysis keeps that slice for the layout, and the volume opened again shows it.
 class ProgramTabRoundTrip : public Program, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ProgramTabRoundTrip, TheFourViewsAxialSliceIsKeptAcrossAVisitToEachSlicingTabAndWithTheAnalysis) {
@@ -1651,13 +1651,19 @@ TEST_P(ProgramTabRoundTrip, TheFourViewsAxialSliceIsKeptAcrossAVisitToEachSlicin
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
     const wxRect axial = ViewAreas::View(lit.areas.Quarter(0, 0));
-    const double before = ViewerTest::ShownSlice(lit.shot.GetSubImage(axial)).middleMean;
+    // The axial view scrolled away from the middle slice it opens on.
+    PointerTo(frame, wxPoint(axial.x + axial.width / 2, axial.y + axial.height / 2));
+    XDoTool({"click", "--repeat", "43", "--delay", "30", "5"});
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+    const wxImage scrolled = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(scrolled, "viewer-tabs-scrolled");
+    const double before = ViewerTest::ShownSlice(scrolled.GetSubImage(axial)).middleMean;
     ASSERT_GT(before, 0.0) << "no axial view";
     const auto meanOf = [&axial](const wxImage& shot) { return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean; };
     const auto sameSlice = [&](const wxImage& shot) { return std::abs(meanOf(shot) - before) <= 3.0 + 0.03 * before; };
 
-    const char* const names[] = {"", "curved", "custom", "oblique"};
-    for (int tab = 1; tab <= 3; ++tab) {
+    const char* const names[] = {"", "curved", "custom", "oblique", "review"};
+    for (int tab = 1; tab <= 4; ++tab) {
         SCOPED_TRACE(names[tab]);
         ClickTab(frame, notebook, tab);
         OrvaneTest::SaveScreenshot(GrabSettled(frame, notebook), std::string("viewer-tabs-") + names[tab]);
@@ -1668,7 +1674,8 @@ TEST_P(ProgramTabRoundTrip, TheFourViewsAxialSliceIsKeptAcrossAVisitToEachSlicin
     }
     CloseAndExpectStatusZero(frame, lit.geometry);
 
-    // The analysis keeps the 4 Views layout's axial slice, the middle one of the 128 (not 0).
+    // The analysis keeps the 4 Views layout's axial slice, the one scrolled to below the middle one of the
+    // 128 (neither 0 nor the middle one the layout would open on without it).
     const std::string analyses = std::filesystem::path(m_Phantom).parent_path().string() + "/Analyses";
     const std::vector<std::string> files = OrvaneTest::FileNames(analyses);
     ASSERT_EQ(files.size(), 1u) << "one analysis of the volume";
@@ -1677,7 +1684,9 @@ TEST_P(ProgramTabRoundTrip, TheFourViewsAxialSliceIsKeptAcrossAVisitToEachSlicin
     ASSERT_NE(layout, std::string::npos) << "no 4 Views layout in the analysis";
     const std::size_t axialAt = analysis.find("<AxialPosition pos=\"", layout);
     ASSERT_NE(axialAt, std::string::npos) << "no axial position of the 4 Views layout";
-    EXPECT_EQ(std::atoi(analysis.c_str() + axialAt + std::strlen("<AxialPosition pos=\"")), 63);
+    const int kept = std::atoi(analysis.c_str() + axialAt + std::strlen("<AxialPosition pos=\""));
+    EXPECT_GT(kept, 0) << "the analysis keeps the first slice";
+    EXPECT_LT(kept, 63) << "the analysis keeps the middle slice, not the one scrolled to";
 
     const wxRect again = StartAgainAndWaitForFrame(m_Phantom);
     ASSERT_FALSE(again.IsEmpty());
