@@ -244,17 +244,8 @@ TEST_F(BrowserProgram, ShowsItsHomePageAndNextStartsTheExportedViewerOnTheOneVol
     for (const wxPoint& probe : {wxPoint(3, 3), wxPoint(390, 120), wxPoint(200, 200)})
         EXPECT_LT(Brightness(shot, probe.x, probe.y), 10) << probe.x << "," << probe.y;
     // Three option rows: each a radio button's label and, below it, its description, indented.
-    int rows = 0;
-    bool inRow = false;
-    for (int y = 0; y < shot.GetHeight() * 2 / 3; ++y) {
-        bool lit = false;
-        for (int x = 0; x < 28 && !lit; ++x)
-            lit = Brightness(shot, x, y) > 40;
-        if (lit && !inRow)
-            ++rows;
-        inRow = lit;
-    }
-    EXPECT_EQ(rows, 3) << "the three radio buttons at the left";
+    EXPECT_GT(OptionRow(shot, 3), 0) << "the three radio buttons at the left";
+    EXPECT_EQ(OptionRow(shot, 4), -1) << "the three radio buttons at the left, no fourth";
     const std::vector<wxRect> buttons = FindButtons(shot);
     ASSERT_EQ(buttons.size(), 2u) << "Next and Close";
 
