@@ -333,21 +333,30 @@ public:
     int count = 0;
 };
 
+// The two 3D views of a segment layout (the first side's, then the second's), each with the count of
+// its camera changes.
+struct Segment3DViews {
+    CameraCounter oneCameras, twoCameras;
+    VisuViewInfo first{PipelineType::PL_3D, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1};
+    VisuViewInfo second{PipelineType::PL_3D2, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1};
+    RenderingView3D one{first, nullptr}, two{second, nullptr};
+
+    Segment3DViews() {
+        one.CameraChanged.Connect(&oneCameras, &CameraCounter::On);
+        two.CameraChanged.Connect(&twoCameras, &CameraCounter::On);
+    }
+};
+
 TEST_F(View3DWithPreferences, ASegmentChangeOfOneSideResetsOnlyTheViewOfThatSide) {
     CutPlanesSegmentManager* segments = CutPlanes::Instance().GetSegmentManager();
     ASSERT_NE(segments, nullptr);
-    VisuViewInfo first(PipelineType::PL_3D, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1);
-    VisuViewInfo second(PipelineType::PL_3D2, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1);
-    RenderingView3D one(first, nullptr), two(second, nullptr);
-    CameraCounter oneCameras, twoCameras;
-    one.CameraChanged.Connect(&oneCameras, &CameraCounter::On);
-    two.CameraChanged.Connect(&twoCameras, &CameraCounter::On);
+    Segment3DViews views;
     segments->GetSegmentChanged()->Emit(segments, 1);
-    EXPECT_EQ(oneCameras.count, 0);
-    EXPECT_EQ(twoCameras.count, 1);
+    EXPECT_EQ(views.oneCameras.count, 0);
+    EXPECT_EQ(views.twoCameras.count, 1);
     segments->GetSegmentChanged()->Emit(segments, 0);
-    EXPECT_EQ(oneCameras.count, 1);
-    EXPECT_EQ(twoCameras.count, 1);
+    EXPECT_EQ(views.oneCameras.count, 1);
+    EXPECT_EQ(views.twoCameras.count, 1);
 }
 
 // New segments frame each 3D view on the head's part within its side's crop box, and a later change of
@@ -357,12 +366,9 @@ TEST_F(View3DWithPreferences, NewSegmentsAndTheirCropBoxChangesReachTheViewOfThe
     ASSERT_NE(segments, nullptr);
     segments->SetSegmentCount(17);
     ASSERT_TRUE(segments->SetVolumeExtent({0, 31, 0, 31, 0, 23}));
-    VisuViewInfo first(PipelineType::PL_3D, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1);
-    VisuViewInfo second(PipelineType::PL_3D2, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1);
-    RenderingView3D one(first, nullptr), two(second, nullptr);
-    CameraCounter oneCameras, twoCameras;
-    one.CameraChanged.Connect(&oneCameras, &CameraCounter::On);
-    two.CameraChanged.Connect(&twoCameras, &CameraCounter::On);
+    Segment3DViews views;
+    const RenderingView3D& one = views.one;
+    const RenderingView3D& two = views.two;
     const auto boxBounds = [segments](int side) {
         const std::array<double, 6> box = segments->GetCropBox(side).GetBounds();
         std::vector<double> bounds(box.begin(), box.end());
@@ -394,8 +400,8 @@ TEST_F(View3DWithPreferences, NewSegmentsAndTheirCropBoxChangesReachTheViewOfThe
     EXPECT_EQ(Bounds(two), boxBounds(1));
     EXPECT_TRUE(clipsToTheBox(one, 0)) << "the first view shows the volume outside its segment's box";
     EXPECT_TRUE(clipsToTheBox(two, 1)) << "the second view shows the volume outside its segment's box";
-    EXPECT_GE(oneCameras.count, 1) << "the first view's camera does not frame its new segment";
-    EXPECT_GE(twoCameras.count, 1) << "the second view's camera does not frame its new segment";
+    EXPECT_GE(views.oneCameras.count, 1) << "the first view's camera does not frame its new segment";
+    EXPECT_GE(views.twoCameras.count, 1) << "the second view's camera does not frame its new segment";
 
     const std::vector<double> narrow = Bounds(two);
     ASSERT_TRUE(segments->SetCrossWidths(20.0));
