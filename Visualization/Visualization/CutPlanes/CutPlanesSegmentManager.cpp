@@ -259,6 +259,10 @@ VisuSignal<>* CutPlanesSegmentManager::GetChangeSignal(int index) {
     }
 }
 
+void CutPlanesSegmentManager::ResetSegments() {
+    Rebuild();
+}
+
 bool CutPlanesSegmentManager::GetViewPoint(int pipelineType, std::array<double, 3>& point) const {
     int index = -1;
     if (pipelineType == PipelineType::PL_SEG1 || pipelineType == PipelineType::PL_PATH1)

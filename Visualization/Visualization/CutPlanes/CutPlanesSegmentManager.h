@@ -58,6 +58,8 @@ public:
     int GetPairedPipelineType(int pipelineType) const override;
     // 0 SegmentsChanged, 1 RangeChanging, 2 CrossWidthChanged.
     VisuSignal<>* GetChangeSignal(int index) override;
+    // Rebuild: the deleted segment object's cut goes, the context stores its segments inactive.
+    void ResetSegments() override;
     // PL_SEG1 and PL_PATH1 (segment 0), PL_SEG2 and PL_PATH2 (segment 1): the middle of the cross line.
     bool GetViewPoint(int pipelineType, std::array<double, 3>& point) const override;
 

@@ -59,6 +59,8 @@ void ILayoutPlaneManager::Reset() {}
 
 void ILayoutPlaneManager::ClearCurve() {}
 
+void ILayoutPlaneManager::ResetSegments() {}
+
 void ILayoutPlaneManager::SetVisible(bool) {}
 
 bool ILayoutPlaneManager::IsVisible() const {

@@ -66,6 +66,9 @@ public:
     // Panoramic manager: the curve emptied, as when its resample object is deleted (the planes set back
     // around no curve, the axial plane left where it is); nothing for the others.
     virtual void ClearCurve();
+    // Segment manager: its segments made anew, none drawn, and their crop boxes set back to the whole
+    // volume, as when their segment object is deleted; nothing for the others.
+    virtual void ResetSegments();
     // Whether the manager's cut is shown: the panoramic and segment managers follow the visibility of
     // the graphic objects that stand for their cuts. Shown, and nothing stored, for the others.
     virtual void SetVisible(bool visible);

@@ -386,8 +386,10 @@ void VisuGraphicObjects::DeleteObject(int id) {
             if (ILayoutPlaneManager* pano = ILayoutCutPlanes::GetInstalledPanoManager())
                 pano->ClearCurve();
         } else if (kind == K::Segment) {
+            // The segments go with their object: none left in the views, and none stored active for
+            // the volume's next opening.
             if (ILayoutPlaneManager* segments = ILayoutCutPlanes::GetInstalledSegmentManager())
-                segments->Reset();
+                segments->ResetSegments();
         }
         if (kind == K::Note)
             GetNotes().Remove(id);

@@ -150,6 +150,8 @@ public:
     void OnPanoramicCrop();
     void OnObliqueCrop();
     void OnSegmentChanged(int side);
+    void OnSegmentCropBox(int side);
+    void OnSegmentsCreated();
     void Recentre();
     void RecomputeClippedBounds();
     void AdaptParallelScale();
@@ -608,6 +610,19 @@ void RenderingView3D::Pimpl::OnSegmentChanged(int side) {
     ResetCamera();
 }
 
+// The crop box of a segment changes without a segment move too (a new segment, its cross width, the
+// range): the volume follows it, or the view kept showing what the old box let through.
+void RenderingView3D::Pimpl::OnSegmentCropBox(int side) {
+    if (side == (view.IsSecondView() ? 1 : 0))
+        Crop();
+}
+
+// New segments: the view frames its segment, as a view made for it does.
+void RenderingView3D::Pimpl::OnSegmentsCreated() {
+    Crop();
+    ResetCamera();
+}
+
 void RenderingView3D::Pimpl::Recentre() {
     double bounds[6];
     view.GetVisibleBounds(bounds);
@@ -848,8 +863,11 @@ RenderingView3D::RenderingView3D(const VisuViewInfo& info, VisuLayout* layout)
             break;
         default:
             p.manager = p.segments = cutPlanes.GetSegmentManager();
-            if (p.segments != nullptr)
+            if (p.segments != nullptr) {
                 p.segments->GetSegmentChanged()->Connect(m_Pimpl.get(), &Pimpl::OnSegmentChanged);
+                p.segments->CropBoxChanged.Connect(m_Pimpl.get(), &Pimpl::OnSegmentCropBox);
+                p.segments->SegmentsCreated.Connect(m_Pimpl.get(), &Pimpl::OnSegmentsCreated);
+            }
             break;
         }
         if (p.manager != nullptr)

@@ -156,6 +156,7 @@ public:
     }
     void Reset() override { ++resets; }
     void ClearCurve() override { ++curveClears; }
+    void ResetSegments() override { ++segmentResets; }
     void SetVisible(bool value) override { visible = value; }
     bool IsVisible() const override { return visible; }
     void SetPlanePositions(std::int32_t x, std::int32_t y, std::int32_t z) override {
@@ -219,6 +220,7 @@ public:
     int toolVariant = -1;
     int resets = 0;
     int curveClears = 0;
+    int segmentResets = 0;
     bool visible = true;
     std::array<std::int32_t, 3> positions{{-1, -1, -1}};
     std::array<double, 3> centre{};

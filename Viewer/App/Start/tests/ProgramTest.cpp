@@ -180,6 +180,9 @@ protected:
         wxPoint side;
     };
     AxialStart StartOnTheAxialView(const std::string& shotName);
+    // Shows the Custom Slicing tab of the lit phantom once its axial view is lit (a failure when it does
+    // not light); its picture.
+    wxImage ShowTheCustomSlicingTab(const LitPhantom& lit);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -915,12 +918,16 @@ const wxPoint SecondRowFirstTool(39, 284);
 
 // Chooses the Tools panel's first tool of the second row and draws its object in the view with
 // xdotool: a click at each point (from the view's middle, in units of half its width), a double click
-// on the last, then the pointer moved off the views.
+// on the last, then the pointer moved off the views unless it is to stay there. Without choosing the
+// tool, the tool chosen already draws.
 void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const wxRect& view,
-                              const std::vector<wxRealPoint>& points) {
+                              const std::vector<wxRealPoint>& points, bool pointerStays = false,
+                              bool chooseTheTool = true) {
     const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
-    XDoTool({"click", "1"});
+    if (chooseTheTool) {
+        XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
+        XDoTool({"click", "1"});
+    }
     // The button shows pressed once the views took the creation mode (a click before would select): its
     // blue square around the icon, a minute at most.
     const wxPoint corner = side - frame.GetPosition() + SecondRowFirstTool - wxPoint(18, 18);
@@ -939,7 +946,8 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
-    XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
+    if (!pointerStays)
+        XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
 }
 
 // Whether a view shows a cut of the volume: grey pixels over an eighth of it at least (the panoramic
@@ -1051,6 +1059,59 @@ INSTANTIATE_TEST_SUITE_P(OnOpeningOrFromTheButton, ProgramAutomaticArch, ::testi
                              return info.param ? "OnOpening" : "FromTheAutoArchEntry";
                          });
 
+namespace {
+
+// The views of the segment layout (the Custom Slicing tab): the first segment's view over its
+// cross-sections at the left, the axial view in the middle over the two 3D views, the second segment's
+// views at the right.
+struct NamedView {
+    wxRect view;
+    const char* name;
+};
+
+std::vector<NamedView> SegmentSliceViews(const ViewAreas& areas) {
+    return {{LayoutView(areas, 0.0, 0.0, 0.3, 0.5), "first segment"},
+            {LayoutView(areas, 0.0, 0.5, 0.3, 0.5), "first segment's cross-sections"},
+            {LayoutView(areas, 0.7, 0.0, 0.3, 0.5), "second segment"},
+            {LayoutView(areas, 0.7, 0.5, 0.3, 0.5), "second segment's cross-sections"}};
+}
+
+std::vector<NamedView> Segment3DViews(const ViewAreas& areas) {
+    return {{LayoutView(areas, 0.3, 0.5, 0.2, 0.5), "first 3D"}, {LayoutView(areas, 0.5, 0.5, 0.2, 0.5), "second 3D"}};
+}
+
+wxRect SegmentAxialView(const ViewAreas& areas) {
+    return LayoutView(areas, 0.3, 0.0, 0.4, 0.5);
+}
+
+// The share of the area's pixels that two pictures show differently (a channel apart by more than a
+// fifth of its range: the software rasterizer draws the same scene to within a few levels).
+double DifferentShare(const wxImage& one, const wxImage& other, const wxRect& area) {
+    long different = 0;
+    for (int y = area.y; y < area.GetBottom(); ++y)
+        for (int x = area.x; x < area.GetRight(); ++x)
+            different += std::abs(one.GetRed(x, y) - other.GetRed(x, y)) > 50 ||
+                                 std::abs(one.GetGreen(x, y) - other.GetGreen(x, y)) > 50 ||
+                                 std::abs(one.GetBlue(x, y) - other.GetBlue(x, y)) > 50
+                             ? 1
+                             : 0;
+    return static_cast<double>(different) / std::max(1, area.width * area.height);
+}
+
+} // namespace
+
+wxImage Program::ShowTheCustomSlicingTab(const LitPhantom& lit) {
+    ClickTab(lit.frame, lit.geometry.SizerRect(), 2);
+    const wxRect axial = SegmentAxialView(lit.areas);
+    // On a busy machine the tab's views can still be unlit once the screen has stopped changing for a
+    // while: the axial view is waited for.
+    const wxImage tab = WaitForPicture(lit.frame, [&axial](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+    });
+    EXPECT_GT(ViewerTest::ShownSlice(tab.GetSubImage(axial)).middleMean, 0.0) << "no axial view";
+    return tab;
+}
+
 // A TMJ segment drawn with xdotool in the Custom Slicing tab's axial view (the Tools panel's TMJ mode,
 // two points left of the middle and a double click): the tab's segment views, empty before, cut the
 // phantom along the segment and its mirror on the other side, their cross-section views across them.
@@ -1059,22 +1120,9 @@ TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxial
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
-    // The segment layout: the first segment's view over its cross-sections at the left, the axial view
-    // in the middle over the 3D views, the second segment's views at the right.
-    const struct {
-        wxRect view;
-        const char* name;
-    } views[] = {{LayoutView(lit.areas, 0.0, 0.0, 0.3, 0.5), "first segment"},
-                 {LayoutView(lit.areas, 0.0, 0.5, 0.3, 0.5), "first segment's cross-sections"},
-                 {LayoutView(lit.areas, 0.7, 0.0, 0.3, 0.5), "second segment"},
-                 {LayoutView(lit.areas, 0.7, 0.5, 0.3, 0.5), "second segment's cross-sections"}};
-    const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
-    ClickTab(frame, notebook, 2);
-    // On a busy machine the tab's views can still be unlit once the screen has stopped changing for a
-    // while: the axial view is waited for.
-    const wxImage tab = WaitForPicture(frame, [&axial](const wxImage& shot) {
-        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
-    });
+    const std::vector<NamedView> views = SegmentSliceViews(lit.areas);
+    const wxRect axial = SegmentAxialView(lit.areas);
+    const wxImage tab = ShowTheCustomSlicingTab(lit);
     OrvaneTest::SaveScreenshot(tab, "viewer-custom-no-segment");
     ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(axial)).middleMean, 0.0) << "no axial view";
     for (const auto& view : views)
@@ -1092,6 +1140,149 @@ TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxial
         EXPECT_TRUE(ShowsACut(cut, view.view)) << "the " << view.name << " view shows no cut along the segment";
     // The first segment drawn in red over the axial view, its mirror in green.
     EXPECT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
+}
+
+// Right after a TMJ segment is drawn, with the pointer left where the double click ended it and nothing
+// else done, every view of the segment layout whose content changed draws its new picture, the one the
+// views show when the tab is shown again: the segment views cut along the segments, and the 3D views
+// show the head's part within each segment's crop box, framed by their cameras (they showed the
+// whole head, not cropped, until the layout was built again).
+TEST_F(Program, TheSegmentLayoutsViewsDrawANewSegmentAtOnceAsTheTabShownAgainDrawsIt) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-segment-refresh-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    std::vector<NamedView> views = SegmentSliceViews(lit.areas);
+    std::vector<wxRect> cuts;
+    for (const NamedView& view : views)
+        cuts.push_back(view.view);
+    for (const NamedView& view : Segment3DViews(lit.areas))
+        views.push_back(view);
+    const wxRect axial = SegmentAxialView(lit.areas);
+    ShowTheCustomSlicingTab(lit);
+    const wxImage before = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(before, "viewer-segment-refresh-before");
+
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}}, true);
+    WaitForPicture(frame, [&](const wxImage& shot) { return ShowCuts(shot, cuts) && RedLinePixels(shot, axial) > 20; });
+    const wxImage drawn = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(drawn, "viewer-segment-refresh-drawn");
+
+    // The layout built again for the tab shown again: its views drawn from what they show now.
+    ClickTab(frame, notebook, 0);
+    ClickTab(frame, notebook, 2);
+    WaitForPicture(frame, [&](const wxImage& shot) { return ShowCuts(shot, cuts); });
+    const wxImage again = GrabSettled(frame, notebook);
+    OrvaneTest::SaveScreenshot(again, "viewer-segment-refresh-shown-again");
+    for (const NamedView& view : views) {
+        EXPECT_GT(DifferentShare(before, drawn, view.view), 0.01) << "the " << view.name << " view kept its picture";
+        EXPECT_LT(DifferentShare(drawn, again, view.view), 0.005)
+            << "the " << view.name << " view drew other than when the tab is shown again";
+    }
+}
+
+namespace {
+
+// The delete button of the first row of the Tools panel's objects list, from the side bar's top left
+// corner, on the slicing tabs.
+const wxPoint FirstListRowDelete(185, 422);
+
+// The stored analysis's active segment tools ("SegmentsTool" elements with active="1"); the segments
+// graphic objects ("Segment" elements of an object type).
+int ActiveSegmentTools(const std::string& analysis) {
+    int count = 0;
+    for (std::size_t at = analysis.find("<SegmentsTool "); at != std::string::npos;
+         at = analysis.find("<SegmentsTool ", at + 1)) {
+        const std::string tag = analysis.substr(at, analysis.find('>', at) - at);
+        count += tag.find(" active=\"1\"") != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+int SegmentObjects(const std::string& analysis) {
+    int count = 0;
+    for (std::size_t at = analysis.find("<Segment objecttype="); at != std::string::npos;
+         at = analysis.find("<Segment objecttype=", at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// A TMJ drawn on the Custom Slicing tab is kept in the analysis (judged by xmllint) and shown again when
+// the volume is opened again; deleted by its row's button in the Tools panel's list, its segments go
+// from every view at once (they stayed drawn, only recentred) and from the analysis, so that the volume
+// opened once more shows none.
+TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAnalysis) {
+    LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-kept-start");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const std::vector<NamedView> views = SegmentSliceViews(lit.areas);
+    std::vector<wxRect> cuts;
+    for (const NamedView& view : views)
+        cuts.push_back(view.view);
+    const wxRect axial = SegmentAxialView(lit.areas);
+    const auto segmentShown = [&](const wxImage& shot) { return ShowCuts(shot, cuts) && RedLinePixels(shot, axial) > 20; };
+    ShowTheCustomSlicingTab(lit);
+    DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.5, -0.31}, {-0.22, -0.31}});
+    ASSERT_TRUE(segmentShown(WaitForPicture(lit.frame, segmentShown))) << "no segment drawn";
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+    EXPECT_EQ(ActiveSegmentTools(OrvaneTest::ReadFile(analysis)), 1) << "the segments are not in the analysis";
+    EXPECT_EQ(SegmentObjects(OrvaneTest::ReadFile(analysis)), 1) << "the TMJ object is not in the analysis";
+
+    // Opened again: the segments are where they were drawn.
+    lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-tmj-kept-reopened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    ShowTheCustomSlicingTab(lit);
+    const wxImage reopened = WaitForPicture(lit.frame, segmentShown);
+    OrvaneTest::SaveScreenshot(reopened, "viewer-tmj-kept-reopened-tab");
+    ASSERT_TRUE(segmentShown(reopened)) << "the reopened analysis does not show its segments";
+
+    // A new TMJ drawn in place of the kept one (the question whether to replace it answered Yes, its
+    // button right of the middle of the box centred on the frame): the new one's row in the Tools panel's
+    // list, whose delete button takes the TMJ away.
+    const wxPoint centre(lit.frame.x + lit.frame.width / 2, lit.frame.y + lit.frame.height / 2);
+    const wxPoint side = lit.frame.GetPosition() + wxPoint(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
+    XDoTool({"mousemove", std::to_string(side.x + SecondRowFirstTool.x), std::to_string(side.y + SecondRowFirstTool.y)});
+    XDoTool({"click", "1"});
+    const auto asking = [&](const wxImage& shot) {
+        const wxPoint in = centre - lit.frame.GetPosition() + wxPoint(0, -25);
+        return shot.GetRed(in.x, in.y) > 200 && shot.GetRed(in.x - 100, in.y) > 200;
+    };
+    const wxImage asked = WaitForPicture(lit.frame, asking);
+    OrvaneTest::SaveScreenshot(asked, "viewer-tmj-kept-question");
+    ASSERT_TRUE(asking(asked)) << "no question before a new TMJ replaces the kept one";
+    XDoTool({"mousemove", std::to_string(centre.x + 65), std::to_string(centre.y + 31)});
+    XDoTool({"click", "1"});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    DrawWithTheSecondRowTool(lit.frame, lit.geometry.SizerRect(), axial, {{-0.6, -0.2}, {-0.3, -0.35}}, false, false);
+    ASSERT_TRUE(segmentShown(WaitForPicture(lit.frame, segmentShown))) << "no new segment drawn";
+    XDoTool({"mousemove", std::to_string(side.x + FirstListRowDelete.x), std::to_string(side.y + FirstListRowDelete.y)});
+    XDoTool({"click", "1"});
+    XDoTool({"mousemove", std::to_string(lit.frame.x + lit.frame.width - 10),
+             std::to_string(lit.frame.y + lit.frame.height - 10)});
+    const auto noSegment = [&](const wxImage& shot) {
+        return std::none_of(cuts.begin(), cuts.end(), [&shot](const wxRect& view) { return ShowsACut(shot, view); }) &&
+               RedLinePixels(shot, axial) == 0;
+    };
+    const wxImage deleted = WaitForPicture(lit.frame, noSegment);
+    OrvaneTest::SaveScreenshot(deleted, "viewer-tmj-deleted");
+    for (const NamedView& view : views)
+        EXPECT_FALSE(ShowsACut(deleted, view.view)) << "the " << view.name << " view still cuts along the deleted TMJ";
+    EXPECT_EQ(RedLinePixels(deleted, axial), 0) << "the deleted TMJ still drawn in the axial view";
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+    EXPECT_EQ(CheckedAnalysis(), analysis);
+    EXPECT_EQ(ActiveSegmentTools(OrvaneTest::ReadFile(analysis)), 0) << "the deleted segments are kept active";
+    EXPECT_EQ(SegmentObjects(OrvaneTest::ReadFile(analysis)), 0) << "the deleted TMJ object is kept";
+
+    lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-tmj-deleted-reopened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    ShowTheCustomSlicingTab(lit);
+    const wxImage settled = GrabSettled(lit.frame, lit.geometry.SizerRect());
+    OrvaneTest::SaveScreenshot(settled, "viewer-tmj-deleted-reopened-tab");
+    for (const NamedView& view : views)
+        EXPECT_FALSE(ShowsACut(settled, view.view)) << "the " << view.name << " view of the reopened volume cuts along the deleted TMJ";
 }
 
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a

@@ -10,6 +10,7 @@
 #include "VisuCore/Enums/ObjectType.h"
 #include "VisuCore/GraphicObjects/CGraphicObjectContainer.h"
 #include "Visualization/CutPlanes/CutPlanesPanoManager.h"
+#include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
 #include "Visualization/Documents/ContextVolume.h"
 #include "Visualization/GraphicObjects/GraphicObjectCollection.h"
 #include "Visualization/GraphicObjects/GraphicObjectKind.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <vtkRenderer.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -312,6 +314,47 @@ TEST(ResampleDeletionTest, DeletingTheArchEmptiesTheCurveForTheContextAndLeavesT
     manager.SetContextVolume(nullptr);
 }
 
+// The segment cut-planes' real manager in place of the fake one.
+class RealSegmentCutPlanes : public FakeCutPlanes {
+public:
+    ILayoutPlaneManager* GetSegmentManager() override { return &manager; }
+    CutPlanesSegmentManager manager;
+};
+
+// The TMJ deleted by its row: both segments go from the views (their planes and crop boxes), and the
+// context stores them inactive, so that the reopened volume shows none (they were only recentred).
+TEST(SegmentDeletionTest, DeletingTheSegmentObjectTakesItsSegmentsAwayForTheViewsAndTheContext) {
+    CurrentContext current;
+    RealSegmentCutPlanes cutPlanes;
+    CutPlanesSegmentManager& manager = cutPlanes.manager;
+    manager.SetSegmentCount(17);
+    const CutPlanesManagerBase::Extent volume{{0, 300, 0, 300, 0, 200}};
+    manager.SetVolumeExtent(volume);
+    manager.SetContextVolume(current.context.get());
+    ASSERT_TRUE(manager.CreateSegments(Vector3d(40, 100, 0), Vector3d(90, 120, 0), 100.0));
+    const auto activeStored = [&current] {
+        int active = 0;
+        for (const auto& tool : current.context->GetToolList().GetToolsOfKind(CutToolType::e_Segment))
+            active += tool->active ? 1 : 0;
+        return active;
+    };
+    ASSERT_EQ(activeStored(), 2);
+
+    VisuGraphicObjects document;
+    Segment segment = Segment::Create(0);
+    document.GetCollection(GraphicObjectKind::Segment).GetList().Append(GraphicObjectRef(new Segment(segment)));
+    document.DeleteObject(segment.GetId());
+    EXPECT_FALSE(manager.IsSegmentActive(0));
+    EXPECT_FALSE(manager.IsSegmentActive(1));
+    EXPECT_EQ(manager.GetPlane(0), nullptr);
+    EXPECT_EQ(manager.GetPlane(1), nullptr);
+    for (int side = 0; side < 2; ++side)
+        EXPECT_EQ(manager.GetCropBox(side).GetBounds(), (std::array<double, 6>{{0, 300, 0, 300, 0, 200}}))
+            << "the 3D view of side " << side << " stays cropped to the deleted segment";
+    EXPECT_EQ(activeStored(), 0) << "a reopened volume would show the deleted segments again";
+    manager.SetContextVolume(nullptr);
+}
+
 TEST_F(SegmentResampleTest, TheManagersCutShowsWhileItsObjectIsShownOrSelected) {
     TypeState& kind = KindTypeState(GraphicObjectKind::Resample);
     Resample resample = Resample::Create(0);
@@ -336,7 +379,8 @@ TEST_F(SegmentResampleTest, DeletingASegmentResetsItsManagerAResampleClearsTheCu
     document.GetCollection(GraphicObjectKind::Segment).GetList().Append(GraphicObjectRef(new Segment(segment)));
     document.GetCollection(GraphicObjectKind::Resample).GetList().Append(GraphicObjectRef(new Resample(resample)));
     document.DeleteObject(segment.GetId());
-    EXPECT_EQ(cutPlanes.segment.resets, 1);
+    EXPECT_EQ(cutPlanes.segment.segmentResets, 1);
+    EXPECT_EQ(cutPlanes.segment.resets, 0) << "the segments recentred, not gone";
     EXPECT_EQ(cutPlanes.pano.curveClears, 0);
     document.DeleteObject(resample.GetId());
     EXPECT_EQ(cutPlanes.pano.curveClears, 1);

@@ -29,6 +29,7 @@
 #include <vtkGPUVolumeRayCastMapper.h>
 #include <vtkImageData.h>
 #include <vtkPiecewiseFunction.h>
+#include <vtkPlane.h>
 #include <vtkPlaneCollection.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
@@ -38,10 +39,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -328,21 +333,84 @@ public:
     int count = 0;
 };
 
+// The two 3D views of a segment layout (the first side's, then the second's), each with the count of
+// its camera changes.
+struct Segment3DViews {
+    CameraCounter oneCameras, twoCameras;
+    VisuViewInfo first{PipelineType::PL_3D, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1};
+    VisuViewInfo second{PipelineType::PL_3D2, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1};
+    RenderingView3D one{first, nullptr}, two{second, nullptr};
+
+    Segment3DViews() {
+        one.CameraChanged.Connect(&oneCameras, &CameraCounter::On);
+        two.CameraChanged.Connect(&twoCameras, &CameraCounter::On);
+    }
+};
+
 TEST_F(View3DWithPreferences, ASegmentChangeOfOneSideResetsOnlyTheViewOfThatSide) {
     CutPlanesSegmentManager* segments = CutPlanes::Instance().GetSegmentManager();
     ASSERT_NE(segments, nullptr);
-    VisuViewInfo first(PipelineType::PL_3D, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1);
-    VisuViewInfo second(PipelineType::PL_3D2, LayoutType::LYT_SEGMENT, false, 0, 0, 1, 1);
-    RenderingView3D one(first, nullptr), two(second, nullptr);
-    CameraCounter oneCameras, twoCameras;
-    one.CameraChanged.Connect(&oneCameras, &CameraCounter::On);
-    two.CameraChanged.Connect(&twoCameras, &CameraCounter::On);
+    Segment3DViews views;
     segments->GetSegmentChanged()->Emit(segments, 1);
-    EXPECT_EQ(oneCameras.count, 0);
-    EXPECT_EQ(twoCameras.count, 1);
+    EXPECT_EQ(views.oneCameras.count, 0);
+    EXPECT_EQ(views.twoCameras.count, 1);
     segments->GetSegmentChanged()->Emit(segments, 0);
-    EXPECT_EQ(oneCameras.count, 1);
-    EXPECT_EQ(twoCameras.count, 1);
+    EXPECT_EQ(views.oneCameras.count, 1);
+    EXPECT_EQ(views.twoCameras.count, 1);
+}
+
+// New segments frame each 3D view on the head's part within its side's crop box, and a later change of
+// a box (the cross width) crops the view again: the views showed the whole volume until built again.
+TEST_F(View3DWithPreferences, NewSegmentsAndTheirCropBoxChangesReachTheViewOfTheirSide) {
+    CutPlanesSegmentManager* segments = CutPlanes::Instance().GetSegmentManager();
+    ASSERT_NE(segments, nullptr);
+    segments->SetSegmentCount(17);
+    ASSERT_TRUE(segments->SetVolumeExtent({0, 31, 0, 31, 0, 23}));
+    Segment3DViews views;
+    const RenderingView3D& one = views.one;
+    const RenderingView3D& two = views.two;
+    const auto boxBounds = [segments](int side) {
+        const std::array<double, 6> box = segments->GetCropBox(side).GetBounds();
+        std::vector<double> bounds(box.begin(), box.end());
+        for (int axis = 0; axis < 3; ++axis) {
+            const double high = axis == 2 ? 23.0 : 31.0;
+            bounds[2 * axis] = std::max(bounds[2 * axis], 0.0);
+            bounds[2 * axis + 1] = std::min(bounds[2 * axis + 1], high);
+        }
+        return bounds;
+    };
+    // Whether the mapper clips the volume to the faces of the side's crop box.
+    const auto clipsToTheBox = [segments](const RenderingView3D& view, int side) {
+        auto* mapper = vtkVolumeMapper::SafeDownCast(view.GetVolumeProp()->GetMapper());
+        vtkPlaneCollection* planes = mapper != nullptr ? mapper->GetClippingPlanes() : nullptr;
+        const std::array<Vector3d, 6> faces = segments->GetCropBox(side).GetPoints();
+        if (planes == nullptr || planes->GetNumberOfItems() != static_cast<int>(faces.size()))
+            return false;
+        for (int face = 0; face < planes->GetNumberOfItems(); ++face) {
+            const double* origin = planes->GetItem(face)->GetOrigin();
+            if (std::abs(origin[0] - faces[face].x) > 1e-9 || std::abs(origin[1] - faces[face].y) > 1e-9 ||
+                std::abs(origin[2] - faces[face].z) > 1e-9)
+                return false;
+        }
+        return true;
+    };
+
+    ASSERT_TRUE(segments->CreateSegments({4, 10, 0}, {10, 12, 0}, 12.0));
+    EXPECT_EQ(Bounds(one), boxBounds(0));
+    EXPECT_EQ(Bounds(two), boxBounds(1));
+    EXPECT_TRUE(clipsToTheBox(one, 0)) << "the first view shows the volume outside its segment's box";
+    EXPECT_TRUE(clipsToTheBox(two, 1)) << "the second view shows the volume outside its segment's box";
+    EXPECT_GE(views.oneCameras.count, 1) << "the first view's camera does not frame its new segment";
+    EXPECT_GE(views.twoCameras.count, 1) << "the second view's camera does not frame its new segment";
+
+    const std::vector<double> narrow = Bounds(two);
+    ASSERT_TRUE(segments->SetCrossWidths(20.0));
+    EXPECT_NE(Bounds(two), narrow);
+    EXPECT_EQ(Bounds(one), boxBounds(0));
+    EXPECT_EQ(Bounds(two), boxBounds(1));
+    EXPECT_TRUE(clipsToTheBox(one, 0)) << "the first view kept the box of the former cross width";
+    EXPECT_TRUE(clipsToTheBox(two, 1)) << "the second view kept the box of the former cross width";
+    segments->SetSegmentCount(17);
 }
 
 } // namespace
