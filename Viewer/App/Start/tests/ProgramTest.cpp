@@ -1094,6 +1094,151 @@ TEST_F(Program, TheCustomSlicingTabCutsThePhantomAlongATmjSegmentDrawnInItsAxial
     EXPECT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
 }
 
+namespace {
+
+// The Export panel's slicing tool button on the Custom Slicing tab once a TMJ segment is drawn (its list
+// shown in the Tools panel above), from the side bar's top left corner.
+const wxPoint TmjSlicingTool(170, 649);
+
+// What the slicing tool stored of one sliced image file: its image type, the slice numbers its overlays
+// show (one per frame) and the first numbers of the labelled position grids of its localizer frames,
+// frame by frame.
+struct StoredSlices {
+    std::string imageType;
+    std::vector<int> labels;
+    std::vector<std::vector<std::pair<int, int>>> grids; // per frame: first number and count
+};
+
+int IntAttribute(const std::string& text, const std::string& name) {
+    const std::size_t at = text.find(" " + name + "=\"");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 3);
+}
+
+StoredSlices ReadStoredSlices(const std::string& dicom) {
+    StoredSlices stored;
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", "+L", "+P", "0008,0008", dicom});
+    const std::size_t open = dump.find('['), close = dump.find(']');
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        stored.imageType = dump.substr(open + 1, close - open - 1);
+    const std::string overlays =
+        OrvaneTest::ReadFile(std::filesystem::path(dicom).replace_extension(".xml").string());
+    std::size_t at = 0;
+    while ((at = overlays.find("<overlay uid=", at)) != std::string::npos) {
+        const std::size_t end = std::min(overlays.find("</overlay>", at), overlays.size());
+        const std::string overlay = overlays.substr(at, end - at);
+        const std::size_t index = overlay.find("name=\"index\"");
+        if (index != std::string::npos) {
+            const std::size_t value = overlay.find("value=\"", index);
+            if (value != std::string::npos)
+                stored.labels.push_back(std::atoi(overlay.c_str() + value + 7));
+        }
+        std::vector<std::pair<int, int>> grids;
+        for (std::size_t grid = 0; (grid = overlay.find("type=\"gridorient\"", grid)) != std::string::npos; ++grid) {
+            const std::size_t objectStart = overlay.rfind("<GraphicObject ", grid);
+            const std::string object = overlay.substr(objectStart, overlay.find('>', grid) - objectStart);
+            if (object.find("showlabels=\"true\"") != std::string::npos)
+                grids.emplace_back(IntAttribute(object, "tickstart"), IntAttribute(object, "tickcount"));
+        }
+        stored.grids.push_back(grids);
+        at = end;
+    }
+    return stored;
+}
+
+} // namespace
+
+// Both TMJ segments sliced with the Custom Slicing tab's slicing tool (its Review button) are stored as
+// one series numbered on from the first side's last slice, and the localizers' position grids carry the
+// numbers of the slices they place: the second side's slices had been numbered on after the first
+// side's localizers too, and their grids after the second side's slices as well (slices 9 to 14 shown
+// as 15 to 20 on the localizers).
+TEST_F(Program, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNameThemAlike) {
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
+    // The slicing tool is offered outside the easy mode.
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-slicing-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
+    const wxRect segment = LayoutView(lit.areas, 0.0, 0.0, 0.3, 0.5);
+    ClickTab(frame, notebook, 2);
+    WaitForPicture(frame, [&axial](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+    });
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.6, -0.31}, {-0.2, -0.2}});
+    const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ShowsACut(shot, segment) && RedLinePixels(shot, axial) > 20;
+    });
+    OrvaneTest::SaveScreenshot(cut, "viewer-tmj-slicing-segment");
+    ASSERT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
+
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    XDoTool({"mousemove", std::to_string(side.x + TmjSlicingTool.x), std::to_string(side.y + TmjSlicingTool.y)});
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 600 && !FindWindow("^Slicing Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no slicing dialog";
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-tmj-slicing-dialog");
+    // Review, the last of the three buttons centred under the panel.
+    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
+    XDoTool({"click", "1"});
+
+    // The series and its localizers, each file with its overlays beside it.
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    std::vector<std::string> files;
+    for (int i = 0; i < 600 && files.size() < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        files.clear();
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".dcm" &&
+                std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".xml")))
+                files.push_back(entry.path().string());
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(files.size(), 3u) << "the series, its axial localizer and its segment localizers under " << captures;
+    std::vector<StoredSlices> localizers;
+    StoredSlices series;
+    for (const std::string& file : files) {
+        StoredSlices stored = ReadStoredSlices(file);
+        if (stored.imageType.find("LOCALIZER") != std::string::npos)
+            localizers.push_back(stored);
+        else
+            series = stored;
+    }
+    const int count = static_cast<int>(series.labels.size());
+    ASSERT_GE(count, 4) << "no series of slices on both sides: " << series.imageType;
+    ASSERT_EQ(count % 2, 0) << "as many slices on either side";
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(series.labels[i], i + 1) << "slice " << i + 1 << " of " << count;
+
+    ASSERT_EQ(localizers.size(), 2u);
+    for (const StoredSlices& localizer : localizers) {
+        for (const auto& frameGrids : localizer.grids)
+            for (const auto& grid : frameGrids) {
+                EXPECT_GE(grid.first, 1) << localizer.imageType;
+                EXPECT_LE(grid.first + grid.second - 1, count)
+                    << "a grid of the " << localizer.imageType << " localizer numbers slices " << grid.first
+                    << " to " << grid.first + grid.second - 1 << " of " << count;
+            }
+        // Each segment's own localizer places its side's slices: the first side's from 1, the second's
+        // from the number after the first side's last.
+        if (localizer.imageType.find("AXIAL") == std::string::npos) {
+            ASSERT_EQ(localizer.grids.size(), 2u) << localizer.imageType;
+            ASSERT_EQ(localizer.grids[0].size(), 1u);
+            ASSERT_EQ(localizer.grids[1].size(), 1u);
+            EXPECT_EQ(localizer.grids[0].front(), std::make_pair(1, count / 2));
+            EXPECT_EQ(localizer.grids[1].front(), std::make_pair(count / 2 + 1, count / 2));
+        }
+    }
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
 // coarser voxel size from its choice and a name typed into its field, and OK stores the new volume
 // beside the phantom and opens it: the frame's views show it.
