@@ -1145,7 +1145,85 @@ StoredSlices ReadStoredSlices(const std::string& dicom) {
     return stored;
 }
 
+// The mean difference of the grey levels of two pictures over the rectangle, 0 to 255.
+double MeanDifference(const wxImage& first, const wxImage& second, const wxRect& rect) {
+    if (!first.IsOk() || !second.IsOk() || first.GetSize() != second.GetSize())
+        return 255.0;
+    double sum = 0.0;
+    for (int y = rect.y; y < rect.GetBottom() + 1; ++y)
+        for (int x = rect.x; x < rect.GetRight() + 1; ++x)
+            sum += std::abs(first.GetRed(x, y) + first.GetGreen(x, y) + first.GetBlue(x, y) - second.GetRed(x, y) -
+                            second.GetGreen(x, y) - second.GetBlue(x, y)) /
+                   3.0;
+    return sum / (static_cast<double>(rect.width) * rect.height);
+}
+
 } // namespace
+
+// The slicing tool of the Custom Slicing tab, its dialog opened once a TMJ segment is drawn: chosen,
+// each of its two slice types shows its own views under the axial one (the segments' views for "LA",
+// where its slices are placed, the views across them for "PA"), and "LA" chosen again shows what it
+// showed at first. The views left out for a slice type had gone on showing their last picture over
+// the views laid out in their place: back on "LA", the dialog still showed "PA"'s views.
+TEST_F(Program, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhenChosenAgain) {
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-slice-types-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
+    const wxRect segment = LayoutView(lit.areas, 0.0, 0.0, 0.3, 0.5);
+    ClickTab(frame, notebook, 2);
+    WaitForPicture(frame, [&axial](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+    });
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.6, -0.31}, {-0.2, -0.2}});
+    WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, segment) && RedLinePixels(shot, axial) > 20; });
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    XDoTool({"mousemove", std::to_string(side.x + TmjSlicingTool.x), std::to_string(side.y + TmjSlicingTool.y)});
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 600 && !FindWindow("^Slicing Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no slicing dialog";
+    // The dialog's views under its axial view (frame-relative), right of the settings' column.
+    const wxRect lower(dialog.x - frame.x + 320, dialog.y - frame.y + dialog.height / 2 + 40, dialog.width - 340,
+                       dialog.height / 2 - 110);
+    // The picture of the dialog once its lower views have stopped changing.
+    const auto settled = [&frame, &lower]() {
+        wxImage last = OrvaneTest::GrabScreen(frame);
+        for (int i = 0, equal = 0; i < 300 && equal < 4; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const wxImage next = OrvaneTest::GrabScreen(frame);
+            equal = MeanDifference(next, last, lower) < 0.05 ? equal + 1 : 0;
+            last = next;
+        }
+        return last;
+    };
+    // The slice type radios at the top of the settings' column: "LA", then "PA".
+    const auto choose = [&dialog](int row) {
+        XDoTool({"mousemove", std::to_string(dialog.x + 36), std::to_string(dialog.y + 65 + 25 * row)});
+        XDoTool({"click", "1"});
+        XDoTool({"mousemove", std::to_string(dialog.x + 150), std::to_string(dialog.y + dialog.height - 100)});
+    };
+    const wxImage first = settled();
+    OrvaneTest::SaveScreenshot(first, "viewer-tmj-slice-types-la");
+    choose(1);
+    const wxImage across = settled();
+    OrvaneTest::SaveScreenshot(across, "viewer-tmj-slice-types-pa");
+    EXPECT_GT(MeanDifference(first, across, lower), 5.0) << "\"PA\" shows the views \"LA\" showed";
+    choose(0);
+    const wxImage again = settled();
+    OrvaneTest::SaveScreenshot(again, "viewer-tmj-slice-types-la-again");
+    EXPECT_LT(MeanDifference(first, again, lower), 1.0) << "\"LA\" chosen again does not show its views";
+    EXPECT_GT(MeanDifference(across, again, lower), 5.0) << "\"LA\" chosen again still shows \"PA\"'s views";
+    // Cancel, the first of the three buttons centred under the panel.
+    XDoTool({"mousemove", std::to_string(dialog.x + dialog.width / 2 - 69), std::to_string(dialog.y + dialog.height - 20)});
+    XDoTool({"click", "1"});
+    for (int i = 0; i < 300 && FindWindow("^Slicing Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
 
 // Both TMJ segments sliced with the Custom Slicing tab's slicing tool (its Review button) are stored as
 // one series numbered on from the first side's last slice, and the localizers' position grids carry the
