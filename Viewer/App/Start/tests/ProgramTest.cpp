@@ -1160,32 +1160,63 @@ double MeanDifference(const wxImage& first, const wxImage& second, const wxRect&
 
 } // namespace
 
+// The real program on a 128^3 phantom outside the easy mode (the slicing tool is offered there), its
+// Custom Slicing tab showing a TMJ segment drawn with xdotool in the axial view, and the tab's slicing
+// dialog opened by the Export panel's slicing tool button.
+class ProgramTmjSlicing : public Program {
+protected:
+    struct Opened {
+        LitPhantom lit;
+        wxRect dialog;
+    };
+    // The screenshots go under the name followed by "-before" and "-segment"; an empty dialog (with a
+    // failure) when it did not open.
+    Opened OpenTheSlicingDialog(const std::string& shotName) {
+        Put(true, "Tessaly/Application/Easy Mode", "0");
+        Opened opened;
+        opened.lit = StartOnTheLitPhantom(shotName + "-before");
+        const wxRect& frame = opened.lit.frame;
+        if (frame.IsEmpty()) {
+            ADD_FAILURE() << "no frame";
+            return opened;
+        }
+        const wxRect notebook = opened.lit.geometry.SizerRect();
+        const wxRect axial = LayoutView(opened.lit.areas, 0.3, 0.0, 0.4, 0.5);
+        const wxRect segment = LayoutView(opened.lit.areas, 0.0, 0.0, 0.3, 0.5);
+        ClickTab(frame, notebook, 2);
+        WaitForPicture(frame, [&axial](const wxImage& shot) {
+            return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+        });
+        DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.6, -0.31}, {-0.2, -0.2}});
+        const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) {
+            return ShowsACut(shot, segment) && RedLinePixels(shot, axial) > 20;
+        });
+        OrvaneTest::SaveScreenshot(cut, shotName + "-segment");
+        if (RedLinePixels(cut, axial) <= 20) {
+            ADD_FAILURE() << "no segment in the axial view";
+            return opened;
+        }
+        const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+        XDoTool({"mousemove", std::to_string(side.x + TmjSlicingTool.x), std::to_string(side.y + TmjSlicingTool.y)});
+        XDoTool({"click", "1"});
+        for (int i = 0; i < 600 && !FindWindow("^Slicing Tool$", opened.dialog); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (opened.dialog.IsEmpty())
+            ADD_FAILURE() << "no slicing dialog";
+        return opened;
+    }
+};
+
 // The slicing tool of the Custom Slicing tab, its dialog opened once a TMJ segment is drawn: chosen,
 // each of its two slice types shows its own views under the axial one (the segments' views for "LA",
 // where its slices are placed, the views across them for "PA"), and "LA" chosen again shows what it
 // showed at first. The views left out for a slice type had gone on showing their last picture over
 // the views laid out in their place: back on "LA", the dialog still showed "PA"'s views.
-TEST_F(Program, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhenChosenAgain) {
-    Put(true, "Tessaly/Application/Easy Mode", "0");
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-slice-types-before");
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect& frame = lit.frame;
-    const wxRect notebook = lit.geometry.SizerRect();
-    const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
-    const wxRect segment = LayoutView(lit.areas, 0.0, 0.0, 0.3, 0.5);
-    ClickTab(frame, notebook, 2);
-    WaitForPicture(frame, [&axial](const wxImage& shot) {
-        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
-    });
-    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.6, -0.31}, {-0.2, -0.2}});
-    WaitForPicture(frame, [&](const wxImage& shot) { return ShowsACut(shot, segment) && RedLinePixels(shot, axial) > 20; });
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    XDoTool({"mousemove", std::to_string(side.x + TmjSlicingTool.x), std::to_string(side.y + TmjSlicingTool.y)});
-    XDoTool({"click", "1"});
-    wxRect dialog;
-    for (int i = 0; i < 600 && !FindWindow("^Slicing Tool$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(dialog.IsEmpty()) << "no slicing dialog";
+TEST_F(ProgramTmjSlicing, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhenChosenAgain) {
+    const Opened opened = OpenTheSlicingDialog("viewer-tmj-slice-types");
+    const wxRect& frame = opened.lit.frame;
+    wxRect dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
     // The dialog's views under its axial view (frame-relative), right of the settings' column.
     const wxRect lower(dialog.x - frame.x + 320, dialog.y - frame.y + dialog.height / 2 + 40, dialog.width - 340,
                        dialog.height / 2 - 110);
@@ -1222,7 +1253,7 @@ TEST_F(Program, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhenChosenAgai
     XDoTool({"click", "1"});
     for (int i = 0; i < 300 && FindWindow("^Slicing Tool$", dialog); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    CloseAndExpectStatusZero(frame, lit.geometry);
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
 }
 
 // Both TMJ segments sliced with the Custom Slicing tab's slicing tool (its Review button) are stored as
@@ -1230,35 +1261,13 @@ TEST_F(Program, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhenChosenAgai
 // numbers of the slices they place: the second side's slices had been numbered on after the first
 // side's localizers too, and their grids after the second side's slices as well (slices 9 to 14 shown
 // as 15 to 20 on the localizers).
-TEST_F(Program, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNameThemAlike) {
+TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNameThemAlike) {
     if (!OrvaneTest::HaveTool("dcmdump"))
         GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
-    // The slicing tool is offered outside the easy mode.
-    Put(true, "Tessaly/Application/Easy Mode", "0");
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-tmj-slicing-before");
-    ASSERT_FALSE(lit.frame.IsEmpty());
-    const wxRect& frame = lit.frame;
-    const wxRect notebook = lit.geometry.SizerRect();
-    const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
-    const wxRect segment = LayoutView(lit.areas, 0.0, 0.0, 0.3, 0.5);
-    ClickTab(frame, notebook, 2);
-    WaitForPicture(frame, [&axial](const wxImage& shot) {
-        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
-    });
-    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.6, -0.31}, {-0.2, -0.2}});
-    const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) {
-        return ShowsACut(shot, segment) && RedLinePixels(shot, axial) > 20;
-    });
-    OrvaneTest::SaveScreenshot(cut, "viewer-tmj-slicing-segment");
-    ASSERT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
-
-    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
-    XDoTool({"mousemove", std::to_string(side.x + TmjSlicingTool.x), std::to_string(side.y + TmjSlicingTool.y)});
-    XDoTool({"click", "1"});
-    wxRect dialog;
-    for (int i = 0; i < 600 && !FindWindow("^Slicing Tool$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(dialog.IsEmpty()) << "no slicing dialog";
+    const Opened opened = OpenTheSlicingDialog("viewer-tmj-slicing");
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
     std::this_thread::sleep_for(std::chrono::seconds(2));
     OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-tmj-slicing-dialog");
     // Review, the last of the three buttons centred under the panel.
@@ -1314,7 +1323,7 @@ TEST_F(Program, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNameThemAlik
             EXPECT_EQ(localizer.grids[1].front(), std::make_pair(count / 2 + 1, count / 2));
         }
     }
-    CloseAndExpectStatusZero(frame, lit.geometry);
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
 }
 
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
