@@ -52,6 +52,12 @@ void VeloCanvas3D::ApplyCanvasLayout() {
             continue;
         }
         const VeloCore::CanvasLayout::LayoutRect& r = rect->second;
+        // The views a slice maker leaves out for its slice type are laid out without size: the OpenGL
+        // window of such a view, a native window that the toolkit does not clip to its emptied
+        // container, went on showing its last picture over the view laid out in its place.
+        const bool empty = r.width <= 0.0 || r.height <= 0.0;
+        if (m_Spec.sliceMakerMode && container->IsShown() == empty)
+            container->Show(!empty);
         double left = r.x, top = r.y, right = r.x + r.width, bottom = r.y + r.height;
         container->SetViewport(left, top, right, bottom);
         m_CanvasLayout->AddComponent(container, r.x, r.y, r.width, r.height);

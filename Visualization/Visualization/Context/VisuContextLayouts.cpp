@@ -19,6 +19,7 @@
 #include "Visualization/Layouts/View3D.h"
 #include "Visualization/Layouts/VisuLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -510,14 +511,19 @@ bool VisuContext::CreateSlicedImages(VisuLayoutKey key, VisuViewInfo info, VisuI
                         ? layout->GetView(segment->GetPairedPipelineType(view->GetPipelineType()))
                         : nullptr;
                 if (paired != nullptr) {
-                    const int count = static_cast<int>(series.size());
+                    // The paired side's slices are numbered on from the first side's last slice, and
+                    // its localizers' grids by that same count: the localizers the first slicing added
+                    // are no slices, and the paired slices come before the paired localizers.
+                    const int count = static_cast<int>(
+                        std::count_if(series.begin(), series.end(),
+                                      [](const auto& made) { return !made->GetDescription().mainImage; }));
                     int running = count;
                     for (const auto& image :
                          cutPlanes.SliceView(paired->GetViewInfo(), ReferenceViews(*layout, *paired))) {
                         const ILayoutCutPlanes::SlicedImage::Description description =
                             image->GetDescription();
                         if (description.mainImage) {
-                            cutPlanes.NumberAsMainImage(*image, running);
+                            cutPlanes.NumberAsMainImage(*image, count);
                             std::shared_ptr<ILayoutCutPlanes::SlicedImage> axial;
                             if (description.viewType == P::PL_Z) {
                                 for (const auto& made : series) {

@@ -1209,6 +1209,72 @@ int SegmentObjects(const std::string& analysis) {
 
 } // namespace
 
+namespace {
+
+// The Export panel's slicing tool button on the Custom Slicing tab once a TMJ segment is drawn (its list
+// shown in the Tools panel above), from the side bar's top left corner.
+const wxPoint TmjSlicingTool(170, 649);
+
+// What the slicing tool stored of one sliced image file: its image type, the slice numbers its overlays
+// show (one per frame) and the first numbers of the labelled position grids of its localizer frames,
+// frame by frame.
+struct StoredSlices {
+    std::string imageType;
+    std::vector<int> labels;
+    std::vector<std::vector<std::pair<int, int>>> grids; // per frame: first number and count
+};
+
+int IntAttribute(const std::string& text, const std::string& name) {
+    const std::size_t at = text.find(" " + name + "=\"");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + name.size() + 3);
+}
+
+StoredSlices ReadStoredSlices(const std::string& dicom) {
+    StoredSlices stored;
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", "+L", "+P", "0008,0008", dicom});
+    const std::size_t open = dump.find('['), close = dump.find(']');
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        stored.imageType = dump.substr(open + 1, close - open - 1);
+    const std::string overlays =
+        OrvaneTest::ReadFile(std::filesystem::path(dicom).replace_extension(".xml").string());
+    std::size_t at = 0;
+    while ((at = overlays.find("<overlay uid=", at)) != std::string::npos) {
+        const std::size_t end = std::min(overlays.find("</overlay>", at), overlays.size());
+        const std::string overlay = overlays.substr(at, end - at);
+        const std::size_t index = overlay.find("name=\"index\"");
+        if (index != std::string::npos) {
+            const std::size_t value = overlay.find("value=\"", index);
+            if (value != std::string::npos)
+                stored.labels.push_back(std::atoi(overlay.c_str() + value + 7));
+        }
+        std::vector<std::pair<int, int>> grids;
+        for (std::size_t grid = 0; (grid = overlay.find("type=\"gridorient\"", grid)) != std::string::npos; ++grid) {
+            const std::size_t objectStart = overlay.rfind("<GraphicObject ", grid);
+            const std::string object = overlay.substr(objectStart, overlay.find('>', grid) - objectStart);
+            if (object.find("showlabels=\"true\"") != std::string::npos)
+                grids.emplace_back(IntAttribute(object, "tickstart"), IntAttribute(object, "tickcount"));
+        }
+        stored.grids.push_back(grids);
+        at = end;
+    }
+    return stored;
+}
+
+// The mean difference of the grey levels of two pictures over the rectangle, 0 to 255.
+double MeanDifference(const wxImage& first, const wxImage& second, const wxRect& rect) {
+    if (!first.IsOk() || !second.IsOk() || first.GetSize() != second.GetSize())
+        return 255.0;
+    double sum = 0.0;
+    for (int y = rect.y; y < rect.GetBottom() + 1; ++y)
+        for (int x = rect.x; x < rect.GetRight() + 1; ++x)
+            sum += std::abs(first.GetRed(x, y) + first.GetGreen(x, y) + first.GetBlue(x, y) - second.GetRed(x, y) -
+                            second.GetGreen(x, y) - second.GetBlue(x, y)) /
+                   3.0;
+    return sum / (static_cast<double>(rect.width) * rect.height);
+}
+
+} // namespace
+
 // A TMJ drawn on the Custom Slicing tab is kept in the analysis (judged by xmllint) and shown again when
 // the volume is opened again; deleted by its row's button in the Tools panel's list, its segments go
 // from every view at once (they stayed drawn, only recentred) and from the analysis, so that the volume
@@ -1283,6 +1349,172 @@ TEST_F(Program, ATmjIsKeptInTheAnalysisUntilItsRowDeletesItFromTheViewsAndTheAna
     OrvaneTest::SaveScreenshot(settled, "viewer-tmj-deleted-reopened-tab");
     for (const NamedView& view : views)
         EXPECT_FALSE(ShowsACut(settled, view.view)) << "the " << view.name << " view of the reopened volume cuts along the deleted TMJ";
+}
+
+// The real program on a 128^3 phantom outside the easy mode (the slicing tool is offered there), its
+// Custom Slicing tab showing a TMJ segment drawn with xdotool in the axial view, and the tab's slicing
+// dialog opened by the Export panel's slicing tool button.
+class ProgramTmjSlicing : public Program {
+protected:
+    struct Opened {
+        LitPhantom lit;
+        wxRect dialog;
+    };
+    // The screenshots go under the name followed by "-before" and "-segment"; an empty dialog (with a
+    // failure) when it did not open.
+    Opened OpenTheSlicingDialog(const std::string& shotName) {
+        Put(true, "Tessaly/Application/Easy Mode", "0");
+        Opened opened;
+        opened.lit = StartOnTheLitPhantom(shotName + "-before");
+        const wxRect& frame = opened.lit.frame;
+        if (frame.IsEmpty()) {
+            ADD_FAILURE() << "no frame";
+            return opened;
+        }
+        const wxRect notebook = opened.lit.geometry.SizerRect();
+        const wxRect axial = LayoutView(opened.lit.areas, 0.3, 0.0, 0.4, 0.5);
+        const wxRect segment = LayoutView(opened.lit.areas, 0.0, 0.0, 0.3, 0.5);
+        ClickTab(frame, notebook, 2);
+        WaitForPicture(frame, [&axial](const wxImage& shot) {
+            return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+        });
+        DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.6, -0.31}, {-0.2, -0.2}});
+        const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) {
+            return ShowsACut(shot, segment) && RedLinePixels(shot, axial) > 20;
+        });
+        OrvaneTest::SaveScreenshot(cut, shotName + "-segment");
+        if (RedLinePixels(cut, axial) <= 20) {
+            ADD_FAILURE() << "no segment in the axial view";
+            return opened;
+        }
+        const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+        XDoTool({"mousemove", std::to_string(side.x + TmjSlicingTool.x), std::to_string(side.y + TmjSlicingTool.y)});
+        XDoTool({"click", "1"});
+        for (int i = 0; i < 600 && !FindWindow("^Slicing Tool$", opened.dialog); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (opened.dialog.IsEmpty())
+            ADD_FAILURE() << "no slicing dialog";
+        return opened;
+    }
+};
+
+// The slicing tool of the Custom Slicing tab, its dialog opened once a TMJ segment is drawn: chosen,
+// each of its two slice types shows its own views under the axial one (the segments' views for "LA",
+// where its slices are placed, the views across them for "PA"), and "LA" chosen again shows what it
+// showed at first. The views left out for a slice type had gone on showing their last picture over
+// the views laid out in their place: back on "LA", the dialog still showed "PA"'s views.
+TEST_F(ProgramTmjSlicing, EachSliceTypeOfTheTmjSlicingDialogShowsItsOwnViewsWhenChosenAgain) {
+    const Opened opened = OpenTheSlicingDialog("viewer-tmj-slice-types");
+    const wxRect& frame = opened.lit.frame;
+    wxRect dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    // The dialog's views under its axial view (frame-relative), right of the settings' column.
+    const wxRect lower(dialog.x - frame.x + 320, dialog.y - frame.y + dialog.height / 2 + 40, dialog.width - 340,
+                       dialog.height / 2 - 110);
+    // The picture of the dialog once its lower views have stopped changing.
+    const auto settled = [&frame, &lower]() {
+        wxImage last = OrvaneTest::GrabScreen(frame);
+        for (int i = 0, equal = 0; i < 300 && equal < 4; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const wxImage next = OrvaneTest::GrabScreen(frame);
+            equal = MeanDifference(next, last, lower) < 0.05 ? equal + 1 : 0;
+            last = next;
+        }
+        return last;
+    };
+    // The slice type radios at the top of the settings' column: "LA", then "PA".
+    const auto choose = [&dialog](int row) {
+        XDoTool({"mousemove", std::to_string(dialog.x + 36), std::to_string(dialog.y + 65 + 25 * row)});
+        XDoTool({"click", "1"});
+        XDoTool({"mousemove", std::to_string(dialog.x + 150), std::to_string(dialog.y + dialog.height - 100)});
+    };
+    const wxImage first = settled();
+    OrvaneTest::SaveScreenshot(first, "viewer-tmj-slice-types-la");
+    choose(1);
+    const wxImage across = settled();
+    OrvaneTest::SaveScreenshot(across, "viewer-tmj-slice-types-pa");
+    EXPECT_GT(MeanDifference(first, across, lower), 5.0) << "\"PA\" shows the views \"LA\" showed";
+    choose(0);
+    const wxImage again = settled();
+    OrvaneTest::SaveScreenshot(again, "viewer-tmj-slice-types-la-again");
+    EXPECT_LT(MeanDifference(first, again, lower), 1.0) << "\"LA\" chosen again does not show its views";
+    EXPECT_GT(MeanDifference(across, again, lower), 5.0) << "\"LA\" chosen again still shows \"PA\"'s views";
+    // Cancel, the first of the three buttons centred under the panel.
+    XDoTool({"mousemove", std::to_string(dialog.x + dialog.width / 2 - 69), std::to_string(dialog.y + dialog.height - 20)});
+    XDoTool({"click", "1"});
+    for (int i = 0; i < 300 && FindWindow("^Slicing Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
+}
+
+// Both TMJ segments sliced with the Custom Slicing tab's slicing tool (its Review button) are stored as
+// one series numbered on from the first side's last slice, and the localizers' position grids carry the
+// numbers of the slices they place: the second side's slices had been numbered on after the first
+// side's localizers too, and their grids after the second side's slices as well (slices 9 to 14 shown
+// as 15 to 20 on the localizers).
+TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNameThemAlike) {
+    if (!OrvaneTest::HaveTool("dcmdump"))
+        GTEST_SKIP() << "dcmdump (DCMTK) is not installed";
+    const Opened opened = OpenTheSlicingDialog("viewer-tmj-slicing");
+    const wxRect& frame = opened.lit.frame;
+    const wxRect& dialog = opened.dialog;
+    ASSERT_FALSE(dialog.IsEmpty());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-tmj-slicing-dialog");
+    // Review, the last of the three buttons centred under the panel.
+    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
+    XDoTool({"click", "1"});
+
+    // The series and its localizers, each file with its overlays beside it.
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    std::vector<std::string> files;
+    for (int i = 0; i < 600 && files.size() < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        files.clear();
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(captures, error))
+            if (entry.path().extension() == ".dcm" &&
+                std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".xml")))
+                files.push_back(entry.path().string());
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_EQ(files.size(), 3u) << "the series, its axial localizer and its segment localizers under " << captures;
+    std::vector<StoredSlices> localizers;
+    StoredSlices series;
+    for (const std::string& file : files) {
+        StoredSlices stored = ReadStoredSlices(file);
+        if (stored.imageType.find("LOCALIZER") != std::string::npos)
+            localizers.push_back(stored);
+        else
+            series = stored;
+    }
+    const int count = static_cast<int>(series.labels.size());
+    ASSERT_GE(count, 4) << "no series of slices on both sides: " << series.imageType;
+    ASSERT_EQ(count % 2, 0) << "as many slices on either side";
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(series.labels[i], i + 1) << "slice " << i + 1 << " of " << count;
+
+    ASSERT_EQ(localizers.size(), 2u);
+    for (const StoredSlices& localizer : localizers) {
+        for (const auto& frameGrids : localizer.grids)
+            for (const auto& grid : frameGrids) {
+                EXPECT_GE(grid.first, 1) << localizer.imageType;
+                EXPECT_LE(grid.first + grid.second - 1, count)
+                    << "a grid of the " << localizer.imageType << " localizer numbers slices " << grid.first
+                    << " to " << grid.first + grid.second - 1 << " of " << count;
+            }
+        // Each segment's own localizer places its side's slices: the first side's from 1, the second's
+        // from the number after the first side's last.
+        if (localizer.imageType.find("AXIAL") == std::string::npos) {
+            ASSERT_EQ(localizer.grids.size(), 2u) << localizer.imageType;
+            ASSERT_EQ(localizer.grids[0].size(), 1u);
+            ASSERT_EQ(localizer.grids[1].size(), 1u);
+            EXPECT_EQ(localizer.grids[0].front(), std::make_pair(1, count / 2));
+            EXPECT_EQ(localizer.grids[1].front(), std::make_pair(count / 2 + 1, count / 2));
+        }
+    }
+    CloseAndExpectStatusZero(frame, opened.lit.geometry);
 }
 
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
