@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -263,25 +264,18 @@ TEST(PrintEntry, AStoredTemplatePrintsItsPagesAndAMissingOneIsNeitherPrintedNorM
     EXPECT_EQ(runner.PagesPrinted(), 2);
 }
 
-TEST(PrintEntry, EveryCellAndTextOfAPagePrintedToAFileThroughTheToolkitsDialogReachesTheFile) {
-    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("xdotool"))
-        GTEST_SKIP() << "pdfinfo, pdftoppm (poppler-utils) or xdotool are not installed";
-    if (std::getenv("DISPLAY") == nullptr)
-        GTEST_SKIP() << "no X server of the test's own";
-    // The toolkit's printer context draws as it is told at once: a drawing state put back that had not
-    // changed (the copy mode, the background) wiped or covered what the page held before.
-    OrvaneTest::ScopedTempDir dir;
-    DataObjectPool pool;
-    const std::string uid = "1.2.826.0.1.3680043.2.1143.141.7";
-    const std::shared_ptr<ImageContainer> container = PageImages(uid, 0);
-    pool.Add(container);
-    const std::vector<PageLayout> layouts{FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe")};
-    wxPrinter printer;
-    AdvPrintout printout(&layouts, &pool, &printer);
-    // The dialog's file printer writes "output.pdf" into the current folder: the only printer there is
-    // without a print system, chosen by the first Down in its list, then Return prints.
+namespace {
+
+// The printout printed as the viewer prints it, through the toolkit's own print dialog into
+// "output.pdf" of the folder: the dialog's file printer writes there, the only printer there is
+// without a print system, chosen by the first Down in its list, then Return prints. Whether the
+// dialog was answered and the job printed.
+bool PrintThroughTheToolkitsDialog(wxPrinter& printer, wxPrintout& printout, const std::string& folder) {
     char* kept = getcwd(nullptr, 0);
-    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+    if (chdir(folder.c_str()) != 0) {
+        std::free(kept);
+        return false;
+    }
     std::thread answer([] {
         const auto shown = [] {
             const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
@@ -312,12 +306,70 @@ TEST(PrintEntry, EveryCellAndTextOfAPagePrintedToAFileThroughTheToolkitsDialogRe
     });
     const bool printed = printer.Print(nullptr, &printout, true);
     answer.join();
-    EXPECT_EQ(chdir(kept), 0);
+    const bool back = chdir(kept) == 0;
     std::free(kept);
-    ASSERT_TRUE(printed) << "the print dialog was not answered";
+    return printed && back;
+}
+
+bool CanPrintThroughTheToolkitsDialog() {
+    return OrvaneTest::HaveTool("pdfinfo") && OrvaneTest::HaveTool("pdftoppm") && OrvaneTest::HaveTool("xdotool") &&
+           std::getenv("DISPLAY") != nullptr;
+}
+
+} // namespace
+
+TEST(PrintEntry, EveryCellAndTextOfAPagePrintedToAFileThroughTheToolkitsDialogReachesTheFile) {
+    if (!CanPrintThroughTheToolkitsDialog())
+        GTEST_SKIP() << "pdfinfo, pdftoppm (poppler-utils), xdotool or an X server of the test's own is missing";
+    // The toolkit's printer context draws as it is told at once: a drawing state put back that had not
+    // changed (the copy mode, the background) wiped or covered what the page held before.
+    OrvaneTest::ScopedTempDir dir;
+    DataObjectPool pool;
+    const std::string uid = "1.2.826.0.1.3680043.2.1143.141.7";
+    const std::shared_ptr<ImageContainer> container = PageImages(uid, 0);
+    pool.Add(container);
+    const std::vector<PageLayout> layouts{FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe")};
+    wxPrinter printer;
+    AdvPrintout printout(&layouts, &pool, &printer);
+    ASSERT_TRUE(PrintThroughTheToolkitsDialog(printer, printout, dir.Path())) << "the print dialog was not answered";
     const std::string pdf = dir.File("output.pdf");
     const std::string info = Pdfinfo(pdf);
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     ExpectFirstPageShowsMarginHeaderAndWindowedImages(pdf, printout, *container, dir.File("page"),
                                                       "print-dialog-page1");
+}
+
+// Every sheet of a job printed through the toolkit's dialog starts its drawing surface afresh, black,
+// while the toolkit's printer context sends a colour to the surface only when it differs from the one
+// it sent last: the second page's white background, the colour the first page ended with, was filled
+// black, the whole sheet black around its cells and texts.
+TEST(PrintEntry, TheSecondPageOfAJobPrintedThroughTheToolkitsDialogKeepsItsWhiteBackground) {
+    if (!CanPrintThroughTheToolkitsDialog())
+        GTEST_SKIP() << "pdfinfo, pdftoppm (poppler-utils), xdotool or an X server of the test's own is missing";
+    OrvaneTest::ScopedTempDir dir;
+    DataObjectPool pool;
+    const std::string uid = "1.2.826.0.1.3680043.2.1143.141.8";
+    pool.Add(PageImages(uid, 0));
+    const std::vector<PageLayout> layouts{FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe"),
+                                          FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe")};
+    wxPrinter printer;
+    AdvPrintout printout(&layouts, &pool, &printer);
+    ASSERT_TRUE(PrintThroughTheToolkitsDialog(printer, printout, dir.Path())) << "the print dialog was not answered";
+    const std::string pdf = dir.File("output.pdf");
+    const std::string info = Pdfinfo(pdf);
+    ASSERT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    constexpr int Dpi = 50;
+    for (int number = 1; number <= 2; ++number) {
+        const wxImage page = FcTest::RenderPage(pdf, dir.File("page" + std::to_string(number)), Dpi, number);
+        ASSERT_TRUE(page.IsOk()) << "page " << number;
+        if (const char* keep = std::getenv("ORVANE_SCREENSHOT_DIR"))
+            page.SaveFile(wxString::FromUTF8(std::string(keep) + "/print-dialog-two-pages-" + std::to_string(number) +
+                                             ".png"),
+                          wxBITMAP_TYPE_PNG);
+        // The builder's margin of 5 mm on the left and right stays white on each sheet.
+        const int margin = static_cast<int>(4 * Dpi / 25.4);
+        EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, margin, page.GetHeight())), 254.0) << "page " << number;
+        EXPECT_GT(FcTest::MeanGrey(page, wxRect(page.GetWidth() - margin, 0, margin, page.GetHeight())), 254.0)
+            << "page " << number;
+    }
 }
