@@ -98,10 +98,10 @@ std::shared_ptr<ImageContainer> PageImages(const std::string& uid, int page) {
 }
 
 // Page 1 of the job's PDF: the builder's white margin, a header band darker than it and each image cell
-// as its frame's display window gives it.
+// of the control page of that index as its frame's display window gives it.
 void ExpectFirstPageShowsMarginHeaderAndWindowedImages(const std::string& pdf, AdvPrintout& printout,
                                                        const ImageContainer& container, const std::string& prefix,
-                                                       const std::string& screenshot) {
+                                                       const std::string& screenshot, size_t pageIndex = 0) {
     constexpr int Dpi = 100;
     const wxImage page = FcTest::RenderFirstPage(pdf, prefix, Dpi);
     ASSERT_TRUE(page.IsOk());
@@ -117,7 +117,7 @@ void ExpectFirstPageShowsMarginHeaderAndWindowedImages(const std::string& pdf, A
     EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, page.GetWidth(), margin)), 254.0);
 
     // The header's text band is darker than the margin.
-    CtrlPage& first = *printout.GetCtrlRoot()->GetChild(0);
+    CtrlPage& first = *printout.GetCtrlRoot()->GetChild(pageIndex);
     const auto texts = [&] {
         std::vector<ParameterFrameText*> found;
         for (ParameterFrame* child : first.GetDocumentPage()->GetChildren())
@@ -268,15 +268,17 @@ namespace {
 
 // The printout printed as the viewer prints it, through the toolkit's own print dialog into
 // "output.pdf" of the folder: the dialog's file printer writes there, the only printer there is
-// without a print system, chosen by the first Down in its list, then Return prints. Whether the
-// dialog was answered and the job printed.
-bool PrintThroughTheToolkitsDialog(wxPrinter& printer, wxPrintout& printout, const std::string& folder) {
+// without a print system, chosen by the first Down in its list; a range of pages, when given, is typed
+// into the dialog's page field (Alt+E chooses it), then Return prints. Whether the dialog was answered
+// and the job printed.
+bool PrintThroughTheToolkitsDialog(wxPrinter& printer, wxPrintout& printout, const std::string& folder,
+                                   const std::string& pages = std::string()) {
     char* kept = getcwd(nullptr, 0);
     if (chdir(folder.c_str()) != 0) {
         std::free(kept);
         return false;
     }
-    std::thread answer([] {
+    std::thread answer([&pages] {
         const auto shown = [] {
             const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
             return found.substr(0, found.find('\n'));
@@ -296,6 +298,13 @@ bool PrintThroughTheToolkitsDialog(wxPrinter& printer, wxPrintout& printout, con
             if (std::string(last) != "Escape") {
                 OrvaneTest::ToolOutput({"xdotool", "key", "Down"});
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                if (!pages.empty()) {
+                    OrvaneTest::ToolOutput({"xdotool", "key", "alt+e"});
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    OrvaneTest::ToolOutput({"xdotool", "key", "ctrl+a"});
+                    OrvaneTest::ToolOutput({"xdotool", "type", pages});
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                }
             }
             OrvaneTest::ToolOutput({"xdotool", "key", last});
             for (int i = 0; i < 50 && !id.empty(); ++i) {
@@ -372,4 +381,29 @@ TEST(PrintEntry, TheSecondPageOfAJobPrintedThroughTheToolkitsDialogKeepsItsWhite
         EXPECT_GT(FcTest::MeanGrey(page, wxRect(page.GetWidth() - margin, 0, margin, page.GetHeight())), 254.0)
             << "page " << number;
     }
+}
+
+// The toolkit's printer counts the pages of a chosen range as the whole job's pages, while the dialog
+// numbers the range's pages within the job: a range that leaves out the first pages (page 2 of two)
+// fell past that count and printed nothing at all, no file and no word.
+TEST(PrintEntry, APageRangeChosenInTheToolkitsDialogPrintsThosePages) {
+    if (!CanPrintThroughTheToolkitsDialog())
+        GTEST_SKIP() << "pdfinfo, pdftoppm (poppler-utils), xdotool or an X server of the test's own is missing";
+    OrvaneTest::ScopedTempDir dir;
+    DataObjectPool pool;
+    const std::string first = "1.2.826.0.1.3680043.2.1143.141.9", second = "1.2.826.0.1.3680043.2.1143.141.10";
+    pool.Add(PageImages(first, 0));
+    const std::shared_ptr<ImageContainer> shown = PageImages(second, 3);
+    pool.Add(shown);
+    const std::vector<PageLayout> layouts{FcTest::OneSlotLayout(first, 2, 2, "Patient Jane Doe"),
+                                          FcTest::OneSlotLayout(second, 2, 2, "Patient Jane Doe")};
+    wxPrinter printer;
+    AdvPrintout printout(&layouts, &pool, &printer);
+    ASSERT_TRUE(PrintThroughTheToolkitsDialog(printer, printout, dir.Path(), "2")) << "the print dialog was not answered";
+    const std::string pdf = dir.File("output.pdf");
+    ASSERT_TRUE(wxFileExists(wxString::FromUTF8(pdf))) << "page 2 of 2 printed no file";
+    const std::string info = Pdfinfo(pdf);
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    ExpectFirstPageShowsMarginHeaderAndWindowedImages(pdf, printout, *shown, dir.File("page"), "print-dialog-range-page2",
+                                                      1);
 }
