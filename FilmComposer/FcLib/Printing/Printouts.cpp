@@ -50,7 +50,8 @@ void BasePrintout::OnBeginPrinting() {
     CtrlRoot* root = GetCtrlRoot();
     if (m_Printer == nullptr || root == nullptr || root->GetChildCount() == 0)
         return;
-    auto* native = dynamic_cast<wxGtkPrintNativeData*>(m_Printer->GetPrintDialogData().GetPrintData().GetNativeData());
+    auto* native =
+        dynamic_cast<wxGtkPrintNativeData*>(m_Printer->GetPrintDialogData().GetPrintData().GetNativeData());
     GtkPrintOperation* job = native != nullptr ? native->GetPrintJob() : nullptr;
     if (job == nullptr || IsPreview())
         return;

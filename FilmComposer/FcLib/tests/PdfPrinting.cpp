@@ -74,8 +74,8 @@ wxImage RenderFirstPage(const std::string& pdf, const std::string& prefix, int d
 
 wxImage RenderPage(const std::string& pdf, const std::string& prefix, int dpi, int number) {
     const std::string which = std::to_string(number);
-    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", which, "-l", which, "-singlefile", "-png", pdf,
-                              prefix})
+    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", which, "-l", which, "-singlefile",
+                              "-png", pdf, prefix})
              .Succeeded())
         return wxImage();
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)

@@ -1118,7 +1118,8 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
     });
     // Both points on one row of the view.
     DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}});
-    const wxImage cut = WaitForPicture(frame, [&](const wxImage& shot) { return RedLinePixels(shot, axial) > 20; });
+    const wxImage cut =
+        WaitForPicture(frame, [&](const wxImage& shot) { return RedLinePixels(shot, axial) > 20; });
     ASSERT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
     PumpEvents(2000);
 
@@ -1129,10 +1130,12 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
     std::string dialog;
     for (int i = 0; i < 300 && dialog.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
+        const std::string found =
+            OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
         dialog = found.substr(0, found.find('\n'));
     }
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)), "viewer-custom-print-dialog");
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)),
+                               "viewer-custom-print-dialog");
     ASSERT_FALSE(dialog.empty()) << "the print button opened no print dialog";
     // The dialog's only printer without a print system, the file printer, then Print.
     const std::string pdf = printed + "/output.pdf";
@@ -1155,7 +1158,8 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     const std::string info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
-    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "40", "-singlefile", "-png", pdf, printed + "/page"}).Succeeded());
+    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "40", "-singlefile", "-png", pdf, printed + "/page"})
+                    .Succeeded());
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
     wxImage page;
