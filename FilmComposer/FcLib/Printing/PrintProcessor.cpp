@@ -95,6 +95,12 @@ void PrintProcessor::VisitPage(CtrlPage& page) {
     m_Page = &page;
     const wxColour background = page.GetDocumentPage() != nullptr ? page.GetDocumentPage()->GetBackgroundColour()
                                                                    : *wxWHITE;
+    // The toolkit's printer context hands a colour to its drawing surface only when it differs from
+    // the one it handed last, while every sheet of a job starts its surface afresh (drawing black): a
+    // colour unlike the page's goes first, so that the page's own colours reach the new sheet.
+    const wxColour unlike(255 - background.Red(), 255 - background.Green(), 255 - background.Blue());
+    m_Dc->SetBrush(wxBrush(unlike, wxBRUSHSTYLE_SOLID));
+    m_Dc->SetPen(wxPen(unlike, 1, wxPENSTYLE_SOLID));
     m_Dc->SetBrush(wxBrush(background, wxBRUSHSTYLE_SOLID));
     m_Dc->SetPen(wxPen(background, 1, wxPENSTYLE_SOLID));
     // The page's own rectangle: not moved by the origin.

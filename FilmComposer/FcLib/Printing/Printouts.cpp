@@ -3,6 +3,9 @@
 #include <exception>
 #include <string>
 
+#include <gtk/gtk.h>
+#include <wx/gtk/print.h>
+
 #include "FcLib/Controls/CtrlPage.h"
 #include "FcLib/Controls/CtrlRoot.h"
 #include "FcLib/Document/ParamRoot.h"
@@ -26,6 +29,34 @@ void BasePrintout::GetPageInfo(int* minPage, int* maxPage, int* selectedFrom, in
     *maxPage = count;
     *selectedFrom = 1;
     *selectedTo = count;
+}
+
+namespace {
+
+// Asked once the job has begun: the whole tree's page count, of which the dialog's range chooses.
+gboolean KeepEveryPage(GtkPrintOperation* operation, GtkPrintContext*, gpointer pages) {
+    gtk_print_operation_set_n_pages(operation, GPOINTER_TO_INT(pages));
+    return TRUE;
+}
+
+} // namespace
+
+void BasePrintout::OnBeginPrinting() {
+    wxPrintout::OnBeginPrinting();
+    // The toolkit's printer tells its print job the number of pages in the range the dialog chose as
+    // the job's page count, while the job numbers the range's pages within the whole document: page 2
+    // of two, the count then 1, lay past the end and nothing was printed. The job learns the whole
+    // count again once the toolkit has told it its own.
+    CtrlRoot* root = GetCtrlRoot();
+    if (m_Printer == nullptr || root == nullptr || root->GetChildCount() == 0)
+        return;
+    auto* native =
+        dynamic_cast<wxGtkPrintNativeData*>(m_Printer->GetPrintDialogData().GetPrintData().GetNativeData());
+    GtkPrintOperation* job = native != nullptr ? native->GetPrintJob() : nullptr;
+    if (job == nullptr || IsPreview())
+        return;
+    g_signal_connect(job, "paginate", G_CALLBACK(KeepEveryPage),
+                     GINT_TO_POINTER(static_cast<int>(root->GetChildCount())));
 }
 
 bool BasePrintout::OnPrintPage(int page) {

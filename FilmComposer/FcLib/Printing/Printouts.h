@@ -34,6 +34,8 @@ public:
     bool OnPrintPage(int page) override;
     // Pages 1 to the tree's page count, all of them chosen.
     void GetPageInfo(int* minPage, int* maxPage, int* selectedFrom, int* selectedTo) override;
+    // Keeps every page of the tree in the toolkit's print job, whatever range its dialog chose.
+    void OnBeginPrinting() override;
     virtual CtrlRoot* GetCtrlRoot() = 0;
 
     // Whether the pages printed so far were drawn in colour (the print data's setting when each was).

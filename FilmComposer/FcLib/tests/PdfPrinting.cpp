@@ -69,8 +69,13 @@ FcLib::PrintOutcome PdfPrintRunner::Run(wxPrinter& printer, wxPrintout& printout
 }
 
 wxImage RenderFirstPage(const std::string& pdf, const std::string& prefix, int dpi) {
-    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-singlefile", "-png", pdf,
-                              prefix})
+    return RenderPage(pdf, prefix, dpi, 1);
+}
+
+wxImage RenderPage(const std::string& pdf, const std::string& prefix, int dpi, int number) {
+    const std::string which = std::to_string(number);
+    if (!OrvaneTest::RunTool({"pdftoppm", "-r", std::to_string(dpi), "-f", which, "-l", which, "-singlefile",
+                              "-png", pdf, prefix})
              .Succeeded())
         return wxImage();
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)

@@ -41,5 +41,7 @@ private:
 // Page 1 of the PDF rendered by pdftoppm at that resolution into "<prefix>.png", read back; an empty
 // image when pdftoppm failed.
 wxImage RenderFirstPage(const std::string& pdf, const std::string& prefix, int dpi);
+// The same for the page of that number (from 1).
+wxImage RenderPage(const std::string& pdf, const std::string& prefix, int dpi, int number);
 
 } // namespace FcTest

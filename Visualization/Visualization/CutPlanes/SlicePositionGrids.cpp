@@ -206,6 +206,11 @@ void DrawPlaneGrid(Annotation::GraphicObjectContainerSorted& layer, const Overla
     }
     const double spacing = list.GetSliceSpacing();
     const Vector3d normal = Normalized(plane->GetNormal());
+    // A plane parallel to the image (a segment's mirror drawn straight across, or at right angles to
+    // it) never crosses it along a line: it has no grid there.
+    const Vector2d acrossImage = image.Direction(Cross(image.Normal(), normal));
+    if (!(std::hypot(acrossImage.x, acrossImage.y) > 1e-9))
+        return;
     Vector3d first;
     Vector3d last;
     if (!request.layoutCapture && firstLinked) {
@@ -244,7 +249,7 @@ void DrawPlaneGrid(Annotation::GraphicObjectContainerSorted& layer, const Overla
         const Vector2d unit = Normalize(way2D);
         grid->SetDirection(static_cast<float>(unit.x), static_cast<float>(-unit.y));
     }
-    const Vector2d across = Normalize(image.Direction(Cross(image.Normal(), normal)));
+    const Vector2d across = Normalize(acrossImage);
     grid->SetOrientation(static_cast<float>(across.x), static_cast<float>(-across.y));
     layer.Add(grid.release());
 }

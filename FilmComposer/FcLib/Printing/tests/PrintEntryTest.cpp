@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -97,10 +98,11 @@ std::shared_ptr<ImageContainer> PageImages(const std::string& uid, int page) {
 }
 
 // Page 1 of the job's PDF: the builder's white margin, a header band darker than it and each image cell
-// as its frame's display window gives it.
+// of the control page of that index as its frame's display window gives it.
 void ExpectFirstPageShowsMarginHeaderAndWindowedImages(const std::string& pdf, AdvPrintout& printout,
-                                                       const ImageContainer& container, const std::string& prefix,
-                                                       const std::string& screenshot) {
+                                                       const ImageContainer& container,
+                                                       const std::string& prefix,
+                                                       const std::string& screenshot, size_t pageIndex = 0) {
     constexpr int Dpi = 100;
     const wxImage page = FcTest::RenderFirstPage(pdf, prefix, Dpi);
     ASSERT_TRUE(page.IsOk());
@@ -116,7 +118,7 @@ void ExpectFirstPageShowsMarginHeaderAndWindowedImages(const std::string& pdf, A
     EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, page.GetWidth(), margin)), 254.0);
 
     // The header's text band is darker than the margin.
-    CtrlPage& first = *printout.GetCtrlRoot()->GetChild(0);
+    CtrlPage& first = *printout.GetCtrlRoot()->GetChild(pageIndex);
     const auto texts = [&] {
         std::vector<ParameterFrameText*> found;
         for (ParameterFrame* child : first.GetDocumentPage()->GetChildren())
@@ -263,26 +265,21 @@ TEST(PrintEntry, AStoredTemplatePrintsItsPagesAndAMissingOneIsNeitherPrintedNorM
     EXPECT_EQ(runner.PagesPrinted(), 2);
 }
 
-TEST(PrintEntry, EveryCellAndTextOfAPagePrintedToAFileThroughTheToolkitsDialogReachesTheFile) {
-    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm") || !OrvaneTest::HaveTool("xdotool"))
-        GTEST_SKIP() << "pdfinfo, pdftoppm (poppler-utils) or xdotool are not installed";
-    if (std::getenv("DISPLAY") == nullptr)
-        GTEST_SKIP() << "no X server of the test's own";
-    // The toolkit's printer context draws as it is told at once: a drawing state put back that had not
-    // changed (the copy mode, the background) wiped or covered what the page held before.
-    OrvaneTest::ScopedTempDir dir;
-    DataObjectPool pool;
-    const std::string uid = "1.2.826.0.1.3680043.2.1143.141.7";
-    const std::shared_ptr<ImageContainer> container = PageImages(uid, 0);
-    pool.Add(container);
-    const std::vector<PageLayout> layouts{FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe")};
-    wxPrinter printer;
-    AdvPrintout printout(&layouts, &pool, &printer);
-    // The dialog's file printer writes "output.pdf" into the current folder: the only printer there is
-    // without a print system, chosen by the first Down in its list, then Return prints.
+namespace {
+
+// The printout printed as the viewer prints it, through the toolkit's own print dialog into
+// "output.pdf" of the folder: the dialog's file printer writes there, the only printer there is
+// without a print system, chosen by the first Down in its list; a range of pages, when given, is typed
+// into the dialog's page field (Alt+E chooses it), then Return prints. Whether the dialog was answered
+// and the job printed.
+bool PrintThroughTheToolkitsDialog(wxPrinter& printer, wxPrintout& printout, const std::string& folder,
+                                   const std::string& pages = std::string()) {
     char* kept = getcwd(nullptr, 0);
-    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
-    std::thread answer([] {
+    if (chdir(folder.c_str()) != 0) {
+        std::free(kept);
+        return false;
+    }
+    std::thread answer([&pages] {
         const auto shown = [] {
             const std::string found = OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
             return found.substr(0, found.find('\n'));
@@ -302,6 +299,13 @@ TEST(PrintEntry, EveryCellAndTextOfAPagePrintedToAFileThroughTheToolkitsDialogRe
             if (std::string(last) != "Escape") {
                 OrvaneTest::ToolOutput({"xdotool", "key", "Down"});
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                if (!pages.empty()) {
+                    OrvaneTest::ToolOutput({"xdotool", "key", "alt+e"});
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    OrvaneTest::ToolOutput({"xdotool", "key", "ctrl+a"});
+                    OrvaneTest::ToolOutput({"xdotool", "type", pages});
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                }
             }
             OrvaneTest::ToolOutput({"xdotool", "key", last});
             for (int i = 0; i < 50 && !id.empty(); ++i) {
@@ -312,12 +316,106 @@ TEST(PrintEntry, EveryCellAndTextOfAPagePrintedToAFileThroughTheToolkitsDialogRe
     });
     const bool printed = printer.Print(nullptr, &printout, true);
     answer.join();
-    EXPECT_EQ(chdir(kept), 0);
+    const bool back = chdir(kept) == 0;
     std::free(kept);
-    ASSERT_TRUE(printed) << "the print dialog was not answered";
-    const std::string pdf = dir.File("output.pdf");
+    return printed && back;
+}
+
+bool CanPrintThroughTheToolkitsDialog() {
+    return OrvaneTest::HaveTool("pdfinfo") && OrvaneTest::HaveTool("pdftoppm") &&
+           OrvaneTest::HaveTool("xdotool") && std::getenv("DISPLAY") != nullptr;
+}
+
+// A job of the layouts over the pool, printed through the toolkit's dialog into a folder of its own.
+struct DialogJob {
+    DialogJob(const std::vector<PageLayout>& pages, DataObjectPool& pool)
+        : layouts(pages), printout(&layouts, &pool, &printer) {}
+    bool Print(const std::string& range = std::string()) {
+        return PrintThroughTheToolkitsDialog(printer, printout, dir.Path(), range);
+    }
+    std::string Pdf() const { return dir.File("output.pdf"); }
+
+    OrvaneTest::ScopedTempDir dir;
+    std::vector<PageLayout> layouts;
+    wxPrinter printer;
+    AdvPrintout printout;
+};
+
+} // namespace
+
+#define SKIP_WITHOUT_THE_TOOLKITS_DIALOG()                                                                   \
+    if (!CanPrintThroughTheToolkitsDialog())                                                                 \
+    GTEST_SKIP() << "pdfinfo, pdftoppm (poppler-utils), xdotool or an X server of the test's own is missing"
+
+TEST(PrintEntry, EveryCellAndTextOfAPagePrintedToAFileThroughTheToolkitsDialogReachesTheFile) {
+    SKIP_WITHOUT_THE_TOOLKITS_DIALOG();
+    // The toolkit's printer context draws as it is told at once: a drawing state put back that had not
+    // changed (the copy mode, the background) wiped or covered what the page held before.
+    DataObjectPool pool;
+    const std::string uid = "1.2.826.0.1.3680043.2.1143.141.7";
+    const std::shared_ptr<ImageContainer> container = PageImages(uid, 0);
+    pool.Add(container);
+    DialogJob job({FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe")}, pool);
+    ASSERT_TRUE(job.Print()) << "the print dialog was not answered";
+    const std::string info = Pdfinfo(job.Pdf());
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    ExpectFirstPageShowsMarginHeaderAndWindowedImages(job.Pdf(), job.printout, *container,
+                                                      job.dir.File("page"), "print-dialog-page1");
+}
+
+// Every sheet of a job printed through the toolkit's dialog starts its drawing surface afresh, black,
+// while the toolkit's printer context sends a colour to the surface only when it differs from the one
+// it sent last: the second page's white background, the colour the first page ended with, was filled
+// black, the whole sheet black around its cells and texts.
+TEST(PrintEntry, TheSecondPageOfAJobPrintedThroughTheToolkitsDialogKeepsItsWhiteBackground) {
+    SKIP_WITHOUT_THE_TOOLKITS_DIALOG();
+    DataObjectPool pool;
+    const std::string uid = "1.2.826.0.1.3680043.2.1143.141.8";
+    pool.Add(PageImages(uid, 0));
+    DialogJob job({FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe"),
+                   FcTest::OneSlotLayout(uid, 2, 2, "Patient Jane Doe")},
+                  pool);
+    ASSERT_TRUE(job.Print()) << "the print dialog was not answered";
+    const std::string pdf = job.Pdf();
+    const std::string info = Pdfinfo(pdf);
+    ASSERT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    constexpr int Dpi = 50;
+    for (int number = 1; number <= 2; ++number) {
+        const wxImage page =
+            FcTest::RenderPage(pdf, job.dir.File("page" + std::to_string(number)), Dpi, number);
+        ASSERT_TRUE(page.IsOk()) << "page " << number;
+        if (const char* keep = std::getenv("ORVANE_SCREENSHOT_DIR"))
+            page.SaveFile(wxString::FromUTF8(std::string(keep) + "/print-dialog-two-pages-" +
+                                             std::to_string(number) + ".png"),
+                          wxBITMAP_TYPE_PNG);
+        // The builder's margin of 5 mm on the left and right stays white on each sheet.
+        const int margin = static_cast<int>(4 * Dpi / 25.4);
+        EXPECT_GT(FcTest::MeanGrey(page, wxRect(0, 0, margin, page.GetHeight())), 254.0) << "page " << number;
+        EXPECT_GT(FcTest::MeanGrey(page, wxRect(page.GetWidth() - margin, 0, margin, page.GetHeight())),
+                  254.0)
+            << "page " << number;
+    }
+}
+
+// The toolkit's printer counts the pages of a chosen range as the whole job's pages, while the dialog
+// numbers the range's pages within the job: a range that leaves out the first pages (page 2 of two)
+// fell past that count and printed nothing at all, no file and no word.
+TEST(PrintEntry, APageRangeChosenInTheToolkitsDialogPrintsThosePages) {
+    SKIP_WITHOUT_THE_TOOLKITS_DIALOG();
+    DataObjectPool pool;
+    const std::string first = "1.2.826.0.1.3680043.2.1143.141.9",
+                      second = "1.2.826.0.1.3680043.2.1143.141.10";
+    pool.Add(PageImages(first, 0));
+    const std::shared_ptr<ImageContainer> shown = PageImages(second, 3);
+    pool.Add(shown);
+    DialogJob job({FcTest::OneSlotLayout(first, 2, 2, "Patient Jane Doe"),
+                   FcTest::OneSlotLayout(second, 2, 2, "Patient Jane Doe")},
+                  pool);
+    ASSERT_TRUE(job.Print("2")) << "the print dialog was not answered";
+    const std::string pdf = job.Pdf();
+    ASSERT_TRUE(wxFileExists(wxString::FromUTF8(pdf))) << "page 2 of 2 printed no file";
     const std::string info = Pdfinfo(pdf);
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
-    ExpectFirstPageShowsMarginHeaderAndWindowedImages(pdf, printout, *container, dir.File("page"),
-                                                      "print-dialog-page1");
+    ExpectFirstPageShowsMarginHeaderAndWindowedImages(pdf, job.printout, *shown, job.dir.File("page"),
+                                                      "print-dialog-range-page2", 1);
 }

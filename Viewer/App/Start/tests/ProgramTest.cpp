@@ -1517,6 +1517,89 @@ TEST_F(ProgramTmjSlicing, TheSlicesOfBothTmjSidesAreNumberedOnAndTheLocalizersNa
     CloseAndExpectStatusZero(frame, opened.lit.geometry);
 }
 
+// The Custom Slicing tab's print button with a TMJ segment drawn straight across the axial view: the
+// segment's mirror is then parallel to it, and the position grid of the one view drawn on the other's
+// image had no direction across it, which ended the collection of the layout's images: the print did
+// nothing at all, no print dialog and no word. The dialog now opens and prints the layout into a file
+// (its file printer writes "output.pdf" into the program's working folder), its cells holding the cuts.
+TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThroughThePrintDialog) {
+    if (!OrvaneTest::HaveTool("pdfinfo") || !OrvaneTest::HaveTool("pdftoppm"))
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are not installed";
+    const std::string printed = File("printed");
+    std::filesystem::create_directories(printed);
+    const std::filesystem::path kept = std::filesystem::current_path();
+    std::filesystem::current_path(printed);
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-custom-print-before-segment");
+    std::filesystem::current_path(kept);
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const wxRect axial = LayoutView(lit.areas, 0.3, 0.0, 0.4, 0.5);
+    ClickTab(frame, notebook, 2);
+    WaitForPicture(frame, [&axial](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+    });
+    // Both points on one row of the view.
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}});
+    const wxImage cut =
+        WaitForPicture(frame, [&](const wxImage& shot) { return RedLinePixels(shot, axial) > 20; });
+    ASSERT_GT(RedLinePixels(cut, axial), 20) << "no segment in the axial view";
+    PumpEvents(2000);
+
+    // The Export panel's print button, below the Tools panel and its list of the segment.
+    const wxPoint side = frame.GetPosition() + wxPoint(notebook.x, notebook.y + 35);
+    XDoTool({"mousemove", std::to_string(side.x + 105), std::to_string(side.y + 587)});
+    XDoTool({"click", "1"});
+    std::string dialog;
+    for (int i = 0; i < 300 && dialog.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::string found =
+            OrvaneTest::ToolOutput({"xdotool", "search", "--onlyvisible", "--name", "^Print$"});
+        dialog = found.substr(0, found.find('\n'));
+    }
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(wxRect(0, 0, 1600, 1200)),
+                               "viewer-custom-print-dialog");
+    ASSERT_FALSE(dialog.empty()) << "the print button opened no print dialog";
+    // The dialog's only printer without a print system, the file printer, then Print.
+    const std::string pdf = printed + "/output.pdf";
+    for (int attempt = 0; attempt < 3 && !std::filesystem::exists(pdf); ++attempt) {
+        XDoTool({"windowfocus", "--sync", dialog});
+        XDoTool({"key", "Down"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool({"key", "Return"});
+        for (int i = 0; i < 150 && !std::filesystem::exists(pdf); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "nothing was printed";
+    // The file is complete once the program has its frame alone again.
+    for (int i = 0; i < 150; ++i) {
+        wxRect shown;
+        if (!FindWindow("^Print$", shown))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const std::string info = OrvaneTest::ToolOutput({"pdfinfo", pdf});
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    ASSERT_TRUE(OrvaneTest::RunTool({"pdftoppm", "-r", "40", "-singlefile", "-png", pdf, printed + "/page"})
+                    .Succeeded());
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage page;
+    ASSERT_TRUE(page.LoadFile(wxString::FromUTF8(printed + "/page.png"), wxBITMAP_TYPE_PNG));
+    OrvaneTest::SaveScreenshot(page, "viewer-custom-print-page");
+    // The cuts' grey tissue on the sheet.
+    int grey = 0, samples = 0;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x) {
+            const int r = page.GetRed(x, y), g = page.GetGreen(x, y), b = page.GetBlue(x, y);
+            ++samples;
+            grey += r > 40 && r < 200 && std::abs(r - g) < 8 && std::abs(r - b) < 8;
+        }
+    EXPECT_GT(grey, samples / 20) << grey << " grey pixels of " << samples;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
 // The reformat step of the real program: the patient dialog shows the phantom's preview, takes a
 // coarser voxel size from its choice and a name typed into its field, and OK stores the new volume
 // beside the phantom and opens it: the frame's views show it.
