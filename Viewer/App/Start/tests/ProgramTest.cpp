@@ -181,6 +181,35 @@ protected:
     };
     AxialStart StartOnTheAxialView(const std::string& shotName);
 
+    // The radio buttons of the preferences' view orientation page, from the dialog's top left corner.
+    static wxPoint BackToFace() { return {256, 252}; }
+    static wxPoint RightToLeft() { return {479, 276}; }
+
+    // Opens the preferences from the header's fourth button, chooses a radio button of the view
+    // orientation page (its picture kept under the name) and clicks OK; expects the dialog gone.
+    void ChooseTheViewOrientation(const wxRect& frame, const wxPoint& radio, const std::string& shotName) {
+        const wxRect notebook = MaximisedGeometry(frame).SizerRect();
+        Click(frame.GetPosition() + wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
+        wxRect dialog;
+        for (int i = 0; i < 100 && !FindWindow("^Preferences$", dialog); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(FindWindow("^Preferences$", dialog)) << "no preferences dialog within ten seconds";
+        PumpEvents(500);
+        // The seventh page button (view orientation), then the radio button and OK.
+        Click(dialog.GetPosition() + wxPoint(33 + 6 * 58, 56));
+        PumpEvents(500);
+        Click(dialog.GetPosition() + radio);
+        PumpEvents(300);
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), shotName);
+        // OK; a click that reaches the button before it knows the pointer is over it is lost, so once
+        // more while the dialog stays.
+        for (int i = 0; i < 5 && FindWindow("^Preferences$", dialog); ++i) {
+            Click(dialog.GetPosition() + wxPoint(372, 659));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        }
+        EXPECT_FALSE(FindWindow("^Preferences$", dialog)) << "the preferences stay open after OK";
+    }
+
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
     void CloseAndExpectStatusZero(const wxRect& frame, const FrameGeometry& geometry) {
@@ -1484,6 +1513,81 @@ double BrightSide(const wxImage& shot, const wxRect& view) {
     return count > 0 ? sum / count : 0.0;
 }
 
+// The pixels of the orientation letters' orange (255, 158, 63), smoothed edges included, in the
+// rectangle: not the plane markers' yellow, the lines' red and blue or the picture's greys.
+int LetterPixels(const wxImage& shot, const wxRect& area) {
+    int letters = 0;
+    const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+    for (int y = inside.y; y < inside.GetBottom(); ++y)
+        for (int x = inside.x; x < inside.GetRight(); ++x) {
+            const double r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+            letters += r > 90 && g >= 0.5 * r && g <= 0.72 * r && b >= 0.12 * r && b <= 0.4 * r ? 1 : 0;
+        }
+    return letters;
+}
+
+// The letters' pixels at the middle of a view's four sides. An "R" or a "B" has about 1.7 times the
+// pixels of an "L".
+struct SideLetters {
+    int left, right, bottom, top;
+};
+
+SideLetters LettersAt(const wxImage& shot, const wxRect& view) {
+    const int middleX = view.x + view.width / 2, middleY = view.y + view.height / 2;
+    return {LetterPixels(shot, wxRect(view.x, middleY - 16, 36, 32)),
+            LetterPixels(shot, wxRect(view.GetRight() - 36, middleY - 16, 37, 32)),
+            LetterPixels(shot, wxRect(middleX - 18, view.GetBottom() - 30, 36, 31)),
+            LetterPixels(shot, wxRect(middleX - 18, view.y, 36, 30))};
+}
+
+std::ostream& operator<<(std::ostream& out, const SideLetters& letters) {
+    return out << "letter pixels left " << letters.left << ", right " << letters.right << ", bottom " << letters.bottom
+               << ", top " << letters.top;
+}
+
+bool FourLetters(const SideLetters& letters) {
+    return letters.left > 10 && letters.right > 10 && letters.bottom > 10 && letters.top > 10;
+}
+
+// The wider letter ("R" or "B") on the left, an "L" on the right, or the other way.
+bool WideLetterLeft(const SideLetters& letters) {
+    return FourLetters(letters) && letters.left * 10 > letters.right * 13;
+}
+
+bool WideLetterRight(const SideLetters& letters) {
+    return FourLetters(letters) && letters.right * 10 > letters.left * 13;
+}
+
+// The mean grey level of a view's right half less that of its left half (its edges left out): a cross-
+// section of the arch shows the air in front of the cheek dark, the head's inside behind the tongue grey.
+double RightHalfBrighter(const wxImage& shot, const wxRect& view) {
+    const int margin = 40;
+    double sums[2] = {0.0, 0.0};
+    long counts[2] = {0, 0};
+    for (int y = view.y + margin; y < view.GetBottom() - margin; ++y)
+        for (int x = view.x + margin; x < view.GetRight() - margin; ++x) {
+            const int half = x < view.x + view.width / 2 ? 0 : 1;
+            sums[half] += shot.GetRed(x, y);
+            ++counts[half];
+        }
+    return counts[0] > 0 && counts[1] > 0 ? sums[1] / counts[1] - sums[0] / counts[0] : 0.0;
+}
+
+// The mean difference of the grey levels of a view's middle (its letters and edge markers left out)
+// in two pictures, the second one mirrored across the view's vertical middle when asked.
+double MiddleDifference(const wxImage& first, const wxImage& second, const wxRect& view, bool mirrored) {
+    const int margin = 40;
+    double sum = 0.0;
+    long count = 0;
+    for (int y = view.y + margin; y < view.GetBottom() - margin; ++y)
+        for (int x = view.x + margin; x < view.GetRight() - margin; ++x) {
+            const int other = mirrored ? view.x + view.GetRight() - x : x;
+            sum += std::abs(first.GetRed(x, y) - second.GetRed(other, y));
+            ++count;
+        }
+    return count > 0 ? sum / count : 0.0;
+}
+
 } // namespace
 
 // A nerve canal traced with xdotool through three points of the axial view, then its middle control
@@ -1711,30 +1815,10 @@ TEST_F(Program, TheViewOrientationChosenInThePreferencesTurnsTheSagittalViewAtOn
     const wxRect sagittal = ViewerTest::ViewAreas::View(lit.areas.Quarter(1, 1));
     ASSERT_LT(BrightSide(lit.shot, sagittal), -3.0) << "the phantom's block is not on the sagittal view's left";
 
-    // The fourth of the five header buttons opens the preferences.
-    const wxRect notebook = MaximisedGeometry(frame).SizerRect();
-    Click(frame.GetPosition() + wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
-    wxRect dialog;
-    for (int i = 0; i < 100 && !FindWindow("^Preferences$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(FindWindow("^Preferences$", dialog)) << "no preferences dialog within ten seconds";
-    PumpEvents(500);
-    // The seventh page button (view orientation), then "Right to left" and OK.
-    Click(dialog.GetPosition() + wxPoint(33 + 6 * 58, 56));
-    PumpEvents(500);
-    Click(dialog.GetPosition() + wxPoint(479, 276));
-    PumpEvents(300);
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "viewer-orientation-page");
-    // OK; a click that reaches the button before it knows the pointer is over it is lost, so once more
-    // while the dialog stays.
-    for (int i = 0; i < 5 && FindWindow("^Preferences$", dialog); ++i) {
-        Click(dialog.GetPosition() + wxPoint(372, 659));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-    }
+    ChooseTheViewOrientation(frame, RightToLeft(), "viewer-orientation-page");
     const auto turned = [&sagittal](const wxImage& shot) { return BrightSide(shot, sagittal) > 3.0; };
     const wxImage after = WaitForPicture(frame, turned);
     OrvaneTest::SaveScreenshot(after, "viewer-orientation-right-to-left");
-    EXPECT_FALSE(FindWindow("^Preferences$", dialog)) << "the preferences stay open after OK";
     EXPECT_GT(BrightSide(after, sagittal), 3.0) << "the sagittal view did not turn with the chosen orientation";
     CloseAndExpectStatusZero(frame, lit.geometry);
 
@@ -2021,4 +2105,78 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
         << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
         << " to " << large.skull.GetBottom();
     CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// The Curved Slicing tab on the phantom's automatic arch, as the view orientation of the preferences
+// shows it (face to back, buccal to lingual): the panoramic view is lettered with the patient's right on
+// the left and the head on top; the cross-section shows the cheek side of the arch (the head's wall in
+// front of the front tooth) on its left with a "B", the tongue's side on the right with an "L". The cross-
+// section's own axis points to the cheek there: it showed the cheek on the right, and neither view had
+// letters. "Back to face" chosen in the preferences mirrors the panoramic view at once ("L" now on the
+// left) and after a restart; the cross-section keeps its cheek on the left.
+TEST_F(Program, TheCurvedSlicingViewsAreLetteredAndTurnWithTheViewOrientationChosenInThePreferences) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-curved-orientation-four-views", ArchScanner());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    const auto lettered = [&views](const wxImage& shot) {
+        return ShowCuts(shot, {views.panoramic, views.crossSection}) && FourLetters(LettersAt(shot, views.panoramic)) &&
+               FourLetters(LettersAt(shot, views.crossSection));
+    };
+    const wxImage shown = WaitForPicture(frame, lettered);
+    OrvaneTest::SaveScreenshot(shown, "viewer-curved-orientation-face-to-back");
+    ASSERT_TRUE(ShowCuts(shown, {views.panoramic, views.crossSection})) << "no cut along the automatic arch";
+    EXPECT_TRUE(WideLetterLeft(LettersAt(shown, views.panoramic)))
+        << "not R and L on the panoramic view's sides: " << LettersAt(shown, views.panoramic);
+    EXPECT_TRUE(WideLetterLeft(LettersAt(shown, views.crossSection)))
+        << "not B and L on the cross-section's sides: " << LettersAt(shown, views.crossSection);
+    EXPECT_GT(RightHalfBrighter(shown, views.crossSection), 10.0) << "the cross-section's cheek side is not on its left";
+
+    ChooseTheViewOrientation(frame, BackToFace(), "viewer-curved-orientation-page");
+    const wxImage turned = WaitForPicture(
+        frame, [&views](const wxImage& shot) { return WideLetterRight(LettersAt(shot, views.panoramic)); });
+    OrvaneTest::SaveScreenshot(turned, "viewer-curved-orientation-back-to-face");
+    EXPECT_TRUE(WideLetterRight(LettersAt(turned, views.panoramic)))
+        << "the panoramic view's letters did not change sides: " << LettersAt(turned, views.panoramic);
+    const double same = MiddleDifference(turned, shown, views.panoramic, false);
+    const double mirrored = MiddleDifference(turned, shown, views.panoramic, true);
+    EXPECT_LT(mirrored * 2.0, same) << "the panoramic picture is not mirrored: it differs by " << mirrored
+                                    << " from the mirrored one before, by " << same << " from the one before";
+    EXPECT_TRUE(WideLetterLeft(LettersAt(turned, views.crossSection)))
+        << "the cross-section's letters moved: " << LettersAt(turned, views.crossSection);
+    EXPECT_GT(RightHalfBrighter(turned, views.crossSection), 10.0) << "the cross-section turned with the face-to-back choice";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-curved-orientation-restarted");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    ClickTab(again.frame, again.geometry.SizerRect(), 1);
+    const wxImage reopened = WaitForPicture(again.frame, lettered);
+    OrvaneTest::SaveScreenshot(reopened, "viewer-curved-orientation-back-to-face-restarted");
+    EXPECT_TRUE(WideLetterRight(LettersAt(reopened, views.panoramic)))
+        << "the panoramic view opens unturned after a restart: " << LettersAt(reopened, views.panoramic);
+    CloseAndExpectStatusZero(again.frame, again.geometry);
+}
+
+// The view orientation stored with lingual to buccal (a choice the preferences page keeps but does not
+// offer): the cross-section of the phantom's arch shows the cheek side on its right, with the "B" there.
+TEST_F(Program, TheCrossSectionShowsTheCheekSideOnTheRightWhenTheStoredOrientationIsLingualToBuccal) {
+    Put(true, "Tessaly/ViewOrientation/FrontToBack", "1");
+    Put(true, "Tessaly/ViewOrientation/HeadToFeet", "0");
+    Put(true, "Tessaly/ViewOrientation/LeftToRight", "1");
+    Put(true, "Tessaly/ViewOrientation/BuccalToLingual", "0");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-lingual-to-buccal-four-views", ArchScanner());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(lit.frame, lit.geometry.SizerRect(), 1);
+    const wxImage shown = WaitForPicture(lit.frame, [&views](const wxImage& shot) {
+        return ShowsACut(shot, views.crossSection) && FourLetters(LettersAt(shot, views.crossSection));
+    });
+    OrvaneTest::SaveScreenshot(shown, "viewer-lingual-to-buccal");
+    ASSERT_TRUE(ShowsACut(shown, views.crossSection)) << "no cross-section of the automatic arch";
+    EXPECT_TRUE(WideLetterRight(LettersAt(shown, views.crossSection)))
+        << "not L and B on the cross-section's sides: " << LettersAt(shown, views.crossSection);
+    EXPECT_LT(RightHalfBrighter(shown, views.crossSection), -10.0) << "the cross-section's cheek side is not on its right";
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
 }
