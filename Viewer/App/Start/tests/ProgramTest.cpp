@@ -31,6 +31,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -1930,6 +1931,29 @@ int BrightestRow(const wxImage& picture) {
     return best;
 }
 
+// The review of a thumbnail of the gallery (its head's rectangle in the frame), opened by a double click
+// on it: whether the review tab then shows as the selected one, blue beside its label. A double click
+// that a busy program took as two clicks is given once more.
+bool ReviewTheThumbnail(const wxRect& frame, const wxRect& notebook, const wxRect& head) {
+    const wxPoint centre = frame.GetPosition() + wxPoint(head.x + head.width / 2, head.y + head.height / 2);
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const auto reviewShown = [&reviewTab](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
+    };
+    for (int attempt = 0; attempt < 2 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
+        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
+        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+        PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+        WaitForPicture(frame, reviewShown);
+    }
+    return reviewShown(OrvaneTest::GrabScreen(frame));
+}
+
+// The review tab's view above the open gallery, whose thumbnails lie in the rectangle.
+wxRect ReviewArea(const ViewAreas& areas, const wxRect& thumbnails) {
+    return wxRect(areas.canvas.x, areas.canvas.y + 30, areas.canvas.width, thumbnails.y - 40 - areas.canvas.y);
+}
+
 } // namespace
 
 // An implant of the analysis, on the phantom's arch, grabbed by its position mark in the Curved Slicing
@@ -2082,29 +2106,211 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
         << small.skull.y << " to " << small.skull.GetBottom();
 
     // Reviewed by a double click: the review tab's view shows it as the sagittal view did.
-    const wxPoint centre = frame.GetPosition() + wxPoint(small.skull.x + small.skull.width / 2,
-                                                         small.skull.y + small.skull.height / 2);
-    // The review tab (the fifth) drawn as the selected one, blue beside its label; a double click that
-    // a busy program took as two clicks is given once more.
-    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
-    const auto reviewShown = [&reviewTab](const wxImage& shot) {
-        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
-    };
-    for (int attempt = 0; attempt < 2 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
-        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
-        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
-        PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
-        WaitForPicture(frame, reviewShown);
-    }
-    ASSERT_TRUE(reviewShown(OrvaneTest::GrabScreen(frame))) << "the double click opened no review";
-    const wxRect review(lit.areas.canvas.x, lit.areas.canvas.y + 30, lit.areas.canvas.width, thumbnail.y - 40 -
-                                                                                              lit.areas.canvas.y);
+    ASSERT_TRUE(ReviewTheThumbnail(frame, notebook, small.skull)) << "the double click opened no review";
+    const wxRect review = ReviewArea(lit.areas, thumbnail);
     const MeasureOnHead large = measureShown(review, 100, "viewer-slice-snapshot-reviewed");
     ASSERT_GT(large.greenRow, 0.0) << "the review shows no measure";
     EXPECT_LT(large.greenRow, large.skull.y + large.skull.height / 2.0)
         << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
         << " to " << large.skull.GetBottom();
     CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+namespace {
+
+// The numbers of the first value of the element (a tag such as "0020,0032") that dcmdump finds in the
+// file, sequences searched too.
+std::vector<double> DumpedValues(const std::string& path, const std::string& tag) {
+    // "(0028,0010) US 128   # ..." or "(0020,0032) DS [-0.1\-12.7\12.7]   # ...", long values in full.
+    const std::string line = OrvaneTest::ToolOutput({"dcmdump", "+L", "-s", "+P", tag, path});
+    std::vector<double> values;
+    const std::size_t vr = line.find(") ");
+    const std::size_t end = line.find('#');
+    if (vr == std::string::npos || end == std::string::npos || end < vr + 5)
+        return values;
+    std::string value = line.substr(vr + 5, end - vr - 5);
+    value.erase(std::remove_if(value.begin(), value.end(), [](char c) { return c == '[' || c == ']' || c == ' '; }),
+                value.end());
+    std::istringstream text(value);
+    while (std::getline(text, value, '\\'))
+        values.push_back(std::atof(value.c_str()));
+    return values;
+}
+
+// The viewer's stored slice (one frame) rewritten in place as another writer stores the same plane: its
+// rows (or its columns) in the other order, its first pixel's position and the direction along them
+// turned with them. DCMTK's dcmdjpeg decodes the frame, dcmdump writes its pixels out, dcmodify puts them
+// back with the new geometry. What failed, or "" when it worked.
+std::string RewriteStoredSlice(const std::string& stored, const std::string& folder, bool rows) {
+    const std::string native = folder + "/native.dcm";
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    std::filesystem::create_directories(folder, error);
+    if (!OrvaneTest::RunTool({"dcmdjpeg", stored, native}).Succeeded())
+        return "dcmdjpeg failed";
+    if (!OrvaneTest::RunTool({"dcmdump", "-q", "+W", folder, native}).Succeeded())
+        return "dcmdump +W failed";
+    std::string raw;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".raw")
+            raw = entry.path().string();
+    const std::vector<double> size = DumpedValues(native, "0028,0010"), columns = DumpedValues(native, "0028,0011");
+    std::vector<double> position = DumpedValues(native, "0020,0032");
+    std::vector<double> directions = DumpedValues(native, "0020,0037");
+    const std::vector<double> spacing = DumpedValues(native, "0028,0030");
+    if (raw.empty() || size.size() != 1 || columns.size() != 1 || position.size() != 3 || directions.size() != 6 ||
+        spacing.size() != 2)
+        return "no pixels or geometry in " + OrvaneTest::ToolOutput({"dcmdump", native});
+    const int height = static_cast<int>(size[0]), width = static_cast<int>(columns[0]);
+    const std::string pixels = OrvaneTest::ReadFile(raw);
+    if (pixels.size() != static_cast<std::size_t>(width) * height * 2)
+        return "not one frame of 16-bit words";
+    std::string turned = pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int from = rows ? (height - 1 - y) * width + x : y * width + (width - 1 - x);
+            turned.replace(static_cast<std::size_t>(y * width + x) * 2, 2, pixels, static_cast<std::size_t>(from) * 2, 2);
+        }
+    OrvaneTest::WriteFile(raw, turned);
+    // The first pixel moves to the old last row (column), the direction along the rows (columns) turns.
+    const int along = rows ? 3 : 0;
+    const double step = rows ? (height - 1) * spacing[0] : (width - 1) * spacing[1];
+    std::string placed, oriented;
+    for (int c = 0; c < 3; ++c) {
+        position[c] += step * directions[along + c];
+        directions[along + c] = -directions[along + c];
+    }
+    for (int c = 0; c < 6; ++c) {
+        if (c < 3)
+            placed += (c == 0 ? "" : "\\") + std::to_string(position[c]);
+        oriented += (c == 0 ? "" : "\\") + std::to_string(directions[c] == 0.0 ? 0.0 : directions[c]);
+    }
+    if (!OrvaneTest::RunTool({"dcmodify", "-nb", "-mf", "PixelData=" + raw, "-m",
+                              "(5200,9230)[0].(0020,9113)[0].(0020,0032)=" + placed, "-m",
+                              "(5200,9230)[0].(0020,9116)[0].(0020,0037)=" + oriented, native})
+             .Succeeded())
+        return "dcmodify failed";
+    std::filesystem::copy_file(native, stored, std::filesystem::copy_options::overwrite_existing, error);
+    return error ? "the slice could not be put back: " + error.message() : std::string();
+}
+
+// How a sagittal slice of the phantom shows in the rectangle: the row of its skull's dome (the row with
+// the most bright pixels) against the skull's box, and how far the block in front of the jaw, inside the
+// lower half of the skull, lies left of the skull's middle (the bright pixels' mean place there; the
+// skull's walls are even about it), in parts of the skull's width.
+struct SagittalSeen {
+    wxRect skull;
+    int dome = -1;
+    double blockLeft = 0.0;
+};
+
+SagittalSeen SeenSagittal(const wxImage& shot, const wxRect& area) {
+    SagittalSeen seen;
+    seen.skull = FindMeasureOnHead(shot, area).skull;
+    if (seen.skull.IsEmpty())
+        return seen;
+    const wxImage picture = shot.GetSubImage(seen.skull);
+    seen.dome = seen.skull.y + BrightestRow(picture);
+    double sum = 0.0;
+    int count = 0;
+    for (int y = picture.GetHeight() / 2; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            if (picture.GetRed(x, y) > 200)
+                sum += x, ++count;
+    if (count > 0)
+        seen.blockLeft = (picture.GetWidth() / 2.0 - sum / count) / picture.GetWidth();
+    return seen;
+}
+
+} // namespace
+
+// The sagittal view's snapshot reviewed from the gallery as the viewer stores it now (first row on top,
+// as every DICOM image), as it stored it before (first row at the bottom, its columns going up) and as
+// another system might store the same plane (first row on top, the picture seen from the other side,
+// its rows going to the patient's front): each shows the head upright in the review tab, its dome on top,
+// the block of the jaw's front on the left, with the sagittal view's letters ("A" left, "H" on top). A
+// picture stored top row first showed upside down: reversed for the library, it was turned again by its
+// file's column direction.
+TEST_F(Program, TheReviewShowsASliceUprightWhicheverWayItsFileStoresItsRows) {
+    for (const char* tool : {"dcmdjpeg", "dcmdump", "dcmodify"})
+        if (!OrvaneTest::HaveTool(tool))
+            GTEST_SKIP() << tool << " (DCMTK) is not installed";
+    const AxialStart start = StartOnTheAxialView("viewer-review-rows-before");
+    ASSERT_FALSE(start.lit.frame.IsEmpty());
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::string stored = TakeSnapshot(start.lit.frame, start.lit.areas.Quarter(1, 1), captures);
+    ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::string original = File("stored-now.dcm");
+    std::filesystem::copy_file(stored, original);
+
+    const struct {
+        const char* name;
+        bool rows;
+        bool rewritten;
+    } files[] = {{"stored-now", false, false}, {"stored-bottom-row-first", true, true},
+                 {"another-systems", false, true}};
+    std::optional<SideLetters> firstLetters;
+    LitPhantom lit = start.lit;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        if (file.rewritten) {
+            CloseAndExpectStatusZero(lit.frame, lit.geometry);
+            std::filesystem::copy_file(original, stored, std::filesystem::copy_options::overwrite_existing);
+            const std::string failed = RewriteStoredSlice(stored, File("rewrite"), file.rows);
+            ASSERT_EQ(failed, "");
+            // Its columns now go up to the head, or its rows to the patient's front.
+            const std::vector<double> directions = DumpedValues(stored, "0020,0037");
+            ASSERT_EQ(directions.size(), 6u);
+            ASSERT_GT(file.rows ? directions[5] : -directions[1], 0.99) << "the slice was not rewritten";
+            lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), std::string("viewer-review-rows-") + file.name + "-start");
+            ASSERT_FALSE(lit.frame.IsEmpty());
+        }
+        const wxRect& frame = lit.frame;
+        const wxRect notebook = lit.geometry.SizerRect();
+        // The gallery opened by its bar's arrow under the side bar unless it shows the thumbnail already.
+        const wxRect thumbnail(0, frame.height - 180, 140, 160);
+        const auto thumbnailShown = [&thumbnail](const wxImage& shot) {
+            return FindMeasureOnHead(shot, thumbnail).skull.height > 30;
+        };
+        if (!thumbnailShown(OrvaneTest::GrabScreen(frame))) {
+            PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
+            XDoTool({"click", "1"});
+        }
+        const wxImage gallery = WaitForPicture(frame, thumbnailShown);
+        ASSERT_TRUE(thumbnailShown(gallery)) << "no thumbnail in the gallery";
+        ASSERT_TRUE(ReviewTheThumbnail(frame, notebook, FindMeasureOnHead(gallery, thumbnail).skull))
+            << "the double click opened no review";
+        // The review's view under its zoom line, left of its scroll bar, over the gallery; the picture
+        // inside its letters.
+        const wxRect lettered(lit.areas.canvas.x, lit.areas.canvas.y + 22, lit.areas.canvas.width - 14,
+                              thumbnail.y - 6 - lit.areas.canvas.y - 22);
+        const wxRect review = wxRect(lettered).Deflate(40);
+        const wxImage shot = WaitForPicture(frame, [&](const wxImage& picture) {
+            return SeenSagittal(picture, review).skull.height > 100 && FourLetters(LettersAt(picture, lettered));
+        });
+        OrvaneTest::SaveScreenshot(shot, std::string("viewer-review-rows-") + file.name);
+        const SagittalSeen seen = SeenSagittal(shot, review);
+        ASSERT_GT(seen.skull.height, 100) << "the review shows no head";
+        EXPECT_LT(seen.dome, seen.skull.y + seen.skull.height / 4)
+            << "the head is upside down: its dome at row " << seen.dome << " of " << seen.skull.y << " to "
+            << seen.skull.GetBottom();
+        EXPECT_GT(seen.blockLeft, 0.05) << "the head faces right: the jaw's block lies at " << seen.blockLeft
+                                        << " of the skull's width left of its middle";
+        const SideLetters letters = LettersAt(shot, lettered);
+        ASSERT_TRUE(FourLetters(letters)) << letters;
+        if (!firstLetters) {
+            firstLetters = letters;
+            continue;
+        }
+        for (const auto& [now, then] : {std::make_pair(letters.left, firstLetters->left),
+                                        std::make_pair(letters.right, firstLetters->right),
+                                        std::make_pair(letters.bottom, firstLetters->bottom),
+                                        std::make_pair(letters.top, firstLetters->top)})
+            EXPECT_NEAR(now, then, 3) << "not the letters of the slice stored now: " << letters << " against "
+                                      << *firstLetters;
+    }
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
 }
 
 // The Curved Slicing tab on the phantom's automatic arch, as the view orientation of the preferences
