@@ -1516,15 +1516,51 @@ double BrightSide(const wxImage& shot, const wxRect& view) {
 
 // The pixels of the orientation letters' orange (255, 158, 63), smoothed edges included, in the
 // rectangle: not the plane markers' yellow, the lines' red and blue or the picture's greys.
+bool LetterOrange(const wxImage& shot, int x, int y) {
+    const double r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+    return r > 90 && g >= 0.5 * r && g <= 0.72 * r && b >= 0.12 * r && b <= 0.4 * r;
+}
+
 int LetterPixels(const wxImage& shot, const wxRect& area) {
     int letters = 0;
     const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
     for (int y = inside.y; y < inside.GetBottom(); ++y)
-        for (int x = inside.x; x < inside.GetRight(); ++x) {
-            const double r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
-            letters += r > 90 && g >= 0.5 * r && g <= 0.72 * r && b >= 0.12 * r && b <= 0.4 * r ? 1 : 0;
-        }
+        for (int x = inside.x; x < inside.GetRight(); ++x)
+            letters += LetterOrange(shot, x, y) ? 1 : 0;
     return letters;
+}
+
+// The letter in the rectangle as the rows of its orange pixels ('#'), cropped to them: two boxes show
+// the same letter when their glyphs are alike.
+std::vector<std::string> LetterGlyph(const wxImage& shot, const wxRect& area) {
+    const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+    int left = inside.GetRight(), right = inside.x - 1, top = inside.GetBottom(), bottom = inside.y - 1;
+    for (int y = inside.y; y < inside.GetBottom(); ++y)
+        for (int x = inside.x; x < inside.GetRight(); ++x)
+            if (LetterOrange(shot, x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    std::vector<std::string> rows;
+    for (int y = top; y <= bottom; ++y) {
+        rows.emplace_back();
+        for (int x = left; x <= right; ++x)
+            rows.back() += LetterOrange(shot, x, y) ? '#' : '.';
+    }
+    return rows;
+}
+
+// Whether two glyphs are of one letter: the same size within a pixel and at most a tenth of the cells
+// of the smaller one different.
+bool SameLetter(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+    if (first.empty() || second.empty() || std::abs(static_cast<int>(first.size()) - static_cast<int>(second.size())) > 1 ||
+        std::abs(static_cast<int>(first[0].size()) - static_cast<int>(second[0].size())) > 1)
+        return false;
+    const std::size_t height = std::min(first.size(), second.size());
+    const std::size_t width = std::min(first[0].size(), second[0].size());
+    std::size_t different = 0;
+    for (std::size_t y = 0; y < height; ++y)
+        for (std::size_t x = 0; x < width; ++x)
+            different += first[y][x] != second[y][x] ? 1 : 0;
+    return different * 10 <= height * width;
 }
 
 // The letters' pixels at the middle of a view's four sides. An "R" or a "B" has about 1.7 times the
@@ -1533,12 +1569,17 @@ struct SideLetters {
     int left, right, bottom, top;
 };
 
-SideLetters LettersAt(const wxImage& shot, const wxRect& view) {
+// Where a view's letters stand: at the middle of its left, right, bottom and top sides.
+std::array<wxRect, 4> LetterBoxes(const wxRect& view) {
     const int middleX = view.x + view.width / 2, middleY = view.y + view.height / 2;
-    return {LetterPixels(shot, wxRect(view.x, middleY - 16, 36, 32)),
-            LetterPixels(shot, wxRect(view.GetRight() - 36, middleY - 16, 37, 32)),
-            LetterPixels(shot, wxRect(middleX - 18, view.GetBottom() - 30, 36, 31)),
-            LetterPixels(shot, wxRect(middleX - 18, view.y, 36, 30))};
+    return {wxRect(view.x, middleY - 16, 36, 32), wxRect(view.GetRight() - 36, middleY - 16, 37, 32),
+            wxRect(middleX - 18, view.GetBottom() - 30, 36, 31), wxRect(middleX - 18, view.y, 36, 30)};
+}
+
+SideLetters LettersAt(const wxImage& shot, const wxRect& view) {
+    const std::array<wxRect, 4> boxes = LetterBoxes(view);
+    return {LetterPixels(shot, boxes[0]), LetterPixels(shot, boxes[1]), LetterPixels(shot, boxes[2]),
+            LetterPixels(shot, boxes[3])};
 }
 
 std::ostream& operator<<(std::ostream& out, const SideLetters& letters) {
@@ -2311,6 +2352,64 @@ TEST_F(Program, TheReviewShowsASliceUprightWhicheverWayItsFileStoresItsRows) {
                                       << *firstLetters;
     }
     CloseAndExpectStatusZero(lit.frame, lit.geometry);
+}
+
+// A TMJ segment drawn in the Custom Slicing tab's axial view (as the tab's cut test draws it): each of
+// the four segment views is lettered, the same letter on top of each ("H"), another at the bottom; the
+// segments' coronal planes keep the view orientation (the axial view's "R" on their left); each joint's
+// side view is seen from its own side of the head: the jaw's block stands on the side of its "A" (the
+// axial view's top letter), on the left for one joint and on the right for the other. The segment views
+// had no letters.
+TEST_F(Program, TheSegmentViewsAreLetteredAndEachJointIsSeenFromItsOwnSide) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-segment-letters-four-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    // The segment layout's views: its columns take about 0.33, 0.34 and 0.33 of the canvas's width on
+    // this screen; the letters stand at their very edges (the last one's at the screen's edge).
+    const wxRect planes[] = {LayoutView(lit.areas, 0.0, 0.0, 0.331, 0.5), LayoutView(lit.areas, 0.671, 0.0, 0.329, 0.5)};
+    const wxRect sides[] = {LayoutView(lit.areas, 0.0, 0.5, 0.331, 0.5), LayoutView(lit.areas, 0.671, 0.5, 0.329, 0.5)};
+    const wxRect axial = LayoutView(lit.areas, 0.331, 0.0, 0.34, 0.5);
+    const auto boxes = [](const wxRect& view) { return LetterBoxes(wxRect(view.x, view.y, view.width + 3, view.height)); };
+    ClickTab(frame, notebook, 2);
+    WaitForPicture(frame, [&axial](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+    });
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}});
+    const std::vector<wxRect> views = {planes[0], planes[1], sides[0], sides[1]};
+    const wxImage cut = WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowCuts(shot, views) && std::all_of(views.begin(), views.end(), [&shot](const wxRect& view) {
+                   return FourLetters(LettersAt(shot, view));
+               });
+    });
+    OrvaneTest::SaveScreenshot(cut, "viewer-segment-letters");
+    ASSERT_TRUE(ShowCuts(cut, views)) << "no cut along the segment";
+    const std::array<wxRect, 4> axialBoxes = boxes(axial);
+    const std::vector<std::string> front = LetterGlyph(cut, axialBoxes[3]), right = LetterGlyph(cut, axialBoxes[0]);
+    ASSERT_FALSE(front.empty() || right.empty()) << "the axial view has no letters";
+    const std::vector<std::string> top = LetterGlyph(cut, boxes(views.front())[3]);
+    for (const wxRect& view : views) {
+        SCOPED_TRACE("the view at " + std::to_string(view.x) + ", " + std::to_string(view.y));
+        ASSERT_TRUE(FourLetters(LettersAt(cut, view))) << LettersAt(cut, view);
+        EXPECT_TRUE(SameLetter(LetterGlyph(cut, boxes(view)[3]), top)) << "not the first view's top letter";
+        EXPECT_FALSE(SameLetter(LetterGlyph(cut, boxes(view)[2]), top)) << "the top letter at the bottom too";
+    }
+    for (const wxRect& view : planes)
+        EXPECT_TRUE(SameLetter(LetterGlyph(cut, boxes(view)[0]), right))
+            << "no \"R\" left of the coronal plane at " << view.x;
+    int frontLeft = 0;
+    for (const wxRect& view : sides) {
+        SCOPED_TRACE("the side view at " + std::to_string(view.x));
+        const bool aLeft = SameLetter(LetterGlyph(cut, boxes(view)[0]), front);
+        const bool aRight = SameLetter(LetterGlyph(cut, boxes(view)[1]), front);
+        EXPECT_NE(aLeft, aRight) << "not one \"A\" at a side";
+        const SagittalSeen seen = SeenSagittal(cut, wxRect(view).Deflate(30));
+        ASSERT_GT(seen.skull.height, 40) << "no head";
+        EXPECT_EQ(seen.blockLeft > 0.0, aLeft) << "the jaw's block is not on the side of the \"A\": " << seen.blockLeft;
+        frontLeft += aLeft ? 1 : 0;
+    }
+    EXPECT_EQ(frontLeft, 1) << "both joints are seen from the same side";
+    CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
 // The Curved Slicing tab on the phantom's automatic arch, as the view orientation of the preferences
