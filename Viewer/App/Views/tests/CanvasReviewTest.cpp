@@ -52,6 +52,21 @@ protected:
         EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
         return path;
     }
+    // The one image the library gets for a review of a stack of one DICOM file written from the dump;
+    // null (the test failed) when the file cannot be written or the review hands over another count.
+    const VisuImageContainer* ReviewedAlone(VeloCanvas3D* canvas, const std::string& name, const std::string& dump) {
+        const std::string path = dir.File(name);
+        if (!OrvaneTest::WriteDicomFromDump(path, dump)) {
+            ADD_FAILURE() << "dump2dcm could not write " << path;
+            return nullptr;
+        }
+        VeloParamReview review;
+        review.AddEntry(path, "", 0x201000);
+        library.reviewImages.clear();
+        EXPECT_TRUE(canvas->SetImagesForReview(review));
+        EXPECT_EQ(library.reviewImages.size(), 1u);
+        return library.reviewImages.size() == 1 ? &library.reviewImages[0] : nullptr;
+    }
     // The overlay side file of a DICOM file whose one frame has the overlay and the window.
     static std::string Document(const std::string& dicom, const std::string& overlay, double width, double centre) {
         Portability::XmlStream text;
@@ -195,14 +210,9 @@ TEST_F(CanvasReview, AStoredSliceShowsItsTopRowAtTheTopWhicheverRowItStoredFirst
         dump.replace(at, standard.size(),
                      cases[i].orientation != nullptr ? "(0020,0037) DS [" + std::string(cases[i].orientation) + "]\n"
                                                      : std::string());
-        const std::string path = dir.File("slice" + std::to_string(i) + ".dcm");
-        ASSERT_TRUE(OrvaneTest::WriteDicomFromDump(path, dump));
-        VeloParamReview review;
-        review.AddEntry(path, "", 0x201000);
-        library.reviewImages.clear();
-        ASSERT_TRUE(canvas->SetImagesForReview(review));
-        ASSERT_EQ(library.reviewImages.size(), 1u);
-        EXPECT_EQ(FirstSamples(library.reviewImages[0]), cases[i].bottomFirst);
+        const VisuImageContainer* image = ReviewedAlone(canvas, "slice" + std::to_string(i) + ".dcm", dump);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(FirstSamples(*image), cases[i].bottomFirst);
     }
 }
 
@@ -242,14 +252,9 @@ TEST_F(CanvasReview, AReversedFrameGoesInWithItsGeometryTurnedSoTheImageListDoes
             ASSERT_NE(at, std::string::npos) << from;
             dump.replace(at, from.size(), to);
         }
-        const std::string path = dir.File("frame" + std::to_string(i) + ".dcm");
-        ASSERT_TRUE(OrvaneTest::WriteDicomFromDump(path, dump));
-        VeloParamReview review;
-        review.AddEntry(path, "", 0x201000);
-        library.reviewImages.clear();
-        ASSERT_TRUE(canvas->SetImagesForReview(review));
-        ASSERT_EQ(library.reviewImages.size(), 1u);
-        const VisuImageContainer& image = library.reviewImages[0];
+        const VisuImageContainer* reviewed = ReviewedAlone(canvas, "frame" + std::to_string(i) + ".dcm", dump);
+        ASSERT_NE(reviewed, nullptr);
+        const VisuImageContainer& image = *reviewed;
         for (int c = 0; c < 3; ++c) {
             EXPECT_NEAR(image.GetImagePosition()[c], cases[i].position[c], 1e-9) << "position " << c;
             EXPECT_NEAR(image.GetRowDirection()[c], cases[i].row[c], 1e-9) << "row " << c;
