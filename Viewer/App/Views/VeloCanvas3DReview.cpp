@@ -19,6 +19,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -96,8 +97,9 @@ bool FirstRowAtTheBottom(const VeloCore::ImageOrientation& orientation, int rowO
 // Every frame of a DICOM file with its window, geometry and stored annotations, named by the item's
 // index so that the annotations read back find their item even when ordinary images precede it. The
 // library lays an image's first row at the bottom of its view, where the overlays count their rows
-// from: a frame whose first row is its picture's top goes in with its rows reversed (its geometry, which
-// the review does not place its images by, stays the file's).
+// from: a frame whose first row is its picture's top goes in with its rows reversed and its geometry
+// turned with them (the columns run the other way from the old last row), as the image lists turn and
+// letter each picture by its geometry.
 bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, VisuImageCollection& images) {
     VeloCore::DCMReaderGeneric reader;
     if (!reader.Read(entry.imagePath)) {
@@ -117,7 +119,9 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
     for (std::size_t f = 0; f < frames.size(); ++f) {
         VisuImageContainer container;
         std::shared_ptr<NxImage> image = frames[f].image;
-        if (image && !(f < orientations.size() && FirstRowAtTheBottom(orientations[f], reader.GetRowOrientationCode()))) {
+        const bool reversed =
+            image && !(f < orientations.size() && FirstRowAtTheBottom(orientations[f], reader.GetRowOrientationCode()));
+        if (reversed) {
             image = VeloCore::ImageCollectionBuilder::RowsReversed(*image);
             if (!image) {
                 return false;
@@ -134,10 +138,19 @@ bool AddDicomFrames(const VeloParamReview::Entry& entry, std::size_t index, Visu
         container.SetThirdName(overlays.GetVisualization(frames[f].key));
         if (f < positions.size() && f < orientations.size()) {
             const VeloCore::ImagePosition& p = positions[f];
-            const VeloCore::ImagePosition row = orientations[f].Row();
-            const VeloCore::ImagePosition column = orientations[f].Column();
-            container.SetGeometry(Vector3d(p.x, p.y, p.z), Vector3d(row.x, row.y, row.z),
-                                  Vector3d(column.x, column.y, column.z));
+            std::vector<std::array<double, 3>> position{{p.x, p.y, p.z}};
+            std::vector<std::array<double, 6>> directions{orientations[f].values};
+            if (reversed) {
+                const double spacing = reader.GetRowSpacing();
+                std::vector<VeloCore::DisplayFlip> flips(1);
+                flips.front().topBottom = 1;
+                VeloCore::ImageCollectionBuilder::ShiftOriginsForFlips({frames[f].image}, flips, directions,
+                                                                       {spacing, spacing, spacing}, position);
+                VeloCore::ImageCollectionBuilder::FlipDirections(flips, directions);
+            }
+            const std::array<double, 6>& d = directions.front();
+            container.SetGeometry(Vector3d(position.front()[0], position.front()[1], position.front()[2]),
+                                  Vector3d(d[0], d[1], d[2]), Vector3d(d[3], d[4], d[5]));
         }
         container.SetName(std::to_string(index));
         images.push_back(container);

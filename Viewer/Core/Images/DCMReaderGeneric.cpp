@@ -122,6 +122,16 @@ bool DCMReaderGeneric::Read(std::string path) {
     AnatomicRegionDataType region;
     CodedStringDataType<Laterality::Enum> laterality;
     laterality.SetValue(Laterality::Enum(0));
+    const PixelSpacingDataType* spacing = nullptr;
+    if (image != nullptr && image->GetRowType() == DataRowType::CtImage)
+        spacing = &static_cast<CtImageDataRow&>(*image).m_PixelSpacing;
+    else if (image != nullptr && image->GetRowType() == DataRowType::XRay3DCraniofacialImage)
+        spacing = &static_cast<XRay3DCraniofacialImageDataRow&>(*image)
+                       .m_SharedFunctionalGroupsSequence.Item()
+                       .m_PixelMeasures.Item()
+                       .m_PixelSpacing;
+    if (spacing != nullptr && !spacing->IsNull())
+        m_RowSpacing = Value(spacing->GetValue(PixelAxes::Row));
     if (image != nullptr && image->GetRowType() == DataRowType::XRay3DCraniofacialImage) {
         const auto& anatomy = static_cast<XRay3DCraniofacialImageDataRow&>(*image)
                                   .m_SharedFunctionalGroupsSequence.Item()

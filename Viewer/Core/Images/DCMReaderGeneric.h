@@ -62,6 +62,9 @@ public:
     int GetViewImageType() const { return m_ViewImageType; }
     std::vector<ImagePosition> GetPositions() const { return m_Positions; }
     std::vector<ImageOrientation> GetOrientations() const { return m_Orientations; }
+    // The distance between the centres of two neighbouring rows, millimetres (the first value of the
+    // pixel spacing); 0 when the file gives none.
+    double GetRowSpacing() const { return m_RowSpacing; }
     std::vector<NamedImage> GetImages() const { return m_Images; }
 
 private:
@@ -76,6 +79,7 @@ private:
     int m_ColumnOrientationCode = 0;
     std::vector<ImagePosition> m_Positions;
     std::vector<ImageOrientation> m_Orientations;
+    double m_RowSpacing = 0.0;
     bool m_IsEarOrTmj = false;
     bool m_IsLeft = false;
     bool m_IsRight = false;

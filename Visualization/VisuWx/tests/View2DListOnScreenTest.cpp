@@ -12,6 +12,9 @@
 #include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/Layouts/LayoutImagesSource.h"
+#include "VisuCore/Layouts/VisuImageContainer.h"
+#include "Image/NxImage.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisualizationServices.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
@@ -28,6 +31,7 @@
 #include "Visualization/Layouts/View2DSlicer.h"
 #include "Visualization/Layouts/View2DTransformation.h"
 #include "Visualization/Layouts/ZoomTicker.h"
+#include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Volume/AsyncVolume3DCharger.h"
 #include "Visualization/Volume/CVisuVolume.h"
 #include "Visualization/Volume/VolumeSetup.h"
@@ -261,6 +265,85 @@ TEST_F(View2DListOnScreen, NineAxialSlicesShowAsTheToolkitCutsThemWithTheirLette
             letterPixels += coloured(column, row) ? 1 : 0;
     EXPECT_GT(zoomPixels, 20) << "no zoom text";
     EXPECT_GT(letterPixels, 5) << "no top letter";
+}
+
+// A review's stack image of an axial slice whose rows run towards the patient's back (its stored column
+// direction), its first rows bright, the others dark: the list lays the first row at the bottom, so seen
+// from the feet it is turned upright (the bright rows on top, the front of the patient up) and lettered
+// "A" on top, "R" on the left; seen from the head, as the preference turns it at once, it is not.
+// The image lists had neither letters nor turn.
+TEST_F(View2DListOnScreen, AReviewImageIsTurnedAndLetteredByItsStoredDirectionsAndTheViewOrientation) {
+    constexpr int Width = 200, Height = 200, Bright = 50;
+    auto picture = std::make_shared<NxImage>();
+    ASSERT_TRUE(picture->Create(Width, Height, 1, 8));
+    for (int y = 0; y < Height; ++y)
+        std::memset(picture->GetPlane(0) + static_cast<std::ptrdiff_t>(y) * picture->GetPitch(), y < Bright ? 250 : 40,
+                    Width);
+    VisuImageContainer image;
+    image.SetImage(picture);
+    image.SetViewType(PipelineType::PL_STACK);
+    image.SetStackPosition(0);
+    image.SetGeometry(Vector3d(0, 0, 0), Vector3d(1, 0, 0), Vector3d(0, 1, 0));
+    LayoutImagesSource::Instance().SetImages({image});
+    CVisuPreferences& preferences = CVisuPreferences::Instance();
+    const bool headToFeet = preferences.GetHeadToFeet();
+    preferences.SetHeadToFeet(false);
+
+    list = std::make_unique<View2DList>(View2DList::StackKind, false, true, static_cast<wxWindow*>(canvas));
+    list->SetViewport(0, 0, Side, Side);
+    list->Update();
+    representations = std::make_unique<View2DRepresentations>(list.get(), PipelineType::PL_STACK);
+    auto transformation = std::make_unique<View2DTransformation>(list.get());
+    const auto shoot = [this](const std::string& name) {
+        list->Update();
+        list->Render();
+        canvas->RenderNow();
+        PumpEvents(200);
+        const wxImage screen = OrvaneTest::GrabScreen(canvas->GetScreenRect());
+        OrvaneTest::SaveScreenshot(screen, name);
+        return screen;
+    };
+    // The mean grey of a band along the top or the bottom of the picture, which fills the view, away
+    // from the letters.
+    const auto band = [](const wxImage& screen, bool upper) {
+        double sum = 0.0;
+        int count = 0;
+        const int top = upper ? 40 : Side - 80;
+        for (int y = top; y < top + 40; ++y)
+            for (int x = 60; x < 200; ++x, ++count)
+                sum += screen.GetRed(x, y);
+        return sum / count;
+    };
+    const auto letterPixels = [](const wxImage& screen, int x0, int y0, int x1, int y1) {
+        int pixels = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const int r = screen.GetRed(x, y), g = screen.GetGreen(x, y), b = screen.GetBlue(x, y);
+                pixels += std::max({r, g, b}) - std::min({r, g, b}) > 60 ? 1 : 0;
+            }
+        return pixels;
+    };
+    View2DListItem* item = list->GetItem(0);
+    ASSERT_NE(item, nullptr);
+
+    const wxImage fromTheFeet = shoot("view2d-review-image-from-the-feet");
+    EXPECT_GT(band(fromTheFeet, true), band(fromTheFeet, false) + 10.0) << "the first rows are not on top";
+    // The item's getters answer left, right, top, bottom: "R", "L", "A", "P".
+    EXPECT_EQ(item->GetSideCode1(), 0);
+    EXPECT_EQ(item->GetSideCode2(), 1);
+    EXPECT_EQ(item->GetSideCode3(), 2);
+    EXPECT_EQ(item->GetSideCode4(), 3);
+    EXPECT_GT(letterPixels(fromTheFeet, Side / 2 - 15, 0, Side / 2 + 25, 30), 5) << "no top letter";
+    EXPECT_GT(letterPixels(fromTheFeet, 0, Side / 2 - 15, 30, Side / 2 + 15), 5) << "no left letter";
+
+    preferences.SetHeadToFeet(true);
+    const wxImage fromTheHead = shoot("view2d-review-image-from-the-head");
+    EXPECT_GT(band(fromTheHead, false), band(fromTheHead, true) + 10.0) << "the image did not turn with the preference";
+    EXPECT_EQ(item->GetSideCode3(), 3) << "the top letter did not follow";
+
+    transformation.reset();
+    preferences.SetHeadToFeet(headToFeet);
+    LayoutImagesSource::Instance().SetImages({});
 }
 
 TEST_F(View2DListOnScreen, AWheelTurnZoomsOneStepAndThePointerOnAVoxelReadsItsValue) {

@@ -1,18 +1,26 @@
 #include "Visualization/Layouts/View2DTransformation.h"
 
 #include "VisuCore/Application/GlobalFunctions.h"
+#include "VisuCore/Base/VisuExceptions.h"
 #include "VisuCore/Display/LUTLevelWidth.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "VisuCore/CutPlanes/CutPlane.h"
+#include "VisuCore/Enums/CutToolType.h"
 #include "VisuCore/Events/InputEventDispatcher.h"
+#include "VisuCore/Layouts/LayoutImagesSource.h"
+#include "VisuCore/Layouts/VisuImageContainer.h"
 #include "Common/ImageOrientation.h"
 #include "Visualization/Context/CVisuManager.h"
 #include "Visualization/Context/VisuObserver.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/CutPlanesManagerBase.h"
 #include "Visualization/CutPlanes/CutPlanesOrientedManager.h"
+#include "Visualization/CutPlanes/CutPlanesPanoManager.h"
+#include "Visualization/CutPlanes/CutPlanesSegmentManager.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
 #include "Visualization/Layouts/View2DListPimpl.h"
+#include "Visualization/Layouts/View2DOrientation.h"
 #include "Visualization/Layouts/ZoomTicker.h"
 #include "Visualization/Preferences/CVisuPreferences.h"
 #include "Visualization/Volume/CVisuVolume.h"
@@ -20,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using Dispatcher = Visualization::Core::InputEventDispatcher;
@@ -51,22 +60,12 @@ int PipelineTypeOfKind(int kind) {
 // The pixel gap between the rows of a list.
 constexpr int RowSpacing = 1;
 
-// The lists whose display orientation follows the library's conventions from their slicer's axes: the
-// plane views of the volume (the panoramic and segment layouts' axial views among them) and the three
-// oblique views.
-bool FollowsDisplayConventions(int kind) {
-    return (kind >= View2DList::AxialKind && kind <= View2DList::PanoramicAxialKind) ||
-           kind == View2DList::SegmentAxialKind || (kind >= View2DList::Oblique1Kind && kind <= View2DList::ReviewKind);
+bool IsPanoramicKind(int kind) {
+    return kind == View2DList::PanoramicKind || kind == View2DList::PathKind;
 }
 
-// The letter index of an orientation code (1 to 8), -1 for none.
-int LetterIndex(int code) {
-    switch (code) {
-    case 1: case 2: case 3: case 4: case 5: case 6: return code - 1;
-    case 7: return 8;
-    case 8: return 9;
-    default: return -1;
-    }
+bool IsSegmentKind(int kind) {
+    return kind >= View2DList::Segment1Kind && kind <= View2DList::Path2Kind;
 }
 
 } // namespace
@@ -130,12 +129,33 @@ View2DTransformation::View2DTransformation(View2DList* list) : Manipulator2D(new
     preferences.CentreWhenFittingChanged.Connect(&p, &Pimpl::OnPanSetting);
     p.WatchItem(list->GetItemFromCenter(0));
     const int kind = list->GetKind();
-    if (FollowsDisplayConventions(kind)) {
+    CutPlanesManagerBase* manager = list->GetCutPlanesManager();
+    if (IsPanoramicKind(kind)) {
+        if (auto* pano = dynamic_cast<CutPlanesPanoManager*>(manager)) {
+            pano->CurveChanged.Connect(this, &View2DTransformation::ResetZoomAndPan);
+            if (kind == View2DList::PanoramicKind) {
+                preferences.FrontToBackChanged.Connect(this, &View2DTransformation::Modified);
+            } else {
+                // A cross-section of an arch follows the buccal-lingual setting, any other the left-right
+                // one; the curve's kind is set after the view is made, so both are heard.
+                preferences.BuccalToLingualChanged.Connect(this, &View2DTransformation::Modified);
+                preferences.LeftToRightChanged.Connect(this, &View2DTransformation::Modified);
+            }
+        }
+    } else if (IsSegmentKind(kind)) {
+        if (auto* segments = dynamic_cast<CutPlanesSegmentManager*>(manager)) {
+            if (kind <= View2DList::Segment2Kind)
+                segments->SegmentPlaneChanged.Connect(this, &View2DTransformation::Modified);
+            else
+                segments->CrossPlaneChanged.Connect(this, &View2DTransformation::Modified);
+            preferences.FrontToBackChanged.Connect(this, &View2DTransformation::Modified);
+        }
+    } else if (kind <= View2DList::Localizer2Kind) {
         preferences.FrontToBackChanged.Connect(this, &View2DTransformation::Modified);
         preferences.HeadToFeetChanged.Connect(this, &View2DTransformation::Modified);
         preferences.LeftToRightChanged.Connect(this, &View2DTransformation::Modified);
     }
-    if (auto* oriented = dynamic_cast<CutPlanesOrientedManager*>(list->GetCutPlanesManager())) {
+    if (auto* oriented = dynamic_cast<CutPlanesOrientedManager*>(manager)) {
         if (kind == View2DList::Oblique1Kind)
             oriented->PlaneO1Changed.Connect(this, &View2DTransformation::Modified);
         else if (kind == View2DList::Oblique2Kind)
@@ -156,8 +176,9 @@ View2DTransformation::Pimpl& View2DTransformation::P() const {
 
 void View2DTransformation::DoUpdate() {
     namespace Geometry = Foundations::Common;
+    using View2DOrientation::OrientationVector;
     View2DList* list = P().list;
-    if (list == nullptr || !CVisuManager::Exists() || !FollowsDisplayConventions(list->GetKind()))
+    if (list == nullptr || list->GetKind() > View2DList::Localizer2Kind || !CVisuManager::Exists())
         return;
     const CVisuVolume& volume = CVisuManager::Instance()->GetVolume();
     int dimensions[3] = {0, 0, 0};
@@ -165,27 +186,114 @@ void View2DTransformation::DoUpdate() {
     if (dimensions[0] <= 0 || dimensions[1] <= 0 || dimensions[2] <= 0)
         return;
     const CVisuPreferences& preferences = CVisuPreferences::Instance();
-    const Geometry::OrientationPreferences conventions = Geometry::MakeOrientationPreferences(
-        preferences.GetLeftToRight() ? 0 : 1, preferences.GetFrontToBack() ? 1 : 0, preferences.GetHeadToFeet() ? 0 : 1,
-        preferences.GetBuccalToLingual() ? 1 : 0);
+    Geometry::OrientationPreferences conventions =
+        View2DOrientation::Conventions(preferences.GetLeftToRight(), preferences.GetFrontToBack(),
+                                       preferences.GetHeadToFeet(), preferences.GetBuccalToLingual());
     // Volume axes into patient space by the volume's direction cosines.
     double orientation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     if (volume.IsOrientationValid())
         volume.GetOrientation(orientation);
     const auto toPatient = [&orientation](const Vector3d& v) {
-        return Geometry::OrientationVector(orientation[0] * v.x + orientation[3] * v.y + orientation[6] * v.z,
-                                           orientation[1] * v.x + orientation[4] * v.y + orientation[7] * v.z,
-                                           orientation[2] * v.x + orientation[5] * v.y + orientation[8] * v.z);
+        return OrientationVector(orientation[0] * v.x + orientation[3] * v.y + orientation[6] * v.z,
+                                 orientation[1] * v.x + orientation[4] * v.y + orientation[7] * v.z,
+                                 orientation[2] * v.x + orientation[5] * v.y + orientation[8] * v.z);
     };
-    Geometry::OrientationVector horizontal, vertical;
+    const int kind = list->GetKind();
+
+    if (list->IsStackKind()) {
+        // Each image of an image list carries its own geometry; the first one decides the flips.
+        const int type = PipelineTypeOfKind(kind);
+        std::vector<VisuImageContainer> images;
+        for (const VisuImageContainer& image : LayoutImagesSource::Instance().GetImages())
+            if (image.GetViewType() == type)
+                images.push_back(image);
+        const auto axesOf = [](const VisuImageContainer& image) {
+            const Vector3d& row = image.GetRowDirection();
+            const Vector3d& column = image.GetColumnDirection();
+            return std::make_pair(OrientationVector(row.x, row.y, row.z),
+                                  OrientationVector(column.x, column.y, column.z));
+        };
+        const auto archSideOf = [](const VisuImageContainer& image) {
+            int code = 0, second = 0;
+            image.GetFramePair(code, second);
+            return View2DOrientation::ArchSideOfImageCode(code);
+        };
+        View2DOrientation::Shown shown;
+        if (!images.empty()) {
+            const auto [row, column] = axesOf(images.front());
+            shown = View2DOrientation::Flips(row, column, archSideOf(images.front()), conventions);
+        }
+        for (const VisuImageContainer& image : images) {
+            for (int index = 0; index < list->GetItemCount(); ++index) {
+                View2DListItem* item = list->GetItem(index);
+                if (item == nullptr || item->GetOffset() != image.GetStackPosition())
+                    continue;
+                const auto [h, v] = axesOf(image);
+                const std::array<int, 4> letters =
+                    View2DOrientation::Letters(h, v, archSideOf(image), conventions, shown.flipX, shown.flipY);
+                item->SetSideCodes(letters[0], letters[1], letters[2], letters[3]);
+            }
+        }
+        list->SetFlips(shown.flipX, shown.flipY);
+        return;
+    }
+
+    OrientationVector horizontal, vertical;
     View2DListItem* centre = list->GetItemFromCenter(0);
     if (auto* slicer = centre != nullptr ? dynamic_cast<CutPlaneSlicer*>(centre->GetSlicer()) : nullptr) {
         horizontal = toPatient(slicer->GetAxis1());
         vertical = toPatient(slicer->GetAxis2());
     }
+    int archSide = 0;
     // The oblique views flip by fixed volume axes; their letters follow the slicer's axes.
-    Geometry::OrientationVector flipHorizontal = horizontal, flipVertical = vertical;
-    switch (list->GetKind()) {
+    OrientationVector flipHorizontal = horizontal, flipVertical = vertical;
+    CutPlanesManagerBase* manager = list->GetCutPlanesManager();
+    auto* pano = IsPanoramicKind(kind) ? dynamic_cast<CutPlanesPanoManager*>(manager) : nullptr;
+    auto* segments = IsSegmentKind(kind) ? dynamic_cast<CutPlanesSegmentManager*>(manager) : nullptr;
+    const Visualization::Core::CurvedCut curve =
+        pano != nullptr ? pano->GetCurvedSurface().GetCurvedCut() : Visualization::Core::CurvedCut();
+    const auto curvePoint = [&curve, &toPatient](int index) {
+        const Vector2d point = curve.GetPoint(index);
+        return toPatient(Vector3d(point.x, point.y, 0.0));
+    };
+    switch (kind) {
+    case View2DList::PanoramicKind:
+        // The unrolled curve runs from its first point to its last, the volume's slices upwards.
+        if (pano != nullptr && curve.GetNumberOfPoints() >= 2) {
+            horizontal = (curvePoint(curve.GetNumberOfPoints() - 1) - curvePoint(0)).Normalized();
+            vertical = toPatient(Vector3d(0, 0, 1));
+            flipHorizontal = horizontal;
+            flipVertical = vertical;
+        }
+        break;
+    case View2DList::PathKind:
+        // The cross-section stands across the arch: which way its axis points there, towards the tongue or
+        // the cheek, decides on which side the buccal letter goes and whether the picture is mirrored.
+        if (pano != nullptr && pano->GetToolKind() == CutToolType::e_Arch && curve.GetNumberOfPoints() >= 2) {
+            const double firstX = curvePoint(0).x, lastX = curvePoint(curve.GetNumberOfPoints() - 1).x;
+            archSide = View2DOrientation::ArchSideOfCurve(firstX, lastX);
+            try {
+                const Vector2d tangent = pano->GetCurvedSurface().GetBaseCurve().GetTangent(pano->GetCrossSectionIndex());
+                archSide = View2DOrientation::ArchSideOfCrossSection(firstX, lastX, horizontal,
+                                                                     toPatient(Vector3d(tangent.x, tangent.y, 0.0)));
+            } catch (const Visualization::Exception&) {
+                // Coincident samples have no tangent: the curve's own direction alone.
+            }
+        }
+        break;
+    case View2DList::Segment1Kind:
+    case View2DList::Segment2Kind:
+    case View2DList::Path1Kind:
+    case View2DList::Path2Kind: {
+        const int segment = kind == View2DList::Segment1Kind || kind == View2DList::Path1Kind ? 0 : 1;
+        const int plane = kind == View2DList::Path1Kind || kind == View2DList::Path2Kind ? 1 : 0;
+        if (segments != nullptr && segment < segments->GetSegmentCount() && segment < segments->GetRecordCount()) {
+            const Visualization::Core::CutPlane& cut = segments->GetPlaneOfSegment(plane, segment);
+            conventions = View2DOrientation::WithSegmentSide(conventions, toPatient(cut.GetNormal()),
+                                                             volume.GetSideOfIndex(cut.GetOrigin().x));
+        }
+        break;
+    }
     case View2DList::Oblique1Kind:
         flipHorizontal = toPatient(Vector3d(0, 1, 0));
         flipVertical = toPatient(Vector3d(0, 0, 1));
@@ -201,14 +309,12 @@ void View2DTransformation::DoUpdate() {
     default:
         break;
     }
-    // Screen rows go up (first row at the bottom), columns to the right.
-    constexpr int Origin = Geometry::OriginBottom | Geometry::OriginLeft;
-    Geometry::DisplayFlips flips = Geometry::DisplayFlipsFor(flipHorizontal, flipVertical, 0, conventions, Origin);
-    flips.quarterTurn = 0;
-    const std::array<int, 4> sides = Geometry::SideCodesForFlips(horizontal, vertical, 0, conventions, flips, Origin);
-    // The calculator gives left, right, top, bottom; the list takes left, right, bottom, top.
-    list->SetSideCodes(LetterIndex(sides[0]), LetterIndex(sides[1]), LetterIndex(sides[3]), LetterIndex(sides[2]));
-    list->SetFlips(flips.horizontalFlip != 0, flips.verticalFlip != 0);
+    const View2DOrientation::Shown shown =
+        View2DOrientation::Flips(flipHorizontal, flipVertical, archSide, conventions);
+    const std::array<int, 4> letters =
+        View2DOrientation::Letters(horizontal, vertical, archSide, conventions, shown.flipX, shown.flipY);
+    list->SetSideCodes(letters[0], letters[1], letters[2], letters[3]);
+    list->SetFlips(shown.flipX, shown.flipY);
 }
 
 const ZoomTicker& View2DTransformation::GetZoomTicker() const {

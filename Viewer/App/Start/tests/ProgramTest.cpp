@@ -31,6 +31,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -183,6 +184,35 @@ protected:
     // Shows the Custom Slicing tab of the lit phantom once its axial view is lit (a failure when it does
     // not light); its picture.
     wxImage ShowTheCustomSlicingTab(const LitPhantom& lit);
+
+    // The radio buttons of the preferences' view orientation page, from the dialog's top left corner.
+    static wxPoint BackToFace() { return {256, 252}; }
+    static wxPoint RightToLeft() { return {479, 276}; }
+
+    // Opens the preferences from the header's fourth button, chooses a radio button of the view
+    // orientation page (its picture kept under the name) and clicks OK; expects the dialog gone.
+    void ChooseTheViewOrientation(const wxRect& frame, const wxPoint& radio, const std::string& shotName) {
+        const wxRect notebook = MaximisedGeometry(frame).SizerRect();
+        Click(frame.GetPosition() + wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
+        wxRect dialog;
+        for (int i = 0; i < 100 && !FindWindow("^Preferences$", dialog); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(FindWindow("^Preferences$", dialog)) << "no preferences dialog within ten seconds";
+        PumpEvents(500);
+        // The seventh page button (view orientation), then the radio button and OK.
+        Click(dialog.GetPosition() + wxPoint(33 + 6 * 58, 56));
+        PumpEvents(500);
+        Click(dialog.GetPosition() + radio);
+        PumpEvents(300);
+        OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), shotName);
+        // OK; a click that reaches the button before it knows the pointer is over it is lost, so once
+        // more while the dialog stays.
+        for (int i = 0; i < 5 && FindWindow("^Preferences$", dialog); ++i) {
+            Click(dialog.GetPosition() + wxPoint(372, 659));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        }
+        EXPECT_FALSE(FindWindow("^Preferences$", dialog)) << "the preferences stay open after OK";
+    }
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -1990,6 +2020,122 @@ double BrightSide(const wxImage& shot, const wxRect& view) {
     return count > 0 ? sum / count : 0.0;
 }
 
+// The pixels of the orientation letters' orange (255, 158, 63), smoothed edges included, in the
+// rectangle: not the plane markers' yellow, the lines' red and blue or the picture's greys.
+bool LetterOrange(const wxImage& shot, int x, int y) {
+    const double r = shot.GetRed(x, y), g = shot.GetGreen(x, y), b = shot.GetBlue(x, y);
+    return r > 90 && g >= 0.5 * r && g <= 0.72 * r && b >= 0.12 * r && b <= 0.4 * r;
+}
+
+int LetterPixels(const wxImage& shot, const wxRect& area) {
+    int letters = 0;
+    const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+    for (int y = inside.y; y < inside.GetBottom(); ++y)
+        for (int x = inside.x; x < inside.GetRight(); ++x)
+            letters += LetterOrange(shot, x, y) ? 1 : 0;
+    return letters;
+}
+
+// The letter in the rectangle as the rows of its orange pixels ('#'), cropped to them: two boxes show
+// the same letter when their glyphs are alike.
+std::vector<std::string> LetterGlyph(const wxImage& shot, const wxRect& area) {
+    const wxRect inside = area.Intersect(wxRect(0, 0, shot.GetWidth(), shot.GetHeight()));
+    int left = inside.GetRight(), right = inside.x - 1, top = inside.GetBottom(), bottom = inside.y - 1;
+    for (int y = inside.y; y < inside.GetBottom(); ++y)
+        for (int x = inside.x; x < inside.GetRight(); ++x)
+            if (LetterOrange(shot, x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    std::vector<std::string> rows;
+    for (int y = top; y <= bottom; ++y) {
+        rows.emplace_back();
+        for (int x = left; x <= right; ++x)
+            rows.back() += LetterOrange(shot, x, y) ? '#' : '.';
+    }
+    return rows;
+}
+
+// Whether two glyphs are of one letter: the same size within a pixel and at most a tenth of the cells
+// of the smaller one different.
+bool SameLetter(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+    if (first.empty() || second.empty() || std::abs(static_cast<int>(first.size()) - static_cast<int>(second.size())) > 1 ||
+        std::abs(static_cast<int>(first[0].size()) - static_cast<int>(second[0].size())) > 1)
+        return false;
+    const std::size_t height = std::min(first.size(), second.size());
+    const std::size_t width = std::min(first[0].size(), second[0].size());
+    std::size_t different = 0;
+    for (std::size_t y = 0; y < height; ++y)
+        for (std::size_t x = 0; x < width; ++x)
+            different += first[y][x] != second[y][x] ? 1 : 0;
+    return different * 10 <= height * width;
+}
+
+// The letters' pixels at the middle of a view's four sides. An "R" or a "B" has about 1.7 times the
+// pixels of an "L".
+struct SideLetters {
+    int left, right, bottom, top;
+};
+
+// Where a view's letters stand: at the middle of its left, right, bottom and top sides.
+std::array<wxRect, 4> LetterBoxes(const wxRect& view) {
+    const int middleX = view.x + view.width / 2, middleY = view.y + view.height / 2;
+    return {wxRect(view.x, middleY - 16, 36, 32), wxRect(view.GetRight() - 36, middleY - 16, 37, 32),
+            wxRect(middleX - 18, view.GetBottom() - 30, 36, 31), wxRect(middleX - 18, view.y, 36, 30)};
+}
+
+SideLetters LettersAt(const wxImage& shot, const wxRect& view) {
+    const std::array<wxRect, 4> boxes = LetterBoxes(view);
+    return {LetterPixels(shot, boxes[0]), LetterPixels(shot, boxes[1]), LetterPixels(shot, boxes[2]),
+            LetterPixels(shot, boxes[3])};
+}
+
+std::ostream& operator<<(std::ostream& out, const SideLetters& letters) {
+    return out << "letter pixels left " << letters.left << ", right " << letters.right << ", bottom " << letters.bottom
+               << ", top " << letters.top;
+}
+
+bool FourLetters(const SideLetters& letters) {
+    return letters.left > 10 && letters.right > 10 && letters.bottom > 10 && letters.top > 10;
+}
+
+// The wider letter ("R" or "B") on the left, an "L" on the right, or the other way.
+bool WideLetterLeft(const SideLetters& letters) {
+    return FourLetters(letters) && letters.left * 10 > letters.right * 13;
+}
+
+bool WideLetterRight(const SideLetters& letters) {
+    return FourLetters(letters) && letters.right * 10 > letters.left * 13;
+}
+
+// The mean grey level of a view's right half less that of its left half (its edges left out): a cross-
+// section of the arch shows the air in front of the cheek dark, the head's inside behind the tongue grey.
+double RightHalfBrighter(const wxImage& shot, const wxRect& view) {
+    const int margin = 40;
+    double sums[2] = {0.0, 0.0};
+    long counts[2] = {0, 0};
+    for (int y = view.y + margin; y < view.GetBottom() - margin; ++y)
+        for (int x = view.x + margin; x < view.GetRight() - margin; ++x) {
+            const int half = x < view.x + view.width / 2 ? 0 : 1;
+            sums[half] += shot.GetRed(x, y);
+            ++counts[half];
+        }
+    return counts[0] > 0 && counts[1] > 0 ? sums[1] / counts[1] - sums[0] / counts[0] : 0.0;
+}
+
+// The mean difference of the grey levels of a view's middle (its letters and edge markers left out)
+// in two pictures, the second one mirrored across the view's vertical middle when asked.
+double MiddleDifference(const wxImage& first, const wxImage& second, const wxRect& view, bool mirrored) {
+    const int margin = 40;
+    double sum = 0.0;
+    long count = 0;
+    for (int y = view.y + margin; y < view.GetBottom() - margin; ++y)
+        for (int x = view.x + margin; x < view.GetRight() - margin; ++x) {
+            const int other = mirrored ? view.x + view.GetRight() - x : x;
+            sum += std::abs(first.GetRed(x, y) - second.GetRed(other, y));
+            ++count;
+        }
+    return count > 0 ? sum / count : 0.0;
+}
+
 } // namespace
 
 // A nerve canal traced with xdotool through three points of the axial view, then its middle control
@@ -2217,30 +2363,10 @@ TEST_F(Program, TheViewOrientationChosenInThePreferencesTurnsTheSagittalViewAtOn
     const wxRect sagittal = ViewerTest::ViewAreas::View(lit.areas.Quarter(1, 1));
     ASSERT_LT(BrightSide(lit.shot, sagittal), -3.0) << "the phantom's block is not on the sagittal view's left";
 
-    // The fourth of the five header buttons opens the preferences.
-    const wxRect notebook = MaximisedGeometry(frame).SizerRect();
-    Click(frame.GetPosition() + wxPoint(notebook.GetRight() + 1 - 2 * 32 + 16, notebook.y + 12 + 11));
-    wxRect dialog;
-    for (int i = 0; i < 100 && !FindWindow("^Preferences$", dialog); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(FindWindow("^Preferences$", dialog)) << "no preferences dialog within ten seconds";
-    PumpEvents(500);
-    // The seventh page button (view orientation), then "Right to left" and OK.
-    Click(dialog.GetPosition() + wxPoint(33 + 6 * 58, 56));
-    PumpEvents(500);
-    Click(dialog.GetPosition() + wxPoint(479, 276));
-    PumpEvents(300);
-    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(dialog), "viewer-orientation-page");
-    // OK; a click that reaches the button before it knows the pointer is over it is lost, so once more
-    // while the dialog stays.
-    for (int i = 0; i < 5 && FindWindow("^Preferences$", dialog); ++i) {
-        Click(dialog.GetPosition() + wxPoint(372, 659));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-    }
+    ChooseTheViewOrientation(frame, RightToLeft(), "viewer-orientation-page");
     const auto turned = [&sagittal](const wxImage& shot) { return BrightSide(shot, sagittal) > 3.0; };
     const wxImage after = WaitForPicture(frame, turned);
     OrvaneTest::SaveScreenshot(after, "viewer-orientation-right-to-left");
-    EXPECT_FALSE(FindWindow("^Preferences$", dialog)) << "the preferences stay open after OK";
     EXPECT_GT(BrightSide(after, sagittal), 3.0) << "the sagittal view did not turn with the chosen orientation";
     CloseAndExpectStatusZero(frame, lit.geometry);
 
@@ -2350,6 +2476,29 @@ int BrightestRow(const wxImage& picture) {
             best = y, most = count;
     }
     return best;
+}
+
+// The review of a thumbnail of the gallery (its head's rectangle in the frame), opened by a double click
+// on it: whether the review tab then shows as the selected one, blue beside its label. A double click
+// that a busy program took as two clicks is given once more.
+bool ReviewTheThumbnail(const wxRect& frame, const wxRect& notebook, const wxRect& head) {
+    const wxPoint centre = frame.GetPosition() + wxPoint(head.x + head.width / 2, head.y + head.height / 2);
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const auto reviewShown = [&reviewTab](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
+    };
+    for (int attempt = 0; attempt < 2 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
+        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
+        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+        PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+        WaitForPicture(frame, reviewShown);
+    }
+    return reviewShown(OrvaneTest::GrabScreen(frame));
+}
+
+// The review tab's view above the open gallery, whose thumbnails lie in the rectangle.
+wxRect ReviewArea(const ViewAreas& areas, const wxRect& thumbnails) {
+    return wxRect(areas.canvas.x, areas.canvas.y + 30, areas.canvas.width, thumbnails.y - 40 - areas.canvas.y);
 }
 
 } // namespace
@@ -2504,27 +2653,341 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
         << small.skull.y << " to " << small.skull.GetBottom();
 
     // Reviewed by a double click: the review tab's view shows it as the sagittal view did.
-    const wxPoint centre = frame.GetPosition() + wxPoint(small.skull.x + small.skull.width / 2,
-                                                         small.skull.y + small.skull.height / 2);
-    // The review tab (the fifth) drawn as the selected one, blue beside its label; a double click that
-    // a busy program took as two clicks is given once more.
-    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
-    const auto reviewShown = [&reviewTab](const wxImage& shot) {
-        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
-    };
-    for (int attempt = 0; attempt < 2 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
-        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
-        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
-        PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
-        WaitForPicture(frame, reviewShown);
-    }
-    ASSERT_TRUE(reviewShown(OrvaneTest::GrabScreen(frame))) << "the double click opened no review";
-    const wxRect review(lit.areas.canvas.x, lit.areas.canvas.y + 30, lit.areas.canvas.width, thumbnail.y - 40 -
-                                                                                              lit.areas.canvas.y);
+    ASSERT_TRUE(ReviewTheThumbnail(frame, notebook, small.skull)) << "the double click opened no review";
+    const wxRect review = ReviewArea(lit.areas, thumbnail);
     const MeasureOnHead large = measureShown(review, 100, "viewer-slice-snapshot-reviewed");
     ASSERT_GT(large.greenRow, 0.0) << "the review shows no measure";
     EXPECT_LT(large.greenRow, large.skull.y + large.skull.height / 2.0)
         << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
         << " to " << large.skull.GetBottom();
     CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+namespace {
+
+// The numbers of the first value of the element (a tag such as "0020,0032") that dcmdump finds in the
+// file, sequences searched too.
+std::vector<double> DumpedValues(const std::string& path, const std::string& tag) {
+    // "(0028,0010) US 128   # ..." or "(0020,0032) DS [-0.1\-12.7\12.7]   # ...", long values in full.
+    const std::string line = OrvaneTest::ToolOutput({"dcmdump", "+L", "-s", "+P", tag, path});
+    std::vector<double> values;
+    const std::size_t vr = line.find(") ");
+    const std::size_t end = line.find('#');
+    if (vr == std::string::npos || end == std::string::npos || end < vr + 5)
+        return values;
+    std::string value = line.substr(vr + 5, end - vr - 5);
+    value.erase(std::remove_if(value.begin(), value.end(), [](char c) { return c == '[' || c == ']' || c == ' '; }),
+                value.end());
+    std::istringstream text(value);
+    while (std::getline(text, value, '\\'))
+        values.push_back(std::atof(value.c_str()));
+    return values;
+}
+
+// The viewer's stored slice (one frame) rewritten in place as another writer stores the same plane: its
+// rows (or its columns) in the other order, its first pixel's position and the direction along them
+// turned with them. DCMTK's dcmdjpeg decodes the frame, dcmdump writes its pixels out, dcmodify puts them
+// back with the new geometry. What failed, or "" when it worked.
+std::string RewriteStoredSlice(const std::string& stored, const std::string& folder, bool rows) {
+    const std::string native = folder + "/native.dcm";
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    std::filesystem::create_directories(folder, error);
+    if (!OrvaneTest::RunTool({"dcmdjpeg", stored, native}).Succeeded())
+        return "dcmdjpeg failed";
+    if (!OrvaneTest::RunTool({"dcmdump", "-q", "+W", folder, native}).Succeeded())
+        return "dcmdump +W failed";
+    std::string raw;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".raw")
+            raw = entry.path().string();
+    const std::vector<double> size = DumpedValues(native, "0028,0010"), columns = DumpedValues(native, "0028,0011");
+    std::vector<double> position = DumpedValues(native, "0020,0032");
+    std::vector<double> directions = DumpedValues(native, "0020,0037");
+    const std::vector<double> spacing = DumpedValues(native, "0028,0030");
+    if (raw.empty() || size.size() != 1 || columns.size() != 1 || position.size() != 3 || directions.size() != 6 ||
+        spacing.size() != 2)
+        return "no pixels or geometry in " + OrvaneTest::ToolOutput({"dcmdump", native});
+    const int height = static_cast<int>(size[0]), width = static_cast<int>(columns[0]);
+    const std::string pixels = OrvaneTest::ReadFile(raw);
+    if (pixels.size() != static_cast<std::size_t>(width) * height * 2)
+        return "not one frame of 16-bit words";
+    std::string turned = pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int from = rows ? (height - 1 - y) * width + x : y * width + (width - 1 - x);
+            turned.replace(static_cast<std::size_t>(y * width + x) * 2, 2, pixels, static_cast<std::size_t>(from) * 2, 2);
+        }
+    OrvaneTest::WriteFile(raw, turned);
+    // The first pixel moves to the old last row (column), the direction along the rows (columns) turns.
+    const int along = rows ? 3 : 0;
+    const double step = rows ? (height - 1) * spacing[0] : (width - 1) * spacing[1];
+    std::string placed, oriented;
+    for (int c = 0; c < 3; ++c) {
+        position[c] += step * directions[along + c];
+        directions[along + c] = -directions[along + c];
+    }
+    for (int c = 0; c < 6; ++c) {
+        if (c < 3)
+            placed += (c == 0 ? "" : "\\") + std::to_string(position[c]);
+        oriented += (c == 0 ? "" : "\\") + std::to_string(directions[c] == 0.0 ? 0.0 : directions[c]);
+    }
+    if (!OrvaneTest::RunTool({"dcmodify", "-nb", "-mf", "PixelData=" + raw, "-m",
+                              "(5200,9230)[0].(0020,9113)[0].(0020,0032)=" + placed, "-m",
+                              "(5200,9230)[0].(0020,9116)[0].(0020,0037)=" + oriented, native})
+             .Succeeded())
+        return "dcmodify failed";
+    std::filesystem::copy_file(native, stored, std::filesystem::copy_options::overwrite_existing, error);
+    return error ? "the slice could not be put back: " + error.message() : std::string();
+}
+
+// How a sagittal slice of the phantom shows in the rectangle: the row of its skull's dome (the row with
+// the most bright pixels) against the skull's box, and how far the block in front of the jaw, inside the
+// lower half of the skull, lies left of the skull's middle (the bright pixels' mean place there; the
+// skull's walls are even about it), in parts of the skull's width.
+struct SagittalSeen {
+    wxRect skull;
+    int dome = -1;
+    double blockLeft = 0.0;
+};
+
+SagittalSeen SeenSagittal(const wxImage& shot, const wxRect& area) {
+    SagittalSeen seen;
+    seen.skull = FindMeasureOnHead(shot, area).skull;
+    if (seen.skull.IsEmpty())
+        return seen;
+    const wxImage picture = shot.GetSubImage(seen.skull);
+    seen.dome = seen.skull.y + BrightestRow(picture);
+    double sum = 0.0;
+    int count = 0;
+    for (int y = picture.GetHeight() / 2; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            if (picture.GetRed(x, y) > 200)
+                sum += x, ++count;
+    if (count > 0)
+        seen.blockLeft = (picture.GetWidth() / 2.0 - sum / count) / picture.GetWidth();
+    return seen;
+}
+
+} // namespace
+
+// The sagittal view's snapshot reviewed from the gallery as the viewer stores it now (first row on top,
+// as every DICOM image), as it stored it before (first row at the bottom, its columns going up) and as
+// another system might store the same plane (first row on top, the picture seen from the other side,
+// its rows going to the patient's front): each shows the head upright in the review tab, its dome on top,
+// the block of the jaw's front on the left, with the sagittal view's letters ("A" left, "H" on top). A
+// picture stored top row first showed upside down: reversed for the library, it was turned again by its
+// file's column direction.
+TEST_F(Program, TheReviewShowsASliceUprightWhicheverWayItsFileStoresItsRows) {
+    for (const char* tool : {"dcmdjpeg", "dcmdump", "dcmodify"})
+        if (!OrvaneTest::HaveTool(tool))
+            GTEST_SKIP() << tool << " (DCMTK) is not installed";
+    const AxialStart start = StartOnTheAxialView("viewer-review-rows-before");
+    ASSERT_FALSE(start.lit.frame.IsEmpty());
+    const std::filesystem::path captures = std::filesystem::path(m_Phantom).parent_path() / "Captures";
+    const std::string stored = TakeSnapshot(start.lit.frame, start.lit.areas.Quarter(1, 1), captures);
+    ASSERT_FALSE(stored.empty()) << "no snapshot under " << captures;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::string original = File("stored-now.dcm");
+    std::filesystem::copy_file(stored, original);
+
+    const struct {
+        const char* name;
+        bool rows;
+        bool rewritten;
+    } files[] = {{"stored-now", false, false}, {"stored-bottom-row-first", true, true},
+                 {"another-systems", false, true}};
+    std::optional<SideLetters> firstLetters;
+    LitPhantom lit = start.lit;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        if (file.rewritten) {
+            CloseAndExpectStatusZero(lit.frame, lit.geometry);
+            std::filesystem::copy_file(original, stored, std::filesystem::copy_options::overwrite_existing);
+            const std::string failed = RewriteStoredSlice(stored, File("rewrite"), file.rows);
+            ASSERT_EQ(failed, "");
+            // Its columns now go up to the head, or its rows to the patient's front.
+            const std::vector<double> directions = DumpedValues(stored, "0020,0037");
+            ASSERT_EQ(directions.size(), 6u);
+            ASSERT_GT(file.rows ? directions[5] : -directions[1], 0.99) << "the slice was not rewritten";
+            lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), std::string("viewer-review-rows-") + file.name + "-start");
+            ASSERT_FALSE(lit.frame.IsEmpty());
+        }
+        const wxRect& frame = lit.frame;
+        const wxRect notebook = lit.geometry.SizerRect();
+        // The gallery opened by its bar's arrow under the side bar unless it shows the thumbnail already.
+        const wxRect thumbnail(0, frame.height - 180, 140, 160);
+        const auto thumbnailShown = [&thumbnail](const wxImage& shot) {
+            return FindMeasureOnHead(shot, thumbnail).skull.height > 30;
+        };
+        if (!thumbnailShown(OrvaneTest::GrabScreen(frame))) {
+            PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
+            XDoTool({"click", "1"});
+        }
+        const wxImage gallery = WaitForPicture(frame, thumbnailShown);
+        ASSERT_TRUE(thumbnailShown(gallery)) << "no thumbnail in the gallery";
+        ASSERT_TRUE(ReviewTheThumbnail(frame, notebook, FindMeasureOnHead(gallery, thumbnail).skull))
+            << "the double click opened no review";
+        // The review's view under its zoom line, left of its scroll bar, over the gallery; the picture
+        // inside its letters.
+        const wxRect lettered(lit.areas.canvas.x, lit.areas.canvas.y + 22, lit.areas.canvas.width - 14,
+                              thumbnail.y - 6 - lit.areas.canvas.y - 22);
+        const wxRect review = wxRect(lettered).Deflate(40);
+        const wxImage shot = WaitForPicture(frame, [&](const wxImage& picture) {
+            return SeenSagittal(picture, review).skull.height > 100 && FourLetters(LettersAt(picture, lettered));
+        });
+        OrvaneTest::SaveScreenshot(shot, std::string("viewer-review-rows-") + file.name);
+        const SagittalSeen seen = SeenSagittal(shot, review);
+        ASSERT_GT(seen.skull.height, 100) << "the review shows no head";
+        EXPECT_LT(seen.dome, seen.skull.y + seen.skull.height / 4)
+            << "the head is upside down: its dome at row " << seen.dome << " of " << seen.skull.y << " to "
+            << seen.skull.GetBottom();
+        EXPECT_GT(seen.blockLeft, 0.05) << "the head faces right: the jaw's block lies at " << seen.blockLeft
+                                        << " of the skull's width left of its middle";
+        const SideLetters letters = LettersAt(shot, lettered);
+        ASSERT_TRUE(FourLetters(letters)) << letters;
+        if (!firstLetters) {
+            firstLetters = letters;
+            continue;
+        }
+        for (const auto& [now, then] : {std::make_pair(letters.left, firstLetters->left),
+                                        std::make_pair(letters.right, firstLetters->right),
+                                        std::make_pair(letters.bottom, firstLetters->bottom),
+                                        std::make_pair(letters.top, firstLetters->top)})
+            EXPECT_NEAR(now, then, 3) << "not the letters of the slice stored now: " << letters << " against "
+                                      << *firstLetters;
+    }
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
+}
+
+// A TMJ segment drawn in the Custom Slicing tab's axial view (as the tab's cut test draws it): each of
+// the four segment views is lettered, the same letter on top of each ("H"), another at the bottom; the
+// segments' coronal planes keep the view orientation (the axial view's "R" on their left); each joint's
+// side view is seen from its own side of the head: the jaw's block stands on the side of its "A" (the
+// axial view's top letter), on the left for one joint and on the right for the other. The segment views
+// had no letters.
+TEST_F(Program, TheSegmentViewsAreLetteredAndEachJointIsSeenFromItsOwnSide) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-segment-letters-four-views");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    // The segment layout's views: its columns take about 0.33, 0.34 and 0.33 of the canvas's width on
+    // this screen; the letters stand at their very edges (the last one's at the screen's edge).
+    const wxRect planes[] = {LayoutView(lit.areas, 0.0, 0.0, 0.331, 0.5), LayoutView(lit.areas, 0.671, 0.0, 0.329, 0.5)};
+    const wxRect sides[] = {LayoutView(lit.areas, 0.0, 0.5, 0.331, 0.5), LayoutView(lit.areas, 0.671, 0.5, 0.329, 0.5)};
+    const wxRect axial = LayoutView(lit.areas, 0.331, 0.0, 0.34, 0.5);
+    const auto boxes = [](const wxRect& view) { return LetterBoxes(wxRect(view.x, view.y, view.width + 3, view.height)); };
+    ClickTab(frame, notebook, 2);
+    WaitForPicture(frame, [&axial](const wxImage& shot) {
+        return ViewerTest::ShownSlice(shot.GetSubImage(axial)).middleMean > 0.0;
+    });
+    DrawWithTheSecondRowTool(frame, notebook, axial, {{-0.5, -0.31}, {-0.22, -0.31}});
+    const std::vector<wxRect> views = {planes[0], planes[1], sides[0], sides[1]};
+    const wxImage cut = WaitForPicture(frame, [&views](const wxImage& shot) {
+        return ShowCuts(shot, views) && std::all_of(views.begin(), views.end(), [&shot](const wxRect& view) {
+                   return FourLetters(LettersAt(shot, view));
+               });
+    });
+    OrvaneTest::SaveScreenshot(cut, "viewer-segment-letters");
+    ASSERT_TRUE(ShowCuts(cut, views)) << "no cut along the segment";
+    const std::array<wxRect, 4> axialBoxes = boxes(axial);
+    const std::vector<std::string> front = LetterGlyph(cut, axialBoxes[3]), right = LetterGlyph(cut, axialBoxes[0]);
+    ASSERT_FALSE(front.empty() || right.empty()) << "the axial view has no letters";
+    const std::vector<std::string> top = LetterGlyph(cut, boxes(views.front())[3]);
+    for (const wxRect& view : views) {
+        SCOPED_TRACE("the view at " + std::to_string(view.x) + ", " + std::to_string(view.y));
+        ASSERT_TRUE(FourLetters(LettersAt(cut, view))) << LettersAt(cut, view);
+        EXPECT_TRUE(SameLetter(LetterGlyph(cut, boxes(view)[3]), top)) << "not the first view's top letter";
+        EXPECT_FALSE(SameLetter(LetterGlyph(cut, boxes(view)[2]), top)) << "the top letter at the bottom too";
+    }
+    for (const wxRect& view : planes)
+        EXPECT_TRUE(SameLetter(LetterGlyph(cut, boxes(view)[0]), right))
+            << "no \"R\" left of the coronal plane at " << view.x;
+    int frontLeft = 0;
+    for (const wxRect& view : sides) {
+        SCOPED_TRACE("the side view at " + std::to_string(view.x));
+        const bool aLeft = SameLetter(LetterGlyph(cut, boxes(view)[0]), front);
+        const bool aRight = SameLetter(LetterGlyph(cut, boxes(view)[1]), front);
+        EXPECT_NE(aLeft, aRight) << "not one \"A\" at a side";
+        const SagittalSeen seen = SeenSagittal(cut, wxRect(view).Deflate(30));
+        ASSERT_GT(seen.skull.height, 40) << "no head";
+        EXPECT_EQ(seen.blockLeft > 0.0, aLeft) << "the jaw's block is not on the side of the \"A\": " << seen.blockLeft;
+        frontLeft += aLeft ? 1 : 0;
+    }
+    EXPECT_EQ(frontLeft, 1) << "both joints are seen from the same side";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
+// The Curved Slicing tab on the phantom's automatic arch, as the view orientation of the preferences
+// shows it (face to back, buccal to lingual): the panoramic view is lettered with the patient's right on
+// the left and the head on top; the cross-section shows the cheek side of the arch (the head's wall in
+// front of the front tooth) on its left with a "B", the tongue's side on the right with an "L". The cross-
+// section's own axis points to the cheek there: it showed the cheek on the right, and neither view had
+// letters. "Back to face" chosen in the preferences mirrors the panoramic view at once ("L" now on the
+// left) and after a restart; the cross-section keeps its cheek on the left.
+TEST_F(Program, TheCurvedSlicingViewsAreLetteredAndTurnWithTheViewOrientationChosenInThePreferences) {
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-curved-orientation-four-views", ArchScanner());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    const auto lettered = [&views](const wxImage& shot) {
+        return ShowCuts(shot, {views.panoramic, views.crossSection}) && FourLetters(LettersAt(shot, views.panoramic)) &&
+               FourLetters(LettersAt(shot, views.crossSection));
+    };
+    const wxImage shown = WaitForPicture(frame, lettered);
+    OrvaneTest::SaveScreenshot(shown, "viewer-curved-orientation-face-to-back");
+    ASSERT_TRUE(ShowCuts(shown, {views.panoramic, views.crossSection})) << "no cut along the automatic arch";
+    EXPECT_TRUE(WideLetterLeft(LettersAt(shown, views.panoramic)))
+        << "not R and L on the panoramic view's sides: " << LettersAt(shown, views.panoramic);
+    EXPECT_TRUE(WideLetterLeft(LettersAt(shown, views.crossSection)))
+        << "not B and L on the cross-section's sides: " << LettersAt(shown, views.crossSection);
+    EXPECT_GT(RightHalfBrighter(shown, views.crossSection), 10.0) << "the cross-section's cheek side is not on its left";
+
+    ChooseTheViewOrientation(frame, BackToFace(), "viewer-curved-orientation-page");
+    const wxImage turned = WaitForPicture(
+        frame, [&views](const wxImage& shot) { return WideLetterRight(LettersAt(shot, views.panoramic)); });
+    OrvaneTest::SaveScreenshot(turned, "viewer-curved-orientation-back-to-face");
+    EXPECT_TRUE(WideLetterRight(LettersAt(turned, views.panoramic)))
+        << "the panoramic view's letters did not change sides: " << LettersAt(turned, views.panoramic);
+    const double same = MiddleDifference(turned, shown, views.panoramic, false);
+    const double mirrored = MiddleDifference(turned, shown, views.panoramic, true);
+    EXPECT_LT(mirrored * 2.0, same) << "the panoramic picture is not mirrored: it differs by " << mirrored
+                                    << " from the mirrored one before, by " << same << " from the one before";
+    EXPECT_TRUE(WideLetterLeft(LettersAt(turned, views.crossSection)))
+        << "the cross-section's letters moved: " << LettersAt(turned, views.crossSection);
+    EXPECT_GT(RightHalfBrighter(turned, views.crossSection), 10.0) << "the cross-section turned with the face-to-back choice";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-curved-orientation-restarted");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    ClickTab(again.frame, again.geometry.SizerRect(), 1);
+    const wxImage reopened = WaitForPicture(again.frame, lettered);
+    OrvaneTest::SaveScreenshot(reopened, "viewer-curved-orientation-back-to-face-restarted");
+    EXPECT_TRUE(WideLetterRight(LettersAt(reopened, views.panoramic)))
+        << "the panoramic view opens unturned after a restart: " << LettersAt(reopened, views.panoramic);
+    CloseAndExpectStatusZero(again.frame, again.geometry);
+}
+
+// The view orientation stored with lingual to buccal (a choice the preferences page keeps but does not
+// offer): the cross-section of the phantom's arch shows the cheek side on its right, with the "B" there.
+TEST_F(Program, TheCrossSectionShowsTheCheekSideOnTheRightWhenTheStoredOrientationIsLingualToBuccal) {
+    Put(true, "Tessaly/ViewOrientation/FrontToBack", "1");
+    Put(true, "Tessaly/ViewOrientation/HeadToFeet", "0");
+    Put(true, "Tessaly/ViewOrientation/LeftToRight", "1");
+    Put(true, "Tessaly/ViewOrientation/BuccalToLingual", "0");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-lingual-to-buccal-four-views", ArchScanner());
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(lit.frame, lit.geometry.SizerRect(), 1);
+    const wxImage shown = WaitForPicture(lit.frame, [&views](const wxImage& shot) {
+        return ShowsACut(shot, views.crossSection) && FourLetters(LettersAt(shot, views.crossSection));
+    });
+    OrvaneTest::SaveScreenshot(shown, "viewer-lingual-to-buccal");
+    ASSERT_TRUE(ShowsACut(shown, views.crossSection)) << "no cross-section of the automatic arch";
+    EXPECT_TRUE(WideLetterRight(LettersAt(shown, views.crossSection)))
+        << "not L and B on the cross-section's sides: " << LettersAt(shown, views.crossSection);
+    EXPECT_LT(RightHalfBrighter(shown, views.crossSection), -10.0) << "the cross-section's cheek side is not on its right";
+    CloseAndExpectStatusZero(lit.frame, lit.geometry);
 }

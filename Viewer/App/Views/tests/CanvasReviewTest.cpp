@@ -12,6 +12,7 @@
 #include "Image/NxImage.h"
 #include "ScopedTempDir.h"
 #include "VisuCore/Enums/PipelineType.h"
+#include "Visualization/Layouts/View2DOrientation.h"
 
 #include <wx/image.h>
 
@@ -50,6 +51,21 @@ protected:
         picture.SetRGB(wxRect(0, 0, 4, 3), 10, 20, 30);
         EXPECT_TRUE(picture.SaveFile(path, wxBITMAP_TYPE_PNG));
         return path;
+    }
+    // The one image the library gets for a review of a stack of one DICOM file written from the dump;
+    // null (the test failed) when the file cannot be written or the review hands over another count.
+    const VisuImageContainer* ReviewedAlone(VeloCanvas3D* canvas, const std::string& name, const std::string& dump) {
+        const std::string path = dir.File(name);
+        if (!OrvaneTest::WriteDicomFromDump(path, dump)) {
+            ADD_FAILURE() << "dump2dcm could not write " << path;
+            return nullptr;
+        }
+        VeloParamReview review;
+        review.AddEntry(path, "", 0x201000);
+        library.reviewImages.clear();
+        EXPECT_TRUE(canvas->SetImagesForReview(review));
+        EXPECT_EQ(library.reviewImages.size(), 1u);
+        return library.reviewImages.size() == 1 ? &library.reviewImages[0] : nullptr;
     }
     // The overlay side file of a DICOM file whose one frame has the overlay and the window.
     static std::string Document(const std::string& dicom, const std::string& overlay, double width, double centre) {
@@ -194,14 +210,66 @@ TEST_F(CanvasReview, AStoredSliceShowsItsTopRowAtTheTopWhicheverRowItStoredFirst
         dump.replace(at, standard.size(),
                      cases[i].orientation != nullptr ? "(0020,0037) DS [" + std::string(cases[i].orientation) + "]\n"
                                                      : std::string());
-        const std::string path = dir.File("slice" + std::to_string(i) + ".dcm");
-        ASSERT_TRUE(OrvaneTest::WriteDicomFromDump(path, dump));
-        VeloParamReview review;
-        review.AddEntry(path, "", 0x201000);
-        library.reviewImages.clear();
-        ASSERT_TRUE(canvas->SetImagesForReview(review));
-        ASSERT_EQ(library.reviewImages.size(), 1u);
-        EXPECT_EQ(FirstSamples(library.reviewImages[0]), cases[i].bottomFirst);
+        const VisuImageContainer* image = ReviewedAlone(canvas, "slice" + std::to_string(i) + ".dcm", dump);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(FirstSamples(*image), cases[i].bottomFirst);
+    }
+}
+
+// The geometry of a frame handed to the library describes it as the library holds it: a frame whose
+// rows were reversed goes in with its columns running the other way from its old last row (position
+// moved by the row spacing, 0.75 mm here, not the column spacing), so that the image list, which
+// mirrors and turns each picture by that geometry, shows it as it came, with the letters of its sides:
+// a sagittal slice stored now (first row at the head), an axial slice of another system (first row at
+// the patient's front) and a sagittal slice stored before, first row at the feet, whose geometry stays
+// the file's. Its column direction kept, a reversed frame was turned over a second time.
+TEST_F(CanvasReview, AReversedFrameGoesInWithItsGeometryTurnedSoTheImageListDoesNotTurnItAgain) {
+    if (!OrvaneTest::HaveTool("dump2dcm"))
+        GTEST_SKIP() << "dump2dcm is missing";
+    using View2DOrientation::OrientationVector;
+    const struct {
+        const char* name;
+        const char* orientation;
+        Vector3d position, row, column;
+        const char* letters; // left, right, bottom, top
+    } cases[] = {
+        {"stored now", "0\\1\\0\\0\\0\\-1", {4, 5, 5.25}, {0, 1, 0}, {0, 0, 1}, "APFH"},
+        {"another system's axial slice", "1\\0\\0\\0\\1\\0", {4, 5.75, 6}, {1, 0, 0}, {0, -1, 0}, "RLPA"},
+        {"stored before", "0\\1\\0\\0\\0\\1", {4, 5, 6}, {0, 1, 0}, {0, 0, 1}, "APFH"},
+    };
+    static const char* const letters[10] = {"R", "L", "A", "P", "F", "H", "R", "L", "B", "L"};
+    // The viewer's own view orientation: face to back, seen from the feet, right to left.
+    const auto conventions = View2DOrientation::Conventions(true, true, false, true);
+    VeloCanvas3D* canvas = MakeCanvas();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        std::string dump = ImagesTest::CtDump(Instances[i]);
+        for (const auto& [from, to] : {std::make_pair(std::string("(0020,0037) DS [1\\0\\0\\0\\1\\0]"),
+                                                      "(0020,0037) DS [" + std::string(cases[i].orientation) + "]"),
+                                       std::make_pair(std::string("(0028,0030) DS [0.5\\0.5]"),
+                                                      std::string("(0028,0030) DS [0.75\\0.25]"))}) {
+            const std::size_t at = dump.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            dump.replace(at, from.size(), to);
+        }
+        const VisuImageContainer* reviewed = ReviewedAlone(canvas, "frame" + std::to_string(i) + ".dcm", dump);
+        ASSERT_NE(reviewed, nullptr);
+        const VisuImageContainer& image = *reviewed;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(image.GetImagePosition()[c], cases[i].position[c], 1e-9) << "position " << c;
+            EXPECT_NEAR(image.GetRowDirection()[c], cases[i].row[c], 1e-9) << "row " << c;
+            EXPECT_NEAR(image.GetColumnDirection()[c], cases[i].column[c], 1e-9) << "column " << c;
+        }
+        const OrientationVector h(image.GetRowDirection().x, image.GetRowDirection().y, image.GetRowDirection().z);
+        const OrientationVector v(image.GetColumnDirection().x, image.GetColumnDirection().y,
+                                  image.GetColumnDirection().z);
+        const View2DOrientation::Shown shown = View2DOrientation::Flips(h, v, 0, conventions);
+        EXPECT_FALSE(shown.flipX);
+        EXPECT_FALSE(shown.flipY) << "the image list turns the picture over";
+        std::string seen;
+        for (const int index : View2DOrientation::Letters(h, v, 0, conventions, shown.flipX, shown.flipY))
+            seen += index >= 0 && index < 10 ? letters[index] : "-";
+        EXPECT_EQ(seen, cases[i].letters);
     }
 }
 
