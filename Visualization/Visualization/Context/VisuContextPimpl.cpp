@@ -512,7 +512,9 @@ VisuImageContainer VisuContextPimpl::MakeImageContainer(ILayoutCutPlanes::Sliced
     container.SetScale(description.scale);
     container.SetIntegerA(description.integerA);
     container.SetViewType(description.viewType);
-    container.SetIntegerB(description.integerB);
+    // The plane-tool code stays at its default: the slicing tool has no such code, and its running image
+    // count in that place typed a cross view's first image as a segment view's, a segment view's second as
+    // a cross view's.
     container.SetIndex(description.index);
     container.SetMainImage(description.mainImage);
     container.SetGeometry(description.position, description.rowDirection, description.columnDirection);

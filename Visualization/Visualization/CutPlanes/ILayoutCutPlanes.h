@@ -53,7 +53,6 @@ public:
             double scale = 1.0;
             int integerA = 0;
             int viewType = 0;
-            int integerB = 0;
             // 0 when the image belongs to no series.
             int seriesNumber = 0;
             int number = 0;

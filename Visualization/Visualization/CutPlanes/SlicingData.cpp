@@ -27,7 +27,6 @@ ILayoutCutPlanes::SlicedImage::Description SlicingData::GetDescription() const {
     description.scale = m_Info.GetThickness();
     description.integerA = record.Mode;
     description.viewType = record.PipelineType;
-    description.integerB = record.ImageCounter;
     description.index = record.CentreOffset;
     description.mainImage = record.Flag;
     description.number = m_Info.GetImageNumber(record.Label);

@@ -1627,6 +1627,17 @@ TEST_F(Program, TheCustomSlicingLayoutWithASegmentDrawnStraightAcrossPrintsThrou
             grey += r > 40 && r < 200 && std::abs(r - g) < 8 && std::abs(r - b) < 8;
         }
     EXPECT_GT(grey, samples / 20) << grey << " grey pixels of " << samples;
+    // The layout's two cross views sit in the cells below the segment views, left and right of the 3D
+    // views: each of their images had been taken for its segment view's, which left those cells blank.
+    for (const double left : {0.03, 0.72}) {
+        const wxRect cell(static_cast<int>(left * page.GetWidth()), static_cast<int>(0.62 * page.GetHeight()),
+                          page.GetWidth() / 4, page.GetHeight() / 8);
+        int tissue = 0;
+        for (int y = cell.y; y < cell.GetBottom(); ++y)
+            for (int x = cell.x; x < cell.GetRight(); ++x)
+                tissue += page.GetRed(x, y) < 200;
+        EXPECT_GT(tissue, cell.width * cell.height / 2) << "the cross view's cell at " << left << " of the page is blank";
+    }
     CloseAndExpectStatusZero(frame, lit.geometry);
 }
 
