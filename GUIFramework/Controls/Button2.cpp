@@ -85,6 +85,10 @@ void Button2::SetLabel(const wxString& label) {
 bool Button2::Enable(bool enable) {
     Freeze();
     const bool changed = wxWindow::Enable(enable);
+    // A disabled button gets no crossings: the pointer may have come or gone meanwhile, so it is
+    // asked for once, here, rather than at each paint.
+    if (changed && enable)
+        m_Hover = GetClientRect().Contains(ScreenToClient(wxGetMousePosition()));
     Refresh(true, nullptr);
     Thaw();
     return changed;
@@ -103,8 +107,10 @@ void Button2::DrawFocusFrame(wxDC& dc, const wxRect& rect) {
 int Button2::GetLookState() const {
     if (!IsEnabled())
         return Disabled;
-    const wxPoint pointer = ScreenToClient(wxGetMousePosition());
-    return GetClientRect().Contains(pointer) ? Hover : Normal;
+    // The pointer's crossings as they came: asking the window system for the pointer and the button's
+    // place took two round trips at each paint, which a dialog's first paint waited for while a
+    // volume read kept the display server waiting for a core.
+    return m_Hover ? Hover : Normal;
 }
 
 void Button2::Render(wxDC& dc, int state) {

@@ -39,7 +39,8 @@ public:
     // The focus frame, drawn only while its switch is on (nothing turns it on for this button).
     virtual void DrawFocusFrame(wxDC& dc, const wxRect& rect);
 
-    // The look of the present moment: disabled, else hover while the pointer is over the button.
+    // The look of the present moment: disabled, else hover between the pointer's entering the button
+    // and its leaving (as the window system reported the crossings; asked anew when it is enabled).
     int GetLookState() const;
     // Draws the button in a look state onto a device context of the client size.
     void Render(wxDC& dc, int state);

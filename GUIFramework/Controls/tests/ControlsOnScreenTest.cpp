@@ -109,6 +109,47 @@ TEST_F(ControlsOnScreen, PushButtonSendsOneEventForAClickAndOneForTheSpaceKey) {
     EXPECT_EQ(clicks, 2) << "a disabled button sends nothing";
 }
 
+// The hover look follows the crossings the window system reports, not a query of the pointer at
+// each paint; a button enabled again asks once where the pointer is, having had no crossings while
+// it was disabled.
+TEST_F(ControlsOnScreen, PushButtonHoverFollowsTheCrossingsAndIsAskedAgainWhenEnabled) {
+    auto* button = new Button2(m_Frame, wxID_APPLY, "Apply", wxPoint(50, 50), wxSize(100, 25));
+    ShowFrame();
+    wxUIActionSimulator input;
+    const wxRect onScreen = button->GetScreenRect();
+    input.MouseMove(onScreen.GetPosition() + wxPoint(200, 150));
+    PumpEvents(200);
+    ASSERT_EQ(button->GetLookState(), Button2::Normal);
+
+    // A crossing the pointer did not make (the pointer stays outside): the look is the crossing's.
+    const auto cross = [button](wxEventType type) {
+        wxMouseEvent event(type);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    };
+    cross(wxEVT_ENTER_WINDOW);
+    EXPECT_EQ(button->GetLookState(), Button2::Hover) << "entered, whatever a query of the pointer would say";
+    cross(wxEVT_LEAVE_WINDOW);
+    EXPECT_EQ(button->GetLookState(), Button2::Normal);
+
+    // Into a disabled button, which gets no crossing; enabled, it is hovered.
+    button->Enable(false);
+    PumpEvents(100);
+    input.MouseMove(onScreen.GetPosition() + wxPoint(50, 12));
+    PumpEvents(300);
+    EXPECT_EQ(button->GetLookState(), Button2::Disabled);
+    button->Enable(true);
+    EXPECT_EQ(button->GetLookState(), Button2::Hover);
+    PumpEvents(100);
+    const wxImage shown = OrvaneTest::GrabScreen(onScreen);
+    OrvaneTest::SaveScreenshot(shown, "push-button-enabled-under-the-pointer");
+    const wxImage hoverLeft = wxArtProvider::GetBitmap("wxART_STDBTNLEFTH", wxART_OTHER).ConvertToImage();
+    EXPECT_TRUE(SameRgb(PixelOf(shown, 4, 12), PixelOf(hoverLeft, 4, 9)));
+
+    input.MouseMove(onScreen.GetPosition() + wxPoint(200, 150));
+    EXPECT_TRUE(PumpEventsUntil([&] { return button->GetLookState() == Button2::Normal; }));
+}
+
 TEST_F(ControlsOnScreen, EditorSendsATextEventOnlyForAChangedCommit) {
     auto* label = new StaticText(m_Frame, 7, "Measure 1", wxPoint(20, 20), wxSize(120, 20), wxST_NO_AUTORESIZE);
     label->SetEditable(true);

@@ -72,6 +72,17 @@ wxTextCtrl* MessageBox(wxWindow* parent, const wxColour& colour) {
     return box;
 }
 
+// A one-line text of the dialog, as high as a line of its font. The toolkit measures a label in its
+// font only once the label's window exists: laid out before that (as the load starts), the texts
+// took the default font's height, and the layout the toolkit redid as the dialog was shown made it
+// size the window once more, asking the window system for the screen's work area again, before the
+// first paint.
+void HoldToItsLine(wxStaticText* text) {
+    int width = 0, height = 0;
+    text->GetTextExtent("Ag", &width, &height);
+    text->SetMinSize(wxSize(wxDefaultCoord, height));
+}
+
 } // namespace
 
 wxString LoadingErrorText(int status, bool modalityNotRecognised) {
@@ -168,6 +179,7 @@ void PatientDialog::BuildControls() {
     m_Text = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                               wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     arts.ApplyTextStyle(m_Text);
+    HoldToItsLine(m_Text);
     m_Column->Add(m_Text, 0, wxEXPAND | wxALL, 5);
     m_Column->Add(VeloDesign::CreateSeparator(this, wxHORIZONTAL), 0, wxEXPAND, 0);
 
@@ -182,6 +194,7 @@ void PatientDialog::BuildControls() {
     m_Status = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                 wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     arts.ApplyTextStyle(m_Status);
+    HoldToItsLine(m_Status);
     m_ProgressRow->Add(m_Status, 0, wxEXPAND | wxALL, 5);
     m_Gauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(-1, 16), wxGA_HORIZONTAL);
     m_Gauge->SetBackgroundColour(*wxBLACK);

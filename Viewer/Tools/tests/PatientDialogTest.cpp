@@ -198,8 +198,13 @@ protected:
         ViewerInstallation::TearDown();
     }
 
+    // Called with the patient dialog as it is about to be shown (its load started).
+    std::function<void(PatientDialog&)> m_BeforeShown;
+
     int Answer(wxDialog* dialog) {
         if (auto* patient = dynamic_cast<PatientDialog*>(dialog)) {
+            if (m_BeforeShown)
+                m_BeforeShown(*patient);
             m_Script->Begin(patient);
             return wxID_NONE;
         }
@@ -398,7 +403,24 @@ TEST_F(PatientDialogOnScreen, ThePreferencesButtonOpensThePreferencesDialog) {
 TEST_F(PatientDialogOnScreen, ASlowLoadCancelledByItsButtonSaysSoAndItsLateEndChangesNothing) {
     ReadWith([] { return std::make_unique<HeldReader>(); });
     wxImage loading, cancelled;
+    // The loading look is laid out as the load starts as it then shows: a row the toolkit moved as
+    // the dialog was shown made it size the window once more, asking the window system, before the
+    // first paint.
+    const auto places = [](PatientDialog& dialog) {
+        std::vector<wxRect> rects;
+        for (wxWindow* child : dialog.GetChildren())
+            rects.push_back(child->GetRect());
+        return rects;
+    };
+    std::vector<wxRect> laidOut;
+    m_BeforeShown = [&laidOut, places](PatientDialog& dialog) { laidOut = places(dialog); };
     WaitForMode(PatientDialog::Loading);
+    Check("laid out before it was shown", [&laidOut, places](PatientDialog& dialog) {
+        const std::vector<wxRect> shown = places(dialog);
+        ASSERT_EQ(shown.size(), laidOut.size());
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i], laidOut[i]) << "child " << i << " moved as the dialog was shown";
+    });
     m_Script->Add("the last status reported", [](PatientDialog& dialog) {
         return U(dialog.GetStatusText()) == "Reading dicom frames" && dialog.GetGauge()->IsShown() &&
                dialog.GetGauge()->GetValue() == 50;
