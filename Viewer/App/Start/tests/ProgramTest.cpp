@@ -30,6 +30,9 @@
 #include <cstring>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <locale>
 #include <functional>
 #include <sstream>
 #include <thread>
@@ -180,6 +183,11 @@ protected:
         wxPoint side;
     };
     AxialStart StartOnTheAxialView(const std::string& shotName);
+    // On the program started as `lit`, with a slice snapshot of a measure near the top of the head as
+    // the first thumbnail: the gallery opened by its bar's arrow shows the measure in the upper part of
+    // the head on the thumbnail, and so does the review tab that a double click on it opens; the
+    // screenshots saved under the name with "-gallery" and "-reviewed".
+    void GalleryAndReviewShowTheMeasureOnTheHead(const LitPhantom& lit, const std::string& name);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -1928,11 +1936,132 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
     EXPECT_NEAR(stored[0][2], 64, 1e-6) << "the implant left its depth";
 }
 
+namespace {
+
+// Numbers of the first element of the tag in the file (nested ones included), as dcmdump shows it.
+std::vector<double> DicomNumbers(const std::string& file, const std::string& tag) {
+    const std::string dump = OrvaneTest::ToolOutput({"dcmdump", "+L", "+P", tag, file});
+    std::string text;
+    const std::size_t open = dump.find('[');
+    if (open != std::string::npos && open < dump.find('\n'))
+        text = dump.substr(open + 1, dump.find(']', open) - open - 1);
+    else if (const std::size_t vr = dump.find(") "); vr != std::string::npos)
+        text = dump.substr(vr + 5, dump.find(' ', vr + 5) - vr - 5);
+    std::vector<double> numbers;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    for (std::string item; std::getline(in, item, '\\');) {
+        std::istringstream one(item);
+        one.imbue(std::locale::classic());
+        double value = 0.0;
+        if (one >> value)
+            numbers.push_back(value);
+    }
+    return numbers;
+}
+
+// Rewrites a one-frame slice the viewer stored (top row first) as earlier builds stored it: its rows
+// bottom first, the first pixel's position and the column direction turned with them (the same
+// plane), by DCMTK's tools; the work files go into the folder. False when a step failed.
+bool StoreBottomRowFirst(const std::string& stored, const std::string& folder) {
+    for (const char* tool : {"dcmdjpeg", "dcmdump", "dcmodify"})
+        if (!OrvaneTest::HaveTool(tool))
+            return false;
+    std::filesystem::create_directories(folder);
+    const std::string plain = folder + "/plain.dcm";
+    if (!OrvaneTest::RunTool({"dcmdjpeg", stored, plain}).Succeeded() ||
+        !OrvaneTest::RunTool({"dcmdump", "+W", folder, plain}).Succeeded())
+        return false;
+    const std::vector<double> rows = DicomNumbers(plain, "0028,0010");
+    const std::vector<double> spacing = DicomNumbers(plain, "0028,0030");
+    const std::vector<double> position = DicomNumbers(plain, "0020,0032");
+    const std::vector<double> directions = DicomNumbers(plain, "0020,0037");
+    if (rows.size() != 1 || spacing.size() != 2 || position.size() != 3 || directions.size() != 6)
+        return false;
+    std::ifstream in(plain + ".0.raw", std::ios::binary);
+    const std::string pixels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t height = static_cast<std::size_t>(rows[0]);
+    if (height == 0 || pixels.empty() || pixels.size() % height != 0)
+        return false;
+    const std::size_t line = pixels.size() / height;
+    std::string reversed;
+    for (std::size_t row = height; row-- > 0;)
+        reversed.append(pixels, row * line, line);
+    const std::string raw = folder + "/reversed.raw";
+    std::ofstream(raw, std::ios::binary) << reversed;
+    std::ostringstream geometry;
+    geometry.imbue(std::locale::classic());
+    geometry << "(5200,9230)[0].(0020,9113)[0].(0020,0032)=";
+    for (int i = 0; i < 3; ++i)
+        geometry << (i > 0 ? "\\" : "") << position[i] + (rows[0] - 1) * spacing[0] * directions[3 + i];
+    geometry << "|(5200,9230)[0].(0020,9116)[0].(0020,0037)=";
+    for (int i = 0; i < 6; ++i)
+        geometry << (i > 0 ? "\\" : "") << (i < 3 ? directions[i] : -directions[i]) + 0.0;
+    const std::string both = geometry.str();
+    const std::size_t bar = both.find('|');
+    if (!OrvaneTest::RunTool({"dcmodify", "-nb", "-mf", "(7fe0,0010)=" + raw, "-m", both.substr(0, bar), "-m",
+                              both.substr(bar + 1), plain})
+             .Succeeded())
+        return false;
+    std::filesystem::copy_file(plain, stored, std::filesystem::copy_options::overwrite_existing);
+    return true;
+}
+
+} // namespace
+
+void Program::GalleryAndReviewShowTheMeasureOnTheHead(const LitPhantom& lit, const std::string& name) {
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    // The gallery's arrow at the right end of its bar, under the side bar: the thumbnail at its left.
+    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
+    XDoTool({"click", "1"});
+    const wxRect thumbnail(0, frame.height - 180, 140, 160);
+    // The measure and the head once both show in the area, on the screenshot saved under the name.
+    const auto measureShown = [&frame](const wxRect& area, int headHeight, const std::string& shotName) {
+        const wxImage shot = WaitForPicture(frame, [&area, headHeight](const wxImage& picture) {
+            const MeasureOnHead found = FindMeasureOnHead(picture, area);
+            return found.greenRow > 0 && found.skull.height > headHeight;
+        });
+        OrvaneTest::SaveScreenshot(shot, shotName);
+        return FindMeasureOnHead(shot, area);
+    };
+    const MeasureOnHead small = measureShown(thumbnail, 30, name + "-gallery");
+    ASSERT_GT(small.greenRow, 0.0) << "no thumbnail with its measure";
+    EXPECT_LT(small.greenRow, small.skull.y + small.skull.height / 2.0)
+        << "the thumbnail draws the measure mirrored: at row " << small.greenRow << " of the head's "
+        << small.skull.y << " to " << small.skull.GetBottom();
+
+    // Reviewed by a double click: the review tab's view shows it as the sagittal view did.
+    const wxPoint centre = frame.GetPosition() + wxPoint(small.skull.x + small.skull.width / 2,
+                                                         small.skull.y + small.skull.height / 2);
+    // The review tab (the fifth) drawn as the selected one, blue beside its label; a double click that
+    // a busy program took as two clicks is given once more.
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const auto reviewShown = [&reviewTab](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
+    };
+    for (int attempt = 0; attempt < 2 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
+        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
+        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
+        PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+        WaitForPicture(frame, reviewShown);
+    }
+    ASSERT_TRUE(reviewShown(OrvaneTest::GrabScreen(frame))) << "the double click opened no review";
+    const wxRect review(lit.areas.canvas.x, lit.areas.canvas.y + 30, lit.areas.canvas.width, thumbnail.y - 40 -
+                                                                                              lit.areas.canvas.y);
+    const MeasureOnHead large = measureShown(review, 100, name + "-reviewed");
+    ASSERT_GT(large.greenRow, 0.0) << "the review shows no measure";
+    EXPECT_LT(large.greenRow, large.skull.y + large.skull.height / 2.0)
+        << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
+        << " to " << large.skull.GetBottom();
+}
+
 // A length measured near the top of the head in the sagittal view, then the view's snapshot taken by
 // its strip's camera button: the stored slice, read by DCMTK's dcmj2pnm, shows the skull's dome at its
 // top, as the view does (it had been stored first row at the bottom, upside down); the gallery's
 // thumbnail and the review tab show the measure in the upper part of the head (the thumbnail had drawn
-// it mirrored, near the head's bottom).
+// it mirrored, near the head's bottom); and so they do once the slice is stored as earlier builds
+// stored it, bottom row first, and the volume opened again.
 TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGalleryAndTheReview) {
     if (!OrvaneTest::HaveTool("dcmj2pnm"))
         GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
@@ -1940,7 +2069,6 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const wxRect notebook = lit.geometry.SizerRect();
     const wxRect quarter = lit.areas.Quarter(1, 1);
     const wxRect sagittal = ViewAreas::View(quarter);
     const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(sagittal));
@@ -1978,47 +2106,22 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     EXPECT_LT(dome, picture.GetHeight() / 4) << "the stored slice is upside down: the skull's dome at row "
                                              << dome << " of " << picture.GetHeight();
 
-    // The gallery opened by its bar's arrow, under the side bar: the snapshot's thumbnail at its left.
-    PointerTo(frame, wxPoint(start.side.x - frame.x + 190, frame.height - 46));
-    XDoTool({"click", "1"});
-    const wxRect thumbnail(0, frame.height - 180, 140, 160);
-    // The measure and the head once both show in the area, on the screenshot saved under the name.
-    const auto measureShown = [&frame](const wxRect& area, int headHeight, const char* name) {
-        const wxImage shot = WaitForPicture(frame, [&area, headHeight](const wxImage& picture) {
-            const MeasureOnHead found = FindMeasureOnHead(picture, area);
-            return found.greenRow > 0 && found.skull.height > headHeight;
-        });
-        OrvaneTest::SaveScreenshot(shot, name);
-        return FindMeasureOnHead(shot, area);
-    };
-    const MeasureOnHead small = measureShown(thumbnail, 30, "viewer-slice-snapshot-gallery");
-    ASSERT_GT(small.greenRow, 0.0) << "no thumbnail with its measure";
-    EXPECT_LT(small.greenRow, small.skull.y + small.skull.height / 2.0)
-        << "the thumbnail draws the measure mirrored: at row " << small.greenRow << " of the head's "
-        << small.skull.y << " to " << small.skull.GetBottom();
-
-    // Reviewed by a double click: the review tab's view shows it as the sagittal view did.
-    const wxPoint centre = frame.GetPosition() + wxPoint(small.skull.x + small.skull.width / 2,
-                                                         small.skull.y + small.skull.height / 2);
-    // The review tab (the fifth) drawn as the selected one, blue beside its label; a double click that
-    // a busy program took as two clicks is given once more.
-    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
-    const auto reviewShown = [&reviewTab](const wxImage& shot) {
-        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60;
-    };
-    for (int attempt = 0; attempt < 2 && !reviewShown(OrvaneTest::GrabScreen(frame)); ++attempt) {
-        XDoTool({"mousemove", std::to_string(centre.x), std::to_string(centre.y)});
-        XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
-        PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
-        WaitForPicture(frame, reviewShown);
-    }
-    ASSERT_TRUE(reviewShown(OrvaneTest::GrabScreen(frame))) << "the double click opened no review";
-    const wxRect review(lit.areas.canvas.x, lit.areas.canvas.y + 30, lit.areas.canvas.width, thumbnail.y - 40 -
-                                                                                              lit.areas.canvas.y);
-    const MeasureOnHead large = measureShown(review, 100, "viewer-slice-snapshot-reviewed");
-    ASSERT_GT(large.greenRow, 0.0) << "the review shows no measure";
-    EXPECT_LT(large.greenRow, large.skull.y + large.skull.height / 2.0)
-        << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
-        << " to " << large.skull.GetBottom();
+    GalleryAndReviewShowTheMeasureOnTheHead(lit, "viewer-slice-snapshot");
+    if (HasFatalFailure())
+        return;
     CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // The same slice as earlier builds stored it, first row at the bottom: opened again, the thumbnail
+    // and the review show it as before (the thumbnail had turned the picture upright by its geometry and
+    // drawn the measure mirrored, near the head's bottom).
+    ASSERT_TRUE(StoreBottomRowFirst(stored, File("earlier")));
+    ASSERT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", "+Wm", stored, png}).Succeeded()) << stored;
+    ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG)) << png;
+    ASSERT_GT(BrightestRow(picture), picture.GetHeight() * 3 / 4) << "not stored as earlier builds stored it";
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-earlier-slice-before");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    GalleryAndReviewShowTheMeasureOnTheHead(again, "viewer-earlier-slice");
+    if (HasFatalFailure())
+        return;
+    CloseAndExpectStatusZero(again.frame, again.geometry);
 }
