@@ -1017,6 +1017,85 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
 // (the default), the Curved Slicing tab computes the phantom's arch as it opens; with it off, the Tools
 // panel's Auto-Arch entry computes it. Either way the panoramic view unrolls the jaw and the
 // cross-sections cut it.
+namespace {
+
+void PointerTo(const wxRect& frame, const wxPoint& at);
+
+// The Export panel's slicing tool on the Curved Slicing tab of the advanced mode, from the side bar's
+// top left corner: the third button of its second row, lower while the Tools panel lists the arch.
+const wxPoint SlicingTool(168, 493);
+const wxPoint SlicingToolUnderTheArchList(168, 653);
+
+// Whether the button around the point of the picture is drawn enabled: its icon's lines white.
+bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
+    int white = 0;
+    for (int y = std::max(at.y - 15, 0); y < std::min(at.y + 15, shot.GetHeight()); ++y)
+        for (int x = std::max(at.x - 20, 0); x < std::min(at.x + 20, shot.GetWidth()); ++x)
+            white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200 ? 1 : 0;
+    return white > 20;
+}
+
+} // namespace
+
+// In the advanced mode, an arch drawn on the Curved Slicing tab, then the slices made by the slicing
+// tool's dialog and its "Review" button: the review tab opens on the new cross sections, and the program
+// goes on (the dialog stored them and nothing showed them; opening the review then ended the program
+// with an error of the X server, a context being made current again on a gone window).
+TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const LitPhantom lit = StartOnTheLitPhantom("viewer-slicing-review-before");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    ClickTab(frame, notebook, 1);
+    GrabSettled(frame, notebook);
+    DrawWithTheSecondRowTool(frame, notebook, views.axial,
+                             {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55}, {0.66, 0.08}});
+    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) { return ShowsACut(shot, views.panoramic); });
+    OrvaneTest::SaveScreenshot(arch, "viewer-slicing-review-arch");
+    ASSERT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
+
+    // The slicing tool, enabled once the views took the arch in.
+    const wxPoint side(notebook.x, notebook.y + 35);
+    wxPoint slicing;
+    const wxImage ready = WaitForPicture(frame, [&](const wxImage& shot) {
+        for (const wxPoint& at : {SlicingTool, SlicingToolUnderTheArchList})
+            if (ShowsButtonEnabled(shot, side + at))
+                slicing = side + at;
+        return slicing != wxPoint();
+    });
+    OrvaneTest::SaveScreenshot(ready, "viewer-slicing-review-tool");
+    ASSERT_NE(slicing, wxPoint()) << "no slicing tool enabled";
+    PointerTo(frame, slicing);
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Slicing Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no slicing dialog";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-slicing-review-dialog");
+    // "Review", the last of the three buttons centred under the dialog.
+    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
+    XDoTool({"click", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+
+    // The review tab (the fifth) drawn as the selected one, its view showing the slices.
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const wxRect canvas = lit.areas.canvas;
+    const auto reviewed = [&reviewTab, &canvas](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60 &&
+               ShowsACut(shot, canvas);
+    };
+    const wxImage shown = WaitForPicture(frame, reviewed);
+    OrvaneTest::SaveScreenshot(shown, "viewer-slicing-review-shown");
+    EXPECT_TRUE(reviewed(shown)) << "the review tab does not show the new slices";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
 class ProgramAutomaticArch : public Program, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ProgramAutomaticArch, TheCurvedSlicingTabUnrollsThePhantomsArchOnceTheAutomaticArchRuns) {
