@@ -81,6 +81,8 @@ struct LitPhantom {
     wxImage shot;
 };
 
+struct CurvedStart;
+
 class Program : public ViewerTest::ViewerInstallation {
 protected:
     void SetUp() override {
@@ -174,6 +176,8 @@ protected:
                                     const PhantomVolume::Device& device = PhantomVolume::Device());
     // The same once the phantom is written.
     LitPhantom LightUp(const wxRect& frame, const std::string& shotName);
+    // Started as StartOnTheLitPhantom, then on the Curved Slicing tab.
+    CurvedStart StartOnTheCurvedSlicingTab(const std::string& shotName);
     // Started as StartOnTheLitPhantom, the axial view's area, the head's picture in it and the side bar's
     // top left corner on the screen, for the tests that draw objects on the head.
     struct AxialStart {
@@ -917,6 +921,29 @@ CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
             LayoutView(areas, 0.3, 0.5, 0.7, 0.5)};
 }
 
+// The program on its Curved Slicing tab: its frame as StartOnTheLitPhantom found it, the tab's views and
+// the tab's picture once settled.
+struct CurvedStart {
+    LitPhantom lit;
+    CurvedViews views;
+    wxImage tab;
+};
+
+} // namespace
+
+CurvedStart Program::StartOnTheCurvedSlicingTab(const std::string& shotName) {
+    CurvedStart start;
+    start.lit = StartOnTheLitPhantom(shotName);
+    if (start.lit.frame.IsEmpty())
+        return start;
+    start.views = CurvedSlicingViews(start.lit.areas);
+    ClickTab(start.lit.frame, start.lit.geometry.SizerRect(), 1);
+    start.tab = GrabSettled(start.lit.frame, start.lit.geometry.SizerRect());
+    return start;
+}
+
+namespace {
+
 // Where the Tools panel's second row starts on the slicing tabs, from the side bar's top left corner:
 // the arch button on the Curved Slicing tab, the TMJ button on the Custom Slicing tab.
 const wxPoint SecondRowFirstTool(39, 284);
@@ -949,6 +976,10 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
     XDoTool({"click", "--repeat", "2", "--delay", "80", "1"});
     XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
 }
+
+// An arch around the head, in front of the axial view's middle (in units of half the view's width).
+const std::vector<wxRealPoint> ArchAroundTheHead = {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55},
+                                                    {0.66, 0.08}};
 
 // Whether a view shows a cut of the volume: grey pixels over an eighth of it at least (the panoramic
 // view unrolls the head along the arch, a cross-section cuts it across, a segment view cuts it along
@@ -986,13 +1017,13 @@ PhantomVolume::Device ArchScanner() {
 // clicked around the head, a double click on the last): the panoramic view unrolls the phantom along it
 // and the cross-sections cut it, both black before.
 TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-curved-before-arch");
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-curved-before-arch");
+    const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
+    const CurvedViews& views = start.views;
+    const wxImage& tab = start.tab;
     const wxRect notebook = lit.geometry.SizerRect();
-    const CurvedViews views = CurvedSlicingViews(lit.areas);
-    ClickTab(frame, notebook, 1);
-    const wxImage tab = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(tab, "viewer-curved-no-arch");
     ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(views.axial)).middleMean, 0.0) << "no axial view";
     EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "a panoramic image without an arch";
@@ -1000,8 +1031,7 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     EXPECT_EQ(RedLinePixels(tab, views.axial), 0) << "an arch before one was drawn";
 
     // The arch around the head, in front of the axial view's middle.
-    DrawWithTheSecondRowTool(frame, notebook, views.axial,
-                             {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55}, {0.66, 0.08}});
+    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead);
 
     // The cuts come before the views have taken the new object in whole: the picture with both.
     const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) {
@@ -1043,15 +1073,13 @@ bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
 // with an error of the X server, a context being made current again on a gone window).
 TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
     Put(true, "Tessaly/Application/Easy Mode", "0");
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-slicing-review-before");
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-slicing-review-before");
+    const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
     const wxRect notebook = lit.geometry.SizerRect();
-    const CurvedViews views = CurvedSlicingViews(lit.areas);
-    ClickTab(frame, notebook, 1);
-    GrabSettled(frame, notebook);
-    DrawWithTheSecondRowTool(frame, notebook, views.axial,
-                             {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55}, {0.66, 0.08}});
+    const CurvedViews& views = start.views;
+    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead);
     const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) { return ShowsACut(shot, views.panoramic); });
     OrvaneTest::SaveScreenshot(arch, "viewer-slicing-review-arch");
     ASSERT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
