@@ -40,6 +40,23 @@ const void* HandleOf(const VisuGLCanvas* canvas) {
     return static_cast<const wxWindow*>(canvas);
 }
 
+// Every window a canvas's context was made current on.
+std::set<unsigned long>& CanvasDrawables() {
+    static std::set<unsigned long> drawables;
+    return drawables;
+}
+
+// Whether the drawable was a canvas's window that is gone: the canvas went, or the toolkit took its
+// window down when the canvas moved to another parent.
+bool IsGoneCanvasWindow(GLXDrawable drawable) {
+    if (CanvasDrawables().count(drawable) == 0)
+        return false;
+    for (const void* handle : LiveCanvases())
+        if (static_cast<const VisuGLCanvas*>(static_cast<const wxWindow*>(handle))->GetXWindow() == drawable)
+            return false;
+    return true;
+}
+
 // The render window of a canvas: asked to render, it lets the canvas decide whether it can draw now.
 class CanvasRenderWindow : public vtkGenericOpenGLRenderWindow {
 public:
@@ -68,7 +85,13 @@ public:
             return;
         const CurrentContext saved = m_Saved.back();
         m_Saved.pop_back();
-        if (saved.context != nullptr && saved.display != nullptr && saved.context != glXGetCurrentContext())
+        if (saved.context == nullptr || saved.display == nullptr || saved.context == glXGetCurrentContext())
+            return;
+        // A context left current on a canvas window gone since cannot be current again (the X server
+        // refuses the window, which ends the program): none is, until a canvas draws again.
+        if (IsGoneCanvasWindow(saved.draw) || IsGoneCanvasWindow(saved.read))
+            glXMakeContextCurrent(saved.display, None, None, nullptr);
+        else
             glXMakeContextCurrent(saved.display, saved.draw, saved.read, saved.context);
     }
 
@@ -176,6 +199,7 @@ public:
         if (!context->IsOK() || canvas.GetXWindow() == 0 || !context->SetCurrent(canvas))
             return false;
         made = glXGetCurrentContext();
+        CanvasDrawables().insert(canvas.GetXWindow());
         return true;
     }
 

@@ -5,6 +5,8 @@
 #include "Annotation/Burning/BurnOverlayIntoBitmap.h"
 #include "Annotation/Placement/DrawingInfos.h"
 #include "Common/ImageOrientation.h"
+#include "Core/Images/StoredRowOrder.h"
+#include "Core/Parameters/VeloParamViewOrientation.h"
 
 #include <wx/bitmap.h>
 
@@ -39,6 +41,15 @@ FrameFlips ComputeFlips(const DicomInfo& info, int index, bool frontToBack, bool
     flips.horizontal = display.horizontalFlip != 0;
     flips.vertical = display.verticalFlip != 0;
     return flips;
+}
+
+bool StoredBottomRowFirst(const DicomInfo& info, int index, bool frontToBack, bool headToFeet, bool leftToRight,
+                          bool buccalToLingual) {
+    if (index < 0 || static_cast<std::size_t>(index) >= info.orientations.size())
+        return false;
+    return VeloCore::StoredBottomRowFirst(info.orientations[static_cast<std::size_t>(index)].values,
+                                          GetAcquisitionSide(info, index),
+                                          VeloParamViewOrientation(frontToBack, headToFeet, leftToRight, buccalToLingual));
 }
 
 void MirrorBitmap(wxBitmap& bitmap, bool horizontally, bool vertically) {
@@ -93,8 +104,12 @@ bool Thumbnail::GetFrameBitmap(std::shared_ptr<wxBitmap>& holder, int index, boo
     if (showOverlays) {
         int width = 0, height = 0;
         GetSize(width, height);
+        // The overlays count their rows from the bottom of the view they were drawn on. A frame stored
+        // bottom row first is turned upright by its vertical flip, which is no mirroring of that view.
+        const bool upright = flips.vertical && StoredBottomRowFirst(info, index, frontToBack, headToFeet, leftToRight,
+                                                                    buccalToLingual);
         DrawOverlays(*bitmap, GetFrameOverlay(index, GetOverlays()), width, height, info.columns, info.rows,
-                     info.spacingX, info.spacingY, FlipsToDrawingMode(flips.horizontal, flips.vertical));
+                     info.spacingX, info.spacingY, FlipsToDrawingMode(flips.horizontal, flips.vertical && !upright));
     }
     holder = bitmap;
     return true;

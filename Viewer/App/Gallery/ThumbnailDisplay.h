@@ -23,6 +23,10 @@ FrameFlips ComputeFlips(const DicomInfo& info, int index, bool frontToBack, bool
                         bool buccalToLingual);
 // 0 no side recorded (or no orientation for the frame), 1 buccal, 2 lingual.
 int GetAcquisitionSide(const DicomInfo& info, int index);
+// Whether the frame was stored bottom row first (by earlier builds), by the viewer's one rule under
+// the four flags; false without an orientation for the frame.
+bool StoredBottomRowFirst(const DicomInfo& info, int index, bool frontToBack, bool headToFeet, bool leftToRight,
+                          bool buccalToLingual);
 // Always makes a new bitmap, so the result never shares the stored frame's pixels.
 void MirrorBitmap(wxBitmap& bitmap, bool horizontally, bool vertically);
 // The overlay drawing code of a mirroring: 2 none, 3 horizontal, 0 vertical, 1 both.

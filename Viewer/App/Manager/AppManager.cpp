@@ -615,7 +615,10 @@ bool AppManager::SaveReview() {
 void AppManager::RefreshSnapshotsAfterSlicing() {
     if (!m_SlicesCreated)
         return;
-    VeloCore::SnapshotManager::GetInstance().NotifyAll();
+    VeloCore::SnapshotManager& snapshots = VeloCore::SnapshotManager::GetInstance();
+    snapshots.NotifyAll();
+    // The dialog's "Review" asked for the new slices to be reviewed: the last of them opens in the review.
+    snapshots.ReviewLastCrossSection();
     m_SlicesCreated = false;
 }
 

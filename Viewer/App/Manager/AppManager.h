@@ -135,6 +135,8 @@ public:
     // The main frame's tabs built anew for the next patient, then the implant library's update check
     // (which runs without a main frame too).
     void ResetMainFrame();
+    // After the slicing dialog closed with "Review": the gallery shows the snapshots again and the last
+    // cross section made opens in the review tab; nothing otherwise.
     void RefreshSnapshotsAfterSlicing();
     // The main frame saves every tab's state into the context document at the path; false without a
     // main frame (or when the frame's own save fails).

@@ -6,9 +6,11 @@
 
 #include "Core/Images/DCMReaderGeneric.h"
 #include "Core/Images/ImageCollectionBuilder.h"
+#include "Core/Images/StoredRowOrder.h"
 #include "Core/Layouts/LayoutManager.h"
 #include "Core/Overlays/OverlayReader.h"
 #include "Core/Overlays/OverlaySideFile.h"
+#include "Core/Parameters/VeloParamViewOrientation.h"
 #include "Core/Vocabulary/VisuConversions.h"
 
 #include "ImageBridge/WxImageConversion.h"
@@ -76,22 +78,13 @@ bool AddPlainImage(const std::string& path, VisuImageCollection& images) {
     return true;
 }
 
-// Whether a stored frame's first row is the bottom of its picture. A DICOM image's first row is its
-// top, and the viewer stores its pictures so; before, it stored the library's images as they came,
-// first row at the bottom. Such a frame is told by its geometry: shown first row on top, the view
-// orientation would turn it upside down. A frame without geometry is taken as a DICOM image is.
+// Whether a stored frame's first row is the bottom of its picture (stored so by earlier builds), by
+// the rule that every view of stored frames shares, under the user's view orientation.
 bool FirstRowAtTheBottom(const VeloCore::ImageOrientation& orientation, int rowOrientationCode) {
-    const VeloCore::ImagePosition row = orientation.Row();
-    const VeloCore::ImagePosition column = orientation.Column();
-    const auto unit = [](const VeloCore::ImagePosition& v) {
-        return std::abs(v.x * v.x + v.y * v.y + v.z * v.z - 1.0) < 1e-3;
-    };
-    if (!unit(row) || !unit(column)) {
-        return false;
-    }
-    const std::vector<VeloCore::DisplayFlip> flips = VeloCore::ImageCollectionBuilder::ComputeDisplayFlips(
-        {{row.x, row.y, row.z, column.x, column.y, column.z}}, rowOrientationCode, {}, 0);
-    return !flips.empty() && flips.front().topBottom != 0;
+    VeloParamViewOrientation shown;
+    shown.Load(wxString());
+    return VeloCore::StoredBottomRowFirst(orientation.values, VeloCore::SideOfRowOrientationCode(rowOrientationCode),
+                                          shown);
 }
 
 // Every frame of a DICOM file with its window, geometry and stored annotations, named by the item's

@@ -1,4 +1,5 @@
 #include "Core/Images/ImageCollectionBuilder.h"
+#include "Core/Images/StoredRowOrder.h"
 
 #include "Core/Application/AppManager.h"
 #include "Core/MedicalObjects/MedicalObjectRegistry.h"
@@ -365,7 +366,7 @@ std::vector<DisplayFlip> ImageCollectionBuilder::ComputeDisplayFlips(
     int cutTool) {
     VeloParamViewOrientation orientation;
     orientation.Load(wxString());
-    const int side = orientationCode == 6 ? 1 : orientationCode == 7 ? 2 : 0;
+    const int side = SideOfRowOrientationCode(orientationCode);
     // The segment tools and their kinds (temporomandibular joint, ear) share the segment's high byte.
     const bool segmentKind = (cutTool & ~0xFF) == CutToolType::e_Segment;
     std::vector<DisplayFlip> flips;
@@ -373,12 +374,9 @@ std::vector<DisplayFlip> ImageCollectionBuilder::ComputeDisplayFlips(
         bool horizontal = !orientation.m_LeftToRight;
         if (segmentKind && i < sideCodes.size() && (sideCodes[i] == 1 || sideCodes[i] == 16))
             horizontal = sideCodes[i] == 1;
-        const Foundations::Common::OrientationPreferences preferences = Foundations::Common::MakeOrientationPreferences(
-            horizontal ? 1 : 0, orientation.m_FrontToBack ? 1 : 0, orientation.m_HeadToFeet ? 0 : 1,
-            orientation.m_BuccalToLingual ? 1 : 0);
         const std::array<double, 6>& d = directions[i];
         const Foundations::Common::DisplayFlips display = Foundations::Common::DisplayFlipsFor(
-            {d[0], d[1], d[2]}, {d[3], d[4], d[5]}, side, preferences,
+            {d[0], d[1], d[2]}, {d[3], d[4], d[5]}, side, DisplayPreferences(horizontal, orientation),
             Foundations::Common::OriginTop | Foundations::Common::OriginLeft);
         DisplayFlip flip;
         flip.leftRight = display.horizontalFlip;

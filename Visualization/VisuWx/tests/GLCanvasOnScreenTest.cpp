@@ -9,6 +9,7 @@
 #include <vtkPlaneSource.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
+#include <vtkOpenGLRenderWindow.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -19,6 +20,9 @@
 #include <wx/sizer.h>
 
 #include <gdk/gdk.h>
+
+#include <GL/glx.h>
+#include <gdk/gdkx.h>
 
 #include <ostream>
 
@@ -182,6 +186,44 @@ TEST_F(GLCanvasOnScreen, AnObjectDrawnInTwoCanvasesShowsInEachOnItsOwnWindow) {
         EXPECT_EQ(Shown(second), (Colour{0, 255, 0})) << "turn " << turn;
         EXPECT_EQ(Shown(first), (Colour{255, 0, 0})) << "the second frame landed in the first window, turn " << turn;
     }
+}
+
+// A canvas that drew last moves to another frame, as a tab's views move between the tabs that share
+// them: the toolkit takes its window down while its context is still current there. A drawing object
+// then gives up what it kept for another canvas, making that one's context current for a moment: the
+// context that was current is not made current again on the gone window (the X server refused it, which
+// ended the program), and both canvases draw on.
+TEST_F(GLCanvasOnScreen, AContextLeftCurrentOnAGoneWindowIsNotMadeCurrentAgain) {
+    vtkNew<vtkRenderer> left;
+    vtkNew<vtkRenderer> right;
+    VisuWx::VisuGLCanvas* first = AddCanvas(left, Colour{0, 120, 0});
+    VisuWx::VisuGLCanvas* second = AddCanvas(right, Colour{0, 0, 120});
+    for (VisuWx::VisuGLCanvas* canvas : {first, second})
+        canvas->Bind(wxEVT_PAINT, [canvas](wxPaintEvent&) { wxPaintDC dc(canvas); });
+    PumpEvents(200);
+    ASSERT_TRUE(second->RenderNow());
+    ASSERT_TRUE(first->RenderNow());
+    const GLXDrawable drawn = glXGetCurrentDrawable();
+    ASSERT_EQ(drawn, first->GetXWindow());
+
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other", wxPoint(420, 0), wxSize(200, 200), wxBORDER_NONE);
+    sizer->Detach(first);
+    first->Reparent(other);
+    ASSERT_NE(first->GetXWindow(), drawn) << "the moved canvas kept its window";
+    ASSERT_EQ(glXGetCurrentDrawable(), drawn) << "the context is not left current on the gone window";
+
+    auto* window = vtkOpenGLRenderWindow::SafeDownCast(second->GetRenderWindow());
+    ASSERT_NE(window, nullptr);
+    window->PushContext();
+    window->PopContext();
+    XSync(gdk_x11_get_default_xdisplay(), False);
+    EXPECT_NE(glXGetCurrentDrawable(), drawn) << "the gone window is current again";
+    PumpEvents(100);
+    ASSERT_TRUE(second->RenderNow());
+    EXPECT_EQ(Shown(second), (Colour{0, 0, 120}));
+    other->Show();
+    EXPECT_TRUE(PumpEventsUntil([&] { return first->RenderNow() && Shown(first) == Colour{0, 120, 0}; }));
+    other->Destroy();
 }
 
 } // namespace

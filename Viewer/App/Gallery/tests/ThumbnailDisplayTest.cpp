@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 
+#include <array>
+#include <string>
+
 using namespace Gallery::Core;
 
 namespace {
@@ -105,6 +108,75 @@ TEST_F(ThumbnailDisplay, AMirroredFrameShowsItsPixelsReversedAndTheStoredFrameSt
     }
     EXPECT_TRUE(mirrored);
     EXPECT_EQ(frame->GetRed(0, 0), 255);
+}
+
+// A measure as the viewer stores it on a slice: a green line across the frame, its rows counted from
+// the bottom of the view it was drawn on.
+std::string MeasureOverlay(double fromBottom) {
+    const std::string y = std::to_string(fromBottom);
+    return "<Layers version=\"1.1\"><Layer id=\"3\" name=\"measures\" treatmentfree=\"0\"><GraphicObjects>"
+           "<GraphicObject version=\"1\" type=\"note\" visibility=\"1\" unit=\"pixel\" color=\"0,255,0\" "
+           "labelsize=\"8\" penwidth=\"2\" penstyle=\"solid\" showarrow=\"false\" label=\"\" labeldecoration=\"none\" "
+           "labelcolor=\"255,255,255\"><Point x=\"40\" y=\"" + y + "\"/><Point x=\"88\" y=\"" + y + "\"/>"
+           "</GraphicObject></GraphicObjects></Layer></Layers>";
+}
+
+// The mean row of the frame's plainly green pixels; -1 without any.
+double GreenRow(const wxImage& image) {
+    double rows = 0.0;
+    int count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetGreen(x, y) > 150 && image.GetRed(x, y) < 100 && image.GetBlue(x, y) < 100) {
+                rows += y;
+                ++count;
+            }
+    return count > 0 ? rows / count : -1.0;
+}
+
+// A sagittal slice whose skull (a bright band) lies at the top of the view, with a measure drawn near
+// the top of the view (its row 110 from the bottom): stored top row first, its column going down to the
+// feet, as the viewer stores slices, and bottom row first, its column going up to the head, as earlier
+// builds stored them. Either way the thumbnail shows the skull and the measure in its upper part, under
+// each view orientation (the earlier file's measure had been drawn mirrored, near the bottom, on its
+// upright picture).
+TEST_F(ThumbnailDisplay, AMeasureShowsOnTheAnatomyItMarksWhicheverRowTheFrameStoredFirst) {
+    const struct {
+        const char* name;
+        std::array<double, 6> directions;
+        bool skullInFirstRows;
+    } cases[] = {
+        {"stored top row first", {0, 1, 0, 0, 0, -1}, true},
+        {"stored bottom row first", {0, 1, 0, 0, 0, 1}, false},
+    };
+    for (const auto& c : cases) {
+        auto thumbnail = std::make_shared<Thumbnail>("/d/sagittal.dcm", "", 1);
+        auto frame = std::make_shared<wxImage>(128, 128);
+        frame->SetRGB(wxRect(0, 0, 128, 128), 60, 60, 60);
+        frame->SetRGB(wxRect(0, c.skullInFirstRows ? 0 : 118, 128, 10), 230, 230, 230);
+        thumbnail->AddFrame(frame);
+        DicomInfo info;
+        info.columns = info.rows = 128;
+        info.spacingX = info.spacingY = 0.2;
+        info.frameCount = 1;
+        OrientationVector v;
+        v.values = c.directions;
+        info.orientations.push_back(v);
+        info.viewKind = 2;
+        thumbnail->SetDicomInfo(info);
+        thumbnail->SetOverlays({{"0", MeasureOverlay(110)}});
+        EXPECT_EQ(StoredBottomRowFirst(info, 0, true, false, true, true), !c.skullInFirstRows) << c.name;
+        for (const bool leftToRight : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (leftToRight ? ", left to right" : ", right to left"));
+            std::shared_ptr<wxBitmap> shown;
+            ASSERT_TRUE(thumbnail->GetFrameBitmap(shown, 0, true, true, false, leftToRight, true));
+            const wxImage pixels = shown->ConvertToImage();
+            EXPECT_GT(pixels.GetRed(4, 3), 200) << "the skull is not at the top";
+            const double green = GreenRow(pixels);
+            ASSERT_GE(green, 0.0) << "no measure drawn";
+            EXPECT_NEAR(green, 127 - 110, 3.0) << "the measure is drawn at row " << green;
+        }
+    }
 }
 
 } // namespace

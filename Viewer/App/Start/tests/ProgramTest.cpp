@@ -30,6 +30,9 @@
 #include <cstring>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <locale>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -78,6 +81,8 @@ struct LitPhantom {
     ViewerTest::ViewAreas areas;
     wxImage shot;
 };
+
+struct CurvedStart;
 
 class Program : public ViewerTest::ViewerInstallation {
 protected:
@@ -172,6 +177,8 @@ protected:
                                     const PhantomVolume::Device& device = PhantomVolume::Device());
     // The same once the phantom is written.
     LitPhantom LightUp(const wxRect& frame, const std::string& shotName);
+    // Started as StartOnTheLitPhantom, then on the Curved Slicing tab.
+    CurvedStart StartOnTheCurvedSlicingTab(const std::string& shotName);
     // Started as StartOnTheLitPhantom, the axial view's area, the head's picture in it and the side bar's
     // top left corner on the screen, for the tests that draw objects on the head.
     struct AxialStart {
@@ -213,6 +220,11 @@ protected:
         }
         EXPECT_FALSE(FindWindow("^Preferences$", dialog)) << "the preferences stay open after OK";
     }
+    // On the program started as `lit`, with a slice snapshot of a measure near the top of the head as
+    // the first thumbnail: the gallery opened by its bar's arrow shows the measure in the upper part of
+    // the head on the thumbnail, and so does the review tab that a double click on it opens; the
+    // screenshots saved under the name with "-gallery" and "-reviewed".
+    void GalleryAndReviewShowTheMeasureOnTheHead(const LitPhantom& lit, const std::string& name);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -942,6 +954,29 @@ CurvedViews CurvedSlicingViews(const ViewAreas& areas) {
             LayoutView(areas, 0.3, 0.5, 0.7, 0.5)};
 }
 
+// The program on its Curved Slicing tab: its frame as StartOnTheLitPhantom found it, the tab's views and
+// the tab's picture once settled.
+struct CurvedStart {
+    LitPhantom lit;
+    CurvedViews views;
+    wxImage tab;
+};
+
+} // namespace
+
+CurvedStart Program::StartOnTheCurvedSlicingTab(const std::string& shotName) {
+    CurvedStart start;
+    start.lit = StartOnTheLitPhantom(shotName);
+    if (start.lit.frame.IsEmpty())
+        return start;
+    start.views = CurvedSlicingViews(start.lit.areas);
+    ClickTab(start.lit.frame, start.lit.geometry.SizerRect(), 1);
+    start.tab = GrabSettled(start.lit.frame, start.lit.geometry.SizerRect());
+    return start;
+}
+
+namespace {
+
 // Where the Tools panel's second row starts on the slicing tabs, from the side bar's top left corner:
 // the arch button on the Curved Slicing tab, the TMJ button on the Custom Slicing tab.
 const wxPoint SecondRowFirstTool(39, 284);
@@ -980,6 +1015,10 @@ void DrawWithTheSecondRowTool(const wxRect& frame, const wxRect& notebook, const
         XDoTool({"mousemove", std::to_string(frame.x + frame.width - 10), std::to_string(frame.y + frame.height - 10)});
 }
 
+// An arch around the head, in front of the axial view's middle (in units of half the view's width).
+const std::vector<wxRealPoint> ArchAroundTheHead = {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55},
+                                                    {0.66, 0.08}};
+
 // Whether a view shows a cut of the volume: grey pixels over an eighth of it at least (the panoramic
 // view unrolls the head along the arch, a cross-section cuts it across, a segment view cuts it along
 // its segment) with tissue in their middle.
@@ -1016,13 +1055,13 @@ PhantomVolume::Device ArchScanner() {
 // clicked around the head, a double click on the last): the panoramic view unrolls the phantom along it
 // and the cross-sections cut it, both black before.
 TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
-    const LitPhantom lit = StartOnTheLitPhantom("viewer-curved-before-arch");
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-curved-before-arch");
+    const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
+    const CurvedViews& views = start.views;
+    const wxImage& tab = start.tab;
     const wxRect notebook = lit.geometry.SizerRect();
-    const CurvedViews views = CurvedSlicingViews(lit.areas);
-    ClickTab(frame, notebook, 1);
-    const wxImage tab = GrabSettled(frame, notebook);
     OrvaneTest::SaveScreenshot(tab, "viewer-curved-no-arch");
     ASSERT_GT(ViewerTest::ShownSlice(tab.GetSubImage(views.axial)).middleMean, 0.0) << "no axial view";
     EXPECT_FALSE(ShowsACut(tab, views.panoramic)) << "a panoramic image without an arch";
@@ -1030,8 +1069,7 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
     EXPECT_EQ(RedLinePixels(tab, views.axial), 0) << "an arch before one was drawn";
 
     // The arch around the head, in front of the axial view's middle.
-    DrawWithTheSecondRowTool(frame, notebook, views.axial,
-                             {{-0.66, 0.08}, {-0.47, -0.55}, {0.0, -0.8}, {0.47, -0.55}, {0.66, 0.08}});
+    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead);
 
     // The cuts come before the views have taken the new object in whole: the picture with both.
     const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) {
@@ -1047,6 +1085,83 @@ TEST_F(Program, TheCurvedSlicingTabUnrollsTheArchDrawnInItsAxialView) {
 // (the default), the Curved Slicing tab computes the phantom's arch as it opens; with it off, the Tools
 // panel's Auto-Arch entry computes it. Either way the panoramic view unrolls the jaw and the
 // cross-sections cut it.
+namespace {
+
+void PointerTo(const wxRect& frame, const wxPoint& at);
+
+// The Export panel's slicing tool on the Curved Slicing tab of the advanced mode, from the side bar's
+// top left corner: the third button of its second row, lower while the Tools panel lists the arch.
+const wxPoint SlicingTool(168, 493);
+const wxPoint SlicingToolUnderTheArchList(168, 653);
+
+// Whether the button around the point of the picture is drawn enabled: its icon's lines white.
+bool ShowsButtonEnabled(const wxImage& shot, const wxPoint& at) {
+    int white = 0;
+    for (int y = std::max(at.y - 15, 0); y < std::min(at.y + 15, shot.GetHeight()); ++y)
+        for (int x = std::max(at.x - 20, 0); x < std::min(at.x + 20, shot.GetWidth()); ++x)
+            white += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) > 200 && shot.GetBlue(x, y) > 200 ? 1 : 0;
+    return white > 20;
+}
+
+} // namespace
+
+// In the advanced mode, an arch drawn on the Curved Slicing tab, then the slices made by the slicing
+// tool's dialog and its "Review" button: the review tab opens on the new cross sections, and the program
+// goes on (the dialog stored them and nothing showed them; opening the review then ended the program
+// with an error of the X server, a context being made current again on a gone window).
+TEST_F(Program, TheSlicingDialogsReviewOpensTheNewSlicesInTheReviewTab) {
+    Put(true, "Tessaly/Application/Easy Mode", "0");
+    const CurvedStart start = StartOnTheCurvedSlicingTab("viewer-slicing-review-before");
+    const LitPhantom& lit = start.lit;
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    const CurvedViews& views = start.views;
+    DrawWithTheSecondRowTool(frame, notebook, views.axial, ArchAroundTheHead);
+    const wxImage arch = WaitForPicture(frame, [&views](const wxImage& shot) { return ShowsACut(shot, views.panoramic); });
+    OrvaneTest::SaveScreenshot(arch, "viewer-slicing-review-arch");
+    ASSERT_TRUE(ShowsACut(arch, views.panoramic)) << "no panoramic image along the drawn arch";
+
+    // The slicing tool, enabled once the views took the arch in.
+    const wxPoint side(notebook.x, notebook.y + 35);
+    wxPoint slicing;
+    const wxImage ready = WaitForPicture(frame, [&](const wxImage& shot) {
+        for (const wxPoint& at : {SlicingTool, SlicingToolUnderTheArchList})
+            if (ShowsButtonEnabled(shot, side + at))
+                slicing = side + at;
+        return slicing != wxPoint();
+    });
+    OrvaneTest::SaveScreenshot(ready, "viewer-slicing-review-tool");
+    ASSERT_NE(slicing, wxPoint()) << "no slicing tool enabled";
+    PointerTo(frame, slicing);
+    XDoTool({"click", "1"});
+    wxRect dialog;
+    for (int i = 0; i < 300 && !FindWindow("^Slicing Tool$", dialog); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(dialog.IsEmpty()) << "no slicing dialog";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    OrvaneTest::SaveScreenshot(OrvaneTest::GrabScreen(frame), "viewer-slicing-review-dialog");
+    // "Review", the last of the three buttons centred under the dialog.
+    const wxPoint review = dialog.GetPosition() + wxPoint(dialog.width / 2 + 69, dialog.height - 20);
+    XDoTool({"mousemove", std::to_string(review.x), std::to_string(review.y)});
+    XDoTool({"click", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, notebook.y + 20));
+
+    // The review tab (the fifth) drawn as the selected one, its view showing the slices.
+    const wxPoint reviewTab(notebook.x + 105 + 200 * 4 + 60, notebook.y + 12);
+    const wxRect canvas = lit.areas.canvas;
+    const auto reviewed = [&reviewTab, &canvas](const wxImage& shot) {
+        return shot.IsOk() && shot.GetBlue(reviewTab.x, reviewTab.y) > shot.GetRed(reviewTab.x, reviewTab.y) + 60 &&
+               ShowsACut(shot, canvas);
+    };
+    const wxImage shown = WaitForPicture(frame, reviewed);
+    OrvaneTest::SaveScreenshot(shown, "viewer-slicing-review-shown");
+    EXPECT_TRUE(reviewed(shown)) << "the review tab does not show the new slices";
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended with status " << status;
+    CloseAndExpectStatusZero(frame, lit.geometry);
+}
+
 class ProgramAutomaticArch : public Program, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ProgramAutomaticArch, TheCurvedSlicingTabUnrollsThePhantomsArchOnceTheAutomaticArchRuns) {
@@ -2594,11 +2709,50 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
     EXPECT_NEAR(stored[0][2], 64, 1e-6) << "the implant left its depth";
 }
 
+namespace {
+
+std::string RewriteStoredSlice(const std::string& stored, const std::string& folder, bool rows);
+
+} // namespace
+
+void Program::GalleryAndReviewShowTheMeasureOnTheHead(const LitPhantom& lit, const std::string& name) {
+    const wxRect& frame = lit.frame;
+    const wxRect notebook = lit.geometry.SizerRect();
+    // The gallery's arrow at the right end of its bar, under the side bar: the thumbnail at its left.
+    PointerTo(frame, wxPoint(notebook.x + 190, frame.height - 46));
+    XDoTool({"click", "1"});
+    const wxRect thumbnail(0, frame.height - 180, 140, 160);
+    // The measure and the head once both show in the area, on the screenshot saved under the name.
+    const auto measureShown = [&frame](const wxRect& area, int headHeight, const std::string& shotName) {
+        const wxImage shot = WaitForPicture(frame, [&area, headHeight](const wxImage& picture) {
+            const MeasureOnHead found = FindMeasureOnHead(picture, area);
+            return found.greenRow > 0 && found.skull.height > headHeight;
+        });
+        OrvaneTest::SaveScreenshot(shot, shotName);
+        return FindMeasureOnHead(shot, area);
+    };
+    const MeasureOnHead small = measureShown(thumbnail, 30, name + "-gallery");
+    ASSERT_GT(small.greenRow, 0.0) << "no thumbnail with its measure";
+    EXPECT_LT(small.greenRow, small.skull.y + small.skull.height / 2.0)
+        << "the thumbnail draws the measure mirrored: at row " << small.greenRow << " of the head's "
+        << small.skull.y << " to " << small.skull.GetBottom();
+
+    // Reviewed by a double click: the review tab's view shows it as the sagittal view did.
+    ASSERT_TRUE(ReviewTheThumbnail(frame, notebook, small.skull)) << "the double click opened no review";
+    const wxRect review = ReviewArea(lit.areas, thumbnail);
+    const MeasureOnHead large = measureShown(review, 100, name + "-reviewed");
+    ASSERT_GT(large.greenRow, 0.0) << "the review shows no measure";
+    EXPECT_LT(large.greenRow, large.skull.y + large.skull.height / 2.0)
+        << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
+        << " to " << large.skull.GetBottom();
+}
+
 // A length measured near the top of the head in the sagittal view, then the view's snapshot taken by
 // its strip's camera button: the stored slice, read by DCMTK's dcmj2pnm, shows the skull's dome at its
 // top, as the view does (it had been stored first row at the bottom, upside down); the gallery's
 // thumbnail and the review tab show the measure in the upper part of the head (the thumbnail had drawn
-// it mirrored, near the head's bottom).
+// it mirrored, near the head's bottom); and so they do once the slice is stored as earlier builds
+// stored it, bottom row first, and the volume opened again.
 TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGalleryAndTheReview) {
     if (!OrvaneTest::HaveTool("dcmj2pnm"))
         GTEST_SKIP() << "dcmj2pnm (DCMTK) is not installed";
@@ -2606,7 +2760,6 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     const LitPhantom& lit = start.lit;
     ASSERT_FALSE(lit.frame.IsEmpty());
     const wxRect& frame = lit.frame;
-    const wxRect notebook = lit.geometry.SizerRect();
     const wxRect quarter = lit.areas.Quarter(1, 1);
     const wxRect sagittal = ViewAreas::View(quarter);
     const GreyPicture head = ViewerTest::ShownSlice(lit.shot.GetSubImage(sagittal));
@@ -2644,34 +2797,24 @@ TEST_F(Program, ASliceSnapshotHoldsItsMeasureWhereTheViewShowsItInTheFileTheGall
     EXPECT_LT(dome, picture.GetHeight() / 4) << "the stored slice is upside down: the skull's dome at row "
                                              << dome << " of " << picture.GetHeight();
 
-    // The gallery opened by its bar's arrow, under the side bar: the snapshot's thumbnail at its left.
-    PointerTo(frame, wxPoint(start.side.x - frame.x + 190, frame.height - 46));
-    XDoTool({"click", "1"});
-    const wxRect thumbnail(0, frame.height - 180, 140, 160);
-    // The measure and the head once both show in the area, on the screenshot saved under the name.
-    const auto measureShown = [&frame](const wxRect& area, int headHeight, const char* name) {
-        const wxImage shot = WaitForPicture(frame, [&area, headHeight](const wxImage& picture) {
-            const MeasureOnHead found = FindMeasureOnHead(picture, area);
-            return found.greenRow > 0 && found.skull.height > headHeight;
-        });
-        OrvaneTest::SaveScreenshot(shot, name);
-        return FindMeasureOnHead(shot, area);
-    };
-    const MeasureOnHead small = measureShown(thumbnail, 30, "viewer-slice-snapshot-gallery");
-    ASSERT_GT(small.greenRow, 0.0) << "no thumbnail with its measure";
-    EXPECT_LT(small.greenRow, small.skull.y + small.skull.height / 2.0)
-        << "the thumbnail draws the measure mirrored: at row " << small.greenRow << " of the head's "
-        << small.skull.y << " to " << small.skull.GetBottom();
-
-    // Reviewed by a double click: the review tab's view shows it as the sagittal view did.
-    ASSERT_TRUE(ReviewTheThumbnail(frame, notebook, small.skull)) << "the double click opened no review";
-    const wxRect review = ReviewArea(lit.areas, thumbnail);
-    const MeasureOnHead large = measureShown(review, 100, "viewer-slice-snapshot-reviewed");
-    ASSERT_GT(large.greenRow, 0.0) << "the review shows no measure";
-    EXPECT_LT(large.greenRow, large.skull.y + large.skull.height / 2.0)
-        << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
-        << " to " << large.skull.GetBottom();
+    GalleryAndReviewShowTheMeasureOnTheHead(lit, "viewer-slice-snapshot");
+    if (HasFatalFailure())
+        return;
     CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // The same slice as earlier builds stored it, first row at the bottom: opened again, the thumbnail
+    // and the review show it as before (the thumbnail had turned the picture upright by its geometry and
+    // drawn the measure mirrored, near the head's bottom).
+    ASSERT_EQ(RewriteStoredSlice(stored, File("earlier"), true), "");
+    ASSERT_TRUE(OrvaneTest::RunTool({"dcmj2pnm", "+on", "+Wm", stored, png}).Succeeded()) << stored;
+    ASSERT_TRUE(picture.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG)) << png;
+    ASSERT_GT(BrightestRow(picture), picture.GetHeight() * 3 / 4) << "not stored as earlier builds stored it";
+    const LitPhantom again = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-earlier-slice-before");
+    ASSERT_FALSE(again.frame.IsEmpty());
+    GalleryAndReviewShowTheMeasureOnTheHead(again, "viewer-earlier-slice");
+    if (HasFatalFailure())
+        return;
+    CloseAndExpectStatusZero(again.frame, again.geometry);
 }
 
 namespace {
