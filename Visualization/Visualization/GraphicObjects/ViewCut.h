@@ -41,7 +41,9 @@ ViewCutRequest FillViewCut(const ObjectViewDescription& view, bool thin, bool sh
 // without a slicer.
 bool IsNearViewSlice(const Vector3d& point, const ObjectViewDescription& view, double distance);
 
-// The point in the coordinates of the view's slice (the inverse of its slice transform); unchanged
+// The point in the coordinates of the view's slice: through the inverse of a plane slicer's slice
+// transform; unrolled at its own place on the arch by a curved-cut slices manager (position along the
+// curve, height above the surface's bottom, signed distance along the curve's normal there); unchanged
 // without a slicer.
 Vector3d WorldToViewSlice(const Vector3d& point, const ObjectViewDescription& view);
 

@@ -1,9 +1,12 @@
 #include "TestImageVolumes.h"
 
+#include "VisuCore/CutPlanes/CurvedCut.h"
+#include "VisuCore/CutPlanes/CurvedSurface.h"
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Events/VisuObject.h"
+#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/SliceImageCache.h"
 #include "Visualization/GraphicObjects/ObjectViewDescription.h"
@@ -20,6 +23,7 @@
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -270,6 +274,52 @@ TEST_F(RootCanalDisplay, TheCutInATurnedSliceIsDrawnWhereTheCanalCrossesIt) {
         // A round outline of the canal's radius, not one seen on its edge.
         EXPECT_NEAR(bounds[1] - bounds[0], 4.0, 0.5);
         EXPECT_NEAR(bounds[3] - bounds[2], 4.0, 0.5);
+    }
+}
+
+// The panoramic view unrolls the volume along a bent arch: each marker lies at the place of the curve its
+// point projects onto (the curve's sample, at the point's height above the surface's bottom), and shows
+// only while its point lies near the curve's surface along the curve's normal there. Through one
+// transform of the whole curve (the one at its start, and inverted) the markers of points along the arch
+// lay far off the image and none of them showed.
+TEST_F(RootCanalDisplay, MarkersInThePanoramicViewLieWhereTheirPointsProjectOntoTheArch) {
+    Visualization::Core::CurvedSurfaceRef surface;
+    Visualization::Core::CurvedCut arch;
+    arch.SetPoints({Vector2d(4, 30), Vector2d(20, 6), Vector2d(36, 30)});
+    surface->SetCurvedCut(arch);
+    surface->SetElevation(2.0);
+    surface->SetExtent(24);
+    Visualization::Core::CurvedSurfaceToVtkRef geometry{surface};
+    CurvedCutSlicesManager panoramic{surface, geometry};
+    panoramic.SetVolume(volume);
+    view.slicer = &panoramic;
+    view.pipelineType = PipelineType::PL_PANO;
+    view.layoutType = LayoutType::LYT_PANORAMIC;
+
+    // Points on the curve's samples on both legs of the arch, the last one 3 outside it (the markers
+    // show within 1.5 of the surface).
+    const Visualization::Core::CurvedCut& curve = surface->GetOffsetCurve();
+    const int samples = curve.GetNumberOfSamples();
+    ASSERT_GT(samples, 30);
+    const struct {
+        int sample;
+        double height, aside;
+    } points[] = {{5, 12, 0.0}, {samples / 2 - 6, 16, 1.0}, {samples - 6, 20, -1.0}, {samples - 12, 14, 3.0}};
+    for (const auto& point : points) {
+        const Vector2d at = curve.GetSample(point.sample) + point.aside * curve.GetNormal(point.sample);
+        canal.AddPoint(at.x, at.y, point.height);
+    }
+    Kind().SetState(true, false, true);
+    Pimpl().BuildActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{true, true, true, false}));
+    const std::map<int, vtkProp*> props = Props(view.layer1);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        double position[3];
+        vtkActor::SafeDownCast(props.at(k))->GetPosition(position);
+        EXPECT_NEAR(position[0], points[k].sample, 0.05) << "along the arch";
+        EXPECT_NEAR(position[1], points[k].height - 2.0, 1e-6) << "above the surface's bottom";
+        EXPECT_NEAR(position[2], points[k].aside, 0.05) << "off the surface, along the normal";
     }
 }
 
