@@ -1,6 +1,10 @@
 #include "SurfaceManipulatorTestSupport.h"
 
 #include "RenderingTestSupport.h"
+#include "TestImageVolumes.h"
+#include "VisuCore/CutPlanes/CurvedCut.h"
+#include "VisuCore/CutPlanes/CurvedSurface.h"
+#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
 
@@ -147,4 +151,45 @@ TEST_F(SurfaceManipulatorInView, TheArchItsHandlesAndTheCrossSectionAreDrawnOver
     EXPECT_TRUE(NearColour(x, y, kWhite));
     PixelOf(30.0, 48.0, x, y);
     EXPECT_TRUE(NearColour(x, y, kRed));
+}
+
+// An item of the panoramic view over a curved cut of a bent arch: a volume point goes to its place in the
+// unrolled image (the curve's sample it projects onto, its height above the surface's bottom, its
+// distance along the curve's normal there) and back. Through the inverse of the curve's transform the
+// point went elsewhere, so that an implant dragged there by its position jumped away from the arch.
+TEST_F(SurfaceManipulatorInView, APanoramicItemTakesAVolumePointToItsPlaceAlongTheArchAndBack) {
+    Visualization::Core::CurvedSurfaceRef surface;
+    Visualization::Core::CurvedCut arch;
+    arch.SetPoints({Vector2d(4, 30), Vector2d(20, 6), Vector2d(36, 30)});
+    surface->SetCurvedCut(arch);
+    surface->SetElevation(2.0);
+    surface->SetExtent(24);
+    Visualization::Core::CurvedSurfaceToVtkRef geometry{surface};
+    CurvedCutSlicesManager panoramic{surface, geometry};
+    panoramic.SetVolume(TestVolumes::ImageVolume(VTK_SHORT, 40, 36, 32, [](int, int, int) { return 100.0; }));
+    item->SetSlicer(&panoramic);
+    const Visualization::Core::CurvedCut& curve = surface->GetOffsetCurve();
+    const int samples = curve.GetNumberOfSamples();
+    ASSERT_GT(samples, 30);
+    const struct {
+        int sample;
+        double height, aside;
+    } points[] = {{5, 12, 0.0}, {samples / 2 - 10, 16, 2.5}, {samples - 6, 20, -4.0}};
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.sample);
+        const Vector2d at = curve.GetSample(point.sample) + point.aside * curve.GetNormal(point.sample);
+        double unrolled[3];
+        item->Convert(View2DConversion::VolumeSpace, View2DConversion::SliceSpace, at.x, at.y, point.height,
+                      &unrolled[0], &unrolled[1], &unrolled[2]);
+        EXPECT_NEAR(unrolled[0], point.sample, 0.05) << "along the arch";
+        EXPECT_NEAR(unrolled[1], point.height - 2.0, 1e-6) << "above the surface's bottom";
+        EXPECT_NEAR(unrolled[2], point.aside, 0.05) << "along the curve's normal";
+        double back[3];
+        item->Convert(View2DConversion::SliceSpace, View2DConversion::VolumeSpace, unrolled[0], unrolled[1],
+                      unrolled[2], &back[0], &back[1], &back[2]);
+        EXPECT_NEAR(back[0], at.x, 0.05);
+        EXPECT_NEAR(back[1], at.y, 0.05);
+        EXPECT_NEAR(back[2], point.height, 1e-6);
+    }
+    item->SetSlicer(nullptr);
 }
