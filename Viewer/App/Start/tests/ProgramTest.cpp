@@ -1928,6 +1928,203 @@ TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIs
     EXPECT_NEAR(stored[0][2], 64, 1e-6) << "the implant left its depth";
 }
 
+namespace {
+
+// The value of an XPath expression over the document, as xmllint reads it; NaN when it cannot.
+double XPathNumber(const std::string& document, const std::string& expression) {
+    const OrvaneTest::ToolResult read = OrvaneTest::RunTool({"xmllint", "--xpath", "number(" + expression + ")", document});
+    return read.Succeeded() ? std::atof(read.output.c_str()) : std::nan("");
+}
+
+// The centres of the dots drawn across a column of the picture, as the handles of an object are: runs of
+// at least four rows in which the pixel matches, within the rows given.
+std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
+                         const std::function<bool(int, int, int)>& matches) {
+    std::vector<int> rows;
+    int run = 0;
+    for (int y = top; y <= bottom + 1; ++y) {
+        const bool on = y <= bottom && matches(shot.GetRed(column, y), shot.GetGreen(column, y), shot.GetBlue(column, y));
+        if (on) {
+            ++run;
+        } else {
+            if (run >= 4)
+                rows.push_back(y - (run + 1) / 2);
+            run = 0;
+        }
+    }
+    return rows;
+}
+
+bool ImplantBlue(int r, int g, int b) {
+    return b > r + 25 && b > g + 25 && r > 100 && g > 100;
+}
+
+// Drags with xdotool from one point of the frame to another in small steps, held a moment at each end.
+void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to) {
+    PointerTo(frame, from);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    constexpr int Steps = 12;
+    for (int i = 1; i <= Steps; ++i) {
+        PointerTo(frame, from + wxPoint((to.x - from.x) * i / Steps, (to.y - from.y) * i / Steps));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+}
+
+} // namespace
+
+// The Curved Slicing tab's panoramic view unrolls the head along the arch: an implant of the analysis
+// standing by the arch shows there, in the selection mode, its handles (its position and the ends of its
+// axis, in the middle of its outline, the axis' ends 3 mm above and below), and a nerve canal traced in
+// the cross-section along the arch's surface shows its markers in the column where the cross-section
+// crosses the panoramic view, at the heights clicked. Each is grabbed there and dragged down: the
+// implant and the canal's point move down in the analysis written at the close, and nowhere else. None
+// showed (they were placed through one transform of the curve's start, inverted, far off the image), so
+// nothing could be grabbed there either.
+TEST_F(Program, TheCurvedSlicingPanoramicViewShowsAnImplantsHandlesAndACanalsMarkersThatMoveThem) {
+    if (!OrvaneTest::HaveTool("xmllint"))
+        GTEST_SKIP() << "xmllint is not installed: the analysis cannot be read";
+    // The phantom's arch, computed as the Curved Slicing tab opens, is in the analysis written at the close.
+    const LitPhantom first = StartOnTheLitPhantom("viewer-pano-first", ArchScanner());
+    ASSERT_FALSE(first.frame.IsEmpty());
+    const CurvedViews views = CurvedSlicingViews(first.areas);
+    ClickTab(first.frame, first.geometry.SizerRect(), 1);
+    WaitForPicture(first.frame,
+                   [&views](const wxImage& shot) { return ShowCuts(shot, {views.panoramic, views.crossSection}); });
+    CloseAndExpectStatusZero(first.frame, first.geometry);
+    const std::string analysis = CheckedAnalysis();
+    ASSERT_FALSE(analysis.empty());
+
+    // An upright implant by the arch, in front, above the slice the axial view shows.
+    constexpr double ImplantZ = 90;
+    std::string text = OrvaneTest::ReadFile(analysis);
+    const std::string section = "<Implants version=\"1.5\">";
+    const std::size_t at = text.find(section);
+    ASSERT_NE(at, std::string::npos) << "no implants' section in the analysis";
+    text.insert(at + section.size(), ImplantElement(58, 24, ImplantZ));
+    OrvaneTest::WriteFile(analysis, text);
+
+    const LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-pano-reopened");
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const wxRect& frame = lit.frame;
+    const wxRect& pano = views.panoramic;
+    const wxRect& cross = views.crossSection;
+    ClickTab(frame, lit.geometry.SizerRect(), 1);
+    const wxPoint side = frame.GetPosition() + wxPoint(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
+    // The Display panel's fourth button pushes the Tools panel down on this tab; the canal's tool is the
+    // second of the second row.
+    const wxPoint down(0, 58);
+    const wxPoint canalTool = SecondRowFirstTool + wxPoint(66, 0);
+
+    // Where the panoramic surface crosses the cross-section: the red marks over and under it.
+    const wxImage opened = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ShowCuts(shot, {pano, cross}) && ImplantBluePixels(shot, pano).count > 20;
+    });
+    OrvaneTest::SaveScreenshot(opened, "viewer-pano-opened");
+    int surfaceColumn = -1;
+    for (int x = cross.x; x < cross.GetRight() && surfaceColumn < 0; ++x)
+        for (int y = cross.y; y < cross.y + 12; ++y)
+            if (opened.GetRed(x, y) > 200 && opened.GetGreen(x, y) < 60 && opened.GetBlue(x, y) < 60) {
+                surfaceColumn = x + 4;
+                break;
+            }
+    ASSERT_GT(surfaceColumn, 0) << "no mark of the panoramic surface over the cross-section";
+    // And where the cross-section crosses the panoramic view: its blue marks.
+    int crossColumn = -1;
+    for (int x = pano.x; x < pano.GetRight() && crossColumn < 0; ++x)
+        for (int y = pano.y; y < pano.y + 12; ++y)
+            if (opened.GetBlue(x, y) > 200 && opened.GetRed(x, y) < 60 && opened.GetGreen(x, y) < 170) {
+                crossColumn = x + 4;
+                break;
+            }
+    ASSERT_GT(crossColumn, 0) << "no mark of the cross-section over the panoramic view";
+
+    // A canal traced down the cross-section along the panoramic surface, below the implant.
+    ChooseTool(frame, side, canalTool);
+    const int clickRows[] = {cross.y + cross.height * 3 / 4 - 40, cross.y + cross.height * 3 / 4,
+                             cross.y + cross.height * 3 / 4 + 40};
+    PointerTo(frame, wxPoint(cross.x + cross.width / 2, cross.y + cross.height / 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 0; i < 3; ++i) {
+        // Beside the panoramic surface's line by 3 voxels, which a click on it would take hold of.
+        PointerTo(frame, wxPoint(surfaceColumn - 10, clickRows[i]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool(i < 2 ? std::vector<std::string>{"click", "1"}
+                      : std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+
+    // The implant's handles: three dots down the middle of its outline, the position between the axis'
+    // ends, each end 3 mm (15 voxels) from it.
+    const ColourSpot outline = ImplantBluePixels(opened, pano);
+    const int middle = static_cast<int>(outline.centre.x + 0.5);
+    const auto handleRows = [&](const wxImage& shot) { return DotRows(shot, middle + 2, pano.y, pano.GetBottom(), ImplantBlue); };
+    // The canal's end gives the selection mode back, in which the objects show their handles; the canal's
+    // cut shows in the cross-section's column (away from the view's orange labels).
+    const wxRect canalColumn(crossColumn - 40, pano.y + 30, 80, pano.height - 60);
+    const wxImage shown = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ShowsToolPressed(shot, frame, side, SelectionTool + down) && handleRows(shot).size() == 3u &&
+               CanalOrangePixels(shot, canalColumn) > 100;
+    });
+    OrvaneTest::SaveScreenshot(shown, "viewer-pano-handles");
+    const std::vector<int> handles = handleRows(shown);
+    ASSERT_EQ(handles.size(), 3u) << "not three handles of the implant in the panoramic view";
+    const double voxelRows = (handles[2] - handles[0]) / 30.0;
+    EXPECT_NEAR(handles[1] - handles[0], handles[2] - handles[1], 2) << "the position off the axis' middle";
+    EXPECT_GT(voxelRows, 1.0) << "the axis' ends too close";
+
+    // The canal's middle marker: in the column where the cross-section crosses the panoramic view, as far
+    // below the axial slice (64) as it was clicked below the cross-section's orange marks of that slice
+    // (both views at one zoom), the implant's position (90) giving the panoramic view's row of the slice.
+    int axialRow = -1;
+    for (int y = cross.y; y < cross.GetBottom() && axialRow < 0; ++y)
+        for (int x = cross.x; x < cross.x + 12; ++x)
+            if (shown.GetRed(x, y) > 200 && shown.GetGreen(x, y) > 120 && shown.GetGreen(x, y) < 220 && shown.GetBlue(x, y) < 60) {
+                axialRow = y + 4;
+                break;
+            }
+    ASSERT_GT(axialRow, 0) << "no mark of the axial slice beside the cross-section";
+    const double row64 = handles[1] + (ImplantZ - 64) * voxelRows;
+    const int markerRow = static_cast<int>(row64 + (clickRows[1] - axialRow) + 0.5);
+    const wxRect marker(crossColumn - 3, markerRow - 3, 7, 7);
+    EXPECT_GT(CanalOrangePixels(shown, marker), 30) << "no canal where its middle point lies in the panoramic view";
+
+    // The canal's middle marker dragged down 30 rows, then the implant's position.
+    const wxPoint drag(0, 30);
+    DragIn(frame, wxPoint(crossColumn, markerRow), wxPoint(crossColumn, markerRow) + drag);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    DragIn(frame, wxPoint(middle, handles[1]), wxPoint(middle, handles[1]) + drag);
+    const wxImage moved = WaitForPicture(frame, [&](const wxImage& shot) {
+        const std::vector<int> rows = handleRows(shot);
+        return rows.size() == 3u && std::abs(rows[1] - handles[1] - drag.y) <= 3;
+    });
+    OrvaneTest::SaveScreenshot(moved, "viewer-pano-dragged");
+    const std::vector<int> after = handleRows(moved);
+    ASSERT_EQ(after.size(), 3u) << "not three handles of the implant once dragged";
+    EXPECT_NEAR(after[1] - handles[1], drag.y, 3) << "the implant's position is not where it was dropped";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // Moved down by the rows dragged, in voxels; the implant not across (a canal's point dragged in a
+    // view lands on the view's surface, as in any slice).
+    const std::string stored = CheckedAnalysis();
+    ASSERT_FALSE(stored.empty());
+    const double voxels = drag.y / voxelRows;
+    EXPECT_NEAR(XPathNumber(stored, "//Implant/@mat11"), ImplantZ - voxels, 0.15 * voxels) << "the implant's height";
+    EXPECT_NEAR(XPathNumber(stored, "//Implant/@mat3"), 58, 1.0);
+    EXPECT_NEAR(XPathNumber(stored, "//Implant/@mat7"), 24, 1.0);
+    EXPECT_EQ(XPathNumber(stored, "count(//Canal)"), 1.0);
+    const double z[] = {XPathNumber(stored, "//Canal/Point[1]/@z"), XPathNumber(stored, "//Canal/Point[2]/@z"),
+                        XPathNumber(stored, "//Canal/Point[3]/@z")};
+    const double step = (clickRows[1] - clickRows[0]) / voxelRows;
+    EXPECT_NEAR(z[0] - z[2], 2 * step, 0.1 * step) << "the canal's ends moved";
+    EXPECT_NEAR(z[0] - z[1], step + voxels, 0.15 * voxels) << "the canal's middle point is not where it was dropped";
+}
+
 // A length measured near the top of the head in the sagittal view, then the view's snapshot taken by
 // its strip's camera button: the stored slice, read by DCMTK's dcmj2pnm, shows the skull's dome at its
 // top, as the view does (it had been stored first row at the bottom, upside down); the gallery's
