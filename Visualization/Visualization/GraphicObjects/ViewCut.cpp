@@ -103,7 +103,10 @@ bool IsNearViewSlice(const Vector3d& point, const ObjectViewDescription& view, d
     if (dynamic_cast<CurvedCutSlicesManager*>(view.slicer) == nullptr &&
         view.slicer->GetSliceTransform(view.cutArgument) == nullptr)
         return false;
-    return std::fabs(WorldToViewSlice(point, view).z) <= distance;
+    // A slab shows what lies across its thickness: what it shows can be grabbed there too (a thin cut
+    // while the planes move keeps the distance alone).
+    const double slab = view.slabSliceCount > 1 && view.singleSlice != 1 ? 0.5 * view.slabSliceCount : 0.0;
+    return std::fabs(WorldToViewSlice(point, view).z) <= distance + slab;
 }
 
 } // namespace Visualization::GraphicObjects

@@ -321,6 +321,16 @@ TEST_F(RootCanalDisplay, MarkersInThePanoramicViewLieWhereTheirPointsProjectOnto
         EXPECT_NEAR(position[1], points[k].height - 2.0, 1e-6) << "above the surface's bottom";
         EXPECT_NEAR(position[2], points[k].aside, 0.05) << "off the surface, along the normal";
     }
+
+    // A panoramic slab of 7 shows, and lets grab, the markers within 3.5 more of the surface (the last
+    // point's marker was hidden though the slab showed the canal there); cut as one slice while the
+    // planes move, it keeps to the surface.
+    view.slabSliceCount = 7;
+    Pimpl().UpdateActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{true, true, true, true}));
+    view.singleSlice = 1;
+    Pimpl().UpdateActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{true, true, true, false}));
 }
 
 } // namespace
