@@ -180,6 +180,11 @@ protected:
         wxPoint side;
     };
     AxialStart StartOnTheAxialView(const std::string& shotName);
+    // The program started again on the arch scanner's 128^3 phantom, whose analysis holds the phantom's
+    // arch (computed as the Curved Slicing tab opens, kept at the close) and an upright implant of 10 mm
+    // at the voxel (58, 24, z), in front by the arch; the shots named after the prefix. An empty frame,
+    // with a failure, when a start or the analysis failed.
+    LitPhantom ReopenWithAnImplantByTheArch(const std::string& prefix, double z);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -1848,6 +1853,28 @@ int BrightestRow(const wxImage& picture) {
 
 } // namespace
 
+LitPhantom Program::ReopenWithAnImplantByTheArch(const std::string& prefix, double z) {
+    const LitPhantom first = StartOnTheLitPhantom(prefix + "-first", ArchScanner());
+    if (first.frame.IsEmpty())
+        return first;
+    const CurvedViews views = CurvedSlicingViews(first.areas);
+    ClickTab(first.frame, first.geometry.SizerRect(), 1);
+    WaitForPicture(first.frame,
+                   [&views](const wxImage& shot) { return ShowCuts(shot, {views.panoramic, views.crossSection}); });
+    CloseAndExpectStatusZero(first.frame, first.geometry);
+    const std::string analysis = CheckedAnalysis();
+    std::string text = analysis.empty() ? std::string() : OrvaneTest::ReadFile(analysis);
+    const std::string section = "<Implants version=\"1.5\">";
+    const std::size_t at = text.find(section);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no implants' section in the analysis";
+        return LitPhantom();
+    }
+    text.insert(at + section.size(), ImplantElement(58, 24, z));
+    OrvaneTest::WriteFile(analysis, text);
+    return LightUp(StartAgainAndWaitForFrame(m_Phantom), prefix + "-reopened");
+}
+
 // An implant of the analysis, on the phantom's arch, grabbed by its position mark in the Curved Slicing
 // tab's axial view and dragged away in two quick steps: it lands where the button is released, as its
 // drawing there and its place in the analysis written at the close show. It stayed where it was grabbed
@@ -1856,27 +1883,10 @@ int BrightestRow(const wxImage& picture) {
 // the release on at a place where no motion event had brought the pointer).
 TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIsReleasedAndIsStoredThere) {
     constexpr int Side = 128;
-    // The phantom's arch, computed as the Curved Slicing tab opens, is in the analysis written at the close.
-    const LitPhantom first = StartOnTheLitPhantom("viewer-implant-first", ArchScanner());
-    ASSERT_FALSE(first.frame.IsEmpty());
-    const CurvedViews views = CurvedSlicingViews(first.areas);
-    ClickTab(first.frame, first.geometry.SizerRect(), 1);
-    WaitForPicture(first.frame,
-                   [&views](const wxImage& shot) { return ShowCuts(shot, {views.panoramic, views.crossSection}); });
-    CloseAndExpectStatusZero(first.frame, first.geometry);
-    const std::string analysis = CheckedAnalysis();
-    ASSERT_FALSE(analysis.empty());
-
     // An upright implant on the arch, in front, through the slice the axial view shows.
-    std::string text = OrvaneTest::ReadFile(analysis);
-    const std::string section = "<Implants version=\"1.5\">";
-    const std::size_t at = text.find(section);
-    ASSERT_NE(at, std::string::npos) << "no implants' section in the analysis";
-    text.insert(at + section.size(), ImplantElement(58, 24, 64));
-    OrvaneTest::WriteFile(analysis, text);
-
-    const LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-implant-reopened");
+    const LitPhantom lit = ReopenWithAnImplantByTheArch("viewer-implant", 64);
     ASSERT_FALSE(lit.frame.IsEmpty());
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
     const wxRect& frame = lit.frame;
     const wxRect& axial = views.axial;
     const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
@@ -1955,6 +1965,20 @@ std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
     return rows;
 }
 
+// The middle of the first mark of that colour in a strip along a view's edge, column after column (or
+// row after row): the marks are triangles about 8 pixels wide; -1 without one.
+int FirstMatch(const wxImage& shot, const wxRect& strip, bool byColumns,
+               const std::function<bool(int, int, int)>& matches) {
+    const int outer = byColumns ? strip.width : strip.height, inner = byColumns ? strip.height : strip.width;
+    for (int i = 0; i < outer; ++i)
+        for (int j = 0; j < inner; ++j) {
+            const int x = strip.x + (byColumns ? i : j), y = strip.y + (byColumns ? j : i);
+            if (matches(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)))
+                return (byColumns ? x : y) + 4;
+        }
+    return -1;
+}
+
 bool ImplantBlue(int r, int g, int b) {
     return b > r + 25 && b > g + 25 && r > 100 && g > 100;
 }
@@ -1988,28 +2012,11 @@ void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to) {
 TEST_F(Program, TheCurvedSlicingPanoramicViewShowsAnImplantsHandlesAndACanalsMarkersThatMoveThem) {
     if (!OrvaneTest::HaveTool("xmllint"))
         GTEST_SKIP() << "xmllint is not installed: the analysis cannot be read";
-    // The phantom's arch, computed as the Curved Slicing tab opens, is in the analysis written at the close.
-    const LitPhantom first = StartOnTheLitPhantom("viewer-pano-first", ArchScanner());
-    ASSERT_FALSE(first.frame.IsEmpty());
-    const CurvedViews views = CurvedSlicingViews(first.areas);
-    ClickTab(first.frame, first.geometry.SizerRect(), 1);
-    WaitForPicture(first.frame,
-                   [&views](const wxImage& shot) { return ShowCuts(shot, {views.panoramic, views.crossSection}); });
-    CloseAndExpectStatusZero(first.frame, first.geometry);
-    const std::string analysis = CheckedAnalysis();
-    ASSERT_FALSE(analysis.empty());
-
     // An upright implant by the arch, in front, above the slice the axial view shows.
     constexpr double ImplantZ = 90;
-    std::string text = OrvaneTest::ReadFile(analysis);
-    const std::string section = "<Implants version=\"1.5\">";
-    const std::size_t at = text.find(section);
-    ASSERT_NE(at, std::string::npos) << "no implants' section in the analysis";
-    text.insert(at + section.size(), ImplantElement(58, 24, ImplantZ));
-    OrvaneTest::WriteFile(analysis, text);
-
-    const LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-pano-reopened");
+    const LitPhantom lit = ReopenWithAnImplantByTheArch("viewer-pano", ImplantZ);
     ASSERT_FALSE(lit.frame.IsEmpty());
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
     const wxRect& frame = lit.frame;
     const wxRect& pano = views.panoramic;
     const wxRect& cross = views.crossSection;
@@ -2025,23 +2032,17 @@ TEST_F(Program, TheCurvedSlicingPanoramicViewShowsAnImplantsHandlesAndACanalsMar
         return ShowCuts(shot, {pano, cross}) && ImplantBluePixels(shot, pano).count > 20;
     });
     OrvaneTest::SaveScreenshot(opened, "viewer-pano-opened");
-    int surfaceColumn = -1;
-    for (int x = cross.x; x < cross.GetRight() && surfaceColumn < 0; ++x)
-        for (int y = cross.y; y < cross.y + 12; ++y)
-            if (opened.GetRed(x, y) > 200 && opened.GetGreen(x, y) < 60 && opened.GetBlue(x, y) < 60) {
-                surfaceColumn = x + 4;
-                break;
-            }
-    ASSERT_GT(surfaceColumn, 0) << "no mark of the panoramic surface over the cross-section";
+    const int surfaceColumn =
+        FirstMatch(opened, wxRect(cross.x, cross.y, cross.width, 12), true, [](int r, int g, int b) {
+            return r > 200 && g < 60 && b < 60;
+        });
+    ASSERT_GE(surfaceColumn, 0) << "no mark of the panoramic surface over the cross-section";
     // And where the cross-section crosses the panoramic view: its blue marks.
-    int crossColumn = -1;
-    for (int x = pano.x; x < pano.GetRight() && crossColumn < 0; ++x)
-        for (int y = pano.y; y < pano.y + 12; ++y)
-            if (opened.GetBlue(x, y) > 200 && opened.GetRed(x, y) < 60 && opened.GetGreen(x, y) < 170) {
-                crossColumn = x + 4;
-                break;
-            }
-    ASSERT_GT(crossColumn, 0) << "no mark of the cross-section over the panoramic view";
+    const int crossColumn =
+        FirstMatch(opened, wxRect(pano.x, pano.y, pano.width, 12), true, [](int r, int g, int b) {
+            return b > 200 && r < 60 && g < 170;
+        });
+    ASSERT_GE(crossColumn, 0) << "no mark of the cross-section over the panoramic view";
 
     // A canal traced down the cross-section along the panoramic surface, below the implant.
     ChooseTool(frame, side, canalTool);
@@ -2081,14 +2082,11 @@ TEST_F(Program, TheCurvedSlicingPanoramicViewShowsAnImplantsHandlesAndACanalsMar
     // The canal's middle marker: in the column where the cross-section crosses the panoramic view, as far
     // below the axial slice (64) as it was clicked below the cross-section's orange marks of that slice
     // (both views at one zoom), the implant's position (90) giving the panoramic view's row of the slice.
-    int axialRow = -1;
-    for (int y = cross.y; y < cross.GetBottom() && axialRow < 0; ++y)
-        for (int x = cross.x; x < cross.x + 12; ++x)
-            if (shown.GetRed(x, y) > 200 && shown.GetGreen(x, y) > 120 && shown.GetGreen(x, y) < 220 && shown.GetBlue(x, y) < 60) {
-                axialRow = y + 4;
-                break;
-            }
-    ASSERT_GT(axialRow, 0) << "no mark of the axial slice beside the cross-section";
+    const int axialRow =
+        FirstMatch(shown, wxRect(cross.x, cross.y, 12, cross.height), false, [](int r, int g, int b) {
+            return r > 200 && g > 120 && g < 220 && b < 60;
+        });
+    ASSERT_GE(axialRow, 0) << "no mark of the axial slice beside the cross-section";
     const double row64 = handles[1] + (ImplantZ - 64) * voxelRows;
     const int markerRow = static_cast<int>(row64 + (clickRows[1] - axialRow) + 0.5);
     const wxRect marker(crossColumn - 3, markerRow - 3, 7, 7);

@@ -1,13 +1,11 @@
 #include "FakeDataImporter.h"
+#include "BentArchPanorama.h"
 #include "TestImageVolumes.h"
 
-#include "VisuCore/CutPlanes/CurvedCut.h"
-#include "VisuCore/CutPlanes/CurvedSurface.h"
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/PolyData/VisuAppendPolyData.h"
-#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/SliceImageCache.h"
 #include "Visualization/GraphicObjects/ImplantPimpl.h"
@@ -198,23 +196,14 @@ TEST_F(ImplantDisplay, GlyphsShowOnlyNearTheCutWhileTheKindIsEdited) {
 // diameter of the curve's surface along the curve's normal there. Through one transform of the whole
 // curve (the one at its start, and inverted) they lay far off the image and never showed.
 TEST_F(ImplantDisplay, HandlesInThePanoramicViewLieWhereTheImplantStandsOnTheArch) {
-    Visualization::Core::CurvedSurfaceRef surface;
-    Visualization::Core::CurvedCut arch;
-    arch.SetPoints({Vector2d(4, 30), Vector2d(20, 6), Vector2d(36, 30)});
-    surface->SetCurvedCut(arch);
-    surface->SetElevation(2.0);
-    surface->SetExtent(28);
-    Visualization::Core::CurvedSurfaceToVtkRef geometry{surface};
-    CurvedCutSlicesManager panoramic{surface, geometry};
-    panoramic.SetVolume(volume);
-    view.slicer = &panoramic;
+    BentArchPanorama arch(volume);
+    view.slicer = &arch.manager;
     view.pipelineType = PipelineType::PL_PANO;
     auto& kind = implant.GetTypeState();
     kind.SetCreating(false);
     kind.SetEditing(true);
 
-    const Visualization::Core::CurvedCut& curve = surface->GetOffsetCurve();
-    const int samples = curve.GetNumberOfSamples();
+    const int samples = arch.Samples();
     ASSERT_GT(samples, 30);
     // Upright on either leg of the arch, on the surface, 1.5 beside it, then 3 beside it (beyond half
     // its diameter of 4).
@@ -225,7 +214,7 @@ TEST_F(ImplantDisplay, HandlesInThePanoramicViewLieWhereTheImplantStandsOnTheArc
     } places[] = {{8, 0.0, true}, {samples - 9, 1.5, true}, {samples / 2 + 5, -1.5, true}, {12, 3.0, false}};
     for (const auto& place : places) {
         SCOPED_TRACE(place.sample);
-        const Vector2d at = curve.GetSample(place.sample) + place.aside * curve.GetNormal(place.sample);
+        const Vector2d at = arch.Beside(place.sample, place.aside);
         implant.SetPosition(Vector3d(at.x, at.y, 16));
         implant.RemoveFromRenderer(view.layer1);
         implant.RemoveFromRenderer(view.layer4);
@@ -239,7 +228,8 @@ TEST_F(ImplantDisplay, HandlesInThePanoramicViewLieWhereTheImplantStandsOnTheArc
         EXPECT_EQ(props.at(5)->GetVisibility() != 0, place.shown) << "the axis";
         Vector3d start, end;
         Pimpl().ComputeAxisSegment(start, end);
-        const double rows[] = {start.z - 2.0, end.z - 2.0, 14.0};
+        const double rows[] = {start.z - BentArchPanorama::Bottom, end.z - BentArchPanorama::Bottom,
+                               16 - BentArchPanorama::Bottom};
         for (int item : {1, 2, 3}) {
             SCOPED_TRACE(item);
             double position[3];

@@ -1,12 +1,10 @@
+#include "BentArchPanorama.h"
 #include "TestImageVolumes.h"
 
-#include "VisuCore/CutPlanes/CurvedCut.h"
-#include "VisuCore/CutPlanes/CurvedSurface.h"
 #include "VisuCore/CutPlanes/CutPlane.h"
 #include "VisuCore/Enums/LayoutType.h"
 #include "VisuCore/Enums/PipelineType.h"
 #include "VisuCore/Events/VisuObject.h"
-#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/CutPlanes/CutPlaneSlicer.h"
 #include "Visualization/CutPlanes/SliceImageCache.h"
 #include "Visualization/GraphicObjects/ObjectViewDescription.h"
@@ -283,30 +281,21 @@ TEST_F(RootCanalDisplay, TheCutInATurnedSliceIsDrawnWhereTheCanalCrossesIt) {
 // transform of the whole curve (the one at its start, and inverted) the markers of points along the arch
 // lay far off the image and none of them showed.
 TEST_F(RootCanalDisplay, MarkersInThePanoramicViewLieWhereTheirPointsProjectOntoTheArch) {
-    Visualization::Core::CurvedSurfaceRef surface;
-    Visualization::Core::CurvedCut arch;
-    arch.SetPoints({Vector2d(4, 30), Vector2d(20, 6), Vector2d(36, 30)});
-    surface->SetCurvedCut(arch);
-    surface->SetElevation(2.0);
-    surface->SetExtent(24);
-    Visualization::Core::CurvedSurfaceToVtkRef geometry{surface};
-    CurvedCutSlicesManager panoramic{surface, geometry};
-    panoramic.SetVolume(volume);
-    view.slicer = &panoramic;
+    BentArchPanorama arch(volume);
+    view.slicer = &arch.manager;
     view.pipelineType = PipelineType::PL_PANO;
     view.layoutType = LayoutType::LYT_PANORAMIC;
 
     // Points on the curve's samples on both legs of the arch, the last one 3 outside it (the markers
     // show within 1.5 of the surface).
-    const Visualization::Core::CurvedCut& curve = surface->GetOffsetCurve();
-    const int samples = curve.GetNumberOfSamples();
+    const int samples = arch.Samples();
     ASSERT_GT(samples, 30);
     const struct {
         int sample;
         double height, aside;
     } points[] = {{5, 12, 0.0}, {samples / 2 - 6, 16, 1.0}, {samples - 6, 20, -1.0}, {samples - 12, 14, 3.0}};
     for (const auto& point : points) {
-        const Vector2d at = curve.GetSample(point.sample) + point.aside * curve.GetNormal(point.sample);
+        const Vector2d at = arch.Beside(point.sample, point.aside);
         canal.AddPoint(at.x, at.y, point.height);
     }
     Kind().SetState(true, false, true);
@@ -318,7 +307,7 @@ TEST_F(RootCanalDisplay, MarkersInThePanoramicViewLieWhereTheirPointsProjectOnto
         double position[3];
         vtkActor::SafeDownCast(props.at(k))->GetPosition(position);
         EXPECT_NEAR(position[0], points[k].sample, 0.05) << "along the arch";
-        EXPECT_NEAR(position[1], points[k].height - 2.0, 1e-6) << "above the surface's bottom";
+        EXPECT_NEAR(position[1], points[k].height - BentArchPanorama::Bottom, 1e-6) << "above the surface's bottom";
         EXPECT_NEAR(position[2], points[k].aside, 0.05) << "off the surface, along the normal";
     }
 

@@ -1,10 +1,8 @@
 #include "SurfaceManipulatorTestSupport.h"
 
+#include "BentArchPanorama.h"
 #include "RenderingTestSupport.h"
 #include "TestImageVolumes.h"
-#include "VisuCore/CutPlanes/CurvedCut.h"
-#include "VisuCore/CutPlanes/CurvedSurface.h"
-#include "Visualization/CutPlanes/CurvedCutSlicesManager.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
 
@@ -158,18 +156,11 @@ TEST_F(SurfaceManipulatorInView, TheArchItsHandlesAndTheCrossSectionAreDrawnOver
 // distance along the curve's normal there) and back. Through the inverse of the curve's transform the
 // point went elsewhere, so that an implant dragged there by its position jumped away from the arch.
 TEST_F(SurfaceManipulatorInView, APanoramicItemTakesAVolumePointToItsPlaceAlongTheArchAndBack) {
-    Visualization::Core::CurvedSurfaceRef surface;
-    Visualization::Core::CurvedCut arch;
-    arch.SetPoints({Vector2d(4, 30), Vector2d(20, 6), Vector2d(36, 30)});
-    surface->SetCurvedCut(arch);
-    surface->SetElevation(2.0);
-    surface->SetExtent(24);
-    Visualization::Core::CurvedSurfaceToVtkRef geometry{surface};
-    CurvedCutSlicesManager panoramic{surface, geometry};
-    panoramic.SetVolume(TestVolumes::ImageVolume(VTK_SHORT, 40, 36, 32, [](int, int, int) { return 100.0; }));
-    item->SetSlicer(&panoramic);
-    const Visualization::Core::CurvedCut& curve = surface->GetOffsetCurve();
-    const int samples = curve.GetNumberOfSamples();
+    const vtkSmartPointer<vtkImageData> volume =
+        TestVolumes::ImageVolume(VTK_SHORT, 40, 36, 32, [](int, int, int) { return 100.0; });
+    BentArchPanorama arch(volume);
+    item->SetSlicer(&arch.manager);
+    const int samples = arch.Samples();
     ASSERT_GT(samples, 30);
     const struct {
         int sample;
@@ -177,12 +168,12 @@ TEST_F(SurfaceManipulatorInView, APanoramicItemTakesAVolumePointToItsPlaceAlongT
     } points[] = {{5, 12, 0.0}, {samples / 2 - 10, 16, 2.5}, {samples - 6, 20, -4.0}};
     for (const auto& point : points) {
         SCOPED_TRACE(point.sample);
-        const Vector2d at = curve.GetSample(point.sample) + point.aside * curve.GetNormal(point.sample);
+        const Vector2d at = arch.Beside(point.sample, point.aside);
         double unrolled[3];
         item->Convert(View2DConversion::VolumeSpace, View2DConversion::SliceSpace, at.x, at.y, point.height,
                       &unrolled[0], &unrolled[1], &unrolled[2]);
         EXPECT_NEAR(unrolled[0], point.sample, 0.05) << "along the arch";
-        EXPECT_NEAR(unrolled[1], point.height - 2.0, 1e-6) << "above the surface's bottom";
+        EXPECT_NEAR(unrolled[1], point.height - BentArchPanorama::Bottom, 1e-6) << "above the surface's bottom";
         EXPECT_NEAR(unrolled[2], point.aside, 0.05) << "along the curve's normal";
         double back[3];
         item->Convert(View2DConversion::SliceSpace, View2DConversion::VolumeSpace, unrolled[0], unrolled[1],
