@@ -81,6 +81,14 @@ ViewCutRequest FillViewCut(const ObjectViewDescription& view, bool thin, bool sh
 
 Vector3d WorldToViewSlice(const Vector3d& point, const ObjectViewDescription& view) {
     double p[3] = {point.x, point.y, point.z};
+    if (auto* curved = dynamic_cast<CurvedCutSlicesManager*>(view.slicer)) {
+        // The panoramic view unrolls the arch: a point lies where its projection onto the curve lands,
+        // at its height, as far from the curve as it is along the curve's normal there. One transform for
+        // the whole view would hold at one place of the curve only.
+        double unrolled[3];
+        curved->VolumeToCurve(p, unrolled);
+        return Vector3d(unrolled[0], unrolled[1], unrolled[2]);
+    }
     if (view.slicer != nullptr) {
         vtkSmartPointer<vtkTransform> transform = view.slicer->GetSliceTransform(view.cutArgument);
         if (transform != nullptr)
@@ -92,12 +100,13 @@ Vector3d WorldToViewSlice(const Vector3d& point, const ObjectViewDescription& vi
 bool IsNearViewSlice(const Vector3d& point, const ObjectViewDescription& view, double distance) {
     if (view.slicer == nullptr)
         return false;
-    vtkSmartPointer<vtkTransform> transform = view.slicer->GetSliceTransform(view.cutArgument);
-    if (transform == nullptr)
+    if (dynamic_cast<CurvedCutSlicesManager*>(view.slicer) == nullptr &&
+        view.slicer->GetSliceTransform(view.cutArgument) == nullptr)
         return false;
-    double p[3] = {point.x, point.y, point.z};
-    transform->GetLinearInverse()->TransformPoint(p, p);
-    return std::fabs(p[2]) <= distance;
+    // A slab shows what lies across its thickness: what it shows can be grabbed there too (a thin cut
+    // while the planes move keeps the distance alone).
+    const double slab = view.slabSliceCount > 1 && view.singleSlice != 1 ? 0.5 * view.slabSliceCount : 0.0;
+    return std::fabs(WorldToViewSlice(point, view).z) <= distance + slab;
 }
 
 } // namespace Visualization::GraphicObjects

@@ -37,11 +37,13 @@ using SurfaceCutter = std::function<void(const Visualization::Processing::Inters
 ViewCutRequest FillViewCut(const ObjectViewDescription& view, bool thin, bool shown, vtkActor* actor,
                            const SurfaceCutter& cut);
 
-// Whether the point (world coordinates) lies within that distance of the slice the view shows; false
-// without a slicer.
+// Whether the point (world coordinates) lies within that distance of the slice the view shows, widened
+// by half the slice count of a slab that is not cut as one slice; false without a slicer.
 bool IsNearViewSlice(const Vector3d& point, const ObjectViewDescription& view, double distance);
 
-// The point in the coordinates of the view's slice (the inverse of its slice transform); unchanged
+// The point in the coordinates of the view's slice: through the inverse of a plane slicer's slice
+// transform; unrolled at its own place on the arch by a curved-cut slices manager (position along the
+// curve, height above the surface's bottom, signed distance along the curve's normal there); unchanged
 // without a slicer.
 Vector3d WorldToViewSlice(const Vector3d& point, const ObjectViewDescription& view);
 

@@ -1,5 +1,6 @@
 #include "Visualization/Layouts/View2DListItem.h"
 
+#include "Visualization/CutPlanes/ICutSlicesManager.h"
 #include "Visualization/CutPlanes/SlicerBase.h"
 #include "Visualization/Layouts/View2DListPimpl.h"
 
@@ -249,9 +250,18 @@ void View2DListItem::ConvertStep(int step, double& x, double& y, double& z) {
     const int offset = GetOffset();
     switch (step) {
     case 0:
-        // The slicer's point transform maps slice to volume: the volume point goes back through its
-        // inverse.
-        if (m_Pimpl->slicer != nullptr) {
+        // A curved cut unrolls the point at its own place on the arch (position along the curve,
+        // height, distance along the curve's normal there), as the objects drawn over it are placed.
+        if (auto* curved = dynamic_cast<ICutSlicesManager*>(m_Pimpl->slicer)) {
+            const double point[3] = {x, y, z};
+            double unrolled[3];
+            curved->VolumeToCurve(point, unrolled);
+            x = unrolled[0];
+            y = unrolled[1];
+            z = unrolled[2];
+        } else if (m_Pimpl->slicer != nullptr) {
+            // A plane slicer's point transform maps slice to volume: the volume point goes back through
+            // its inverse.
             vtkSmartPointer<vtkTransform> transform = m_Pimpl->slicer->GetPointTransform(offset, x, y, z);
             if (transform != nullptr) {
                 double point[3] = {x, y, z};

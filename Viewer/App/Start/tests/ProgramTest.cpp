@@ -225,6 +225,11 @@ protected:
     // the head on the thumbnail, and so does the review tab that a double click on it opens; the
     // screenshots saved under the name with "-gallery" and "-reviewed".
     void GalleryAndReviewShowTheMeasureOnTheHead(const LitPhantom& lit, const std::string& name);
+    // The program started again on the arch scanner's 128^3 phantom, whose analysis holds the phantom's
+    // arch (computed as the Curved Slicing tab opens, kept at the close) and an upright implant of 10 mm
+    // at the voxel (58, 24, z), in front by the arch; the shots named after the prefix. An empty frame,
+    // with a failure, when a start or the analysis failed.
+    LitPhantom ReopenWithAnImplantByTheArch(const std::string& prefix, double z);
 
     // Clicks the frame's close button and expects the program to end with status 0 within half a
     // minute.
@@ -2629,6 +2634,28 @@ wxRect ReviewArea(const ViewAreas& areas, const wxRect& thumbnails) {
 
 } // namespace
 
+LitPhantom Program::ReopenWithAnImplantByTheArch(const std::string& prefix, double z) {
+    const LitPhantom first = StartOnTheLitPhantom(prefix + "-first", ArchScanner());
+    if (first.frame.IsEmpty())
+        return first;
+    const CurvedViews views = CurvedSlicingViews(first.areas);
+    ClickTab(first.frame, first.geometry.SizerRect(), 1);
+    WaitForPicture(first.frame,
+                   [&views](const wxImage& shot) { return ShowCuts(shot, {views.panoramic, views.crossSection}); });
+    CloseAndExpectStatusZero(first.frame, first.geometry);
+    const std::string analysis = CheckedAnalysis();
+    std::string text = analysis.empty() ? std::string() : OrvaneTest::ReadFile(analysis);
+    const std::string section = "<Implants version=\"1.5\">";
+    const std::size_t at = text.find(section);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no implants' section in the analysis";
+        return LitPhantom();
+    }
+    text.insert(at + section.size(), ImplantElement(58, 24, z));
+    OrvaneTest::WriteFile(analysis, text);
+    return LightUp(StartAgainAndWaitForFrame(m_Phantom), prefix + "-reopened");
+}
+
 // An implant of the analysis, on the phantom's arch, grabbed by its position mark in the Curved Slicing
 // tab's axial view and dragged away in two quick steps: it lands where the button is released, as its
 // drawing there and its place in the analysis written at the close show. It stayed where it was grabbed
@@ -2637,27 +2664,10 @@ wxRect ReviewArea(const ViewAreas& areas, const wxRect& thumbnails) {
 // the release on at a place where no motion event had brought the pointer).
 TEST_F(Program, AnImplantDraggedQuicklyInTheCurvedSlicingAxialViewLandsWhereItIsReleasedAndIsStoredThere) {
     constexpr int Side = 128;
-    // The phantom's arch, computed as the Curved Slicing tab opens, is in the analysis written at the close.
-    const LitPhantom first = StartOnTheLitPhantom("viewer-implant-first", ArchScanner());
-    ASSERT_FALSE(first.frame.IsEmpty());
-    const CurvedViews views = CurvedSlicingViews(first.areas);
-    ClickTab(first.frame, first.geometry.SizerRect(), 1);
-    WaitForPicture(first.frame,
-                   [&views](const wxImage& shot) { return ShowCuts(shot, {views.panoramic, views.crossSection}); });
-    CloseAndExpectStatusZero(first.frame, first.geometry);
-    const std::string analysis = CheckedAnalysis();
-    ASSERT_FALSE(analysis.empty());
-
     // An upright implant on the arch, in front, through the slice the axial view shows.
-    std::string text = OrvaneTest::ReadFile(analysis);
-    const std::string section = "<Implants version=\"1.5\">";
-    const std::size_t at = text.find(section);
-    ASSERT_NE(at, std::string::npos) << "no implants' section in the analysis";
-    text.insert(at + section.size(), ImplantElement(58, 24, 64));
-    OrvaneTest::WriteFile(analysis, text);
-
-    const LitPhantom lit = LightUp(StartAgainAndWaitForFrame(m_Phantom), "viewer-implant-reopened");
+    const LitPhantom lit = ReopenWithAnImplantByTheArch("viewer-implant", 64);
     ASSERT_FALSE(lit.frame.IsEmpty());
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
     const wxRect& frame = lit.frame;
     const wxRect& axial = views.axial;
     const auto moveTo = [&frame](const wxPoint& at) { PointerTo(frame, at); };
@@ -2745,6 +2755,191 @@ void Program::GalleryAndReviewShowTheMeasureOnTheHead(const LitPhantom& lit, con
     EXPECT_LT(large.greenRow, large.skull.y + large.skull.height / 2.0)
         << "the review shows the measure at row " << large.greenRow << " of the head's " << large.skull.y
         << " to " << large.skull.GetBottom();
+}
+
+namespace {
+
+// The value of an XPath expression over the document, as xmllint reads it; NaN when it cannot.
+double XPathNumber(const std::string& document, const std::string& expression) {
+    const OrvaneTest::ToolResult read = OrvaneTest::RunTool({"xmllint", "--xpath", "number(" + expression + ")", document});
+    return read.Succeeded() ? std::atof(read.output.c_str()) : std::nan("");
+}
+
+// The centres of the dots drawn across a column of the picture, as the handles of an object are: runs of
+// at least four rows in which the pixel matches, within the rows given.
+std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
+                         const std::function<bool(int, int, int)>& matches) {
+    std::vector<int> rows;
+    int run = 0;
+    for (int y = top; y <= bottom + 1; ++y) {
+        const bool on = y <= bottom && matches(shot.GetRed(column, y), shot.GetGreen(column, y), shot.GetBlue(column, y));
+        if (on) {
+            ++run;
+        } else {
+            if (run >= 4)
+                rows.push_back(y - (run + 1) / 2);
+            run = 0;
+        }
+    }
+    return rows;
+}
+
+// The middle of the first mark of that colour in a strip along a view's edge, column after column (or
+// row after row): the marks are triangles about 8 pixels wide; -1 without one.
+int FirstMatch(const wxImage& shot, const wxRect& strip, bool byColumns,
+               const std::function<bool(int, int, int)>& matches) {
+    const int outer = byColumns ? strip.width : strip.height, inner = byColumns ? strip.height : strip.width;
+    for (int i = 0; i < outer; ++i)
+        for (int j = 0; j < inner; ++j) {
+            const int x = strip.x + (byColumns ? i : j), y = strip.y + (byColumns ? j : i);
+            if (matches(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)))
+                return (byColumns ? x : y) + 4;
+        }
+    return -1;
+}
+
+bool ImplantBlue(int r, int g, int b) {
+    return b > r + 25 && b > g + 25 && r > 100 && g > 100;
+}
+
+// Drags with xdotool from one point of the frame to another in small steps, held a moment at each end.
+void DragIn(const wxRect& frame, const wxPoint& from, const wxPoint& to) {
+    PointerTo(frame, from);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    XDoTool({"mousedown", "1"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    constexpr int Steps = 12;
+    for (int i = 1; i <= Steps; ++i) {
+        PointerTo(frame, from + wxPoint((to.x - from.x) * i / Steps, (to.y - from.y) * i / Steps));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    XDoTool({"mouseup", "1"});
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+}
+
+} // namespace
+
+// The Curved Slicing tab's panoramic view unrolls the head along the arch: an implant of the analysis
+// standing by the arch shows there, in the selection mode, its handles (its position and the ends of its
+// axis, in the middle of its outline, the axis' ends 3 mm above and below), and a nerve canal traced in
+// the cross-section along the arch's surface shows its markers in the column where the cross-section
+// crosses the panoramic view, at the heights clicked. Each is grabbed there and dragged down: the
+// implant and the canal's point move down in the analysis written at the close, and nowhere else. None
+// showed (they were placed through one transform of the curve's start, inverted, far off the image), so
+// nothing could be grabbed there either.
+TEST_F(Program, TheCurvedSlicingPanoramicViewShowsAnImplantsHandlesAndACanalsMarkersThatMoveThem) {
+    if (!OrvaneTest::HaveTool("xmllint"))
+        GTEST_SKIP() << "xmllint is not installed: the analysis cannot be read";
+    // An upright implant by the arch, in front, above the slice the axial view shows.
+    constexpr double ImplantZ = 90;
+    const LitPhantom lit = ReopenWithAnImplantByTheArch("viewer-pano", ImplantZ);
+    ASSERT_FALSE(lit.frame.IsEmpty());
+    const CurvedViews views = CurvedSlicingViews(lit.areas);
+    const wxRect& frame = lit.frame;
+    const wxRect& pano = views.panoramic;
+    const wxRect& cross = views.crossSection;
+    ClickTab(frame, lit.geometry.SizerRect(), 1);
+    const wxPoint side = frame.GetPosition() + wxPoint(lit.geometry.SizerRect().x, lit.geometry.SizerRect().y + 35);
+    // The Display panel's fourth button pushes the Tools panel down on this tab; the canal's tool is the
+    // second of the second row.
+    const wxPoint down(0, 58);
+    const wxPoint canalTool = SecondRowFirstTool + wxPoint(66, 0);
+
+    // Where the panoramic surface crosses the cross-section: the red marks over and under it.
+    const wxImage opened = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ShowCuts(shot, {pano, cross}) && ImplantBluePixels(shot, pano).count > 20;
+    });
+    OrvaneTest::SaveScreenshot(opened, "viewer-pano-opened");
+    const int surfaceColumn =
+        FirstMatch(opened, wxRect(cross.x, cross.y, cross.width, 12), true, [](int r, int g, int b) {
+            return r > 200 && g < 60 && b < 60;
+        });
+    ASSERT_GE(surfaceColumn, 0) << "no mark of the panoramic surface over the cross-section";
+    // And where the cross-section crosses the panoramic view: its blue marks.
+    const int crossColumn =
+        FirstMatch(opened, wxRect(pano.x, pano.y, pano.width, 12), true, [](int r, int g, int b) {
+            return b > 200 && r < 60 && g < 170;
+        });
+    ASSERT_GE(crossColumn, 0) << "no mark of the cross-section over the panoramic view";
+
+    // A canal traced down the cross-section along the panoramic surface, below the implant.
+    ChooseTool(frame, side, canalTool);
+    const int clickRows[] = {cross.y + cross.height * 3 / 4 - 40, cross.y + cross.height * 3 / 4,
+                             cross.y + cross.height * 3 / 4 + 40};
+    PointerTo(frame, wxPoint(cross.x + cross.width / 2, cross.y + cross.height / 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 0; i < 3; ++i) {
+        // Beside the panoramic surface's line by 3 voxels, which a click on it would take hold of.
+        PointerTo(frame, wxPoint(surfaceColumn - 10, clickRows[i]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        XDoTool(i < 2 ? std::vector<std::string>{"click", "1"}
+                      : std::vector<std::string>{"click", "--repeat", "2", "--delay", "80", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    PointerTo(frame, wxPoint(frame.width - 10, frame.height - 10));
+
+    // The implant's handles: three dots down the middle of its outline, the position between the axis'
+    // ends, each end 3 mm (15 voxels) from it.
+    const ColourSpot outline = ImplantBluePixels(opened, pano);
+    const int middle = static_cast<int>(outline.centre.x + 0.5);
+    const auto handleRows = [&](const wxImage& shot) { return DotRows(shot, middle + 2, pano.y, pano.GetBottom(), ImplantBlue); };
+    // The canal's end gives the selection mode back, in which the objects show their handles; the canal's
+    // cut shows in the cross-section's column (away from the view's orange labels).
+    const wxRect canalColumn(crossColumn - 40, pano.y + 30, 80, pano.height - 60);
+    const wxImage shown = WaitForPicture(frame, [&](const wxImage& shot) {
+        return ShowsToolPressed(shot, frame, side, SelectionTool + down) && handleRows(shot).size() == 3u &&
+               CanalOrangePixels(shot, canalColumn) > 100;
+    });
+    OrvaneTest::SaveScreenshot(shown, "viewer-pano-handles");
+    const std::vector<int> handles = handleRows(shown);
+    ASSERT_EQ(handles.size(), 3u) << "not three handles of the implant in the panoramic view";
+    const double voxelRows = (handles[2] - handles[0]) / 30.0;
+    EXPECT_NEAR(handles[1] - handles[0], handles[2] - handles[1], 2) << "the position off the axis' middle";
+    EXPECT_GT(voxelRows, 1.0) << "the axis' ends too close";
+
+    // The canal's middle marker: in the column where the cross-section crosses the panoramic view, as far
+    // below the axial slice (64) as it was clicked below the cross-section's orange marks of that slice
+    // (both views at one zoom), the implant's position (90) giving the panoramic view's row of the slice.
+    const int axialRow =
+        FirstMatch(shown, wxRect(cross.x, cross.y, 12, cross.height), false, [](int r, int g, int b) {
+            return r > 200 && g > 120 && g < 220 && b < 60;
+        });
+    ASSERT_GE(axialRow, 0) << "no mark of the axial slice beside the cross-section";
+    const double row64 = handles[1] + (ImplantZ - 64) * voxelRows;
+    const int markerRow = static_cast<int>(row64 + (clickRows[1] - axialRow) + 0.5);
+    const wxRect marker(crossColumn - 3, markerRow - 3, 7, 7);
+    EXPECT_GT(CanalOrangePixels(shown, marker), 30) << "no canal where its middle point lies in the panoramic view";
+
+    // The canal's middle marker dragged down 30 rows, then the implant's position.
+    const wxPoint drag(0, 30);
+    DragIn(frame, wxPoint(crossColumn, markerRow), wxPoint(crossColumn, markerRow) + drag);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    DragIn(frame, wxPoint(middle, handles[1]), wxPoint(middle, handles[1]) + drag);
+    const wxImage moved = WaitForPicture(frame, [&](const wxImage& shot) {
+        const std::vector<int> rows = handleRows(shot);
+        return rows.size() == 3u && std::abs(rows[1] - handles[1] - drag.y) <= 3;
+    });
+    OrvaneTest::SaveScreenshot(moved, "viewer-pano-dragged");
+    const std::vector<int> after = handleRows(moved);
+    ASSERT_EQ(after.size(), 3u) << "not three handles of the implant once dragged";
+    EXPECT_NEAR(after[1] - handles[1], drag.y, 3) << "the implant's position is not where it was dropped";
+    CloseAndExpectStatusZero(frame, lit.geometry);
+
+    // Moved down by the rows dragged, in voxels; the implant not across (a canal's point dragged in a
+    // view lands on the view's surface, as in any slice).
+    const std::string stored = CheckedAnalysis();
+    ASSERT_FALSE(stored.empty());
+    const double voxels = drag.y / voxelRows;
+    EXPECT_NEAR(XPathNumber(stored, "//Implant/@mat11"), ImplantZ - voxels, 0.15 * voxels) << "the implant's height";
+    EXPECT_NEAR(XPathNumber(stored, "//Implant/@mat3"), 58, 1.0);
+    EXPECT_NEAR(XPathNumber(stored, "//Implant/@mat7"), 24, 1.0);
+    EXPECT_EQ(XPathNumber(stored, "count(//Canal)"), 1.0);
+    const double z[] = {XPathNumber(stored, "//Canal/Point[1]/@z"), XPathNumber(stored, "//Canal/Point[2]/@z"),
+                        XPathNumber(stored, "//Canal/Point[3]/@z")};
+    const double step = (clickRows[1] - clickRows[0]) / voxelRows;
+    EXPECT_NEAR(z[0] - z[2], 2 * step, 0.1 * step) << "the canal's ends moved";
+    EXPECT_NEAR(z[0] - z[1], step + voxels, 0.15 * voxels) << "the canal's middle point is not where it was dropped";
 }
 
 // A length measured near the top of the head in the sagittal view, then the view's snapshot taken by

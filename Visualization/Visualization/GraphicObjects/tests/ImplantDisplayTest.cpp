@@ -1,4 +1,5 @@
 #include "FakeDataImporter.h"
+#include "BentArchPanorama.h"
 #include "TestImageVolumes.h"
 
 #include "VisuCore/CutPlanes/CutPlane.h"
@@ -186,6 +187,57 @@ TEST_F(ImplantDisplay, GlyphsShowOnlyNearTheCutWhileTheKindIsEdited) {
     Pimpl().UpdateActors(view);
     EXPECT_FALSE(Props().at(3)->GetVisibility());
     kind.SetCreating(false);
+    kind.SetEditing(false);
+}
+
+// In the panoramic view, the volume unrolled along a bent arch, the implant's handles (its position and
+// the two ends of its axis, with the axis between them) lie at the place of the curve the implant stands
+// on, at their heights above the surface's bottom, and show only while the implant lies within half its
+// diameter of the curve's surface along the curve's normal there. Through one transform of the whole
+// curve (the one at its start, and inverted) they lay far off the image and never showed.
+TEST_F(ImplantDisplay, HandlesInThePanoramicViewLieWhereTheImplantStandsOnTheArch) {
+    BentArchPanorama arch(volume);
+    view.slicer = &arch.manager;
+    view.pipelineType = PipelineType::PL_PANO;
+    auto& kind = implant.GetTypeState();
+    kind.SetCreating(false);
+    kind.SetEditing(true);
+
+    const int samples = arch.Samples();
+    ASSERT_GT(samples, 30);
+    // Upright on either leg of the arch, on the surface, 1.5 beside it, then 3 beside it (beyond half
+    // its diameter of 4).
+    const struct {
+        int sample;
+        double aside;
+        bool shown;
+    } places[] = {{8, 0.0, true}, {samples - 9, 1.5, true}, {samples / 2 + 5, -1.5, true}, {12, 3.0, false}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.sample);
+        const Vector2d at = arch.Beside(place.sample, place.aside);
+        implant.SetPosition(Vector3d(at.x, at.y, 16));
+        implant.RemoveFromRenderer(view.layer1);
+        implant.RemoveFromRenderer(view.layer4);
+        Pimpl().BuildActors(view);
+        const std::map<int, vtkProp*> props = Props();
+        for (int item : {1, 2, 3}) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(props.at(item)->GetVisibility() != 0, place.shown);
+            EXPECT_EQ(props.at(item)->GetPickable() != 0, place.shown);
+        }
+        EXPECT_EQ(props.at(5)->GetVisibility() != 0, place.shown) << "the axis";
+        Vector3d start, end;
+        Pimpl().ComputeAxisSegment(start, end);
+        const double rows[] = {start.z - BentArchPanorama::Bottom, end.z - BentArchPanorama::Bottom,
+                               16 - BentArchPanorama::Bottom};
+        for (int item : {1, 2, 3}) {
+            SCOPED_TRACE(item);
+            double position[3];
+            vtkActor::SafeDownCast(props.at(item))->GetPosition(position);
+            EXPECT_NEAR(position[0], place.sample, 0.05) << "along the arch";
+            EXPECT_NEAR(position[1], rows[item - 1], 1e-6) << "above the surface's bottom";
+        }
+    }
     kind.SetEditing(false);
 }
 

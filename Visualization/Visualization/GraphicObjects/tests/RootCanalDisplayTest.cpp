@@ -1,3 +1,4 @@
+#include "BentArchPanorama.h"
 #include "TestImageVolumes.h"
 
 #include "VisuCore/CutPlanes/CutPlane.h"
@@ -20,6 +21,7 @@
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -271,6 +273,53 @@ TEST_F(RootCanalDisplay, TheCutInATurnedSliceIsDrawnWhereTheCanalCrossesIt) {
         EXPECT_NEAR(bounds[1] - bounds[0], 4.0, 0.5);
         EXPECT_NEAR(bounds[3] - bounds[2], 4.0, 0.5);
     }
+}
+
+// The panoramic view unrolls the volume along a bent arch: each marker lies at the place of the curve its
+// point projects onto (the curve's sample, at the point's height above the surface's bottom), and shows
+// only while its point lies near the curve's surface along the curve's normal there. Through one
+// transform of the whole curve (the one at its start, and inverted) the markers of points along the arch
+// lay far off the image and none of them showed.
+TEST_F(RootCanalDisplay, MarkersInThePanoramicViewLieWhereTheirPointsProjectOntoTheArch) {
+    BentArchPanorama arch(volume);
+    view.slicer = &arch.manager;
+    view.pipelineType = PipelineType::PL_PANO;
+    view.layoutType = LayoutType::LYT_PANORAMIC;
+
+    // Points on the curve's samples on both legs of the arch, the last one 3 outside it (the markers
+    // show within 1.5 of the surface).
+    const int samples = arch.Samples();
+    ASSERT_GT(samples, 30);
+    const struct {
+        int sample;
+        double height, aside;
+    } points[] = {{5, 12, 0.0}, {samples / 2 - 6, 16, 1.0}, {samples - 6, 20, -1.0}, {samples - 12, 14, 3.0}};
+    for (const auto& point : points) {
+        const Vector2d at = arch.Beside(point.sample, point.aside);
+        canal.AddPoint(at.x, at.y, point.height);
+    }
+    Kind().SetState(true, false, true);
+    Pimpl().BuildActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{true, true, true, false}));
+    const std::map<int, vtkProp*> props = Props(view.layer1);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        double position[3];
+        vtkActor::SafeDownCast(props.at(k))->GetPosition(position);
+        EXPECT_NEAR(position[0], points[k].sample, 0.05) << "along the arch";
+        EXPECT_NEAR(position[1], points[k].height - BentArchPanorama::Bottom, 1e-6) << "above the surface's bottom";
+        EXPECT_NEAR(position[2], points[k].aside, 0.05) << "off the surface, along the normal";
+    }
+
+    // A panoramic slab of 7 shows, and lets grab, the markers within 3.5 more of the surface (the last
+    // point's marker was hidden though the slab showed the canal there); cut as one slice while the
+    // planes move, it keeps to the surface.
+    view.slabSliceCount = 7;
+    Pimpl().UpdateActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{true, true, true, true}));
+    view.singleSlice = 1;
+    Pimpl().UpdateActors(view);
+    EXPECT_EQ(MarkersShown(), (std::vector<bool>{true, true, true, false}));
 }
 
 } // namespace

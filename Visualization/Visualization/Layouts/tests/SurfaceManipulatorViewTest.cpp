@@ -1,6 +1,8 @@
 #include "SurfaceManipulatorTestSupport.h"
 
+#include "BentArchPanorama.h"
 #include "RenderingTestSupport.h"
+#include "TestImageVolumes.h"
 #include "Visualization/Layouts/View2DList.h"
 #include "Visualization/Layouts/View2DListItem.h"
 
@@ -147,4 +149,38 @@ TEST_F(SurfaceManipulatorInView, TheArchItsHandlesAndTheCrossSectionAreDrawnOver
     EXPECT_TRUE(NearColour(x, y, kWhite));
     PixelOf(30.0, 48.0, x, y);
     EXPECT_TRUE(NearColour(x, y, kRed));
+}
+
+// An item of the panoramic view over a curved cut of a bent arch: a volume point goes to its place in the
+// unrolled image (the curve's sample it projects onto, its height above the surface's bottom, its
+// distance along the curve's normal there) and back. Through the inverse of the curve's transform the
+// point went elsewhere, so that an implant dragged there by its position jumped away from the arch.
+TEST_F(SurfaceManipulatorInView, APanoramicItemTakesAVolumePointToItsPlaceAlongTheArchAndBack) {
+    const vtkSmartPointer<vtkImageData> volume =
+        TestVolumes::ImageVolume(VTK_SHORT, 40, 36, 32, [](int, int, int) { return 100.0; });
+    BentArchPanorama arch(volume);
+    item->SetSlicer(&arch.manager);
+    const int samples = arch.Samples();
+    ASSERT_GT(samples, 30);
+    const struct {
+        int sample;
+        double height, aside;
+    } points[] = {{5, 12, 0.0}, {samples / 2 - 10, 16, 2.5}, {samples - 6, 20, -4.0}};
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.sample);
+        const Vector2d at = arch.Beside(point.sample, point.aside);
+        double unrolled[3];
+        item->Convert(View2DConversion::VolumeSpace, View2DConversion::SliceSpace, at.x, at.y, point.height,
+                      &unrolled[0], &unrolled[1], &unrolled[2]);
+        EXPECT_NEAR(unrolled[0], point.sample, 0.05) << "along the arch";
+        EXPECT_NEAR(unrolled[1], point.height - BentArchPanorama::Bottom, 1e-6) << "above the surface's bottom";
+        EXPECT_NEAR(unrolled[2], point.aside, 0.05) << "along the curve's normal";
+        double back[3];
+        item->Convert(View2DConversion::SliceSpace, View2DConversion::VolumeSpace, unrolled[0], unrolled[1],
+                      unrolled[2], &back[0], &back[1], &back[2]);
+        EXPECT_NEAR(back[0], at.x, 0.05);
+        EXPECT_NEAR(back[1], at.y, 0.05);
+        EXPECT_NEAR(back[2], point.height, 1e-6);
+    }
+    item->SetSlicer(nullptr);
 }
