@@ -2785,17 +2785,27 @@ std::vector<int> DotRows(const wxImage& shot, int column, int top, int bottom,
 }
 
 // The middle of the first mark of that colour in a strip along a view's edge, column after column (or
-// row after row): the marks are triangles about 8 pixels wide; -1 without one.
+// row after row): the middle of the first run of columns (rows) holding that colour; -1 without one.
 int FirstMatch(const wxImage& shot, const wxRect& strip, bool byColumns,
                const std::function<bool(int, int, int)>& matches) {
     const int outer = byColumns ? strip.width : strip.height, inner = byColumns ? strip.height : strip.width;
-    for (int i = 0; i < outer; ++i)
+    const auto holds = [&](int i) {
         for (int j = 0; j < inner; ++j) {
             const int x = strip.x + (byColumns ? i : j), y = strip.y + (byColumns ? j : i);
             if (matches(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)))
-                return (byColumns ? x : y) + 4;
+                return true;
         }
-    return -1;
+        return false;
+    };
+    int first = 0;
+    while (first < outer && !holds(first))
+        ++first;
+    if (first == outer)
+        return -1;
+    int last = first;
+    while (last + 1 < outer && holds(last + 1))
+        ++last;
+    return (byColumns ? strip.x : strip.y) + (first + last) / 2;
 }
 
 bool ImplantBlue(int r, int g, int b) {
@@ -2908,7 +2918,9 @@ TEST_F(Program, TheCurvedSlicingPanoramicViewShowsAnImplantsHandlesAndACanalsMar
     ASSERT_GE(axialRow, 0) << "no mark of the axial slice beside the cross-section";
     const double row64 = handles[1] + (ImplantZ - 64) * voxelRows;
     const int markerRow = static_cast<int>(row64 + (clickRows[1] - axialRow) + 0.5);
-    const wxRect marker(crossColumn - 3, markerRow - 3, 7, 7);
+    // The marker, about 7 by 6 pixels, within two pixels of its place (the marks it is placed by are
+    // drawn to the pixel, the marker too).
+    const wxRect marker(crossColumn - 5, markerRow - 5, 11, 11);
     EXPECT_GT(CanalOrangePixels(shown, marker), 30) << "no canal where its middle point lies in the panoramic view";
 
     // The canal's middle marker dragged down 30 rows, then the implant's position.
