@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -25,7 +24,6 @@
 
 #include <sys/wait.h>
 
-#include <wx/uiaction.h>
 
 using OrvaneTest::PumpEvents;
 using VantelGUIFramework::Basics::FrameGeometry;
@@ -68,13 +66,7 @@ protected:
         m_Volume = m_Archive.AddVolume(m_Study, VolumeDocument(slices));
     }
     void TearDown() override {
-        if (m_Child > 0) {
-            int status = 0;
-            if (!Ended(m_Child, status)) {
-                ::kill(m_Child, SIGKILL);
-                ::waitpid(m_Child, &status, 0);
-            }
-        }
+        ViewerTest::StopProgram(m_Child);
         ViewerInstallation::TearDown();
     }
 
@@ -109,28 +101,18 @@ protected:
         return wxRect();
     }
 
-    void Click(const wxPoint& screen) {
-        wxUIActionSimulator input;
-        input.MouseMove(screen);
-        PumpEvents(100);
-        input.MouseClick();
-        PumpEvents(100);
-    }
+    void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
 
     // Clicks the frame's close button; the exit status (-1 when it did not end within half a minute).
     int Close(const wxRect& frame) {
         const FrameGeometry geometry = ViewerTest::MaximisedGeometry(frame);
         const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
         Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
-        for (int i = 0; i < 300; ++i) {
-            int status = 0;
-            if (Ended(m_Child, status)) {
-                m_Child = -1;
-                return status;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return -1;
+        int status = 0;
+        if (!ViewerTest::WaitForProgramEnd(m_Child, status, 30))
+            return -1;
+        m_Child = -1;
+        return status;
     }
 
     std::string CallLog() const {
