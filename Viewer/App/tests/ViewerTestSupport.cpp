@@ -7,12 +7,46 @@
 #include "PhantomVolume.h"
 #include "ScopedTempDir.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+
+#include <sys/wait.h>
 
 #include <wx/msgdlg.h>
+#include <wx/uiaction.h>
 
 namespace ViewerTest {
+
+bool WaitForProgramEnd(pid_t child, int& status, int seconds) {
+    for (int i = 0; i < 10 * seconds; ++i) {
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return ::waitpid(child, &status, WNOHANG) == child;
+}
+
+void ClickOnScreen(int x, int y) {
+    wxUIActionSimulator input;
+    input.MouseMove(x, y);
+    OrvaneTest::PumpEvents(100);
+    input.MouseClick();
+    OrvaneTest::PumpEvents(100);
+}
+
+void StopProgram(pid_t& child) {
+    if (child <= 0)
+        return;
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) != child) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    child = -1;
+}
 
 DialogAnswers::DialogAnswers() {
     Register();

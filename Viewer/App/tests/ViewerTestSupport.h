@@ -10,6 +10,8 @@
 
 #include <wx/modalhook.h>
 
+#include <sys/types.h>
+
 namespace Velo {
 class ApplicationStartUp;
 }
@@ -45,6 +47,13 @@ protected:
     int Enter(wxDialog* dialog) override;
     void Exit(wxDialog* dialog) override;
 };
+
+// Whether the program started as `child` ended within `seconds` (its wait status then in `status`).
+bool WaitForProgramEnd(pid_t child, int& status, int seconds);
+// A left click at a point of the screen by the toolkit's input simulation, events pumped around it.
+void ClickOnScreen(int x, int y);
+// Kills and reaps the program started as `child` when it still runs; `child` becomes -1.
+void StopProgram(pid_t& child);
 
 // A small CT series written by the suite's own writer into the folder (made when missing): the head
 // phantom of that size, 32 x 32 x 8 by default, in the files "ct1.dcm" and on, as the scanner's; its first

@@ -94,13 +94,7 @@ protected:
         ViewerInstallation::SetUp();
     }
     void TearDown() override {
-        if (m_Child > 0) {
-            int status = 0;
-            if (!Ended(m_Child, status)) {
-                ::kill(m_Child, SIGKILL);
-                ::waitpid(m_Child, &status, 0);
-            }
-        }
+        ViewerTest::StopProgram(m_Child);
         ViewerInstallation::TearDown();
     }
 
@@ -237,13 +231,7 @@ protected:
         const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
         Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
         int status = 0;
-        bool ended = false;
-        for (int i = 0; i < 300 && !ended; ++i) {
-            ended = Ended(m_Child, status);
-            if (!ended)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ASSERT_TRUE(ended) << "the program still runs after the click";
+        ASSERT_TRUE(ViewerTest::WaitForProgramEnd(m_Child, status, 30)) << "the program still runs after the click";
         m_Child = -1;
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -253,13 +241,7 @@ protected:
     // moves the pointer off the tabs, so that no tooltip covers the views.
     static void ClickTab(const wxRect& frame, const wxRect& notebook, int index);
 
-    void Click(const wxPoint& screen) {
-        wxUIActionSimulator input;
-        input.MouseMove(screen);
-        PumpEvents(100);
-        input.MouseClick();
-        PumpEvents(100);
-    }
+    void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
 
     // The one analysis of the phantom last written, once xmllint found it well formed; empty (with a
     // failure) when there is not exactly one.

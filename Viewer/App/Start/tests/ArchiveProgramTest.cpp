@@ -1,0 +1,254 @@
+// The real program opening a volume from the practice's archive server (the loopback stand-in with its
+// small archive), on the test's own X server: the volume's slices are the files the archive names, the
+// analysis made at the close goes back to the archive.
+#include "Windows/FrameGeometry.h"
+
+#include "ExternalTool.h"
+#include "GuiTest.h"
+#include "ScopedTempDir.h"
+#include "SpawnChild.h"
+#include "ViewerScreen.h"
+#include "ViewerTestSupport.h"
+
+#include "TarvosServer/FakeArchive.h"
+#include "TarvosServer/LoopbackServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+
+
+using OrvaneTest::PumpEvents;
+using VantelGUIFramework::Basics::FrameGeometry;
+
+namespace {
+
+bool Ended(pid_t child, int& status) {
+    return ::waitpid(child, &status, WNOHANG) == child;
+}
+
+// A volume document as the archive keeps it: its description and the paths of its slices.
+std::string VolumeDocument(const std::vector<std::string>& slices) {
+    std::string text = "<vantel type=\"request\" version=\"1.0\"><volume>"
+                       "<parameter key=\"name\" value=\"Jaw\"/>"
+                       "<parameter key=\"sop_class_uid\" value=\"1.2.840.10008.5.1.4.1.1.2\"/>"
+                       "</volume><slices_path_list>";
+    for (const std::string& slice : slices)
+        text += "<parameter key=\"slice_path\" value=\"" + slice + "\"/>";
+    return text + "</slices_path_list></vantel>";
+}
+
+class ArchiveProgram : public ViewerTest::ViewerInstallation {
+protected:
+    void SetUp() override {
+        if (!OrvaneTest::HasPrivateDisplay())
+            GTEST_SKIP() << "needs an X server of the test's own";
+        ViewerInstallation::SetUp();
+        std::filesystem::create_directories(ConfigRoot() + "/Tarvos");
+        OrvaneTest::WriteFile(ConfigRoot() + "/Tarvos/keldon.config.xml",
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vantel>\n  <local>\n"
+                              "    <property key=\"httpPort\" value=\"" +
+                                  std::to_string(m_Server.Port()) + "\"/>\n  </local>\n</vantel>\n");
+        const std::string first = WritePhantom(File("archive"), 32, 32, 8);
+        ASSERT_FALSE(first.empty());
+        std::vector<std::string> slices;
+        for (int i = 1; i <= 8; ++i)
+            slices.push_back(File("archive") + "/ct" + std::to_string(i) + ".dcm");
+        m_Patient = m_Archive.AddPatient();
+        m_Study = m_Archive.AddStudy(m_Patient);
+        m_Volume = m_Archive.AddVolume(m_Study, VolumeDocument(slices));
+    }
+    void TearDown() override {
+        ViewerTest::StopProgram(m_Child);
+        ViewerInstallation::TearDown();
+    }
+
+    void Start(const std::string& reference) {
+        Put(true, "Tessaly/Advance/Unique Instance", "1");
+        OfferReformat(false);
+        m_Child = OrvaneTest::SpawnChild({ORVANE_VIEWER_PROGRAM, "-p", reference}, -1, -1);
+        ASSERT_GT(m_Child, 0);
+    }
+
+    // Waits for the frame, once no patient dialog shows; an empty rectangle when the program ended or
+    // no frame showed within a minute.
+    wxRect WaitForFrame() {
+        wxRect frame;
+        int looks = 0;
+        for (int i = 0; i < 600; ++i) {
+            int status = 0;
+            if (Ended(m_Child, status)) {
+                m_Child = -1;
+                m_Status = status;
+                return wxRect();
+            }
+            wxRect dialog;
+            if (OrvaneTest::FindShownWindow("^Patient$", dialog))
+                looks = 0;
+            else if (OrvaneTest::FindShownWindow("^Tessaly$", frame) && ++looks >= 20) {
+                PumpEvents(500);
+                return frame;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return wxRect();
+    }
+
+    void Click(const wxPoint& screen) { ViewerTest::ClickOnScreen(screen.x, screen.y); }
+
+    // Clicks the frame's close button; the exit status (-1 when it did not end within half a minute).
+    int Close(const wxRect& frame) {
+        const FrameGeometry geometry = ViewerTest::MaximisedGeometry(frame);
+        const wxRect close = geometry.GetButtonRect(FrameGeometry::Close);
+        Click(frame.GetPosition() + close.GetPosition() + wxPoint(close.width / 2, close.height / 2));
+        int status = 0;
+        if (!ViewerTest::WaitForProgramEnd(m_Child, status, 30))
+            return -1;
+        m_Child = -1;
+        return status;
+    }
+
+    std::string CallLog() const {
+        std::string text;
+        for (const std::string& call : m_Archive.CallLog())
+            text += call + " ";
+        return text;
+    }
+
+    Platform::TarvosServer::LoopbackServer m_Server;
+    Platform::TarvosServer::FakeArchive m_Archive{m_Server};
+    std::string m_Patient;
+    std::string m_Study;
+    std::string m_Volume;
+    pid_t m_Child = -1;
+    int m_Status = 0;
+};
+
+// Grey pixels of the phantom's head in the axial view's part of the frame (the upper left views' quarter,
+// right of the side bar): none while the views are empty.
+int HeadPixels(const wxImage& shot) {
+    int grey = 0;
+    for (int y = 100; y < std::min(500, shot.GetHeight()); ++y)
+        for (int x = 220; x < std::min(740, shot.GetWidth()); ++x) {
+            const int r = shot.GetRed(x, y);
+            if (r == shot.GetGreen(x, y) && r == shot.GetBlue(x, y) && r > 40 && r < 200)
+                ++grey;
+        }
+    return grey;
+}
+
+TEST_F(ArchiveProgram, ShowsTheArchivedVolumeStoresItsAnalysisBackAndReusesItWhenOpenedAgain) {
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn == 0 ? "first opening" : "opened again");
+        Start(m_Volume);
+        const wxRect frame = WaitForFrame();
+        ASSERT_FALSE(frame.IsEmpty()) << "no frame; the program ended with status " << m_Status;
+        wxImage shot;
+        for (int i = 0; i < 100 && HeadPixels(shot = OrvaneTest::GrabScreen(frame)) < 500; ++i)
+            PumpEvents(200);
+        OrvaneTest::SaveScreenshot(shot, turn == 0 ? "archive-opened" : "archive-opened-again");
+        EXPECT_GE(HeadPixels(shot), 500) << "the axial view does not show the archived phantom";
+        const int status = Close(frame);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    // One analysis, made at the first opening, current, written back at each close and opened again.
+    EXPECT_EQ(m_Archive.Calls("createAnalysis3D"), 1) << CallLog();
+    EXPECT_EQ(m_Archive.Calls("setAnalysis3DInfo"), 2) << CallLog();
+    const std::vector<std::string> children = m_Archive.Children(m_Volume);
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(m_Archive.KindOf(children.front()), "Analysis3D");
+    const std::string analysis = m_Archive.Value(children.front(), "analysis3d", "analysis3D_xml");
+    ASSERT_FALSE(analysis.empty());
+    OrvaneTest::WriteFile(File("analysis.xml"), analysis);
+    if (OrvaneTest::HaveTool("xmllint"))
+        EXPECT_TRUE(OrvaneTest::RunTool({"xmllint", "--noout", File("analysis.xml")}).Succeeded())
+            << "a malformed analysis";
+    else
+        std::printf("xmllint is not installed: the stored analysis is not checked by it\n");
+}
+
+// An archive that cannot give the volume: the program says so in a warning and the clinician's OK ends
+// or leaves it without a crash; the archive and the volume's files keep what they held.
+struct ArchiveFailure {
+    const char* name;
+    std::function<void(ArchiveProgram&)> arrange;
+};
+
+class ArchiveProgramFailure : public ArchiveProgram, public ::testing::WithParamInterface<int> {
+public:
+    void StopAnswering() { m_Archive.StopAnswering(0); }
+    void Refuse(const std::string& operation) { m_Archive.Refuse(operation, 401, "Access refused"); }
+    void Overwrite(const std::string& bytes) { OrvaneTest::WriteFile(Slice(), bytes); }
+    std::string Slice() const { return File("archive") + "/ct5.dcm"; }
+    std::string SliceBytes() const { return OrvaneTest::ReadFile(Slice()); }
+};
+
+const ArchiveFailure Failures[] = {
+    {"server down", [](ArchiveProgram& test) { static_cast<ArchiveProgramFailure&>(test).StopAnswering(); }},
+    {"refused instance", [](ArchiveProgram& test) { static_cast<ArchiveProgramFailure&>(test).Refuse("getInstanceInfo"); }},
+    {"refused volume", [](ArchiveProgram& test) { static_cast<ArchiveProgramFailure&>(test).Refuse("getVolumeInfo"); }},
+    {"truncated slice",
+     [](ArchiveProgram& test) {
+         auto& failure = static_cast<ArchiveProgramFailure&>(test);
+         const std::string bytes = failure.SliceBytes();
+         failure.Overwrite(bytes.substr(0, bytes.size() / 2));
+     }},
+    {"not a DICOM file", [](ArchiveProgram& test) { static_cast<ArchiveProgramFailure&>(test).Overwrite("not DICOM"); }},
+};
+
+TEST_P(ArchiveProgramFailure, SaysTheVolumeCannotBeOpenedWithoutCrashingOrStoringAnything) {
+    const ArchiveFailure& failure = Failures[GetParam()];
+    SCOPED_TRACE(failure.name);
+    failure.arrange(*this);
+    const std::string slice = SliceBytes();
+    Start(m_Volume);
+    // Before the frame the program's own warning box; a volume that does not read is told by the
+    // patient dialog that loads it, which stays with its warning and OK button.
+    wxRect warning;
+    bool box = false;
+    for (int i = 0; i < 300 && !box && !OrvaneTest::FindShownWindow("^Patient$", warning); ++i) {
+        box = OrvaneTest::FindShownWindow("^Warning$", warning);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_FALSE(warning.IsEmpty()) << "no warning within half a minute";
+    PumpEvents(3000);
+    const wxImage shot = OrvaneTest::GrabScreen(wxRect(0, 0, 1280, 1024));
+    OrvaneTest::SaveScreenshot(shot, std::string("archive-failure-") + std::to_string(GetParam()));
+    int status = 0;
+    ASSERT_FALSE(Ended(m_Child, status)) << "the program ended under its warning, status " << status;
+    if (box) {
+        // Its OK button fills its bottom row.
+        Click(warning.GetPosition() + wxPoint(warning.width / 2, warning.height - 18));
+    } else {
+        // The warning text in red in the middle of the dialog, its OK button at the bottom.
+        int red = 0;
+        for (int y = warning.y; y < warning.GetBottom(); ++y)
+            for (int x = warning.x; x < warning.GetRight(); ++x)
+                red += shot.GetRed(x, y) > 200 && shot.GetGreen(x, y) < 60 && shot.GetBlue(x, y) < 60;
+        EXPECT_GT(red, 100) << "the patient dialog shows no warning";
+        Click(warning.GetPosition() + wxPoint(warning.width / 2, warning.height - 27));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    if (Ended(m_Child, status)) {
+        m_Child = -1;
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    } else {
+        EXPECT_FALSE(OrvaneTest::FindShownWindow(box ? "^Warning$" : "^Patient$", warning)) << "the warning stays";
+    }
+    EXPECT_EQ(m_Archive.Calls("createAnalysis3D"), 0) << CallLog();
+    EXPECT_EQ(m_Archive.Calls("setAnalysis3DInfo"), 0) << CallLog();
+    EXPECT_EQ(m_Archive.Children(m_Volume).size(), 0u);
+    EXPECT_EQ(SliceBytes(), slice) << "the volume's file was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Archive, ArchiveProgramFailure, ::testing::Range(0, 5));
+
+} // namespace
